@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Makes the target lib::<name> from pkg-config modules.
+function(pardovix_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+pardovix_library(sdl sdl2)
+pardovix_library(gl glesv2)
+pardovix_library(stb stb)
+pardovix_library(bullet bullet)
+pardovix_library(text freetype2 harfbuzz icu-uc icu-i18n fontconfig)
+pardovix_library(openal openal)
+pardovix_library(curl libcurl)
+pardovix_library(httplib cpp-httplib)
+pardovix_library(zip libzip)
+pardovix_library(fmt fmt)
+link_libraries(lib::fmt Threads::Threads)

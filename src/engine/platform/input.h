@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/math.h"
+
+NAMED_ENUM(Key, Escape, Enter, Space, Tab, Backspace, Shift, Control, Up, Down, Left, Right, A, B, C, D, E, F, G, H, I,
+           J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z)
+
+/// A finger on the screen, or the mouse while its button is down. Positions are pixels from the bottom left.
+struct Pointer {
+    enum class Phase { Began, Moved, Still, Ended };
+    int id = 0;
+    Phase phase = Phase::Began;
+    Vec2 position{0};
+    Vec2 delta{0};  ///< Since the last frame.
+};
+
+/// What the player is doing in this frame. Every reader sees the same. Escape is the back key.
+namespace input {
+
+/// Only in the frame in which it went down or up.
+bool KeyDown(Key key);
+bool KeyUp(Key key);
+bool KeyHeld(Key key);
+
+/// Oldest first. A pointer is seen for at least two frames: one as `Began`, one as `Ended`.
+const std::vector<Pointer>& Pointers();
+/// Where the mouse is, or the last finger was.
+Vec2 CursorPosition();
+/// Notches of the mouse wheel in this frame; positive is away from the player.
+float WheelDelta();
+/// Gravity along the screen's axes, in g; zero without a sensor.
+Vec3 Acceleration();
+bool HasAccelerometer();
+/// While off, a second finger is ignored.
+void SetMultiTouch(bool on);
+
+// The queue that the window and the playtest tool fill; it is read at the start of the next frame.
+void PostKey(Key key, bool down);
+void PostPointerDown(int id, Vec2 position);
+/// For a pointer that is not down, this only moves the cursor.
+void PostPointerMove(int id, Vec2 position);
+void PostPointerUp(int id);
+void PostWheel(float notches);
+void PostAcceleration(Vec3 gravity);
+/// Lets go of every key and pointer, as when the window loses focus.
+void PostReleaseAll();
+
+}  // namespace input

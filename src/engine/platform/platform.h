@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+/// What the game runs on. The defaults describe a mid-range device; a window fills in the real ones.
+struct DeviceFacts {
+    std::string model = "Generic";
+    std::string operatingSystem = "Linux";
+    std::string processorName = "Generic";
+    int processorCount = 8;
+    int processorMegahertz = 2000;
+    int memoryMegabytes = 4096;
+    std::string graphicsName = "Software";
+    int graphicsMemoryMegabytes = 1024;
+    int shaderLevel = 45;
+    bool multiThreadedRendering = true;
+    float dpi = 96;
+    bool hasKeyboard = true;
+    std::string language = "en";  ///< The system's, as a language tag.
+};
+
+/// The device and the running application. It answers as a phone would.
+namespace platform {
+
+/// The folder name of per-platform assets.
+inline constexpr std::string_view kFolder = "Android";
+
+/// Writable, so that a tool or test can pose as another device before the game starts.
+DeviceFacts& Device();
+/// Pixels.
+Vec2 ScreenSize();
+void SetScreenSize(Vec2 pixels);
+/// Pixels lost to notches: left, bottom, right, top.
+Vec4 SafeInsets();
+void SetSafeInsets(Vec4 insets);
+
+bool HasFocus();
+/// Components hear of it through `OnFocus` and `OnPause` in the next frame; losing focus also writes the save.
+void SetFocus(bool focused);
+void SetPaused(bool paused);
+
+/// True without a real window: nothing is played aloud and no address is really opened.
+bool IsHeadless();
+/// Whether developer keys and screens are allowed.
+bool IsDeveloper();
+void SetDeveloper(bool on);
+
+/// Hands an http, https or store ("market:") link to the system, never through a shell. False for anything else.
+bool OpenAddress(std::string_view address);
+const std::vector<std::string>& OpenedAddresses();
+
+/// Ends the game after this frame.
+void Quit();
+bool IsQuitting();
+/// Megabytes of memory that the process holds.
+float ResidentMegabytes();
+
+}  // namespace platform

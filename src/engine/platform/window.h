@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+/// The window and its OpenGL ES 3 context. Opening throws with one clear line when there is no display or no GL ES 3.
+namespace window {
+
+/// A resizable window; F11 and Alt+Enter switch to full screen.
+void Open(const std::string& title);
+/// A context without a display, as large as `platform::ScreenSize()`. Does nothing when there is a context already.
+void OpenOffscreen();
+bool HasContext();
+bool IsOnScreen();
+
+/// Moves the system's events into the input queue and the platform's state.
+void PumpEvents();
+/// Shows the frame that was drawn.
+void Present();
+void OpenInBrowser(const std::string& address);
+/// Gives the context back. GL objects must not be touched afterwards.
+void Close();
+
+}  // namespace window

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Files on disk. Nothing here throws: failure is a false or a none.
+namespace files {
+
+/// Makes `folder` the data folder and locks it against a second instance. Throws with one clear line if it cannot.
+void OpenDataFolder(const std::string& folder);
+const std::string& DataFolder();
+
+/// The one check for names that come from outside: a single file name, not empty, "." or "..", without separators or
+/// control characters.
+bool IsSafeName(std::string_view name);
+/// A relative path made only of safe names.
+bool IsSafePath(std::string_view relativePath);
+/// A path inside the data folder. Throws for an unsafe one, so check outside names first.
+std::string DataPath(std::string_view relativePath);
+
+std::optional<std::string> Read(const std::string& path);
+/// Writes the whole file or leaves the old one: temporary file, sync, rename. Makes missing folders.
+bool Write(const std::string& path, std::string_view bytes);
+bool Append(const std::string& path, std::string_view bytes);
+bool Exists(const std::string& path);
+/// -1 for a missing file.
+int64_t Size(const std::string& path);
+/// Removes a file, or a folder with all in it.
+bool Remove(const std::string& path);
+bool Rename(const std::string& from, const std::string& to);
+bool MakeFolders(const std::string& path);
+/// Paths of all files below a folder, relative to it and sorted.
+std::vector<std::string> List(const std::string& folder);
+/// Bytes still free where the data folder lies.
+int64_t FreeSpace();
+
+}  // namespace files

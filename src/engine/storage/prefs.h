@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/signal.h"
+
+class Json;
+
+/// The preference store: ints, floats and strings under case-sensitive keys, kept in one JSON file in the data folder.
+/// A value of another type reads as the fallback. Everything changed in one frame reaches the disk together.
+namespace prefs {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// A flag is the int 1 or 0; any other int reads false.
+bool GetBool(std::string_view key, bool fallback = false);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetBool(std::string_view key, bool value);
+
+/// An array is one string value. A missing or damaged one reads as empty.
+std::vector<int> GetIntArray(std::string_view key);
+std::vector<float> GetFloatArray(std::string_view key);
+std::vector<bool> GetBoolArray(std::string_view key);
+std::vector<std::string> GetStringArray(std::string_view key);
+void SetIntArray(std::string_view key, const std::vector<int>& values);
+void SetFloatArray(std::string_view key, const std::vector<float>& values);
+void SetBoolArray(std::string_view key, const std::vector<bool>& values);
+/// False, and nothing is written, when an element is longer than 255 UTF-16 units.
+bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
+
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Asks for a write at the end of this frame; it costs nothing, however often it is called.
+void Save();
+
+/// Reads the store of the data folder. A damaged file is set aside and the last good copy is used.
+void Open();
+/// Writes any changes now and waits for the disk.
+void Flush();
+/// Raised on the main thread when writes start to fail, as on a full disk. The old save is intact.
+inline Signal<> saveFailed;
+int WriteCount();
+
+Json ToJson();
+/// Stores an integer, a fraction or a string by its kind; false for anything else.
+bool SetJson(std::string_view key, const Json& value);
+
+}  // namespace prefs
