@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/gpu_slot.h"
+
+/// One corner of a mesh.
+struct Vertex {
+    Vec3 position{0, 0, 0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0, 0};            ///< (0, 0) is the picture's bottom left.
+    Color color{1, 1, 1, 1};  ///< Multiplies the material's colour.
+    float glow = 0;           ///< 0..1: how brightly the surface shines by itself at night.
+};
+
+/// Triangles on the CPU. A triangle a, b, c faces the side that cross(b - a, c - a) points to, which is the side from
+/// which it looks clockwise.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::vector<std::uint32_t>> slots;  ///< One index list per material slot.
+
+    int TriangleCount() const;
+};
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Geometry shared between renderers. It reaches the GPU when it is first drawn, so making one needs no GL context.
+class Mesh {
+public:
+    static MeshPtr Create(MeshData data = {});
+
+    /// Shared unit shapes around the origin. The quad lies in the XY plane and faces -Z, towards an unturned camera.
+    static MeshPtr Quad();
+    static MeshPtr Cube();
+    static MeshPtr Sphere();
+
+    const MeshData& Data() const { return data; }
+    const Bounds& LocalBounds() const { return bounds; }
+
+    /// Replaces the geometry; cheap enough to do every frame for a small mesh.
+    void SetData(MeshData newData);
+
+    mutable GpuSlot gpu;
+
+private:
+    MeshData data;
+    Bounds bounds;
+};

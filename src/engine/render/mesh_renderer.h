@@ -1,0 +1,65 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/object.h"
+
+/// Draws a mesh at its object, with one material per slot of the mesh.
+class MeshRenderer : public Component {
+public:
+    /// A simpler mesh with the same slots.
+    struct DistanceLevel {
+        float from = 0;  ///< Metres from the camera.
+        MeshPtr mesh;
+    };
+
+    MeshPtr mesh;
+    std::vector<MaterialPtr> materials;  ///< A slot without a material is not drawn.
+    std::vector<DistanceLevel> levels;   ///< By rising distance.
+    /// Metres from the camera to the nearest point of the mesh. The quality level scales this and the levels.
+    float drawDistance = std::numeric_limits<float>::infinity();
+    bool castsShadows = true;
+    bool shadowsOnly = false;
+    /// Sends OnBecameVisible and OnBecameInvisible to the components of this object, as the mesh enters the view of
+    /// some camera and leaves the view of all.
+    bool reportsVisibility = false;
+
+    /// Values that hold for one slot of this renderer only, over those of the shared material.
+    Properties& Overrides(int slot = 0);
+    const Properties* FindOverrides(int slot) const;
+
+    /// Whether some camera has the mesh in view now. Needs no drawing.
+    bool IsVisible() const;
+    const Bounds& WorldBounds() const;
+    /// The mesh to show from that far away, or none.
+    const Mesh* MeshAt(float distance) const;
+
+    /// Every enabled renderer on an active object.
+    static const std::vector<MeshRenderer*>& All();
+    /// Sends the visibility notices that are due.
+    static void ReportVisibility();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Called before a frame is drawn, for renderers that make their own mesh.
+    virtual void PrepareMesh() {}
+    Mat4 MeshToWorld() const { return meshInWorldSpace ? Mat4(1) : Self().WorldMatrix(); }
+
+protected:
+    bool meshInWorldSpace = false;
+
+private:
+    std::vector<Properties> overrides;
+    bool wasVisible = false;
+    mutable Bounds worldBounds;
+    mutable Bounds boundedShape;  ///< What `worldBounds` was worked out from.
+    mutable std::uint32_t boundedVersion = 0;
+};
+
+/// Gives an object a renderer.
+MeshRenderer& AddMesh(Object& object, MeshPtr mesh, MaterialPtr material);
+MeshRenderer& AddMesh(Object& object, MeshPtr mesh, std::vector<MaterialPtr> materials);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/render/painter.h"
+
+/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, DescribeGpu and Shutdown need a GL context.
+namespace render {
+
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+struct GpuInfo {
+    std::string name;
+    bool software = true;
+    int maxTextureSize = 0;
+};
+
+/// Tells cameras the screen's size in pixels, also for frames that are not drawn.
+void SetScreenSize(int width, int height);
+Vec2 ScreenSize();
+
+/// Sends the renderers' visibility notices. Call once a frame, drawn or not.
+void UpdateVisibility();
+
+/// Draws every camera and then the 2D layer into the bound framebuffer, which needs depth and stencil.
+void DrawFrame(int width, int height);
+FrameStats LastFrameStats();
+
+/// Names the function that paints the 2D layer of each drawn frame.
+void SetOverlay(std::function<void(Painter&)> paint);
+
+/// The frame drawn last; call before the buffers are swapped.
+TexturePtr ReadFrame();
+/// Writes that frame as a PNG file; false when it cannot.
+bool Capture(const std::filesystem::path& file);
+
+/// Has the common shaders compiled with the next frame, so that none stalls the first drive.
+void WarmUp();
+GpuInfo DescribeGpu();
+
+/// Frees everything on the GPU. Call before the context is destroyed.
+void Shutdown();
+
+}  // namespace render

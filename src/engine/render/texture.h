@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/gpu_slot.h"
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture that materials and the 2D layer draw with. Pixel rows run from the top down, as in a PNG, with straight
+/// alpha; texture coordinates have (0, 0) at the bottom left. Nothing here needs a GL context.
+class Texture {
+public:
+    enum class Format {
+        Rgba,
+        Coverage,  ///< One byte a pixel; drawn as white with that alpha.
+        Target,    ///< Drawn into by a camera; has no pixels on the CPU.
+    };
+
+    /// The shared picture at an asset path without extension, or none. It is decoded when first needed.
+    static TexturePtr Load(std::string_view path);
+    /// From the bytes of a PNG or JPEG file; none when they are not a picture of a sane size.
+    static TexturePtr Decode(std::string_view bytes);
+    static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    /// Asks `colorAt(uv)` for the centre of every pixel.
+    template <class ColorAt>
+    static TexturePtr Generate(int width, int height, ColorAt colorAt);
+    /// An empty one-channel picture, to be filled by Update.
+    static TexturePtr Coverage(int width, int height);
+    /// A picture for Camera::target.
+    static TexturePtr Target(int width, int height);
+    static const TexturePtr& White();
+    /// A white dot that fades to its rim: for glows, smoke and blob shadows.
+    static const TexturePtr& SoftDot();
+
+    std::string name;     ///< The asset path of a loaded picture.
+    bool repeat = true;   ///< In the world; the 2D layer repeats only on request.
+    bool mipmaps = true;  ///< Off for Coverage and Target.
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Format PixelFormat() const { return format; }
+    const std::vector<std::uint8_t>& Pixels() const;
+
+    /// Overwrites a block whose top left pixel is (x, y) with tightly packed rows in the texture's format.
+    void Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    Color Pixel(int x, int y) const;
+    /// Bilinear, with texel centres at (i + 0.5) / size, wrapping on both axes.
+    Color Sample(Vec2 uv) const;
+    std::string EncodePng() const;
+
+    mutable GpuSlot gpu;
+
+private:
+    static TexturePtr Make(int width, int height, Format format);
+    static void AppendPixel(std::vector<std::uint8_t>& rgba, Color color);
+
+    int width = 0, height = 0;
+    Format format = Format::Rgba;
+    mutable std::vector<std::uint8_t> pixels;
+    mutable std::string encoded;  ///< The file's bytes until they are decoded.
+};
+
+template <class ColorAt>
+TexturePtr Texture::Generate(int width, int height, ColorAt colorAt) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) AppendPixel(rgba, colorAt(Vec2((x + 0.5f) / width, (y + 0.5f) / height)));
+    }
+    return FromPixels(width, height, std::move(rgba));
+}
