@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+class ITrafficConfig;
+
+/// Which kinds of traffic a scene has and how dense each is. The state lasts for the run.
+namespace Traffic {
+
+enum class Level { NONE, LOW, MEDIUM, HIGH };
+
+/// Flags.
+enum class TrafficType { NONE = 0, VEHICLES = 1, PEDESTRIANS = 2, ALL = 3 };
+
+inline bool Has(TrafficType type, TrafficType kind) {
+    return (static_cast<int>(type) & static_cast<int>(kind)) == static_cast<int>(kind);
+}
+
+/// The kinds that the next traffic scene starts with.
+inline TrafficType currentTrafficType = TrafficType::NONE;
+
+/// Loads the density tables and selects MEDIUM, once per run. Calls back unless a table is missing.
+void Initialise(const std::function<void()>& onInitialised = {});
+
+/// Both are ignored until initialised.
+void SetVehicleTrafficLevel(Level level);
+void SetPedestrianTrafficLevel(Level level);
+void SetTrafficType(TrafficType type);
+
+/// Null at density NONE.
+const ITrafficConfig* VehicleTrafficVehicleTrafficConfig();
+const ITrafficConfig* PedestrianTrafficConfig();
+
+void LoadVehicleTrafficSpawner();
+void LoadPedestrianTrafficSpawner();
+void LoadAllTrafficSpawner();
+
+}  // namespace Traffic
