@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/stored.h"
+#include "game/core/constants/computed.h"
+
+/// Lists, documents and addresses that remote configuration delivers. An empty text means no document.
+namespace VNLGameConstants {
+
+inline constexpr Stored<std::vector<std::string>> FeaturePromoLevels{"FeaturePromoLevels"};
+inline constexpr Stored<std::vector<std::string>> FeaturePromoList{"FeaturePromoList"};
+inline constexpr Stored<std::string> Special_Offer_Data{"specialOfferData"};
+inline constexpr Stored<std::string> MultiplierData{"MultiplierData"};
+inline constexpr Stored<std::string> OpenWorldEntryData{"OpenWorldEntryData"};
+inline constexpr Stored<std::string> LocalisationAssetData{"locAssetData"};
+inline constexpr Stored<std::string> StoreIAPsDiscountPriceData{"StoreIAPsDiscountPriceData"};
+inline constexpr Stored<std::string> SummerSaleStartTime{"SummerSaleStartTime", "2018:11:05:06:30:00"};
+extern const Computed<std::string> SummerSaleImageUrl;
+extern const Computed<std::string> More_games;
+extern const Computed<std::string> Ingame_multi_promo;
+extern const Computed<std::string> CityDrivingDynamicLevelDataURL;
+extern const Computed<std::string> MissionDynamicLevelDataURL;
+
+/// An empty crate document keeps the stored one.
+void SetVIPCrateData(const std::string& document);
+void SetFreeCrateData(const std::string& document);
+void SetSpinWheelUnlockData(const std::string& document);
+
+// Copies that last for the run only.
+inline std::string CarsDynamicData;
+inline std::string CarsCustomisationPricingDynamicData;
+inline std::string InvestmentData;
+
+inline bool isLevelDynamicDataLoaded = false;
+inline bool isCarsDynamicDataLoaded = false;
+inline bool isCarCustomisationDynamicDataLoaded = false;
+inline bool isRemoteConfigDataReady = false;
+inline bool MoreGamesDataReady = false;
+inline bool isAssetBundleCars = false;
+
+// The documents that ship with the app.
+inline constexpr char CarsDynamicDataLocalFileResourcesPath[] = "Android/Car_Data_Android_1_1_1";
+inline constexpr char CarsCustomisationPriceDynamicDataLocalFileResourcesPath[] =
+    "Android/CarCustomisationPricingData_Android_3_6";
+inline constexpr char ScolvarLevelDataLocalFileResourcesPath[] = "Android/Scolvar_Level_Data_MT_Android_3_5";
+inline constexpr char MissionLevelDataLocalFileResourcesPath[] = "Android/Mission_Level_Data_MT_Android_3_5";
+inline constexpr char NightLevelDataLocalFileResourcesPath[] = "Android/Night_Level_Data_MT_Android_3_5";
+inline constexpr char Spin_wheel_unlock_filePath[] = "Spin_Wheel_Data";
+inline constexpr char FreeCrate_data_filePath[] = "Free_Crate_Data";
+
+inline constexpr char RateUsLink[] = "market://details?id=com.vornel.fenwirol";
+/// The address of the promotion-data service.
+std::string dynamicDataLink();
+
+}  // namespace VNLGameConstants

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/core/constants/computed.h"
+
+/// What the running level has counted and what the last one paid. None of it is stored.
+namespace VNLGameConstants {
+
+inline bool Level_win_lose = false;  ///< The last level ended in a win.
+inline bool gameOverByPedestrian = false;
+inline bool isLevelRewarded = false;
+inline int currentStarCount = 0;
+inline int rewardedCoinsEarned = 0;
+inline int bonusCoinsEarned = 0;
+inline int totalCoinsRewarded = 0;
+inline int totalCoinsRewardedForLevelSelectGift = 0;
+inline int BluePrintsEarnedInThisLevel = 0;
+inline int KeysEarnedInThisLevel = 0;
+inline int TotalBluePrintsInThisLevel = 0;
+inline int TotalKeysInThisLevel = 0;
+inline float XPMultiplier = 0.1f;  ///< Experience for each star.
+inline float XPEarned = 0;
+inline int currentMultiplier = 2;
+inline int reviveCounter = 0;  ///< Revives bought with coins in this run.
+
+inline int noOfRulesNotFollowed = 0;
+inline int noOfRulesNotFollowedInLastLevel = 0;
+inline int noOfRulesTotalInLastLevel = 0;
+inline int carHealthInLastLevel = 0;
+inline int carMaxHealthInLastLevel = 0;
+
+/// Rule breaks that start the police stop: the stored `copBustingRuleBreakCount` until it is first written.
+extern const Computed<int> copBustingRuleBreakCountCurrent;
+inline int copBustingRuleBreakCountInCurrentLevel = 0;
+inline bool isCopBustingDoneForSession = false;
+inline bool isCopBustingStarted = false;
+inline constexpr char LAYERNAME_CopBusting[] = "CopBusting";
+inline float TrafficSignalActivateTime = 150;
+
+}  // namespace VNLGameConstants

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/stored.h"
+#include "game/core/constants/computed.h"
+#include "game/core/constants/enums.h"
+
+/// Things that happen once or a few times: tutorials, consent, rating prompts and the garage's blips.
+namespace VNLGameConstants {
+
+inline constexpr char KEY_FTUE_INTRO_OVER[] = "ftueIntroOver";
+
+/// Stores the one-shot marker `key`. True only the first time in the life of the install.
+bool MarkFirstTime(const std::string& key);
+
+inline constexpr Stored<bool> ScolvarFtue{"ScolvarFtue", true};
+inline constexpr Stored<bool> LAFtue{"LAFtue", true};
+inline constexpr Stored<bool> WashintonFtue{"WashintonFtue", true};
+inline constexpr Stored<int> FtueChapterContentSelect{"FTUE_CHAPTER_CONTENT_SELECT", 0};
+inline constexpr Stored<bool> isRewardCollectedFirstTIME{"is_ftue_reward", false};
+inline constexpr Stored<int> Ftue_carRentals{"Ftue_carRentals", 0};
+inline constexpr Stored<int> Ftue_carRentals_popup{"Ftue_carRentals_popup", 0};
+inline constexpr Stored<int> OpenWorldTipCount{"OpenWorldTipCount", 0};
+inline constexpr int OpenWorldMaxTips = 4;
+inline constexpr Stored<bool> NewChallengesLevelBannerShown{"NewChallengesLevelShown", false};
+inline constexpr Stored<bool> ChallengesUpdatedUserPopupShown{"ChallengesUpdatedUserPopupShown", false};
+inline constexpr Stored<int> TimesUpdatePopupShown{"TimesUpdatePopupShown", 0};
+
+inline constexpr Stored<int> VNLConsentShown{"VNLCONSENTSHOWN", 0};  ///< 1 once given, 2 once handed to the ad service.
+inline constexpr Stored<bool> VNLGDPRPopupShown{"VNLGDPRPopupShown", false};
+inline constexpr Stored<bool> MopubGDPRConsentDone{"MopubGDPRConsentDone", false};
+inline constexpr Stored<int> ftue_location_permission_popup{"ftue_location_permission_popup", 0};
+
+inline constexpr Stored<int> RateUsPopupCount{"RateUsPopupCount", 0};
+inline constexpr Stored<bool> RateUsDone{"RateUsDone", false};
+inline constexpr Stored<int> AskedForReviewCounter{"AskedForReviewCounter", 0};
+inline constexpr Stored<int> gameplaysAfter3Stars{"gameplaysAfter3Stars", 0};
+// Days count from 1, the day of the install.
+int GetRateUs_StarCountForDay(int day);
+void SetRateUs_StarCountForDay(int day, int count);
+bool GetRateUs_PopUpShownStatusForDay(int day);
+void SetRateUs_PopUpShownStatusForDay(int day, bool shown);
+/// Counts a win and asks for a review on a three-star win, at most every third win and three times in all.
+bool AskForReview(int stars);
+
+inline constexpr Stored<int> CarUnlockPopUpNumber{"CarUnlockPopUpNumber", 0};
+inline constexpr Stored<bool> CarUnlockBlip{"CarUnlockBlip", false};
+inline constexpr Stored<bool> PinkLamboAfterSlider{"PinkLamboAfterSlider", false};
+inline constexpr int CarUnlockPopUpCount = 49;
+extern const Computed<std::vector<bool>> isCarUnlockPopUpShown;
+
+inline constexpr int GarageBlipShowMaxCount = 3;  ///< A blip goes once its feature was seen this often.
+inline constexpr Stored<int> GarageEnterCount{"GarageEnterCount", 0};
+bool GarageBlipShow();
+extern const Computed<int> GarageBlipForColorFinishEnterCount;  ///< Writing tells `GameEvents`.
+bool GarageBlipForColorFinishShow();
+int GarageBlipCountFor(GarageBlipType type);
+void SetGarageBlipCountFor(GarageBlipType type, int count);
+bool GarageBlipForShow(GarageBlipType type);
+
+}  // namespace VNLGameConstants

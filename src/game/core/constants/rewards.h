@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/storage/stored.h"
+#include "game/core/constants/computed.h"
+
+/// Reward and revive tables. A table in the preference store takes the place of the built-in one.
+namespace VNLGameConstants {
+
+inline constexpr std::array revive_coins_exp{200, 300, 400, 500, 600};
+/// The coin price of a revive, counted from 0 in each run. Past the end of the table it is the last price.
+int GetReviveCoinsExp(int revive);
+
+inline constexpr int DailyRewardDays = 30;
+extern const Computed<std::vector<bool>> DayDailyRewardCollected;
+inline constexpr Stored<int> rewardSystemResetVideoCounter{"rewardSystemResetVideoCounter", 0};
+/// "coins:" and the amount, for a day counted from 0.
+std::string GetDailyReward(int day);
+std::string GetDailyRewardAlternate(int day);
+bool DailyRewardAvailable();
+
+extern const Computed<std::vector<int>> GetGiftRewards;
+extern std::string GiftRewardsData;
+
+/// Today's date as a short text of the device's culture.
+std::string GetCurrentDate();
+
+}  // namespace VNLGameConstants

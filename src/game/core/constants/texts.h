@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+class Text;
+}
+
+/// Texts and alerts that many screens share.
+namespace VNLGameConstants {
+
+inline constexpr float LineSpaceMultiplierForTranslationArabic = 1;
+
+/// "3 Videos", or "3 VIDEOS". With `freeVideo`, a single video reads as an invitation to drive instead.
+std::string GetTheLocaliseTextOfRemainingVideoAds(float count, bool allCapitals = false, bool freeVideo = false);
+/// The same, but a single video reads "Drive now".
+std::string GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(float count, bool allCapitals = false);
+/// Makes the line spacing of a label positive. A null label is ignored.
+void SetLineSpaceIfItIsArabic(ui::Text* text);
+/// Shows the modal alert that asks the player to go online.
+void ShowNoInternetPopup();
+
+}  // namespace VNLGameConstants

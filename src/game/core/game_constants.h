@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/storage/stored.h"
+
+/// The older set of global values, which rule zones, cameras and a few screens still read. Its one instance lasts for
+/// the run, and creating it sets the frame rate that the game is tuned for.
+class GameConstants : public Component {
+public:
+    enum class Scenes { MAIN_MENU, LEVEL_SELECT, CAR_SELECT, MODE_SELECT, FREE, INTRO };
+    enum class Modes {
+        Licence_test,
+        Parking_garage,
+        Car_test,
+        City_test,
+        Snow,
+        Rain,
+        Road_Signs,
+        Free,
+        New_City1,
+        New_City2,
+        New_City3
+    };
+    enum class Scenario { Night, Day, open, None };
+
+    static inline Ref<GameConstants> constants;
+
+    static inline bool isReviveOn = false;
+    static inline std::string fromScreen;
+    static inline int themeNumber = 0;
+    static inline int restartCount = 0;
+    static inline int citydamage = 0;
+    static inline int signaldemage = 0;
+    static inline bool comingFromCarUnlockPopUp = false;
+    static inline int carCounterOverride = 0;
+    static inline int popupNumber = 0;
+    static inline bool homeFromLevelEnd = false;
+    static inline float tiltSensitivity = 1;
+    static inline std::string currentNotificationText;
+
+    static inline bool isAndroidPhone = false;
+    static inline float screenWidth = 0;     ///< Inches.
+    static inline float screenHeight = 0;    ///< Inches.
+    static inline float androidDevSize = 0;  ///< The diagonal in inches.
+
+    static constexpr Stored<int> camCounter{"cam", 0};
+    static constexpr Stored<int> instructor{"instructor", -1};
+    static constexpr Stored<int> collectedStars{"coll stars", 0};
+    static constexpr Stored<int> OfferwallStars{"offerwall stars", 0};
+    static constexpr Stored<int> RewardedStars{"rewardedStars", 5};
+    static constexpr Stored<std::string> feedbackstring{"feedbacktext", "LIKE THE GAME?\nTELL US MORE!"};
+    static constexpr Stored<bool> dynamic_rateus{"dynamic_rateus", true};
+    static constexpr Stored<bool> isBannerOnFromBack{"BannerOnBack", true};
+    static constexpr Stored<bool> ShowNewxCarBlip{"ShowNewxCarBlip", false};
+    static constexpr Stored<bool> ShowNewChapterBlip{"ShowNewChapterBlip", true};
+
+    Scenes currentScene = Scenes::MAIN_MENU;
+    Modes currentMode = Modes::Licence_test;
+    Scenario currentScenario = Scenario::Night;
+    std::string _currentMode;
+
+    // Filled by a seamless-level trigger to carry the player's car into the next scene.
+    bool keepPlayerStats = false;
+    Vec3 playerPos{0};
+    Vec3 playerRot{0};
+    Vec3 playerVelocity{0};
+    Vec3 cameraPos{0};
+    Vec3 cameraRot{0};
+
+    bool authenticated = false;
+    bool externalLinkclicked = false;
+
+    void OnCreate() override;
+    void OnEnable() override { externalLinkclicked = false; }
+    void OnStart() override;
+    void OnFocus(bool focused) override { externalLinkclicked = !focused; }
+    void playerAuthenticated() { authenticated = true; }
+
+    /// Measures the screen again; true up to a diagonal of 6 inches.
+    static bool IsAndroidPhone();
+    static std::string androidDevType();
+    /// When it answers false, it has told the player.
+    static bool isNetConnected();
+    static void ShowRateUsPopUp();
+    static void ShowNotification(const std::string& text);
+    static void ShowNotificationChapter(const std::string& text);
+};

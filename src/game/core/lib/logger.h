@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace VNL::Trace {
+
+/// The switch of the game's log, and the messages that get through while it is off.
+namespace Logger {
+
+void EnableLog();
+/// A developer's log stays on: see `KeepLogOn`.
+void DisableLog();
+/// Switches the log on for the rest of the run, whoever asks to disable it later.
+void KeepLogOn();
+
+void ForceLogError(std::string_view message);
+void LogException(const std::exception& error);
+
+}  // namespace Logger
+
+/// Passes on a message of one's own together with the error that was caught.
+class HandledException : public std::runtime_error {
+public:
+    explicit HandledException(const std::string& message = "A handled error") : runtime_error(message) {}
+    HandledException(const std::string& message, const std::exception& inner)
+        : runtime_error(message + "\n" + inner.what()) {}
+};
+
+}  // namespace VNL::Trace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/base/signal.h"
+
+namespace VNL::Processes {
+
+/// Lets a holder stop a request of any kind.
+class IRequest {
+public:
+    virtual ~IRequest() = default;
+    virtual void Stop() = 0;
+};
+
+/// What all requests share, whatever their result.
+class RequestBase : public IRequest, public Owner {
+public:
+    enum class State { READY, PROCESSING, COMPLETED, ERROR, ABORTED, TIMED_OUT };
+
+    State Status = State::READY;
+    Signal<> OnStarted;
+    Signal<const std::string&, float> OnProgress;  ///< A text to show and a fraction.
+    Signal<const std::string&> OnFailed;
+
+    virtual bool IsReady() const { return Status == State::READY; }
+    virtual bool IsInProgress() const { return Status == State::PROCESSING; }
+    virtual bool IsCompleted() const { return Status == State::COMPLETED; }
+    virtual bool IsFailed() const {
+        return Status == State::ERROR || Status == State::ABORTED || Status == State::TIMED_OUT;
+    }
+    virtual float Progress() const { return progress; }
+
+    virtual void Send() {}
+    void Stop() override {}
+    /// Removes every listener.
+    virtual void Clear();
+
+protected:
+    /// Both open the line with the request's full type name.
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
+
+    float progress = 0;  ///< 0..1.
+};
+
+/// A long operation that ends with a `T` or a failure. A subclass's `Send` does the work, sets `Status` and raises the
+/// signals; the base changes nothing by itself.
+template <class T>
+class Request : public RequestBase {
+public:
+    Signal<const T&> OnCompleted;
+
+    void Clear() override {
+        RequestBase::Clear();
+        OnCompleted.Clear();
+    }
+};
+
+}  // namespace VNL::Processes

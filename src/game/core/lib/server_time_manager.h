@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "engine/scene/component.h"
+
+namespace TimeHelper {
+
+/// The device's time in epoch milliseconds.
+inline int64_t GetCurrentEpochTime() {
+    return clocks::UtcNow().EpochMilliseconds();
+}
+inline DateTime FromUnixTime(int64_t epochMilliseconds) {
+    return DateTime::FromEpochMilliseconds(epochMilliseconds);
+}
+
+}  // namespace TimeHelper
+
+/// The clock of every timed feature. It takes the time from the time service at start and on each return to the
+/// foreground and counts frames in between, so that setting the device's clock does not move the game's timers.
+class ServerTimeManager : public Owner {
+public:
+    static inline bool isInitialized = false;  ///< False until the first fetch has ended.
+
+    bool isErrorConnect = false;  ///< The retries ran out and the device's clock was taken.
+    std::string errorMessage;
+
+    /// UTC epoch milliseconds. The device's clock stands in until the first fetch ends.
+    static int64_t NOW();
+    /// For testing timed features. An offset below zero is not applied.
+    static void OffsetTimeByDay(float days);
+    static void ResetOffSet();
+
+    /// Starts the first fetch; `host` runs the clock's routines.
+    void Init(Component& host, bool useWorldClockApi = true);
+    void DoUpdate();
+    void OnPause(bool paused);
+    /// Starts a fetch unless one was started since the last pause.
+    void UpdateNowTime();
+
+private:
+    static constexpr int m_maxRetries = 3;  ///< Over the whole run.
+
+    Routine Fetch();
+    void RequestTime();
+    void TakeTime(int64_t epochMilliseconds);
+    void RequestFailed(const std::string& error);
+
+    Ref<Component> monoReference;
+    bool m_useWorldClockApi = true;
+    bool isActualTimeSet = false;
+    int connectrionRetries = 0;
+    DateTime currentDate;
+};

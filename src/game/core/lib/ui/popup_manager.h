@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "game/core/lib/ui/popup.h"
+
+/// Sits on the canvas of a screen that shows popups. A screen loaded over another takes over until it goes away.
+class PopupCanvas : public Component {
+public:
+    std::string screen;
+    Signal<> overlayRemoved;
+
+    explicit PopupCanvas(std::string screen = {}) : screen(std::move(screen)) {}
+
+    void OnCreate() override { SetCanvas(); }
+    void OnDestroy() override;
+    void SetCanvas();
+};
+
+/// Shows ordinary popups one at a time, in the order asked, and overlays at once. It lasts for the run.
+class PopupManager : public Component {
+public:
+    static constexpr int kPriority = -100;  ///< Before the canvases that register with it.
+    enum class PopupOpenMode { Immediate, NextFrame };
+
+    static inline Ref<PopupManager> Instance;
+
+    /// A popup that has to wait is shown with the data that its template holds by then. While no screen has a
+    /// `PopupCanvas`, every popup waits. A null template is ignored.
+    void AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode = PopupOpenMode::Immediate);
+    /// Closes the foremost overlay, or else the open popup, and forgets those that wait.
+    void Close();
+    /// Forgets the popups that wait.
+    void Reset();
+
+    bool HasActivePopup() const { return hasActivePopup; }
+    /// The ordinary popup shown last; null once it is destroyed.
+    Popup* GetCurrentPopup() const { return currentPopup.Get(); }
+    PopupCanvas* GetPopupCanvas() const { return popupCanvas.Get(); }
+    void SetPopupCanvas(PopupCanvas* canvas);
+
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    friend class Popup;
+    friend class PopupCanvas;
+
+    void ShowPopup(const PopupTemplate& popup);
+    void PopupEnabled();
+    void PopupDisabled(const Popup& popup);
+    void CanvasRemoved(const PopupCanvas& canvas);
+
+    Ref<PopupCanvas> popupCanvas;
+    std::vector<Ref<PopupCanvas>> coveredCanvases;  ///< The newest last.
+    std::deque<std::shared_ptr<PopupTemplate>> popupQueue;
+    std::vector<Ref<OverlayPopup>> overlayQueue;  ///< Highest priority first.
+    Ref<Popup> currentPopup;
+    int popupCount = 0;
+    bool hasActivePopup = false;
+};
