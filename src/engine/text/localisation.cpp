@@ -1,0 +1,146 @@
+#include "engine/text/localisation.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <set>
+
+#include "engine/storage/assets.h"
+
+namespace localisation {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
+    {"English", "en"},
+    {"French", "fr"},
+    {"German", "de"},
+    {"Spanish", "es"},
+    {"Italian", "it"},
+    {"Portuguese", "pt"},
+    {"Dutch", "nl"},
+    {"Polish", "pl"},
+    {"Russian", "ru"},
+    {"Turkish", "tr"},
+    {"Arabic", "ar"},
+    {"Hindi", "hi"},
+    {"Thai", "th"},
+    {"Vietnamese", "vi"},
+    {"Indonesian", "id"},
+    {"Japanese", "ja"},
+    {"Korean", "ko"},
+    {"ChineseSimplified", "zh"},
+    {"ChineseTraditional", "zh-Hant"},
+};
+
+std::string current = kEnglish;
+std::string previous = kEnglish;
+TextTable loaded;
+std::vector<TextTable> extraTables;
+std::set<std::string, std::less<>> missingKeys;
+
+std::string PackedPath(std::string_view language) {
+    return "text/" + CodeOf(language) + ".csv";
+}
+
+/// Packed and extra texts together, read at first use.
+const TextTable::Texts& TextsOf(std::string_view language) {
+    if (const auto found = loaded.languages.find(language); found != loaded.languages.end()) return found->second;
+
+    const std::string name(language);
+    TextTable::Texts& texts = loaded.languages[name];
+    texts = std::move(ParseTexts(assets::Read(PackedPath(language)).value_or(""), name).languages[name]);
+    for (TextTable& table : extraTables) {
+        for (const auto& [key, words] : table.languages[name]) texts[key] = words;
+    }
+    return texts;
+}
+
+const std::string* Find(std::string_view language, std::string_view key) {
+    for (std::string_view candidate : {language, std::string_view(kEnglish)}) {
+        const TextTable::Texts& texts = TextsOf(candidate);
+        if (const auto found = texts.find(key); found != texts.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::string& Language() {
+    return current;
+}
+
+std::vector<std::string> AllowedLanguages() {
+    std::vector<std::string> allowed;
+    for (const auto& [language, code] : kCodes) {
+        if (language == kEnglish || assets::FindFile(PackedPath(language))) allowed.emplace_back(language);
+    }
+    return allowed;
+}
+
+bool TrySetLanguage(std::string_view language) {
+    if (language == current) return true;
+    if (std::ranges::count(AllowedLanguages(), language) == 0) return false;
+    previous = std::exchange(current, std::string(language));
+    languageChanged(current);
+    return true;
+}
+
+std::string CodeOf(std::string_view language) {
+    for (const auto& [name, code] : kCodes) {
+        if (name == language) return std::string(code);
+    }
+    return {};
+}
+
+void SetExtraTables(std::vector<TextTable> tables) {
+    extraTables = std::move(tables);
+    loaded = {};
+}
+
+bool HasKey(std::string_view key) {
+    return Find(current, key) != nullptr;
+}
+
+std::string TextIn(std::string_view language, std::string_view key) {
+    if (const std::string* words = Find(language, key)) return *words;
+    if (!key.empty() && missingKeys.emplace(key).second) LogWarning(Format("No text for the key {0}", key));
+    return std::string(key);
+}
+
+bool IsMissingKey(std::string_view shown) {
+    return std::ranges::any_of(missingKeys, [&](const std::string& key) { return EqualsIgnoringCase(key, shown); });
+}
+
+std::string Retranslate(const std::string& shown) {
+    for (const auto& [key, english] : TextsOf(kEnglish)) {
+        if (*Find(previous, key) == shown) return *Find(current, key);
+    }
+    return shown;
+}
+
+}  // namespace localisation
+
+namespace text {
+namespace {
+
+icu::UnicodeString ToUnicode(std::string_view words) {
+    return icu::UnicodeString::fromUTF8({words.data(), static_cast<int32_t>(words.size())});
+}
+
+icu::Locale CurrentLocale() {
+    return icu::Locale(localisation::CodeOf(localisation::Language()).c_str());
+}
+
+}  // namespace
+
+std::string Upper(std::string_view words) {
+    std::string result;
+    return ToUnicode(words).toUpper(CurrentLocale()).toUTF8String(result);
+}
+
+std::string Lower(std::string_view words) {
+    std::string result;
+    return ToUnicode(words).toLower(CurrentLocale()).toUTF8String(result);
+}
+
+}  // namespace text

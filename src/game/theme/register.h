@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the alert's template.
+void RegisterTheme();
