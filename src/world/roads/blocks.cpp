@@ -97,7 +97,8 @@ void network_steps::TraceBlocks(RoadNetwork& network) {
             const std::vector<Kerb> kerbs = WalkRoundBlock(network, {road.id, forwards}, walked);
             if (kerbs.empty()) continue;
             Block block;
-            for (const Kerb& kerb : kerbs) block.outline.insert(block.outline.end(), kerb.back.begin(), kerb.back.end());
+            for (const Kerb& kerb : kerbs)
+                block.outline.insert(block.outline.end(), kerb.back.begin(), kerb.back.end());
             block.enclosed = RunsClockwise(block.outline);
             network.blocks.push_back(std::move(block));
             AddFootways(network, kerbs);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float kCornerRadius = 8;     // Metres: a bus keeps its rear wheels off the kerb.
-constexpr float kGoreRadius = 1.5f;    // Metres, where a ramp leaves at a sharp angle.
-constexpr float kLeastSetback = 6;     // Metres from the junction's middle to a mouth.
+constexpr float kCornerRadius = 8;   // Metres: a bus keeps its rear wheels off the kerb.
+constexpr float kGoreRadius = 1.5f;  // Metres, where a ramp leaves at a sharp angle.
+constexpr float kLeastSetback = 6;   // Metres from the junction's middle to a mouth.
 constexpr float kLeastRoadLength = 12;
 
 /// The pose on the arm's road `distance` metres from the junction's end of it, facing outwards.
@@ -74,7 +74,8 @@ void RoundCorners(const RoadNetwork& network, Junction& junction) {
     for (size_t i = 0; i < junction.arms.size(); ++i) {
         JunctionArm& arm = junction.arms[i];
         const JunctionArm& next = junction.arms[(i + 1) % junction.arms.size()];
-        arm.corner = Path{curves::Blend(arm.mouth.Shifted(arm.halfWidth).Reversed(), next.mouth.Shifted(-next.halfWidth))};
+        arm.corner =
+            Path{curves::Blend(arm.mouth.Shifted(arm.halfWidth).Reversed(), next.mouth.Shifted(-next.halfWidth))};
     }
 }
 
@@ -126,7 +127,8 @@ void network_steps::AssignPriorities(RoadNetwork& network) {
                                                                                : i == first || i == second;
             arm.control = ControlOfArm(junction.control, major);
             arm.signalPhase = major ? 0 : 1;
-            arm.hasCrossing = profile.walkable && (arm.control == ArmControl::Signal || arm.control == ArmControl::Stop);
+            arm.hasCrossing =
+                profile.walkable && (arm.control == ArmControl::Signal || arm.control == ArmControl::Stop);
             for (int id : arm.lanesIn) network.lanes[id].control = arm.control;
         }
     }

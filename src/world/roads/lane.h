@@ -38,8 +38,8 @@ struct Lane {
     float width = 4;      ///< Metres.
     int speedLimit = 30;  ///< Miles an hour.
     std::vector<int> successors, predecessors;
-    int junction = kNoId;  ///< The junction that a road lane leads to, or that a connector crosses.
-    int arm = kNoId;       ///< The arm by which it arrives at that junction.
+    int junction = kNoId;                   ///< The junction that a road lane leads to, or that a connector crosses.
+    int arm = kNoId;                        ///< The arm by which it arrives at that junction.
     ArmControl control = ArmControl::Free;  ///< Of that arm.
 
     // Road lanes only.

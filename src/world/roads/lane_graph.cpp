@@ -128,7 +128,8 @@ void ConnectArm(RoadNetwork& network, Junction& junction, const JunctionArm& ent
 /// The distance along `lane` at which it first comes near `other`.
 std::optional<float> FirstContact(const Lane& lane, const Lane& other) {
     for (float distance = 0; distance < lane.Length() + 1; ++distance) {
-        if (other.path.Project(lane.path.PointAt(distance)).gap < kConflictGap) return std::min(distance, lane.Length());
+        if (other.path.Project(lane.path.PointAt(distance)).gap < kConflictGap)
+            return std::min(distance, lane.Length());
     }
     return std::nullopt;
 }
@@ -178,8 +179,8 @@ void network_steps::FindConflicts(RoadNetwork& network) {
                 if (secondId <= firstId || first.predecessors == second.predecessors) continue;
                 const std::optional<float> onFirst = FirstContact(first, second);
                 if (!onFirst) continue;
-                const float onSecond = FirstContact(second, first)
-                                           .value_or(second.path.Project(first.path.PointAt(*onFirst)).distance);
+                const float onSecond =
+                    FirstContact(second, first).value_or(second.path.Project(first.path.PointAt(*onFirst)).distance);
                 const bool firstWaits = Deference(first) > Deference(second);
                 first.conflicts.push_back({secondId, *onFirst, onSecond, firstWaits});
                 second.conflicts.push_back({firstId, onSecond, *onFirst, !firstWaits});

@@ -80,7 +80,8 @@ struct Road {
     std::vector<float> Stations(float start, float end) const;
 };
 
-NAMED_ENUM(SiteKind, School, FireHouse, Toll, RailCrossing, Crosswalk, Bridge, NarrowBridge, Overpass, Tunnel, Hairpin, Curve, WindingRoad, Loop, FallingRocks, Loading)
+NAMED_ENUM(SiteKind, School, FireHouse, Toll, RailCrossing, Crosswalk, Bridge, NarrowBridge, Overpass, Tunnel, Hairpin,
+           Curve, WindingRoad, Loop, FallingRocks, Loading)
 
 /// A stretch of one road where something particular is.
 struct Site {

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr float kFaceSize = 1.7f;       // Metres: well over life size, to be read on a small screen.
-constexpr float kLowestEdge = 2.1f;     // Metres above the pavement.
-constexpr float kDrawDistance = 170;    // Metres.
-constexpr float kBehindKerb = 0.7f;     // Metres.
+constexpr float kFaceSize = 1.7f;     // Metres: well over life size, to be read on a small screen.
+constexpr float kLowestEdge = 2.1f;   // Metres above the pavement.
+constexpr float kDrawDistance = 170;  // Metres.
+constexpr float kBehindKerb = 0.7f;   // Metres.
 constexpr Color kSteel = Color::Hex(0x9aa3ad);
 
 /// A convex outline inside the unit square that the picture fills, found from where the picture is opaque.

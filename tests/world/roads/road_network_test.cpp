@@ -89,9 +89,9 @@ TEST(RoadNetworkTest, ABrokenDescriptionIsRefused) {
     const std::string start = R"({"profiles": {"p": {"kind": "Street", "marking": "None"}},
         "junctions": [{"name": "a", "at": [0, 0], "control": "None"}, {"name": "b", "at": [99, 0], "control": "None"}],
         "roads": )";
-    for (const char* roads : {R"([]})", R"([{"profile": "p", "through": ["a", "nowhere"]}]})",
-                              R"([{"profile": "unknown", "through": ["a", "b"]}]})",
-                              R"([{"profile": "p", "through": ["a", "b"]}]})"}) {
+    for (const char* roads :
+         {R"([]})", R"([{"profile": "p", "through": ["a", "nowhere"]}]})",
+          R"([{"profile": "unknown", "through": ["a", "b"]}]})", R"([{"profile": "p", "through": ["a", "b"]}]})"}) {
         EXPECT_THROW(RoadNetwork{*Json::Parse(start + roads)}, std::runtime_error) << roads;
     }
 }
