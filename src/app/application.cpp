@@ -8,11 +8,14 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "services/services.h"
 
 namespace application {
 
-void Prepare([[maybe_unused]] const ApplicationOptions& options) {
+void Prepare(const ApplicationOptions& options) {
     if (!files::Exists(assets::Folder())) throw std::runtime_error("the asset folder is missing: " + assets::Folder());
+    services::Start(
+        {.serverUrl = options.serverUrl, .offline = options.offline, .remoteOverrides = options.remoteOverrides});
     RegisterGame();
 }
 
@@ -24,6 +27,7 @@ void Start(const ApplicationOptions& options) {
 void Stop() {
     frame::Shutdown();
     prefs::Flush();
+    services::Stop();
 }
 
 }  // namespace application

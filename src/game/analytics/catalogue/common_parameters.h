@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/analytics/analytics_event.h"
+
+struct _DynamicCarProperties;
+
+/// Groups of parameters that several catalogue events share.
+namespace common_parameters {
+
+/// The catalogue's record of a car; none before the catalogue is loaded or for an unknown name.
+const _DynamicCarProperties* FindCar(const std::string& name);
+std::string CategoryOf(const _DynamicCarProperties& car);
+
+/// "item_name", "item_category" and "item_no" (counted from 0).
+EventPairs CarItem(const _DynamicCarProperties& car);
+/// "item_name", "item_no" (counted from 1) and "item_category" (lower case) of the car chosen for the open-world
+/// feature; empty when there is no such car.
+EventPairs EventCarItem();
+/// "car_name", "car_no" and "car_category" of the selected car.
+EventPairs CurrentCar(int number);
+/// "controls", "manual", "abs", "music" and "flip".
+EventPairs ControlSettings();
+
+std::string LossReason();
+std::string LockState(bool isUnlocked);
+
+/// Sends an unlock as its attempt (0), as done (1) or as both (2).
+void SendUnlock(const AnalyticsEvent& event, int isAttemptOrUnlockOrBoth);
+
+}  // namespace common_parameters

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Remembers the moment of the first run.
+class FirstRunClock : public Component {
+public:
+    /// Whole days since the first run, plus 1: day 2 begins 24 hours after it, not at midnight.
+    double returnDays() const;
+
+    void OnStart() override;
+
+private:
+    std::optional<DateTime> oldDate;  ///< Local time.
+};
+
+/// Counts the days that the player has had the game. It lasts for the run.
+class DateMaster : public FirstRunClock {
+public:
+    static inline Ref<DateMaster> instance;
+
+    /// `returnDays` as a whole number; 1 while there is no instance.
+    static int DayNumber();
+    /// Calendar days from the date that the start-up code stored last until today; 0 when it has stored none.
+    double ConsecutiveDays() const;
+
+    void OnCreate() override;
+};
+
+/// An older twin of `DateMaster`, under an instance of its own.
+class _DateMaster_ : public FirstRunClock {
+public:
+    static inline Ref<_DateMaster_> instance;
+
+    void OnCreate() override;
+};
+
+/// Counts the distinct calendar days on which the game was started, and reports their milestones.
+class DayTrackEventHandler : public Component {
+public:
+    void OnCreate() override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+/// Adds analytics, attribution, remote configuration and day tracking to the first scene.
+void AddAnalyticsServices(Object& root);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/constants/enums.h"
+
+// Components that attach reports to a screen without code.
+
+class SpecialOfferView;
+namespace ui {
+class Button;
+}
+
+/// Sends a fixed event when the button on its object is clicked, or when it starts.
+class FireMultipleAnalyticsEvent : public Component {
+public:
+    struct EventParameters {
+        std::string parameter, value;
+    };
+
+    std::string EventLabel;
+    std::vector<EventParameters> Parameters;
+    bool FireOnStart = false;
+
+    virtual void FireAnEvent();
+
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+/// Reports the use of the button, slider or toggle on its object as "screen_button_tap".
+class FirebaseEventForButton : public Component {
+public:
+    using Source = VNLGameConstants::SourceForScreenButtonTap;
+
+    FirebaseEventForButton(Source screen, std::string buttonName)
+        : source(screen), button_name(std::move(buttonName)) {}
+
+    void OnStart() override;
+
+private:
+    void ButtonTap() const;
+    void SliderChange(float value) const;
+    void ToggleChange(bool on) const;
+    void Report(const std::string& button) const;
+
+    Source source;
+    std::string button_name;
+};
+
+/// Reports that its screen is shown.
+class FirebaseEventOnDisplay : public Component {
+public:
+    using Source = VNLGameConstants::SourceForScreenButtonTap;
+
+    std::string action = "shown";
+
+    FirebaseEventOnDisplay(std::string event, Source screen) : eventName(std::move(event)), source(screen) {}
+
+    void OnStart() override;
+
+private:
+    std::string eventName;
+    Source source;
+};
+
+/// Reports a tap on the buy button of the level end's special offer.
+class StarterUpsellGameoverFirebaseEvent : public Component {
+public:
+    Ref<SpecialOfferView> _specialOffer;
+    Ref<ui::Button> button;
+
+    void OnStart() override;
+
+private:
+    void IapClicked() const;
+};
+
+/// Reports that a notice of a challenge event has popped up.
+class OnEnabletriggerNotificationEvent : public Component {
+public:
+    bool onStart = false;
+    bool onEnable = false;
+    std::string localisableKey;
+    std::string popup_name;
+    std::string popup_text;  ///< The English text that was reported last.
+
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void Report();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Starts the analytics back end and tells everyone who waits for it. It lasts for the run.
+class VNLFirebaseInitialize : public Component {
+public:
+    static inline Ref<VNLFirebaseInitialize> instance;
+    static inline bool IsFirebaseInited = false;
+    /// Raised once; a listener added later is never called, so test the flag first or use `RunOrHold`.
+    static inline Signal<> OnFirebaseInitialized;
+
+    /// Runs `work` now if the back end is ready, else when it gets ready, in the order asked.
+    static void RunOrHold(std::function<void()> work);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    Routine StartBackEnd();
+};

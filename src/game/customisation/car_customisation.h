@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/customisation/customise_options.h"
+
+/// The options fitted to the car model in the scene.
+/// TODO(customisation): choosing, storing and showing options; no car carries this yet.
+class CarCustomisation : public Component {
+public:
+    static inline Ref<CarCustomisation> instance;
+
+    // Below 0 while none is chosen.
+    int _colorNumber = -1;
+    int _decalNumber = -1;
+    int _rimNumber = -1;
+    int _spoilerNumber = -1;
+    int _neonNumber = -1;
+    int _policeDecalNumber = -1;
+
+    static std::string GetAdplacement(CustomiseOptions) { return "customisation_garage"; }
+};

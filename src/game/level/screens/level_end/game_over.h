@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class ConfirmationPopup;
+class GameOverHighlighter;
+class OfferSlot;
+namespace ui {
+class Text;
+}
+
+/// The level-end screen, which follows every won or lost level: the way to the next level, a replay or the menus.
+class GameOver : public Component {
+public:
+    /// After the car offer, whose status it reads once.
+    static constexpr int kPriority = 10;
+
+    static inline Ref<GameOver> _inst;
+
+    Ref<ui::Text> coinBalance, LevelStatusText, gracePlayMsg;
+    Ref<Object> gameOverGOPopupParent;  ///< Holds the lose message.
+    Ref<Object> nextButton, skipVideoButton, skipButton;
+    Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
+    Ref<Object> noInternetPopup, RateUsPanel;
+    std::vector<Ref<Object>> objectsToHideForFreeDrive;
+    std::vector<Ref<Object>> objectsToHideForFreeDriveEntryPass;
+    std::vector<Ref<Object>> objectsToShowForFreeDriveEntryPass;
+    Ref<OfferSlot> offerSlot;
+    Ref<GameOverHighlighter> highlighter;
+    Ref<ConfirmationPopup> exitConfirmationPopup;
+
+    void OpenNextLevel();
+    void Replay();
+    void SkipLevelVideoButtonPressed();
+    void SkipLevelButtonPressed();
+    /// Unlocks the next level and starts it; `isTriggerEvent` when a video paid for that.
+    void SkipLevelWatchAd(bool isTriggerEvent = true);
+
+    void OpenLevelSelect();
+    void OpenChapterSelect();
+    void OpenStore();
+    void CarPopUpStore();
+    void LaterCar();
+    void OpenSettings();
+    void Garage();
+    void MoreGames();
+    void FeedbackButton();
+    void RateUs();
+    void RateUsNow();
+    void RateUsLater();
+
+    void GotoOpenWorld();
+    void NextOWEvent();
+    void BackToOpenWorld();
+    void OpenScolvarChapter();
+    void ShowExitConfirmationPopup();
+    void LearnRoadSigns();
+
+    void UpdateTextAfterLocalization();
+    /// Brings the next button back after a highlight has hidden it.
+    Routine ShowNextButtonDelayed();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ShowResult();
+    void ShowButtons();
+    void ShowTexts();
+    void GoToNextLevel();
+    void OpenStoreCommon();
+    void OpenStoreToNotEnoughCoinsPopupCar();
+    Routine StartSceneCoFree();
+
+    std::string LevelStatusTextKeyForLocalise;  ///< Empty after a win.
+};
+
+void BuildGameOverScreen(Object& root);

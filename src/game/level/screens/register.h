@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the scenes "Pause", "InterimScreen" and "GameOver".
+void RegisterLevelScreens();

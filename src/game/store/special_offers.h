@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+/// The remotely configured, timed offers.
+struct SpecialOfferDataModel {
+    struct SpecialOffer {
+        std::string name;
+        std::string offer_iap_id;
+        int layout = 0;
+    };
+    std::vector<SpecialOffer> offers;
+};
+
+/// TODO(store): reading the offer document. No scene holds it yet, and no offer can show.
+class SpecialOfferManager : public Component {
+public:
+    static inline Ref<SpecialOfferManager> Instance;
+    SpecialOfferDataModel dataModel;
+
+    bool CanShowSpecialOffer(int /*index*/) const { return false; }
+    bool CanShowSpecialOffer(const std::string& /*offerId*/) const { return false; }
+    std::optional<std::string> GetIAPIDFromName(const std::string& /*name*/) const { return std::nullopt; }
+};
+
+/// TODO(store): draws one offer.
+class SpecialOfferView : public Component {
+public:
+    SpecialOfferDataModel::SpecialOffer OfferData;
+
+    void PopulateView(const SpecialOfferDataModel::SpecialOffer& offer, const std::string& /*source*/) {
+        OfferData = offer;
+    }
+};
+
+/// TODO(store): fills and reports the card of a special offer.
+class SpecialOfferHandler : public Component {
+public:
+    void init(const std::string& /*offerId*/) {}
+};
+
+/// TODO(store): shows a coin pack's discount.
+class CurrencyDiscountAutoHandler : public Component {
+public:
+    void Init(const std::string& /*productId*/) {}
+};

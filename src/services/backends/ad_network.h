@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/signal.h"
+
+namespace services {
+
+struct Impression {
+    std::string adUnit;
+    std::optional<double> revenue;  ///< US dollars; made up, since no money moves.
+    std::string precision;
+    std::string placement;
+};
+
+/// The ad back end: it decides what is on offer and what is on screen, and leaves the drawing to the game. It runs on
+/// real time. Callbacks come on a later frame than the call that caused them, for a video in the order opened,
+/// impression, rewarded, closed.
+class AdNetwork {
+public:
+    static constexpr float kVideoSeconds = 5;
+    static constexpr float kInterstitialSeconds = 2;  ///< Until it can be closed.
+
+    enum class Supply { Fill, NoFill, FailToShow };
+    enum class Format { Interstitial, RewardedVideo };
+
+    struct FullScreenAd {
+        Format format;
+        int number;     ///< Counts the ads of this run, so that the placards take turns.
+        float age = 0;  ///< Unscaled seconds on screen.
+        bool isRewarded = false;
+    };
+
+    struct FullScreenEvents {
+        Signal<> opened, clicked, closed;
+        Signal<const std::string&> showFailed;
+    };
+
+    Signal<> initialised;
+    Signal<const Impression&> impressionReady;
+    Signal<> bannerLoaded, bannerLoadFailed, bannerClicked;
+    Signal<> interstitialReady, interstitialLoadFailed, interstitialShowSucceeded;
+    Signal<> videoRewarded;
+    FullScreenEvents interstitial, video;
+
+    void SetSupply(Supply newSupply) { supply = newSupply; }
+
+    /// Never completes without an app key.
+    void Initialise(const std::string& appKey);
+    void SetConsent(bool given) { hasConsent = given; }
+    bool HasConsent() const { return hasConsent; }
+    /// An ad's countdown stands still while the application is paused.
+    void SetPaused(bool paused) { isPaused = paused; }
+
+    void LoadInterstitial();
+    bool IsInterstitialReady() const { return hasInterstitial && supply != Supply::NoFill; }
+    void ShowInterstitial(const std::string& placement);
+    bool IsRewardedVideoAvailable() const { return CanFill(); }
+    void ShowRewardedVideo(const std::string& placement);
+
+    void LoadBanner();
+    void DisplayBanner() { isBannerHidden = false; }
+    void HideBanner() { isBannerHidden = true; }
+    void DestroyBanner() { banner = BannerState::Absent; }
+
+    // For whoever draws the ads.
+    bool IsBannerVisible() const { return banner == BannerState::Loaded && !isBannerHidden; }
+    const std::optional<FullScreenAd>& Showing() const { return showing; }
+    /// Until the video pays or the interstitial can be closed.
+    float SecondsLeft() const;
+    bool CanClose() const;
+    void Close();
+    void Click();
+    void ClickBanner();
+
+    /// Runs the countdown; the frame loop calls it.
+    void Step();
+
+private:
+    enum class BannerState { Absent, Loading, Loaded };
+
+    bool CanFill() const;
+    FullScreenEvents& EventsOf(Format format) { return format == Format::Interstitial ? interstitial : video; }
+    void Show(Format format, bool isReady, const std::string& placement);
+
+    Supply supply = Supply::Fill;
+    bool isInitialised = false;
+    bool hasConsent = false;
+    bool isPaused = false;
+    bool hasInterstitial = false;
+    BannerState banner = BannerState::Absent;
+    bool isBannerHidden = false;
+    std::optional<FullScreenAd> showing;
+    int shownCount = 0;
+};
+
+}  // namespace services

@@ -1,0 +1,118 @@
+#include "services/server/game_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "services/server/served_folder.h"
+
+namespace services {
+namespace {
+
+constexpr size_t kMaxRequestBytes = 64 * 1024;
+constexpr int kSilentClientSeconds = 2;
+constexpr const char* kJson = "application/json";
+
+int64_t SystemMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// Unlike the library's default, this does not let a second server share the port unnoticed.
+void SetSocketOptions(socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+}  // namespace
+
+class GameServer::Impl {
+public:
+    explicit Impl(ServerSettings serverSettings) : settings(std::move(serverSettings)), folder(settings.root) {
+        if (!settings.clock) settings.clock = SystemMilliseconds;
+        Configure();
+        AddRoutes();
+        Bind();
+        listener = std::thread([this] {
+            http.listen_after_bind();
+            hasEnded = true;
+        });
+    }
+
+    ~Impl() {
+        // A stop that arrives before the listener runs would be lost.
+        while (!http.is_running() && !hasEnded) std::this_thread::yield();
+        http.stop();
+        listener.join();
+    }
+
+    ServerSettings settings;
+
+private:
+    void Configure() {
+        http.new_task_queue = [threads = settings.threads] { return new httplib::ThreadPool(threads); };
+        http.set_socket_options(SetSocketOptions);
+        http.set_tcp_nodelay(true);
+        http.set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
+        http.set_keep_alive_timeout(kSilentClientSeconds);
+        http.set_read_timeout(kSilentClientSeconds);
+        http.set_payload_max_length(kMaxRequestBytes);
+        http.set_exception_handler([](const auto&, httplib::Response& response, auto&&) { response.status = 500; });
+    }
+
+    void AddRoutes() {
+        http.Get("/ping", [](const auto&, auto& response) { response.set_content("{}", kJson); });
+        http.Get("/remote-config", [this](const auto&, auto& response) {
+            response.set_content(folder.RemoteConfig(settings.remoteOverrides), kJson);
+        });
+        http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
+            response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);
+        });
+        http.Get("/games/init", [this](const auto&, auto& response) { SendFile("games/init.json", response); });
+        // Files are looked up after the routes have missed: a catch-all pattern would run a regular expression over
+        // whatever path a client sends.
+        http.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+            const bool isRead = request.method == "GET" || request.method == "HEAD";
+            if (response.status != 404 || !isRead || !request.path.starts_with('/')) return;
+            SendFile(request.path.substr(1), response);
+        });
+    }
+
+    void SendFile(const std::string& name, httplib::Response& response) const {
+        const auto contents = folder.Read(name);
+        response.status = contents ? 200 : 404;
+        if (contents) response.set_content(*contents, ServedFolder::ContentType(name));
+    }
+
+    void Bind() {
+        if (settings.port == 0) {
+            settings.port = http.bind_to_any_port(settings.host);
+            if (settings.port > 0) return;
+        } else if (http.bind_to_port(settings.host, settings.port)) {
+            return;
+        }
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
+    }
+
+    ServedFolder folder;
+    httplib::Server http;
+    std::thread listener;
+    std::atomic<bool> hasEnded = false;
+};
+
+GameServer::GameServer(ServerSettings settings) : impl(std::make_unique<Impl>(std::move(settings))) {}
+
+GameServer::~GameServer() = default;
+
+int GameServer::Port() const {
+    return impl->settings.port;
+}
+
+std::string GameServer::BaseUrl() const {
+    return fmt::format("http://{}:{}", impl->settings.host, Port());
+}
+
+}  // namespace services

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace services {
+
+struct ServerSettings {
+    std::filesystem::path root;  ///< The folder that is served; nothing outside it ever is.
+    std::string host = "127.0.0.1";
+    int port = 0;                                          ///< 0 picks a free one.
+    int threads = 2;                                       ///< Requests answered at once.
+    std::map<std::string, std::string> remoteOverrides{};  ///< Replace keys of the remote configuration.
+    std::function<int64_t()> clock{};  ///< UTC epoch milliseconds, called on server threads; empty is the system's.
+};
+
+/// The game's web server: remote configuration, the time, the legal pages and every file under its root (bundles,
+/// text tables, pictures). It answers on threads of its own from construction to destruction.
+class GameServer {
+public:
+    /// Throws std::runtime_error when the address cannot be bound.
+    explicit GameServer(ServerSettings settings);
+    ~GameServer();
+
+    int Port() const;
+    /// "http://host:port", without a closing slash.
+    std::string BaseUrl() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace services
