@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+
+class Animator;
+class CopBustingPoliceDecalPopupManager;
+class CopBustingUIHandler;
+class HideNotification;
+class Steering;
+
+// The HUD's widgets and state, by concern. The layout fills them in; `UIManager` drives them.
+
+/// What steers and moves the car.
+struct HudDrivingControls {
+    Ref<Object> acc, brakes, steeringWheel, touchButtonsLeft, touchButtonsRight;
+    Ref<Steering> steering;
+    Ref<ui::Image> brakeButton;
+    Ref<Object> manualGearButton, gearOn, gearReverse;
+    int currentGear = 0;  ///< 0 forward, 1 reverse.
+    Ref<Object> leftBlinkerButton, rightBlinkerButton, honkButton, camButton, camButton2, pauseButton;
+    Ref<Object> wiperBtn;
+    Ref<ui::Image> wiperBtnImage;
+    int wiperCount = 0;  ///< 1 while the wipers run.
+    /// The controls that are held rather than tapped.
+    std::vector<Ref<ui::Control>> eventTriggers;
+};
+
+/// What a careful driver sees to before setting off.
+struct HudSafetyControls {
+    Ref<Object> seatBeltButton, seatBeltWarning;
+    Ref<Component> seatBeltAnimator;  ///< Blinks the button while enabled.
+    bool seatBeltOn = false;
+    bool seatBeltRewarded = false;  ///< The belt check of this run is over, by reward or by a pedal press.
+
+    Ref<Object> engineStartButton;
+    bool engineStarted = false;
+
+    Ref<Object> highLowHeadlightButton;
+    Ref<ui::Image> headlightButtonImage;
+    Ref<Component> headlightAnimator;  ///< Blinks the button while enabled.
+    bool headlightsOn = false;
+};
+
+/// What the instructor says.
+struct HudNotices {
+    /// A speech panel with the instructor's face.
+    struct Panel {
+        Ref<HideNotification> hider;
+        Ref<ui::Text> text;
+        Ref<ui::Image> face, background;
+    };
+
+    Panel notificationPanel, rewardPenaltyObj;
+    Ref<Object> notificationPanelFull;
+    Ref<ui::Text> FullNotificationText;
+    Ref<Object> blinkersNotificationPanel, leftBlinkersNotification, rightBlinkersNotification;
+    Ref<Object> noMapNotification;  ///< The hint to start the engine.
+
+    Ref<ui::Image> instructorFace, characterImageCenterSeatBeltPanel;
+    std::string happyFace, angryFace;  ///< Sprites.
+
+    bool isShowingImportantNotifiacation = false;
+    std::string pendingNotification;  ///< The one ordinary notice that waits for an important one to end.
+};
+
+/// Speed, lives, time and coins.
+struct HudReadouts {
+    struct HealthBar {
+        Ref<Object> panel;
+        std::vector<Ref<ui::Image>> lives;
+    };
+
+    std::vector<HealthBar> healthBars;
+    std::vector<Ref<Object>> objectsToHideOnInstructorPopUp;
+    Ref<ui::Text> speedText, timer, coinsText;
+    Ref<Object> coinsPanel;
+    std::vector<Ref<ui::Image>> stars;
+};
+
+/// The police stop and the revive.
+struct HudSecondChance {
+    Ref<Object> copBustingPanel;
+    Ref<Animator> copBustingAnimator, fadeInOutAnimator;
+    Ref<CopBustingUIHandler> copBustingUIHandler;
+    Ref<CopBustingPoliceDecalPopupManager> copBustingPoliceDecalPopupManager;
+    Ref<ui::Image> reviveTimer;
+    int originalMaxTimeInSec = 0;
+};

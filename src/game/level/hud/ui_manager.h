@@ -1,0 +1,196 @@
+#pragma once
+
+#include "game/level/hud/hud_widgets.h"
+#include "game/level/hud/notification_type.h"
+
+class NightTutorial;
+
+/// The in-level display, in the scene "HUD": the one face through which the level, the road rules and the overlay
+/// screens change what the driver sees. Each group of operations below has a source file of its own.
+class UIManager : public Component,
+                  public HudDrivingControls,
+                  public HudSafetyControls,
+                  public HudNotices,
+                  public HudReadouts,
+                  public HudSecondChance {
+public:
+    /// None outside a level.
+    static Ref<UIManager> ui();
+
+    /// The HUD itself paused the game; the pause screen clears it.
+    static inline bool IsEscapePause = false;
+    static inline Signal<> onForceRespawn;
+    Signal<bool> eventListClosed;
+
+    Ref<Object> onScreenUIPanel;  ///< All driving controls.
+    Ref<Object> tutorialPanel;    ///< Explains the controls on the first run.
+    Ref<Object> startbutton2, startbutton3, firstTimeTutorial;
+    Ref<Object> eventsButton, GarageButton;
+    Ref<Object> map;
+    Ref<NightTutorial> nightTutorial;
+    bool transferCharacters = true;  ///< The level keeps its normal camera range.
+    bool externalLinkclicked = false;
+
+    // Set-up and screen state.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void ShowOnScreenUI();
+    void HideOnScreenUI();
+    void StartGame();
+    void StartGame2();
+    void ShowStartButton();
+    void ShowFirstTimeTutorial();
+    void skipIntro();
+    void WinLevel();
+    void LoseLevel();
+    void UpdateStars(int num);
+    void InGameTutorialPanel();
+    void InGameChallengesTutorialPanel();
+    void InGameonBoardingTutorialPanel();
+    void OnTutorialPanelClosed();
+
+    // Driving controls.
+    /// Applies the stored drive side, steering kind and gearbox.
+    void UpdateDrive();
+    /// 1 presses, 0 releases.
+    void Accelerator(float value);
+    /// -1 presses, 0 releases.
+    void Brake(float value);
+    void ResetBackward();
+    void Turn(float amount);
+    void TurnLeftButton(float value);
+    void TurnRightButton(float value);
+    void SwitchGear();
+    void Honk();
+    void BackCam();
+    void NormalCam();
+    void ToggleWiper();
+    void UpdateSpeed(float value);
+    void SetEventTriggerStatus(bool enabled);
+
+    // Instructor notices.
+    /// `message` is a text key unless `isLocalise`. `rewardOrPenalty` picks the coloured panel, `rewardPopup` its
+    /// green side; `isCopBusting` lets the notice through during a police stop.
+    void ShowNotificationPanel(const std::string& message, bool isImportant, bool rewardOrPenalty = false,
+                               bool rewardPopup = false, bool isLocalise = false, bool isCopBusting = false,
+                               InGameNotificationType notificationType = InGameNotificationType::NONE);
+    /// `reason` is a text key.
+    void ShowRewardPenaltyNotification(int reward, const std::string& reason);
+    /// Ends the current notice's hold on the panels.
+    void HideNotificationPanel();
+    void ShowNotificationFull(const std::string& message);
+    void OKOnFullNotification();
+    void HideReward();
+    void ShowBlinkersNotification();
+    void HideBlinkersNotification();
+    void ShowEngineStartNotification();
+    void HideNoMap();
+    void UpdateInstructor();
+    void UpdateCharacter();
+    std::string GetOWActiveEventName() const;
+
+    // Seat belt, engine and lights.
+    void SeatBelt();
+    void ResetSeatBelt();
+    void StartSeatBeltWarn();
+    void StopSeatBeltWarn();
+    void StopBlinkerOfSeatBelt();
+    void StartEngine();
+    void ToggleHeadlights();
+    void ToggleUpperDipper();
+    void UpdateUpperDipperButtonForNight(bool status);
+    /// 0 high beam, 1 dipped, 2 off.
+    void UpdateHeadlightButton(int state);
+    void BlinkHeadlightsButton();
+    void BlinkHeadLightsButtonNonStop();
+    void LightBlinkBeganEvents();
+    void StopHeadlightBlink();
+    void FTUIButtonEvents(const std::string& action, const std::string& name);
+
+    // Health.
+    void UpdateDamage();
+    void ShowHealth(bool show);
+
+    // Revive.
+    void ShowRevivePanel(bool show);
+    void ReviveUsingCoins();
+    void NoThanksOnRevive();
+    void ReviveVehicle();
+    void UpdateReviveTimer(float amount);
+
+    // Police stop.
+    void FadeIn();
+    void FadeOut();
+    void ShowCopBustingPanel(bool show);
+    void ShowCopBustingAnimation();
+    void CopBustingBottomPanelShow();
+    void ShowCopBustingBottomPanel();
+    bool CanShowPoliceDecalPopup();
+    void ReviveUsingCoinsCopBusting();
+    void WatchAdForCopBusting();
+    void RevivedUsingCopBustingVideo();
+    void ReviveVideoNotPlayedBecauseNoAdsCopBusting();
+    void NoThanksOnReviveCopBusting();
+    void RestartFromCopBusting();
+    void RestartFromCopBustingPoliceDecalPurchase();
+
+    // The free-drive event list.
+    void EnableEventListPanel();
+    void TapOnEventsListButton();
+    void CloseEventListPanel();
+    void CloseEventListPanelFirebaseEventsOn();
+    void FreeDriveButtonFirebaseEvent();
+    void SpawnCarPropertyMarker();
+    bool OpenWorldEventsUIEnabled() const;
+    bool OpenWorldPassengerMissionUIEnabled() const;
+
+    // Pausing and ways out.
+    /// Whether the key was used.
+    bool HandleBackButton();
+    void _Pause();
+    static bool CanShowPauseSceen();
+    void PauseBackToOpenWorld(const std::string& placement);
+    void RespawnCarButtonPressed();
+    void ForceRespawnCar();
+    void OpenGarage();
+    void ToGarage();
+    void GotoModeSelect();
+    void ShowMap();
+    void OpenSettings();
+
+private:
+    void SetUpButtons();
+    void SetUpFirstLevel();
+    void BeginPlay();
+    void ShowFreeDriveIntroductions();
+    bool CloseTutorialPanel();
+    bool IsCovered();
+    bool PauseForAbsence(bool goingAway);
+    void FreezeAndOpenPause();
+
+    void PlaceControls(bool wheelOnRight);
+    void ShowSteering(bool wheelOnRight);
+    /// False when the press only closed the first-run panel.
+    bool BeginPedalPress(bool isAccelerator);
+    void PunishUnbeltedStart(bool isAccelerator);
+    void MarkEngineStarted();
+
+    void LoadFaces();
+    void Present(const Panel& panel, const std::string& words, bool isImportant);
+
+    Routine BlinkSeatBelt();
+    Routine ShowSeatBeltWarning();
+
+    void ResumeAfterPoliceStop();
+    void RestartAfterPoliceStop();
+    Routine MinimiseEventList();
+    void HaltForRespawn();
+
+    bool minimisingEventList = false;
+    std::optional<int> shownCoins, shownSpeed;
+};
