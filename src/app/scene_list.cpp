@@ -1,14 +1,20 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "game/ads/register.h"
+#include "game/analytics/register.h"
 
 namespace {
 
 /// The first scene holds the splash screen and every service that lasts for the whole run.
-void BuildFirstScene([[maybe_unused]] Object& root) {}
+void BuildFirstScene(Object& root) {
+    AddAnalyticsServices(root);
+    AddAdsServices(root);
+}
 
 }  // namespace
 
 void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
+    RegisterAds();
 }

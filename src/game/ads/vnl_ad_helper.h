@@ -97,7 +97,6 @@ private:
     static inline bool isBannerDisplayed = false;
     static inline bool HasAskedForPermission = false;
 
-    void StoreAdvertisingId() const;
     void OnInitialised();
 
     void ListenToVideos();

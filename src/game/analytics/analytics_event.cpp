@@ -2,8 +2,10 @@
 
 #include "game/analytics/play_context.h"
 #include "game/analytics/vnl_firebase_helper.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
-#include "game/core/vnl_game_constants.h"
 #include "game/events/event_handler.h"
 #include "game/freedrive/rides/mission_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"

@@ -9,7 +9,9 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/vnl_firebase_initialize.h"
-#include "game/core/vnl_game_constants.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "services/services.h"
 

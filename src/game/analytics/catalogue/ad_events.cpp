@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/play_context.h"
-#include "game/core/vnl_game_constants.h"
+#include "game/core/constants/run_state.h"
 #include "game/events/event_handler.h"
 #include "game/freedrive/rides/mission_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/analytics/catalogue/challenge_events.h"
 
 #include "game/analytics/analytics_event.h"
-#include "game/core/vnl_game_constants.h"
+#include "game/core/constants/progress.h"
 
 namespace VNLFirebaseEventsManager {
 namespace {

@@ -24,7 +24,10 @@ EventPairs CurrentCar(int number);
 EventPairs ControlSettings();
 
 std::string LossReason();
-std::string LockState(bool isUnlocked);
+
+inline std::string LockState(bool isUnlocked) {
+    return isUnlocked ? "unlocked" : "locked";
+}
 
 /// Sends an unlock as its attempt (0), as done (1) or as both (2).
 void SendUnlock(const AnalyticsEvent& event, int isAttemptOrUnlockOrBoth);

@@ -6,7 +6,8 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
-#include "game/core/vnl_game_constants.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 
 using namespace VNLGameConstants;
 using common_parameters::LockState;

@@ -9,7 +9,8 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/analytics_event.h"
-#include "game/core/vnl_game_constants.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/run_state.h"
 
 using namespace VNLGameConstants;
 

@@ -3,8 +3,8 @@
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/catalogue/milestones.h"
 #include "game/analytics/play_context.h"
+#include "game/core/constants/mode_words.h"
 #include "game/core/score_manager.h"
-#include "game/core/vnl_game_constants.h"
 #include "game/freedrive/rides/mission_manager.h"
 
 using namespace VNLGameConstants;

@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
 
 private:
-    Routine Initialise();
+    Routine Initialise(bool startedOnline);
 
     bool isFetchCompletedSuccessfully = false;
 };

@@ -1,0 +1,155 @@
+#include "game/ads/ad_muting.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/free_drive_events.h"
+#include "game/analytics/catalogue/milestones.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/freedrive/free_drive_gameplay_interval_manager.h"
+#include "game/freedrive/open_world_variables.h"
+#include "game/level/screens/pause/pause.h"
+#include "services/backends/ad_network.h"
+#include "services/services.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float interstitalDelayTime = 2;  // Seconds from a close to the next load.
+constexpr int kLongestBackOff = 6;         // As a power of two, in seconds.
+
+void EmptySlot() {
+    isInterstitialLoaded = false;
+    isInterstitialRequested = false;
+    OpenWorldVariables::isInterstitialReady = false;
+}
+
+void RequestLoad() {
+    EmptySlot();
+    isInterstitialRequested = IsInternetAvailable();
+    services::Ads().LoadInterstitial();
+}
+
+void ResumePauseScreen() {
+    if (Pause::pause) Pause::pause->Resume();
+}
+
+void EndAdBreak() {
+    const auto& adBreak = FreeDriveGameplayIntervalManager::instance;
+    OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
+    if (adBreak) adBreak->StartTimer();
+    ResumePauseScreen();
+    if (adBreak) adBreak->ShowNoAdsNotification();
+    if (!VNLAdHelper::IsInterstitialReady()) RequestLoad();
+
+    openworldEventsLevelSource = "ads_popup_ingame";
+}
+
+void ContinueFreeDrive() {
+    const bool wasAdBreak = OpenWorldVariables::IsOpenWorldInterstitialWatched;
+    if (wasAdBreak && !NoAdsPurchased) return EndAdBreak();
+    FreeDriveGameplayIntervalManager::RestartAfterOtherAd();
+    ResumePauseScreen();
+}
+
+}  // namespace
+
+void VNLAdHelper::ListenToInterstitials() {
+    services::AdNetwork& ads = services::Ads();
+    ads.interstitialReady.Add(*listening, [this] { OnInterstitialReady(); });
+    ads.interstitialLoadFailed.Add(*listening, [this] { OnInterstitialLoadFailed(); });
+    ads.interstitialShowSucceeded.Add(*listening, [this] { ReportInterstitial(AdStatus::AdShowSucceeded); });
+    ads.interstitial.showFailed.Add(*listening, [this] { OnInterstitialShowFailed(); });
+    ads.interstitial.opened.Add(*listening, [this] { OnInterstitialOpened(); });
+    ads.interstitial.clicked.Add(*listening, [this] { ReportInterstitial(AdStatus::AdClicked); });
+    ads.interstitial.closed.Add(*listening, [this] { OnInterstitialClosed(); });
+}
+
+bool VNLAdHelper::IsInterstitialReady() {
+    return services::Ads().IsInterstitialReady();
+}
+
+void VNLAdHelper::ShowInterstitial(const std::string& placement) {
+    if (IsInterstitialReady()) services::Ads().ShowInterstitial(placement);
+}
+
+void VNLAdHelper::RequestForInterstitial() {
+    if (!AreAdsRemovedByPack() && !isInterstitialRequested && !isInterstitialLoaded) RequestLoad();
+}
+
+void VNLAdHelper::CheckForInterstitial(float delay, const std::string& placementId, const std::string& buttonName) {
+    lastplacementID = placementId;
+    lastPressedbutton = buttonName;
+    callInterstitialFirstTime = true;
+    if (AreAdsRemovedByPack()) return;
+    checkRoutine.Stop();
+    checkRoutine = Start(CheckInterstitial(delay, placementId));
+}
+
+Routine VNLAdHelper::CheckInterstitial(float delay, std::string placementId) {
+    co_await Seconds(delay);
+    if (!isInterstitialRequested && !isInterstitialLoaded) {
+        RequestLoad();
+    } else if (isInterstitialLoaded && interstitialTimer >= static_cast<float>(InterstitialTimer)) {
+        ShowInterstitial(placementId);
+    }
+}
+
+void VNLAdHelper::OnInterstitialReady() {
+    OpenWorldVariables::isInterstitialReady = true;
+    isInterstitialLoaded = true;
+    isInterstitialRequested = false;
+    checkRoutine.Stop();
+    ReportInterstitial(AdStatus::AdReady);
+}
+
+void VNLAdHelper::OnInterstitialLoadFailed() {
+    // Loads also fail in the background of a video, which is still open then.
+    if (!services::Ads().Showing()) ad_muting::Announce(false);
+    RetryInterstitial();
+    ReportInterstitial(AdStatus::AdLoadFailed);
+    OnInterstitialOrRewardedVideoFailed.Clear();
+}
+
+void VNLAdHelper::OnInterstitialShowFailed() {
+    RetryInterstitial();
+    ReportInterstitial(AdStatus::AdShowFailed);
+    OnInterstitialOrRewardedVideoDisplayFailed.Clear();
+    ad_muting::Announce(false);
+    if (std::exchange(isRewardedInterstitial, false)) EndUnpaid();
+}
+
+void VNLAdHelper::OnInterstitialOpened() {
+    ad_muting::MuteMaster();
+    ReportInterstitial(AdStatus::AdOpened);
+    VNLFirebaseEventsManager::AdsWatchedFirebaseTrigger(AdType::Interstitial);
+}
+
+void VNLAdHelper::OnInterstitialClosed() {
+    if (std::exchange(isRewardedInterstitial, false)) PayStandIn();
+    if (curMode == ChapterMode::FREE) ContinueFreeDrive();
+    interstitialTimer = 0;
+    EmptySlot();
+    ReportInterstitial(AdStatus::AdClosed);
+    CheckForInterstitial(interstitalDelayTime);
+    ad_muting::RestoreMaster();
+}
+
+void VNLAdHelper::ReportInterstitial(AdStatus status) const {
+    VNLFirebaseEventsManager::GetAdsStatusFirebaseEvent(AdType::Interstitial, status, lastPressedbutton,
+                                                        lastplacementID);
+}
+
+void VNLAdHelper::RetryInterstitial() {
+    EmptySlot();
+    recheckRoutine.Stop();
+    recheckRoutine = Start(RecheckInterstitial());
+}
+
+Routine VNLAdHelper::RecheckInterstitial() {
+    co_await Seconds(static_cast<float>(1 << std::min(kLongestBackOff, ++interstitialRetryAttempt)));
+    // Only ever to load: if a break has loaded one meanwhile, a check now would show it in the middle of play.
+    if (!isInterstitialLoaded) CheckForInterstitial(0, lastplacementID);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// The flags by which a screen says what its rewarded video is for.
+namespace watch_flags {
+
+/// Clears every flag and the source.
+void ClearAll();
+/// The flags mark a request whose listener grants the reward itself.
+bool IsPaidBySubscriber();
+/// The placement for a request without a name; empty leaves it to the back end.
+std::string DerivePlacement();
+
+}  // namespace watch_flags

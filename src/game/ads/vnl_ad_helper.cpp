@@ -1,0 +1,124 @@
+#include "game/ads/vnl_ad_helper.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/json.h"
+#include "engine/base/random.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/lib/lasting.h"
+#include "services/backends/ad_network.h"
+#include "services/services.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr Stored<std::string> adid{"adid"};
+constexpr Stored<float> TotalRevenue{"TotalRevenue", 0};   // US cents.
+constexpr Stored<int> LtvEventCount{"LtvEventCount", -1};  // Index of the last threshold reported.
+
+constexpr std::array CohortEventValues{1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 300, 400, 500};  // US cents.
+constexpr float kOfflineRetrySeconds = 1;
+constexpr int kConsentGiven = 1, kConsentPassedOn = 2;
+
+/// Made up on this device. It has a random stream of its own, so that a first run plays like any other.
+std::string NewAdvertisingId() {
+    Random random(clocks::UtcNow().ticks);
+    return fmt::format("{:016x}{:016x}", random.Next(), random.Next());
+}
+
+}  // namespace
+
+void VNLAdHelper::OnCreate() {
+    if (!KeepFirstInstance(instance, *this)) return;
+    advertisingID = adid.Exists() ? adid.Get() : NewAdvertisingId();
+}
+
+void VNLAdHelper::OnEnable() {
+    if (instance != this) return;
+    listening.emplace();
+    services::Ads().initialised.Add(*listening, [this] { OnInitialised(); });
+    services::Ads().impressionReady.Add(*listening, [this](const auto& ad) { RecordAdRevenueEvent(ad); });
+    ListenToVideos();
+    ListenToInterstitials();
+    ListenToBanner();
+}
+
+void VNLAdHelper::OnDisable() {
+    listening.reset();
+}
+
+void VNLAdHelper::OnStart() {
+    if (instance != this) return;
+    VNLFirebaseHelper::UserProperty("advertising_id", advertisingID);
+    adid = advertisingID;
+    advertising_ID = advertisingID;
+}
+
+void VNLAdHelper::Update() {
+    if (instance == this) interstitialTimer += clocks::DeltaTime();
+}
+
+void VNLAdHelper::OnPause(bool paused) {
+    services::Ads().SetPaused(paused);
+}
+
+void VNLAdHelper::InitApplovin() {
+    if (!IsInternetAvailable()) return After(kOfflineRetrySeconds, &VNLAdHelper::InitApplovin);
+
+    if (VNLConsentShown == kConsentGiven) {
+        services::Ads().SetConsent(true);
+        VNLConsentShown = kConsentPassedOn;
+    }
+    if (isAdSDKInitilized) return;
+    services::Ads().Initialise(services::Settings()["ads"]["appKey"].String());
+    Cancel(&VNLAdHelper::InitApplovin);
+}
+
+void VNLAdHelper::OnInitialised() {
+    isAdSDKInitilized = true;
+    CheckForInterstitial(0);
+    CreateBanner();
+    ToggleBanner(false);
+}
+
+void VNLAdHelper::CheckPermission() {
+    LogInfo("Ads need no permission");
+}
+
+Routine VNLAdHelper::RequestPermission() {
+    co_await RealSeconds(1);
+    // TODO(engine/platform): ask for the coarse location, on a platform that has run-time permissions.
+    if (std::exchange(HasAskedForPermission, true) || ftue_location_permission_popup != 0) co_return;
+    ftue_location_permission_popup = 1;
+    AnalyticsEvent("ftue_location_permission_popup").Add("action", "shown").Send();
+}
+
+bool VNLAdHelper::AreAdsRemovedByPack() {
+    return ComboPurchased || Deal1Purchased || SUV_DealPurchased || PoliceCars_DealPurchased || NoAdsPurchased;
+}
+
+void VNLAdHelper::RecordAdRevenueEvent(const services::Impression& impression) {
+    if (impression.revenue.value_or(0) <= 0) return;
+    const float total = static_cast<float>(*impression.revenue * 100) + TotalRevenue;
+    TotalRevenue = total;
+    VNLFirebaseEventsManager::AdValueEvent(impression.adUnit, static_cast<float>(*impression.revenue),
+                                           impression.precision, total, impression.placement);
+    VNLFirebaseHelper::UserProperty("ad_ltv", Format("{0}", total));
+
+    for (int i = std::max(0, LtvEventCount + 1); i < std::ssize(CohortEventValues); ++i) {
+        if (total < static_cast<float>(CohortEventValues[i])) break;
+        VNLFirebaseEventsManager::LTVCohortEvents(CohortEventValues[i], total, impression.placement);
+        LtvEventCount = i;
+    }
+}
+
+bool VNLAdHelper::EventCountMatch(int count) const {
+    return std::ranges::count(CohortEventValues, count) > 0;
+}

@@ -1,0 +1,60 @@
+#include "game/analytics/play_context.h"
+
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/run_state.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/free_drive_point_manager.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
+
+using namespace VNLGameConstants;
+
+namespace play_context {
+
+bool IsFreeMode() {
+    return curMode == ChapterMode::FREE;
+}
+
+std::string CityName() {
+    constexpr std::array kNames{"NONE", "LA", "WASHINGTON"};
+    return kNames.at(static_cast<size_t>(LevelDataManager::lastPlayedMap));
+}
+
+std::string TimePeriodName() {
+    const auto& level = LevelDataManager::levelData;
+    return level && level->data ? EnumName(level->data->timePeriod) : "";
+}
+
+int LevelSeconds() {
+    const bool hasStarted = levelStartTime != DateTime{};
+    return hasStarted ? static_cast<int>(clocks::LocalNow().SecondsSince(levelStartTime)) : 0;
+}
+
+std::optional<int> EventId() {
+    const BaseEvent* event = EventHandler::Registered();
+    return event ? std::optional(event->eventData.eventId) : std::nullopt;
+}
+
+std::string RunningEventWord() {
+    if (EventHandler::Running<SpeedControlEvent>()) return speedControlName;
+    if (EventHandler::Running<ValetParkingEvent>()) return valetParkingName;
+    if (EventHandler::Running<StuntEvent>()) return stuntsEventName;
+    return "";
+}
+
+bool HasPassenger() {
+    const auto& points = FreeDrivePointManager::Instance;
+    return MissionManager::IsMissionActive() || (points && points->PickUpPoint);
+}
+
+std::string PassengerName() {
+    const auto& points = FreeDrivePointManager::Instance;
+    return points ? points->GetCurrentCharacterName() : "";
+}
+
+bool HasMapPointer() {
+    return MiniMapView::instance && MiniMapView::instance->mapPointer;
+}
+
+}  // namespace play_context

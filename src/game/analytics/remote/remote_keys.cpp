@@ -1,0 +1,305 @@
+#include "game/analytics/remote/remote_keys.h"
+
+#include "engine/base/strings.h"
+#include "game/analytics/remote/vnl_firebase_remote_config.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/rewards.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/constants/versions.h"
+#include "game/core/score_manager.h"
+#include "game/events/event_result_parameters.h"
+#include "game/freedrive/entry_pass_timer_handler.h"
+#include "game/freedrive/open_world_variables.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/promotion/instagram_share.h"
+#include "game/property/investment_entity_dynamic_data.h"
+#include "game/store/vnl_iap_helper.h"
+#include "game/weather/day_night_cycle_duration.h"
+#include "services/backends/remote_config.h"
+#include "services/services.h"
+
+using namespace VNLGameConstants;
+
+namespace remote_keys {
+namespace {
+
+// The built-in store orders, taken before the remote ones replace them.
+const TextList kCoinPacks = Split(originalStoreOrderCoin, ',');
+const TextList kCarPacks = Split(originalStoreOrderCar, ',');
+
+template <class Number>
+Number Required(std::optional<Number> number, const std::string& key) {
+    if (!number) throw std::runtime_error(key + " is not a number");
+    return *number;
+}
+
+int FetchInt(const std::string& key) {
+    return static_cast<int>(Required(services::Remote().Integer(key), key));
+}
+
+float FetchFloat(const std::string& key) {
+    return static_cast<float>(Required(services::Remote().Number(key), key));
+}
+
+std::string FetchString(const std::string& key) {
+    return services::Remote().Text(key);
+}
+
+void Read(const std::string& key, int& field) {
+    field = FetchInt(key);
+}
+
+void Read(const std::string& key, float& field) {
+    field = FetchFloat(key);
+}
+
+void Read(const std::string& key, std::string& field) {
+    field = FetchString(key);
+}
+
+void Read(const std::string& key, TextList& field) {
+    field = Split(FetchString(key), ',');
+}
+
+/// For a stored or computed setting.
+template <template <class> class Setting, class Value>
+void Read(const std::string& key, const Setting<Value>& setting) {
+    Value value{};
+    Read(key, value);
+    setting = value;
+}
+
+/// A failure ends only these reads.
+void Optional(const std::string& failure, const std::function<void()>& reads) {
+    try {
+        reads();
+    } catch (const std::runtime_error& error) {
+        if (!failure.empty()) LogError(failure + error.what());
+    }
+}
+
+void ReadOptional(const std::string& key, const Stored<int>& setting, const std::string& failure = "") {
+    Optional(failure.empty() ? key + " fetch error " : failure, [&] { Read(key, setting); });
+}
+
+void ReadOrder(const std::string& key, std::string& text, TextList& order, const Computed<TextList>& stored) {
+    Read(key, text);
+    Read(key, order);
+    stored = order;
+}
+
+/// Each position is stored under its pack's name, so only known names may pass: any other could be any preference.
+void StorePositions(const std::string& order, const TextList& knownPacks) {
+    int position = 0;
+    for (const std::string& pack : Split(order, ',')) {
+        if (std::ranges::count(knownPacks, pack) > 0) prefs::SetInt(pack, position);
+        ++position;
+    }
+}
+
+void ReadUpsellOptions() {
+    const int options = FetchInt("game_over_upsell_buy_options");
+    GameOverUpSellBuyOptions = options;
+    const bool isKnown = options > 0 && options <= static_cast<int>(CarUpsellOption::All);
+    carUpsellOption = isKnown ? static_cast<CarUpsellOption>(options) : CarUpsellOption::None;
+}
+
+void ReadStarterPack() {
+    IAPPack* pack = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK) : nullptr;
+    if (!pack) return;
+    const TextList counts = Split(FetchString("starter_pack"), ',');
+    if (counts.size() != 3) {
+        return LogInfo(
+            "Hey Programmer, There is an error you are tring to get starter pack value but it don't have 3 values");
+    }
+    const auto count = [&](int index) { return ParseInt(counts[index]).value_or(0); };
+    using enum IAPRewardOptions;
+    pack->SetTheRewards({{COINS, count(0)}, {BLUEPRINT, count(1)}, {KEY, count(2)}});
+}
+
+void GiveAway(const Stored<int>& given, int amount, int balance, void (*credit)(int, ConsumableChangeType)) {
+    if (given >= amount) return;
+    given = amount;
+    if (balance < 1) credit(amount, ConsumableChangeType::EarnedDefault);
+}
+
+void ReadPacksAndRuleCoins() {
+    ReadOptional("interstitial_timer", InterstitialTimer, "interstitial_timer Exception ");
+    Read("coin_pack_1", CoinPack_1);
+    Read("coin_pack_2", CoinPack_2);
+    Read("coin_pack_3", CoinPack_3);
+    Read("coin_pack_4", CoinPack_4);
+    Read("coin_pack_5", CoinPack_5);
+    Read("latest_version", LatestAppVersion);
+    Read("color_slider_unlock_coins", colorsliderunlock_coins);
+    Read("roadsigns_reward_coins", RoadSignsCoinsReward);
+    Read("roadsigns_penalty_coins", RoadSignsCoinsPenalty);
+    Read("traffic_signal_reward_coins", TrafficSignalsCoinsReward);
+    Read("traffic_signal_penalty_coins", TrafficSignalsCoinsPenalty);
+    Read("blinkers_reward_coins", BlinkersCoinsReward);
+    Read("blinkers_penalty_coins", BlinkersCoinsPenalty);
+    Read("seat_belt_reward_coins", PutSeatBeltCoinsReward);
+    Read("seat_belt_penalty_coins", PutSeatBeltCoinsPenalty);
+    Read("ingame_banner", IsInGameBannerOn);
+    Read("ingame_banner_free", IsInGameBannerFree);
+    Read("ingame_banner_night", IsInGameBannerNight);
+    Read("engine_start_reward_coins", EngineStartReward);
+}
+
+void ReadUnlocksAndFreeDrive() {
+    Read("unlock_challenges_coins", UnlockChallenges_Coins);
+    Read("unlock_free_drive_coins", UnlockFreeDrive_Coins);
+    Read("assetbundle_download_car_count", AssetBundleDownloadCarCount);
+    Read("grace_plays", Grace_plays);
+    Read("grace_plays_star", Grace_plays_star);
+    Read("grace_message", Grace_plays_message);
+    Read("is_ingame_doubledamage_on", IsInGameDoubleDamageOn);
+    Read("unlock_xp_challenges", unlockXPChallenges);
+    Read("unlock_xp_free_drive", unlockXPFreeDrive);
+    Read("unlock_on_retries", DynamicRetryCount);
+    Read("xp_upgrade_multiplier", XPUpgradeMultiplyer);
+    Read("free_drive_star_respawn_time", starRespawnTime);
+    Read("free_drive_star_self_destruct_time", starSelfDestructTime);
+    Read("free_drive_coins", FreeDriveCoinValue);
+    Read("freedrive_start_coins", freeDriveStartCoins);
+    Read("freedrive_end_coins", freeDriveEndCoins);
+    Read("pause_ads_timer_end_screen", PauseAdsTimerEndScreen);
+    Read("pause_ads_timer_interim_screen", PauseAdsTimerInterimScreen);
+    Read("gift_interval_time", RewardIntervalTime);
+    Read("pause_ads_bonus_coins", GoAdsFreeCoins);
+    Read("store_order", originalStoreOrderCoin);
+    Read("free_gift_interval_count", InterimScreenFreeGiftOrderCounter);
+    Read("entry_pass_free_drive_coins", EntryPassFreeDrive_Coins);
+    OpenWorldVariables::OpenWorldInterstitialTimer = static_cast<float>(FetchInt("open_world_interstitial_ad_timer"));
+    Read("open_world_interstitial_coin_reward", OpenWorldVariables::OpenWorldInterstitialRewardAmount);
+    Read("openworld_force_unlock", OpenWorldForceUnlock);
+    Read("openworld_entry_data", OpenWorldEntryData);
+    Read("show_interstitial_openworld_drive", EntryPassTimerHandler::show_interstitial_drive);
+    Read("challenges_force_unlock", ChallengesForceUnlock);
+    Read("unlock_challenges_after_event", UnlockChallengesAfterUnlockEvent);
+}
+
+void ReadCarsAndSales() {
+    Read("car_dynamic_data_url", CarsDynamicData);
+    Read("car_cus_price_data", CarsCustomisationPricingDynamicData);
+    Read("RewardVideo_coins", RewardVideo_Coins);
+    Read("summer_sale_image_url", SummerSaleImageUrl);
+    Read("summer_sale_start_time", SummerSaleStartTime);
+    Read("percent_4_store", percent4);
+    Read("percent_3_store", percent3);
+    Read("percent_2_store", percent2);
+    Read("percent_1_store", percent1);
+    Read("more_games", More_games);
+    Read("ingame_multi_promo", Ingame_multi_promo);
+}
+
+void ReadWalletAndPolice() {
+    Read("default_coins_balance", DefaultCoinBalance);
+    Optional("", [] {
+        Read("default_keys_balance", DefaultKeyBalance);
+        Read("default_blueprints_balance", DefaultBlueprintBalance);
+    });
+    Read("is_unlocking_car_unlock_colors", isUnlockingCarUnlockColors);
+    Read("unlock_challenges_by_ads_count", chapterUnlockChallengesByAdsCount);
+    Read("unlock_free_drive_by_ads_count", chapterUnlockFreeDriveByAdsCount);
+    Read("unlock_no_ads_by_video_ads_count", unlockNoAdsByVideoAdsCount);
+    Read("cop_busting_rule_break_count", copBustingRuleBreakCount);
+    Read("cop_busting_scolvar_grace_play", copBustingScolvarGracePlay);
+    Read("cop_busting_on", copBustingOn);
+    Optional("cop_busting_revive_data is not avalible , cop_busting_revive_video_on", [] {
+        Read("cop_busting_revive_coin", copBustingReviveCoinCount);
+        Read("cop_busting_revive_video_on", CopBustingReviveVideoOn);
+    });
+    Read("all_car_pack_on", allCarPackOn);
+    Read("all_car_chapter_pack_on", allCarChapterPackOn);
+    Read("test_drive_show_in_garage", testDriveShowInGarage);
+    testDriveLevelsCount = 1;
+    Read("speed_restriction_levels", speedRestrictionLevelNumber);
+    Read("challenges_percent_2_star", percent2_Star);
+    Read("challenges_percent_3_star", percent3_Star);
+    Read("att_session_count", ATTSessionCount);
+}
+
+void ReadOffersAndCrates() {
+    Read("special_offer", Special_Offer_Data);
+    Read("not_enough_coin_special_offer_list", NotEnoughCoinSpecialOfferList);
+    Read("not_enough_coin_iap_list", NotEnoughCoinIAPList);
+    Read("not_enough_coin_iap_list_offline", NotEnoughCoinIAPListOffline);
+    Read("loc_assets", LocalisationAssetData);
+    Read("unlock_challenges_chapter_level", UnlockChallengeByLevelCompleteWithChapterDataString);
+    Read("unlock_free_drive_chapter_level", UnlockFreeDriveByLevelCompleteWithChapterDataString);
+    Read("popular_cars", PopularCars);
+    Read("garage_iap_upsell", GarageIAPUpsell);
+    SetVIPCrateData(FetchString("vip_crate"));
+    SetFreeCrateData(FetchString("free_crate"));
+    SetSpinWheelUnlockData(FetchString("spin_wheel_unlock"));
+}
+
+void ReadEventsAndUpsells() {
+    Read("gift_rewards", GiftRewardsData);
+    Read("multiplier_data", MultiplierData);
+    Read("sc_penalty_amount", EventResultParameters::SpeedControlPenaltyAmount);
+    Read("vp_penalty_amount", EventResultParameters::ValetParkingPenaltyAmount);
+    Read("vp_max_damage", EventResultParameters::ValetParkingMaxDamage);
+    Read("property_investment_data", InvestmentData);
+    InvestmentEntityDynamicData::JsonString = InvestmentData;
+    LogInfo("Investment Data String : " + InvestmentData);
+    ReadOrder("interim_screen_upsell_order", interimScreenUpsellOrderList, interimScreenUpsellOrder,
+              GetInterimScreenUpsellOrder);
+    ReadOrder("game_over_screen_upsell_order", gameOverScreenUpsellOrderList, gameOverScreenUpsellOrder,
+              GetGameOverScreenUpsellOrder);
+    ReadOrder("game_over_car_category_iap_order", GameOverCarCategoryIAPOrderList, GameOverCarCategoryIAPOrder,
+              GetGameOverCarCategoryIAPOrder);
+    ReadOptional("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration,
+                 "GameOverBottomSlideUpDuration not available");
+    Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
+    Read("store_iap_price_data", StoreIAPsDiscountPriceData);
+    ReadStarterPack();
+    ReadOptional("day_night_cycle_duration", DayNightCycleDuration, "Day night cycle time fetch error ");
+    ReadOptional("instagram_reward", InstagramShare::rewardAmount, "Instagram reward fetch error ");
+    ReadOptional("passenger_mission_fare_multiplier", MissionVariables::FareMultiplier, "FareMultiplier fetch error ");
+}
+
+void ReadVideoRewardsAndPromotions() {
+    ReadOptional("free_video_reward_coins", free_video_reward_coins);
+    ReadOptional("free_video_reward_bps", free_video_reward_bps);
+    ReadOptional("free_video_reward_keys", free_video_reward_keys);
+    ReadOptional("ad_on_next_second_level", AdOnNextButton_SecondLevel);
+    Read("car_rental_rewards", CarRentalRewards);
+    Read("feature_promo_levels", FeaturePromoLevels);
+    ReadOptional("feature_promo_levels_active", FeaturePromoLevelsON);
+    ReadOptional("game_over_upsell_carcustomise_enable", GameOverUpsellCarCustomiseEnable);
+    FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_');
+}
+
+}  // namespace
+
+void GetRemoteValues() {
+    ReadPacksAndRuleCoins();
+    ReadUnlocksAndFreeDrive();
+    ReadCarsAndSales();
+    ReadWalletAndPolice();
+    ReadOffersAndCrates();
+    GiveAwayDefaultWallet();
+    StorePositions(originalStoreOrderCoin, kCoinPacks);
+    Read("store_order_car", originalStoreOrderCar);
+    StorePositions(originalStoreOrderCar, kCarPacks);
+    ReadEventsAndUpsells();
+    VNLFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched();
+    ReadVideoRewardsAndPromotions();
+    isRemoteConfigDataReady = true;
+}
+
+void GiveAwayDefaultWallet() {
+    GiveAway(AdditionalGiveAwayCoins, DefaultCoinBalance, ScoreManager::GetCoinBalance(),
+             ScoreManager::UpdateCoinBalance);
+    GiveAway(AdditionalGiveAwayBlueprints, DefaultBlueprintBalance, ScoreManager::GetBluePrintsBalance(),
+             ScoreManager::UpdateBluePrintBalance);
+    GiveAway(AdditionalGiveAwayKeys, DefaultKeyBalance, ScoreManager::GetKeysBalance(),
+             ScoreManager::UpdateKeysBalance);
+}
+
+}  // namespace remote_keys

@@ -1,0 +1,25 @@
+#include "game/analytics/remote/vnl_dynamic.h"
+
+#include "engine/base/json.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/core/lib/lasting.h"
+
+void VNLDynamic::OnCreate() {
+    if (!KeepFirstInstance(instance, *this) || !VNLGameConstants::IsInternetAvailable()) return;
+    http::Get(VNLGameConstants::dynamicDataLink(), {*this, &VNLDynamic::OnDocument});
+}
+
+void VNLDynamic::OnDocument(const http::Response& response) {
+    constexpr std::string_view kFailure = "dynamic link data fatch error  e : {0}";
+    if (!response.Succeeded()) return LogInfo(response.error);
+    const std::optional<Json> document = Json::Parse(response.body);
+    if (!document) return LogInfo(Format(kFailure, "malformed document"));
+
+    const Json& member = (*document)["result"]["extras"]["remote_config_cache_seconds"];
+    if (member.IsNull()) return;
+    const std::optional<int> seconds = ParseInt(member.IsString() ? member.String() : member.Dump());
+    if (!seconds) return LogInfo(Format(kFailure, "the cache time is not an integer"));
+    VNLGameConstants::RemoteConfigCacheSeconds = *seconds;
+}

@@ -1,0 +1,62 @@
+#include "game/analytics/remote/vnl_firebase_remote_config.h"
+
+#include "game/analytics/remote/remote_keys.h"
+#include "game/analytics/vnl_firebase_initialize.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/core/lib/lasting.h"
+#include "services/backends/remote_config.h"
+#include "services/services.h"
+
+using enum VNLFirebaseRemoteConfig::FirebaseRemoteConfigState;
+
+namespace {
+
+constexpr int kMaxReads = 3;
+
+bool TryRead() {
+    try {
+        remote_keys::GetRemoteValues();
+        return true;
+    } catch (const std::exception& error) {
+        LogInfo(std::string("GetRemoteValues Exception ") + error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool VNLFirebaseRemoteConfig::IsSettled() {
+    return CurrentState == FetchedOnlineValue || CurrentState == FetchedOfflineValueOnlineFailed;
+}
+
+void VNLFirebaseRemoteConfig::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
+void VNLFirebaseRemoteConfig::OnEnable() {
+    if (instance != this) return;
+    CurrentState = BeforeInit;
+    VNLFirebaseInitialize::RunOrHold(
+        Action(*this, [this, wasOnline = VNLGameConstants::IsInternetAvailable()] { Start(Initialise(wasOnline)); }));
+}
+
+Routine VNLFirebaseRemoteConfig::Initialise(bool startedOnline) {
+    CurrentState = InitStarted;
+    services::RemoteConfig& backEnd = services::Remote();
+    for (int read = 0; read < kMaxReads; ++read) {
+        co_await backEnd.Fetch(VNLGameConstants::RemoteConfigCacheSeconds);
+        if (backEnd.LastFetchStatus() == services::RemoteConfig::FetchStatus::Success) {
+            isFetchCompletedSuccessfully = true;
+            backEnd.Activate();
+        }
+        if (!isFetchCompletedSuccessfully) break;
+        if (TryRead()) {
+            CurrentState = FetchedOnlineValue;
+            co_return;
+        }
+    }
+    // An online start leaves a new player's wallet to this reader, and a bad server must not cost them that.
+    if (startedOnline) remote_keys::GiveAwayDefaultWallet();
+    CurrentState = FetchedOfflineValueOnlineFailed;
+}

@@ -1,0 +1,33 @@
+#include "game/analytics/vnl_firebase_initialize.h"
+
+#include "game/core/lib/lasting.h"
+#include "game/core/lib/logger.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
+
+void VNLFirebaseInitialize::RunOrHold(std::function<void()> work) {
+    if (IsFirebaseInited) return work();
+    OnFirebaseInitialized.Add(Forever(), std::move(work));
+}
+
+void VNLFirebaseInitialize::OnCreate() {
+    KeepFirstInstance(instance, *this);
+    VNL::Trace::Logger::DisableLog();
+}
+
+void VNLFirebaseInitialize::OnEnable() {
+    if (!IsFirebaseInited && instance == this) Start(StartBackEnd());
+}
+
+Routine VNLFirebaseInitialize::StartBackEnd() {
+    // The first scene's other services start first: their reports are held in order, and their listeners are in place.
+    co_await EndOfFrame();
+    co_await NextFrame();
+    if (!services::Analytics().IsAvailable()) {
+        LogError("Analytics are not available: there is no data folder");
+        co_return;
+    }
+    // Raised in the same step, or a new call could overtake the held ones.
+    IsFirebaseInited = true;
+    std::exchange(OnFirebaseInitialized, {}).Raise();
+}

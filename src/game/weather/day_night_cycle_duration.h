@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/storage/stored.h"
+
+inline constexpr Stored<int> DayNightCycleDuration{"DayNightCycleDuration", 720};  ///< Seconds for one whole day.
