@@ -1,0 +1,45 @@
+#include "support/engine_test.h"
+
+#include "engine/base/random.h"
+#include "engine/scene/frame.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+
+EngineTest::EngineTest() {
+    std::string folder = testing::TempDir() + "pardovix-test-XXXXXX";
+    files::OpenDataFolder(mkdtemp(folder.data()));
+    prefs::Open();
+    clocks::UseVirtualClock(DateTime::FromDate(2030, 1, 1, 12));
+    Rng() = Random(1);
+    SetLogging(std::getenv("PARDOVIX_LOG") != nullptr);
+}
+
+EngineTest::~EngineTest() {
+    frame::Shutdown();
+    prefs::Flush();
+    files::Remove(files::DataFolder());
+    EXPECT_EQ(FaultCount(), expectedFaults);
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) frame::Run(1.f / clocks::TargetFrameRate());
+}
+
+void EngineTest::RunFor(float seconds) {
+    (void)RunUntil([] { return false; }, seconds);
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    const double end = clocks::UnscaledTime() + seconds - 1e-4;
+    while (!condition()) {
+        if (clocks::UnscaledTime() >= end) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void EngineTest::LoadScene(const Builder& builder, std::string_view name) {
+    scenes::Register(name, builder);
+    scenes::Load(name);
+    RunFrames();
+}
