@@ -22,7 +22,10 @@ endif()
 # Designated initialisers that leave fields at their defaults are how settings are written here.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fno-math-errno -fno-pie)
 add_link_options(-no-pie)
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# A precompiled header is refused by any source that defines more than it did, so SDL's definition is set for all.
+add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
+# GCC 12 sees overflows and overlaps inside the standard containers where there are none.
+add_compile_options(-Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-array-bounds -Wno-maybe-uninitialized)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(PARDOVIX_SANITIZE)

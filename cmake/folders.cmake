@@ -2,7 +2,7 @@
 
 set(PARDOVIX_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span> <string>
-    <string_view> <unordered_map> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Holds a precompiled header that other targets reuse.
 function(pardovix_precompiled target)

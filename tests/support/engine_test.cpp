@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
 #include "engine/base/random.h"
+#include "engine/platform/frame_runner.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -16,13 +18,14 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     frame::Shutdown();
+    CloseGraphics();
     prefs::Flush();
     files::Remove(files::DataFolder());
     EXPECT_EQ(FaultCount(), expectedFaults);
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) frame::Run(1.f / clocks::TargetFrameRate());
+    for (int i = 0; i < count; ++i) RunGameFrame(1.f / clocks::TargetFrameRate(), false);
 }
 
 void EngineTest::RunFor(float seconds) {
@@ -42,4 +45,9 @@ void EngineTest::LoadScene(const Builder& builder, std::string_view name) {
     scenes::Register(name, builder);
     scenes::Load(name);
     RunFrames();
+}
+
+void EngineTest::Screenshot(const std::string& path) {
+    RunGameFrame(1.f / clocks::TargetFrameRate(), true);
+    EXPECT_TRUE(render::Capture(path)) << path;
 }
