@@ -28,19 +28,43 @@ std::atomic<int64_t> clockTicks = 0;  // The virtual clock's start, or how far t
 
 }  // namespace
 
-float DeltaTime() { return stepping ? kPhysicsStep : delta; }
-float UnscaledDeltaTime() { return unscaledDelta; }
-double Time() { return stepping ? steps * kStep : scaledTime; }
-double UnscaledTime() { return unscaledTime; }
-float TimeSinceSceneLoad() { return static_cast<float>(scaledTime - sceneLoadTime); }
-int64_t FrameCount() { return frames; }
-bool InPhysicsStep() { return stepping; }
-float PhysicsBlend() { return Clamp01(static_cast<float>(scaledTime / kStep - steps)); }
+float DeltaTime() {
+    return stepping ? kPhysicsStep : delta;
+}
+float UnscaledDeltaTime() {
+    return unscaledDelta;
+}
+double Time() {
+    return stepping ? steps * kStep : scaledTime;
+}
+double UnscaledTime() {
+    return unscaledTime;
+}
+float TimeSinceSceneLoad() {
+    return static_cast<float>(scaledTime - sceneLoadTime);
+}
+int64_t FrameCount() {
+    return frames;
+}
+bool InPhysicsStep() {
+    return stepping;
+}
+float PhysicsBlend() {
+    return Clamp01(static_cast<float>(scaledTime / kStep - steps));
+}
 
-float TimeScale() { return timeScale; }
-void SetTimeScale(float scale) { timeScale = Clamp(scale, 0, 100); }
-int TargetFrameRate() { return targetFrameRate; }
-void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 30; }
+float TimeScale() {
+    return timeScale;
+}
+void SetTimeScale(float scale) {
+    timeScale = Clamp(scale, 0, 100);
+}
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 30;
+}
 
 DateTime UtcNow() {
     if (isVirtual) return DateTime{clockTicks}.AddSeconds(unscaledTime);
@@ -62,8 +86,12 @@ void UseVirtualClock(DateTime start) {
     isVirtual = true;
 }
 
-bool IsVirtual() { return isVirtual; }
-void Skip(double seconds) { clockTicks += static_cast<int64_t>(seconds * DateTime::kTicksPerSecond); }
+bool IsVirtual() {
+    return isVirtual;
+}
+void Skip(double seconds) {
+    clockTicks += static_cast<int64_t>(seconds * DateTime::kTicksPerSecond);
+}
 
 void BeginFrame(float elapsed) {
     ++frames;
@@ -79,7 +107,11 @@ bool BeginPhysicsStep() {
     return stepping;
 }
 
-void EndPhysicsStep() { stepping = false; }
-void MarkSceneLoad() { sceneLoadTime = scaledTime; }
+void EndPhysicsStep() {
+    stepping = false;
+}
+void MarkSceneLoad() {
+    sceneLoadTime = scaledTime;
+}
 
 }  // namespace clocks

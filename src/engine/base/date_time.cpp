@@ -30,17 +30,23 @@ DateTime DateTime::FromEpochMilliseconds(int64_t milliseconds) {
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const int fields = std::sscanf(std::string(text).c_str(), "%4u-%2u-%2u%*1[T ]%2u:%2u:%2u", &year, &month, &day, &hour,
-                                   &minute, &second);
+    const int fields = std::sscanf(std::string(text).c_str(), "%4u-%2u-%2u%*1[T ]%2u:%2u:%2u", &year, &month, &day,
+                                   &hour, &minute, &second);
     if (fields != 3 && fields != 6) return {};
     if (year < 1 || year > 9999 || !(std::chrono::year(year) / month / day).ok()) return {};
     if (hour > 23 || minute > 59 || second > 59) return {};
     return FromDate(year, month, day, hour, minute, second);
 }
 
-DateTime DateTime::FromDateCode(int64_t code) { return {std::min(code & (INT64_MAX >> 1), kLastTick)}; }
-int64_t DateTime::DateCode() const { return ticks | INT64_MIN; }
-int64_t DateTime::EpochMilliseconds() const { return ticks / kTicksPerMillisecond - kEpochMillisecond; }
+DateTime DateTime::FromDateCode(int64_t code) {
+    return {std::min(code & (INT64_MAX >> 1), kLastTick)};
+}
+int64_t DateTime::DateCode() const {
+    return ticks | INT64_MIN;
+}
+int64_t DateTime::EpochMilliseconds() const {
+    return ticks / kTicksPerMillisecond - kEpochMillisecond;
+}
 
 std::string DateTime::ToString() const {
     const int64_t second = ticks % kTicksPerDay / kTicksPerSecond;
@@ -48,6 +54,12 @@ std::string DateTime::ToString() const {
                        second % 60);
 }
 
-int DateTime::Year() const { return static_cast<int>(Calendar(*this).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(Calendar(*this).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(Calendar(*this).day()); }
+int DateTime::Year() const {
+    return static_cast<int>(Calendar(*this).year());
+}
+int DateTime::Month() const {
+    return static_cast<unsigned>(Calendar(*this).month());
+}
+int DateTime::Day() const {
+    return static_cast<unsigned>(Calendar(*this).day());
+}

@@ -124,7 +124,9 @@ Json::Json(std::string_view value) : Json(std::string(value)) {}
 Json::Json(std::string value) : kind(Kind::String), text(std::move(value)) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
-Json& Json::operator=(const Json& other) { return *this = Json(other); }
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
@@ -152,30 +154,52 @@ std::string Json::Dump(int indent) const {
     return out;
 }
 
-bool Json::Bool(bool fallback) const { return IsBool() ? integer != 0 : fallback; }
-int Json::Int(int fallback) const { return static_cast<int>(std::clamp<int64_t>(Long(fallback), INT32_MIN, INT32_MAX)); }
-int64_t Json::Long(int64_t fallback) const { return IsNumber() ? integer : fallback; }
-float Json::Float(float fallback) const { return IsNumber() ? static_cast<float>(std::clamp(real, -3e38, 3e38)) : fallback; }
-double Json::Double(double fallback) const { return IsNumber() ? real : fallback; }
-std::string Json::String(std::string_view fallback) const { return IsString() ? text : std::string(fallback); }
-Vec2 Json::AsVec2(Vec2 fallback) const { return Vec2(AsVec3(Vec3(fallback, 0))); }
-Color Json::AsColor(Color fallback) const { return Color::Parse(text).value_or(fallback); }
+bool Json::Bool(bool fallback) const {
+    return IsBool() ? integer != 0 : fallback;
+}
+int Json::Int(int fallback) const {
+    return static_cast<int>(std::clamp<int64_t>(Long(fallback), INT32_MIN, INT32_MAX));
+}
+int64_t Json::Long(int64_t fallback) const {
+    return IsNumber() ? integer : fallback;
+}
+float Json::Float(float fallback) const {
+    return IsNumber() ? static_cast<float>(std::clamp(real, -3e38, 3e38)) : fallback;
+}
+double Json::Double(double fallback) const {
+    return IsNumber() ? real : fallback;
+}
+std::string Json::String(std::string_view fallback) const {
+    return IsString() ? text : std::string(fallback);
+}
+Vec2 Json::AsVec2(Vec2 fallback) const {
+    return Vec2(AsVec3(Vec3(fallback, 0)));
+}
+Color Json::AsColor(Color fallback) const {
+    return Color::Parse(text).value_or(fallback);
+}
 
 Vec3 Json::AsVec3(Vec3 fallback) const {
     for (size_t i = 0; i < 3 && i < items.size(); ++i) fallback[i] = items[i].Float(fallback[i]);
     return fallback;
 }
 
-bool Json::Has(std::string_view key) const { return &(*this)[key] != &Null(); }
+bool Json::Has(std::string_view key) const {
+    return &(*this)[key] != &Null();
+}
 
 const Json& Json::operator[](std::string_view key) const {
     const auto found = std::ranges::find(members, key, &Member::first);
     return found == members.end() ? Null() : found->second;
 }
 
-const Json& Json::operator[](size_t index) const { return index < items.size() ? items[index] : Null(); }
+const Json& Json::operator[](size_t index) const {
+    return index < items.size() ? items[index] : Null();
+}
 
-size_t Json::Size() const { return IsArray() ? items.size() : members.size(); }
+size_t Json::Size() const {
+    return IsArray() ? items.size() : members.size();
+}
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object();

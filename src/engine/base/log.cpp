@@ -31,10 +31,14 @@ void LogError(std::string_view message) {
     if (logging) Print("error: ", message);
 }
 
-void SetLogging(bool on) { logging = on; }
+void SetLogging(bool on) {
+    logging = on;
+}
 
 void ReportFault(std::string_view what) {
     if (++faults <= kMostFaultsPrinted) Print("FAULT: ", what);
 }
 
-int FaultCount() { return faults; }
+int FaultCount() {
+    return faults;
+}

@@ -33,16 +33,22 @@ int RoundToInt(float value) {
     return static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0, length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
@@ -65,13 +71,21 @@ Vec3 Normalized(Vec3 vector) {
     return length > 1e-12f ? vector / length : Vec3(0);
 }
 
-Vec2 Normalized(Vec2 vector) { return Vec2(Normalized(Vec3(vector, 0))); }
+Vec2 Normalized(Vec2 vector) {
+    return Vec2(Normalized(Vec3(vector, 0)));
+}
 
-float Angle(Vec3 a, Vec3 b) { return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float Angle(Vec3 a, Vec3 b) {
+    return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(glm::dot(glm::cross(from, to), axis)); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(glm::dot(glm::cross(from, to), axis));
+}
 
-float YawOf(Vec3 direction) { return WrapDegrees(std::atan2(direction.x, direction.z)); }
+float YawOf(Vec3 direction) {
+    return WrapDegrees(std::atan2(direction.x, direction.z));
+}
 
 Quat Euler(Vec3 degrees) {
     return glm::angleAxis(Radians(degrees.y), kUp) * glm::angleAxis(Radians(degrees.x), kRight) *
@@ -101,9 +115,13 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
-float Angle(Quat a, Quat b) { return Degrees(2 * std::acos(Clamp01(std::abs(glm::dot(a, b))))); }
+float Angle(Quat a, Quat b) {
+    return Degrees(2 * std::acos(Clamp01(std::abs(glm::dot(a, b)))));
+}
 
 void Bounds::Include(Vec3 point) {
     min = glm::min(min, point);
@@ -115,7 +133,9 @@ void Bounds::Include(const Bounds& other) {
     max = glm::max(max, other.max);
 }
 
-bool Bounds::Contains(Vec3 point) const { return glm::min(point, min) == min && glm::max(point, max) == max; }
+bool Bounds::Contains(Vec3 point) const {
+    return glm::min(point, min) == min && glm::max(point, max) == max;
+}
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) return {};

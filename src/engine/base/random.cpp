@@ -10,14 +10,18 @@ uint64_t Random::Next() {
     return bits ^ bits >> 31;
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / (1 << 24);
+}
 
 int Random::Range(int low, int top) {
     if (top <= low) return low;
     return static_cast<int>(low + static_cast<int64_t>(Next() % (static_cast<int64_t>(top) - low)));
 }
 
-float Random::Range(float low, float high) { return low + (high - low) * Value(); }
+float Random::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 Random& Rng() {
     static Random stream(std::random_device{}());

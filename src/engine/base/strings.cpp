@@ -93,14 +93,28 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     return result;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+std::optional<int64_t> ParseLong(std::string_view text) {
+    return ParseNumber<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
-std::string ToLower(std::string_view text) { return MapLetters(text, 'A', 'Z', 'a' - 'A'); }
-std::string ToUpper(std::string_view text) { return MapLetters(text, 'a', 'z', 'A' - 'a'); }
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && ToLower(a) == ToLower(b); }
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, 'A', 'Z', 'a' - 'A');
+}
+std::string ToUpper(std::string_view text) {
+    return MapLetters(text, 'a', 'z', 'A' - 'a');
+}
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ToLower(a) == ToLower(b);
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kSpaces = " \t\r\n";

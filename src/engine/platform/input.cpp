@@ -79,15 +79,33 @@ const frame::System kReading{frame::Phase::Input, ReadQueue, -100};
 
 }  // namespace
 
-bool KeyDown(Key key) { return pressed[static_cast<size_t>(key)]; }
-bool KeyUp(Key key) { return released[static_cast<size_t>(key)]; }
-bool KeyHeld(Key key) { return held[static_cast<size_t>(key)]; }
-const std::vector<Pointer>& Pointers() { return pointers; }
-Vec2 CursorPosition() { return cursor; }
-float WheelDelta() { return wheel; }
-Vec3 Acceleration() { return gravity.value_or(Vec3(0)); }
-bool HasAccelerometer() { return gravity.has_value(); }
-void SetMultiTouch(bool on) { multiTouch = on; }
+bool KeyDown(Key key) {
+    return pressed[static_cast<size_t>(key)];
+}
+bool KeyUp(Key key) {
+    return released[static_cast<size_t>(key)];
+}
+bool KeyHeld(Key key) {
+    return held[static_cast<size_t>(key)];
+}
+const std::vector<Pointer>& Pointers() {
+    return pointers;
+}
+Vec2 CursorPosition() {
+    return cursor;
+}
+float WheelDelta() {
+    return wheel;
+}
+Vec3 Acceleration() {
+    return gravity.value_or(Vec3(0));
+}
+bool HasAccelerometer() {
+    return gravity.has_value();
+}
+void SetMultiTouch(bool on) {
+    multiTouch = on;
+}
 
 void PostKey(Key key, bool down) {
     queue.push_back([=] { return ApplyKey(static_cast<size_t>(key), down); });
@@ -112,7 +130,11 @@ void PostWheel(float notches) {
     });
 }
 
-void PostAcceleration(Vec3 measured) { gravity = measured; }
-void PostReleaseAll() { queue.push_back(ApplyReleaseAll); }
+void PostAcceleration(Vec3 measured) {
+    gravity = measured;
+}
+void PostReleaseAll() {
+    queue.push_back(ApplyReleaseAll);
+}
 
 }  // namespace input

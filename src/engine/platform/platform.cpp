@@ -43,11 +43,21 @@ DeviceFacts& Device() {
     return facts;
 }
 
-Vec2 ScreenSize() { return screenSize; }
-void SetScreenSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2(1)); }
-Vec4 SafeInsets() { return safeInsets; }
-void SetSafeInsets(Vec4 insets) { safeInsets = insets; }
-bool HasFocus() { return focused; }
+Vec2 ScreenSize() {
+    return screenSize;
+}
+void SetScreenSize(Vec2 pixels) {
+    screenSize = glm::max(pixels, Vec2(1));
+}
+Vec4 SafeInsets() {
+    return safeInsets;
+}
+void SetSafeInsets(Vec4 insets) {
+    safeInsets = insets;
+}
+bool HasFocus() {
+    return focused;
+}
 
 void SetFocus(bool hasFocus) {
     if (std::exchange(focused, hasFocus) == hasFocus) return;
@@ -59,9 +69,15 @@ void SetPaused(bool isPaused) {
     if (std::exchange(paused, isPaused) != isPaused) Announce(&Component::OnPause, paused);
 }
 
-bool IsHeadless() { return !window::IsOnScreen(); }
-bool IsDeveloper() { return developer; }
-void SetDeveloper(bool on) { developer = on; }
+bool IsHeadless() {
+    return !window::IsOnScreen();
+}
+bool IsDeveloper() {
+    return developer;
+}
+void SetDeveloper(bool on) {
+    developer = on;
+}
 
 bool OpenAddress(std::string_view address) {
     const std::string lower = ToLower(address);
@@ -75,9 +91,15 @@ bool OpenAddress(std::string_view address) {
     return true;
 }
 
-const std::vector<std::string>& OpenedAddresses() { return openedAddresses; }
-void Quit() { quitting = true; }
-bool IsQuitting() { return quitting; }
+const std::vector<std::string>& OpenedAddresses() {
+    return openedAddresses;
+}
+void Quit() {
+    quitting = true;
+}
+bool IsQuitting() {
+    return quitting;
+}
 
 float ResidentMegabytes() {
     const std::vector<std::string> pages = Split(files::Read("/proc/self/statm").value_or("0 0"), ' ');

@@ -19,7 +19,9 @@ SDL_Window* handle = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError())); }
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
+}
 
 void Create(const std::string& title, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -66,8 +68,10 @@ void ReadDeviceFacts() {
     facts.model = "Desktop";
     facts.processorName = ProcessorFact("model name");
     facts.processorCount = SDL_GetCPUCount();
-    const auto topKilohertz = ParseFloat(files::Read("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").value_or(""));
-    facts.processorMegahertz = RoundToInt(topKilohertz ? *topKilohertz / 1000 : ParseFloat(ProcessorFact("cpu MHz")).value_or(2000));
+    const auto topKilohertz =
+        ParseFloat(files::Read("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").value_or(""));
+    facts.processorMegahertz =
+        RoundToInt(topKilohertz ? *topKilohertz / 1000 : ParseFloat(ProcessorFact("cpu MHz")).value_or(2000));
     facts.memoryMegabytes = SDL_GetSystemRAM();
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) facts.dpi = dpi;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
@@ -86,10 +90,11 @@ void OpenAccelerometer() {
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     static const std::map<SDL_Keycode, Key> kNamed = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_SPACE, Key::Space},   {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},   {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
-        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}};
+        {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},      {SDLK_SPACE, Key::Space},    {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LCTRL, Key::Control},       {SDLK_RCTRL, Key::Control},  {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},           {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}};
     if (const auto named = kNamed.find(key.sym); named != kNamed.end()) return named->second;
     const auto letter = [](int index) { return static_cast<Key>(static_cast<int>(Key::A) + index); };
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return letter(key.sym - SDLK_a);
@@ -122,7 +127,9 @@ void HandleWindow(const SDL_WindowEvent& event) {
 }
 
 /// From fractions of the window, counted from its top left.
-Vec2 ToPixels(float x, float y) { return Vec2(x, 1 - y) * platform::ScreenSize(); }
+Vec2 ToPixels(float x, float y) {
+    return Vec2(x, 1 - y) * platform::ScreenSize();
+}
 
 Vec2 MousePixels(float x, float y) {
     glm::ivec2 size;
@@ -183,14 +190,20 @@ void OpenOffscreen() {
     Create("", SDL_WINDOW_HIDDEN);
 }
 
-bool HasContext() { return context != nullptr; }
-bool IsOnScreen() { return onScreen; }
+bool HasContext() {
+    return context != nullptr;
+}
+bool IsOnScreen() {
+    return onScreen;
+}
 
 void PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Present() { SDL_GL_SwapWindow(handle); }
+void Present() {
+    SDL_GL_SwapWindow(handle);
+}
 
 void OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) LogWarning(Format("cannot open {0}: {1}", address, SDL_GetError()));

@@ -13,7 +13,9 @@ void Component::SetEnabled(bool on) {
     if (std::exchange(enabled, on) != on && created && IsAlive()) LifeCycle::Refresh(*this);
 }
 
-RoutineHandle Component::Start(Routine routine) { return StartNamed({}, std::move(routine)); }
+RoutineHandle Component::Start(Routine routine) {
+    return StartNamed({}, std::move(routine));
+}
 
 RoutineHandle Component::StartNamed(MethodId method, Routine routine) {
     if (!IsAlive() || !Self().IsActive()) {

@@ -67,7 +67,9 @@ void CollectComponents(const Object& object, std::vector<Component*>& into) {
     for (const Object* child : object.Children()) CollectComponents(*child, into);
 }
 
-bool IsDead(const Component* component) { return !component->IsAlive(); }
+bool IsDead(const Component* component) {
+    return !component->IsAlive();
+}
 
 }  // namespace
 
@@ -81,7 +83,9 @@ Object::~Object() {
     for (Object* child : children) delete child;
 }
 
-int LifeCycle::ObjectCount() { return TheState().objectCount; }
+int LifeCycle::ObjectCount() {
+    return TheState().objectCount;
+}
 
 bool LifeCycle::RunsBefore(const Component* a, const Component* b) {
     return std::tie(a->order, a->serial) < std::tie(b->order, b->serial);
@@ -157,7 +161,8 @@ void LifeCycle::Propagate(Object& object, bool active, std::vector<Component*>& 
 }
 
 void LifeCycle::RefreshActive(Object& object) {
-    const bool active = object.activeSelf && object.IsAlive() && !object.doomed && (!object.parent || object.parent->active);
+    const bool active =
+        object.activeSelf && object.IsAlive() && !object.doomed && (!object.parent || object.parent->active);
     if (active == object.active) return;
     std::vector<Component*> changed;
     Propagate(object, active, changed);
@@ -207,8 +212,12 @@ void LifeCycle::Run(Pass pass) {
     }
 }
 
-void LifeCycle::Doom(Object& object) { TheState().doomedObjects.emplace_back(object); }
-void LifeCycle::Doom(Component& component) { TheState().doomedComponents.emplace_back(component); }
+void LifeCycle::Doom(Object& object) {
+    TheState().doomedObjects.emplace_back(object);
+}
+void LifeCycle::Doom(Component& component) {
+    TheState().doomedComponents.emplace_back(component);
+}
 
 void LifeCycle::Finish(const std::vector<Component*>& components) {
     std::vector<Component*> leaving;
@@ -300,7 +309,8 @@ std::vector<void*> LifeCycle::Find(Object::Cast cast) {
     for (size_t i = 0; i < matches.size(); ++i) {
         if (matches[i] == Match::No) continue;
         const std::vector<Component*>& members = state.families[i].members;
-        if (matches[i] == Match::Unknown && !members.empty()) matches[i] = cast(members.front()) ? Match::Yes : Match::No;
+        if (matches[i] == Match::Unknown && !members.empty())
+            matches[i] = cast(members.front()) ? Match::Yes : Match::No;
         if (matches[i] != Match::Yes) continue;
         for (Component* member : members) {
             if (member->IsAlive() && member->carrier->active) found.push_back(member);

@@ -39,7 +39,9 @@ Object::Object(std::string_view name, Object* parent) : name(name), parent(paren
     parent->children.push_back(this);
 }
 
-Object& Object::Create(std::string_view name) { return ActiveSceneRoot().AddChild(name); }
+Object& Object::Create(std::string_view name) {
+    return ActiveSceneRoot().AddChild(name);
+}
 
 Object& Object::AddChild(std::string_view childName, Vec3 position, Vec3 euler) {
     Object& child = LifeCycle::NewObject(childName, this);
@@ -59,7 +61,9 @@ Object& Object::SetActive(bool on) {
     return *this;
 }
 
-Object& Object::Root() { return Parent() ? Parent()->Root() : *this; }
+Object& Object::Root() {
+    return Parent() ? Parent()->Root() : *this;
+}
 
 void Object::SetParent(Object* newParent, bool keepWorldPose) {
     if (!parent || !IsAlive() || doomed) return;
@@ -101,7 +105,9 @@ Object* Object::FindDescendant(std::string_view wanted) const {
     return nullptr;
 }
 
-bool Object::IsUnder(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsUnder(ancestor)); }
+bool Object::IsUnder(const Object& ancestor) const {
+    return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
 
 int Object::SiblingIndex() const {
     return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
@@ -113,9 +119,13 @@ void Object::SetSiblingIndex(int index) {
     AnnounceNewParent();
 }
 
-const std::string& Object::SceneName() const { return parent ? parent->SceneName() : name; }
+const std::string& Object::SceneName() const {
+    return parent ? parent->SceneName() : name;
+}
 
-void Object::KeepAcrossLoads() { SetParent(&LastingRoot()); }
+void Object::KeepAcrossLoads() {
+    SetParent(&LastingRoot());
+}
 
 Object& Object::SetLocalPosition(Vec3 position) {
     if (std::exchange(localPosition, position) != position) MarkStale();
@@ -139,9 +149,13 @@ Quat Object::Rotation() const {
     return worldRotation;
 }
 
-Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 Object::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
 
-Object& Object::SetPosition(Vec3 position) { return SetLocalPosition(parent ? parent->PointToLocal(position) : position); }
+Object& Object::SetPosition(Vec3 position) {
+    return SetLocalPosition(parent ? parent->PointToLocal(position) : position);
+}
 
 Object& Object::SetRotation(Quat rotation) {
     return SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
@@ -206,7 +220,9 @@ void* Object::FindBelow(Cast cast, bool includeInactive, std::vector<void*>* all
     return nullptr;
 }
 
-void Build(const std::function<void()>& build) { LifeCycle::Build(build); }
+void Build(const std::function<void()>& build) {
+    LifeCycle::Build(build);
+}
 
 void Destroy(Object& object, float delay) {
     if (delay > 0) {
@@ -216,8 +232,12 @@ void Destroy(Object& object, float delay) {
     }
 }
 
-void Destroy(Component& component) { LifeCycle::Doom(component); }
-void DestroyNow(Object& object) { LifeCycle::Kill(object); }
+void Destroy(Component& component) {
+    LifeCycle::Doom(component);
+}
+void DestroyNow(Object& object) {
+    LifeCycle::Kill(object);
+}
 
 Object* FindObject(std::string_view name) {
     return SearchScenes([&](const Object& object) { return object.name == name; });
@@ -236,7 +256,9 @@ std::vector<Object*> FindAllWithTag(std::string_view tag) {
     return found;
 }
 
-std::vector<void*> FindComponentsBy(Object::Cast cast) { return LifeCycle::Find(cast); }
+std::vector<void*> FindComponentsBy(Object::Cast cast) {
+    return LifeCycle::Find(cast);
+}
 
 int LayerNamed(std::string_view name) {
     static std::vector<std::string> names{"Default"};
@@ -246,4 +268,6 @@ int LayerNamed(std::string_view name) {
     return index;
 }
 
-int ObjectCount() { return LifeCycle::ObjectCount(); }
+int ObjectCount() {
+    return LifeCycle::ObjectCount();
+}

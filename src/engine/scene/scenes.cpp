@@ -39,7 +39,9 @@ Definition* FindDefinition(std::string_view name) {
     return found == TheState().definitions.end() ? nullptr : &*found;
 }
 
-Object& AddScene(std::string_view name) { return *TheState().roots.emplace_back(&LifeCycle::NewObject(name, nullptr)); }
+Object& AddScene(std::string_view name) {
+    return *TheState().roots.emplace_back(&LifeCycle::NewObject(name, nullptr));
+}
 
 void RemoveScene(Object& root) {
     State& state = TheState();
@@ -126,8 +128,12 @@ void Unregister(std::string_view name) {
     std::erase_if(TheState().definitions, [&](const Definition& definition) { return definition.name == name; });
 }
 
-bool CanLoad(std::string_view name) { return FindDefinition(name) != nullptr; }
-bool IsInBuild(std::string_view name) { return CanLoad(name) && FindDefinition(name)->inBuild; }
+bool CanLoad(std::string_view name) {
+    return FindDefinition(name) != nullptr;
+}
+bool IsInBuild(std::string_view name) {
+    return CanLoad(name) && FindDefinition(name)->inBuild;
+}
 
 std::vector<std::string> BuildList() {
     std::vector<std::string> names;
@@ -137,16 +143,24 @@ std::vector<std::string> BuildList() {
     return names;
 }
 
-void Load(std::string_view name, Mode mode) { Ask({SceneRequest::Kind::Load, std::string(name), mode}); }
+void Load(std::string_view name, Mode mode) {
+    Ask({SceneRequest::Kind::Load, std::string(name), mode});
+}
 
 std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, Mode mode) {
     return Ask({SceneRequest::Kind::LoadAsync, std::string(name), mode});
 }
 
-std::shared_ptr<SceneOperation> Unload(std::string_view name) { return Ask({SceneRequest::Kind::Unload, std::string(name)}); }
+std::shared_ptr<SceneOperation> Unload(std::string_view name) {
+    return Ask({SceneRequest::Kind::Unload, std::string(name)});
+}
 
-bool IsLoaded(std::string_view name) { return RootOf(name) != nullptr; }
-bool IsLoading() { return !TheState().requests.empty(); }
+bool IsLoaded(std::string_view name) {
+    return RootOf(name) != nullptr;
+}
+bool IsLoading() {
+    return !TheState().requests.empty();
+}
 
 std::vector<std::string> Loaded() {
     std::vector<std::string> names;
@@ -154,7 +168,9 @@ std::vector<std::string> Loaded() {
     return names;
 }
 
-std::string Active() { return TheState().active ? TheState().active->name : ""; }
+std::string Active() {
+    return TheState().active ? TheState().active->name : "";
+}
 
 void SetActive(std::string_view name) {
     if (Object* root = RootOf(name)) TheState().active = root;

@@ -11,9 +11,15 @@ std::unordered_map<std::string, Builder>& Templates() {
 
 }  // namespace
 
-void RegisterTemplate(std::string_view path, Builder builder) { Templates()[ToLower(path)] = std::move(builder); }
-void UnregisterTemplate(std::string_view path) { Templates().erase(ToLower(path)); }
-bool HasTemplate(std::string_view path) { return Templates().contains(ToLower(path)); }
+void RegisterTemplate(std::string_view path, Builder builder) {
+    Templates()[ToLower(path)] = std::move(builder);
+}
+void UnregisterTemplate(std::string_view path) {
+    Templates().erase(ToLower(path));
+}
+bool HasTemplate(std::string_view path) {
+    return Templates().contains(ToLower(path));
+}
 
 Object* Instantiate(std::string_view path, Object* parent, const Builder& setUp) {
     const auto found = Templates().find(ToLower(path));

@@ -64,7 +64,9 @@ Tween TweenProperty(Object& object, T (Object::*get)() const, Object& (Object::*
                            }});
 }
 
-Vec3 Extrapolate(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
+Vec3 Extrapolate(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * t;
+}
 
 }  // namespace
 

@@ -36,7 +36,8 @@ const std::map<std::string, std::string>& Files() {
 }  // namespace
 
 const std::string& Folder() {
-    static const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    static const std::string folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     return folder;
 }
 

@@ -41,7 +41,9 @@ public:
     const int number;
 };
 
-std::string FolderOf(const std::string& path) { return fs::absolute(path).parent_path(); }
+std::string FolderOf(const std::string& path) {
+    return fs::absolute(path).parent_path();
+}
 
 }  // namespace
 
@@ -58,14 +60,20 @@ void OpenDataFolder(const std::string& folder) {
     Folder() = fs::absolute(folder);
 }
 
-const std::string& DataFolder() { return Folder(); }
+const std::string& DataFolder() {
+    return Folder();
+}
 
 bool IsSafeName(std::string_view name) {
-    const auto isBarred = [](unsigned char letter) { return letter < ' ' || letter == 127 || letter == '/' || letter == '\\'; };
+    const auto isBarred = [](unsigned char letter) {
+        return letter < ' ' || letter == 127 || letter == '/' || letter == '\\';
+    };
     return !name.empty() && name.size() <= 240 && name != "." && name != ".." && std::ranges::none_of(name, isBarred);
 }
 
-bool IsSafePath(std::string_view relativePath) { return std::ranges::all_of(Split(relativePath, '/'), IsSafeName); }
+bool IsSafePath(std::string_view relativePath) {
+    return std::ranges::all_of(Split(relativePath, '/'), IsSafeName);
+}
 
 std::string DataPath(std::string_view relativePath) {
     if (!IsSafePath(relativePath)) throw std::invalid_argument(Format("unsafe file name \"{0}\"", relativePath));
@@ -101,7 +109,9 @@ bool Append(const std::string& path, std::string_view bytes) {
     return Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 int64_t Size(const std::string& path) {
     std::error_code error;
@@ -113,7 +123,9 @@ bool Remove(const std::string& path) {
     return fs::remove_all(path, error) > 0 && !error;
 }
 
-bool Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool Rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 bool MakeFolders(const std::string& path) {
     std::error_code error;

@@ -10,7 +10,9 @@ namespace {
 
 enum class Kind : char { Floats, Ints, Bools, Strings };
 
-std::string Header(Kind kind) { return std::string(1, static_cast<char>(kind)); }
+std::string Header(Kind kind) {
+    return std::string(1, static_cast<char>(kind));
+}
 
 void AppendWord(std::string& bytes, uint32_t word) {
     for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift);
@@ -22,7 +24,9 @@ uint32_t WordAt(std::string_view bytes, size_t at) {
     return word;
 }
 
-void LogCorrupt(std::string_view key) { LogError(Format("Corrupt preference file for {0}", key)); }
+void LogCorrupt(std::string_view key) {
+    LogError(Format("Corrupt preference file for {0}", key));
+}
 
 /// What follows the kind byte; none for a missing key, damaged text or another kind.
 std::optional<std::string> Decode(std::string_view key, std::string_view text, Kind kind, const char* kindName) {
@@ -57,7 +61,9 @@ void SetNumbers(std::string_view key, Kind kind, const std::vector<Number>& valu
 }
 
 /// How many UTF-16 units the character that starts with this UTF-8 byte has; 0 for a continuing byte.
-int UnitsOf(unsigned char byte) { return byte >= 0xF0 ? 2 : (byte & 0xC0) == 0x80 ? 0 : 1; }
+int UnitsOf(unsigned char byte) {
+    return byte >= 0xF0 ? 2 : (byte & 0xC0) == 0x80 ? 0 : 1;
+}
 
 /// Cuts that many UTF-16 units off the front of `text`.
 std::optional<std::string> TakeUnits(std::string_view& text, int units) {
@@ -69,10 +75,18 @@ std::optional<std::string> TakeUnits(std::string_view& text, int units) {
 
 }  // namespace
 
-std::vector<int> GetIntArray(std::string_view key) { return GetNumbers<int>(key, Kind::Ints, "an int"); }
-std::vector<float> GetFloatArray(std::string_view key) { return GetNumbers<float>(key, Kind::Floats, "a float"); }
-void SetIntArray(std::string_view key, const std::vector<int>& values) { SetNumbers(key, Kind::Ints, values); }
-void SetFloatArray(std::string_view key, const std::vector<float>& values) { SetNumbers(key, Kind::Floats, values); }
+std::vector<int> GetIntArray(std::string_view key) {
+    return GetNumbers<int>(key, Kind::Ints, "an int");
+}
+std::vector<float> GetFloatArray(std::string_view key) {
+    return GetNumbers<float>(key, Kind::Floats, "a float");
+}
+void SetIntArray(std::string_view key, const std::vector<int>& values) {
+    SetNumbers(key, Kind::Ints, values);
+}
+void SetFloatArray(std::string_view key, const std::vector<float>& values) {
+    SetNumbers(key, Kind::Floats, values);
+}
 
 std::vector<bool> GetBoolArray(std::string_view key) {
     const std::optional<std::string> bytes = Decode(key, GetString(key), Kind::Bools, "a boolean");

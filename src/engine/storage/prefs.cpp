@@ -84,21 +84,37 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
-bool GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback) == 1; }
-void SetInt(std::string_view key, int value) { Store<int>(key, value); }
-void SetFloat(std::string_view key, float value) { Store<float>(key, std::isfinite(value) ? value : 0); }
-void SetString(std::string_view key, std::string_view value) { Store<std::string>(key, value); }
-void SetBool(std::string_view key, bool value) { SetInt(key, value); }
+bool GetBool(std::string_view key, bool fallback) {
+    return GetInt(key, fallback) == 1;
+}
+void SetInt(std::string_view key, int value) {
+    Store<int>(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Store<float>(key, std::isfinite(value) ? value : 0);
+}
+void SetString(std::string_view key, std::string_view value) {
+    Store<std::string>(key, value);
+}
+void SetBool(std::string_view key, bool value) {
+    SetInt(key, value);
+}
 
-bool Has(std::string_view key) { return TheValues().contains(key); }
-void Delete(std::string_view key) { changed |= TheValues().erase(std::string(key)) > 0; }
+bool Has(std::string_view key) {
+    return TheValues().contains(key);
+}
+void Delete(std::string_view key) {
+    changed |= TheValues().erase(std::string(key)) > 0;
+}
 
 void DeleteAll() {
     TheValues().clear();
     changed = true;
 }
 
-void Save() { saveAsked = true; }
+void Save() {
+    saveAsked = true;
+}
 
 void Open() {
     file.reset();
@@ -116,8 +132,12 @@ void Flush() {
     file->WaitUntilWritten();
 }
 
-int WriteCount() { return writes; }
-Json ToJson() { return AsJson(TheValues()); }
+int WriteCount() {
+    return writes;
+}
+Json ToJson() {
+    return AsJson(TheValues());
+}
 
 bool SetJson(std::string_view key, const Json& value) {
     if (value.IsInteger()) {

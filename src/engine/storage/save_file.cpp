@@ -27,7 +27,8 @@ std::optional<Json> SaveFile::ReadOrSetAside(const std::string& path) const {
     if (stored && stored->IsObject()) return stored;
 
     std::string aside;
-    for (int number = 1; aside.empty() || files::Exists(aside); ++number) aside = Format("{0}.damaged-{1}.json", base, number);
+    for (int number = 1; aside.empty() || files::Exists(aside); ++number)
+        aside = Format("{0}.damaged-{1}.json", base, number);
     files::Rename(path, aside);
     LogError(Format("{0} is damaged and was set aside as {1}", path, aside));
     return {};

@@ -9,7 +9,9 @@ namespace {
 
 std::vector<std::string> heard;
 
-std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+std::vector<std::string> TakeHeard() {
+    return std::exchange(heard, {});
+}
 
 struct Probe : Component {
     void Note(const char* hook) { heard.push_back(Self().name + " " + hook); }
@@ -63,8 +65,9 @@ TEST_F(LifeCycleTest, SceneIsBuiltWholeThenWakesByPriorityAndParentsFirst) {
         root.AddChild("asleep").Add<Probe>().Self().SetActive(false);
         heard.push_back("built");
     });
-    EXPECT_THAT(TakeHeard(), ElementsAre("built", "early create", "early enable", "parent create", "parent enable",
-                                         "child create", "child enable", "loaded", "early start", "child start", "parent start"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("built", "early create", "early enable", "parent create", "parent enable", "child create",
+                            "child enable", "loaded", "early start", "child start", "parent start"));
     EXPECT_EQ(FindObject("asleep"), nullptr);
     EXPECT_EQ(FindComponents<Probe>().size(), 3u);
 
@@ -83,7 +86,8 @@ TEST_F(LifeCycleTest, SingleLoadDestroysTheOldSceneFirstAndSparesKeptObjects) {
     TakeHeard();
 
     LoadScene([](Object& root) { root.AddChild("new").Add<Probe>(); }, "Next");
-    EXPECT_THAT(TakeHeard(), ElementsAre("old disable", "old destroy", "unloaded Test", "new create", "new enable", "new start"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("old disable", "old destroy", "unloaded Test", "new create", "new enable", "new start"));
     EXPECT_NE(FindObject("kept"), nullptr);
     EXPECT_FALSE(old);
     EXPECT_THROW(old->IsEnabled(), std::logic_error);
@@ -151,8 +155,8 @@ TEST_F(LifeCycleTest, DeactivationEndsRoutinesButNotTimersAndDisablingEndsNeithe
 }
 
 TEST_F(LifeCycleTest, TimeScaleZeroStopsOnlyScaledWaits) {
-    const std::pair<Wait, int> kCases[] = {{Seconds(0), 1},    {Seconds(0.1f), 0}, {RealSeconds(0.1f), 1},
-                                           {EndOfFrame(), 1}, {NextPhysicsStep(), 0}};
+    const std::pair<Wait, int> kCases[] = {
+        {Seconds(0), 1}, {Seconds(0.1f), 0}, {RealSeconds(0.1f), 1}, {EndOfFrame(), 1}, {NextPhysicsStep(), 0}};
     clocks::SetTimeScale(0);
     for (const auto& [wait, calls] : kCases) {
         Scripted& waiter = Object::Create("waiter").Add<Scripted>();
@@ -205,7 +209,10 @@ TEST_F(LifeCycleTest, TweensLoopReverseAndDieByTag) {
     EXPECT_NEAR(value, 5, 0.01f);
     slide.Kill();
 
-    TweenValue(Forever(), 0.f, 1.f, 1, set).Easing(Ease::Linear).Loops(Tween::kEndless, Tween::Loop::Incremental).Tag("day");
+    TweenValue(Forever(), 0.f, 1.f, 1, set)
+        .Easing(Ease::Linear)
+        .Loops(Tween::kEndless, Tween::Loop::Incremental)
+        .Tag("day");
     Tween::KillTagged("");
     RunFor(2.5f);
     Tween::KillTagged("day");
@@ -214,7 +221,8 @@ TEST_F(LifeCycleTest, TweensLoopReverseAndDieByTag) {
 }
 
 TEST_F(LifeCycleTest, ReparentingKeepsTheWorldPose) {
-    Object& platform = Object::Create("platform").SetPosition({10, 0, 0}).SetEulerAngles({0, 90, 0}).SetLocalScale(Vec3(2));
+    Object& platform =
+        Object::Create("platform").SetPosition({10, 0, 0}).SetEulerAngles({0, 90, 0}).SetLocalScale(Vec3(2));
     Object& car = Object::Create("car").SetPosition({12, 0, 0});
     car.SetParent(&platform);
     EXPECT_LT(glm::distance(car.LocalPosition(), Vec3(0, 0, 1)), 1e-4f);
