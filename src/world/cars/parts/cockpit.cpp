@@ -49,11 +49,13 @@ void ShapeDial(Sculpt& mesh, Vec3 center) {
     constexpr int kMarks = 10;
     for (int i = 0; i <= kMarks; ++i) {
         const auto turned = mesh.Push(center, {0, 0, kDialSweep * (0.5f - static_cast<float>(i) / kMarks)});
-        mesh.With(i > 8 ? kNeedle : kDialMark).Box({0, kDialRadius * 0.82f, -0.001f}, {0.004f, i % 2 ? 0.008f : 0.015f, 0.001f});
+        mesh.With(i > 8 ? kNeedle : kDialMark)
+            .Box({0, kDialRadius * 0.82f, -0.001f}, {0.004f, i % 2 ? 0.008f : 0.015f, 0.001f});
     }
 }
 
-Object& AddDial(Object& interior, Sculpt& dash, std::string_view name, Vec3 center, const std::vector<MaterialPtr>& materials) {
+Object& AddDial(Object& interior, Sculpt& dash, std::string_view name, Vec3 center,
+                const std::vector<MaterialPtr>& materials) {
     ShapeDial(dash, center);
     Sculpt needle;
     const auto atRest = needle.Push(Vec3(0), {0, 0, kDialSweep / 2});
@@ -68,7 +70,8 @@ void ShapeCentreConsole(Sculpt& mesh, const Seating& seating) {
     const auto at = mesh.Push({0, seating.dashTop, seating.dashZ});
     mesh.With(kPiano).Block({-0.125f, -0.085f, -0.03f}, {0.125f, 0.055f, 0.02f}, 0.012f);
     mesh.With({Slot::Glow, Color::Hex(0x17345c)}).Box({0, -0.015f, -0.031f}, {0.22f, 0.112f, 0.002f});
-    mesh.With({Slot::Glow, Color::Hex(0x4fc3f7)}).Tube({{-0.02f, -0.065f, -0.032f}, {-0.02f, -0.01f, -0.032f}, {0.06f, 0.02f, -0.032f}}, 0.004f, 4);
+    mesh.With({Slot::Glow, Color::Hex(0x4fc3f7)})
+        .Tube({{-0.02f, -0.065f, -0.032f}, {-0.02f, -0.01f, -0.032f}, {0.06f, 0.02f, -0.032f}}, 0.004f, 4);
     mesh.With(kDash).Block({-0.13f, -0.6f, -0.08f}, {0.13f, -0.11f, 0.1f}, 0.03f);
     for (const float x : {-0.07f, 0.f, 0.07f}) mesh.With(kChrome).Rod({x, -0.17f, -0.07f}, {x, -0.17f, -0.1f}, 0.018f);
 }
@@ -77,8 +80,10 @@ void ShapeCentreConsole(Sculpt& mesh, const Seating& seating) {
 void ShapeCabinHalf(Sculpt& mesh, const Coachwork& work, const Seating& seating) {
     const float x = seating.halfWidth + 0.04f, top = seating.dashTop, z = seating.dashZ, floor = seating.hips.y - 0.25f;
     const float scuttle = work.body.Top(0, work.cabin.front) + 0.005f;
-    const Outline dash{{z + 0.12f, floor}, {z, top - 0.24f}, {z - 0.015f, top - 0.06f}, {z + 0.04f, top - 0.01f},
-                       {z + 0.16f, top}, {std::max(z + 0.2f, work.cabin.front - 0.04f), scuttle}, {work.cabin.front, floor}};
+    const Outline dash{{z + 0.12f, floor},        {z, top - 0.24f},
+                       {z - 0.015f, top - 0.06f}, {z + 0.04f, top - 0.01f},
+                       {z + 0.16f, top},          {std::max(z + 0.2f, work.cabin.front - 0.04f), scuttle},
+                       {work.cabin.front, floor}};
     mesh.With(kDash).Blade(dash, 0, x);
     mesh.With(kPaint).Block({0, top - 0.15f, z - 0.016f}, {x, top - 0.125f, z + 0.02f});
     mesh.With(kVoid).Block({x - 0.24f, top - 0.11f, z - 0.02f}, {x - 0.1f, top - 0.06f, z + 0.02f}, 0.012f);

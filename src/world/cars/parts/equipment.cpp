@@ -30,14 +30,18 @@ void AddRoofRack(Coachwork& work) {
     Sculpt& mesh = work.half.With(kPlastic);
     for (const float height : {y, y + 0.12f})
         mesh.Pipe({{0, height, frontZ}, {x, height, frontZ}, {x, height, rearZ}, {0, height, rearZ}}, 0.016f);
-    for (const float z : {frontZ, (frontZ + rearZ) / 2, rearZ}) mesh.Rod(work.OnRoof(x, z) - kUp * 0.03f, {x, y + 0.12f, z}, 0.016f);
-    work.whole.With(Matte(Color::Hex(0x9a5a2c))).Block({-x + 0.08f, y - 0.05f, frontZ - 0.1f}, {0, y + 0.2f, frontZ - 0.8f}, 0.04f);
-    work.whole.With(Matte(Color::Hex(0x2f6f8f))).Block({0.06f, y - 0.05f, rearZ + 0.12f}, {x - 0.06f, y + 0.26f, rearZ + 0.75f}, 0.05f);
+    for (const float z : {frontZ, (frontZ + rearZ) / 2, rearZ})
+        mesh.Rod(work.OnRoof(x, z) - kUp * 0.03f, {x, y + 0.12f, z}, 0.016f);
+    work.whole.With(Matte(Color::Hex(0x9a5a2c)))
+        .Block({-x + 0.08f, y - 0.05f, frontZ - 0.1f}, {0, y + 0.2f, frontZ - 0.8f}, 0.04f);
+    work.whole.With(Matte(Color::Hex(0x2f6f8f)))
+        .Block({0.06f, y - 0.05f, rearZ + 0.12f}, {x - 0.06f, y + 0.26f, rearZ + 0.75f}, 0.05f);
 }
 
 void AddRoofBox(Coachwork& work) {
     const Vec3 center = RoofSpot(work, 0.55f);
-    work.whole.With(work.Accent()).Block(center + Vec3(-0.36f, -0.02f, -0.8f), center + Vec3(0.36f, 0.26f, 0.8f), 0.13f);
+    work.whole.With(work.Accent())
+        .Block(center + Vec3(-0.36f, -0.02f, -0.8f), center + Vec3(0.36f, 0.26f, 0.8f), 0.13f);
 }
 
 void AddAirCon(Coachwork& work) {
@@ -75,21 +79,25 @@ void AddBeacons(Coachwork& work) {
 void AddTaxiSign(Coachwork& work) {
     Sculpt& mesh = work.whole;
     const auto at = mesh.Push(RoofSpot(work, 0.42f));
-    mesh.With({Slot::Glow, Color::Hex(0xfff2b8)}).Blade({{0.1f, -0.02f}, {0.05f, 0.16f}, {-0.05f, 0.16f}, {-0.1f, -0.02f}}, -0.26f, 0.26f);
+    mesh.With({Slot::Glow, Color::Hex(0xfff2b8)})
+        .Blade({{0.1f, -0.02f}, {0.05f, 0.16f}, {-0.05f, 0.16f}, {-0.1f, -0.02f}}, -0.26f, 0.26f);
     for (const float x : {-0.16f, 0.f, 0.16f}) mesh.With(kVoid).Box({x, 0.075f, 0}, {0.08f, 0.06f, 0.17f});
 }
 
 void AddVisor(Coachwork& work) {
     const Vec3 edge = work.cabin.At(0, 0.8f);
     const Vec2 at(edge.z, edge.y);
-    work.half.With(kPiano).Blade({at + Vec2(-0.2f, 0.12f), at + Vec2(0.16f, -0.06f), at + Vec2(-0.2f, -0.02f)}, 0, work.cabin.RoofHalfWidth() * 0.95f);
+    work.half.With(kPiano).Blade({at + Vec2(-0.2f, 0.12f), at + Vec2(0.16f, -0.06f), at + Vec2(-0.2f, -0.02f)}, 0,
+                                 work.cabin.RoofHalfWidth() * 0.95f);
 }
 
 void AddBullBar(Coachwork& work) {
     const BodyShape& shape = work.car.body;
     const float z = work.body.front + 0.1f, bottom = shape.clearance + 0.12f, top = shape.nose - 0.04f;
     Sculpt& mesh = work.half.With(kPlastic);
-    mesh.Pipe({{0.34f, bottom, z - 0.25f}, {0.34f, bottom + 0.04f, z}, {0.34f, top - 0.06f, z}, {0.28f, top, z}, {0, top, z}}, 0.032f);
+    mesh.Pipe(
+        {{0.34f, bottom, z - 0.25f}, {0.34f, bottom + 0.04f, z}, {0.34f, top - 0.06f, z}, {0.28f, top, z}, {0, top, z}},
+        0.032f);
     mesh.Rod({0, (bottom + top) / 2, z}, {0.34f, (bottom + top) / 2, z}, 0.026f);
 }
 
@@ -104,7 +112,8 @@ void AddRollBar(Coachwork& work) {
 
 void AddSteps(Coachwork& work) {
     const float gap = work.body.archRadius + 0.1f, x = work.body.HalfWidth(0), y = work.car.body.clearance;
-    work.half.With(kSteel).Block({x - 0.15f, y - 0.04f, work.body.axles.front() - gap}, {x + 0.08f, y + 0.015f, work.body.axles.at(1) + gap}, 0.025f);
+    work.half.With(kSteel).Block({x - 0.15f, y - 0.04f, work.body.axles.front() - gap},
+                                 {x + 0.08f, y + 0.015f, work.body.axles.at(1) + gap}, 0.025f);
 }
 
 void AddSpare(Coachwork& work) {
@@ -120,7 +129,9 @@ void AddSpare(Coachwork& work) {
 void AddSnorkel(Coachwork& work) {
     const Vec3 foot = work.cabin.At(0.8f, 0), top = work.cabin.At(0.8f, 0.95f);
     const Vec3 out(0.08f, 0, 0.03f);
-    work.whole.With(kPlastic).Pipe({foot + Vec3(0.02f, -0.1f, 0.45f), foot + out - kUp * 0.05f, top + out, top + out + Vec3(0, 0.05f, 0.16f)}, 0.045f);
+    work.whole.With(kPlastic).Pipe(
+        {foot + Vec3(0.02f, -0.1f, 0.45f), foot + out - kUp * 0.05f, top + out, top + out + Vec3(0, 0.05f, 0.16f)},
+        0.045f);
 }
 
 void AddStacks(Coachwork& work) {
@@ -135,7 +146,9 @@ void AddAwning(Coachwork& work) {
     constexpr int kStripes = 7;
     const float frontZ = work.AlongRoof(0.3f), rearZ = work.AlongRoof(0.85f), step = (frontZ - rearZ) / kStripes;
     const float y = work.car.cabin.height - 0.22f, x = work.cabin.RoofHalfWidth();
-    work.CabinDecal(View::Side(), work.Panel({rearZ + 0.08f, work.car.body.deck + 0.12f}, {frontZ - 0.08f, y - 0.05f}, 0.04f), kGlass, 3);
+    work.CabinDecal(View::Side(),
+                    work.Panel({rearZ + 0.08f, work.car.body.deck + 0.12f}, {frontZ - 0.08f, y - 0.05f}, 0.04f), kGlass,
+                    3);
     for (int i = 0; i < kStripes; ++i) {
         const float z = rearZ + i * step;
         const Outline blind{{x - 0.02f, y + 0.08f}, {x + 0.36f, y - 0.12f}, {x + 0.36f, y - 0.22f}, {x, y}};
@@ -151,7 +164,8 @@ void AddBurger(Coachwork& work) {
     mesh.With(Matte(Color::Hex(0x59301b))).Rod({0, 0.14f, 0}, {0, 0.26f, 0}, 0.58f);
     mesh.With(Matte(Color::Hex(0xffc81e))).Box({0, 0.275f, 0}, {1, 0.03f, 1});
     mesh.With(Matte(Color::Hex(0x5cb837))).Rod({0, 0.29f, 0}, {0, 0.35f, 0}, 0.6f);
-    mesh.With(bun).Lathe({{0.56f, 0.35f}, {0.54f, 0.48f}, {0.42f, 0.62f}, {0.22f, 0.7f}, {0, 0.72f}}, mesh.Segments(20));
+    mesh.With(bun).Lathe({{0.56f, 0.35f}, {0.54f, 0.48f}, {0.42f, 0.62f}, {0.22f, 0.7f}, {0, 0.72f}},
+                         mesh.Segments(20));
 }
 
 void AddCone(Coachwork& work) {
@@ -171,7 +185,8 @@ void AddCrane(Coachwork& work) {
     work.half.With(kChrome).Rod({0.5f, deck - 0.3f, work.body.rear + 0.5f}, Lerp(foot, tip, 0.7f), 0.04f);
     mesh.With(kPlastic).Rod(tip, tip - kUp * 0.45f, 0.014f);
     const Vec3 hook = tip - kUp * 0.45f;
-    mesh.With(kSteel).Pipe({hook, hook + Vec3(0, -0.1f, 0.06f), hook - kUp * 0.2f, hook + Vec3(0, -0.13f, -0.09f)}, 0.028f);
+    mesh.With(kSteel).Pipe({hook, hook + Vec3(0, -0.1f, 0.06f), hook - kUp * 0.2f, hook + Vec3(0, -0.13f, -0.09f)},
+                           0.028f);
 }
 
 constexpr Extra kEquipment[] = {

@@ -36,7 +36,8 @@ const std::map<std::string, std::vector<Opening>> kGrilles = {
     {"mouth", {{{-1, 0.12f}, {0.54f, 0.58f}, 0.07f, -0.1f, Bars::Dark}, kCornerIntake}},
     {"hex", {{{-1, 0.16f}, {0.36f, 0.84f}, 0.07f, 0.1f, Bars::Dark, true}, kCornerIntake}},
     {"oval", {{{-0.42f, 0.2f}, {0.42f, 0.62f}, 0.3f, 0, Bars::Bright, true}}},
-    {"split", {{{0.34f, 0.12f}, {0.84f, 0.68f}, 0.04f, 0.06f, Bars::Dark}, {{-1, 0.12f}, {0.27f, 0.46f}, 0.02f, -0.06f}}},
+    {"split",
+     {{{0.34f, 0.12f}, {0.84f, 0.68f}, 0.04f, 0.06f, Bars::Dark}, {{-1, 0.12f}, {0.27f, 0.46f}, 0.02f, -0.06f}}},
 };
 
 Outline OutlineOf(const Coachwork& work, const Face& face, const Opening& opening, float margin) {
@@ -116,7 +117,9 @@ void AddBumperBar(Coachwork& work, float from, float to) {
 void AddPlate(Coachwork& work, Vec3 center, float direction) {
     const auto facing = work.whole.Push(center, {0, direction > 0 ? 0 : 180, 0});
     Sculpt& mesh = work.whole;
-    if (!work.IsNear()) return mesh.With(kEnamel).Polygon({{-0.2f, -0.05f, 0.03f}, {0.2f, -0.05f, 0.03f}, {0.2f, 0.05f, 0.03f}, {-0.2f, 0.05f, 0.03f}}, kForward);
+    if (!work.IsNear())
+        return mesh.With(kEnamel).Polygon(
+            {{-0.2f, -0.05f, 0.03f}, {0.2f, -0.05f, 0.03f}, {0.2f, 0.05f, 0.03f}, {-0.2f, 0.05f, 0.03f}}, kForward);
     mesh.With(kPlastic).Block({-0.215f, -0.062f, -0.05f}, {0.215f, 0.062f, 0.016f});
     mesh.With(kEnamel).Block({-0.2f, -0.05f, 0}, {0.2f, 0.05f, 0.02f});
     mesh.With(Matte(Color::Hex(0x1d2b52)));
@@ -137,9 +140,12 @@ void AddTail(Coachwork& work) {
     const float bottom = work.body.Bottom(work.body.rear), halfWidth = work.body.HalfWidth(work.body.rear);
     const float valance = bottom + std::min(0.17f, (shape.tail - bottom) * 0.27f);
     const View view = work.RearView();
-    const Outline diffuser{{-1, 0}, {halfWidth, 0}, {halfWidth * 0.92f, bottom}, {halfWidth * 0.76f, valance}, {-1, valance}};
+    const Outline diffuser{
+        {-1, 0}, {halfWidth, 0}, {halfWidth * 0.92f, bottom}, {halfWidth * 0.76f, valance}, {-1, valance}};
     if (work.car.bumpers != "chrome") work.Decal(view, diffuser, kPlastic, 3);
-    AddPlate(work, work.OnRear(0.01f, Lerp(valance, shape.tail, work.car.bumpers == "chrome" ? 0.42f : 0.3f)) * Vec3(0, 1, 1), -1);
+    AddPlate(work,
+             work.OnRear(0.01f, Lerp(valance, shape.tail, work.car.bumpers == "chrome" ? 0.42f : 0.3f)) * Vec3(0, 1, 1),
+             -1);
     if (!work.IsNear()) return;
     AddExhausts(work, halfWidth, bottom + 0.06f);
     const float lid = Lerp(valance, shape.tail, 0.14f);
@@ -149,7 +155,8 @@ void AddTail(Coachwork& work) {
 void AddBadge(Coachwork& work) {
     const Vec2 center(0, work.AlongBonnet(0) - work.car.body.edge - std::max(0.f, work.car.body.noseRake) - 0.09f);
     if (center.y < work.cabin.front + 0.1f) return;
-    const Outline diamond{center + Vec2(0, 0.04f), center + Vec2(0.03f, 0), center - Vec2(0, 0.05f), center - Vec2(0.03f, 0)};
+    const Outline diamond{center + Vec2(0, 0.04f), center + Vec2(0.03f, 0), center - Vec2(0, 0.05f),
+                          center - Vec2(0.03f, 0)};
     work.Decal(View::Top(), diamond, kChrome, 3);
 }
 

@@ -84,7 +84,8 @@ Outline OutlineOf(const Coachwork& work, const Cluster& cluster, const Piece& pi
     Outline outline = piece.radius == kRound
                           ? Ellipse(piece.center, piece.size / 2.f, work.IsNear() ? 14 : 6)
                           : work.Panel(piece.center - piece.size / 2.f, piece.center + piece.size / 2.f, piece.radius);
-    for (Vec2& point : outline) point = scale * Vec2(point.x, point.y * (1 + cluster.wedge * point.x) + cluster.slope * point.x);
+    for (Vec2& point : outline)
+        point = scale * Vec2(point.x, point.y * (1 + cluster.wedge * point.x) + cluster.slope * point.x);
     return outline;
 }
 
@@ -159,7 +160,8 @@ void AddHeadlamps(Coachwork& work) {
     const float y = std::min(shape.nose - Lerp(0.115f + shape.edge * 0.3f, -0.015f, lowness), shape.clearance + 0.72f);
     const Vec3 spot = work.OnFront(x, y);
     const Vec3 toward(0.12f + shape.frontRound * 0.42f, Lerp(0.03f, 0.75f, lowness), 1);
-    AddCluster(work, ClusterNamed(kHeadlamps, work.car.headlamps), View::At(spot, toward, 0.4f), kNose, ScaleFor(halfWidth));
+    AddCluster(work, ClusterNamed(kHeadlamps, work.car.headlamps), View::At(spot, toward, 0.4f), kNose,
+               ScaleFor(halfWidth));
     if (work.car.headlamps == "bar") AddLightBar(work, work.FrontView(), spot - kUp * (0.05f * lowness), kNose);
 }
 

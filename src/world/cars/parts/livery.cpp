@@ -58,7 +58,8 @@ void AddRoundel(Coachwork& work) {
 void AddBadge(Coachwork& work) {
     const Vec2 center(BetweenWheels(work, 0.3f), Flank(work, 0.55f));
     for (const float up : {-0.16f, 0.16f}) {
-        const Outline points{center + Vec2(0, up), center + Vec2(up * 0.87f, -up / 2), center - Vec2(up * 0.87f, up / 2)};
+        const Outline points{center + Vec2(0, up), center + Vec2(up * 0.87f, -up / 2),
+                             center - Vec2(up * 0.87f, up / 2)};
         work.Decal(View::Side(), points, Gloss(Color::Hex(0xe0ac22)), 2);
     }
 }
@@ -88,8 +89,11 @@ void AddFlames(Coachwork& work) {
     for (int i = 0; i < 5; ++i) {
         const float y = Flank(work, 0.25f + i * 0.15f), half = (Flank(work, 1) - Flank(work, 0)) * 0.11f;
         const auto tongue = [&](float reach, float width) -> Outline {
-            return {{start, y - width}, {start - reach * 0.55f, y - width}, {start - reach, y + width * 0.6f},
-                    {start - reach * 0.4f, y + width}, {start, y + width}};
+            return {{start, y - width},
+                    {start - reach * 0.55f, y - width},
+                    {start - reach, y + width * 0.6f},
+                    {start - reach * 0.4f, y + width},
+                    {start, y + width}};
         };
         work.Decal(View::Side(), tongue(length * reaches[i], half), Gloss(Color::Hex(0xf2570f)));
         work.Decal(View::Side(), tongue(length * reaches[i] * 0.66f, half * 0.6f), Gloss(Color::Hex(0xffcf24)), 2);
@@ -99,12 +103,15 @@ void AddFlames(Coachwork& work) {
 void AddWood(Coachwork& work) {
     const Vec2 low(work.body.rear + 0.25f, Flank(work, 0.35f)), high(work.body.front - 0.45f, Flank(work, 0.88f));
     work.Decal(View::Side(), work.Panel(low, high, 0.05f), work.Accent());
-    work.Decal(View::Side(), work.Panel(low + Vec2(0.035f), high - Vec2(0.035f), 0.03f), Gloss(Color::Hex(0x7a4523)), 2);
+    work.Decal(View::Side(), work.Panel(low + Vec2(0.035f), high - Vec2(0.035f), 0.03f), Gloss(Color::Hex(0x7a4523)),
+               2);
 }
 
 void AddSideIntake(Coachwork& work) {
     const float z = BetweenWheels(work, 0.95f);
-    const Outline scoop{{z, Flank(work, 0.3f)}, {z + 0.18f, Flank(work, 0.26f)}, {z + 0.6f, Flank(work, 0.8f)},
+    const Outline scoop{{z, Flank(work, 0.3f)},
+                        {z + 0.18f, Flank(work, 0.26f)},
+                        {z + 0.6f, Flank(work, 0.8f)},
                         {z - 0.04f, Flank(work, 0.98f)}};
     work.Decal(View::Side(), scoop, kVoid, 3);
 }

@@ -20,7 +20,8 @@ void AddBed(Coachwork& work) {
     const BodySurface& body = work.body;
     const float rearZ = body.rear + work.car.body.rearRound * 0.5f + work.car.body.edge + 0.06f;
     const float floor = std::max(work.car.wheels.radius * 2 + 0.07f, work.car.body.deck - 0.42f);
-    const float halfWidth = std::min(body.HalfWidth(rearZ), body.HalfWidth(work.cabin.rear)) - body.ShoulderInset() - 0.04f;
+    const float halfWidth =
+        std::min(body.HalfWidth(rearZ), body.HalfWidth(work.cabin.rear)) - body.ShoulderInset() - 0.04f;
     SinkTub(work, halfWidth, work.cabin.rear - 0.08f, rearZ, floor, kPlastic);
 }
 
@@ -31,9 +32,9 @@ void AddChassis(Coachwork& work) {
     mesh.Block({0, radius * 1.1f, deck.front + 0.3f}, {0.5f, deck.floor, deck.rear + 0.05f});
     const float frontZ = work.body.axles.at(1) + gap, rearZ = work.body.axles.back() - gap;
     const float top = radius + gap + 0.03f;
-    const Outline guard{{frontZ + 0.08f, radius},     {frontZ - 0.12f, top + 0.04f}, {rearZ + 0.12f, top + 0.04f},
+    const Outline guard{{frontZ + 0.08f, radius},       {frontZ - 0.12f, top + 0.04f},  {rearZ + 0.12f, top + 0.04f},
                         {rearZ - 0.08f, radius * 0.6f}, {rearZ - 0.04f, radius * 0.6f}, {rearZ + 0.15f, top},
-                        {frontZ - 0.15f, top},        {frontZ + 0.04f, radius}};
+                        {frontZ - 0.15f, top},          {frontZ + 0.04f, radius}};
     mesh.Blade(guard, 0.5f, deck.halfWidth);
     const float tankEnd = std::max(frontZ + 0.2f, deck.front - 1.3f);
     const Vec3 tank(deck.halfWidth - 0.36f, radius * 1.4f, deck.front - 0.08f);
@@ -46,7 +47,8 @@ void AddBoxBody(Coachwork& work, float bottom, float top, Ink walls, Ink band) {
     const float x = deck.halfWidth + 0.02f, y = Lerp(deck.floor, top, 0.25f);
     work.whole.With(walls).Block({-x, bottom, deck.front}, {x, top, deck.rear}, 0.07f);
     work.whole.With(band).Block({-x - 0.006f, y, deck.front - 0.08f}, {x + 0.006f, y + 0.26f, deck.rear + 0.08f});
-    work.whole.With(kPlastic).Block({-0.008f, bottom + 0.08f, deck.rear - 0.004f}, {0.008f, top - 0.08f, deck.rear + 0.02f});
+    work.whole.With(kPlastic).Block({-0.008f, bottom + 0.08f, deck.rear - 0.004f},
+                                    {0.008f, top - 0.08f, deck.rear + 0.02f});
     work.half.With(kSteel).Rod({0.2f, bottom + 0.1f, deck.rear - 0.01f}, {0.2f, top - 0.1f, deck.rear - 0.01f}, 0.018f);
 }
 
@@ -78,7 +80,8 @@ void AddFireBody(Coachwork& work) {
     Sculpt& mesh = work.half;
     for (const float share : {0.05f, 0.36f, 0.67f}) {
         mesh.With(Gloss(Color::Hex(0xb9bfc8)));
-        mesh.Block({deck.halfWidth, deck.floor + 0.1f, deck.Along(share)}, {deck.halfWidth + 0.035f, top - 0.16f, deck.Along(share + 0.28f)});
+        mesh.Block({deck.halfWidth, deck.floor + 0.1f, deck.Along(share)},
+                   {deck.halfWidth + 0.035f, top - 0.16f, deck.Along(share + 0.28f)});
     }
     const Vec3 foot(0.3f, top + 0.16f, deck.rear + 0.1f), head(0.3f, top + 0.55f, work.AlongRoof(0.6f));
     mesh.With(kPlastic).Block({0, top, deck.Along(0.75f)}, {0.42f, top + 0.2f, deck.Along(0.95f)});
@@ -101,7 +104,9 @@ void AddTanker(Coachwork& work) {
         mesh.With(kPlastic).Box({0, deck.floor + 0.15f, hatch.z}, {1.5f, 0.34f, 0.25f});
     }
     const auto lying = mesh.Push({0, deck.floor + radius, deck.rear}, {90, 0, 0}, {1.2f, 1, 1});
-    const Outline barrel{{0, 0}, {radius * 0.7f, 0.08f}, {radius, 0.3f}, {radius, length - 0.3f}, {radius * 0.7f, length - 0.08f}, {0, length}};
+    const Outline barrel{
+        {0, 0},     {radius * 0.7f, 0.08f}, {radius, 0.3f}, {radius, length - 0.3f}, {radius * 0.7f, length - 0.08f},
+        {0, length}};
     mesh.With({Slot::Metal, work.car.accent}).Lathe(barrel, mesh.Segments(20));
     mesh.With(kPaint).Lathe({{radius + 0.01f, length * 0.42f}, {radius + 0.01f, length * 0.58f}}, mesh.Segments(20));
 }
@@ -110,12 +115,19 @@ void AddTipper(Coachwork& work) {
     const Deck deck(work);
     const float top = deck.floor + 1.15f, x = deck.halfWidth - 0.06f;
     Sculpt& mesh = work.half.With(work.Accent());
-    mesh.Blade({{deck.front, deck.floor}, {deck.front, top}, {deck.rear - 0.1f, top}, {deck.rear + 0.3f, deck.floor}}, 0, x);
-    mesh.Blade({{deck.front - 0.15f, top}, {deck.front, top}, {deck.front + 0.05f, top + 0.38f}, {deck.front + 0.8f, top + 0.44f}, {deck.front - 0.1f, top + 0.48f}}, 0, x);
+    mesh.Blade({{deck.front, deck.floor}, {deck.front, top}, {deck.rear - 0.1f, top}, {deck.rear + 0.3f, deck.floor}},
+               0, x);
+    mesh.Blade({{deck.front - 0.15f, top},
+                {deck.front, top},
+                {deck.front + 0.05f, top + 0.38f},
+                {deck.front + 0.8f, top + 0.44f},
+                {deck.front - 0.1f, top + 0.48f}},
+               0, x);
     mesh.With(kPaint).Block({x - 0.08f, top - 0.1f, deck.front}, {x + 0.07f, top + 0.05f, deck.rear - 0.1f});
     for (const float share : {0.1f, 0.35f, 0.6f, 0.85f})
         mesh.Block({x, deck.floor, deck.Along(share)}, {x + 0.06f, top, deck.Along(share) - 0.14f});
-    work.whole.With(Matte(Color::Hex(0xc9a66b))).Ball({0, top - 0.05f, deck.Along(0.52f)}, {x * 0.92f, 0.42f, (deck.front - deck.rear) * 0.46f});
+    work.whole.With(Matte(Color::Hex(0xc9a66b)))
+        .Ball({0, top - 0.05f, deck.Along(0.52f)}, {x * 0.92f, 0.42f, (deck.front - deck.rear) * 0.46f});
 }
 
 void AddLogs(Coachwork& work) {
@@ -125,13 +137,15 @@ void AddLogs(Coachwork& work) {
         for (int i = 0; i < 4 - row; ++i) {
             const Vec2 at((i - (3 - row) / 2.f) * 2 * kRadius, deck.floor + 0.1f + kRadius * (1 + 1.75f * row));
             const float rear = deck.rear + 0.1f * ((i + row) % 3);
-            work.whole.With(Matte(Color::Hex(i % 2 ? 0x6b4426 : 0x7d5230))).Rod({at, deck.front - 0.1f}, {at, rear}, kRadius);
+            work.whole.With(Matte(Color::Hex(i % 2 ? 0x6b4426 : 0x7d5230)))
+                .Rod({at, deck.front - 0.1f}, {at, rear}, kRadius);
             work.whole.With(Matte(Color::Hex(0xe2bd83))).Disc({at, rear - 0.005f}, -kForward, kRadius * 0.85f, 10);
         }
     }
     for (const float share : {0.12f, 0.5f, 0.86f}) {
         const Vec3 knee(deck.halfWidth - 0.1f, deck.floor + 0.05f, deck.Along(share));
-        work.half.With(work.Accent()).Pipe({knee * Vec3(0, 1, 1), knee - kRight * 0.08f, knee + kUp * 0.1f, knee + kUp * 1.2f}, 0.055f);
+        work.half.With(work.Accent())
+            .Pipe({knee * Vec3(0, 1, 1), knee - kRight * 0.08f, knee + kUp * 0.1f, knee + kUp * 1.2f}, 0.055f);
     }
 }
 
@@ -154,12 +168,14 @@ void AddCoupling(Coachwork& work) {
     const Deck deck(work);
     const Vec3 center(0, deck.floor, (work.body.axles.at(1) + work.body.axles.back()) / 2);
     work.whole.With(kSteel).Rod(center, center + kUp * 0.12f, 0.46f);
-    work.whole.With(kChrome).Block({-0.75f, deck.floor, deck.front + 0.06f}, {0.75f, deck.floor + 0.45f, deck.front - 0.4f}, 0.04f);
+    work.whole.With(kChrome).Block({-0.75f, deck.floor, deck.front + 0.06f},
+                                   {0.75f, deck.floor + 0.45f, deck.front - 0.4f}, 0.04f);
 }
 
 constexpr Extra kLoads[] = {
-    {"bed", AddBed},       {"box", AddBox},   {"ambulance", AddAmbulance}, {"fire", AddFireBody},    {"tanker", AddTanker},
-    {"tipper", AddTipper}, {"logs", AddLogs}, {"mixer", AddMixer},         {"tractor", AddCoupling},
+    {"bed", AddBed},       {"box", AddBox},       {"ambulance", AddAmbulance},
+    {"fire", AddFireBody}, {"tanker", AddTanker}, {"tipper", AddTipper},
+    {"logs", AddLogs},     {"mixer", AddMixer},   {"tractor", AddCoupling},
 };
 
 }  // namespace

@@ -8,7 +8,8 @@ constexpr float kSeamWidth = 0.009f;
 void AddDoorLines(Coachwork& work, float frontZ, float rearZ, float sill) {
     const View view = View::Side(work.cabin.HalfWidth(rearZ));
     const float belt = work.body.Top(work.body.HalfWidth(rearZ), rearZ);
-    for (const float z : {frontZ, rearZ}) work.Decal(view, Stroke({z, sill}, {z, belt + 0.2f}, kSeamWidth), kSeam, 2.5f);
+    for (const float z : {frontZ, rearZ})
+        work.Decal(view, Stroke({z, sill}, {z, belt + 0.2f}, kSeamWidth), kSeam, 2.5f);
     work.Decal(view, Stroke({frontZ, sill}, {rearZ, sill}, kSeamWidth), kSeam, 2.5f);
 
     const Vec2 handle(rearZ + 0.17f, belt - work.car.body.edge * 0.7f - 0.08f);
@@ -40,7 +41,10 @@ void AddMirror(Coachwork& work) {
     const Vec3 center = root + Vec3(heavy ? 0.24f : 0.17f, 0.06f, 0);
     const Vec3 reach = heavy ? Vec3(0.08f, 0.19f, 0.04f) : Vec3(0.095f, 0.056f, 0.05f);
     Sculpt& mesh = work.half;
-    mesh.With(heavy ? kPlastic : work.car.bumpers == "chrome" ? kChrome : kPaint).Block(center - reach, center + reach, 0.045f);
+    mesh.With(heavy                          ? kPlastic
+              : work.car.bumpers == "chrome" ? kChrome
+                                             : kPaint)
+        .Block(center - reach, center + reach, 0.045f);
     if (!work.IsNear()) return;
     mesh.With(kPlastic).Rod(root - Vec3(0.03f, 0.02f, 0), center - Vec3(0.03f, 0.02f, 0), 0.02f);
     mesh.With(kChrome).Box(center - kForward * reach.z, {reach.x * 1.4f, reach.y * 1.3f, 0.006f});
@@ -49,7 +53,8 @@ void AddMirror(Coachwork& work) {
 void AddWipers(Coachwork& work) {
     const float level = 0.1f / work.car.cabin.decks / std::max(1.f, work.car.cabin.height - work.car.body.cowl + 0.5f);
     const Vec3 lift(0, 0.012f, 0.012f);
-    work.half.With(kVoid).Rod(work.cabin.At(0.02f, level * 0.6f) + lift, work.cabin.At(0.36f, level * 1.6f) + lift, 0.008f);
+    work.half.With(kVoid).Rod(work.cabin.At(0.02f, level * 0.6f) + lift, work.cabin.At(0.36f, level * 1.6f) + lift,
+                              0.008f);
 }
 
 }  // namespace

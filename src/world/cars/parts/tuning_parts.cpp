@@ -15,9 +15,13 @@ void AddWing(Coachwork& work) {
     const Vec3 foot = work.OnTop(span * 0.5f, z + 0.08f);
     const Vec2 at(z, foot.y + 0.23f);
     Sculpt& mesh = work.spoiler.With(kPiano);
-    mesh.Blade({at + Vec2(0.18f, -0.01f), at + Vec2(0.1f, 0.018f), at + Vec2(-0.17f, 0.055f), at + Vec2(0, -0.018f)}, 0, span);
-    mesh.Blade({{z + 0.18f, foot.y - 0.04f}, {z + 0.05f, foot.y - 0.04f}, at - Vec2(0.05f, 0), at + Vec2(0.06f, 0)}, foot.x, foot.x + 0.025f);
-    mesh.With(kPaint).Blade({at + Vec2(0.2f, -0.06f), at + Vec2(0.1f, 0.06f), at + Vec2(-0.22f, 0.11f), at + Vec2(-0.16f, -0.06f)}, span, span + 0.018f);
+    mesh.Blade({at + Vec2(0.18f, -0.01f), at + Vec2(0.1f, 0.018f), at + Vec2(-0.17f, 0.055f), at + Vec2(0, -0.018f)}, 0,
+               span);
+    mesh.Blade({{z + 0.18f, foot.y - 0.04f}, {z + 0.05f, foot.y - 0.04f}, at - Vec2(0.05f, 0), at + Vec2(0.06f, 0)},
+               foot.x, foot.x + 0.025f);
+    mesh.With(kPaint).Blade(
+        {at + Vec2(0.2f, -0.06f), at + Vec2(0.1f, 0.06f), at + Vec2(-0.22f, 0.11f), at + Vec2(-0.16f, -0.06f)}, span,
+        span + 0.018f);
 }
 
 void AddDucktail(Coachwork& work) {
@@ -35,7 +39,9 @@ void AddDucktail(Coachwork& work) {
 void AddRoofSpoiler(Coachwork& work) {
     const Vec3 edge = work.OnRoof(0, work.cabin.roofRear);
     const Vec2 at(edge.z, edge.y);
-    work.spoiler.With(kPiano).Blade({at + Vec2(0.22f, -0.02f), at + Vec2(-0.24f, 0.04f), at + Vec2(-0.22f, 0.01f), at + Vec2(0, -0.09f)}, 0, work.cabin.RoofHalfWidth() * 0.92f);
+    work.spoiler.With(kPiano).Blade(
+        {at + Vec2(0.22f, -0.02f), at + Vec2(-0.24f, 0.04f), at + Vec2(-0.22f, 0.01f), at + Vec2(0, -0.09f)}, 0,
+        work.cabin.RoofHalfWidth() * 0.92f);
 }
 
 void AddSplitter(Coachwork& work) {
@@ -68,7 +74,8 @@ void AddSidePipes(Coachwork& work) {
     const float frontZ = work.body.axles.front() - work.body.archRadius - 0.1f;
     const float rearZ = work.body.axles.at(1) + work.body.archRadius + 0.15f;
     const float x = work.body.HalfWidth((frontZ + rearZ) / 2) + 0.02f, y = work.car.body.clearance + 0.06f;
-    const Ring path{{x - 0.2f, y + 0.06f, frontZ}, {x - 0.03f, y + 0.02f, frontZ - 0.08f}, {x, y, frontZ - 0.25f}, {x, y, rearZ}};
+    const Ring path{
+        {x - 0.2f, y + 0.06f, frontZ}, {x - 0.03f, y + 0.02f, frontZ - 0.08f}, {x, y, frontZ - 0.25f}, {x, y, rearZ}};
     work.half.With(kChrome).Pipe(path, 0.04f);
     work.half.Rod({x, y, frontZ - 0.5f}, {x, y, rearZ + 0.15f}, 0.055f);
 }
@@ -84,7 +91,10 @@ void AddFins(Coachwork& work) {
 
 void AddSharkFin(Coachwork& work) {
     const Vec3 front = work.OnRoof(0, work.AlongRoof(0.6f)), back = work.OnTop(0, LidEdge(work) + 0.05f);
-    const Outline fin{{front.z, front.y - 0.02f}, {back.z + 0.1f, front.y - 0.05f}, {back.z, back.y - 0.03f}, {front.z, back.y - 0.03f}};
+    const Outline fin{{front.z, front.y - 0.02f},
+                      {back.z + 0.1f, front.y - 0.05f},
+                      {back.z, back.y - 0.03f},
+                      {front.z, back.y - 0.03f}};
     work.whole.With(work.Accent()).Blade(fin, -0.014f, 0.014f);
 }
 
@@ -92,8 +102,12 @@ void AddDorsalFin(Coachwork& work) {
     const Vec3 roof = work.OnRoof(0, work.AlongRoof(0.1f)), tail = work.OnTop(0, LidEdge(work));
     const Vec2 top(roof.z, roof.y), back(tail.z, tail.y);
     Sculpt& mesh = work.whole.With(kPaint);
-    mesh.Blade({top - Vec2(0, 0.1f), top + Vec2(-0.3f, 0.4f), top + Vec2(-0.85f, 0.68f), top + Vec2(-0.7f, 0.25f), top + Vec2(-0.85f, -0.15f)}, -0.04f, 0.04f);
-    mesh.Blade({back + Vec2(0.5f, -0.05f), back + Vec2(-0.4f, 0.8f), back + Vec2(-0.15f, 0.05f), back + Vec2(-0.35f, -0.35f)}, -0.035f, 0.035f);
+    mesh.Blade({top - Vec2(0, 0.1f), top + Vec2(-0.3f, 0.4f), top + Vec2(-0.85f, 0.68f), top + Vec2(-0.7f, 0.25f),
+                top + Vec2(-0.85f, -0.15f)},
+               -0.04f, 0.04f);
+    mesh.Blade(
+        {back + Vec2(0.5f, -0.05f), back + Vec2(-0.4f, 0.8f), back + Vec2(-0.15f, 0.05f), back + Vec2(-0.35f, -0.35f)},
+        -0.035f, 0.035f);
 }
 
 /// A nozzle that points backwards from `mouth`.

@@ -30,7 +30,8 @@ void ShapeSpoke(Sculpt& mesh, const Spoke& spoke, float radius, float face) {
         const Vec3 out(std::cos(Radians(angle)), 0, std::sin(Radians(angle)));
         const Vec3 across = Vec3(-out.z, 0, out.x) * (width * radius / 2);
         const Vec3 center = out * reach + kUp * height;
-        return {center - across * 1.3f - kUp * 0.03f, center - across * 0.8f, center + across * 0.8f, center + across * 1.3f - kUp * 0.03f};
+        return {center - across * 1.3f - kUp * 0.03f, center - across * 0.8f, center + across * 0.8f,
+                center + across * 1.3f - kUp * 0.03f};
     };
     mesh.Loft({section(spoke.hubAngle, radius * 0.16f, spoke.hubWidth, face - 0.03f),
                section(spoke.rimAngle, radius * 0.95f, spoke.rimWidth, face - 0.008f)},
@@ -51,8 +52,10 @@ void ShapeSpokedFace(Sculpt& mesh, const WheelShape& wheel, Ink ink, float radiu
 void ShapeSolidFace(Sculpt& mesh, const WheelShape& wheel, Ink ink, float radius, float face) {
     const bool pressed = wheel.rim == "steel";
     const float dish = face - (pressed ? 0.05f : 0.022f);
-    mesh.With(ink).Lathe({{radius * 0.92f, dish}, {radius * 0.55f, dish + 0.012f}, {radius * 0.4f, dish + 0.014f}}, kSegments);
-    mesh.With(pressed ? kSteel : kChrome).Lathe({{radius * 0.42f, dish}, {radius * 0.32f, face}, {0, face + 0.012f}}, 12);
+    mesh.With(ink).Lathe({{radius * 0.92f, dish}, {radius * 0.55f, dish + 0.012f}, {radius * 0.4f, dish + 0.014f}},
+                         kSegments);
+    mesh.With(pressed ? kSteel : kChrome)
+        .Lathe({{radius * 0.42f, dish}, {radius * 0.32f, face}, {0, face + 0.012f}}, 12);
     for (const Vec2& hole : Ellipse(Vec2(0), Vec2(radius * 0.7f), pressed ? 8 : 5))
         mesh.With(kVoid).Disc({hole.x, dish + 0.013f, hole.y}, kUp, radius * (pressed ? 0.1f : 0.07f), 6);
 }
@@ -63,8 +66,13 @@ void ShapeTyre(Sculpt& mesh, const WheelShape& wheel, bool whitewall) {
     const auto onAxle = mesh.Push(Vec3(0), kOntoAxle);
     const float outer = wheel.radius, inner = wheel.radius * wheel.rimSize, side = wheel.width / 2;
     const float wall = Lerp(inner, outer, 0.6f), round = std::min(0.2f * wheel.width, 0.06f);
-    mesh.With(kRubber).Lathe({{0, -side}, {wall, -side}, {outer, round - side}, {outer, side - round},
-                              {Lerp(wall, outer, 0.75f), side - round * 0.3f}, {wall, side}, {inner, side - 0.008f}},
+    mesh.With(kRubber).Lathe({{0, -side},
+                              {wall, -side},
+                              {outer, round - side},
+                              {outer, side - round},
+                              {Lerp(wall, outer, 0.75f), side - round * 0.3f},
+                              {wall, side},
+                              {inner, side - 0.008f}},
                              kSegments);
     if (whitewall) mesh.With(Matte(kEnamel.color)).Lathe({{wall, side + 0.003f}, {inner, side - 0.004f}}, kSegments);
     if (wheel.width < 0.315f || wheel.rimSize > 0.62f) return;
@@ -84,7 +92,8 @@ void ShapeRim(Sculpt& mesh, const WheelShape& wheel) {
     const Ink ink = Gloss(Lerp(wheel.rimColor, kWhite, 0.13f));
     mesh.With(kVoid).Lathe({{radius * 0.93f, face - 0.02f}, {radius * 0.9f, face - 0.085f}, {0, face - 0.085f}}, 12);
     mesh.With({Slot::Metal, Lerp(wheel.rimColor, kWhite, 0.35f)});
-    mesh.Lathe({{radius * 1.02f, face - 0.012f}, {radius * 0.97f, face + 0.002f}, {radius * 0.88f, face - 0.03f}}, kSegments);
+    mesh.Lathe({{radius * 1.02f, face - 0.012f}, {radius * 0.97f, face + 0.002f}, {radius * 0.88f, face - 0.03f}},
+               kSegments);
     (wheel.rim == "disc" || wheel.rim == "steel" ? ShapeSolidFace : ShapeSpokedFace)(mesh, wheel, ink, radius, face);
 }
 

@@ -74,7 +74,8 @@ void AddFenders(Coachwork& work) {
 
     const float gap = work.body.archRadius + 0.06f, y = car.body.clearance;
     const float rearZ = std::max(axles.at(1) + gap, work.body.rear);
-    work.half.With(kPlastic).Block({0.3f, y - 0.02f, axles.front() - gap}, {car.body.width / 2, y + 0.035f, rearZ}, 0.02f);
+    work.half.With(kPlastic).Block({0.3f, y - 0.02f, axles.front() - gap}, {car.body.width / 2, y + 0.035f, rearZ},
+                                   0.02f);
 }
 
 /// Axles and springs, for a car whose wheels stand clear of its body.

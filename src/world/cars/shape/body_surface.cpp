@@ -48,7 +48,8 @@ BodySurface::BodySurface(const CarDescription& car)
     plan = {front - frontDepth, rear + rearDepth, frontDepth, rearDepth};
 
     axles.push_back(car.Z(car.wheels.frontAxle));
-    for (int i = car.wheels.extraAxles; i >= 0; --i) axles.push_back(car.Z(car.wheels.rearAxle) + i * 2.1f * archRadius);
+    for (int i = car.wheels.extraAxles; i >= 0; --i)
+        axles.push_back(car.Z(car.wheels.rearAxle) + i * 2.1f * archRadius);
     if (body.outboard > 0) return;
     const float wingTop = car.wheels.radius + archRadius + 0.035f + body.edge * 0.45f;
     for (const float z : axles) {

@@ -9,8 +9,8 @@ namespace {
 /// Equal for the corners that neighbouring facets of one colour share.
 uint64_t Fingerprint(const Corner& corner, Color color) {
     uint64_t hash = 0;
-    for (const float value : {corner.position.x, corner.position.y, corner.position.z, corner.normal.x,
-                              corner.normal.y, color.r, color.g, color.b}) {
+    for (const float value : {corner.position.x, corner.position.y, corner.position.z, corner.normal.x, corner.normal.y,
+                              color.r, color.g, color.b}) {
         hash = (std::rotl(hash, 29) ^ std::bit_cast<uint32_t>(value)) * 0x9e3779b97f4a7c15;
     }
     return hash;
