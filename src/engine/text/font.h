@@ -5,6 +5,4 @@ namespace text {
 /// The game's typefaces. Characters that one lacks come from the Noto family.
 enum class Font { Regular, SemiBold, Bold, Heavy, Road };
 
-enum class Align { Left, Center, Right };
-
 }  // namespace text

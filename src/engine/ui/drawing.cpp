@@ -1,0 +1,37 @@
+#include "engine/render/renderer.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/drawing.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+
+namespace ui {
+namespace {
+
+/// Shadows and outlines reach this far beyond a frame. Pixels.
+constexpr float kOverhang = 64;
+
+void RetranslateLabels() {
+    std::set<Text*> labels;
+    for (const Canvas* canvas : Canvas::All()) {
+        for (Text* label : canvas->Self().GetAllInChildren<Text>(true)) labels.insert(label);
+    }
+    for (Text* label : labels) label->text = localisation::Retranslate(label->text);
+}
+
+}  // namespace
+
+void PaintAll(Painter& painter) {
+    for (const auto& [element, placement] : LayOut(true)) {
+        if (placement.clip.Overlap(placement.ScreenRect().Grown(kOverhang)).IsEmpty()) continue;
+        painter.PushClip(placement.clip.min, placement.clip.max);
+        Guarded([&] { element->Paint(painter, placement); });
+        painter.PopClip();
+    }
+}
+
+void StartDrawing() {
+    render::SetOverlay(PaintAll);
+    localisation::languageChanged.Add(Forever(), RetranslateLabels);
+}
+
+}  // namespace ui
