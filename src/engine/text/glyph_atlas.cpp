@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <map>
+#include <utility>
 
 namespace text {
 namespace {

@@ -1,0 +1,74 @@
+#include "engine/text/localisation.h"
+#include "engine/text/shaped_text.h"
+#include "engine/text/world_text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using TextTest = EngineTest;
+using text::Font;
+
+TEST_F(TextTest, EveryShippedScriptHasItsGlyphs) {
+    for (const char* words : {"Fasten your belt", "Arrêtez-vous à l’entrée", "Пристегните ремень", "اربط حزام الأمان",
+                              "คาดเข็มขัดนิรภัย", "シートベルトを締める", "안전벨트를 매세요", "系好安全带", "a\nb"}) {
+        EXPECT_FALSE(text::Shape(words, Font::Bold)->lacksGlyphs) << words;
+    }
+    EXPECT_TRUE(text::Shape("\U0010FFF0", Font::Bold)->lacksGlyphs);
+}
+
+TEST_F(TextTest, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
+    const auto shaped = text::Shape("بب 12", Font::Bold);
+    ASSERT_EQ(shaped->clusters.size(), 5u);
+    const auto& all = shaped->clusters;
+    EXPECT_NE(all[0].glyphs.back().id, all[1].glyphs.back().id);
+    EXPECT_EQ(shaped->VisualOrder(shaped->Wrap(100).at(0)), (std::vector{&all[3], &all[4], &all[2], &all[1], &all[0]}));
+}
+
+TEST_F(TextTest, WrapsBetweenWordsAndAtLineBreaks) {
+    const struct {
+        const char* words;
+        float width;
+        size_t lines;
+    } cases[] = {{"one two three", 100, 1}, {"one two three", 4.5f, 2}, {"one two three", 0.1f, 3},
+                 {"one\n\ntwo", 100, 3},    {"unbreakable", 1, 1},      {"安全運転です", 3, 2},
+                 {"", 1, 1}};
+    for (const auto& [words, width, lines] : cases) {
+        EXPECT_EQ(text::Shape(words, Font::Regular)->Wrap(width).size(), lines) << words << " in " << width;
+    }
+}
+
+TEST_F(TextTest, TagsStyleTheirSpanAndStrayBracketsStay) {
+    const auto shaped = text::Shape("a<COLOR=#ff0000>b</color><sprite=ui/icons/coin><c>", Font::Regular, true);
+    ASSERT_EQ(shaped->clusters.size(), 6u);
+    EXPECT_EQ(shaped->clusters[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shaped->clusters[2].sprite, "ui/icons/coin");
+    EXPECT_FALSE(shaped->clusters[3].color);
+}
+
+TEST_F(TextTest, ExtraTablesWinAndEnglishFillsTheGaps) {
+    const auto table = localisation::ParseTable(
+        "Key,English,French\r\nButton.Ok,\"Fine, \"\"thanks\"\"\",Bien\r\n# note\r\nOffer,Get {0}\\nnow,\r\n");
+    ASSERT_TRUE(table);
+    localisation::SetExtraTables({*table});
+    EXPECT_EQ(Tr("Button.Ok"), "Fine, \"thanks\"");
+    EXPECT_EQ(Tr("Offer", 5), "Get 5\nnow");
+    EXPECT_EQ(localisation::TextIn("French", "Button.Ok"), "Bien");
+    EXPECT_EQ(localisation::TextIn("French", "Offer"), "Get {0}\nnow");
+    EXPECT_EQ(Tr("No.Such.Key"), "No.Such.Key");
+    EXPECT_TRUE(localisation::IsMissingKey("NO.SUCH.KEY"));
+    EXPECT_FALSE(localisation::ParseTable("<html>Not found</html>"));
+    EXPECT_FALSE(localisation::TrySetLanguage("Klingon"));
+}
+
+TEST_F(TextTest, CasingKnowsUnicode) {
+    EXPECT_EQ(text::Upper("straße été ремень"), "STRASSE ÉTÉ РЕМЕНЬ");
+}
+
+TEST_F(TextTest, APictureIsCutToItsLetters) {
+    const TexturePtr picture = text::Picture("I", Font::Heavy, 100);
+    EXPECT_NEAR(picture->Height(), 75, 4);
+    EXPECT_EQ(picture->Sample({0.5f, 0.5f}).a, 1);
+    EXPECT_EQ(picture->Pixel(0, 0).a, 0);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "engine/platform/platform.h"
+#include "ui_fixture.h"
+
+namespace {
+
+TEST_F(UiTest, AnchorsHoldAsTheScreenChangesShape) {
+    const ui::Node corner = ui::Box(canvas, "corner").Size(100, 50).At(ui::kTopRight, {-10, -20});
+    const ui::Node body = ui::Box(canvas, "body").Fill({10, 20, 30, 40});
+    EXPECT_EQ(RectOf(corner).min, Vec2(1170, 650));
+    EXPECT_EQ(RectOf(body).min, Vec2(10, 40));
+    EXPECT_EQ(RectOf(body).max, Vec2(1250, 700));
+
+    platform::SetScreenSize({640, 480});
+    EXPECT_EQ(RectOf(corner).max, Vec2(635, 470));
+    EXPECT_EQ(RectOf(corner).Size(), Vec2(50, 25));
+}
+
+TEST_F(UiTest, RowsHugTheirChildrenOrShareOutTheirRoom) {
+    const ui::Node row = ui::Row(canvas, 10, 5).At(ui::kBottomLeft);
+    ui::Box(row, "fixed").Size(40, 20);
+    ui::Box(row, "hidden").Size(500).Hidden();
+    ui::Box(row, "floating").Size(500).Float();
+    const ui::Node one = ui::Box(row, "one").Height(30).Grow(), three = ui::Box(row, "three").Grow(3);
+    EXPECT_EQ(RectOf(row).Size(), Vec2(70, 40));
+
+    row.Width(470);
+    EXPECT_EQ(RectOf(one).min, Vec2(55, 5));
+    EXPECT_EQ(RectOf(one).Size().x, 100);
+    EXPECT_EQ(RectOf(three).Size().x, 300);
+}
+
+TEST_F(UiTest, GridsFillRowByRowFromTheTop) {
+    const ui::Node grid = ui::Box(canvas, "grid").Grid(2, 10).At(ui::kBottomLeft);
+    for (int i = 0; i < 3; ++i) ui::Box(grid, "cell").Size(50, 20);
+    EXPECT_EQ(RectOf(grid).Size(), Vec2(110, 50));
+    EXPECT_EQ(RectOf(grid->Child(1)).min, Vec2(60, 30));
+    EXPECT_EQ(RectOf(grid->Child(2)).min, Vec2(0, 0));
+}
+
+TEST_F(UiTest, LongWordsWrapAndMakeTheirColumnTaller) {
+    const ui::Node column = ui::Column(canvas).Width(200);
+    const ui::Node label = Label(column, "Stop");
+    const float oneLine = RectOf(column).Size().y;
+    label.As<ui::Text>().text = "Come to a full stop at the line, then drive on";
+    EXPECT_NEAR(RectOf(column).Size().y, 3 * oneLine, 1);
+    EXPECT_TRUE(ui::FindUntidiness().empty());
+}
+
+TEST_F(UiTest, EachKindOfUntidinessIsFound) {
+    const std::pair<const char*, std::function<void(ui::Node)>> cases[] = {
+        {"cut off", [](ui::Node at) { Label(at, "Far too many words for this box").Size(60, 20); }},
+        {"lacks a glyph", [](ui::Node at) { Label(at, "\U0010FFF0"); }},
+        {"is missing", [](ui::Node at) { ui::Picture(at, "picture", "no/such/picture").Size(10); }},
+        {"off the screen", [](ui::Node at) { ui::Box(at, "a").Size(80).At(ui::kLeft, {-20, 0}).OnClick({}); }},
+        {"lies over",
+         [](ui::Node at) {
+             for (float x : {0.f, 50.f}) ui::Box(at, "a").Size(80).At(ui::kCentre, {x, 0}).OnClick({});
+         }},
+    };
+    for (const auto& [fault, build] : cases) {
+        const ui::Node page = ui::Box(canvas, "page").Fill();
+        build(page);
+        const std::vector<std::string> found = ui::FindUntidiness();
+        ASSERT_EQ(found.size(), 1u) << fault;
+        EXPECT_TRUE(Contains(found[0], fault)) << found[0];
+        page.Hidden();
+    }
+}
+
+}  // namespace
