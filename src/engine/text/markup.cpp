@@ -7,8 +7,12 @@ namespace {
 
 /// Light enough to be read on a dark panel.
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", Color::Hex(0xff6b70)},    {"green", Color::Hex(0x4ade8b)},  {"blue", Color::Hex(0x62adff)},
-    {"yellow", Color::Hex(0xffd23f)}, {"orange", Color::Hex(0xff9a3c)}, {"white", kWhite},
+    {"red", Color::Hex(0xff6b70)},
+    {"green", Color::Hex(0x4ade8b)},
+    {"blue", Color::Hex(0x62adff)},
+    {"yellow", Color::Hex(0xffd23f)},
+    {"orange", Color::Hex(0xff9a3c)},
+    {"white", kWhite},
     {"black", kBlack},
 };
 

@@ -94,8 +94,8 @@ private:
         const RunStyle& style = styles[first];
         const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
         const bool rightToLeft = style.level % 2 == 1;
-        hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(characters.getBuffer()), characters.length(),
-                            first, end - first);
+        hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(characters.getBuffer()),
+                            characters.length(), first, end - first);
         hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_guess_segment_properties(buffer.get());
         hb_shape(style.face->Shaper(), buffer.get(), nullptr, 0);

@@ -67,7 +67,8 @@ void ToggleGroup::Include(Toggle& toggle) {
 }
 
 Toggle* ToggleGroup::Current() const {
-    const auto found = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found == toggles.end() ? nullptr : found->Get();
 }
 

@@ -85,7 +85,8 @@ void ShowAlert(const std::string& title, const std::string& message, const std::
         alertClosedFrame = clocks::FrameCount();
         closed();
     };
-    alert = Dialog::Open(kAlertTemplate, {.title = title, .text = message, .done = {Forever(), done}, .buttons = DialogButtons::Ok});
+    alert = Dialog::Open(kAlertTemplate,
+                         {.title = title, .text = message, .done = {Forever(), done}, .buttons = DialogButtons::Ok});
     if (!alert) return LogError("There is no alert template for: " + message);
     alert->okButton->GetInChildren<Text>()->text = button;
     alert->Self().KeepAcrossLoads();

@@ -1,6 +1,6 @@
+#include "engine/ui/drawing.h"
 #include "engine/render/renderer.h"
 #include "engine/text/localisation.h"
-#include "engine/ui/drawing.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 

@@ -30,7 +30,8 @@ void ForEachSeen(const std::vector<Placed>& placed, Visit visit) {
     const auto curtain = std::find_if(placed.rbegin(), placed.rend(), IsCurtain);
     for (auto one = curtain == placed.rend() ? placed.begin() : curtain.base() - 1; one != placed.end(); ++one) {
         T* element = dynamic_cast<T*>(one->element);
-        const bool scrolledAway = one->placement.scrolls && one->placement.clip.Overlap(one->placement.ScreenRect().Grown(1)).IsEmpty();
+        const bool scrolledAway =
+            one->placement.scrolls && one->placement.clip.Overlap(one->placement.ScreenRect().Grown(1)).IsEmpty();
         if (element && one->placement.tint.a >= kInvisible && !scrolledAway) visit(*element, *one);
     }
 }
@@ -54,7 +55,9 @@ std::string PathOf(const Element& element) {
 
 void CheckText(const Text& label, const Placed& one, std::vector<std::string>& faults) {
     if (label.text.empty() || label.color.a < kInvisible || !IsOnScreen(one)) return;
-    const auto report = [&](std::string_view what) { faults.push_back(Format("\"{0}\" ({1}) {2}", label.Shown(), PathOf(label), what)); };
+    const auto report = [&](std::string_view what) {
+        faults.push_back(Format("\"{0}\" ({1}) {2}", label.Shown(), PathOf(label), what));
+    };
     const Vec2 hidden = one.placement.ScreenRect().Size() - SeenRect(one).Size();
     const bool sticksOut = !one.placement.scrolls && std::max(hidden.x, hidden.y) > kTolerance;
     if (sticksOut || label.IsCutOff(one.placement.rect.Size())) report("is cut off");
@@ -80,7 +83,8 @@ void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& 
         for (auto upper = lower + 1; upper != reachable.end(); ++upper) {
             const Element &below = *(*lower)->element, &above = *(*upper)->element;
             const bool overlap = !SeenRect(**lower).Overlap(SeenRect(**upper)).Grown(-kTolerance).IsEmpty();
-            if (overlap && !above.Self().IsUnder(below.Self())) faults.push_back(PathOf(above) + " lies over " + PathOf(below));
+            if (overlap && !above.Self().IsUnder(below.Self()))
+                faults.push_back(PathOf(above) + " lies over " + PathOf(below));
         }
     }
 }
@@ -94,7 +98,8 @@ std::vector<VisibleItem> VisibleItems() {
         if (!IsOnScreen(one)) return;
         if (auto* control = dynamic_cast<Control*>(&element)) {
             const bool tappable = PointReaching(placed, *control).has_value();
-            items.push_back({element.Self().name, Join(WordsOn(*control), " "), one.placement.ScreenRect(), tappable, control});
+            items.push_back(
+                {element.Self().name, Join(WordsOn(*control), " "), one.placement.ScreenRect(), tappable, control});
         } else if (const auto* label = dynamic_cast<Text*>(&element); label && !label->text.empty()) {
             items.push_back({element.Self().name, label->Shown(), one.placement.ScreenRect()});
         }
@@ -114,11 +119,14 @@ bool ShowsText(std::string_view part) {
 std::optional<TapTarget> FindTappable(std::string_view nameOrText) {
     const std::string wanted = text::Upper(nameOrText);
     const auto hasWords = [&](const Control& control, auto matches) {
-        return std::ranges::any_of(WordsOn(control), [&](const std::string& words) { return matches(text::Upper(words)); });
+        return std::ranges::any_of(WordsOn(control),
+                                   [&](const std::string& words) { return matches(text::Upper(words)); });
     };
     const std::function<bool(const Control&)> searches[] = {
         [&](const Control& control) { return EqualsIgnoringCase(control.Self().name, nameOrText); },
-        [&](const Control& control) { return hasWords(control, [&](const std::string& words) { return words == wanted; }); },
+        [&](const Control& control) {
+            return hasWords(control, [&](const std::string& words) { return words == wanted; });
+        },
     };
 
     std::optional<std::vector<Placed>> placed;

@@ -35,7 +35,8 @@ LayoutTree::LayoutTree(Frame& frame) : frame(&frame) {
         }
     }
     for (Object* child : frame.Self().Children()) {
-        if (Frame* childFrame = child->IsActiveSelf() ? child->Get<Frame>() : nullptr) children.emplace_back(*childFrame);
+        if (Frame* childFrame = child->IsActiveSelf() ? child->Get<Frame>() : nullptr)
+            children.emplace_back(*childFrame);
     }
 }
 
@@ -109,7 +110,8 @@ bool LayoutTree::RunsAlong(int axis) const {
 
 std::vector<float> LayoutTree::ChildWidths(float room) const {
     std::vector<float> widths;
-    for (const LayoutTree* child : Arranged()) widths.push_back(RunsAlong(kY) ? child->WidthIn(room) : child->NaturalWidth());
+    for (const LayoutTree* child : Arranged())
+        widths.push_back(RunsAlong(kY) ? child->WidthIn(room) : child->NaturalWidth());
     if (RunsAlong(kX)) Distribute(widths, kX, room);
     if (arrangement->kind == Arrangement::Kind::Grid) {
         // Cells that stretch share the grid's whole width.

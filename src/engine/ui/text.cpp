@@ -81,7 +81,8 @@ private:
             if (!drawn.texture) continue;
             const Vec2 origin = Snapped(pen + glyph.offset * block.fontSize);
             shapes.texture = drawn.texture;
-            shapes.Quad({origin + drawn.min * unitsPerPixel, origin + drawn.max * unitsPerPixel}, drawn.uvMin, drawn.uvMax);
+            shapes.Quad({origin + drawn.min * unitsPerPixel, origin + drawn.max * unitsPerPixel}, drawn.uvMin,
+                        drawn.uvMax);
         }
     }
 

@@ -46,7 +46,9 @@ void Begin(Hold hold) {
 
 void BeginTouch(const Pointer& pointer) {
     Object* hit = ObjectAt(LayOut(), pointer.position);
-    Begin({UsableAbove<Control>(hit), UsableAbove<ScrollView>(hit), {pointer.id, pointer.position, {}, pointer.position}});
+    Begin({UsableAbove<Control>(hit),
+           UsableAbove<ScrollView>(hit),
+           {pointer.id, pointer.position, {}, pointer.position}});
 }
 
 void HandToScroller(Hold& hold) {
@@ -64,7 +66,8 @@ void Move(Hold& hold, const Pointer& pointer) {
         if (hold.scroller && !keepsDrags) HandToScroller(hold);
     }
     const bool moved = hold.touch.delta != Vec2(0);
-    if (moved && (hold.dragging || keepsDrags) && hold.control && hold.control->IsHeld()) hold.control->Drag(hold.touch);
+    if (moved && (hold.dragging || keepsDrags) && hold.control && hold.control->IsHeld())
+        hold.control->Drag(hold.touch);
 }
 
 void End(const Hold& hold) {
@@ -77,7 +80,8 @@ void End(const Hold& hold) {
 
 void RoutePointer(const Pointer& pointer) {
     if (pointer.phase == Pointer::Phase::Began) return BeginTouch(pointer);
-    const auto hold = std::ranges::find_if(holds, [&](const Hold& one) { return !one.key && one.touch.id == pointer.id; });
+    const auto hold =
+        std::ranges::find_if(holds, [&](const Hold& one) { return !one.key && one.touch.id == pointer.id; });
     if (hold == holds.end()) return;
     Move(*hold, pointer);
     if (pointer.phase != Pointer::Phase::Ended) return;
@@ -112,7 +116,8 @@ void RouteKeys() {
 
 void RouteWheel() {
     if (input::WheelDelta() == 0) return;
-    if (auto* view = UsableAbove<ScrollView>(ObjectAt(LayOut(), input::CursorPosition()))) view->Wheel(input::WheelDelta());
+    if (auto* view = UsableAbove<ScrollView>(ObjectAt(LayOut(), input::CursorPosition())))
+        view->Wheel(input::WheelDelta());
 }
 
 /// A control that was hidden under a finger is let go of, and that finger presses nothing more.

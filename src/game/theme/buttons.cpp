@@ -29,8 +29,10 @@ void AddIcon(Node button, std::string_view icon, Tone tone, float size) {
 
 }  // namespace
 
-Node Button(Node parent, Tone tone, std::string_view name, std::string_view words, Action action, std::string_view icon) {
-    const Node button = Face(parent, tone, name, std::move(action)).MinSize(kButtonWidth).Height(kButtonHeight).Row(12, {kMargin, 4});
+Node Button(Node parent, Tone tone, std::string_view name, std::string_view words, Action action,
+            std::string_view icon) {
+    const Node button =
+        Face(parent, tone, name, std::move(action)).MinSize(kButtonWidth).Height(kButtonHeight).Row(12, {kMargin, 4});
     if (!icon.empty()) AddIcon(button, icon, tone, 30);
     ui::Words(button, words, text::Font::Bold, kLabelSize, InkOf(tone));
     return button;

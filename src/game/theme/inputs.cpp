@@ -21,11 +21,13 @@ Object& BuildList(ui::Dropdown& dropdown) {
     outside->Add<ui::Control>().clicked.Bind(dropdown, &ui::Dropdown::Close);
 
     const Node panel = Panel(list, "panel").Round(kRadius).Height(height).FillWidth().FadeIn();
-    panel.At(opensDown ? ui::kBottom : ui::kTop, {0, opensDown ? -kTight : kTight}).Pivot(opensDown ? ui::kTop : ui::kBottom);
+    panel.At(opensDown ? ui::kBottom : ui::kTop, {0, opensDown ? -kTight : kTight})
+        .Pivot(opensDown ? ui::kTop : ui::kBottom);
     const ui::Scroller rows = ui::Scroll(panel, "options", ui::ScrollView::Axis::Vertical, kRowGap, kTight);
     rows.view.Fill();
     for (int index = 0; const std::string& option : dropdown.Options()) {
-        const Node row = ui::Shape(rows.content, Format("option_{0}", index), index == dropdown.Value() ? kBlue : kClear);
+        const Node row =
+            ui::Shape(rows.content, Format("option_{0}", index), index == dropdown.Value() ? kBlue : kClear);
         row.Round(12).Height(kInputHeight).FillWidth().Row(0, {kGap, 0}).Align(ui::kLeft);
         row.OnClick({dropdown, [&dropdown, index] { dropdown.Choose(index); }});
         Label(row, option).FontSize(kBodySize);
@@ -58,7 +60,8 @@ Node Tabs(Node parent, std::string_view name) {
 Node Tab(Node parent, std::string_view name, std::string_view words, Callback<bool> changed, std::string_view icon) {
     const Node node = ui::Box(parent, name).MinSize(96, kInputHeight).Row(kTight, {kGap, 0});
     ui::Toggle& toggle = node->Add<ui::Toggle>();
-    toggle.onLook = ui::Box(node, "lit").Gradient(Lerp(kBlue, kWhite, 0.15f), kBlue).Round(12).Fill().Float().FadeIn().Hidden();
+    toggle.onLook =
+        ui::Box(node, "lit").Gradient(Lerp(kBlue, kWhite, 0.15f), kBlue).Round(12).Fill().Float().FadeIn().Hidden();
     toggle.valueChanged.Bind(std::move(changed));
     parent->GetOrAdd<ui::ToggleGroup>().Include(toggle);
     if (!icon.empty()) Icon(node, icon, 28);
@@ -83,7 +86,8 @@ Node Slider(Node parent, std::string_view name, SliderRange range, Callback<floa
 }
 
 Node Dropdown(Node parent, std::string_view name, std::vector<std::string> options, Callback<int> changed) {
-    const Node node = Well(parent, name).Round(12).Rim(kHairline, 1.5f).Size(kInputWidth, kInputHeight).Row(kTight, {kGap, 0});
+    const Node node =
+        Well(parent, name).Round(12).Rim(kHairline, 1.5f).Size(kInputWidth, kInputHeight).Row(kTight, {kGap, 0});
     ui::Dropdown& dropdown = node->Add<ui::Dropdown>();
     dropdown.caption = Label(node, "").FontSize(kBodySize).Align(ui::kLeft).OneLine().Grow();
     Icon(node, "down", 20).Tint(kMuted);

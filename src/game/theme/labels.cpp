@@ -65,7 +65,14 @@ Node Spinner(Node parent, float size) {
 }
 
 Node KeyCap(Node parent, std::string_view key) {
-    const Node cap = ui::Box(parent, "key").Gradient(kWhite, kMuted).Round(5).Shadow(3).MinSize(20).Height(20).MaxWidth(96).Row(0, {5, 0});
+    const Node cap = ui::Box(parent, "key")
+                         .Gradient(kWhite, kMuted)
+                         .Round(5)
+                         .Shadow(3)
+                         .MinSize(20)
+                         .Height(20)
+                         .MaxWidth(96)
+                         .Row(0, {5, 0});
     ui::Words(cap, key, Font::Heavy, 12, kNavy).OneLine();
     return cap;
 }

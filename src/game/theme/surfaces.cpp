@@ -39,11 +39,20 @@ Node Scrim(Node screen, std::string_view name) {
 }
 
 Node Panel(Node parent, std::string_view name) {
-    return ui::Box(parent, name).Gradient(Lerp(kNavy, kNavyLight, 0.55f), kNavy).Round(kPanelRadius).Rim(kHairline, 1.5f).Shadow(28).BlockTouches();
+    return ui::Box(parent, name)
+        .Gradient(Lerp(kNavy, kNavyLight, 0.55f), kNavy)
+        .Round(kPanelRadius)
+        .Rim(kHairline, 1.5f)
+        .Shadow(28)
+        .BlockTouches();
 }
 
 Node Card(Node parent, std::string_view name) {
-    return ui::Box(parent, name).Gradient(Lerp(kNavyLight, kSlate, 0.3f), kNavyLight).Round(kRadius).Rim(kHairline, 1.5f).Shadow(10);
+    return ui::Box(parent, name)
+        .Gradient(Lerp(kNavyLight, kSlate, 0.3f), kNavyLight)
+        .Round(kRadius)
+        .Rim(kHairline, 1.5f)
+        .Shadow(10);
 }
 
 Node Well(Node parent, std::string_view name) {
@@ -59,8 +68,12 @@ Node Divider(Node column) {
 }
 
 Node TopBar(Node screen, std::string_view title, Action back) {
-    const Node bar = ui::Box(screen, "top_bar").Height(kTopBarHeight).FillWidth().At(ui::kTop).Row(kGap, {kMargin, kGap});
-    ui::Box(bar, "shade").Gradient(kNight.WithAlpha(0.65f), kNight.WithAlpha(0)).Fill({kBleed, 0, kBleed, -kWide}).Float();
+    const Node bar =
+        ui::Box(screen, "top_bar").Height(kTopBarHeight).FillWidth().At(ui::kTop).Row(kGap, {kMargin, kGap});
+    ui::Box(bar, "shade")
+        .Gradient(kNight.WithAlpha(0.65f), kNight.WithAlpha(0))
+        .Fill({kBleed, 0, kBleed, -kWide})
+        .Float();
     if (back) IconButton(bar, "back", "back", back);
     Title(bar, title).Named("title").Font(text::Font::Heavy).FontSize(36).OneLine();
     ui::Spacer(bar);

@@ -29,8 +29,12 @@ TEST_F(TextTest, WrapsBetweenWordsAndAtLineBreaks) {
         const char* words;
         float width;
         size_t lines;
-    } cases[] = {{"one two three", 100, 1}, {"one two three", 4.5f, 2}, {"one two three", 0.1f, 3},
-                 {"one\n\ntwo", 100, 3},    {"unbreakable", 1, 1},      {"安全運転です", 3, 2},
+    } cases[] = {{"one two three", 100, 1},
+                 {"one two three", 4.5f, 2},
+                 {"one two three", 0.1f, 3},
+                 {"one\n\ntwo", 100, 3},
+                 {"unbreakable", 1, 1},
+                 {"安全運転です", 3, 2},
                  {"", 1, 1}};
     for (const auto& [words, width, lines] : cases) {
         EXPECT_EQ(text::Shape(words, Font::Regular)->Wrap(width).size(), lines) << words << " in " << width;

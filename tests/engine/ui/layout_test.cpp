@@ -51,7 +51,10 @@ TEST_F(UiTest, EachKindOfUntidinessIsFound) {
         {"cut off", [](ui::Node at) { Label(at, "Far too many words for this box").Size(60, 20); }},
         {"lacks a glyph", [](ui::Node at) { Label(at, "\U0010FFF0"); }},
         {"is missing", [](ui::Node at) { ui::Picture(at, "picture", "no/such/picture").Size(10); }},
-        {"off the screen", [](ui::Node at) { ui::Box(at, "a").Size(80).At(ui::kLeft, {-20, 0}).OnClick({}); }},
+        {"off the screen",
+         [](ui::Node at) {
+             ui::Box(at, "a").Size(80).At(ui::kLeft, {-20, 0}).OnClick({});
+         }},
         {"lies over",
          [](ui::Node at) {
              for (float x : {0.f, 50.f}) ui::Box(at, "a").Size(80).At(ui::kCentre, {x, 0}).OnClick({});

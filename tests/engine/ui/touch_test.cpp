@@ -7,9 +7,14 @@ protected:
     int clicks = 0;
     std::string events;
 
-    ui::Node Button(ui::Node parent) { return ui::Box(parent, "button").Size(100).OnClick({Forever(), [this] { ++clicks; }}); }
+    ui::Node Button(ui::Node parent) {
+        return ui::Box(parent, "button").Size(100).OnClick({Forever(), [this] { ++clicks; }});
+    }
     ui::Node Pedal() {
-        return ui::Box(canvas, "pedal").Size(100).At(ui::kBottomRight).OnHold({Forever(), [this] { events += "down "; }}, {Forever(), [this] { events += "up "; }});
+        return ui::Box(canvas, "pedal")
+            .Size(100)
+            .At(ui::kBottomRight)
+            .OnHold({Forever(), [this] { events += "down "; }}, {Forever(), [this] { events += "up "; }});
     }
 };
 
@@ -37,7 +42,11 @@ TEST_F(TouchTest, OnlyAButtonThatIsInReachTakesATapOrItsKey) {
          [](ui::Node button) { ui::AddCanvas(*button->Parent(), "over", 1).BlockTouches()->SetSiblingIndex(0); }},
         {"not interactable", [](ui::Node button) { button.As<ui::Button>().interactable = false; }},
         {"in a locked group", [](ui::Node button) { button->Parent()->Add<ui::Group>().interactable = false; }},
-        {"masked", [](ui::Node button) { ui::Node(*button->Parent()).Size(10).At(ui::kTop).Clip(); button.At(ui::kCentre, {0, -355}); }},
+        {"masked",
+         [](ui::Node button) {
+             ui::Node(*button->Parent()).Size(10).At(ui::kTop).Clip();
+             button.At(ui::kCentre, {0, -355});
+         }},
         {"scaled away", [](ui::Node button) { button->SetLocalScale(Vec3(0)); }},
     };
     for (const auto& [name, hinder] : obstacles) {

@@ -23,7 +23,9 @@ inline void BuildWidgetSheet(Object& root) {
     theme::Switch(theme::Setting(inputs, "brake", "Anti-lock brakes"), "abs", true, {});
     theme::Dropdown(theme::Setting(inputs, "display", "Quality"), "quality", {"Low", "Medium", "High"}, {});
     theme::Divider(inputs);
-    theme::Body(inputs, "Arrêtez-vous · Пристегните ремень\nاربط حزام الأمان 25 · คาดเข็มขัดนิรภัย\nシートベルト · 안전벨트 · 安全带");
+    theme::Body(
+        inputs,
+        "Arrêtez-vous · Пристегните ремень\nاربط حزام الأمان 25 · คาดเข็มขัดนิรภัย\nシートベルト · 안전벨트 · 安全带");
     theme::Label(inputs, "Stop at the <color=red>red</color> light: +25<sprite=ui/icons/coin>");
     theme::ProgressBar(inputs, "progress").fill.fillAmount = 0.6f;
 
@@ -31,7 +33,8 @@ inline void BuildWidgetSheet(Object& root) {
     const ui::Scroller cards = ui::Scroll(right, "cards", ui::ScrollView::Axis::Horizontal, theme::kGap, theme::kGap);
     cards.view.Height(250).FillWidth();
     for (int level = 1; level <= 6; ++level) {
-        const ui::Node card = theme::Card(cards.content, Format("level_{0}", level)).Size(168, 208).Column(theme::kTight);
+        const ui::Node card =
+            theme::Card(cards.content, Format("level_{0}", level)).Size(168, 208).Column(theme::kTight);
         theme::Caption(card.OnClick(nothing), "Lesson").UpperCase();
         theme::Heading(card, std::to_string(level));
         theme::Stars(card, 4 - level, 40);
