@@ -8,8 +8,7 @@
 #include "engine/storage/prefs.h"
 
 EngineTest::EngineTest() {
-    std::string folder = testing::TempDir() + "pardovix-test-XXXXXX";
-    files::OpenDataFolder(mkdtemp(folder.data()));
+    files::OpenDataFolder(files::MakeTemporaryFolder());
     prefs::Open();
     clocks::UseVirtualClock(DateTime::FromDate(2030, 1, 1, 12));
     Rng() = Random(1);

@@ -133,6 +133,12 @@ bool MakeFolders(const std::string& path) {
     return !error;
 }
 
+std::string MakeTemporaryFolder() {
+    std::error_code error;
+    std::string pattern = fs::temp_directory_path(error) / "pardovix-XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : "";
+}
+
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> paths;
     std::error_code error;

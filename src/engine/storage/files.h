@@ -32,6 +32,8 @@ int64_t Size(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 bool MakeFolders(const std::string& path);
+/// A new, empty folder among the system's temporary files.
+std::string MakeTemporaryFolder();
 /// Paths of all files below a folder, relative to it and sorted.
 std::vector<std::string> List(const std::string& folder);
 /// Bytes still free where the data folder lies.

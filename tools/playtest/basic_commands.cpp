@@ -1,0 +1,128 @@
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kDefaultPatience = 60;
+
+/// A bare word that is not JSON stands for itself, since the shell-like splitting has eaten its quotes.
+Json ValueOf(const std::string& word) { return Json::Parse(word).value_or(Json(word)); }
+
+Key KeyNamed(const std::string& name) {
+    for (Key key : EnumValues<Key>()) {
+        if (EqualsIgnoringCase(EnumName(key), name)) return key;
+    }
+    Fail(Format("there is no key \"{0}\"", name));
+}
+
+Json WaitCommand(const Words& words) {
+    Wait(Number(words[0]));
+    return {};
+}
+
+Json Expect(const Words& words) {
+    if (const std::string complaint = Complaint(words); !complaint.empty()) Fail(complaint);
+    return {};
+}
+
+Json UntilCommand(Words words) {
+    float seconds = kDefaultPatience;
+    if (words.size() > 2 && words[words.size() - 2] == "within") {
+        seconds = Number(words.back());
+        words.resize(words.size() - 2);
+    }
+    const double start = clocks::UnscaledTime();
+    if (!WaitUntil([&] { return Holds(words); }, seconds)) Fail(Format("after {0} s: {1}", seconds, Complaint(words)));
+    return Json().Set("seconds", static_cast<float>(clocks::UnscaledTime() - start));
+}
+
+Json PressKey(const Words& words) {
+    const Key key = KeyNamed(words[0]);
+    const std::string stroke = words.size() > 1 ? words[1] : "";
+    if (!stroke.empty() && stroke != "down" && stroke != "up") Fail("usage: key NAME [down|up]");
+    for (const bool down : {true, false}) {
+        if (stroke == (down ? "up" : "down")) continue;
+        input::PostKey(key, down);
+        Step();
+    }
+    return {};
+}
+
+Json SetPreference(const Words& words) {
+    if (!prefs::SetJson(words[0], ValueOf(words[1]))) Fail("a preference is a number or a string");
+    prefs::Save();
+    return {};
+}
+
+Json SetFocus(const Words& words) {
+    const bool focused = Switch(words[0]);
+    platform::SetFocus(focused);
+    platform::SetPaused(!focused);
+    Step();
+    return {};
+}
+
+Json MoveClocks(const Words& words) {
+    const float seconds = Number(words[0]);
+    if (seconds < 0 || seconds > 1e10f) Fail("the clocks only move forward, and by less than 300 years");
+    clocks::Skip(*ParseDouble(words[0]));
+    return {};
+}
+
+Json Shoot(const Words& words) {
+    StepAndDraw();
+    if (!render::Capture(words[0])) Fail("cannot write " + words[0]);
+    return {};
+}
+
+std::string SceneComplaint(const std::string& name, bool wanted) {
+    if (scenes::IsLoaded(name) == wanted) return "";
+    return Format("the scene \"{0}\" is {1}loaded (loaded: {2})", name, wanted ? "not " : "", Join(scenes::Loaded(), ", "));
+}
+
+std::string PreferenceComplaint(const Words& words) {
+    const Json stored = prefs::ToJson()[words[0]];
+    const Json wanted = ValueOf(words[1]);
+    const bool areNumbers = stored.IsNumber() && wanted.IsNumber();
+    if (stored == wanted || (areNumbers && stored.Double() == wanted.Double())) return "";
+    return Format("\"{0}\" is {1}, not {2}", words[0], stored.Dump(), wanted.Dump());
+}
+
+Json LoadedScenes() {
+    Json names = Json::Array();
+    for (const std::string& name : scenes::Loaded()) names.Add(name);
+    return names;
+}
+
+Json Statistics() {
+    return Json().Set("faults", FaultCount()).Set("objects", ObjectCount()).Set("rss_mb", RoundToInt(platform::ResidentMegabytes()));
+}
+
+const Command kCommands[] = {
+    {"wait SECONDS", WaitCommand},
+    {"expect CONDITION...", Expect},
+    {"until CONDITION... [within SECONDS]", UntilCommand},
+    {"key NAME [down|up]", PressKey},
+    {"set KEY JSON", SetPreference},
+    {"focus on|off", SetFocus},
+    {"clock SECONDS", MoveClocks},
+    {"shot FILE.png", Shoot},
+    {"show WHAT", [](const Words& words) { return Json().Set("value", Show(words[0])); }},
+};
+
+const Condition kConditions[] = {
+    {"scene NAME", [](const Words& words) { return SceneComplaint(words[0], true); }},
+    {"no-scene NAME", [](const Words& words) { return SceneComplaint(words[0], false); }},
+    {"pref KEY JSON", PreferenceComplaint},
+    {"quit", [](const Words&) { return platform::IsQuitting() ? "" : "the game has not quit"; }},
+};
+
+const View kViews[] = {{"scenes", LoadedScenes}, {"prefs", prefs::ToJson}, {"stats", Statistics}};
+
+}  // namespace
+}  // namespace playtest
