@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string FirstWord(const std::string& text) { return Split(text, ' ').front(); }
+std::string FirstWord(const std::string& text) {
+    return Split(text, ' ').front();
+}
 
 [[noreturn]] void PrintHelp(const CommandLine& line) {
     std::printf("Usage: %s\n%s\n\n", line.usage.c_str(), line.purpose.c_str());

@@ -23,13 +23,15 @@ std::string DefaultDataFolder() {
 
 CommandLine Describe(ApplicationOptions& options, std::string& dataFolder) {
     using Text = const std::string&;
-    return {"pardovix [OPTION]...",
-            "A driving game about the rules of the road. F11 or Alt+Enter switches to full screen.",
-            {{"--data DIR", "keep saves and downloads here (default: " + dataFolder + ")", [&](Text folder) { dataFolder = folder; }},
-             {"--server URL", "use this server instead of the built-in one", [&](Text url) { options.serverUrl = url; }},
-             {"--offline", "play without a connection", [&](Text) { options.offline = true; }},
-             {"--developer", "allow developer keys", [](Text) { platform::SetDeveloper(true); }},
-             {"--log", "print the game's log", [](Text) { VNL::Trace::Logger::KeepLogOn(); }}}};
+    return {
+        "pardovix [OPTION]...",
+        "A driving game about the rules of the road. F11 or Alt+Enter switches to full screen.",
+        {{"--data DIR", "keep saves and downloads here (default: " + dataFolder + ")",
+          [&](Text folder) { dataFolder = folder; }},
+         {"--server URL", "use this server instead of the built-in one", [&](Text url) { options.serverUrl = url; }},
+         {"--offline", "play without a connection", [&](Text) { options.offline = true; }},
+         {"--developer", "allow developer keys", [](Text) { platform::SetDeveloper(true); }},
+         {"--log", "print the game's log", [](Text) { VNL::Trace::Logger::KeepLogOn(); }}}};
 }
 
 void RunUntilQuit() {

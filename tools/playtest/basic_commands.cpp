@@ -11,7 +11,9 @@ namespace {
 constexpr float kDefaultPatience = 60;
 
 /// A bare word that is not JSON stands for itself, since the shell-like splitting has eaten its quotes.
-Json ValueOf(const std::string& word) { return Json::Parse(word).value_or(Json(word)); }
+Json ValueOf(const std::string& word) {
+    return Json::Parse(word).value_or(Json(word));
+}
 
 Key KeyNamed(const std::string& name) {
     for (Key key : EnumValues<Key>()) {
@@ -82,7 +84,8 @@ Json Shoot(const Words& words) {
 
 std::string SceneComplaint(const std::string& name, bool wanted) {
     if (scenes::IsLoaded(name) == wanted) return "";
-    return Format("the scene \"{0}\" is {1}loaded (loaded: {2})", name, wanted ? "not " : "", Join(scenes::Loaded(), ", "));
+    return Format("the scene \"{0}\" is {1}loaded (loaded: {2})", name, wanted ? "not " : "",
+                  Join(scenes::Loaded(), ", "));
 }
 
 std::string PreferenceComplaint(const Words& words) {
@@ -100,7 +103,10 @@ Json LoadedScenes() {
 }
 
 Json Statistics() {
-    return Json().Set("faults", FaultCount()).Set("objects", ObjectCount()).Set("rss_mb", RoundToInt(platform::ResidentMegabytes()));
+    return Json()
+        .Set("faults", FaultCount())
+        .Set("objects", ObjectCount())
+        .Set("rss_mb", RoundToInt(platform::ResidentMegabytes()));
 }
 
 const Command kCommands[] = {

@@ -50,9 +50,16 @@ void SetSize(const std::string& text) {
 
 void PoseAsDevice(const std::string& quality) {
     static const std::map<std::string, DeviceFacts> kDevices = {
-        {"low", {.processorCount = 2, .processorMegahertz = 1100, .memoryMegabytes = 1024, .graphicsMemoryMegabytes = 256, .shaderLevel = 30, .multiThreadedRendering = false}},
+        {"low",
+         {.processorCount = 2,
+          .processorMegahertz = 1100,
+          .memoryMegabytes = 1024,
+          .graphicsMemoryMegabytes = 256,
+          .shaderLevel = 30,
+          .multiThreadedRendering = false}},
         {"medium", {}},
-        {"high", {.processorMegahertz = 3200, .memoryMegabytes = 16384, .graphicsMemoryMegabytes = 4096, .shaderLevel = 50}},
+        {"high",
+         {.processorMegahertz = 3200, .memoryMegabytes = 16384, .graphicsMemoryMegabytes = 4096, .shaderLevel = 50}},
     };
     if (!kDevices.contains(quality)) throw CommandLine::BadValue();
     platform::Device() = kDevices.at(quality);
@@ -62,12 +69,17 @@ CommandLine Describe(Options& options) {
     using Text = const std::string&;
     return {"playtest [OPTION]... [SCRIPT]",
             "Plays Pardovix without a window, from SCRIPT or standard input.",
-            {{"--data DIR", "the data folder (default: a new temporary one)", [&](Text folder) { options.dataFolder = folder; }},
-             {"--pref KEY=JSON", "store a preference before the game starts", [&](Text text) { options.preferences.push_back(Preference(text)); }},
-             {"--remote KEY=TEXT", "change one key of the remote configuration", [&](Text text) { options.game.remoteOverrides.insert(Assignment(text)); }},
-             {"--server URL", "use this server instead of an in-process one", [&](Text url) { options.game.serverUrl = url; }},
+            {{"--data DIR", "the data folder (default: a new temporary one)",
+              [&](Text folder) { options.dataFolder = folder; }},
+             {"--pref KEY=JSON", "store a preference before the game starts",
+              [&](Text text) { options.preferences.push_back(Preference(text)); }},
+             {"--remote KEY=TEXT", "change one key of the remote configuration",
+              [&](Text text) { options.game.remoteOverrides.insert(Assignment(text)); }},
+             {"--server URL", "use this server instead of an in-process one",
+              [&](Text url) { options.game.serverUrl = url; }},
              {"--offline", "start without a connection", [&](Text) { options.game.offline = true; }},
-             {"--clock TIME", "where the clocks start (2030-01-01T00:00:00Z)", [&](Text time) { options.clock = Required(DateTime::Parse(time)); }},
+             {"--clock TIME", "where the clocks start (2030-01-01T00:00:00Z)",
+              [&](Text time) { options.clock = Required(DateTime::Parse(time)); }},
              {"--seed N", "seed of all randomness (1)", [&](Text seed) { options.seed = Required(ParseLong(seed)); }},
              {"--size WxH", "the screen in pixels (1280x720)", SetSize},
              {"--quality CLASS", "pose as a low, medium or high device (medium)", PoseAsDevice},

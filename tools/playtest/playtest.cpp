@@ -46,23 +46,33 @@ void RunFrame(bool draw) {
 
 }  // namespace
 
-Command::Command(std::string usage, std::function<Json(const Words&)> run) { Table<Json>::Add(usage, std::move(run)); }
+Command::Command(std::string usage, std::function<Json(const Words&)> run) {
+    Table<Json>::Add(usage, std::move(run));
+}
 
 Condition::Condition(std::string usage, std::function<std::string(const Words&)> complaint) {
     Table<std::string>::Add(usage, std::move(complaint));
 }
 
-View::View(std::string name, std::function<Json()> value) { Views()[name] = std::move(value); }
+View::View(std::string name, std::function<Json()> value) {
+    Views()[name] = std::move(value);
+}
 
-Json Run(const Words& line) { return Table<Json>::Call(line, "command"); }
-std::string Complaint(const Words& condition) { return Table<std::string>::Call(condition, "condition"); }
+Json Run(const Words& line) {
+    return Table<Json>::Call(line, "command");
+}
+std::string Complaint(const Words& condition) {
+    return Table<std::string>::Call(condition, "condition");
+}
 
 Json Show(const std::string& name) {
     if (!Views().contains(name)) Fail(Format("there is no \"{0}\" to show", name));
     return Views()[name]();
 }
 
-void Fail(const std::string& error) { throw std::runtime_error(error); }
+void Fail(const std::string& error) {
+    throw std::runtime_error(error);
+}
 
 float Number(const std::string& word) {
     const std::optional<float> number = ParseFloat(word);
@@ -80,7 +90,9 @@ void Step(int frames) {
     for (int i = 0; i < frames && !platform::IsQuitting(); ++i) RunFrame(false);
 }
 
-void StepAndDraw() { RunFrame(true); }
+void StepAndDraw() {
+    RunFrame(true);
+}
 
 void Wait(float seconds) {
     WaitUntil(platform::IsQuitting, seconds);

@@ -49,7 +49,9 @@ bool WaitUntil(const std::function<bool()>& condition, float seconds);
 Json Run(const Words& line);
 /// Why a condition such as `{"scene", "HUD"}` does not hold; empty when it does.
 std::string Complaint(const Words& condition);
-inline bool Holds(const Words& condition) { return Complaint(condition).empty(); }
+inline bool Holds(const Words& condition) {
+    return Complaint(condition).empty();
+}
 Json Show(const std::string& name);
 
 /// The words of a script's line, split and quoted as in a shell, without its comment.
