@@ -55,4 +55,6 @@ private:
     float spin = 0;            ///< Radians per second.
     float forwardImpulse = 0;  ///< N s in the last step: the solver's first guess for the next.
     float sideImpulse = 0;
+    float forwardSlip = 0;
+    float sidewaysSlip = 0;
 };

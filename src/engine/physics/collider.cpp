@@ -1,0 +1,69 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/simulation/space.h"
+
+using physics::Space;
+
+Collider::Collider() : shape(std::make_unique<physics::Shape>(*this)) {}
+
+Collider::~Collider() = default;
+
+Collider& Collider::SetTrigger(bool on) {
+    if (std::exchange(trigger, on) != on) Reshape();
+    return *this;
+}
+
+Collider& Collider::SetCentre(Vec3 local) {
+    centre = local;
+    OnMoved();
+    return *this;
+}
+
+Body* Collider::AttachedBody() const {
+    return shape->leaf && !shape->reshaped ? shape->body : Self().GetInParents<Body>();
+}
+
+Bounds Collider::WorldBounds() const {
+    Space::Get().Sync();
+    if (!shape->leaf) return {};
+    return {physics::FromBullet(shape->volume.Mins()), physics::FromBullet(shape->volume.Maxs())};
+}
+
+void Collider::OnEnable() {
+    Space::Get().Add(*shape);
+}
+
+void Collider::OnDisable() {
+    Space::Get().Remove(*shape);
+}
+
+void Collider::OnMoved() {
+    Space::Get().NoteMoved(*shape);
+}
+
+void Collider::OnParentChanged() {
+    if (shape->body != Self().GetInParents<Body>()) Reshape();
+}
+
+void Collider::Reshape() {
+    shape->reshaped = true;
+    OnMoved();
+}
+
+void BoxCollider::SetSize(Vec3 newSize) {
+    size = newSize;
+    Reshape();
+}
+
+MeshCollider::MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices)
+    : points(std::move(points)), indices(std::move(indices)) {}
+
+MeshCollider::MeshCollider(const MeshData& mesh) {
+    for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
+    for (const auto& slot : mesh.slots) indices.insert(indices.end(), slot.begin(), slot.end());
+}
+
+Object& Collision::OtherObject() const {
+    const Body* body = other.AttachedBody();
+    return body ? body->Self() : other.Self();
+}
