@@ -49,9 +49,16 @@ void Leave(Stage& stage) {
 
 const Case kCases[] = {
     {"leaving and returning", {Leave, [](Stage& s) { s.visitor.SetPosition({}); }}, "+-+"},
-    {"the zone moves away", {[](Stage& s) { s.zone.SetPosition({0, 9, 0}); }}, "+-"},
+    {"the zone moves away",
+     {[](Stage& s) {
+         s.zone.SetPosition({0, 9, 0});
+     }},
+     "+-"},
     {"the zone shrinks",
-     {[](Stage& s) { s.visitor.SetPosition({2, 0, 0}); }, [](Stage& s) { s.zone.SetLocalScale(Vec3(0.5f)); }},
+     {[](Stage& s) {
+          s.visitor.SetPosition({2, 0, 0});
+      },
+      [](Stage& s) { s.zone.SetLocalScale(Vec3(0.5f)); }},
      "+-"},
     {"only the bounds of a turned zone overlap",
      {[](Stage& s) {

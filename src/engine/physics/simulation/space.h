@@ -24,7 +24,8 @@ public:
     /// Visits the solids, or the triggers, whose bounds meet `volume`. The visitor must not change the space.
     template <class Visitor>
     void Near(const btDbvtVolume& volume, bool wantTriggers, Visitor&& visit) const {
-        Walk(wantTriggers, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+        Walk(
+            wantTriggers, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
     }
 
     /// The same for bounds that a ray may pass.

@@ -139,7 +139,8 @@ void WheelSolver::SolveBumpStop(Contact& contact) {
     Push(contact.normal, impulse - std::exchange(contact.stopImpulse, impulse));
 }
 
-// Road and brake are solved together: first as if the brake held the wheel, then, if it cannot, with the brake slipping.
+// Road and brake are solved together: first as if the brake held the wheel, then, if it cannot, with the brake
+// slipping.
 void WheelSolver::SolveRolling(Contact& contact) {
     Wheel& wheel = *contact.wheel;
     const Row& row = contact.forward;

@@ -28,8 +28,8 @@ private:
         Row forward;
         Row side;
         float travelLeft;  ///< Metres until the bump stop; negative beyond it.
-        float freeSpin;  ///< After the motor, before road and brake.
-        float pressure;  ///< The load as an impulse, like the three below.
+        float freeSpin;    ///< After the motor, before road and brake.
+        float pressure;    ///< The load as an impulse, like the three below.
         float forwardLimit;
         float sideLimit;
         float stopImpulse;
