@@ -74,7 +74,7 @@ public:
     void Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int segments = 12, bool caps = true);
     void Capsule(Vec3 from, Vec3 to, float radius, int segments = 10);
     void Sphere(Vec3 center, Vec3 radii, int segments = 12, int rings = 8);
-    /// A ring lying level around the Y axis.
+    /// A ring lying level around the Y axis; `thickness` is the radius of its tube.
     void Torus(Vec3 center, float radius, float thickness, int segments = 20, int sides = 8);
     /// Turns (radius, height) points around the Y axis. Listed from the bottom up they face outwards; a point given
     /// twice makes a crease.
@@ -106,5 +106,14 @@ public:
     MeshPtr Build();
 
 private:
+    Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+    std::vector<std::uint32_t>& SlotIndices(int index);
+    std::uint32_t AddFaceVertex(Vec3 position, Vec3 normal, Vec2 fraction);
+    /// Joins a grid of vertices, added row by row, into triangles.
+    void Stitch(std::size_t first, std::size_t rows, std::size_t columns);
+    void SmoothSkin(const std::vector<Ring>& grid);
+    void FlatSkin(const std::vector<Ring>& grid);
+    std::vector<Vec3> FaceNormalSums(std::size_t first) const;
+
     MeshData data;
 };

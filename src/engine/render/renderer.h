@@ -30,6 +30,8 @@ void UpdateVisibility();
 /// Draws every camera and then the 2D layer into the bound framebuffer, which needs depth and stencil.
 void DrawFrame(int width, int height);
 FrameStats LastFrameStats();
+/// Returns when the frame is really finished; for measuring.
+void WaitForGpu();
 
 /// Names the function that paints the 2D layer of each drawn frame.
 void SetOverlay(std::function<void(Painter&)> paint);

@@ -61,6 +61,8 @@ public:
 private:
     static TexturePtr Make(int width, int height, Format format);
     static void AppendPixel(std::vector<std::uint8_t>& rgba, Color color);
+    static TexturePtr ReadAsset(const std::string& path);
+    int Channels() const { return format == Format::Coverage ? 1 : 4; }
 
     int width = 0, height = 0;
     Format format = Format::Rgba;

@@ -1,0 +1,49 @@
+// Paint, glass and chrome: a highlight and the reflection of a world that is worked out rather than captured.
+uniform float _refl;
+uniform float _refpow;
+uniform float _spec;
+uniform float _Coat;
+uniform float _Metal;
+uniform vec4 _fColor;
+
+in vec3 vNormal;
+
+#ifdef DECALS
+#include "decals.glsl"
+#endif
+
+vec3 Surroundings(vec3 ray) {
+    float blur = mix(0.5, 0.025, _Coat);
+    float skyline = 0.07 + 0.035 * sin(ray.x * 9.0 + 1.0) * sin(ray.z * 7.0);
+    vec3 sky = mix(uHorizon.rgb * 1.12, uZenith.rgb * 0.8 + uAmbientSky.rgb * 0.3, clamp(ray.y * 1.3, 0.0, 1.0));
+    // A bright band of cloud draws the long highlight that shows a body's curves.
+    float band = 1.0 - smoothstep(0.05, 0.1 + blur, abs(ray.y - 0.5 + 0.18 * ray.x));
+    sky = mix(sky, uCloudLight.rgb, band * 0.5);
+    vec3 ground = uAmbientGround.rgb * (0.55 - 0.45 * ray.y);
+    return mix(ground, sky, smoothstep(-blur, blur, ray.y - skyline));
+}
+
+vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
+    vec3 normal = normalize(vNormal);
+    vec3 toEye = normalize(uEye.xyz - vWorld);
+    float facing = min(abs(dot(normal, toEye)), 0.999);
+    vec3 ray = reflect(-toEye, normal);
+
+    vec3 paint = mix(surface.rgb, _fColor.rgb * surface.a, _fColor.a * facing * facing);
+#ifdef DECALS
+    paint = Decorate(paint);
+#endif
+    vec3 body = paint * (mix(vShade, vSunlit, sun) * 0.94 + lamps);
+
+    float rim = pow(1.0 - facing, max(_refpow, 1.0)) * (0.15 + 0.45 * _Coat);
+    vec3 mirrored = Surroundings(ray) + lamps * (0.5 * max(ray.y, 0.0));
+    vec3 tint = mix(vec3(1.0), paint * 1.35 + 0.08, _Metal);
+    vec3 color = mix(mix(body, mirrored * tint, _refl), mirrored, rim);
+
+    float towardsSun = max(dot(ray, uToSun.xyz), 1e-4);
+    float broad = towardsSun * towardsSun;
+    broad *= broad;
+    float glint = pow(towardsSun, exp2(3.0 + 5.0 * _Coat));
+    color += uSunColor.rgb * (glint + tint * (broad * broad * (0.08 + 0.22 * _Metal))) * (_spec * sun);
+    return vec4(color, mix(surface.a, 1.0, _refl + rim - _refl * rim));
+}

@@ -1,0 +1,53 @@
+#include "engine/render/gl/draw_item.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+
+namespace gl {
+namespace {
+
+void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const Frustum& volume, Vec3 eye) {
+    const Mesh* mesh = renderer.MeshAt(DistanceTo(renderer.WorldBounds(), eye));
+    if (!mesh) return;
+    const GpuMesh& gpuMesh = Resolve<GpuMesh>(*mesh);
+    const Mat4 toWorld = renderer.MeshToWorld();
+    const int slotCount = static_cast<int>(std::min(gpuMesh.slots.size(), renderer.materials.size()));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const Material* material = renderer.materials[slot].get();
+        if (!material || gpuMesh.slots[slot].indexCount == 0) continue;
+        const Bounds bounds = gpuMesh.slots[slot].bounds.Transformed(toWorld);
+        if (!volume.Touches(bounds)) continue;
+        items.push_back({&renderer, &gpuMesh, slot, material, renderer.FindOverrides(slot), toWorld, bounds,
+                         glm::distance(bounds.Centre(), eye)});
+    }
+}
+
+bool HoldsTexture(const Properties* properties, int id) {
+    const TexturePtr* texture = properties ? std::get_if<TexturePtr>(properties->Find(id)) : nullptr;
+    return texture && *texture;
+}
+
+}  // namespace
+
+bool DrawItem::HasTexture(int id) const {
+    return HoldsTexture(overrides, id) || HoldsTexture(material, id);
+}
+
+void DrawItem::SetCulling(bool viewMirrored) const {
+    Switch(GL_CULL_FACE, !material->doubleSided);
+    glFrontFace((glm::determinant(glm::mat3(toWorld)) < 0) == viewMirrored ? GL_CW : GL_CCW);
+}
+
+std::vector<DrawItem> CollectItems(const Camera& camera, const Frustum& volume, Purpose purpose) {
+    const Vec3 eye = camera.Self().Position();
+    std::vector<DrawItem> items;
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        const bool wanted = purpose == Purpose::Shadow ? renderer->castsShadows : !renderer->shadowsOnly;
+        if (wanted && camera.ShowsLayer(renderer->Self().Layer()) && volume.Touches(renderer->WorldBounds())) {
+            AddSlots(items, *renderer, volume, eye);
+        }
+    }
+    return items;
+}
+
+}  // namespace gl

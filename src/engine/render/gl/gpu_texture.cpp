@@ -1,0 +1,86 @@
+#include "engine/render/gl/gpu_texture.h"
+
+namespace gl {
+namespace {
+
+/// Uploading must not disturb the textures that a draw has bound already.
+constexpr GLenum kUploadUnit = GL_TEXTURE15;
+
+std::vector<std::uint8_t> BottomUp(const Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    const std::size_t rowBytes = pixels.size() / texture.Height();
+    std::vector<std::uint8_t> flipped(pixels.size());
+    for (int row = 0; row < texture.Height(); ++row) {
+        std::copy_n(&pixels[row * rowBytes], rowBytes, &flipped[(texture.Height() - 1 - row) * rowBytes]);
+    }
+    return flipped;
+}
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+        const int alpha = rgba[pixel + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+            rgba[channel] = (rgba[channel] * alpha + 127) / 255;
+    }
+    return rgba;
+}
+
+void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+void GpuTexture::Upload(const Texture& texture) {
+    width = texture.Width();
+    height = texture.Height();
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D, image);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    if (texture.PixelFormat() == Texture::Format::Coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, BottomUp(texture).data());
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        const std::vector<std::uint8_t> rgba = texture.PixelFormat() == Texture::Format::Target
+                                                   ? std::vector<std::uint8_t>(std::size_t(width) * height * 4)
+                                                   : Premultiplied(BottomUp(texture));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::MakeSurface(int samples) {
+    surface.emplace();
+    surface->samples = samples;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image, 0);
+    if (samples > 1) {
+        surface->multisampled.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, surface->multisampled->framebuffer);
+        Attach(GL_COLOR_ATTACHMENT0, surface->multisampled->color, GL_RGBA8, samples, width, height);
+    }
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, surface->depth, GL_DEPTH24_STENCIL8, samples, width, height);
+}
+
+void GpuTexture::BeginDrawing(int samples) {
+    if (!surface || surface->samples != samples) MakeSurface(samples);
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      surface->multisampled ? surface->multisampled->framebuffer : surface->framebuffer);
+}
+
+void GpuTexture::EndDrawing() const {
+    if (!surface->multisampled) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->multisampled->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface->framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace gl

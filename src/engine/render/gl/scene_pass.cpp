@@ -1,0 +1,197 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/clouds.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/light.h"
+#include "engine/render/quality.h"
+
+namespace gl {
+namespace {
+
+const int kMainTexture = Properties::IdOf("_MainTex");
+const int kNightTextureId = Properties::IdOf("_NightTex");
+const int kDecalTextures[] = {Properties::IdOf("_BodyWrap"),      Properties::IdOf("_BodyWrapTop"),
+                              Properties::IdOf("_DecalTexture"),  Properties::IdOf("_Decal2Texture"),
+                              Properties::IdOf("_Decal3Texture"), Properties::IdOf("_Decal4Texture")};
+
+const Light* FindSun(const Camera& camera) {
+    const Light* sun = nullptr;
+    for (const Light* light : Light::All()) {
+        if (light->kind == Light::Kind::Sun && (light->layerMask & camera.layerMask) != 0) sun = light;
+    }
+    return sun;
+}
+
+/// Solid surfaces go from near to far and the ground last, top layer first, so that few pixels are shaded twice.
+auto SortKey(const DrawItem& item) {
+    if (item.IsBlended()) return std::tuple(2, item.material->order, -item.distance);
+    if (item.IsGround()) return std::tuple(1, -item.material->depthBias, -item.bounds.max.y);
+    return std::tuple(0, 0, item.distance);
+}
+
+/// Traffic keeps a road half clear and its markings readable.
+float SnowCover(const Material& material) {
+    if (material.depthBias > 0 || material.shader == Shader::Glossy) return 0;
+    return material.getsWet ? 0.33f : 0.92f;
+}
+
+void Clear(const Camera& camera, Vec2 surfaceSize) {
+    const glm::ivec4 area(glm::round(camera.viewport * Vec4(surfaceSize, surfaceSize)));
+    glViewport(area.x, area.y, area.z, area.w);
+    glScissor(area.x, area.y, area.z, area.w);
+    Switch(GL_SCISSOR_TEST, camera.viewport != Vec4(0, 0, 1, 1));
+    const Color color = camera.backgroundColor.Shaded(camera.backgroundColor.a);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (camera.background == Camera::Background::Solid ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void ScenePass::DescribeEye(View& view) {
+    const Camera& camera = view.camera;
+    const Mat4 projection = camera.Projection(camera.Aspect());
+    view.uniforms.viewProjection = projection * camera.View();
+    view.uniforms.inverseViewProjection = glm::mat4_cast(camera.Self().Rotation()) * glm::inverse(projection);
+    view.uniforms.eye = Vec4(camera.Self().Position(), static_cast<float>(clocks::Time()));
+    view.uniforms.eyeRight = Vec4(camera.Self().Right(), 0);
+    view.uniforms.eyeUp = Vec4(camera.Self().Up(), 0);
+}
+
+void ScenePass::DescribeEnvironment(View& view) {
+    const Environment& environment = view.environment;
+    ViewUniforms& uniforms = view.uniforms;
+    uniforms.ambientSky = environment.ambientSky.Rgba();
+    uniforms.ambientEquator = environment.ambientEquator.Rgba();
+    uniforms.ambientGround = environment.ambientGround.Rgba();
+    uniforms.fog = Vec4(environment.fogColor.Rgb(), environment.fogDensity);
+    uniforms.zenith = Vec4(environment.sky.zenith.Rgb(), environment.sky.stars);
+    uniforms.horizon = Vec4(environment.sky.horizon.Rgb(), environment.sky.cloudCover);
+    uniforms.cloudLight = environment.sky.cloudLight.Rgba();
+    uniforms.cloudShade = environment.sky.cloudShade.Rgba();
+
+    // A view with an environment of its own stands apart from the scene's weather.
+    const Properties& globals = render::Globals();
+    const bool outdoors = !view.camera.environment;
+    const float wetness = outdoors ? InverseLerp(0.05f, 0.8f, globals.GetFloat("_rainParameter")) : 0;
+    const float haze = outdoors ? Clamp01(globals.GetFloat("_hazeParameter")) : 0;
+    uniforms.weather = Vec4(environment.night, environment.snow, wetness, haze);
+    if (environment.snow > 0) view.litFeatures |= kSnow;
+    if (outdoors && render::CurrentQuality().cloudShadows && globals.GetTexture("_CloudTex")) {
+        view.litFeatures |= kCloudShadow;
+    }
+}
+
+void ScenePass::FindHeadlights(View& view) {
+    const Properties& globals = render::Globals();
+    const Mat4* beam = std::get_if<Mat4>(globals.Find(Properties::IdOf("_Proj")));
+    const bool lit = globals.GetColor("_HeadlightC").Rgb() != Vec3(0) && globals.GetFloat("_Distance") > 0;
+    if (beam && lit && !view.camera.environment) view.headlit.emplace(*beam);
+}
+
+void ScenePass::CastSunlight(View& view) {
+    static const Light defaultSun;
+    const Light* found = FindSun(view.camera);
+    const Light& sun = found ? *found : defaultSun;
+    const Vec3 toSun = found ? -sun.Self().Forward() : Normalized(Vec3(-0.5f, 0.76f, -0.42f));
+    view.uniforms.toSun = Vec4(toSun, 0);
+    view.uniforms.sunColor = Vec4(sun.color.Rgb() * sun.intensity, 0);
+
+    const render::Quality& quality = render::CurrentQuality();
+    if (quality.shadows == render::ShadowMode::Off || !sun.castsShadows || !view.camera.shadows) return;
+    const ShadowPass::Result map = shadows.Draw(view.camera, toSun);
+    view.shadowed.emplace(map.viewProjection);
+    view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
+    view.uniforms.toSun.w = map.texelMetres;
+    view.uniforms.sunColor.w = map.texelFraction;
+}
+
+unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view) {
+    const Material& material = *item.material;
+    unsigned features = 0;
+    if (item.HasTexture(kMainTexture)) features |= kTexture;
+    if (material.blend == Blend::Cutout) features |= kCutout;
+    if (material.shader == Shader::Billboard) return features | kBillboard;
+    if (material.shader == Shader::Unlit) return features;
+
+    features |= kLit | view.litFeatures;
+    if (material.shader == Shader::Glossy) {
+        features |= kGlossy;
+        if (std::ranges::any_of(kDecalTextures, [&](int id) { return item.HasTexture(id); })) features |= kDecals;
+    }
+    if (view.shadowed && view.shadowed->Touches(item.bounds)) {
+        features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
+    }
+    if (view.headlit && view.headlit->Touches(item.bounds)) {
+        features |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
+    }
+    if (view.environment.night > 0 && item.HasTexture(kNightTextureId)) features |= kNightTexture;
+    if (view.uniforms.weather.z > 0 && material.getsWet) features |= kWet;
+    return features;
+}
+
+void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
+    const Material& material = *item.material;
+    const float opacity = material.nightOnly ? view.environment.night : 1;
+    if (opacity <= 0) return;
+
+    Program& program = Device::Get().Use("surface", FeaturesOf(item, view));
+    program.SetModel(item.toWorld);
+    program.SetSurface({SnowCover(material), opacity, material.fog, material.blend == Blend::Additive});
+    program.SetProperties(material, item.overrides);
+    SetBlend(material.blend);
+    item.SetCulling(view.camera.mirrored);
+    Switch(GL_DEPTH_TEST, material.depthTest);
+    glDepthMask(!item.IsBlended());
+    Switch(GL_POLYGON_OFFSET_FILL, material.depthBias != 0);
+    glPolygonOffset(-0.5f * material.depthBias, -4.f * material.depthBias);
+    item.mesh->Draw(item.slot);
+}
+
+void ScenePass::DrawSky(const View& view) const {
+    Device& device = Device::Get();
+    device.Use("sky", view.environment.sky.stars > 0 ? kStars : 0u);
+    device.Bind(kCloudUnit, *CloudTexture(), {.repeat = true});
+    SetBlend(Blend::Opaque);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glDepthFunc(GL_LEQUAL);
+
+    View view{camera, camera.environment ? *camera.environment : Atmosphere::Current()};
+    DescribeEye(view);
+    DescribeEnvironment(view);
+    FindHeadlights(view);
+    std::vector<DrawItem> items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+    std::ranges::stable_sort(items, {}, SortKey);
+
+    CastSunlight(view);
+    if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
+        view.uniforms.lampArea = *area;
+        view.litFeatures |= kLamps;
+    }
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Clear(camera, surfaceSize);
+    const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
+    for (const DrawItem& item : std::span(items.begin(), firstBlended)) DrawSurface(item, view);
+    if (camera.background == Camera::Background::Sky) DrawSky(view);
+    for (const DrawItem& item : std::span(firstBlended, items.end())) DrawSurface(item, view);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace gl

@@ -1,0 +1,77 @@
+#include "engine/render/gl/shadow_pass.h"
+
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/draw_item.h"
+#include "engine/render/quality.h"
+
+namespace gl {
+namespace {
+
+/// Metres towards the sun, and away from it, within which things cast and receive.
+constexpr float kReach = 160;
+
+ShadowPass::Result Frame(const Camera& camera, Vec3 toSun, const render::Quality& quality) {
+    const float radius = std::min(quality.shadowDistance, camera.farPlane) * 0.6f;
+    const float texel = 2 * radius / quality.shadowMapSize;
+    const Mat4 view = glm::mat4_cast(glm::conjugate(LookRotation(-toSun, std::abs(toSun.y) > 0.99f ? kForward : kUp)));
+    const Vec3 middle(view * Vec4(camera.Self().Position() + camera.Self().Forward() * radius * 0.66f, 1));
+    // Moving by whole texels keeps the shadows' edges from crawling.
+    const Vec3 snapped = glm::round(middle / texel) * texel;
+    const Mat4 lens = glm::orthoLH_NO(-radius, radius, -radius, radius, -kReach, kReach);
+    return {glm::translate(lens, -snapped) * view, texel, 1.f / quality.shadowMapSize};
+}
+
+bool Casts(const DrawItem& item) {
+    return !item.IsBlended() && !item.IsGround() && item.material->shader != Shader::Billboard &&
+           item.material->depthBias == 0;
+}
+
+}  // namespace
+
+void ShadowPass::BindMap(int size) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLint filter = render::CurrentQuality().shadows == render::ShadowMode::Soft ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (std::exchange(mapSize, size) == size) return;
+
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
+ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun) {
+    const render::Quality& quality = render::CurrentQuality();
+    const Result result = Frame(camera, toSun, quality);
+    BindMap(quality.shadowMapSize);
+    glViewport(0, 0, mapSize, mapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    SetBlend(Blend::Opaque);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.2f, 600);
+
+    for (const DrawItem& item : CollectItems(camera, Frustum(result.viewProjection), Purpose::Shadow)) {
+        if (!Casts(item)) continue;
+        Program& program = Device::Get().Use("depth", item.material->blend == Blend::Cutout ? kCutout : 0u);
+        program.SetModel(result.viewProjection * item.toWorld);
+        program.SetProperties(*item.material, item.overrides);
+        item.SetCulling(false);
+        item.mesh->Draw(item.slot);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return result;
+}
+
+}  // namespace gl

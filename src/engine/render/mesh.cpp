@@ -1,0 +1,59 @@
+#include "engine/render/mesh.h"
+
+#include <stdexcept>
+
+#include "engine/render/mesh_builder.h"
+
+namespace {
+
+MeshPtr Shape(void (*draw)(MeshBuilder&)) {
+    MeshBuilder builder;
+    draw(builder);
+    return builder.Build();
+}
+
+}  // namespace
+
+int MeshData::TriangleCount() const {
+    std::size_t indices = 0;
+    for (const auto& slot : slots) indices += slot.size();
+    return static_cast<int>(indices / 3);
+}
+
+MeshPtr Mesh::Create(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetData(std::move(data));
+    return mesh;
+}
+
+MeshPtr Mesh::Quad() {
+    static const MeshPtr quad = Shape([](MeshBuilder& mesh) {
+        mesh.Quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0});
+    });
+    return quad;
+}
+
+MeshPtr Mesh::Cube() {
+    static const MeshPtr cube = Shape([](MeshBuilder& mesh) { mesh.Box(Vec3(0), Vec3(1)); });
+    return cube;
+}
+
+MeshPtr Mesh::Sphere() {
+    static const MeshPtr sphere = Shape([](MeshBuilder& mesh) { mesh.Sphere(Vec3(0), Vec3(0.5f), 20, 12); });
+    return sphere;
+}
+
+void Mesh::SetData(MeshData newData) {
+    for (const auto& slot : newData.slots) {
+        if (!slot.empty() && std::ranges::max(slot) >= newData.vertices.size()) {
+            throw std::out_of_range("a mesh's triangle names a vertex that it does not have");
+        }
+    }
+    data = std::move(newData);
+    bounds = {};
+    for (const Vertex& vertex : data.vertices) {
+        bounds.min = glm::min(bounds.min, vertex.position);
+        bounds.max = glm::max(bounds.max, vertex.position);
+    }
+    gpu.stale = true;
+}

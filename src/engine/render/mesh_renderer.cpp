@@ -1,0 +1,88 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/quality.h"
+
+namespace {
+
+std::vector<MeshRenderer*> enabledRenderers;
+
+}  // namespace
+
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return enabledRenderers;
+}
+
+void MeshRenderer::OnEnable() {
+    enabledRenderers.push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    std::erase(enabledRenderers, this);
+    if (std::exchange(wasVisible, false)) Self().Notify(&Component::OnBecameInvisible);
+}
+
+Properties& MeshRenderer::Overrides(int slot) {
+    if (slot >= std::ssize(overrides)) overrides.resize(slot + 1);
+    return overrides.at(slot);
+}
+
+const Properties* MeshRenderer::FindOverrides(int slot) const {
+    return slot < std::ssize(overrides) ? &overrides[slot] : nullptr;
+}
+
+const Bounds& MeshRenderer::WorldBounds() const {
+    const Bounds shape = mesh ? mesh->LocalBounds() : Bounds();
+    const std::uint32_t version = Self().TransformVersion();
+    if (version != boundedVersion || shape.min != boundedShape.min || shape.max != boundedShape.max) {
+        boundedVersion = version;
+        boundedShape = shape;
+        worldBounds = shape.IsEmpty() ? shape : shape.Transformed(MeshToWorld());
+    }
+    return worldBounds;
+}
+
+const Mesh* MeshRenderer::MeshAt(float distance) const {
+    distance /= render::CurrentQuality().distanceScale;
+    if (distance > drawDistance) return nullptr;
+    const Mesh* chosen = mesh.get();
+    for (const DistanceLevel& level : levels) {
+        if (distance >= level.from) chosen = level.mesh.get();
+    }
+    return chosen;
+}
+
+bool MeshRenderer::IsVisible() const {
+    if (!IsRunning()) return false;
+    return std::ranges::any_of(Camera::All(), [this](const Camera* camera) {
+        return camera->ShowsLayer(Self().Layer()) &&
+               Frustum(camera->ViewProjection(camera->Aspect())).Touches(WorldBounds()) &&
+               MeshAt(DistanceTo(WorldBounds(), camera->Self().Position())) != nullptr;
+    });
+}
+
+void MeshRenderer::ReportVisibility() {
+    std::vector<MeshRenderer*> changed;
+    for (MeshRenderer* renderer : enabledRenderers) {
+        if (renderer->reportsVisibility && renderer->IsVisible() != renderer->wasVisible) changed.push_back(renderer);
+    }
+    for (MeshRenderer* renderer : changed) {
+        if (!renderer->IsRunning()) continue;
+        renderer->wasVisible = !renderer->wasVisible;
+        renderer->Self().Notify(renderer->wasVisible ? &Component::OnBecameVisible : &Component::OnBecameInvisible);
+    }
+}
+
+MeshRenderer& AddMesh(Object& object, MeshPtr mesh, MaterialPtr material) {
+    return AddMesh(object, std::move(mesh), std::vector{std::move(material)});
+}
+
+MeshRenderer& AddMesh(Object& object, MeshPtr mesh, std::vector<MaterialPtr> materials) {
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.materials = std::move(materials);
+    return renderer;
+}

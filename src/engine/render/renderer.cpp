@@ -1,0 +1,159 @@
+#include "engine/render/renderer.h"
+
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/clouds.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/quality.h"
+#include "engine/storage/files.h"
+
+namespace render {
+namespace {
+
+struct Passes {
+    gl::FlatPass flat;
+    gl::ScenePass scene;
+    TexturePtr world;  ///< The cameras' picture, when it is multisampled or smaller than the screen.
+};
+
+std::unique_ptr<Passes> passes;
+std::function<void(Painter&)> overlay;
+glm::ivec2 screenSize(1280, 720);
+FrameStats lastStats;
+bool warmUpAsked = false;
+
+Vec2 SizeOf(const Texture& texture) {
+    return Vec2(texture.Width(), texture.Height());
+}
+
+void DrawCameras(std::span<Camera* const> cameras, Vec2 surfaceSize) {
+    for (const Camera* camera : cameras) passes->scene.Draw(*camera, surfaceSize, passes->flat);
+}
+
+void DrawInto(const Texture& target, std::span<Camera* const> cameras) {
+    gl::GpuTexture& surface = gl::Resolve<gl::GpuTexture>(target);
+    surface.BeginDrawing(CurrentQuality().samples);
+    DrawCameras(cameras, SizeOf(target));
+    surface.EndDrawing();
+}
+
+void ClearToBlack() {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// Draws the screen's cameras apart and has the painter show the result, if the quality level needs that.
+bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
+    const Quality& quality = CurrentQuality();
+    if (cameras.empty() || (quality.samples <= 1 && quality.resolutionScale == 1)) return false;
+    const Vec2 size = glm::max(glm::round(ScreenSize() * quality.resolutionScale), Vec2(1));
+    if (!passes->world || SizeOf(*passes->world) != size) passes->world = Texture::Target(size.x, size.y);
+    gl::Resolve<gl::GpuTexture>(*passes->world).BeginDrawing(quality.samples);
+    ClearToBlack();
+    DrawInto(*passes->world, cameras);
+    painter.Rectangle(passes->world, Vec2(0), ScreenSize(), kWhite);
+    return true;
+}
+
+void CompileCommonShaders() {
+    using namespace gl;
+    const unsigned shadow = kShadow | (CurrentQuality().samples > 1 ? kShadowBlur : 0u);
+    for (unsigned surface : {0u | kLit, 0u | kLit | kTexture, 0u | kLit | kGlossy}) {
+        for (unsigned light : {0u, shadow}) Device::Get().Use("surface", surface | light);
+    }
+    Device::Get().Use("depth", 0);
+    Device::Get().Use("sky", 0);
+    CloudTexture();
+}
+
+}  // namespace
+
+void SetScreenSize(int width, int height) {
+    screenSize = glm::max(glm::ivec2(width, height), 1);
+}
+
+Vec2 ScreenSize() {
+    return screenSize;
+}
+
+void UpdateVisibility() {
+    MeshRenderer::ReportVisibility();
+}
+
+void SetOverlay(std::function<void(Painter&)> paint) {
+    overlay = std::move(paint);
+}
+
+void DrawFrame(int width, int height) {
+    SetScreenSize(width, height);
+    if (!passes) passes = std::make_unique<Passes>();
+    gl::Device::Get().stats = {};
+    if (std::exchange(warmUpAsked, false)) CompileCommonShaders();
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
+
+    std::vector<Camera*> cameras = Camera::All();
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    for (Camera* const& camera : cameras) {
+        if (camera->target) DrawInto(*camera->target, {&camera, 1});
+    }
+    std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+
+    Painter painter(screenSize.x, screenSize.y);
+    const bool drawnApart = DrawWorldApart(cameras, painter);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    ClearToBlack();
+    if (!drawnApart) DrawCameras(cameras, ScreenSize());
+    if (overlay) overlay(painter);
+    passes->flat.Draw(painter);
+    lastStats = gl::Device::Get().stats;
+}
+
+FrameStats LastFrameStats() {
+    return lastStats;
+}
+
+void WaitForGpu() {
+    glFinish();
+}
+
+TexturePtr ReadFrame() {
+    const std::size_t rowBytes = std::size_t(screenSize.x) * 4;
+    std::vector<std::uint8_t> rgba(rowBytes * screenSize.y);
+    glReadPixels(0, 0, screenSize.x, screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int row = 0; row < screenSize.y / 2; ++row) {
+        std::uint8_t* low = &rgba[row * rowBytes];
+        std::swap_ranges(low, low + rowBytes, &rgba[(screenSize.y - 1 - row) * rowBytes]);
+    }
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+    return Texture::FromPixels(screenSize.x, screenSize.y, std::move(rgba));
+}
+
+bool Capture(const std::filesystem::path& file) {
+    return files::Write(std::filesystem::absolute(file).string(), ReadFrame()->EncodePng());
+}
+
+void WarmUp() {
+    warmUpAsked = true;
+}
+
+GpuInfo DescribeGpu() {
+    GpuInfo gpu{reinterpret_cast<const char*>(glGetString(GL_RENDERER))};
+    gpu.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                                       [&](const char* word) { return gpu.name.find(word) != gpu.name.npos; });
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gpu.maxTextureSize);
+    return gpu;
+}
+
+void Shutdown() {
+    passes.reset();
+    gl::Device::Close();
+}
+
+}  // namespace render

@@ -1,0 +1,155 @@
+#include "engine/render/texture.h"
+
+#include <utility>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/storage/assets.h"
+
+namespace {
+
+/// Pixels a side. A download may claim any size, and decoding allocates what it claims.
+constexpr int kLargestPicture = 8192;
+
+const stbi_uc* Bytes(std::string_view text) {
+    return reinterpret_cast<const stbi_uc*>(text.data());
+}
+
+bool ReadSize(std::string_view file, int& width, int& height) {
+    if (!stbi_info_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, nullptr)) return false;
+    return width > 0 && height > 0 && width <= kLargestPicture && height <= kLargestPicture;
+}
+
+/// Empty for a damaged file.
+std::vector<std::uint8_t> DecodeRgba(std::string_view file) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(Bytes(file), static_cast<int>(file.size()), &width, &height, &channels, 4);
+    if (!rgba) return {};
+    std::vector<std::uint8_t> pixels(rgba, rgba + std::size_t(width) * height * 4);
+    stbi_image_free(rgba);
+    return pixels;
+}
+
+int Wrap(int index, int size) {
+    return (index % size + size) % size;
+}
+
+}  // namespace
+
+TexturePtr Texture::Make(int width, int height, Format format) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs a size");
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    texture->format = format;
+    texture->mipmaps = texture->repeat = format == Format::Rgba;
+    return texture;
+}
+
+TexturePtr Texture::ReadAsset(const std::string& path) {
+    std::optional<std::string> file = assets::Read(path + ".png");
+    if (!file) file = assets::Read(path + ".jpg");
+    int width = 0, height = 0;
+    if (!file || !ReadSize(*file, width, height)) return nullptr;
+    TexturePtr texture = Make(width, height, Format::Rgba);
+    texture->name = path;
+    texture->encoded = std::move(*file);
+    return texture;
+}
+
+TexturePtr Texture::Load(std::string_view path) {
+    [[maybe_unused]] static const bool registered = (assets::RegisterLoader<Texture>(ReadAsset), true);
+    return assets::Load<Texture>(path);
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    int width = 0, height = 0;
+    if (!ReadSize(bytes, width, height)) return nullptr;
+    std::vector<std::uint8_t> rgba = DecodeRgba(bytes);
+    return rgba.empty() ? nullptr : FromPixels(width, height, std::move(rgba));
+}
+
+TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    TexturePtr texture = Make(width, height, Format::Rgba);
+    if (rgba.size() != std::size_t(width) * height * 4) throw std::invalid_argument("pixels do not fill the texture");
+    texture->pixels = std::move(rgba);
+    return texture;
+}
+
+TexturePtr Texture::Coverage(int width, int height) {
+    TexturePtr texture = Make(width, height, Format::Coverage);
+    texture->pixels.resize(std::size_t(width) * height);
+    return texture;
+}
+
+TexturePtr Texture::Target(int width, int height) {
+    return Make(std::max(width, 1), std::max(height, 1), Format::Target);
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = FromPixels(1, 1, {255, 255, 255, 255});
+    return white;
+}
+
+const TexturePtr& Texture::SoftDot() {
+    static const TexturePtr dot = Generate(64, 64, [](Vec2 uv) {
+        const float inside = Clamp01(1 - glm::length(uv - 0.5f) * 2.05f);
+        return kWhite.WithAlpha(inside * inside * (2 - inside));
+    });
+    return dot;
+}
+
+void Texture::AppendPixel(std::vector<std::uint8_t>& rgba, Color color) {
+    for (float channel : {color.r, color.g, color.b, color.a}) {
+        rgba.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
+    }
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (encoded.empty()) return pixels;
+    pixels = DecodeRgba(std::exchange(encoded, {}));
+    if (pixels.empty()) ReportFault("damaged picture " + name);
+    pixels.resize(std::size_t(width) * height * 4);
+    return pixels;
+}
+
+void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
+    if (blockWidth <= 0 || blockHeight <= 0) return;
+    const std::size_t rowBytes = std::size_t(blockWidth) * Channels();
+    const bool inside = x >= 0 && y >= 0 && x + blockWidth <= width && y + blockHeight <= height;
+    if (!inside || Pixels().empty() || block.size() < rowBytes * blockHeight) {
+        throw std::out_of_range("the block does not fit the texture");
+    }
+    for (int row = 0; row < blockHeight; ++row) {
+        std::copy_n(&block[row * rowBytes], rowBytes, &pixels[(std::size_t(y + row) * width + x) * Channels()]);
+    }
+    gpu.stale = true;
+}
+
+Color Texture::Pixel(int x, int y) const {
+    if (format == Format::Target) return kClear;
+    const std::uint8_t* pixel = &Pixels()[(std::size_t(Wrap(y, height)) * width + Wrap(x, width)) * Channels()];
+    if (format == Format::Coverage) return kWhite.WithAlpha(pixel[0] / 255.f);
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+Color Texture::Sample(Vec2 uv) const {
+    const Vec2 texel(uv.x * width - 0.5f, (1 - uv.y) * height - 0.5f);
+    const glm::ivec2 corner(glm::floor(texel));
+    const Vec2 weight = texel - Vec2(corner);
+    const auto across = [&](int y) { return Lerp(Pixel(corner.x, y), Pixel(corner.x + 1, y), weight.x); };
+    return Lerp(across(corner.y), across(corner.y + 1), weight.y);
+}
+
+std::string Texture::EncodePng() const {
+    std::string file;
+    const auto append = [](void* to, void* bytes, int count) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+    };
+    if (!Pixels().empty()) stbi_write_png_to_func(append, &file, width, height, Channels(), pixels.data(), 0);
+    return file;
+}
