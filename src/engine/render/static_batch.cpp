@@ -43,7 +43,7 @@ void StaticBatch::Add(const MeshData& piece, const std::vector<MaterialPtr>& mat
 std::vector<MeshRenderer*> StaticBatch::Build(Object& parent) {
     std::vector<MeshRenderer*> renderers;
     for (auto& [square, cell] : cells) {
-        Object& child = parent.AddChild(Format("Batch {} {}", square.first, square.second));
+        Object& child = parent.AddChild(Format("Batch {0} {1}", square.first, square.second));
         renderers.push_back(&AddMesh(child, Mesh::Create(std::move(cell.data)), std::move(cell.materials)));
     }
     cells.clear();

@@ -37,7 +37,7 @@ std::string ReadSource(const std::string& file) {
 std::string Preamble(unsigned features) {
     std::string text = "#version 300 es\n";
     for (std::size_t bit = 0; bit < std::size(kDefines); ++bit) {
-        if (features >> bit & 1) text += Format("#define {}\n", kDefines[bit]);
+        if (features >> bit & 1) text += Format("#define {0}\n", kDefines[bit]);
     }
     return text + ReadSource("common.glsl");
 }
@@ -53,7 +53,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) throw std::runtime_error(Format("a shader does not compile: {}", message));
+    if (!compiled) throw std::runtime_error(Format("a shader does not compile: {0}", std::string(message)));
 }
 
 /// What a uniform holds when nobody has set it.
@@ -84,7 +84,7 @@ Program::Program(const std::string& name, unsigned features) : program(glCreateP
     if (!linked) {
         char message[2048] = "";
         glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        throw std::runtime_error(Format("the shader {} does not link: {}", name, message));
+        throw std::runtime_error(Format("the shader {0} does not link: {1}", name, std::string(message)));
     }
     FindUniforms();
 }
