@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "engine/storage/stored.h"
+#include "game/analytics/firebase_event_source.h"
+
+struct _DynamicCarProperties;
+class PoliceDecalPopup;
+
+/// Offers the police livery in the HUD's police panel: a police car is never stopped.
+class CopBustingPoliceDecalPopupManager : public Component {
+public:
+    static constexpr Stored<int> policeDecalPopupShowIndex{"policeDecalPopupCopBustingShowIndex", 0};
+
+    Ref<Object> popupParentCanvas;
+    std::vector<Builder> policeDecalPopupPerfabs;  ///< Shown in turn; each adds a `PoliceDecalPopup`.
+    FirebaseEventSource source = FirebaseEventSource::copbusting;
+
+    /// Whether a popup was opened.
+    bool ShowPoliceDecal(bool flag, const _DynamicCarProperties& car);
+    void PoliceDecalPurchased();
+
+private:
+    void CreateNextPopup();
+
+    Ref<PoliceDecalPopup> policeDecalPopupRef;
+};

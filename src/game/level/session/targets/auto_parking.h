@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class MainParker;
+class MyCarControl;
+
+/// Finishes the manoeuvre for the player: a car that enters the target facing its +X is taken over and glides along
+/// its own heading to the middle. It sits beside the target's `MainParker` and obeys the setting "AutoParkingOn".
+class AutoParking : public Component {
+public:
+    float distanceFromParkingSpot = 0.5f;  ///< Metres from the middle at which the glide stops.
+    float VehicleMovinDamping = 0.5f;      ///< The share of the remaining way covered in a second.
+    bool isStopHere = false;               ///< Hands the car back a second after it has arrived.
+
+    bool IsEngaged() const { return isAllChecked; }
+
+    void OnEnable() override;
+    void PhysicsUpdate() override;
+    void OnDisable() override;
+
+private:
+    Vec3 TargetparkingPos(const Object& car) const;
+    void Glide(MyCarControl& car);
+    void StartTheCarAgain();
+
+    Ref<MainParker> mp;
+    bool isAllChecked = false;
+    bool carAlreadyStarted = false;
+};
