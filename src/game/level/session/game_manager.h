@@ -63,10 +63,10 @@ public:
     /// Tests false once the level is gone, but the end screens can still read its fields.
     static inline Kept<GameManager> gameManager;
     static inline bool levelEnd = false;
-    static inline bool gameOver = false;                   ///< The win has been processed.
-    static inline int totalCoinsEarnedInThisLevel = 0;     ///< For the stars, before the level's bonus.
-    static inline Signal<Object&, bool> OnCarSpawned;      ///< The car, and whether it needs a respawn point.
-    static inline Signal<Object&> OnCamReady;              ///< The car.
+    static inline bool gameOver = false;                  ///< The win has been processed.
+    static inline int totalCoinsEarnedInThisLevel = 0;    ///< For the stars, before the level's bonus.
+    static inline Signal<Object&, bool> OnCarSpawned;     ///< The car, and whether it needs a respawn point.
+    static inline Signal<Object&> OnCamReady;             ///< The car.
     static inline Signal<bool> OnCopBustingStatusChange;  ///< Whether a police stop runs.
 
     AllGameStates currentGameState = AllGameStates::WAITING;
