@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/ads/register.h"
 #include "game/analytics/register.h"
+#include "game/theme/register.h"
 
 namespace {
 
@@ -16,5 +17,6 @@ void BuildFirstScene(Object& root) {
 
 void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
+    RegisterTheme();
     RegisterAds();
 }

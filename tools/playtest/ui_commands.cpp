@@ -1,0 +1,103 @@
+#include <map>
+
+#include "engine/platform/platform.h"
+#include "engine/ui/inspect.h"
+#include "playtest.h"
+
+// Scripts measure as a screenshot does: pixels from the top left.
+namespace playtest {
+namespace {
+
+constexpr int kDragFrames = 8;
+
+/// The fingers that are down, by the target each has pressed.
+std::map<std::string, int> fingers;
+
+std::string Unreachable(const std::string& target) {
+    std::vector<std::string> names;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (item.tappable) names.push_back(item.name);
+    }
+    return Format("\"{0}\" cannot be tapped (these can: {1})", target, Join(names, ", "));
+}
+
+Vec2 PutFingerOn(const std::string& name) {
+    if (fingers.contains(name)) Fail(Format("\"{0}\" is pressed already", name));
+    std::optional<ui::TapTarget> target = ui::FindTappable(name);
+    if (!target && ui::ScrollIntoSight(name)) target = ui::FindTappable(name);
+    if (!target) Fail(Unreachable(name));
+
+    int finger = 0;
+    while (std::ranges::any_of(fingers, [&](const auto& down) { return down.second == finger; })) ++finger;
+    fingers[name] = finger;
+    input::PostPointerDown(finger, target->point);
+    Step();
+    return target->point;
+}
+
+Json Press(const Words& words) {
+    PutFingerOn(words[0]);
+    return {};
+}
+
+Json Release(const Words& words) {
+    const auto finger = fingers.extract(words[0]);
+    if (!finger) Fail(Format("\"{0}\" is not pressed", words[0]));
+    input::PostPointerUp(finger.mapped());
+    Step();
+    return {};
+}
+
+Json Tap(const Words& words) {
+    Press(words);
+    return Release(words);
+}
+
+Json Drag(const Words& words) {
+    const Vec2 way(Number(words[1]), -Number(words[2]));
+    const Vec2 start = PutFingerOn(words[0]);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        input::PostPointerMove(fingers.at(words[0]), start + way * (static_cast<float>(frame) / kDragFrames));
+        Step();
+    }
+    return Release(words);
+}
+
+std::string TextComplaint(const Words& words) {
+    const std::string wanted = Join(words, " ");
+    return ui::ShowsText(wanted) ? "" : Format("no visible text holds \"{0}\"", wanted);
+}
+
+Json Interface() {
+    Json items = Json::Array();
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        Json rect = Json::Array();
+        const Vec2 size = item.rect.Size();
+        for (float value : {item.rect.min.x, platform::ScreenSize().y - item.rect.max.y, size.x, size.y}) {
+            rect.Add(RoundToInt(value));
+        }
+        items.Add(
+            Json().Set("name", item.name).Set("text", item.text).Set("rect", rect).Set("tappable", item.tappable));
+    }
+    return items;
+}
+
+const Command kCommands[] = {
+    {"tap TARGET", Tap},
+    {"press TARGET", Press},
+    {"release TARGET", Release},
+    {"drag TARGET DX DY", Drag},
+};
+
+const Condition kConditions[] = {
+    {"text TEXT...", TextComplaint},
+    {"control NAME", [](const Words& words) { return ui::FindTappable(words[0]) ? "" : Unreachable(words[0]); }},
+    {"no-control NAME",
+     [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},
+    {"tidy", [](const Words&) { return Join(ui::FindUntidiness(), "; "); }},
+};
+
+const View kView{"ui", Interface};
+
+}  // namespace
+}  // namespace playtest
