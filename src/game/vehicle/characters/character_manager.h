@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+class PSCharacterAnimationSettings;
+
+/// How the instructor takes part in a level.
+class CharacterManager : public Component {
+public:
+    static inline Ref<CharacterManager> instance;
+
+    Builder InGameCharacter;  ///< Builds the instructor.
+    Ref<PSCharacterAnimationSettings> currentSettingsFromParking;
+    bool isCharacterVisibleatStart = true;
+    bool isCharacterAlreadyInside = false;
+    std::vector<std::string> CharacterSprites;
+
+    /// The opening of a level: the instructor walks to the car, is inside already, or waits at the first target.
+    void CheckForCharacterAnimation();
+    /// The first picture for an index out of range.
+    const std::string& GetCharacterSprite(int f) const;
+    const std::string& GetRandomCharacterSprite() const;
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+};

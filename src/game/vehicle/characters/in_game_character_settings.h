@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Animator;
+class VehicleCharacterSettings;
+
+/// The instructor beside the car. Its object holds the figures, and is itself the child of a root under the car.
+class InGameCharacterSettings : public Component {
+public:
+    Ref<VehicleCharacterSettings> car;
+    std::vector<Ref<Animator>> Characters;
+    bool isRandomNoCharacters = false;  ///< Thins out all figures but the first two.
+    bool isWaitingAtPark = false;       ///< The figures turn to face the door.
+
+    Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
+    /// Leaves the car and waits at that point of the world.
+    void SetEntryPositionFromParking(Vec3 position);
+    Vec3 ExitPositonFromParking() const;
+    Vec3 GetCharacterPosition() const;
+    Object& Root() const { return *Self().Parent(); }
+
+    void ToggleMesh(bool show);
+    void ResetAnimators();
+    void EnableAnimators(bool on);
+    void SetStartEntryPositons();
+    void SetParkingEndPositions();
+    void ResetCharacter();
+    void ResetCharacterDelayed(float seconds) { After(seconds, &InGameCharacterSettings::ResetCharacter); }
+
+    Routine VehicleEnter(float delay);
+    Routine VehicleExit();
+
+    /// Takes the controls from the player; `StartCarCamera` gives them back.
+    void StartCharacterCamera();
+    void StartCarCamera(float delay);
+    void ShowArrow();
+    void ShowHUD();
+
+    // Called by the figures' clips.
+    void GettingIn();
+    void GettingOut();
+
+    void LevelEnd(float delay) { After(delay, &InGameCharacterSettings::CallGameOver); }
+    void CallGameOver();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+private:
+    Routine WakeAnimators();
+    void SetOnActive(const std::string& parameter);
+
+    Vec3 _entryPositionFromParking{0};
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class GameManager;
+class UIManager;
+class VehicleControl;
+
+/// Turns the player car's contacts into lost lives, and answers the triggers that act on the car itself. Any other
+/// car that carries it, such as the police-stop copy, stays out of the level's affairs.
+class CustomPlayerController : public Component {
+public:
+    bool readyToCollide = true;    ///< False for a second after a counted hit.
+    bool canTakeDamage = true;     ///< False for a moment after any contact that might have counted.
+    bool noDamage = true;          ///< The next hit is absorbed, where every second one is.
+    float SpeedReduction = 0.33f;  ///< Of the top speed, in the first lessons.
+    std::string msg1, msg2;        ///< Text keys of the crash warnings.
+
+    void UpdateTextAfterLocalization();
+
+    void OnStart() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    void CanTakeDamage() { canTakeDamage = true; }
+    void Collide() { readyToCollide = true; }
+    bool IsPlayer() const;
+    bool OpensHit(GameManager& level);
+    void HitPedestrian(GameManager& level, Object& pedestrian);
+    void LoseLife(GameManager& level, UIManager& hud);
+    void Halt();
+};

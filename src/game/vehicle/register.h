@@ -1,0 +1,13 @@
+#pragma once
+
+class Object;
+
+/// Registers the built-in cars, the camera rigs and the passengers.
+void RegisterVehicle();
+
+/// What every drivable scene needs: the check for an overturned car, a respawner, a volume below the world that
+/// catches a falling car, and the skid marks.
+void AddDrivingServices(Object& root);
+
+/// The chosen instructor of a lesson. The level calls `CharacterManager::CheckForCharacterAnimation` to open.
+void AddInstructor(Object& root, bool walksToCar);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Something that notices that the player's car cannot drive on. It takes a life and has the car put back.
+class RespawnDetector : public Component {
+public:
+    bool isRespawned = false;  ///< A respawn is pending.
+
+    /// After a revive: if the last life went to a detector, the car is put back now, at no further cost.
+    static void RespawnIfPending();
+
+    void CarIsRespawned() { isRespawned = false; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Respawn();
+};
+
+/// Watches for the player's car lying on its roof.
+class AutoRespawnHandler : public RespawnDetector {
+public:
+    void Update() override;
+};
+
+/// A trigger that catches the player's car: water, a drop, the void below the world.
+class AutomaticRespawn : public RespawnDetector {
+public:
+    /// Always a live volume while there is one.
+    static inline Ref<AutomaticRespawn> instance;
+    static inline int totalSpawns = 0;
+    /// The car is to be put back on the road now.
+    static inline Signal<> CarIsNotStable;
+
+    bool isAutomaticRespawn = false;
+    bool isAutomaticRespawnForFirebaseTypeRespawnBool = false;
+
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Collider& other) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+/// Stands a catalogue car on a screen's display spot. It never removes an earlier one.
+class InstantiateVehicle : public Component {
+public:
+    Ref<Object> spawnpoint;    ///< Without one the car stands on the spawner, enlarged.
+    Ref<Object> carToDisplay;  ///< The last one made from a bundle, or by the variant without a callback.
+
+    /// `created` runs at once for a built-in car, later for a downloaded one, and never for an unknown one.
+    void InstantiateVehiclePrefab(const std::string& name, Callback<Object&> created);
+    /// Null for a downloaded car, which comes later.
+    Object* InstantiateVehiclePrefab(const std::string& name);
+    void GetVehiclePrefabAssetbundle(const std::string& name, Callback<Object&> created);
+    Object* InstantiateVehicleObject(const Builder& carTemplate, const std::string& name);
+
+private:
+    Object* CreateBuiltIn(const std::string& name);
+    Object& Stand() const { return spawnpoint ? *spawnpoint : Self(); }
+    Routine ShowUpsellCamera();
+};
