@@ -10,9 +10,9 @@ public:
     /// Asked every frame for the axes "Mouse X" and "Mouse Y"; a listener that has an answer writes it.
     static inline Signal<std::string_view, float&> axisInput;
 
-    float distance = 7;         ///< Metres.
-    float heading = 220;        ///< Degrees from behind the target.
-    float elevation = 14;       ///< Degrees above the horizon.
+    float distance = 7;    ///< Metres.
+    float heading = 220;   ///< Degrees from behind the target.
+    float elevation = 14;  ///< Degrees above the horizon.
     Vec2 elevationRange{3, 55};
     Vec2 degreesPerUnit{3, 2};  ///< Of each axis.
 
