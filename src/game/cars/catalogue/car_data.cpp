@@ -1,0 +1,102 @@
+#include "game/cars/catalogue/car_data.h"
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "game/cars/catalogue/price_conversions.h"
+#include "game/core/constants/documents.h"
+#include "game/upsell/car_upsell_manager.h"
+
+namespace {
+
+OptionTier TierOf(const CustomOptionPricing& price) {
+    return ParseEnum<OptionTier>(EnumName(price.Label)).value_or(OptionTier::NONE);
+}
+
+}  // namespace
+
+CarData CarData::Copy() const {
+    CarData copy = *this;
+    for (CarRecord& record : copy.cardata) record = std::make_shared<_DynamicCarProperties>(*record);
+    return copy;
+}
+
+void CarData::OverlayEntries(const Json& document, const CustomisationPricingData& table) {
+    const Json& entries = document["Cardata"];
+    if (!entries.IsArray()) throw std::runtime_error("the car document has no \"Cardata\"");
+    _carDynamicData = document;
+    for (size_t i = 0; i < std::min(entries.Size(), cardata.size()); ++i)
+        cardata[i]->LoadDynamicCarProperties(entries[i], table);
+}
+
+void CarData::LoadValues(const Json& document, const CustomisationPricingData& table) {
+    if (document.Has("Version") && !document["Version"].IsNumber())
+        throw std::runtime_error("the car document's version is not a number");
+    version = document["Version"].Float(version);
+    OverlayEntries(document, table);
+    if (std::ranges::any_of(cardata, &_DynamicCarProperties::isAssetBundle)) VNLGameConstants::isAssetBundleCars = true;
+    CarUpsellManager::SetCarCategoryList(cardata);
+}
+
+void CarData::LoadValues(const CustomisationPricingData& table) {
+    OverlayEntries(Json::Parse(txtCD_android).value_or(Json()), table);
+}
+
+void CarData::UpdateValues() {
+    UpdatePricingData();
+    Json entries = Json::Array();
+    for (const CarRecord& car : cardata) entries.Add(car->Serialize());
+    _carDynamicData = Json::Object({{"Cardata", entries}, {"Version", RoundToInt(version * 10) / 10.0}, {"Name", "MT1"}});
+}
+
+void CarData::UpdatePricingData() {
+    for (const CarRecord& car : cardata) {
+        if (car->Offers(CustomiseOptions::COLORS) && car->_ColorPricing.empty()) {
+            car->_ColorPricing = pricing::InitialiseFinishOptionPricing(4);
+            car->_ColorPricingSerialize = {};
+        }
+        for (const OptionKind& option : OptionKinds()) {
+            if (car->Offers(option.kind) && (*car.*option.prices).empty()) option.Reset(*car, option.usualCount);
+        }
+    }
+}
+
+void CarData::SetPriceFromPriceData() {
+    for (const CarRecord& car : cardata) {
+        for (FinishOptionPricing& color : car->_ColorPricing) {
+            for (const FinishFields& finish : kFinishFields)
+                color.*finish.label = color.isSpectrum ? OptionTier::IAP : TierOf(color.*finish.price);
+        }
+        for (const OptionKind& option : OptionKinds()) {
+            _DynamicCarProperties::Labels& labels = *car.*option.labels;
+            labels.clear();
+            for (const CustomOptionPricing& price : *car.*option.prices) {
+                const bool isStoreNeon = option.kind == CustomiseOptions::NEONS && price.unlockByIAP;
+                labels.push_back(isStoreNeon ? OptionTier::IAP : TierOf(price));
+            }
+        }
+    }
+}
+
+int CarData::CheckDuplicates() const {
+    int count = 0;
+    for (size_t first = 0; first < cardata.size(); ++first) {
+        const std::string& name = cardata[first]->_CarName;
+        for (size_t second = 0; second < cardata.size(); ++second) {
+            if (second == first || cardata[second]->_CarName != name) continue;
+            LogInfo(Format("Duplicate Value at {0} of {1}", first, name));
+            ++count;
+            if (name.empty()) return count;
+        }
+    }
+    return count;
+}
+
+int CarData::GetVehicleIndexinCategory(const std::string& name) const {
+    const auto named = std::ranges::find(cardata, name, &_DynamicCarProperties::_CarName);
+    if (named == cardata.end()) return 0;
+    return 1 + static_cast<int>(std::ranges::count_if(cardata, [&](const CarRecord& car) {
+               return car->_CarCategory == (*named)->_CarCategory && car->_CarNumbInGarage < (*named)->_CarNumbInGarage;
+           }));
+}

@@ -1,0 +1,73 @@
+#include "game/ads/vnl_ad_helper.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/customisation.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/progress.h"
+#include "game/store/vnl_iap_helper.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr const Stored<bool>* kCategoryPacks[] = {
+    &SPORTS_PackPurchased, &CONCEPT_PackPurchased, &SUV_PackPurchased,   &VINTAGE_PackPurchased,
+    &TRUCKS_PackPurchased, &MUSCLE_PackPurchased,  &SEDAN_PackPurchased, &_911_PackPurchased,
+    &HATCH_PackPurchased,  &CRAZY_PackPurchased,   &BUS_PackPurchased,   &DESIGNER_PackPurchased,
+};
+
+void GrantToAll(const std::vector<CarRecord>& cars, void (*grant)(const std::string& car)) {
+    for (const CarRecord& car : cars) {
+        grant(car->_CarName);
+        car->_IsCarUnlocked = true;
+        car->_UnlockByCoin = car->_UnlockByIAP = car->_UnlockByAds = car->_IsTestDrive = false;
+    }
+    for (const Stored<bool>* pack : kCategoryPacks) *pack = true;
+}
+
+bool OwnsColorSpectrum() {
+    const IAPPack* pack = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM) : nullptr;
+    return pack && pack->IsPurchased();
+}
+
+}  // namespace
+
+void CarDynamicData::CheckForAddedCarsUnlocked() {
+    if (VIPPackPurchased()) {
+        UnlockAllCars();
+        UnlockAllCarsCustomisation();
+    }
+    if (AllInOnePurchased) {
+        ComboPurchased = true;
+        UnlockAllChapters();
+    }
+    // Owning either of those packs counts as owning this one.
+    if (ComboPurchased) {
+        UnlockAllCars();
+        UnlockNoAds();
+    }
+    if (OwnsColorSpectrum()) UnlockCarColorSpectrumForAllCars();
+}
+
+void CarDynamicData::UnlockAllCars() {
+    if (!isAllCarUnlocked()) GrantToAll(DynamicCars, UnlockCar);
+}
+
+void CarDynamicData::UnlockAllCarsCustomisation() {
+    GrantToAll(DynamicCars, UnlockAllCarCustomisationOption);
+}
+
+void CarDynamicData::UnlockNoAds() {
+    NoAdsPurchased = true;
+    VNLAdHelper::DestroyBannerAd();
+}
+
+void CarDynamicData::UnlockAllChapters() {
+    NightUnlocked = true;
+    IsChallengesUnlocked = true;
+    FreeDriveUnlocked = true;
+}
+
+void CarDynamicData::UnlockAllCarColors() {
+    for (const std::string& name : GetUnlockedCarList()) UnlockCarColors(name);
+}

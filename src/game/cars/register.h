@@ -1,0 +1,8 @@
+#pragma once
+
+class Object;
+
+/// Registers the garage, the cars' pictures and the built-in car document.
+void RegisterCars();
+/// Adds the car catalogue to the first scene.
+void AddCarsServices(Object& root);

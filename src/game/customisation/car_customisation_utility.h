@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "game/customisation/customise_options.h"
+
+/// What covers a car's painted panels.
+enum class CarPaintMode { COLOR, DECAL, POLICE_DECAL };
+
+namespace CarCustomisationUtility {
+
+/// The option of that kind which the car wears, or -1.
+/// TODO(customisation): read the stored choices; no car wears an option yet.
+inline int GetSelectedCustomisationNumber(const std::string& /*car*/, CustomiseOptions, CarPaintFinish::Type) {
+    return -1;
+}
+
+}  // namespace CarCustomisationUtility

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "game/customisation/customise_options.h"
+
+class Json;
+
+/// A price tier. Its numbers are the digits of the car document, and differ from those of `CustomOptionType`.
+NAMED_ENUM(OptionTier, NONE, BASIC1, BASIC2, HOT, PERFECT, TERRIFIC, IAP, SPECIAL, MAX)
+
+/// What each tier of each kind of option costs.
+struct CustomisationPricingData {
+    using PricingType = OptionTier;
+
+    struct PricingData {
+        int VideoAds = 0, Keys = 0, Blueprints = 0, Coins = 0;
+        PricingType Label = PricingType::BASIC1;
+    };
+    using Rows = std::vector<PricingData>;
+
+    float version = 1;
+    Rows colorPricingData, decalPricingData, neonPricingData, spoilerPricingData, rimPricingData, policeDecalPricingData;
+    bool isDataSet = false;
+
+    CustomisationPricingData() = default;
+    /// Throws unless the document has the shape of a price document.
+    explicit CustomisationPricingData(const Json& document);
+
+    void SetFlag() { isDataSet = true; }
+    /// The first row of that tier; without one, a row of zeros.
+    PricingData GetPricingDataFromType(PricingType tier, CustomiseOptions kind) const;
+};
