@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/ads/register.h"
 #include "game/analytics/register.h"
+#include "game/cars/register.h"
 #include "game/theme/register.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void BuildFirstScene(Object& root) {
     AddAnalyticsServices(root);
     AddAdsServices(root);
+    AddCarsServices(root);
 }
 
 }  // namespace
@@ -19,4 +21,5 @@ void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
     RegisterTheme();
     RegisterAds();
+    RegisterCars();
 }

@@ -20,7 +20,8 @@ struct CustomisationPricingData {
     using Rows = std::vector<PricingData>;
 
     float version = 1;
-    Rows colorPricingData, decalPricingData, neonPricingData, spoilerPricingData, rimPricingData, policeDecalPricingData;
+    Rows colorPricingData, decalPricingData, neonPricingData, spoilerPricingData, rimPricingData,
+        policeDecalPricingData;
     bool isDataSet = false;
 
     CustomisationPricingData() = default;

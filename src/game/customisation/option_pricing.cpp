@@ -21,7 +21,8 @@ CustomOptionPricing::CustomOptionPricing(const Json& price)
       Label(ParseEnum<CustomOptionType>(price["Lab"].String()).value_or(CustomOptionType::NONE)) {}
 
 Json CustomOptionPricing::Serialize() const {
-    Json price = Json::Object({{"V", VideoAds}, {"K", Keys}, {"B", Blueprints}, {"C", Coins}, {"Lab", EnumName(Label)}});
+    Json price =
+        Json::Object({{"V", VideoAds}, {"K", Keys}, {"B", Blueprints}, {"C", Coins}, {"Lab", EnumName(Label)}});
     if (!unlockByIAP) return price;
     price.Set("Pid", iapId);
     price.Set("PVal", iapValue);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-enum class IAP_StorePacks { STARTER_PACK };
+enum class IAP_StorePacks { STARTER_PACK, COLOR_SPECTRUM };
 enum class IAPRewardOptions { NONE, KEY, COINS, BLUEPRINT };
 
 /// One pack of the store's catalogue.
@@ -13,6 +13,7 @@ struct IAPPack {
     };
     std::vector<IAPReward> rewards;
 
+    bool IsPurchased() const { return false; }
     void SetTheRewards(std::vector<IAPReward> newRewards) { rewards = std::move(newRewards); }
 };
 

@@ -47,7 +47,8 @@ void CarData::UpdateValues() {
     UpdatePricingData();
     Json entries = Json::Array();
     for (const CarRecord& car : cardata) entries.Add(car->Serialize());
-    _carDynamicData = Json::Object({{"Cardata", entries}, {"Version", RoundToInt(version * 10) / 10.0}, {"Name", "MT1"}});
+    _carDynamicData =
+        Json::Object({{"Cardata", entries}, {"Version", RoundToInt(version * 10) / 10.0}, {"Name", "MT1"}});
 }
 
 void CarData::UpdatePricingData() {

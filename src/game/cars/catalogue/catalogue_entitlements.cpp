@@ -26,7 +26,8 @@ void GrantToAll(const std::vector<CarRecord>& cars, void (*grant)(const std::str
 }
 
 bool OwnsColorSpectrum() {
-    const IAPPack* pack = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM) : nullptr;
+    const IAPPack* pack =
+        VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM) : nullptr;
     return pack && pack->IsPurchased();
 }
 

@@ -18,7 +18,8 @@ std::optional<CustomisationPricingData> ParsePrices(const std::string& text, boo
     try {
         return CustomisationPricingData(Json::Parse(text).value_or(Json()));
     } catch (const std::exception& error) {
-        LogError(Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False", error.what()));
+        LogError(Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False",
+                        error.what()));
         return std::nullopt;
     }
 }

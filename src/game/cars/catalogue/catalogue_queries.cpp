@@ -13,7 +13,8 @@ using Car = _DynamicCarProperties;
 template <class Test>
 std::vector<CarRecord> Where(const std::vector<CarRecord>& cars, Test test) {
     std::vector<CarRecord> found;
-    std::ranges::copy_if(cars, std::back_inserter(found), [&](const CarRecord& car) { return std::invoke(test, *car); });
+    std::ranges::copy_if(cars, std::back_inserter(found),
+                         [&](const CarRecord& car) { return std::invoke(test, *car); });
     return found;
 }
 
@@ -152,7 +153,8 @@ int CarDynamicData::GetCustomisationOptionIndexFromCustomisationType(const Car& 
     return car.Offers(kind) && found != prices.end() ? static_cast<int>(found - prices.begin()) : -1;
 }
 
-CustomisationPricingData::PricingData CarDynamicData::GetPricingDataFromType(CustomiseOptions kind, OptionTier tier) const {
+CustomisationPricingData::PricingData CarDynamicData::GetPricingDataFromType(CustomiseOptions kind,
+                                                                             OptionTier tier) const {
     return _dynamicCustomisationPricingDataSO.GetPricingDataFromType(tier, kind);
 }
 

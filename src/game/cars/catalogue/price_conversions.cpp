@@ -41,7 +41,8 @@ std::vector<CustomOptionPricing> GetOptionPricings(const Json& array) {
 std::vector<ColorOptionPricing> GetColorOptionPricings(const Json& array) {
     return Map(array.Items(), [](const Json& price) {
         const bool isSpectrum = !price.Has("Col");
-        return ColorOptionPricing{CustomOptionPricing(price), isSpectrum ? kBlack : hexToColor(price["Col"].String()), isSpectrum};
+        return ColorOptionPricing{CustomOptionPricing(price), isSpectrum ? kBlack : hexToColor(price["Col"].String()),
+                                  isSpectrum};
     });
 }
 
