@@ -143,6 +143,12 @@ Vec3 city_file::ReadPoint(const Json& pair) {
     return {point.x, 0, point.y};
 }
 
+Path city_file::ReadPath(const Json& pairs) {
+    std::vector<Vec3> points;
+    for (const Json& pair : pairs.Items()) points.push_back(ReadPoint(pair));
+    return Path{points};
+}
+
 void city_file::ReadLayout(const Json& city, RoadNetwork& network) {
     for (const Json& json : city["junctions"].Items()) {
         Junction& junction = network.junctions.emplace_back();
@@ -155,10 +161,7 @@ void city_file::ReadLayout(const Json& city, RoadNetwork& network) {
         ReadStreet(street, ReadProfile(city["profiles"][street["profile"].String()]), network);
     }
     if (network.roads.empty()) throw std::runtime_error("a city needs roads");
-
-    std::vector<Vec3> track;
-    for (const Json& point : city["railway"].Items()) track.push_back(ReadPoint(point));
-    network.railway = Path{track};
+    network.railway = ReadPath(city["railway"]);
 }
 
 void city_file::ReadPlaces(const Json& city, RoadNetwork& network) {

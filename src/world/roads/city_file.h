@@ -5,6 +5,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
+#include "world/roads/path.h"
 
 class RoadNetwork;
 
@@ -19,6 +20,7 @@ void ReadPlaces(const Json& city, RoadNetwork& network);
 
 /// [x, z] as a point at height 0.
 Vec3 ReadPoint(const Json& pair);
+Path ReadPath(const Json& pairs);
 
 template <class Enum>
 Enum ReadEnum(const Json& name) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/light.h"
+#include "world/props/furniture.h"
+#include "world/props/surfaces.h"
+#include "world/props/vegetation.h"
+#include "world/roads/path.h"
+
+namespace town {
+
+using props::Furniture;
+using props::Plant;
+using props::Surface;
+
+/// Scenery is merged by square of ground within each layer, and each layer is drawn to its own distance.
+enum class Layer {
+    Ground,      ///< Terrain, water and roads.
+    Kerbs,       ///< Pavements, rails and the like, which vanish into the ground from afar.
+    Markings,    ///< Paint and shade on the ground.
+    Structure,   ///< Whatever makes the skyline.
+    Lamps,       ///< Thin and tall.
+    Detail,      ///< Seen only from close by.
+    Winter,      ///< Detail that is there only in snow.
+    PlantsNear,  ///< The plants come at three distance levels.
+    PlantsMiddle,
+    PlantsFar,
+};
+
+/// Collects everything that the town's builders make.
+class Scenery {
+public:
+    /// A layer and the indices of a square.
+    using Cell = std::tuple<Layer, int, int>;
+
+    std::map<Cell, MeshBuilder> cells;
+    std::map<Cell, MeshData> glows;  ///< Halos round the lamps.
+    MeshBuilder street;              ///< What wheels roll on.
+    MeshBuilder solids;              ///< What cars run into.
+    std::vector<LampPools::Pool> pools;
+
+    /// The mesh that things at this place are added to, in world space.
+    MeshBuilder& At(Layer layer, Vec3 position);
+
+    void Add(Furniture piece, const PathPose& foot, Color tint = kWhite, Layer layer = Layer::Detail, float scale = 1);
+    /// `variation` in 0..1 turns, sizes and shades it.
+    void Add(Plant plant, Vec3 foot, float variation, float scale = 1);
+    /// Lights the ground at night.
+    void AddLight(Vec3 bulb, float radius, bool withGlow = true);
+};
+
+/// Draws one thing in its own space: the origin is the middle of its front on the ground, and +Z leads into it.
+class Stage {
+public:
+    Stage(Scenery& scenery, const PathPose& front);
+
+    Scenery& scenery;
+    MeshBuilder& body;    ///< In the Structure layer.
+    MeshBuilder& detail;  ///< In the Detail layer.
+
+    Vec3 ToWorld(Vec3 local) const { return Vec3(placement * Vec4(local, 1)); }
+    /// A pose that faces the way the stage does, turned by `yaw` degrees.
+    PathPose PoseAt(Vec3 local, float yaw = 0) const;
+    /// A box that cars hit, with a soft shade on the ground round it.
+    void Solid(Vec3 foot, Vec3 size);
+
+private:
+    Mat4 placement;
+    MeshBuilder::Scope bodyScope, detailScope;
+};
+
+}  // namespace town

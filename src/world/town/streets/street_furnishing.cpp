@@ -1,0 +1,121 @@
+#include "world/town/worksite.h"
+
+namespace town {
+namespace {
+
+constexpr float kLampSpacing = 44;   // Metres along one side; the two sides alternate.
+constexpr float kTreeSpacing = 22;   // Metres.
+constexpr float kBehindKerb = 0.6f;  // Metres.
+constexpr float kSightLine = 18;     // Metres from a mouth without trees, so that signs and signals show.
+
+/// One side of a road.
+struct Kerbside {
+    Worksite& work;
+    const Road& road;
+    Side side;
+
+    /// On the pavement, looking away from the road.
+    PathPose At(float distance, float behindKerb) const {
+        const PathPose pose = road.centre.PoseAt(distance);
+        const Vec3 foot = pose.Shifted(Sign(side) * (road.KerbOffset(side, distance) + behindKerb)).position;
+        return {foot + kUp * RoadNetwork::kKerbHeight, pose.Right() * Sign(side)};
+    }
+
+    District DistrictAt(float distance) const { return work.plan.DistrictAt(At(distance, 10).position); }
+
+    bool IsClear(float distance, bool allowSpans = false) const {
+        return !work.SiteAt(road, distance, 5, [&](const Site& site) {
+            return (site.IsSpan() && !allowSpans) || site.kind == SiteKind::Tunnel || site.kind == SiteKind::Toll ||
+                   site.kind == SiteKind::RailCrossing || site.kind == SiteKind::Crosswalk || site.kind == SiteKind::FireHouse;
+        });
+    }
+};
+
+void AddLamps(const Kerbside& kerb) {
+    const float length = kerb.road.centre.Length();
+    const int count = std::max(1, RoundToInt(length / kLampSpacing));
+    const RoadKind kind = kerb.road.profile.kind;
+    for (int lamp = 0; lamp < count; ++lamp) {
+        const float distance = (lamp + (kerb.side == Side::Right ? 0.2f : 0.7f)) * length / count;
+        if (!kerb.IsClear(distance, true)) continue;
+        const bool quiet = kind == RoadKind::Residential || kind == RoadKind::Ring;
+        const PathPose foot = kerb.At(distance, kerb.road.profile.walkable ? kBehindKerb : 1);
+        kerb.work.scenery.Add(quiet ? Furniture::ParkLamp : Furniture::StreetLamp, foot, kWhite, Layer::Lamps);
+    }
+}
+
+void AddStreetTree(const Kerbside& kerb, float distance) {
+    Worksite& work = kerb.work;
+    const District district = kerb.DistrictAt(distance);
+    const float variation = work.random.Value();
+    if (district == District::Seafront || district == District::Beach) {
+        work.scenery.Add(variation > 0.4f ? Plant::TallPalm : Plant::Palm, kerb.At(distance, 1).position, variation);
+    } else if (district == District::Downtown || district == District::Shops) {
+        const Vec3 foot = kerb.At(distance, 0.95f).position;
+        work.scenery.Add(Plant::StreetTree, foot, variation);
+        MeshBuilder& mesh = work.scenery.At(Layer::Detail, foot);
+        props::Paint(mesh, 0x5f4a38);
+        mesh.Disc(foot + kUp * 0.02f, kUp, 0.58f, 6);
+    }
+}
+
+void AddSmallThing(const Kerbside& kerb, float distance) {
+    const District district = kerb.DistrictAt(distance);
+    if (district == District::Country || district == District::Industrial) return;
+    const float pick = kerb.work.random.Value();
+    Scenery& scenery = kerb.work.scenery;
+    if (pick < 0.18f) {
+        scenery.Add(Furniture::Hydrant, kerb.At(distance, kBehindKerb));
+    } else if (district != District::Suburb && pick < 0.6f) {
+        const float back = kerb.road.profile.pavement - 0.5f;
+        scenery.Add(Furniture::Bench, kerb.At(distance, back));
+        scenery.Add(Furniture::Bin, kerb.At(distance + 1.7f, back));
+    }
+}
+
+void FurnishPavement(const Kerbside& kerb) {
+    const float length = kerb.road.centre.Length() - 2 * kSightLine;
+    if (length <= 0) return;
+    const int gaps = std::max(1, RoundToInt(length / kTreeSpacing));
+    for (int gap = 0; gap <= gaps; ++gap) {
+        const float distance = kSightLine + gap * length / gaps;
+        if (kerb.IsClear(distance)) AddStreetTree(kerb, distance);
+        if (kerb.IsClear(distance + 7)) AddSmallThing(kerb, distance + 7);
+    }
+    for (const Lot& lot : kerb.road.lots) {
+        if (lot.side != kerb.side) continue;
+        if (lot.kind == LotKind::BusStop) {
+            kerb.work.scenery.Add(Furniture::BusShelter, kerb.At((lot.from + lot.to) / 2, kerb.road.profile.pavement - 0.4f));
+        } else if (lot.depth > 12) {
+            kerb.work.scenery.AddLight(lot.centre.position + kUp * 8, lot.depth, false);
+        }
+    }
+}
+
+void PlantMedian(Worksite& work, const Road& road) {
+    const float length = road.centre.Length() - 2 * kSightLine;
+    const int gaps = std::max(1, RoundToInt(length / 9));
+    for (int gap = 0; gap <= gaps; ++gap) {
+        const Vec3 foot = road.centre.PointAt(kSightLine + gap * length / gaps) + kUp * 0.2f;
+        if (gap % 2 == 0) {
+            work.scenery.Add(Plant::TallPalm, foot, work.random.Value());
+        } else {
+            work.scenery.Add(gap % 4 == 1 ? Plant::FlowerBush : Plant::Bush, foot, work.random.Value(), 0.75f);
+        }
+    }
+}
+
+}  // namespace
+
+void FurnishStreets(Worksite& work) {
+    for (const Road& road : work.network.roads) {
+        for (Side side : {Side::Left, Side::Right}) {
+            AddLamps({work, road, side});
+            if (road.profile.walkable) FurnishPavement({work, road, side});
+        }
+        if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
+    }
+    for (const Junction& junction : work.network.junctions) work.scenery.AddLight(junction.position + kUp * 8, 20, false);
+}
+
+}  // namespace town

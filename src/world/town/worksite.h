@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "world/roads/road_network.h"
+#include "world/town/land/plots.h"
+#include "world/town/land/terrain.h"
+#include "world/town/scenery.h"
+
+namespace town {
+
+/// A town while it is being built: what every step reads and adds to.
+struct Worksite {
+    Worksite(const RoadNetwork& network, const Json& land)
+        : network(network), plan(land), terrain(plan, network), plots(plan.planted), random(plan.seed) {}
+
+    const RoadNetwork& network;
+    const LandPlan plan;
+    const Terrain terrain;
+    Plots plots;
+    Scenery scenery;
+    Random random;
+
+    /// The same place on the land, or on the paving that covers it.
+    Vec3 OnGround(Vec3 position) const {
+        const bool paved = plots.At(position) == Plots::Use::Paved;
+        return {position.x, paved ? RoadNetwork::kKerbHeight : terrain.HeightAt(position), position.z};
+    }
+
+    /// The site of that road which covers a distance, among the kinds that `matches` accepts; null for none.
+    const Site* SiteAt(const Road& road, float distance, float margin, auto matches) const {
+        const auto found = std::ranges::find_if(network.sites, [&](const Site& site) {
+            return site.road == road.id && site.Covers(distance, margin) && matches(site);
+        });
+        return found == network.sites.end() ? nullptr : &*found;
+    }
+};
+
+// The steps, in the order they run: each keeps clear of the plots that earlier ones have claimed.
+
+void BuildStreets(Worksite& work);
+void PaintMarkings(Worksite& work);
+void BuildRailway(Worksite& work);
+/// Bridges, the tunnel, the toll plaza, the school and the fire house.
+void BuildSites(Worksite& work);
+void BuildLandmarks(Worksite& work);
+void FurnishStreets(Worksite& work);
+void BuildFrontages(Worksite& work);
+/// Fills what is left of each district with towers, yards, parasols or trees.
+void FillDistricts(Worksite& work);
+
+}  // namespace town
