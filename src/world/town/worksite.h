@@ -40,8 +40,9 @@ struct Worksite {
 void BuildStreets(Worksite& work);
 void PaintMarkings(Worksite& work);
 void BuildRailway(Worksite& work);
-/// Bridges, the tunnel, the toll plaza, the school and the fire house.
+/// Bridges, tunnels, toll plazas and cliffs.
 void BuildSites(Worksite& work);
+/// Those of the plan, and the buildings that sites are named after.
 void BuildLandmarks(Worksite& work);
 void FurnishStreets(Worksite& work);
 void BuildFrontages(Worksite& work);

@@ -36,7 +36,7 @@ struct LandPlan {
     };
     struct Landmark {
         LandmarkKind kind = LandmarkKind::Fountain;
-        PathPose front;  ///< The middle of its front, looking into it.
+        PathPose centre;  ///< Looks the way of someone who faces its front.
     };
 
     explicit LandPlan(const Json& land);

@@ -26,6 +26,7 @@ public:
 
     /// Everything outside the area is taken.
     Use At(Vec3 position) const;
+    bool IsSurfaced(Vec3 position) const { return At(position) == Use::Paved || At(position) == Use::Road; }
     /// Whether all of it is bare or merely paved.
     bool IsFree(const Footprint& footprint) const;
     void Claim(const Footprint& footprint, Use use = Use::Taken);

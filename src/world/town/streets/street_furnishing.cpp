@@ -87,7 +87,7 @@ void FurnishPavement(const Kerbside& kerb) {
         if (lot.kind == LotKind::BusStop) {
             kerb.work.scenery.Add(Furniture::BusShelter, kerb.At((lot.from + lot.to) / 2, kerb.road.profile.pavement - 0.4f));
         } else if (lot.depth > 12) {
-            kerb.work.scenery.AddLight(lot.centre.position + kUp * 8, lot.depth, false);
+            kerb.work.scenery.AddLight(lot.centre.position + kUp * 8.f, lot.depth, false);
         }
     }
 }
@@ -115,7 +115,7 @@ void FurnishStreets(Worksite& work) {
         }
         if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
     }
-    for (const Junction& junction : work.network.junctions) work.scenery.AddLight(junction.position + kUp * 8, 20, false);
+    for (const Junction& junction : work.network.junctions) work.scenery.AddLight(junction.position + kUp * 8.f, 20, false);
 }
 
 }  // namespace town

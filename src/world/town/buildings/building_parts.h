@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "world/town/scenery.h"
+
+namespace town {
+
+inline constexpr float kStorey = 3.4f;      ///< Metres.
+inline constexpr float kShopHeight = 4.4f;  ///< Metres.
+inline constexpr float kShopWidth = 11;     ///< Metres.
+
+/// The cells of the picture of name boards, advertisements and doors.
+enum class Board {
+    School,
+    FireStation,
+    Toll,
+    Market,
+    Fuel,
+    CityHall,
+    DrivingSchool,
+    Cargo,
+    ToDowntown,
+    ToBeach,
+    PierAdvert,
+    BeltAdvert,
+    JuiceAdvert,
+    Hotel,
+    RollerDoor,
+    GarageDoor,
+};
+
+/// A box-shaped part of a building.
+struct Mass {
+    Vec3 foot{0};  ///< The middle of its underside.
+    Vec3 size{1};
+
+    Vec3 Top() const { return foot + kUp * size.y; }
+    /// The middle of the foot of its front wall, a little proud of it.
+    Vec3 Front() const { return foot - kForward * (size.z / 2 + 0.06f); }
+    /// Another mass on top of this one, set back on every side.
+    Mass Above(float height, float setback = 0) const { return {Top(), {size.x - 2 * setback, height, size.z - 2 * setback}}; }
+};
+
+/// Four walls with whole windows. `variation` decides which windows are lit at night.
+void Walls(MeshBuilder& mesh, const Mass& mass, Surface facade, Color color, int variation = 0, float storey = kStorey);
+/// Plain walls that reach into the ground, so that no slope shows a gap under them.
+void Plinth(MeshBuilder& mesh, const Mass& mass, Color color);
+/// A flat roof behind a projecting cornice.
+void FlatRoof(MeshBuilder& mesh, const Mass& mass, Color cornice);
+/// A roof whose ridge runs along X. `hip` metres are cut from each end of the ridge; 0 leaves gables.
+void PitchedRoof(MeshBuilder& mesh, const Mass& mass, float rise, float hip, Color tiles, Color gable);
+/// Shop fronts along a wall that faces -Z, with awnings over some.
+void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random);
+/// A picture that stands on `foot` and faces -Z.
+void NameBoard(MeshBuilder& mesh, Board board, Vec3 foot, Vec2 size, float glow = 0.8f);
+
+}  // namespace town

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "world/town/buildings/building_parts.h"
+
+namespace town {
+
+/// The ground that one building gets, in the space of its stage.
+struct Parcel {
+    float width = 0, depth = 0;  ///< Metres.
+    bool streetInFront = true, streetOnLeft = false, streetOnRight = false;
+    float prominence = 0;  ///< 0..1; towers rise with it.
+};
+
+void BuildShopHouse(Stage& stage, const Parcel& parcel, Random& random);
+void BuildTower(Stage& stage, const Parcel& parcel, Random& random);
+void BuildHotel(Stage& stage, const Parcel& parcel, Random& random);
+/// With its garage, drive and front garden.
+void BuildHouse(Stage& stage, const Parcel& parcel, Random& random);
+void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random);
+void BuildContainerStack(Stage& stage, const Parcel& parcel, Random& random);
+void BuildStorageTank(Stage& stage, const Parcel& parcel, Random& random);
+
+/// One of a list of 0xRRGGBB colours.
+template <size_t Count>
+Color PickColor(const std::uint32_t (&colors)[Count], Random& random) {
+    return Color::Hex(colors[random.Range(0, static_cast<int>(Count))]);
+}
+
+}  // namespace town

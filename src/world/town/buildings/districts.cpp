@@ -1,0 +1,159 @@
+#include <map>
+
+#include "world/town/buildings/buildings.h"
+#include "world/town/land/noise.h"
+#include "world/town/worksite.h"
+
+namespace town {
+namespace {
+
+using BuildFunction = void (*)(Stage&, const Parcel&, Random&);
+
+/// A kind of building and the ground it wants.
+struct Blueprint {
+    BuildFunction build;
+    Vec2 widths, depths;  ///< The least and the most, in metres.
+    float share = 1;      ///< How often it is tried before the next in its list.
+};
+
+const std::map<District, std::vector<Blueprint>> kFrontages{
+    {District::Downtown, {{BuildTower, {24, 34}, {23, 30}, 0.7f}, {BuildShopHouse, {9, 22}, {10, 20}}}},
+    {District::Shops, {{BuildShopHouse, {9, 22}, {10, 17}}}},
+    {District::Seafront, {{BuildHotel, {21, 33}, {14, 18}, 0.75f}, {BuildShopHouse, {9, 22}, {10, 16}}}},
+    {District::Suburb, {{BuildHouse, {19, 21}, {15, 17}}}},
+    {District::Industrial, {{BuildWarehouse, {28, 44}, {20, 30}, 0.8f}, {BuildContainerStack, {16, 18}, {10, 14}}}},
+};
+
+const std::map<District, std::vector<Blueprint>> kBackLand{
+    {District::Downtown, {{BuildTower, {24, 30}, {24, 30}}}},
+    {District::Industrial, {{BuildStorageTank, {16, 16}, {16, 16}, 0.2f}, {BuildContainerStack, {16, 18}, {8, 14}, 0.3f}}},
+};
+
+/// What grows wild in a district.
+struct Planting {
+    float density;  ///< The chance of a plant at each point of the grid.
+    std::vector<Plant> plants;
+};
+
+const std::map<District, Planting> kPlantings{
+    {District::Country, {0.3f, {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime}}},
+    {District::Suburb, {0.2f, {Plant::Oak, Plant::Oak, Plant::Lime, Plant::Pine, Plant::Maple}}},
+    {District::Shops, {0.1f, {Plant::Oak, Plant::Lime}}},
+    {District::Park, {0.55f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
+    {District::Beach, {0.1f, {Plant::Palm, Plant::TallPalm}}},
+};
+
+constexpr std::uint32_t kParasolColors[] = {0xff5a4d, 0xffd23f, 0x38b6f0, 0xffffff, 0xff8fc0};
+
+/// 1 in the heart of downtown, falling to 0 at its edge.
+float ProminenceAt(const LandPlan& plan, Vec3 position) {
+    const auto zone = std::ranges::find(plan.zones, District::Downtown, &LandPlan::Zone::district);
+    if (zone == plan.zones.end()) return 0;
+    const float reach = glm::distance(zone->area.min, zone->area.max) / 2;
+    return InverseLerp(reach, reach * 0.2f, curves::MapDistance(position, (zone->area.min + zone->area.max) / 2.f));
+}
+
+bool CanBuild(const Worksite& work, const Footprint& footprint) {
+    if (!work.plots.IsFree(footprint)) return false;
+    for (float x : {-footprint.width / 2, footprint.width / 2}) {
+        for (float z : {0.f, footprint.depth}) {
+            if (std::abs(work.terrain.HeightAt(footprint.At(x, z)) - footprint.front.position.y) > 0.9f) return false;
+        }
+    }
+    return true;
+}
+
+void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprint) {
+    const auto isRoad = [&](float x, float z) { return work.plots.At(footprint.At(x, z)) == Plots::Use::Road; };
+    const float beside = footprint.width / 2 + 7;
+    const Parcel parcel{footprint.width, footprint.depth, isRoad(0, -3), isRoad(-beside, footprint.depth / 2),
+                        isRoad(beside, footprint.depth / 2), ProminenceAt(work.plan, footprint.front.position)};
+    work.plots.Claim(footprint);
+    Stage stage(work.scenery, footprint.front);
+    blueprint.build(stage, parcel, work.random);
+}
+
+/// Tries the blueprints in turn, each at a random size and then at its smallest. `place` lays out a size.
+/// Answers the width that was built, or 0.
+float BuildFirstThatFits(Worksite& work, const std::vector<Blueprint>& blueprints, auto place) {
+    for (const Blueprint& blueprint : blueprints) {
+        if (!work.random.Chance(blueprint.share)) continue;
+        const float width = work.random.Range(blueprint.widths.x, blueprint.widths.y);
+        const float depth = work.random.Range(blueprint.depths.x, blueprint.depths.y);
+        for (Vec2 size : {Vec2{width, depth}, Vec2{blueprint.widths.x, blueprint.depths.x}}) {
+            const Footprint footprint = place(size);
+            if (!CanBuild(work, footprint)) continue;
+            Erect(work, blueprint, footprint);
+            return size.x;
+        }
+    }
+    return 0;
+}
+
+/// The back of the pavement, looking away from the road; it runs straight on past the road's ends.
+PathPose BuildingLine(const Road& road, Side side, float distance) {
+    const float within = Clamp(distance, 0, road.centre.Length());
+    const PathPose pose = road.centre.PoseAt(within);
+    const Vec3 foot = pose.Shifted(Sign(side) * (road.KerbOffset(side, within) + road.profile.pavement + 0.1f)).position;
+    return {foot + pose.forward * (distance - within) + kUp * RoadNetwork::kKerbHeight, pose.Right() * Sign(side)};
+}
+
+void BuildAlong(Worksite& work, const Road& road, Side side) {
+    constexpr float kIntoJunction = 12;  // Metres.
+    for (float distance = -kIntoJunction; distance < road.centre.Length();) {
+        const PathPose line = BuildingLine(road, side, distance);
+        const auto blueprints = kFrontages.find(work.plan.DistrictAt(line.position + line.forward * 8.f));
+        const auto place = [&](Vec2 size) { return Footprint{BuildingLine(road, side, distance + size.x / 2), size.x, size.y}; };
+        const float width = blueprints == kFrontages.end() ? 0 : BuildFirstThatFits(work, blueprints->second, place);
+        distance += std::max(width, 1.5f);
+    }
+}
+
+/// Visits a jittered grid over the part of the map that is built on.
+void Scatter(Worksite& work, float spacing, auto visit) {
+    for (float z = work.plan.planted.min.z; z < work.plan.planted.max.z; z += spacing) {
+        for (float x = work.plan.planted.min.x; x < work.plan.planted.max.x; x += spacing) {
+            const Vec3 jitter{work.random.Value(), 0, work.random.Value()};
+            visit(work.OnGround(Vec3{x, 0, z} + jitter * (spacing * 0.8f)));
+        }
+    }
+}
+
+void PlantAt(Worksite& work, Vec3 foot) {
+    constexpr float kRoomForCrown = 7;  // Metres.
+    const District district = work.plan.DistrictAt(foot);
+    const auto planting = kPlantings.find(district);
+    if (planting == kPlantings.end() || foot.y < LandPlan::kWaterLevel + 0.7f) return;
+    if (!work.plots.IsFree(Footprint::Around(foot, kRoomForCrown))) return;
+
+    Random& random = work.random;
+    const bool wild = district == District::Country;
+    const float grove = wild ? InverseLerp(-0.3f, 0.5f, Noise(foot, 190)) * 1.5f + 0.1f : 1;
+    if (wild && work.terrain.SlopeAt(foot) > 0.6f) {
+        if (random.Chance(0.3f)) work.scenery.Add(Furniture::Rock, {foot, curves::Heading(foot.x * 50)}, kWhite, Layer::Lamps, 2);
+    } else if (random.Chance(planting->second.density * grove)) {
+        work.scenery.Add(random.Pick(planting->second.plants), foot, random.Value(), wild ? 1.35f : 1.1f);
+    } else if (district == District::Beach && random.Chance(0.3f)) {
+        work.scenery.Add(Furniture::Parasol, {foot}, PickColor(kParasolColors, random), Layer::Lamps);
+    }
+}
+
+}  // namespace
+
+void BuildFrontages(Worksite& work) {
+    for (const Road& road : work.network.roads) {
+        if (!road.profile.walkable) continue;
+        for (Side side : {Side::Left, Side::Right}) BuildAlong(work, road, side);
+    }
+}
+
+void FillDistricts(Worksite& work) {
+    Scatter(work, 18, [&](Vec3 foot) {
+        const auto blueprints = kBackLand.find(work.plan.DistrictAt(foot));
+        if (blueprints == kBackLand.end()) return;
+        BuildFirstThatFits(work, blueprints->second, [&](Vec2 size) { return Footprint{{foot}, size.x, size.y}; });
+    });
+    Scatter(work, 14, [&](Vec3 foot) { PlantAt(work, foot); });
+}
+
+}  // namespace town
