@@ -4,6 +4,7 @@
 #include "game/ads/register.h"
 #include "game/analytics/register.h"
 #include "game/cars/register.h"
+#include "game/level/town/register.h"
 #include "game/theme/register.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegisterGame() {
     RegisterTheme();
     RegisterAds();
     RegisterCars();
+    RegisterTown();
 }

@@ -201,7 +201,8 @@ FurnitureModel ConcreteBarrier() {
     Paint(mesh, 0xd2cfc8);
     {
         const auto turned = mesh.Push(Vec3{0}, {0, 90, 0});
-        mesh.Extrude({{-0.35f, 0}, {-0.14f, 0.35f}, {-0.1f, 0.95f}, {0.1f, 0.95f}, {0.14f, 0.35f}, {0.35f, 0}}, -1.5f, 1.5f);
+        mesh.Extrude({{-0.35f, 0}, {-0.14f, 0.35f}, {-0.1f, 0.95f}, {0.1f, 0.95f}, {0.14f, 0.35f}, {0.35f, 0}}, -1.5f,
+                     1.5f);
     }
     Paint(mesh, 0xd3202a, 0.35f);
     for (float x : {-1.f, 0.f, 1.f}) Pillar(mesh, {x, 0.6f, 0}, {0.5f, 0.25f, 0.27f});
@@ -221,8 +222,9 @@ FurnitureModel Crate() {
 
 const FurnitureModel& ModelOf(Furniture piece) {
     static const FurnitureModel models[] = {
-        StreetLamp(), ParkLamp(), Bench(),     Bin(),  Hydrant(), Mailbox(), BusShelter(), Parasol(),   LifeguardHut(),
-        Sailboat(),   Container(), Rock(), Snowman(), Cone(), Drum(),    Barricade(), ConcreteBarrier(), Crate(),
+        StreetLamp(), ParkLamp(), Bench(),        Bin(),       Hydrant(),         Mailbox(),
+        BusShelter(), Parasol(),  LifeguardHut(), Sailboat(),  Container(),       Rock(),
+        Snowman(),    Cone(),     Drum(),         Barricade(), ConcreteBarrier(), Crate(),
     };
     return models[static_cast<int>(piece)];
 }

@@ -65,7 +65,9 @@ MeshData Pine(int level) {
         Use(mesh, Surface::Leaves, Color::Hex(0x3f9a5a));
         mesh.uvMax = {5, 2};
         mesh.Cylinder(kUp * bottom, kUp * top, 3 - 2.2f * tier / tiers, 0, level == kNear ? 7 : 5, false);
-        mesh.Modify(first, [&](Vertex& vertex) { vertex.color = vertex.color.Shaded(vertex.position.y > bottom + 1 ? 0.7f : 1.05f); });
+        mesh.Modify(first, [&](Vertex& vertex) {
+            vertex.color = vertex.color.Shaded(vertex.position.y > bottom + 1 ? 0.7f : 1.05f);
+        });
     }
     return mesh.Data();
 }

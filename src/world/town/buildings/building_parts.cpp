@@ -26,7 +26,8 @@ void Awning(MeshBuilder& mesh, float middle, float width, std::uint32_t color) {
     props::Paint(mesh, color);
     for (float side : {-1.f, 1.f}) {
         const float x = middle + side * width / 2;
-        mesh.Polygon({{x, kTop, 0}, {x, kEdge, kReach}, {x, kEdge - kValance, kReach}, {x, kEdge - kValance, 0}}, kRight * side);
+        mesh.Polygon({{x, kTop, 0}, {x, kEdge, kReach}, {x, kEdge - kValance, kReach}, {x, kEdge - kValance, 0}},
+                     kRight * side);
     }
 }
 
@@ -39,7 +40,8 @@ void Walls(MeshBuilder& mesh, const Mass& mass, Surface facade, Color color, int
         const float width = wall % 2 ? mass.size.z : mass.size.x;
         const float depth = wall % 2 ? mass.size.x : mass.size.z;
         const Vec2 windows = glm::max(glm::round(Vec2{width / kWindowBay, mass.size.y / storey}), 1.f);
-        mesh.uvMin = Vec2((variation + wall) % kWindowsPerTile, variation / kWindowsPerTile % kWindowsPerTile) / (1.f * kWindowsPerTile);
+        mesh.uvMin = Vec2((variation + wall) % kWindowsPerTile, variation / kWindowsPerTile % kWindowsPerTile) /
+                     (1.f * kWindowsPerTile);
         mesh.uvMax = mesh.uvMin + windows / (1.f * kWindowsPerTile);
         const auto turned = mesh.Push(mass.foot, {0, wall * 90.f, 0});
         props::Panel(mesh, {0, 0, -depth / 2}, {width, mass.size.y});

@@ -38,7 +38,9 @@ struct Mass {
     /// The middle of the foot of its front wall, a little proud of it.
     Vec3 Front() const { return foot - kForward * (size.z / 2 + 0.06f); }
     /// Another mass on top of this one, set back on every side.
-    Mass Above(float height, float setback = 0) const { return {Top(), {size.x - 2 * setback, height, size.z - 2 * setback}}; }
+    Mass Above(float height, float setback = 0) const {
+        return {Top(), {size.x - 2 * setback, height, size.z - 2 * setback}};
+    }
 };
 
 /// Four walls with whole windows. `variation` decides which windows are lit at night.

@@ -76,7 +76,8 @@ void BuildShopHouse(Stage& stage, const Parcel& parcel, Random& random) {
     }
     FlatRoof(stage.body, upper, kTrim);
     props::Use(stage.detail, Surface::Plain, kTrim);
-    if (random.Chance(0.5f)) props::Pillar(stage.detail, {0, upper.Top().y + 0.8f, 0}, {parcel.width * 0.4f, 0.9f, 0.6f});
+    if (random.Chance(0.5f))
+        props::Pillar(stage.detail, {0, upper.Top().y + 0.8f, 0}, {parcel.width * 0.4f, 0.9f, 0.6f});
 }
 
 void BuildTower(Stage& stage, const Parcel& parcel, Random& random) {
@@ -99,7 +100,8 @@ void BuildTower(Stage& stage, const Parcel& parcel, Random& random) {
 void BuildHotel(Stage& stage, const Parcel& parcel, Random& random) {
     const Color accent = PickColor(kPastels, random);
     const Cladding cladding{Surface::HotelFacade, Lerp(accent, kWhite, 0.35f)};
-    const Mass rooms = AddStoreys(stage, AddShopFloor(stage, parcel, accent, random), random.Range(3, 8), 0.8f, cladding, random);
+    const Mass rooms =
+        AddStoreys(stage, AddShopFloor(stage, parcel, accent, random), random.Range(3, 8), 0.8f, cladding, random);
     FlatRoof(stage.body, rooms, accent);
 
     // A fin up the middle of the front, stepped at the top.

@@ -26,7 +26,8 @@ const std::map<District, std::vector<Blueprint>> kFrontages{
 
 const std::map<District, std::vector<Blueprint>> kBackLand{
     {District::Downtown, {{BuildTower, {24, 30}, {24, 30}}}},
-    {District::Industrial, {{BuildStorageTank, {16, 16}, {16, 16}, 0.2f}, {BuildContainerStack, {16, 18}, {8, 14}, 0.3f}}},
+    {District::Industrial,
+     {{BuildStorageTank, {16, 16}, {16, 16}, 0.2f}, {BuildContainerStack, {16, 18}, {8, 14}, 0.3f}}},
 };
 
 /// What grows wild in a district.
@@ -66,8 +67,12 @@ bool CanBuild(const Worksite& work, const Footprint& footprint) {
 void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprint) {
     const auto isRoad = [&](float x, float z) { return work.plots.At(footprint.At(x, z)) == Plots::Use::Road; };
     const float beside = footprint.width / 2 + 7;
-    const Parcel parcel{footprint.width, footprint.depth, isRoad(0, -3), isRoad(-beside, footprint.depth / 2),
-                        isRoad(beside, footprint.depth / 2), ProminenceAt(work.plan, footprint.front.position)};
+    const Parcel parcel{footprint.width,
+                        footprint.depth,
+                        isRoad(0, -3),
+                        isRoad(-beside, footprint.depth / 2),
+                        isRoad(beside, footprint.depth / 2),
+                        ProminenceAt(work.plan, footprint.front.position)};
     work.plots.Claim(footprint);
     Stage stage(work.scenery, footprint.front);
     blueprint.build(stage, parcel, work.random);
@@ -94,7 +99,8 @@ float BuildFirstThatFits(Worksite& work, const std::vector<Blueprint>& blueprint
 PathPose BuildingLine(const Road& road, Side side, float distance) {
     const float within = Clamp(distance, 0, road.centre.Length());
     const PathPose pose = road.centre.PoseAt(within);
-    const Vec3 foot = pose.Shifted(Sign(side) * (road.KerbOffset(side, within) + road.profile.pavement + 0.1f)).position;
+    const Vec3 foot =
+        pose.Shifted(Sign(side) * (road.KerbOffset(side, within) + road.profile.pavement + 0.1f)).position;
     return {foot + pose.forward * (distance - within) + kUp * RoadNetwork::kKerbHeight, pose.Right() * Sign(side)};
 }
 
@@ -103,7 +109,9 @@ void BuildAlong(Worksite& work, const Road& road, Side side) {
     for (float distance = -kIntoJunction; distance < road.centre.Length();) {
         const PathPose line = BuildingLine(road, side, distance);
         const auto blueprints = kFrontages.find(work.plan.DistrictAt(line.position + line.forward * 8.f));
-        const auto place = [&](Vec2 size) { return Footprint{BuildingLine(road, side, distance + size.x / 2), size.x, size.y}; };
+        const auto place = [&](Vec2 size) {
+            return Footprint{BuildingLine(road, side, distance + size.x / 2), size.x, size.y};
+        };
         const float width = blueprints == kFrontages.end() ? 0 : BuildFirstThatFits(work, blueprints->second, place);
         distance += std::max(width, 1.5f);
     }
@@ -130,7 +138,8 @@ void PlantAt(Worksite& work, Vec3 foot) {
     const bool wild = district == District::Country;
     const float grove = wild ? InverseLerp(-0.3f, 0.5f, Noise(foot, 190)) * 1.5f + 0.1f : 1;
     if (wild && work.terrain.SlopeAt(foot) > 0.6f) {
-        if (random.Chance(0.3f)) work.scenery.Add(Furniture::Rock, {foot, curves::Heading(foot.x * 50)}, kWhite, Layer::Lamps, 2);
+        if (random.Chance(0.3f))
+            work.scenery.Add(Furniture::Rock, {foot, curves::Heading(foot.x * 50)}, kWhite, Layer::Lamps, 2);
     } else if (random.Chance(planting->second.density * grove)) {
         work.scenery.Add(random.Pick(planting->second.plants), foot, random.Value(), wild ? 1.35f : 1.1f);
     } else if (district == District::Beach && random.Chance(0.3f)) {

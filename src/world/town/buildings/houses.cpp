@@ -3,7 +3,8 @@
 namespace town {
 namespace {
 
-constexpr std::uint32_t kWallColors[] = {0xfff3c4, 0xc5e3f7, 0xffffff, 0xffcfb8, 0xcdebc9, 0xf5dfb8, 0xdcd3f2, 0x9cc4e4};
+constexpr std::uint32_t kWallColors[] = {0xfff3c4, 0xc5e3f7, 0xffffff, 0xffcfb8,
+                                         0xcdebc9, 0xf5dfb8, 0xdcd3f2, 0x9cc4e4};
 constexpr std::uint32_t kRoofColors[] = {0xd2613c, 0x5d6878, 0x8f5a44, 0xb8483a, 0x4f6f8f};
 constexpr std::uint32_t kDoorColors[] = {0xc8322b, 0x1f5fb8, 0x1f7f5a, 0x6b4226, 0xf2b51d};
 constexpr float kGardenDepth = 6.5f;  // Metres.
@@ -53,7 +54,8 @@ void BuildHouse(Stage& stage, const Parcel& parcel, Random& random) {
     const float hand = random.Chance(0.5f) ? 1 : -1;
     const float depth = parcel.depth - kGardenDepth - 1;
     const float width = parcel.width - kGarageWidth - 5;
-    const Mass house{{-hand * kGarageWidth / 2, -0.2f, kGardenDepth + depth / 2}, {width, random.Range(1, 3) * kHouseStorey, depth}};
+    const Mass house{{-hand * kGarageWidth / 2, -0.2f, kGardenDepth + depth / 2},
+                     {width, random.Range(1, 3) * kHouseStorey, depth}};
     const Mass garage{{hand * width / 2, -0.2f, kGardenDepth + 4}, {kGarageWidth, 2.8f, 6}};
 
     Plinth(stage.body, {house.foot, {width + 0.1f, 0.25f, depth + 0.1f}}, Color::Hex(0xb9b2a6));

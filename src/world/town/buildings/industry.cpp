@@ -12,7 +12,8 @@ void AddChimney(MeshBuilder& mesh, Vec3 foot) {
     for (int band = 0; band < kBands; ++band) {
         const float from = band == 0 ? 0 : 16 + 3.f * band;
         props::Paint(mesh, band % 2 ? 0xd9482f : 0xeeeae2);
-        mesh.Cylinder(foot + kUp * from, foot + kUp * (19 + 3.f * band), 1.5f - from * 0.02f, 1.12f - 0.06f * band, 7, false);
+        mesh.Cylinder(foot + kUp * from, foot + kUp * (19 + 3.f * band), 1.5f - from * 0.02f, 1.12f - 0.06f * band, 7,
+                      false);
     }
 }
 
@@ -23,7 +24,8 @@ void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random) {
     const Color color = brick ? kWhite : PickColor(kShedColors, random);
     const float height = brick ? 3 * kStorey : random.Range(7.5f, 10.f);
     const Mass shed{{0, -0.25f, (parcel.depth + kApron) / 2}, {parcel.width - 6, height, parcel.depth - kApron}};
-    Walls(stage.body, shed, brick ? Surface::BrickFacade : Surface::WarehouseFacade, color, random.Range(0, 16), brick ? kStorey : height);
+    Walls(stage.body, shed, brick ? Surface::BrickFacade : Surface::WarehouseFacade, color, random.Range(0, 16),
+          brick ? kStorey : height);
     PitchedRoof(stage.body, shed, 3, 0, Color::Hex(0x9aa5b1), brick ? Color::Hex(0xb25a42) : color);
     stage.Solid(shed.foot, shed.size);
     if (brick) AddChimney(stage.body, shed.foot + kRight * (shed.size.x / 2 - 3));
@@ -35,7 +37,8 @@ void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random) {
     }
     if (random.Chance(0.25f)) NameBoard(stage.detail, Board::Cargo, shed.Front() + kUp * (height - 2.4f), {8.8f, 2.2f});
     for (int crate = random.Range(0, 4); crate > 0; --crate) {
-        const PathPose foot = stage.PoseAt(shed.Front() + Vec3{1.4f * crate - 2.8f, 0, -1.2f}, random.Range(-12.f, 12.f));
+        const PathPose foot =
+            stage.PoseAt(shed.Front() + Vec3{1.4f * crate - 2.8f, 0, -1.2f}, random.Range(-12.f, 12.f));
         stage.scenery.Add(Furniture::Crate, foot);
     }
 }

@@ -21,12 +21,14 @@ LandPlan::LandPlan(const Json& land)
       shore(city_file::ReadPath(land["shore"])),
       river(city_file::ReadPath(land["river"]["through"])),
       riverWidth(land["river"]["width"].Float()) {
-    for (const Json& json : land["districts"].Items()) zones.push_back({ReadEnum<District>(json["kind"]), ReadArea(json)});
+    for (const Json& json : land["districts"].Items())
+        zones.push_back({ReadEnum<District>(json["kind"]), ReadArea(json)});
     for (const Json& json : land["hills"].Items()) {
         hills.push_back({ReadPoint(json["at"]), json["radius"].Float(), json["height"].Float()});
     }
     for (const Json& json : land["landmarks"].Items()) {
-        landmarks.push_back({ReadEnum<LandmarkKind>(json["kind"]), {ReadPoint(json["at"]), curves::Heading(json["yaw"].Float())}});
+        landmarks.push_back(
+            {ReadEnum<LandmarkKind>(json["kind"]), {ReadPoint(json["at"]), curves::Heading(json["yaw"].Float())}});
     }
 }
 

@@ -5,12 +5,12 @@
 namespace town {
 namespace {
 
-constexpr float kRoadBed = 10;     // Metres beyond a pavement that stay level with it, so no triangle covers a road.
-constexpr float kRoadBank = 38;    // Metres beyond which the land has its natural height.
-constexpr float kSeaBed = -5;      // Metres.
+constexpr float kRoadBed = 10;   // Metres beyond a pavement that stay level with it, so no triangle covers a road.
+constexpr float kRoadBank = 38;  // Metres beyond which the land has its natural height.
+constexpr float kSeaBed = -5;    // Metres.
 constexpr float kBeachSlope = 0.07f;
-constexpr float kRiverBank = 12;   // Metres.
-constexpr float kRimWidth = 180;   // Metres over which the land sinks at the edge of the map.
+constexpr float kRiverBank = 12;  // Metres.
+constexpr float kRimWidth = 180;  // Metres over which the land sinks at the edge of the map.
 
 float HillsAt(const LandPlan& plan, Vec3 position) {
     float hills = 0;
@@ -76,7 +76,8 @@ void Terrain::MeasureRoadGaps(const RoadNetwork& network) {
     }
     for (const Junction& junction : network.junctions) {
         for (const JunctionArm& arm : junction.arms) {
-            for (float part : {0.f, 0.33f, 0.66f}) MarkRoad(Lerp(junction.position, arm.mouth.position, part), arm.halfWidth);
+            for (float part : {0.f, 0.33f, 0.66f})
+                MarkRoad(Lerp(junction.position, arm.mouth.position, part), arm.halfWidth);
         }
     }
     for (float distance = 0; distance < network.railway.Length(); distance += kSpacing) {
@@ -88,7 +89,8 @@ void Terrain::MarkRoad(Vec3 centre, float halfWidth) {
     const Vec3 middle = (centre - plan.extent.min) / kSpacing;
     const float reach = (halfWidth + kRoadBank) / kSpacing;
     for (int row = std::max(0.f, middle.z - reach); row <= std::min<int>(rows - 1, middle.z + reach); ++row) {
-        for (int column = std::max(0.f, middle.x - reach); column <= std::min<int>(columns - 1, middle.x + reach); ++column) {
+        for (int column = std::max(0.f, middle.x - reach); column <= std::min<int>(columns - 1, middle.x + reach);
+             ++column) {
             Node& node = NodeAt(column, row);
             const float gap = curves::MapDistance(PositionOf(column, row), centre) - halfWidth;
             if (gap >= node.roadGap) continue;
@@ -160,7 +162,9 @@ float Terrain::HeightAt(Vec3 position) const {
 }
 
 float Terrain::SlopeAt(Vec3 position) const {
-    const auto rise = [&](Vec3 axis) { return HeightAt(position + axis * kSpacing) - HeightAt(position - axis * kSpacing); };
+    const auto rise = [&](Vec3 axis) {
+        return HeightAt(position + axis * kSpacing) - HeightAt(position - axis * kSpacing);
+    };
     return std::hypot(rise(kRight), rise(kForward)) / (2 * kSpacing);
 }
 

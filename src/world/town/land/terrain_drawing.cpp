@@ -13,9 +13,9 @@ constexpr Color kSand = Color::Hex(0xffe9b0);
 constexpr Color kGravel = Color::Hex(0xbdb8ae);
 constexpr Color kSea = Color::Hex(0x1aa6dc);
 
-constexpr float kGroundTile = 14;     // Metres.
-constexpr float kWaterTile = 40;      // Metres.
-constexpr float kOceanReach = 2500;   // Metres beyond the terrain.
+constexpr float kGroundTile = 14;    // Metres.
+constexpr float kWaterTile = 40;     // Metres.
+constexpr float kOceanReach = 2500;  // Metres beyond the terrain.
 
 void DrawWater(Scenery& scenery, Vec3 min, Vec3 max) {
     const Vec3 middle{(min.x + max.x) / 2, LandPlan::kWaterLevel, (min.z + max.z) / 2};

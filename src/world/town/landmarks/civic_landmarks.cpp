@@ -56,7 +56,9 @@ void BuildFountain(Stage& stage) {
     MeshBuilder& mesh = stage.body;
     Paint(mesh, kMarble, 0.25f);
     mesh.Lathe({{10, -0.3f}, {10, 1}, {10, 1}, {9.2f, 1}, {9.2f, 1}, {9.2f, 0.5f}}, 16);
-    mesh.Lathe({{1.7f, 0.5f}, {0.9f, 2.6f}, {4.6f, 3.7f}, {4.6f, 3.7f}, {0.7f, 3.8f}, {0.5f, 5.8f}, {2.4f, 6.6f}, {0, 6.7f}}, 10);
+    mesh.Lathe(
+        {{1.7f, 0.5f}, {0.9f, 2.6f}, {4.6f, 3.7f}, {4.6f, 3.7f}, {0.7f, 3.8f}, {0.5f, 5.8f}, {2.4f, 6.6f}, {0, 6.7f}},
+        10);
     Paint(mesh, 0x55c4ee, 0.7f);
     mesh.Disc(kUp * 0.8f, kUp, 9.4f, 16);
     Paint(mesh, 0xd5f3ff, 0.7f);
@@ -106,7 +108,8 @@ void BuildSchool(Stage& stage) {
     Pillar(stage.detail, entrance.Front(), {3.4f, 2.9f, 0.7f});
     NameBoard(stage.body, Board::School, entrance.Front() + Vec3{0, 3.7f, -0.1f}, {12, 3});
     Flagpole(stage.detail, {10, 0, -10});
-    for (float x : {-28.f, -17.f, 19.f, 29.f}) stage.scenery.Add(Plant::Blossom, stage.ToWorld({x, 0, -8}), 0.4f + x / 80);
+    for (float x : {-28.f, -17.f, 19.f, 29.f})
+        stage.scenery.Add(Plant::Blossom, stage.ToWorld({x, 0, -8}), 0.4f + x / 80);
 }
 
 void BuildFireHouse(Stage& stage) {

@@ -22,15 +22,17 @@ struct Design {
 
 /// In the order of `LandmarkKind`.
 constexpr Design kDesigns[] = {
-    {BuildFountain, {52, 52}},     {BuildCityHall, {58, 44}},   {BuildSupermarket, {58, 32}}, {BuildFuelStation, {32, 28}},
-    {BuildDrivingSchool, {44, 12}}, {BuildLighthouse, {20, 20}}, {BuildPier, {16, 180}},       {BuildWaterTower, {16, 16}},
-    {BuildCrane, {20, 20}},        {BuildWindTurbine, {8, 8}},  {BuildBandstand, {24, 24}},   {BuildBillboard, {24, 24}},
-    {BuildSailboat, {1, 1}},       {BuildLifeguardHut, {8, 8}},
+    {BuildFountain, {52, 52}},    {BuildCityHall, {58, 44}},      {BuildSupermarket, {58, 32}},
+    {BuildFuelStation, {32, 28}}, {BuildDrivingSchool, {44, 12}}, {BuildLighthouse, {20, 20}},
+    {BuildPier, {16, 180}},       {BuildWaterTower, {16, 16}},    {BuildCrane, {20, 20}},
+    {BuildWindTurbine, {8, 8}},   {BuildBandstand, {24, 24}},     {BuildBillboard, {24, 24}},
+    {BuildSailboat, {1, 1}},      {BuildLifeguardHut, {8, 8}},
 };
 
 void Place(Worksite& work, const Design& design, PathPose centre) {
     centre.position.y = std::max(work.OnGround(centre.position).y, -1.f);
-    work.plots.Claim({{centre.position - centre.forward * (design.plot.y / 2), centre.forward}, design.plot.x, design.plot.y});
+    work.plots.Claim(
+        {{centre.position - centre.forward * (design.plot.y / 2), centre.forward}, design.plot.x, design.plot.y});
     Stage stage(work.scenery, centre);
     design.build(stage);
 }

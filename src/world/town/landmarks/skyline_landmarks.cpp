@@ -15,7 +15,9 @@ void FerrisWheel(MeshBuilder& mesh, Vec3 foot) {
     constexpr int kCabins = 16;
     constexpr float kRadius = 19;
     const Vec3 hub = foot + kUp * (kRadius + 4);
-    const auto rim = [&](int cabin, float part) { return hub + Euler(0, 0, cabin * 360.f / kCabins) * kUp * (kRadius * part); };
+    const auto rim = [&](int cabin, float part) {
+        return hub + Euler(0, 0, cabin * 360.f / kCabins) * kUp * (kRadius * part);
+    };
     for (int cabin = 0; cabin < kCabins; ++cabin) {
         Paint(mesh, kChalk, 1);
         Strut(mesh, hub, rim(cabin, 1), 0.16f);
@@ -39,7 +41,8 @@ void BuildLighthouse(Stage& stage) {
     mesh.Cylinder(kUp * -5.f, kUp * 1.5f, 9, 6, 8);
     for (int band = 0; band < kBands; ++band) {
         Paint(mesh, band % 2 ? kSignalRed : kChalk, 0.15f);
-        mesh.Cylinder(kUp * (1.5f + 5 * band), kUp * (6.5f + 5 * band), 3.8f - 0.3f * band, 3.5f - 0.3f * band, 10, false);
+        mesh.Cylinder(kUp * (1.5f + 5 * band), kUp * (6.5f + 5 * band), 3.8f - 0.3f * band, 3.5f - 0.3f * band, 10,
+                      false);
     }
     Paint(mesh, 0x2b3440);
     mesh.Cylinder(kUp * 26.5f, kUp * 27.3f, 3.3f, 3.3f, 10);

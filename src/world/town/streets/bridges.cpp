@@ -9,6 +9,7 @@ using props::Pillar;
 using props::Strut;
 
 constexpr std::uint32_t kConcrete = 0xd5d0c6;
+constexpr float kTowerHeight = 27;  // Metres.
 constexpr float kDeckDepth = 1.2f;  // Metres.
 
 /// Half of a bridge's size, in the space of its middle: x across and z along.
@@ -29,7 +30,6 @@ void HungCurve(MeshBuilder& mesh, float x, Vec2 along, int pieces, float radius,
 }
 
 void SuspensionWorks(MeshBuilder& mesh, Span span) {
-    constexpr float kTowerHeight = 27;
     const float tower = span.z * 0.56f;
     Paint(mesh, 0xe2492f, 0.35f);
     for (float z : {-tower, tower}) {
@@ -38,9 +38,11 @@ void SuspensionWorks(MeshBuilder& mesh, Span span) {
     mesh.Mirrored([&] {
         for (float end : {-1.f, 1.f}) {
             Pillar(mesh, {span.x + 0.6f, -5, end * tower}, {1.6f, kTowerHeight + 6, 2});
-            HungCurve(mesh, span.x + 0.4f, {end * span.z, end * tower}, 4, 0.25f, [](float t) { return kTowerHeight * t * (0.5f + t / 2); });
+            HungCurve(mesh, span.x + 0.4f, {end * span.z, end * tower}, 4, 0.25f,
+                      [](float t) { return kTowerHeight * t * (0.5f + t / 2); });
         }
-        HungCurve(mesh, span.x + 0.4f, {-tower, tower}, 10, 0.25f, [](float t) { return Lerp(6, kTowerHeight, (2 * t - 1) * (2 * t - 1)); });
+        HungCurve(mesh, span.x + 0.4f, {-tower, tower}, 10, 0.25f,
+                  [](float t) { return Lerp(6, kTowerHeight, (2 * t - 1) * (2 * t - 1)); });
     });
 }
 
@@ -49,7 +51,8 @@ void ArchWorks(MeshBuilder& mesh, Span span) {
     const auto heightAt = [](float t) { return kRise * 4 * t * (1 - t); };
     Paint(mesh, 0xfafaf7, 0.35f);
     mesh.Mirrored([&] { HungCurve(mesh, span.x + 0.3f, {-span.z, span.z}, 12, 0.7f, heightAt); });
-    for (float t : {1 / 3.f, 0.5f, 2 / 3.f}) mesh.Box({0, heightAt(t), Lerp(-span.z, span.z, t)}, {2 * span.x, 0.6f, 0.6f});
+    for (float t : {1 / 3.f, 0.5f, 2 / 3.f})
+        mesh.Box({0, heightAt(t), Lerp(-span.z, span.z, t)}, {2 * span.x, 0.6f, 0.6f});
 }
 
 void TrussWorks(MeshBuilder& mesh, Span span) {
@@ -70,10 +73,17 @@ void TrussWorks(MeshBuilder& mesh, Span span) {
 void AddDeck(Worksite& work, const Road& road, const Site& site, float half) {
     const Rail centre = CentreRail(road, site.from, site.to);
     const float parapet = road.profile.walkable ? 1.15f : 0.3f;
-    const Section section{{half - 0.3f, 0},      {half - 0.3f, parapet}, {half + 0.2f, parapet}, {half + 0.2f, -kDeckDepth},
-                          {-half - 0.2f, -kDeckDepth}, {-half - 0.2f, parapet}, {0.3f - half, parapet}, {0.3f - half, 0}};
+    const Section section{{half - 0.3f, 0},
+                          {half - 0.3f, parapet},
+                          {half + 0.2f, parapet},
+                          {half + 0.2f, -kDeckDepth},
+                          {-half - 0.2f, -kDeckDepth},
+                          {-half - 0.2f, parapet},
+                          {0.3f - half, parapet},
+                          {0.3f - half, 0}};
     Sweep(work.scenery, centre, section, {.layer = Layer::Structure, .color = Color::Hex(kConcrete)});
-    for (float side : {-1.f, 1.f}) Sweep(work.scenery.solids, centre, {{side * (half - 0.3f), 0}, {side * (half - 0.3f), 1.8f}});
+    for (float side : {-1.f, 1.f})
+        Sweep(work.scenery.solids, centre, {{side * (half - 0.3f), 0}, {side * (half - 0.3f), 1.8f}});
 }
 
 }  // namespace

@@ -40,8 +40,17 @@ public:
             Shape({{-0.13f, -2}, {-0.13f, 1.1f}, {-0.5f, 1.1f}, {0, 2.7f}, {0.5f, 1.1f}, {0.13f, 1.1f}, {0.13f, -2}});
             return;
         }
-        Shape({{-0.13f, -2}, {-0.13f, -0.5f}, {0.2f, 0.2f}, {0.7f, 0.3f}, {0.7f, 0.95f}, {1.4f, 0}, {0.7f, -0.95f},
-               {0.7f, -0.3f}, {0.35f, -0.35f}, {0.13f, -0.8f}, {0.13f, -2}},
+        Shape({{-0.13f, -2},
+               {-0.13f, -0.5f},
+               {0.2f, 0.2f},
+               {0.7f, 0.3f},
+               {0.7f, 0.95f},
+               {1.4f, 0},
+               {0.7f, -0.95f},
+               {0.7f, -0.3f},
+               {0.35f, -0.35f},
+               {0.13f, -0.8f},
+               {0.13f, -2}},
               turn == Turn::Right ? 1 : -1);
     }
 
@@ -73,11 +82,13 @@ struct LinePainter {
 
     void Dashed(float offset, Color color) const {
         const float slack = std::fmod(to - from - kDash, kDashPeriod);
-        for (float start = from + slack / 2; start + kDash <= to; start += kDashPeriod) Stroke(start, start + kDash, offset, color);
+        for (float start = from + slack / 2; start + kDash <= to; start += kDashPeriod)
+            Stroke(start, start + kDash, offset, color);
     }
 
     void Stroke(float start, float end, float offset, Color color) const {
-        Sweep(scenery, RailAlong(path.Section(start, end)), {{offset - kLineWidth / 2, kLift}, {offset + kLineWidth / 2, kLift}},
+        Sweep(scenery, RailAlong(path.Section(start, end)),
+              {{offset - kLineWidth / 2, kLift}, {offset + kLineWidth / 2, kLift}},
               {Layer::Markings, Surface::RoadPaint, color});
     }
 };
@@ -142,9 +153,11 @@ void PaintLot(Scenery& scenery, const Lot& lot) {
 void PaintLaneEnd(Worksite& work, const Lane& lane) {
     Stencil end(work.scenery, lane.path.End());
     const float half = lane.width / 2;
-    if (lane.control == ArmControl::Signal || lane.control == ArmControl::Stop) end.Rectangle({-half, -0.1f}, {half, 0.45f});
+    if (lane.control == ArmControl::Signal || lane.control == ArmControl::Stop)
+        end.Rectangle({-half, -0.1f}, {half, 0.45f});
     if (lane.control == ArmControl::Yield) {
-        for (float x = 0.6f - half; x < half - 0.3f; x += 0.9f) end.Shape({{x - 0.33f, 0.7f}, {x + 0.33f, 0.7f}, {x, -0.4f}});
+        for (float x = 0.6f - half; x < half - 0.3f; x += 0.9f)
+            end.Shape({{x - 0.33f, 0.7f}, {x + 0.33f, 0.7f}, {x, -0.4f}});
     }
     if (lane.control == ArmControl::Stop) Stencil(work.scenery, lane.path.PoseAt(lane.Length() - 4)).Write(Word::Stop);
 }
@@ -191,7 +204,8 @@ void PaintThrough(Worksite& work, const Junction& junction) {
 }
 
 void PaintJunction(Worksite& work, const Junction& junction) {
-    if (junction.control == JunctionControl::Merge || junction.control == JunctionControl::None) PaintThrough(work, junction);
+    if (junction.control == JunctionControl::Merge || junction.control == JunctionControl::None)
+        PaintThrough(work, junction);
     for (const JunctionArm& arm : junction.arms) {
         if (!arm.hasCrossing) continue;
         Stencil(work.scenery, arm.mouth).Zebra(arm.halfWidth, JunctionArm::kCrossingNear, JunctionArm::kCrossingFar);

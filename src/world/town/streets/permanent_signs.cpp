@@ -76,14 +76,17 @@ private:
         if (kind == SiteKind::Curve) Post(passed.from - kWarningDistance, {bendsRight ? "RightCurve" : "LeftCurve"});
         if (kWarnings.contains(kind)) Post(passed.from - kWarningDistance, {kWarnings.at(kind)});
         if (kind == SiteKind::Hairpin && !bendsRight) {
-            for (float distance = passed.from + 10; distance < passed.to; distance += 16) Post(distance, {"ChevronTrafficLeft"});
+            for (float distance = passed.from + 10; distance < passed.to; distance += 16)
+                Post(distance, {"ChevronTrafficLeft"});
         }
     }
 
     void SignJunctionAhead() {
         const JunctionControl control = network.junctions[lane.junction].control;
-        if (control == JunctionControl::Roundabout && lane.control == ArmControl::Yield) Post(lane.Length() - 35, {"RoundAbout"});
-        if (control == JunctionControl::Signals && lane.Length() > 150) Post(lane.Length() - 70, {"TrafficSignalAhead"});
+        if (control == JunctionControl::Roundabout && lane.control == ArmControl::Yield)
+            Post(lane.Length() - 35, {"RoundAbout"});
+        if (control == JunctionControl::Signals && lane.Length() > 150)
+            Post(lane.Length() - 70, {"TrafficSignalAhead"});
         if (control != JunctionControl::Merge || road.profile.kind != RoadKind::Highway) return;
         for (int next : lane.successors) {
             if (network.lanes[next].turn == Turn::Right) Post(lane.Length() - 30, {"Exit"});
@@ -112,7 +115,8 @@ private:
         }
         if (network.junctions[road.to].control == JunctionControl::Merge) return;
         const PathPose end = road.centre.End().Reversed();
-        for (float side : {-1.f, 1.f}) signs.push_back({{end.Shifted(side * kerb).position + raised, end.forward}, {"DoNotEnter"}});
+        for (float side : {-1.f, 1.f})
+            signs.push_back({{end.Shifted(side * kerb).position + raised, end.forward}, {"DoNotEnter"}});
     }
 
     const RoadNetwork& network;

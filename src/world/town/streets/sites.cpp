@@ -71,7 +71,8 @@ void BuildEngineShed(Worksite& work, const PathPose& door) {
     Paint(stage.body, 0x0b0c10);
     props::Panel(stage.body, shed.Front(), {5.6f, 6.2f});
     const auto turned = stage.body.Push(shed.foot, {0, 90, 0});
-    PitchedRoof(stage.body, {Vec3{0}, {shed.size.z, shed.size.y, shed.size.x}}, 3.5f, 0, Color::Hex(0x5d6878), Color::Hex(0xb25a42));
+    PitchedRoof(stage.body, {Vec3{0}, {shed.size.z, shed.size.y, shed.size.x}}, 3.5f, 0, Color::Hex(0x5d6878),
+                Color::Hex(0xb25a42));
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void BuildRailway(Worksite& work) {
     const Rail rail = RailAlong(track);
     Sweep(work.scenery, rail, {{-kBed, kBallast}, {kBed, kBallast}}, {Layer::Kerbs, Surface::Track, kWhite, 2 * kBed});
     for (float x : {-kHalfGauge, kHalfGauge}) {
-        Sweep(work.scenery, rail, {{x - 0.08f, kBallast}, {x - 0.06f, 0.04f}, {x + 0.06f, 0.04f}, {x + 0.08f, kBallast}},
+        Sweep(work.scenery, rail,
+              {{x - 0.08f, kBallast}, {x - 0.06f, 0.04f}, {x + 0.06f, 0.04f}, {x + 0.08f, kBallast}},
               {.color = Color::Hex(0xb8bec6)});
     }
     for (size_t i = 1; i < rail.size(); ++i) {
@@ -103,7 +105,8 @@ void BuildSites(Worksite& work) {
     }
     for (const Road& road : work.network.roads) {
         if (road.profile.kind != RoadKind::Highway) continue;
-        for (int lane : {road.forwardLanes.front(), road.backwardLanes.front()}) BuildGantry(work, work.network.lanes[lane]);
+        for (int lane : {road.forwardLanes.front(), road.backwardLanes.front()})
+            BuildGantry(work, work.network.lanes[lane]);
     }
 }
 

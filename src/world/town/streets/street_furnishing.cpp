@@ -26,7 +26,8 @@ struct Kerbside {
     bool IsClear(float distance, bool allowSpans = false) const {
         return !work.SiteAt(road, distance, 5, [&](const Site& site) {
             return (site.IsSpan() && !allowSpans) || site.kind == SiteKind::Tunnel || site.kind == SiteKind::Toll ||
-                   site.kind == SiteKind::RailCrossing || site.kind == SiteKind::Crosswalk || site.kind == SiteKind::FireHouse;
+                   site.kind == SiteKind::RailCrossing || site.kind == SiteKind::Crosswalk ||
+                   site.kind == SiteKind::FireHouse;
         });
     }
 };
@@ -85,7 +86,8 @@ void FurnishPavement(const Kerbside& kerb) {
     for (const Lot& lot : kerb.road.lots) {
         if (lot.side != kerb.side) continue;
         if (lot.kind == LotKind::BusStop) {
-            kerb.work.scenery.Add(Furniture::BusShelter, kerb.At((lot.from + lot.to) / 2, kerb.road.profile.pavement - 0.4f));
+            kerb.work.scenery.Add(Furniture::BusShelter,
+                                  kerb.At((lot.from + lot.to) / 2, kerb.road.profile.pavement - 0.4f));
         } else if (lot.depth > 12) {
             kerb.work.scenery.AddLight(lot.centre.position + kUp * 8.f, lot.depth, false);
         }
@@ -115,7 +117,8 @@ void FurnishStreets(Worksite& work) {
         }
         if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
     }
-    for (const Junction& junction : work.network.junctions) work.scenery.AddLight(junction.position + kUp * 8.f, 20, false);
+    for (const Junction& junction : work.network.junctions)
+        work.scenery.AddLight(junction.position + kUp * 8.f, 20, false);
 }
 
 }  // namespace town

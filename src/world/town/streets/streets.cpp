@@ -5,10 +5,10 @@ namespace town {
 namespace {
 
 constexpr float kKerb = RoadNetwork::kKerbHeight;
-constexpr float kKerbWidth = 0.35f;   // Metres.
-constexpr float kAsphaltTile = 9;     // Metres.
-constexpr float kPavingTile = 4.4f;   // Metres.
-constexpr float kMedianSetback = 6;   // Metres from a mouth, to keep the crossing clear.
+constexpr float kKerbWidth = 0.35f;  // Metres.
+constexpr float kAsphaltTile = 9;    // Metres.
+constexpr float kPavingTile = 4.4f;  // Metres.
+constexpr float kMedianSetback = 6;  // Metres from a mouth, to keep the crossing clear.
 
 constexpr Color kPavingColor = Color::Hex(0xe6ddcf);
 constexpr Look kKerbStone{.color = Color::Hex(0xdedbd4)};
@@ -40,14 +40,16 @@ void LayCarriageway(Worksite& work, const Road& road) {
 
 void LayJunction(Worksite& work, const Junction& junction) {
     std::vector<Vec3> fan{junction.position};
-    for (const JunctionArm& arm : junction.arms) fan.insert(fan.end(), arm.corner.Points().begin(), arm.corner.Points().end());
+    for (const JunctionArm& arm : junction.arms)
+        fan.insert(fan.end(), arm.corner.Points().begin(), arm.corner.Points().end());
     fan.push_back(fan[1]);
     AddAsphalt(work, fan);
 }
 
 void AddGuardRail(Scenery& scenery, const Rail& kerb) {
     constexpr float kOffset = 0.7f, kPostSpacing = 5;
-    Sweep(scenery, kerb, {{kOffset, 0.5f}, {kOffset - 0.09f, 0.68f}, {kOffset, 0.88f}, {kOffset + 0.01f, 0.5f}}, kGuardRail);
+    Sweep(scenery, kerb, {{kOffset, 0.5f}, {kOffset - 0.09f, 0.68f}, {kOffset, 0.88f}, {kOffset + 0.01f, 0.5f}},
+          kGuardRail);
     Sweep(scenery.solids, kerb, {{kOffset, 0}, {kOffset, 1.6f}});
 
     std::vector<Vec3> points;
@@ -76,7 +78,8 @@ void AddPavement(Worksite& work, const Rail& kerb, Vec2 widths, bool walkable) {
     if (!walkable) AddGuardRail(work.scenery, kerb);
 
     for (size_t i = 1; i < kerb.size(); ++i) {
-        work.plots.Claim({kerb[i - 1].position, kerb[i].position, back[i].position, back[i - 1].position}, Plots::Use::Road);
+        work.plots.Claim({kerb[i - 1].position, kerb[i].position, back[i].position, back[i - 1].position},
+                         Plots::Use::Road);
         const Vec3 behind = Lerp(kerb[i - 1].Shifted(width + 3).position, kerb[i].Shifted(width + 3).position, 0.5f);
         if (work.plots.At(behind) == Plots::Use::Paved) continue;
         if (work.terrain.HeightAt(behind) < behind.y - 1) continue;
@@ -130,7 +133,8 @@ void AddMedian(Worksite& work, const Road& road) {
     };
     const Rail centre = CentreRail(road, setback(road.from), road.centre.Length() - setback(road.to));
     if (road.profile.marking == CentreMarking::Barrier) AddBarrier(work.scenery, centre);
-    if (road.profile.marking == CentreMarking::PlantedMedian) AddPlantedMedian(work.scenery, centre, road.profile.median);
+    if (road.profile.marking == CentreMarking::PlantedMedian)
+        AddPlantedMedian(work.scenery, centre, road.profile.median);
 }
 
 /// A highway's barrier runs on past its ramps.
@@ -144,9 +148,9 @@ void CarryBarrierThrough(Worksite& work, const Junction& junction) {
 
 bool IsPaved(const LandPlan& plan, const Block& block) {
     return block.enclosed && std::ranges::all_of(block.outline, [&](Vec3 point) {
-        const District district = plan.DistrictAt(point);
-        return district == District::Downtown || district == District::Shops || district == District::Seafront;
-    });
+               const District district = plan.DistrictAt(point);
+               return district == District::Downtown || district == District::Shops || district == District::Seafront;
+           });
 }
 
 void PaveBlock(Worksite& work, const Block& block) {
@@ -171,7 +175,8 @@ void BuildStreets(Worksite& work) {
         LayCarriageway(work, road);
         AddMedian(work, road);
         for (Side side : {Side::Left, Side::Right}) {
-            AddPavement(work, KerbRail(road, side, 0, road.centre.Length()), Vec2{road.profile.pavement}, road.profile.walkable);
+            AddPavement(work, KerbRail(road, side, 0, road.centre.Length()), Vec2{road.profile.pavement},
+                        road.profile.walkable);
         }
     }
     for (const Junction& junction : work.network.junctions) {

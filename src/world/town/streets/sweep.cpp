@@ -9,7 +9,8 @@ std::vector<float> Subdivided(const std::vector<float>& stations) {
     std::vector<float> fine{stations.front()};
     for (size_t i = 1; i < stations.size(); ++i) {
         const int pieces = static_cast<int>(std::ceil((stations[i] - stations[i - 1]) / kLongestPiece));
-        for (int piece = 1; piece <= pieces; ++piece) fine.push_back(Lerp(stations[i - 1], stations[i], 1.f * piece / pieces));
+        for (int piece = 1; piece <= pieces; ++piece)
+            fine.push_back(Lerp(stations[i - 1], stations[i], 1.f * piece / pieces));
     }
     return fine;
 }

@@ -48,7 +48,8 @@ void AddMound(Worksite& work, const Road& road, const Site& site, float half) {
     props::Use(mesh, Surface::Ground, work.terrain.ColorAt(road.centre.PointAt(site.Middle())));
     mesh.uvMax = {10, 8};
     mesh.Loft(rings, {.closed = false});
-    work.plots.Claim({rings.front().front(), rings.front().back(), rings.back().back(), rings.back().front()}, Plots::Use::Taken);
+    work.plots.Claim({rings.front().front(), rings.front().back(), rings.back().back(), rings.back().front()},
+                     Plots::Use::Taken);
 }
 
 void AddPortal(Worksite& work, const PathPose& entry, float half) {
@@ -75,7 +76,8 @@ void BuildTunnel(Worksite& work, const Site& site) {
     const Rail centre = CentreRail(road, site.from, site.to);
     Sweep(work.scenery, centre, Vault(half), {Layer::Structure, Surface::Paving, Color::Hex(0xa89c88), 9, 0.4f});
     // The vault's own faces look inwards, so a roof above it casts the shadow.
-    Sweep(work.scenery, centre, {{-half - 7, kVaultHeight + 0.5f}, {half + 7, kVaultHeight + 0.5f}}, {Layer::Structure});
+    Sweep(work.scenery, centre, {{-half - 7, kVaultHeight + 0.5f}, {half + 7, kVaultHeight + 0.5f}},
+          {Layer::Structure});
     AddMound(work, road, site, half);
     AddPortal(work, centre.front(), half);
     AddPortal(work, centre.back().Reversed(), half);

@@ -1,0 +1,89 @@
+#include "game/level/town/parked_cars.h"
+
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
+#include "game/core/lib/lasting.h"
+#include "world/cars/car_model.h"
+#include "world/cars/fleet.h"
+#include "world/roads/road_network.h"
+
+namespace {
+
+constexpr float kPlaceLength = 7.5f;                           // Metres of kerb.
+constexpr float kTowardsKerb = 0.3f;                           // Metres from the middle of the strip.
+constexpr float kKerbsideShare = 0.13f, kCarParkShare = 0.3f;  // Of the places, for each set.
+constexpr float kDrawDistance = 120;                           // Metres.
+constexpr uint64_t kSeed = 11;
+
+void BuildCar(Object& root, const CarDescription& car) {
+    BuildParkedCar(root, car, Rng().Pick(fleet::StreetColors())).drawDistance = kDrawDistance;
+    const Vec3 size = MeasureCar(car).size;
+    root.Add<BoxCollider>(size, kUp * (size.y / 2));
+}
+
+}  // namespace
+
+void ParkedCarsContainer::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
+void GenerateRandomCars::OnStart() {
+    if (!myCar || !ParkedCarsContainer::instance) return;
+    Destroy(*myCar);
+    myCar = Instantiate(Rng().Pick(ParkedCarsContainer::instance->allCars), "ParkedCar", &Self());
+}
+
+bool NoParkedCars::Covers(Vec3 position) const {
+    return glm::distance(position, Self().Position()) < radius;
+}
+
+void NoParkedCars::OnStart() {
+    for (GenerateRandomCars* place : FindComponents<GenerateRandomCars>()) {
+        if (Covers(place->Self().Position())) place->Self().SetActive(false);
+    }
+}
+
+std::vector<Pose> parked_cars::Places(const RoadNetwork& network, Set set) {
+    Random random(kSeed);
+    std::vector<Pose> places;
+    const auto offer = [&](const PathPose& pose, float share) {
+        if (static_cast<int>(random.Value() / share) == static_cast<int>(set)) places.push_back(pose.ToPose());
+    };
+    for (const Lane& lane : network.lanes) {
+        for (const KerbStrip& strip : lane.strips) {
+            if (strip.kind != KerbStrip::Kind::Parking) continue;
+            for (float distance = strip.from + kPlaceLength / 2; distance < strip.to - kPlaceLength / 2;
+                 distance += kPlaceLength) {
+                offer(lane.path.PoseAt(distance).Shifted(strip.offset + Sign(strip.offset) * kTowardsKerb),
+                      kKerbsideShare);
+            }
+        }
+    }
+    for (const Road& road : network.roads) {
+        for (const Lot& lot : road.lots) {
+            for (const PathPose& bay : lot.bays) offer(bay, kCarParkShare);
+        }
+    }
+    return places;
+}
+
+void parked_cars::Build(Object& root, const RoadNetwork& network, Set set) {
+    ParkedCarsContainer& container = root.AddChild("ParkedCarsContainer").Add<ParkedCarsContainer>();
+    for (const CarDescription* car : fleet::Everyday()) {
+        container.allCars.push_back([car](Object& object) { BuildCar(object, *car); });
+    }
+
+    const std::vector<NoParkedCars*> cleared = FindComponents<NoParkedCars>();
+    Object& cars = root.AddChild("ParkedCars");
+    for (const Pose& pose : Places(network, set)) {
+        if (std::ranges::any_of(cleared, [&](NoParkedCars* area) { return area->Covers(pose.position); })) continue;
+        Object& place = cars.AddChild("Place").SetPose(pose);
+        place.Add<GenerateRandomCars>().myCar = place.AddChild("StandIn");
+    }
+}
+
+void parked_cars::KeepClear(Object& parent, Vec3 position, float radius) {
+    parent.AddChild("NoParkedCars").SetPosition(position).Add<NoParkedCars>().radius = radius;
+}

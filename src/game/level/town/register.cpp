@@ -1,0 +1,13 @@
+#include "game/level/town/register.h"
+
+#include "game/level/town/parked_cars.h"
+#include "world/roads/road_network.h"
+#include "world/town/town.h"
+
+void RegisterTown() {
+    scenes::Register("roadsigns", [](Object& root) { town::AddTown(root.AddChild("Town")); });
+    scenes::Register("roadsigns_parked_cars_A",
+                     [](Object& root) { parked_cars::Build(root, RoadNetwork::Load(), parked_cars::Set::A); });
+    scenes::Register("roadsigns_parked_cars_B",
+                     [](Object& root) { parked_cars::Build(root, RoadNetwork::Load(), parked_cars::Set::B); });
+}
