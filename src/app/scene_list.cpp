@@ -4,6 +4,7 @@
 #include "game/ads/register.h"
 #include "game/analytics/register.h"
 #include "game/cars/register.h"
+#include "game/device/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 /// The first scene holds the splash screen and every service that lasts for the whole run.
 void BuildFirstScene(Object& root) {
+    AddDeviceServices(root);
     AddAnalyticsServices(root);
     AddAdsServices(root);
     AddCarsServices(root);
@@ -21,6 +23,7 @@ void BuildFirstScene(Object& root) {
 void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
     RegisterTheme();
+    RegisterDevice();
     RegisterAds();
     RegisterCars();
     RegisterTown();

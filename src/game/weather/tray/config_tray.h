@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/tween.h"
+#include "game/weather/config_presets.h"
+
+namespace ui {
+class Button;
+class CanvasGroup;
+}  // namespace ui
+
+/// The free-drive tray of weather and time-of-day buttons. It closes itself when left alone, and is invisible and
+/// untouchable in every other mode.
+class WaToDConfigTray : public Component {
+public:
+    Ref<Object> openTrayButton, closeTrayButton;
+    Tween trayAnimation;     ///< Forward opens.
+    float trayIdleTime = 3;  ///< Seconds.
+
+    /// Keeps the tray open for another while.
+    static void TrayInteractionEvent();
+
+    void ToggleTrayState(bool isOpen);
+    void OpenTray();
+    void CloseTray();
+    void ToggleTrayIconVisibility(bool status);
+    /// Notes the first visit; there is no animation to it.
+    void AttemptToPlayFTUEAnimation() { CheckIfFTUEAndSetFlag(); }
+    /// True once per install.
+    bool CheckIfFTUEAndSetFlag();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static inline double timeOfLastInteraction = 0;
+
+    void OnLoadingDoneCallback();
+    Routine CloseWhenIdle();
+
+    Ref<ui::CanvasGroup> canvasGroup;
+};
+
+/// A tray button that changes to its preset, and is greyed while that is in force.
+class WaToD_ConfigChangeButton : public Component {
+public:
+    VNL::WaToD::ConfigPresets ConfigToChange = VNL::WaToD::ConfigPresets::DAY;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    void OnButtonPressed();
+    void OnConfigChanged(VNL::WaToD::ConfigPresets changedConfig);
+
+    Ref<ui::Button> button;
+};
+
+/// Puts the tray on a canvas: its icon is anchored to the top right corner, `offset` from it, and it opens leftwards.
+WaToDConfigTray& BuildWeatherTray(Object& canvas, Vec2 offset);
