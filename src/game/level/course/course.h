@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/level/course/level_record.h"
+#include "game/traffic/course/course_rules.h"
+#include "world/roads/road_network.h"
+
+/// Where a level ends.
+struct FinishSpot {
+    FinishKind kind = FinishKind::StopBox;
+    PathPose pose;     ///< Its middle, facing as the parked car does.
+    float offset = 0;  ///< Metres from the lane's middle to its own, to the right.
+
+    bool IsAcrossTheLane() const { return kind == FinishKind::ForwardBay || kind == FinishKind::ReverseBay; }
+
+    /// The spot of that kind level with a place on a lane; none where there is no room for one.
+    static std::optional<FinishSpot> At(const RoadNetwork& network, LanePoint place, FinishKind kind);
+};
+
+/// Road works that leave a gap to one side of the lane, and then to the other.
+struct Chicane {
+    static constexpr float kGateSpacing = 26;  ///< Metres.
+    static constexpr float kMargin = 16;       ///< Metres of free lane before the first gate and after the second.
+
+    float firstGate = 0;  ///< Metres along the route.
+    float side = 1;       ///< The first gap lies to the right for 1, to the left for -1.
+
+    Stretch Extent() const { return {firstGate - kMargin, firstGate + kGateSpacing + kMargin}; }
+};
+
+/// A level laid out on the town, worked out from its record without making an object.
+struct Course {
+    CoursePlan rules;
+    std::vector<float> checkpoints;  ///< Metres along the route.
+    std::vector<Chicane> chicanes;
+    FinishSpot finish;  ///< Level with the end of the route.
+
+    const Route& Way() const { return rules.route; }
+    /// What the town has no room for; empty when the level is as its record says.
+    const std::string& Problem() const { return rules.problem; }
+
+    /// Throws `std::runtime_error` for a route that cannot be driven.
+    static Course LayOut(const LevelRecord& record);
+    static Course LayOut(const LevelRecord& record, const Route& route);
+};
