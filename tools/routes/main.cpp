@@ -17,7 +17,8 @@ bool IsSound(const LevelRecord& record) {
 /// One record a line, so that a changed level is a changed line.
 std::string Print(const std::vector<Json>& levels) {
     std::vector<std::string> lines;
-    for (const Json& level : levels) lines.push_back("  " + Replace(Replace(level.Dump(), ",\"", ", \""), "\":", "\": "));
+    for (const Json& level : levels)
+        lines.push_back("  " + Replace(Replace(level.Dump(), ",\"", ", \""), "\":", "\": "));
     return "[\n" + Join(lines, ",\n") + "\n]\n";
 }
 
@@ -33,7 +34,8 @@ int FillChapter(std::vector<Json>& levels, bool isCurriculum, uint64_t seed) {
         LevelRecord record = LevelRecord::FromJson(levels[i]);
         taught.insert(record.features.begin(), record.features.end());
         if (IsSound(record)) continue;
-        const RouteWish wish{levels[i]["length"].Float(500), levels[i]["at"].String(), isCurriculum ? std::optional(taught) : std::nullopt};
+        const RouteWish wish{levels[i]["length"].Float(500), levels[i]["at"].String(),
+                             isCurriculum ? std::optional(taught) : std::nullopt};
         if (!search.Draw(record, wish, seed * 1000 + i)) {
             failures += Complain("draw-routes", Format("no route fits level {0}: {1}", i + 1, levels[i].Dump()), 1);
             continue;
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
     const CommandLine line{
         "draw-routes [OPTION]... FILE",
         "Gives a route to every level of FILE that has none, or whose route no longer fits the town.",
-        {{"--curriculum", "avoid junctions that no earlier level has taught", [&](const std::string&) { isCurriculum = true; }},
+        {{"--curriculum", "avoid junctions that no earlier level has taught",
+          [&](const std::string&) { isCurriculum = true; }},
          {"--seed N", "draw other routes (1)", [&](const std::string& text) { seed = ParseInt(text).value_or(1); }}},
         1};
     const std::vector<std::string> paths = line.Parse(argc, argv);

@@ -35,11 +35,14 @@ std::vector<std::string> LessonsFor(const RoadNetwork& network, const Lane& conn
 }
 
 bool IsKnown(const RoadNetwork& network, const Lane& connector, const RouteWish& wish) {
-    return !wish.taught || std::ranges::all_of(LessonsFor(network, connector), [&](const auto& lesson) { return wish.taught->contains(lesson); });
+    return !wish.taught || std::ranges::all_of(LessonsFor(network, connector),
+                                               [&](const auto& lesson) { return wish.taught->contains(lesson); });
 }
 
 bool CanStartAt(const RoadNetwork& network, const Lane& lane, float distance) {
-    const auto isNear = [&](const LaneSite& site) { return distance > site.from - kRoomAheadOfStart && distance < site.to + kRoomBehindStart; };
+    const auto isNear = [&](const LaneSite& site) {
+        return distance > site.from - kRoomAheadOfStart && distance < site.to + kRoomBehindStart;
+    };
     const RoadKind kind = network.roads[lane.road].profile.kind;
     return lane.index == 0 && kind != RoadKind::Ramp && kind != RoadKind::Ring && distance >= kRoomBehindStart &&
            distance <= lane.Length() - kRoomAheadOfStart && std::abs(lane.path.PoseAt(distance).forward.y) < 0.02f &&
@@ -61,7 +64,8 @@ std::vector<LanePoint> RouteSearch::FinishPlaces(FinishKind kind) const {
         std::vector<float> distances;
         for (float distance = 0; distance < lane.Length(); distance += 10) distances.push_back(distance);
         for (const Lot& lot : network.roads[lane.road].lots) {
-            for (const PathPose& bay : lot.bays) distances.push_back(std::round(lane.path.Project(bay.position).distance * 10) / 10);
+            for (const PathPose& bay : lot.bays)
+                distances.push_back(std::round(lane.path.Project(bay.position).distance * 10) / 10);
         }
         for (float distance : distances) {
             if (FinishSpot::At(network, {lane.id, distance}, kind)) places.push_back({lane.id, distance});
@@ -70,7 +74,8 @@ std::vector<LanePoint> RouteSearch::FinishPlaces(FinishKind kind) const {
     return places;
 }
 
-std::optional<Route> RouteSearch::WalkBack(LanePoint finish, float length, const RouteWish& wish, Random& random) const {
+std::optional<Route> RouteSearch::WalkBack(LanePoint finish, float length, const RouteWish& wish,
+                                           Random& random) const {
     std::vector<int> lanes{finish.lane};
     std::set<int> crossed{network.lanes[finish.lane].junction};
     float start = finish.distance - length;  // Along the first lane; below 0 while the route is too short.
@@ -131,13 +136,13 @@ bool RouteSearch::Draw(LevelRecord& record, const RouteWish& wish, uint64_t seed
         const float length = wish.length * random.Range(1 - slack / 2, 1 + slack);
         const std::optional<Route> route = WalkBack(random.Pick(finishes), length, wish, random);
         if (!route || taken.contains(JunctionsOf(*route)) || !Passes(*route, wish.place)) continue;
-        if (CouldHold(*route, record.features) && Course::LayOut(record, *route).Problem().empty()) found.push_back(*route);
+        if (CouldHold(*route, record.features) && Course::LayOut(record, *route).Problem().empty())
+            found.push_back(*route);
     }
     if (found.empty()) return false;
 
-    const Route& best = *std::ranges::min_element(found, {}, [&](const Route& route) {
-        return Wear(route) + 10 * std::abs(route.Length() / wish.length - 1);
-    });
+    const Route& best = *std::ranges::min_element(
+        found, {}, [&](const Route& route) { return Wear(route) + 10 * std::abs(route.Length() / wish.length - 1); });
     record.route = DescribeRoute(network, LanesOf(best));
     record.start = std::round(best.LanePointAt(0).distance);
     record.end = std::round(best.LanePointAt(best.Length()).distance * 10) / 10;

@@ -7,7 +7,7 @@
 
 /// What a level asks of a route besides its record.
 struct RouteWish {
-    float length = 0;  ///< Metres.
+    float length = 0;   ///< Metres.
     std::string place;  ///< A road, site or lot that it must pass; may be empty.
     /// The features that the player knows by now. A route avoids junctions that need others. None knows all.
     std::optional<std::set<std::string>> taught;

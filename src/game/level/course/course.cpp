@@ -20,12 +20,15 @@ bool IsStraight(const Path& path, float from, float to) {
 }
 
 bool CrossesSite(const Lane& lane, Stretch stretch) {
-    return std::ranges::any_of(lane.sites, [&](const LaneSite& site) { return stretch.Overlaps({site.from, site.to}); });
+    return std::ranges::any_of(lane.sites, [&](const LaneSite& site) {
+        return stretch.Overlaps({site.from, site.to});
+    });
 }
 
 const KerbStrip* StripAlong(const Lane& lane, KerbStrip::Kind kind, Stretch stretch) {
     for (const KerbStrip& strip : lane.strips) {
-        if (strip.kind == kind && strip.offset > 0 && strip.from <= stretch.from && stretch.to <= strip.to) return &strip;
+        if (strip.kind == kind && strip.offset > 0 && strip.from <= stretch.from && stretch.to <= strip.to)
+            return &strip;
     }
     return nullptr;
 }
@@ -80,7 +83,8 @@ bool HasRoomFor(const Course& course, const Chicane& chicane) {
     const Stretch extent = chicane.Extent();
     const Route::Leg& leg = route.Legs()[route.LegAt(extent.from)];
     const Lane& lane = route.Network().lanes[leg.lane];
-    if (lane.IsConnector() || lane.speedLimit > 40 || extent.to > std::min(leg.end - 8, route.Length() - kApproach)) return false;
+    if (lane.IsConnector() || lane.speedLimit > 40 || extent.to > std::min(leg.end - 8, route.Length() - kApproach))
+        return false;
     const Stretch onLane{extent.from - leg.start, extent.to - leg.start};
     if (!IsStraight(lane.path, onLane.from, onLane.to) || CrossesSite(lane, onLane)) return false;
     const auto holdsFeature = [&](const CoursePlan::Placed& placed) {
@@ -115,8 +119,9 @@ std::optional<FinishSpot> FinishSpot::At(const RoadNetwork& network, LanePoint p
 
     FinishSpot spot{kind};
     const std::optional<float> offset = kind == FinishKind::StopBox ? 0
-                                        : spot.IsAcrossTheLane()    ? LotOffset(network, lane, place.distance)
-                                                                    : KerbOffset(lane, place.distance, reverses ? kParallelReach : kRunOut);
+                                        : spot.IsAcrossTheLane()
+                                            ? LotOffset(network, lane, place.distance)
+                                            : KerbOffset(lane, place.distance, reverses ? kParallelReach : kRunOut);
     if (!offset) return {};
     spot.offset = *offset;
     spot.pose = lane.path.PoseAt(place.distance).Shifted(*offset);

@@ -30,7 +30,8 @@ int ConnectorBetween(const RoadNetwork& network, const Lane& from, const Lane& t
     for (int connector : from.successors) {
         if (network.lanes[connector].successors.front() == to.id) return connector;
     }
-    throw std::runtime_error(Format("there is no turn from \"{0}\" to \"{1}\"", StepOf(network, from), StepOf(network, to)));
+    throw std::runtime_error(
+        Format("there is no turn from \"{0}\" to \"{1}\"", StepOf(network, from), StepOf(network, to)));
 }
 
 }  // namespace
