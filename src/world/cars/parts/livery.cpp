@@ -55,13 +55,16 @@ void AddRoundel(Coachwork& work) {
     work.Decal(View::Side(), Stroke(center - Vec2(0, 0.12f), center + Vec2(0, 0.12f), 0.055f), kPiano, 3);
 }
 
+/// A shield on the door.
 void AddBadge(Coachwork& work) {
     const Vec2 center(BetweenWheels(work, 0.3f), Flank(work, 0.55f));
-    for (const float up : {-0.16f, 0.16f}) {
-        const Outline points{center + Vec2(0, up), center + Vec2(up * 0.87f, -up / 2),
-                             center - Vec2(up * 0.87f, up / 2)};
-        work.Decal(View::Side(), points, Gloss(Color::Hex(0xe0ac22)), 2);
-    }
+    const auto shield = [&](float size) {
+        Outline outline{{0, 1}, {0.8f, 0.8f}, {0.8f, -0.1f}, {0.5f, -0.7f}, {0, -1.1f}, {-0.5f, -0.7f}, {-0.8f, -0.1f}, {-0.8f, 0.8f}};
+        for (Vec2& point : outline) point = center + point * size;
+        return outline;
+    };
+    work.Decal(View::Side(), shield(0.14f), Gloss(Color::Hex(0xe0ac22)), 2);
+    work.Decal(View::Side(), shield(0.085f), Gloss(Color::Hex(0x1d2b52)), 3);
 }
 
 void AddCheckers(Coachwork& work) {
