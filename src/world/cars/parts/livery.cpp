@@ -59,7 +59,8 @@ void AddRoundel(Coachwork& work) {
 void AddBadge(Coachwork& work) {
     const Vec2 center(BetweenWheels(work, 0.3f), Flank(work, 0.55f));
     const auto shield = [&](float size) {
-        Outline outline{{0, 1}, {0.8f, 0.8f}, {0.8f, -0.1f}, {0.5f, -0.7f}, {0, -1.1f}, {-0.5f, -0.7f}, {-0.8f, -0.1f}, {-0.8f, 0.8f}};
+        Outline outline{{0, 1},     {0.8f, 0.8f},   {0.8f, -0.1f},  {0.5f, -0.7f},
+                        {0, -1.1f}, {-0.5f, -0.7f}, {-0.8f, -0.1f}, {-0.8f, 0.8f}};
         for (Vec2& point : outline) point = center + point * size;
         return outline;
     };
