@@ -84,13 +84,18 @@ class MeshCollider : public Collider {
 public:
     MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices);
     explicit MeshCollider(const MeshData& mesh);
+    /// For a large mesh that never changes: its search tree is built once and kept for as long as the mesh lives.
+    explicit MeshCollider(const MeshPtr& mesh) : MeshCollider(mesh->Data()) { source = mesh; }
 
     const std::vector<Vec3>& Points() const { return points; }
     const std::vector<uint32_t>& Indices() const { return indices; }
+    /// The mesh that it was made from, if that is shared.
+    const MeshPtr& Source() const { return source; }
 
 private:
     std::vector<Vec3> points;
     std::vector<uint32_t> indices;
+    MeshPtr source;
 };
 
 /// A contact of two solid colliders, at least one of them on a dynamic body, as one of the two sees it.

@@ -129,9 +129,10 @@ PathPose signs::Roadside(const RoadNetwork& network, LanePoint place) {
     const float along = road.centre.Project(pose.position).distance;
     const float kerb = road.KerbOffset(lane.forward ? Side::Right : Side::Left, along);
     // Beside a deep lot the kerb is out of sight, so the post stands where the plain kerb would be.
-    const float offset = kerb > road.profile.HalfWidth() + 4 ? road.profile.HalfWidth() : kerb;
+    const bool inLot = kerb > road.profile.HalfWidth() + 4;
+    const float offset = inLot ? road.profile.HalfWidth() : kerb;
     pose = pose.Shifted(offset + kBehindKerb - road.profile.LaneOffset(lane.index));
-    pose.position.y += RoadNetwork::kKerbHeight;
+    if (!inLot) pose.position.y += RoadNetwork::kKerbHeight;
     return pose;
 }
 

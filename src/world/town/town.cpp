@@ -135,8 +135,8 @@ void AddTown(Object& root, const std::string& city) {
 
     Object& street = root.AddChild("Street");
     street.tag = "Street";
-    street.Add<MeshCollider>(model.street->Data());
-    root.AddChild("Solids").Add<MeshCollider>(model.solids->Data());
+    street.Add<MeshCollider>(model.street);
+    root.AddChild("Solids").Add<MeshCollider>(model.solids);
 }
 
 }  // namespace town

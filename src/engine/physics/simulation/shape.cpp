@@ -3,6 +3,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <map>
+
 namespace physics {
 namespace {
 
@@ -57,6 +59,15 @@ bool BoxesOverlap(Vec3 halfA, Vec3 halfB, const btTransform& b) {
 
 bool Contains(const btCollisionShape& shape, const btTransform& pose, Vec3 point) {
     return Overlap(shape, pose, btSphereShape(kLeastHalfSize), ToBullet(Pose{point}));
+}
+
+/// The search tree of a shared mesh, built from the first shape that asks for it.
+btOptimizedBvh& SharedTree(const MeshPtr& mesh, btBvhTriangleMeshShape& shape) {
+    static std::map<std::weak_ptr<Mesh>, btOptimizedBvh, std::owner_less<>> trees;
+    std::erase_if(trees, [](const auto& entry) { return entry.first.expired(); });
+    const auto [entry, isNew] = trees.try_emplace(mesh);
+    if (isNew) entry->second.build(shape.getMeshInterface(), true, shape.getLocalAabbMin(), shape.getLocalAabbMax());
+    return entry->second;
 }
 
 }  // namespace
@@ -118,7 +129,10 @@ void Shape::MakeMeshGeometry(const MeshCollider& mesh) {
     part.m_vertexStride = sizeof(Vec3);
     triangles = std::make_unique<btTriangleIndexVertexArray>();
     triangles->addIndexedMesh(part);
-    geometry = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    const bool sharesTree = mesh.Source() && scale == Vec3(1);
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true, !sharesTree);
+    if (sharesTree) shape->setOptimizedBvh(&SharedTree(mesh.Source(), *shape));
+    geometry = std::move(shape);
 }
 
 std::optional<RayHit> Shape::Cast(Vec3 origin, Vec3 direction, float maxDistance) const {

@@ -41,10 +41,18 @@ public:
     }
 
 private:
+    bool HasRoomAt(float distance) const {
+        const auto crowds = [&](float other) { return std::abs(other - distance) < kLeastGap; };
+        const auto opensHere = [&](const KerbStrip& strip) {
+            const bool deep = strip.kind == KerbStrip::Kind::CarPark || strip.kind == KerbStrip::Kind::OpenLot;
+            return deep && strip.offset > 0 && distance > strip.from - Lot::kTaper && distance < strip.to + Lot::kTaper;
+        };
+        return std::ranges::none_of(taken, crowds) && std::ranges::none_of(lane.strips, opensHere);
+    }
+
     /// Moves the post back towards the lane's start until it has room, or leaves it out.
     void Post(float distance, std::vector<std::string> faces) {
-        const auto crowded = [&](float other) { return std::abs(other - distance) < kLeastGap; };
-        while (distance >= 0 && std::ranges::any_of(taken, crowded)) distance -= 1;
+        while (distance >= 0 && !HasRoomAt(distance)) distance -= 1;
         if (distance < 0) return;
         taken.push_back(distance);
         signs.push_back({::signs::Roadside(network, {lane.id, distance}), std::move(faces)});
