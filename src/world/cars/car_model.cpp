@@ -12,7 +12,7 @@ using MaterialSet = std::vector<MaterialPtr>;
 
 /// Takes the right front door out of the skins, and leaves a dark doorway in its place.
 Sculpt CutDoor(Coachwork& work, const DoorFrame& frame) {
-    const View view = View::Side(work.cabin.RoofHalfWidth() * 0.9f);
+    const View view = View::Side(std::max(work.cabin.RoofHalfWidth() * 0.9f, work.cabin.HalfWidth(frame.high.x) - 0.16f));
     const Outline outline = Rectangle(frame.low, frame.high);
     Skin panel = work.bodySkin.Cut(view, outline);
     panel.Add(work.cabinSkin.Cut(view, outline));
@@ -106,7 +106,6 @@ void BuildSpoiler(Object& root, const Coachwork& work, const MaterialSet& materi
 
 void BuildAnchors(Object& root, const Coachwork& work, CarModel& model) {
     const float screenZ = work.cabin.front;
-    model.eyePoint = root.AddChild("InteriorPoint", model.dimensions.eye, {4, 0, 0});
     model.bonnetPoint = root.AddChild("BonnetPoint", work.OnTop(0, screenZ) + Vec3(0, 0.36f, 0.12f), {3, 0, 0});
     model.beamAnchor = root.AddChild("BeamAnchor", {0, work.car.body.nose - 0.1f, work.body.front});
     model.neonAnchor = root.AddChild("NeonAnchor", {0, 0.03f, 0});

@@ -38,7 +38,7 @@ MeshPtr LightMesh(Coachwork& work, std::initializer_list<Glow> glows, Sides side
     for (const float mirror : mirrors) {
         for (const Glow& glow : glows) {
             for (const Vec3& center : work.Lit(glow.lamp).centers)
-                AppendHalo(data, center * Vec3(mirror, 1, 1), glow.haloSize, glow.color.WithAlpha(0.6f), kHaloSlot);
+                AppendHalo(data, center * Vec3(mirror, 1, 1), glow.haloSize, glow.color.WithAlpha(0.5f), kHaloSlot);
         }
     }
     return Mesh::Create(std::move(data));

@@ -20,8 +20,8 @@ struct Glow {
 };
 
 inline constexpr Glow kHeadGlow{Lamp::Head, Color::Hex(0xfff8e0), 0.9f};
-inline constexpr Glow kTailGlow{Lamp::Tail, Color::Hex(0xf01820), 0.5f};
-inline constexpr Glow kBrakeGlow{Lamp::Tail, Color::Hex(0xff3428), 0.8f};
+inline constexpr Glow kTailGlow{Lamp::Tail, Color::Hex(0xf01820), 0.42f};
+inline constexpr Glow kBrakeGlow{Lamp::Tail, Color::Hex(0xff3428), 0.6f};
 inline constexpr Glow kReverseGlow{Lamp::Reverse, kWhite, 0.5f};
 inline constexpr Glow kFrontSignalGlow{Lamp::FrontSignal, Color::Hex(0xffb428), 0.65f};
 inline constexpr Glow kRearSignalGlow{Lamp::RearSignal, Color::Hex(0xffb428), 0.65f};

@@ -48,7 +48,7 @@ View Coachwork::RearView() const {
 
 Outline Coachwork::Panel(Vec2 low, Vec2 high, float radius) const {
     const int steps = radius > 0.045f ? 4 : 2;
-    return Rounded(low, high, Vec2(radius), IsNear() ? steps : steps / 4);
+    return Rounded(low, high, Vec2(radius), IsNear() ? steps : radius > 0.1f ? 2 : steps / 4);
 }
 
 void Coachwork::Decal(const View& view, const Outline& outline, Ink ink, float layer) {

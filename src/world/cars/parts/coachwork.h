@@ -72,9 +72,6 @@ DoorFrame DoorOf(const CarDescription& car, const BodySurface& body, const Cabin
 /// Sinks a hollow, such as a load bed, into the top of the body.
 void SinkTub(Coachwork& work, float halfWidth, float frontZ, float rearZ, float floor, Ink lining);
 
-/// The path of the right half of an open car's windscreen frame.
-MeshBuilder::Ring ScreenFrame(const Coachwork& work);
-
 void AddWheelHousings(Coachwork& work);
 void AddGlazing(Coachwork& work);
 void AddLamps(Coachwork& work);

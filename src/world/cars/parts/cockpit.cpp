@@ -6,8 +6,8 @@
 namespace coach {
 namespace {
 
-constexpr Ink kDash = Matte(Color::Hex(0x34373e));
-constexpr Ink kLining = Matte(Color::Hex(0x8d8a86));
+constexpr Ink kDash = Matte(Color::Hex(0x4a4e58));
+constexpr Ink kLining = Matte(Color::Hex(0xc4c0b8));
 constexpr Ink kLeather = Matte(Color::Hex(0x8a5636));
 constexpr Ink kDialFace{Slot::Glow, Color::Hex(0x0d1320)};
 constexpr Ink kDialMark{Slot::Glow, Color::Hex(0xdfe9f5)};
@@ -28,10 +28,10 @@ void ShapeSteeringWheel(Sculpt& mesh) {
         const auto upright = mesh.Push(Vec3(0), {90, 0, 0});
         mesh.With(kRubber).Torus(Vec3(0), kWheelRadius, 0.017f, mesh.Segments(28), mesh.Segments(8));
     }
-    mesh.With(kSteel).Block({-kWheelRadius, -0.03f, 0}, {kWheelRadius, 0.002f, 0.016f});
+    mesh.With(kDash).Block({-kWheelRadius, -0.03f, 0}, {kWheelRadius, 0.002f, 0.016f});
     mesh.Block({-0.018f, -kWheelRadius, 0}, {0.018f, 0, 0.016f});
     mesh.With(kRubber).Block({-0.062f, -0.06f, -0.025f}, {0.062f, 0.035f, 0.04f}, 0.03f);
-    mesh.With(kChrome).Disc({0, -0.01f, -0.027f}, -kForward, 0.018f, 4);
+    mesh.With(kPaint).Disc({0, -0.01f, -0.027f}, -kForward, 0.02f, 12);
 }
 
 void ShapeSeat(Sculpt& mesh, Vec3 hips, float top) {
@@ -79,29 +79,40 @@ void ShapeCentreConsole(Sculpt& mesh, const Seating& seating) {
 /// The right half of the dashboard, the door card and the floor.
 void ShapeCabinHalf(Sculpt& mesh, const Coachwork& work, const Seating& seating) {
     const float x = seating.halfWidth + 0.04f, top = seating.dashTop, z = seating.dashZ, floor = seating.hips.y - 0.25f;
-    const float scuttle = work.body.Top(0, work.cabin.front) + 0.005f;
-    const Outline dash{{z + 0.12f, floor},        {z, top - 0.24f},
-                       {z - 0.015f, top - 0.06f}, {z + 0.04f, top - 0.01f},
-                       {z + 0.16f, top},          {std::max(z + 0.2f, work.cabin.front - 0.04f), scuttle},
-                       {work.cabin.front, floor}};
+    const Outline dash{{z + 0.12f, floor}, {z, top - 0.24f},         {z - 0.015f, top - 0.06f}, {z + 0.04f, top - 0.01f},
+                       {z + 0.16f, top},   {z + 0.32f, top - 0.05f}, {z + 0.32f, floor}};
     mesh.With(kDash).Blade(dash, 0, x);
     mesh.With(kPaint).Block({0, top - 0.15f, z - 0.016f}, {x, top - 0.125f, z + 0.02f});
-    mesh.With(kVoid).Block({x - 0.24f, top - 0.11f, z - 0.02f}, {x - 0.1f, top - 0.06f, z + 0.02f}, 0.012f);
-    const float belt = work.body.Top(x, seating.eye.z);
-    mesh.With(kDash).Block({x - 0.05f, floor, work.cabin.rear}, {x + 0.03f, belt + 0.01f, z + 0.2f}, 0.02f);
-    mesh.With(kLeather).Block({x - 0.1f, belt - 0.26f, seating.eye.z - 0.3f}, {x, belt - 0.16f, z - 0.1f}, 0.03f);
+    mesh.With(kVoid).Block({x - 0.2f, top - 0.11f, z - 0.02f}, {x - 0.08f, top - 0.06f, z + 0.02f}, 0.012f);
+    const float belt = top - 0.04f;
+    mesh.With(kDash).Block({x - 0.05f, floor, work.cabin.rear}, {x + 0.03f, belt, z + 0.3f}, 0.02f);
+    mesh.With(kLeather).Block({x - 0.08f, belt - 0.24f, seating.eye.z - 0.3f}, {x, belt - 0.09f, z - 0.05f}, 0.03f);
     mesh.With(kVoid).Block({0, floor - 0.02f, work.cabin.rear}, {x, floor, z + 0.3f});
     mesh.With(kDash).Block({0, floor, work.cabin.rear}, {x, belt, work.cabin.rear + 0.05f});
     ShapeSeat(mesh, seating.hips, seating.eye.y);
 }
 
-/// The bonnet and the boot from outside, the pillars and the roof from inside.
-Skin ShellAroundDriver(const Coachwork& work, const Seating& seating) {
-    Skin shell = work.bodySkin.Copy(View::Unrolled(), Rectangle({-1, 1}, {4, 4}));
-    shell.Add(work.decals.Copy(View::Top(), Rectangle({-1, work.cabin.front}, {3, work.body.front})));
-    shell.Cut(View::Top(), Rectangle({-1, work.cabin.rear}, {seating.halfWidth, work.cabin.front - 0.06f}));
-    shell.Add(Skin(work.cabinSkin).Flip().Dye(kLining));
-    return shell;
+/// The bonnet, the wings and the boot, which the driver looks out over.
+Skin PanelsInView(const Coachwork& work, const Seating& seating) {
+    Skin panels = work.bodySkin.Copy(View::Unrolled(), Rectangle({-1, 1}, {4, 4}));
+    panels.Add(work.decals.Copy(View::Top(), Rectangle({-1, work.cabin.front}, {3, work.body.front})));
+    panels.Cut(View::Top(), Rectangle({-1, work.cabin.rear}, {seating.halfWidth, seating.dashZ + 0.15f}));
+    return panels;
+}
+
+/// The right pillars and half of the roof. They stand around the eye and not where the outside has them, or a low
+/// car would leave its driver only a slit to look through.
+void ShapeRoofHalf(Sculpt& mesh, const Coachwork& work, const Seating& seating) {
+    const float rake = Clamp(work.cabin.front - work.cabin.roofFront, 0.05f, 0.45f);
+    const Vec3 foot(seating.halfWidth + 0.02f, seating.dashTop - 0.12f, seating.dashZ + 0.22f);
+    const Vec3 head(foot.x - std::min(work.car.cabin.lean, 0.13f), seating.eye.y + 0.29f, foot.z - rake + 0.05f);
+    const Vec3 middle(0, head.y + 0.025f, head.z + 0.05f);
+    mesh.With(work.IsOpen() ? kPiano : kLining).Tube({foot, Lerp(foot, head, 0.92f), Lerp(head, middle, 0.1f), middle}, 0.03f);
+    if (work.IsOpen()) return;
+    const Vec3 back(head.x, head.y, seating.eye.z - 0.35f);
+    mesh.Block({0, head.y + 0.01f, work.cabin.rear}, {head.x + 0.03f, head.y + 0.08f, head.z + 0.02f});
+    mesh.Rod(head, back, 0.035f);
+    mesh.Rod(back, {foot.x, foot.y, back.z}, 0.05f);
 }
 
 }  // namespace
@@ -115,6 +126,16 @@ Seating::Seating(const CarDescription& car, const BodySurface& body, const Cabin
     hips = {eye.x, std::max(eye.y - 0.66f, car.body.clearance + 0.2f), z - 0.05f};
     dashZ = z + 0.72f;
     dashTop = std::min(cowl + 0.12f, eye.y - 0.25f);
+}
+
+Seating Seating::ForDriving(const BodySurface& body) const {
+    Seating roomy = *this;
+    const float wingZ = std::max(body.axles.front(), dashZ);
+    const float bonnet = std::max(body.Top(body.HalfWidth(wingZ) * 0.7f, wingZ), body.Top(0, dashZ + 0.3f));
+    roomy.halfWidth = std::max(halfWidth, 0.72f);
+    roomy.eye = {std::min(eye.x, -0.37f), std::max(eye.y, bonnet + 0.42f), eye.z};
+    roomy.dashTop = roomy.eye.y - 0.29f;
+    return roomy;
 }
 
 void AddOpenCockpit(Coachwork& work) {
@@ -131,16 +152,17 @@ void AddOpenCockpit(Coachwork& work) {
 }
 
 void BuildInterior(Object& root, const Coachwork& work, const std::vector<MaterialPtr>& materials, CarModel& model) {
-    const Seating seating(work.car, work.body, work.cabin);
+    const Seating seating = Seating(work.car, work.body, work.cabin).ForDriving(work.body);
+    model.eyePoint = root.AddChild("InteriorPoint", seating.eye, {5, 0, 0});
     Object& interior = root.AddChild("Interior").SetActive(false);
     model.interior = interior;
 
     Sculpt mesh;
-    const Skin shell = ShellAroundDriver(work, seating);
+    const Skin panels = PanelsInView(work, seating);
     mesh.Mirrored([&] {
-        mesh.Wrap(shell);
+        mesh.Wrap(panels);
         ShapeCabinHalf(mesh, work, seating);
-        if (work.IsOpen()) mesh.With(kPiano).Pipe(ScreenFrame(work), 0.024f);
+        ShapeRoofHalf(mesh, work, seating);
     });
     ShapeCentreConsole(mesh, seating);
 

@@ -14,6 +14,8 @@ struct Seating {
     float dashZ, dashTop;
 
     Seating(const CarDescription& car, const BodySurface& body, const CabinSurface& cabin);
+    /// The same, raised and widened until the road shows well over the bonnet.
+    Seating ForDriving(const BodySurface& body) const;
 };
 
 /// The seats and dashboard of a car without a roof, as seen from outside.

@@ -67,6 +67,14 @@ void ColourRoof(Coachwork& work) {
     work.cabinSkin.Add(work.cabinSkin.Cut(View::Unrolled(), top).Dye(work.Accent()));
 }
 
+MeshBuilder::Ring ScreenFrame(const Coachwork& work) {
+    MeshBuilder::Ring frame;
+    for (const float share : {0.f, 0.1f, 0.3f, 0.55f, 0.8f, 0.96f})
+        frame.push_back(work.cabin.At(kFrameEnd * share, kFrameTop));
+    for (const float share : {0.93f, 0.5f, 0.f}) frame.push_back(work.cabin.At(kFrameEnd, kFrameTop * share));
+    return frame;
+}
+
 /// Leaves only the windscreen, in a frame, ahead of a sunken cockpit.
 void OpenUp(Coachwork& work) {
     const Outline screen = Rectangle({-1, 0}, {kFrameEnd, kFrameTop});
@@ -78,14 +86,6 @@ void OpenUp(Coachwork& work) {
 }
 
 }  // namespace
-
-MeshBuilder::Ring ScreenFrame(const Coachwork& work) {
-    MeshBuilder::Ring frame;
-    for (const float share : {0.f, 0.1f, 0.3f, 0.55f, 0.8f, 0.96f})
-        frame.push_back(work.cabin.At(kFrameEnd * share, kFrameTop));
-    for (const float share : {0.93f, 0.5f, 0.f}) frame.push_back(work.cabin.At(kFrameEnd, kFrameTop * share));
-    return frame;
-}
 
 void AddGlazing(Coachwork& work) {
     if (work.IsOpen()) return OpenUp(work);

@@ -174,6 +174,18 @@ void AddTailLamps(Coachwork& work) {
     if (work.car.tailLamps == "bar") AddLightBar(work, work.RearView(), spot, kTail);
 }
 
+/// Lamps in a little housing on each rear mudguard.
+void AddFenderLamps(Coachwork& work) {
+    const CarDescription& car = work.car;
+    const Vec3 center(car.body.width / 2 - car.wheels.width * 0.7f, car.wheels.radius * 1.85f,
+                      work.body.axles.back() - work.body.archRadius * 1.3f - 0.1f);
+    const Vec3 reach(0.085f, 0.13f, 0);
+    work.half.With(kChrome).Block(center - reach, center + reach + kForward * 0.36f, 0.03f);
+    AddRoundLens(work, center + Vec3(0, 0.045f, -0.004f), 0.07f, -1, kRedLens, Lamp::Tail);
+    AddRoundLens(work, center + Vec3(0.035f, -0.07f, -0.004f), 0.036f, -1, kAmberLens, Lamp::RearSignal);
+    AddRoundLens(work, center + Vec3(-0.038f, -0.07f, -0.004f), 0.028f, -1, kEnamel, Lamp::Reverse);
+}
+
 /// A lorry's lamps sit on a beam under its load.
 void AddLampBeam(Coachwork& work) {
     const float x = work.car.body.width / 2 - 0.05f, y = work.car.wheels.radius * 1.45f, z = work.car.Z(1);
@@ -187,7 +199,10 @@ void AddLampBeam(Coachwork& work) {
 
 void AddLamps(Coachwork& work) {
     (work.car.headlamps == "pod" ? AddPodLamp : AddHeadlamps)(work);
-    (work.car.body.end < 1 ? AddLampBeam : AddTailLamps)(work);
+    const BodyShape& shape = work.car.body;
+    if (shape.end < 1) return AddLampBeam(work);
+    const bool tailTooLow = !shape.fenders.empty() && shape.tail - shape.clearance < 0.55f;
+    (tailTooLow ? AddFenderLamps : AddTailLamps)(work);
 }
 
 }  // namespace coach

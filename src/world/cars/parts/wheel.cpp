@@ -106,8 +106,12 @@ void ShapeWholeWheel(Sculpt& mesh, const CarDescription& car, const WheelShape& 
     const float rim = wheel.radius * wheel.rimSize;
     mesh.With(kRubber).Cylinder(-face, face, wheel.radius, wheel.radius, 12, false);
     mesh.Disc(face, kRight, wheel.radius, 12);
-    mesh.With(Matte(wheel.rimColor)).Disc(face + kRight * 0.008f, kRight, rim, 10);
-    mesh.With(kPlastic).Disc(face + kRight * 0.016f, kRight, rim * 0.35f, 5);
+    mesh.With(Matte(wheel.rimColor.Shaded(0.9f))).Disc(face + kRight * 0.008f, kRight, rim, 10);
+    // Five dark gaps leave five spokes.
+    for (int i = 0; i < 5; ++i) {
+        const auto turned = mesh.Push(face + kRight * 0.016f, {72.f * i, 0, 0}, Vec3(rim));
+        mesh.With(kVoid).Polygon({{0, 0.28f, 0}, {0, 0.78f, 0.36f}, {0, 0.78f, -0.36f}}, kRight);
+    }
 }
 
 }  // namespace coach
