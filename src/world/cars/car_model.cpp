@@ -12,7 +12,8 @@ using MaterialSet = std::vector<MaterialPtr>;
 
 /// Takes the right front door out of the skins, and leaves a dark doorway in its place.
 Sculpt CutDoor(Coachwork& work, const DoorFrame& frame) {
-    const View view = View::Side(std::max(work.cabin.RoofHalfWidth() * 0.9f, work.cabin.HalfWidth(frame.high.x) - 0.16f));
+    const View view =
+        View::Side(std::max(work.cabin.RoofHalfWidth() * 0.9f, work.cabin.HalfWidth(frame.high.x) - 0.16f));
     const Outline outline = Rectangle(frame.low, frame.high);
     Skin panel = work.bodySkin.Cut(view, outline);
     panel.Add(work.cabinSkin.Cut(view, outline));

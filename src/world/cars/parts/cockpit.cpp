@@ -79,8 +79,9 @@ void ShapeCentreConsole(Sculpt& mesh, const Seating& seating) {
 /// The right half of the dashboard, the door card and the floor.
 void ShapeCabinHalf(Sculpt& mesh, const Coachwork& work, const Seating& seating) {
     const float x = seating.halfWidth + 0.04f, top = seating.dashTop, z = seating.dashZ, floor = seating.hips.y - 0.25f;
-    const Outline dash{{z + 0.12f, floor}, {z, top - 0.24f},         {z - 0.015f, top - 0.06f}, {z + 0.04f, top - 0.01f},
-                       {z + 0.16f, top},   {z + 0.32f, top - 0.05f}, {z + 0.32f, floor}};
+    const Outline dash{{z + 0.12f, floor},       {z, top - 0.24f}, {z - 0.015f, top - 0.06f},
+                       {z + 0.04f, top - 0.01f}, {z + 0.16f, top}, {z + 0.32f, top - 0.05f},
+                       {z + 0.32f, floor}};
     mesh.With(kDash).Blade(dash, 0, x);
     mesh.With(kPaint).Block({0, top - 0.15f, z - 0.016f}, {x, top - 0.125f, z + 0.02f});
     mesh.With(kVoid).Block({x - 0.2f, top - 0.11f, z - 0.02f}, {x - 0.08f, top - 0.06f, z + 0.02f}, 0.012f);
@@ -105,9 +106,11 @@ Skin PanelsInView(const Coachwork& work, const Seating& seating) {
 void ShapeRoofHalf(Sculpt& mesh, const Coachwork& work, const Seating& seating) {
     const float rake = Clamp(work.cabin.front - work.cabin.roofFront, 0.05f, 0.45f);
     const Vec3 foot(seating.halfWidth + 0.02f, seating.dashTop - 0.12f, seating.dashZ + 0.22f);
-    const Vec3 head(foot.x - std::min(work.car.cabin.lean, 0.13f), seating.eye.y + 0.29f, foot.z - rake + 0.05f);
+    const Vec3 head(foot.x - std::min(work.car.cabin.lean, 0.13f), seating.eye.y + 0.19f + 0.2f * (0.45f - rake),
+                    foot.z - rake + 0.05f);
     const Vec3 middle(0, head.y + 0.025f, head.z + 0.05f);
-    mesh.With(work.IsOpen() ? kPiano : kLining).Tube({foot, Lerp(foot, head, 0.92f), Lerp(head, middle, 0.1f), middle}, 0.03f);
+    mesh.With(work.IsOpen() ? kPiano : kLining)
+        .Tube({foot, Lerp(foot, head, 0.92f), Lerp(head, middle, 0.1f), middle}, 0.036f);
     if (work.IsOpen()) return;
     const Vec3 back(head.x, head.y, seating.eye.z - 0.35f);
     mesh.Block({0, head.y + 0.01f, work.cabin.rear}, {head.x + 0.03f, head.y + 0.08f, head.z + 0.02f});
