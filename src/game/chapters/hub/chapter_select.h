@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "game/core/constants/enums.h"
+
+namespace ui {
+class ScrollView;
+class Text;
+}  // namespace ui
+
+/// The hub, to which the game returns between plays: the chapter tiles, their lock popups and the ways to unlock them.
+class ChapterSelect : public Component {
+public:
+    /// The three ways out of a lock, as one popup words them.
+    struct LockTexts {
+        Ref<ui::Text> levels, price, videos;
+    };
+
+    /// Alive only while the hub is the screen.
+    static inline Ref<ChapterSelect> _inst;
+    /// Raised with true whenever the challenges become, or are found, unlocked.
+    static inline Signal<bool> OnChallengesLocked;
+    /// Makes the next hub open the free-drive lock popup.
+    static inline bool autoOWEntryPass = false;
+
+    Ref<ui::Text> coinBalance;
+    Ref<ui::ScrollView> scrollSnapRect;
+    Ref<Object> challengeLock, nightLock;
+    Ref<Object> ftueBlackScreen;
+    std::vector<Ref<Object>> containerItemsToDisable;  ///< First-visit hints. Each disables the button it sits on.
+    Ref<Object> updateGamePopup, noInternetPopup;
+
+    Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
+    Ref<Object> ChallengeLockedPopUp;  ///< While the player cannot afford the price.
+    Ref<Object> ChallengeUnLockedPopUp;  ///< While they can.
+    Ref<Object> ChallengeCongratsPopUp;
+    LockTexts freeDriveTexts, challengeTexts, affordableChallengeTexts;
+
+    ChapterMode currentModeForRewardVideo = ChapterMode::SCOLVAR;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
+
+    /// Starts the level of that name in the current chapter. Offline, a level above the grace count is refused with an alert.
+    static void StartLevel(const std::string& levelNo, const std::string& levelFromSource = "level_select");
+    /// The last unlocked level of the current chapter.
+    static std::string GetLevelName();
+
+    // The hub's buttons.
+    void OpenChapter();
+    void OpenChapterSkipLevelSelect();
+    void OpenMission();
+    void OpenNight();
+    void OpenSeasons();
+    void OpenFreeDrive();
+    void OpenLastPlayedChapter();
+    void OpenStore();
+    void OpenStoreNotEnoughCoinsChapter();
+    void Garage();
+    void OpenSettings();
+    void OnGameCenter();
+    void BacktoIntro();
+    void OnClickNoInternetPopupOkay();
+
+    /// Shows the update prompt if there is a newer version, at most three times an install.
+    void ShowUpdatePopup();
+    void UpdateNow();
+    void UpdateLater();
+
+    /// For the back key: hides the popups that show, and tells whether there were any.
+    bool CloseOpenPopups();
+
+    // Locks.
+    void ShowOpenWorldLockScreen();
+    void RefreshPopupAccordingToCurrentStatus(ChapterMode mode);
+    void UpdateTextAfterLocalization();
+    void LaterLocked();
+    void ChallegneLaterLocked();
+    void ChallengeLaterUnlocked();
+
+    // Unlocking by coins.
+    void FreeDriveUnlockWithCoin();
+    void ChallengeUnlockedNowUnlocked();
+    void ChallengeStoreLocked();
+    void StoredOpenCloseAllTheOpenPopup();
+
+    // Unlocking by videos.
+    void WatchVideoToUnlockChapter(ChapterMode mode);
+    void WatchVideoToUnlockChapterChallenge() { WatchVideoToUnlockChapter(ChapterMode::CHALLENGES); }
+    void WatchVideoToUnlockChapterFreeDrive() { WatchVideoToUnlockChapter(ChapterMode::FREE); }
+    /// For the ad service: counts a paid video for `currentModeForRewardVideo`.
+    void UnlockChapterByWatchAd();
+    /// Counts one video towards free drive; true if it was the last one needed.
+    bool AttemptToUnlockFreeDrive(const Action& onAttempt = {}, const Action& onUnlocked = {});
+
+    // Congratulations.
+    void ShowChallengeCongratsPopup();
+    void ShowFreeDriveUCongratsPopup();
+    void ChallengeDriveNowCongrats();
+    void ChallengeDriveNowCongratsNight();
+    void ChallengeLaterCongrats();
+    void DriveNowCongrats();
+    void LaterCongrats();
+
+private:
+    void HandleFtue();
+    void UpdateChallangesLock(bool unlocked);
+    void ShowChallengeLockScreen();
+    void UnlockWithCoins(ChapterMode mode);
+    void FinishUnlock(ChapterMode mode);
+    void CountChallengeVideo();
+};

@@ -1,0 +1,78 @@
+#include "game/core/constants/progress.h"
+
+#include "engine/base/strings.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/switches.h"
+
+namespace VNLGameConstants {
+namespace {
+
+constexpr Stored<bool> kFreeDriveUnlocked{"IsFreeDriveUnlocked", false};
+constexpr Stored<std::string> kChallengeChapter{"UnlockChallenge_LevelChapterName", "SCOLVAR"};
+constexpr Stored<std::string> kFreeDriveChapter{"UnlockFD_LevelChapterName", "OTHER"};
+constexpr Stored<std::string> kLastPlayedChapter{"LastPlayedChapter", "SCOLVAR"};
+
+constexpr Stored<int> kChallengeVideosLeft{"chapterUnlockChallengesByAdsCountCurrent"};
+constexpr Stored<int> kFreeDriveVideosLeft{"chapterUnlockFreeDriveByAdsCountCurrent"};
+constexpr Stored<int> kNoAdsVideosLeft{"unlockNoAdsByVideoAdsCountCurrent"};
+
+template <const Stored<int>& left, const Stored<int>& total>
+constexpr Computed<int> kCountdown{[] { return prefs::GetInt(left.Key(), total); }, [](const int& count) { left = count; }};
+
+template <const Stored<std::string>& name, ChapterMode unknown>
+constexpr Computed<ChapterMode> kChapterByName{[] { return ParseEnum<ChapterMode>(ToUpper(name.Get())).value_or(unknown); },
+                                               [](const ChapterMode& mode) { name = EnumName(mode); }};
+
+bool AreChallengesOpen() {
+    if (IsChallengesUnlocked || ChallengesForceUnlock == OnStatus) return true;
+    return UnlockChallengesAfterUnlockEvent == OnStatus && ChallengesPlayedOnUnlockEvent;
+}
+
+/// A chapter by its name or its number; anything else is the lessons.
+ChapterMode ParseChapter(const std::string& text) {
+    if (const std::optional<int> number = ParseInt(text)) return static_cast<ChapterMode>(*number);
+    return ParseEnum<ChapterMode>(Trim(text)).value_or(ChapterMode::SCOLVAR);
+}
+
+void SetThreshold(const std::string& text, const Computed<ChapterMode>& chapter, const Stored<int>& count) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() != 2) return;
+    chapter = ParseChapter(parts[0]);
+    count = ParseInt(parts[1]).value_or(count);
+}
+
+std::string ThresholdText(ChapterMode chapter, int count) {
+    return Format("{0},{1}", EnumName(chapter), count);
+}
+
+}  // namespace
+
+constinit const Computed<bool> ChallengesUnlocked{AreChallengesOpen, [](const bool& on) { IsChallengesUnlocked = on; }};
+constinit const Computed<bool> FreeDriveUnlocked{[] { return kFreeDriveUnlocked || OpenWorldForceUnlock == OnStatus; }, [](const bool& on) { kFreeDriveUnlocked = on; }};
+
+constinit const Computed<ChapterMode> UnlockChallenge_LevelChapterName = kChapterByName<kChallengeChapter, ChapterMode::NIGHT>;
+constinit const Computed<ChapterMode> UnlockFD_LevelChapterName = kChapterByName<kFreeDriveChapter, ChapterMode::OTHER>;
+
+constinit const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterDataString{
+    [] { return ThresholdText(UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount); },
+    [](const std::string& text) { SetThreshold(text, UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount); }};
+constinit const Computed<std::string> UnlockFreeDriveByLevelCompleteWithChapterDataString{
+    [] { return ThresholdText(UnlockFD_LevelChapterName, UnlockFD_LevelCount); },
+    [](const std::string& text) { SetThreshold(Contains(text, ",") ? text : "OTHER," + text, UnlockFD_LevelChapterName, UnlockFD_LevelCount); }};
+
+constinit const Computed<int> chapterUnlockChallengesByAdsCountCurrent = kCountdown<kChallengeVideosLeft, chapterUnlockChallengesByAdsCount>;
+constinit const Computed<int> chapterUnlockFreeDriveByAdsCountCurrent = kCountdown<kFreeDriveVideosLeft, chapterUnlockFreeDriveByAdsCount>;
+constinit const Computed<int> unlockNoAdsByVideoAdsCountCurrent = kCountdown<kNoAdsVideosLeft, unlockNoAdsByVideoAdsCount>;
+
+constinit const Computed<std::string> LastPlayedChapterName{[] { return kLastPlayedChapter.Get(); }, [](const std::string& name) { kLastPlayedChapter = name; }};
+constinit const Computed<ChapterMode> LastPlayedChapter = kChapterByName<kLastPlayedChapter, ChapterMode::SCOLVAR>;
+
+int lastPlayedLevelInt() {
+    const std::string level = lastPlayedLevel;
+    if (level == "free_drive_dusk") return 2;
+    if (level == "free_drive_night") return 3;
+    const int number = ParseInt(level).value_or(0);
+    return number == 0 ? 1 : number;
+}
+
+}  // namespace VNLGameConstants

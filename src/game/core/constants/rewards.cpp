@@ -1,0 +1,58 @@
+#include "game/core/constants/rewards.h"
+
+#include <algorithm>
+
+#include "engine/base/clocks.h"
+#include "engine/base/strings.h"
+#include "game/core/constants/stored_lists.h"
+
+namespace VNLGameConstants {
+namespace {
+
+constexpr std::array<int, DailyRewardDays> kDailyCoins{500, 750, 1000, 1250, 1500, 1750, 2000, 2350, 2700, 3050, 3400, 3750, 4100, 4450, 4950, 5450, 5950, 6450, 6950, 7450, 7950, 8700, 9450, 10200, 10950, 11700, 12450, 13200, 13950, 14700};
+const std::vector<int> GiftRewards{500, 750, 1000, 1250, 1500};
+constexpr Stored<std::vector<int>> kGiftRewards{"GetGiftRewards"};
+constexpr Stored<std::vector<bool>> kDaysCollected{"DayDailyRewardCollected"};
+
+auto NearestEntry(const auto& table, int index) {
+    return table[std::clamp(index, 0, static_cast<int>(table.size()) - 1)];
+}
+
+std::string DailyReward(std::string_view overrideKey, int day) {
+    const std::vector<std::string> stored = prefs::GetStringArray(overrideKey);
+    return stored.empty() ? Format("coins:{0}", NearestEntry(kDailyCoins, day)) : NearestEntry(stored, day);
+}
+
+}  // namespace
+
+constinit const Computed<std::vector<bool>> DayDailyRewardCollected = kFlagsOrFalse<kDaysCollected, DailyRewardDays>;
+constinit const Computed<std::vector<int>> GetGiftRewards = kListOrBuiltIn<kGiftRewards, GiftRewards>;
+
+std::string GiftRewardsData = R"({"gifts":[{"reward":[{"C":100},{"B":2},{"K":1}]},{"reward":[{"C":125}]},)"
+                              R"({"reward":[{"C":150}]},{"reward":[{"B":4}]},{"reward":[{"K":3}]}]})";
+
+int GetReviveCoinsExp(int revive) {
+    const std::vector<int> stored = prefs::GetIntArray("ReviveCoins");
+    return stored.empty() ? NearestEntry(revive_coins_exp, revive) : NearestEntry(stored, revive);
+}
+
+std::string GetDailyReward(int day) {
+    return DailyReward("DailyRewards", day);
+}
+
+std::string GetDailyRewardAlternate(int day) {
+    return DailyReward("DailyRewardsAlternate", day);
+}
+
+bool DailyRewardAvailable() {
+    const std::vector<bool> collected = DayDailyRewardCollected;
+    const int day = prefs::GetInt("currentDay");
+    return day >= 0 && day < std::min(DailyRewardDays, static_cast<int>(collected.size())) && !collected[day];
+}
+
+std::string GetCurrentDate() {
+    const DateTime today = clocks::LocalNow();
+    return Format("{0}-{1:D2}-{2:D2}", today.Year(), today.Month(), today.Day());
+}
+
+}  // namespace VNLGameConstants

@@ -1,0 +1,28 @@
+#include "game/core/constants/texts.h"
+
+#include "engine/base/random.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
+#include "game/core/constants/text_keys.h"
+
+namespace VNLGameConstants {
+
+std::string GetTheLocaliseTextOfRemainingVideoAds(float count, bool allCapitals, bool freeVideo) {
+    if (count <= 1 && freeVideo) return Tr(Rng().Pick(upsellsTestDriveBtnTexts));
+    const std::string key = count > 1 ? "Text.Videos" : "Text.Video";
+    return Tr(allCapitals ? key : key + ".CapitalizedCase", count);
+}
+
+std::string GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(float count, bool allCapitals) {
+    return count > 1 ? GetTheLocaliseTextOfRemainingVideoAds(count, allCapitals) : Tr("LevelEndScreen.DriveNow.Text");
+}
+
+void SetLineSpaceIfItIsArabic(ui::Text* text) {
+    if (text) text->lineSpacing = std::abs(text->lineSpacing) * LineSpaceMultiplierForTranslationArabic;
+}
+
+void ShowNoInternetPopup() {
+    ui::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)), Tr(GetOkButtonLocaliseKey));
+}
+
+}  // namespace VNLGameConstants

@@ -1,0 +1,71 @@
+#include "game/core/game_constants.h"
+
+#include "engine/base/random.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
+#include "game/core/lib/lasting.h"
+
+namespace {
+
+constexpr int kFrameRate = 30;
+constexpr float kLargestPhone = 6;  ///< Inches.
+constexpr Stored<int> kSessionCount{"sessioncount"};
+constexpr Stored<std::string> kUserId{"userid"};
+
+/// Made up for each install, so that it tells nothing about the machine.
+std::string NewUserId() {
+    Random random(clocks::UtcNow().ticks);
+    return std::to_string(random.Next());
+}
+
+}  // namespace
+
+void GameConstants::OnCreate() {
+    KeepFirstInstance(constants, *this);
+    tiltSensitivity = prefs::GetFloat("sensitivity", 1);
+    clocks::SetTargetFrameRate(kFrameRate);
+    kSessionCount += 1;
+    isAndroidPhone = IsAndroidPhone();
+}
+
+void GameConstants::OnStart() {
+    authenticated = false;
+    if (!kUserId.Exists()) kUserId = NewUserId();
+}
+
+bool GameConstants::IsAndroidPhone() {
+    const float dpi = platform::Device().dpi;
+    const Vec2 inches = dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    screenWidth = inches.x;
+    screenHeight = inches.y;
+    androidDevSize = glm::length(inches);
+    return androidDevSize <= kLargestPhone;
+}
+
+std::string GameConstants::androidDevType() {
+    if (androidDevSize < kLargestPhone) return "androidPhone";
+    if (androidDevSize > kLargestPhone && androidDevSize < 8) return "androidTAB7inches";
+    if (androidDevSize > 8 && androidDevSize < 11) return "androidTAB10inches";
+    return "checkforkindle";
+}
+
+bool GameConstants::isNetConnected() {
+    if (VNLGameConstants::IsInternetAvailable()) return true;
+    VNLGameConstants::ShowNoInternetPopup();
+    return false;
+}
+
+void GameConstants::ShowRateUsPopUp() {
+    prefs::SetInt("OnceRatePopedUp", 1);
+}
+
+void GameConstants::ShowNotification(const std::string& text) {
+    currentNotificationText = text;
+}
+
+void GameConstants::ShowNotificationChapter(const std::string& text) {
+    scenes::Load("ChapterUnlocked", scenes::Mode::Additive);
+    ShowNotification(text);
+}

@@ -1,0 +1,90 @@
+#include "game/core/lib/server_time_manager.h"
+
+#include "engine/base/json.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/storage/stored.h"
+#include "services/services.h"
+
+namespace {
+
+constexpr char kWorldClockPath[] = "/feeds/utcnow?e=1";
+constexpr float kMillisecondsPerDay = 86'400'000;
+constexpr Stored<std::string> kFirstRunDate{"DateString"};
+
+int64_t m_now = 0;
+int64_t TimeOffset = 0;
+
+}  // namespace
+
+int64_t ServerTimeManager::NOW() {
+    return (isInitialized ? m_now : TimeHelper::GetCurrentEpochTime()) + std::max<int64_t>(TimeOffset, 0);
+}
+
+void ServerTimeManager::OffsetTimeByDay(float days) {
+    TimeOffset += static_cast<int64_t>(days * kMillisecondsPerDay);
+}
+
+void ServerTimeManager::ResetOffSet() {
+    TimeOffset = 0;
+}
+
+void ServerTimeManager::Init(Component& host, bool useWorldClockApi) {
+    monoReference = host;
+    m_useWorldClockApi = useWorldClockApi;
+    currentDate = clocks::LocalNow();
+    host.Start(Fetch());
+}
+
+void ServerTimeManager::DoUpdate() {
+    if (isInitialized) m_now += static_cast<int64_t>(clocks::UnscaledDeltaTime() * 1000);
+}
+
+void ServerTimeManager::OnPause(bool paused) {
+    if (paused) {
+        isActualTimeSet = false;
+    } else {
+        UpdateNowTime();
+    }
+}
+
+void ServerTimeManager::UpdateNowTime() {
+    if (isActualTimeSet || !monoReference) return;
+    isActualTimeSet = true;
+    monoReference->Start(Fetch());
+}
+
+Routine ServerTimeManager::Fetch() {
+    while (!network::IsOnline()) co_await NextFrame();
+    if (m_useWorldClockApi) {
+        RequestTime();
+    } else {
+        TakeTime(TimeHelper::GetCurrentEpochTime());
+    }
+}
+
+void ServerTimeManager::RequestTime() {
+    http::Get(*this, services::Url(kWorldClockPath), [this](const http::Response& response) {
+        if (!response.Ok()) return RequestFailed(response.error);
+        const int64_t time = Json::Parse(response.body).value_or(Json())["currentDateTime"].Long();
+        if (time <= 0) return RequestFailed("The answer holds no time");
+        TakeTime(time);
+    });
+}
+
+void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
+    m_now = epochMilliseconds;
+    isInitialized = true;
+    if (!kFirstRunDate.Exists()) kFirstRunDate = std::to_string(currentDate.DateCode());
+}
+
+void ServerTimeManager::RequestFailed(const std::string& error) {
+    if (connectrionRetries < m_maxRetries && monoReference) {
+        ++connectrionRetries;
+        monoReference->Start(Fetch());
+        return;
+    }
+    isErrorConnect = true;
+    errorMessage = error;
+    TakeTime(TimeHelper::GetCurrentEpochTime());
+}

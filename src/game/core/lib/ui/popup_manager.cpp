@@ -1,0 +1,85 @@
+#include "game/core/lib/ui/popup_manager.h"
+
+#include "engine/scene/templates.h"
+
+void PopupCanvas::OnDestroy() {
+    if (PopupManager::Instance) PopupManager::Instance->CanvasRemoved(*this);
+    overlayRemoved.Raise();
+}
+
+void PopupCanvas::SetCanvas() {
+    if (PopupManager::Instance) PopupManager::Instance->SetPopupCanvas(this);
+}
+
+void PopupManager::OnCreate() {
+    Instance = this;
+    Self().KeepAcrossLoads();
+}
+
+void PopupManager::Update() {
+    if (hasActivePopup || popupQueue.empty() || !popupCanvas) return;
+    const std::shared_ptr<PopupTemplate> next = std::move(popupQueue.front());
+    popupQueue.pop_front();
+    ShowPopup(*next);
+}
+
+void PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode) {
+    if (!popup) return;
+    const bool isItsTurn = !hasActivePopup && popupQueue.empty() && openMode == PopupOpenMode::Immediate;
+    if (popupCanvas && (popup->isOverlay || isItsTurn)) {
+        ShowPopup(*popup);
+    } else {
+        popupQueue.push_back(std::move(popup));
+    }
+}
+
+void PopupManager::Close() {
+    if (!overlayQueue.empty()) {
+        overlayQueue.front()->Close();
+    } else if (currentPopup && currentPopup->CurrentState() == Popup::State::Opened) {
+        currentPopup->Close();
+    }
+    Reset();
+}
+
+void PopupManager::Reset() {
+    popupQueue.clear();
+    hasActivePopup = false;
+}
+
+void PopupManager::SetPopupCanvas(PopupCanvas* canvas) {
+    if (canvas && popupCanvas && popupCanvas != canvas) coveredCanvases.push_back(popupCanvas);
+    popupCanvas = canvas;
+    LogInfo("popup_canvas: " + (canvas ? canvas->screen : "null"));
+}
+
+void PopupManager::ShowPopup(const PopupTemplate& popup) {
+    const auto activate = [](Object& root) { root.SetActive(true); };
+    Popup& shown = Instantiate(popup.build, popup.name, &popupCanvas->Self(), activate).Require<Popup>();
+    if (auto* overlay = dynamic_cast<OverlayPopup*>(&shown)) {
+        const auto isNotAbove = [&](const Ref<OverlayPopup>& other) { return other->priority <= overlay->priority; };
+        overlayQueue.insert(std::ranges::find_if(overlayQueue, isNotAbove), overlay);
+    } else {
+        currentPopup = shown;
+    }
+    shown.Init(popup.popupData);
+}
+
+void PopupManager::PopupEnabled() {
+    ++popupCount;
+    hasActivePopup = true;
+}
+
+void PopupManager::PopupDisabled(const Popup& popup) {
+    hasActivePopup = --popupCount > 0;
+    std::erase_if(overlayQueue, [&](const Ref<OverlayPopup>& overlay) { return !overlay || overlay.Get() == &popup; });
+}
+
+void PopupManager::CanvasRemoved(const PopupCanvas& canvas) {
+    std::erase_if(coveredCanvases, [&](const Ref<PopupCanvas>& covered) { return !covered || covered == &canvas; });
+    if (popupCanvas && popupCanvas != &canvas) return;
+    SetPopupCanvas(nullptr);
+    if (coveredCanvases.empty()) return;
+    SetPopupCanvas(coveredCanvases.back().Get());
+    coveredCanvases.pop_back();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/constants/enums.h"
+
+/// Tells the missions what the player has done.
+/// TODO(missions): no objective listens yet.
+namespace MissionSystem::MissionEventTracker {
+
+inline void ConsumableItemEarnedEvent(int /*coins*/, int /*keys*/, int /*blueprints*/, ConsumableChangeType) {}
+inline void ChapterUnlock(ChapterMode) {}
+
+}  // namespace MissionSystem::MissionEventTracker

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/storage/stored.h"
+
+/// The mission sets.
+/// TODO(missions): there is no mission data to load or start yet.
+namespace MissionSystem::MissionManager {
+
+inline constexpr Stored<int> kFirstSetState{"StartFirstMissionSet"};  ///< 1 not started, 2 started.
+
+inline void Init() {}
+
+inline void StartTheFirstMissionSet(bool forUpdate) {
+    if (!forUpdate || !kFirstSetState.Exists()) kFirstSetState = 2;
+}
+
+inline void MissionSetNotStarted() {
+    if (!kFirstSetState.Exists()) kFirstSetState = 1;
+}
+
+}  // namespace MissionSystem::MissionManager
