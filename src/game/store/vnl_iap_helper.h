@@ -28,6 +28,7 @@ public:
     static inline Signal<const std::string&> onProductPurchased;
     static inline std::string CurremtSKU;
 
+    bool IsPurchasedStore(IAP_StorePacks) const { return false; }
     IAPPack* GetIAPPack(IAP_StorePacks) { return nullptr; }
     void BuyPack(const std::string& /*productId*/, const std::string& /*source*/, Granted = {}) {}
 };

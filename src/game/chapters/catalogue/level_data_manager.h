@@ -12,7 +12,11 @@ public:
 
     static constexpr char kFreeDrive[] = "free_drive";  ///< The level name of free drive.
 
+    static constexpr char kCityChoicePath[] = "UI/Popups/MapOptionsPopup";
+
     static inline Ref<LevelDataManager> instance;
+    /// The grid through which the seasons were entered. It outlasts the menus, which clear `curSeason`.
+    static inline SeasonsMode chosenSeason = SeasonsMode::FOG;
     static inline MAPS lastPlayedMap = MAPS::NONE;  ///< The city of this run's last free drive.
     static inline std::shared_ptr<ChapterData> chapterData;
     /// Null until the first start of the run. It keeps the last level's record while the player is in the menus.
@@ -61,5 +65,4 @@ public:
 
 private:
     void LoadLevel(int level);
-    Routine LoadMapThenScenes(std::string mapScene, SceneList sceneNames);
 };

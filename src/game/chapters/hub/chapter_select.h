@@ -31,7 +31,8 @@ public:
     Ref<Object> challengeLock, nightLock;
     Ref<Object> ftueBlackScreen;
     std::vector<Ref<Object>> containerItemsToDisable;  ///< First-visit hints. Each disables the button it sits on.
-    Ref<Object> updateGamePopup, noInternetPopup;
+    Ref<Object> updateGamePopup, noInternetPopup, instructorChoice, helpPages;
+    Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
     Ref<Object> ChallengeLockedPopUp;  ///< While the player cannot afford the price.
@@ -51,6 +52,9 @@ public:
     static void StartLevel(const std::string& levelNo, const std::string& levelFromSource = "level_select");
     /// The last unlocked level of the current chapter.
     static std::string GetLevelName();
+
+    /// The chapter played last, if it has levels to unlock and is still open; else the lessons.
+    static ChapterMode ChapterToContinue();
 
     // The hub's buttons.
     void OpenChapter();
@@ -114,5 +118,5 @@ private:
     void ShowChallengeLockScreen();
     void UnlockWithCoins(ChapterMode mode);
     void FinishUnlock(ChapterMode mode);
-    void CountChallengeVideo();
+    bool CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked);
 };

@@ -6,7 +6,7 @@
 #include "game/core/constants/settings.h"
 #include "game/events/event_handler.h"
 #include "game/freedrive/free_drive_point_manager.h"
-#include "game/freedrive/mission_manager.h"
+#include "game/freedrive/rides/mission_manager.h"
 
 namespace VNLGameConstants {
 namespace {
@@ -35,8 +35,7 @@ std::string GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents() {
 }
 
 std::string GetOWActiveEventNameOnly() {
-    if (EventHandler::instance && EventHandler::instance->activeEvent) {
-        const BaseEvent* event = EventHandler::instance->activeEvent.Get();
+    if (const BaseEvent* event = EventHandler::Registered()) {
         if (dynamic_cast<const SpeedControlEvent*>(event)) return speedControlName;
         if (dynamic_cast<const ValetParkingEvent*>(event)) return valetParkingName;
         return dynamic_cast<const StuntEvent*>(event) ? stuntsEventName : "";

@@ -3,7 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/switches.h"
-#include "game/freedrive/mission_manager.h"
+#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/session/game_manager.h"
 
 namespace VNLGameConstants {

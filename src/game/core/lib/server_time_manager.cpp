@@ -64,12 +64,13 @@ Routine ServerTimeManager::Fetch() {
 }
 
 void ServerTimeManager::RequestTime() {
-    http::Get(*this, services::Url(kWorldClockPath), [this](const http::Response& response) {
-        if (!response.Ok()) return RequestFailed(response.error);
+    const auto answered = [this](const http::Response& response) {
+        if (!response.Succeeded()) return RequestFailed(response.error);
         const int64_t time = Json::Parse(response.body).value_or(Json())["currentDateTime"].Long();
         if (time <= 0) return RequestFailed("The answer holds no time");
         TakeTime(time);
-    });
+    };
+    http::Get(services::Url(kWorldClockPath), {*this, answered});
 }
 
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {

@@ -32,6 +32,7 @@ private:
     static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
 
     void Show(float fraction);
+    Routine Finish();
     Routine Watch(std::vector<std::shared_ptr<SceneOperation>> operations);
 
     float t = 0;

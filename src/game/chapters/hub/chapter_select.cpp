@@ -1,0 +1,300 @@
+#include "game/chapters/hub/chapter_select.h"
+
+#include "engine/platform/platform.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
+#include "game/analytics/analytics.h"
+#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/chapter_unlock_rule.h"
+#include "game/chapters/level_select/level_select.h"
+#include "game/chapters/level_select/level_start.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/constants/texts.h"
+#include "game/core/constants/versions.h"
+#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/core/score_manager.h"
+#include "game/promotion/game_services_helper.h"
+
+using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
+
+namespace {
+
+constexpr int kMostUpdatePrompts = 3;
+constexpr int kFewestCarsForGarage = 35;  ///< With fewer, the catalogue has not loaded.
+
+void ReportChoice(const std::string& word, bool isUnlocked, const std::string& action, const std::string& source, const std::string& eventType = "") {
+    if (level_start::IsFirstHubChoice()) FTUEChapterName(word);
+    SelectChapter(word, isUnlocked, action, source, eventType);
+}
+
+void ReportFirstVisitTap(const std::string& word) {
+    if (FtueChapterContentSelect != 0) return;
+    AnalyticsEvent("display_ftue_chapter_select").Add("action", "tap").Add("content_name", word).Send();
+    FtueChapterContentSelect = 1;
+}
+
+void EnterChapter(ChapterMode mode) {
+    LastPlayedChapter = curMode = mode;
+    isMissionMode = mode == ChapterMode::CHALLENGES;
+    GA_LastUnlockedLevelOFMission = mode == ChapterMode::CHALLENGES || mode == ChapterMode::NIGHT;
+    gameState = GameStates::LEVEL_SELECT;
+}
+
+void OpenGrid(ChapterMode mode) {
+    EnterChapter(mode);
+    scenes::Load(LevelSelect::SceneOf(mode));
+}
+
+void OpenStoreFrom(const std::string& source) {
+    storeComingFrom = source;
+    AnalyticsEvent("open_store").Mode().Level().Add("source", "chapter_select").LeaveOpen();
+    gameState = GameStates::STORE;
+    scenes::Load(StoreSceneName, scenes::Mode::Additive);
+}
+
+void ReportDriveNow(const std::string& word, const std::string& eventType) {
+    AnalyticsEvent("chapter_conrgats_popup_shown").Add("content_name", word).Add("action", "drive_now").Send();
+    SelectChapter(word, true, "", "", eventType);
+}
+
+void ChooseCity() {
+    gameState = GameStates::GAME_PLAY;
+    LevelDataManager::instance->ShowFreeDriveMapOptions(false);
+}
+
+bool HideAll(std::initializer_list<Ref<Object>> popups) {
+    bool wasAnyShown = false;
+    for (const Ref<Object>& popup : popups) {
+        wasAnyShown |= popup->IsActiveSelf();
+        popup->SetActive(false);
+    }
+    return wasAnyShown;
+}
+
+}  // namespace
+
+void ChapterSelect::OnCreate() {
+    if (!_inst) _inst = this;
+}
+
+void ChapterSelect::OnEnable() {
+    OnChallengesLocked.Add(*this, &ChapterSelect::UpdateChallangesLock);
+    localisation::languageChanged.Add(*this, &ChapterSelect::UpdateTextAfterLocalization);
+}
+
+void ChapterSelect::OnDisable() {
+    OnChallengesLocked.Remove(*this);
+    localisation::languageChanged.Remove(*this);
+}
+
+void ChapterSelect::OnStart() {
+    ShowUpdatePopup();
+    scenes::Unload(sceneNamePause);
+    clocks::SetTimeScale(1);
+    isMissionMode = false;
+    curSeason = SeasonsMode::OTHER;
+    UpdateChallangesLock(ChallengesUnlocked);
+    if (std::exchange(autoOWEntryPass, false)) ShowOpenWorldLockScreen();
+    HandleFtue();
+}
+
+void ChapterSelect::Update() {
+    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
+}
+
+void ChapterSelect::HandleFtue() {
+    const bool isFirstVisit = !prefs::Has(KEY_FTUE_INTRO_OVER);
+    Object& carousel = scrollSnapRect->Self();
+    scrollSnapRect->interactable = !isFirstVisit;
+    carousel.SetSiblingIndex(isFirstVisit ? carousel.Parent()->ChildCount() - 1 : 1);
+    ftueBlackScreen->SetActive(isFirstVisit);
+    for (const Ref<Object>& hint : containerItemsToDisable) {
+        hint->SetActive(isFirstVisit);
+        if (auto* button = hint->Parent()->Get<ui::Button>()) button->SetEnabled(!isFirstVisit);
+    }
+    if (!isFirstVisit) return;
+    levelFromSource = "ftue";
+    AnalyticsEvent("display_ftue_chapter_select").Add("action", "shown").Send();
+    Stored<int>(KEY_FTUE_INTRO_OVER).Set(1);
+}
+
+void ChapterSelect::UpdateChallangesLock(bool unlocked) {
+    challengeLock->SetActive(!unlocked);
+    nightLock->SetActive(!unlocked && !NightUnlocked);
+}
+
+void ChapterSelect::StartLevel(const std::string& levelNo, const std::string& levelFromSource) {
+    level_start::Start(levelNo, levelFromSource, {Forever(), ShowNoInternetPopup});
+}
+
+std::string ChapterSelect::GetLevelName() {
+    return LevelDataManager::LevelName(curMode, ScoreManager::GetLastUnlockLevelForChapter(curMode));
+}
+
+void ChapterSelect::OpenChapter() {
+    ReportChoice("scolvar", true, "", "home");
+    if (prefs::Has(KEY_FTUE_INTRO_OVER_LEVEL_1)) return OpenGrid(ChapterMode::SCOLVAR);
+
+    EnterChapter(ChapterMode::SCOLVAR);
+    ReportFirstVisitTap("scolvar");
+    if (ScolvarFtue) CurrentCar = DefaultCar;
+    level_start::StartFirstLesson();
+}
+
+void ChapterSelect::OpenChapterSkipLevelSelect() {
+    ReportChoice("scolvar", true, "", "challenges");
+    EnterChapter(ChapterMode::SCOLVAR);
+    StartLevel(GetLevelName());
+}
+
+void ChapterSelect::OpenMission() {
+    const LockedChapter& challenges = LockedChapter::Of(ChapterMode::CHALLENGES);
+    ReportChoice(challenges.word, challenges.unlocked, "shown", "home", challenges.EventType());
+    if (!challenges.unlocked) return ShowChallengeLockScreen();
+    if (!IsInternetAvailable()) {
+        TrigerNoAdsNoInternetFirebaseEvent("shown", challenges.word);
+        noInternetPopup->SetActive(true);
+        return;
+    }
+    OnChallengesLocked.Raise(true);
+    OpenGrid(ChapterMode::CHALLENGES);
+}
+
+void ChapterSelect::OpenNight() {
+    const bool isUnlocked = NightUnlocked || ChallengesUnlocked;
+    ReportChoice("night_driving", isUnlocked, "shown", "home");
+    if (!isUnlocked) return ShowChallengeLockScreen();
+    OpenGrid(ChapterMode::NIGHT);
+}
+
+void ChapterSelect::OpenSeasons() {
+    ReportChoice("weather", true, "shown", "home");
+    curMode = ChapterMode::SEASONS;
+    gameState = GameStates::LEVEL_SELECT;
+    scenes::Load(sceneNameLevelSelectSeasons);
+}
+
+void ChapterSelect::OpenFreeDrive() {
+    const LockedChapter& freeDrive = LockedChapter::Of(ChapterMode::FREE);
+    ReportFirstVisitTap(freeDrive.word);
+    ReportChoice(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
+    if (!freeDrive.unlocked) return ShowOpenWorldLockScreen();
+
+    constexpr Stored<std::string> kFirstEntry{"openworld_unlocked_bylevels"};
+    levelFromSource = kFirstEntry.Exists() ? "home" : kFirstEntry.Key();
+    kFirstEntry = "keySet";
+    levelFromSourceFromChapterScreen = "home";
+    LastPlayedChapter = curMode = ChapterMode::FREE;
+    ChooseCity();
+}
+
+ChapterMode ChapterSelect::ChapterToContinue() {
+    const ChapterMode last = LastPlayedChapter;
+    const bool isOpen = last == ChapterMode::CHALLENGES ? ChallengesUnlocked.Get() : last == ChapterMode::NIGHT && (NightUnlocked || ChallengesUnlocked);
+    return isOpen ? last : ChapterMode::SCOLVAR;
+}
+
+void ChapterSelect::OpenLastPlayedChapter() {
+    ScreenButtonTap("play_more_levels", "home");
+    curMode = ChapterToContinue();
+    isMissionMode = curMode == ChapterMode::CHALLENGES;
+    SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "", "openworld", isMissionMode ? LockedChapter::Of(curMode).EventType() : "");
+    StartLevel(GetLevelName());
+}
+
+void ChapterSelect::ChallengeDriveNowCongrats() {
+    ReportDriveNow("challenges", LockedChapter::Of(ChapterMode::CHALLENGES).EventType());
+    OpenGrid(ChapterMode::CHALLENGES);
+}
+
+void ChapterSelect::ChallengeDriveNowCongratsNight() {
+    ReportDriveNow("night_driving", "");
+    OpenGrid(ChapterMode::NIGHT);
+}
+
+void ChapterSelect::DriveNowCongrats() {
+    ReportDriveNow("free_drive", LockedChapter::Of(ChapterMode::FREE).EventType());
+    ChooseCity();
+}
+
+void ChapterSelect::OpenStore() {
+    OpenStoreFrom("chapter_select_store_button");
+}
+
+void ChapterSelect::OpenStoreNotEnoughCoinsChapter() {
+    OpenStoreFrom("not_enough_coins_chapter");
+}
+
+void ChapterSelect::Garage() {
+    if (level_start::IsFirstHubChoice()) AnalyticsEvent("ftue").Add("chapter_select", "cars").LeaveOpen();
+    GarageSource = "chapter_select";
+    AnalyticsEvent("open_garage").Add("source", "chapter_select").LeaveOpen();
+    if (!CarDynamicData::instance || std::ssize(CarDynamicData::instance->SortedDynamicCars) < kFewestCarsForGarage) return;
+    garageComingFrom = "Chapter Select";
+    gameState = GameStates::GARAGE;
+    GarageFromScolvar = true;
+    scenes::Load(sceneNameGarage);
+}
+
+void ChapterSelect::OpenSettings() {
+    AnalyticsEvent("settings").Add("source", "chapterselect").LeaveOpen();
+    settingClickedFrom = "chapterselect";
+    scenes::Load(sceneNameSettings, scenes::Mode::Additive);
+}
+
+void ChapterSelect::OnGameCenter() {
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    if (GameServicesHelper::isAuthenticated()) return GameServicesHelper::ShowAchievements();
+    GameServicesHelper::shouldShowAchievement = true;
+    GameServicesHelper::authenticate();
+}
+
+void ChapterSelect::BacktoIntro() {
+    gameState = GameStates::INTRO;
+    scenes::Load(sceneNameIntro);
+}
+
+void ChapterSelect::OnClickNoInternetPopupOkay() {
+    noInternetPopup->SetActive(false);
+    TrigerNoAdsNoInternetFirebaseEvent("tap", "okay_close");
+}
+
+void ChapterSelect::ShowUpdatePopup() {
+    if (ApplicationVersion >= LatestAppVersion || TimesUpdatePopupShown >= kMostUpdatePrompts) return;
+    updateGamePopup->SetActive(true);
+    DisplayUpdatePopupFirebaseEvent("shown", "shown");
+    TimesUpdatePopupShown += 1;
+}
+
+void ChapterSelect::UpdateNow() {
+    platform::OpenAddress(RateUsLink);
+    DisplayUpdatePopupFirebaseEvent("action", "update_now");
+    updateGamePopup->SetActive(false);
+}
+
+void ChapterSelect::UpdateLater() {
+    DisplayUpdatePopupFirebaseEvent("action", "later");
+    updateGamePopup->SetActive(false);
+}
+
+bool ChapterSelect::CloseOpenPopups() {
+    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages}) || HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
+           HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
+}
+
+void ChapterSelect::StoredOpenCloseAllTheOpenPopup() {
+    HideAll({FreeDriveLockedPopUp, CongratsPopUp, ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
+    openStoreCoinPanel = true;
+    OpenStoreNotEnoughCoinsChapter();
+}

@@ -1,0 +1,250 @@
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "game/ads/placements.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/chapters/hub/chapter_unlock_rule.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
+#include "game/missions/mission_event_tracker.h"
+#include "game/store/not_enough_ui_handler.h"
+
+using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
+
+namespace {
+
+const LockedChapter& Challenges() {
+    return LockedChapter::Of(ChapterMode::CHALLENGES);
+}
+
+const LockedChapter& FreeDrive() {
+    return LockedChapter::Of(ChapterMode::FREE);
+}
+
+bool CanAfford(const LockedChapter& chapter) {
+    return ScoreManager::GetCoinBalance() >= chapter.price;
+}
+
+void OfferCoinsFor(const LockedChapter& chapter) {
+    NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = chapter.price, .storePreference = StorePreference::COINS, .offerTarget = NotEnoughPopup::OfferTarget::CONTENT,
+                                            .sourceForEvent = FirebaseEventSource::chapter_select, .chapterMode = chapter.mode});
+}
+
+void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels) {
+    texts.levels->text = levels;
+    texts.price->text = std::to_string(chapter.price);
+    texts.videos->text = GetTheLocaliseTextOfRemainingVideoAds(static_cast<float>(chapter.videosLeft));
+    SetLineSpaceIfItIsArabic(texts.levels.Get());
+    SetLineSpaceIfItIsArabic(texts.videos.Get());
+}
+
+std::string FreeDriveLevelsText() {
+    const int remaining = UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+    return remaining < 2 ? Tr("ChapterLocked.OpenWorld.TextSingle") : Tr("ChapterLocked.OpenWorld.Text", remaining);
+}
+
+void ReportCongratulations(const LockedChapter& chapter, const std::string& action) {
+    AnalyticsEvent("chapter_conrgats_popup_shown").Add("content_name", chapter.word).Add("action", action).Send();
+}
+
+AnalyticsEvent UnlockEvent(const LockedChapter& chapter, const std::string& type) {
+    return AnalyticsEvent("chapter_unlock").Mode().Level().Add("chapter_unlocked", chapter.word).Add("source", "chapter_select_screen").Add("type", type);
+}
+
+void ReportCoinUnlock(const LockedChapter& chapter) {
+    const int price = chapter.price;
+    const std::string coinSource = IsCoinsBought(price);
+    AnalyticsEvent("spend_virtual_currency").Add("item_name", "unlock_chapter").Add("virtual_currency_name", "coins").Add("coins", price).Add("coin_source", coinSource).Mode().Level().Send();
+    UnlockEvent(chapter, "coins").Add("coins_used", price).Add("coin_source", coinSource).Send();
+    UnlockItemFirebaseEvent({.item_type = "chapter", .source = "chapter_select_screen", .item_name = chapter.word, .type = "chapter_coins", .count = std::to_string(price),
+                             .curruncy_spent_type = CurruncySpentTypeForEvents::COINS, .curruncy_spent = coinSource});
+}
+
+/// How many of a chapter's unlock videos were real videos, and how many an interstitial stood in for.
+struct AdFill {
+    int videos, interstitials;
+
+    static std::string Key(ChapterMode mode) { return Format("{0}_Unlock_AdFill", EnumName(mode)); }
+
+    static AdFill Of(ChapterMode mode) {
+        std::vector<int> counts = prefs::GetIntArray(Key(mode));
+        counts.resize(2);
+        return {counts[0], counts[1]};
+    }
+
+    static void Count(ChapterMode mode, AdType type) {
+        AdFill fill = Of(mode);
+        ++(type == AdType::Rewarded_Video ? fill.videos : fill.interstitials);
+        prefs::SetIntArray(Key(mode), {fill.videos, fill.interstitials});
+    }
+
+    const char* Word() const { return interstitials == 0 ? "video" : videos == 0 ? "rv_to_interstitials" : "combine"; }
+};
+
+UnlockedItem VideoUnlockItem(const LockedChapter& chapter, const std::string& source, int count) {
+    const bool isFreeDrive = chapter.mode == ChapterMode::FREE;
+    return {.item_type = "chapter", .source = source, .item_name = chapter.word,
+            .type = isFreeDrive ? "chapter_video_freedrive_home" : RewardedPlacements::Unlock_Chapter_Home,
+            .type_old = isFreeDrive ? "" : "chapter_video_challenges_home", .count = std::to_string(count), .action = AdFill::Of(chapter.mode).Word()};
+}
+
+void ReportVideoWatched(const LockedChapter& chapter) {
+    const int watched = chapter.videosNeeded - chapter.videosLeft;
+    AnalyticsEvent("chapter_unlock_video_watched").Mode().Level().Add("chapter_unlocked", chapter.word).Add("source", "home").Add("video_watched_count", watched).Send();
+    UnlockItemAttemptFirebaseEvent(VideoUnlockItem(chapter, "home", watched));
+}
+
+void ReportVideoUnlock(const LockedChapter& chapter) {
+    UnlockEvent(chapter, "video").Add("video_watched_cumulative", chapter.videosNeeded).Send();
+    const AdFill fill = AdFill::Of(chapter.mode);
+    UnlockedItem item = VideoUnlockItem(chapter, "chapter_select_screen", chapter.videosNeeded);
+    item.count_rv = fill.videos;
+    item.count_rv_to_interstitals_ads = fill.interstitials;
+    UnlockItemFirebaseEvent(item);
+}
+
+}  // namespace
+
+void ChapterSelect::UpdateTextAfterLocalization() {
+    const std::string lessons = Tr("ChapterLocked.Challenges2.Text", UnlockChallenge_LevelCount.Get());
+    WriteLockTexts(challengeTexts, Challenges(), lessons);
+    WriteLockTexts(affordableChallengeTexts, Challenges(), lessons);
+    WriteLockTexts(freeDriveTexts, FreeDrive(), FreeDriveLevelsText());
+    textsOutdated.Raise();
+}
+
+void ChapterSelect::ShowOpenWorldLockScreen() {
+    FreeDriveLockedPopUp->SetActive(true);
+    UpdateTextAfterLocalization();
+}
+
+void ChapterSelect::ShowChallengeLockScreen() {
+    ChallengeLockedPopUp->SetActive(!CanAfford(Challenges()));
+    ChallengeUnLockedPopUp->SetActive(CanAfford(Challenges()));
+    UpdateTextAfterLocalization();
+}
+
+void ChapterSelect::RefreshPopupAccordingToCurrentStatus(ChapterMode mode) {
+    if (mode == ChapterMode::FREE) {
+        FreeDriveLockedPopUp->SetActive(!FreeDriveUnlocked);
+        CongratsPopUp->SetActive(FreeDriveUnlocked);
+    } else if (mode == ChapterMode::CHALLENGES) {
+        ChallengeLockedPopUp->SetActive(!ChallengesUnlocked && !CanAfford(Challenges()));
+        ChallengeUnLockedPopUp->SetActive(!ChallengesUnlocked && CanAfford(Challenges()));
+        ChallengeCongratsPopUp->SetActive(ChallengesUnlocked);
+    }
+    UpdateTextAfterLocalization();
+}
+
+void ChapterSelect::LaterLocked() {
+    GarageFromFreeDrive = false;
+    curMode = ChapterMode::OTHER;
+    SelectChapter(FreeDrive().word, FreeDriveUnlocked, "close", FreeDrive().EventType());
+    FreeDriveLockedPopUp->SetActive(false);
+}
+
+void ChapterSelect::ChallegneLaterLocked() {
+    SelectChapter(Challenges().word, ChallengesUnlocked, "close", Challenges().EventType());
+    ChallengeLockedPopUp->SetActive(false);
+}
+
+void ChapterSelect::ChallengeLaterUnlocked() {
+    ChallengeUnLockedPopUp->SetActive(false);
+}
+
+void ChapterSelect::FreeDriveUnlockWithCoin() {
+    UnlockWithCoins(ChapterMode::FREE);
+}
+
+void ChapterSelect::ChallengeUnlockedNowUnlocked() {
+    UnlockWithCoins(ChapterMode::CHALLENGES);
+}
+
+void ChapterSelect::ChallengeStoreLocked() {
+    OfferCoinsFor(Challenges());
+}
+
+void ChapterSelect::UnlockWithCoins(ChapterMode mode) {
+    const LockedChapter& chapter = LockedChapter::Of(mode);
+    if (chapter.unlocked) return RefreshPopupAccordingToCurrentStatus(mode);
+    if (!CanAfford(chapter)) return OfferCoinsFor(chapter);
+    ScoreManager::UpdateCoinBalance(-chapter.price, ConsumableChangeType::Spent);
+    ReportCoinUnlock(chapter);
+    FinishUnlock(mode);
+}
+
+void ChapterSelect::FinishUnlock(ChapterMode mode) {
+    LockedChapter::Of(mode).Unlock();
+    curMode = mode;
+    if (mode == ChapterMode::FREE) {
+        ShowFreeDriveUCongratsPopup();
+    } else {
+        OnChallengesLocked.Raise(true);
+        ShowChallengeCongratsPopup();
+    }
+    MissionSystem::MissionEventTracker::ChapterUnlock(curMode);
+}
+
+void ChapterSelect::WatchVideoToUnlockChapter(ChapterMode mode) {
+    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES) return LogError("No video unlocks the chapter " + EnumName(mode));
+    currentModeForRewardVideo = mode;
+    (mode == ChapterMode::FREE ? isWatchVideoForChapterUnlockFreeDrive : isWatchVideoForChapterUnlockChallenge) = true;
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLAdHelper::OnRewardedVideoWatched.Add(*this, [mode](AdType type) { AdFill::Count(mode, type); });
+    VNLAdHelper::ShowRewardedVideo(RewardedPlacements::Unlock_Chapter_Home);
+}
+
+void ChapterSelect::UnlockChapterByWatchAd() {
+    const ChapterMode mode = currentModeForRewardVideo;
+    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES) return LogError("No video unlocks the chapter " + EnumName(mode));
+    const LockedChapter& chapter = LockedChapter::Of(mode);
+    CountVideo(mode, {*this, [&chapter] { ReportVideoWatched(chapter); }}, {*this, [&chapter] { ReportVideoUnlock(chapter); }});
+}
+
+bool ChapterSelect::AttemptToUnlockFreeDrive(const Action& onAttempt, const Action& onUnlocked) {
+    return CountVideo(ChapterMode::FREE, onAttempt, onUnlocked);
+}
+
+bool ChapterSelect::CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked) {
+    const Computed<int>& videosLeft = LockedChapter::Of(mode).videosLeft;
+    if (videosLeft < 1) return false;
+    videosLeft -= 1;
+    onAttempt();
+    UpdateTextAfterLocalization();
+    if (videosLeft > 0) return false;
+
+    onUnlocked();
+    if (mode == ChapterMode::FREE) levelFromSource = levelFromSourceFromChapterScreen = "ow_unlock_forever_video_home";
+    FinishUnlock(mode);
+    return true;
+}
+
+void ChapterSelect::ShowChallengeCongratsPopup() {
+    ChallengeLockedPopUp->SetActive(false);
+    ChallengeUnLockedPopUp->SetActive(false);
+    ChallengeCongratsPopUp->SetActive(true);
+    ReportCongratulations(Challenges(), "shown");
+}
+
+void ChapterSelect::ShowFreeDriveUCongratsPopup() {
+    FreeDriveLockedPopUp->SetActive(false);
+    CongratsPopUp->SetActive(true);
+    ReportCongratulations(FreeDrive(), "shown");
+}
+
+void ChapterSelect::ChallengeLaterCongrats() {
+    ReportCongratulations(Challenges(), "later");
+    ChallengeCongratsPopUp->SetActive(false);
+}
+
+void ChapterSelect::LaterCongrats() {
+    ReportCongratulations(FreeDrive(), "later");
+    CongratsPopUp->SetActive(false);
+}

@@ -1,0 +1,143 @@
+#include "game/chapters/hub/hub_layout.h"
+
+#include "engine/scene/scenes.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/chapters/level_select/select_instructor.h"
+#include "game/chapters/level_select/small_components.h"
+#include "game/chapters/tutorials/onboarding_tutorial.h"
+#include "game/chapters/tutorials/pointers.h"
+#include "game/chapters/widgets.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/score_manager.h"
+#include "game/core/wallet_bar.h"
+
+using namespace theme;
+using widgets::Poster;
+
+namespace {
+
+constexpr float kCarouselHeight = 504;
+
+ChapterScore BothSeasons() {
+    const ChapterScore fog = ChapterScore::OfSeason(SeasonsMode::FOG), snow = ChapterScore::OfSeason(SeasonsMode::SNOW);
+    return {fog.levels + snow.levels, fog.completed + snow.completed, fog.stars + snow.stars};
+}
+
+Poster AddTile(Node row, std::string_view name, const std::string& key, Action open) {
+    const float delay = 0.06f * static_cast<float>(row->ChildCount());
+    const Node slot = ui::Row(row).Named("slot").SlideIn({0, -kWide}, delay);
+    return widgets::AddPoster(slot, name, Format("art/tiles/{0}", name), Tr(key), Tr(key + ".Text"), std::move(open));
+}
+
+/// Dims the tile's art behind a padlock.
+Node AddLock(const Poster& tile) {
+    const Node shade = ui::Shape(tile.button.Find("art"), "lock", kNight.WithAlpha(0.3f)).Fill().Round(kRadius);
+    Icon(Glass(shade, "disc").BlockTouches(false).Size(64).Round().At(ui::kTopRight, {-kTight, -kTight}), "lock", 36).Tint(kAmber);
+    return shade;
+}
+
+/// On the first visit, covers a tile that has to wait.
+void AddWaitHint(const Poster& tile, ChapterSelect& hub) {
+    const Node hint = ui::Shape(tile.button, "hint", kScrim).Fill().Round(kPanelRadius).BlockTouches().Hidden();
+    Label(hint, Tr("Hub.Hint.Later")).FillWidth(kWide).At(ui::kCentre, {0, 2 * kWide});
+    hub.containerItemsToDisable.push_back(hint);
+}
+
+/// It sits beside the tile's button and not in it, so that the button stays enabled.
+void AddStartHint(const Poster& tile, ChapterSelect& hub) {
+    const Node hint = ui::Shape(*tile.button->Parent(), "hint", kClear).Float().Fill().Round(kPanelRadius).Rim(kAmber, 4).Hidden();
+    Badge(hint, Tr("Hub.Hint.Start"), kAmber).At(ui::kTop, {0, kGap}).Pulsing();
+    const Node target = ui::Box(hint, "target").Size(0).At(ui::kCentre, {88, 0});
+    OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Up, {});
+    hub.containerItemsToDisable.push_back(hint);
+}
+
+void BuildCarousel(Node screen, ChapterSelect& hub) {
+    const ui::Scroller carousel = ui::Scroll(screen, "chapters", ui::ScrollView::Axis::Horizontal, kMargin, {kMargin, kWide});
+    carousel.view.FillWidth().Height(kCarouselHeight);
+    hub.scrollSnapRect = carousel.view;
+    hub.scrollSnapRect->snaps = true;
+    const Node row = carousel.content;
+
+    const Poster lessons = AddTile(row, "lessons", "Chapter.Lessons", {hub, &ChapterSelect::OpenChapter});
+    widgets::AddScore(lessons.footer, ChapterScore::Of(ChapterMode::SCOLVAR));
+    AddStartHint(lessons, hub);
+
+    const Poster challenges = AddTile(row, "challenges", "Chapter.Challenges", {hub, &ChapterSelect::OpenMission});
+    widgets::AddScore(challenges.footer, ChapterScore::Of(ChapterMode::CHALLENGES));
+    hub.challengeLock = AddLock(challenges);
+    Badge(challenges.button, Tr("Hub.NewLevels")).At(ui::kTopLeft, {kGap, -kGap})->Add<NewLevelAddedBannerOneTime>();
+
+    const Poster night = AddTile(row, "night", "Chapter.Night", {hub, &ChapterSelect::OpenNight});
+    widgets::AddScore(night.footer, ChapterScore::Of(ChapterMode::NIGHT));
+    hub.nightLock = AddLock(night);
+
+    const Poster seasons = AddTile(row, "seasons", "Chapter.Seasons", {hub, &ChapterSelect::OpenSeasons});
+    widgets::AddScore(seasons.footer, BothSeasons());
+    for (const Poster& tile : {challenges, night, seasons}) AddWaitHint(tile, hub);
+
+    if (!scenes::CanLoad("OpenWorld_Markers_LA")) return;
+    const Poster freeDrive = AddTile(row, "free_drive", "Chapter.FreeDrive", {hub, &ChapterSelect::OpenFreeDrive});
+    AddLock(freeDrive)->SetActive(!VNLGameConstants::FreeDriveUnlocked);
+}
+
+void BuildTopBar(Node screen, ChapterSelect& hub) {
+    const Node bar = TopBar(screen, "", {hub, &ChapterSelect::BacktoIntro});
+    ui::Picture(bar, "logo", "art/logo").Size(267, 80)->SetSiblingIndex(1);
+    hub.coinBalance = BuildWalletBar(bar);
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName)) IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
+    IconButton(bar, "settings", "gear", {hub, &ChapterSelect::OpenSettings});
+}
+
+std::string ContinueWords() {
+    const ChapterMode mode = ChapterSelect::ChapterToContinue();
+    return Tr("Hub.Continue." + EnumName(mode), ScoreManager::GetLastUnlockLevelForChapter(mode));
+}
+
+void BuildInstructorButton(Node row, ChapterSelect& hub) {
+    const Node button = Secondary(row, "instructor", Tr("Hub.Instructor"), widgets::Show(*hub.instructorChoice));
+    const Node portrait = ui::Picture(button, "portrait", InstructorPortrait()).Size(48).Round();
+    portrait->SetSiblingIndex(0);
+    ui::Image& face = portrait.As<ui::Image>();
+    hub.instructorChoice->Require<SelectInstructor>().chosen.Bind(face, [&face] { face.sprite = InstructorPortrait(); });
+}
+
+void BuildBottomBar(Node screen, ChapterSelect& hub) {
+    const Node row = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
+    Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
+    BuildInstructorButton(row, hub);
+    IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
+    ui::Spacer(row);
+
+    const Node resume = Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
+    resume->Add<FTUEButtonDisable>();
+    ui::Text& words = resume.As<ui::Text>();
+    hub.textsOutdated.Bind(words, [&words] { words.text = ContinueWords(); });
+}
+
+void BuildFirstVisitLayer(Node screen, ChapterSelect& hub) {
+    const Node layer = Scrim(screen, "first_visit").Hidden();
+    Title(layer, Tr("Hub.Welcome")).At(ui::kCentre, {0, -280});
+    hub.ftueBlackScreen = layer;
+}
+
+}  // namespace
+
+void BuildHubScreen(Object& root) {
+    ChapterSelect& hub = root.AddChild("ChapterSelect").Add<ChapterSelect>();
+    const Node screen = Screen(root, "HubScreen");
+    const Node popups = Screen(root, "Popups", kScreenOrder + 1);
+    popups->Add<PopupCanvas>(VNLGameConstants::sceneNameChapterSelect);
+    hub.instructorChoice = BuildInstructorChoice(popups);
+    hub.helpPages = BuildHelpPages(popups);
+    BuildHubPopups(popups, hub);
+
+    Backdrop(screen, "art/coast", 0.3f);
+    BuildCarousel(screen, hub);
+    BuildTopBar(screen, hub);
+    BuildBottomBar(screen, hub);
+    BuildFirstVisitLayer(screen, hub);
+}

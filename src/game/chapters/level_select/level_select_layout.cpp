@@ -1,0 +1,153 @@
+#include "engine/scene/scenes.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/level_select/level_select.h"
+#include "game/chapters/level_select/level_status.h"
+#include "game/chapters/level_select/small_components.h"
+#include "game/chapters/tutorials/challenges_tutorial.h"
+#include "game/chapters/widgets.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/wallet_bar.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr int kRows = 2;
+constexpr float kButtonTall = 232;
+
+struct ChapterLook {
+    const char* titleKey;
+    const char* backdrop;
+    const char* chapterAsset;
+};
+
+ChapterLook LookOf(ChapterMode chapter, SeasonsMode season) {
+    if (chapter == ChapterMode::CHALLENGES) return {"Chapter.Challenges", "art/dusk", ChapterData::kChallengesPath};
+    if (chapter == ChapterMode::NIGHT) return {"Chapter.Night", "art/night", ChapterData::kNightPath};
+    if (season == SeasonsMode::FOG) return {"Chapter.Fog", "art/fog", ChapterData::kLessonsPath};
+    if (season == SeasonsMode::SNOW) return {"Chapter.Snow", "art/winter", ChapterData::kLessonsPath};
+    return {"Chapter.Lessons", "art/coast", ChapterData::kLessonsPath};
+}
+
+/// What tells one level from the next on its button.
+struct LevelFace {
+    std::string sign, caption;
+};
+
+LevelFace FaceOf(const ChapterLook& look, int level) {
+    if (look.chapterAsset == ChapterData::kLessonsPath) {
+        const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+        if (intros && intros->Find(level)) return {intros->Find(level)->image, Tr(Format("Scolvar.Title.L{0}", level))};
+    }
+    LevelFace face{"", Tr("Loading.LevelNumber.Text", level)};
+    const auto chapter = assets::Load<ChapterData>(look.chapterAsset);
+    if (!chapter || level > std::ssize(chapter->data)) return face;
+    const std::vector<Roadsigns>& signs = chapter->data[level - 1].roadSignsToDisplay;
+    if (!signs.empty()) face.sign = RoadSignData::PathOf(signs[level % signs.size()]);
+    return face;
+}
+
+void BuildLevelButton(Node column, int level, float width, const LevelFace& face) {
+    const Node button = Card(column, Format("Level_{0}", level)).Size(width, kButtonTall).Gradient(kBlue, kBlue.Shaded(0.7f)).Rim(kAmber, 3).Pulsing(1.03f);
+    button->Add<ui::Button>().greysWhenDisabled = false;
+    LevelStatus& status = button->Add<LevelStatus>();
+    status.StarON = IconSprite("star");
+    status.StarOff = IconSprite("star_empty");
+
+    const Node picture = ui::Picture(button, "time", "").Cover().Round(kRadius - 4).FillWidth(kTight).Height(112).At(ui::kTop, {0, -kTight});
+    status.levelTimeImage = picture;
+    status.LevelNumberText = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
+    if (!face.sign.empty()) status.ImagesNeedToDim.push_back(ui::Picture(picture, "sign", face.sign).Size(72).At(ui::kBottomRight, {-4, 4}));
+    status.LevelNumberTextSmall = Caption(button, face.caption).Tint(kText).FillWidth(kTight).Height(48).At(ui::kBottom, {0, 56});
+
+    const Node stars = Stars(button, 0, 36).At(ui::kBottom, {0, kGap});
+    for (int i = 0; i < std::ssize(status.star); ++i) status.star[i] = Node(stars->Child(i));
+    Icon(button, "lock", 36).Named("lock").Tint(kMuted).At(ui::kBottom, {0, kGap});
+}
+
+/// The levels run down each column and then on to the right.
+void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int levelCount) {
+    const float width = kRows * LevelSelectContainerPosition::StepOf(chapter) - kGap;
+    const ui::Scroller grid = ui::Scroll(screen, "levels", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap});
+    grid.view.FillWidth().Height(kRows * kButtonTall + 3 * kGap);
+    grid.view->Add<LevelSelectContainerPosition>().levelSelectContainer = grid.view;
+    for (int first = 1; first <= levelCount; first += kRows) {
+        const Node column = ui::Column(grid.content, kGap);
+        for (int level = first; level < first + kRows; ++level) BuildLevelButton(column, level, width, FaceOf(look, level));
+    }
+}
+
+Node BuildFooter(Node screen, LevelSelect& select, const ChapterScore& score) {
+    const Node footer = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
+    const Node pill = Glass(footer, "progress").Height(kButtonHeight).Row(kGap, {kMargin, 0});
+    Icon(pill, "star", 36);
+    Label(pill, Format("{0}/{1}", score.stars, 3 * score.levels));
+    const Bar bar = ProgressBar(pill, "bar", kGreen);
+    bar.track.Size(320, 16);
+
+    auto& progress = pill->Add<VNL::UI::ProgressBar>();
+    progress.fill = bar.fill;
+    progress.progressText = Label(pill, "");
+    auto& progression = pill->Add<ChapterProgression>();
+    progression.progressBar = progress;
+    progression.chapterMode = select.chapter;
+
+    ui::Spacer(footer);
+    Secondary(footer, "garage", Tr("Hub.Garage"), {select, &LevelSelect::GarageBtn}, "garage");
+    return footer;
+}
+
+void BuildTopBar(Node screen, LevelSelect& select, std::string_view titleKey) {
+    const bool isSeasonGrid = select.season != SeasonsMode::OTHER;
+    const Node bar = TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
+    BuildWalletBar(bar);
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName)) IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
+    IconButton(bar, "settings", "gear", {select, &LevelSelect::SettingsBtn});
+}
+
+LevelSelect& AddController(Object& root, ChapterMode chapter, SeasonsMode season) {
+    LevelSelect& select = root.AddChild("LevelSelect").Add<LevelSelect>();
+    select.chapter = chapter;
+    select.season = season;
+    const Node popups = Screen(root, "Popups", kScreenOrder + 1);
+    popups->Add<PopupCanvas>("LevelSelect");
+    select.noInternetPopup = widgets::AddNoInternetDialog(popups);
+    return select;
+}
+
+void BuildSeasonPoster(Node holder, LevelSelect& select, SeasonsMode season, float x) {
+    const std::string word = ToLower(EnumName(season));
+    const std::string key = LookOf(ChapterMode::SEASONS, season).titleKey;
+    const widgets::Poster poster = widgets::AddPoster(holder, word, LookOf(ChapterMode::SEASONS, season).backdrop, Tr(key), Tr(key + ".Text"),
+                                                      {select, [&select, season] { select.OpenSeason(season); }});
+    poster.button.Width(480).At(ui::kCentre, {x, -kGap}).PopIn();
+    widgets::AddScore(poster.footer, ChapterScore::OfSeason(season));
+}
+
+}  // namespace
+
+void BuildLevelGrid(Object& root, ChapterMode chapter, SeasonsMode season) {
+    LevelSelect& select = AddController(root, chapter, season);
+    const ChapterLook look = LookOf(chapter, season);
+    const ChapterScore score = chapter == ChapterMode::SEASONS ? ChapterScore::OfSeason(season) : ChapterScore::Of(chapter);
+
+    const Node screen = Screen(root, "LevelSelectScreen");
+    Backdrop(screen, look.backdrop, 0.45f);
+    BuildTopBar(screen, select, look.titleKey);
+    BuildGrid(screen, chapter, look, score.levels);
+    const Node footer = BuildFooter(screen, select, score);
+    if (chapter == ChapterMode::CHALLENGES) BuildChallengesTutorial(screen, footer);
+}
+
+void BuildSeasonChoice(Object& root) {
+    LevelSelect& select = AddController(root, ChapterMode::SEASONS, SeasonsMode::OTHER);
+    const Node screen = Screen(root, "SeasonsScreen");
+    Backdrop(screen, "art/winter", 0.55f);
+    BuildTopBar(screen, select, "Chapter.Seasons");
+
+    const Node holder = ui::Box(screen, "choice").Fill();
+    holder->Add<AnimatedLevels>();
+    BuildSeasonPoster(holder, select, SeasonsMode::FOG, -256);
+    BuildSeasonPoster(holder, select, SeasonsMode::SNOW, 256);
+}

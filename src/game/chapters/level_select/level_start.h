@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+
+/// The steps of starting a level that the hub, the grids and the onboarding share.
+namespace level_start {
+
+/// Starts a level of the current chapter. Offline, one above the grace count is not started: `refused` runs instead.
+void Start(const std::string& levelName, const std::string& source, const Action& refused);
+/// Starts lesson 1 for a player who has never won it.
+void StartFirstLesson();
+
+/// Reports the chapter of the first level ever tapped.
+void ReportFirstTap(const std::string& chapterWord);
+/// True the first time that the player chooses anything on the hub.
+bool IsFirstHubChoice();
+
+}  // namespace level_start

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/node.h"
+
+/// The choice of the instructor who talks to the player in a level.
+class SelectInstructor : public Component {
+public:
+    std::vector<Ref<Object>> Chosen_CharacterTick;  ///< In the order of `InstructorNames`.
+    Signal<> chosen;
+
+    void OnStart() override;
+    void SelectCharacter(int tick);
+
+private:
+    void ShowTick(int tick);
+};
+
+/// A dialog with the four instructors, hidden until its object is activated.
+ui::Node BuildInstructorChoice(ui::Node screen);
+/// The picture of the chosen instructor, smiling.
+std::string InstructorPortrait();

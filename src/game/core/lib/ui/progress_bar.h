@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/graphics.h"
+
+namespace VNL::UI {
+
+/// An amount out of a positive target.
+class ProgressData {
+public:
+    Signal<float> progressChanged;
+
+    ProgressData(int value, int target) : value(value), target(target) {}
+
+    int Value() const { return value; }
+    int Target() const { return target; }
+    float Progress() const { return static_cast<float>(value) / static_cast<float>(target); }
+    void SetValue(int amount) {
+        value = amount;
+        progressChanged.Raise(Progress());
+    }
+
+private:
+    int value, target;
+};
+
+/// A fill that follows a `ProgressData`, with a label beside it.
+class ProgressBar : public Component {
+public:
+    Ref<ui::Image> fill;
+    Ref<ui::Text> progressText;
+    std::shared_ptr<ProgressData> data;
+
+    void SetData(int value, int target);
+    void UpdateValue(int value) { data->SetValue(value); }
+    void SetProgressText(const std::string& words) { progressText->text = words; }
+    float Progress() const { return data ? data->Progress() : 0; }
+
+private:
+    void OnProgressChanged(float progress) { fill->fillAmount = Clamp01(progress); }
+};
+
+}  // namespace VNL::UI

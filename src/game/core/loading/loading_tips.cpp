@@ -1,0 +1,114 @@
+#include "game/core/loading/loading_tips.h"
+
+#include "engine/base/random.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/assets.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/map_loading_panel.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/lib/ui/image_crossfade.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr char kLevelNumberKey[] = "Loading.LevelNumber.Text";
+constexpr size_t kMostSignsInLine = 4;
+constexpr float kRowShift = 28;  ///< Makes two rows of equal length interlock.
+
+void SetHeight(Object& object, float y) {
+    object.SetLocalPosition({object.LocalPosition().x, y, 0});
+}
+
+void Shift(Object& object, float x) {
+    object.SetLocalPosition(object.LocalPosition() + kRight * x);
+}
+
+std::vector<Roadsigns> SignsOfLevel(int level) {
+    if (LevelDataManager::instance) LevelDataManager::instance->SetChapterData();
+    const auto& chapter = LevelDataManager::chapterData;
+    if (!chapter || level < 1 || level > std::ssize(chapter->data)) return {};
+    return chapter->data[level - 1].roadSignsToDisplay;
+}
+
+}  // namespace
+
+void roadsignForIntro::Init(const RoadSignData& roadsignImageData) {
+    roadsignImage->sprite = roadsignImageData.image;
+    SetHeight(roadsignImage->Self(), roadsignImageData.YOffset * 0.25f);
+}
+
+void LoadingTips::OnCreate() {
+    switch (curMode) {
+        case ChapterMode::SCOLVAR:
+        case ChapterMode::SEASONS: return IntroduceLesson();
+        case ChapterMode::CHALLENGES:
+        case ChapterMode::NIGHT: return IntroduceRoute();
+        case ChapterMode::FREE: return ShowOnly(freeDriveLoadingScreenGO);
+        default: return;
+    }
+}
+
+void LoadingTips::OnDestroy() {
+    MapLoadingPanel::DisposeIfShown();
+}
+
+void LoadingTips::ShowOnly(const Ref<Object>& panel) {
+    for (const Ref<Object>& one : {normalLoadingScreenGO, scolvarLoadingScreenGO, freeDriveLoadingScreenGO}) one->SetActive(one == panel);
+}
+
+void LoadingTips::IntroduceLesson() {
+    const int lesson = thisLevelNoForLoadingText;
+    levelNumberTextForNormal->text = levelNumberTextForChapters->text = Tr(kLevelNumberKey, lesson);
+    header->SetActive(false);
+
+    const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+    const LevelIntroData::LevelIntroDataClass* intro = intros ? intros->Find(lesson) : nullptr;
+    ShowOnly(intro ? scolvarLoadingScreenGO : normalLoadingScreenGO);
+    if (!intro) return LogError(Format("Error, Hey Programmer  Scolvar level : {0} don't have proper intro roadsign image", lesson));
+    scolvarSignImage->sprite = intro->image;
+    SetHeight(scolvarSignImage->Self(), intro->yDiff);
+}
+
+void LoadingTips::IntroduceRoute() {
+    ShowOnly(normalLoadingScreenGO);
+    const int level = LevelDataManager::LevelNumberOf(levelNo);
+    levelNumberTextForChapters->text = Tr(kLevelNumberKey, level);
+
+    const std::vector<Roadsigns> signs = SignsOfLevel(level);
+    const bool inTwoRows = signs.size() > kMostSignsInLine;
+    header->SetActive(!signs.empty());
+    LinearArrangementTransform->SetActive(!inTwoRows && !signs.empty());
+    DiamondArrangement1Transform->SetActive(inTwoRows);
+    DiamondArrangement2Transform->SetActive(inTwoRows);
+    for (size_t i = 0; i < signs.size(); ++i) {
+        const auto sign = assets::Load<RoadSignData>(RoadSignData::PathOf(signs[i]));
+        if (!sign) continue;
+        const Ref<Object>& diamondRow = i % 2 == 0 ? DiamondArrangement1Transform : DiamondArrangement2Transform;
+        Object* row = (inTwoRows ? diamondRow : LinearArrangementTransform).Get();
+        Instantiate(levelIntroDataRoadsignPrefab, "sign", row).Require<roadsignForIntro>().Init(*sign);
+    }
+    if (inTwoRows && signs.size() % 2 == 0) {
+        Shift(*DiamondArrangement1Transform, -kRowShift);
+        Shift(*DiamondArrangement2Transform, kRowShift);
+    }
+}
+
+void LoadingSlideShow::OnStart() {
+    loadingBar->SetActive(curMode != ChapterMode::FREE);
+    OW_loadingBar->SetActive(curMode == ChapterMode::FREE);
+    Start(Play(loadingPics.at(static_cast<size_t>(LevelDataManager::lastPlayedMap)).pics));
+}
+
+Routine LoadingSlideShow::Play(std::vector<std::string> pictures) {
+    const int count = static_cast<int>(pictures.size());
+    const int first = Rng().Range(0, count);
+    pic->sprite = pictures.at(first);
+    co_await Seconds(1);
+    for (int step = 1; step <= count; ++step) {
+        ImageCrossfade::StartCrossfade(*pic, pictures[(first + step) % count], 0.4f);
+        co_await Seconds(3);
+    }
+}

@@ -1,0 +1,65 @@
+#include "game/core/startup/loading_circle.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/lasting.h"
+#include "game/core/lib/logger.h"
+#include "game/core/startup/main_controller.h"
+
+namespace {
+
+// The real seconds granted to each service.
+constexpr float kAnalyticsWait = 2, kAdsWait = 4, kRemoteConfigWait = 8;
+constexpr float kFull = 0.98f;  ///< The easing never quite arrives.
+
+}  // namespace
+
+void LoadingCircle::OnCreate() {
+    VNL::Trace::Logger::DisableLog();
+    KeepFirstInstance(instance, *this);
+}
+
+void LoadingCircle::OnEnable() {
+    for (float seconds : {kAnalyticsWait, kAdsWait, kRemoteConfigWait}) Start(RaiseTargetAfter(seconds));
+    scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) { SceneLoaded(scene); });
+}
+
+void LoadingCircle::OnStart() {
+    clocks::SetTimeScale(1);
+    startLoadingAnim = true;
+}
+
+void LoadingCircle::Update() {
+    if (!startLoadingAnim) return;
+    if (t < kFull) {
+        Show(t);
+        t = Lerp(t, loadedTo, clocks::DeltaTime() * 0.5f);
+        return;
+    }
+    Show(1);
+    startLoadingAnim = false;
+    scenes::Load(SceneToLoad);
+}
+
+void LoadingCircle::UpdateLoadedTo() {
+    loadedTo = Clamp01(loadedTo + 0.25f);
+}
+
+Routine LoadingCircle::RaiseTargetAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    UpdateLoadedTo();
+}
+
+void LoadingCircle::SceneLoaded(const std::string& scene) {
+    if (scene == SceneToLoad || scene == VNLGameConstants::sceneNameIntro) {
+        Destroy(Self());
+    } else if (scene == MainController::kScene) {
+        Start(RaiseTargetAfter(kAdsWait));
+    }
+}
+
+void LoadingCircle::Show(float fraction) {
+    LoadingBarFill->fillAmount = fraction;
+    loadingPercentage->text = Format("{0}%", static_cast<int>(fraction * 100));
+}
