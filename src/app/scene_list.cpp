@@ -6,6 +6,8 @@
 #include "game/cars/register.h"
 #include "game/device/register.h"
 #include "game/level/town/register.h"
+#include "game/chapters/register.h"
+#include "game/core/register.h"
 #include "game/theme/register.h"
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 /// The first scene holds the splash screen and every service that lasts for the whole run.
 void BuildFirstScene(Object& root) {
     AddDeviceServices(root);
+    AddCoreServices(root);
+    AddChaptersServices(root);
     AddAnalyticsServices(root);
     AddAdsServices(root);
     AddCarsServices(root);
@@ -24,6 +28,8 @@ void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
     RegisterTheme();
     RegisterDevice();
+    RegisterCore();
+    RegisterChapters();
     RegisterAds();
     RegisterCars();
     RegisterTown();

@@ -2,10 +2,14 @@
 
 #include "engine/scene/component.h"
 
+class CrateSystemUIHandler;
+
 /// TODO(store): the store screen.
 class Store : public Component {
 public:
     static inline Ref<Store> instance;
+
+    Ref<CrateSystemUIHandler> crateSystemUIHandler;
 
     void UnlockNoAdsByWatchAd() {}
 };

@@ -139,7 +139,7 @@ void LevelDataManager::StartFreeDrive(bool isEntryPass, bool withPromo) {
     if (lastPlayedMap == MAPS::NONE) return ShowFreeDriveMapOptions(isEntryPass);
 
     if (lastPlayedMap == MAPS::WASHINGTON && !prefs::Has("ftue_Washington_loading")) {
-        MapLoadingPanel::Instance().Show(Tr("MapDownloads.Congratulations.Text"), Tr("MapDownloads.AboutArriveWashington.Text"));
+        MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"), Tr("MapDownloads.AboutArriveWashington.Text"));
     }
     LastPlayedChapter = curMode = ChapterMode::FREE;
     gameState = GameStates::GAME_PLAY;

@@ -21,7 +21,7 @@ void SelectInstructor::OnStart() {
 void SelectInstructor::SelectCharacter(int tick) {
     if (tick >= 0 && tick < std::ssize(InstructorNames)) CurrentlyChosenCharacter = InstructorNames[tick];
     ShowTick(tick);
-    if (UIManager::ui()) UIManager::ui()->SetInstructor();
+    if (UIManager::ui()) UIManager::ui()->UpdateInstructor();
     chosen.Raise();
 
     const bool isFirstChoice = MarkFirstTime("FTUE_selectInstructor");

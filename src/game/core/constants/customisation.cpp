@@ -40,7 +40,7 @@ void UnlockCarColorSpectrum(const std::string& car) {
 
 void UnlockCarColorSpectrumForAllCars() {
     if (!CarDynamicData::instance) return;
-    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) UnlockCarColorSpectrum(car->_name);
+    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
 }
 
 void UnlockAllCarCustomisationOption(const std::string& car) {

@@ -52,7 +52,7 @@ void LoadingTips::OnCreate() {
 }
 
 void LoadingTips::OnDestroy() {
-    MapLoadingPanel::DisposeIfShown();
+    if (MapLoadingPanel::instance) MapLoadingPanel::instance->Dispose();
 }
 
 void LoadingTips::ShowOnly(const Ref<Object>& panel) {

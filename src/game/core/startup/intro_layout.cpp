@@ -30,7 +30,7 @@ void BuildIntroScreen(Object& root) {
     screen->Add<PopupCanvas>("Intro");
     BuildTitleArt(screen);
 
-    const ui::Node tapArea = ui::Box(screen, "continue").Fill().OnClick({intro, &Intro::TapToContinue});
+    const ui::Node tapArea = ui::Box(screen, "tap_to_continue").Fill().OnClick({intro, &Intro::TapToContinue});
     tapArea.As<ui::Button>().pressedScale = 1;
     const ui::Node prompt = theme::Glass(tapArea, "prompt").Row(0, {theme::kWide, theme::kGap}).Round();
     theme::Label(prompt, Tr("Intro.Continue")).UpperCase();

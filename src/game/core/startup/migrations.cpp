@@ -33,7 +33,7 @@ void MoveColoursToGlossy(const std::string& car) {
 void LeaveDownloadedCar() {
     if (!CarDynamicData::instance) return;
     for (const auto& car : CarDynamicData::instance->SortedDynamicCars) {
-        if (car->isAssetBundle && car->_name == CurrentCar.Get()) CurrentCar = DefaultCar;
+        if (car->isAssetBundle && car->_CarName == CurrentCar.Get()) CurrentCar = DefaultCar;
     }
 }
 
@@ -60,7 +60,7 @@ void HandleUpdateScenarioForNightAndChallengesMerged() {
 
 void HandleUpdateScenarioForNewColorCustomisation() {
     if (!CarDynamicData::instance) return;
-    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) MoveColoursToGlossy(car->_name);
+    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) MoveColoursToGlossy(car->_CarName);
     prefs::Save();
 }
 

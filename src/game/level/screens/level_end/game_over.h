@@ -21,7 +21,7 @@ public:
     Ref<Object> gameOverGOPopupParent;  ///< Holds the lose message.
     Ref<Object> nextButton, skipVideoButton, skipButton;
     Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
-    Ref<Object> noInternetPopup, RateUsPanel;
+    Ref<Object> noInternetPopup, RateUsPanel, FeedbackPanel;
     std::vector<Ref<Object>> objectsToHideForFreeDrive;
     std::vector<Ref<Object>> objectsToHideForFreeDriveEntryPass;
     std::vector<Ref<Object>> objectsToShowForFreeDriveEntryPass;

@@ -1,0 +1,21 @@
+#include <algorithm>
+
+#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/lib/helpers.h"
+
+namespace VNLGameConstants {
+
+VehicleCategory CurrentCarCategoryEnum() {
+    return EnumHelper<VehicleCategory>::ToEnum(CurrentCarCategory.Get(), VehicleCategory::POPULAR);
+}
+
+std::string GetCarCategoryForGarage() {
+    if (CurrentCarCategoryEnum() == VehicleCategory::MYCARS) return EnumName(VehicleCategory::MYCARS);
+    const bool isPopular = std::ranges::count(PopularCars.Get(), CurrentCar.Get()) > 0;
+    if (isPopular || !CarDynamicData::instance) return EnumName(VehicleCategory::POPULAR);
+    return EnumName(CarDynamicData::GetTheVehicleCategoryOfThisCar(CurrentCar));
+}
+
+}  // namespace VNLGameConstants

@@ -1,0 +1,60 @@
+#include "engine/scene/scenes.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/score_manager.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kPatience = 60;  ///< Seconds.
+constexpr float kGlance = 0.2f;  ///< Seconds between looks at the screen.
+
+/// Taps whichever of the controls shows until `arrived` holds.
+void TapThrough(const Words& controls, const std::function<bool()>& arrived, const std::string& goal) {
+    const double deadline = clocks::UnscaledTime() + kPatience;
+    while (!arrived()) {
+        if (clocks::UnscaledTime() > deadline) Fail(Format("{0} was not reached; the scenes are {1}", goal, Join(scenes::Loaded(), ", ")));
+        for (const std::string& control : controls) {
+            if (Holds({"control", control})) Run({"tap", control});
+        }
+        Wait(kGlance);
+    }
+}
+
+Json Hub(const Words&) {
+    TapThrough({"accept", "tap_to_continue"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); }, "the hub");
+    Wait(0.5f);
+    return {};
+}
+
+/// A season's level goes by the name of its progress, such as "Snow_1_7".
+void ChooseChapterOf(const std::string& level) {
+    using VNLGameConstants::curMode;
+    curMode = level.starts_with("Mission_") ? ChapterMode::CHALLENGES : level.starts_with("Night_") ? ChapterMode::NIGHT : ChapterMode::SCOLVAR;
+    VNLGameConstants::isMissionMode = curMode == ChapterMode::CHALLENGES;
+    if (!level.starts_with("Fog_") && !level.starts_with("Snow_")) return;
+    curMode = ChapterMode::SEASONS;
+    LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
+}
+
+Json Level(const Words& words) {
+    if (!ChapterSelect::_inst) Fail("a level is started from the hub");
+    ChooseChapterOf(words[0]);
+    const std::string scene = LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
+    const bool isRightName = scene == words[0] || VNLGameConstants::curMode == ChapterMode::SEASONS;
+    if (!isRightName || !scenes::CanLoad(scene)) Fail(Format("there is no level \"{0}\"", words[0]));
+
+    ChapterSelect::StartLevel(scene);
+    if (!scenes::IsLoading()) Fail("the game refused to start the level");
+    if (!WaitUntil([&] { return scenes::IsLoaded(scene) && !scenes::IsLoaded("Loading"); }, kPatience)) Fail("the level did not load");
+    TapThrough({"intro", "start", "tutorial_ok"}, [] { return Holds({"control", "gas"}); }, "the HUD");
+    return {};
+}
+
+const Command kHub{"hub", Hub};
+const Command kLevel{"level NAME", Level};
+
+}  // namespace
+}  // namespace playtest
