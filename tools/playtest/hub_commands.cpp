@@ -15,7 +15,8 @@ constexpr float kGlance = 0.2f;  ///< Seconds between looks at the screen.
 void TapThrough(const Words& controls, const std::function<bool()>& arrived, const std::string& goal) {
     const double deadline = clocks::UnscaledTime() + kPatience;
     while (!arrived()) {
-        if (clocks::UnscaledTime() > deadline) Fail(Format("{0} was not reached; the scenes are {1}", goal, Join(scenes::Loaded(), ", ")));
+        if (clocks::UnscaledTime() > deadline)
+            Fail(Format("{0} was not reached; the scenes are {1}", goal, Join(scenes::Loaded(), ", ")));
         for (const std::string& control : controls) {
             if (Holds({"control", control})) Run({"tap", control});
         }
@@ -24,7 +25,8 @@ void TapThrough(const Words& controls, const std::function<bool()>& arrived, con
 }
 
 Json Hub(const Words&) {
-    TapThrough({"accept", "tap_to_continue"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); }, "the hub");
+    TapThrough(
+        {"accept", "tap_to_continue"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); }, "the hub");
     Wait(0.5f);
     return {};
 }
@@ -32,7 +34,9 @@ Json Hub(const Words&) {
 /// A season's level goes by the name of its progress, such as "Snow_1_7".
 void ChooseChapterOf(const std::string& level) {
     using VNLGameConstants::curMode;
-    curMode = level.starts_with("Mission_") ? ChapterMode::CHALLENGES : level.starts_with("Night_") ? ChapterMode::NIGHT : ChapterMode::SCOLVAR;
+    curMode = level.starts_with("Mission_") ? ChapterMode::CHALLENGES
+              : level.starts_with("Night_") ? ChapterMode::NIGHT
+                                            : ChapterMode::SCOLVAR;
     VNLGameConstants::isMissionMode = curMode == ChapterMode::CHALLENGES;
     if (!level.starts_with("Fog_") && !level.starts_with("Snow_")) return;
     curMode = ChapterMode::SEASONS;
@@ -42,14 +46,21 @@ void ChooseChapterOf(const std::string& level) {
 Json Level(const Words& words) {
     if (!ChapterSelect::_inst) Fail("a level is started from the hub");
     ChooseChapterOf(words[0]);
-    const std::string scene = LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
+    const std::string scene =
+        LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
     const bool isRightName = scene == words[0] || VNLGameConstants::curMode == ChapterMode::SEASONS;
     if (!isRightName || !scenes::CanLoad(scene)) Fail(Format("there is no level \"{0}\"", words[0]));
 
     ChapterSelect::StartLevel(scene);
     if (!scenes::IsLoading()) Fail("the game refused to start the level");
-    if (!WaitUntil([&] { return scenes::IsLoaded(scene) && !scenes::IsLoaded("Loading"); }, kPatience)) Fail("the level did not load");
-    TapThrough({"intro", "start", "tutorial_ok"}, [] { return Holds({"control", "gas"}); }, "the HUD");
+    if (!WaitUntil([&] { return scenes::IsLoaded(scene) && !scenes::IsLoaded("Loading"); }, kPatience))
+        Fail("the level did not load");
+    TapThrough(
+        {"intro", "start", "tutorial_ok"},
+        [] {
+            return Holds({"control", "gas"});
+        },
+        "the HUD");
     return {};
 }
 

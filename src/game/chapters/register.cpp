@@ -35,7 +35,9 @@ void RegisterChapters() {
     RegisterGrid(sceneNameLevelSelectSnow, ChapterMode::SEASONS, SeasonsMode::SNOW);
 
     for (Roadsigns sign : EnumValues<Roadsigns>()) {
-        assets::Register<RoadSignData>(RoadSignData::PathOf(sign), [sign] { return RoadSignData{sign, RoadSignData::PathOf(sign)}; });
+        assets::Register<RoadSignData>(RoadSignData::PathOf(sign), [sign] {
+            return RoadSignData{sign, RoadSignData::PathOf(sign)};
+        });
     }
 }
 

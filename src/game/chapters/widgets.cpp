@@ -23,10 +23,16 @@ Action Hide(Node node) {
     return SetShown(node, false);
 }
 
-Poster AddPoster(Node parent, std::string_view name, std::string_view art, std::string_view title, std::string_view description, Action open) {
+Poster AddPoster(Node parent, std::string_view name, std::string_view art, std::string_view title,
+                 std::string_view description, Action open) {
     const Node button = Panel(parent, name).Size(kPosterWidth, kPosterHeight).OnClick(std::move(open));
     button.As<ui::Button>().pressedScale = 0.97f;
-    ui::Picture(button, "art", art).Cover().Round(kRadius).FillWidth(kTight).Height(kArtHeight).At(ui::kTop, {0, -kTight});
+    ui::Picture(button, "art", art)
+        .Cover()
+        .Round(kRadius)
+        .FillWidth(kTight)
+        .Height(kArtHeight)
+        .At(ui::kTop, {0, -kTight});
 
     const Node words = ui::Column(button, 0).Fill({kGap, kArtHeight + kGap, kGap, kGap}).Align(ui::kTopLeft);
     Title(words, title).UpperCase().OneLine().FillWidth().Align(ui::kLeft);
@@ -52,7 +58,8 @@ Node AddScore(Node footer, const ChapterScore& score) {
 
 Node AddNoInternetDialog(Node screen, Action confirm) {
     using namespace VNLGameConstants;
-    const Node dialog = Dialog(screen, "no_internet", Tr(GetNoInternetLocaliseKey), Tr(GetNoInternetDescriptionLocaliseKey), {});
+    const Node dialog =
+        Dialog(screen, "no_internet", Tr(GetNoInternetLocaliseKey), Tr(GetNoInternetDescriptionLocaliseKey), {});
     Icon(dialog.Find("content"), "offline", 72).Tint(kMuted);
     Primary(dialog.Find("buttons"), "close", Tr(GetOkButtonLocaliseKey), confirm ? confirm : Hide(dialog));
     return dialog;

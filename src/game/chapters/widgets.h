@@ -17,7 +17,8 @@ Action Hide(Node node);
 struct Poster {
     Node button, footer;
 };
-Poster AddPoster(Node parent, std::string_view name, std::string_view art, std::string_view title, std::string_view description, Action open);
+Poster AddPoster(Node parent, std::string_view name, std::string_view art, std::string_view title,
+                 std::string_view description, Action open);
 /// The levels completed and the stars earned, over a bar.
 Node AddScore(Node footer, const ChapterScore& score);
 

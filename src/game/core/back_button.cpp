@@ -69,7 +69,8 @@ void LeaveLevelSelect() {
     if (screen && screen->CloseOpenPopups()) return;
     const std::string scene = scenes::Active();
     if (scene == sceneNameLevelSelectScolvar && !prefs::Has(KEY_FTUE_INTRO_OVER_LEVEL_1)) return;
-    if (screen && (scene == sceneNameLevelSelectFog || scene == sceneNameLevelSelectSnow)) return screen->BackFromSeasons();
+    if (screen && (scene == sceneNameLevelSelectFog || scene == sceneNameLevelSelectSnow))
+        return screen->BackFromSeasons();
     GoTo(GameStates::CHAPTER_SELECT, sceneNameChapterSelect);
 }
 
@@ -79,7 +80,8 @@ void LeaveLevelEnd() {
     } else if (NewCarUnlocked::instance) {
         NewCarUnlocked::instance->CarUnlockPopUpActive = false;
     } else {
-        GoTo(GameStates::LEVEL_SELECT, LevelSelect::SceneOf(isMissionMode && curMode != ChapterMode::NIGHT ? ChapterMode::CHALLENGES : curMode));
+        GoTo(GameStates::LEVEL_SELECT,
+             LevelSelect::SceneOf(isMissionMode && curMode != ChapterMode::NIGHT ? ChapterMode::CHALLENGES : curMode));
     }
 }
 
@@ -92,7 +94,8 @@ void LeaveScene(const std::string& scene) {
     if (scene.starts_with(sceneNameLevelSelectScolvar)) return LeaveLevelSelect();
     if (scene == sceneNameGameOver) return LeaveLevelEnd();
     if (scene == sceneNameGarage) return StepBackInGarage();
-    if (scene == sceneNameInterimScreen && InterimScreen::instance) CrateTakesPress(InterimScreen::instance->crateSystemUIHandler);
+    if (scene == sceneNameInterimScreen && InterimScreen::instance)
+        CrateTakesPress(InterimScreen::instance->crateSystemUIHandler);
 }
 
 /// Whatever is foremost takes the press.

@@ -72,7 +72,8 @@ void ScoreManager::UpdateCoinBalance(int coins, ConsumableChangeType reason) {
 void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason) {
     kBlueprints.Add(blueprints);
     if (blueprints >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, 0, blueprints, reason);
-    LogInfo(Format("Blueprint balance update : Current Blueprint balance {0} Modified {1}", GetBluePrintsBalance(), blueprints));
+    LogInfo(Format("Blueprint balance update : Current Blueprint balance {0} Modified {1}", GetBluePrintsBalance(),
+                   blueprints));
     OnbpValueUpdate.Raise(GetBluePrintsBalance());
 }
 

@@ -45,7 +45,8 @@ bool ScoreManager::IsLevelUnlocked(int level) {
 }
 
 bool ScoreManager::IsLevelUnlocked(ChapterMode mode, int level) {
-    return level == 1 || mode == ChapterMode::SEASONS || prefs::GetBool(KEY_ISLEVELUNLOCKED + ProgressName(mode, level));
+    return level == 1 || mode == ChapterMode::SEASONS ||
+           prefs::GetBool(KEY_ISLEVELUNLOCKED + ProgressName(mode, level));
 }
 
 int ScoreManager::GetStarsFor(int level) {
@@ -97,7 +98,8 @@ bool ScoreManager::IsChapterCompleted(ChapterMode mode) {
 bool ScoreManager::IsThisChapterUnlockableWithCurrentCompletedLevelCount(ChapterMode mode) {
     switch (mode) {
         case ChapterMode::FREE: return GetCompletedLevelForChapter(UnlockFD_LevelChapterName) >= UnlockFD_LevelCount;
-        case ChapterMode::CHALLENGES: return GetCompletedLevelForChapter(UnlockChallenge_LevelChapterName) >= UnlockChallenge_LevelCount;
+        case ChapterMode::CHALLENGES:
+            return GetCompletedLevelForChapter(UnlockChallenge_LevelChapterName) >= UnlockChallenge_LevelCount;
         default: return false;
     }
 }

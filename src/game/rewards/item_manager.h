@@ -14,7 +14,9 @@ public:
     }
 
     /// The range includes both ends.
-    void AddManager(std::shared_ptr<IItemManager> manager, int low, int high) { ranges.push_back({std::move(manager), low, high}); }
+    void AddManager(std::shared_ptr<IItemManager> manager, int low, int high) {
+        ranges.push_back({std::move(manager), low, high});
+    }
 
     void AddItem(int itemId, int count) {
         if (IItemManager* manager = ManagerOf(itemId)) manager->AddItem(itemId, count);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-enum class IAP_StorePacks { STARTER_PACK, COLOR_SPECTRUM };
+enum class IAP_StorePacks { STARTER_PACK, COLOR_SPECTRUM, VIP_PACK };
 enum class IAPRewardOptions { NONE, KEY, COINS, BLUEPRINT };
 
 /// One pack of the store's catalogue.

@@ -1,10 +1,10 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 
+#include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/map_loading_panel.h"
-#include "engine/text/localisation.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -132,14 +132,16 @@ void LevelDataManager::RestartFreeDrive() {
 }
 
 void LevelDataManager::StartFreeDrive(bool isEntryPass, bool withPromo) {
-    LogInfo(Format("StartFreeDrive: entry pass {0}, promotion {1}, city {2}", isEntryPass, withPromo, static_cast<int>(lastPlayedMap)));
+    LogInfo(Format("StartFreeDrive: entry pass {0}, promotion {1}, city {2}", isEntryPass, withPromo,
+                   static_cast<int>(lastPlayedMap)));
     if (!AdmitToFreeDrive(isEntryPass)) return;
     lastPlayedLevel = levelNo = kFreeDrive;
     level_start::ReportFirstTap(kFreeDrive);
     if (lastPlayedMap == MAPS::NONE) return ShowFreeDriveMapOptions(isEntryPass);
 
     if (lastPlayedMap == MAPS::WASHINGTON && !prefs::Has("ftue_Washington_loading")) {
-        MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"), Tr("MapDownloads.AboutArriveWashington.Text"));
+        MapLoadingPanel::ShowArrival(Tr("MapDownloads.Congratulations.Text"),
+                                     Tr("MapDownloads.AboutArriveWashington.Text"));
     }
     LastPlayedChapter = curMode = ChapterMode::FREE;
     gameState = GameStates::GAME_PLAY;
@@ -172,7 +174,8 @@ void LevelDataManager::PromoMapSelectionClosed() {
 
 void LevelDataManager::LoadMap(const std::string& mapScene, const std::string& levelScene, SceneList additionalScenes) {
     if (!levelScene.empty()) additionalScenes.insert(additionalScenes.begin(), levelScene);
-    scenes::LoadAsync(mapScene)->completed.Add(*this, [this, additionalScenes] { LoadAdditiveScenes(additionalScenes); });
+    scenes::LoadAsync(mapScene)->completed.Add(*this,
+                                               [this, additionalScenes] { LoadAdditiveScenes(additionalScenes); });
 }
 
 void LevelDataManager::LoadAdditiveScenes(const SceneList& sceneNames) {

@@ -13,9 +13,8 @@ namespace {
 
 /// A field of a level's object, and the end of the key of its array.
 constexpr std::pair<const char*, const char*> kAmounts[] = {
-    {"Star_1", "star_1"}, {"Star_2", "star_2"}, {"Star_3", "star_3"},
-    {"k_1", "key_1"}, {"k_2", "key_2"}, {"k_3", "key_3"},
-    {"b_1", "blueprint_1"}, {"b_2", "blueprint_2"}, {"b_3", "blueprint_3"}};
+    {"Star_1", "star_1"}, {"Star_2", "star_2"},   {"Star_3", "star_3"},   {"k_1", "key_1"},      {"k_2", "key_2"},
+    {"k_3", "key_3"},     {"b_1", "blueprint_1"}, {"b_2", "blueprint_2"}, {"b_3", "blueprint_3"}};
 
 void LoadTargets(const Json& document, const std::string& prefix, int levelCount, const Stored<float>& appliedVersion) {
     const float version = document["Version"].Float();

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
 #include "game/analytics/analytics.h"
-#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/level_select/level_select.h"
@@ -33,7 +33,8 @@ namespace {
 constexpr int kMostUpdatePrompts = 3;
 constexpr int kFewestCarsForGarage = 35;  ///< With fewer, the catalogue has not loaded.
 
-void ReportChoice(const std::string& word, bool isUnlocked, const std::string& action, const std::string& source, const std::string& eventType = "") {
+void ReportChoice(const std::string& word, bool isUnlocked, const std::string& action, const std::string& source,
+                  const std::string& eventType = "") {
     if (level_start::IsFirstHubChoice()) FTUEChapterName(word);
     SelectChapter(word, isUnlocked, action, source, eventType);
 }
@@ -201,7 +202,9 @@ void ChapterSelect::OpenFreeDrive() {
 
 ChapterMode ChapterSelect::ChapterToContinue() {
     const ChapterMode last = LastPlayedChapter;
-    const bool isOpen = last == ChapterMode::CHALLENGES ? ChallengesUnlocked.Get() : last == ChapterMode::NIGHT && (NightUnlocked || ChallengesUnlocked);
+    const bool isOpen = last == ChapterMode::CHALLENGES
+                            ? ChallengesUnlocked.Get()
+                            : last == ChapterMode::NIGHT && (NightUnlocked || ChallengesUnlocked);
     return isOpen ? last : ChapterMode::SCOLVAR;
 }
 
@@ -209,7 +212,8 @@ void ChapterSelect::OpenLastPlayedChapter() {
     ScreenButtonTap("play_more_levels", "home");
     curMode = ChapterToContinue();
     isMissionMode = curMode == ChapterMode::CHALLENGES;
-    SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "", "openworld", isMissionMode ? LockedChapter::Of(curMode).EventType() : "");
+    SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "", "openworld",
+                  isMissionMode ? LockedChapter::Of(curMode).EventType() : "");
     StartLevel(GetLevelName());
 }
 
@@ -240,7 +244,9 @@ void ChapterSelect::Garage() {
     if (level_start::IsFirstHubChoice()) AnalyticsEvent("ftue").Add("chapter_select", "cars").LeaveOpen();
     GarageSource = "chapter_select";
     AnalyticsEvent("open_garage").Add("source", "chapter_select").LeaveOpen();
-    if (!CarDynamicData::instance || std::ssize(CarDynamicData::instance->SortedDynamicCars) < kFewestCarsForGarage) return;
+    if (!CarDynamicData::carDynamicData ||
+        std::ssize(CarDynamicData::carDynamicData->SortedDynamicCars) < kFewestCarsForGarage)
+        return;
     garageComingFrom = "Chapter Select";
     gameState = GameStates::GARAGE;
     GarageFromScolvar = true;
@@ -289,12 +295,14 @@ void ChapterSelect::UpdateLater() {
 }
 
 bool ChapterSelect::CloseOpenPopups() {
-    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages}) || HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
+    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages}) ||
+           HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
            HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
 }
 
 void ChapterSelect::StoredOpenCloseAllTheOpenPopup() {
-    HideAll({FreeDriveLockedPopUp, CongratsPopUp, ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
+    HideAll(
+        {FreeDriveLockedPopUp, CongratsPopUp, ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
     openStoreCoinPanel = true;
     OpenStoreNotEnoughCoinsChapter();
 }

@@ -35,7 +35,7 @@ public:
     Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
-    Ref<Object> ChallengeLockedPopUp;  ///< While the player cannot afford the price.
+    Ref<Object> ChallengeLockedPopUp;    ///< While the player cannot afford the price.
     Ref<Object> ChallengeUnLockedPopUp;  ///< While they can.
     Ref<Object> ChallengeCongratsPopUp;
     LockTexts freeDriveTexts, challengeTexts, affordableChallengeTexts;
@@ -48,7 +48,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    /// Starts the level of that name in the current chapter. Offline, a level above the grace count is refused with an alert.
+    /// Starts the level of that name in the current chapter. Offline, a level above the grace count is refused with an
+    /// alert.
     static void StartLevel(const std::string& levelNo, const std::string& levelFromSource = "level_select");
     /// The last unlocked level of the current chapter.
     static std::string GetLevelName();

@@ -33,8 +33,11 @@ bool CanAfford(const LockedChapter& chapter) {
 }
 
 void OfferCoinsFor(const LockedChapter& chapter) {
-    NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = chapter.price, .storePreference = StorePreference::COINS, .offerTarget = NotEnoughPopup::OfferTarget::CONTENT,
-                                            .sourceForEvent = FirebaseEventSource::chapter_select, .chapterMode = chapter.mode});
+    NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = chapter.price,
+                                            .storePreference = StorePreference::COINS,
+                                            .offerTarget = NotEnoughPopup::OfferTarget::CONTENT,
+                                            .sourceForEvent = FirebaseEventSource::chapter_select,
+                                            .chapterMode = chapter.mode});
 }
 
 void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels) {
@@ -55,16 +58,33 @@ void ReportCongratulations(const LockedChapter& chapter, const std::string& acti
 }
 
 AnalyticsEvent UnlockEvent(const LockedChapter& chapter, const std::string& type) {
-    return AnalyticsEvent("chapter_unlock").Mode().Level().Add("chapter_unlocked", chapter.word).Add("source", "chapter_select_screen").Add("type", type);
+    return AnalyticsEvent("chapter_unlock")
+        .Mode()
+        .Level()
+        .Add("chapter_unlocked", chapter.word)
+        .Add("source", "chapter_select_screen")
+        .Add("type", type);
 }
 
 void ReportCoinUnlock(const LockedChapter& chapter) {
     const int price = chapter.price;
     const std::string coinSource = IsCoinsBought(price);
-    AnalyticsEvent("spend_virtual_currency").Add("item_name", "unlock_chapter").Add("virtual_currency_name", "coins").Add("coins", price).Add("coin_source", coinSource).Mode().Level().Send();
+    AnalyticsEvent("spend_virtual_currency")
+        .Add("item_name", "unlock_chapter")
+        .Add("virtual_currency_name", "coins")
+        .Add("coins", price)
+        .Add("coin_source", coinSource)
+        .Mode()
+        .Level()
+        .Send();
     UnlockEvent(chapter, "coins").Add("coins_used", price).Add("coin_source", coinSource).Send();
-    UnlockItemFirebaseEvent({.item_type = "chapter", .source = "chapter_select_screen", .item_name = chapter.word, .type = "chapter_coins", .count = std::to_string(price),
-                             .curruncy_spent_type = CurruncySpentTypeForEvents::COINS, .curruncy_spent = coinSource});
+    UnlockItemFirebaseEvent({.item_type = "chapter",
+                             .source = "chapter_select_screen",
+                             .item_name = chapter.word,
+                             .type = "chapter_coins",
+                             .count = std::to_string(price),
+                             .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
+                             .curruncy_spent = coinSource});
 }
 
 /// How many of a chapter's unlock videos were real videos, and how many an interstitial stood in for.
@@ -90,14 +110,24 @@ struct AdFill {
 
 UnlockedItem VideoUnlockItem(const LockedChapter& chapter, const std::string& source, int count) {
     const bool isFreeDrive = chapter.mode == ChapterMode::FREE;
-    return {.item_type = "chapter", .source = source, .item_name = chapter.word,
+    return {.item_type = "chapter",
+            .source = source,
+            .item_name = chapter.word,
             .type = isFreeDrive ? "chapter_video_freedrive_home" : RewardedPlacements::Unlock_Chapter_Home,
-            .type_old = isFreeDrive ? "" : "chapter_video_challenges_home", .count = std::to_string(count), .action = AdFill::Of(chapter.mode).Word()};
+            .type_old = isFreeDrive ? "" : "chapter_video_challenges_home",
+            .count = std::to_string(count),
+            .action = AdFill::Of(chapter.mode).Word()};
 }
 
 void ReportVideoWatched(const LockedChapter& chapter) {
     const int watched = chapter.videosNeeded - chapter.videosLeft;
-    AnalyticsEvent("chapter_unlock_video_watched").Mode().Level().Add("chapter_unlocked", chapter.word).Add("source", "home").Add("video_watched_count", watched).Send();
+    AnalyticsEvent("chapter_unlock_video_watched")
+        .Mode()
+        .Level()
+        .Add("chapter_unlocked", chapter.word)
+        .Add("source", "home")
+        .Add("video_watched_count", watched)
+        .Send();
     UnlockItemAttemptFirebaseEvent(VideoUnlockItem(chapter, "home", watched));
 }
 
@@ -193,7 +223,8 @@ void ChapterSelect::FinishUnlock(ChapterMode mode) {
 }
 
 void ChapterSelect::WatchVideoToUnlockChapter(ChapterMode mode) {
-    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES) return LogError("No video unlocks the chapter " + EnumName(mode));
+    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES)
+        return LogError("No video unlocks the chapter " + EnumName(mode));
     currentModeForRewardVideo = mode;
     (mode == ChapterMode::FREE ? isWatchVideoForChapterUnlockFreeDrive : isWatchVideoForChapterUnlockChallenge) = true;
     VNLAdHelper::ClearRewardedVideoSubscribers();
@@ -203,9 +234,11 @@ void ChapterSelect::WatchVideoToUnlockChapter(ChapterMode mode) {
 
 void ChapterSelect::UnlockChapterByWatchAd() {
     const ChapterMode mode = currentModeForRewardVideo;
-    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES) return LogError("No video unlocks the chapter " + EnumName(mode));
+    if (mode != ChapterMode::FREE && mode != ChapterMode::CHALLENGES)
+        return LogError("No video unlocks the chapter " + EnumName(mode));
     const LockedChapter& chapter = LockedChapter::Of(mode);
-    CountVideo(mode, {*this, [&chapter] { ReportVideoWatched(chapter); }}, {*this, [&chapter] { ReportVideoUnlock(chapter); }});
+    CountVideo(mode, {*this, [&chapter] { ReportVideoWatched(chapter); }},
+               {*this, [&chapter] { ReportVideoUnlock(chapter); }});
 }
 
 bool ChapterSelect::AttemptToUnlockFreeDrive(const Action& onAttempt, const Action& onUnlocked) {

@@ -11,8 +11,22 @@
 using namespace VNLGameConstants;
 
 const LockedChapter& LockedChapter::Of(ChapterMode mode) {
-    static constexpr LockedChapter kChallenges{ChapterMode::CHALLENGES, "challenges", ChallengesUnlocked, ChallengesForceUnlock, UnlockChallenge_LevelCount, UnlockChallenges_Coins, chapterUnlockChallengesByAdsCount, chapterUnlockChallengesByAdsCountCurrent};
-    static constexpr LockedChapter kFreeDrive{ChapterMode::FREE, "free_drive", FreeDriveUnlocked, OpenWorldForceUnlock, UnlockFD_LevelCount, UnlockFreeDrive_Coins, chapterUnlockFreeDriveByAdsCount, chapterUnlockFreeDriveByAdsCountCurrent};
+    static constexpr LockedChapter kChallenges{ChapterMode::CHALLENGES,
+                                               "challenges",
+                                               ChallengesUnlocked,
+                                               ChallengesForceUnlock,
+                                               UnlockChallenge_LevelCount,
+                                               UnlockChallenges_Coins,
+                                               chapterUnlockChallengesByAdsCount,
+                                               chapterUnlockChallengesByAdsCountCurrent};
+    static constexpr LockedChapter kFreeDrive{ChapterMode::FREE,
+                                              "free_drive",
+                                              FreeDriveUnlocked,
+                                              OpenWorldForceUnlock,
+                                              UnlockFD_LevelCount,
+                                              UnlockFreeDrive_Coins,
+                                              chapterUnlockFreeDriveByAdsCount,
+                                              chapterUnlockFreeDriveByAdsCountCurrent};
     return mode == ChapterMode::FREE ? kFreeDrive : kChallenges;
 }
 
@@ -30,8 +44,19 @@ void VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible(const std::string
         const LockedChapter& chapter = LockedChapter::Of(mode);
         if (chapter.unlocked || !ScoreManager::IsThisChapterUnlockableWithCurrentCompletedLevelCount(mode)) continue;
         chapter.Unlock();
-        AnalyticsEvent("chapter_unlock").Mode().Level().Add("chapter_unlocked", chapter.word).Add("source", source).Add("type", "level").Add("level_complete", chapter.levelsNeeded).Send();
-        UnlockItemFirebaseEvent({.item_type = "chapter", .source = source, .item_name = chapter.word, .type = "level", .count = std::to_string(chapter.levelsNeeded)});
+        AnalyticsEvent("chapter_unlock")
+            .Mode()
+            .Level()
+            .Add("chapter_unlocked", chapter.word)
+            .Add("source", source)
+            .Add("type", "level")
+            .Add("level_complete", chapter.levelsNeeded)
+            .Send();
+        UnlockItemFirebaseEvent({.item_type = "chapter",
+                                 .source = source,
+                                 .item_name = chapter.word,
+                                 .type = "level",
+                                 .count = std::to_string(chapter.levelsNeeded)});
     }
     MissionSystem::MissionEventTracker::ChapterUnlock(curMode);
 }

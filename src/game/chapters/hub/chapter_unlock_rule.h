@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/core/constants/enums.h"
-#include "game/core/constants/computed.h"
 #include "engine/storage/stored.h"
+#include "game/core/constants/computed.h"
+#include "game/core/constants/enums.h"
 
 /// One of the two chapters that start locked, and the stored values of its three ways to unlock.
 struct LockedChapter {

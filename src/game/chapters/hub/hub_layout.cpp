@@ -35,7 +35,8 @@ Poster AddTile(Node row, std::string_view name, const std::string& key, Action o
 /// Dims the tile's art behind a padlock.
 Node AddLock(const Poster& tile) {
     const Node shade = ui::Shape(tile.button.Find("art"), "lock", kNight.WithAlpha(0.3f)).Fill().Round(kRadius);
-    Icon(Glass(shade, "disc").BlockTouches(false).Size(64).Round().At(ui::kTopRight, {-kTight, -kTight}), "lock", 36).Tint(kAmber);
+    Icon(Glass(shade, "disc").BlockTouches(false).Size(64).Round().At(ui::kTopRight, {-kTight, -kTight}), "lock", 36)
+        .Tint(kAmber);
     return shade;
 }
 
@@ -48,7 +49,8 @@ void AddWaitHint(const Poster& tile, ChapterSelect& hub) {
 
 /// It sits beside the tile's button and not in it, so that the button stays enabled.
 void AddStartHint(const Poster& tile, ChapterSelect& hub) {
-    const Node hint = ui::Shape(*tile.button->Parent(), "hint", kClear).Float().Fill().Round(kPanelRadius).Rim(kAmber, 4).Hidden();
+    const Node hint =
+        ui::Shape(*tile.button->Parent(), "hint", kClear).Float().Fill().Round(kPanelRadius).Rim(kAmber, 4).Hidden();
     Badge(hint, Tr("Hub.Hint.Start"), kAmber).At(ui::kTop, {0, kGap}).Pulsing();
     const Node target = ui::Box(hint, "target").Size(0).At(ui::kCentre, {88, 0});
     OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Up, {});
@@ -56,7 +58,8 @@ void AddStartHint(const Poster& tile, ChapterSelect& hub) {
 }
 
 void BuildCarousel(Node screen, ChapterSelect& hub) {
-    const ui::Scroller carousel = ui::Scroll(screen, "chapters", ui::ScrollView::Axis::Horizontal, kMargin, {kMargin, kWide});
+    const ui::Scroller carousel =
+        ui::Scroll(screen, "chapters", ui::ScrollView::Axis::Horizontal, kMargin, {kMargin, kWide});
     carousel.view.FillWidth().Height(kCarouselHeight);
     hub.scrollSnapRect = carousel.view;
     hub.scrollSnapRect->snaps = true;
@@ -88,7 +91,8 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
     const Node bar = TopBar(screen, "", {hub, &ChapterSelect::BacktoIntro});
     ui::Picture(bar, "logo", "art/logo").Size(267, 80)->SetSiblingIndex(1);
     hub.coinBalance = BuildWalletBar(bar);
-    if (scenes::CanLoad(VNLGameConstants::StoreSceneName)) IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+        IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
     IconButton(bar, "settings", "gear", {hub, &ChapterSelect::OpenSettings});
 }
 
@@ -102,7 +106,8 @@ void BuildInstructorButton(Node row, ChapterSelect& hub) {
     const Node portrait = ui::Picture(button, "portrait", InstructorPortrait()).Size(48).Round();
     portrait->SetSiblingIndex(0);
     ui::Image& face = portrait.As<ui::Image>();
-    hub.instructorChoice->Require<SelectInstructor>().chosen.Bind(face, [&face] { face.sprite = InstructorPortrait(); });
+    hub.instructorChoice->Require<SelectInstructor>().chosen.Bind(face,
+                                                                  [&face] { face.sprite = InstructorPortrait(); });
 }
 
 void BuildBottomBar(Node screen, ChapterSelect& hub) {
@@ -112,7 +117,8 @@ void BuildBottomBar(Node screen, ChapterSelect& hub) {
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
     ui::Spacer(row);
 
-    const Node resume = Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
+    const Node resume =
+        Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
     resume->Add<FTUEButtonDisable>();
     ui::Text& words = resume.As<ui::Text>();
     hub.textsOutdated.Bind(words, [&words] { words.text = ContinueWords(); });

@@ -54,22 +54,36 @@ Node BuildLockPopup(Node screen, ChapterSelect& hub, const Lock& lock, ChapterSe
     return dialog;
 }
 
-Node BuildCongratulations(Node screen, ChapterSelect& hub, std::string_view tile, std::string_view messageKey, Operation drive, Operation later) {
+Node BuildCongratulations(Node screen, ChapterSelect& hub, std::string_view tile, std::string_view messageKey,
+                          Operation drive, Operation later) {
     const Node dialog = Dialog(screen, Format("{0}_unlocked", tile), Tr("ChapterUnlocked.Title"), Tr(messageKey),
-                               {Secondary("later", Tr("Button.Later"), {hub, later}), Primary("drive_now", Tr("ChapterUnlocked.Drive"), {hub, drive})});
-    const Node art = ui::Picture(dialog.Find("content"), "art", Format("art/tiles/{0}", tile)).Cover().Round(kRadius).Size(320, 240).PopIn(0.1f);
+                               {Secondary("later", Tr("Button.Later"), {hub, later}),
+                                Primary("drive_now", Tr("ChapterUnlocked.Drive"), {hub, drive})});
+    const Node art = ui::Picture(dialog.Find("content"), "art", Format("art/tiles/{0}", tile))
+                         .Cover()
+                         .Round(kRadius)
+                         .Size(320, 240)
+                         .PopIn(0.1f);
     Icon(ui::Shape(art, "disc", kGreen).Size(64).Round().Shadow().At(ui::kTopRight, {kGap, kGap}), "unlock", 36);
     return dialog;
 }
 
 float ShareCompleted(ChapterMode counted, int needed) {
-    return static_cast<float>(ScoreManager::GetCompletedLevelForChapter(counted)) / static_cast<float>(std::max(needed, 1));
+    return static_cast<float>(ScoreManager::GetCompletedLevelForChapter(counted)) /
+           static_cast<float>(std::max(needed, 1));
 }
 
 void BuildLockPopups(Node screen, ChapterSelect& hub) {
     using namespace VNLGameConstants;
-    Lock challenges{"challenges_locked", "ChapterLocked.Challenges.Title", "ChapterLocked.Challenges.Text", ShareCompleted(UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount),
-                    &ChapterSelect::OpenChapterSkipLevelSelect, &ChapterSelect::ChallengeStoreLocked, &ChapterSelect::WatchVideoToUnlockChapterChallenge, &ChapterSelect::ChallegneLaterLocked, false};
+    Lock challenges{"challenges_locked",
+                    "ChapterLocked.Challenges.Title",
+                    "ChapterLocked.Challenges.Text",
+                    ShareCompleted(UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount),
+                    &ChapterSelect::OpenChapterSkipLevelSelect,
+                    &ChapterSelect::ChallengeStoreLocked,
+                    &ChapterSelect::WatchVideoToUnlockChapterChallenge,
+                    &ChapterSelect::ChallegneLaterLocked,
+                    false};
     hub.ChallengeLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.challengeTexts);
 
     challenges.name = "challenges_affordable";
@@ -78,8 +92,15 @@ void BuildLockPopups(Node screen, ChapterSelect& hub) {
     challenges.canPay = true;
     hub.ChallengeUnLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.affordableChallengeTexts);
 
-    const Lock freeDrive{"free_drive_locked", "ChapterLocked.OpenWorld.Title", "Chapter.FreeDrive.Text", ShareCompleted(UnlockFD_LevelChapterName, UnlockFD_LevelCount),
-                         &ChapterSelect::OpenLastPlayedChapter, &ChapterSelect::FreeDriveUnlockWithCoin, &ChapterSelect::WatchVideoToUnlockChapterFreeDrive, &ChapterSelect::LaterLocked, true};
+    const Lock freeDrive{"free_drive_locked",
+                         "ChapterLocked.OpenWorld.Title",
+                         "Chapter.FreeDrive.Text",
+                         ShareCompleted(UnlockFD_LevelChapterName, UnlockFD_LevelCount),
+                         &ChapterSelect::OpenLastPlayedChapter,
+                         &ChapterSelect::FreeDriveUnlockWithCoin,
+                         &ChapterSelect::WatchVideoToUnlockChapterFreeDrive,
+                         &ChapterSelect::LaterLocked,
+                         true};
     hub.FreeDriveLockedPopUp = BuildLockPopup(screen, hub, freeDrive, hub.freeDriveTexts);
 }
 
@@ -87,9 +108,13 @@ void BuildLockPopups(Node screen, ChapterSelect& hub) {
 
 void BuildHubPopups(Node screen, ChapterSelect& hub) {
     BuildLockPopups(screen, hub);
-    hub.ChallengeCongratsPopUp = BuildCongratulations(screen, hub, "challenges", "ChapterUnlocked.Challenges.Text", &ChapterSelect::ChallengeDriveNowCongrats, &ChapterSelect::ChallengeLaterCongrats);
-    hub.CongratsPopUp = BuildCongratulations(screen, hub, "free_drive", "ChapterUnlocked.OpenWorld.Text", &ChapterSelect::DriveNowCongrats, &ChapterSelect::LaterCongrats);
+    hub.ChallengeCongratsPopUp =
+        BuildCongratulations(screen, hub, "challenges", "ChapterUnlocked.Challenges.Text",
+                             &ChapterSelect::ChallengeDriveNowCongrats, &ChapterSelect::ChallengeLaterCongrats);
+    hub.CongratsPopUp = BuildCongratulations(screen, hub, "free_drive", "ChapterUnlocked.OpenWorld.Text",
+                                             &ChapterSelect::DriveNowCongrats, &ChapterSelect::LaterCongrats);
     hub.noInternetPopup = widgets::AddNoInternetDialog(screen, {hub, &ChapterSelect::OnClickNoInternetPopupOkay});
     hub.updateGamePopup = Dialog(screen, "update", Tr("Update.Title"), Tr("Update.Text"),
-                                 {Secondary("later", Tr("Button.Later"), {hub, &ChapterSelect::UpdateLater}), Primary("update_now", Tr("Update.Now"), {hub, &ChapterSelect::UpdateNow})});
+                                 {Secondary("later", Tr("Button.Later"), {hub, &ChapterSelect::UpdateLater}),
+                                  Primary("update_now", Tr("Update.Now"), {hub, &ChapterSelect::UpdateNow})});
 }

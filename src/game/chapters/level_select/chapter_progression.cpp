@@ -32,7 +32,12 @@ void ChapterProgression::OnCreate() {
     if (score.levels > 0) progressBar->SetData(score.completed, score.levels);
     WriteLabel();
     localisation::languageChanged.Add(*this, &ChapterProgression::WriteLabel);
-    AnalyticsEvent("display_level_select").Add("content_name", ToLower(EnumName(curMode))).Level().Add("action", "shown").Add("chapter_completion_percentage", progressBar->Progress() * 100).Send();
+    AnalyticsEvent("display_level_select")
+        .Add("content_name", ToLower(EnumName(curMode)))
+        .Level()
+        .Add("action", "shown")
+        .Add("chapter_completion_percentage", progressBar->Progress() * 100)
+        .Send();
 }
 
 void ChapterProgression::WriteLabel() {

@@ -20,7 +20,9 @@ std::string LevelSelect::SceneOf(ChapterMode mode) {
     switch (mode) {
         case ChapterMode::CHALLENGES: return sceneNameLevelSelectMissions;
         case ChapterMode::NIGHT: return sceneNameLevelSelectNight;
-        case ChapterMode::SEASONS: return LevelDataManager::chosenSeason == SeasonsMode::FOG ? sceneNameLevelSelectFog : sceneNameLevelSelectSnow;
+        case ChapterMode::SEASONS:
+            return LevelDataManager::chosenSeason == SeasonsMode::FOG ? sceneNameLevelSelectFog
+                                                                      : sceneNameLevelSelectSnow;
         default: return sceneNameLevelSelectScolvar;
     }
 }
@@ -46,7 +48,9 @@ void LevelSelect::ReportScreen() const {
         AnalyticsEvent("select_chapter").Add("content_name", "scolvar").Add("chapter_state", "unlocked").LeaveOpen();
         VNLFirebaseEventsManager::FTUEChapterName("scolvar");
     }
-    const char* word = chapter == ChapterMode::FREE ? "free_drive" : chapter == ChapterMode::CHALLENGES ? "challenges" : "scolvar";
+    const char* word = chapter == ChapterMode::FREE         ? "free_drive"
+                       : chapter == ChapterMode::CHALLENGES ? "challenges"
+                                                            : "scolvar";
     AnalyticsEvent("screen").Add("level_select_screen", word).LeaveOpen();
 }
 

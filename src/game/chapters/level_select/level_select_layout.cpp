@@ -49,17 +49,29 @@ LevelFace FaceOf(const ChapterLook& look, int level) {
 }
 
 void BuildLevelButton(Node column, int level, float width, const LevelFace& face) {
-    const Node button = Card(column, Format("Level_{0}", level)).Size(width, kButtonTall).Gradient(kBlue, kBlue.Shaded(0.7f)).Rim(kAmber, 3).Pulsing(1.03f);
+    const Node button = Card(column, Format("Level_{0}", level))
+                            .Size(width, kButtonTall)
+                            .Gradient(kBlue, kBlue.Shaded(0.7f))
+                            .Rim(kAmber, 3)
+                            .Pulsing(1.03f);
     button->Add<ui::Button>().greysWhenDisabled = false;
     LevelStatus& status = button->Add<LevelStatus>();
     status.StarON = IconSprite("star");
     status.StarOff = IconSprite("star_empty");
 
-    const Node picture = ui::Picture(button, "time", "").Cover().Round(kRadius - 4).FillWidth(kTight).Height(112).At(ui::kTop, {0, -kTight});
+    const Node picture = ui::Picture(button, "time", "")
+                             .Cover()
+                             .Round(kRadius - 4)
+                             .FillWidth(kTight)
+                             .Height(112)
+                             .At(ui::kTop, {0, -kTight});
     status.levelTimeImage = picture;
     status.LevelNumberText = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
-    if (!face.sign.empty()) status.ImagesNeedToDim.push_back(ui::Picture(picture, "sign", face.sign).Size(72).At(ui::kBottomRight, {-4, 4}));
-    status.LevelNumberTextSmall = Caption(button, face.caption).Tint(kText).FillWidth(kTight).Height(48).At(ui::kBottom, {0, 56});
+    if (!face.sign.empty())
+        status.ImagesNeedToDim.push_back(
+            ui::Picture(picture, "sign", face.sign).Size(72).At(ui::kBottomRight, {-4, 4}));
+    status.LevelNumberTextSmall =
+        Caption(button, face.caption).Tint(kText).FillWidth(kTight).Height(48).At(ui::kBottom, {0, 56});
 
     const Node stars = Stars(button, 0, 36).At(ui::kBottom, {0, kGap});
     for (int i = 0; i < std::ssize(status.star); ++i) status.star[i] = Node(stars->Child(i));
@@ -74,7 +86,8 @@ void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int le
     grid.view->Add<LevelSelectContainerPosition>().levelSelectContainer = grid.view;
     for (int first = 1; first <= levelCount; first += kRows) {
         const Node column = ui::Column(grid.content, kGap);
-        for (int level = first; level < first + kRows; ++level) BuildLevelButton(column, level, width, FaceOf(look, level));
+        for (int level = first; level < first + kRows; ++level)
+            BuildLevelButton(column, level, width, FaceOf(look, level));
     }
 }
 
@@ -100,9 +113,11 @@ Node BuildFooter(Node screen, LevelSelect& select, const ChapterScore& score) {
 
 void BuildTopBar(Node screen, LevelSelect& select, std::string_view titleKey) {
     const bool isSeasonGrid = select.season != SeasonsMode::OTHER;
-    const Node bar = TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
+    const Node bar =
+        TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
     BuildWalletBar(bar);
-    if (scenes::CanLoad(VNLGameConstants::StoreSceneName)) IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+        IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
     IconButton(bar, "settings", "gear", {select, &LevelSelect::SettingsBtn});
 }
 
@@ -119,8 +134,9 @@ LevelSelect& AddController(Object& root, ChapterMode chapter, SeasonsMode season
 void BuildSeasonPoster(Node holder, LevelSelect& select, SeasonsMode season, float x) {
     const std::string word = ToLower(EnumName(season));
     const std::string key = LookOf(ChapterMode::SEASONS, season).titleKey;
-    const widgets::Poster poster = widgets::AddPoster(holder, word, LookOf(ChapterMode::SEASONS, season).backdrop, Tr(key), Tr(key + ".Text"),
-                                                      {select, [&select, season] { select.OpenSeason(season); }});
+    const widgets::Poster poster =
+        widgets::AddPoster(holder, word, LookOf(ChapterMode::SEASONS, season).backdrop, Tr(key), Tr(key + ".Text"),
+                           {select, [&select, season] { select.OpenSeason(season); }});
     poster.button.Width(480).At(ui::kCentre, {x, -kGap}).PopIn();
     widgets::AddScore(poster.footer, ChapterScore::OfSeason(season));
 }
@@ -130,7 +146,8 @@ void BuildSeasonPoster(Node holder, LevelSelect& select, SeasonsMode season, flo
 void BuildLevelGrid(Object& root, ChapterMode chapter, SeasonsMode season) {
     LevelSelect& select = AddController(root, chapter, season);
     const ChapterLook look = LookOf(chapter, season);
-    const ChapterScore score = chapter == ChapterMode::SEASONS ? ChapterScore::OfSeason(season) : ChapterScore::Of(chapter);
+    const ChapterScore score =
+        chapter == ChapterMode::SEASONS ? ChapterScore::OfSeason(season) : ChapterScore::Of(chapter);
 
     const Node screen = Screen(root, "LevelSelectScreen");
     Backdrop(screen, look.backdrop, 0.45f);

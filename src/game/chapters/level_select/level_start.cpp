@@ -18,7 +18,8 @@ namespace {
 void NoteChoice(int level) {
     thisLevelNoForLoadingText = level;
     if (curMode == ChapterMode::SCOLVAR) MarkFirstTime("FTUE_Scolvar_Level_1");
-    if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == OnStatus) ChallengesPlayedOnUnlockEvent = true;
+    if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == OnStatus)
+        ChallengesPlayedOnUnlockEvent = true;
     ReportFirstTap(curMode == ChapterMode::SEASONS ? "weather" : GetTheCurrentModeStringForFirebaseEvents());
     lastPlayedLevel = std::to_string(level);
     LastPlayedChapter = curMode;

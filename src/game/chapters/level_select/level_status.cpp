@@ -27,7 +27,8 @@ void LevelStatus::OnStart() {
     CurrentLevelNumber = NumberIn(Self().name);
     stars = ScoreManager::GetStarsFor(CurrentLevelNumber);
     LevelNumberText->text = std::to_string(CurrentLevelNumber);
-    if (LevelDataManager::instance) levelTimeImage->sprite = LevelDataManager::instance->GetDayNightImageAccordingToPara(CurrentLevelNumber);
+    if (LevelDataManager::instance)
+        levelTimeImage->sprite = LevelDataManager::instance->GetDayNightImageAccordingToPara(CurrentLevelNumber);
 
     const bool isUnlocked = ScoreManager::IsLevelUnlocked(CurrentLevelNumber);
     ui::Button& button = Self().Require<ui::Button>();
@@ -79,5 +80,6 @@ void LevelSelectContainerPosition::OnStart() {
     CurrentLevelNumber = ScoreManager::GetLastUnlockLevelForChapter(curMode);
     // Every level of a season is unlocked, so there it is the first one not yet won.
     while (curMode == ChapterMode::SEASONS && ScoreManager::GetStarsFor(CurrentLevelNumber) > 0) ++CurrentLevelNumber;
-    levelSelectContainer->SetOffset(StepOf(curMode) * static_cast<float>(std::max(0, CurrentLevelNumber - kLevelsInSightAtStart)));
+    levelSelectContainer->SetOffset(StepOf(curMode) *
+                                    static_cast<float>(std::max(0, CurrentLevelNumber - kLevelsInSightAtStart)));
 }

@@ -30,7 +30,10 @@ void SelectInstructor::SelectCharacter(int tick) {
         gameState = GameStates::LEVEL_SELECT;
         scenes::Load(sceneNameLevelSelectScolvar);
     }
-    AnalyticsEvent("select_instructor").Add("name", CurrentlyChosenCharacter).Add("source", isFirstChoice ? "ftue" : "setting").Send();
+    AnalyticsEvent("select_instructor")
+        .Add("name", CurrentlyChosenCharacter)
+        .Add("source", isFirstChoice ? "ftue" : "setting")
+        .Send();
 }
 
 void SelectInstructor::ShowTick(int tick) {

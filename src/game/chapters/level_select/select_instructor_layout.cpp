@@ -8,7 +8,9 @@ namespace {
 
 void BuildInstructorCard(Node row, SelectInstructor& choice, int index) {
     const std::string name = VNLGameConstants::InstructorNames[index];
-    const Node card = Card(row, ToLower(name)).Column(kTight, kTight).OnClick({choice, [&choice, index] { choice.SelectCharacter(index); }});
+    const Node card = Card(row, ToLower(name)).Column(kTight, kTight).OnClick({choice, [&choice, index] {
+                                                                                   choice.SelectCharacter(index);
+                                                                               }});
     ui::Picture(card, "portrait", "Char/" + name + "_happy").Size(144);
     Label(card, Tr("Instructor." + name));
 
@@ -26,6 +28,7 @@ Node BuildInstructorChoice(Node screen) {
 
     auto& choice = dialog->Add<SelectInstructor>();
     const Node row = ui::Row(dialog.Find("content"), kGap);
-    for (int index = 0; index < std::ssize(VNLGameConstants::InstructorNames); ++index) BuildInstructorCard(row, choice, index);
+    for (int index = 0; index < std::ssize(VNLGameConstants::InstructorNames); ++index)
+        BuildInstructorCard(row, choice, index);
     return dialog;
 }

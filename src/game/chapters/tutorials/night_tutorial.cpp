@@ -39,9 +39,7 @@ void NightTutorial::UpdateText() {
             After(kLastHintTime, &NightTutorial::Hide);
             Say("Night.Tutorial3.Text");
             return ReportStepOnce("tap_full_light");
-        default:
-            Hide();
-            return ReportStepOnce("tap_off_light");
+        default: Hide(); return ReportStepOnce("tap_off_light");
     }
 }
 

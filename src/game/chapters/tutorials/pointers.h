@@ -9,9 +9,9 @@ public:
     enum class Direction { Up, Right, Down, Left };
 
     Direction pointerDirection = Direction::Up;  ///< Where its art points.
-    Direction targetDirection = Direction::Up;  ///< Where it is to point.
-    float offset = 0;  ///< How far it travels.
-    float duration = 1;  ///< Seconds of one sweep.
+    Direction targetDirection = Direction::Up;   ///< Where it is to point.
+    float offset = 0;                            ///< How far it travels.
+    float duration = 1;                          ///< Seconds of one sweep.
 
     /// Makes a pointer from a template and turns it to point at `target` in that direction, `inset` from its edge.
     static OnboardingPointer& Point(const Builder& pointer, Object& target, Direction direction, Vec2 inset);

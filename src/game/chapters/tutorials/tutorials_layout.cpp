@@ -38,7 +38,12 @@ void BuildHandPointer(Object& root) {
 NightTutorial& BuildNightTutorial(Object& canvas) {
     const Node holder = ui::Box(canvas, "NightTutorial").Fill();
     auto& tutorial = holder->Add<NightTutorial>();
-    const Node panel = Glass(holder, "panel").BlockTouches(false).Size(560, 104).Row(kGap, {kGap, kTight}).At(ui::kTop, {0, -200}).PopIn();
+    const Node panel = Glass(holder, "panel")
+                           .BlockTouches(false)
+                           .Size(560, 104)
+                           .Row(kGap, {kGap, kTight})
+                           .At(ui::kTop, {0, -200})
+                           .PopIn();
     tutorial.instructorImage = ui::Picture(panel, "instructor", "").Size(88).Round();
     tutorial.instructionsText = Body(panel, "").Tint(kText).Grow().FillHeight().Align(ui::kLeft);
     Icon(panel, "lights", 56).Tint(kAmber).Pulsing(1.15f);
@@ -49,8 +54,12 @@ NightTutorial& BuildNightTutorial(Object& canvas) {
 void BuildChallengesTutorial(Node screen, Node otherButtons) {
     const Node holder = ui::Box(screen, "ChallengesTutorial").Fill();
     auto& tutorial = holder->Add<ChallengesTutorial>();
-    const Node dialog = Dialog(holder, "introduction", Tr("ChallengesTutorial.Title"), {Primary("close", Tr("ChallengesTutorial.Go"), {tutorial, &ChallengesTutorial::TutorialClosed})});
-    AddAdvice(dialog.Find("content"), {{"heart", "ChallengesTutorial.Life"}, {"cone", "ChallengesTutorial.Obstacles"}, {"parking", "ChallengesTutorial.Parking"}});
+    const Node dialog =
+        Dialog(holder, "introduction", Tr("ChallengesTutorial.Title"),
+               {Primary("close", Tr("ChallengesTutorial.Go"), {tutorial, &ChallengesTutorial::TutorialClosed})});
+    AddAdvice(dialog.Find("content"), {{"heart", "ChallengesTutorial.Life"},
+                                       {"cone", "ChallengesTutorial.Obstacles"},
+                                       {"parking", "ChallengesTutorial.Parking"}});
 
     const Node panel = dialog.Find("panel").At(ui::kCentre, {144, 0});
     tutorial.CharacterImage = ui::Picture(panel, "instructor", "").Float().Size(320, 560).At(ui::kLeft, {-312, 0});
@@ -74,7 +83,8 @@ Node BuildHelpPages(Node screen) {
     help.prevButton = IconButton(buttons, "previous", "arrow_left", {help, &Tutorials::ShowPrevTutorial});
     if (NeedsOnboarding()) {
         auto& onboarding = dialog->Add<OnboardingTutorial>();
-        onboarding.continueButton = Primary(buttons, "first_lesson", Tr("Help.FirstLesson"), {onboarding, &OnboardingTutorial::TutorialClosed}, "play");
+        onboarding.continueButton = Primary(buttons, "first_lesson", Tr("Help.FirstLesson"),
+                                            {onboarding, &OnboardingTutorial::TutorialClosed}, "play");
     }
     help.nextButton = IconButton(buttons, "next", "arrow_right", {help, &Tutorials::ShowNextTutorial});
     return dialog;

@@ -13,7 +13,8 @@ struct Literal {
 };
 
 template <Literal key>
-constexpr Computed<int> kTotal{[] { return prefs::GetInt(key.text); }, [](const int& total) { Stored<int>(key.text).Set(std::max(total, 0)); }};
+constexpr Computed<int> kTotal{[] { return prefs::GetInt(key.text); },
+                               [](const int& total) { Stored<int>(key.text).Set(std::max(total, 0)); }};
 
 std::string BookSpend(int amount, const Computed<int>& boughtTotal, const Computed<int>& earnedTotal) {
     const int bought = boughtTotal, earned = earnedTotal;

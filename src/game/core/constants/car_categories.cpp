@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/lib/helpers.h"
@@ -14,8 +14,8 @@ VehicleCategory CurrentCarCategoryEnum() {
 std::string GetCarCategoryForGarage() {
     if (CurrentCarCategoryEnum() == VehicleCategory::MYCARS) return EnumName(VehicleCategory::MYCARS);
     const bool isPopular = std::ranges::count(PopularCars.Get(), CurrentCar.Get()) > 0;
-    if (isPopular || !CarDynamicData::instance) return EnumName(VehicleCategory::POPULAR);
-    return EnumName(CarDynamicData::GetTheVehicleCategoryOfThisCar(CurrentCar));
+    if (isPopular || !CarDynamicData::carDynamicData) return EnumName(VehicleCategory::POPULAR);
+    return EnumName(CarDynamicData::GetTheVehicleCategoryOfThisCar(CurrentCar.Get()));
 }
 
 }  // namespace VNLGameConstants

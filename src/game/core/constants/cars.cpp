@@ -1,10 +1,10 @@
 #include "game/core/constants/cars.h"
 
+#include "game/cars/garage/base_garage.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/switches.h"
 #include "game/promotion/game_services_helper.h"
-#include "game/cars/garage/base_garage.h"
 
 namespace VNLGameConstants {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
-#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 
 namespace VNLGameConstants {
@@ -13,10 +13,15 @@ using Finish = CarPaintFinish::Type;
 constexpr int kSpectrum = 4;
 
 /// How many of each option a car can have.
-constexpr std::pair<CustomiseOptions, int> kOptionCounts[] = {{CustomiseOptions::DECALS, 4}, {CustomiseOptions::RIMS, 4}, {CustomiseOptions::SPOILERS, 4}, {CustomiseOptions::NEONS, 5}, {CustomiseOptions::POLICE_DECAL, 1}};
+constexpr std::pair<CustomiseOptions, int> kOptionCounts[] = {{CustomiseOptions::DECALS, 4},
+                                                              {CustomiseOptions::RIMS, 4},
+                                                              {CustomiseOptions::SPOILERS, 4},
+                                                              {CustomiseOptions::NEONS, 5},
+                                                              {CustomiseOptions::POLICE_DECAL, 1}};
 
 std::string UnlockKey(const std::string& car, CustomiseOptions option, int number, Finish finish = Finish::GLOSSY) {
-    if (option == CustomiseOptions::COLORS) return Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, EnumName(finish), number);
+    if (option == CustomiseOptions::COLORS)
+        return Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, EnumName(finish), number);
     return Format("{0}_{1}_{2}", car, EnumName(option), number);
 }
 
@@ -39,8 +44,8 @@ void UnlockCarColorSpectrum(const std::string& car) {
 }
 
 void UnlockCarColorSpectrumForAllCars() {
-    if (!CarDynamicData::instance) return;
-    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
+    if (!CarDynamicData::carDynamicData) return;
+    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
 }
 
 void UnlockAllCarCustomisationOption(const std::string& car) {
@@ -55,9 +60,11 @@ bool IsCustomisationUnlockedForCar(const std::string& car, CustomiseOptions opti
     return isFactoryPaint || prefs::GetBool(UnlockKey(car, option, number, finish));
 }
 
-bool IsCounterOverForCarCustomisationCounter(const std::string& car, CustomiseOptions option, int number, Finish finish, int increment) {
+bool IsCounterOverForCarCustomisationCounter(const std::string& car, CustomiseOptions option, int number, Finish finish,
+                                             int increment) {
     const std::string key = UnlockKey(car, option, number, finish) + "_c";
-    const int limit = option == CustomiseOptions::POLICE_DECAL ? MaxCustomisationUnlockedForCarCounterPoliceDecal : MaxCustomisationUnlockedForCarCounter;
+    const int limit = option == CustomiseOptions::POLICE_DECAL ? MaxCustomisationUnlockedForCarCounterPoliceDecal
+                                                               : MaxCustomisationUnlockedForCarCounter;
     const Stored<int> offers(key);
     if (offers >= limit) return false;
     offers += increment;

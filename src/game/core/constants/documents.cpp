@@ -24,12 +24,15 @@ std::string Shipped(const std::string& path) {
 constexpr Document kSummerSale{"SummerSaleImageUrl", OnServer, "/content/murtavel/halloween_offer.png"};
 constexpr Document kMoreGames{"more_games", Shipped, "promotion/more_games.json"};
 constexpr Document kInGamePromo{"Ingame_multi_promo", Shipped, "promotion/ingame_multi_promo.json"};
-constexpr Document kLessonTargets{"CityDrivingDynamicLevelDataURL", OnServer, "/dynamic_values/murtavel/android/3_5/Scolvar_Level_Data_MT_Android_3_5_v1.json"};
-constexpr Document kChallengeTargets{"MissionDynamicLevelDataURL", OnServer, "/dynamic_values/murtavel/android/3_5/Mission_Level_Data_MT_Android_3_5_v1.json"};
+constexpr Document kLessonTargets{"CityDrivingDynamicLevelDataURL", OnServer,
+                                  "/dynamic_values/murtavel/android/3_5/Scolvar_Level_Data_MT_Android_3_5_v1.json"};
+constexpr Document kChallengeTargets{"MissionDynamicLevelDataURL", OnServer,
+                                     "/dynamic_values/murtavel/android/3_5/Mission_Level_Data_MT_Android_3_5_v1.json"};
 
 template <const Document& document>
-constexpr Computed<std::string> kStoredOrBuiltIn{[] { return prefs::Has(document.key) ? prefs::GetString(document.key) : document.builtIn(document.path); },
-                                                 [](const std::string& text) { Stored<std::string>(document.key).Set(text); }};
+constexpr Computed<std::string> kStoredOrBuiltIn{
+    [] { return prefs::Has(document.key) ? prefs::GetString(document.key) : document.builtIn(document.path); },
+    [](const std::string& text) { Stored<std::string>(document.key).Set(text); }};
 
 }  // namespace
 

@@ -11,6 +11,8 @@ std::optional<int> ruleBreaksBeforePolice;
 
 }  // namespace
 
-constinit const Computed<int> copBustingRuleBreakCountCurrent{[] { return ruleBreaksBeforePolice.value_or(copBustingRuleBreakCount); }, [](const int& count) { ruleBreaksBeforePolice = count; }};
+constinit const Computed<int> copBustingRuleBreakCountCurrent{
+    [] { return ruleBreaksBeforePolice.value_or(copBustingRuleBreakCount); },
+    [](const int& count) { ruleBreaksBeforePolice = count; }};
 
 }  // namespace VNLGameConstants

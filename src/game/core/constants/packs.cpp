@@ -24,7 +24,8 @@ constexpr Pack kAllInOne{{"AllInOnePurchased"}, {"SPECIAL_OFFER_7Purchased"}, {"
 constexpr Pack kCombo{{"ComboPurchased"}, {"SPECIAL_OFFER_8Purchased"}, {"ComboPurchasedVersion"}};
 
 template <const Pack& pack, const Computed<bool>& owned>
-constexpr Computed<float> kVersionIfOwned{[] { return owned ? pack.version.Get() : 0.f; }, [](const float& version) { pack.version = version; }};
+constexpr Computed<float> kVersionIfOwned{[] { return owned ? pack.version.Get() : 0.f; },
+                                          [](const float& version) { pack.version = version; }};
 
 }  // namespace
 
@@ -32,14 +33,22 @@ bool VIPPackPurchased() {
     return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK);
 }
 
-constinit const Computed<bool> AllInOnePurchased{[] { return kAllInOne.IsGranted(); }, [](const bool& owned) { kAllInOne.Grant(owned); }};
-constinit const Computed<bool> ComboPurchased{[] { return VIPPackPurchased() || kAllInOne.IsGranted() || kCombo.IsGranted(); }, [](const bool& owned) { kCombo.Grant(owned); }};
+constinit const Computed<bool> AllInOnePurchased{[] { return kAllInOne.IsGranted(); },
+                                                 [](const bool& owned) { kAllInOne.Grant(owned); }};
+constinit const Computed<bool> ComboPurchased{
+    [] { return VIPPackPurchased() || kAllInOne.IsGranted() || kCombo.IsGranted(); },
+    [](const bool& owned) { kCombo.Grant(owned); }};
 constinit const Computed<float> AllInOnePurchasedVersion = kVersionIfOwned<kAllInOne, AllInOnePurchased>;
 constinit const Computed<float> ComboPurchasedVersion = kVersionIfOwned<kCombo, ComboPurchased>;
 
 double ConvertCurencyText(const std::string& price) {
     std::string spaced = price;
-    std::ranges::replace_if(spaced, [](char letter) { return !Contains("0123456789.,", {&letter, 1}); }, ' ');
+    std::ranges::replace_if(
+        spaced,
+        [](char letter) {
+            return !Contains("0123456789.,", {&letter, 1});
+        },
+        ' ');
     std::vector<std::string> numbers = Split(spaced, ' ');
     std::erase_if(numbers, [](const std::string& part) { return part.empty() || part == "."; });
     return numbers.size() == 1 ? ParseDouble(Replace(numbers[0], ",", "")).value_or(0) : 0;

@@ -17,11 +17,13 @@ constexpr Stored<int> kFreeDriveVideosLeft{"chapterUnlockFreeDriveByAdsCountCurr
 constexpr Stored<int> kNoAdsVideosLeft{"unlockNoAdsByVideoAdsCountCurrent"};
 
 template <const Stored<int>& left, const Stored<int>& total>
-constexpr Computed<int> kCountdown{[] { return prefs::GetInt(left.Key(), total); }, [](const int& count) { left = count; }};
+constexpr Computed<int> kCountdown{[] { return prefs::GetInt(left.Key(), total); },
+                                   [](const int& count) { left = count; }};
 
 template <const Stored<std::string>& name, ChapterMode unknown>
-constexpr Computed<ChapterMode> kChapterByName{[] { return ParseEnum<ChapterMode>(ToUpper(name.Get())).value_or(unknown); },
-                                               [](const ChapterMode& mode) { name = EnumName(mode); }};
+constexpr Computed<ChapterMode> kChapterByName{
+    [] { return ParseEnum<ChapterMode>(ToUpper(name.Get())).value_or(unknown); },
+    [](const ChapterMode& mode) { name = EnumName(mode); }};
 
 bool AreChallengesOpen() {
     if (IsChallengesUnlocked || ChallengesForceUnlock == OnStatus) return true;
@@ -48,9 +50,11 @@ std::string ThresholdText(ChapterMode chapter, int count) {
 }  // namespace
 
 constinit const Computed<bool> ChallengesUnlocked{AreChallengesOpen, [](const bool& on) { IsChallengesUnlocked = on; }};
-constinit const Computed<bool> FreeDriveUnlocked{[] { return kFreeDriveUnlocked || OpenWorldForceUnlock == OnStatus; }, [](const bool& on) { kFreeDriveUnlocked = on; }};
+constinit const Computed<bool> FreeDriveUnlocked{[] { return kFreeDriveUnlocked || OpenWorldForceUnlock == OnStatus; },
+                                                 [](const bool& on) { kFreeDriveUnlocked = on; }};
 
-constinit const Computed<ChapterMode> UnlockChallenge_LevelChapterName = kChapterByName<kChallengeChapter, ChapterMode::NIGHT>;
+constinit const Computed<ChapterMode> UnlockChallenge_LevelChapterName =
+    kChapterByName<kChallengeChapter, ChapterMode::NIGHT>;
 constinit const Computed<ChapterMode> UnlockFD_LevelChapterName = kChapterByName<kFreeDriveChapter, ChapterMode::OTHER>;
 
 constinit const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterDataString{
@@ -58,13 +62,19 @@ constinit const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterD
     [](const std::string& text) { SetThreshold(text, UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount); }};
 constinit const Computed<std::string> UnlockFreeDriveByLevelCompleteWithChapterDataString{
     [] { return ThresholdText(UnlockFD_LevelChapterName, UnlockFD_LevelCount); },
-    [](const std::string& text) { SetThreshold(Contains(text, ",") ? text : "OTHER," + text, UnlockFD_LevelChapterName, UnlockFD_LevelCount); }};
+    [](const std::string& text) {
+        SetThreshold(Contains(text, ",") ? text : "OTHER," + text, UnlockFD_LevelChapterName, UnlockFD_LevelCount);
+    }};
 
-constinit const Computed<int> chapterUnlockChallengesByAdsCountCurrent = kCountdown<kChallengeVideosLeft, chapterUnlockChallengesByAdsCount>;
-constinit const Computed<int> chapterUnlockFreeDriveByAdsCountCurrent = kCountdown<kFreeDriveVideosLeft, chapterUnlockFreeDriveByAdsCount>;
-constinit const Computed<int> unlockNoAdsByVideoAdsCountCurrent = kCountdown<kNoAdsVideosLeft, unlockNoAdsByVideoAdsCount>;
+constinit const Computed<int> chapterUnlockChallengesByAdsCountCurrent =
+    kCountdown<kChallengeVideosLeft, chapterUnlockChallengesByAdsCount>;
+constinit const Computed<int> chapterUnlockFreeDriveByAdsCountCurrent =
+    kCountdown<kFreeDriveVideosLeft, chapterUnlockFreeDriveByAdsCount>;
+constinit const Computed<int> unlockNoAdsByVideoAdsCountCurrent =
+    kCountdown<kNoAdsVideosLeft, unlockNoAdsByVideoAdsCount>;
 
-constinit const Computed<std::string> LastPlayedChapterName{[] { return kLastPlayedChapter.Get(); }, [](const std::string& name) { kLastPlayedChapter = name; }};
+constinit const Computed<std::string> LastPlayedChapterName{[] { return kLastPlayedChapter.Get(); },
+                                                            [](const std::string& name) { kLastPlayedChapter = name; }};
 constinit const Computed<ChapterMode> LastPlayedChapter = kChapterByName<kLastPlayedChapter, ChapterMode::SCOLVAR>;
 
 int lastPlayedLevelInt() {

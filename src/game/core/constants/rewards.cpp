@@ -9,7 +9,9 @@
 namespace VNLGameConstants {
 namespace {
 
-constexpr std::array<int, DailyRewardDays> kDailyCoins{500, 750, 1000, 1250, 1500, 1750, 2000, 2350, 2700, 3050, 3400, 3750, 4100, 4450, 4950, 5450, 5950, 6450, 6950, 7450, 7950, 8700, 9450, 10200, 10950, 11700, 12450, 13200, 13950, 14700};
+constexpr std::array<int, DailyRewardDays> kDailyCoins{
+    500,  750,  1000, 1250, 1500, 1750, 2000, 2350, 2700,  3050,  3400,  3750,  4100,  4450,  4950,
+    5450, 5950, 6450, 6950, 7450, 7950, 8700, 9450, 10200, 10950, 11700, 12450, 13200, 13950, 14700};
 const std::vector<int> GiftRewards{500, 750, 1000, 1250, 1500};
 constexpr Stored<std::vector<int>> kGiftRewards{"GetGiftRewards"};
 constexpr Stored<std::vector<bool>> kDaysCollected{"DayDailyRewardCollected"};

@@ -11,7 +11,8 @@ constexpr Stored<float> kSfx{"sfx", kLoudest};
 constexpr Stored<float> kMusic{"music", kLoudest};
 
 template <const Stored<float>& stored>
-constexpr Computed<float> kSlider{[] { return std::clamp(stored.Get(), kQuietest, kLoudest); }, [](const float& level) { stored = level; }};
+constexpr Computed<float> kSlider{[] { return std::clamp(stored.Get(), kQuietest, kLoudest); },
+                                  [](const float& level) { stored = level; }};
 
 }  // namespace
 

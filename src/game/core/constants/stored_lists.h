@@ -15,5 +15,6 @@ constexpr Computed<List> kListOrBuiltIn{[] {
 
 /// Stored flags that read as `count` times false while absent.
 template <const Stored<std::vector<bool>>& stored, int count>
-constexpr Computed<std::vector<bool>> kFlagsOrFalse{[] { return stored.Exists() ? stored.Get() : std::vector<bool>(count); },
-                                                    [](const std::vector<bool>& flags) { stored.Set(flags); }};
+constexpr Computed<std::vector<bool>> kFlagsOrFalse{
+    [] { return stored.Exists() ? stored.Get() : std::vector<bool>(count); },
+    [](const std::vector<bool>& flags) { stored.Set(flags); }};

@@ -22,7 +22,8 @@ void SetLineSpaceIfItIsArabic(ui::Text* text) {
 }
 
 void ShowNoInternetPopup() {
-    ui::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)), Tr(GetOkButtonLocaliseKey));
+    ui::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
+                  Tr(GetOkButtonLocaliseKey));
 }
 
 }  // namespace VNLGameConstants

@@ -13,7 +13,16 @@ constexpr Stored<TextList> kGarageUpsell{"GarageIAPUpsell"};
 constexpr Stored<TextList> kPopularCars{"PopularCars"};
 
 const TextList kBuiltInGarageUpsell{"mustHave"};
-const TextList kBuiltInPopularCars{"Renault_Alpine_Vision_Gran_Turismo", "Lambo_Hurracan", "hm_spt_006", "BMW_i8", "GMC_Yukov", "Minibird_Bus", "Zonvord_Wraith", "Raptor", "Lamborghini_PoliceCar", "Shark"};
+const TextList kBuiltInPopularCars{"Renault_Alpine_Vision_Gran_Turismo",
+                                   "Lambo_Hurracan",
+                                   "hm_spt_006",
+                                   "BMW_i8",
+                                   "GMC_Yukov",
+                                   "Minibird_Bus",
+                                   "Zonvord_Wraith",
+                                   "Raptor",
+                                   "Lamborghini_PoliceCar",
+                                   "Shark"};
 
 /// Goes round `pattern` until there are `count` entries.
 TextList Cycled(const TextList& pattern, size_t count) {
@@ -30,7 +39,10 @@ TextList BuiltInGameOverOrder() {
 
 }  // namespace
 
-TextList interimScreenUpsellOrder = Cycled({"IAP:bestBuy", "IAP:allinone", "IAP:mustHave", "IAP:hotDeal", "IAP:SUV", "IAP:911", "IAP:steal", "IAP:MUSCLE", "IAP:SPORTS", "IAP:allinone", "IAP:CONCEPT"}, 28);
+TextList interimScreenUpsellOrder =
+    Cycled({"IAP:bestBuy", "IAP:allinone", "IAP:mustHave", "IAP:hotDeal", "IAP:SUV", "IAP:911", "IAP:steal",
+            "IAP:MUSCLE", "IAP:SPORTS", "IAP:allinone", "IAP:CONCEPT"},
+           28);
 TextList gameOverScreenUpsellOrder = BuiltInGameOverOrder();
 TextList GameOverCarCategoryIAPOrder = Cycled({"SPORTS", "CONCEPT", "_911", "TRUCKS", "SUV"}, 12);
 std::string gameOverScreenUpsellOrderList = Join(gameOverScreenUpsellOrder, ",");
@@ -44,9 +56,12 @@ const TextList NotEnoughCoinsInvestmentsIAPList{"bestBuy", "steal", "bargain"};
 const TextList NotEnoughBlueprint3IAPList{"BLUEPRINT_PACK_1"};
 const TextList NotEnoughKey3IAPList{"KEY_PACK_1"};
 
-constinit const Computed<TextList> GetGameOverScreenUpsellOrder = kListOrBuiltIn<kGameOverOrder, gameOverScreenUpsellOrder>;
-constinit const Computed<TextList> GetInterimScreenUpsellOrder = kListOrBuiltIn<kInterimOrder, interimScreenUpsellOrder>;
-constinit const Computed<TextList> GetGameOverCarCategoryIAPOrder = kListOrBuiltIn<kCategoryOrder, GameOverCarCategoryIAPOrder>;
+constinit const Computed<TextList> GetGameOverScreenUpsellOrder =
+    kListOrBuiltIn<kGameOverOrder, gameOverScreenUpsellOrder>;
+constinit const Computed<TextList> GetInterimScreenUpsellOrder =
+    kListOrBuiltIn<kInterimOrder, interimScreenUpsellOrder>;
+constinit const Computed<TextList> GetGameOverCarCategoryIAPOrder =
+    kListOrBuiltIn<kCategoryOrder, GameOverCarCategoryIAPOrder>;
 constinit const Computed<TextList> GarageIAPUpsell = kListOrBuiltIn<kGarageUpsell, kBuiltInGarageUpsell>;
 constinit const Computed<TextList> PopularCars = kListOrBuiltIn<kPopularCars, kBuiltInPopularCars>;
 

@@ -8,7 +8,8 @@ constexpr Stored<float> kLatest{"LatestAppVersion"};
 
 /// Reads as the running version while nothing is stored.
 template <const Stored<float>& stored>
-constexpr Computed<float> kVersion{[] { return prefs::GetFloat(stored.Key(), ApplicationVersion); }, [](const float& version) { stored = version; }};
+constexpr Computed<float> kVersion{[] { return prefs::GetFloat(stored.Key(), ApplicationVersion); },
+                                   [](const float& version) { stored = version; }};
 
 }  // namespace
 

@@ -58,7 +58,8 @@ void BuildFreeDrivePanel(Node screen, LoadingTips& tips) {
 
 /// One slider, and beside it the percentage in the look of a level or of free drive.
 void BuildBar(Node screen, LoadingVisualiser& visualiser, LoadingSlideShow& slides) {
-    const Node pill = Glass(screen, "progress").Width(kPanelWidth).Round().Row(kGap, {kMargin, kGap}).At(ui::kBottom, {0, kWide});
+    const Node pill =
+        Glass(screen, "progress").Width(kPanelWidth).Round().Row(kGap, {kMargin, kGap}).At(ui::kBottom, {0, kWide});
     Label(pill, Tr("Loading.Text")).UpperCase().Tint(kMuted);
     const Bar bar = ProgressBar(pill, "bar");
     bar.track.Height(16).Grow();

@@ -83,7 +83,8 @@ void LoadLevels(bool isAsync) {
         return;
     }
     std::vector<std::shared_ptr<SceneOperation>> loads;
-    for (const std::string& name : names | std::views::reverse) loads.push_back(scenes::LoadAsync(name, scenes::Mode::Additive));
+    for (const std::string& name : names | std::views::reverse)
+        loads.push_back(scenes::LoadAsync(name, scenes::Mode::Additive));
     if (LoadingVisualiser::instance) LoadingVisualiser::instance->PassLoader(loads);
 }
 

@@ -56,7 +56,8 @@ void LoadingTips::OnDestroy() {
 }
 
 void LoadingTips::ShowOnly(const Ref<Object>& panel) {
-    for (const Ref<Object>& one : {normalLoadingScreenGO, scolvarLoadingScreenGO, freeDriveLoadingScreenGO}) one->SetActive(one == panel);
+    for (const Ref<Object>& one : {normalLoadingScreenGO, scolvarLoadingScreenGO, freeDriveLoadingScreenGO})
+        one->SetActive(one == panel);
 }
 
 void LoadingTips::IntroduceLesson() {
@@ -67,7 +68,9 @@ void LoadingTips::IntroduceLesson() {
     const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
     const LevelIntroData::LevelIntroDataClass* intro = intros ? intros->Find(lesson) : nullptr;
     ShowOnly(intro ? scolvarLoadingScreenGO : normalLoadingScreenGO);
-    if (!intro) return LogError(Format("Error, Hey Programmer  Scolvar level : {0} don't have proper intro roadsign image", lesson));
+    if (!intro)
+        return LogError(
+            Format("Error, Hey Programmer  Scolvar level : {0} don't have proper intro roadsign image", lesson));
     scolvarSignImage->sprite = intro->image;
     SetHeight(scolvarSignImage->Self(), intro->yDiff);
 }

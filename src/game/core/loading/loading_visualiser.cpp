@@ -8,7 +8,7 @@
 namespace {
 
 constexpr float kNearEnough = 0.02f;  ///< The easing never quite arrives.
-constexpr float kShownFull = 0.5f;  ///< Seconds.
+constexpr float kShownFull = 0.5f;    ///< Seconds.
 
 }  // namespace
 
@@ -64,7 +64,8 @@ Routine LoadingVisualiser::Finish() {
 Routine LoadingVisualiser::Watch(std::vector<std::shared_ptr<SceneOperation>> operations) {
     while (!std::ranges::all_of(operations, &SceneOperation::isDone)) {
         loadPercentage = 0;
-        for (const auto& operation : operations) loadPercentage += operation->progress / static_cast<float>(operations.size());
+        for (const auto& operation : operations)
+            loadPercentage += operation->progress / static_cast<float>(operations.size());
         co_await NextFrame();
     }
     loadedTo += 1 - startPercentage;

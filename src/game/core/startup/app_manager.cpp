@@ -50,10 +50,12 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Init() {
-    if (prefs::GetFloat(KEY_OLDAPPVERSIONFOR2_1, ApplicationVersion) < kFirstVersionWithLastingFreeDrive) FreeDriveUnlocked = false;
+    if (prefs::GetFloat(KEY_OLDAPPVERSIONFOR2_1, ApplicationVersion) < kFirstVersionWithLastingFreeDrive)
+        FreeDriveUnlocked = false;
     VNL::Trace::Logger::DisableLog();
     serverTimeManager.Init(*this);
-    ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), static_cast<int>(ScoreManager::GameItem::Coin), static_cast<int>(ScoreManager::GameItem::Key));
+    ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), static_cast<int>(ScoreManager::GameItem::Coin),
+                                       static_cast<int>(ScoreManager::GameItem::Key));
     SetUpDevice();
     InitCrates();
     MissionSystem::MissionManager::Init();

@@ -20,14 +20,14 @@
 #include "game/promotion/game_services_helper.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/reward_system.h"
-#include "services/ad_network.h"
+#include "services/backends/ad_network.h"
 #include "services/services.h"
 
 using namespace VNLGameConstants;
 
 namespace {
 
-constexpr float kContinueDelay = 1.5f;  ///< Seconds.
+constexpr float kContinueDelay = 1.5f;                ///< Seconds.
 constexpr float kContinueDelayAfterExitPanel = 2.5f;  ///< Seconds.
 
 void SignInOnce() {
@@ -48,7 +48,8 @@ void StartRewardTimersOnce() {
     if (kFirstSession.Exists()) return;
     kFirstSession = "done";
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
-    prefs::SetString("SpinWheel_last_unlock", std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
+    prefs::SetString("SpinWheel_last_unlock",
+                     std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
 }
 
 void ReportContinue() {

@@ -8,8 +8,9 @@
 namespace {
 
 void BuildPrivacyPopup(ui::Node screen, Intro& intro) {
-    const ui::Node popup = theme::Dialog(screen, "privacy", Tr("Privacy.Title"), Tr("Privacy.Text"),
-                                         {theme::Primary("accept", Tr("Privacy.Accept"), {intro, &Intro::AcceptVNLPrivayPolicy})});
+    const ui::Node popup =
+        theme::Dialog(screen, "privacy", Tr("Privacy.Title"), Tr("Privacy.Text"),
+                      {theme::Primary("accept", Tr("Privacy.Accept"), {intro, &Intro::AcceptVNLPrivayPolicy})});
     const ui::Node links = ui::Row(popup.Find("content"), theme::kMargin);
     theme::Link(links, "terms", Tr("Privacy.Terms"), {intro, &Intro::ShowTermsOfService});
     theme::Link(links, "privacy_policy", Tr("Privacy.Policy"), {intro, &Intro::ShowPrivacyPolicy});
@@ -35,7 +36,8 @@ void BuildIntroScreen(Object& root) {
     const ui::Node prompt = theme::Glass(tapArea, "prompt").Row(0, {theme::kWide, theme::kGap}).Round();
     theme::Label(prompt, Tr("Intro.Continue")).UpperCase();
     intro.continueText = prompt.At(ui::kBottom, {0, theme::kWide}).BlockTouches(false).Pulsing();
-    theme::Caption(tapArea, Tr("Intro.Version", VNLGameConstants::InstalledVersion)).At(ui::kBottomRight, {-theme::kMargin, theme::kGap});
+    theme::Caption(tapArea, Tr("Intro.Version", VNLGameConstants::InstalledVersion))
+        .At(ui::kBottomRight, {-theme::kMargin, theme::kGap});
 
     intro.CharacterSelectPanel = BuildInstructorChoice(screen);
     BuildPrivacyPopup(screen, intro);

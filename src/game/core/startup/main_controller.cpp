@@ -29,7 +29,8 @@ constexpr Stored<bool> kIsExistingPlayer{"YouAreOld"};
 constexpr Stored<std::string> kLastPlayDate{"lastSavedDateString"};
 
 /// Levels that once ended their chapter, so that winning them unlocked nothing.
-constexpr std::pair<ChapterMode, int> kFormerLastLevels[] = {{ChapterMode::SCOLVAR, 50}, {ChapterMode::SCOLVAR, 80}, {ChapterMode::NIGHT, 25}, {ChapterMode::CHALLENGES, 25}};
+constexpr std::pair<ChapterMode, int> kFormerLastLevels[] = {
+    {ChapterMode::SCOLVAR, 50}, {ChapterMode::SCOLVAR, 80}, {ChapterMode::NIGHT, 25}, {ChapterMode::CHALLENGES, 25}};
 
 void RepairLevelUnlocks() {
     for (const auto& [mode, level] : kFormerLastLevels) {
@@ -42,7 +43,8 @@ void ReportSession() {
     AnalyticsEvent("app_open").Add("session_count", SessionCounter).Add("version", ApplicationVersion).Send();
     AnalyticsEvent("internet").Add("status", IsInternetAvailable() ? "1" : "0").Send();
     AnalyticsEvent("session_count").Add("Count", SessionCounter).LeaveOpen();
-    for (const char* name : {"intent_iap", "unlock_challenges", "unlock_night_drive", "unlock_free_drive"}) UserProperty(name, "0");
+    for (const char* name : {"intent_iap", "unlock_challenges", "unlock_night_drive", "unlock_free_drive"})
+        UserProperty(name, "0");
     UserProperty("session_count", std::to_string(SessionCounter));
     UserProperty("total_coins_balance", std::to_string(ScoreManager::GetCoinBalance()));
 }
@@ -62,7 +64,8 @@ void CountConsecutiveDays() {
 /// Makes the documents that changed with the update count as older than the built-in ones.
 void ForgetOutdatedDocuments() {
     if (CurrentAppVersion < ApplicationVersionWhenAssetBundleChange) dynamicVersionDynamicCars = 0;
-    if (CurrentAppVersion < ApplicationVersionWhenCarCustomisationPriceDataChange) dynamicCarCustomisationPriceDataVersion = 0;
+    if (CurrentAppVersion < ApplicationVersionWhenCarCustomisationPriceDataChange)
+        dynamicCarCustomisationPriceDataVersion = 0;
     if (CurrentAppVersion < ApplicationVersionWhenSpecialOfferChanged) Special_Offer_Data = "";
 }
 
@@ -133,7 +136,8 @@ void MainController::OnCreate() {
 void MainController::TotalStarCalculator() {
     int stars = 0;
     for (ChapterMode mode : {ChapterMode::SCOLVAR, ChapterMode::NIGHT, ChapterMode::CHALLENGES}) {
-        for (int level = 1; level <= ScoreManager::LevelCount(mode); ++level) stars += ScoreManager::GetStarsFor(mode, level);
+        for (int level = 1; level <= ScoreManager::LevelCount(mode); ++level)
+            stars += ScoreManager::GetStarsFor(mode, level);
     }
     totalStarCount += stars;
 }

@@ -1,7 +1,7 @@
 #include "game/core/startup/migrations.h"
 
 #include "engine/base/strings.h"
-#include "game/cars/catalogue/car_dynamic_data.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
@@ -24,15 +24,16 @@ void MoveInt(const std::string& from, const std::string& to) {
 void MoveColoursToGlossy(const std::string& car) {
     MoveInt(car + "Color Number", Format("{0}_{1}_Color Number", car, "GLOSSY"));
     for (int colour = 0; colour < kColoursPerCar; ++colour) {
-        MoveInt(Format("{0}{1}{2}", car, KEY_ISCOLORUNLOCKED, colour), Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, "GLOSSY", colour));
+        MoveInt(Format("{0}{1}{2}", car, KEY_ISCOLORUNLOCKED, colour),
+                Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, "GLOSSY", colour));
         MoveInt(Format("{0}_co{1}AC", car, colour), Format("{0}_co_gls{1}AC", car, colour));
     }
 }
 
 /// A downloaded car may have to be fetched again after an update, which would leave an offline player without one.
 void LeaveDownloadedCar() {
-    if (!CarDynamicData::instance) return;
-    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) {
+    if (!CarDynamicData::carDynamicData) return;
+    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
         if (car->isAssetBundle && car->_CarName == CurrentCar.Get()) CurrentCar = DefaultCar;
     }
 }
@@ -53,14 +54,15 @@ void HandleUpdateScenarioForNightAndChallengesMerged() {
     if (NightUnlocked) ChallengesUnlocked = true;
     for (ChapterMode mode : {ChapterMode::CHALLENGES, ChapterMode::NIGHT}) {
         for (int level = 1; level <= ScoreManager::LevelCount(mode); ++level) {
-            for (const char* prefix : {KEY_ISLEVELUNLOCKED, KEY_LEVELSTARS, KEY_LEVELSCORE}) prefs::Delete(prefix + ScoreManager::ProgressName(mode, level));
+            for (const char* prefix : {KEY_ISLEVELUNLOCKED, KEY_LEVELSTARS, KEY_LEVELSCORE})
+                prefs::Delete(prefix + ScoreManager::ProgressName(mode, level));
         }
     }
 }
 
 void HandleUpdateScenarioForNewColorCustomisation() {
-    if (!CarDynamicData::instance) return;
-    for (const auto& car : CarDynamicData::instance->SortedDynamicCars) MoveColoursToGlossy(car->_CarName);
+    if (!CarDynamicData::carDynamicData) return;
+    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) MoveColoursToGlossy(car->_CarName);
     prefs::Save();
 }
 

@@ -12,7 +12,10 @@ void BuildSplashScreen(Object& root) {
     BuildTitleArt(screen);
     theme::Caption(screen, Tr("Splash.Maker")).At(ui::kBottomLeft, {theme::kMargin, theme::kGap});
 
-    const ui::Node pill = theme::Glass(screen, "progress").Round().Row(theme::kGap, {theme::kMargin, theme::kGap}).At(ui::kBottom, {0, theme::kWide});
+    const ui::Node pill = theme::Glass(screen, "progress")
+                              .Round()
+                              .Row(theme::kGap, {theme::kMargin, theme::kGap})
+                              .At(ui::kBottom, {0, theme::kWide});
     const theme::Bar bar = theme::ProgressBar(pill, "bar");
     bar.track.Size(440, 16);
     bar.fill.fillAmount = 0;

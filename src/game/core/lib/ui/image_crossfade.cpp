@@ -29,12 +29,14 @@ Routine UIImageCrossFader::Play() {
         currentSpriteIndex = static_cast<int>(step % imageList.size());
         co_await Seconds(imageStayDuration);
         ChangeDots();
-        const Tween blend = ImageCrossfade::StartCrossfade(Self().Require<ui::Image>(), imageList[currentSpriteIndex], crossFadeDuration);
+        const Tween blend = ImageCrossfade::StartCrossfade(Self().Require<ui::Image>(), imageList[currentSpriteIndex],
+                                                           crossFadeDuration);
         co_await blend;
     }
 }
 
 void UIImageCrossFader::ChangeDots() {
     constexpr Color kCurrent{1, 0.9216f, 0.0157f, 1};
-    for (int i = 0; i < std::ssize(dots); ++i) dots[i]->color = i == currentSpriteIndex ? kCurrent : kWhite.WithAlpha(0.5f);
+    for (int i = 0; i < std::ssize(dots); ++i)
+        dots[i]->color = i == currentSpriteIndex ? kCurrent : kWhite.WithAlpha(0.5f);
 }

@@ -16,7 +16,7 @@ public:
     std::vector<std::string> imageList;
     std::vector<Ref<ui::Image>> dots;
     float crossFadeDuration = 0.5f;  ///< Seconds.
-    float imageStayDuration = 3;  ///< Seconds.
+    float imageStayDuration = 3;     ///< Seconds.
 
     int CurrentSpriteIndex() const { return currentSpriteIndex; }
 
