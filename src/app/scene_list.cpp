@@ -8,6 +8,7 @@
 #include "game/level/town/register.h"
 #include "game/chapters/register.h"
 #include "game/core/register.h"
+#include "game/level/town/register.h"
 #include "game/theme/register.h"
 
 namespace {
