@@ -4,10 +4,9 @@
 #include "game/ads/register.h"
 #include "game/analytics/register.h"
 #include "game/cars/register.h"
-#include "game/device/register.h"
-#include "game/level/town/register.h"
 #include "game/chapters/register.h"
 #include "game/core/register.h"
+#include "game/device/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 
