@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/traffic/road_speed.h"
 #include "world/roads/route.h"
 
 enum class Roadsigns;
 class FeatureBuilder;
-
-/// The car's speed read-out, and the numbers on the signs, for one metre a second.
-inline constexpr float kMphPerMetrePerSecond = 2.7f;
 
 /// Metres along a route.
 struct Stretch {
