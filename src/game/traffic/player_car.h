@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "game/traffic/lanes/footprint.h"
+#include "world/roads/lane.h"
+
+class Object;
+class VehicleControl;
+
+/// The player's car, as zones and traffic see it.
+namespace player_car {
+
+/// The level's car, else the first in the scene, else null.
+VehicleControl* Find();
+/// The object of that car.
+Object* FindObject();
+
+/// The read-out in miles an hour; 0 without a car.
+float Speed();
+bool IsStanding();
+bool IsBlinking(Turn side);
+bool IsAuthorised();
+
+std::optional<Footprint> CurrentFootprint();
+
+/// Its next collision does no double damage.
+void SpareNextCollision();
+
+}  // namespace player_car

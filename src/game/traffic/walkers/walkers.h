@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+
+class Animator;
+class Body;
+
+/// A way to follow: the children of its object, in order.
+class WaypointsContainer : public Component {
+public:
+    int Count() const { return Self().ChildCount(); }
+    Vec3 At(int index) const { return Self().Child(index).Position(); }
+};
+
+/// Walks straight on, and waits while the player's car is in its trigger.
+class MoveForward : public Component {
+public:
+    /// The state of a walker's animator in which it stays where it is.
+    static constexpr std::string_view kStandStill = "stand";
+
+    float speed = 0;  ///< Metres a second.
+    bool isWalking = true;
+
+    void OnStart() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    Routine WalkOn();
+
+    Ref<Animator> anim;
+};
+
+/// Steers a `MoveForward` round the waypoints beside it, and sleeps unseen while the player's car is far away.
+class SmartPedestrian : public Component {
+public:
+    int currentWaypoint = 0;
+    bool isTrain = false;  ///< Never sleeps.
+
+    void OnStart() override;
+    void Update() override;
+
+private:
+    void FaceWaypoint();
+    void SetAwake(bool awake);
+
+    Ref<WaypointsContainer> waypointsContainer;
+    float timer = 0;  ///< Seconds until a sleeper looks for the car again; 0 while awake.
+};
+
+/// Fills each child of `pedestrianParent` with a figure, using the templates in turn.
+class SmartPedestrianController : public Component {
+public:
+    std::vector<Builder> pedestrianPrefabs;
+    Ref<Object> pedestrianParent;
+
+    void OnStart() override;
+
+private:
+    void Fill(Object& slot);
+
+    size_t pedIndex = 0;
+};
+
+/// A pedestrian who waits at the kerb until a trigger sends them across, and stops at a collider tagged "Stop".
+class PedestrianRoadSign : public Component {
+public:
+    bool keepVertical = false;  ///< For figures modelled lying down.
+
+    void OnStart() override { StopPedestrin(); }
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void StartPedestrian();
+    void StopPedestrin();
+    void EnableMovers(bool on);
+};
+
+/// A walker that pushes its own body towards a waypoint. Triggers tagged "way" name the next one by its number.
+class pedestrianNew : public Component {
+public:
+    std::vector<Ref<Object>> waypoints;
+    int currentWaypoint = 0;
+
+    void PhysicsUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// Dresses a school child in one of five outfits.
+class SchoolKidCustomise : public Component {
+public:
+    Ref<Object> body;  ///< Carries the renderer.
+    bool isBoy = true;
+
+    void OnStart() override;
+};

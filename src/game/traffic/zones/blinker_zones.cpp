@@ -1,0 +1,46 @@
+#include "game/traffic/zones/blinker_zones.h"
+
+#include "game/core/constants/economy.h"
+#include "game/core/constants/product_ids.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/promotion/game_services_helper.h"
+#include "game/traffic/player_car.h"
+#include "game/traffic/zones/rule_steps.h"
+
+namespace {
+
+constexpr Stored<bool> kBlinkerTutorialComplete{"blinkerTutorialComplete", false};
+
+bool SawCarArrive(const Ref<TurnSubColliders>& gate) {
+    return gate && gate->enterFromThisSide;
+}
+
+}  // namespace
+
+void BlinkerReward::OnCarEnter() {
+    isActive = true;
+    if (kBlinkerTutorialComplete) return;
+    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowBlinkersNotification();
+    kBlinkerTutorialComplete = true;
+}
+
+void TurnSubColliders::OnStart() {
+    if (Self().Parent()) rewardCol = Self().Parent()->Get<BlinkerReward>();
+}
+
+void TurnSubColliders::OnCarEnter() {
+    if (!rewardCol) return;
+    if (!rewardCol->isActive) {
+        enterFromThisSide = true;
+    } else if (player_car::IsBlinking(Turn::Left) && SawCarArrive(rightSide)) {
+        Praise("Correct left");
+    } else if (player_car::IsBlinking(Turn::Right) && SawCarArrive(leftSide)) {
+        Praise("Correct right");
+    }
+}
+
+void TurnSubColliders::Praise(std::string_view logLine) const {
+    GameServicesHelper::UnlockAchievement(VNLGameConstants::ACH_Quick_Learner);
+    LogInfo(logLine);
+    rule_steps::RewardAndTotal(VNLGameConstants::BlinkersCoinsReward, ConsumableChangeType::EarnedInLevelExtra, reason2);
+}

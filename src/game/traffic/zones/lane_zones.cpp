@@ -1,0 +1,144 @@
+#include "game/traffic/zones/lane_zones.h"
+
+#include "game/core/constants/text_keys.h"
+#include "game/core/game_constants.h"
+#include "game/level/session/game_manager.h"
+#include "game/traffic/player_car.h"
+#include "game/traffic/zones/rule_steps.h"
+
+using rule_steps::Face;
+
+void TurnRestriction::OnCarEnter() {
+    isActive = true;
+    if (oneWay) oneWay->SetActive(true);
+}
+
+void TurnRestriction::OnCarExit() {
+    auto* detector = isExitArea && Self().Parent() ? Self().Parent()->Get<TurnRestriction>() : nullptr;
+    if (detector) detector->isActive = false;
+}
+
+void OneWay::OnCarEnter() {
+    if (!rule_steps::HasLevel()) return;
+    if (isTrigger) return SetPermission(true);
+    if (isTriggered || rewarded) return;
+
+    rewarded = !isTurnRestriction;
+    GameManager::gameManager->ignoredRule = true;
+    if (!isTurnRestriction || (myTurnDetector && myTurnDetector->isActive)) Penalise();
+    ++GameConstants::signaldemage;
+    LogInfo("taking signal damage");
+    player_car::SpareNextCollision();
+}
+
+void OneWay::OnCarExit() {
+    SetPermission(false);
+    rewarded = false;
+}
+
+void OneWay::SetPermission(bool allowed) {
+    OneWay* zone = isTrigger && Self().Parent() ? Self().Parent()->Get<OneWay>() : this;
+    if (zone) zone->isTriggered = allowed;
+}
+
+void OneWay::Penalise() {
+    rule_steps::SetNoticeTime(5);
+    if (rule_steps::GatingLetsAct()) {
+        if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
+        rule_steps::RemindOfHeadlights();
+        CountBreak();
+    }
+    rule_steps::CheckHealth(instantGameOver);
+}
+
+void OneWay::CountBreak() {
+    using rule_steps::Wording;
+    struct Variant {
+        bool applies;
+        const char* text;
+        Wording wording = Wording::Key;
+    };
+    const Variant variants[] = {
+        {isCentralLane, "Notification.CentralLaen.Text"},
+        {isTurnRestriction, "TurnRestriction.Text"},
+        {isDoNotPass, "ScolvarL15.Overtaking.Text"},
+        {isNoUTurn, "Notification.UTurnNotAllowed.Text"},
+        {isTurnOnlyLane, "Notification.TurnOnlyLane.Text"},
+        {isCenterOnlyLane, "Notification.CenterLane.Text"},
+        {keepRight, "Notification.KeepRight.Text"},
+        {isStopSign && isNoLeftTurnAcrossTracks, "No Left Turn Across Tracks!", Wording::Verbatim},
+        {isStopSign && isDontDriveonTracks, "Don't Drive on Tracks!", Wording::Verbatim},
+        {!isStopSign, "NoEntry.Text"},
+    };
+    for (const Variant& variant : variants) {
+        if (variant.applies) return rule_steps::CountBreak(variant.text, variant.wording);
+    }
+    rule_steps::CountBreak("Missed.Text");
+    if (Self().Parent()) Self().Parent()->SetActive(false);
+}
+
+void DoubleLine::Reset() {
+    Self().SetActive(true);
+    damageDone = false;
+}
+
+void DoubleLine::OnCarEnter() {
+    if (damageDone || rule_steps::IsValetParking()) return;
+    rule_steps::RegisterForRearming(*this);
+    rule_steps::NoteBreak();
+    rule_steps::RefreshHealth();
+    if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
+    rule_steps::CountBreakOnHud(Reason());
+    damageDone = true;
+    rule_steps::RemindOfHeadlights();
+    Self().SetActive(false);
+}
+
+std::string DoubleLine::Reason() const {
+    const int level = rule_steps::LevelNumber();
+    if ((isDividerSign && (level == 94 || level == 98)) || (isDividerSign2 && level == 74)) return laneDividerReason;
+    if (isStayInLane) return stayInLaneText;
+    return isDontDriveOnShoulder ? donotDriveOnShoulderText : "DoubleLineCrossed.Text";
+}
+
+void UTurn::OnStart() {
+    if (!rule_steps::HasLevel()) return;
+    const bool justin = GameManager::gameManager->CompanionSelect.justin;
+    msg1 = justin ? "Notification.LifeLoseDontFollowSign.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
+    msg2 = justin ? "Notification.LastLife.Text" : "Notification.LifeLoseMissSign.Text";
+}
+
+void UTurn::OnCarEnter() {
+    if (isCorrectSide || isWrongSide || !rule_steps::HasLevel()) return;
+    rule_steps::NoteBreak();
+    const GameManager& level = *GameManager::gameManager;
+    if (level.currentDamage == 1) {
+        rule_steps::ShowRemark(msg2, Face::Angry, InGameNotificationType::NONE);
+    } else if (level.currentDamage == 2 || level.currentDamage == 3 || level.maxDamage == 4) {
+        rule_steps::ShowRemark(msg1, Face::Happy, InGameNotificationType::NONE);
+    }
+    rule_steps::CheckHealth(instantDeath);
+}
+
+void WrongSide::causeDamage() {
+    LogInfo("Wrong Side");
+    if (!rule_steps::HasLevel()) return;
+    --GameManager::gameManager->currentDamage;
+    rule_steps::CheckHealth();
+}
+
+void WrongSide::OnCarEnter() {
+    const Object* car = player_car::FindObject();
+    if (isMsgShowed || !car || YawOf(car->Forward()) > 180) return;
+    isMsgShowed = true;
+    rule_steps::SetNoticeTime(2);
+    rule_steps::ShowRemark(msg, Face::Angry);
+}
+
+void HOVL::OnCarStay() {
+    if (isPassengerMoreThanOne || !rule_steps::HasLevel()) return;
+    rule_steps::Fine();
+    rule_steps::CountBreakOnHud(reason);
+    rule_steps::NoteBreak();
+    rule_steps::RemindOfHeadlights();
+}

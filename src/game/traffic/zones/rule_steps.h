@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/constants/enums.h"
+#include "game/level/hud/notification_type.h"
+
+class Component;
+
+/// The steps that every rule zone is made of. Each skips whatever needs a level controller or a HUD that is absent.
+namespace rule_steps {
+
+// Circumstances.
+bool HasLevel();
+/// 0 without a level.
+int LevelNumber();
+bool IsFreeDrive();
+bool IsNightChapter();
+bool IsValetParking();
+/// In free drive most zones are quiet unless a ride or an event runs...
+bool GatingLetsAct();
+/// ...and take coins only during an event.
+bool GatingLetsFine();
+/// Has a used zone armed again after the current ride or event. Only free drive does so.
+void RegisterForRearming(Component& zone);
+
+// Coins.
+int RoadSignFine();
+void Fine(ConsumableChangeType type = ConsumableChangeType::Penalty);
+/// Also adds the fine to the level's total.
+void FineAndTotal();
+void Reward(int coins, ConsumableChangeType type, const std::string& key);
+/// Also adds the reward to the level's total and to the player's.
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key);
+
+// Notices.
+enum class Wording { Key, Verbatim };
+enum class Face { Happy, Angry };
+
+void SetNoticeTime(int seconds);
+void ShowAmount(int coins, const std::string& key);
+void ShowPenalty(const std::string& text, InGameNotificationType type = InGameNotificationType::SignalNotFollowed,
+                 Wording wording = Wording::Key);
+/// A word from the instructor on the centre panel.
+void ShowRemark(const std::string& key, Face face,
+                InGameNotificationType type = InGameNotificationType::SignalNotFollowed);
+/// In the night chapter, asks for the high beams.
+void RemindOfHeadlights(InGameNotificationType type = InGameNotificationType::NONE);
+
+// Broken rules.
+/// Counts a broken rule against the stars, shows its notice and reports it to the police.
+void CountBreak(const std::string& text, Wording wording = Wording::Key);
+/// The same, but only while there is a HUD.
+void CountBreakOnHud(const std::string& key);
+/// The bookkeeping of a break, counted or not.
+void NoteBreak();
+
+// Health.
+void RefreshHealth();
+/// Loses the level when no health is left and there is no revive.
+void CheckHealth(bool takeAll = false);
+void LoseLevel();
+
+}  // namespace rule_steps
