@@ -25,6 +25,7 @@ struct CourseFeature {
     enum class Place {
         Road,      ///< Anywhere along a lane that suits it.
         Straight,  ///< The same, where the lane does not bend.
+        Kerbside,  ///< The same, beside a parking strip.
         Site,      ///< Where the lane runs through one of `sites`.
         Junction,  ///< At the end of a lane, when the connector taken from there suits it.
     };
@@ -62,12 +63,13 @@ struct CoursePlan {
 
         Kind kind = Kind::SpeedLimit;
         int lane = kNoId;  ///< A road lane; for a turn the connector; for a wrong way a lane that must not be entered.
-        Stretch stretch;   ///< Along the route; for a wrong way it is unused.
+        Stretch stretch;   ///< Of a speed limit or a double line, along its lane.
     };
 
     Route route;
     std::vector<Placed> features;  ///< In route order.
     std::vector<TownRule> townRules;
+    std::vector<Stretch> keepClear;  ///< As requested. The town's traffic keeps out of these lanes.
     int ruleTotal = 0;             ///< For `GameManager::totalNoOfRules`.
     std::vector<Roadsigns> signs;  ///< The features' first, then the town's; no repeats.
     std::string problem;           ///< Which feature the route cannot hold; empty when all fit.
