@@ -15,6 +15,8 @@ namespace player_car {
 VehicleControl* Find();
 /// The object of that car.
 Object* FindObject();
+/// The camera that draws the drive, or null.
+Object* FindCamera();
 
 /// The read-out in miles an hour; 0 without a car.
 float Speed();

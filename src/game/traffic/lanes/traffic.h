@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class ITrafficConfig;
+struct TrafficConfig;
 
 /// Which kinds of traffic a scene has and how dense each is. The state lasts for the run.
 namespace Traffic {
@@ -28,8 +28,8 @@ void SetPedestrianTrafficLevel(Level level);
 void SetTrafficType(TrafficType type);
 
 /// Null at density NONE.
-const ITrafficConfig* VehicleTrafficVehicleTrafficConfig();
-const ITrafficConfig* PedestrianTrafficConfig();
+const TrafficConfig* VehicleTrafficVehicleTrafficConfig();
+const TrafficConfig* PedestrianTrafficConfig();
 
 void LoadVehicleTrafficSpawner();
 void LoadPedestrianTrafficSpawner();

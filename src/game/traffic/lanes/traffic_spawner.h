@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+#include "game/traffic/lanes/lane_traffic.h"
+
+class TrafficAgent;
+
+/// One kind of agent that a spawner can put out. Its builder adds a `TrafficAgent` to the root.
+struct SpawnEntry {
+    std::string name;
+    Builder build;
+};
+
+/// Keeps some agents of a pool out on the lanes and footways around its own object. They come and go only where the
+/// main camera does not see it happen.
+class TrafficSpawner : public Component {
+public:
+    static constexpr int kPriority = -10;  ///< Before the agents show where it has moved them.
+
+    struct FootwayPoint {
+        const Footway* footway;
+        float distance;  ///< Metres.
+    };
+
+    std::vector<SpawnEntry> entries;  ///< The pool takes them in turn.
+    int poolSize = 0;
+    int activeAmount = 0;
+    std::string city = "roadsigns";
+
+    void OnStart() override;
+    void Update() override;
+
+    // For the agents.
+    LaneTraffic& Lanes() { return *lanes; }
+    Random& Dice() { return random; }
+    const std::optional<Footprint>& Player() const { return player; }
+    /// A random place within `range` metres at which something may appear now; none when the pick was unlucky.
+    std::optional<LanePoint> PickLanePoint(float range);
+    std::optional<FootwayPoint> PickFootwayPoint(float range);
+
+private:
+    void FillPool();
+    void Recycle();
+    bool IsReady() const;
+    bool IsInView(Vec3 position) const;
+    bool IsWanted(Vec3 position, float range) const;
+    bool MayAppear(Vec3 position, float range) const;
+
+    std::unique_ptr<LaneTraffic> lanes;
+    std::vector<Ref<TrafficAgent>> pool;
+    std::optional<Footprint> player;
+    Random random{0};
+    float untilRecycle = 0;  ///< Seconds.
+    bool opening = true;     ///< The first fill, which may use any place because the level is only just appearing.
+};
+
+/// Ties a spawner to the level's camera, once there is one.
+class AssignTrafficSpawnerToCamera : public Component {
+public:
+    float ZOffset = 1;  ///< Metres.
+
+    void OnStart() override { Start(Assign()); }
+
+private:
+    Routine Assign();
+};
