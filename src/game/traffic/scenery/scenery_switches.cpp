@@ -13,7 +13,7 @@ void TrainColorChange::OnStart() {
 void StartStopParticles::OnCarEnter() {
     const auto* weather = FindComponent<WeatherParticles>();
     if (!weather) return;
-    for (const Ref<ParticleEmitter>& emitter : weather->particles) {
+    for (const Ref<ParticleEmitter>& emitter : weather->myParticles) {
         if (start) emitter->Play();
         if (stop) emitter->Pause();
     }

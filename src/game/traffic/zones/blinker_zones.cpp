@@ -40,7 +40,7 @@ void TurnSubColliders::OnCarEnter() {
 }
 
 void TurnSubColliders::Praise(std::string_view logLine) const {
-    GameServicesHelper::UnlockAchievement(VNLGameConstants::ACH_Quick_Learner);
+    GameServicesHelper::UnlockAchievements(VNLGameConstants::ACH_Quick_Learner);
     LogInfo(logLine);
     rule_steps::RewardAndTotal(VNLGameConstants::BlinkersCoinsReward, ConsumableChangeType::EarnedInLevelExtra, reason2);
 }

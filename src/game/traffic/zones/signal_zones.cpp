@@ -66,9 +66,9 @@ void StopSign::Praise() {
                        isYieldStopSign ? "YieldFollowed.Text" : "StopFollowed.Text");
     if (Self().Parent()) Self().Parent()->SetActive(false);
     if (isYieldStopSign) {
-        MissionEventTracker::YieldSignFollowed();
+        MissionSystem::MissionEventTracker::YieldSignFollowed();
     } else {
-        MissionEventTracker::StopSignFollowed();
+        MissionSystem::MissionEventTracker::StopSignFollowed();
     }
 }
 

@@ -21,8 +21,8 @@ bool IsFasterThan(int limit) {
 
 void PenaliseSpeed(const std::string& reason, InGameNotificationType reminder = InGameNotificationType::NONE) {
     rule_steps::Fine();
-    rule_steps::CountBreakOnHud(reason);
     rule_steps::NoteBreak();
+    rule_steps::CountBreakOnHud(reason);
     rule_steps::RemindOfHeadlights(reminder);
 }
 
@@ -47,8 +47,8 @@ void SpeedLimits::Penalise() {
     LogInfo(Format("Speed {} in a limit of {}", RuleSpeed(player_car::Speed()), speedLimit));
     if (!rule_steps::GatingLetsAct()) return;
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
-    rule_steps::CountBreak(isSchoolSpeedLimit ? schoolLimitText : reason);
     rule_steps::NoteBreak();
+    rule_steps::CountBreak(isSchoolSpeedLimit ? schoolLimitText : reason);
 }
 
 bool MinSpeedLimit::IsBrokenAt(float mph) const {

@@ -4,7 +4,7 @@
 
 Object& BuildTollPrompt(Object& parent, Action pay) {
     Object& holder = parent.AddChild("Toll prompt").SetActive(false);
-    ui::Node panel = theme::Panel(theme::Screen(holder, "Toll"), "toll").At(ui::kCenter, {0, 40}).Column(16, 24).Fit();
+    ui::Node panel = theme::Panel(theme::Screen(holder, "Toll"), "toll").At(ui::kCentre, {0, 40}).Column(16, 24);
     theme::Title(panel, Tr("Toll.Title"));
     theme::Body(panel, Tr("Toll.Text"));
     theme::Primary(panel, "pay_toll", Tr("Toll.Pay"), std::move(pay));

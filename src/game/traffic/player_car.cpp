@@ -1,0 +1,76 @@
+#include "game/traffic/player_car.h"
+
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/damage/custom_player_controller.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace player_car {
+namespace {
+
+constexpr float kStandingMph = 1;
+
+/// The one collider that zones react to.
+const BoxCollider* TaggedCollider(const Object& car) {
+    static Ref<BoxCollider> known;
+    if (known && known->Self().IsUnder(car)) return known.Get();
+    for (BoxCollider* collider : car.GetAllInChildren<BoxCollider>()) {
+        if (collider->HasTag("Car")) return (known = collider).Get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+VehicleControl* Find() {
+    if (GameManager::gameManager) return GameManager::gameManager->myCar.Get();
+    static Ref<VehicleControl> found;
+    if (!found) found = FindComponent<VehicleControl>();
+    return found.Get();
+}
+
+Object* FindObject() {
+    const VehicleControl* car = Find();
+    return car ? &car->Self() : nullptr;
+}
+
+Object* FindCamera() {
+    return MyCarCamera::instance && Camera::Main() ? &Camera::Main()->Self() : nullptr;
+}
+
+float Speed() {
+    const VehicleControl* car = Find();
+    return car ? car->speed : 0;
+}
+
+bool IsStanding() {
+    return Find() && Speed() <= kStandingMph;
+}
+
+bool IsBlinking(Turn side) {
+    const VehicleControl* car = Find();
+    return car && (side == Turn::Left ? car->isLeftBlinkerOn : car->isRightBlinkerOn);
+}
+
+bool IsAuthorised() {
+    const GameManager* level = GameManager::gameManager.Get();
+    return level && level->curCar && level->curCar->isAutorizedVehicle;
+}
+
+std::optional<Footprint> CurrentFootprint() {
+    const Object* car = FindObject();
+    const BoxCollider* collider = car ? TaggedCollider(*car) : nullptr;
+    if (!collider) return std::nullopt;
+    return Footprint{collider->Self().PointToWorld(collider->Centre()), car->Forward(), collider->Size(),
+                     car->Require<Body>().Velocity()};
+}
+
+void SpareNextCollision() {
+    const Object* car = FindObject();
+    if (auto* damage = car ? car->GetInChildren<CustomPlayerController>() : nullptr) damage->noDamage = true;
+}
+
+}  // namespace player_car

@@ -1,0 +1,157 @@
+#include "game/traffic/zones/rule_steps.h"
+
+#include "engine/ui/graphics.h"
+#include "game/analytics/vnl_firebase_helper.h"
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/game_constants.h"
+#include "game/core/score_manager.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/open_world_road_sign_holder.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/traffic/player_car.h"
+#include "game/vehicle/vehicle_control.h"
+
+namespace rule_steps {
+namespace {
+
+// Seconds that a notice stays up.
+constexpr int kBreakNoticeTime = 5;
+constexpr int kReminderTime = 2;
+
+constexpr int kHeadlightsOff = 0;
+constexpr int kHighBeam = 2;
+
+GameManager* Level() {
+    return GameManager::gameManager.Get();
+}
+
+}  // namespace
+
+bool HasLevel() {
+    return Level() != nullptr;
+}
+
+int LevelNumber() {
+    return Level() ? Level()->thisLevelNumber : 0;
+}
+
+bool IsFreeDrive() {
+    return Level() && Level()->isFreeMode;
+}
+
+bool IsNightChapter() {
+    return VNLGameConstants::curMode == ChapterMode::NIGHT;
+}
+
+bool IsValetParking() {
+    return VNLGameConstants::curMode == ChapterMode::FREE && EventHandler::Running<ValetParkingEvent>();
+}
+
+bool GatingLetsAct() {
+    return GatingLetsFine() || MissionManager::IsMissionActive();
+}
+
+bool GatingLetsFine() {
+    return !IsFreeDrive() || EventHandler::IsEventActive();
+}
+
+void RegisterForRearming(Component& zone) {
+    if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->AddStopSignToList(zone);
+}
+
+int RoadSignFine() {
+    return VNLGameConstants::RoadSignsCoinsPenalty;
+}
+
+void Fine(ConsumableChangeType type) {
+    ScoreManager::UpdateCoinBalance(-RoadSignFine(), type);
+}
+
+void FineAndTotal() {
+    Fine();
+    if (Level()) Level()->totalCreditsDeducted += RoadSignFine();
+}
+
+void Reward(int coins, ConsumableChangeType type, const std::string& key) {
+    ScoreManager::UpdateCoinBalance(coins, type);
+    ShowAmount(coins, key);
+}
+
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key) {
+    Reward(coins, type, key);
+    if (Level()) Level()->totalCreditsEarned += coins;
+    VNLGameConstants::CoinsEarned = VNLGameConstants::CoinsEarned + coins;
+    VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(VNLGameConstants::CoinsEarned.Get()));
+}
+
+void SetNoticeTime(int seconds) {
+    if (Level()) Level()->notificationTime = seconds;
+}
+
+void ShowAmount(int coins, const std::string& key) {
+    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowRewardPenaltyNotification(coins, key);
+}
+
+void ShowPenalty(const std::string& text, InGameNotificationType type, Wording wording) {
+    const Ref<UIManager> hud = UIManager::ui();
+    if (hud) hud->ShowNotificationPanel(text, true, true, false, wording == Wording::Verbatim, false, type);
+}
+
+void ShowRemark(const std::string& key, Face face, InGameNotificationType type) {
+    const Ref<UIManager> hud = UIManager::ui();
+    if (!hud) return;
+    hud->ShowNotificationPanel(key, false, false, false, false, false, type);
+    hud->instructorFace->sprite = face == Face::Happy ? hud->happyFace : hud->angryFace;
+}
+
+void RemindOfHeadlights(InGameNotificationType type) {
+    const Ref<UIManager> hud = UIManager::ui();
+    const VehicleControl* car = player_car::Find();
+    if (!IsNightChapter() || !hud || !car) return;
+    if (auto* tutorial = FindComponent<NightTutorial>()) tutorial->HidePopUp();
+    if (car->isUpperHeadlight >= kHighBeam) return;
+
+    SetNoticeTime(kReminderTime);
+    const char* reminder = car->isUpperHeadlight == kHeadlightsOff ? "Night.Caution2.Text" : "Night.Caution.Text";
+    hud->ShowNotificationPanel(reminder, true, false, false, false, false, type);
+    hud->BlinkHeadlightsButton();
+}
+
+void CountBreak(const std::string& text, Wording wording) {
+    ++VNLGameConstants::noOfRulesNotFollowed;
+    ShowPenalty(text, InGameNotificationType::SignalNotFollowed, wording);
+    if (Level()) Level()->RuleBreak();
+}
+
+void CountBreakOnHud(const std::string& key) {
+    if (UIManager::ui()) CountBreak(key);
+}
+
+void NoteBreak() {
+    ++GameConstants::signaldemage;
+    SetNoticeTime(kBreakNoticeTime);
+    if (Level()) Level()->ignoredRule = true;
+}
+
+void RefreshHealth() {
+    if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDamage();
+}
+
+void CheckHealth(bool takeAll) {
+    if (!Level()) return;
+    if (takeAll) Level()->currentDamage = 0;
+    RefreshHealth();
+    if (Level()->currentDamage < 1 && !GameConstants::isReviveOn) LoseLevel();
+}
+
+void LoseLevel() {
+    if (Level()) Level()->currentGameState = GameManager::AllGameStates::GAMELOSE;
+}
+
+}  // namespace rule_steps
