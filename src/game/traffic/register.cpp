@@ -5,7 +5,6 @@
 #include "game/traffic/lanes/traffic_config.h"
 #include "game/traffic/lanes/traffic_handler.h"
 #include "game/traffic/signals/junction_signals.h"
-#include "game/traffic/traffic_sounds.h"
 
 namespace {
 
@@ -34,5 +33,4 @@ void RegisterTraffic() {
     scenes::Register("TrafficLight", [](Object& root) { BuildJunctionSignals(root, RoadNetwork::Load()); });
     assets::Register<AINameDataManager>("AINameData", ReadDriverNames);
     RegisterTrafficConfigs();
-    traffic_sounds::Register();
 }

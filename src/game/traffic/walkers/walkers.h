@@ -90,7 +90,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// Dresses a school child in one of five outfits.
+/// Gives a school child one of five patterns to wear.
 class SchoolKidCustomise : public Component {
 public:
     Ref<Object> body;  ///< Carries the renderer.
