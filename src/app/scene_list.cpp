@@ -9,6 +9,7 @@
 #include "game/device/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
+#include "game/traffic/register.h"
 
 namespace {
 
@@ -33,4 +34,5 @@ void RegisterGame() {
     RegisterAds();
     RegisterCars();
     RegisterTown();
+    RegisterTraffic();
 }

@@ -12,6 +12,6 @@ AudioSource& traffic_sounds::AddLoop(Object& object, std::string_view clip) {
     source.spatialBlend = 1;
     source.minDistance = 20;
     source.maxDistance = 120;
-    object.Add<ControlCarSoundSFX>();
+    object.Add<ControlSFX>();
     return source;
 }

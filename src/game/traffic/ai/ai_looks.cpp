@@ -8,7 +8,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/level/session/game_manager.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
-#include "game/weather/time_of_day_object_changer.h"
+#include "game/weather/world/time_of_day_object_changer.h"
 
 void AIName::OnStart() {
     if (!GameManager::gameManager) return;

@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_emitter.h"
 #include "game/traffic/zones/rule_steps.h"
-#include "game/weather/weather_particles.h"
+#include "game/weather/world/weather_particles.h"
 
 void TrainColorChange::OnStart() {
     if (rule_steps::LevelNumber() != 73) return;
