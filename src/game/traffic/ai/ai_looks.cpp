@@ -10,6 +10,8 @@
 #include "game/traffic/ai/ai_name_data_manager.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
+using VNL::WaToD::TimeOfDayObjectChanger;
+
 void AIName::OnStart() {
     if (!GameManager::gameManager) return;
     nameIndex = GameManager::gameManager->GetNewAINameIndex();

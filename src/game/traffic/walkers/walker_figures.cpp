@@ -58,7 +58,7 @@ void AddPersonalSpace(Object& root) {
 class KerbStepper : public Component {
 public:
     void LateUpdate() override {
-        const std::optional<physics::RayHit> ground = physics::Raycast(Self().Position() + Self().Forward() * 0.35f + kUp * 0.5f, -kUp, 1.5f);
+        const std::optional<RayHit> ground = physics::Raycast(Self().Position() + Self().Forward() * 0.35f + kUp * 0.5f, -kUp, 1.5f);
         if (!ground || !ground->collider->HasTag("Street")) return;
         Vec3 position = Self().Position();
         position.y = MoveTowards(position.y, ground->point.y, clocks::DeltaTime());
