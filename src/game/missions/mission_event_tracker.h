@@ -8,5 +8,7 @@ namespace MissionSystem::MissionEventTracker {
 
 inline void ConsumableItemEarnedEvent(int /*coins*/, int /*keys*/, int /*blueprints*/, ConsumableChangeType) {}
 inline void ChapterUnlock(ChapterMode) {}
+inline void StopSignFollowed() {}
+inline void YieldSignFollowed() {}
 
 }  // namespace MissionSystem::MissionEventTracker

@@ -17,7 +17,8 @@ TEST(CoursePlanTest, TheTownHasAPlaceForEveryFeature) {
 }
 
 TEST(CoursePlanTest, CountsTheTownsRulesAlongTheRoute) {
-    const CoursePlan plan = course_rules::Plan(RouteThrough({"market_school", "market_park", "market_palm", "grand_palm"}));
+    const CoursePlan plan =
+        course_rules::Plan(RouteThrough({"market_school", "market_park", "market_palm", "grand_palm"}));
     const auto count = [&](Kind kind) { return std::ranges::count(plan.townRules, kind, &CoursePlan::TownRule::kind); };
     EXPECT_EQ(count(Kind::StopSign), 1);
     EXPECT_EQ(count(Kind::Signal), 1);
@@ -30,8 +31,9 @@ TEST(CoursePlanTest, CountsTheTownsRulesAlongTheRoute) {
 TEST(CoursePlanTest, SaysWhatDoesNotFitAndKeepsClearOfBays) {
     const Route route = RouteThrough({"market_park", "market_palm"});
     EXPECT_TRUE(course_rules::Plan(route, {{"slippery"}}).Fits());
-    for (const CourseRequest& request : {CourseRequest{{"toll"}}, CourseRequest{{"jousting"}},
-                                         CourseRequest{{"slippery", "flagger"}}, CourseRequest{{"slippery"}, {{40, 70}}}}) {
+    for (const CourseRequest& request :
+         {CourseRequest{{"toll"}}, CourseRequest{{"jousting"}}, CourseRequest{{"slippery", "flagger"}},
+          CourseRequest{{"slippery"}, {{40, 70}}}}) {
         EXPECT_FALSE(course_rules::Plan(route, request).Fits()) << request.features.back();
     }
 }

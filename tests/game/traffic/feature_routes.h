@@ -22,7 +22,8 @@ inline CoursePlan PlanTeaching(std::string_view name, int skip = 0) {
         const Lane& in = network.lanes[road.predecessors.front()];
         const Lane& out = lane.IsConnector() ? lane : network.lanes[road.successors.front()];
         const Lane& before = network.lanes[in.predecessors.front()];
-        const Route route(network, {before.id, in.id, road.id, out.id, out.successors.front()}, before.Length() - 20, 20);
+        const Route route(network, {before.id, in.id, road.id, out.id, out.successors.front()}, before.Length() - 20,
+                          20);
         CoursePlan plan = course_rules::Plan(route, {{std::string(name)}});
         if (plan.Fits() && skip-- == 0) return plan;
     }

@@ -13,7 +13,8 @@ bool HasCornerIn(const Footprint& car, const Footprint& other) {
     const Vec3 right = glm::cross(kUp, car.forward);
     for (const float along : {-0.5f, 0.0f, 0.5f}) {
         for (const float across : {-0.5f, 0.5f}) {
-            if (other.Covers(car.centre + car.forward * car.size.z * along + right * car.size.x * across, 0)) return true;
+            if (other.Covers(car.centre + car.forward * car.size.z * along + right * car.size.x * across, 0))
+                return true;
         }
     }
     return false;
@@ -53,7 +54,9 @@ TEST_F(LaneTrafficTest, TenBusyMinutesPassWithoutCrashGridlockOrRedLight) {
             ASSERT_LT(driver.standingTime, 90) << "lane " << lane.id << " at " << now;
             ASSERT_LT(lane.path.Project(driver.footprint.centre).gap, 0.6f);
             const bool justOverLine = lane.IsConnector() && driver.distance < 0.5f;
-            const auto isRed = [&](float time) { return signal_cycle::LightAt(network, lane, time) == signal_cycle::Light::Red; };
+            const auto isRed = [&](float time) {
+                return signal_cycle::LightAt(network, lane, time) == signal_cycle::Light::Red;
+            };
             ASSERT_FALSE(justOverLine && isRed(now) && isRed(now - 1)) << "lane " << lane.id << " at " << now;
             for (const LaneDriver& other : drivers) {
                 if (&other == &driver || glm::distance(other.footprint.centre, driver.footprint.centre) > 6) continue;

@@ -107,7 +107,8 @@ WaypointCar& BuildScripted(Object& root, const CarDescription& description, cons
         hazard_props::BuildFlashers(root.AddChild("Beacons", {0, size.y + 0.05f, size.z / 4}), 1.2f);
         AudioSource& siren = traffic_sounds::AddLoop(root.AddChild("Siren"), traffic_sounds::kSiren);
         Animator& duty = siren.Self().Add<Animator>();
-        duty.AddState("on call").OnUpdate([&siren, &car](Animator&) { siren.SetEnabled(car.isActivated && !car.HasArrived()); });
+        duty.AddState("on call").OnUpdate(
+            [&siren, &car](Animator&) { siren.SetEnabled(car.isActivated && !car.HasArrived()); });
         siren.SetEnabled(false);
     } else {
         AiCustomizeSwitch& livery = root.Add<AiCustomizeSwitch>();

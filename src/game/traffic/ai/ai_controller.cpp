@@ -53,7 +53,8 @@ void AIController::Steer(float headingDif) {
     } else if (std::abs(headingDif) <= 0.2f) {
         wheelDir = 0;
     }
-    if (std::abs(wheelDir - setWheelDir) >= 2) setWheelDir = MoveTowards(setWheelDir, wheelDir, 1.5f / correctionFactor);
+    if (std::abs(wheelDir - setWheelDir) >= 2)
+        setWheelDir = MoveTowards(setWheelDir, wheelDir, 1.5f / correctionFactor);
 }
 
 void AIController::TurnWheels(float positionDif) {

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float kAcceleration = 3;    // Metres a second squared.
-constexpr float kTurningRadius = 7;   // Metres.
+constexpr float kAcceleration = 3;      // Metres a second squared.
+constexpr float kTurningRadius = 7;     // Metres.
 constexpr float kWaypointReach = 1.5f;  // Metres.
 
 }  // namespace

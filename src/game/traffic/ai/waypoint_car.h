@@ -10,9 +10,9 @@ class WaypointCar : public Component {
 public:
     Ref<WaypointsContainer> waypointsContainer;
     int waypointsPassed = 0;
-    Vec3 size{1};        ///< Metres.
-    float topSpeed = 8;  ///< Metres a second.
-    float speed = 0;     ///< Metres a second.
+    Vec3 size{1};              ///< Metres.
+    float topSpeed = 8;        ///< Metres a second.
+    float speed = 0;           ///< Metres a second.
     bool isActivated = false;  ///< It has been woken.
     bool followSignals = true;
 

@@ -39,7 +39,8 @@ CourseRules& Build(Object& parent, const CoursePlan& plan) {
     for (const CoursePlan::Placed& placed : plan.features) {
         if (!placed.feature->build) continue;
         FeatureBuilder builder(lesson.AddChild(placed.feature->name), plan, placed, rules);
-        if (placed.feature->place == CourseFeature::Place::Kerbside) builder.ClearParking(builder.stretch, builder.Strip());
+        if (placed.feature->place == CourseFeature::Place::Kerbside)
+            builder.ClearParking(builder.stretch, builder.Strip());
         placed.feature->build(builder);
     }
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);

@@ -21,7 +21,8 @@ bool IsStraight(const Lane& lane, Stretch along) {
 
 bool HasParkingStrip(const Lane& lane, Stretch along) {
     return std::ranges::any_of(lane.strips, [&](const KerbStrip& strip) {
-        return strip.kind == KerbStrip::Kind::Parking && strip.offset > 0 && strip.from <= along.from && strip.to >= along.to;
+        return strip.kind == KerbStrip::Kind::Parking && strip.offset > 0 && strip.from <= along.from &&
+               strip.to >= along.to;
     });
 }
 
@@ -55,7 +56,8 @@ std::vector<Stretch> OpenRoadSpots(const RoadNetwork& network, const Lane& lane,
 }
 
 /// Everywhere along a road lane that a feature could go; `connector` is the way on, when there is one.
-std::vector<Stretch> Spots(const RoadNetwork& network, const Lane& lane, const Lane* connector, const CourseFeature& feature) {
+std::vector<Stretch> Spots(const RoadNetwork& network, const Lane& lane, const Lane* connector,
+                           const CourseFeature& feature) {
     const Lane* judged = feature.place == Place::Junction ? connector : &lane;
     if (!judged || (feature.suits && !feature.suits(network, *judged))) return {};
     if (feature.place == Place::Site) return SiteSpots(network, lane, feature);
@@ -65,9 +67,8 @@ std::vector<Stretch> Spots(const RoadNetwork& network, const Lane& lane, const L
 }
 
 int Visits(const Route& route, int road) {
-    return static_cast<int>(std::ranges::count(route.Legs(), road, [&](const Route::Leg& leg) {
-        return route.Network().lanes[leg.lane].road;
-    }));
+    return static_cast<int>(std::ranges::count(
+        route.Legs(), road, [&](const Route::Leg& leg) { return route.Network().lanes[leg.lane].road; }));
 }
 
 /// A feature's zones reach into other lanes and roads, so the route must not come by there a second time.
@@ -86,7 +87,8 @@ bool IsFree(const CoursePlan& plan, const CoursePlan::Placed& candidate) {
     const Stretch wanted = WithRunUp(candidate);
     if (wanted.from < kFreeStart || wanted.to > plan.route.Length()) return false;
     const bool builds = candidate.feature->build != nullptr;
-    if (builds && std::ranges::any_of(plan.keepClear, [&](Stretch other) { return other.Overlaps(wanted); })) return false;
+    if (builds && std::ranges::any_of(plan.keepClear, [&](Stretch other) { return other.Overlaps(wanted); }))
+        return false;
     return std::ranges::none_of(plan.features, [&](const CoursePlan::Placed& other) {
         if (other.feature == candidate.feature && other.leg == candidate.leg) return true;
         return builds && other.feature->build && WithRunUp(other).Overlaps(wanted);

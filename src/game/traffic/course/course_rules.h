@@ -70,9 +70,9 @@ struct CoursePlan {
     std::vector<Placed> features;  ///< In route order.
     std::vector<TownRule> townRules;
     std::vector<Stretch> keepClear;  ///< As requested. The town's traffic keeps out of these lanes.
-    int ruleTotal = 0;             ///< For `GameManager::totalNoOfRules`.
-    std::vector<Roadsigns> signs;  ///< The features' first, then the town's; no repeats.
-    std::string problem;           ///< Which feature the route cannot hold; empty when all fit.
+    int ruleTotal = 0;               ///< For `GameManager::totalNoOfRules`.
+    std::vector<Roadsigns> signs;    ///< The features' first, then the town's; no repeats.
+    std::string problem;             ///< Which feature the route cannot hold; empty when all fit.
 
     bool Fits() const { return problem.empty(); }
 };

@@ -78,7 +78,9 @@ PathPose LaneStage::PoseAt(float distance, float offset) const {
 Object& LaneStage::Place(std::string_view name, float distance, float offset, float yaw, Object* parent) const {
     PathPose pose = PoseAt(distance, offset);
     if (offset > WholeRoad().right || offset < WholeRoad().left) pose.position.y += RoadNetwork::kKerbHeight;
-    return (parent ? *parent : root).AddChild(name).SetPose({pose.position, LookRotation(pose.forward) * Euler(0, yaw, 0)});
+    return (parent ? *parent : root)
+        .AddChild(name)
+        .SetPose({pose.position, LookRotation(pose.forward) * Euler(0, yaw, 0)});
 }
 
 std::vector<float> LaneStage::Cuts(Stretch along, float shortestPiece) const {
@@ -170,7 +172,8 @@ void LaneStage::ClearParking(Stretch along, Band across) const {
     }
 }
 
-FeatureBuilder::FeatureBuilder(Object& root, const CoursePlan& plan, const CoursePlan::Placed& placed, CourseRules& rules)
+FeatureBuilder::FeatureBuilder(Object& root, const CoursePlan& plan, const CoursePlan::Placed& placed,
+                               CourseRules& rules)
     : LaneStage(root, plan.route.Network(), plan.route.Legs().at(placed.leg).lane),
       stretch(AlongLane(plan, placed)),
       plan(plan),

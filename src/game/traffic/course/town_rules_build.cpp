@@ -25,7 +25,8 @@ void BuildDoubleLine(const LaneStage& stage, Stretch along) {
 void BuildStop(const LaneStage& stage, bool yields) {
     const float line = stage.lane.Length();
     Object& assembly = stage.root.AddChild(yields ? "Yield" : "Stop");
-    StopSign& sign = stage.AddZone<StopSign>("Approach", {line - (yields ? 16 : 12), line + 2}, stage.Carriageway(), &assembly);
+    StopSign& sign =
+        stage.AddZone<StopSign>("Approach", {line - (yields ? 16 : 12), line + 2}, stage.Carriageway(), &assembly);
     sign.isYieldStopSign = yields;
 
     // Set in from the middle of the road, which a long vehicle swings over as it turns in.

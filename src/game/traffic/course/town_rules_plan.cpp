@@ -35,7 +35,9 @@ constexpr KindFacts kKinds[] = {
 };
 
 void AddOnce(CoursePlan& plan, CoursePlan::TownRule rule) {
-    const auto same = [&](const CoursePlan::TownRule& other) { return other.kind == rule.kind && other.lane == rule.lane; };
+    const auto same = [&](const CoursePlan::TownRule& other) {
+        return other.kind == rule.kind && other.lane == rule.lane;
+    };
     if (std::ranges::none_of(plan.townRules, same)) plan.townRules.push_back(rule);
 }
 
@@ -104,12 +106,14 @@ void AddJunctionDemands(std::vector<RoadDemand>& demands, const RoadNetwork& net
     const Lane& connector = network.lanes[leg.lane];
     const float from = leg.start - kStopReach;
     if (connector.control == ArmControl::Stop) demands.push_back({Demand::FullStop, from, leg.start, kStopTime});
-    if (connector.control == ArmControl::Yield) demands.push_back({Demand::MaxSpeed, from, leg.start, MetresPerSecond(kYieldMph)});
+    if (connector.control == ArmControl::Yield)
+        demands.push_back({Demand::MaxSpeed, from, leg.start, MetresPerSecond(kYieldMph)});
     if (connector.control == ArmControl::Signal) {
         demands.push_back({Demand::Wait, from, leg.start, 0, [&] { return AspectOf(network, connector); }});
     }
     if (connector.turn == Turn::Straight) return;
-    demands.push_back({connector.turn == Turn::Left ? Demand::BlinkLeft : Demand::BlinkRight, leg.start - kBlinkerReach, leg.end});
+    demands.push_back(
+        {connector.turn == Turn::Left ? Demand::BlinkLeft : Demand::BlinkRight, leg.start - kBlinkerReach, leg.end});
 }
 
 bool IsCrossed(const Route& route, const Route::Leg& connector) {
@@ -138,9 +142,11 @@ void Plan(CoursePlan& plan) {
         }
     }
     for (const KindFacts& facts : kKinds) {
-        const auto count = static_cast<int>(std::ranges::count(plan.townRules, facts.kind, &CoursePlan::TownRule::kind));
+        const auto count =
+            static_cast<int>(std::ranges::count(plan.townRules, facts.kind, &CoursePlan::TownRule::kind));
         if (facts.counts) plan.ruleTotal += count;
-        if (count > 0 && facts.sign && std::ranges::count(plan.signs, *facts.sign) == 0) plan.signs.push_back(*facts.sign);
+        if (count > 0 && facts.sign && std::ranges::count(plan.signs, *facts.sign) == 0)
+            plan.signs.push_back(*facts.sign);
     }
 }
 
@@ -148,7 +154,8 @@ std::vector<RoadDemand> Demands(const Route& route) {
     std::vector<RoadDemand> demands;
     for (const Route::Leg& leg : route.Legs()) {
         const Lane& lane = route.Network().lanes[leg.lane];
-        demands.push_back({RoadDemand::Kind::MaxSpeed, leg.start, leg.end, MetresPerSecond(static_cast<float>(lane.speedLimit))});
+        demands.push_back(
+            {RoadDemand::Kind::MaxSpeed, leg.start, leg.end, MetresPerSecond(static_cast<float>(lane.speedLimit))});
         if (lane.IsConnector() && IsCrossed(route, leg)) AddJunctionDemands(demands, route.Network(), leg);
     }
     return demands;

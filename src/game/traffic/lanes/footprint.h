@@ -14,6 +14,7 @@ struct Footprint {
         const Vec3 offset = point - centre;
         const float along = offset.x * forward.x + offset.z * forward.z;
         const float across = offset.x * forward.z - offset.z * forward.x;
-        return std::abs(along) < size.z / 2 + margin && std::abs(across) < size.x / 2 + margin && std::abs(offset.y) < 4;
+        return std::abs(along) < size.z / 2 + margin && std::abs(across) < size.x / 2 + margin &&
+               std::abs(offset.y) < 4;
     }
 };

@@ -48,7 +48,8 @@ bool LaneTraffic::Add(LaneDriver& driver, LanePoint place) {
     };
     if (std::ranges::any_of(drivers, isNear)) return false;
 
-    driver = {.footprint = {.size = driver.footprint.size}, .pace = driver.pace, .distance = place.distance, .speed = speed};
+    driver = {
+        .footprint = {.size = driver.footprint.size}, .pace = driver.pace, .distance = place.distance, .speed = speed};
     driver.lanes[0] = lane.id;
     driver.lanes[1] = ChooseSuccessor(lane.id);
     driver.lanes[2] = ChooseSuccessor(driver.lanes[1]);
@@ -80,7 +81,8 @@ int LaneTraffic::ChooseSuccessor(int lane) {
     const auto appeal = [&](const Lane& next) {
         if (barred[next.id]) return 0.0f;
         if (next.swingsWide) return 0.001f;
-        const bool intoCarPark = next.IsConnector() && network.roads[LaneOf(next.successors[0]).road].profile.kind == RoadKind::Aisle;
+        const bool intoCarPark =
+            next.IsConnector() && network.roads[LaneOf(next.successors[0]).road].profile.kind == RoadKind::Aisle;
         if (intoCarPark) return 0.01f;
         return next.turn == Turn::Straight ? 1.6f : 1.0f;
     };
@@ -128,7 +130,8 @@ void LaneTraffic::Look(LaneDriver& driver) {
 
 void LaneTraffic::Move(LaneDriver& driver, float seconds) {
     // Braking is as hard as it has to be: whatever the player does, a car never rolls on into the room it lacks.
-    const float wanted = std::min(ApproachSpeed(driver.room), std::max(driver.allowedSpeed, driver.speed - 2 * kCalmBraking * seconds));
+    const float wanted =
+        std::min(ApproachSpeed(driver.room), std::max(driver.allowedSpeed, driver.speed - 2 * kCalmBraking * seconds));
     driver.braking = wanted < driver.speed - 0.5f * seconds || wanted < 0.1f;
     driver.speed = std::min(wanted, driver.speed + kAcceleration * seconds);
     driver.standingTime = driver.speed < 0.1f ? driver.standingTime + seconds : 0;

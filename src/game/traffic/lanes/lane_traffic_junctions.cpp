@@ -56,7 +56,8 @@ void LaneTraffic::UpdateClaim(LaneDriver& driver) {
 bool LaneTraffic::IsFirstInLine(const LaneDriver& driver) const {
     if (RoomBeforePlayer(driver) < std::min(ToStopLine(driver), 1.0f)) return false;
     return std::ranges::none_of(drivers, [&](const LaneDriver* other) {
-        return other->lanes[0] == driver.lanes[0] && other->distance > driver.distance && other->claim != other->lanes[1];
+        return other->lanes[0] == driver.lanes[0] && other->distance > driver.distance &&
+               other->claim != other->lanes[1];
     });
 }
 
@@ -75,7 +76,8 @@ bool LaneTraffic::IsWayClear(const LaneDriver& driver, const Lane& connector) co
 bool LaneTraffic::HasRoomBeyond(const LaneDriver& driver, const Lane& connector) const {
     const Lane& exit = LaneOf(connector.successors[0]);
     // A roundabout that is let fill up locks solid, so whoever joins it leaves room for two more.
-    const bool joinsRing = network.roads[exit.road].profile.kind == RoadKind::Ring && connector.control != ArmControl::Free;
+    const bool joinsRing =
+        network.roads[exit.road].profile.kind == RoadKind::Ring && connector.control != ArmControl::Free;
     float room = exit.Length() - (joinsRing ? 16 : 0);
     float wanted = driver.Length();
     for (const LaneDriver* other : drivers) {

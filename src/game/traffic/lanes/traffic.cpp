@@ -50,7 +50,8 @@ void Initialise(const std::function<void()>& onInitialised) {
     if (!isInitialised) {
         vehicles.levels = LoadLevels(kVehicleTrafficPath);
         pedestrians.levels = LoadLevels(kPedestrianTrafficPath);
-        if (!vehicles.levels || !pedestrians.levels) return LogError("TRAFFIC--> Initialisation error a density table is missing");
+        if (!vehicles.levels || !pedestrians.levels)
+            return LogError("TRAFFIC--> Initialisation error a density table is missing");
         isInitialised = true;
         Select(vehicles, Level::MEDIUM);
         Select(pedestrians, Level::MEDIUM);

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr float kSolidRange = 30;    // Metres from the player.
+constexpr float kSolidRange = 30;     // Metres from the player.
 constexpr float kBlinkPeriod = 0.8f;  // Seconds.
-constexpr float kKeepRight = 0.35f;  // Metres, so that people who meet pass each other.
-constexpr float kWariness = 1;       // Metres that a pedestrian keeps from the player's car.
+constexpr float kKeepRight = 0.35f;   // Metres, so that people who meet pass each other.
+constexpr float kWariness = 1;        // Metres that a pedestrian keeps from the player's car.
 
 bool IsNearPlayer(const TrafficSpawner& spawner, Vec3 position) {
     return spawner.Player() && glm::distance(spawner.Player()->centre, position) < kSolidRange;

@@ -49,5 +49,6 @@ const TrafficConfig* TrafficConfigLevels::GetTrafficConfigForLevel(Traffic::Leve
 
 void RegisterTrafficConfigs() {
     assets::Register<TrafficConfigLevels>(std::string(platform::kFolder).append(kVehicleTrafficPath), VehicleTraffic);
-    assets::Register<TrafficConfigLevels>(std::string(platform::kFolder).append(kPedestrianTrafficPath), PedestrianTraffic);
+    assets::Register<TrafficConfigLevels>(std::string(platform::kFolder).append(kPedestrianTrafficPath),
+                                          PedestrianTraffic);
 }

@@ -14,9 +14,9 @@ constexpr int kPicksPerTry = 12;
 constexpr int kOpeningTries = 20;
 
 // Shares of an agent's range.
-constexpr float kNearest = 0.18f;    // Nothing appears closer than this...
+constexpr float kNearest = 0.18f;         // Nothing appears closer than this...
 constexpr float kFarthestBehind = 0.35f;  // ...or stays farther behind than this.
-constexpr float kOutOfSight = 0.9f;  // Beyond this an agent is too small to be seen coming.
+constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small to be seen coming.
 
 }  // namespace
 
@@ -104,7 +104,8 @@ std::optional<LanePoint> TrafficSpawner::PickLanePoint(float range) {
         const bool forward = road.backwardLanes.empty() || random.Chance(0.5f);
         const Lane& lane = network.lanes[random.Pick(forward ? road.forwardLanes : road.backwardLanes)];
         const float distance = random.Range(0.0f, lane.Length());
-        if (road.profile.kind != RoadKind::Aisle && MayAppear(lane.path.PointAt(distance), range)) return LanePoint{lane.id, distance};
+        if (road.profile.kind != RoadKind::Aisle && MayAppear(lane.path.PointAt(distance), range))
+            return LanePoint{lane.id, distance};
     }
     return std::nullopt;
 }

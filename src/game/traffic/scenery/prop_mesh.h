@@ -31,7 +31,8 @@ inline void AddStripedBar(MeshBuilder& mesh, Vec3 centre, Vec3 size, Color color
     mesh.glow = 0.35f;
     for (int index = 0; index < stripes; ++index) {
         mesh.color = index % 2 == 0 ? color : prop_colors::kChalk;
-        mesh.Box(centre + kRight * ((static_cast<float>(index) + 0.5f) * stripe - size.x / 2), {stripe, size.y, size.z});
+        mesh.Box(centre + kRight * ((static_cast<float>(index) + 0.5f) * stripe - size.x / 2),
+                 {stripe, size.y, size.z});
     }
     mesh.glow = 0;
 }

@@ -24,7 +24,8 @@ void BuildCone(Object& root) {
 
 void BuildBarricade(Object& root, float width) {
     MeshBuilder mesh;
-    for (float height : {0.5f, 0.9f, 1.3f}) AddStripedBar(mesh, {0, height, -0.05f}, {width, 0.24f, 0.05f}, kSafetyOrange);
+    for (float height : {0.5f, 0.9f, 1.3f})
+        AddStripedBar(mesh, {0, height, -0.05f}, {width, 0.24f, 0.05f}, kSafetyOrange);
     const int spans = static_cast<int>(std::ceil(width / 3));
     for (int post = 0; post <= spans; ++post) {
         const float x = (width - 0.5f) * (static_cast<float>(post) / static_cast<float>(spans) - 0.5f);

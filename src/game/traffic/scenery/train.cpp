@@ -23,7 +23,8 @@ void AddChassis(MeshBuilder& mesh) {
         mesh.color = kRubber;
         mesh.Box({0, 0.65f, bogie}, {2.1f, 0.35f, 2.6f});
         mesh.color = kSteel;
-        for (float axle : {-0.9f, 0.9f}) mesh.Cylinder({-0.95f, 0.55f, bogie + axle}, {0.95f, 0.55f, bogie + axle}, 0.48f, 0.48f, 10);
+        for (float axle : {-0.9f, 0.9f})
+            mesh.Cylinder({-0.95f, 0.55f, bogie + axle}, {0.95f, 0.55f, bogie + axle}, 0.48f, 0.48f, 10);
     }
 }
 
@@ -67,11 +68,13 @@ void ShapeTankShell(MeshBuilder& mesh) {
 void ShapeTankTrim(MeshBuilder& mesh) {
     mesh.color = kDarkSteel;
     mesh.Cylinder({0, kDeck + 2.5f, 0}, {0, kDeck + 3, 0}, 0.5f, 0.5f, 10);
-    for (float z : {-3.5f, 3.5f}) mesh.Cylinder({0, kDeck + 1.35f, z - 0.1f}, {0, kDeck + 1.35f, z + 0.1f}, 1.39f, 1.39f, 14);
+    for (float z : {-3.5f, 3.5f})
+        mesh.Cylinder({0, kDeck + 1.35f, z - 0.1f}, {0, kDeck + 1.35f, z + 0.1f}, 1.39f, 1.39f, 14);
 }
 
 /// Returns the shell, which takes the livery.
-MeshRenderer& AddCar(Object& train, float place, void (*shell)(MeshBuilder&), void (*trim)(MeshBuilder&), uint32_t livery) {
+MeshRenderer& AddCar(Object& train, float place, void (*shell)(MeshBuilder&), void (*trim)(MeshBuilder&),
+                     uint32_t livery) {
     Object& car = train.AddChild("Car", kForward * place * kPitch);
     MeshBuilder details;
     AddChassis(details);

@@ -13,8 +13,8 @@ constexpr float kStagger = 7.3f;  // Between one junction and the next, so that 
 }  // namespace
 
 Light LightAt(const Junction& junction, int arm, float seconds) {
-    const float shift = static_cast<float>(junction.id) * kStagger +
-                        static_cast<float>(junction.arms.at(arm).signalPhase) * kPhase;
+    const float shift =
+        static_cast<float>(junction.id) * kStagger + static_cast<float>(junction.arms.at(arm).signalPhase) * kPhase;
     const float time = Repeat(seconds + shift, 2 * kPhase);
     if (time < kGreen) return Light::Green;
     return time < kGreen + kAmber ? Light::Amber : Light::Red;

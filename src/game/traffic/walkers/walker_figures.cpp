@@ -11,7 +11,6 @@
 #include "game/traffic/scenery/hazard_props.h"
 #include "world/figures/figure.h"
 
-
 namespace walker_figures {
 namespace {
 
@@ -43,7 +42,10 @@ Animator& AddWalker(Object& root, float pace) {
     const std::string stand(MoveForward::kStandStill);
     Animator& animator = root.Add<Animator>();
     animator.AddState(stand).OnBool("walking", true, "walk");
-    animator.AddState("walk").OnEnter(RandomStateSpeed).OnBool("walking", false, stand).OnTrigger("StopTrigger", "startled");
+    animator.AddState("walk")
+        .OnEnter(RandomStateSpeed)
+        .OnBool("walking", false, stand)
+        .OnTrigger("StopTrigger", "startled");
     animator.AddState("startled").OnTrigger("WalkingTrigger", "walk");
     root.Add<MoveForward>().speed = pace;
     return animator;
@@ -58,7 +60,8 @@ void AddPersonalSpace(Object& root) {
 class KerbStepper : public Component {
 public:
     void LateUpdate() override {
-        const std::optional<RayHit> ground = physics::Raycast(Self().Position() + Self().Forward() * 0.35f + kUp * 0.5f, -kUp, 1.5f);
+        const std::optional<RayHit> ground =
+            physics::Raycast(Self().Position() + Self().Forward() * 0.35f + kUp * 0.5f, -kUp, 1.5f);
         if (!ground || !ground->collider->HasTag("Street")) return;
         Vec3 position = Self().Position();
         position.y = MoveTowards(position.y, ground->point.y, clocks::DeltaTime());

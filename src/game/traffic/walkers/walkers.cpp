@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/animation/animator.h"
+#include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
-#include "engine/base/random.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
 
@@ -153,6 +153,7 @@ void pedestrianNew::OnTriggerEnter(Collider& other) {
 }
 
 void SchoolKidCustomise::OnStart() {
-    const std::string outfit = (isBoy ? "KidTexture/boy_t-" : "KidTexture/girl_t_") + std::to_string(Rng().Range(1, kOutfits + 1));
+    const std::string outfit =
+        (isBoy ? "KidTexture/boy_t-" : "KidTexture/girl_t_") + std::to_string(Rng().Range(1, kOutfits + 1));
     body->Require<MeshRenderer>().Overrides().SetTexture("_MainTex", Texture::Load(outfit));
 }

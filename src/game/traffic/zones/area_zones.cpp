@@ -12,7 +12,8 @@ void NoParkingLane::OnCarStay() {
 }
 
 void RestrictedArea::OnCollisionEnter(const Collision& collision) {
-    if (collision.other.HasTag("Car")) rule_steps::ShowRemark("Notification.RestrictedArea.Text", rule_steps::Face::Happy);
+    if (collision.other.HasTag("Car"))
+        rule_steps::ShowRemark("Notification.RestrictedArea.Text", rule_steps::Face::Happy);
 }
 
 void RestrictedArea::OnCarEnter() {

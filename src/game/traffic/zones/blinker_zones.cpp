@@ -42,5 +42,6 @@ void TurnSubColliders::OnCarEnter() {
 void TurnSubColliders::Praise(std::string_view logLine) const {
     GameServicesHelper::UnlockAchievements(VNLGameConstants::ACH_Quick_Learner);
     LogInfo(logLine);
-    rule_steps::RewardAndTotal(VNLGameConstants::BlinkersCoinsReward, ConsumableChangeType::EarnedInLevelExtra, reason2);
+    rule_steps::RewardAndTotal(VNLGameConstants::BlinkersCoinsReward, ConsumableChangeType::EarnedInLevelExtra,
+                               reason2);
 }

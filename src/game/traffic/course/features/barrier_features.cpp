@@ -27,7 +27,8 @@ hazard_props::Barrier AddBarrier(const LaneStage& stage, float distance) {
 
 /// Fines a car that passes a barrier. Its parent is its own, because a missed stop switches that off.
 OneWay& AddBarrierZone(const LaneStage& stage, float distance) {
-    OneWay& zone = stage.AddZone<OneWay>("Barrier zone", {distance, distance + 1}, stage.WholeRoad(), &stage.root.AddChild("Closed"));
+    OneWay& zone = stage.AddZone<OneWay>("Barrier zone", {distance, distance + 1}, stage.WholeRoad(),
+                                         &stage.root.AddChild("Closed"));
     zone.isStopSign = true;
     return zone;
 }
@@ -46,12 +47,14 @@ Animator& AddTimedBarrier(const FeatureBuilder& stage, float line, float seconds
 
     Animator& animator = AddIdleAnimator(barrier.arm);
     animator.AddState("closing", seconds + kSwingTime)
-        .Rotation(barrier.arm, {{0, kRaised}, {kSwingTime, kLowered}, {seconds, kLowered}, {seconds + kSwingTime, kRaised}})
+        .Rotation(barrier.arm,
+                  {{0, kRaised}, {kSwingTime, kLowered}, {seconds, kLowered}, {seconds + kSwingTime, kRaised}})
         .Sample([lights = Ref(barrier.lights), zone = Ref(zone.Self()), seconds](float time) {
             lights->SetActive(time > 0 && time < seconds);
             zone->SetActive(time > kSwingTime / 2 && time < seconds);
         });
-    stage.AskToWait(line, [animator = Ref(animator), seconds] { return !animator || animator->StateTime() > seconds + 1; });
+    stage.AskToWait(line,
+                    [animator = Ref(animator), seconds] { return !animator || animator->StateTime() > seconds + 1; });
     return animator;
 }
 
@@ -63,7 +66,8 @@ void AddSwingGates(const FeatureBuilder& stage, float distance) {
     const Band across = stage.Carriageway();
     ToggleGates& toggle = stage.AddZone<ToggleGates>("Gates open", {distance - 14, distance - 13}, stage.WholeRoad());
     for (const bool isRight : {false, true}) {
-        Object& hinge = stage.Place("Gate", distance, isRight ? across.right + 0.3f : across.left - 0.3f, isRight ? 180 : 0);
+        Object& hinge =
+            stage.Place("Gate", distance, isRight ? across.right + 0.3f : across.left - 0.3f, isRight ? 180 : 0);
         Object& leaf = hazard_props::BuildGateLeaf(hinge, across.Width() / 2 + 0.25f);
         const Vec3 open{0, isRight ? 90 : -90, 0};
         Animator& animator = leaf.Add<Animator>();
@@ -150,7 +154,9 @@ void FallingRocks(FeatureBuilder& stage) {
     auto& trigger = stage.AddZone<FallingRocks_Trigger>("Rock trigger", {from - 6, from - 5}, stage.WholeRoad());
 
     // They come down the cliff and settle in the other lane, so they frighten more than they hurt.
-    const auto isCliff = [&](const LaneSite& part) { return stage.network.sites[part.site].kind == SiteKind::FallingRocks; };
+    const auto isCliff = [&](const LaneSite& part) {
+        return stage.network.sites[part.site].kind == SiteKind::FallingRocks;
+    };
     const Site& cliff = stage.network.sites[std::ranges::find_if(stage.lane.sites, isCliff)->site];
     const float side = Sign(cliff.side) * (stage.lane.forward ? 1.0f : -1.0f);
     Random random(stage.lane.id);

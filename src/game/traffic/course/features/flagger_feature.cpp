@@ -62,7 +62,8 @@ void AddWorker(const FeatureBuilder& stage, Stretch beat, float offset) {
 
 void AddWorks(const FeatureBuilder& stage, Stretch works) {
     const Band strip = stage.Strip();
-    for (float at = works.from; at <= works.to; at += 3) hazard_props::BuildCone(stage.Place("Cone", at, strip.left + 0.45f));
+    for (float at = works.from; at <= works.to; at += 3)
+        hazard_props::BuildCone(stage.Place("Cone", at, strip.left + 0.45f));
     stage.Paint({works.from + 3, works.to - 1}, {strip.left + 0.9f, strip.right - 0.1f}, Color::Hex(0x8a6a45));
     hazard_props::BuildBarricade(stage.Place("Barricade", works.from + 1, strip.Middle() + 0.4f), 2);
 

@@ -36,7 +36,8 @@ int OtherExit(const RoadNetwork& network, const Lane& connector, std::optional<T
     if (junction.control == JunctionControl::Merge || junction.control == JunctionControl::Roundabout) return kNoId;
     for (int id : junction.connectors) {
         const Lane& other = network.lanes[id];
-        const bool isOtherWay = other.arm == connector.arm && other.exitArm != connector.exitArm && other.turn != connector.turn;
+        const bool isOtherWay =
+            other.arm == connector.arm && other.exitArm != connector.exitArm && other.turn != connector.turn;
         if (isOtherWay && other.turn == turn.value_or(other.turn)) return junction.arms[other.exitArm].lanesOut.front();
     }
     return kNoId;

@@ -109,14 +109,16 @@ void Restricted(FeatureBuilder& stage) {
     fence.tag = "Info";
     fence.Add<BoxCollider>(Vec3(2.2f, 1.5f, 0.4f), Vec3(0, 0.75f, 0));
     fence.Add<RestrictedArea>();
-    stage.AddZone<RestrictedArea>("Reserved bay", {from + 6, to - 2}, DeepInStrip(stage)).msg = "Notification.AuthorizedOnly.Text";
+    stage.AddZone<RestrictedArea>("Reserved bay", {from + 6, to - 2}, DeepInStrip(stage)).msg =
+        "Notification.AuthorizedOnly.Text";
 
     // For a service vehicle the cone that holds the space is lifted on to the pavement.
     Object& cone = stage.Place("Cone", from + 11, stage.Strip().Middle());
     hazard_props::BuildCone(cone);
     auto& check = stage.AddZone<AuthorizedVehicle_Check>("Permit check", {from - 20, from - 19}, stage.Carriageway());
     check.parkingSpot = cone;
-    check.parkingSpotPosition = stage.PoseAt(from + 11, stage.WholeRoad().right + 0.6f).position + kUp * RoadNetwork::kKerbHeight;
+    check.parkingSpotPosition =
+        stage.PoseAt(from + 11, stage.WholeRoad().right + 0.6f).position + kUp * RoadNetwork::kKerbHeight;
 }
 
 void TowZone(FeatureBuilder& stage) {

@@ -90,7 +90,8 @@ void NoUTurn(FeatureBuilder& stage) {
 
 void WrongSideOfRoad(FeatureBuilder& stage) {
     stage.Announce();
-    stage.AddZone<WrongSide>("Wrong side", stage.stretch, stage.Oncoming().Inset(kLeeway)).msg = "Notification.WrongSide.Text";
+    stage.AddZone<WrongSide>("Wrong side", stage.stretch, stage.Oncoming().Inset(kLeeway)).msg =
+        "Notification.WrongSide.Text";
 }
 
 }  // namespace features

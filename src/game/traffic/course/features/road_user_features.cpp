@@ -59,7 +59,9 @@ void SchoolBus(FeatureBuilder& stage) {
     Object& lights = bus.AddChild("Warning lights", {0, size.y - 0.3f, -size.z / 2 - 0.1f}).SetActive(false);
     hazard_props::BuildFlashers(lights, size.x - 0.7f);
     trigger.tailLights = lights;
-    trigger.colliderBus = stage.AddZone<ColliderGeneric>("Beside the bus", {line + 2, line + 14}, stage.WholeRoad()).Self().SetActive(false);
+    trigger.colliderBus = stage.AddZone<ColliderGeneric>("Beside the bus", {line + 2, line + 14}, stage.WholeRoad())
+                              .Self()
+                              .SetActive(false);
 
     stage.AskToWait(line, [arm = trigger.stop1] { return !arm || arm->StateTime() > 10.3f; });
 }
@@ -82,7 +84,8 @@ void Cyclist(FeatureBuilder& stage) {
     auto& hold = stage.AddZone<BikeStopTrigger>("Cyclist waits", {from - 24, from - 22}, stage.WholeRoad());
     hold.myObject = cyclist.Get<MoveForward>();
     hold.myObjectAnime = cyclist.Get<Animator>();
-    stage.AddZone<PedestrianTrigger>("Cyclist sets off", {from - 26, from - 25}, stage.WholeRoad()).myPedestrian = cyclist.Get<PedestrianRoadSign>();
+    stage.AddZone<PedestrianTrigger>("Cyclist sets off", {from - 26, from - 25}, stage.WholeRoad()).myPedestrian =
+        cyclist.Get<PedestrianRoadSign>();
 }
 
 void TruckBlindSpot(FeatureBuilder& stage) {
@@ -92,11 +95,13 @@ void TruckBlindSpot(FeatureBuilder& stage) {
     const float kerbside = stage.Strip().Middle() + 0.1f;
     Object& truck = stage.Place("Truck", from + 4, 0);
     WaypointCar& car = ai_cars::BuildScripted(truck, fleet::ForRole("lorry"), {.wakeOffset = {0, 0, -26}});
-    car.waypointsContainer = AddWay(stage, {{to - 26, 0}, {to - 16, kerbside}, {to - 10, kerbside}, {to - 4, kerbside}});
+    car.waypointsContainer =
+        AddWay(stage, {{to - 26, 0}, {to - 16, kerbside}, {to - 10, kerbside}, {to - 4, kerbside}});
     car.topSpeed = MetresPerSecond(kCrawlMph + 3);
 
     // It pauses once it is out of the way, before it creeps up to its space.
-    stage.Volume("Delivery stop", {to + 2, to + 3}, stage.Strip().Inset(0.5f)).Add<RuleAbidingAICar>().isStopSign = true;
+    stage.Volume("Delivery stop", {to + 2, to + 3}, stage.Strip().Inset(0.5f)).Add<RuleAbidingAICar>().isStopSign =
+        true;
 
     Object& blindSpot = truck.AddChild("Blind spot", {0, 0, -car.size.z / 2 - 1.5f});
     AddTriggerBox(blindSpot, {2, 2, 3}, kUp);
@@ -115,7 +120,8 @@ void EmergencyVehicle(FeatureBuilder& stage) {
     Object& ambulance = stage.Place("Ambulance", to + 8, oncoming, 180);
     WaypointCar& car = ai_cars::BuildScripted(ambulance, fleet::ForRole("ambulance"),
                                               {.wakeOffset = {0, 0, to - from + 28}, .isEmergency = true});
-    car.waypointsContainer = AddWay(stage, {{from + 2, oncoming}, {from - 8, farStrip.Middle()}, {from - 18, farStrip.Middle()}});
+    car.waypointsContainer =
+        AddWay(stage, {{from + 2, oncoming}, {from - 8, farStrip.Middle()}, {from - 18, farStrip.Middle()}});
     car.topSpeed = MetresPerSecond(30);
 
     stage.AddZone<EmergencySignal>("Emergency lane", stage.stretch, stage.Oncoming().Inset(0.9f));

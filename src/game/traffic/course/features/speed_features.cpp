@@ -48,7 +48,8 @@ void AddSchoolChildren(const FeatureBuilder& stage) {
     SmartPedestrianController& controller = slots.Add<SmartPedestrianController>();
     controller.pedestrianParent = slots;
     for (bool isBoy : {true, false, false}) {
-        controller.pedestrianPrefabs.push_back([isBoy](Object& root) { walker_figures::BuildSchoolChild(root, isBoy); });
+        controller.pedestrianPrefabs.push_back(
+            [isBoy](Object& root) { walker_figures::BuildSchoolChild(root, isBoy); });
     }
 }
 
@@ -93,17 +94,20 @@ void SpeedWindow(FeatureBuilder& stage) {
 void DayNightLimit(FeatureBuilder& stage) {
     const int night = ReducedLimit(stage.lane);
     stage.Announce({signs::SpeedLimitFace(stage.lane.speedLimit), "Night" + std::to_string(night)});
-    auto& zone = stage.AddZone<MultipleSpeedLimit>("Day and night limit", LineAt(stage.stretch.to), stage.Carriageway());
+    auto& zone =
+        stage.AddZone<MultipleSpeedLimit>("Day and night limit", LineAt(stage.stretch.to), stage.Carriageway());
     zone.daySpeedLimit = EnforcedLimit(stage.lane.speedLimit);
     zone.nightSpeedLimit = EnforcedLimit(night);
-    if (rule_steps::IsNightChapter()) stage.AskAtMost(static_cast<float>(night), {stage.stretch.from, stage.stretch.to + 1});
+    if (rule_steps::IsNightChapter())
+        stage.AskAtMost(static_cast<float>(night), {stage.stretch.from, stage.stretch.to + 1});
 }
 
 void BridgeLimit(FeatureBuilder& stage) {
     const int limit = ReducedLimit(stage.lane);
     const float middle = (stage.stretch.from + stage.stretch.to) / 2;
     stage.Sign(stage.stretch.from + 6, {"NarrowBridgeAhead", signs::SpeedLimitFace(limit)});
-    stage.AddZone<BridgeSpeedLimit>("Bridge limit", LineAt(middle + 10), stage.Carriageway()).speedLimit = EnforcedLimit(limit);
+    stage.AddZone<BridgeSpeedLimit>("Bridge limit", LineAt(middle + 10), stage.Carriageway()).speedLimit =
+        EnforcedLimit(limit);
     stage.AskAtMost(static_cast<float>(limit), {middle - 10, stage.stretch.to});
 }
 
@@ -111,7 +115,8 @@ void SpeedCamera(FeatureBuilder& stage) {
     const int limit = std::max(stage.lane.speedLimit - 5, kCautious);
     const float line = stage.stretch.to - 6;
     stage.Announce({signs::SpeedLimitFace(limit), "PhotoEnforced"});
-    for (float at = line; at < line + 5; at += 1.5f) stage.Paint({at, at + 0.25f}, stage.Carriageway().Inset(0.6f), road_paint::kWhite);
+    for (float at = line; at < line + 5; at += 1.5f)
+        stage.Paint({at, at + 0.25f}, stage.Carriageway().Inset(0.6f), road_paint::kWhite);
     stage.AskAtMost(static_cast<float>(limit), stage.stretch);
 
     Object& flash = hazard_props::BuildSpeedCamera(stage.Place("Camera", line + 10, stage.WholeRoad().right + 0.7f));
