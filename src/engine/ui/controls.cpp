@@ -10,7 +10,7 @@ namespace {
 const frame::System kRouting{frame::Phase::Input, RouteInput, 10};
 
 constexpr Color kPressedTint{0.86f, 0.86f, 0.86f, 1};
-constexpr Color kDisabledTint{0.8f, 0.8f, 0.8f, 0.55f};
+constexpr Color kDisabledTint{0.56f, 0.62f, 0.78f, 1};
 
 std::vector<Control*> controls;
 

@@ -16,6 +16,13 @@ Rect SeenRect(const Placed& one) {
     return one.placement.ScreenRect().Overlap(one.placement.clip);
 }
 
+/// As if it were not turned: the corners of a turned wheel are empty.
+Rect UprightRect(const Placed& one) {
+    const glm::mat2& axes = one.placement.transform.axes;
+    const Vec2 scale(glm::length(axes[0]), glm::length(axes[1]));
+    return Rect::Around(one.placement.ScreenRect().Centre(), one.placement.rect.Size() * scale);
+}
+
 /// Whether an image hides everything beneath it on the whole screen.
 bool IsCurtain(const Placed& one) {
     const auto* image = dynamic_cast<Image*>(one.element);
@@ -68,7 +75,7 @@ void CheckText(const Text& label, const Placed& one, std::vector<std::string>& f
 void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& faults) {
     std::vector<const Placed*> reachable;
     ForEachSeen<Control>(placed, [&](const Control& control, const Placed& one) {
-        const Rect rect = one.placement.ScreenRect();
+        const Rect rect = UprightRect(one);
         const Rect screen = Rect{{}, platform::ScreenSize()}.Grown(kTolerance);
         const bool isReachable = PointReaching(placed, control).has_value();
         if (isReachable && !one.placement.scrolls && !(screen.Contains(rect.min) && screen.Contains(rect.max))) {
@@ -79,10 +86,11 @@ void CheckControls(const std::vector<Placed>& placed, std::vector<std::string>& 
         if (isReachable && share.x * share.y < 0.5f) reachable.push_back(&one);
     });
 
+    const auto reach = [](const Placed& one) { return UprightRect(one).Overlap(one.placement.clip); };
     for (auto lower = reachable.begin(); lower != reachable.end(); ++lower) {
         for (auto upper = lower + 1; upper != reachable.end(); ++upper) {
             const Element &below = *(*lower)->element, &above = *(*upper)->element;
-            const bool overlap = !SeenRect(**lower).Overlap(SeenRect(**upper)).Grown(-kTolerance).IsEmpty();
+            const bool overlap = !reach(**lower).Overlap(reach(**upper)).Grown(-kTolerance).IsEmpty();
             if (overlap && !above.Self().IsUnder(below.Self()))
                 faults.push_back(PathOf(above) + " lies over " + PathOf(below));
         }

@@ -25,7 +25,7 @@ using ui::Node;
 /// A canvas; the node is its safe area.
 Node Screen(Node root, std::string_view name, int order = kScreenOrder);
 /// Art that covers the whole display and blocks touches. `dim` darkens it, 0..1.
-Node Backdrop(Node screen, std::string_view sprite = "ui/backdrop", float dim = 0.35f);
+Node Backdrop(Node screen, std::string_view sprite = "ui/backdrop", float dim = 0.2f);
 /// Darkens and blocks everything beneath.
 Node Scrim(Node screen, std::string_view name);
 /// A raised navy panel that blocks touches.
