@@ -89,7 +89,7 @@ void BuildCarousel(Node screen, ChapterSelect& hub) {
 
 void BuildTopBar(Node screen, ChapterSelect& hub) {
     const Node bar = TopBar(screen, "", {hub, &ChapterSelect::BacktoIntro});
-    ui::Picture(bar, "logo", "art/logo").Size(267, 80)->SetSiblingIndex(1);
+    ui::Picture(bar, "logo", "art/logo").Size(267, 80)->SetSiblingIndex(bar.Find("title")->SiblingIndex());
     hub.coinBalance = BuildWalletBar(bar);
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
@@ -126,7 +126,9 @@ void BuildBottomBar(Node screen, ChapterSelect& hub) {
 
 void BuildFirstVisitLayer(Node screen, ChapterSelect& hub) {
     const Node layer = Scrim(screen, "first_visit").Hidden();
-    Title(layer, Tr("Hub.Welcome")).At(ui::kCentre, {0, -280});
+    const Node welcome = Panel(layer, "welcome").Size(1232, 88).Row(kGap, {kMargin, 0}).At(ui::kCentre, {0, -300}).PopIn(0.3f);
+    ui::Picture(welcome, "instructor", InstructorPortrait()).Size(88);
+    Title(welcome, Tr("Hub.Welcome")).OneLine();
     hub.ftueBlackScreen = layer;
 }
 
@@ -141,7 +143,7 @@ void BuildHubScreen(Object& root) {
     hub.helpPages = BuildHelpPages(popups);
     BuildHubPopups(popups, hub);
 
-    Backdrop(screen, "art/coast", 0.3f);
+    Backdrop(screen, "art/title_soft", 0.1f);
     BuildCarousel(screen, hub);
     BuildTopBar(screen, hub);
     BuildBottomBar(screen, hub);

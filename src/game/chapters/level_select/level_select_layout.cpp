@@ -150,7 +150,7 @@ void BuildLevelGrid(Object& root, ChapterMode chapter, SeasonsMode season) {
         chapter == ChapterMode::SEASONS ? ChapterScore::OfSeason(season) : ChapterScore::Of(chapter);
 
     const Node screen = Screen(root, "LevelSelectScreen");
-    Backdrop(screen, look.backdrop, 0.45f);
+    Backdrop(screen, Format("{0}_soft", look.backdrop), 0.3f);
     BuildTopBar(screen, select, look.titleKey);
     BuildGrid(screen, chapter, look, score.levels);
     const Node footer = BuildFooter(screen, select, score);
@@ -160,7 +160,7 @@ void BuildLevelGrid(Object& root, ChapterMode chapter, SeasonsMode season) {
 void BuildSeasonChoice(Object& root) {
     LevelSelect& select = AddController(root, ChapterMode::SEASONS, SeasonsMode::OTHER);
     const Node screen = Screen(root, "SeasonsScreen");
-    Backdrop(screen, "art/winter", 0.55f);
+    Backdrop(screen, "art/winter_soft", 0.4f);
     BuildTopBar(screen, select, "Chapter.Seasons");
 
     const Node holder = ui::Box(screen, "choice").Fill();
