@@ -126,7 +126,8 @@ void BuildBottomBar(Node screen, ChapterSelect& hub) {
 
 void BuildFirstVisitLayer(Node screen, ChapterSelect& hub) {
     const Node layer = Scrim(screen, "first_visit").Hidden();
-    const Node welcome = Panel(layer, "welcome").Size(1232, 88).Row(kGap, {kMargin, 0}).At(ui::kCentre, {0, -300}).PopIn(0.3f);
+    const Node welcome =
+        Panel(layer, "welcome").Size(1232, 88).Row(kGap, {kMargin, 0}).At(ui::kCentre, {0, -300}).PopIn(0.3f);
     ui::Picture(welcome, "instructor", InstructorPortrait()).Size(88);
     Title(welcome, Tr("Hub.Welcome")).OneLine();
     hub.ftueBlackScreen = layer;

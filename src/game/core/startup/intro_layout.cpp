@@ -36,7 +36,9 @@ void BuildIntroScreen(Object& root) {
     const ui::Node prompt = theme::Glass(tapArea, "prompt").Row(0, {theme::kWide, theme::kGap}).Round();
     theme::Label(prompt, Tr("Intro.Continue")).UpperCase();
     intro.continueText = prompt.At(ui::kBottom, {0, theme::kWide}).BlockTouches(false).Pulsing();
-    theme::Caption(tapArea, Tr("Intro.Version", VNLGameConstants::InstalledVersion)).Tint(theme::kText).Outline()
+    theme::Caption(tapArea, Tr("Intro.Version", VNLGameConstants::InstalledVersion))
+        .Tint(theme::kText)
+        .Outline()
         .At(ui::kBottomRight, {-theme::kMargin, theme::kGap});
 
     intro.CharacterSelectPanel = BuildInstructorChoice(screen);

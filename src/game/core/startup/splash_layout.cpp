@@ -10,7 +10,10 @@ void BuildSplashScreen(Object& root) {
 
     const ui::Node screen = theme::Screen(holder, "SplashScreen");
     BuildTitleArt(screen);
-    theme::Caption(screen, Tr("Splash.Maker")).Tint(theme::kText).Outline().At(ui::kBottomLeft, {theme::kMargin, theme::kGap});
+    theme::Caption(screen, Tr("Splash.Maker"))
+        .Tint(theme::kText)
+        .Outline()
+        .At(ui::kBottomLeft, {theme::kMargin, theme::kGap});
 
     const ui::Node pill = theme::Glass(screen, "progress")
                               .Round()
