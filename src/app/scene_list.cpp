@@ -10,6 +10,7 @@
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
+#include "game/level/hud/register.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void RegisterGame() {
     RegisterCars();
     RegisterTown();
     RegisterTraffic();
+    RegisterHud();
 }

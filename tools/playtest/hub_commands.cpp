@@ -56,9 +56,9 @@ Json Level(const Words& words) {
     if (!WaitUntil([&] { return scenes::IsLoaded(scene) && !scenes::IsLoaded("Loading"); }, kPatience))
         Fail("the level did not load");
     TapThrough(
-        {"intro", "start", "tutorial_ok"},
+        {"start", "tutorial_ok"},
         [] {
-            return Holds({"control", "gas"});
+            return Holds({"control", "gas"}) && !Holds({"control", "tutorial_ok"});
         },
         "the HUD");
     return {};

@@ -20,6 +20,7 @@ std::vector<Pointer> pointers;
 Vec2 cursor{0};
 float wheel = 0;
 std::optional<Vec3> gravity;
+float keyboardTilt = 0;
 bool multiTouch = true;
 
 Pointer* FindPointer(int id) {
@@ -98,7 +99,7 @@ float WheelDelta() {
     return wheel;
 }
 Vec3 Acceleration() {
-    return gravity.value_or(Vec3(0));
+    return gravity.value_or(Vec3(keyboardTilt, 0, 0));
 }
 bool HasAccelerometer() {
     return gravity.has_value();
@@ -132,6 +133,9 @@ void PostWheel(float notches) {
 
 void PostAcceleration(Vec3 measured) {
     gravity = measured;
+}
+void PostKeyboardTilt(float sideways) {
+    keyboardTilt = sideways;
 }
 void PostReleaseAll() {
     queue.push_back(ApplyReleaseAll);

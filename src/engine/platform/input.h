@@ -45,6 +45,8 @@ void PostPointerMove(int id, Vec2 position);
 void PostPointerUp(int id);
 void PostWheel(float notches);
 void PostAcceleration(Vec3 gravity);
+/// What `Acceleration` reads along X while there is no sensor.
+void PostKeyboardTilt(float sideways);
 /// Lets go of every key and pointer, as when the window loses focus.
 void PostReleaseAll();
 

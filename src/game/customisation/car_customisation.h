@@ -17,5 +17,7 @@ public:
     int _neonNumber = -1;
     int _policeDecalNumber = -1;
 
+    /// Whether the car can take that kind of option and does not own it yet.
+    bool CanBuy(CustomiseOptions) const { return false; }
     static std::string GetAdplacement(CustomiseOptions) { return "customisation_garage"; }
 };

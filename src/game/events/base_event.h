@@ -25,8 +25,13 @@ public:
     Signal<EventState> onStatechanged;
 
     virtual void Aborted() { onStatechanged(state = EventState::ABORT); }
+    virtual void Failed() {}
     virtual void Retry() { onStatechanged(state = EventState::RETRY); }
 };
+
+namespace SprintVariables {
+inline bool SprintDriveStarted = false;
+}
 
 struct SpeedControlEventData {
     float targetSpeedLimit = 0;

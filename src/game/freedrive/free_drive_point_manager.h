@@ -15,5 +15,6 @@ public:
     static inline Ref<FreeDrivePointManager> Instance;
     Ref<ParkingSpot> PickUpPoint;
 
+    void MovePlayerCarToNextSpawnPoint() {}
     std::string GetCurrentCharacterName() const { return PickUpPoint ? PickUpPoint->currentCharacterName : ""; }
 };

@@ -7,6 +7,8 @@
 namespace MissionSystem::MissionEventTracker {
 
 inline void ConsumableItemEarnedEvent(int /*coins*/, int /*keys*/, int /*blueprints*/, ConsumableChangeType) {}
+inline void SeatBealtRuleFollowed() {}
+inline void EndLevelForFreeDrive() {}
 inline void ChapterUnlock(ChapterMode) {}
 inline void StopSignFollowed() {}
 inline void YieldSignFollowed() {}

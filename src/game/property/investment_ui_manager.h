@@ -7,4 +7,6 @@ class InvestmentUIManager : public Component {
 public:
     static inline Ref<InvestmentUIManager> instance;
     bool InvestmentUIActive = false;
+
+    void Close() { InvestmentUIActive = false; }
 };

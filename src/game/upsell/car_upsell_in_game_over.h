@@ -13,6 +13,8 @@ public:
     std::string shownCarCategory;
     int shownCarPosition = 0;  ///< In its category, from 0.
 
+    void ShowRightSideCarUpsell() {}
+    void DestroyShownCar() {}
     void UnlockCarbyAds() {}
     void UnlockTestDriveByAds() {}
     void UnlockSecondTestDriveByAds() {}

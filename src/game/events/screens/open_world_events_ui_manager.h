@@ -16,11 +16,15 @@ class OpenWorldEventsUIManager : public Component {
 public:
     static inline Ref<OpenWorldEventsUIManager> instance;
     Ref<OpenWorldEventsRewardScreen> openWorldEventsRewardScreen;
+    Ref<Object> eventsListParentPanel;
+    Ref<Object> eventsButtonAnimPoint;  ///< Where the list shrinks to.
 
     bool IsRewardScreenShowing() const {
         const auto& screen = openWorldEventsRewardScreen;
         return screen && screen->thisPanel && screen->thisPanel->IsActive();
     }
+    bool AnyResultsScreensActive() const { return IsRewardScreenShowing(); }
+    bool IsIntroShowing() const { return false; }
     void NextChallengeFromGameOver() {}
     void BackToOpenWorldFromGameOver() {}
     void LearnRoadSigns() {}

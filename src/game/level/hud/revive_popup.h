@@ -1,14 +1,45 @@
 #pragma once
 
 #include "engine/ui/dialog.h"
+#include "game/ads/ad_type.h"
 
-/// The second chance that a lost level offers before the level-end screen.
+class CarUpsellInGameOver;
+class Light;
+
+/// The second chance that a lost level offers before the level-end screen. It stays open until the player chooses.
 class ShowRevivePopup : public Component {
 public:
     static inline Ref<ShowRevivePopup> Instance;
 
     Ref<ui::Dialog> PopUp;
+    Ref<ui::Text> titleText, reviveTitle, reviveMessage, reviveNowButtonText, skipButtonText;
+    Ref<Object> skipBtn, continueBtn, garageBtn, openWorldBtn;
+    std::vector<Ref<Object>> pedestrianHitSprite, carDamageSprite;  ///< Shown in turn.
+
+    Ref<Object> CarSetup;  ///< Stages the car on offer.
+    Ref<Light> CarLight;
+    Ref<CarUpsellInGameOver> carUpsellScript;
 
     void Show();
     void Skip();
+    void WatchVideoToReviveNow();
+    void WatchVideoToContinueOWDrive();
+    void BackToOpenWorld();
+    void Replay();
+    void GoToChapterSelection();
+    void GoToGarage();
+
+    void OnCreate() override { Instance = this; }
+
+private:
+    void ShowTexts();
+    void ShowNextPicture();
+    void ShowOffer();
+    void LightShowcase(bool on);
+    void AskForVideo(const std::string& placement, Callback<AdType> paid);
+    void OnReviveVideoPaid(const std::string& placement, AdType type);
+    void DriveOn();
+
+    int pedestrianIndex = 0, carDamageIndex = 0;
+    std::vector<Ref<Light>> dimmedSuns;
 };

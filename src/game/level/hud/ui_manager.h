@@ -4,6 +4,7 @@
 #include "game/level/hud/notification_type.h"
 
 class NightTutorial;
+class WaToDConfigTray;
 
 /// The in-level display, in the scene "HUD": the one face through which the level, the road rules and the overlay
 /// screens change what the driver sees. Each group of operations below has a source file of its own.
@@ -28,6 +29,7 @@ public:
     Ref<Object> eventsButton, GarageButton;
     Ref<Object> map;
     Ref<NightTutorial> nightTutorial;
+    Ref<WaToDConfigTray> waToDConfigTray;
     bool transferCharacters = true;  ///< The level keeps its normal camera range.
     bool externalLinkclicked = false;
 
@@ -140,6 +142,8 @@ public:
     void RestartFromCopBustingPoliceDecalPurchase();
 
     // The free-drive event list.
+    /// Null while the challenge screens are not loaded.
+    static Object* eventlistPanel();
     void EnableEventListPanel();
     void TapOnEventsListButton();
     void CloseEventListPanel();
@@ -169,8 +173,9 @@ private:
     void BeginPlay();
     void ShowFreeDriveIntroductions();
     bool CloseTutorialPanel();
-    bool IsCovered();
-    bool PauseForAbsence(bool goingAway);
+    static void ReleaseOlderCamera();
+    bool IsCovered() const;
+    void PauseForAbsence(bool goingAway);
     void FreezeAndOpenPause();
 
     void PlaceControls(bool wheelOnRight);
@@ -192,5 +197,6 @@ private:
     void HaltForRespawn();
 
     bool minimisingEventList = false;
+    int64_t pauseAskedInFrame = -1;
     std::optional<int> shownCoins, shownSpeed;
 };

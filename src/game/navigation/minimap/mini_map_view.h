@@ -21,4 +21,7 @@ public:
 
     void ShowMap(float /*delay*/) {}
     void HideMap(float /*delay*/) {}
+    bool IsFullScreen() const { return false; }
+    void OverrideCanvasSortingOrder(int /*order*/) {}
+    void RemoveDestination() {}
 };

@@ -1,0 +1,178 @@
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/settings.h"
+#include "game/core/constants/switches.h"
+#include "game/core/score_manager.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "game/weather/world/clean_up_controller.h"
+
+using namespace VNLGameConstants;
+using hud::Car;
+using hud::Level;
+
+namespace {
+
+constexpr float kPressThreshold = 0.01f;
+/// Setting off unbelted is not fined up to this lesson.
+constexpr int kLastForgivingLesson = 2;
+
+enum SteeringKind { kWheel, kButtons, kTilt };
+
+/// An anchor of the HUD's canvas and the offset from it.
+struct Spot {
+    Vec2 anchor, offset;
+};
+
+void Put(Object& control, const Spot& spot) {
+    ui::Frame& frame = control.Require<ui::Frame>();
+    frame.SetAnchor(spot.anchor);
+    frame.SetPosition(spot.offset);
+}
+
+/// The first lessons are driven at half throttle.
+float PedalStrength() {
+    return hud::IsEarlyLesson(speedRestrictionLevelNumber) ? 0.5f : 1;
+}
+
+}  // namespace
+
+void UIManager::UpdateDrive() {
+    const bool wheelOnRight = hud_prefs::drive == hud_prefs::kWheelOnRight;
+    if (!Level() || !Level()->isTimetrial) timer->Self().Parent()->SetActive(false);
+    manualGearButton->SetActive(IsManualTransmission);
+    brakeButton->sprite = IsManualTransmission ? hud_art::ManualBrakeSprite : hud_art::AutomaticBrakeSprite;
+    if (Car()) Car()->UpdateManualDrive();
+    if (Level()) Level()->currentDrive = wheelOnRight ? GameManager::allDrives::RIGHT_HAND : GameManager::allDrives::LEFT_HAND;
+    if (nightTutorial) nightTutorial->SwitchPanel();
+    PlaceControls(wheelOnRight);
+    ShowSteering(wheelOnRight);
+}
+
+void UIManager::PlaceControls(bool wheelOnRight) {
+    using namespace ui;
+    const struct {
+        Ref<Object> control;
+        Spot wheelLeft, wheelRight;
+    } places[] = {
+        {steeringWheel, {kBottomLeft, {137, 137}}, {kBottomRight, {-137, 137}}},
+        {acc, {kBottomRight, {-66.9f, 99}}, {kBottomLeft, {65, 99}}},
+        {brakes, {kBottomRight, {-190, 84.3f}}, {kBottomLeft, {188, 84.3f}}},
+        {leftBlinkerButton, {kTopLeft, {50.8f, -251.2f}}, {kTopRight, {-108.4f, -251.2f}}},
+        {rightBlinkerButton, {kTopLeft, {119.8f, -251.2f}}, {kTopRight, {-37.5f, -251.2f}}},
+        {camButton, {kTopRight, {-108.4f, -251.2f}}, {kTopLeft, {48, -251.2f}}},
+        {camButton2, {kTopRight, {-39.4f, -251.2f}}, {kTopLeft, {121.4f, -251.2f}}},
+        {wiperBtn, {kTopRight, {-66, -250}}, {kTopLeft, {70, -250}}},
+        {manualGearButton, {ui::kRight, {-118, -48}}, {kTopLeft, {52, -340.4f}}},
+    };
+    for (const auto& place : places) Put(*place.control, wheelOnRight ? place.wheelRight : place.wheelLeft);
+    // In free drive the horn takes the place of the engine button.
+    Put(*honkButton, {kTopLeft, {50.8f, hud::IsFreeMode() ? -180 : -107.7f}});
+}
+
+void UIManager::ShowSteering(bool wheelOnRight) {
+    const int kind = CurrentControl;
+    steeringWheel->SetActive(kind == kWheel);
+    if (kind < kWheel || kind > kTilt) return;
+
+    touchButtonsLeft->SetActive(kind == kButtons && !wheelOnRight);
+    touchButtonsRight->SetActive(kind == kButtons && wheelOnRight);
+    if (Level()) Level()->currentDriveLocal = static_cast<GameManager::allDrivesLocal>(kind);
+    if (kind == kTilt) {
+        Put(wheelOnRight ? *brakes : *acc, {ui::kBottomRight, {-58.8f, 91.5f}});
+        Put(wheelOnRight ? *acc : *brakes, {ui::kBottomLeft, {67, 79.6f}});
+    }
+}
+
+void UIManager::Accelerator(float value) {
+    const bool pressed = value > kPressThreshold;
+    if (pressed && !BeginPedalPress(true)) return;
+    if (Car()) Car()->CarAccelForward(pressed ? PedalStrength() : 0);
+}
+
+void UIManager::Brake(float value) {
+    const bool pressed = value <= -kPressThreshold;
+    if (pressed && !BeginPedalPress(false)) return;
+    if (Car()) Car()->CarAccelBack(pressed ? -PedalStrength() : 0);
+}
+
+bool UIManager::BeginPedalPress(bool isAccelerator) {
+    if (CloseTutorialPanel()) return false;
+    MarkEngineStarted();
+    if (!std::exchange(seatBeltRewarded, true) && !seatBeltOn) {
+        StartSeatBeltWarn();
+        PunishUnbeltedStart(isAccelerator);
+    }
+    return true;
+}
+
+void UIManager::PunishUnbeltedStart(bool isAccelerator) {
+    const bool forgiving = hud::IsEarlyLesson(kLastForgivingLesson);
+    if (forgiving && !isAccelerator) return;
+
+    const int fine = forgiving ? 0 : PutSeatBeltCoinsPenalty.Get();
+    if (!forgiving) ScoreManager::UpdateCoinBalance(-fine, ConsumableChangeType::Penalty);
+    ++noOfRulesNotFollowed;
+    if (!Level()) return;
+    if (isAccelerator) Level()->totalCreditsDeducted += fine;
+    if (forgiving || clocks::TimeScale() == 1) Level()->RuleBreak();
+}
+
+void UIManager::ResetBackward() {
+    if (Car()) Car()->CarAccelBack(0);
+}
+
+void UIManager::Turn(float amount) {
+    if (Car()) Car()->steer = amount;
+}
+
+void UIManager::TurnLeftButton(float value) {
+    if (Level()) Level()->buttonSensitivity = value;
+}
+
+void UIManager::TurnRightButton(float value) {
+    TurnLeftButton(value);
+}
+
+void UIManager::SwitchGear() {
+    const bool reverse = currentGear == 0;
+    currentGear = reverse ? 1 : 0;
+    gearOn->SetActive(!reverse);
+    gearReverse->SetActive(reverse);
+    if (Car()) Car()->reverseGearActive = reverse;
+}
+
+void UIManager::Honk() {
+    if (hud::CarModel()) hud::CarModel()->Honk();
+}
+
+void UIManager::BackCam() {
+    if (MyCarCamera::instance) MyCarCamera::instance->BackCam();
+}
+
+void UIManager::NormalCam() {
+    if (MyCarCamera::instance) MyCarCamera::instance->NormalCam();
+}
+
+void UIManager::ToggleWiper() {
+    if (!CleanUpController::toggleWiperEvent.HasListeners()) return;
+    wiperCount = 1 - wiperCount;
+    wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
+    CleanUpController::toggleWiperEvent();
+}
+
+void UIManager::UpdateSpeed(float value) {
+    constexpr float kHeadroom = 1.3f;
+    const int speed = value * kHeadroom <= INT16_MIN ? INT16_MIN : value * kHeadroom >= INT16_MAX ? INT16_MAX : RoundToInt(value);
+    if (std::exchange(shownSpeed, speed) != speed) speedText->text = std::to_string(speed) + " mph";
+}
+
+void UIManager::SetEventTriggerStatus(bool enabled) {
+    for (const Ref<ui::Control>& control : eventTriggers) control->SetEnabled(enabled);
+}

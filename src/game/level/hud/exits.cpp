@@ -1,0 +1,179 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "game/analytics/analytics.h"
+#include "game/content/dialogs/no_internet_popup.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/game_constants.h"
+#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/property/investment_ui_manager.h"
+#include "game/vehicle/vehicle_control.h"
+#include "game/vehicle/respawn/automatic_respawn.h"
+
+using namespace VNLGameConstants;
+using hud::Level;
+
+namespace {
+
+constexpr float kBackToOpenWorldAdDelay = 1.5f;  ///< Seconds.
+
+/// The scenery that the older car-select screen shows for each of its modes.
+constexpr struct {
+    GameConstants::Modes mode;
+    const char* name;
+    int number;
+} kOlderThemes[] = {
+    {GameConstants::Modes::Licence_test, "parking", 0}, {GameConstants::Modes::Parking_garage, "basement", 1},
+    {GameConstants::Modes::Car_test, "cartest", 10},    {GameConstants::Modes::City_test, "citytest", 3},
+    {GameConstants::Modes::Snow, "citysnow", 5},        {GameConstants::Modes::Rain, "cityrain", 4},
+    {GameConstants::Modes::Road_Signs, "roadsigns", 6}, {GameConstants::Modes::New_City1, "newcity1", 7},
+    {GameConstants::Modes::New_City2, "newcity2", 8},   {GameConstants::Modes::New_City3, "newcity3", 9},
+};
+
+bool IsInvesting() {
+    return InvestmentUIManager::instance && InvestmentUIManager::instance->InvestmentUIActive;
+}
+
+void SwitchLevelSound(bool wanted) {
+    if (!Level()) return;
+    const bool on = wanted && !GameManager::levelEnd && !isCopBustingStarted && !scenes::IsLoaded(sceneNamePause);
+    if (AudioSource* source = Level()->Self().Get<AudioSource>()) source->SetEnabled(on);
+    hud::SwitchEffectSounds(on);
+}
+
+}  // namespace
+
+void UIManager::OnPause(bool paused) {
+    if (IsInvesting()) return;
+    SwitchLevelSound(!paused && !scenes::IsLoaded(sceneNameSettings));
+    PauseForAbsence(paused);
+}
+
+void UIManager::OnFocus(bool focused) {
+    externalLinkclicked = !focused;
+    if (IsInvesting()) return;
+    PauseForAbsence(!focused);
+    SwitchLevelSound(focused);
+}
+
+bool UIManager::IsCovered() const {
+    const bool mapIsFullScreen = MinimapUIHandler::instance && MinimapUIHandler::instance->IsFullScreen();
+    return OpenWorldEventsUIEnabled() || OpenWorldPassengerMissionUIEnabled() || mapIsFullScreen || ui::Dialog::ShownCount() > 0 ||
+           NoInternetPopup::IsActive || scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
+}
+
+void UIManager::PauseForAbsence(bool goingAway) {
+    if (scenes::IsLoaded(LoadingMultipleScenes::SceneLoaderName)) return clocks::SetTimeScale(1);
+    if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
+    FreezeAndOpenPause();
+    scenes::Unload(sceneNameSettings);
+}
+
+void UIManager::FreezeAndOpenPause() {
+    // A load takes a frame, in which a second request must not bring a second pause screen.
+    const bool isOnItsWay = pauseAskedInFrame == clocks::FrameCount();
+    pauseAskedInFrame = clocks::FrameCount();
+    IsEscapePause = true;
+    clocks::SetTimeScale(0);
+    onScreenUIPanel->SetActive(false);
+    hud::HideMinimap();
+    if (!isOnItsWay && !scenes::IsLoaded(sceneNamePause)) scenes::Load(sceneNamePause, scenes::Mode::Additive);
+}
+
+void UIManager::_Pause() {
+    if (ui::Dialog::ShownCount() > 0) return;
+    if (map) map->SetActive(false);
+    if (hud::Car()) hud::Car()->CarAccelForward(0);
+    FreezeAndOpenPause();
+}
+
+bool UIManager::CanShowPauseSceen() {
+    const auto& events = OpenWorldEventsUIManager::instance;
+    return !scenes::IsLoaded(sceneNamePause) && !(events && events->AnyResultsScreensActive()) && !MissionUIManager::IsRewardScreenShowing();
+}
+
+bool UIManager::HandleBackButton() {
+    if (ui::IsAlertShown()) return true;
+    if (eventlistPanel() && eventlistPanel()->IsActive()) {
+        CloseEventListPanelFirebaseEventsOn();
+    } else if (IsInvesting()) {
+        InvestmentUIManager::instance->Close();
+    } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
+        return false;
+    } else if (!OpenWorldEventsUIEnabled()) {
+        if (IsEscapePause) return false;
+        _Pause();
+    }
+    return true;
+}
+
+void UIManager::PauseBackToOpenWorld(const std::string& placement) {
+    After(kBackToOpenWorldAdDelay, [placement] { hud::OfferInterstitial(placement, "back_to_ow"); });
+}
+
+void UIManager::HaltForRespawn() {
+    HideOnScreenUI();
+    if (hud::Car()) hud::Car()->StopVehicle();
+    Accelerator(0);
+    Brake(0);
+}
+
+void UIManager::RespawnCarButtonPressed() {
+    HaltForRespawn();
+    if (const auto& volume = AutomaticRespawn::instance) {
+        volume->isAutomaticRespawn = volume->isAutomaticRespawnForFirebaseTypeRespawnBool = true;
+    }
+    AutomaticRespawn::CarIsNotStable();
+    VNLFirebaseEventsManager::RespawnFirebaseEvent(0);
+}
+
+void UIManager::ForceRespawnCar() {
+    HaltForRespawn();
+    onForceRespawn();
+    VNLFirebaseEventsManager::RespawnFirebaseEvent(0);
+}
+
+void UIManager::OpenGarage() {
+    const std::string reason = "abondon_ingame_car_icon";
+    GarageFrominGame = true;
+    GarageSource = garageComingFrom = "ingame";
+    AnalyticsEvent("open_garage").Add("source", "ingame").Send();
+    AnalyticsEvent("end_level").DetailedMode().ChapterInfo().ClosingBalances().Add("end_reason", reason).Controls().LevelType().City().LevelTime().Send();
+    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason);
+    scenes::Load(sceneNameGarage);
+}
+
+void UIManager::ToGarage() {
+    GameConstants::constants->currentScene = GameConstants::Scenes::CAR_SELECT;
+    for (const auto& [mode, name, number] : kOlderThemes) {
+        if (mode != GameConstants::constants->currentMode) continue;
+        GameConstants::fromScreen = name;
+        GameConstants::themeNumber = number;
+    }
+    if (hud::IsFreeMode()) GameConstants::fromScreen = "free";
+    if (GameConstants::ShowNewxCarBlip) GameConstants::comingFromCarUnlockPopUp = true;
+    scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);
+    scenes::LoadAsync(scenes::BuildList().front());
+}
+
+void UIManager::GotoModeSelect() {
+    GameConstants::restartCount = 0;
+    scenes::Load(scenes::BuildList().front());
+    scenes::Load(sceneNameGarage, scenes::Mode::Additive);
+}
+
+void UIManager::ShowMap() {
+    if (map) map->SetActive(!map->IsActiveSelf());
+}
+
+void UIManager::OpenSettings() {
+    scenes::Load(sceneNameSettings, scenes::Mode::Additive);
+}

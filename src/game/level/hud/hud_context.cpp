@@ -1,0 +1,108 @@
+#include "game/level/hud/hud_context.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics.h"
+#include "game/analytics/catalogue/common_parameters.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/settings.h"
+#include "game/device/audio_manager.h"
+#include "game/freedrive/entry_pass_timer_handler.h"
+#include "game/missions/mission_event_tracker.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace hud {
+
+GameManager* Level() {
+    return GameManager::gameManager.Get();
+}
+
+Cars* CarModel() {
+    return Level() ? Level()->curCar.Get() : nullptr;
+}
+
+VehicleControl* Car() {
+    return Level() ? Level()->myCar.Get() : nullptr;
+}
+
+AudioSource* Siren() {
+    return CarModel() ? CarModel()->PoliceSiren.Get() : nullptr;
+}
+
+const _DynamicCarProperties* CurrentCarRecord() {
+    return common_parameters::FindCar(VNLGameConstants::CurrentCar);
+}
+
+bool IsMode(ChapterMode mode) {
+    return VNLGameConstants::curMode == mode;
+}
+
+int LevelNumber() {
+    return Level() ? Level()->thisLevelNumber : 0;
+}
+
+bool IsEarlyLesson(int last) {
+    return IsMode(ChapterMode::SCOLVAR) && Level() && LevelNumber() <= last;
+}
+
+bool IsState(LevelState state) {
+    return Level() && Level()->currentGameState == state;
+}
+
+void SetState(LevelState state) {
+    if (Level()) Level()->currentGameState = state;
+}
+
+std::string ByCity(const char* losAngeles, const char* washington) {
+    return LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? losAngeles : washington;
+}
+
+void OfferInterstitial(const std::string& placement, const std::string& button) {
+    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0, placement, button);
+}
+
+void ShowMinimap(float delay) {
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(delay);
+}
+
+void HideMinimap() {
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
+}
+
+void SwitchEffectSounds(bool on) {
+    if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(on);
+}
+
+void RestartSiren() {
+    if (!Siren() || !VNLGameConstants::policeSirenToggleTEMP) return;
+    Siren()->SetEnabled(true);
+    Siren()->Play();
+}
+
+void EndFreeDrive() {
+    if (!IsFreeMode()) return;
+    MissionSystem::MissionEventTracker::EndLevelForFreeDrive();
+    EntryPassTimerHandler::SetStartTime();
+}
+
+void ReportRestart(const std::string& endReason) {
+    AnalyticsEvent("end_level")
+        .DetailedMode()
+        .Level()
+        .ClosingBalances()
+        .Add({{"coin_earned", 0}, {"keys_earned", 0}, {"bp_earned", 0}})
+        .Add("end_reason", endReason)
+        .Add("broken_rules_count", VNLGameConstants::copBustingRuleBreakCountInCurrentLevel)
+        .Controls()
+        .LevelType()
+        .LevelTime()
+        .Send();
+    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(endReason);
+}
+
+}  // namespace hud

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "game/analytics/analytics_event.h"
+#include "game/level/session/game_manager.h"
+
+class AudioSource;
+class Cars;
+class VehicleControl;
+struct _DynamicCarProperties;
+
+/// What the HUD, the intro panel and the revive popup ask of the level around them. Anything may be missing: the
+/// pointers are then null and the commands do nothing.
+namespace hud {
+
+using LevelState = GameManager::AllGameStates;
+
+GameManager* Level();
+VehicleControl* Car();
+Cars* CarModel();
+AudioSource* Siren();
+const _DynamicCarProperties* CurrentCarRecord();
+
+bool IsMode(ChapterMode mode);
+inline bool IsFreeMode() {
+    return IsMode(ChapterMode::FREE);
+}
+/// 0 outside a level.
+int LevelNumber();
+/// A lesson with a number up to `last`.
+bool IsEarlyLesson(int last);
+bool IsState(LevelState state);
+void SetState(LevelState state);
+
+/// One of the two by the city of free drive.
+std::string ByCity(const char* losAngeles, const char* washington);
+/// Offers the ad service a break.
+void OfferInterstitial(const std::string& placement, const std::string& button);
+void ShowMinimap(float delay = 0);
+void HideMinimap();
+void SwitchEffectSounds(bool on);
+void RestartSiren();
+/// Ends the free drive for the missions and the entry pass; nothing in another mode.
+void EndFreeDrive();
+
+/// "end_level" for a level that is given up and started again.
+void ReportRestart(const std::string& endReason);
+
+}  // namespace hud

@@ -1,0 +1,73 @@
+#include "game/level/hud/hud_layout.h"
+
+#include "engine/scene/scenes.h"
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/hud/register.h"
+#include "game/weather/tray/config_tray.h"
+
+namespace hud_layout {
+namespace {
+
+const Vec2 kReferenceSize{1000, 600};
+constexpr int kLeastLives = 3, kMostLives = 6;
+
+void AddHealth(ui::Node panel, UIManager& hud) {
+    const ui::Node health = theme::Glass(panel, "health").Round().At(ui::kTopLeft, {20, -14}).Row(10, {3, 3, 18, 3});
+    hud.instructorFace = AddFace(health, 48);
+    for (int lives = kLeastLives; lives <= kMostLives; ++lives) {
+        const ui::Node row = ui::Row(health, -2).Hidden();
+        UIManager::HealthBar& bar = hud.healthBars.emplace_back(UIManager::HealthBar{row, {}});
+        for (int i = 0; i < lives; ++i) bar.lives.push_back(ui::Picture(row, "life", hud_art::damageGreen).Size(27, 18));
+    }
+    hud.objectsToHideOnInstructorPopUp = {health};
+}
+
+}  // namespace
+
+ui::Image& AddFace(ui::Node parent, float size) {
+    const ui::Node disc = ui::Box(parent, "portrait").Gradient(Lerp(theme::kBlue, kWhite, 0.55f), theme::kBlue).Round().Size(size);
+    return ui::Picture(disc, "face", "Char/Katie_happy").Fill().Round().Rim(kWhite, 2).As<ui::Image>();
+}
+
+void AddReadouts(ui::Node panel, UIManager& hud) {
+    AddHealth(panel, hud);
+
+    const ui::Node speed = theme::Glass(panel, "speed").Round().Size(176, 54).At(ui::kTopRight, {-12, -14}).Row(theme::kTight, {14, 0, 18, 0});
+    theme::Icon(speed, "speed", 30).Tint(theme::kAmber);
+    hud.speedText = theme::Label(speed, "0 mph").Font(text::Font::Heavy).FontSize(27).OneLine().Align(ui::kRight).Grow();
+
+    hud.timer = theme::Chip(panel, "timer", "timer", "").At(ui::kTopRight, {-12, -76});
+    const ui::Node coins = theme::Chip(panel, "coins", "coin", "").At(ui::kTopRight, {-196, -17});
+    hud.coinsPanel = coins;
+    hud.coinsText = coins;
+}
+
+void Build(Object& root) {
+    UIManager& hud = root.AddChild("UIManager").Add<UIManager>();
+    const ui::Node canvas = theme::Screen(hud.Self(), "HUD", theme::kHudOrder);
+    canvas.As<ui::Canvas>().referenceSize = kReferenceSize;
+
+    // The first-run panel lies under the controls, so that a pedal can close it too.
+    AddTutorial(canvas, hud);
+    const ui::Node panel = ui::Box(canvas, "controls").Fill().FadeIn();
+    hud.onScreenUIPanel = panel;
+    AddReadouts(panel, hud);
+    AddDrivingControls(panel, hud);
+    AddHints(panel, hud);
+    hud.waToDConfigTray = BuildWeatherTray(panel, {-84, -80});
+    AddNotices(canvas, hud);
+
+    const ui::Node overlay = theme::Screen(hud.Self(), "Overlay", theme::kHudOrder + 2);
+    BuildNightTutorial(overlay);
+    AddPolicePanel(overlay, hud);
+    theme::Screen(root, "Popups", theme::kPopupOrder)->Add<PopupCanvas>(VNLGameConstants::sceneNameHUD);
+}
+
+}  // namespace hud_layout
+
+void RegisterHud() {
+    scenes::Register(VNLGameConstants::sceneNameHUD, hud_layout::Build);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/storage/stored.h"
+
+/// The stored values that the HUD and its panels keep.
+namespace hud_prefs {
+
+inline constexpr int kWheelOnRight = 1, kWheelOnLeft = 2;
+inline constexpr Stored<int> drive{"drive", kWheelOnLeft};
+inline constexpr Stored<int> initialControlSetup{"InitalControlSetup", 0};
+
+inline constexpr Stored<int> firstDriveDone{"First Time", 0};
+inline constexpr Stored<int> firstPlayStarted{"First time", 0};
+inline constexpr Stored<int> firstLevelResult{"Level1", 0};
+inline constexpr Stored<int> firstMissionResult{"Level101", 0};
+inline constexpr Stored<bool> tutorialPanelShown{"istutorialPanel", false};
+
+// Only whether these exist matters.
+inline constexpr Stored<std::string> tappedHowToPlay{"FTUE_Tap_How_To_Play"};
+inline constexpr Stored<std::string> tappedLevelInfo{"FTUE_tap_level_info"};
+inline constexpr Stored<std::string> tappedEventIcon{"ftue_eventicon_ingame_button"};
+inline constexpr Stored<int> closedEventList{"ftue_openworld_evlist"};
+inline constexpr Stored<int> minimapIntroduced{"minimap_onBoarding"};
+inline constexpr Stored<int> investmentIntroduced{"investmentFTUE"};
+
+// Second chances paid for by a rewarded video, and by another kind of ad.
+inline constexpr Stored<std::vector<int>> policeAdFill{"CopBustRevive_AdFill"};
+inline constexpr Stored<std::vector<int>> reviveAdFill{"Revive_Continue_AdFill"};
+
+}  // namespace hud_prefs

@@ -1,0 +1,93 @@
+#include "game/level/hud/intro_panel.h"
+
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/settings.h"
+#include "game/events/event_handler.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/ui_manager.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float kSelfStartDelay = 1.5f;  ///< Seconds.
+constexpr int kNoPage = -1;
+
+}  // namespace
+
+Routine InGameHUD::Open() {
+    if (hud::IsFreeMode()) {
+        OpenWorldSessionCounter += 1;
+        co_return StartGame();
+    }
+    islevelIntroOn = !allPages.empty();
+    introLevelNumberText->text = Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText);
+    const bool startsByItself = LastPlayedChapter.Get() == ChapterMode::CHALLENGES || hud::IsMode(ChapterMode::NIGHT);
+    ShowPage(startsByItself ? kNoPage : 0);
+    if (startsByItself) {
+        co_await Seconds(kSelfStartDelay);
+        StartGameMission();
+    }
+    VNLFirebaseEventsManager::DisplayLevelIntro("shown");
+}
+
+void InGameHUD::ShowPage(int index) {
+    for (int page = 0; page < std::ssize(allPages); ++page) allPages[page]->SetActive(page == index);
+}
+
+void InGameHUD::NextPage() {
+    if (driveButton) driveButton->interactable = false;
+    ShowPage(++pageCounter);
+    islevelIntroOn = false;
+    if (pageCounter != std::ssize(allPages)) return;
+
+    StartLevel();
+    if (!hud_prefs::tappedLevelInfo.Exists()) {
+        hud_prefs::tappedLevelInfo = "oneTime";
+        AnalyticsEvent("ftue_tap_level_info").Add("tap", "tap").LeaveOpen();
+    }
+    VNLFirebaseEventsManager::DisplayLevelIntro("tap");
+}
+
+void InGameHUD::StartGameMission() {
+    tutorialCompleted = true;
+    islevelIntroOn = false;
+    StartLevel();
+    Destroy(Self());
+}
+
+void InGameHUD::StartLevel() {
+    levelStartTime = clocks::LocalNow();
+    hud::Level()->StartLevel();
+    hud::SwitchEffectSounds(true);
+    Self().SetActive(false);
+}
+
+void InGameHUD::StartGame() {
+    tutorialCompleted = true;
+    islevelIntroOn = false;
+    levelStartTime = clocks::LocalNow();
+    if (hud_prefs::initialControlSetup != 0 || !selectControlPanel) return ContinuePressedSelectControlScreen();
+    ShowInitialControlSelection();
+}
+
+void InGameHUD::ShowInitialControlSelection() {
+    selectControlPanel->SetActive(true);
+    hud_prefs::initialControlSetup = hud_prefs::kWheelOnLeft;
+    SelectControl(hud_prefs::kWheelOnLeft);
+}
+
+void InGameHUD::SelectControl(int layout) {
+    hud_prefs::drive = layout;
+    if (const auto display = UIManager::ui()) display->UpdateDrive();
+    ControlsFlipped = layout == hud_prefs::kWheelOnLeft;
+}
+
+void InGameHUD::ContinuePressedSelectControlScreen() {
+    if (EventHandler::IsEventActive()) hud::Level()->StartLevel();
+    Self().SetActive(false);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/storage/stored.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+
+/// The panel that stands over a level before the drive, and decides when the level starts: at a tap in a lesson, by
+/// itself in a challenge or at night, at once in free drive.
+class InGameHUD : public Component {
+public:
+    static constexpr Stored<bool> tutorialCompleted{"tutorialCompleted", false};
+
+    std::vector<Ref<Object>> allPages;
+    Ref<ui::Button> driveButton;
+    Ref<ui::Text> introLevelNumberText;
+    Ref<Object> selectControlPanel;  ///< Only in a city.
+
+    void NextPage();
+    void ShowTutorial() { ShowPage(0); }
+    void ShowInitialControlSelection();
+    /// 1 puts the wheel on the right, 2 on the left.
+    void SelectControl(int layout);
+    void ContinuePressedSelectControlScreen();
+
+    void OnStart() override { Start(Open()); }
+
+private:
+    Routine Open();
+    /// None for an index that no page has.
+    void ShowPage(int index);
+    void StartGame();
+    void StartGameMission();
+    void StartLevel();
+
+    int pageCounter = 0;
+};

@@ -1,0 +1,242 @@
+#include "game/level/hud/revive_popup.h"
+
+#include "engine/render/light.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
+#include "game/ads/placements.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/game_events.h"
+#include "game/device/audio_manager.h"
+#include "game/freedrive/free_drive_point_manager.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/revive_reports.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/screens/pause/pause.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+
+using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
+using hud::Level;
+
+namespace {
+
+void SwitchDrivingSounds(bool on) {
+    hud::SwitchEffectSounds(on);
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(on);
+}
+
+/// A test drive that ends in a loss is remembered for the next offer.
+void CloseTestDrive() {
+    if (eGameOverCarUpsellStatus != GameOverCarUpsellStatusEnum::TestDriveNowButtonShownInterest) return;
+    lastTestDroveGameOverCarUpsellStatus = std::exchange(eGameOverCarUpsellStatus, GameOverCarUpsellStatusEnum::None);
+    lastTestDroveGameOverCarUpsellOrderCounterRight = GameOverScreenCarUpsellOrderCounterRight;
+}
+
+/// What a paid video does first, whichever button asked for it.
+void CountPaidVideo() {
+    hud::SetState(hud::LevelState::INGAME);
+    NoOFAdsWatched += 1;
+}
+
+void ResumeBehindPopup() {
+    if (Pause::pause) Pause::pause->Resume();
+    hud::ShowMinimap();
+}
+
+void AbortRide() {
+    if (!MissionManager::IsMissionActive()) return;
+    MissionEvent::MissionStateChanged(MissionState::Aborted);
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->RemoveDestination();
+    GameEvent::NextGame();
+}
+
+std::string GiveUpPlacement() {
+    using namespace InterstitialPlacements;
+    switch (curMode) {
+        case ChapterMode::SCOLVAR: return Scolvar_Revive;
+        case ChapterMode::CHALLENGES: return Challenges_Revive;
+        case ChapterMode::FREE: return hud::ByCity(OW_LA_Revive, OW_DC_Revive);
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void ShowRevivePopup::Show() {
+    CloseTestDrive();
+    ShowTexts();
+    ShowNextPicture();
+    for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
+    skipBtn->SetActive(!hud::IsFreeMode());
+    if (carUpsellScript) ShowOffer();
+    PopUp->Show({.destroyOnClose = false});
+    SwitchDrivingSounds(false);
+    hud::HideMinimap();
+}
+
+void ShowRevivePopup::ShowTexts() {
+    const std::string kind = gameOverByPedestrian ? "Revive.Pedestrian." : "Revive.Damage.";
+    const bool hasPassenger = !gameOverByPedestrian && IsPassengerMissionAndFreeModeActive();
+    const std::string title = Tr(hasPassenger ? "Revive.Passenger.Title" : kind + "Title");
+    titleText->text = text::Upper(Tr(kind + "Heading"));
+    reviveTitle->text = gameOverByPedestrian ? title : text::Upper(title);
+    reviveMessage->text = text::Upper(Tr(kind + (hud::IsMode(ChapterMode::CHALLENGES) ? "ChallengeMessage" : "Message")));
+    reviveNowButtonText->text = Tr(kind + "Button");
+    skipButtonText->text = text::Upper(Tr(hud::IsFreeMode() ? "Revive.Exit.Text" : "Revive.Skip.Text"));
+}
+
+void ShowRevivePopup::ShowNextPicture() {
+    for (const auto* pictures : {&pedestrianHitSprite, &carDamageSprite}) {
+        for (const Ref<Object>& picture : *pictures) picture->SetActive(false);
+    }
+    const auto& pictures = gameOverByPedestrian ? pedestrianHitSprite : carDamageSprite;
+    int& index = gameOverByPedestrian ? pedestrianIndex : carDamageIndex;
+    pictures.at(index)->SetActive(true);
+    index = (index + 1) % pictures.size();
+}
+
+void ShowRevivePopup::ShowOffer() {
+    LightShowcase(true);
+    if (Level()) Level()->ToggleInGameCamera(false);
+    carUpsellScript->ShowRightSideCarUpsell();
+    const std::string& offered = carUpsellScript->shownCarName;
+    if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
+}
+
+void ShowRevivePopup::LightShowcase(bool on) {
+    if (on) {
+        for (Light* light : Light::All()) {
+            if (light->kind == Light::Kind::Sun) dimmedSuns.emplace_back(light);
+        }
+    }
+    for (const Ref<Light>& sun : dimmedSuns) {
+        if (sun) sun->SetEnabled(!on);
+    }
+    if (!on) dimmedSuns.clear();
+    CarSetup->SetActive(on);
+    CarLight->SetEnabled(on);
+}
+
+void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid) {
+    isWatchReviveVideo = true;
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [placement] {
+        isWatchReviveVideo = false;
+        DisplayNoAdsEvent(placement);
+    });
+    VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [placement] {
+        isWatchReviveVideo = false;
+        DisplayNoInternetPopupEvent(placement);
+    });
+    for (Signal<>* closed : {&VNLAdHelper::OnRewardedVideoClosed, &VNLAdHelper::OnRewardedVideoWatched_Closed}) {
+        closed->Add(*this, [] { isWatchVideoSource = IsWatchVideoSource::None; });
+    }
+    VNLAdHelper::OnRewardedVideoWatched.Add(std::move(paid));
+    isWatchVideoSource = IsWatchVideoSource::Revive;
+    VNLAdHelper::ShowRewardedVideo(placement);
+}
+
+void ShowRevivePopup::WatchVideoToReviveNow() {
+    using namespace RewardedPlacements;
+    const std::string placement = hud::IsFreeMode() ? hud::ByCity(Revive_Ow_La_City, Revive_Ow_Dc_City) : Revive_Chapter;
+    AskForVideo(placement, {*this, [this, placement](AdType type) { OnReviveVideoPaid(placement, type); }});
+    revive_reports::Popup("tap", "watch_a_video");
+    VideoButtonTapFirebaseEvents("revive_video", "revive");
+}
+
+void ShowRevivePopup::OnReviveVideoPaid(const std::string& placement, AdType type) {
+    CountPaidVideo();
+    ResumeBehindPopup();
+    openworldEventsLevelSource = IsPassengerMissionAndFreeModeActive() ? "passenger_revive_video" : "revive_video_" + GetOWActiveEventNameOnly();
+    revive_reports::RevivePaid(placement, type);
+    DriveOn();
+}
+
+void ShowRevivePopup::DriveOn() {
+    hud::RestartSiren();
+    if (Level()) {
+        if (hud::IsMode(ChapterMode::CHALLENGES)) return Replay();
+        Level()->RestoreHealth();
+        Level()->ToggleInGameCamera(true);
+    }
+    if (const auto display = UIManager::ui()) {
+        display->ReviveVehicle();
+        display->ShowOnScreenUI();
+    }
+    LightShowcase(false);
+    SwitchDrivingSounds(true);
+    PopUp->DoneFinished();
+    if (carUpsellScript) carUpsellScript->DestroyShownCar();
+    gameOverByPedestrian = false;
+}
+
+void ShowRevivePopup::WatchVideoToContinueOWDrive() {
+    using namespace RewardedPlacements;
+    const std::string placement = hud::IsFreeMode() ? hud::ByCity(Continue_Driving_Ow_La_City, Continue_Driving_Ow_Dc_City) : "";
+    const auto paid = [placement] {
+        CountPaidVideo();
+        if (isPlayingFreeDrive) {
+            openworldEventsLevelSource = "continue_ow" + GetOWActiveEventName();
+            LevelDataManager::instance->RestartFreeDrive();
+            revive_reports::ContinuePaid(placement);
+        }
+        revive_reports::EndedByContinuing();
+    };
+    revive_reports::Popup("tap", "watch_a_video");
+    AskForVideo(placement, {*this, paid});
+}
+
+void ShowRevivePopup::Skip() {
+    isWatchReviveVideo = false;
+    clocks::SetTimeScale(1);
+    revive_reports::Popup("tap", "skip");
+    if (hud::IsFreeMode()) {
+        GoToChapterSelection();
+        return revive_reports::EndedBySkipping();
+    }
+    Level_win_lose = false;
+    scenes::Load(sceneNameGameOver);
+}
+
+void ShowRevivePopup::GoToChapterSelection() {
+    hud::OfferInterstitial(GiveUpPlacement(), "giveup");
+    gameState = GameStates::CHAPTER_SELECT;
+    scenes::Load(hud::IsMode(ChapterMode::SEASONS) ? sceneNameLevelSelectSeasons : sceneNameChapterSelect);
+}
+
+void ShowRevivePopup::GoToGarage() {
+    if (const auto display = UIManager::ui()) display->OpenGarage();
+}
+
+void ShowRevivePopup::BackToOpenWorld() {
+    openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
+    if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
+    revive_reports::Popup("tap", "back_to_ow");
+    revive_reports::EndedByGoingBack();
+    AbortRide();
+
+    hud::SetState(hud::LevelState::INGAME);
+    hud::OfferInterstitial(hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive), "back_to_openworld");
+    ResumeBehindPopup();
+    DriveOn();
+    if (FreeDrivePointManager::Instance) FreeDrivePointManager::Instance->MovePlayerCarToNextSpawnPoint();
+    GetEndLevelControlsFirebaseEvent("abondon_revive_back_to_ow");
+}
+
+void ShowRevivePopup::Replay() {
+    openworldEventsLevelSource = "revive_popup";
+    hud::ReportRestart("abondon_revive_restart");
+    if (hud::IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
+    LevelDataManager::instance->RestartLevel(hud::LevelNumber());
+}

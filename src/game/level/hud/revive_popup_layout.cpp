@@ -1,0 +1,64 @@
+#include "engine/render/light.h"
+#include "game/level/hud/register.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/theme/theme.h"
+
+namespace {
+
+using ui::Node;
+
+std::vector<Ref<Object>> Pictures(Node frame, std::string_view kind) {
+    std::vector<Ref<Object>> pictures;
+    for (int number : {1, 2}) {
+        pictures.push_back(ui::Picture(frame, "picture", Format("hud/revive_{0}_{1}", kind, number)).Fill().Round(theme::kRadius).Hidden());
+    }
+    return pictures;
+}
+
+void AddSecondChance(Node panel, ShowRevivePopup& popup) {
+    const Node row = ui::Row(panel, theme::kWide).FillWidth();
+    const Node frame = ui::Box(row, "pictures").Size(392, 252);
+    popup.carDamageSprite = Pictures(frame, "damage");
+    popup.pedestrianHitSprite = Pictures(frame, "pedestrian");
+
+    const Node words = ui::Column(row, theme::kGap).Grow();
+    popup.reviveTitle = theme::Title(words, "").Tint(theme::kAmber);
+    popup.reviveMessage = theme::Body(words, "").FontSize(20);
+    popup.reviveNowButtonText = theme::Primary(words, "revive", "", {popup, &ShowRevivePopup::WatchVideoToReviveNow}, "video").Height(76).FillWidth();
+}
+
+void AddWaysOut(Node panel, ShowRevivePopup& popup) {
+    const Node row = ui::Row(panel, theme::kGap).FillWidth();
+    theme::IconButton(row, "home", "home", {popup, &ShowRevivePopup::GoToChapterSelection});
+    popup.garageBtn = theme::IconButton(row, "garage", "car", {popup, &ShowRevivePopup::GoToGarage});
+    theme::Secondary(row, "replay", Tr("Revive.Replay.Text"), {popup, &ShowRevivePopup::Replay}, "restart");
+    ui::Spacer(row);
+    popup.openWorldBtn = theme::Secondary(row, "open_world", Tr("Revive.OpenWorld.Text"), {popup, &ShowRevivePopup::BackToOpenWorld});
+    popup.continueBtn = theme::VideoButton(row, "continue", Tr("Revive.Continue.Text"), {popup, &ShowRevivePopup::WatchVideoToContinueOWDrive});
+    const Node skip = theme::Secondary(row, "skip", "", {popup, &ShowRevivePopup::Skip}, "skip");
+    popup.skipBtn = skip;
+    popup.skipButtonText = skip;
+}
+
+/// TODO(upsell): the offer's panel goes to the right of the popup, with its car on this stage; the level stays in view
+/// until then.
+void AddShowcase(ShowRevivePopup& popup) {
+    popup.CarSetup = popup.Self().AddChild("CarSetup").SetActive(false);
+    popup.CarLight = popup.CarSetup->AddChild("CarLight", {}, {50, -30, 0}).Add<Light>();
+}
+
+}  // namespace
+
+void BuildRevivePopup(Object& levelRoot) {
+    ShowRevivePopup& popup = levelRoot.AddChild("RevivePopup").Add<ShowRevivePopup>();
+    const Node scrim = theme::Scrim(theme::Screen(popup.Self(), "canvas", theme::kScreenOrder - 1), "dialog").Hidden();
+    popup.PopUp = popup.Self().Add<ui::Dialog>();
+    popup.PopUp->panel = scrim;
+
+    const Node panel = theme::Panel(scrim, "panel").Width(900).Column(theme::kMargin, {40, theme::kWide}).PopIn();
+    popup.titleText = theme::Heading(panel, "");
+    AddSecondChance(panel, popup);
+    theme::Divider(panel);
+    AddWaysOut(panel, popup);
+    AddShowcase(popup);
+}

@@ -1,0 +1,101 @@
+#include "game/level/hud/revive_reports.h"
+
+#include "game/analytics/analytics.h"
+#include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/play_context.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/run_state.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/ad_fill.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/navigation/minimap/mini_map_view.h"
+
+using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
+using common_parameters::LossReason;
+
+namespace revive_reports {
+namespace {
+
+/// Only during a ride.
+RideReport Ride() {
+    const RegularMission& ride = *MissionManager::Instance->GetMission();
+    return {.startPlace = ToLower(ride.StartPointName), .endPlace = ToLower(ride.EndPointName), .passenger = play_context::PassengerName()};
+}
+
+EventPairs RidePairs(const std::string& endReason) {
+    const RideReport ride = Ride();
+    return {{"start_target_point", ride.startPlace}, {"end_target_point", ride.endPlace}, {"passenger", ride.passenger}, {"end_reason", endReason}};
+}
+
+}  // namespace
+
+void Popup(const std::string& action, const std::string& button, const std::string& offeredCar) {
+    const _DynamicCarProperties* car = common_parameters::FindCar(currentCarSelectedForEvent);
+    if (!car) return;
+    (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, *car, button, offeredCar);
+}
+
+void RevivePaid(const std::string& placement, AdType type) {
+    if (IsPassengerMissionAndFreeModeActive()) {
+        return UnlockItemMission(Ride(), {NoOFAdsWatched, "revive_video", "revive", placement, "rv_missions_revive", "passenger_revive", 1, LossReason()});
+    }
+    const UnlockedItem item{.item_type = hud::IsFreeMode() ? "revive_openworld" : "revive",
+                            .source = "revive",
+                            .item_name = "revive",
+                            .type = placement,
+                            .type_old = play_context::HasMapPointer() ? "ow_minimap_revive_fix" : "revive_video",
+                            .count = "1",
+                            .endReason = LossReason(),
+                            .action = AdFill::Count(hud_prefs::reviveAdFill, type, {.videos = 1}).Word()};
+    UnlockItemFirebaseEvent(item);
+    UnlockItemAttemptFirebaseEvent(item);
+}
+
+void ContinuePaid(const std::string& placement) {
+    const char* kind = IsPassengerMissionAndFreeModeActive() ? "passenger_bck_to_ow_revive"
+                       : play_context::HasMapPointer()       ? "ow_minimap_revive_continue_driving"
+                                                             : "rv_revive_back_to_openworld";
+    const UnlockedItem item{.item_type = "chapter",
+                            .source = "revive",
+                            .item_name = "revive_continue_open_world",
+                            .type = placement,
+                            .type_old = kind,
+                            .count = "1",
+                            .endReason = LossReason(),
+                            .action = "video",
+                            .passenger_name = play_context::PassengerName()};
+    UnlockItemAttemptFirebaseEvent(item);
+    UnlockItemFirebaseEvent(item);
+}
+
+void EndedByContinuing() {
+    AnalyticsEvent event("end_level");
+    event.DetailedMode().SessionCount().City().Source();
+    event.Add("source_type", "minimap_lose_continue_ow").Add("start_source", levelFromSourceFromChapterScreen);
+    if (IsPassengerMissionAndFreeModeActive()) event.Add(RidePairs("passenger_lose_continue_ow")).Add("event_name", passengerEventName);
+    event.AddIfGiven("destination", MiniMapVariables::Destination).Send();
+}
+
+void EndedBySkipping() {
+    AnalyticsEvent event("end_level");
+    event.DetailedMode().SessionCount().Source().City();
+    if (IsPassengerMissionAndFreeModeActive()) {
+        event.Add(RidePairs("passenger_lose_exit_ow")).Add("srource_type", openworldEventsLevelSource).Add("event_name", passengerEventName);
+    }
+    if (!MiniMapVariables::Destination.empty()) {
+        event.Add("destination", MiniMapVariables::Destination).Add("srource_type", "lose_minimap_back_to_ow");
+    }
+    event.Send();
+}
+
+void EndedByGoingBack() {
+    AnalyticsEvent event("end_level");
+    event.DetailedMode().ChapterInfo().Passenger().ClosingBalances().Add("end_reason", "abondon_revive_back_to_ow");
+    event.Controls().LevelType().Source().SourceType().LevelTime().Send();
+}
+
+}  // namespace revive_reports

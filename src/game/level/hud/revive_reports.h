@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/ads/ad_type.h"
+
+/// The analytics of the revive popup.
+namespace revive_reports {
+
+void Popup(const std::string& action, const std::string& button, const std::string& offeredCar = "");
+void RevivePaid(const std::string& placement, AdType type);
+void ContinuePaid(const std::string& placement);
+
+// The "end_level" of each way out of a free drive.
+void EndedByContinuing();
+void EndedBySkipping();
+void EndedByGoingBack();
+
+}  // namespace revive_reports

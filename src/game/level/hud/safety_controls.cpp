@@ -1,0 +1,186 @@
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics.h"
+#include "game/analytics/play_context.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/product_ids.h"
+#include "game/core/score_manager.h"
+#include "game/events/event_handler.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/missions/mission_event_tracker.h"
+#include "game/promotion/game_services_helper.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
+#include "game/weather/config_manager.h"
+
+using namespace VNLGameConstants;
+using hud::Car;
+
+namespace {
+
+constexpr float kBeltBlinkStep = 0.4f, kBeltWarningTime = 3.5f, kHeadlightBlinkTime = 4;  ///< Seconds.
+
+void Dress(Object& button, const char* sprite) {
+    button.Require<ui::Image>().sprite = sprite;
+}
+
+void AcceptTaps(Object& button, bool accepts) {
+    button.Require<ui::Button>().interactable = accepts;
+}
+
+/// The first night level has its own tutorial to show, unless the player chose the wheel on the left.
+bool RewardNoticesAreMuted() {
+    const bool choseWheelOnLeft = hud_prefs::drive.Exists() && hud_prefs::drive != hud_prefs::kWheelOnRight;
+    return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() == 1;
+}
+
+void Reward(UIManager& display, int coins, ConsumableChangeType reason, const std::string& textKey, const std::string& popupName) {
+    ScoreManager::UpdateCoinBalance(coins, reason);
+    if (!RewardNoticesAreMuted()) display.ShowRewardPenaltyNotification(coins, textKey);
+    if (hud::Level()) hud::Level()->totalCreditsEarned += coins;
+    CoinsEarned += coins;
+    VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(CoinsEarned.Get()));
+    VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popupName, TrEnglish(textKey));
+}
+
+bool IsDark() {
+    if (!hud::IsFreeMode()) return LevelDataManager::isNight();
+    const auto& weather = VNL::WaToD::VNL_WaToD_ConfigManager::instance;
+    return weather && weather->CurrentConfigPreset() == VNL::WaToD::ConfigPresets::NIGHT;
+}
+
+}  // namespace
+
+void UIManager::SeatBelt() {
+    seatBeltOn = !seatBeltOn;
+    StopBlinkerOfSeatBelt();
+    if (seatBeltOn) {
+        GameServicesHelper::UnlockAchievements(ACH_Safety_First);
+        AcceptTaps(*seatBeltButton, false);
+        StopSeatBeltWarn();
+        FTUIButtonEvents("tap", "seatbelt");
+    }
+    if (std::exchange(seatBeltRewarded, true)) return;
+    Reward(*this, PutSeatBeltCoinsReward, ConsumableChangeType::EarnedRoadsignFollow, "SeatBelt.Text", "seatbelt");
+    MissionSystem::MissionEventTracker::SeatBealtRuleFollowed();
+}
+
+void UIManager::ResetSeatBelt() {
+    seatBeltRewarded = seatBeltOn = false;
+    Dress(*seatBeltButton, hud_art::seatBeltOffSprite);
+    AcceptTaps(*seatBeltButton, true);
+}
+
+void UIManager::StartSeatBeltWarn() {
+    if (EventHandler::Running<StuntEvent>()) return;
+    StopBlinkerOfSeatBelt();
+    if (!seatBeltAnimator->IsEnabled()) FTUIButtonEvents("shown", "seatbelt");
+    if (!hud::IsFreeMode() && hud::CarModel()) hud::CarModel()->StartSeatBeltWarn();
+    Start(ShowSeatBeltWarning());
+    seatBeltAnimator->SetEnabled(true);
+}
+
+Routine UIManager::ShowSeatBeltWarning() {
+    seatBeltWarning->SetActive(!nightTutorial || !nightTutorial->Self().IsActive());
+    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", TrEnglish("Seatbelt.Warning"), InGameNotificationType::Seatbelt, GetOWActiveEventName());
+    co_await Seconds(kBeltWarningTime);
+    seatBeltWarning->SetActive(false);
+    if (nightTutorial) nightTutorial->RestoreVisibility();
+}
+
+void UIManager::StopSeatBeltWarn() {
+    if (hud::CarModel()) hud::CarModel()->StopSeatBeltWarn();
+    seatBeltWarning->SetActive(false);
+    seatBeltAnimator->SetEnabled(false);
+}
+
+Routine UIManager::BlinkSeatBelt() {
+    for (bool lit = false; !seatBeltOn; lit = !lit) {
+        Dress(*seatBeltButton, lit ? hud_art::seatBeltOnSpriteBlink : hud_art::seatBeltOffSpriteBlink);
+        co_await Seconds(kBeltBlinkStep);
+    }
+}
+
+void UIManager::StopBlinkerOfSeatBelt() {
+    Stop(&UIManager::BlinkSeatBelt);
+    Dress(*seatBeltButton, seatBeltOn ? hud_art::seatBeltOnSprite : hud_art::seatBeltOffSprite);
+}
+
+void UIManager::MarkEngineStarted() {
+    engineStarted = true;
+    Dress(*engineStartButton, hud_art::engineStartedSprite);
+    AcceptTaps(*engineStartButton, false);
+}
+
+void UIManager::StartEngine() {
+    if (engineStarted) return;
+    MarkEngineStarted();
+    Reward(*this, EngineStartReward, ConsumableChangeType::EarnedInLevelExtra, "EngineStarted.Text", "start_engine");
+}
+
+void UIManager::ToggleHeadlights() {
+    headlightsOn = !headlightsOn;
+    if (Car()) Car()->HeadlightsOn(headlightsOn);
+}
+
+void UIManager::ToggleUpperDipper() {
+    NightTutorial::nightTutorialDone = true;
+    if (nightTutorial) nightTutorial->UpdateText();
+    if (Car()) Car()->ToggleUpperDipper(true);
+    if (!headlightAnimator->IsEnabled()) return;
+    StopHeadlightBlink();
+    FTUIButtonEvents("tap", "headlight");
+}
+
+void UIManager::UpdateUpperDipperButtonForNight(bool status) {
+    constexpr int kBeforeHighBeam = 1, kBeforeOff = 2;
+    highLowHeadlightButton->SetActive(true);
+    if (Car()) {
+        // The car only knows how to take the next step of its cycle.
+        Car()->isUpperHeadlight = status ? kBeforeHighBeam : kBeforeOff;
+        Car()->ToggleUpperDipper(false);
+    }
+    StopHeadlightBlink();
+}
+
+void UIManager::UpdateHeadlightButton(int state) {
+    using namespace hud_art;
+    constexpr const char* kByDay[] = {headlightUpper, headlightDipperDay, headlightOffDay};
+    constexpr const char* kByNight[] = {headlightUpper, headlightDipper, headlightOff};
+    if (state >= 0 && state < std::ssize(kByDay)) headlightButtonImage->sprite = (IsDark() ? kByNight : kByDay)[state];
+}
+
+void UIManager::BlinkHeadlightsButton() {
+    headlightAnimator->SetEnabled(true);
+    After(kHeadlightBlinkTime, &UIManager::StopHeadlightBlink);
+}
+
+void UIManager::BlinkHeadLightsButtonNonStop() {
+    const std::string& shown = headlightButtonImage->sprite;
+    const bool lightsAreOff = shown == hud_art::headlightOff || shown == hud_art::headlightOffDay;
+    if (lightsAreOff) LightBlinkBeganEvents();
+    headlightAnimator->SetEnabled(lightsAreOff);
+}
+
+void UIManager::LightBlinkBeganEvents() {
+    if (!headlightAnimator->IsEnabled()) FTUIButtonEvents("shown", "headlight");
+}
+
+void UIManager::StopHeadlightBlink() {
+    headlightAnimator->SetEnabled(false);
+}
+
+void UIManager::FTUIButtonEvents(const std::string& action, const std::string& name) {
+    AnalyticsEvent("get_ftue_icon")
+        .DetailedMode()
+        .Level()
+        .Add("action", action)
+        .AddIf(hud::IsFreeMode(), "city_name", play_context::CityName())
+        .Add("button_name", name)
+        .Send();
+}

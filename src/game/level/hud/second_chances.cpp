@@ -1,0 +1,251 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "game/ads/placements.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics.h"
+#include "game/analytics/catalogue/common_parameters.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/rewards.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
+#include "game/customisation/car_customisation.h"
+#include "game/level/hud/ad_fill.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
+#include "game/level/session/police/cop_busting_script.h"
+#include "game/level/session/police/cop_busting_ui_handler.h"
+#include "game/vehicle/controls/steering.h"
+#include "game/vehicle/vehicle_control.h"
+
+using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
+using hud::Level;
+
+namespace {
+
+constexpr int kLastRevivePrice = 4;
+
+void GiveUp() {
+    Level_win_lose = false;
+    hud::SetState(hud::LevelState::GAMELOSE);
+    scenes::Load(sceneNameGameOver);
+}
+
+/// Reports the ticket by which the player drove on; `ticket` says how it was paid.
+void ReportTicket(UnlockedItem ticket) {
+    const _DynamicCarProperties* car = hud::CurrentCarRecord();
+    if (!car) return;
+    ticket.item_type = "cop_busting_ticket";
+    ticket.source = "ingame_cop_busted";
+    ticket.item_category = common_parameters::CategoryOf(*car);
+    ticket.item_name = car->_CarName;
+    ticket.item_no = std::to_string(car->_CarNumbInGarage + 1);
+    UnlockItemFirebaseEvent(ticket);
+}
+
+void ReportPoliceVideoOffline() {
+    AnalyticsEvent("rewarded").Mode().Level().Add("popup", "no_internet").Add("source", "revive_video_cop").Send();
+    DisplayNoAdsNoInternetFirebaseEvent("no_internet", RewardedPlacements::Cop_Bust_Chapter);
+    AnalyticsEvent("no_internet").Add("economy_type", "video").Add("content_name", LastUnlockedChapter.Get()).Level().Send();
+}
+
+std::string RestartPlacement() {
+    using namespace InterstitialPlacements;
+    switch (curMode) {
+        case ChapterMode::SCOLVAR: return Scolvar_Ingame;
+        case ChapterMode::CHALLENGES: return Challenges_Ingame;
+        case ChapterMode::FREE: return hud::ByCity(OW_LA_Ingame, OW_DC_Ingame);
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void UIManager::ShowRevivePanel(bool show) {
+    const Ref<ShowRevivePopup> popup = ShowRevivePopup::Instance;
+    if (!popup) return;
+    if (!show) return popup->Skip();
+    hud::SwitchEffectSounds(false);
+    popup->Show();
+    steering->ResetSteeringWheel();
+    clocks::SetTimeScale(0);
+    onScreenUIPanel->SetActive(false);
+}
+
+void UIManager::ReviveUsingCoins() {
+    const int price = GetReviveCoinsExp(reviveCounter);
+    ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
+    if (reviveCounter < kLastRevivePrice) ++reviveCounter;
+    if (GameManager* level = Level()) {
+        level->totalCreditsEarned -= price;
+        level->currentDamage = hud::IsMode(ChapterMode::CHALLENGES) ? 1 : level->maxDamage;
+        if (level->isTimetrial) level->maxTimeInSeconds += originalMaxTimeInSec;
+    }
+    hud::SetState(hud::LevelState::INGAME);
+    ReviveVehicle();
+}
+
+void UIManager::NoThanksOnRevive() {
+    if (ShowRevivePopup::Instance) {
+        clocks::SetTimeScale(1);
+        onScreenUIPanel->SetActive(true);
+    }
+    if (!hud::IsFreeMode()) AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
+    hud::EndFreeDrive();
+    GiveUp();
+}
+
+void UIManager::ReviveVehicle() {
+    isWatchReviveVideo = gameOverByPedestrian = false;
+    onScreenUIPanel->SetActive(true);
+    UpdateDamage();
+}
+
+void UIManager::UpdateReviveTimer(float amount) {
+    if (reviveTimer) reviveTimer->fillAmount = amount;
+}
+
+void UIManager::FadeIn() {
+    fadeInOutAnimator->SetTrigger("FadeInTrigger");
+}
+
+void UIManager::FadeOut() {
+    fadeInOutAnimator->SetTrigger("FadeOutTrigger");
+}
+
+void UIManager::ShowCopBustingPanel(bool show) {
+    if (!show) {
+        if (ShowRevivePopup::Instance) NoThanksOnReviveCopBusting();
+        return;
+    }
+    HideReward();
+    AnalyticsEvent("cop_busting_popup_shown").DetailedMode().Level().Add("rules_broken_total_count", copBustingRuleBreakCount.Get()).Send();
+    clocks::SetTimeScale(1);
+    onScreenUIPanel->SetActive(false);
+    copBustingPanel->SetActive(true);
+    ShowCopBustingAnimation();
+    if (hud::Siren()) hud::Siren()->SetEnabled(false);
+}
+
+void UIManager::ShowCopBustingAnimation() {
+    copBustingAnimator->SetBool("show", true);
+    copBustingUIHandler->Init(hud::CurrentCarRecord());
+}
+
+void UIManager::CopBustingBottomPanelShow() {
+    CanShowPoliceDecalPopup();
+    ShowCopBustingBottomPanel();
+}
+
+void UIManager::ShowCopBustingBottomPanel() {
+    copBustingAnimator->SetTrigger("showBottomPanelTrigger");
+}
+
+bool UIManager::CanShowPoliceDecalPopup() {
+    const Ref<CarCustomisation> options = CarCustomisation::instance;
+    const _DynamicCarProperties* car = hud::CurrentCarRecord();
+    return options && car && options->CanBuy(CustomiseOptions::POLICE_DECAL) && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
+}
+
+void UIManager::ResumeAfterPoliceStop() {
+    hud::SetState(hud::LevelState::INGAME);
+    onScreenUIPanel->SetActive(true);
+    copBustingAnimator->SetBool("show", false);
+    copBustingPanel->SetActive(false);
+    if (const auto stage = CopBustingScript::Instance()) stage->HideCopBustingScene();
+    if (hud::Car()) hud::Car()->StartVehicle();
+    clocks::SetTimeScale(1);
+    isCopBustingStarted = false;
+    hud::RestartSiren();
+    if (Level()) Level()->TriggerCopBustingStatusEvent(false);
+}
+
+void UIManager::ReviveUsingCoinsCopBusting() {
+    const int price = copBustingReviveCoinCount;
+    ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
+    const std::string origin = IsCoinsBought(price);
+    ResumeAfterPoliceStop();
+    UpdateDamage();
+    ReportTicket({.type = "cop_busting_coins",
+                  .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
+                  .curruncy_spent = std::to_string(price),
+                  .currency_type = origin});
+}
+
+void UIManager::WatchAdForCopBusting() {
+    isWatchVideoForCopBustingScreen = IsInternetAvailable();
+    if (!isWatchVideoForCopBustingScreen) {
+        ReportPoliceVideoOffline();
+        return ShowNoInternetPopup();
+    }
+    isWatchVideoSource = IsWatchVideoSource::None;
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLAdHelper::OnRewardedVideoWatched.Add(*this, [](AdType type) { AdFill::Count(hud_prefs::policeAdFill, type, {}); });
+    VNLAdHelper::ShowRewardedVideo(RewardedPlacements::Cop_Bust_Chapter);
+}
+
+void UIManager::RevivedUsingCopBustingVideo() {
+    ResumeAfterPoliceStop();
+    NoOFAdsWatched += 1;
+    AnalyticsEvent("rewarded").Mode().Level().Add("action", "videoCop").Add("source", "revive_video_cop").Send();
+    AnalyticsEvent("cop_busting_video_watch").DetailedMode().Level().Send();
+
+    const AdFill fill = AdFill::Read(hud_prefs::policeAdFill, {});
+    hud_prefs::policeAdFill.Delete();
+    ReportTicket({.type = RewardedPlacements::Cop_Bust_Chapter,
+                  .type_old = "cop_busting_video",
+                  .curruncy_spent_type = CurruncySpentTypeForEvents::VIDEO,
+                  .action = fill.Word(),
+                  .count_rv = fill.videos,
+                  .count_rv_to_interstitals_ads = fill.others});
+}
+
+void UIManager::ReviveVideoNotPlayedBecauseNoAdsCopBusting() {
+    AnalyticsEvent("cop_busting_video_watch").DetailedMode().Level().Add("popup", "no_ads").Send();
+    DisplayNoAdsNoInternetFirebaseEvent("no_ads", "cop_busting_video");
+}
+
+void UIManager::NoThanksOnReviveCopBusting() {
+    onScreenUIPanel->SetActive(false);
+    GiveUp();
+}
+
+void UIManager::RestartFromCopBusting() {
+    levelFromSource = "broken_rules_restart";
+    AnalyticsEvent("replay_copbusting").Add("replay", "tap").Send();
+    RestartAfterPoliceStop();
+}
+
+void UIManager::RestartFromCopBustingPoliceDecalPurchase() {
+    levelFromSource = "broken_rules_restart_police_decal";
+    RestartAfterPoliceStop();
+}
+
+void UIManager::RestartAfterPoliceStop() {
+    if (isInterstitialLoaded) hud::OfferInterstitial(RestartPlacement(), "copbust_replay");
+    noOfRulesNotFollowed = 0;
+    copBustingAnimator->SetBool("show", false);
+    if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();
+    Guarded([] {
+        hud::EndFreeDrive();
+        hud::ReportRestart("abondon_broken_rules");
+    });
+    if (hud::IsFreeMode()) {
+        LevelDataManager::instance->RestartFreeDrive();
+    } else {
+        LevelDataManager::instance->RestartLevel(hud::LevelNumber());
+    }
+}

@@ -1,0 +1,255 @@
+#include "game/level/hud/ui_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/content/dialogs/no_internet_popup.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/constants/settings.h"
+#include "game/core/score_manager.h"
+#include "game/events/event_handler.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/hud/hud_context.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/vehicle/cars.h"
+#include "game/core/constants/cars.h"
+#include "game/weather/tray/config_tray.h"
+#include "game/weather/world/time_of_day_object_changer.h"
+
+using namespace VNLGameConstants;
+using hud::Level;
+using VNL::WaToD::TimeOfDayObjectChanger;
+
+namespace {
+
+constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police", "Ford_Mustang_1969_PoliceCar",
+                                                "GMC_Yukov_PoliceCar",  "Hummer_H3_PoliceCar",
+                                                "Lamborghini_PoliceCar", "Fire_Truck"};
+constexpr int kHighBeam = 0, kLightsOff = 2;
+
+Ref<UIManager> instance;
+
+void Show(const Ref<Object>& optional, bool on) {
+    if (optional) optional->SetActive(on);
+}
+
+void SetUpCamera(bool keepsRange) {
+    Camera* camera = Camera::Main();
+    if (!camera) return LogError("NO Main Cam Found");
+    if (keepsRange) return;
+    camera->farPlane = 0.01f;
+    camera->background = Camera::Background::Solid;
+    camera->backgroundColor = kBlack;
+}
+
+void EndLevel(hud::LevelState state) {
+    hud::SetState(state);
+    GameManager::levelEnd = true;
+}
+
+}  // namespace
+
+Ref<UIManager> UIManager::ui() {
+    return instance;
+}
+
+void UIManager::OnCreate() {
+    instance = this;
+    if (!nightTutorial) nightTutorial = FindComponent<NightTutorial>();
+}
+
+void UIManager::OnEnable() {
+    externalLinkclicked = false;
+    if (hud::IsFreeMode()) {
+        TimeOfDayObjectChanger::OnNightTime.Add(*this, &UIManager::UpdateUpperDipperButtonForNight);
+    } else {
+        UpdateUpperDipperButtonForNight(LevelDataManager::isNight() && NightTutorial::nightTutorialDone);
+    }
+}
+
+void UIManager::OnDisable() {
+    TimeOfDayObjectChanger::OnNightTime.Remove(*this);
+}
+
+void UIManager::OnStart() {
+    SetUpButtons();
+    SetUpCamera(transferCharacters);
+    LoadFaces();
+    instructorFace->sprite = characterImageCenterSeatBeltPanel->sprite = happyFace;
+    if (Level()) {
+        originalMaxTimeInSec = Level()->maxTimeInSeconds;
+        map = Level()->map;
+        Show(map, false);
+    }
+    if (hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() != 1) ToggleUpperDipper();
+    UpdateDrive();
+    SetUpFirstLevel();
+
+    IsEscapePause = false;
+    if (hud::IsFreeMode()) ShowHealth(true);
+    HideNotificationPanel();
+    if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();
+    onScreenUIPanel->SetActive(false);
+    UpdateDamage();
+    if (hud::IsEarlyLesson(1)) Start(&UIManager::BlinkSeatBelt);
+    if (hud::Car()) {
+        UpdateHeadlightButton(LevelDataManager::isNight() && NightTutorial::nightTutorialDone ? kHighBeam : kLightsOff);
+    }
+}
+
+void UIManager::SetUpButtons() {
+    if (!hud::IsFreeMode()) {
+        eventsButton->SetActive(false);
+        GarageButton->SetActive(false);
+    }
+    engineStartButton->SetActive(!hud::IsFreeMode());
+
+    const bool rains = Level() && Level()->isRainOn;
+    camButton->SetActive(!rains);
+    camButton2->SetActive(!rains);
+    wiperBtn->SetActive(rains);
+    wiperCount = 0;
+    wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
+
+    brakes->SetActive(true);
+    if (LevelDataManager::isNight() || hud::IsMode(ChapterMode::SEASONS)) highLowHeadlightButton->SetActive(true);
+    coinsPanel->SetActive(false);
+}
+
+void UIManager::SetUpFirstLevel() {
+    const bool isFirstLevel = Level() && Level()->isFirstLevel;
+    if (isFirstLevel && hud_prefs::firstDriveDone != 1) {
+        Show(startbutton2, false);
+        Show(startbutton3, hud_prefs::firstMissionResult <= 0);
+    }
+    if (!isFirstLevel || hud_prefs::firstLevelResult > 1) StartGame2();
+    hud_prefs::firstDriveDone = 1;
+}
+
+void UIManager::Update() {
+    if (!coinsPanel->IsActive()) return;
+    const int coins = ScoreManager::GetCoinBalance();
+    if (std::exchange(shownCoins, coins) != coins) coinsText->text = std::to_string(coins);
+}
+
+void UIManager::BeginPlay() {
+    clocks::SetTimeScale(1);
+    Show(startbutton2, false);
+    Show(firstTimeTutorial, false);
+    hud_prefs::firstPlayStarted = 1;
+    onScreenUIPanel->SetActive(true);
+    if (Level()) Level()->timeToStartGame = static_cast<int>(clocks::TimeSinceSceneLoad());
+    hud::SetState(hud::LevelState::INGAME);
+}
+
+void UIManager::StartGame2() {
+    BeginPlay();
+    if (!Level() || Level()->startupText.empty()) return;
+    ShowNotificationFull(Tr(Level()->startupText));
+    HideNotificationPanel();
+}
+
+void UIManager::StartGame() {
+    if (Level() && !std::exchange(Level()->addedNewHud, true)) {
+        instance = nullptr;
+        scenes::Load(sceneNameHUD, scenes::Mode::Additive);
+        Destroy(Self());
+    }
+    ReleaseOlderCamera();
+    BeginPlay();
+    if (Level()) ShowNotificationPanel(Level()->startupText, true);
+}
+
+void UIManager::ReleaseOlderCamera() {}
+
+void UIManager::ShowStartButton() {
+    StartGame2();
+}
+
+void UIManager::ShowFirstTimeTutorial() {
+    clocks::SetTimeScale(0);
+    Show(startbutton2, false);
+    Show(firstTimeTutorial, true);
+}
+
+void UIManager::skipIntro() {
+    Show(startbutton2, false);
+}
+
+void UIManager::ShowOnScreenUI() {
+    LogInfo("HUD: show");
+    if (hud::IsState(hud::LevelState::INGAME)) onScreenUIPanel->SetActive(true);
+    if (hud::IsFreeMode() && !NoInternetPopup::IsActive) ShowFreeDriveIntroductions();
+}
+
+void UIManager::HideOnScreenUI() {
+    LogInfo("HUD: hide");
+    onScreenUIPanel->SetActive(false);
+}
+
+void UIManager::ShowFreeDriveIntroductions() {
+    if (!hud_prefs::closedEventList.Exists()) {
+        AnalyticsEvent("display_ftue_event_icon").Mode().Add("action", "shown").City().Source().Send();
+    }
+    if (OpenWorldLastSessionCounter != SessionCounter.Get()) {
+        OpenWorldLastSessionCounter = SessionCounter;
+        if (tutorialPanel->IsActiveSelf() || !hud_prefs::tutorialPanelShown) return;
+        EnableEventListPanel();
+        OWEventPanelAutoOpened = true;
+    } else if (!hud_prefs::minimapIntroduced.Exists()) {
+        hud::ShowMinimap();
+        waToDConfigTray->AttemptToPlayFTUEAnimation();
+    }
+}
+
+bool UIManager::CloseTutorialPanel() {
+    if (!tutorialPanel->IsActive()) return false;
+    tutorialPanel->SetActive(false);
+    OnTutorialPanelClosed();
+    return true;
+}
+
+void UIManager::InGameTutorialPanel() {
+    if (!hud_prefs::tappedHowToPlay.Exists()) hud_prefs::tappedHowToPlay = "oneTime";
+    CloseTutorialPanel();
+    VNLFirebaseEventsManager::FTUETutorialEvent("tap");
+}
+
+void UIManager::OnTutorialPanelClosed() {
+    if (hud::IsFreeMode()) {
+        EnableEventListPanel();
+        OWEventPanelAutoOpened = true;
+        levelFromSource = "auto_eventlist_popup";
+    }
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->OverrideCanvasSortingOrder(2);
+}
+
+void UIManager::InGameChallengesTutorialPanel() {
+    AnalyticsEvent("challenges_tutorial_screen").Add("show", "show").Send();
+}
+
+void UIManager::InGameonBoardingTutorialPanel() {
+    AnalyticsEvent("onboard_tutorial_screen").Add("show", "show").Send();
+}
+
+void UIManager::WinLevel() {
+    EndLevel(hud::LevelState::GAMEWIN);
+}
+
+void UIManager::LoseLevel() {
+    if (!EventHandler::IsEventActive()) return EndLevel(hud::LevelState::GAMELOSE);
+    SprintVariables::SprintDriveStarted = false;
+    EventHandler::Registered()->Failed();
+}
+
+void UIManager::UpdateStars(int num) {
+    for (int i = 0; i < std::min<int>(num, stars.size()); ++i) stars[i]->sprite = hud_art::starSprite;
+}
