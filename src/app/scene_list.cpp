@@ -7,10 +7,10 @@
 #include "game/chapters/register.h"
 #include "game/core/register.h"
 #include "game/device/register.h"
+#include "game/level/hud/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
-#include "game/level/hud/register.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
-#include "game/vehicle/cameras/my_car_camera.h"
 #include "game/weather/world/clean_up_controller.h"
 
 using namespace VNLGameConstants;
@@ -49,7 +49,8 @@ void UIManager::UpdateDrive() {
     manualGearButton->SetActive(IsManualTransmission);
     brakeButton->sprite = IsManualTransmission ? hud_art::ManualBrakeSprite : hud_art::AutomaticBrakeSprite;
     if (Car()) Car()->UpdateManualDrive();
-    if (Level()) Level()->currentDrive = wheelOnRight ? GameManager::allDrives::RIGHT_HAND : GameManager::allDrives::LEFT_HAND;
+    if (Level())
+        Level()->currentDrive = wheelOnRight ? GameManager::allDrives::RIGHT_HAND : GameManager::allDrives::LEFT_HAND;
     if (nightTutorial) nightTutorial->SwitchPanel();
     PlaceControls(wheelOnRight);
     ShowSteering(wheelOnRight);
@@ -169,7 +170,9 @@ void UIManager::ToggleWiper() {
 
 void UIManager::UpdateSpeed(float value) {
     constexpr float kHeadroom = 1.3f;
-    const int speed = value * kHeadroom <= INT16_MIN ? INT16_MIN : value * kHeadroom >= INT16_MAX ? INT16_MAX : RoundToInt(value);
+    const int speed = value * kHeadroom <= INT16_MIN   ? INT16_MIN
+                      : value * kHeadroom >= INT16_MAX ? INT16_MAX
+                                                       : RoundToInt(value);
     if (std::exchange(shownSpeed, speed) != speed) speedText->text = std::to_string(speed) + " mph";
 }
 

@@ -3,9 +3,9 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_layout.h"
 #include "game/level/hud/keyboard_steering.h"
-#include "game/vehicle/controls/steering.h"
 #include "game/vehicle/controls/blinkers.h"
 #include "game/vehicle/controls/driving_buttons.h"
+#include "game/vehicle/controls/steering.h"
 
 namespace hud_layout {
 namespace {
@@ -55,7 +55,8 @@ ui::Pulse& AddBlink(Node button, float scale = 1.22f) {
 
 /// Calls `operation` with `value` on a press and with 0 on the release.
 Node Hold(Node control, UIManager& hud, void (UIManager::*operation)(float), float value) {
-    control.OnHold({hud, [&hud, operation, value] { (hud.*operation)(value); }}, {hud, [&hud, operation] { (hud.*operation)(0); }});
+    control.OnHold({hud, [&hud, operation, value] { (hud.*operation)(value); }},
+                   {hud, [&hud, operation] { (hud.*operation)(0); }});
     hud.eventTriggers.push_back(control);
     return control;
 }
@@ -74,7 +75,8 @@ Node Pedal(Node pedal, bool isAccelerator) {
 void AddPedals(Node panel, UIManager& hud) {
     const Node gas = ui::Picture(panel, "gas", "hud/gas").Size(80, 170).Keys({Key::Up, Key::W});
     hud.acc = Pedal(Hold(gas, hud, &UIManager::Accelerator, 1), true);
-    const Node brake = ui::Picture(panel, "brake", hud_art::AutomaticBrakeSprite).Size(114, 122).Keys({Key::Down, Key::S, Key::Space});
+    const Node brake =
+        ui::Picture(panel, "brake", hud_art::AutomaticBrakeSprite).Size(114, 122).Keys({Key::Down, Key::S, Key::Space});
     hud.brakes = Pedal(Hold(brake, hud, &UIManager::Brake, -1), false);
     hud.brakeButton = brake;
 
@@ -97,7 +99,8 @@ void AddWheel(Node panel, UIManager& hud) {
 }
 
 Node SteeringButtons(Node panel, UIManager& hud, Vec2 corner) {
-    const Node pair = ui::Row(panel, theme::kMargin, {theme::kMargin, theme::kWide}).Named("steering_buttons").At(corner).Hidden();
+    const Node pair =
+        ui::Row(panel, theme::kMargin, {theme::kMargin, theme::kWide}).Named("steering_buttons").At(corner).Hidden();
     const Node left = Hold(Disc(pair, "steer_left", "back", 108), hud, &UIManager::TurnLeftButton, -1);
     const Node right = Hold(Disc(pair, "steer_right", "next", 108), hud, &UIManager::TurnRightButton, 1);
     AddKeyCap(left.Keys({Key::Left, Key::A}), "←", ui::kBottom, {0, -8});
@@ -169,7 +172,8 @@ void AddWaysOut(Node panel, UIManager& hud) {
     AddKeyCap(pause.Keys({Key::P}), "Esc");
     hud.pauseButton = pause;
 
-    hud.GarageButton = Put(RoundButton(panel, "garage", "car", {hud, &UIManager::OpenGarage}), ui::kTopRight, {-108.4f, -180});
+    hud.GarageButton =
+        Put(RoundButton(panel, "garage", "car", {hud, &UIManager::OpenGarage}), ui::kTopRight, {-108.4f, -180});
     const Node events = RoundButton(panel, "events", "flag", {hud, &UIManager::TapOnEventsListButton});
     hud.eventsButton = Put(events, ui::kTopRight, {-42, -109.3f}).OnClick({hud, &UIManager::EnableEventListPanel});
 }

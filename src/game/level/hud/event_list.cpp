@@ -91,7 +91,12 @@ void UIManager::SpawnCarPropertyMarker() {
     if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
     if (hud::Car()) hud::Car()->StartVehicle();
     if (hud_prefs::closedEventList.Exists()) {
-        AnalyticsEvent("display_event_icon").Add("button_name", "invest_in_properties").Add("action", "tap").SourceType().Source().Send();
+        AnalyticsEvent("display_event_icon")
+            .Add("button_name", "invest_in_properties")
+            .Add("action", "tap")
+            .SourceType()
+            .Source()
+            .Send();
     } else {
         AnalyticsEvent("display_ftue_event_icon").City().Add("action", "tap").Source().Send();
     }
@@ -100,7 +105,8 @@ void UIManager::SpawnCarPropertyMarker() {
 bool UIManager::OpenWorldEventsUIEnabled() const {
     const auto& screens = OpenWorldEventsUIManager::instance;
     if (!screens) return false;
-    return screens->IsIntroShowing() || screens->AnyResultsScreensActive() || (eventlistPanel() && eventlistPanel()->IsActive());
+    return screens->IsIntroShowing() || screens->AnyResultsScreensActive() ||
+           (eventlistPanel() && eventlistPanel()->IsActive());
 }
 
 bool UIManager::OpenWorldPassengerMissionUIEnabled() const {

@@ -15,8 +15,8 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/property/investment_ui_manager.h"
-#include "game/vehicle/vehicle_control.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
+#include "game/vehicle/vehicle_control.h"
 
 using namespace VNLGameConstants;
 using hud::Level;
@@ -66,8 +66,9 @@ void UIManager::OnFocus(bool focused) {
 
 bool UIManager::IsCovered() const {
     const bool mapIsFullScreen = MinimapUIHandler::instance && MinimapUIHandler::instance->IsFullScreen();
-    return OpenWorldEventsUIEnabled() || OpenWorldPassengerMissionUIEnabled() || mapIsFullScreen || ui::Dialog::ShownCount() > 0 ||
-           NoInternetPopup::IsActive || scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
+    return OpenWorldEventsUIEnabled() || OpenWorldPassengerMissionUIEnabled() || mapIsFullScreen ||
+           ui::Dialog::ShownCount() > 0 || NoInternetPopup::IsActive || scenes::IsLoaded(StoreSceneName) ||
+           scenes::IsLoaded(StoreSceneName_Android);
 }
 
 void UIManager::PauseForAbsence(bool goingAway) {
@@ -97,7 +98,8 @@ void UIManager::_Pause() {
 
 bool UIManager::CanShowPauseSceen() {
     const auto& events = OpenWorldEventsUIManager::instance;
-    return !scenes::IsLoaded(sceneNamePause) && !(events && events->AnyResultsScreensActive()) && !MissionUIManager::IsRewardScreenShowing();
+    return !scenes::IsLoaded(sceneNamePause) && !(events && events->AnyResultsScreensActive()) &&
+           !MissionUIManager::IsRewardScreenShowing();
 }
 
 bool UIManager::HandleBackButton() {
@@ -146,7 +148,16 @@ void UIManager::OpenGarage() {
     GarageFrominGame = true;
     GarageSource = garageComingFrom = "ingame";
     AnalyticsEvent("open_garage").Add("source", "ingame").Send();
-    AnalyticsEvent("end_level").DetailedMode().ChapterInfo().ClosingBalances().Add("end_reason", reason).Controls().LevelType().City().LevelTime().Send();
+    AnalyticsEvent("end_level")
+        .DetailedMode()
+        .ChapterInfo()
+        .ClosingBalances()
+        .Add("end_reason", reason)
+        .Controls()
+        .LevelType()
+        .City()
+        .LevelTime()
+        .Send();
     VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason);
     scenes::Load(sceneNameGarage);
 }

@@ -20,7 +20,8 @@ void AddHealth(ui::Node panel, UIManager& hud) {
     for (int lives = kLeastLives; lives <= kMostLives; ++lives) {
         const ui::Node row = ui::Row(health, -2).Hidden();
         UIManager::HealthBar& bar = hud.healthBars.emplace_back(UIManager::HealthBar{row, {}});
-        for (int i = 0; i < lives; ++i) bar.lives.push_back(ui::Picture(row, "life", hud_art::damageGreen).Size(27, 18));
+        for (int i = 0; i < lives; ++i)
+            bar.lives.push_back(ui::Picture(row, "life", hud_art::damageGreen).Size(27, 18));
     }
     hud.objectsToHideOnInstructorPopUp = {health};
 }
@@ -28,16 +29,22 @@ void AddHealth(ui::Node panel, UIManager& hud) {
 }  // namespace
 
 ui::Image& AddFace(ui::Node parent, float size) {
-    const ui::Node disc = ui::Box(parent, "portrait").Gradient(Lerp(theme::kBlue, kWhite, 0.55f), theme::kBlue).Round().Size(size);
+    const ui::Node disc =
+        ui::Box(parent, "portrait").Gradient(Lerp(theme::kBlue, kWhite, 0.55f), theme::kBlue).Round().Size(size);
     return ui::Picture(disc, "face", "Char/Katie_happy").Fill().Round().Rim(kWhite, 2).As<ui::Image>();
 }
 
 void AddReadouts(ui::Node panel, UIManager& hud) {
     AddHealth(panel, hud);
 
-    const ui::Node speed = theme::Glass(panel, "speed").Round().Size(176, 54).At(ui::kTopRight, {-12, -14}).Row(theme::kTight, {14, 0, 18, 0});
+    const ui::Node speed = theme::Glass(panel, "speed")
+                               .Round()
+                               .Size(176, 54)
+                               .At(ui::kTopRight, {-12, -14})
+                               .Row(theme::kTight, {14, 0, 18, 0});
     theme::Icon(speed, "speed", 30).Tint(theme::kAmber);
-    hud.speedText = theme::Label(speed, "0 mph").Font(text::Font::Heavy).FontSize(27).OneLine().Align(ui::kRight).Grow();
+    hud.speedText =
+        theme::Label(speed, "0 mph").Font(text::Font::Heavy).FontSize(27).OneLine().Align(ui::kRight).Grow();
 
     hud.timer = theme::Chip(panel, "timer", "timer", "").At(ui::kTopRight, {-12, -76});
     const ui::Node coins = theme::Chip(panel, "coins", "coin", "").At(ui::kTopRight, {-196, -17});

@@ -26,10 +26,17 @@ void AddLessonSign(Node row) {
 
 Node BriefingPage(Node screen, InGameHUD& intro) {
     const Node page = theme::Scrim(screen, "page").Gradient(theme::kNight.WithAlpha(0), theme::kScrim).Hidden();
-    const Node panel = theme::Panel(page, "panel").Width(880).At(ui::kBottom, {0, 40}).Row(theme::kWide, {0, 0, 40, 0}).SlideIn({0, -80});
+    const Node panel = theme::Panel(page, "panel")
+                           .Width(880)
+                           .At(ui::kBottom, {0, 40})
+                           .Row(theme::kWide, {0, 0, 40, 0})
+                           .SlideIn({0, -80});
 
     const Node portrait = ui::Box(panel, "instructor").Width(280).FillHeight();
-    ui::Box(portrait, "glow").Gradient(Lerp(theme::kBlue, kWhite, 0.45f), theme::kBlue).Round(theme::kRadius).Fill({16, 16, 0, 16});
+    ui::Box(portrait, "glow")
+        .Gradient(Lerp(theme::kBlue, kWhite, 0.45f), theme::kBlue)
+        .Round(theme::kRadius)
+        .Fill({16, 16, 0, 16});
     const std::string face = "Char/" + VNLGameConstants::CurrentlyChosenCharacter.Get() + "_happy";
     ui::Picture(portrait, "face", face).Size(300).At(ui::kBottom, {8, 16});
 
@@ -40,7 +47,10 @@ Node BriefingPage(Node screen, InGameHUD& intro) {
     AddReminder(words, "belt", "LevelIntro.Prepare.Text");
     AddReminder(words, "traffic_light", "LevelIntro.Rules.Text");
     AddReminder(words, "parking", "LevelIntro.Park.Text");
-    intro.driveButton = theme::Primary(words, "start", Tr("LevelIntro.Start.Text"), {intro, &InGameHUD::NextPage}, "play").MinSize(240).Keys({Key::Enter, Key::Space});
+    intro.driveButton =
+        theme::Primary(words, "start", Tr("LevelIntro.Start.Text"), {intro, &InGameHUD::NextPage}, "play")
+            .MinSize(240)
+            .Keys({Key::Enter, Key::Space});
     return page;
 }
 
@@ -49,7 +59,8 @@ ui::Toggle& AddSideChoice(Node tabs, InGameHUD& intro, int layout) {
     const auto choose = [&intro, layout](bool on) {
         if (on) intro.SelectControl(layout);
     };
-    const Node tab = theme::Tab(tabs, wheelOnLeft ? "wheel_left" : "wheel_right", "", {intro, choose}).Column(theme::kGap, theme::kMargin);
+    const Node tab = theme::Tab(tabs, wheelOnLeft ? "wheel_left" : "wheel_right", "", {intro, choose})
+                         .Column(theme::kGap, theme::kMargin);
     const Node picture = ui::Row(tab, theme::kWide);
     ui::Picture(picture, "picture", "hud/wheel").Size(112);
     const Node pedals = ui::Row(picture, theme::kTight).Align(ui::kBottom);
@@ -62,7 +73,8 @@ ui::Toggle& AddSideChoice(Node tabs, InGameHUD& intro, int layout) {
 
 Node ControlChoice(Node screen, InGameHUD& intro) {
     const Action proceed{intro, &InGameHUD::ContinuePressedSelectControlScreen};
-    const Node dialog = theme::Dialog(screen, "control_choice", Tr("LevelIntro.ChooseSide.Text"), {theme::Primary("continue", Tr("LevelIntro.Start.Text"), proceed)});
+    const Node dialog = theme::Dialog(screen, "control_choice", Tr("LevelIntro.ChooseSide.Text"),
+                                      {theme::Primary("continue", Tr("LevelIntro.Start.Text"), proceed)});
     const Node tabs = theme::Tabs(dialog.Find("content"), "sides");
     AddSideChoice(tabs, intro, hud_prefs::kWheelOnLeft).SetOnSilently(true);
     AddSideChoice(tabs, intro, hud_prefs::kWheelOnRight);

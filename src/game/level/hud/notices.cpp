@@ -23,7 +23,8 @@ constexpr float kBlinkerHintTime = 5, kEngineHintTime = 3;  ///< Seconds.
 /// In free drive the instructor speaks only during valet parking and rides.
 bool InstructorIsAboard() {
     if (!Level() || !Level()->isFreeMode) return true;
-    return EventHandler::IsEventActive() ? EventHandler::Running<ValetParkingEvent>() != nullptr : MissionManager::IsMissionActive();
+    return EventHandler::IsEventActive() ? EventHandler::Running<ValetParkingEvent>() != nullptr
+                                         : MissionManager::IsMissionActive();
 }
 
 void TakeIfDrawn(std::string& face, const std::string& sprite) {
@@ -32,8 +33,9 @@ void TakeIfDrawn(std::string& face, const std::string& sprite) {
 
 }  // namespace
 
-void UIManager::ShowNotificationPanel(const std::string& message, bool isImportant, bool rewardOrPenalty, bool rewardPopup,
-                                      bool isLocalise, bool isCopBusting, InGameNotificationType notificationType) {
+void UIManager::ShowNotificationPanel(const std::string& message, bool isImportant, bool rewardOrPenalty,
+                                      bool rewardPopup, bool isLocalise, bool isCopBusting,
+                                      InGameNotificationType notificationType) {
     if (message.empty() || !InstructorIsAboard() || (isCopBustingStarted && !isCopBusting)) return;
 
     const std::string words = isLocalise ? message : Tr(message);
@@ -42,7 +44,8 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
         pendingNotification = words;
     } else {
         LoadFaces();
-        rewardPenaltyObj.background->sprite = rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
+        rewardPenaltyObj.background->sprite =
+            rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
         notificationPanel.face->sprite = happyFace;
         rewardPenaltyObj.face->sprite = rewardPopup ? happyFace : angryFace;
         (rewardOrPenalty ? notificationPanel : rewardPenaltyObj).hider->HideNotificationPanel();
@@ -50,7 +53,8 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
     }
 
     if (notificationType == InGameNotificationType::NONE || notificationType == InGameNotificationType::MAX) return;
-    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message), notificationType, GetOWActiveEventName());
+    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message),
+                                                       notificationType, GetOWActiveEventName());
 }
 
 void UIManager::Present(const Panel& panel, const std::string& words, bool isImportant) {

@@ -20,7 +20,8 @@ void AnimateVisit(Node panel, Vec2 from, float seconds, std::function<void()> en
     panel->Add<Animator>()
         .AddState("NotificationPanel")
         .Position(panel, {{0, rest + Vec3(from, 0)}, {kFadeTime, rest, Ease::OutCubic}})
-        .Track({{0, 0}, {kFadeTime / 2, 1}, {seconds - kFadeTime, 1}, {seconds, 0}}, [&group](float alpha) { group.alpha = alpha; })
+        .Track({{0, 0}, {kFadeTime / 2, 1}, {seconds - kFadeTime, 1}, {seconds, 0}},
+               [&group](float alpha) { group.alpha = alpha; })
         .Event(seconds, std::move(end));
 }
 
@@ -36,9 +37,11 @@ UIManager::Panel NoticePanel(Node panel) {
 /// A bubble beside a button of the column on that side of the screen.
 Node Hint(Node parent, std::string_view name, std::string_view words, Vec2 corner, float y, Color color) {
     const bool onLeft = corner.x == 0;
-    const Node hint = ui::Shape(parent, name, color).Round(14).Shadow(8).MaxWidth(260).Row(theme::kTight, {12, theme::kTight});
+    const Node hint =
+        ui::Shape(parent, name, color).Round(14).Shadow(8).MaxWidth(260).Row(theme::kTight, {12, theme::kTight});
     hint.At(corner, {onLeft ? 166 : -156, y}).Pivot(onLeft ? ui::kLeft : ui::kRight).PopIn().Hidden();
-    const Node tail = ui::Shape(hint, "tail", color).Size(14).Round(2).Float().At(onLeft ? ui::kLeft : ui::kRight).Pivot(ui::kCentre);
+    const Node tail =
+        ui::Shape(hint, "tail", color).Size(14).Round(2).Float().At(onLeft ? ui::kLeft : ui::kRight).Pivot(ui::kCentre);
     tail->SetLocalEuler({0, 0, 45});
     theme::Label(hint, words).Font(text::Font::Bold).FontSize(16).Align(ui::kLeft);
     return hint;
@@ -61,14 +64,16 @@ void AddInstruction(Node column, const Instruction& instruction) {
 }  // namespace
 
 void AddNotices(ui::Node canvas, UIManager& hud) {
-    hud.notificationPanel = NoticePanel(theme::Glass(canvas, "notice").Tint(theme::kNavy.WithAlpha(0.92f)).Rim(theme::kBlue));
+    hud.notificationPanel =
+        NoticePanel(theme::Glass(canvas, "notice").Tint(theme::kNavy.WithAlpha(0.92f)).Rim(theme::kBlue));
     const Node verdict = ui::Picture(canvas, "verdict", hud_art::rewardNotificationPanel);
     verdict.As<ui::Image>().slice = 36;
     verdict.As<ui::Image>().sliceScale = 0.55f;
     hud.rewardPenaltyObj = NoticePanel(verdict);
 
     // The briefing does not stop the drive: it leaves by itself, or at a tap.
-    const Node briefing = theme::Glass(canvas, "briefing").At(ui::kBottom, {0, 14}).MaxWidth(440).Row(12, {theme::kGap, 12}).Hidden();
+    const Node briefing =
+        theme::Glass(canvas, "briefing").At(ui::kBottom, {0, 14}).MaxWidth(440).Row(12, {theme::kGap, 12}).Hidden();
     theme::Icon(briefing, "flag", 28).Tint(theme::kAmber);
     hud.FullNotificationText = theme::Label(briefing, "").Font(text::Font::Bold).FontSize(16).Align(ui::kLeft);
     hud.notificationPanelFull = briefing.OnClick({hud, &UIManager::OKOnFullNotification});
@@ -83,8 +88,10 @@ void AddHints(ui::Node panel, UIManager& hud) {
 
     const Node blinkers = ui::Box(panel, "blinker_hints").Fill();
     hud.blinkersNotificationPanel = blinkers;
-    hud.leftBlinkersNotification = Hint(blinkers, "left", Tr("HUD.UseBlinkers.Text"), ui::kTopLeft, -251.2f, theme::kBlue);
-    hud.rightBlinkersNotification = Hint(blinkers, "right", Tr("HUD.UseBlinkers.Text"), ui::kTopRight, -251.2f, theme::kBlue);
+    hud.leftBlinkersNotification =
+        Hint(blinkers, "left", Tr("HUD.UseBlinkers.Text"), ui::kTopLeft, -251.2f, theme::kBlue);
+    hud.rightBlinkersNotification =
+        Hint(blinkers, "right", Tr("HUD.UseBlinkers.Text"), ui::kTopRight, -251.2f, theme::kBlue);
 }
 
 void AddTutorial(ui::Node canvas, UIManager& hud) {

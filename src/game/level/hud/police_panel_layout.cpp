@@ -21,7 +21,9 @@ void AddBeacon(Node banner, Color color, bool startsLit) {
 }
 
 Node Banner(Node panel) {
-    const Node banner = theme::Panel(panel, "banner").At(ui::kTop, {0, -theme::kMargin}).Row(theme::kMargin, {theme::kWide, theme::kGap});
+    const Node banner = theme::Panel(panel, "banner")
+                            .At(ui::kTop, {0, -theme::kMargin})
+                            .Row(theme::kMargin, {theme::kWide, theme::kGap});
     AddBeacon(banner, theme::kRed, true);
     theme::Heading(banner, Tr("CopBusting.Title.Text")).UpperCase().OneLine();
     AddBeacon(banner, theme::kBlue, false);
@@ -37,9 +39,11 @@ Node Choices(Node panel, UIManager& hud) {
     theme::Label(sheet, Tr("CopBusting.Message.Text"));
     const Node buttons = ui::Row(sheet, theme::kGap);
     theme::Secondary(buttons, "give_up", Tr("CopBusting.GiveUp.Text"), {hud, &UIManager::NoThanksOnReviveCopBusting});
-    theme::Secondary(buttons, "restart", Tr("CopBusting.Restart.Text"), {hud, &UIManager::RestartFromCopBusting}, "restart");
+    theme::Secondary(buttons, "restart", Tr("CopBusting.Restart.Text"), {hud, &UIManager::RestartFromCopBusting},
+                     "restart");
 
-    const Node video = theme::VideoButton(buttons, "video", Tr("Drive.text"), {hud, &UIManager::WatchAdForCopBusting}).Hidden();
+    const Node video =
+        theme::VideoButton(buttons, "video", Tr("Drive.text"), {hud, &UIManager::WatchAdForCopBusting}).Hidden();
     handler.WatchAdVideoButton = video;
     handler.WatchAdVideoText = video;
 

@@ -91,7 +91,8 @@ void ShowRevivePopup::ShowTexts() {
     const std::string title = Tr(hasPassenger ? "Revive.Passenger.Title" : kind + "Title");
     titleText->text = text::Upper(Tr(kind + "Heading"));
     reviveTitle->text = gameOverByPedestrian ? title : text::Upper(title);
-    reviveMessage->text = text::Upper(Tr(kind + (hud::IsMode(ChapterMode::CHALLENGES) ? "ChallengeMessage" : "Message")));
+    reviveMessage->text =
+        text::Upper(Tr(kind + (hud::IsMode(ChapterMode::CHALLENGES) ? "ChallengeMessage" : "Message")));
     reviveNowButtonText->text = Tr(kind + "Button");
     skipButtonText->text = text::Upper(Tr(hud::IsFreeMode() ? "Revive.Exit.Text" : "Revive.Skip.Text"));
 }
@@ -149,7 +150,8 @@ void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType>
 
 void ShowRevivePopup::WatchVideoToReviveNow() {
     using namespace RewardedPlacements;
-    const std::string placement = hud::IsFreeMode() ? hud::ByCity(Revive_Ow_La_City, Revive_Ow_Dc_City) : Revive_Chapter;
+    const std::string placement =
+        hud::IsFreeMode() ? hud::ByCity(Revive_Ow_La_City, Revive_Ow_Dc_City) : Revive_Chapter;
     AskForVideo(placement, {*this, [this, placement](AdType type) { OnReviveVideoPaid(placement, type); }});
     revive_reports::Popup("tap", "watch_a_video");
     VideoButtonTapFirebaseEvents("revive_video", "revive");
@@ -158,7 +160,8 @@ void ShowRevivePopup::WatchVideoToReviveNow() {
 void ShowRevivePopup::OnReviveVideoPaid(const std::string& placement, AdType type) {
     CountPaidVideo();
     ResumeBehindPopup();
-    openworldEventsLevelSource = IsPassengerMissionAndFreeModeActive() ? "passenger_revive_video" : "revive_video_" + GetOWActiveEventNameOnly();
+    openworldEventsLevelSource =
+        IsPassengerMissionAndFreeModeActive() ? "passenger_revive_video" : "revive_video_" + GetOWActiveEventNameOnly();
     revive_reports::RevivePaid(placement, type);
     DriveOn();
 }
@@ -183,7 +186,8 @@ void ShowRevivePopup::DriveOn() {
 
 void ShowRevivePopup::WatchVideoToContinueOWDrive() {
     using namespace RewardedPlacements;
-    const std::string placement = hud::IsFreeMode() ? hud::ByCity(Continue_Driving_Ow_La_City, Continue_Driving_Ow_Dc_City) : "";
+    const std::string placement =
+        hud::IsFreeMode() ? hud::ByCity(Continue_Driving_Ow_La_City, Continue_Driving_Ow_Dc_City) : "";
     const auto paid = [placement] {
         CountPaidVideo();
         if (isPlayingFreeDrive) {
@@ -227,7 +231,8 @@ void ShowRevivePopup::BackToOpenWorld() {
     AbortRide();
 
     hud::SetState(hud::LevelState::INGAME);
-    hud::OfferInterstitial(hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive), "back_to_openworld");
+    hud::OfferInterstitial(hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive),
+                           "back_to_openworld");
     ResumeBehindPopup();
     DriveOn();
     if (FreeDrivePointManager::Instance) FreeDrivePointManager::Instance->MovePlayerCarToNextSpawnPoint();

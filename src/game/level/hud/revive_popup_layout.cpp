@@ -10,7 +10,10 @@ using ui::Node;
 std::vector<Ref<Object>> Pictures(Node frame, std::string_view kind) {
     std::vector<Ref<Object>> pictures;
     for (int number : {1, 2}) {
-        pictures.push_back(ui::Picture(frame, "picture", Format("hud/revive_{0}_{1}", kind, number)).Fill().Round(theme::kRadius).Hidden());
+        pictures.push_back(ui::Picture(frame, "picture", Format("hud/revive_{0}_{1}", kind, number))
+                               .Fill()
+                               .Round(theme::kRadius)
+                               .Hidden());
     }
     return pictures;
 }
@@ -24,7 +27,10 @@ void AddSecondChance(Node panel, ShowRevivePopup& popup) {
     const Node words = ui::Column(row, theme::kGap).Grow();
     popup.reviveTitle = theme::Title(words, "").Tint(theme::kAmber);
     popup.reviveMessage = theme::Body(words, "").FontSize(20);
-    popup.reviveNowButtonText = theme::Primary(words, "revive", "", {popup, &ShowRevivePopup::WatchVideoToReviveNow}, "video").Height(76).FillWidth();
+    popup.reviveNowButtonText =
+        theme::Primary(words, "revive", "", {popup, &ShowRevivePopup::WatchVideoToReviveNow}, "video")
+            .Height(76)
+            .FillWidth();
 }
 
 void AddWaysOut(Node panel, ShowRevivePopup& popup) {
@@ -33,8 +39,10 @@ void AddWaysOut(Node panel, ShowRevivePopup& popup) {
     popup.garageBtn = theme::IconButton(row, "garage", "car", {popup, &ShowRevivePopup::GoToGarage});
     theme::Secondary(row, "replay", Tr("Revive.Replay.Text"), {popup, &ShowRevivePopup::Replay}, "restart");
     ui::Spacer(row);
-    popup.openWorldBtn = theme::Secondary(row, "open_world", Tr("Revive.OpenWorld.Text"), {popup, &ShowRevivePopup::BackToOpenWorld});
-    popup.continueBtn = theme::VideoButton(row, "continue", Tr("Revive.Continue.Text"), {popup, &ShowRevivePopup::WatchVideoToContinueOWDrive});
+    popup.openWorldBtn =
+        theme::Secondary(row, "open_world", Tr("Revive.OpenWorld.Text"), {popup, &ShowRevivePopup::BackToOpenWorld});
+    popup.continueBtn = theme::VideoButton(row, "continue", Tr("Revive.Continue.Text"),
+                                           {popup, &ShowRevivePopup::WatchVideoToContinueOWDrive});
     const Node skip = theme::Secondary(row, "skip", "", {popup, &ShowRevivePopup::Skip}, "skip");
     popup.skipBtn = skip;
     popup.skipButtonText = skip;

@@ -23,12 +23,17 @@ namespace {
 /// Only during a ride.
 RideReport Ride() {
     const RegularMission& ride = *MissionManager::Instance->GetMission();
-    return {.startPlace = ToLower(ride.StartPointName), .endPlace = ToLower(ride.EndPointName), .passenger = play_context::PassengerName()};
+    return {.startPlace = ToLower(ride.StartPointName),
+            .endPlace = ToLower(ride.EndPointName),
+            .passenger = play_context::PassengerName()};
 }
 
 EventPairs RidePairs(const std::string& endReason) {
     const RideReport ride = Ride();
-    return {{"start_target_point", ride.startPlace}, {"end_target_point", ride.endPlace}, {"passenger", ride.passenger}, {"end_reason", endReason}};
+    return {{"start_target_point", ride.startPlace},
+            {"end_target_point", ride.endPlace},
+            {"passenger", ride.passenger},
+            {"end_reason", endReason}};
 }
 
 }  // namespace
@@ -36,12 +41,14 @@ EventPairs RidePairs(const std::string& endReason) {
 void Popup(const std::string& action, const std::string& button, const std::string& offeredCar) {
     const _DynamicCarProperties* car = common_parameters::FindCar(currentCarSelectedForEvent);
     if (!car) return;
-    (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, *car, button, offeredCar);
+    (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, *car, button,
+                                                                                             offeredCar);
 }
 
 void RevivePaid(const std::string& placement, AdType type) {
     if (IsPassengerMissionAndFreeModeActive()) {
-        return UnlockItemMission(Ride(), {NoOFAdsWatched, "revive_video", "revive", placement, "rv_missions_revive", "passenger_revive", 1, LossReason()});
+        return UnlockItemMission(Ride(), {NoOFAdsWatched, "revive_video", "revive", placement, "rv_missions_revive",
+                                          "passenger_revive", 1, LossReason()});
     }
     const UnlockedItem item{.item_type = hud::IsFreeMode() ? "revive_openworld" : "revive",
                             .source = "revive",
@@ -76,7 +83,8 @@ void EndedByContinuing() {
     AnalyticsEvent event("end_level");
     event.DetailedMode().SessionCount().City().Source();
     event.Add("source_type", "minimap_lose_continue_ow").Add("start_source", levelFromSourceFromChapterScreen);
-    if (IsPassengerMissionAndFreeModeActive()) event.Add(RidePairs("passenger_lose_continue_ow")).Add("event_name", passengerEventName);
+    if (IsPassengerMissionAndFreeModeActive())
+        event.Add(RidePairs("passenger_lose_continue_ow")).Add("event_name", passengerEventName);
     event.AddIfGiven("destination", MiniMapVariables::Destination).Send();
 }
 
@@ -84,7 +92,9 @@ void EndedBySkipping() {
     AnalyticsEvent event("end_level");
     event.DetailedMode().SessionCount().Source().City();
     if (IsPassengerMissionAndFreeModeActive()) {
-        event.Add(RidePairs("passenger_lose_exit_ow")).Add("srource_type", openworldEventsLevelSource).Add("event_name", passengerEventName);
+        event.Add(RidePairs("passenger_lose_exit_ow"))
+            .Add("srource_type", openworldEventsLevelSource)
+            .Add("event_name", passengerEventName);
     }
     if (!MiniMapVariables::Destination.empty()) {
         event.Add("destination", MiniMapVariables::Destination).Add("srource_type", "lose_minimap_back_to_ow");

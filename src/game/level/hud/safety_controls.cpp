@@ -39,7 +39,8 @@ bool RewardNoticesAreMuted() {
     return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() == 1;
 }
 
-void Reward(UIManager& display, int coins, ConsumableChangeType reason, const std::string& textKey, const std::string& popupName) {
+void Reward(UIManager& display, int coins, ConsumableChangeType reason, const std::string& textKey,
+            const std::string& popupName) {
     ScoreManager::UpdateCoinBalance(coins, reason);
     if (!RewardNoticesAreMuted()) display.ShowRewardPenaltyNotification(coins, textKey);
     if (hud::Level()) hud::Level()->totalCreditsEarned += coins;
@@ -87,7 +88,8 @@ void UIManager::StartSeatBeltWarn() {
 
 Routine UIManager::ShowSeatBeltWarning() {
     seatBeltWarning->SetActive(!nightTutorial || !nightTutorial->Self().IsActive());
-    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", TrEnglish("Seatbelt.Warning"), InGameNotificationType::Seatbelt, GetOWActiveEventName());
+    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", TrEnglish("Seatbelt.Warning"),
+                                                       InGameNotificationType::Seatbelt, GetOWActiveEventName());
     co_await Seconds(kBeltWarningTime);
     seatBeltWarning->SetActive(false);
     if (nightTutorial) nightTutorial->RestoreVisibility();

@@ -59,7 +59,11 @@ void ReportTicket(UnlockedItem ticket) {
 void ReportPoliceVideoOffline() {
     AnalyticsEvent("rewarded").Mode().Level().Add("popup", "no_internet").Add("source", "revive_video_cop").Send();
     DisplayNoAdsNoInternetFirebaseEvent("no_internet", RewardedPlacements::Cop_Bust_Chapter);
-    AnalyticsEvent("no_internet").Add("economy_type", "video").Add("content_name", LastUnlockedChapter.Get()).Level().Send();
+    AnalyticsEvent("no_internet")
+        .Add("economy_type", "video")
+        .Add("content_name", LastUnlockedChapter.Get())
+        .Level()
+        .Send();
 }
 
 std::string RestartPlacement() {
@@ -103,7 +107,8 @@ void UIManager::NoThanksOnRevive() {
         clocks::SetTimeScale(1);
         onScreenUIPanel->SetActive(true);
     }
-    if (!hud::IsFreeMode()) AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
+    if (!hud::IsFreeMode())
+        AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
     hud::EndFreeDrive();
     GiveUp();
 }
@@ -132,7 +137,11 @@ void UIManager::ShowCopBustingPanel(bool show) {
         return;
     }
     HideReward();
-    AnalyticsEvent("cop_busting_popup_shown").DetailedMode().Level().Add("rules_broken_total_count", copBustingRuleBreakCount.Get()).Send();
+    AnalyticsEvent("cop_busting_popup_shown")
+        .DetailedMode()
+        .Level()
+        .Add("rules_broken_total_count", copBustingRuleBreakCount.Get())
+        .Send();
     clocks::SetTimeScale(1);
     onScreenUIPanel->SetActive(false);
     copBustingPanel->SetActive(true);
@@ -157,7 +166,8 @@ void UIManager::ShowCopBustingBottomPanel() {
 bool UIManager::CanShowPoliceDecalPopup() {
     const Ref<CarCustomisation> options = CarCustomisation::instance;
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    return options && car && options->CanBuy(CustomiseOptions::POLICE_DECAL) && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
+    return options && car && options->CanBuy(CustomiseOptions::POLICE_DECAL) &&
+           copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
 }
 
 void UIManager::ResumeAfterPoliceStop() {
@@ -193,7 +203,8 @@ void UIManager::WatchAdForCopBusting() {
     }
     isWatchVideoSource = IsWatchVideoSource::None;
     VNLAdHelper::ClearRewardedVideoSubscribers();
-    VNLAdHelper::OnRewardedVideoWatched.Add(*this, [](AdType type) { AdFill::Count(hud_prefs::policeAdFill, type, {}); });
+    VNLAdHelper::OnRewardedVideoWatched.Add(*this,
+                                            [](AdType type) { AdFill::Count(hud_prefs::policeAdFill, type, {}); });
     VNLAdHelper::ShowRewardedVideo(RewardedPlacements::Cop_Bust_Chapter);
 }
 

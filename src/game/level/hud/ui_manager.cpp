@@ -8,6 +8,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/content/dialogs/no_internet_popup.h"
+#include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -20,7 +21,6 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/cars.h"
-#include "game/core/constants/cars.h"
 #include "game/weather/tray/config_tray.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
@@ -30,8 +30,8 @@ using VNL::WaToD::TimeOfDayObjectChanger;
 
 namespace {
 
-constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police", "Ford_Mustang_1969_PoliceCar",
-                                                "GMC_Yukov_PoliceCar",  "Hummer_H3_PoliceCar",
+constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police",  "Ford_Mustang_1969_PoliceCar",
+                                                "GMC_Yukov_PoliceCar",   "Hummer_H3_PoliceCar",
                                                 "Lamborghini_PoliceCar", "Fire_Truck"};
 constexpr int kHighBeam = 0, kLightsOff = 2;
 
