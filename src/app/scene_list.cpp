@@ -11,6 +11,7 @@
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
+#include "game/weather/register.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RegisterGame() {
     scenes::Register(kFirstScene, BuildFirstScene);
     RegisterTheme();
     RegisterDevice();
+    RegisterWeather();
     RegisterCore();
     RegisterChapters();
     RegisterAds();

@@ -23,6 +23,7 @@ struct Environment {
     Color ambientGround{0.38f, 0.36f, 0.36f, 1};   ///< On faces that look down.
     Color fogColor{0.74f, 0.85f, 0.96f, 1};
     float fogDensity = 0.0016f;  ///< Exponential, per metre.
+    float mist = 0;              ///< Per metre: fog that the weather adds, and that veils the sky too.
     float night = 0;             ///< 0..1: lights windows, glowing vertices and night-only materials and lamps.
     float snow = 0;              ///< 0..1: whitens lit faces that look up.
 };

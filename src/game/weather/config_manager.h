@@ -64,6 +64,7 @@ private:
     void TweenConfig(float startValue, float endValue, Setter apply);
 
     ConfigPresets currentConfigPreset = ConfigPresets::DAY;
+    Weather currentWeather = Weather::CLEAR;
     Tween dayNightCycleTween;
     bool isModeTransitionRunning = false;
     DateTime timeWhenLastConfigChanged;

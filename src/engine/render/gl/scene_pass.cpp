@@ -68,7 +68,7 @@ void ScenePass::DescribeEnvironment(View& view) {
     uniforms.ambientSky = environment.ambientSky.Rgba();
     uniforms.ambientEquator = environment.ambientEquator.Rgba();
     uniforms.ambientGround = environment.ambientGround.Rgba();
-    uniforms.fog = Vec4(environment.fogColor.Rgb(), environment.fogDensity);
+    uniforms.fog = Vec4(environment.fogColor.Rgb(), environment.fogDensity + environment.mist);
     uniforms.zenith = Vec4(environment.sky.zenith.Rgb(), environment.sky.stars);
     uniforms.horizon = Vec4(environment.sky.horizon.Rgb(), environment.sky.cloudCover);
     uniforms.cloudLight = environment.sky.cloudLight.Rgba();
@@ -78,7 +78,7 @@ void ScenePass::DescribeEnvironment(View& view) {
     const Properties& globals = render::Globals();
     const bool outdoors = !view.camera.environment;
     const float wetness = outdoors ? InverseLerp(0.05f, 0.8f, globals.GetFloat("_rainParameter")) : 0;
-    const float haze = outdoors ? Clamp01(globals.GetFloat("_hazeParameter")) : 0;
+    const float haze = outdoors ? Clamp01(globals.GetFloat("_hazeParameter") + environment.mist * 40) : 0;
     uniforms.weather = Vec4(environment.night, environment.snow, wetness, haze);
     if (environment.snow > 0) view.litFeatures |= kSnow;
     if (outdoors && render::CurrentQuality().cloudShadows && globals.GetTexture("_CloudTex")) {

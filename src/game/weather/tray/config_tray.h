@@ -5,7 +5,7 @@
 
 namespace ui {
 class Button;
-class CanvasGroup;
+class Group;
 }  // namespace ui
 
 /// The free-drive tray of weather and time-of-day buttons. It closes itself when left alone, and is invisible and
@@ -37,7 +37,7 @@ private:
     void OnLoadingDoneCallback();
     Routine CloseWhenIdle();
 
-    Ref<ui::CanvasGroup> canvasGroup;
+    Ref<ui::Group> canvasGroup;
 };
 
 /// A tray button that changes to its preset, and is greyed while that is in force.
@@ -47,7 +47,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnDisable() override;
 
 private:

@@ -4,9 +4,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
-namespace ui {
-class Image;
-}
+class MeshRenderer;
 
 enum class RainTypes { Hard, Med, Off };
 
@@ -22,11 +20,11 @@ public:
     float ScrollSpeedX = 0, ScrollSpeedY = 0;  ///< Texture widths a second.
     RainTypes CurrentRainType = RainTypes::Off;
     Ref<Object> HardRainGo, MedRainGo;
-    Ref<ui::Image> wetArea;
+    Ref<MeshRenderer> wetArea;  ///< The drops on the part of the glass that the blades reach.
     bool wiperOn = false;
 
-    static void StartRain() { toggleRainEvent(true); }
-    static void StopRain() { toggleRainEvent(false); }
+    static void StartRain() { toggleRainEvent(raining = true); }
+    static void StopRain() { toggleRainEvent(raining = false); }
 
     void ToggleRain(bool isOn);
     void ToggleWiper();
@@ -34,6 +32,8 @@ public:
     void StopWiper();
     void MedRainPreset();
     void Reset();
+    /// How much the drops show where the blades reach, 0..1.
+    void SetWetness(float opacity);
 
     void OnEnable() override;
     void OnStart() override { ScrollSpeedY = 0.2f; }
@@ -43,7 +43,15 @@ public:
 private:
     struct Look;
 
+    /// For a windscreen that was hidden when the rain began.
+    static inline bool raining = false;
+
     void Show(const Look& look);
+
     void ActivateCleaningAnimation();
     Routine Repeater(float repeatFrequency);
 };
+
+/// The name of the template that hangs a windscreen before the driver's eyes; it goes under a car's interior.
+inline constexpr std::string_view kRainEffect = "rain effect";
+void BuildRainEffect(Object& root);
