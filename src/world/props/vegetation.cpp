@@ -6,7 +6,7 @@ namespace props {
 namespace {
 
 constexpr int kNear = 0, kMiddle = 1, kFar = 2;
-constexpr std::uint32_t kBark = 0x77563b;
+constexpr Color kBark = Color::Hex(0x93694a);  // Under the leaves' texture, so that a tree is one draw.
 
 struct Crown {
     std::uint32_t color;
@@ -25,7 +25,8 @@ void Foliage(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color color, int segmen
         const float lump = std::sin(out.x * 5 + centre.x * 3) * std::sin(out.z * 4 + out.y * 6 + centre.z);
         vertex.position += out * radii * (0.11f * lump);
         vertex.uv *= Vec2{4, 2};
-        vertex.color = color.Shaded(Lerp(0.62f, 1.12f, out.y * 0.5f + 0.5f));
+ vertex.normal = Normalized(vertex.normal + kUp * 0.7f);  // Light shines through leaves.
+        vertex.color = color.Shaded(Lerp(0.7f, 1.08f, out.y * 0.5f + 0.5f));
     });
 }
 
@@ -34,11 +35,14 @@ MeshData Broadleaf(const Crown& crown, int level) {
     const Color color = Color::Hex(crown.color);
     const Vec3 centre{0, crown.trunkHeight + crown.radii.y, 0};
     if (crown.trunkHeight > 0 && level != kFar) {
-        Paint(mesh, kBark);
+        Use(mesh, Surface::Leaves, kBark);
         mesh.Cylinder({0, -0.6f, 0}, centre, 0.06f + crown.radii.x * 0.08f, 0.1f, level == kNear ? 5 : 3, false);
     }
     if (level == kFar) {
-        Foliage(mesh, centre - kUp * 0.8f, crown.radii * 1.25f, color, 5, 2);
+        Use(mesh, Surface::Leaves, color.Shaded(0.9f));
+        const float radius = crown.radii.x;
+        mesh.Lathe({{radius, crown.trunkHeight * 0.5f}, {radius, centre.y + crown.radii.y * 0.4f}, {0, centre.y + crown.radii.y * 1.1f}}, 5);
+        mesh.ShadeBase(0, centre.y * 1.3f, 0.5f);
     } else if (level == kMiddle || !crown.lobed) {
         Foliage(mesh, centre, crown.radii * 1.08f, color, level == kNear ? 7 : 6, level == kNear ? 4 : 3);
     } else {
@@ -54,7 +58,7 @@ MeshData Broadleaf(const Crown& crown, int level) {
 MeshData Pine(int level) {
     MeshBuilder mesh;
     if (level != kFar) {
-        Paint(mesh, kBark);
+        Use(mesh, Surface::Leaves, kBark);
         mesh.Cylinder({0, -1, 0}, {0, 2.5f, 0}, 0.3f, 0.22f, level == kNear ? 5 : 3, false);
     }
     const int tiers = std::array{4, 2, 1}[level];
@@ -62,7 +66,7 @@ MeshData Pine(int level) {
         const float bottom = (level == kFar ? 0 : 1.7f) + 7.2f * tier / tiers;
         const float top = tier + 1 == tiers ? 11 : bottom + 13.f / tiers;
         const size_t first = mesh.VertexCount();
-        Use(mesh, Surface::Leaves, Color::Hex(0x3f9a5a));
+        Use(mesh, Surface::Leaves, Color::Hex(0x3d9650));
         mesh.uvMax = {5, 2};
         mesh.Cylinder(kUp * bottom, kUp * top, 3 - 2.2f * tier / tiers, 0, level == kNear ? 7 : 5, false);
         mesh.Modify(first, [&](Vertex& vertex) {
@@ -126,11 +130,11 @@ PlantModel Shrub(std::uint32_t color) {
 
 const PlantModel& ModelOf(Plant plant) {
     static const PlantModel models[] = {
-        Tree({0x62bd45, 2.2f, {3.6f, 3.0f, 3.6f}}),
-        Tree({0x9fd644, 2.0f, {2.8f, 3.1f, 2.8f}}),
-        Tree({0xffa9dc, 1.9f, {2.9f, 2.3f, 2.9f}}),
+        Tree({0x62b53f, 2.2f, {3.6f, 3.0f, 3.6f}}),
+        Tree({0x9ccf3f, 2.0f, {2.8f, 3.1f, 2.8f}}),
+        Tree({0xffb3d6, 1.9f, {2.9f, 2.3f, 2.9f}}),
         Tree({0xffa63a, 2.1f, {3.0f, 2.8f, 3.0f}}),
-        Tree({0x7ccc48, 4.2f, {2.1f, 2.0f, 2.1f}}),
+        Tree({0x78c244, 4.2f, {2.1f, 2.0f, 2.1f}}),
         Tree({0x3f9c4f, 0.5f, {1.15f, 4.0f, 1.15f}, false}),
         AtAllLevels(0.5f, Pine),
         AtAllLevels(0.4f, [](int level) { return Palm(8, level); }),

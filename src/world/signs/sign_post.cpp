@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFaceSize = 1.7f;     // Metres: well over life size, to be read on a small screen.
 constexpr float kLowestEdge = 2.1f;   // Metres above the pavement.
-constexpr float kDrawDistance = 170;  // Metres.
+constexpr float kDrawDistance = 150;  // Metres.
 constexpr float kBehindKerb = 0.7f;   // Metres.
 constexpr Color kSteel = Color::Hex(0x9aa3ad);
 
@@ -64,16 +64,14 @@ Plate MakePlate(const std::string& face) {
     picture->repeat = false;
 
     MeshBuilder mesh;
-    mesh.glow = 0.3f;  // Signs are reflective.
     mesh.Quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0});
-    mesh.glow = 0;
     mesh.slot = 1;
     MeshBuilder::Ring back;
     for (Vec2 corner : Simplified(TraceOutline(*picture))) back.emplace_back(corner, 0.01f);
     mesh.Polygon(back, kForward);
 
-    MaterialPtr front = Material::Lit(kWhite, picture);
-    front->blend = Blend::Cutout;
+    // Unlit, like the reflective sheet it stands for: a sign must be as legible in shade and at night as in the sun.
+ const MaterialPtr front = Material::Unlit(kWhite.Shaded(0.93f), picture, Blend::Cutout);
     return {mesh.Build(), {front, Steel()}, 2 * back.front().y};
 }
 

@@ -8,10 +8,21 @@ namespace town {
 namespace {
 
 constexpr Color kLampColor{1, 0.8f, 0.52f, 1};
+constexpr float kLampStrength = 0.62f, kFillStrength = 0.4f;
 constexpr Color kShade{0.03f, 0.05f, 0.1f, 0.34f};
 
+/// Metres. A layer and its stand-ins have the same squares.
+float CellSize(Layer layer) {
+    switch (layer) {
+        case Layer::Water: return 1024;
+        case Layer::Land: case Layer::FarLand: return Scenery::kLandCell;
+        case Layer::Roads: case Layer::Kerbs: case Layer::Landmarks: case Layer::Buildings: case Layer::Silhouettes: case Layer::Skyline: return 128;
+        default: return 64;
+    }
+}
+
 Scenery::Cell CellOf(Layer layer, Vec3 position) {
-    const float size = layer == Layer::Ground ? 256 : layer == Layer::Structure || layer == Layer::Kerbs ? 128 : 64;
+    const float size = CellSize(layer);
     return {layer, static_cast<int>(std::floor(position.x / size)), static_cast<int>(std::floor(position.z / size))};
 }
 
@@ -49,28 +60,27 @@ void Scenery::Add(Furniture piece, const PathPose& foot, Color tint, Layer layer
     const Mat4 placement = Placement(foot.position, foot.Yaw(), scale);
     Append(At(layer, foot.position), model.mesh, placement, tint);
     if (model.solid.y > 0) AppendWalls(solids, placement, Vec3{0}, model.solid);
-    if (model.bulb.y > 0) AddLight(Vec3(placement * Vec4(model.bulb, 1)), 6 + model.bulb.y);
+    if (model.bulb.y > 0) AddLight(Vec3(placement * Vec4(model.bulb, 1)), 7 + 1.6f * model.bulb.y);
 }
 
 void Scenery::Add(Plant plant, Vec3 foot, float variation, float scale) {
     const props::PlantModel& model = props::ModelOf(plant);
     const Mat4 placement = Placement(foot, variation * 7919, scale * Lerp(0.85f, 1.2f, variation));
     const Color tint = kWhite.Shaded(Lerp(0.84f, 1, Repeat(variation * 31, 1)));
-    for (int level = 0; level < std::ssize(model.levels); ++level) {
-        const Layer layer = static_cast<Layer>(static_cast<int>(Layer::PlantsNear) + level);
-        Append(At(layer, foot), model.levels[level], placement, tint);
+    constexpr Layer kLayers[] = {Layer::Plants, Layer::MiddlePlants, Layer::FarPlants};
+    for (size_t level = 0; level < model.levels.size(); ++level) {
+        Append(At(kLayers[level], foot), model.levels[level], placement, tint);
     }
     if (model.trunkWidth > 0) AppendWalls(solids, placement, Vec3{0}, {model.trunkWidth, 3, model.trunkWidth});
 }
 
 void Scenery::AddLight(Vec3 bulb, float radius, bool withGlow) {
-    pools.push_back({bulb, radius, kLampColor});
-    if (withGlow) AppendHalo(glows[CellOf(Layer::Structure, bulb)], bulb, 2.6f, kLampColor.WithAlpha(0.8f));
+    pools.push_back({bulb, radius, kLampColor.Shaded(withGlow ? kLampStrength : kFillStrength)});
+    if (withGlow) AppendHalo(glows[CellOf(Layer::Land, bulb)], bulb, 2.6f, kLampColor.WithAlpha(0.8f));
 }
 
-Stage::Stage(Scenery& scenery, const PathPose& front)
-    : scenery(scenery),
-      body(scenery.At(Layer::Structure, front.position)),
+Stage::Stage(Scenery& scenery, const PathPose& front, Layer layer) : scenery(scenery),
+      body(scenery.At(layer, front.position)),
       detail(scenery.At(Layer::Detail, front.position)),
       placement(Placement(front.position, front.Yaw())),
       bodyScope(body, placement),
@@ -78,6 +88,12 @@ Stage::Stage(Scenery& scenery, const PathPose& front)
 
 PathPose Stage::PoseAt(Vec3 local, float yaw) const {
     return {ToWorld(local), Vec3(placement * Vec4(curves::Heading(yaw), 0))};
+}
+
+void Stage::DrawIn(Layer layer, const std::function<void(MeshBuilder&)>& draw) {
+    MeshBuilder& mesh = scenery.At(layer, ToWorld(Vec3{0}));
+    const auto placed = mesh.Push(placement);
+    draw(mesh);
 }
 
 void Stage::Solid(Vec3 foot, Vec3 size) {

@@ -18,21 +18,31 @@ using props::Surface;
 
 /// Scenery is merged by square of ground within each layer, and each layer is drawn to its own distance.
 enum class Layer {
-    Ground,      ///< Terrain, water and roads.
-    Kerbs,       ///< Pavements, rails and the like, which vanish into the ground from afar.
-    Markings,    ///< Paint and shade on the ground.
-    Structure,   ///< Whatever makes the skyline.
-    Lamps,       ///< Thin and tall.
-    Detail,      ///< Seen only from close by.
-    Winter,      ///< Detail that is there only in snow.
-    PlantsNear,  ///< The plants come at three distance levels.
-    PlantsMiddle,
-    PlantsFar,
+    Land,
+    Water,
+    Roads,
+    Kerbs,      ///< Kerbs, rails and the like, which vanish into the ground from afar.
+    Markings,   ///< Paint on the roads.
+    Buildings,  ///< Replaced by their silhouettes in the distance.
+    Landmarks,  ///< Drawn whole at any distance.
+    Lamps,      ///< Thin and tall.
+    Detail,     ///< Seen only from close by.
+    Winter,     ///< Detail that is there only in snow.
+    Plants,
+
+    // Simpler stand-ins for the layers above.
+    FarLand,
+    Silhouettes,
+    Skyline,  ///< The silhouettes of tall buildings alone.
+    MiddlePlants,
+    FarPlants,
 };
 
 /// Collects everything that the town's builders make.
 class Scenery {
 public:
+    static constexpr float kLandCell = 256;  ///< Metres.
+
     /// A layer and the indices of a square.
     using Cell = std::tuple<Layer, int, int>;
 
@@ -48,22 +58,24 @@ public:
     void Add(Furniture piece, const PathPose& foot, Color tint = kWhite, Layer layer = Layer::Detail, float scale = 1);
     /// `variation` in 0..1 turns, sizes and shades it.
     void Add(Plant plant, Vec3 foot, float variation, float scale = 1);
-    /// Lights the ground at night.
+    /// Lights the ground at night. Without a glow it is a weaker light whose source is not seen.
     void AddLight(Vec3 bulb, float radius, bool withGlow = true);
 };
 
 /// Draws one thing in its own space: the origin is the middle of its front on the ground, and +Z leads into it.
 class Stage {
 public:
-    Stage(Scenery& scenery, const PathPose& front);
+    Stage(Scenery& scenery, const PathPose& front, Layer layer = Layer::Landmarks);
 
     Scenery& scenery;
-    MeshBuilder& body;    ///< In the Structure layer.
+    MeshBuilder& body;    ///< In the layer that was asked for.
     MeshBuilder& detail;  ///< In the Detail layer.
 
     Vec3 ToWorld(Vec3 local) const { return Vec3(placement * Vec4(local, 1)); }
     /// A pose that faces the way the stage does, turned by `yaw` degrees.
     PathPose PoseAt(Vec3 local, float yaw = 0) const;
+    /// Draws into another layer, in the stage's space.
+    void DrawIn(Layer layer, const std::function<void(MeshBuilder&)>& draw);
     /// A box that cars hit, with a soft shade on the ground round it.
     void Solid(Vec3 foot, Vec3 size);
 

@@ -7,25 +7,37 @@
 #include "engine/render/mesh_renderer.h"
 #include "world/roads/city_file.h"
 #include "world/signs/sign_post.h"
-#include "world/town/streets/permanent_signs.h"
 #include "world/town/worksite.h"
 
 namespace town {
 namespace {
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
-constexpr float kPlantsMiddleFrom = 45, kPlantsFarFrom = 150;  // Metres.
+
+struct StandIn {
+    float from;  ///< Metres.
+    Layer layer;
+};
 
 struct LayerStyle {
     const char* name;
     float drawDistance;  ///< Metres.
     bool castsShadows;
+    std::vector<StandIn> standIns = {};
 };
 
-/// In the order of `Layer`.
-constexpr LayerStyle kLayerStyles[] = {
-    {"Ground", kEndless, false}, {"Kerbs", 220, false}, {"Markings", 170, false}, {"Structure", 900, true},
-    {"Lamps", 150, true},        {"Detail", 75, true},  {"Winter", 90, true},     {"Plants", 480, true},
+const std::map<Layer, LayerStyle> kLayerStyles{
+    {Layer::Land, {"Land", kEndless, false, {{150, Layer::FarLand}}}},
+    {Layer::Water, {"Water", kEndless, false}},
+    {Layer::Roads, {"Roads", 380, false}},
+    {Layer::Kerbs, {"Kerbs", 170, false}},
+    {Layer::Markings, {"Markings", 170, false}},
+    {Layer::Buildings, {"Buildings", kEndless, true, {{140, Layer::Silhouettes}, {430, Layer::Skyline}}}},
+    {Layer::Landmarks, {"Landmarks", 620, true}},
+    {Layer::Lamps, {"Lamps", 150, true}},
+    {Layer::Detail, {"Detail", 80, true}},
+    {Layer::Winter, {"Winter", 90, true}},
+    {Layer::Plants, {"Plants", 360, true, {{50, Layer::MiddlePlants}, {150, Layer::FarPlants}}}},
 };
 
 /// One square of one layer, ready to be drawn.
@@ -68,11 +80,11 @@ std::vector<Piece> FinishPieces(Scenery& scenery) {
     std::vector<Piece> pieces;
     for (auto& [cell, builder] : scenery.cells) {
         const auto [layer, x, z] = cell;
-        if (layer > Layer::PlantsNear || builder.VertexCount() == 0) continue;
+        if (!kLayerStyles.contains(layer) || builder.VertexCount() == 0) continue;
         Piece& piece = pieces.emplace_back(layer, builder.Build());
-        if (layer != Layer::PlantsNear) continue;
-        piece.levels = {{kPlantsMiddleFrom, scenery.cells.at({Layer::PlantsMiddle, x, z}).Build()},
-                        {kPlantsFarFrom, scenery.cells.at({Layer::PlantsFar, x, z}).Build()}};
+        for (const StandIn& standIn : kLayerStyles.at(layer).standIns) {
+            piece.levels.push_back({standIn.from, scenery.cells[{standIn.layer, x, z}].Build()});
+        }
     }
     return pieces;
 }
@@ -85,7 +97,7 @@ Model MakeModel(const std::string& city) {
     model.pieces = FinishPieces(work.scenery);
     for (auto& [cell, glow] : work.scenery.glows) model.glows.push_back(Mesh::Create(std::move(glow)));
     model.pools = std::move(work.scenery.pools);
-    model.signs = PlanPermanentSigns(work.network);
+    model.signs = work.signs;
     model.street = work.scenery.street.Build();
     model.solids = work.scenery.solids.Build();
     return model;
@@ -102,7 +114,7 @@ void AddScenery(Object& root, const Model& model) {
     Object& winter = scenery.AddChild("Winter").SetActive(false);
     scenery.Add<WinterOnly>().scenery = winter;
     for (const Piece& piece : model.pieces) {
-        const LayerStyle& style = kLayerStyles[static_cast<int>(piece.layer)];
+        const LayerStyle& style = kLayerStyles.at(piece.layer);
         Object& object = (piece.layer == Layer::Winter ? winter : scenery).AddChild(style.name);
         MeshRenderer& renderer = AddMesh(object, piece.mesh, props::SurfaceMaterials());
         renderer.levels = piece.levels;

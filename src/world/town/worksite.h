@@ -5,6 +5,7 @@
 #include "world/town/land/plots.h"
 #include "world/town/land/terrain.h"
 #include "world/town/scenery.h"
+#include "world/town/streets/permanent_signs.h"
 
 namespace town {
 
@@ -16,6 +17,7 @@ struct Worksite {
     const RoadNetwork& network;
     const LandPlan plan;
     const Terrain terrain;
+    const std::vector<PermanentSign> signs = PlanPermanentSigns(network);
     Plots plots;
     Scenery scenery;
     Random random;

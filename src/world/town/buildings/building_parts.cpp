@@ -4,6 +4,9 @@ namespace town {
 namespace {
 
 constexpr float kWindowBay = 3.3f;  // Metres.
+constexpr float kSkylineHeight = 22;  // Metres.
+constexpr Vec2 kBareWall{0.01f, 0.1f};
+constexpr Color kBrick = Color::Hex(0xc9735a);
 constexpr int kWindowsPerTile = 4;
 constexpr int kShopColumns = 4, kShopRows = 4;
 
@@ -59,7 +62,7 @@ void FlatRoof(MeshBuilder& mesh, const Mass& mass, Color cornice) {
     constexpr float kHeight = 0.8f, kOverhang = 0.35f;
     props::Use(mesh, Surface::Plain, cornice);
     mesh.Box(mass.Top() + kUp * (kHeight / 2), {mass.size.x + 2 * kOverhang, kHeight, mass.size.z + 2 * kOverhang});
-    props::Paint(mesh, 0x8d9199);
+    mesh.color = kFlatRoofColor;
     mesh.Ground(mass.Top() + kUp * (kHeight + 0.15f), {mass.size.x - 0.6f, mass.size.z - 0.6f});
 }
 
@@ -79,6 +82,24 @@ void PitchedRoof(MeshBuilder& mesh, const Mass& mass, float rise, float hip, Col
     mesh.Box(mass.Top() + kUp * 0.1f, {2 * x, 0.2f, 2 * z});
 }
 
+void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Color roof, float rise) {
+    const bool tall = mass.Top().y > kSkylineHeight;
+    const auto draw = [&](MeshBuilder& mesh) {
+        // Low buildings share one material, which also has a patch of bare wall for their roofs.
+        Walls(mesh, mass, tall ? facade : Surface::StoneFacade, !tall && facade == Surface::BrickFacade ? kBrick : wall);
+        props::Use(mesh, Surface::StoneFacade, roof);
+        mesh.uvMin = mesh.uvMax = kBareWall;
+        if (rise == 0) return mesh.Ground(mass.Top(), {mass.size.x, mass.size.z});
+        const auto stretched = mesh.Push(mass.Top(), Vec3{0}, {mass.size.x * 0.55f, rise, mass.size.z * 0.55f});
+        for (float side : {-1.f, 1.f}) {
+            mesh.Quad({-side, 0, -side}, {-0.7f * side, 1, 0}, {0.7f * side, 1, 0}, {side, 0, -side});
+            mesh.Triangle({side, 0, -side}, {0.7f * side, 1, 0}, {side, 0, side});
+        }
+    };
+    stage.DrawIn(Layer::Silhouettes, draw);
+    if (tall) stage.DrawIn(Layer::Skyline, draw);
+}
+
 void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random) {
     const auto onBody = stage.body.Push(foot, {0, yaw, 0});
     const auto onDetail = stage.detail.Push(foot, {0, yaw, 0});
@@ -90,7 +111,8 @@ void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random) {
         props::UseAtlasCell(stage.body, shop, kShopColumns, kShopRows);
         stage.body.glow = 0.75f;
         props::Panel(stage.body, {middle, 0, -0.08f}, {width / count, kShopHeight - 0.1f});
-        if (random.Chance(0.6f)) Awning(stage.detail, middle, width / count - 1, kShopColors[shop]);
+        stage.scenery.AddLight(Vec3(stage.body.transform * Vec4{middle, 3, -1.5f, 1}), 6.5f, false);
+ if (random.Chance(0.6f)) Awning(stage.detail, middle, width / count - 1, kShopColors[shop]);
     }
 }
 

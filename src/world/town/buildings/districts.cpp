@@ -40,7 +40,7 @@ const std::map<District, Planting> kPlantings{
     {District::Country, {0.3f, {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime}}},
     {District::Suburb, {0.2f, {Plant::Oak, Plant::Oak, Plant::Lime, Plant::Pine, Plant::Maple}}},
     {District::Shops, {0.1f, {Plant::Oak, Plant::Lime}}},
-    {District::Park, {0.55f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
+    {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
     {District::Beach, {0.1f, {Plant::Palm, Plant::TallPalm}}},
 };
 
@@ -74,7 +74,7 @@ void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprin
                         isRoad(beside, footprint.depth / 2),
                         ProminenceAt(work.plan, footprint.front.position)};
     work.plots.Claim(footprint);
-    Stage stage(work.scenery, footprint.front);
+    Stage stage(work.scenery, footprint.front, Layer::Buildings);
     blueprint.build(stage, parcel, work.random);
 }
 

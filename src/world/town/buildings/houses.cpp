@@ -58,10 +58,11 @@ void BuildHouse(Stage& stage, const Parcel& parcel, Random& random) {
                      {width, random.Range(1, 3) * kHouseStorey, depth}};
     const Mass garage{{hand * width / 2, -0.2f, kGardenDepth + 4}, {kGarageWidth, 2.8f, 6}};
 
-    Plinth(stage.body, {house.foot, {width + 0.1f, 0.25f, depth + 0.1f}}, Color::Hex(0xb9b2a6));
+    Plinth(stage.detail, {house.foot, {width + 0.1f, 0.25f, depth + 0.1f}}, Color::Hex(0xb9b2a6));
     Walls(stage.body, house, Surface::SidingFacade, wall, random.Range(0, 16), kHouseStorey);
     PitchedRoof(stage.body, house, random.Range(2.4f, 3.4f), random.Chance(0.5f) ? 0 : 3.6f, roof, wall);
-    stage.Solid(house.foot, house.size);
+    Silhouette(stage, house, Surface::SidingFacade, wall, roof, 3);
+ stage.Solid(house.foot, house.size);
     Plinth(stage.body, garage, wall.Shaded(0.92f));
     PitchedRoof(stage.detail, garage, 1.4f, 0, roof, wall);
     stage.Solid(garage.foot, garage.size);

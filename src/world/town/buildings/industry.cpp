@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::uint32_t kShedColors[] = {0x8fb8de, 0xe8e2d2, 0xe08f6a, 0x9cc9b0, 0xd9dde2, 0xf0cf7a};
 constexpr std::uint32_t kContainerColors[] = {0xd9482f, 0x2470c2, 0xf2a51d, 0x2f9c6a, 0xe9edf0, 0x8a3f6a};
+constexpr Color kSheetMetal = Color::Hex(0x9aa5b1);
 constexpr float kApron = 5;  // Metres in front of a warehouse.
 
 void AddChimney(MeshBuilder& mesh, Vec3 foot) {
@@ -26,9 +27,13 @@ void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random) {
     const Mass shed{{0, -0.25f, (parcel.depth + kApron) / 2}, {parcel.width - 6, height, parcel.depth - kApron}};
     Walls(stage.body, shed, brick ? Surface::BrickFacade : Surface::WarehouseFacade, color, random.Range(0, 16),
           brick ? kStorey : height);
-    PitchedRoof(stage.body, shed, 3, 0, Color::Hex(0x9aa5b1), brick ? Color::Hex(0xb25a42) : color);
+    const Color wall = brick ? Color::Hex(0xb25a42) : color;
+ PitchedRoof(stage.body, shed, 3, 0, kSheetMetal, wall);
+ Silhouette(stage, shed, Surface::WarehouseFacade, wall, kSheetMetal, 3);
     stage.Solid(shed.foot, shed.size);
-    if (brick) AddChimney(stage.body, shed.foot + kRight * (shed.size.x / 2 - 3));
+    if (brick && random.Chance(0.5f)) {
+ stage.DrawIn(Layer::Landmarks, [&](MeshBuilder& mesh) { AddChimney(mesh, shed.foot + kRight * (shed.size.x / 2 - 3)); });
+ }
 
     for (float x : {-shed.size.x / 4, shed.size.x / 4}) {
         props::Paint(stage.detail, 0xf2b51d);
@@ -48,7 +53,7 @@ void BuildContainerStack(Stage& stage, const Parcel& parcel, Random& random) {
     for (float z = size.z / 2 + 1; z < parcel.depth - size.z / 2; z += size.z + 0.3f) {
         for (int tier = random.Range(0, 3); tier >= 0; --tier) {
             const PathPose foot = stage.PoseAt({random.Range(-0.4f, 0.4f), tier * size.y, z});
-            stage.scenery.Add(Furniture::Container, foot, PickColor(kContainerColors, random), Layer::Structure);
+            stage.scenery.Add(Furniture::Container, foot, PickColor(kContainerColors, random), Layer::Buildings);
         }
     }
 }
@@ -61,7 +66,11 @@ void BuildStorageTank(Stage& stage, const Parcel& parcel, Random& random) {
     stage.body.Lathe({{radius, -1}, {radius, height}, {radius, height}, {0, height + 1.6f}}, 12);
     props::Use(stage.body, Surface::Plain, PickColor(kContainerColors, random));
     stage.body.Cylinder(kUp * (height - 2.6f), kUp * (height - 1.4f), radius + 0.1f, radius + 0.1f, 12, false);
-    stage.Solid({0, 0, parcel.depth / 2}, {radius * 1.6f, height, radius * 1.6f});
+    stage.DrawIn(Layer::Silhouettes, [&](MeshBuilder& mesh) {
+ props::Paint(mesh, 0xeef0f2);
+ mesh.Cylinder({0, 0, parcel.depth / 2}, {0, height, parcel.depth / 2}, radius, radius, 7);
+ });
+ stage.Solid({0, 0, parcel.depth / 2}, {radius * 1.6f, height, radius * 1.6f});
 }
 
 }  // namespace town

@@ -10,6 +10,7 @@ constexpr float kRoadBank = 38;  // Metres beyond which the land has its natural
 constexpr float kSeaBed = -5;    // Metres.
 constexpr float kBeachSlope = 0.07f;
 constexpr float kRiverBank = 12;  // Metres.
+constexpr float kBehindRidges = 300;  // Metres from the planted area.
 constexpr float kRimWidth = 180;  // Metres over which the land sinks at the edge of the map.
 
 float HillsAt(const LandPlan& plan, Vec3 position) {
@@ -123,8 +124,10 @@ void Terrain::ChoosePatches() {
                 patch.roadGap = std::min(patch.roadGap, node.roadGap);
             }
             if (patch.highest - patch.lowest > 0.01f) {
-                const bool planted = plan.planted.Contains(PositionOf(column + kPatch / 2, row + kPatch / 2));
-                patch.stride = patch.roadGap < kRoadBed + kSpacing ? 1 : planted ? 2 : 4;
+                const Vec3 middle = PositionOf(column + kPatch / 2, row + kPatch / 2);
+                const float outside = glm::distance(middle, glm::clamp(middle, plan.planted.min, plan.planted.max));
+                if (outside < kBehindRidges) patch.stride = outside > 0 ? kFarStride : 2;
+                if (patch.roadGap < kRoadBed) patch.stride = 1;
             }
             patches.push_back(patch);
         }

@@ -27,6 +27,8 @@ private:
     static constexpr float kSpacing = 8;  ///< Metres between nodes.
     static constexpr int kPatch = 8;      ///< Node spacings along the side of a patch, which has one level of detail.
 
+    static constexpr int kFarStride = 4;
+
     struct Node {
         float height = 0;
         float roadGap = 1e6f;  ///< Metres to the back of the nearest pavement.
@@ -49,7 +51,9 @@ private:
     void ChoosePatches();
     void Coarsen(const Patch& patch);
     bool IsHidden(const Patch& patch, const std::function<bool(Vec3)>& isCovered) const;
-    void DrawPatch(MeshBuilder& mesh, const Patch& patch) const;
+    float FarHeight(int column, int row) const;
+    void DrawPatch(MeshBuilder& mesh, const Patch& patch, bool far) const;
+    void AddFirmGround(MeshBuilder& street, const Patch& patch) const;
 
     const LandPlan& plan;
     int columns, rows;

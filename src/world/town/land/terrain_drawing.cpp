@@ -6,10 +6,10 @@ namespace {
 
 constexpr Color kLushGrass = Color::Hex(0x6fbd47);
 constexpr Color kSunnyGrass = Color::Hex(0x98cf52);
-constexpr Color kDryGrass = Color::Hex(0xc2c765);
-constexpr Color kForest = Color::Hex(0x3d8a4a);
-constexpr Color kRock = Color::Hex(0xbba388);
-constexpr Color kSand = Color::Hex(0xffe9b0);
+constexpr Color kDryGrass = Color::Hex(0x9db552);
+constexpr Color kForest = Color::Hex(0x23703f);
+constexpr Color kRock = Color::Hex(0xa08c78);
+constexpr Color kSand = Color::Hex(0xffecc4);
 constexpr Color kGravel = Color::Hex(0xbdb8ae);
 constexpr Color kSea = Color::Hex(0x1aa6dc);
 
@@ -19,7 +19,7 @@ constexpr float kOceanReach = 2500;  // Metres beyond the terrain.
 
 void DrawWater(Scenery& scenery, Vec3 min, Vec3 max) {
     const Vec3 middle{(min.x + max.x) / 2, LandPlan::kWaterLevel, (min.z + max.z) / 2};
-    MeshBuilder& mesh = scenery.At(Layer::Ground, middle);
+    MeshBuilder& mesh = scenery.At(Layer::Water, middle);
     props::Use(mesh, Surface::Water, kSea);
     mesh.tileSize = kWaterTile;
     mesh.Ground(middle, {max.x - min.x, max.z - min.z});
@@ -44,12 +44,11 @@ Color Terrain::ColorAt(Vec3 position) const {
 
     Color color = Lerp(kLushGrass, kSunnyGrass, 0.5f + 0.6f * Noise(position, 130));
     color = Lerp(color, kDryGrass, InverseLerp(15, 130, height));
-    color = Lerp(color, kForest, InverseLerp(8, 40, height) * InverseLerp(-0.1f, 0.4f, Noise(position, 190)));
-    return Lerp(color, kRock, InverseLerp(0.55f, 0.9f, SlopeAt(position)));
+    color = Lerp(color, kForest, InverseLerp(8, 40, height) * InverseLerp(-0.35f, 0.3f, Noise(position, 190)));
+    return Lerp(color, kRock, InverseLerp(0.65f, 1.05f, SlopeAt(position)));
 }
 
 bool Terrain::IsHidden(const Patch& patch, const std::function<bool(Vec3)>& isCovered) const {
-    if (patch.highest < LandPlan::kWaterLevel) return true;
     if (patch.stride != kPatch) return false;
     for (float z = 0; z <= kPatch * kSpacing; z += 2) {
         for (float x = 0; x <= kPatch * kSpacing; x += 2) {
@@ -59,14 +58,47 @@ bool Terrain::IsHidden(const Patch& patch, const std::function<bool(Vec3)>& isCo
     return true;
 }
 
-void Terrain::DrawPatch(MeshBuilder& mesh, const Patch& patch) const {
+/// Where coarse land meets finer land or a road it keeps to the lowest ground near by, so that it neither leaves a
+/// crack nor covers the road.
+float Terrain::FarHeight(int column, int row) const {
+    const Node& node = NodeAt(column, row);
+    const Vec3 position = PositionOf(column, row);
+    const bool nearRoad = node.roadGap < kFarStride * kSpacing;
+    const bool alongX = nearRoad || Repeat(position.z, Scenery::kLandCell) < kSpacing;
+    const bool alongZ = nearRoad || Repeat(position.x, Scenery::kLandCell) < kSpacing;
+    if (!plan.planted.Contains(position) || node.height <= 0) return node.height;
+
+    float height = node.height;
+    for (int step = 1 - kFarStride; step < kFarStride; ++step) {
+        if (alongX) height = std::min(height, HeightAt(position + kRight * (step * kSpacing)));
+        if (alongZ) height = std::min(height, HeightAt(position + kForward * (step * kSpacing)));
+    }
+    return height;
+}
+
+/// Deep water has no floor, so a car that drives into it sinks and is put back on the road.
+void Terrain::AddFirmGround(MeshBuilder& street, const Patch& patch) const {
+    const auto corner = [&](int column, int row) { return PositionOf(column, row) + kUp * NodeAt(column, row).height; };
+    for (int row = patch.row; row < patch.row + kPatch; row += patch.stride) {
+        for (int column = patch.column; column < patch.column + kPatch; column += patch.stride) {
+            const Vec3 a = corner(column, row);
+            const Vec3 b = corner(column, row + patch.stride);
+            const Vec3 c = corner(column + patch.stride, row + patch.stride);
+            const Vec3 d = corner(column + patch.stride, row);
+            if (std::max({a.y, b.y, c.y, d.y}) > LandPlan::kWaterLevel - 0.3f) street.Quad(a, b, c, d);
+        }
+    }
+}
+
+void Terrain::DrawPatch(MeshBuilder& mesh, const Patch& patch, bool far) const {
+    const int stride = far ? std::max(patch.stride, kFarStride) : patch.stride;
     const std::uint32_t first = mesh.VertexCount();
-    const std::uint32_t side = kPatch / patch.stride + 1;
+    const std::uint32_t side = kPatch / stride + 1;
     for (std::uint32_t i = 0; i < side * side; ++i) {
-        const int column = patch.column + i % side * patch.stride;
-        const int row = patch.row + i / side * patch.stride;
-        const Vec3 position = PositionOf(column, row) + kUp * NodeAt(column, row).height;
-        const auto fall = [&](Vec3 axis) {
+        const int column = patch.column + i % side * stride;
+        const int row = patch.row + i / side * stride;
+        const Vec3 position = PositionOf(column, row) + kUp * (far ? FarHeight(column, row) : NodeAt(column, row).height);
+ const auto fall = [&](Vec3 axis) {
             return HeightAt(position - axis * kSpacing) - HeightAt(position + axis * kSpacing);
         };
         props::Use(mesh, Surface::Ground, ColorAt(position));
@@ -84,8 +116,10 @@ void Terrain::Draw(Scenery& scenery, const std::function<bool(Vec3)>& isCovered)
         const Vec3 min = PositionOf(patch.column, patch.row);
         const Vec3 max = PositionOf(patch.column + kPatch, patch.row + kPatch);
         if (patch.lowest < LandPlan::kWaterLevel + 0.5f) DrawWater(scenery, min, max);
-        if (!IsHidden(patch, isCovered)) DrawPatch(scenery.At(Layer::Ground, (min + max) / 2.f), patch);
-        DrawPatch(scenery.street, patch);
+        AddFirmGround(scenery.street, patch);
+        if (patch.highest < LandPlan::kWaterLevel) continue;
+        if (!IsHidden(patch, isCovered)) DrawPatch(scenery.At(Layer::Land, (min + max) / 2.f), patch, false);
+        DrawPatch(scenery.At(Layer::FarLand, (min + max) / 2.f), patch, true);
     }
     DrawOcean(scenery, PositionOf(0, 0), PositionOf(columns - 1, rows - 1));
 }

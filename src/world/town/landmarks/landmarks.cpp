@@ -8,7 +8,7 @@ namespace {
 void BuildSailboat(Stage& stage) {
     PathPose pose = stage.PoseAt(Vec3{0});
     pose.position.y = LandPlan::kWaterLevel;
-    stage.scenery.Add(Furniture::Sailboat, pose, kWhite, Layer::Structure);
+    stage.scenery.Add(Furniture::Sailboat, pose, kWhite, Layer::Landmarks);
 }
 
 void BuildLifeguardHut(Stage& stage) {

@@ -81,7 +81,7 @@ void AddDeck(Worksite& work, const Road& road, const Site& site, float half) {
                           {-half - 0.2f, parapet},
                           {0.3f - half, parapet},
                           {0.3f - half, 0}};
-    Sweep(work.scenery, centre, section, {.layer = Layer::Structure, .color = Color::Hex(kConcrete)});
+    Sweep(work.scenery, centre, section, {.layer = Layer::Landmarks, .color = Color::Hex(kConcrete)});
     for (float side : {-1.f, 1.f})
         Sweep(work.scenery.solids, centre, {{side * (half - 0.3f), 0}, {side * (half - 0.3f), 1.8f}});
 }

@@ -63,7 +63,18 @@ public:
         }
     }
 
-    void Disc(float radius) { mesh.Disc(At({0, 0}), kUp, radius, 8); }
+    void Manhole() {
+        mesh.color = Color::Hex(0x3b3e45);
+        mesh.Disc(At({0, 0}), kUp, 0.5f, 8);
+        mesh.color = Color::Hex(0x6b6d72);
+        for (float y : {-0.24f, -0.04f, 0.16f}) mesh.Ground(At({0, y + 0.04f}) + kUp * 0.01f, {0.56f, 0.08f});
+    }
+
+    /// Newer asphalt where the road was once dug up.
+    void Repair(Vec2 size) {
+        props::Use(mesh, Surface::ContactShade, kBlack.WithAlpha(0.13f));
+        Rectangle(-size / 2.f, size / 2.f);
+    }
 
 private:
     Vec3 At(Vec2 point) const { return pose.Shifted(point.x).position + pose.forward * point.y + kUp * kLift; }
@@ -111,10 +122,15 @@ void PaintLaneLines(const LinePainter& lines, const RoadProfile& profile) {
     }
 }
 
-void PaintManholes(Worksite& work, const Road& road) {
-    for (float distance = 22; distance < road.centre.Length() - 20; distance += work.random.Range(35.f, 70.f)) {
+void PaintWear(Worksite& work, const Road& road) {
+    for (float distance = 22; distance < road.centre.Length() - 20; distance += work.random.Range(18.f, 40.f)) {
         const float offset = road.profile.LaneOffset(0) * (work.random.Chance(0.5f) ? 1 : -1) + 0.6f;
-        Stencil(work.scenery, road.centre.PoseAt(distance).Shifted(offset), Color::Hex(0x3d4047)).Disc(0.48f);
+        Stencil stencil(work.scenery, road.centre.PoseAt(distance).Shifted(offset));
+        if (work.random.Chance(0.5f)) {
+            stencil.Manhole();
+        } else {
+            stencil.Repair({work.random.Range(1.2f, 2.4f), work.random.Range(2.5f, 7.f)});
+        }
     }
 }
 
@@ -137,7 +153,7 @@ void PaintRoad(Worksite& work, const Road& road) {
         lines.from = site.to + 1;
     }
     paintTo(end);
-    if (profile.walkable) PaintManholes(work, road);
+    if (profile.walkable) PaintWear(work, road);
 }
 
 void PaintLot(Scenery& scenery, const Lot& lot) {
@@ -145,7 +161,7 @@ void PaintLot(Scenery& scenery, const Lot& lot) {
     for (const PathPose& bay : lot.bays) {
         Stencil stencil(scenery, bay);
         for (float x : {-Lot::kBayWidth / 2, Lot::kBayWidth / 2}) {
-            stencil.Rectangle({x - 0.06f, -Lot::kBayLength / 2}, {x + 0.06f, Lot::kBayLength / 2});
+            stencil.Rectangle({x - 0.08f, -Lot::kBayLength / 2}, {x + 0.08f, Lot::kBayLength / 2});
         }
     }
 }

@@ -40,7 +40,7 @@ void BuildCliff(Worksite& work, const Site& site) {
         const float size = work.random.Range(3.5f, 6.5f);
         const float offset = road.profile.HalfWidth() + 2 + size * 1.5f;
         const Vec3 foot = road.centre.PoseAt(distance).Shifted(Sign(site.side) * offset).position;
-        work.scenery.Add(Furniture::Rock, {foot, curves::Heading(distance * 47)}, kWhite, Layer::Structure, size);
+        work.scenery.Add(Furniture::Rock, {foot, curves::Heading(distance * 47)}, kWhite, Layer::Landmarks, size);
         work.plots.Claim(Footprint::Around(foot, 2 * size));
     }
 }

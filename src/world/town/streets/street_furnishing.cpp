@@ -3,7 +3,7 @@
 namespace town {
 namespace {
 
-constexpr float kLampSpacing = 44;   // Metres along one side; the two sides alternate.
+constexpr float kLampSpacing = 38;   // Metres along one side; the two sides alternate.
 constexpr float kTreeSpacing = 22;   // Metres.
 constexpr float kBehindKerb = 0.6f;  // Metres.
 constexpr float kSightLine = 18;     // Metres from a mouth without trees, so that signs and signals show.
@@ -24,6 +24,9 @@ struct Kerbside {
     District DistrictAt(float distance) const { return work.plan.DistrictAt(At(distance, 10).position); }
 
     bool IsClear(float distance, bool allowSpans = false) const {
+        const Vec3 foot = At(distance, kBehindKerb).position;
+        const auto hidden = [&](const PermanentSign& sign) { return glm::distance(sign.foot.position - sign.foot.forward * 2.f, foot) < 3; };
+        if (std::ranges::any_of(work.signs, hidden)) return false;
         return !work.SiteAt(road, distance, 5, [&](const Site& site) {
             return (site.IsSpan() && !allowSpans) || site.kind == SiteKind::Tunnel || site.kind == SiteKind::Toll ||
                    site.kind == SiteKind::RailCrossing || site.kind == SiteKind::Crosswalk ||
@@ -37,7 +40,8 @@ void AddLamps(const Kerbside& kerb) {
     const int count = std::max(1, RoundToInt(length / kLampSpacing));
     const RoadKind kind = kerb.road.profile.kind;
     for (int lamp = 0; lamp < count; ++lamp) {
-        const float distance = (lamp + (kerb.side == Side::Right ? 0.2f : 0.7f)) * length / count;
+        float distance = (lamp + (kerb.side == Side::Right ? 0.2f : 0.7f)) * length / count;
+        if (!kerb.IsClear(distance, true)) distance = std::min(distance + 6.5f, length);
         if (!kerb.IsClear(distance, true)) continue;
         const bool quiet = kind == RoadKind::Residential || kind == RoadKind::Ring;
         const PathPose foot = kerb.At(distance, kerb.road.profile.walkable ? kBehindKerb : 1);
@@ -118,7 +122,7 @@ void FurnishStreets(Worksite& work) {
         if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
     }
     for (const Junction& junction : work.network.junctions)
-        work.scenery.AddLight(junction.position + kUp * 8.f, 20, false);
+        work.scenery.AddLight(junction.position + kUp * 8.f, 26, false);
 }
 
 }  // namespace town

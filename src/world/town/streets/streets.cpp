@@ -6,19 +6,21 @@ namespace {
 
 constexpr float kKerb = RoadNetwork::kKerbHeight;
 constexpr float kKerbWidth = 0.35f;  // Metres.
+constexpr float kGutterWidth = 0.4f;  // Metres.
 constexpr float kAsphaltTile = 9;    // Metres.
 constexpr float kPavingTile = 4.4f;  // Metres.
 constexpr float kMedianSetback = 6;  // Metres from a mouth, to keep the crossing clear.
 
 constexpr Color kPavingColor = Color::Hex(0xe6ddcf);
 constexpr Look kKerbStone{.color = Color::Hex(0xdedbd4)};
-constexpr Look kPaving{Layer::Ground, Surface::Paving, kPavingColor, kPavingTile};
+constexpr Look kGutter{Layer::Markings, Surface::RoadPaint, Color::Hex(0x8f9095)};
+constexpr Look kPaving{Layer::Roads, Surface::Paving, kPavingColor, kPavingTile};
 constexpr Look kVerge{Layer::Kerbs, Surface::Ground, Color::Hex(0xd3c7ab), 14};
 constexpr Look kLawn{Layer::Kerbs, Surface::Ground, Color::Hex(0x7cc44c), 14};
 constexpr Look kGuardRail{.color = Color::Hex(0xcfd6de)};
 
 void AddAsphalt(Worksite& work, const std::vector<Vec3>& fan) {
-    for (MeshBuilder* mesh : {&work.scenery.At(Layer::Ground, fan.front()), &work.scenery.street}) {
+    for (MeshBuilder* mesh : {&work.scenery.At(Layer::Roads, fan.front()), &work.scenery.street}) {
         props::Use(*mesh, Surface::Asphalt);
         const std::uint32_t first = mesh->VertexCount();
         for (Vec3 point : fan) mesh->AddVertex(point, kUp, Vec2{point.x, point.z} / kAsphaltTile);
@@ -67,6 +69,7 @@ void AddGuardRail(Scenery& scenery, const Rail& kerb) {
 void AddPavement(Worksite& work, const Rail& kerb, Vec2 widths, bool walkable) {
     const Section stone{{0, 0}, {0.06f, kKerb}, {kKerbWidth, kKerb}};
     Sweep(work.scenery, kerb, stone, kKerbStone);
+ if (walkable) Sweep(work.scenery, kerb, {{-kGutterWidth, 0.012f}, {0.02f, 0.012f}}, kGutter);
 
     Rail back;
     for (size_t i = 0; i < kerb.size(); ++i) {
@@ -157,7 +160,7 @@ void PaveBlock(Worksite& work, const Block& block) {
     // Just under the pavements, which overlap it where their width changes.
     std::vector<Vec3> outline;
     for (Vec3 point : block.outline) outline.push_back(point + kUp * (kKerb - 0.02f));
-    MeshBuilder& mesh = work.scenery.At(Layer::Ground, outline.front());
+    MeshBuilder& mesh = work.scenery.At(Layer::Roads, outline.front());
     props::Use(mesh, Surface::Paving, kPavingColor.Shaded(0.94f));
     mesh.tileSize = kPavingTile * 1.5f;
     mesh.Polygon(outline, kUp);

@@ -44,7 +44,7 @@ void AddMound(Worksite& work, const Road& road, const Site& site, float half) {
             if (exposed && work.random.Chance(0.3f)) work.scenery.Add(Plant::Pine, point, work.random.Value());
         }
     }
-    MeshBuilder& mesh = work.scenery.At(Layer::Ground, rings[kMoundRows / 2][kMoundColumns / 2]);
+    MeshBuilder& mesh = work.scenery.At(Layer::Landmarks, rings[kMoundRows / 2][kMoundColumns / 2]);
     props::Use(mesh, Surface::Ground, work.terrain.ColorAt(road.centre.PointAt(site.Middle())));
     mesh.uvMax = {10, 8};
     mesh.Loft(rings, {.closed = false});
@@ -74,10 +74,10 @@ void BuildTunnel(Worksite& work, const Site& site) {
     const Road& road = work.network.roads[site.road];
     const float half = road.profile.HalfWidth() + road.profile.pavement;
     const Rail centre = CentreRail(road, site.from, site.to);
-    Sweep(work.scenery, centre, Vault(half), {Layer::Structure, Surface::Paving, Color::Hex(0xa89c88), 9, 0.4f});
+    Sweep(work.scenery, centre, Vault(half), {Layer::Landmarks, Surface::Paving, Color::Hex(0xa89c88), 9, 0.4f});
     // The vault's own faces look inwards, so a roof above it casts the shadow.
     Sweep(work.scenery, centre, {{-half - 7, kVaultHeight + 0.5f}, {half + 7, kVaultHeight + 0.5f}},
-          {Layer::Structure});
+          {Layer::Landmarks});
     AddMound(work, road, site, half);
     AddPortal(work, centre.front(), half);
     AddPortal(work, centre.back().Reversed(), half);

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "world/roads/road_network.h"
+#include "world/town/town.h"
+
+namespace {
+
+Object& NewTown() {
+    Object& root = Object::Create("Town");
+    Build([&] { town::AddTown(root); });
+    return root;
+}
+
+/// Run once, it measures the first build; after that, the cached one.
+void BuildTown(benchmark::State& state) {
+    for (auto _ : state) DestroyNow(NewTown());
+}
+
+/// Draws from chase height at the start of each kerbside lane in turn.
+void DrawEveryStreet(benchmark::State& state) {
+    window::OpenOffscreen();
+    Object& root = NewTown();
+    Object& eye = root.AddChild("Eye");
+    eye.Add<Camera>();
+    std::vector<PathPose> views;
+    for (const Lane& lane : RoadNetwork::Load().lanes) {
+        if (!lane.IsConnector() && lane.index == 0) views.push_back(lane.path.Start());
+    }
+
+    render::FrameStats busiest;
+    size_t view = 0;
+    for (auto _ : state) {
+        const PathPose& pose = views[view++ % views.size()];
+        eye.SetPosition(pose.position + kUp * 3.f).SetEulerAngles({8, pose.Yaw(), 0});
+        render::DrawFrame(1280, 720);
+        render::WaitForGpu();
+        if (render::LastFrameStats().triangles > busiest.triangles) busiest = render::LastFrameStats();
+    }
+    state.counters["most_triangles"] = busiest.triangles;
+    state.counters["its_draw_calls"] = busiest.drawCalls;
+    DestroyNow(root);
+}
+
+}  // namespace
+
+BENCHMARK(BuildTown)->Name("BuildTown/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildTown)->Name("BuildTown/cached")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawEveryStreet)->Iterations(160)->Unit(benchmark::kMillisecond)->UseRealTime();
