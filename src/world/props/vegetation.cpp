@@ -25,7 +25,7 @@ void Foliage(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color color, int segmen
         const float lump = std::sin(out.x * 5 + centre.x * 3) * std::sin(out.z * 4 + out.y * 6 + centre.z);
         vertex.position += out * radii * (0.11f * lump);
         vertex.uv *= Vec2{4, 2};
- vertex.normal = Normalized(vertex.normal + kUp * 0.7f);  // Light shines through leaves.
+        vertex.normal = Normalized(vertex.normal + kUp * 0.7f);  // Light shines through leaves.
         vertex.color = color.Shaded(Lerp(0.7f, 1.08f, out.y * 0.5f + 0.5f));
     });
 }
@@ -41,7 +41,10 @@ MeshData Broadleaf(const Crown& crown, int level) {
     if (level == kFar) {
         Use(mesh, Surface::Leaves, color.Shaded(0.9f));
         const float radius = crown.radii.x;
-        mesh.Lathe({{radius, crown.trunkHeight * 0.5f}, {radius, centre.y + crown.radii.y * 0.4f}, {0, centre.y + crown.radii.y * 1.1f}}, 5);
+        mesh.Lathe({{radius, crown.trunkHeight * 0.5f},
+                    {radius, centre.y + crown.radii.y * 0.4f},
+                    {0, centre.y + crown.radii.y * 1.1f}},
+                   5);
         mesh.ShadeBase(0, centre.y * 1.3f, 0.5f);
     } else if (level == kMiddle || !crown.lobed) {
         Foliage(mesh, centre, crown.radii * 1.08f, color, level == kNear ? 7 : 6, level == kNear ? 4 : 3);

@@ -71,7 +71,7 @@ Plate MakePlate(const std::string& face) {
     mesh.Polygon(back, kForward);
 
     // Unlit, like the reflective sheet it stands for: a sign must be as legible in shade and at night as in the sun.
- const MaterialPtr front = Material::Unlit(kWhite.Shaded(0.93f), picture, Blend::Cutout);
+    const MaterialPtr front = Material::Unlit(kWhite.Shaded(0.93f), picture, Blend::Cutout);
     return {mesh.Build(), {front, Steel()}, 2 * back.front().y};
 }
 

@@ -1,7 +1,11 @@
 #include "world/signs/signal_head.h"
 
+#include <map>
+
 #include "engine/render/halo.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/text/world_text.h"
+#include "world/props/surfaces.h"
 #include "world/signs/sign_post.h"
 
 namespace {
@@ -68,6 +72,24 @@ Object& AddPole(Object& parent, const PathPose& foot, float height, float reach)
     return pole;
 }
 
+/// A green plate with a street's name, hung on a mast.
+void AddNamePlate(Object& mast, const std::string& street) {
+    constexpr float kLetterHeight = 0.5f, kMargin = 0.22f;  // Metres.
+    static const MaterialPtr green = Material::Unlit(Color::Hex(0x0f7a4a));
+    static std::map<std::string, MaterialPtr> names;
+    MaterialPtr& name = names[street];
+    if (!name) name = Material::Unlit(kWhite, text::Picture(street, text::Font::Road, 48), Blend::Alpha);
+    const TexturePtr picture = name->GetTexture("_MainTex");
+    const Vec2 size{kLetterHeight * picture->Width() / picture->Height(), kLetterHeight};
+
+    MeshBuilder mesh;
+    mesh.Box(Vec3{0}, {size + kMargin, 0.05f});
+    mesh.slot = 1;
+    props::Panel(mesh, {0, -size.y / 2, -0.06f}, size);
+    Object& plate = mast.AddChild("StreetName", {-size.x / 2 - 0.45f, kMastHeight - 0.25f, -0.2f});
+    AddMesh(plate, mesh.Build(), {green, name}).drawDistance = 90;
+}
+
 /// Behind the far kerb on the driver's right, where it stays in view from the stop line.
 PathPose MastFoot(const Junction& junction, int index) {
     constexpr float kBehindKerb = 0.8f;
@@ -107,8 +129,12 @@ std::vector<SignalHead*> signs::AddSignals(Object& parent, const RoadNetwork& ne
         return glm::dot(network.lanes[lane].path.End().position - foot.position, foot.Right());
     };
     Object& mast = AddPole(parent, foot, kMastHeight, 0.5f - across(lanes.back()));
+    const JunctionArm& left = junction.arms[(arm + 1) % junction.arms.size()];
+    const JunctionArm& right = junction.arms[(arm + junction.arms.size() - 1) % junction.arms.size()];
+    const bool leftCrosses = glm::dot(left.mouth.forward, foot.forward) < 0.5f;
+    AddNamePlate(mast, network.roads[(leftCrosses ? left : right).road].name);
     std::vector<SignalHead*> heads;
-    for (int lane : lanes) heads.push_back(&AddSignalHead(mast, {across(lane), kMastHeight - 0.1f, -0.3f}));
+    for (int lane : lanes) heads.push_back(&AddSignalHead(mast, {across(lane), kMastHeight - 0.1f, -0.35f}, 1.2f));
 
     Object& post = AddPole(parent, Roadside(network, {lanes.front(), network.lanes[lanes.front()].Length()}), 3, 0);
     heads.push_back(&AddSignalHead(post, {0, 3, -0.25f}, 0.7f));

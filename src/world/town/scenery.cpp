@@ -15,8 +15,14 @@ constexpr Color kShade{0.03f, 0.05f, 0.1f, 0.34f};
 float CellSize(Layer layer) {
     switch (layer) {
         case Layer::Water: return 1024;
-        case Layer::Land: case Layer::FarLand: return Scenery::kLandCell;
-        case Layer::Roads: case Layer::Kerbs: case Layer::Landmarks: case Layer::Buildings: case Layer::Silhouettes: case Layer::Skyline: return 128;
+        case Layer::Land:
+        case Layer::FarLand: return Scenery::kLandCell;
+        case Layer::Roads:
+        case Layer::Kerbs:
+        case Layer::Landmarks:
+        case Layer::Buildings:
+        case Layer::Silhouettes:
+        case Layer::Skyline: return 128;
         default: return 64;
     }
 }
@@ -79,7 +85,8 @@ void Scenery::AddLight(Vec3 bulb, float radius, bool withGlow) {
     if (withGlow) AppendHalo(glows[CellOf(Layer::Land, bulb)], bulb, 2.6f, kLampColor.WithAlpha(0.8f));
 }
 
-Stage::Stage(Scenery& scenery, const PathPose& front, Layer layer) : scenery(scenery),
+Stage::Stage(Scenery& scenery, const PathPose& front, Layer layer)
+    : scenery(scenery),
       body(scenery.At(layer, front.position)),
       detail(scenery.At(Layer::Detail, front.position)),
       placement(Placement(front.position, front.Yaw())),

@@ -32,7 +32,7 @@ const std::map<Layer, LayerStyle> kLayerStyles{
     {Layer::Roads, {"Roads", 380, false}},
     {Layer::Kerbs, {"Kerbs", 170, false}},
     {Layer::Markings, {"Markings", 170, false}},
-    {Layer::Buildings, {"Buildings", kEndless, true, {{140, Layer::Silhouettes}, {430, Layer::Skyline}}}},
+    {Layer::Buildings, {"Buildings", kEndless, true, {{150, Layer::Silhouettes}, {480, Layer::Skyline}}}},
     {Layer::Landmarks, {"Landmarks", 620, true}},
     {Layer::Lamps, {"Lamps", 150, true}},
     {Layer::Detail, {"Detail", 80, true}},

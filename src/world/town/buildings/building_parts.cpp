@@ -3,7 +3,7 @@
 namespace town {
 namespace {
 
-constexpr float kWindowBay = 3.3f;  // Metres.
+constexpr float kWindowBay = 3.3f;    // Metres.
 constexpr float kSkylineHeight = 22;  // Metres.
 constexpr Vec2 kBareWall{0.01f, 0.1f};
 constexpr Color kBrick = Color::Hex(0xc9735a);
@@ -86,7 +86,8 @@ void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Colo
     const bool tall = mass.Top().y > kSkylineHeight;
     const auto draw = [&](MeshBuilder& mesh) {
         // Low buildings share one material, which also has a patch of bare wall for their roofs.
-        Walls(mesh, mass, tall ? facade : Surface::StoneFacade, !tall && facade == Surface::BrickFacade ? kBrick : wall);
+        Walls(mesh, mass, tall ? facade : Surface::StoneFacade,
+              !tall && facade == Surface::BrickFacade ? kBrick : wall);
         props::Use(mesh, Surface::StoneFacade, roof);
         mesh.uvMin = mesh.uvMax = kBareWall;
         if (rise == 0) return mesh.Ground(mass.Top(), {mass.size.x, mass.size.z});
@@ -112,7 +113,7 @@ void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random) {
         stage.body.glow = 0.75f;
         props::Panel(stage.body, {middle, 0, -0.08f}, {width / count, kShopHeight - 0.1f});
         stage.scenery.AddLight(Vec3(stage.body.transform * Vec4{middle, 3, -1.5f, 1}), 6.5f, false);
- if (random.Chance(0.6f)) Awning(stage.detail, middle, width / count - 1, kShopColors[shop]);
+        if (random.Chance(0.6f)) Awning(stage.detail, middle, width / count - 1, kShopColors[shop]);
     }
 }
 

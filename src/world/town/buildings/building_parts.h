@@ -54,7 +54,8 @@ void FlatRoof(MeshBuilder& mesh, const Mass& mass, Color cornice);
 /// A roof whose ridge runs along X. `hip` metres are cut from each end of the ridge; 0 leaves gables.
 void PitchedRoof(MeshBuilder& mesh, const Mass& mass, float rise, float hip, Color tiles, Color gable);
 /// What stands in for a mass from afar. Its roof is pitched when it has a rise.
-void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Color roof = kFlatRoofColor, float rise = 0);
+void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Color roof = kFlatRoofColor,
+                float rise = 0);
 /// Shop fronts along a wall that faces -Z, with awnings over some.
 void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random);
 /// A picture that stands on `foot` and faces -Z.

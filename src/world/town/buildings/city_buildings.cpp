@@ -34,7 +34,7 @@ Cladding PickTowerCladding(Random& random) {
 Mass AddShopFloor(Stage& stage, const Parcel& parcel, const Cladding& cladding, Random& random) {
     const Mass floor{{0, 0, parcel.depth / 2}, {parcel.width, kShopHeight, parcel.depth}};
     const Mass sunk{floor.foot - kUp * 0.5f, floor.size + kUp * 0.5f};
- Walls(stage.body, sunk, cladding.facade, cladding.color.Shaded(0.9f), 0, sunk.size.y);
+    Walls(stage.body, sunk, cladding.facade, cladding.color.Shaded(0.9f), 0, sunk.size.y);
     stage.Solid(floor.foot, floor.size);
     if (parcel.streetInFront) ShopRow(stage, Vec3{0}, 0, parcel.width, random);
     if (parcel.streetOnLeft) ShopRow(stage, {-parcel.width / 2, 0, parcel.depth / 2}, 90, parcel.depth, random);
@@ -80,11 +80,11 @@ void BuildShopHouse(Stage& stage, const Parcel& parcel, Random& random) {
     const Mass upper = AddStoreys(stage, floor, storeys, 0, cladding, random);
     if (cladding.facade == Surface::StuccoFacade && random.Chance(0.5f)) {
         PitchedRoof(stage.body, upper, 3, std::min(5.f, parcel.width / 2), kTerracotta, cladding.color);
- Silhouette(stage, Grounded(upper), cladding.facade, cladding.color, kTerracotta, 3);
+        Silhouette(stage, Grounded(upper), cladding.facade, cladding.color, kTerracotta, 3);
         return;
     }
     FlatRoof(stage.body, upper, kTrim);
- Silhouette(stage, Grounded(upper), cladding.facade, cladding.color);
+    Silhouette(stage, Grounded(upper), cladding.facade, cladding.color);
     props::Use(stage.detail, Surface::Plain, kTrim);
     if (random.Chance(0.5f))
         props::Pillar(stage.detail, {0, upper.Top().y + 0.8f, 0}, {parcel.width * 0.4f, 0.9f, 0.6f});
@@ -103,7 +103,7 @@ void BuildTower(Stage& stage, const Parcel& parcel, Random& random) {
         mass = AddStoreys(stage, mass, share, 1.8f, cladding, random);
         FlatRoof(stage.body, mass, cladding.facade == Surface::GlassFacade ? Color::Hex(0xd5e0ea) : cladding.color);
         Silhouette(stage, tier == 0 ? Grounded(mass) : mass, cladding.facade, cladding.color);
- storeys -= share;
+        storeys -= share;
     }
     const auto crown = [&, pick = random.Value()](MeshBuilder& mesh) { AddCrown(mesh, mass, cladding, pick); };
     crown(stage.body);
@@ -114,10 +114,10 @@ void BuildTower(Stage& stage, const Parcel& parcel, Random& random) {
 void BuildHotel(Stage& stage, const Parcel& parcel, Random& random) {
     const Color accent = PickColor(kPastels, random);
     const Cladding cladding{Surface::HotelFacade, Lerp(accent, kWhite, 0.35f)};
-    const Mass rooms =
-        AddStoreys(stage, AddShopFloor(stage, parcel, {Surface::StuccoFacade, accent}, random), random.Range(3, 8), 0.8f, cladding, random);
+    const Mass rooms = AddStoreys(stage, AddShopFloor(stage, parcel, {Surface::StuccoFacade, accent}, random),
+                                  random.Range(3, 8), 0.8f, cladding, random);
     FlatRoof(stage.body, rooms, accent);
- Silhouette(stage, Grounded(rooms), cladding.facade, cladding.color);
+    Silhouette(stage, Grounded(rooms), cladding.facade, cladding.color);
 
     // A fin up the middle of the front, stepped at the top.
     props::Use(stage.body, Surface::Plain, accent * accent);

@@ -105,8 +105,10 @@ PathPose BuildingLine(const Road& road, Side side, float distance) {
 }
 
 void BuildAlong(Worksite& work, const Road& road, Side side) {
-    constexpr float kIntoJunction = 12;  // Metres.
-    for (float distance = -kIntoJunction; distance < road.centre.Length();) {
+    // Town houses close the corners, but a drive must not come out in a junction.
+    const float intoJunction = road.profile.kind == RoadKind::Residential ? 1 : 12;
+    const float end = road.centre.Length() + intoJunction - 12;
+    for (float distance = -intoJunction; distance < end;) {
         const PathPose line = BuildingLine(road, side, distance);
         const auto blueprints = kFrontages.find(work.plan.DistrictAt(line.position + line.forward * 8.f));
         const auto place = [&](Vec2 size) {

@@ -62,9 +62,9 @@ void BuildHouse(Stage& stage, const Parcel& parcel, Random& random) {
     Walls(stage.body, house, Surface::SidingFacade, wall, random.Range(0, 16), kHouseStorey);
     PitchedRoof(stage.body, house, random.Range(2.4f, 3.4f), random.Chance(0.5f) ? 0 : 3.6f, roof, wall);
     Silhouette(stage, house, Surface::SidingFacade, wall, roof, 3);
- stage.Solid(house.foot, house.size);
-    Plinth(stage.body, garage, wall.Shaded(0.92f));
-    PitchedRoof(stage.detail, garage, 1.4f, 0, roof, wall);
+    stage.Solid(house.foot, house.size);
+    Walls(stage.body, garage, Surface::SidingFacade, wall);
+    PitchedRoof(stage.body, garage, 1.4f, 0, roof, wall);
     stage.Solid(garage.foot, garage.size);
     NameBoard(stage.detail, Board::GarageDoor, garage.Front(), {3.6f, 2.4f}, 0);
     AddPorch(stage, house, roof, random);

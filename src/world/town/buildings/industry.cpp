@@ -28,12 +28,13 @@ void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random) {
     Walls(stage.body, shed, brick ? Surface::BrickFacade : Surface::WarehouseFacade, color, random.Range(0, 16),
           brick ? kStorey : height);
     const Color wall = brick ? Color::Hex(0xb25a42) : color;
- PitchedRoof(stage.body, shed, 3, 0, kSheetMetal, wall);
- Silhouette(stage, shed, Surface::WarehouseFacade, wall, kSheetMetal, 3);
+    PitchedRoof(stage.body, shed, 3, 0, kSheetMetal, wall);
+    Silhouette(stage, shed, Surface::WarehouseFacade, wall, kSheetMetal, 3);
     stage.Solid(shed.foot, shed.size);
     if (brick && random.Chance(0.5f)) {
- stage.DrawIn(Layer::Landmarks, [&](MeshBuilder& mesh) { AddChimney(mesh, shed.foot + kRight * (shed.size.x / 2 - 3)); });
- }
+        stage.DrawIn(Layer::Landmarks,
+                     [&](MeshBuilder& mesh) { AddChimney(mesh, shed.foot + kRight * (shed.size.x / 2 - 3)); });
+    }
 
     for (float x : {-shed.size.x / 4, shed.size.x / 4}) {
         props::Paint(stage.detail, 0xf2b51d);
@@ -67,10 +68,10 @@ void BuildStorageTank(Stage& stage, const Parcel& parcel, Random& random) {
     props::Use(stage.body, Surface::Plain, PickColor(kContainerColors, random));
     stage.body.Cylinder(kUp * (height - 2.6f), kUp * (height - 1.4f), radius + 0.1f, radius + 0.1f, 12, false);
     stage.DrawIn(Layer::Silhouettes, [&](MeshBuilder& mesh) {
- props::Paint(mesh, 0xeef0f2);
- mesh.Cylinder({0, 0, parcel.depth / 2}, {0, height, parcel.depth / 2}, radius, radius, 7);
- });
- stage.Solid({0, 0, parcel.depth / 2}, {radius * 1.6f, height, radius * 1.6f});
+        props::Paint(mesh, 0xeef0f2);
+        mesh.Cylinder({0, 0, parcel.depth / 2}, {0, height, parcel.depth / 2}, radius, radius, 7);
+    });
+    stage.Solid({0, 0, parcel.depth / 2}, {radius * 1.6f, height, radius * 1.6f});
 }
 
 }  // namespace town

@@ -9,9 +9,9 @@ constexpr float kRoadBed = 10;   // Metres beyond a pavement that stay level wit
 constexpr float kRoadBank = 38;  // Metres beyond which the land has its natural height.
 constexpr float kSeaBed = -5;    // Metres.
 constexpr float kBeachSlope = 0.07f;
-constexpr float kRiverBank = 12;  // Metres.
+constexpr float kRiverBank = 12;      // Metres.
 constexpr float kBehindRidges = 300;  // Metres from the planted area.
-constexpr float kRimWidth = 180;  // Metres over which the land sinks at the edge of the map.
+constexpr float kRimWidth = 180;      // Metres over which the land sinks at the edge of the map.
 
 float HillsAt(const LandPlan& plan, Vec3 position) {
     float hills = 0;

@@ -97,8 +97,9 @@ void Terrain::DrawPatch(MeshBuilder& mesh, const Patch& patch, bool far) const {
     for (std::uint32_t i = 0; i < side * side; ++i) {
         const int column = patch.column + i % side * stride;
         const int row = patch.row + i / side * stride;
-        const Vec3 position = PositionOf(column, row) + kUp * (far ? FarHeight(column, row) : NodeAt(column, row).height);
- const auto fall = [&](Vec3 axis) {
+        const Vec3 position =
+            PositionOf(column, row) + kUp * (far ? FarHeight(column, row) : NodeAt(column, row).height);
+        const auto fall = [&](Vec3 axis) {
             return HeightAt(position - axis * kSpacing) - HeightAt(position + axis * kSpacing);
         };
         props::Use(mesh, Surface::Ground, ColorAt(position));

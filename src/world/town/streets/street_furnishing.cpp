@@ -25,7 +25,9 @@ struct Kerbside {
 
     bool IsClear(float distance, bool allowSpans = false) const {
         const Vec3 foot = At(distance, kBehindKerb).position;
-        const auto hidden = [&](const PermanentSign& sign) { return glm::distance(sign.foot.position - sign.foot.forward * 2.f, foot) < 3; };
+        const auto hidden = [&](const PermanentSign& sign) {
+            return glm::distance(sign.foot.position - sign.foot.forward * 2.f, foot) < 3;
+        };
         if (std::ranges::any_of(work.signs, hidden)) return false;
         return !work.SiteAt(road, distance, 5, [&](const Site& site) {
             return (site.IsSpan() && !allowSpans) || site.kind == SiteKind::Tunnel || site.kind == SiteKind::Toll ||
@@ -102,7 +104,7 @@ void PlantMedian(Worksite& work, const Road& road) {
     const float length = road.centre.Length() - 2 * kSightLine;
     const int gaps = std::max(1, RoundToInt(length / 9));
     for (int gap = 0; gap <= gaps; ++gap) {
-        const Vec3 foot = road.centre.PointAt(kSightLine + gap * length / gaps) + kUp * 0.2f;
+        const Vec3 foot = road.centre.PointAt(kSightLine + gap * length / gaps) + kUp * RoadNetwork::kKerbHeight;
         if (gap % 2 == 0) {
             work.scenery.Add(Plant::TallPalm, foot, work.random.Value());
         } else {

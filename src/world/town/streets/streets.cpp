@@ -5,11 +5,11 @@ namespace town {
 namespace {
 
 constexpr float kKerb = RoadNetwork::kKerbHeight;
-constexpr float kKerbWidth = 0.35f;  // Metres.
+constexpr float kKerbWidth = 0.35f;   // Metres.
 constexpr float kGutterWidth = 0.4f;  // Metres.
-constexpr float kAsphaltTile = 9;    // Metres.
-constexpr float kPavingTile = 4.4f;  // Metres.
-constexpr float kMedianSetback = 6;  // Metres from a mouth, to keep the crossing clear.
+constexpr float kAsphaltTile = 9;     // Metres.
+constexpr float kPavingTile = 4.4f;   // Metres.
+constexpr float kMedianSetback = 6;   // Metres from a mouth, to keep the crossing clear.
 
 constexpr Color kPavingColor = Color::Hex(0xe6ddcf);
 constexpr Look kKerbStone{.color = Color::Hex(0xdedbd4)};
@@ -69,7 +69,7 @@ void AddGuardRail(Scenery& scenery, const Rail& kerb) {
 void AddPavement(Worksite& work, const Rail& kerb, Vec2 widths, bool walkable) {
     const Section stone{{0, 0}, {0.06f, kKerb}, {kKerbWidth, kKerb}};
     Sweep(work.scenery, kerb, stone, kKerbStone);
- if (walkable) Sweep(work.scenery, kerb, {{-kGutterWidth, 0.012f}, {0.02f, 0.012f}}, kGutter);
+    if (walkable) Sweep(work.scenery, kerb, {{-kGutterWidth, 0.012f}, {0.02f, 0.012f}}, kGutter);
 
     Rail back;
     for (size_t i = 0; i < kerb.size(); ++i) {
@@ -122,11 +122,11 @@ void AddPlantedMedian(Scenery& scenery, const Rail& centre, float width) {
     const Section island{{-half, 0}, {0.06f - half, kKerb}, {half - 0.06f, kKerb}, {half, 0}};
     Sweep(scenery, centre, island, kKerbStone);
     Sweep(scenery.street, centre, island);
-    Sweep(scenery, centre, {{0.25f - half, kKerb}, {0, kKerb + 0.15f}, {half - 0.25f, kKerb}}, kLawn);
+    Sweep(scenery, centre, {{0.25f - half, kKerb + 0.02f}, {half - 0.25f, kKerb + 0.02f}}, kLawn);
     for (const PathPose& end : {centre.front(), centre.back()}) {
         MeshBuilder& mesh = scenery.At(Layer::Kerbs, end.position);
         props::Use(mesh, Surface::Plain, kKerbStone.color);
-        mesh.Cylinder(end.position, end.position + kUp * (kKerb + 0.16f), half, half - 0.1f, 10);
+        mesh.Cylinder(end.position, end.position + kUp * (kKerb + 0.03f), half, half - 0.06f, 10);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "engine/physics/physics.h"
-#include "game/chapters/catalogue/road_sign_data.h"
+#include "game/chapters/catalogue/roadsigns.h"
 #include "game/level/town/parked_cars.h"
 #include "game/level/town/register.h"
 #include "support/engine_test.h"
@@ -16,7 +16,9 @@ protected:
         RunFrames(2);
     }
 
-    static bool IsTaken(const Pose& place) { return !physics::OverlapSphere(place.position + kUp * 0.5f, 0.3f).empty(); }
+    static bool IsTaken(const Pose& place) {
+        return !physics::OverlapSphere(place.position + kUp * 0.5f, 0.3f).empty();
+    }
 
     const RoadNetwork& network = RoadNetwork::Load();
 };
@@ -31,7 +33,8 @@ TEST_F(TownScenesTest, NoParkedCarReachesIntoALane) {
     for (const Lane& lane : network.lanes) {
         for (float distance = 0; distance < lane.Length(); distance += 2) {
             const Pose pose = lane.path.PoseAt(distance).ToPose();
-            ASSERT_TRUE(physics::OverlapBox(pose, {lane.width, 3, 2}).empty()) << pose.position.x << ", " << pose.position.z;
+            ASSERT_TRUE(physics::OverlapBox(pose, {lane.width, 3, 2}).empty())
+                << pose.position.x << ", " << pose.position.z;
         }
     }
 }
