@@ -1,0 +1,33 @@
+#include "game/device/quality/quality_components.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/lasting.h"
+#include "game/device/quality/graphics_quality.h"
+
+using VNL::Display::QualityLevel;
+
+void QualityModder::OnEnable() {
+    Self().SetActive(static_cast<int>(VNL::Display::Settings::Level()) == EnableForQuality);
+}
+
+void DisplayQualityInfo::OnCreate() {
+    displayQualityInfoText->text = VNL::Device::Detector::DisplayInfo() + "\n" + VNL::Display::Settings::Report();
+}
+
+void WarmUpShaders::OnCreate() {
+    if (!KeepFirstInstance(instance, *this)) return;
+    scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) {
+        if (scene == VNLGameConstants::sceneNameRoadsigns) WarmUp();
+    });
+}
+
+void WarmUpShaders::WarmUp() {
+    if (VNL::Display::Settings::Level() == QualityLevel::LOW) return;
+    LogInfo("Warming up shaders");
+    if (std::exchange(warmedUp, true)) return;
+    LogInfo("Warmed up shaders");
+    render::WarmUp();
+}

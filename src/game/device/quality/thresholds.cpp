@@ -1,0 +1,58 @@
+#include "game/device/quality/thresholds.h"
+
+#include "engine/base/json.h"
+#include "engine/platform/platform.h"
+
+namespace VNL::Display {
+namespace {
+
+using Ranges = QualityThresholdData::Ranges;
+
+Ranges RangesFrom(const Json& json) {
+    Ranges ranges;
+    for (const Json& range : json.Items()) ranges.push_back({range.AsVec2().x, range.AsVec2().y});
+    return ranges;
+}
+
+QualityLevel LevelOf(float value, const Ranges& ranges) {
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i].min <= value && value <= ranges[i].max) return static_cast<QualityLevel>(i);
+    }
+    if (value < ranges.at(0).min) return QualityLevel::LOW;
+    return value > ranges.at(2).max ? QualityLevel::HIGH : kUnknownLevel;
+}
+
+}  // namespace
+
+QualityThresholdData QualityThresholdData::From(const Json& json) {
+    return {json["gpuWeight"].Float(),
+            json["cpuWeight"].Float(),
+            json["displayWeight"].Float(),
+            json["ramWeight"].Float(),
+            RangesFrom(json["RamThresholdValues"]),
+            RangesFrom(json["CPUCountThresholdValues"]),
+            RangesFrom(json["CPUFrequencyThresholdValues"]),
+            RangesFrom(json["GPUShaderModelThresholdValues"]),
+            RangesFrom(json["GraphicMemoryThresholdValues"]),
+            RangesFrom(json["ScreenThresholdValues"])};
+}
+
+QualityLevel QualityThresholdData::GetLevel(Parameter parameter, const Device::Specification& specification) const {
+    const DeviceFacts& device = platform::Device();
+    const auto graphics = [&](int value, const Ranges& ranges) {
+        return device.multiThreadedRendering ? LevelOf(value, ranges) : QualityLevel::LOW;
+    };
+    switch (parameter) {
+        case Parameter::RAM: return LevelOf(device.memoryMegabytes, RamThresholdValues);
+        case Parameter::GRAPHIC_MEMORY: return graphics(device.graphicsMemoryMegabytes, GraphicMemoryThresholdValues);
+        case Parameter::SHADER_MODEL: return graphics(device.shaderLevel, GPUShaderModelThresholdValues);
+        case Parameter::CPU_COUNT: return LevelOf(device.processorCount, CPUCountThresholdValues);
+        case Parameter::CPU_FREQ:
+            if (device.processorMegahertz == 0) return kUnknownLevel;
+            return LevelOf(Device::ProcessorGigahertz(), CPUFrequencyThresholdValues);
+        case Parameter::SCREEN_SIZE: return LevelOf(specification.screenWidth, ScreenThresholdValues);
+    }
+    return QualityLevel::MEDIUM;
+}
+
+}  // namespace VNL::Display

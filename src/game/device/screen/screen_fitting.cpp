@@ -1,0 +1,67 @@
+#include "game/device/screen/screen_fitting.h"
+
+#include "engine/platform/platform.h"
+#include "engine/render/quality.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/lib/lasting.h"
+#include "game/device/quality/detector.h"
+#include "game/device/screen/device_size.h"
+
+void ScreenResManager::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
+void ScreenResManager::OnStart() {
+    if (useLowRes && instance == this) render::CurrentQuality().resolutionScale = defaultResPercent;
+}
+
+void SetCanvasBounds::OnCreate() {
+    if (isAwakeCall) SetBoundValue();
+}
+
+void SetCanvasBounds::OnStart() {
+    if (!isAwakeCall) SetBoundValue();
+}
+
+void SetCanvasBounds::SetBoundValue() {
+    if (!matchWidth) return;
+    const float whenWide = isForceMatchWidth ? 1 : matchValueHDPhone;
+    Self().Require<ui::Canvas>().match = VNLGameConstants::isPhoneX ? whenWide : matchValueNormal;
+}
+
+ui::Rect SetCanvasBounds::GetSafeArea() {
+    return {Vec2(0), platform::ScreenSize()};
+}
+
+void SetCanvasBounds::ApplySafeArea(const ui::Rect& area) {
+    panel->anchorMin = area.min / platform::ScreenSize();
+    panel->anchorMax = area.max / platform::ScreenSize();
+}
+
+bool IpadPositionChanger::IsTablet() {
+    VNL::Device::Specification screen;
+    screen.Identify();
+    return std::max(screen.screenWidth, screen.screenHeight) >= 800 && screen.isTablet;
+}
+
+void IpadPositionChanger::OnStart() {
+    if (DeviceSize::isPhone()) return;
+    ui::Frame& frame = Self().Require<ui::Frame>();
+    if (isIngameNotificationPanel || !setAnchorPosition) frame.SetPosition({xposition, yposition});
+    if (isIngameNotificationPanel || setAnchorPosition) frame.size = {width, height};
+}
+
+void IpadFitGameControls::OnStart() {
+    if (Self().Get<ui::Canvas>()) LogError(Format("DEVICE GEN:{0}", EnumName(DeviceSize::m_curAspectRatio)));
+}
+
+void dpi::OnStart() {
+    if (const Object* canvas = panel ? nullptr : FindObject("Canvas")) panel = canvas->Get<ui::Canvas>();
+    SetDragThreshold();
+}
+
+void dpi::SetDragThreshold() const {
+    if (panel) ui::dragThreshold = std::trunc(glm::length(Vec3(panel->Scale())) * 20);
+}

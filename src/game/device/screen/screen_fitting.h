@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/geometry.h"
+
+namespace ui {
+class Canvas;
+class Frame;
+}  // namespace ui
+
+/// Lowers the resolution of the 3D picture, once a run.
+class ScreenResManager : public Component {
+public:
+    static inline Ref<ScreenResManager> instance;
+
+    bool useLowRes = true;
+    float defaultResPercent = 0.07f;  ///< A fraction of the screen's size.
+
+    void OnCreate() override;
+    /// After the quality level has been chosen, which would undo it.
+    void OnStart() override;
+};
+
+/// Chooses how the canvas on its object scales on very wide screens.
+class SetCanvasBounds : public Component {
+public:
+    bool matchWidth = true, isForceMatchWidth = false, isAwakeCall = false;
+    float matchValueNormal = 0, matchValueHDPhone = 0.5f;
+    Ref<ui::Frame> panel;
+
+    void SetBoundValue();
+    static ui::Rect GetSafeArea();
+    void ApplySafeArea(const ui::Rect& area);
+
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+/// Moves or resizes its frame on a tablet.
+class IpadPositionChanger : public Component {
+public:
+    float xposition = 0, yposition = 0, width = 0, height = 0;
+    bool setAnchorPosition = false;          ///< Changes the size instead of the position.
+    bool isIngameNotificationPanel = false;  ///< Changes both.
+
+    static bool IsTablet();
+
+    void OnStart() override;
+};
+
+/// Logs the class of the screen's shape.
+class IpadFitGameControls : public Component {
+public:
+    void OnStart() override;
+};
+
+/// Scales with a canvas how far a finger may wander before its tap becomes a drag.
+class dpi : public Component {
+public:
+    Ref<ui::Canvas> panel;  ///< The object "Canvas" unless set.
+
+    void SetDragThreshold() const;
+
+    void OnStart() override;
+};
+
+/// Lifts the frame rate's cap.
+class vsync_set : public Component {
+public:
+    static void SetVsync0_120FPS() { clocks::SetTargetFrameRate(120); }
+
+    void OnStart() override { SetVsync0_120FPS(); }
+};
