@@ -11,6 +11,7 @@
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
+#include "game/vehicle/register.h"
 #include "game/weather/register.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterGame() {
     RegisterChapters();
     RegisterAds();
     RegisterCars();
+    RegisterVehicle();
     RegisterTown();
     RegisterTraffic();
     RegisterHud();

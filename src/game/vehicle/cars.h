@@ -5,11 +5,9 @@
 
 class AudioSource;
 class Camera;
-class CarCameras;
 class Material;
 class MeshRenderer;
 class MyCarControl;
-class Steering;
 
 /// What the rest of the game knows of a car model: its catalogue name, its panels, its cabin and its small sounds.
 class Cars : public Component {
@@ -104,7 +102,6 @@ private:
     Materials _bodyMaterials, _doorLeftMaterials, _doorRightMaterials;
     allCamPos currentCamPosmain = allCamPos::normal;
     Ref<Camera> MainCam;
-    Ref<Steering> tempSteering;
     float originalFov = 60;
     Ref<AudioSource> honk, blinkerAudio, seatBeltSource;
 };

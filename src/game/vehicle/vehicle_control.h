@@ -164,7 +164,6 @@ private:
     void ShowBrakeLights();
     void SwitchBeams(HeadlightStatus status, void (ImageProjector::*setStatus)(bool));
 
-    bool setWheelColliderSizeToUniform = false;
     bool shifmotor = false;  ///< The power shift is armed.
     float curTorque = 100;
     float wantedRPM = 0;

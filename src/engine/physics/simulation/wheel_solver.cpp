@@ -47,8 +47,9 @@ void WheelSolver::FindGround() {
         Wheel& wheel = *motion.wheels[i];
         const Object& hub = wheel.Self();
         // The ray starts at the top of the tyre, so a hard landing cannot put its start under the road.
-        const float length = 2 * wheel.radius + wheel.suspensionDistance;
-        const auto ground = physics::Raycast(hub.Position() + hub.Up() * wheel.radius, -hub.Up(), length,
+        const float scale = hub.WorldScale().y;
+        const float length = (2 * wheel.radius + wheel.suspensionDistance) * scale;
+        const auto ground = physics::Raycast(hub.Position() + hub.Up() * wheel.radius * scale, -hub.Up(), length,
                                              {.layers = physics::LayersMeeting(hub.Layer()), .ignore = &body});
         wheel.hit = {};
         if (!ground || glm::dot(ground->normal, hub.Up()) < kSteepestGround) continue;
@@ -66,14 +67,15 @@ void WheelSolver::Touch(Contact& contact, Wheel& wheel, const RayHit& ground) {
     contact.normal = MakeRow(hit, hit.normal);
     contact.forward = MakeRow(hit, forward);
     contact.side = MakeRow(hit, glm::cross(hit.normal, forward));
-    contact.travelLeft = ground.distance - 2 * wheel.radius;
+    contact.travelLeft = ground.distance / wheel.Self().WorldScale().y - 2 * wheel.radius;
+    hit.drop = std::max(contact.travelLeft, 0.f);
 
     // Beyond these limits a spring or damper would overshoot within one step.
     const float share = motion.body.Mass() / static_cast<float>(motion.wheels.size());
     const float spring = std::min(wheel.spring, 0.25f * share / (kPhysicsStep * kPhysicsStep));
     const float damper = std::min(wheel.damper, 0.4f * share / kPhysicsStep);
     const float standing = share * physics::kGravity;
-    const float squeeze = wheel.suspensionDistance * (1 - wheel.targetPosition) - std::max(contact.travelLeft, 0.f);
+    const float squeeze = wheel.suspensionDistance * (1 - wheel.targetPosition) - hit.drop;
     hit.load = Clamp(standing + spring * squeeze - damper * SpeedAlong(contact.normal), 0, 2 * kMostLoad * standing);
 }
 

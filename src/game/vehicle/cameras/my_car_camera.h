@@ -50,6 +50,8 @@ public:
     /// After a second, goes to the kept view; ends when that view is live.
     Routine StartActiveCamera();
     Routine WaitWhileCameraIsChanged();
+    /// A blend runs or is about to begin.
+    bool IsChangingView() const;
 
     CarViews CurrentCarView() const { return _currentCarView; }
     CarViews GetLastCarView() const { return _currentCarView; }

@@ -37,9 +37,8 @@ public:
     void ShowArrow();
     void ShowHUD();
 
-    // Called by the figures' clips.
+    /// Called at the end of a figure's way in.
     void GettingIn();
-    void GettingOut();
 
     void LevelEnd(float delay) { After(delay, &InGameCharacterSettings::CallGameOver); }
     void CallGameOver();
@@ -53,4 +52,5 @@ private:
     void SetOnActive(const std::string& parameter);
 
     Vec3 _entryPositionFromParking{0};
+    bool holdsControls = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "world/cars/car_model.h"
 
 class Cars;
 class InGameCharacterSettings;
@@ -12,6 +13,8 @@ public:
     /// The one created last.
     static inline Ref<VehicleCharacterSettings> instance;
 
+    CarDimensions measures;
+    bool isOpenTop = false;  ///< Whoever sits in it stays in sight.
     Bounds vehicleBound;  ///< Of the body, in world space, as it stood at the start.
     Ref<Object> Character_InGame;
     Ref<InGameCharacterSettings> _characterManager;
@@ -24,6 +27,9 @@ public:
     Vec3 InitialPos() const;
     Vec3 DoorPos() const;
     Vec3 DoorWorldPos() const { return Self().PointToWorld(DoorPos()); }
+    /// Where somebody stands to open the door on that side, and the seat behind it; both in the car's space.
+    Vec3 Doorway() const;
+    Vec3 Seat() const;
     /// Length over height.
     float VehicleAspect() const;
     /// A default record for a car that the catalogue does not hold.

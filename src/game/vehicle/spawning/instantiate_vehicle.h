@@ -6,17 +6,15 @@
 class InstantiateVehicle : public Component {
 public:
     Ref<Object> spawnpoint;    ///< Without one the car stands on the spawner, enlarged.
-    Ref<Object> carToDisplay;  ///< The last one made from a bundle, or by the variant without a callback.
+    Ref<Object> carToDisplay;  ///< The last one made.
 
     /// `created` runs at once for a built-in car, later for a downloaded one, and never for an unknown one.
     void InstantiateVehiclePrefab(const std::string& name, Callback<Object&> created);
     /// Null for a downloaded car, which comes later.
     Object* InstantiateVehiclePrefab(const std::string& name);
     void GetVehiclePrefabAssetbundle(const std::string& name, Callback<Object&> created);
-    Object* InstantiateVehicleObject(const Builder& carTemplate, const std::string& name);
+    Object* InstantiateVehicleObject(const std::string& templatePath);
 
 private:
-    Object* CreateBuiltIn(const std::string& name);
-    Object& Stand() const { return spawnpoint ? *spawnpoint : Self(); }
     Routine ShowUpsellCamera();
 };

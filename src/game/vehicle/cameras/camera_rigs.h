@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class Object;
+struct CarModel;
+
+/// Registers the in-level rigs, one for each size of vehicle.
+void RegisterCameraRigs();
+/// The rig that suits a car, as `Cars::gameCameraRig` holds it.
+std::string CameraRigFor(const CarModel& model);
+
+/// Gives a car the cameras that frame it on show.
+void AddShowCameras(Object& car, const CarModel& model);

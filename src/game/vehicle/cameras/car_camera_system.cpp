@@ -1,0 +1,99 @@
+#include "game/vehicle/cameras/car_camera_system.h"
+
+#include "game/cars/garage/garage_camera_switcher.h"
+#include "game/vehicle/vehicle_control.h"
+
+namespace {
+
+VirtualCamera* ClassicCam() {
+    return GarageCameraSwitcher::instance ? GarageCameraSwitcher::instance->ClassicCam.Get() : nullptr;
+}
+
+}  // namespace
+
+std::array<VirtualCamera*, 7> CarCameraSystem::All() const {
+    return {FreeLookCam.Get(), DefaultCam.Get(), WheelCam.Get(),         SpoilerCam.Get(),
+            DecalCam.Get(),    UpsellCam.Get(),  UpsellCamLeftSide.Get()};
+}
+
+bool CarCameraSystem::IsComplete() const {
+    return std::ranges::count(All(), nullptr) == 0;
+}
+
+void CarCameraSystem::EnableOnly(const VirtualCamera* wanted) {
+    for (VirtualCamera* camera : All()) {
+        if (camera) camera->SetEnabled(camera == wanted);
+    }
+}
+
+void CarCameraSystem::EnableFreeLookCamera() {
+    EnableOnly(FreeLookCam.Get());
+    if (VirtualCamera* classic = ClassicCam()) classic->SetEnabled(false);
+}
+
+void CarCameraSystem::EnableClassicCam() {
+    VirtualCamera* classic = ClassicCam();
+    if (!classic) return;
+    classic->SetEnabled(true);
+    if (DefaultCam) classic->lookAt = DefaultCam->lookAt;
+    if (IsComplete()) EnableOnly(nullptr);
+}
+
+void CarCameraSystem::EnableWheelCam() {
+    SetUpWheelCam();
+    EnableOnly(WheelCam.Get());
+}
+
+void CarCameraSystem::EnableSpoilerCam() {
+    SetUpSpoilerCam();
+    EnableOnly(SpoilerCam.Get());
+}
+
+void CarCameraSystem::EnableDecalCam() {
+    if (IsComplete()) EnableOnly(DecalCam.Get());
+}
+
+void CarCameraSystem::EnableUpsellCam() {
+    if (IsComplete()) EnableOnly(UpsellCam.Get());
+}
+
+void CarCameraSystem::EnableSecondUpsellCam() {
+    if (IsComplete()) EnableOnly(UpsellCamLeftSide.Get());
+}
+
+void CarCameraSystem::EnableWheelCamForUpsell() {
+    SetUpWheelCam();
+    MoveInForUpsell(*WheelCam, wheelVirtualCamScreenOffsetForUpsell);
+}
+
+void CarCameraSystem::EnableSpoilerCamForUpsell() {
+    SetUpSpoilerCam();
+    MoveInForUpsell(*SpoilerCam, spoilerVirtualCamScreenOffsetForUpsell);
+}
+
+void CarCameraSystem::MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset) {
+    if (closeUp.aim) closeUp.aim->screen += screenOffset;
+    closeUp.shifted = true;
+    EnableOnly(UpsellCam.Get());
+    Start(ShowTheCamAfterDelay(closeUp));
+}
+
+Routine CarCameraSystem::ShowTheCamAfterDelay(Ref<VirtualCamera> camera, float delay) {
+    co_await RealSeconds(delay);
+    EnableOnly(camera.Get());
+}
+
+void CarCameraSystem::SetUpWheelCam() {
+    if (const auto* car = Self().GetInParents<VehicleControl>()) WheelCam->lookAt = car->carWheels.wheels.frontLeft;
+}
+
+void CarCameraSystem::SetUpSpoilerCam() {
+    if (spoilerAnchor) SpoilerCam->lookAt = spoilerAnchor;
+}
+
+void CarCameraSystem::SetupBoundingAnchors() {
+    const auto* car = Self().GetInParents<VehicleControl>();
+    if (!car) return;
+    const ConnectWheel& wheels = car->carWheels.wheels;
+    BoundingAnchors->members = {{wheels.frontLeft}, {wheels.backLeft}, {wheels.frontRight}, {wheels.backRight}};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Turns the free-look camera of its object by the first finger's movement, alongside any other source of input.
+class FreeLookTouchAxis : public Component {
+public:
+    float TouchSensitivity_x = 10;  ///< Pixels to a unit of the axis.
+    float TouchSensitivity_y = 10;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Answer(std::string_view axis, float& value) const;
+};
+
+/// The same, in place of every other source.
+class FreeLookDragAxis : public FreeLookTouchAxis {
+public:
+    void OnStart() override;
+};

@@ -1,0 +1,227 @@
+#include "game/vehicle/cameras/my_car_camera.h"
+
+#include "engine/animation/camera/camera_director.h"
+#include "engine/render/camera.h"
+#include "engine/storage/prefs.h"
+#include "game/analytics/analytics_event.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace {
+
+std::string KeyOfKeptView(const Object& rig) {
+    return rig.name + "_lastcarview";
+}
+
+}  // namespace
+
+void MyCarCamera::OnCreate() {
+    instance = this;
+    _cameraController = Self().GetInChildren<CameraDirector>();
+    topCamera = MyGameCameras.at(MyGameCameras.size() - 1).GameCamera;
+    for (CameraView& view : MyGameCameras) view.isActive = (view.CarState & SINGLE) != 0;
+    if (myactiveCar) Follow(*myactiveCar);
+}
+
+void MyCarCamera::OnStart() {
+    if (!myactiveCar) myactiveCar = FindComponent<MyCarControl>();
+    if (myactiveCar) {
+        Follow(*myactiveCar);
+        OnInitialised();
+    }
+    if (const FollowBody* chase = ChaseBody()) authoredChase = *chase;
+}
+
+void MyCarCamera::OnDestroy() {
+    KeepView(_currentCarView);
+}
+
+void MyCarCamera::Follow(MyCarControl& car) {
+    car.Camera = this;
+    car.OnDirectionChanged.Clear();
+    car.OnInclinationChanged.Clear();
+    car.OnDirectionChanged.Add(*this, &MyCarCamera::SwitchToRear);
+    car.OnInclinationChanged.Add(*this, &MyCarCamera::SwitchToInclined);
+
+    const Cars& model = car.Self().Require<Cars>();
+    for (const CameraView& view : MyGameCameras) {
+        Ref<Object> target;
+        if (view.CarView == CarViews::INTERIOR) target = model.interiorPoint;
+        if (view.CarView == CarViews::BONET) target = model.interiorPoint2;
+        VirtualCamera& camera = *view.GameCamera;
+        camera.follow = camera.lookAt = target ? *target : car.Self();
+        camera.farPlane = CameraSettings::FarClipDistance;
+        camera.avoidsObstacles = false;
+        if (camera.body) camera.body->damping.z = 0;
+    }
+}
+
+CarViews MyCarCamera::LastCarView() const {
+    const auto kept = static_cast<CarViews>(prefs::GetInt(KeyOfKeptView(Self()), 0));
+    return GetVirtualGameCamera(kept) ? kept : CarViews::DEFAULT;
+}
+
+void MyCarCamera::KeepView(CarViews view) const {
+    if (view == CarViews::REAR || view == CarViews::TOP) return;
+    prefs::SetInt(KeyOfKeptView(Self()), static_cast<int>(view));
+    prefs::Save();
+}
+
+VirtualCamera* MyCarCamera::GetVirtualGameCamera(CarViews view) const {
+    const auto entry = std::ranges::find(MyGameCameras, view, &CameraView::CarView);
+    return entry == MyGameCameras.end() ? nullptr : entry->GameCamera.Get();
+}
+
+Camera* MyCarCamera::RenderCamera() const {
+    return _cameraController ? _cameraController->Self().Get<Camera>() : nullptr;
+}
+
+bool MyCarCamera::IsBlending() const {
+    return _cameraController && _cameraController->IsBlending();
+}
+
+bool MyCarCamera::IsChangingView() const {
+    return _cameraController && _cameraController->IsRunning() && _cameraController->IsChanging();
+}
+
+bool MyCarCamera::RefusesWhileBlending() const {
+    if (IsBlending()) LogInfo("INGAMEAMERA--> blending in progress");
+    return IsBlending();
+}
+
+void MyCarCamera::ChangeCamera(CarViews view, bool isForced, bool isMirror) {
+    if (RefusesWhileBlending()) return;
+    LogInfo("INGAMEAMERA--> change to " + EnumName(view));
+    const auto wanted = std::ranges::find(MyGameCameras, view, &CameraView::CarView);
+    if (wanted != MyGameCameras.end() && !wanted->isActive) {
+        const auto fallback = std::ranges::find(MyGameCameras, true, &CameraView::isActive);
+        if (fallback == MyGameCameras.end()) return;
+        view = fallback->CarView;
+        isForced = isMirror = false;
+    }
+    Show(view, isMirror);
+    if (!isForced) KeepView(std::exchange(_currentCarView, view));
+}
+
+void MyCarCamera::Show(CarViews view, bool isMirror) {
+    VirtualCamera* shown = nullptr;
+    for (const CameraView& entry : MyGameCameras) {
+        const bool wanted = entry.CarView == view && entry.isActive;
+        entry.GameCamera->SetEnabled(wanted);
+        if (wanted) shown = entry.GameCamera.Get();
+    }
+    if (!shown) return;
+    if (shown->body) shown->body->offset.x = std::copysign(shown->body->offset.x, isMirror ? 1.f : -1.f);
+    _currentVCam = shown;
+    OnCameraChanged(view);
+}
+
+void MyCarCamera::ChangeCamera() {
+    if (RefusesWhileBlending()) return;
+    for (size_t tries = MyGameCameras.size(); tries > 0; --tries) {
+        cameraSwitchCount = (cameraSwitchCount + 1) % MyGameCameras.size();
+        const CameraView& entry = MyGameCameras[cameraSwitchCount];
+        if (entry.isActive && entry.CarView != _currentCarView) return ChangeCamera(entry.CarView);
+    }
+}
+
+void MyCarCamera::BackCam() {
+    if (RefusesWhileBlending()) return;
+    const auto ifPresent = [this](CarViews view, CarViews otherwise) {
+        return GetVirtualGameCamera(view) ? view : otherwise;
+    };
+    switch (_currentCarView) {
+        case CarViews::DEFAULT:
+            ChangeCamera(ifPresent(CarViews::INTERIOR, ifPresent(CarViews::BONET, CarViews::REAR)));
+            break;
+        case CarViews::INTERIOR: ChangeCamera(ifPresent(CarViews::BONET, CarViews::DEFAULT)); break;
+        default: ChangeCamera(CarViews::DEFAULT);
+    }
+    ReportButton("RareCam");
+}
+
+void MyCarCamera::NormalCam() {
+    if (RefusesWhileBlending()) return;
+    ChangeCamera(_currentCarView == CarViews::DEFAULT ? CarViews::REAR : CarViews::DEFAULT);
+    ReportButton("FrontCam");
+}
+
+void MyCarCamera::ReportButton(std::string_view button) const {
+    AnalyticsEvent("screen_button_tap")
+        .DetailedMode()
+        .Level()
+        .Add("source", "ingame_screen")
+        .OpenWorldInfo()
+        .Add("button_name", Format("{0}_{1}", button, EnumName(_currentCarView)))
+        .Send();
+}
+
+void MyCarCamera::ToggleCameraStates(bool state) {
+    LogInfo(state ? "Camera Status True" : "Camera Status False");
+    for (Object* child : Self().Children()) child->SetActive(state);
+}
+
+void MyCarCamera::ToggleCameraUpdate(bool state) {
+    if (_currentVCam) _currentVCam->follow = state ? _currentVCam->lookAt : nullptr;
+}
+
+FollowBody* MyCarCamera::ChaseBody() const {
+    VirtualCamera* chase = GetVirtualGameCamera(CarViews::DEFAULT);
+    return chase && chase->body ? &*chase->body : nullptr;
+}
+
+void MyCarCamera::SetDampingValues(float value) {
+    FollowBody* chase = ChaseBody();
+    if (!chase || chase->damping.x == 0) return;
+    chase->damping.x = chase->damping.y = chase->pitchDamping = chase->yawDamping = value;
+}
+
+void MyCarCamera::ResetDampingValues() {
+    if (FollowBody* chase = ChaseBody()) *chase = authoredChase;
+}
+
+Routine MyCarCamera::StartActiveCamera() {
+    // The caller's routine runs this one, and may outlive the rig.
+    const Ref<MyCarCamera> rig = this;
+    co_await Seconds(1);
+    if (rig) co_await WaitWhileCameraIsChanged();
+    if (rig) ChangeCamera(LastCarView());
+    co_await EndOfFrame();
+    if (rig) co_await WaitWhileCameraIsChanged();
+}
+
+Routine MyCarCamera::WaitWhileCameraIsChanged() {
+    const Ref<MyCarCamera> rig = this;
+    while (rig && IsChangingView()) co_await NextFrame();
+}
+
+void MyCarCamera::SwitchToRear(int direction) {
+    if (ReverseCameraActive) Start(&MyCarCamera::FollowDirection, direction);
+}
+
+Routine MyCarCamera::FollowDirection(int direction) {
+    co_await RealSeconds(1);
+    // Dropping the switch here would leave a car that drives forward with its camera looking back.
+    co_await WaitWhileCameraIsChanged();
+    if (!myactiveCar || myactiveCar->direction() != direction) co_return;
+    if (direction == 1 && _currentCarView == CarViews::REAR) ChangeCamera(LastCarView());
+    const bool chases = _currentCarView == CarViews::DEFAULT || _currentCarView == CarViews::ATTACHED;
+    if (direction == -1 && chases) ChangeCamera(CarViews::REAR);
+}
+
+void MyCarCamera::SwitchToInclined(int inclinedState) {
+    if (!InclinedCameraActive) return;
+    if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) return;
+    Stop(&MyCarCamera::FollowInclination);
+    Start(&MyCarCamera::FollowInclination, inclinedState);
+}
+
+Routine MyCarCamera::FollowInclination(int inclinedState) {
+    while (IsBlending()) co_await RealSeconds(0.1f);
+    if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) co_return;
+    if (inclinedState == 1) {
+        ChangeCamera(CarViews::INCLINED, true);
+    } else {
+        ChangeCamera(CarViews::DEFAULT);
+    }
+}

@@ -1,0 +1,180 @@
+#include "game/vehicle/cars.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/prefs.h"
+#include "game/device/audio_manager.h"
+#include "game/device/settings/settings.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+
+namespace {
+
+constexpr float kNeedleSweep = -220;  ///< Degrees.
+constexpr float kFullScaleSpeed = 80;
+constexpr float kFullScaleRpm = 2000;
+constexpr float kBlinkerPeriod = 0.5f;  ///< Seconds.
+constexpr float kLongestBeltWarning = 5;
+
+void TurnNeedle(const Ref<Object>& needle, float degrees) {
+    if (needle) needle->SetLocalEuler({needle->LocalEuler().x, 0, degrees});
+}
+
+bool IsSceneActive(std::string_view one, std::string_view other) {
+    return scenes::Active() == one || scenes::Active() == other;
+}
+
+AudioSource& AddEffectSource(Object& car) {
+    AudioSource& source = car.Add<AudioSource>();
+    vehicle::RouteToEffects(source);
+    return source;
+}
+
+}  // namespace
+
+Cars* Cars::Player() {
+    if (const MyCarControl* car = vehicle::PlayerCar()) return car->Self().Get<Cars>();
+    for (Cars* model : FindComponents<Cars>()) {
+        if (!model->copBustingCar) return model;
+    }
+    return nullptr;
+}
+
+void Cars::OnCreate() {
+    if (!instance) instance = this;
+    myCar = Self().Get<MyCarControl>();
+    if (!leftDoor) leftDoor = body;
+    if (!rightDoor) rightDoor = body;
+    _bodyMaterials = body->materials;
+    _doorLeftMaterials = leftDoor->materials;
+    _doorRightMaterials = rightDoor->materials;
+}
+
+void Cars::OnEnable() {
+    MyCarCamera::OnCameraChanged.Add(*this, &Cars::OnCameraChanged);
+    GameManager::OnCopBustingStatusChange.Add(*this, &Cars::CopBustingStatusChange);
+}
+
+void Cars::OnDisable() {
+    MyCarCamera::OnCameraChanged.Remove(*this);
+    GameManager::OnCopBustingStatusChange.Remove(*this);
+}
+
+void Cars::OnStart() {
+    if (interiorPoint2) interiorPoint2->SetLocalPosition(interiorPoint2->LocalPosition() * Vec3(0, 1, 1));
+    vehicle::Show(interior, false);
+    if (copBustingCar) return;
+
+    if (unlockedByDefualt) SetCarUnlocked(true);
+    MainCam = Camera::Main();
+    if (MainCam) originalFov = MainCam->fieldOfView;
+    if (PoliceSiren && IsSceneActive("DealsCarsView", "Garage")) PoliceSiren->Stop();
+    if (!vehicle::InLevel()) return;
+
+    AddSoundSources();
+    if (GameManager::gameManager->isRainOn && interior && !IsSceneActive("InterimScreen", "Garage")) {
+        Instantiate("rain effect", interior.Get());
+    }
+}
+
+void Cars::Update() {
+    const auto hud = UIManager::ui();
+    if (copBustingCar || !hud || !myCar) return;
+    TurnNeedle(speedometer, kNeedleSweep * Clamp01(myCar->speed / kFullScaleSpeed));
+    const float revs = Clamp(myCar->motorRPM * kNeedleSweep / kFullScaleRpm, kNeedleSweep, -10);
+    TurnNeedle(tacometer, hud->engineStarted ? revs : 0);
+}
+
+void Cars::SetBodyMaterials(Materials materials) {
+    body->materials = std::move(materials);
+}
+
+void Cars::SetDoorLeftMaterials(Materials materials) {
+    leftDoor->materials = std::move(materials);
+}
+
+void Cars::SetDoorRightMaterials(Materials materials) {
+    rightDoor->materials = std::move(materials);
+}
+
+void Cars::SetPoliceLight(Object* light) {
+    if (light) policeLightHideInInterior = light;
+}
+
+bool Cars::isCarUnlocked() const {
+    return carUnlockCost == 0 || prefs::GetInt(carName + "unlocked", 0) == 1;
+}
+
+void Cars::SetCarUnlocked(bool unlocked) {
+    prefs::SetInt(carName + "unlocked", unlocked ? 1 : 0);
+    prefs::Save();
+}
+
+void Cars::AddSoundSources() {
+    honk = AddEffectSource(Self());
+    blinkerAudio = AddEffectSource(Self());
+}
+
+void Cars::Honk() {
+    if (!honk || !AudioManager::aud) return;
+    honk->clip = AudioManager::aud->honkAudio;
+    honk->Play();
+}
+
+void Cars::StartBlinker() {
+    StopBlinker();
+    Every(kBlinkerPeriod, kBlinkerPeriod, &Cars::PlayBlinkerAudio);
+}
+
+void Cars::StopBlinker() {
+    Cancel(&Cars::PlayBlinkerAudio);
+}
+
+void Cars::PlayBlinkerAudio() {
+    if (!blinkerAudio || !AudioManager::aud || Settings::settings) return;
+    blinkerAudio->clip = AudioManager::aud->blipAudio;
+    blinkerAudio->Play();
+}
+
+void Cars::StartSeatBeltWarn() {
+    if (!seatBeltSource) seatBeltSource = AddEffectSource(Self());
+    if (AudioManager::aud) seatBeltSource->clip = AudioManager::aud->seatBeltAudio;
+    seatBeltSource->SetEnabled(true);
+    seatBeltSource->Play();
+    Start(&Cars::CutOffSeatBeltWarning);
+}
+
+Routine Cars::CutOffSeatBeltWarning() {
+    co_await Seconds(kLongestBeltWarning);
+    if (seatBeltSource) seatBeltSource->SetEnabled(false);
+}
+
+void Cars::StopSeatBeltWarn() {
+    if (seatBeltSource) Destroy(*std::exchange(seatBeltSource, nullptr));
+}
+
+void Cars::GamePaused() {
+    if (seatBeltSource) seatBeltSource->Stop();
+}
+
+void Cars::GameResumed() {
+    if (seatBeltSource) seatBeltSource->Play();
+}
+
+void Cars::CopBustingStatusChange(bool started) {
+    if (copBustingCar || !seatBeltSource) return;
+    if (started) {
+        seatBeltSource->Pause();
+    } else {
+        seatBeltSource->Play();
+    }
+}
+
+void Cars::CollideSoundPlay() {
+    if (myCar) myCar->CarCrashed();
+}

@@ -1,0 +1,30 @@
+#include "game/vehicle/characters/character_manager.h"
+
+#include "engine/base/random.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
+
+void CharacterManager::OnStart() {
+    if (isCharacterVisibleatStart) isCharacterAlreadyInside = false;
+}
+
+void CharacterManager::CheckForCharacterAnimation() {
+    VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    if (!car) return;
+    if (!car->_characterManager) car->InstantiateCharacterInGame();
+    if (isCharacterVisibleatStart) return car->StartCharacterEntryAnim(true, 1);
+
+    car->_characterManager->StartCarCamera(2);
+    if (isCharacterAlreadyInside) return car->StartCharacterEntryAnim(false, 0.3f);
+    car->_characterManager->ToggleMesh(false);
+    GameManager::gameManager->CheckParkingSpotType(0);
+}
+
+const std::string& CharacterManager::GetCharacterSprite(int f) const {
+    return CharacterSprites.at(f >= 0 && f < std::ssize(CharacterSprites) ? f : 0);
+}
+
+const std::string& CharacterManager::GetRandomCharacterSprite() const {
+    return GetCharacterSprite(Rng().Range(0, static_cast<int>(CharacterSprites.size())));
+}

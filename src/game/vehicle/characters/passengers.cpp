@@ -1,0 +1,89 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/templates.h"
+#include "game/core/constants/run_state.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/vehicle/characters/character_templates.h"
+#include "game/vehicle/characters/main_character.h"
+#include "world/figures/figure.h"
+
+namespace {
+
+using Hair = FigureLook::Hair;
+
+struct Passenger {
+    const char* name;
+    uint32_t skin, hairColor, top;  ///< As in the portrait.
+    Hair hair;
+};
+
+constexpr std::array kPassengers{
+    Passenger{"Mara", 0xf3c6a5, 0xe0b24c, 0x8e5bd8, Hair::Long},
+    Passenger{"Theo", 0x8d5634, 0x1b1410, 0x2fae5f, Hair::Short},
+    Passenger{"Ines", 0xd9a070, 0x2b1a14, 0xe8578d, Hair::Bun},
+    Passenger{"Walter", 0xf0c0a0, 0xb9bcc2, 0x7b5a3c, Hair::Short},
+};
+
+constexpr float kDoorMaxDistance = 0.1f;  ///< Metres.
+
+std::string PathOf(const Passenger& passenger) {
+    return Format("Passengers/MT1_Pass_{0}", passenger.name);
+}
+
+bool InFreeDrive() {
+    return VNLGameConstants::curMode == ChapterMode::FREE;
+}
+
+void CharacterEntryTrigger(Animator& animator) {
+    if (boarding::DistanceToDoor(animator.Self()) < kDoorMaxDistance) animator.SetBool("Enter", true);
+}
+
+void CharacterGettingIn(Animator& animator) {
+    if (!InFreeDrive()) return;
+    animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(false);
+    if (FreeDriveCharacterManager::instance) FreeDriveCharacterManager::instance->GetInAnimationComplete();
+}
+
+void CharacterGettingOut(Animator& animator) {
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
+    if (!InFreeDrive()) return;
+    animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(true);
+    if (FreeDriveCharacterManager::instance) FreeDriveCharacterManager::instance->GetOutAnimationComplete();
+}
+
+void DefineClips(Animator& animator) {
+    boarding::AddStanding(animator).OnTrigger("EnterCar", "walking");
+    boarding::AddWalkToDoor(animator).OnUpdate(CharacterEntryTrigger).OnBool("Enter", true, "gettingIn");
+    boarding::AddGettingIn(animator).OnExit(CharacterGettingIn).Then("inside");
+    animator.AddState("inside").OnBool("GetOut", true, "gettingOut");
+    boarding::AddGettingOut(animator).OnEnter(CharacterGettingOut).Then("standing");
+}
+
+void BuildPassenger(Object& root, const Passenger& passenger) {
+    Object& person = root.AddChild(passenger.name);
+    BuildFigure(person, {.skin = Color::Hex(passenger.skin),
+                         .hairColor = Color::Hex(passenger.hairColor),
+                         .top = Color::Hex(passenger.top),
+                         .hair = passenger.hair});
+    Animator& animator = person.Add<Animator>();
+    DefineClips(animator);
+
+    MainCharacter& character = root.Add<MainCharacter>();
+    character.characterData = {passenger.name, Format("Char/passengers/{0}", passenger.name)};
+    character.CharacterToggleMesh = person.Add<PassengerToggleMesh>();
+    character.CharacterAnimators = {animator};
+}
+
+}  // namespace
+
+std::vector<std::string> PassengerTemplates() {
+    std::vector<std::string> paths;
+    for (const Passenger& passenger : kPassengers) paths.push_back(PathOf(passenger));
+    return paths;
+}
+
+void RegisterPassengers() {
+    for (const Passenger& passenger : kPassengers) {
+        RegisterTemplate(PathOf(passenger), [&passenger](Object& root) { BuildPassenger(root, passenger); });
+    }
+}

@@ -1,0 +1,30 @@
+#include "game/vehicle/controls/driving_buttons.h"
+
+#include "engine/animation/animator.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
+
+bool DrivingButtons::IsFirstDrive() {
+    return prefs::GetInt("First Time", 0) != 1;
+}
+
+void DrivingButtons::OnStart() {
+    if (!isAcce && !isBrake) return;
+    if (!myAnimator) myAnimator = Self().Get<Animator>();
+    if (!IsFirstDrive()) {
+        StopHint();
+    } else if (isBrake) {
+        Self().SetActive(false);
+    }
+}
+
+void DrivingButtons::isDown() {
+    isPressed = true;
+    if (IsFirstDrive()) StopHint();
+}
+
+void DrivingButtons::StopHint() {
+    if (!myAnimator) return;
+    myAnimator->SetEnabled(false);
+    if (auto* image = Self().Get<ui::Image>()) image->color = {1, 1, 1, 1};
+}

@@ -1,0 +1,169 @@
+#include "game/vehicle/damage/custom_player_controller.h"
+
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/prefs.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/text_keys.h"
+#include "game/core/game_constants.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/open_world_variables.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/level/session/targets/main_parker.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/controls/driving_buttons.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+
+namespace {
+
+constexpr int kLastHarmlessLesson = 3;
+constexpr int kLastSlowLesson = 4;
+constexpr float kGraceAfterContact = 0.7f;  ///< Seconds.
+constexpr float kGraceAfterHit = 1;
+constexpr char kPlatformTag[] = "stunt_rotation_platform";
+
+bool IsLessonUpTo(int last) {
+    const int number = GameManager::gameManager->thisLevelNumber;
+    return VNLGameConstants::curMode == ChapterMode::SCOLVAR && number >= 1 && number <= last;
+}
+
+void EndRunByPedestrian(GameManager& level) {
+    level.currentDamage = 0;
+    VNLGameConstants::gameOverByPedestrian = true;
+}
+
+/// Whether a running event has dealt with the loss of the last life.
+bool EventTakesTheLoss() {
+    if (EventHandler::Running<SpeedControlEvent>()) return true;
+    if (!EventHandler::Running<ValetParkingEvent>() && !EventHandler::Running<StuntEvent>()) return false;
+    EventHandler::Registered()->Failed();
+    return true;
+}
+
+}  // namespace
+
+bool CustomPlayerController::IsPlayer() const {
+    const MyCarControl* player = vehicle::PlayerCar();
+    return player && &player->Self() == &Self();
+}
+
+void CustomPlayerController::OnStart() {
+    if (!vehicle::InLevel()) return;
+    if (IsLessonUpTo(kLastSlowLesson)) Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
+    UpdateTextAfterLocalization();
+}
+
+void CustomPlayerController::UpdateTextAfterLocalization() {
+    if (!vehicle::InLevel()) return;
+    const bool firstWording = GameManager::gameManager->CompanionSelect.justin;
+    msg1 = firstWording ? "FirstHealthDamage.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
+    msg2 = firstWording ? "LastHealthDamage.Text" : "HealthDamage.Text";
+}
+
+void CustomPlayerController::Update() {
+    if (!platform::IsDeveloper() || !input::KeyDown(Key::O) || !IsPlayer()) return;
+    const GameManager& level = *GameManager::gameManager;
+    Self().SetPosition(level.allParkings.at(level.currentParkingNumber)->Self().Position());
+}
+
+void CustomPlayerController::OnTriggerEnter(Collider& other) {
+    if (!IsPlayer()) return;
+    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 0.45f;
+    if (!DrivingButtons::IsFirstDrive()) return;
+
+    if (const auto hud = UIManager::ui()) vehicle::Show(hud->brakes, true);
+    if (!other.HasTag("Pedestrian")) return;
+    EndRunByPedestrian(*GameManager::gameManager);
+    Halt();
+}
+
+void CustomPlayerController::OnTriggerStay(Collider& other) {
+    if (!other.HasTag(kPlatformTag) || !IsPlayer()) return;
+    if (MyCarCamera::instance) MyCarCamera::instance->SetDampingValues();
+    if (Self().Parent() != other.Self().Parent()) Self().SetParent(other.Self().Parent());
+}
+
+void CustomPlayerController::OnTriggerExit(Collider& other) {
+    if (!IsPlayer()) return;
+    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 1;
+    if (!other.HasTag(kPlatformTag)) return;
+    if (MyCarCamera::instance) MyCarCamera::instance->ResetDampingValues();
+    Self().SetParent(nullptr);
+}
+
+void CustomPlayerController::Halt() {
+    if (GameManager::gameManager->currentParkingNumber < 1) return;
+    Body& body = Self().Require<Body>();
+    body.SetVelocity(Vec3(0));
+    body.SetAngularVelocity(Vec3(0));
+}
+
+void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
+    const auto hud = UIManager::ui();
+    Object& other = collision.OtherObject();
+    if (!hud || !IsPlayer() || collision.other.HasTag("Street") || other.HasTag("Info")) return;
+    GameManager& level = *GameManager::gameManager;
+    if (level.curCar && level.curCar->IsEnabled()) level.curCar->CollideSoundPlay();
+    if (!OpensHit(level)) return;
+
+    // A walker's tag may be on the collider or on the body that carries it.
+    HitPedestrian(level, collision.other.Self().tag.starts_with("Pedestrian") ? collision.other.Self() : other);
+    if (noDamage && VNLGameConstants::IsInGameDoubleDamageOn == 1) {
+        noDamage = false;
+        return;
+    }
+    LoseLife(level, *hud);
+    if (level.currentDamage < 1 && !GameConstants::isReviveOn) {
+        if (EventTakesTheLoss()) return;
+        level.currentGameState = GameManager::AllGameStates::GAMELOSE;
+    }
+    readyToCollide = false;
+    After(kGraceAfterHit, &CustomPlayerController::Collide);
+    if (other.HasTag("ai")) level.gotHitwithAi = true;
+}
+
+bool CustomPlayerController::OpensHit(GameManager& level) {
+    if (IsLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
+    if (level.currentGameState != GameManager::AllGameStates::INGAME) return false;
+    level.ignoredRule = false;
+    if (!std::exchange(canTakeDamage, false)) return false;
+    After(kGraceAfterContact, &CustomPlayerController::CanTakeDamage);
+    return readyToCollide && !OpenWorldVariables::IsOpenWorldInterstitialWatched;
+}
+
+void CustomPlayerController::HitPedestrian(GameManager& level, Object& pedestrian) {
+    const bool walks = pedestrian.HasTag("Pedestrian_mobile");
+    if (!walks && !pedestrian.HasTag("Pedestrian")) return;
+    if (VNLGameConstants::curMode == ChapterMode::FREE && EventHandler::IsEventActive()) {
+        if (walks) --level.currentDamage;
+    } else {
+        EndRunByPedestrian(level);
+        noDamage = false;
+        Object* walker = walks && pedestrian.Parent() ? pedestrian.Parent()->Parent() : nullptr;
+        (walker ? *walker : pedestrian).SetActive(false);
+    }
+    Halt();
+}
+
+void CustomPlayerController::LoseLife(GameManager& level, UIManager& hud) {
+    const int lives = --level.currentDamage;
+    ++GameConstants::citydamage;
+    level.notificationTime = 5;
+    noDamage = true;
+
+    const auto warn = [&](const std::string& key) {
+        hud.ShowNotificationPanel(key, false, false, false, false, false, InGameNotificationType::CrashWarning);
+    };
+    if (prefs::GetInt("Level5", 0) < 1) {
+        if (lives == 3 || level.maxDamage == 4) warn(msg1);
+        if (lives == 2) warn(msg1);
+        if (lives == 1) warn(msg2);
+    }
+    hud.UpdateDamage();
+    hud.UpdateCharacter();
+}

@@ -1,0 +1,41 @@
+#include "game/vehicle/driving/car_settings.h"
+
+#include "engine/physics/wheel.h"
+
+namespace {
+
+/// More grip behind than in front: at the limit the car runs wide instead of spinning.
+constexpr float kRearGrip = 1.35f;
+
+WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size, const CarSetting& setting) {
+    Object& hub = car.AddChild(visible.name + "WheelCollider");
+    Wheel& wheel = hub.Add<Wheel>();
+    // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel.
+    hub.SetLocalPosition(car.PointToLocal(visible.Position()) + kUp * size.Distance * (1 - wheel.targetPosition));
+    wheel.suspensionDistance = size.Distance;
+    wheel.radius = size.Radius;
+    wheel.mass = size.Weight;
+    wheel.spring = setting.springs;
+    wheel.damper = setting.dampers;
+    wheel.forwardFriction = {
+        .extremumSlip = 2, .asymptoteSlip = 20, .asymptoteValue = 5000, .stiffness = setting.stiffness};
+    wheel.sidewaysFriction = {
+        .extremumSlip = 0.2f, .asymptoteSlip = 2, .asymptoteValue = 7500, .stiffness = setting.stiffness};
+    return {.wheel = visible, .collider = wheel, .startPos = hub.LocalPosition(), .pos_y = hub.LocalPosition().y};
+}
+
+}  // namespace
+
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting) {
+    const ConnectWheel& visible = carWheels.wheels;
+    const std::array order{visible.frontRight, visible.frontLeft, visible.backRight, visible.backLeft};
+    WheelSet set;
+    for (size_t i = 0; i < set.size(); ++i) {
+        const bool isFront = i < 2;
+        set[i] = BuildWheel(car, *order[i], carWheels.setting, setting);
+        set[i].maxSteer = isFront ? setting.maxSteerAngle : 0;
+        set[i].drive = isFront ? visible.frontWheelDrive : visible.backWheelDrive;
+        if (!isFront) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;
+    }
+    return set;
+}

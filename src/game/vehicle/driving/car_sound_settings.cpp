@@ -1,0 +1,35 @@
+#include "game/vehicle/driving/car_sound_settings.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/vehicle/vehicle_control.h"
+
+void CarSoundSettings::OnCreate() {
+    const std::string scene = scenes::Active();
+    if (scene == "Garage" || scene == "GameOver") Self().SetActive(false);
+}
+
+void CarSoundSettings::OnStart() {
+    VehicleControl* car = Self().GetInParents<VehicleControl>();
+    if (!car) return;
+    SetUpAudioSources(*car);
+    SetupParameters(*car);
+}
+
+void CarSoundSettings::SetUpAudioSources(VehicleControl& car) const {
+    car.carSounds.IdleEngine = Idle;
+    car.carSounds.LowEngine = Low;
+    car.carSounds.HighEngine = High;
+    car.carSounds.CrashSound = Crash;
+    for (const auto& source : {Idle, Low, High, Gear, Crash}) {
+        if (source) source->Self().GetOrAdd<ControlCarSoundSFX>();
+    }
+}
+
+void CarSoundSettings::SetupParameters(VehicleControl& car) const {
+    car.carSetting.idleRPM = idleRPM;
+    car.carSetting.shiftUpRPM = shiftUpRPM;
+    car.carSetting.shiftDownRPM = shiftDownRPM;
+    car.carSetting.gears = Gears;
+    car.initialPitch = initialPitch;
+    car.ShiftTimeValue = ShiftTimeValue;
+}

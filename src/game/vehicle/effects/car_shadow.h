@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Keeps the dark patch under a car flat on the road while the body leans, and hides it in the air.
+class CarShadow : public Component {
+public:
+    Ref<Object> patch;
+
+    void LateUpdate() override;
+};

@@ -1,0 +1,67 @@
+#include "game/vehicle/effects/skidmarks.h"
+
+#include "engine/physics/wheel.h"
+#include "game/level/session/game_manager.h"
+
+void Skidmarks::OnCreate() {
+    skidmarks.resize(maxMarks);
+    meshInWorldSpace = true;
+    castsShadows = false;
+    mesh = Mesh::Create();
+    materials = {Material::Unlit({1, 1, 1, 0.8f}, Texture::Load("vehicle/skid_mark"), Blend::Alpha)};
+    materials[0]->doubleSided = true;
+    materials[0]->depthBias = 3;
+    GameManager::OnCarSpawned.Add(*this, [this](Object& car, bool) { WatchWheels(car.GetAllInChildren<Wheel>()); });
+}
+
+void Skidmarks::OnStart() {
+    WatchWheels(FindComponents<Wheel>());
+}
+
+void Skidmarks::WatchWheels(const std::vector<Wheel*>& wheels) {
+    for (Wheel* wheel : wheels) wheel->Self().GetOrAdd<WheelSkidmarks>().skidmarks = this;
+}
+
+int Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex) {
+    if (intensity < 0) return kNone;
+    markSection& section = skidmarks[numMarks % maxMarks];
+    section = {position + normal * groundOffset, normal, Vec3(0), std::min(intensity, 1.f), lastIndex};
+    if (lastIndex != kNone) {
+        markSection& last = skidmarks[lastIndex % maxMarks];
+        section.halfWidth = Normalized(glm::cross(section.pos - last.pos, normal)) * markWidth * 0.5f;
+        if (last.lastIndex == kNone) last.halfWidth = section.halfWidth;
+    }
+    updated = true;
+    return numMarks++;
+}
+
+void Skidmarks::PrepareMesh() {
+    if (!std::exchange(updated, false)) return;
+    MeshData data;
+    std::vector<uint32_t>& indices = data.slots.emplace_back();
+    const auto addEdge = [&](const markSection& section, float v) {
+        const Color color{0, 0, 0, section.intensity};
+        data.vertices.push_back({section.pos + section.halfWidth, section.normal, {0, v}, color});
+        data.vertices.push_back({section.pos - section.halfWidth, section.normal, {1, v}, color});
+    };
+    for (const markSection& section : skidmarks) {
+        if (section.lastIndex == kNone || section.lastIndex <= numMarks - maxMarks) continue;
+        const auto first = static_cast<uint32_t>(data.vertices.size());
+        addEdge(skidmarks[section.lastIndex % maxMarks], 0);
+        addEdge(section, 1);
+        for (const uint32_t corner : {0, 2, 1, 2, 3, 1}) indices.push_back(first + corner);
+    }
+    mesh->SetData(std::move(data));
+}
+
+void WheelSkidmarks::PhysicsUpdate() {
+    const WheelHit* hit = Self().Require<Wheel>().GroundHit();
+    const float slide = hit ? std::abs(hit->sidewaysSlip) : 0;
+    if (!skidmarks || slide <= startSlipValue) {
+        lastSkidmark = Skidmarks::kNone;
+        return;
+    }
+    // The contact is that of the last step, and the mark should end under the tyre.
+    const Vec3 lead = Self().GetInParents<Body>()->Velocity() * clocks::kPhysicsStep;
+    lastSkidmark = skidmarks->AddSkidMark(hit->point + lead, hit->normal, slide * 0.5f, lastSkidmark);
+}

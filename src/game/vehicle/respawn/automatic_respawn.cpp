@@ -1,0 +1,76 @@
+#include "game/vehicle/respawn/automatic_respawn.h"
+
+#include "game/analytics/analytics.h"
+#include "game/core/game_constants.h"
+#include "game/events/event_handler.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
+#include "game/vehicle/surroundings.h"
+
+namespace {
+
+bool IsAnyRespawnPending() {
+    return std::ranges::any_of(FindComponents<RespawnDetector>(), &RespawnDetector::isRespawned);
+}
+
+}  // namespace
+
+void RespawnDetector::RespawnIfPending() {
+    if (IsAnyRespawnPending()) AutomaticRespawn::CarIsNotStable();
+}
+
+void RespawnDetector::OnEnable() {
+    SavePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
+    OWSafePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
+}
+
+void RespawnDetector::OnDisable() {
+    SavePointRespawn::CarRespawned.Remove(*this);
+    OWSafePointRespawn::CarRespawned.Remove(*this);
+}
+
+void RespawnDetector::Respawn() {
+    GameManager& level = *GameManager::gameManager;
+    isRespawned = true;
+    level.myCar->StopVehicle();
+    --level.currentDamage;
+    if (const auto hud = UIManager::ui()) {
+        vehicle::Show(hud->onScreenUIPanel, false);
+        hud->UpdateDamage();
+        hud->Accelerator(0);
+        hud->Brake(0);
+        hud->ResetBackward();
+    }
+    if (level.currentDamage > 0 || GameConstants::isReviveOn) {
+        AutomaticRespawn::CarIsNotStable();
+        VNLFirebaseEventsManager::RespawnFirebaseEvent(++AutomaticRespawn::totalSpawns);
+        return;
+    }
+    level.currentGameState = GameManager::AllGameStates::GAMELOSE;
+    if (EventHandler::IsEventActive()) EventHandler::Registered()->Failed();
+}
+
+void AutoRespawnHandler::Update() {
+    const MyCarControl* car = vehicle::PlayerCar();
+    if (car && !isRespawned && car->Self().Up().y < -0.5f) Respawn();
+}
+
+void AutomaticRespawn::OnStart() {
+    if (!instance) instance = this;
+    totalSpawns = 0;
+}
+
+void AutomaticRespawn::OnDestroy() {
+    if (instance != this) return;
+    for (AutomaticRespawn* volume : FindComponents<AutomaticRespawn>()) {
+        if (volume != this) instance = volume;
+    }
+}
+
+void AutomaticRespawn::OnTriggerEnter(Collider& other) {
+    if (isRespawned || !other.HasTag("Car") || !vehicle::PlayerCar()) return;
+    isAutomaticRespawn = isAutomaticRespawnForFirebaseTypeRespawnBool = true;
+    Respawn();
+}

@@ -1,0 +1,52 @@
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+#include "engine/physics/physics.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+MyCarControl& Car() {
+    MyCarControl* car = vehicle::PlayerCar();
+    if (!car) Fail("there is no car");
+    return *car;
+}
+
+Json DescribeCar() {
+    const MyCarControl& car = Car();
+    const Vec3 position = car.Self().Position();
+    return Json::Object({{"name", car.Self().Require<Cars>().carName},
+                         {"position", Json::Array({position.x, position.y, position.z})},
+                         {"yaw", YawOf(car.Self().Forward())},
+                         {"speed", glm::length(car.MyRigidbody().Velocity())},
+                         {"gear", car.currentGear},
+                         {"health", GameManager::gameManager->currentDamage}});
+}
+
+/// The height of the topmost drivable surface at a point.
+float RoadHeight(float x, float z) {
+    constexpr float kSky = 500;
+    for (const RayHit& hit : physics::RaycastAll({x, kSky, z}, -kUp, 2 * kSky)) {
+        if (hit.collider->HasTag("Street")) return hit.point.y;
+    }
+    return 0;
+}
+
+Json Place(const Words& words) {
+    const float x = Number(words[0]);
+    const float z = Number(words[1]);
+    MyCarControl& car = Car();
+    car.Self().SetPose({{x, RoadHeight(x, z) + 0.1f, z}, Euler(0, Number(words[2]), 0)});
+    car.MyRigidbody().SetVelocity(Vec3(0));
+    car.MyRigidbody().SetAngularVelocity(Vec3(0));
+    Step();
+    return Json();
+}
+
+const View kCar{"car", DescribeCar};
+const Command kPlace{"place X Z YAW", Place};
+
+}  // namespace
+}  // namespace playtest
