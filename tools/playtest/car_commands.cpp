@@ -1,8 +1,8 @@
+#include "engine/physics/physics.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
-#include "engine/physics/physics.h"
 #include "playtest.h"
 
 namespace playtest {

@@ -18,7 +18,7 @@ struct WheelHit {
     Ref<Collider> collider;
     Vec3 point{0};
     Vec3 normal{0};
-    float drop = 0;  ///< How far the wheel hangs below its object, in that object's units.
+    float drop = 0;          ///< How far the wheel hangs below its object, in that object's units.
     float load = 0;          ///< N.
     float forwardSlip = 0;   ///< Positive when spinning, negative when locked.
     float sidewaysSlip = 0;  ///< From about 0.5 on the tyre is sliding.

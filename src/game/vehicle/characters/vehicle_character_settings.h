@@ -15,7 +15,7 @@ public:
 
     CarDimensions measures;
     bool isOpenTop = false;  ///< Whoever sits in it stays in sight.
-    Bounds vehicleBound;  ///< Of the body, in world space, as it stood at the start.
+    Bounds vehicleBound;     ///< Of the body, in world space, as it stood at the start.
     Ref<Object> Character_InGame;
     Ref<InGameCharacterSettings> _characterManager;
     Ref<Cars> myCar;

@@ -70,7 +70,8 @@ bool VehicleControl::SlowForCorner() {
     return tooFast;
 }
 
-// In a forward gear the negation makes the brake pulse; in reverse `ReverseFromRest` undoes it, and the car pulls evenly.
+// In a forward gear the negation makes the brake pulse; in reverse `ReverseFromRest` undoes it, and the car pulls
+// evenly.
 void VehicleControl::SmoothPedals(float backStep) {
     accel = accelFwd != 0 ? MoveTowards(accel, accelFwd, kPedalStep) : -MoveTowards(accel, -accelBack, backStep);
 }

@@ -9,8 +9,8 @@
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
-using VNL::WaToD::TimeOfDayObjectChanger;
 using vehicle::Show;
+using VNL::WaToD::TimeOfDayObjectChanger;
 
 namespace {
 
