@@ -54,7 +54,7 @@ void FlatPass::Draw(const Painter& painter) {
     for (const Painter::Batch& batch : painter.Batches()) {
         device.Use("flat", FeaturesOf(batch)).SetSurface(Vec4(2.f / painter.Size(), 0, 0));
         if (batch.texture)
-            device.Bind(kFirstPropertyUnit, *batch.texture, {GL_LINEAR_MIPMAP_LINEAR, batch.style.repeat});
+            device.Bind(kFirstPropertyUnit, *batch.texture, {GL_LINEAR_MIPMAP_NEAREST, batch.style.repeat});
         SetBlend(batch.style.additive ? Blend::Additive : Blend::Alpha);
         SetClip(batch.clip);
         SetStencil(batch);
