@@ -17,6 +17,7 @@ FigureLook Look(uint32_t skin, uint32_t hairColor, uint32_t top, Hair hair, floa
     return {.skin = Color::Hex(skin),
             .hairColor = Color::Hex(hairColor),
             .top = Color::Hex(top),
+            .bottom = Color::Hex(0x4a5b8a),
             .hair = hair,
             .height = height,
             .longSleeves = true,
