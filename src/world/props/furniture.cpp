@@ -64,6 +64,48 @@ FurnitureModel Mailbox() {
     return {mesh.Data()};
 }
 
+FurnitureModel Planter() {
+    MeshBuilder mesh;
+    Paint(mesh, 0xc9683f);
+    Pillar(mesh, Vec3{0}, {1.9f, 0.5f, 0.7f});
+    for (float x : {-0.55f, 0.f, 0.55f}) {
+        Use(mesh, Surface::Leaves, Color::Hex(x == 0 ? 0xffd23f : 0xff6fa8));
+        mesh.Sphere({x, 0.6f, 0}, {0.42f, 0.34f, 0.38f}, 5, 2);
+    }
+    return {mesh.Data(), {1.9f, 0.6f, 0.7f}};
+}
+
+FurnitureModel CafeTable() {
+    MeshBuilder mesh;
+    Paint(mesh, kChalk);
+    Strut(mesh, Vec3{0}, {0, 2.4f, 0}, 0.035f);
+    mesh.Disc({0, 0.75f, 0}, kUp, 0.45f, 6);
+    mesh.Cylinder({0, 2.15f, 0}, {0, 2.6f, 0}, 1.15f, 0, 6);
+    Paint(mesh, kIron);
+    mesh.Mirrored([&] {
+        Pillar(mesh, {0.75f, 0, 0}, {0.38f, 0.45f, 0.38f});
+        Pillar(mesh, {0.94f, 0.45f, 0}, {0.04f, 0.42f, 0.38f});
+    });
+    return {mesh.Data(), {1.8f, 0.9f, 0.8f}};
+}
+
+FurnitureModel ParkingMeter() {
+    MeshBuilder mesh;
+    Paint(mesh, kIron);
+    Strut(mesh, Vec3{0}, {0, 1.1f, 0}, 0.045f);
+    Paint(mesh, 0x2f6fc4);
+    Pillar(mesh, {0, 1.1f, 0}, {0.24f, 0.38f, 0.16f});
+    return {mesh.Data()};
+}
+
+FurnitureModel UtilityPole() {
+    MeshBuilder mesh;
+    Paint(mesh, 0x80603f);
+    mesh.Cylinder({0, -0.5f, 0}, {0, kUtilityPoleHeight + 0.5f, 0}, 0.18f, 0.12f, 5, false);
+    for (float drop : {0.f, 0.9f}) Strut(mesh, {0, kUtilityPoleHeight - drop, -1.1f}, {0, kUtilityPoleHeight - drop, 1.1f}, 0.08f);
+    return {mesh.Data(), {0.3f, 4, 0.3f}};
+}
+
 FurnitureModel BusShelter() {
     MeshBuilder mesh;
     mesh.Append(Bench().mesh);
@@ -222,8 +264,7 @@ FurnitureModel Crate() {
 
 const FurnitureModel& ModelOf(Furniture piece) {
     static const FurnitureModel models[] = {
-        StreetLamp(), ParkLamp(), Bench(),        Bin(),       Hydrant(),         Mailbox(),
-        BusShelter(), Parasol(),  LifeguardHut(), Sailboat(),  Container(),       Rock(),
+        StreetLamp(), ParkLamp(), Bench(),        Bin(),       Hydrant(),         Mailbox(), Planter(), CafeTable(), ParkingMeter(), UtilityPole(), BusShelter(), Parasol(),  LifeguardHut(), Sailboat(),  Container(),       Rock(),
         Snowman(),    Cone(),     Drum(),         Barricade(), ConcreteBarrier(), Crate(),
     };
     return models[static_cast<int>(piece)];

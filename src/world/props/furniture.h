@@ -12,6 +12,10 @@ enum class Furniture {
     Bin,
     Hydrant,
     Mailbox,
+ Planter,
+ CafeTable,
+ ParkingMeter,
+ UtilityPole,
     BusShelter,
     Parasol,
     LifeguardHut,
@@ -25,6 +29,8 @@ enum class Furniture {
     ConcreteBarrier,
     Crate,
 };
+
+inline constexpr float kUtilityPoleHeight = 9.5f;  ///< Metres to the arm that carries the wires.
 
 /// A piece at its foot. Its front faces -Z, which is where the road is.
 struct FurnitureModel {

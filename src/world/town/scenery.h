@@ -28,7 +28,8 @@ enum class Layer {
     Lamps,      ///< Thin and tall.
     Detail,     ///< Seen only from close by.
     Winter,     ///< Detail that is there only in snow.
-    Plants,
+    Summer,     ///< Detail that is put away in snow.
+ Plants,
 
     // Simpler stand-ins for the layers above.
     FarLand,

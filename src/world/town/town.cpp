@@ -37,6 +37,7 @@ const std::map<Layer, LayerStyle> kLayerStyles{
     {Layer::Lamps, {"Lamps", 150, true}},
     {Layer::Detail, {"Detail", 80, true}},
     {Layer::Winter, {"Winter", 90, true}},
+{Layer::Summer, {"Summer", 90, true}},
     {Layer::Plants, {"Plants", 360, true, {{50, Layer::MiddlePlants}, {150, Layer::FarPlants}}}},
 };
 
@@ -56,12 +57,22 @@ struct Model {
     MeshPtr street, solids;
 };
 
-/// Shows its object only while there is snow.
-class WinterOnly : public Component {
+/// Keeps the water moving, and swaps parasols for snowmen when snow lies.
+class LivingScenery : public Component {
 public:
-    Ref<Object> scenery;
+    Ref<Object> summer, winter;
 
-    void LateUpdate() override { scenery->SetActive(Atmosphere::Current().snow > 0.5f); }
+    void LateUpdate() override {
+        const bool snowy = Atmosphere::Current().snow > 0.5f;
+        summer->SetActive(!snowy);
+        winter->SetActive(snowy);
+        drift = Repeat(drift + clocks::Delta() * kWaterDrift, 1);
+        props::SurfaceMaterials()[static_cast<int>(Surface::Water)]->SetVector("_MainTex_ST", {1, 1, 0, -drift});
+    }
+
+private:
+    static constexpr float kWaterDrift = 0.015f;  ///< Tiles a second.
+    float drift = 0;
 };
 
 void Construct(Worksite& work) {
@@ -111,12 +122,15 @@ const Model& ModelOf(const std::string& city) {
 
 void AddScenery(Object& root, const Model& model) {
     Object& scenery = root.AddChild("Scenery");
+    Object& summer = scenery.AddChild("Summer");
     Object& winter = scenery.AddChild("Winter").SetActive(false);
-    scenery.Add<WinterOnly>().scenery = winter;
+    LivingScenery& living = scenery.Add<LivingScenery>();
+    living.summer = summer;
+    living.winter = winter;
     for (const Piece& piece : model.pieces) {
         const LayerStyle& style = kLayerStyles.at(piece.layer);
-        Object& object = (piece.layer == Layer::Winter ? winter : scenery).AddChild(style.name);
-        MeshRenderer& renderer = AddMesh(object, piece.mesh, props::SurfaceMaterials());
+        Object& parent = piece.layer == Layer::Winter ? winter : piece.layer == Layer::Summer ? summer : scenery;
+        MeshRenderer& renderer = AddMesh(parent.AddChild(style.name), piece.mesh, props::SurfaceMaterials());
         renderer.levels = piece.levels;
         renderer.drawDistance = style.drawDistance;
         renderer.castsShadows = style.castsShadows;

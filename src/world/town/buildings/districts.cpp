@@ -37,7 +37,7 @@ struct Planting {
 };
 
 const std::map<District, Planting> kPlantings{
-    {District::Country, {0.3f, {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime}}},
+    {District::Country, {0.42f, {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime, Plant::Cypress, Plant::Bush, Plant::Bush}}},
     {District::Suburb, {0.2f, {Plant::Oak, Plant::Oak, Plant::Lime, Plant::Pine, Plant::Maple}}},
     {District::Shops, {0.1f, {Plant::Oak, Plant::Lime}}},
     {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
@@ -138,14 +138,14 @@ void PlantAt(Worksite& work, Vec3 foot) {
 
     Random& random = work.random;
     const bool wild = district == District::Country;
-    const float grove = wild ? InverseLerp(-0.3f, 0.5f, Noise(foot, 190)) * 1.5f + 0.1f : 1;
+    const float grove = wild ? InverseLerp(-0.3f, 0.5f, Noise(foot, 190)) * 1.3f + 0.25f : 1;
     if (wild && work.terrain.SlopeAt(foot) > 0.6f) {
         if (random.Chance(0.3f))
             work.scenery.Add(Furniture::Rock, {foot, curves::Heading(foot.x * 50)}, kWhite, Layer::Lamps, 2);
     } else if (random.Chance(planting->second.density * grove)) {
         work.scenery.Add(random.Pick(planting->second.plants), foot, random.Value(), wild ? 1.35f : 1.1f);
     } else if (district == District::Beach && random.Chance(0.3f)) {
-        work.scenery.Add(Furniture::Parasol, {foot}, PickColor(kParasolColors, random), Layer::Lamps);
+        work.scenery.Add(Furniture::Parasol, {foot}, PickColor(kParasolColors, random), Layer::Summer);
     }
 }
 
