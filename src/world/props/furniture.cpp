@@ -102,7 +102,8 @@ FurnitureModel UtilityPole() {
     MeshBuilder mesh;
     Paint(mesh, 0x80603f);
     mesh.Cylinder({0, -0.5f, 0}, {0, kUtilityPoleHeight + 0.5f, 0}, 0.18f, 0.12f, 5, false);
-    for (float drop : {0.f, 0.9f}) Strut(mesh, {0, kUtilityPoleHeight - drop, -1.1f}, {0, kUtilityPoleHeight - drop, 1.1f}, 0.08f);
+    for (float drop : {0.f, 0.9f})
+        Strut(mesh, {0, kUtilityPoleHeight - drop, -1.1f}, {0, kUtilityPoleHeight - drop, 1.1f}, 0.08f);
     return {mesh.Data(), {0.3f, 4, 0.3f}};
 }
 
@@ -264,8 +265,10 @@ FurnitureModel Crate() {
 
 const FurnitureModel& ModelOf(Furniture piece) {
     static const FurnitureModel models[] = {
-        StreetLamp(), ParkLamp(), Bench(),        Bin(),       Hydrant(),         Mailbox(), Planter(), CafeTable(), ParkingMeter(), UtilityPole(), BusShelter(), Parasol(),  LifeguardHut(), Sailboat(),  Container(),       Rock(),
-        Snowman(),    Cone(),     Drum(),         Barricade(), ConcreteBarrier(), Crate(),
+        StreetLamp(),   ParkLamp(),  Bench(),           Bin(),         Hydrant(),    Mailbox(),
+        Planter(),      CafeTable(), ParkingMeter(),    UtilityPole(), BusShelter(), Parasol(),
+        LifeguardHut(), Sailboat(),  Container(),       Rock(),        Snowman(),    Cone(),
+        Drum(),         Barricade(), ConcreteBarrier(), Crate(),
     };
     return models[static_cast<int>(piece)];
 }

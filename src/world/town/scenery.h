@@ -29,7 +29,7 @@ enum class Layer {
     Detail,     ///< Seen only from close by.
     Winter,     ///< Detail that is there only in snow.
     Summer,     ///< Detail that is put away in snow.
- Plants,
+    Plants,
 
     // Simpler stand-ins for the layers above.
     FarLand,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,7 +38,7 @@ const std::map<Layer, LayerStyle> kLayerStyles{
     {Layer::Lamps, {"Lamps", 150, true}},
     {Layer::Detail, {"Detail", 80, true}},
     {Layer::Winter, {"Winter", 90, true}},
-{Layer::Summer, {"Summer", 90, true}},
+    {Layer::Summer, {"Summer", 90, true}},
     {Layer::Plants, {"Plants", 360, true, {{50, Layer::MiddlePlants}, {150, Layer::FarPlants}}}},
 };
 
@@ -66,8 +67,8 @@ public:
         const bool snowy = Atmosphere::Current().snow > 0.5f;
         summer->SetActive(!snowy);
         winter->SetActive(snowy);
-        drift = Repeat(drift + clocks::Delta() * kWaterDrift, 1);
-        props::SurfaceMaterials()[static_cast<int>(Surface::Water)]->SetVector("_MainTex_ST", {1, 1, 0, -drift});
+        drift = Repeat(drift + clocks::DeltaTime() * kWaterDrift, 1);
+        props::SurfaceMaterials()[static_cast<int>(Surface::Water)]->SetTextureOffset("_MainTex", {0, -drift});
     }
 
 private:

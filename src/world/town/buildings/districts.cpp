@@ -37,7 +37,10 @@ struct Planting {
 };
 
 const std::map<District, Planting> kPlantings{
-    {District::Country, {0.42f, {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime, Plant::Cypress, Plant::Bush, Plant::Bush}}},
+    {District::Country,
+     {0.42f,
+      {Plant::Pine, Plant::Pine, Plant::Pine, Plant::Oak, Plant::Oak, Plant::Lime, Plant::Cypress, Plant::Bush,
+       Plant::Bush}}},
     {District::Suburb, {0.2f, {Plant::Oak, Plant::Oak, Plant::Lime, Plant::Pine, Plant::Maple}}},
     {District::Shops, {0.1f, {Plant::Oak, Plant::Lime}}},
     {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},

@@ -71,18 +71,19 @@ void AddSmallThing(const Kerbside& kerb, float distance) {
     if (district == District::Country || district == District::Industrial) return;
     const float pick = kerb.work.random.Value();
     const float back = kerb.road.profile.pavement - 0.55f;
- const bool urban = district != District::Park && district != District::Beach;
- Scenery& scenery = kerb.work.scenery;
+    const bool urban = district != District::Park && district != District::Beach;
+    Scenery& scenery = kerb.work.scenery;
     if (pick < 0.18f) {
         scenery.Add(Furniture::Hydrant, kerb.At(distance, kBehindKerb));
     } else if (district == District::Suburb) {
- return;
-} else if (pick < 0.45f) {
+        return;
+    } else if (pick < 0.45f) {
         scenery.Add(Furniture::Bench, kerb.At(distance, back));
         scenery.Add(Furniture::Bin, kerb.At(distance + 1.7f, back));
     } else if (urban && pick < 0.65f) {
         const Color cloth = Color::Hsv(kerb.work.random.Value(), 0.55f, 1);
-        for (float along : {0.f, 2.8f}) scenery.Add(Furniture::CafeTable, kerb.At(distance + along, back - 0.1f), cloth, Layer::Summer);
+        for (float along : {0.f, 2.8f})
+            scenery.Add(Furniture::CafeTable, kerb.At(distance + along, back - 0.1f), cloth, Layer::Summer);
     } else if (urban) {
         scenery.Add(Furniture::Planter, kerb.At(distance, back));
         if (kerb.road.profile.parking) scenery.Add(Furniture::ParkingMeter, kerb.At(distance + 5, kBehindKerb));
@@ -125,7 +126,9 @@ void AddPowerLine(const Kerbside& kerb) {
         MeshBuilder& mesh = kerb.work.scenery.At(Layer::Detail, foot.position);
         props::Paint(mesh, 0x2b3038);
         for (float reach : {-1.f, 1.f}) {
-            const auto hook = [&](const PathPose& pole) { return pole.position + pole.forward * reach + kUp * props::kUtilityPoleHeight; };
+            const auto hook = [&](const PathPose& pole) {
+                return pole.position + pole.forward * reach + kUp * props::kUtilityPoleHeight;
+            };
             const auto slack = [&](float part) { return Lerp(hook(*from), hook(foot), part) - kUp * kSag; };
             mesh.Tube({hook(*from), slack(0.3f), slack(0.7f), hook(foot)}, 0.03f, 3);
         }
@@ -153,8 +156,8 @@ void FurnishStreets(Worksite& work) {
             AddLamps({work, road, side});
             if (road.profile.walkable) FurnishPavement({work, road, side});
         }
-        if (road.profile.walkable) AddPowerLine({work, road, Side::Left});
- if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
+        if (road.profile.walkable) AddPowerLine({work, road, Side::Right});
+        if (road.profile.marking == CentreMarking::PlantedMedian) PlantMedian(work, road);
     }
     for (const Junction& junction : work.network.junctions)
         work.scenery.AddLight(junction.position + kUp * 8.f, 26, false);
