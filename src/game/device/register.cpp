@@ -1,17 +1,27 @@
 #include "game/device/register.h"
 
-#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
 #include "game/device/audio_manager.h"
+#include "game/device/languages/dynamic_localisation.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/device/quality/quality_components.h"
 #include "game/device/screen/device_size.h"
+#include "game/device/settings/settings.h"
 #include "world/sounds/sounds.h"
 
 void RegisterDevice() {
     sounds::Register();
+    scenes::Register(VNLGameConstants::sceneNameSettings, BuildSettingsScreen);
 }
 
 void AddDeviceServices(Object& root) {
     root.AddChild("DeviceSize").Add<DeviceSize>();
     root.AddChild("WarmUpShaders").Add<WarmUpShaders>();
     BuildAudioManager(root);
+
+    Object& languages = root.AddChild("Localisation");
+    languages.Add<LocalisationListener>();
+    languages.Add<DynamicLocalisation>();
+    languages.Add<LocalisationRemoteData>();
 }

@@ -15,8 +15,13 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 constexpr std::pair<std::string_view, std::string_view> kContentTypes[] = {
-    {".json", "application/json"}, {".csv", "text/csv; charset=utf-8"},   {".png", "image/png"},
-    {".jpg", "image/jpeg"},        {".html", "text/html; charset=utf-8"}, {".asp", "text/html; charset=utf-8"},
+    {".json", "application/json"},
+    {".csv", "text/csv; charset=utf-8"},
+    {".png", "image/png"},
+    {".jpg", "image/jpeg"},
+    {".html", "text/html; charset=utf-8"},
+    {".asp", "text/html; charset=utf-8"},
+    {".php", "text/html; charset=utf-8"},
     {".css", "text/css"},
 };
 

@@ -3,6 +3,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/loading/loading_tips.h"
 #include "game/core/loading/loading_visualiser.h"
+#include "game/device/languages/level_intro_localisation.h"
 #include "game/theme/theme.h"
 
 using namespace theme;
@@ -19,15 +20,14 @@ Node IntroPanel(Node screen, std::string_view name) {
 }
 
 void BuildLessonPanel(Node screen, LoadingTips& tips) {
-    const int lesson = VNLGameConstants::thisLevelNoForLoadingText;
     const Node panel = IntroPanel(screen, "lesson").Width(kPanelWidth).Row(kWide, {kWide, kMargin});
     tips.scolvarSignImage = ui::Picture(ui::Box(panel, "sign").Size(152), "picture", "").Size(152);
 
     const Node words = ui::Column(panel, kTight).Grow().Align(ui::kLeft);
     tips.levelNumberTextForNormal = Label(words, "").Tint(kAmber).UpperCase();
     if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
-        Title(words, Tr(Format("Scolvar.Title.L{0}", lesson))).UpperCase().FillWidth().Align(ui::kLeft);
-        Body(words, Tr(Format("Scolvar.Description.L{0}", lesson))).FillWidth().Align(ui::kLeft);
+        Title(words, "").UpperCase().FillWidth().Align(ui::kLeft)->Add<LevelIntroLocalisationScript>().isTitle = true;
+        Body(words, "").FillWidth().Align(ui::kLeft)->Add<LevelIntroLocalisationScript>();
     }
     tips.scolvarLoadingScreenGO = panel;
 }
@@ -53,6 +53,7 @@ void BuildRoutePanel(Node screen, LoadingTips& tips) {
 void BuildFreeDrivePanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "free_drive").Width(kPanelWidth).Column(kTight, kMargin);
     Heading(panel, Tr("Chapter.FreeDrive")).UpperCase();
+    Body(panel, "").FillWidth()->Add<LevelIntroLocalisationScript>();
     tips.freeDriveLoadingScreenGO = panel;
 }
 

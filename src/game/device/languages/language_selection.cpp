@@ -1,0 +1,63 @@
+#include "game/device/languages/language_selection.h"
+
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics_event.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/device/settings/settings.h"
+#include "game/level/screens/level_end/game_over.h"
+#include "game/level/screens/level_won/interim_screen.h"
+
+namespace {
+
+constexpr Color kChosen = Color::Hex(0xf7b815);
+
+template <class Screen>
+void RefreshTexts() {
+    if (Screen* screen = FindComponent<Screen>()) screen->UpdateTextAfterLocalization();
+}
+
+}  // namespace
+
+std::string NativeName(std::string_view language) {
+    return "<b>" + localisation::TextIn(language, "Language.LocalisedName") + "</b>";
+}
+
+void LanguageSelection::OnCreate() {
+    LogInfo(localisation::Language());
+    oldLanguage = ToLower(localisation::Language());
+}
+
+void LanguageSelection::OnEnable() {
+    const std::size_t current = std::ranges::find(kLanguages, localisation::Language()) - kLanguages.begin();
+    AllLanguagesToggles.at(current < kLanguages.size() ? current : 0)->SetOnSilently(true);
+    ChangeTextColor();
+}
+
+void LanguageSelection::Update() {
+    if (input::KeyDown(Key::Escape)) FinalizeLanguageChanges();
+}
+
+void LanguageSelection::Select(const std::string& language) {
+    if (!localisation::TrySetLanguage(language)) LogWarning(Format("Unable to set language {0}", language));
+}
+
+void LanguageSelection::ChangeTextColor() {
+    for (const Ref<ui::Toggle>& toggle : AllLanguagesToggles) {
+        toggle->Self().GetInChildren<ui::Text>(true)->color = toggle->IsOn() ? kChosen : kWhite;
+    }
+}
+
+void LanguageSelection::FinalizeLanguageChanges() {
+    AnalyticsEvent("select_language")
+        .Add("default_language", oldLanguage)
+        .Add("change_language", ToLower(localisation::Language()))
+        .Send();
+    RefreshTexts<GameOver>();
+    if (Settings::settings) {
+        Settings::settings->isLanguageSelection = false;
+        Settings::settings->ControlSelectionButtonUpdate();
+    }
+    RefreshTexts<InterimScreen>();
+    RefreshTexts<ChapterSelect>();
+    languagePanel->SetActive(false);
+}

@@ -1,0 +1,34 @@
+#include "game/device/languages/level_intro_localisation.h"
+
+#include "engine/base/random.h"
+#include "engine/text/localisation.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/device/languages/text_helpers.h"
+
+using namespace VNLGameConstants;
+
+void LevelIntroLocalisationScript::OnStart() {
+    ui::Text& text = Self().Require<ui::Text>();
+    if (curMode == ChapterMode::FREE) {
+        text.text = TakeNextTip();
+    } else if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
+        text.text = Tr(Format(isTitle ? "Scolvar.Title.L{0}" : "Scolvar.Description.L{0}", thisLevelNoForLoadingText));
+    }
+    if (!isTitle) FixLocalisation();
+}
+
+std::string LevelIntroLocalisationScript::TakeNextTip() {
+    if (LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON)
+        OpenWorldTipCount = Rng().Pick(WashingtonTipsList);
+    const int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
+    OpenWorldTipCount = (tip + 1) % OpenWorldMaxTips;
+    return Tr(Format("OpenWorld.Tip{0}.Text", tip + 1));
+}
+
+void LevelIntroLocalisationScript::FixLocalisation() {
+    auto& fixer = Self().Add<LocalisationFixerScript>();
+    fixer.japaneseRemoveBestFit = true;
+    fixer.targetTextSize = 25;
+}

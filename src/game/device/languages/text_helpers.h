@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+
+/// Shows one of two objects, by whether the language is English when it is enabled.
+class LanguageBasedObject : public Component {
+public:
+    Ref<Object> englishText, otherLanguageText;
+
+    void OnEnable() override;
+};
+
+/// Strips one character from a text when it starts.
+class CharRemover : public Component {
+public:
+    char _char = '*';
+    Ref<ui::Text> textField;
+
+    void OnStart() override { std::erase(textField->text, _char); }
+};
+
+/// Holds the text on its object at one size in Japanese or Thai, whose glyphs do not bear shrinking.
+class LocalisationFixerScript : public Component {
+public:
+    bool japaneseRemoveBestFit = false, thaiRemoveBestFit = false;
+    float targetTextSize = 28, thaiTargetTextSize = 15;
+
+    void SetBestFitAccordingToLanguage();
+
+    void OnStart() override;
+
+private:
+    struct Sizes {
+        float size, least;
+    };
+
+    std::optional<Sizes> backup;  ///< Held while the rule applies.
+};
+
+/// Draws a line under the words of the one-line text on its object.
+class Underline : public Component {
+public:
+    std::string localiseKey;
+
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    Ref<ui::Text> text;
+    Ref<ui::Frame> line;
+};

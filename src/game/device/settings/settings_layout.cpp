@@ -1,0 +1,133 @@
+#include "engine/platform/platform.h"
+#include "game/ads/consent/legal_pages.h"
+#include "game/chapters/level_select/select_instructor.h"
+#include "game/core/game_constants.h"
+#include "game/device/languages/language_selection.h"
+#include "game/device/settings/assist_toggles.h"
+#include "game/device/settings/settings.h"
+#include "game/device/settings/sharing.h"
+#include "game/theme/theme.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr float kDrivingWidth = 700, kGeneralWidth = 500, kPanelHeight = 584, kSliderWidth = 240;
+constexpr Vec2 kPreviewSize{176, 88};
+constexpr SliderRange kVolumeRange{0, 6, true};
+constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
+
+Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Action choose) {
+    const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
+    card.As<ui::Button>().greysWhenDisabled = false;
+    const Node chosen = Card(card, "chosen").Fill().Float().Gradient(kBlue, kSlate).Rim(kText, 3);
+    const Node preview = ui::Picture(card, "preview", "pause/controls_" + name).Size(kPreviewSize.x, kPreviewSize.y);
+    Label(card, Tr(key)).FontSize(kBodySize).Height(28).FillWidth().OneLine();
+    const Node label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
+    return {card, label, preview, chosen};
+}
+
+void BuildDriving(Node page, Settings& settings) {
+    const Node panel = Panel(page, "driving").Size(kDrivingWidth, kPanelHeight).Column(kTight, kMargin);
+    const Node row = ui::Row(panel, kGap).FillWidth();
+    settings.choices = {
+        BuildChoice(row, "wheel", "SettingsScreen.Wheel", {settings, &Settings::SelectRHC}),
+        BuildChoice(row, "buttons", "SettingsScreen.Buttons", {settings, &Settings::SelectButtonsRight}),
+        BuildChoice(row, "tilt", "SettingsScreen.Tilt", {settings, &Settings::SelectAccelerometer})};
+    ui::Spacer(panel);
+
+    const auto addSwitch = [&](const char* name, const char* icon, const char* key, Callback<bool> changed = {}) {
+        return Switch(Setting(panel, icon, Tr(key)), name, false, std::move(changed));
+    };
+    settings.flipControlsToggle =
+        addSwitch("flip", "steer_buttons", "SettingsScreen.Flip", {settings, &Settings::FlipControls});
+    settings.tiltSensitivitySlider = Slider(Setting(panel, "tilt", Tr("SettingsScreen.Sensitivity")), "sensitivity",
+                                            kSensitivityRange, {settings, &Settings::ChangeSensitivity});
+    settings.manualToggle =
+        addSwitch("manual", "wrench", "SettingsScreen.Manual", {settings, &Settings::MaultransmissionBtn});
+    addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
+    addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
+}
+
+void BuildSound(Node panel, Settings& settings) {
+    const auto addSlider = [&](Node line, const char* name, SliderRange range, void (Settings::*changed)()) {
+        return Slider(line, name, range, {settings, changed}).Width(kSliderWidth);
+    };
+    const Node master = Setting(panel, "", Tr("SettingsScreen.Volume"));
+    const Node mute = ui::Box(master, "mute").Size(28, 48).OnClick({settings, &Settings::ShowAudioPanel});
+    mute->SetSiblingIndex(0);
+    settings.audioButton = Icon(mute, "sound", 28).Tint(kAmber);
+    settings.volumeController = addSlider(master, "volume", {}, &Settings::ChangeAudioVolume);
+    settings.sfxSlider =
+        addSlider(Setting(panel, "horn", Tr("SettingsScreen.Effects")), "sfx", kVolumeRange, &Settings::UpdateSFX);
+    settings.musicSlider =
+        addSlider(Setting(panel, "music", Tr("SettingsScreen.Music")), "music", kVolumeRange, &Settings::UpdateMusic);
+}
+
+void BuildGeneral(Node page, Settings& settings) {
+    const Node panel = Panel(page, "general").Size(kGeneralWidth, kPanelHeight).Column(kTight, kMargin);
+    BuildSound(panel, settings);
+    if (platform::IsDeveloper()) {
+        Switch(Setting(panel, "heart", Tr("SettingsScreen.Revive")), "revive", GameConstants::isReviveOn,
+               {settings, &Settings::SwitchRevive});
+    }
+    ui::Spacer(panel);
+    Divider(panel);
+    ui::Spacer(panel);
+
+    const Node languages = ui::Row(panel, kTight).FillWidth();
+    Secondary(languages, "language", Tr("SettingsScreen.Language"), {settings, &Settings::ShowLanguageSelection},
+              "globe")
+        .Grow();
+    settings.language =
+        Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
+    Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
+              {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person")
+        .FillWidth();
+    Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, [] { sharing::OpenSharePage("FB"); }}, "share")
+        .FillWidth();
+    Link(panel, "privacy", Tr("SettingsScreen.Privacy"),
+         {settings, [] { legal_pages::Open(legal_pages::Page::PrivacyPolicy); }});
+}
+
+Node BuildTutorials(Node page) {
+    constexpr std::pair<const char*, const char*> kLines[] = {
+        {"belt", "Help.Belt"},  {"wheel", "Help.Drive"},  {"keyboard", "Help.Keyboard"}, {"pin", "Help.Route"},
+        {"sign", "Help.Rules"}, {"parking", "Help.Park"}, {"star_plain", "Help.Stars"},  {"garage", "Help.Garage"}};
+    const Node panel = Panel(page, "tutorials").Size(kDrivingWidth + kGeneralWidth + kGap, kPanelHeight).Hidden();
+    panel.Column(kTight, {2 * kWide, kMargin}).FadeIn();
+    for (const auto& [icon, key] : kLines) Setting(panel, icon, Tr(key));
+    return panel;
+}
+
+void BuildTabs(Node bar, Settings& settings) {
+    const Node tabs = Tabs(bar, "pages");
+    const auto addTab = [&](const char* name, const char* key, const char* icon, void (Settings::*show)()) {
+        const auto changed = [&settings, show](bool on) {
+            if (on) (settings.*show)();
+        };
+        return Tab(tabs, name, Tr(key), {settings, changed}, icon);
+    };
+    addTab("controls", "SettingsScreen.Controls", "wheel", &Settings::ShowControlsPanel)
+        .As<ui::Toggle>()
+        .SetOnSilently(true);
+    addTab("help", "Help.Title", "help", &Settings::ShowTutorials);
+}
+
+}  // namespace
+
+void BuildSettingsScreen(Object& root) {
+    auto& settings = root.AddChild("Settings").Add<Settings>();
+    const Node screen = Screen(root, "settings_screen", kOverlayOrder + 5);
+    Backdrop(screen, "art/downtown", 0.6f);
+    BuildTabs(TopBar(screen, Tr("SettingsScreen.Title"), {settings, &Settings::GoBack}), settings);
+
+    const Node page = ui::Box(screen, "page").At(ui::kCentre, {0, -kTopBarHeight / 2});
+    const Node controls = ui::Row(page, kGap).FadeIn();
+    settings.controlsPanel = controls;
+    BuildDriving(controls, settings);
+    BuildGeneral(controls, settings);
+    settings.tutorialsPanel = BuildTutorials(page);
+    settings.selectInstructorPanel = BuildInstructorChoice(screen);
+    settings.languageSelectionPanel = BuildLanguagePanel(screen);
+}
