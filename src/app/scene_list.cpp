@@ -8,6 +8,7 @@
 #include "game/core/register.h"
 #include "game/device/register.h"
 #include "game/level/hud/register.h"
+#include "game/level/screens/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
@@ -36,6 +37,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterChapters();
     RegisterAds();
+    RegisterLevelScreens();
     RegisterCars();
     RegisterVehicle();
     RegisterTown();

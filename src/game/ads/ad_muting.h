@@ -9,10 +9,9 @@ void RestoreMaster();
 
 /// The level's own sounds and the sirens, from the moment a video is asked for.
 void MuteLevel();
-/// The level's own sounds only.
-void RestoreEffects();
-/// Those and the player's siren.
 void RestoreLevel();
+/// The level's own sounds only; the pause screen silences the same.
+void SetEffectsOn(bool on);
 
 /// Plays the player's siren again, if it is switched on.
 void PlayPlayerSiren();

@@ -10,6 +10,7 @@
 #include "game/freedrive/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/open_world_variables.h"
 #include "game/level/screens/pause/pause.h"
+#include "game/level/session/game_manager.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
 
@@ -44,7 +45,10 @@ void EndAdBreak() {
     if (adBreak) adBreak->ShowNoAdsNotification();
     if (!VNLAdHelper::IsInterstitialReady()) RequestLoad();
 
+    if (!GameManager::gameManager) return;
     openworldEventsLevelSource = "ads_popup_ingame";
+    const int sessions = ++GameManager::gameManager->LevelSessionCount;
+    VNLFirebaseEventsManager::StartLevelEventCustom({{"level_session_count", sessions}});
 }
 
 void ContinueFreeDrive() {

@@ -75,9 +75,8 @@ void LeaveLevelSelect() {
 }
 
 void LeaveLevelEnd() {
-    if (GameOver::_inst && GameOver::_inst->FeedbackPanel && GameOver::_inst->FeedbackPanel->IsActiveSelf()) {
-        GameOver::_inst->FeedbackPanel->SetActive(false);
-    } else if (NewCarUnlocked::instance) {
+    if (GameOver::_inst && GameOver::_inst->CloseOpenPopup()) return;
+    if (NewCarUnlocked::instance) {
         NewCarUnlocked::instance->CarUnlockPopUpActive = false;
     } else {
         GoTo(GameStates::LEVEL_SELECT,

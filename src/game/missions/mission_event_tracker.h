@@ -12,5 +12,8 @@ inline void EndLevelForFreeDrive() {}
 inline void ChapterUnlock(ChapterMode) {}
 inline void StopSignFollowed() {}
 inline void YieldSignFollowed() {}
+inline void RuleFollowed(int /*count*/) {}
+inline void WinLevel(int /*stars*/) {}
+inline void MultiplerCollectEvent(int /*extraShares*/) {}
 
 }  // namespace MissionSystem::MissionEventTracker

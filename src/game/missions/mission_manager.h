@@ -9,6 +9,7 @@ namespace MissionSystem::MissionManager {
 inline constexpr Stored<int> kFirstSetState{"StartFirstMissionSet"};  ///< 1 not started, 2 started.
 
 inline void Init() {}
+inline void ShowMissionScreenFromGameOver() {}
 
 inline void StartTheFirstMissionSet(bool forUpdate) {
     if (!forUpdate || !kFirstSetState.Exists()) kFirstSetState = 2;

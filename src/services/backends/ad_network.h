@@ -22,7 +22,7 @@ public:
     static constexpr float kVideoSeconds = 5;
     static constexpr float kInterstitialSeconds = 2;  ///< Until it can be closed.
 
-    enum class Supply { Fill, NoFill, FailToShow };
+    enum class Supply { Fill, InterstitialsOnly, NoFill, FailToShow };
     enum class Format { Interstitial, RewardedVideo };
 
     struct FullScreenAd {
@@ -56,7 +56,7 @@ public:
     void LoadInterstitial();
     bool IsInterstitialReady() const { return hasInterstitial && supply != Supply::NoFill; }
     void ShowInterstitial(const std::string& placement);
-    bool IsRewardedVideoAvailable() const { return CanFill(); }
+    bool IsRewardedVideoAvailable() const { return CanFill() && supply != Supply::InterstitialsOnly; }
     void ShowRewardedVideo(const std::string& placement);
 
     void LoadBanner();

@@ -125,7 +125,7 @@ void VNLAdHelper::PayStandIn() {
     RaiseOnce(OnRewardedVideoWatched_Closed_Adtype, AdType::Interstitial);
     RaiseOnce(OnRewardedVideoWatched_Closed);
     built_in_rewards::PayAtClose();
-    ad_muting::RestoreEffects();
+    ad_muting::SetEffectsOn(true);
 }
 
 void VNLAdHelper::PayRequest(AdType type) {

@@ -19,6 +19,7 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/cars.h"
 #include "game/weather/tray/config_tray.h"
@@ -53,6 +54,7 @@ void SetUpCamera(bool keepsRange) {
 void EndLevel(hud::LevelState state) {
     hud::SetState(state);
     GameManager::levelEnd = true;
+    level_flags::levelWon = state == hud::LevelState::GAMEWIN;
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ public:
 
     Ref<ui::Text> coinBalance, LevelStatusText, gracePlayMsg;
     Ref<Object> gameOverGOPopupParent;  ///< Holds the lose message.
+    Ref<Object> progressPanel;          ///< After a win, where no offer stands.
     Ref<Object> nextButton, skipVideoButton, skipButton;
     Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
-    Ref<Object> noInternetPopup, RateUsPanel, FeedbackPanel;
+    Ref<Object> noInternetPopup, RateUsPanel;
     std::vector<Ref<Object>> objectsToHideForFreeDrive;
     std::vector<Ref<Object>> objectsToHideForFreeDriveEntryPass;
     std::vector<Ref<Object>> objectsToShowForFreeDriveEntryPass;
@@ -56,6 +57,8 @@ public:
     void ShowExitConfirmationPopup();
     void LearnRoadSigns();
 
+    /// For the back key: hides the popup that is showing, and tells whether there was one.
+    bool CloseOpenPopup();
     void UpdateTextAfterLocalization();
     /// Brings the next button back after a highlight has hidden it.
     Routine ShowNextButtonDelayed();
@@ -70,6 +73,7 @@ private:
     void ShowButtons();
     void ShowTexts();
     void GoToNextLevel();
+    Routine GoToNextLevelAfterAd();
     void OpenStoreCommon();
     void OpenStoreToNotEnoughCoinsPopupCar();
     Routine StartSceneCoFree();

@@ -33,7 +33,7 @@ public:
     /// The dress of the multiplier panel.
     struct RightSideBGData {
         std::string badgeSprite;
-        std::string bgSprite;
+        Color background = kWhite;
         Color colorOfFont = kWhite;
     };
 
@@ -78,7 +78,7 @@ public:
     Ref<InterimHighlighter> highlighter;
 
     Ref<Animator> nextReplayPanelLeftPanelAnimator;
-    Ref<Object> noInternetPopup;
+    Ref<Object> adFreeButton, noInternetPopup;
 
     void NextButtonPressed();
     void Replay();
@@ -120,11 +120,15 @@ private:
     void ShowRewards();
     void ShowResultTexts();
     void ShowMultiplierTexts();
+    void OfferMultiplier();
     bool ShowRateUsIfDue();
     void RateUsClose();
+    void LeaveAfter(float delay);
     Routine GoToNextScreen(float delay);
 
     void StartStarAnimations();
+    Routine StartStarAnimation(Ref<Animator> star, std::string trigger, float delay);
+    void Restart(RoutineHandle& handle, Routine routine);
     Routine CountUp(int start, int target, std::function<void(int)> show);
     Routine CountTo(int target, float delay);
     Routine TrunOnEarnedCoinParentGOCoroutine(int start, int target, float delay);

@@ -18,6 +18,7 @@ public:
     static inline Ref<Pause> pause;
     static inline bool inPause = false;  ///< Stays set while the settings screen stands in for this one.
 
+    Ref<ui::Image> backdrop;
     Ref<Object> pausePanel;
     Ref<Object> reallyWantToQuitPanel, reallyWantToRestartPanel, reallyWantToGoToGaragePanel;
     Ref<Object> restartButton, GarageButton, backOpenWorldButton, openWorldButton;
@@ -65,6 +66,7 @@ private:
     void ShowExits();
     void Confirm(Object& panel, const std::string& source);
     void CloseConfirmations();
+    void Leave();
     Routine StartSceneCoFree();
     void RestartEvent();
     void OnActiveEventStatechanged(BaseEvent::EventState state);

@@ -1,0 +1,57 @@
+#include "game/ads/ad_panels.h"
+
+#include "engine/scene/tween.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/my_car_control.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float kSlideDelay = 4, kSlideDuration = 1;  // Seconds.
+
+}  // namespace
+
+void ShowHideAdbanner::Switch(bool wanted) const {
+    const bool allowedWhileDriving = IsInGameBannerOn == OnStatus && (!IsFreeDrive() || IsInGameBannerFree == OnStatus);
+    VNLAdHelper::ToggleBanner(wanted && (!isInGame || allowedWhileDriving));
+}
+
+void OnDisableShowBanner::OnEnable() {
+    VNLAdHelper::ToggleBanner(false);
+}
+
+void OnDisableShowBanner::OnDisable() {
+    VNLAdHelper::ToggleBanner(true);
+}
+
+void OnDisableInterstitialRewardPanel::OnDisable() {
+    const auto& level = GameManager::gameManager;
+    if (level && level->myCar) level->myCar->StartVehicle();
+}
+
+void AdBasedAnimatedPanel::OnEnable() {
+    if (ResetOnDisable) Slide();
+}
+
+void AdBasedAnimatedPanel::OnStart() {
+    Slide();
+}
+
+void AdBasedAnimatedPanel::OnDisable() {
+    if (ResetOnDisable && bottomPanelToAnimate) PutBack();
+}
+
+void AdBasedAnimatedPanel::Slide() {
+    PutBack();
+    TweenLocalPosition(*bottomPanelToAnimate, {targetPos.x, targetPos.y, 0}, kSlideDuration).Delay(kSlideDelay);
+}
+
+void AdBasedAnimatedPanel::PutBack() {
+    if (!origPos) origPos = bottomPanelToAnimate->LocalPosition();
+    Tween::KillAll(*bottomPanelToAnimate);
+    bottomPanelToAnimate->SetLocalPosition(*origPos);
+}

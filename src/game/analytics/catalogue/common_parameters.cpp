@@ -1,0 +1,63 @@
+#include "game/analytics/catalogue/common_parameters.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
+
+namespace common_parameters {
+
+const _DynamicCarProperties* FindCar(const std::string& name) {
+    return CarDynamicData::Find(name).get();
+}
+
+std::string CategoryOf(const _DynamicCarProperties& car) {
+    return EnumName(car._CarCategory);
+}
+
+EventPairs CarItem(const _DynamicCarProperties& car) {
+    return {{"item_name", car._CarName}, {"item_category", CategoryOf(car)}, {"item_no", car._CarNumbInGarage}};
+}
+
+EventPairs EventCarItem() {
+    const _DynamicCarProperties* car = FindCar(VNLGameConstants::currentCarSelectedForEvent);
+    if (!car) {
+        LogError("Car not found");
+        return {};
+    }
+    return {{"item_name", car->_CarName},
+            {"item_no", car->_CarNumbInGarage + 1},
+            {"item_category", ToLower(CategoryOf(*car))}};
+}
+
+EventPairs CurrentCar(int number) {
+    return {{"car_name", VNLGameConstants::CurrentCar},
+            {"car_no", number},
+            {"car_category", VNLGameConstants::CurrentCarCategory}};
+}
+
+EventPairs ControlSettings() {
+    using namespace VNLGameConstants;
+    return {{"controls", CurrentSelectedControlForFirebaseEvents()},
+            {"manual", CurrentManualDriveOptionForFirebaseEvents()},
+            {"abs", CurrentABSOptionForFirebaseEvents()},
+            {"music", CurrentMusicOptionForFirebaseEvents()},
+            {"flip", CurrentFlipOptionForFirebaseEvents()}};
+}
+
+std::string LossReason() {
+    return VNLGameConstants::gameOverByPedestrian ? "lose_by_pedestrian" : "lose_by_health";
+}
+
+void SendUnlock(const AnalyticsEvent& event, int isAttemptOrUnlockOrBoth) {
+    constexpr int kAttempt = 0, kUnlock = 1, kBoth = 2;
+    const auto isAsked = [=](int kind) { return isAttemptOrUnlockOrBoth == kind || isAttemptOrUnlockOrBoth == kBoth; };
+    if (isAsked(kAttempt)) event.SendAs("unlock_item_attempt");
+    if (isAsked(kUnlock)) event.SendAs("unlock_item");
+}
+
+}  // namespace common_parameters

@@ -1,0 +1,104 @@
+#include "game/level/screens/level_end/cross_promotion_card.h"
+
+#include "engine/platform/platform.h"
+#include "engine/storage/files.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/date_master.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
+#include "game/level/screens/level_end/offer_packs.h"
+#include "game/promotion/promotions.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr Stored<int> yoyoCount{"yoyoCount", 0};
+constexpr Stored<int> currentyoyocount{"currentyoyocount", 0};
+constexpr float kVideoSettleSeconds = 0.1f;
+
+std::string MediaPath(int index, const char* extension) {
+    return files::DataPath(Format("yoyoImg_{0}{1}", index, extension));
+}
+
+}  // namespace
+
+void CrossPromotionCard::ShowNext() {
+    if (!VNLYoYocaching::yoyoLoaded) return;
+    for (int tried = 0; tried < std::max(1, yoyoCount.Get()); ++tried) {
+        const int index = currentyoyocount < yoyoCount ? currentyoyocount.Get() : 0;
+        currentyoyocount = index + 1;
+        if (Show(index)) return;
+    }
+}
+
+bool CrossPromotionCard::Show(int index) {
+    if (const std::string video = MediaPath(index, ".mp4"); files::Exists(video)) {
+        Start(ShowVideoYoyoNow(video, index));
+        return true;
+    }
+    const std::optional<std::string> bytes = files::Read(MediaPath(index, ".yoyo"));
+    const TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+    if (picture) Present(picture, index);
+    return picture != nullptr;
+}
+
+Routine CrossPromotionCard::ShowVideoYoyoNow(std::string path, int index) {
+    yoyoRawImage->Self().SetActive(false);
+    loadingCircleVideoYoyo->SetActive(true);
+    card->SetActive(true);
+
+    auto& player = Self().GetOrAdd<PromotionVideoPlayer>();
+    player.Prepare(path);
+    while (!player.IsPrepared()) co_await NextFrame();
+    co_await RealSeconds(kVideoSettleSeconds);
+    player.PlayLooping();
+    co_await RealSeconds(kVideoSettleSeconds);
+    Present(player.Picture(), index);
+}
+
+void CrossPromotionCard::Present(TexturePtr picture, int index) {
+    yoyoRawImage->texture = std::move(picture);
+    yoyoRawImage->Self().SetActive(true);
+    loadingCircleVideoYoyo->SetActive(false);
+    card->SetActive(true);
+    yoyoCampaignId = prefs::GetString(Format("yoyo_campaign{0}", index));
+    yoyoClickURL = prefs::GetString(Format("yoyo_click_url{0}", index));
+    Report("shown");
+}
+
+void CrossPromotionCard::Hide() {
+    StopAllRoutines();
+    card->SetActive(false);
+}
+
+void CrossPromotionCard::Yoyo() {
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    Report("tap");
+    // The address comes from outside, so it may lead to the web and nowhere else.
+    if (yoyoClickURL.starts_with("https://") || yoyoClickURL.starts_with("http://"))
+        platform::OpenAddress(yoyoClickURL);
+}
+
+void CrossPromotionCard::Report(const std::string& action) const {
+    OfferSlotEvent()
+        .Add("campaign_id", yoyoCampaignId)
+        .Add("endscreen_popup_shown_left", "yoyo")
+        .Add("action", action)
+        .Send();
+
+    AnalyticsEvent click("promo_clicked");
+    click.Add("campaignid", yoyoCampaignId)
+        .Add("session", SessionCounter)
+        .Add("days_since_install", DateMaster::DayNumber());
+    click.Mode().ChapterInfo().Add("action", action).Send();
+
+    AnalyticsEvent promotion(action == "tap" ? "tap_promotions" : "display_promotions");
+    promotion.Add("campaign_type", "yoyo")
+        .Add("campaign", yoyoCampaignId)
+        .Mode()
+        .ChapterInfo()
+        .Add("action", action)
+        .Send();
+}

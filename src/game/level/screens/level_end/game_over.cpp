@@ -1,0 +1,142 @@
+#include "game/level/screens/level_end/game_over.h"
+
+#include "engine/base/random.h"
+#include "engine/scene/templates.h"
+#include "engine/text/localisation.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/product_ids.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/text_keys.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/score_manager.h"
+#include "game/level/screens/confirmation_popup.h"
+#include "game/level/screens/level_end/game_over_highlighter.h"
+#include "game/level/screens/level_end/level_end_reports.h"
+#include "game/level/screens/level_end/offer_slot.h"
+#include "game/level/screens/screen_flow.h"
+#include "game/missions/mission_manager.h"
+#include "game/promotion/game_services_helper.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/car_upsell_manager.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr int kLastLessonWithoutMissions = 7;
+constexpr int kCoinsOfExcellence = 3000;
+constexpr float kNextButtonDelay = 2.5f;  // Seconds.
+
+void OfferThreeCars() {
+    const int coins = ScoreManager::GetCoinBalance();
+    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(coins);
+    if (result != CarUpsellManager::Result::CarsSelected) return;
+    Object* popup = Instantiate("CarUpsell/Popup/CarUpsellCanvas");
+    if (popup) popup->Require<CarUpsellPopupUIHandler>().Init(result, coins);
+}
+
+std::string PickLoseMessage() {
+    const int variant = Rng().Value() > 0.5f ? 2 : 1;
+    return Format("LevelLoseScreen.{0}{1}.Text", gameOverByPedestrian ? "HitPedestrian" : "DamageLose", variant);
+}
+
+void SetAllActive(const std::vector<Ref<Object>>& objects, bool isActive) {
+    for (const Ref<Object>& object : objects) object->SetActive(isActive);
+}
+
+}  // namespace
+
+void GameOver::OnCreate() {
+    _inst = this;
+    if (curMode == ChapterMode::SCOLVAR && screen_flow::LastLevel().number > kLastLessonWithoutMissions) {
+        MissionSystem::MissionManager::ShowMissionScreenFromGameOver();
+    }
+    screen_flow::AllowBanner(true);
+}
+
+void GameOver::OnStart() {
+    clocks::SetTimeScale(1);
+    VNLAdHelper::ToggleBanner(true);
+    const bool isFreeDrive = curMode == ChapterMode::FREE;
+    if (!isFreeDrive) OfferThreeCars();
+    level_end_reports::Result();
+    if (isFreeDrive) {
+        Level_win_lose = true;
+        level_end_reports::FreeDriveEnd();
+    }
+
+    ShowResult();
+    ShowButtons();
+    if (ScoreManager::GetCoinBalance() >= kCoinsOfExcellence)
+        GameServicesHelper::UnlockAchievements(ACH_Mark_Of_Excellence);
+    screen_flow::OfferInterstitial("auto_timer_ads");
+
+    const bool showsBuyingOptions = eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown;
+    if (showsBuyingOptions && CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DressForBuyingOptions();
+}
+
+void GameOver::Update() {
+    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
+    progressPanel->SetActive(Level_win_lose && curMode != ChapterMode::FREE && !offerSlot->IsShowing());
+}
+
+void GameOver::OnDestroy() {
+    screen_flow::AllowBanner(false);
+}
+
+void GameOver::ShowResult() {
+    gameOverGOPopupParent->SetActive(!Level_win_lose);
+    if (Level_win_lose) {
+        offerSlot->LeftUpsell();
+    } else {
+        LevelStatusTextKeyForLocalise = PickLoseMessage();
+    }
+    OfferSlot::Advance();
+    ShowTexts();
+}
+
+void GameOver::ShowButtons() {
+    const bool isFeedbacksTurn = GameOverFeedbackMoreCarGamesToggle;
+    GameOverFeedbackMoreCarGamesToggle = !isFeedbacksTurn;
+    feedbackButtonGO->SetActive(isFeedbacksTurn);
+    moreOfOurGamesButtonGO->SetActive(!isFeedbacksTurn);
+
+    if (!ScoreManager::isNextLevelUnlocked() && screen_flow::LastLevel().nextNumber != 0) {
+        const bool hasFreeSkips = SkipLevelCount < SkipLevelFreeMaxCount;
+        skipButton->SetActive(hasFreeSkips);
+        skipVideoButton->SetActive(!hasFreeSkips);
+        nextButton->SetActive(false);
+    }
+    if (curMode != ChapterMode::FREE) return;
+    SetAllActive(objectsToHideForFreeDrive, false);
+    SetAllActive(objectsToHideForFreeDriveEntryPass, false);
+    SetAllActive(objectsToShowForFreeDriveEntryPass, true);
+}
+
+void GameOver::ShowTexts() {
+    screen_flow::SetText(*gracePlayMsg, Tr(GetNoInternetDescriptionLocaliseKey));
+    if (LevelStatusTextKeyForLocalise.empty()) return;
+    screen_flow::SetText(*LevelStatusText, text::Upper(Tr(LevelStatusTextKeyForLocalise)));
+}
+
+bool GameOver::CloseOpenPopup() {
+    for (const Ref<Object>& popup : {noInternetPopup, RateUsPanel, exitConfirmationPopup->dialog}) {
+        if (!popup->IsActiveSelf()) continue;
+        popup->SetActive(false);
+        return true;
+    }
+    return false;
+}
+
+void GameOver::UpdateTextAfterLocalization() {
+    ShowTexts();
+    offerSlot->Retranslate();
+}
+
+Routine GameOver::ShowNextButtonDelayed() {
+    co_await Seconds(kNextButtonDelay);
+    highlighter->EnableItemInBottomPanel(GameOverHighlighter::BTM_PANEL_NEXT);
+}

@@ -1,0 +1,221 @@
+// The ways out of the level-end screen.
+
+#include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
+#include "game/events/event_handler.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/level/screens/confirmation_popup.h"
+#include "game/level/screens/level_end/game_over.h"
+#include "game/level/screens/level_end/level_end_reports.h"
+#include "game/level/screens/screen_flow.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float kGarageGuardSeconds = 1;
+constexpr float kCityChoiceDelay = 0.1f;  // Seconds.
+
+void SetSourceByResult(const std::string& prefix) {
+    levelFromSource = prefix + (Level_win_lose ? "_win" : "_lose");
+}
+
+void UnlockNextLevel() {
+    const int next = screen_flow::LastLevel().nextNumber;
+    if (next == 0 || curMode == ChapterMode::FREE || curMode == ChapterMode::OTHER) return;
+    prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(curMode, next), 1);
+    prefs::Save();
+}
+
+void TellEventRewardScreen(const std::string& button) {
+    const auto& hub = OpenWorldEventsUIManager::instance;
+    if (!EventHandler::IsEventActive() || !hub || !hub->openWorldEventsRewardScreen) return;
+    hub->openWorldEventsRewardScreen->MultiplierButtonForEvents(button);
+}
+
+const char* SeasonLevelSelect() {
+    if (curSeason == SeasonsMode::FOG) return sceneNameLevelSelectFog;
+    return curSeason == SeasonsMode::SNOW ? sceneNameLevelSelectSnow : nullptr;
+}
+
+}  // namespace
+
+void GameOver::OpenNextLevel() {
+    SetSourceByResult("next_end_screen");
+    GoToNextLevel();
+}
+
+void GameOver::GoToNextLevel() {
+    if (screen_flow::PassGracePlayGate(*noInternetPopup)) screen_flow::LoadNextLevel();
+}
+
+void GameOver::Replay() {
+    SetSourceByResult("replay");
+    screen_flow::RestartLevel();
+}
+
+void GameOver::SkipLevelVideoButtonPressed() {
+    if (!screen_flow::PassGracePlayGate(*noInternetPopup)) return;
+    isWatchVideoForSkipLevel = true;
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLAdHelper::ShowRewardedVideo(RewardedPlacements::Skip_Level_Chapter);
+}
+
+void GameOver::SkipLevelButtonPressed() {
+    if (screen_flow::PassGracePlayGate(*noInternetPopup)) SkipLevelWatchAd(false);
+}
+
+void GameOver::SkipLevelWatchAd(bool isTriggerEvent) {
+    SkipLevelCount += 1;
+    UnlockNextLevel();
+    if (isTriggerEvent) level_end_reports::SkipVideo();
+    level_end_reports::Skip();
+    SetSourceByResult("skip_level_screen");
+    Start(GoToNextLevelAfterAd());
+}
+
+// A video pays before it is closed, and a challenge would start by itself underneath it.
+Routine GameOver::GoToNextLevelAfterAd() {
+    co_await screen_flow::WaitForAd();
+    GoToNextLevel();
+}
+
+void GameOver::OpenLevelSelect() {
+    gameState = GameStates::LEVEL_SELECT;
+    switch (curMode) {
+        case ChapterMode::NIGHT: return scenes::Load(sceneNameLevelSelectNight);
+        case ChapterMode::CHALLENGES: return scenes::Load(sceneNameLevelSelectMissions);
+        case ChapterMode::FREE: return screen_flow::OpenChapterSelect();
+        case ChapterMode::SEASONS:
+            if (const char* scene = SeasonLevelSelect()) scenes::Load(scene);
+            return;
+        default: return scenes::Load(sceneNameLevelSelectScolvar);
+    }
+}
+
+void GameOver::OpenChapterSelect() {
+    screen_flow::OpenChapterSelect();
+}
+
+void GameOver::OpenStore() {
+    storeComingFrom = "end_screen_store_button";
+    OpenStoreCommon();
+}
+
+void GameOver::OpenStoreCommon() {
+    AnalyticsEvent("open_store").Mode().Level().Add("source", "end_screen").Send();
+    screen_flow::OpenStore();
+}
+
+void GameOver::CarPopUpStore() {
+    if (const auto& offer = CarUpsellInGameOver::instance) {
+        AnalyticsEvent event("not_enough_coins_popup_car");
+        event.Add("action", "buy_coins_open_store").Add("car_category", offer->shownCarCategory);
+        event.Add("car_no", offer->shownCarPosition + 1).Add("source", "endscreen");
+        event.Add("car_name", offer->shownCarName).Send();
+    }
+    openStoreCoinPanel = true;
+    OpenStoreToNotEnoughCoinsPopupCar();
+}
+
+void GameOver::OpenStoreToNotEnoughCoinsPopupCar() {
+    storeComingFrom = "not_enough_coins_popup_car";
+    OpenStoreCommon();
+}
+
+void GameOver::LaterCar() {
+    LogInfo("FLOWS:BG  LaterCar");
+}
+
+void GameOver::OpenSettings() {
+    scenes::Load(sceneNameSettings, scenes::Mode::Additive);
+}
+
+void GameOver::Garage() {
+    if (clocks::TimeSinceSceneLoad() > kGarageGuardSeconds) {
+        GarageFromLevelEnd = true;
+        garageComingFrom = "end_screen";
+        GarageSource = "end_screen";
+        AnalyticsEvent("open_garage").Add("source", "end_screen").LeaveOpen();
+        scenes::Load(sceneNameGarage);
+    }
+    TellEventRewardScreen("garage");
+}
+
+void GameOver::MoreGames() {
+    level_end_reports::Opened("display_moregame");
+    scenes::Load(sceneNameChapterSelect);
+}
+
+void GameOver::FeedbackButton() {
+    if (IsInternetAvailable()) level_end_reports::Opened("feedback");
+    RateUs();
+}
+
+void GameOver::RateUs() {
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    platform::OpenAddress(RateUsLink);
+}
+
+void GameOver::RateUsNow() {
+    RateUsLater();
+    RateUs();
+}
+
+void GameOver::RateUsLater() {
+    RateUsPanel->SetActive(false);
+    VNLAdHelper::ToggleBanner(true);
+}
+
+void GameOver::GotoOpenWorld() {
+    const std::string mode = GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents();
+    VNLFirebaseEventsManager::ScreenButtonTapFirebaseEventUpdated("open_world");
+    if (screen_flow::EnterFreeDriveOrItsLock()) Start(StartSceneCoFree());
+    openworldEventsLevelSource = mode + "_levelend";
+}
+
+Routine GameOver::StartSceneCoFree() {
+    co_await Seconds(kCityChoiceDelay);
+    screen_flow::ShowCityChoice();
+}
+
+void GameOver::NextOWEvent() {
+    if (const auto& hub = OpenWorldEventsUIManager::instance) hub->NextChallengeFromGameOver();
+}
+
+void GameOver::BackToOpenWorld() {
+    if (const auto& hub = OpenWorldEventsUIManager::instance) hub->BackToOpenWorldFromGameOver();
+}
+
+void GameOver::OpenScolvarChapter() {
+    ShowExitConfirmationPopup();
+}
+
+void GameOver::ShowExitConfirmationPopup() {
+    if (!exitConfirmationPopup) return;
+    exitConfirmationPopup->Show();
+    VNLFirebaseEventsManager::AbondonOpenWorld("show", "road_signs", "levelend_scolvar");
+}
+
+void GameOver::LearnRoadSigns() {
+    VNLFirebaseEventsManager::ScreenButtonTapFirebaseEventUpdated("learn_road_signs");
+    curMode = ChapterMode::SCOLVAR;
+    ChapterSelect::StartLevel(ChapterSelect::GetLevelName(), "learn_road_signs");
+    levelFromSource = level_end_reports::LessonSource();
+    TellEventRewardScreen("learn_road_signs");
+}

@@ -1,0 +1,79 @@
+// The crates that may stand on the right of the level-won screen, and their tutorial.
+
+#include "engine/animation/animator.h"
+#include "game/analytics/analytics.h"
+#include "game/core/constants/run_state.h"
+#include "game/level/screens/level_won/interim_highlighter.h"
+#include "game/level/screens/level_won/interim_screen.h"
+#include "game/rewards/crate_system_ui_handler.h"
+
+using VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent;
+using enum InterimScreen::RightSidePanelType;
+
+namespace {
+
+constexpr float kLeaveAfterCrate = 1;  // Seconds.
+
+}  // namespace
+
+bool InterimScreen::HoldsFreeCrate() const {
+    return rightSidePanelType == FreeCrateDirectlyAvailable || rightSidePanelType == FreeCrateDirectlyNotAvailable;
+}
+
+bool InterimScreen::HoldsVipCrate() const {
+    return rightSidePanelType == VIPCrateDirectlyAvailable;
+}
+
+void InterimScreen::OpenVipCratePanel() {
+    if (!crateSystemUIHandler || !vipCratePanel) return;
+    crateSystemUIHandler->InitVIPCrate();
+    vipCratePanel->SetActive(true);
+    rightSidePanelType = VIPCrateDirectlyAvailable;
+    DisplayInterimRightPanelFirebaseEvent("show", "crate_vip", "claim", 0, "");
+}
+
+void InterimScreen::OpenFreeCratePanel() {
+    if (!crateSystemUIHandler || !freeCratePanel) return;
+    crateSystemUIHandler->InitFreeCrate();
+    freeCratePanel->SetActive(true);
+    const bool isReady = crateSystemUIHandler->IsFreeCrateReady();
+    rightSidePanelType = isReady ? FreeCrateDirectlyAvailable : FreeCrateDirectlyNotAvailable;
+    DisplayInterimRightPanelFirebaseEvent("show", "crate_free", isReady ? "claim" : "video", 0,
+                                          isReady ? "unlocked" : "locked");
+}
+
+void InterimScreen::ShowCrateRewardPanel() {
+    crateRewardPanel->SetActive(true);
+}
+
+void InterimScreen::WaitForCrateClaim() {
+    Signal<>& claimed =
+        HoldsVipCrate() ? crateSystemUIHandler->vipRewardClaimed : crateSystemUIHandler->freeRewardClaimed;
+    claimed.Add(*this, [this] {
+        nextReplayPanelLeftPanelAnimator->SetTrigger(triggerTurnOffNextButtonConst);
+        coinCollectedGO->SetActive(true);
+    });
+}
+
+void InterimScreen::CrateScreenGoToNextScreen(CrateSystemUIHandler& panel) {
+    if (crateSystemUIHandler == &panel) LeaveAfter(kLeaveAfterCrate);
+}
+
+void InterimScreen::HighlightRightPanel() {
+    CrateTutorial::crateDisplayed.Remove(*this);
+    CrateTutorial::crateClaimed.Add(*this, &InterimScreen::OnCrateClaimed);
+    highlighter->HighlightRightPanel();
+    CrateFTUEEvent("shown");
+}
+
+void InterimScreen::OnCrateClaimed() {
+    CrateTutorial::crateClaimed.Remove(*this);
+    highlighter->ResetHighlights();
+    CrateFTUEEvent("tap");
+}
+
+void InterimScreen::CrateFTUEEvent(const std::string& action) {
+    AnalyticsEvent event("display_ftue_level");
+    event.Add("content_name", ToLower(EnumName(VNLGameConstants::curMode))).Level();
+    event.Add("action", action).Add("ftue_flow", "free_crate").Send();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The older win-or-lose panel, which works with `GameConstants` and with scenes' places in the build. No scene
+/// holds it any more.
+class LevelEnd : public Component {
+public:
+    Ref<Object> winScreen, loseScreen, garage, rateus, share;
+    std::vector<Ref<Object>> hideText;  ///< Hidden in the city and weather modes.
+
+    void GotoChapterSelect();
+    void Home();
+
+    void OnEnable() override;
+    void OnStart() override;
+    void Update() override;
+};

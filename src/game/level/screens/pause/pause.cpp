@@ -1,0 +1,126 @@
+#include "game/level/screens/pause/pause.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/dialog.h"
+#include "game/ads/ad_muting.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/switches.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/free_drive_game_manager.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/screens/pause/pause_reports.h"
+#include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/property/investment_ui_manager.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/my_car_control.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+Cars* CarModel() {
+    return GameManager::gameManager ? GameManager::gameManager->curCar.Get() : nullptr;
+}
+
+void SilenceLevel() {
+    ad_muting::SetEffectsOn(false);
+    Cars* model = CarModel();
+    if (!model) return;
+    if (model->PoliceSiren) model->PoliceSiren->Stop();
+    model->GamePaused();
+}
+
+void HandBackControls() {
+    const Ref<UIManager> hud = UIManager::ui();
+    if (!hud) return;
+    hud->Accelerator(0);
+    hud->Brake(0);
+    hud->ShowOnScreenUI();
+}
+
+void RestartCar() {
+    if (!GameManager::gameManager) return;
+    if (const auto& car = GameManager::gameManager->myCar) {
+        car->StartVehicle();
+        car->steerAmount = 0;
+    }
+    ad_muting::PlayPlayerSiren();
+    if (Cars* model = CarModel()) model->GameResumed();
+    GameManager::gameManager->ToggleInGameCamera(true);
+}
+
+void BringBackBanner() {
+    const bool whileDriving = (IsInGameBannerOn == OnStatus && !IsFreeDrive()) || IsInGameBannerShowInFreeDrive();
+    const bool atNight = IsInGameBannerNight == OnStatus && LevelDataManager::isNight();
+    if ((!whileDriving && !atNight) || VNLAdHelper::IsAdFreePause()) return;
+    const Ref<UIManager> hud = UIManager::ui();
+    VNLAdHelper::ToggleBanner(!hud || !hud->tutorialPanel || !hud->tutorialPanel->IsActive());
+}
+
+}  // namespace
+
+void Pause::OnCreate() {
+    pause = this;
+    inPause = true;
+    SilenceLevel();
+    pausePanel->SetActive(true);
+    ShowSettings();
+    ShowExits();
+    const auto& investments = InvestmentUIManager::instance;
+    if (investments && investments->InvestmentUIActive) backdrop->color.a = 1;
+}
+
+void Pause::ShowExits() {
+    const bool inEvent = isPlayingFreeDrive && EventHandler::IsEventActive();
+    const bool inRide = isPlayingFreeDrive && MissionManager::IsMissionActive();
+    if (isPlayingFreeDrive) {
+        for (const Ref<Object>& object : ObjectsToTurnOffForFreeDriveEntryPass) object->SetActive(false);
+    }
+    backOpenWorldButton->SetActive(inEvent || inRide);
+    if (inEvent) restartButton->SetActive(true);
+    if (inEvent || inRide) GarageButton->SetActive(true);
+
+    const bool leadsToCity = curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::CHALLENGES;
+    openWorldButton->SetActive(leadsToCity && FreeDriveGameManager::IsAvailable());
+}
+
+void Pause::Update() {
+    if (!input::KeyDown(Key::Escape) || isShowingAdBreak) return;
+    if (ui::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
+
+    if (reallyWantToQuitPanel->IsActiveSelf() || reallyWantToRestartPanel->IsActiveSelf()) {
+        CloseConfirmations();
+    } else if (scenes::IsLoaded(StoreSceneName_Android)) {
+        scenes::Unload(StoreSceneName_Android);
+    } else if (UIManager::IsEscapePause) {
+        Resume();
+    }
+}
+
+void Pause::Resume() {
+    ResumeInBackground();
+    scenes::Unload(sceneNamePause);
+}
+
+void Pause::ResumeOnNoStoreActive() {
+    if (!scenes::IsLoaded(StoreSceneName) && !scenes::IsLoaded(StoreSceneName_Android)) Resume();
+}
+
+void Pause::ResumeInBackground() {
+    UIManager::IsEscapePause = false;
+    pause_reports::Tap("resume");
+    ad_muting::SetEffectsOn(true);
+    HandBackControls();
+    clocks::SetTimeScale(1);
+    inPause = false;
+    RestartCar();
+    BringBackBanner();
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(0);
+}

@@ -1,0 +1,85 @@
+// The driving settings on the pause screen.
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/settings.h"
+#include "game/device/audio_manager.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/screens/pause/pause.h"
+#include "game/level/screens/pause/pause_reports.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float kDefaultSensitivity = 3;
+
+std::string SensitivityKey() {
+    return "sensitivity" + CurrentCar.Get();
+}
+
+const char* SchemePicture() {
+    switch (CurrentControl) {
+        case 1: return "pause/controls_buttons";
+        case 2: return "pause/controls_tilt";
+        default: return "pause/controls_wheel";
+    }
+}
+
+void StoreVolume(const Computed<float>& setting, float value) {
+    setting = value;
+    if (AudioManager::aud) AudioManager::aud->ApplySliders();
+}
+
+}  // namespace
+
+void Pause::ShowSettings() {
+    const float stored = prefs::GetFloat(SensitivityKey(), kDefaultSensitivity);
+    tiltSensitivity = static_cast<int>(Clamp(stored, 0, sensitivity.size() - 1));
+    sensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
+    sfxSlider->SetValueSilently(sfx);
+    musicSlider->SetValueSilently(music);
+    ShowControlSide(hud_prefs::drive == hud_prefs::kWheelOnRight);
+    buttonControlsLeftImage->sprite = buttonControlsRightImage->sprite = SchemePicture();
+}
+
+void Pause::ShowControlSide(bool isRightHand) {
+    rhcSelectedBtn->SetActive(isRightHand);
+    rhcSelectBtn->SetActive(!isRightHand);
+    lhcSelectedBtn->SetActive(!isRightHand);
+    lhcSelectBtn->SetActive(isRightHand);
+}
+
+void Pause::SelectControl(int num) {
+    pause_reports::Tap("controls", num == hud_prefs::kWheelOnRight ? "sterring_rhd" : "sterring_lhd");
+    ShowControlSide(num == hud_prefs::kWheelOnRight);
+    hud_prefs::drive = num;
+    if (const auto hud = UIManager::ui()) hud->UpdateDrive();
+    ControlsFlipped = num == hud_prefs::kWheelOnLeft;
+}
+
+void Pause::ChangeSensitivity() {
+    tiltSensitivity = static_cast<int>(sensitivitySlider->Value());
+    prefs::SetFloat(SensitivityKey(), static_cast<float>(tiltSensitivity));
+    prefs::Save();
+}
+
+void Pause::UpdateSFX() {
+    pause_reports::Tap("sfx");
+    StoreVolume(sfx, sfxSlider->Value());
+}
+
+void Pause::UpdateMusic() {
+    pause_reports::Tap("music");
+    StoreVolume(music, musicSlider->Value());
+}
+
+void Pause::ChangeSensitivityOfButtonSteerTEMP(const std::string& text) {
+    tiltSensitivityMultiplierTEMP = ParseFloat(text).value_or(0);
+}
+
+void Pause::ChangePoliceSirenEffectToggleTEMP(bool on) {
+    policeSirenToggleTEMP = on;
+}

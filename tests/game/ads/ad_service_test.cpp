@@ -1,0 +1,217 @@
+#include "engine/net/network.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/dialog.h"
+#include "game/ads/consent/legal_pages.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/switches.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/device/audio_manager.h"
+#include "game/theme/theme.h"
+#include "services/backends/ad_network.h"
+#include "support/services_test.h"
+
+using namespace VNLGameConstants;
+using services::Ads;
+using Supply = services::AdNetwork::Supply;
+
+namespace {
+
+class AdServiceTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        LaunchToEmptyScene();
+        LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>(); });
+    }
+
+    static void StartAds() {
+        VNLConsentShown = 1;
+        VNLAdHelper::instance->InitApplovin();
+        RunFrames(6);
+    }
+
+    /// Asks as a screen would, and notes each outcome.
+    void AskForVideo() {
+        outcomes.clear();
+        VNLAdHelper::ClearRewardedVideoSubscribers();
+        VNLAdHelper::OnRewardedVideoClosed.Clear();
+        const auto note = [this](auto& signal, const char* word) {
+            signal.Add(Forever(), [this, word] { outcomes += word; });
+        };
+        note(VNLAdHelper::OnRewardedVideoWatched, "paid ");
+        note(VNLAdHelper::OnRewardedVideoWatched_Closed, "closed");
+        note(VNLAdHelper::OnRewardedVideoClosed, "unpaid");
+        note(VNLAdHelper::OnRewardedVideo_NoAds, "no ads");
+        note(VNLAdHelper::OnRewardedVideo_NoInternet, "offline");
+        isWatchVideoForCarUnlock = true;
+        VNLAdHelper::ShowRewardedVideo("unlock_car_garage");
+        RunFrames(3);
+    }
+
+    static bool OfferBreak() {
+        VNLAdHelper::instance->CheckForInterstitial(0, "int_scolvar_endscrn", "next");
+        RunFrames(4);
+        return Ads().Showing().has_value();
+    }
+
+    static bool IsMuted() { return AudioManager::aud->audioMaster->GetFloat("MasterVolume") == AudioMixer::kSilence; }
+
+    std::string outcomes;
+};
+
+TEST_F(AdServiceTest, StartsAndPassesTheConsentOnOnceOnline) {
+    network::SetConnected(false);
+    StartAds();
+    EXPECT_FALSE(VNLAdHelper::isAdSDKInitilized);
+    EXPECT_EQ(VNLConsentShown, 1);
+
+    network::SetConnected(true);
+    RunFor(1.5f);
+    EXPECT_TRUE(Ads().HasConsent());
+    EXPECT_EQ(VNLConsentShown, 2);
+    EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
+}
+
+TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
+    StartAds();
+    clocks::SetTimeScale(0);
+    AskForVideo();
+    EXPECT_TRUE(IsMuted());
+    RunFor(8);
+    EXPECT_EQ(outcomes, "paid ");
+    Tap("close");
+    EXPECT_EQ(outcomes, "paid closed");
+    EXPECT_FALSE(IsMuted());
+    EXPECT_EQ(clocks::TimeScale(), 1);
+
+    doubleCoins = true;
+    AskForVideo();
+    RunFor(4);
+    Tap("ad_skip");
+    RunFor(2);
+    EXPECT_EQ(outcomes, "unpaid");
+    EXPECT_FALSE(doubleCoins || isWatchVideoForCarUnlock);
+    EXPECT_EQ(fb_watched_video, 1);
+}
+
+TEST_F(AdServiceTest, AVideoThatFailsToShowEndsAsAnEarlyClose) {
+    StartAds();
+    Ads().SetSupply(Supply::FailToShow);
+    AskForVideo();
+    EXPECT_EQ(outcomes, "unpaid");
+    EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || isWatchVideoForCarUnlock || IsMuted());
+}
+
+TEST_F(AdServiceTest, AnInterstitialStandsInForAMissingVideo) {
+    StartAds();
+    Ads().SetSupply(Supply::InterstitialsOnly);
+    AskForVideo();
+    RunFor(2);
+    Tap("close");
+    EXPECT_EQ(outcomes, "paid closed");
+    EXPECT_EQ(RVInterstitials, 1);
+}
+
+TEST_F(AdServiceTest, WithoutFillTheSearchGivesUpAfterFifteenSeconds) {
+    Ads().SetSupply(Supply::NoFill);
+    StartAds();
+    AskForVideo();
+    RunFor(14);
+    EXPECT_FALSE(ui::FindTappable("try_again"));
+    RunFor(2);
+    EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>());
+    Tap("later");
+    EXPECT_EQ(outcomes, "no ads");
+    EXPECT_FALSE(PopupManager::Instance->HasActivePopup());
+
+    AskForVideo();
+    Ads().SetSupply(Supply::Fill);
+    RunFor(5.5f);
+    EXPECT_TRUE(Ads().Showing());
+}
+
+TEST_F(AdServiceTest, GivingUpOfflineDoesNotSpoilTheNextRequest) {
+    Ads().SetSupply(Supply::NoFill);
+    StartAds();
+    AskForVideo();
+    network::SetConnected(false);
+    RunFor(7.2f);
+    Tap("cancel");
+    EXPECT_EQ(outcomes, "offline");
+    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_TRUE(LastSent("display_searching_ads").ends_with("button_name='cancel' count=1 time=7"));
+
+    network::SetConnected(true);
+    Ads().SetSupply(Supply::Fill);
+    AskForVideo();
+    EXPECT_TRUE(Ads().Showing());
+}
+
+TEST_F(AdServiceTest, InterstitialsKeepToTheirTimer) {
+    InterstitialTimer = 10;
+    StartAds();
+    EXPECT_FALSE(OfferBreak());
+    RunFor(10);
+    EXPECT_TRUE(OfferBreak());
+    EXPECT_TRUE(IsMuted());
+    EXPECT_FALSE(ui::FindTappable("close"));
+    RunFor(2);
+    Tap("close");
+    EXPECT_FALSE(IsMuted());
+
+    RunFor(5);
+    EXPECT_FALSE(OfferBreak());
+    RunFor(6);
+    SUV_DealPurchased = true;
+    EXPECT_FALSE(OfferBreak());
+}
+
+TEST_F(AdServiceTest, ARetryOfAFailedLoadNeverShowsAnAdByItself) {
+    InterstitialTimer = 0;
+    Ads().SetSupply(Supply::NoFill);
+    StartAds();
+    Ads().SetSupply(Supply::Fill);
+    EXPECT_FALSE(OfferBreak());
+    RunFor(5);
+    EXPECT_TRUE(isInterstitialLoaded);
+    EXPECT_FALSE(Ads().Showing());
+}
+
+TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) {
+    StartAds();
+    VNLAdHelper::ToggleBanner(true);
+    EXPECT_FALSE(Ads().IsBannerVisible());
+
+    VNLAdHelper::bannerScreenActive = true;
+    for (const auto& [scene, isShown] : {std::pair{"Road", true}, {"Store", false}, {"Road", true}, {"Deals", false}}) {
+        LoadScene([](Object&) {}, scene);
+        EXPECT_EQ(Ads().IsBannerVisible(), isShown) << scene;
+    }
+    isAdPauseInterimScreen = true;
+    VNLAdHelper::ToggleBanner(true);
+    EXPECT_FALSE(Ads().IsBannerVisible());
+}
+
+TEST_F(AdServiceTest, EachRevenueThresholdIsReportedOnce) {
+    for (const double dollars : {0.045, 0.265, -1.0, 0.001}) {
+        VNLAdHelper::instance->RecordAdRevenueEvent({"banner", dollars, "estimated", "default"});
+    }
+    EXPECT_EQ(CountSent("ad_value"), 3u);
+    EXPECT_EQ(CountSent("ad_ltv_4"), 1u);
+    EXPECT_EQ(CountSent("ad_ltv_30"), 1u);
+    EXPECT_EQ(prefs::GetInt("LtvEventCount"), 7);
+}
+
+TEST_F(AdServiceTest, ALegalPageOpensOnlyOnline) {
+    legal_pages::ReportAndOpen(legal_pages::Page::TermsOfService);
+    network::SetConnected(false);
+    legal_pages::ReportAndOpen(legal_pages::Page::PrivacyPolicy);
+    EXPECT_EQ(platform::OpenedAddresses(), std::vector{services::Url("/corporate/terms-of-service.asp")});
+    EXPECT_EQ(CountSent("privacy_policy"), 0u);
+    EXPECT_TRUE(ui::IsAlertShown());
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "game/level/screens/older/level_end.h"
+#include "end_screens_test.h"
+#include "engine/net/network.h"
+#include "engine/storage/files.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/product_ids.h"
+#include "game/core/constants/upsell.h"
+#include "game/level/screens/level_end/cross_promotion_card.h"
+#include "game/level/screens/level_end/game_over.h"
+#include "game/level/screens/level_end/game_over_highlighter.h"
+#include "game/level/screens/level_end/offer_slot.h"
+#include "game/level/screens/older/level_flags.h"
+#include "game/promotion/promotions.h"
+#include "game/store/vnl_iap_helper.h"
+#include "services/backends/ad_network.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class LevelEndTest : public EndScreensTest {
+protected:
+    static void End(int lesson, int stars) {
+        EndLesson(lesson, stars);
+        Open("GameOver", 0.5f);
+    }
+
+    static void AddStore() {
+        Object& store = Object::Create("Store");
+        store.KeepAcrossLoads();
+        VNLIAPHelper::instance = store.Add<VNLIAPHelper>();
+    }
+};
+
+TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
+    gameOverByPedestrian = true;
+    End(7, 0);
+    EXPECT_TRUE(ui::ShowsText("Pedestrians") || ui::ShowsText("pavement"));
+    EXPECT_FALSE(ui::FindTappable("next"));
+    EXPECT_TRUE(Contains(LastSent("end_level"), "end_reason='lose_by_pedestrian'"));
+    ExpectTidy();
+
+    Tap("skip_video");
+    Tap("ad_skip");
+    EXPECT_FALSE(ScoreManager::IsLevelUnlocked(8));
+    WatchVideo("skip_video");
+    EXPECT_TRUE(ScoreManager::IsLevelUnlocked(8));
+    EXPECT_EQ(levelNo, "Level_1_8");
+    EXPECT_EQ(levelFromSource, "skip_level_screen_lose");
+}
+
+TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
+    End(3, 3);
+    ExpectTidy();
+    network::SetConnected(false);
+    Tap("next");
+    EXPECT_TRUE(ui::FindTappable("ok"));
+    PressBack();
+    EXPECT_TRUE(ui::FindTappable("next"));
+    PressBack();
+    EXPECT_TRUE(scenes::IsLoaded("LevelSelect"));
+    EXPECT_FALSE(services::Ads().IsBannerVisible());
+}
+
+TEST_F(LevelEndTest, AfterTheLastLevelNextLeadsToTheHubEvenOffline) {
+    End(100, 1);
+    ExpectTidy();
+    network::SetConnected(false);
+    Tap("next");
+    EXPECT_TRUE(scenes::IsLoaded("ChapterSelect"));
+}
+
+TEST_F(LevelEndTest, OpensAnInterstitialOnceTheTimerHasRun) {
+    RunFor(60);
+    End(5, 3);
+    RunFor(2);
+    Tap("close");
+    RunFor(3);
+    End(6, 3);
+    EXPECT_FALSE(services::Ads().Showing());
+}
+
+TEST_F(LevelEndTest, FreeDriveAlwaysEndsWonAndHasItsOwnWaysOut) {
+    curMode = ChapterMode::FREE;
+    End(1, 0);
+    EXPECT_TRUE(Level_win_lose);
+    ExpectTidy();
+    Tap("learn_road_signs");
+    Tap("yes");
+    EXPECT_EQ(curMode, ChapterMode::SCOLVAR);
+    EXPECT_EQ(levelFromSource, "ow_none_levelend_win_");
+}
+
+TEST_F(LevelEndTest, OffersRotateAndABoughtPackDoesNotMarkTheNextOne) {
+    AddStore();
+    OfferSlot::LeftPanelFeature = 0;
+    End(6, 3);
+    EXPECT_TRUE(ui::ShowsText("Get rid of all ads"));
+    ExpectTidy();
+    VNLIAPHelper::onProductPurchased(IAP_Combo_MegaPack);
+    EXPECT_FALSE(ui::FindTappable("buy"));
+
+    OfferSlot::LeftPanelFeature = 1;
+    Tap("next_offer");
+    EXPECT_TRUE(ui::ShowsText("20,000 coins"));
+    EXPECT_TRUE(ui::FindTappable("buy"));
+}
+
+TEST_F(LevelEndTest, TheOrderListSkipsOwnedAndMalformedEntries) {
+    NoAdsPurchased = true;
+    GetGameOverScreenUpsellOrder = TextList{"IAP:essential", "nonsense", "SPL:unknown", "IAP:bargain"};
+    EXPECT_EQ(OfferSlot::GetIAPUpsellPopupOrderToShow(), 3);
+    EXPECT_EQ(OfferSlot::GetIAPUpsellPopupOrderToShow(), 3);
+    GetGameOverScreenUpsellOrder = TextList{"IAP:essential", ""};
+    EXPECT_EQ(OfferSlot::GetIAPUpsellPopupOrderToShow(), -1);
+}
+
+TEST_F(LevelEndTest, ACrossPromotionOpensWebAddressesOnly) {
+    VNLYoYocaching::yoyoLoaded = true;
+    prefs::SetInt("yoyoCount", 3);
+    for (const auto& [index, address] : {std::pair{1, "market://elsewhere"}, {2, "https://example.com/game"}}) {
+        files::Write(files::DataPath(Format("yoyoImg_{0}.yoyo", index)), Texture::White()->EncodePng());
+        prefs::SetString(Format("yoyo_click_url{0}", index), address);
+    }
+    for (int showing = 0; showing < 2; ++showing) {
+        OfferSlot::LeftPanelFeature = 4;
+        End(6, 3);
+        Tap("cross_promotion");
+    }
+    EXPECT_EQ(platform::OpenedAddresses(), std::vector<std::string>{"https://example.com/game"});
+}
+
+TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {
+    End(6, 3);
+    GameOverHighlighter& highlighter = *GameOver::_inst->highlighter;
+    highlighter.HighlightRightUpsell();
+    RunFor(2);
+    EXPECT_FLOAT_EQ(highlighter.leftUpsellFader->color.a, 0.7f);
+    EXPECT_FALSE(ui::FindTappable("next"));
+
+    highlighter.ResetHighlights();
+    highlighter.EnableItemInBottomPanel(GameOverHighlighter::BTM_PANEL_NEXT);
+    EXPECT_FALSE(highlighter.bgFader->Self().IsActive());
+    EXPECT_TRUE(ui::FindTappable("next"));
+    EXPECT_FALSE(ui::FindTappable("replay"));
+}
+
+TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
+    level_flags::levelWon = true;
+    for (const bool isWon : {true, false}) {
+        Object& root = Object::Create("Panel");
+        auto& panel = root.Add<LevelEnd>();
+        for (auto* part : {&panel.winScreen, &panel.loseScreen, &panel.garage, &panel.rateus, &panel.share}) {
+            *part = ui::Box(root, "part").Hidden();
+        }
+        RunFrames();
+        EXPECT_EQ(panel.winScreen->IsActive(), isWon);
+        EXPECT_EQ(panel.loseScreen->IsActive(), !isWon);
+    }
+}
+
+}  // namespace

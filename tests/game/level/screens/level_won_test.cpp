@@ -1,0 +1,117 @@
+#include "end_screens_test.h"
+#include "engine/animation/animator.h"
+#include "engine/net/network.h"
+#include "engine/ui/dialog.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/cars.h"
+#include "game/level/screens/level_won/interim_screen.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "services/backends/ad_network.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class LevelWonTest : public EndScreensTest {
+protected:
+    static void Win(int lesson, int stars = 3, float seconds = 5.5f) {
+        EndLesson(lesson, stars);
+        Open("InterimScreen", seconds);
+    }
+    static InterimScreen& Screen() { return *InterimScreen::instance; }
+};
+
+TEST_F(LevelWonTest, RevealsStarsThenCoinsThenButtons) {
+    Win(3, 2, 1.5f);
+    EXPECT_TRUE(Screen().star2Animator->IsInState("earned"));
+    EXPECT_TRUE(Screen().star3Animator->IsInState("missed"));
+    EXPECT_TRUE(ui::ShowsText("Rules followed: 4/5"));
+    EXPECT_EQ(Screen().coinBalanceText->text, "250");
+    EXPECT_FALSE(ui::FindTappable("next"));
+
+    RunFor(4);
+    EXPECT_EQ(Screen().earnedCoins->text, "50");
+    EXPECT_EQ(Screen().coinBalanceText->text, "300");
+    EXPECT_TRUE(services::Ads().IsBannerVisible());
+    ExpectTidy();
+    Tap("next");
+    EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {
+    Win(3);
+    Tap("multiplier_video");
+    RunFor(12);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 400);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 5);
+    Tap("close");
+    RunFor(2.5f);
+    EXPECT_EQ(Screen().earnedCoins->text, "150");
+    EXPECT_FALSE(ui::FindTappable("multiplier_video") || ui::FindTappable("next"));
+    ExpectTidy();
+    RunFor(1.5f);
+    EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+
+    Win(4);
+    WatchVideo("multiplier_video");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 450);
+}
+
+TEST_F(LevelWonTest, AnAbandonedMultiplierPaysNothingAndDoesNotTakeTheNextReward) {
+    Win(3);
+    Tap("multiplier_video");
+    Tap("ad_skip");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 300);
+
+    WatchVideo("ad_free");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 400);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 3);
+    EXPECT_EQ(Screen().earnedCoins->text, "150");
+    EXPECT_FALSE(services::Ads().IsBannerVisible());
+}
+
+TEST_F(LevelWonTest, OfflineTheVideoAndLevelsBeyondTheGracePlaysAreRefused) {
+    Win(3);
+    network::SetConnected(false);
+    Tap("multiplier_video");
+    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_FALSE(doubleCoins);
+    PressBack();
+
+    Tap("next");
+    ExpectTidy();
+    Tap("ok");
+    EXPECT_TRUE(scenes::IsLoaded("InterimScreen"));
+    network::SetConnected(true);
+    Tap("next");
+    EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+TEST_F(LevelWonTest, ATestDriveCountsEachLevelOnceAndThenHandsBackTheOwnCar) {
+    CurrentCar = "Shark";
+    CarBeforeTestDrive = DefaultCar;
+    prefs::SetInt("Shark_testDriveUnlockWatchAdsCount", 0);
+    prefs::SetInt("Shark_testDriveUnlockedLevelPlayedCount", 2);
+    Win(5, 3, 0.2f);
+    Win(5, 3, 0.2f);
+    EXPECT_EQ(CurrentCar.Get(), "Shark");
+    Win(6, 3, 0.2f);
+    EXPECT_EQ(CurrentCar.Get(), DefaultCar);
+}
+
+TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItBy) {
+    Win(3, 3, 0.2f);
+    Screen().OpenVipCratePanel();
+    RunFor(5.5f);
+    EXPECT_TRUE(ui::FindTappable("next"));
+    EXPECT_FALSE(ui::FindTappable("replay"));
+
+    Screen().crateSystemUIHandler->vipRewardClaimed();
+    CrateSystemUIHandler::OnRewardPanelCloseButtonPressedEvent(*Screen().crateSystemUIHandler);
+    RunFor(1);
+    EXPECT_FALSE(ui::FindTappable("next"));
+    RunFor(1);
+    EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+}  // namespace

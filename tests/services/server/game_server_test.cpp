@@ -1,0 +1,125 @@
+#include "services/server/game_server.h"
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "engine/base/json.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// Our server and our client, over real HTTP.
+class GameServerTest : public EngineTest {
+protected:
+    GameServerTest() {
+        files::Write(files::DataPath("secret.txt"), "secret");
+        files::Write(files::DataPath("root/content/bundle"), bundle);
+        files::Write(files::DataPath("root/cars.json"), R"({ "Version": 2, "Cardata": [] })");
+        files::Write(files::DataPath("root/remote_config.json"),
+                     R"({"timer": 60, "name": "a,b", "nested": {"z": 1, "a": 2}, "cars": {"include": "cars.json"}})");
+        server.emplace(services::ServerSettings{.root = files::DataPath("root"), .remoteOverrides = {{"timer", "5"}}});
+    }
+
+    std::string Url(const std::string& path) const { return server->BaseUrl() + path; }
+
+    static http::Response Finish(const http::Transfer& transfer) {
+        EXPECT_TRUE(RunUntil([&] { return transfer.IsDone(); }));
+        return transfer.Result();
+    }
+
+    /// For requests that no client library would send.
+    std::string SendRaw(const std::string& request) const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->Port()), {htonl(INADDR_LOOPBACK)}, {}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        std::string reply(4096, '\0');
+        reply.resize(std::max<ssize_t>(0, recv(connection, reply.data(), reply.size(), 0)));
+        close(connection);
+        return reply;
+    }
+
+    const std::string bundle = std::string(100'000, 'x');
+    std::optional<services::GameServer> server;
+};
+
+TEST_F(GameServerTest, FlattensTheRemoteConfigurationToTexts) {
+    const Json values = *Json::Parse(Finish(http::Get(Url("/remote-config"))).body);
+    EXPECT_EQ(values["timer"].String(), "5");
+    EXPECT_EQ(values["name"].String(), "a,b");
+    EXPECT_EQ(values["nested"].String(), R"({"z":1,"a":2})");
+    EXPECT_EQ(values["cars"].String(), R"({"Version":2,"Cardata":[]})");
+
+    files::Write(files::DataPath("root/remote_config.json"), "{ damaged");
+    EXPECT_EQ(Finish(http::Get(Url("/remote-config"))).status, 500);
+}
+
+TEST_F(GameServerTest, ServesNothingOutsideItsRootAndSurvivesNonsense) {
+    std::filesystem::create_symlink(files::DataPath("secret.txt"), files::DataPath("root/link"));
+    const std::string targets[] = {
+        "/../secret.txt", "/%2e%2e/secret.txt", "/content/../../secret.txt",         "/link",
+        "/content",       "/cars.json%00.png",  "/" + files::DataPath("secret.txt"), "/" + std::string(20'000, 'a')};
+    for (const std::string& target : targets) {
+        EXPECT_TRUE(SendRaw("GET " + target + " HTTP/1.1\r\n\r\n").starts_with("HTTP/1.1 4")) << target.substr(0, 40);
+    }
+    EXPECT_TRUE(SendRaw("\x01\x02 nonsense\r\n\r\n").starts_with("HTTP/1.1 400"));
+    EXPECT_TRUE(Finish(http::Get(Url("/ping"))).Succeeded());
+}
+
+TEST_F(GameServerTest, RefusesAPortThatIsTaken) {
+    EXPECT_THROW(services::GameServer({.root = ".", .port = server->Port()}), std::runtime_error);
+}
+
+TEST_F(GameServerTest, ALoopbackTransferEndsInTheNextFrame) {
+    const http::Transfer size = http::Head(Url("/content/bundle"));
+    const http::Transfer download = http::Send({.url = Url("/content/bundle"), .file = files::DataPath("copy")});
+    EXPECT_FALSE(download.IsDone());
+    RunFrames();
+    EXPECT_EQ(size.Result().Header("Content-Length"), "100000");
+    EXPECT_EQ(files::Read(files::DataPath("copy")), bundle);
+}
+
+TEST_F(GameServerTest, AFailedDownloadLeavesTheOldFile) {
+    const std::string file = files::DataPath("copy");
+    files::Write(file, "old");
+    EXPECT_EQ(Finish(http::Send({.url = Url("/missing"), .file = file})).outcome, http::Outcome::HttpError);
+
+    network::SetThrottle(10'000);
+    EXPECT_EQ(Finish(http::Send({.url = Url("/content/bundle"), .file = file, .timeout = 2})).outcome,
+              http::Outcome::TimedOut);
+
+    const http::Transfer cutOff = http::Send({.url = Url("/content/bundle"), .file = file});
+    RunFor(5);
+    EXPECT_NEAR(cutOff.Progress(), 0.5f, 0.02f);
+    network::SetConnected(false);
+    EXPECT_EQ(Finish(cutOff).outcome, http::Outcome::ConnectionError);
+    EXPECT_EQ(files::Read(file), "old");
+}
+
+TEST_F(GameServerTest, ACallbackIsDroppedWithItsOwnerOrByAnAbort) {
+    int calls = 0;
+    Owner stays;
+    std::optional<Owner> goes(std::in_place);
+    http::Get(Url("/ping"), {stays, [&] { calls += 1; }});
+    http::Get(Url("/ping"), {stays, [&] { calls += 10; }}).Abort();
+    const http::Transfer orphan = http::Get(Url("/ping"), {*goes, [&] { calls += 100; }});
+    goes.reset();
+    RunFrames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(orphan.Result().outcome, http::Outcome::Aborted);
+}
+
+TEST(Http, AllowsPlainHttpOnThisMachineOnly) {
+    for (const char* url : {"https://example.com/a", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]:9/"}) {
+        EXPECT_TRUE(http::IsAllowed(url)) << url;
+    }
+    for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
+                            "file:///etc/passwd", ""}) {
+        EXPECT_FALSE(http::IsAllowed(url)) << url;
+    }
+}
+
+}  // namespace

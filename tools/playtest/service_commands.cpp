@@ -1,0 +1,56 @@
+#include "engine/net/network.h"
+#include "playtest.h"
+#include "services/backends/ad_network.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
+
+namespace playtest {
+namespace {
+
+using Supply = services::AdNetwork::Supply;
+
+constexpr std::pair<std::string_view, Supply> kSupplies[] = {{"fill", Supply::Fill},
+                                                             {"interstitials", Supply::InterstitialsOnly},
+                                                             {"none", Supply::NoFill},
+                                                             {"fail", Supply::FailToShow}};
+
+Json SetOnline(const Words& words) {
+    network::SetConnected(Switch(words[0]));
+    return {};
+}
+
+Json SetAds(const Words& words) {
+    for (const auto& [word, supply] : kSupplies) {
+        if (word != words[0]) continue;
+        services::Ads().SetSupply(supply);
+        return {};
+    }
+    Fail(Format("\"{0}\" is none of fill, interstitials, none and fail", words[0]));
+}
+
+Json SetThrottle(const Words& words) {
+    if (Number(words[0]) < 0) Fail("the rate cannot be negative");
+    network::SetThrottle(Number(words[0]));
+    return {};
+}
+
+std::string MissingEvent(const Words& words) {
+    return services::Analytics().Sent(words[0]).empty() ? Format("no event \"{0}\" was sent", words[0]) : "";
+}
+
+Json Events() {
+    Json events = Json::Array();
+    for (const services::LoggedEvent& event : services::Analytics().Sent()) {
+        events.Add(Json::Object({{"name", event.name}, {"params", event.Params()}}));
+    }
+    return events;
+}
+
+const Command kOnline{"online on|off", SetOnline};
+const Command kAds{"ads fill|interstitials|none|fail", SetAds};
+const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
+const Condition kEvent{"event NAME", MissingEvent};
+const View kEvents{"events", Events};
+
+}  // namespace
+}  // namespace playtest
