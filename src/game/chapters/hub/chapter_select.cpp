@@ -107,6 +107,7 @@ void ChapterSelect::OnStart() {
     curSeason = SeasonsMode::OTHER;
     UpdateChallangesLock(ChallengesUnlocked);
     if (std::exchange(autoOWEntryPass, false)) ShowOpenWorldLockScreen();
+    if (std::exchange(isNeedToOpenTheMoreOurGamesDirectly, false)) moreGames->SetActive(true);
     HandleFtue();
 }
 
@@ -295,7 +296,7 @@ void ChapterSelect::UpdateLater() {
 }
 
 bool ChapterSelect::CloseOpenPopups() {
-    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages}) ||
+    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames}) ||
            HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
            HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
 }

@@ -31,7 +31,7 @@ public:
     Ref<Object> challengeLock, nightLock;
     Ref<Object> ftueBlackScreen;
     std::vector<Ref<Object>> containerItemsToDisable;  ///< First-visit hints. Each disables the button it sits on.
-    Ref<Object> updateGamePopup, noInternetPopup, instructorChoice, helpPages;
+    Ref<Object> updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames;
     Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;

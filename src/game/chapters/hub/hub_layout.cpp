@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/chapters/level_select/small_components.h"
@@ -115,6 +116,7 @@ void BuildBottomBar(Node screen, ChapterSelect& hub) {
     Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
     BuildInstructorButton(row, hub);
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
+    IconButton(row, "more_games", "gift", widgets::Show(*hub.moreGames));
     ui::Spacer(row);
 
     const Node resume =
@@ -142,6 +144,7 @@ void BuildHubScreen(Object& root) {
     popups->Add<PopupCanvas>(VNLGameConstants::sceneNameChapterSelect);
     hub.instructorChoice = BuildInstructorChoice(popups);
     hub.helpPages = BuildHelpPages(popups);
+    hub.moreGames = BuildMoreGames(popups);
     BuildHubPopups(popups, hub);
 
     Backdrop(screen, "art/title_soft", 0.1f);

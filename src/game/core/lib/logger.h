@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/log.h"
+
 namespace VNL::Trace {
 
 /// The switch of the game's log, and the messages that get through while it is off.
@@ -29,3 +31,15 @@ public:
 };
 
 }  // namespace VNL::Trace
+
+/// A logger for chatty code: only errors get through.
+namespace DontDebug {
+
+inline void Log(std::string_view) {}
+inline void LogWarning(std::string_view) {}
+using ::LogError;
+inline void LogException(const std::exception& error) {
+    LogError(error.what());
+}
+
+}  // namespace DontDebug

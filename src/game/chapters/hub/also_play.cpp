@@ -1,0 +1,62 @@
+#include "game/chapters/hub/also_play.h"
+
+#include "engine/platform/platform.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/date_master.h"
+#include "game/chapters/level_select/level_start.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
+#include "services/services.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+TexturePtr DownloadedPicture(int slot) {
+    const std::optional<std::string> bytes = files::Read(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)));
+    return bytes ? Texture::Decode(*bytes) : nullptr;
+}
+
+void ReportTap(int slot, const std::string& campaign) {
+    AnalyticsEvent("tap_promotions").Add("campaignid", campaign).Add("slot", slot).Add("action", "tap").Add("campaign_type", "moregames").Add("session", SessionCounter)
+        .Add("days_since_install", DateMaster::DayNumber()).Add("content_name", LastUnlockedChapter).Add("level", std::to_string(lastPlayedLevelInt())).Send();
+    AnalyticsEvent("cross_promotion").Add("campaignid", campaign).Add("slot", std::to_string(slot)).Add("action", "tap").Add("session", SessionCounter)
+        .Add("days_since_install", DateMaster::DayNumber()).Add("content_name", LastUnlockedChapter)
+        .Add("last_unlocked_level", std::to_string(prefs::GetInt(LastUnlockedLevel.Key(), 1))).Send();
+}
+
+}  // namespace
+
+AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
+    static const Json document = assets::ReadJson("promotion/more_games.json");
+    const Json& game = document.Members().at(slot - 1).second;
+    const std::string campaign = game["campaign"].String();
+    return { "server/games/" + campaign, services::Url(game["click_url"].String()), campaign};
+}
+
+void AlsoPlayTiles::OnStart() {
+    SetAlsoPlayData(!MoreGamesDataReady);
+}
+
+void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
+    std::vector<TexturePtr> downloaded;
+    for (int slot = 1; slot <= kSlots && !forceLocal; ++slot) {
+        if (const TexturePtr picture = DownloadedPicture(slot)) downloaded.push_back(picture);
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        tiles[i]->sprite = BuiltIn(i + 1).image;
+        tiles[i]->texture = std::ssize(downloaded) == kSlots ? downloaded[i] : nullptr;
+    }
+}
+
+void AlsoPlayTiles::promoClick(int slot) {
+    if (slot == 1 && level_start::IsFirstHubChoice()) AnalyticsEvent("ftue").Add("chapter_select", "also_play").LeaveOpen();
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    const Game builtIn = BuiltIn(slot);
+    platform::OpenAddress(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));
+    ReportTap(slot, prefs::GetString(Format("also_play_campaign_{0}", slot), builtIn.campaign));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+
+namespace VNL::UI {
+
+/// An image that is drawn everywhere except over its parent's rectangle.
+class CutoutMaskImage : public ui::Image {
+public:
+    void Paint(Painter& painter, const ui::Placement& placement) override;
+};
+
+}  // namespace VNL::UI

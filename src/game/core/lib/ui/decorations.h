@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+
+/// Shows the next picture each time it is enabled. The turn is shared by all, and the last picture never has one.
+class PicChageCycle : public Component {
+public:
+    static inline int index = 0;
+
+    Ref<ui::Image> pic;
+    std::vector<std::string> _sprites;
+
+    void OnEnable() override;
+};
+
+class RandomizeSprite : public Component {
+public:
+    Ref<ui::Image> _imageRef;
+    std::vector<std::string> spriteRefs;
+
+    void OnStart() override;
+};
+
+/// Shows one picture of a folder of pictures on the image of its object.
+class SelectSpriteAtlas : public Component {
+public:
+    std::string _atlas;
+    std::string spriteName;
+
+    void OnStart() override { Self().Require<ui::Image>().sprite = _atlas + "/" + spriteName; }
+};
+
+class TextToUpper : public Component {
+public:
+    void OnStart() override;
+};
+
+/// Scales its panel on anything larger than a phone.
+class ResizePanelForTab : public Component {
+public:
+    Vec2 scale{1};
+
+    void OnEnable() override;
+};
+
+class TitleBar : public Component {
+public:
+    static inline Ref<TitleBar> _instance;
+
+    Ref<ui::Text> coinsText, reviveText;
+
+    void OnCreate() override { _instance = this; }
+};
+
+/// Eases a list that scrolls sideways to the snap point nearest to where the finger let go.
+class Snap : public Component {
+public:
+    Ref<ui::Frame> scroller;
+    std::vector<float> snapPoints;
+    float snapSpeed = 10;
+
+    void Update() override;
+
+private:
+    void ChooseNearest();
+
+    std::optional<float> toSnapPoint;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/ui/graphics.h"
+
+/// Counts down on a label to a moment of the rewards' world clock: by the second on the last day, in whole days before.
+class Timer : public Component {
+public:
+    Ref<ui::Text> time;
+    Signal<> onTimerFiredEvent;  ///< Raised again at every restart once the time is up.
+    Signal<> onTimerUpdate;
+
+    void SetTimer(DateTime end);
+
+    void OnEnable() override { Restart(); }
+    void OnDisable() override { StopAllRoutines(); }
+    void OnPause(bool paused) override;
+
+private:
+    void Restart();
+    double CalculateRemainingTime() const;
+    Routine CountDown();
+
+    std::optional<DateTime> endTime;
+};
