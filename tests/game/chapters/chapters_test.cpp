@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/network.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/node.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/catalogue/load_dynamic_data.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/chapters/hub/chapter_unlock_rule.h"
+#include "game/chapters/legacy/chapter_tiles.h"
+#include "game/chapters/legacy/paged_levels.h"
+#include "game/chapters/level_select/level_select.h"
+#include "game/chapters/tutorials/night_tutorial.h"
+#include "game/chapters/tutorials/pointers.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/versions.h"
+#include "game/core/score_manager.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
+#include "support/game_test.h"
+
+using namespace VNLGameConstants;
+using testing::ElementsAre;
+
+namespace {
+
+class Chapter : public GameTest {
+protected:
+    Chapter() {
+        prefs::SetInt("ftueIntroOver", 1);
+        Launch();
+        Destroy(*FindObject("Splash"));
+        RunFor(2);
+        ApplicationVersion = LatestAppVersion;
+    }
+
+    static void Open(std::string_view scene) {
+        scenes::Load(scene);
+        RunFrames(3);
+    }
+
+    static void Complete(ChapterMode mode, int levels) {
+        for (int level = 1; level <= levels; ++level) {
+            prefs::SetInt(KEY_LEVELSTARS + ScoreManager::ProgressName(mode, level), 2);
+            prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(mode, level + 1), 1);
+        }
+    }
+
+    static void Tap(std::string_view name) {
+        const std::optional<ui::TapTarget> target = ui::FindTappable(name);
+        ASSERT_TRUE(target) << name;
+        target->control->Click();
+        RunFrames(3);
+    }
+
+    static size_t Reported(std::string_view event) { return services::Analytics().Sent(event).size(); }
+};
+
+TEST_F(Chapter, NextLoadsThatLevelOfTheCurrentChapter) {
+    const std::pair<ChapterMode, const char*> cases[] = {{ChapterMode::SCOLVAR, "Level_1_7"}, {ChapterMode::CHALLENGES, "Mission_1_7"}, {ChapterMode::NIGHT, "Night_1_7"}, {ChapterMode::SEASONS, "Level_1_7"}, {ChapterMode::FREE, "before"}};
+    for (const auto& [mode, name] : cases) {
+        curMode = mode;
+        levelNo = "before";
+        LevelDataManager::instance->LoadNextLevel(7);
+        EXPECT_EQ(levelNo, name);
+    }
+}
+
+TEST_F(Chapter, ALevelWithoutARecordKeepsTheCurrentOne) {
+    assets::Register<ChapterData>(ChapterData::kChallengesPath, [] { return ChapterData{{{}, {.timePeriod = LevelDataDayNightEnum::Night}}}; });
+    curMode = ChapterMode::CHALLENGES;
+    for (const char* name : {"Mission_1_2", "Mission_1_3", "Mission_1_x"}) {
+        EXPECT_THAT(LevelDataManager::instance->GetScenesToLoadForLevel(name), ElementsAre("roadsigns", name));
+        EXPECT_TRUE(LevelDataManager::isNight()) << name;
+    }
+}
+
+TEST_F(Chapter, EveryLevelPaysMoreForMoreStars) {
+    const std::pair<std::string, size_t> chapters[] = {{"city_driving_", 100}, {"mission_", 150}, {"night_", 100}};
+    for (const auto& [prefix, count] : chapters) {
+        const auto one = prefs::GetIntArray(prefix + "star_1"), three = prefs::GetIntArray(prefix + "star_3");
+        const auto bonus = prefs::GetFloatArray(prefix + "bonus");
+        ASSERT_EQ(one.size(), count);
+        for (size_t i = 0; i < count; ++i) EXPECT_TRUE(0 < one[i] && one[i] < three.at(i) && bonus.at(i) >= 1) << prefix << i;
+    }
+}
+
+TEST_F(Chapter, AnOlderTargetDocumentIsSkippedOnItsOwn) {
+    LoadDynamicData& targets = *LoadDynamicData::dynamicData;
+    targets.json_City_Driving_string = R"({"Version": 0.5, "1": {"Star_1": 7}})";
+    targets.json_Mission_string = R"({"Version": 9, "1": {"Star_1": 7.9}})";
+    targets.populateValues();
+    EXPECT_NE(prefs::GetIntArray("city_driving_star_1").at(0), 7);
+    EXPECT_EQ(prefs::GetIntArray("mission_star_1").at(0), 7);
+    EXPECT_EQ(prefs::GetIntArray("mission_star_1").at(149), 0);
+}
+
+TEST_F(Chapter, CompletedLevelsUnlockTheChallengesAndThenFreeDrive) {
+    const struct {
+        int lessons, challenges;
+        bool challengesOpen, freeDriveOpen;
+    } steps[] = {{24, 0, false, false}, {25, 0, true, false}, {50, 19, true, false}, {50, 20, true, true}};
+    for (const auto& step : steps) {
+        Complete(ChapterMode::SCOLVAR, step.lessons);
+        Complete(ChapterMode::CHALLENGES, step.challenges);
+        VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible("levels");
+        EXPECT_EQ(ChallengesUnlocked.Get(), step.challengesOpen);
+        EXPECT_EQ(FreeDriveUnlocked.Get(), step.freeDriveOpen);
+    }
+    EXPECT_EQ(Reported("chapter_unlock"), 2u);
+}
+
+TEST_F(Chapter, CoinsUnlockTheChallengesAndArePaidAndCountedOnce) {
+    prefs::SetInt("coinbalance", 20'000);
+    Open("ChapterSelect");
+    Tap("challenges");
+    Tap("unlock");
+    ChapterSelect::_inst->ChallengeUnlockedNowUnlocked();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 10'000);
+    EXPECT_EQ(fb_total_coins_spent.Get(), 10'000);
+    Tap("drive_now");
+    EXPECT_EQ(scenes::Active(), "LevelSelect_missions");
+}
+
+TEST_F(Chapter, TheLastVideoUnlocksAndFurtherOnesCountForNothing) {
+    Open("ChapterSelect");
+    ChapterSelect::_inst->currentModeForRewardVideo = ChapterMode::CHALLENGES;
+    for (int video = 1; video <= 11; ++video) {
+        ChapterSelect::_inst->UnlockChapterByWatchAd();
+        EXPECT_EQ(ChallengesUnlocked.Get(), video >= 10);
+    }
+    EXPECT_EQ(Reported("chapter_unlock_video_watched"), 10u);
+    EXPECT_TRUE(ui::ShowsText("Congratulations"));
+}
+
+TEST_F(Chapter, TheFreeDriveLockCountsTheChapterThatItsRuleCounts) {
+    UnlockFreeDriveByLevelCompleteWithChapterDataString = "SCOLVAR,30";
+    Complete(ChapterMode::SCOLVAR, 20);
+    Complete(ChapterMode::NIGHT, 5);
+    ChapterSelect::autoOWEntryPass = true;
+    Open("ChapterSelect");
+    EXPECT_TRUE(ui::ShowsText("10 more levels"));
+
+    chapterUnlockFreeDriveByAdsCountCurrent = 1;
+    EXPECT_TRUE(ChapterSelect::_inst->AttemptToUnlockFreeDrive());
+    EXPECT_TRUE(ui::ShowsText("Free drive is now open"));
+}
+
+TEST_F(Chapter, TheUpdatePromptShowsThreeTimes) {
+    LatestAppVersion = ApplicationVersion + 1;
+    for (int visit = 1; visit <= 4; ++visit) {
+        Open("ChapterSelect");
+        EXPECT_EQ(ui::FindTappable("update_now").has_value(), visit <= 3);
+    }
+}
+
+TEST_F(Chapter, TheGridOpensAtTheLastUnlockedLevel) {
+    for (int completed : {40, 99}) {
+        Complete(ChapterMode::SCOLVAR, completed);
+        Open("LevelSelect");
+        EXPECT_TRUE(ui::FindTappable(Format("Level_{0}", completed + 1)));
+        EXPECT_FALSE(ui::FindTappable(Format("Level_{0}", completed + 2)));
+        EXPECT_TRUE(ui::ShowsText(Format("{0}% complete", completed)));
+    }
+}
+
+TEST_F(Chapter, OfflineOnlyTheGraceLevelsStart) {
+    Complete(ChapterMode::SCOLVAR, 3);
+    Open("LevelSelect");
+    network::SetConnected(false);
+    Tap("Level_4");
+    EXPECT_TRUE(ui::ShowsText("switch on your internet"));
+    EXPECT_EQ(levelNo, "");
+    Tap("close");
+    Tap("Level_3");
+    EXPECT_EQ(levelNo, "Level_1_3");
+}
+
+TEST_F(Chapter, ASeasonOutlastsTheMenusBetweenItsLevels) {
+    Open("LevelSelect_fog");
+    curSeason = SeasonsMode::OTHER;
+    LevelDataManager::instance->LoadNextLevel(2);
+    EXPECT_EQ(ScoreManager::ProgressName(curMode, 2), "Fog_1_2");
+    EXPECT_EQ(LevelSelect::SceneOf(curMode), "LevelSelect_fog");
+}
+
+TEST_F(Chapter, TheNightTutorialShowsOnce) {
+    LevelDataManager::levelData = std::make_shared<LevelData>();
+    LevelDataManager::levelData->data->timePeriod = LevelDataDayNightEnum::Night;
+    const Builder hud = [](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); };
+    LoadScene(hud);
+    EXPECT_TRUE(ui::ShowsText("headlight"));
+    for (int press = 0; press < 2; ++press) FindComponent<NightTutorial>()->UpdateText();
+    RunFor(1.6f);
+    EXPECT_FALSE(FindComponent<NightTutorial>());
+    LoadScene(hud);
+    EXPECT_FALSE(FindComponent<NightTutorial>());
+    EXPECT_EQ(Reported("display_ftue_level_night"), 3u);
+}
+
+TEST_F(Chapter, APointerTurnsOrMirrorsTowardsItsTarget) {
+    Object& target = Object::Create("target");
+    const Object& down = OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Down, {}).Self();
+    EXPECT_EQ(down.Require<ui::Frame>().anchorMin, ui::kTop);
+    EXPECT_EQ(down.LocalScale(), Vec3(1, -1, 1));
+    const Object& right = OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Right, {}).Self();
+    EXPECT_EQ(right.Require<ui::Frame>().anchorMin, ui::kLeft);
+    EXPECT_NEAR(right.LocalEuler().z, 270, 0.01f);
+}
+
+TEST_F(Chapter, PagesIgnoreATapWhileTheySlide) {
+    Object& screen = Object::Create("pages").SetActive(false);
+    auto& pages = screen.Add<LevelSelectionAnim>();
+    pages.left = screen.AddChild("left").Add<ui::Button>();
+    pages.right = screen.AddChild("right").Add<ui::Button>();
+    for (int i = 0; i < 3; ++i) pages.panels.push_back(screen.AddChild("page").SetActive(i == 0));
+    screen.SetActive(true);
+    pages.RightBtn();
+    pages.RightBtn();
+    RunFor(0.4f);
+    EXPECT_EQ(pages.currentPanel, 1);
+    EXPECT_FALSE(pages.panels[0]->IsActive());
+    pages.RightBtn();
+    EXPECT_FALSE(pages.right->interactable);
+}
+
+TEST(ChapterConfig, AnUnlistedLevelStaysInTheLastCity) {
+    ChapterConfig config;
+    config.name = "Bus";
+    config._environmentScenes = {"Old", "New"};
+    config._City1Scenes = {"Bus_Level_1", "Bus_Level_2"};
+    config._City2Scenes = {"Bus_level_2"};
+    EXPECT_EQ(config.GetCityScene(1), "Old");
+    EXPECT_EQ(config.GetCityScene(2), "New");
+    EXPECT_EQ(config.GetCityScene(3), "New");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/input.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/node.h"
+#include "game/core/lib/event_broker.h"
+#include "game/core/lib/repository.h"
+#include "game/core/lib/scene_components.h"
+#include "game/core/lib/ui/color_picker.h"
+#include "game/core/lib/ui/decorations.h"
+#include "game/core/lib/ui/image_crossfade.h"
+#include "game/core/lib/ui/panel_base.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/timer.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Popups : public EngineTest {
+protected:
+    Popups() {
+        LoadScene([](Object& root) {
+            root.AddChild("Menu").Add<PopupCanvas>("Menu");
+            root.AddChild("Manager").Add<PopupManager>();
+        });
+    }
+
+    static void Ask(const std::string& name) {
+        const Builder build = [](Object& root) { root.Add<Popup>(); };
+        PopupManager::Instance->AddPopup(std::make_shared<PopupTemplate>(PopupTemplate{name, build, false, nullptr}));
+    }
+
+    static void AskOverlay(const std::string& name, int priority) {
+        const Builder build = [priority](Object& root) { root.Add<OverlayPopup>().priority = priority; };
+        PopupManager::Instance->AddPopup(std::make_shared<PopupTemplate>(PopupTemplate{name, build, true, nullptr}));
+    }
+
+    /// The first letters of the open popups, after things have settled.
+    static std::string Open() {
+        RunFrames(2);
+        std::string letters;
+        for (const Popup* popup : FindComponents<Popup>()) letters += popup->Self().name.front();
+        return letters;
+    }
+};
+
+TEST_F(Popups, OrdinaryOnesTakeTurnsAndTheBackKeyForgetsTheRest) {
+    for (const char* name : {"a", "b", "c"}) Ask(name);
+    EXPECT_EQ(Open(), "a");
+    PopupManager::Instance->GetCurrentPopup()->Close();
+    EXPECT_EQ(Open(), "b");
+    PopupManager::Instance->Close();
+    EXPECT_EQ(Open(), "");
+}
+
+TEST_F(Popups, AnOverlayThatClosedOutOfTurnDoesNotBlockTheBackKey) {
+    Ask("p");
+    AskOverlay("x", 5);
+    AskOverlay("y", 10);
+    AskOverlay("z", 5);
+    FindComponents<OverlayPopup>().back()->Close();
+    for (const char* expected : {"pxy", "px", "p", ""}) {
+        EXPECT_EQ(Open(), expected);
+        PopupManager::Instance->Close();
+    }
+}
+
+TEST_F(Popups, TheCanvasBelowTakesOverInWhateverOrderScreensLeave) {
+    Object& store = Object::Create("Store").Add<PopupCanvas>("Store").Self();
+    Object& settings = Object::Create("Settings").Add<PopupCanvas>("Settings").Self();
+    DestroyNow(store);
+    EXPECT_EQ(PopupManager::Instance->GetPopupCanvas()->screen, "Settings");
+    DestroyNow(settings);
+    EXPECT_EQ(PopupManager::Instance->GetPopupCanvas()->screen, "Menu");
+
+    LoadScene([](Object&) {}, "Bare");
+    Ask("w");
+    EXPECT_EQ(Open(), "");
+    Object::Create("Late").Add<PopupCanvas>();
+    EXPECT_EQ(Open(), "w");
+}
+
+class Widgets : public EngineTest {
+protected:
+    Widgets() {
+        LoadScene([this](Object& root) { canvas = ui::AddCanvas(root, "canvas", 0); });
+    }
+
+    Ref<Object> canvas;
+};
+
+TEST_F(Widgets, EnablingAPanelCancelsItsDelayedDisable) {
+    auto& panel = canvas->AddChild("panel").Add<PanelBase>();
+    panel.trans = PanelBase::PanelTransition::DELAY;
+    panel.delayOff = 0.5f;
+    panel.Disable(false);
+    RunFor(0.3f);
+    panel.Enable(false);
+    RunFor(1);
+    EXPECT_TRUE(panel.Self().IsActive());
+
+    panel.Disable(false);
+    RunFor(0.6f);
+    EXPECT_FALSE(panel.Self().IsActive());
+    EXPECT_EQ(panel.Self().LocalPosition(), panel.posOff);
+}
+
+TEST_F(Widgets, TheCountdownTicksOnTheLastDayAndFiresOnce) {
+    const ui::Node label = ui::Words(*canvas, "", text::Font::Bold, 20, kWhite);
+    auto& timer = label->Add<Timer>();
+    timer.time = label;
+    int fired = 0;
+    timer.onTimerFiredEvent.Add(timer, [&] { ++fired; });
+
+    timer.SetTimer(clocks::LocalNow().AddDays(2.5));
+    EXPECT_EQ(timer.time->text, "2 days");
+    clocks::SetTimeScale(0);
+    timer.SetTimer(clocks::LocalNow().AddSeconds(61.5));
+    EXPECT_EQ(timer.time->text, "00:01:01");
+    RunFor(70);
+    EXPECT_EQ(timer.time->text, "00:00:00");
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Widgets, TheColourPickerStaysOnItsPalette) {
+    const ui::Node palette = ui::Picture(*canvas, "palette", "").Size(200);
+    palette.As<ui::Image>().texture = Texture::Generate(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kBlack : kWhite; });
+    auto& picker = palette->Add<VNL::UI::ColorPicker>();
+    picker.picker = ui::Box(palette, "marker");
+    picker.disableVerticalMotion = true;
+    std::vector<Color> picked;
+    picker.onColorPicked.Add(picker, [&](Color color) { picked.push_back(color); });
+
+    picker.Press({.position = {560, 400}});
+    picker.Drag({.position = {1200, 400}});
+    EXPECT_THAT(picked, ElementsAre(kBlack, kWhite));
+    EXPECT_EQ(picker.picker->LocalPosition(), Vec3(100, 0, 0));
+}
+
+TEST_F(Widgets, TheCrossFaderGoesRoundAndLeavesNothingBehind) {
+    const ui::Node picture = ui::Picture(*canvas, "picture", "a");
+    Build([&] { picture->Add<UIImageCrossFader>().imageList = {"a", "b", "c"}; });
+    RunFor(0.5f);
+    for (const char* expected : {"b", "c", "a"}) {
+        RunFor(3.6f);
+        EXPECT_EQ(picture.As<ui::Image>().sprite, expected);
+        EXPECT_EQ(picture->ChildCount(), 0);
+    }
+}
+
+TEST_F(Widgets, AListReleasedHalfWaySnapsToTheLaterPoint) {
+    auto& snap = canvas->Add<Snap>();
+    snap.scroller = ui::Box(*canvas, "list").At(ui::kCentre, {-450, 0});
+    snap.snapPoints = {0, -300, -600};
+    input::PostPointerDown(0, {10, 10});
+    RunFor(0.5f);
+    EXPECT_EQ(snap.scroller->Position().x, -450);
+    input::PostPointerUp(0);
+    RunFor(2);
+    EXPECT_NEAR(snap.scroller->Position().x, -600, 1);
+}
+
+TEST_F(Widgets, TheAttractorPullsOnlyWithinItsRadiusAndSwallowsArrivals) {
+    auto& emitter = Object::Create("sparks").Add<ParticleEmitter>();
+    emitter.particles = {{.position = {20, 0, 0}}, {.position = {7, 0, 0}}, {.position = {1, 0, 0}}};
+    auto& attractor = Object::Create("wallet").Add<ParticleAttractor>();
+    attractor.systems = {emitter};
+    attractor.Update();
+    EXPECT_EQ(emitter.particles[0].velocity.x, 0);
+    EXPECT_LT(emitter.particles[1].velocity.x, 0);
+    EXPECT_EQ(emitter.particles[2].remaining, 0);
+}
+
+struct OneShotListener : Owner {
+    int calls = 0;
+
+    void Hear() {
+        ++calls;
+        VNL::Events::EventBroker::RemoveListener("won", *this, &OneShotListener::Hear);
+    }
+};
+
+TEST(EventBroker, AListenerThatLeavesDoesNotCostTheNextItsCall) {
+    OneShotListener first, second;
+    for (OneShotListener* listener : {&first, &first, &second}) VNL::Events::EventBroker::AddListener("won", *listener, &OneShotListener::Hear);
+    for (int i = 0; i < 2; ++i) VNL::Events::EventBroker::RaiseEvent("won");
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+}
+
+using namespace VNL::DataAndRepository;
+
+struct Shop : EntityBase {
+    Shop(std::string id, int rent) : EntityBase(std::move(id)), rent(rent) {}
+    int rent;
+};
+
+struct ShopsInMemory : IDataContext {
+    Routine Save() override { co_return; }
+    void* ListOf(std::type_index) override { return &shops; }
+    EntityList<Shop> shops;
+};
+
+TEST(Repository, ModifyReplacesTheFirstMatchAndIgnoresStrangers) {
+    BaseRepository<Shop> repository(std::make_shared<ShopsInMemory>());
+    for (int rent : {1, 2}) repository.Add(std::make_shared<Shop>("cafe", rent));
+    repository.Modify(std::make_shared<Shop>("cafe", 9));
+    repository.Modify(std::make_shared<Shop>("bakery", 5));
+    std::vector<int> rents;
+    for (const auto& shop : repository.GetEntities()) rents.push_back(shop->rent);
+    EXPECT_THAT(rents, ElementsAre(9, 2));
+    EXPECT_FALSE(repository.Delete(std::make_shared<Shop>("cafe", 9)));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "engine/storage/assets.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/inspect.h"
+#include "game/chapters/catalogue/level_data.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/core/loading/loading_tips.h"
+#include "support/game_test.h"
+
+namespace {
+
+class LoadingScreen : public GameTest {
+protected:
+    LoadingScreen() {
+        Launch();
+        Destroy(*FindObject("Splash"));
+        for (const char* name : {"First", "Second"}) scenes::Register(name, [this](Object&) { ++scenesBuilt; });
+    }
+
+    int scenesBuilt = 0;
+};
+
+TEST_F(LoadingScreen, PacesTheLoadsAndActivatesTheFirstScene) {
+    LoadingMultipleScenes::LoadScenes({"First", "Second"});
+    LoadingMultipleScenes::LoadScenes({"First", "Second"});
+    const double start = clocks::UnscaledTime();
+    ASSERT_TRUE(RunUntil([&] { return scenesBuilt > 0; }));
+    EXPECT_NEAR(clocks::UnscaledTime() - start, 3.7, 0.2);
+
+    clocks::SetTimeScale(0);
+    ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded("Loading"); }));
+    EXPECT_NEAR(clocks::UnscaledTime() - start, 6.8, 0.3);
+    EXPECT_EQ(scenes::Active(), "First");
+    EXPECT_EQ(scenesBuilt, 2);
+}
+
+TEST_F(LoadingScreen, ASceneThatCannotBeHadLeadsBackToTheHub) {
+    LoadingMultipleScenes::LoadScenes({"First", "Nowhere"});
+    ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("ChapterSelect"); }, 120));
+    EXPECT_TRUE(ui::IsAlertShown());
+
+    LoadingMultipleScenes::LoadScenes({"Second"});
+    ASSERT_TRUE(RunUntil([] { return scenes::Active() == "Second"; }));
+    EXPECT_EQ(scenesBuilt, 1);
+}
+
+TEST_F(LoadingScreen, MoreThanFourSignsInterlockInTwoRows) {
+    const auto chapter = std::make_shared<ChapterData>(ChapterData{{{}}});
+    assets::Register<ChapterData>(ChapterData::kNightPath, [chapter] { return chapter; });
+    VNLGameConstants::curMode = ChapterMode::NIGHT;
+    VNLGameConstants::levelNo = "Night_1_1";
+
+    const struct {
+        size_t signs;
+        int inLine, inUpperRow;
+        float shift;
+    } cases[] = {{4, 4, 0, 0}, {5, 0, 3, 0}, {6, 0, 3, -28}};
+    for (const auto& one : cases) {
+        chapter->data[0].roadSignsToDisplay.assign(one.signs, Roadsigns::Yield);
+        scenes::Load("Loading");
+        RunFrames(2);
+        const LoadingTips& tips = *FindComponent<LoadingTips>();
+        EXPECT_EQ(tips.LinearArrangementTransform->ChildCount(), one.inLine);
+        EXPECT_EQ(tips.DiamondArrangement1Transform->ChildCount(), one.inUpperRow);
+        EXPECT_EQ(tips.DiamondArrangement1Transform->LocalPosition().x, one.shift);
+        EXPECT_TRUE(ui::ShowsText("Level 1"));
+    }
+}
+
+}  // namespace

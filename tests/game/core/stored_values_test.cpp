@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/customisation.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/rewards.h"
+#include "game/core/constants/settings.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/score_manager.h"
+#include "support/engine_test.h"
+
+using namespace VNLGameConstants;
+using StoredValues = EngineTest;
+using Wallet = EngineTest;
+
+TEST_F(StoredValues, FollowTheirRulesOnReadingAndWriting) {
+    sfx = 9;
+    music = 0;
+    RoadSignsCoinsReward = 50;
+    CoinsSpent = -5;
+    EXPECT_EQ(sfx.Get(), 6);
+    EXPECT_GT(music.Get(), 0);
+    EXPECT_EQ(RoadSignsCoinsReward.Get(), 0);
+    EXPECT_EQ(CoinsSpent.Get(), 0);
+
+    chapterUnlockChallengesByAdsCount = 7;
+    chapterUnlockChallengesByAdsCountCurrent -= 1;
+    chapterUnlockChallengesByAdsCount = 20;
+    EXPECT_EQ(chapterUnlockChallengesByAdsCountCurrent.Get(), 6);
+
+    PopularCars = TextList();
+    EXPECT_EQ(PopularCars.Get().size(), 10u);
+    EXPECT_EQ(prefs::GetStringArray("PopularCars").size(), 10u);
+    EXPECT_EQ(GetReviveCoinsExp(9), 600);
+}
+
+TEST_F(StoredValues, UnlockThresholdsAreParsedFromRemoteTexts) {
+    const struct {
+        const char *text, *challenges, *freeDrive;
+    } steps[] = {
+        {"A,B,C", "SCOLVAR,25", "OTHER,70"},      {"NIGHT,30", "NIGHT,30", "NIGHT,30"},
+        {"night,12", "SCOLVAR,12", "SCOLVAR,12"}, {"CHALLENGES,abc", "CHALLENGES,12", "CHALLENGES,12"},
+        {"40", "CHALLENGES,12", "OTHER,40"},
+    };
+    for (const auto& step : steps) {
+        UnlockChallengeByLevelCompleteWithChapterDataString = step.text;
+        UnlockFreeDriveByLevelCompleteWithChapterDataString = step.text;
+        EXPECT_EQ(UnlockChallengeByLevelCompleteWithChapterDataString.Get(), step.challenges) << step.text;
+        EXPECT_EQ(UnlockFreeDriveByLevelCompleteWithChapterDataString.Get(), step.freeDrive) << step.text;
+    }
+}
+
+TEST_F(StoredValues, AnEventOpensTheChallengesOnlyWhileItLastsUnlessTheyWerePlayed) {
+    ChallengesForceUnlock = 1;
+    EXPECT_TRUE(ChallengesUnlocked.Get());
+    ChallengesForceUnlock = 0;
+    UnlockChallengesAfterUnlockEvent = 1;
+    EXPECT_FALSE(ChallengesUnlocked.Get());
+    ChallengesPlayedOnUnlockEvent = true;
+    EXPECT_TRUE(ChallengesUnlocked.Get());
+}
+
+TEST_F(StoredValues, TheAllInOneOfferImpliesTheCombo) {
+    AllInOnePurchasedVersion = 3.5f;
+    EXPECT_EQ(AllInOnePurchasedVersion.Get(), 0);
+    prefs::SetInt("SPECIAL_OFFER_7Purchased", 1);
+    EXPECT_TRUE(ComboPurchased.Get());
+    EXPECT_EQ(AllInOnePurchasedVersion.Get(), 3.5f);
+    EXPECT_EQ(ConvertCurencyText("$ 4.99"), 4.99);
+    EXPECT_EQ(ConvertCurencyText("2 for 4.99"), 0);
+}
+
+TEST_F(StoredValues, ASpendUsesBoughtCoinsFirst) {
+    const struct {
+        int bought, earned, spend;
+        const char* word;
+        int boughtLeft, earnedLeft;
+    } cases[] = {{500, 100, 200, "BOUGHT", 300, 100}, {50, 1000, 300, "EARNED", 0, 750}, {500, 100, 600, "BOUGHT", 0, 0}};
+    for (const auto& one : cases) {
+        CoinsBought = one.bought;
+        CoinsEarned = one.earned;
+        EXPECT_EQ(IsCoinsBought(one.spend), one.word);
+        EXPECT_EQ(CoinsBought.Get(), one.boughtLeft);
+        EXPECT_EQ(CoinsEarned.Get(), one.earnedLeft);
+    }
+}
+
+TEST_F(StoredValues, AReviewIsAskedEveryThirdWinAndThreeTimesInAll) {
+    std::vector<int> askedAt;
+    for (int win = 1; win <= 20; ++win) {
+        if (AskForReview(win == 3 ? 2 : 3)) askedAt.push_back(win);
+    }
+    EXPECT_THAT(askedAt, testing::ElementsAre(4, 7, 10));
+}
+
+TEST_F(StoredValues, CustomisationKeysAndOffers) {
+    EXPECT_TRUE(IsCustomisationUnlockedForCar("Shark", CustomiseOptions::COLORS, 0));
+    EXPECT_FALSE(IsCustomisationUnlockedForCar("Shark", CustomiseOptions::COLORS, 0, CarPaintFinish::Type::MATTE));
+    UnlockAllCarCustomisationOption("Shark");
+    for (const char* key : {"Shark_colorUnlocked_METALLIC4", "Shark_DECALS_3", "Shark_NEONS_4", "Shark_POLICE_DECAL_0"}) {
+        EXPECT_TRUE(prefs::GetBool(key)) << key;
+    }
+    EXPECT_FALSE(prefs::Has("Shark_RIMS_4"));
+
+    int offers = 0;
+    while (IsCounterOverForCarCustomisationCounter("Raptor", CustomiseOptions::NEONS, 1)) ++offers;
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(prefs::GetInt("Raptor_NEONS_1_c"), 2);
+}
+
+TEST_F(StoredValues, ATestDriveCarIsNeverOfferedForCustomisation) {
+    UnlockCar("Shark");
+    CarBeforeTestDrive = "Shark";
+    CurrentCar = "Raptor";
+    EXPECT_EQ(CarNameForCarCustomisationInLevelEnd.Get(), "Shark");
+}
+
+TEST_F(Wallet, StopsAtZeroAndCountsOnlyCoveredSpends) {
+    std::vector<int> announced;
+    ScoreManager::OnCoinValueUpdate.Add(Forever(), [&](int coins) { announced.push_back(coins); });
+    for (int change : {60, -50, -50}) ScoreManager::UpdateCoinBalance(change, ConsumableChangeType::Spent);
+    EXPECT_THAT(announced, testing::ElementsAre(60, 10, 0));
+    EXPECT_EQ(fb_total_coins_spent.Get(), 50);
+
+    for (int i = 0; i < 2; ++i) ScoreManager::UpdateCoinBalance(INT_MAX, ConsumableChangeType::Bought);
+    EXPECT_GT(ScoreManager::GetCoinBalance(), 0);
+}
+
+TEST_F(Wallet, ACreditBeforeTheIntroKeepsTheStoredBalance) {
+    prefs::SetInt("keybalance", 40);
+    ScoreManager wallet;
+    wallet.AddItem(ScoreManager::GetItemIdForKey("KEY"), 3);
+    wallet.AddItem(1003, 5);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 43);
+    EXPECT_EQ(ScoreManager::GetBluePrintsBalance(), 0);
+}
+
+TEST_F(Wallet, ProgressCountsUpToTheFirstLockedLevel) {
+    for (int level : {2, 3, 4, 5, 9}) prefs::SetInt(Format("islevelunlocked_Level_1_{0}", level), 1);
+    for (int level : {1, 2, 4, 9}) prefs::SetInt(Format("levelstars_Level_1_{0}", level), 2);
+    prefs::SetInt("islevelunlocked_Level_1_6", 2);
+    prefs::SetInt("levelstars_Night_1_1", 1);
+    EXPECT_EQ(ScoreManager::GetLastUnlockLevelForChapter(ChapterMode::SCOLVAR), 5);
+    EXPECT_EQ(ScoreManager::GetCompletedLevelForChapter(ChapterMode::SCOLVAR), 3);
+    EXPECT_EQ(ScoreManager::GetCompletedLevelForChapter(ChapterMode::OTHER), 4);
+}
