@@ -60,7 +60,11 @@ protected:
 };
 
 TEST_F(Chapter, NextLoadsThatLevelOfTheCurrentChapter) {
-    const std::pair<ChapterMode, const char*> cases[] = {{ChapterMode::SCOLVAR, "Level_1_7"}, {ChapterMode::CHALLENGES, "Mission_1_7"}, {ChapterMode::NIGHT, "Night_1_7"}, {ChapterMode::SEASONS, "Level_1_7"}, {ChapterMode::FREE, "before"}};
+    const std::pair<ChapterMode, const char*> cases[] = {{ChapterMode::SCOLVAR, "Level_1_7"},
+                                                         {ChapterMode::CHALLENGES, "Mission_1_7"},
+                                                         {ChapterMode::NIGHT, "Night_1_7"},
+                                                         {ChapterMode::SEASONS, "Level_1_7"},
+                                                         {ChapterMode::FREE, "before"}};
     for (const auto& [mode, name] : cases) {
         curMode = mode;
         levelNo = "before";
@@ -70,7 +74,9 @@ TEST_F(Chapter, NextLoadsThatLevelOfTheCurrentChapter) {
 }
 
 TEST_F(Chapter, ALevelWithoutARecordKeepsTheCurrentOne) {
-    assets::Register<ChapterData>(ChapterData::kChallengesPath, [] { return ChapterData{{{}, {.timePeriod = LevelDataDayNightEnum::Night}}}; });
+    assets::Register<ChapterData>(ChapterData::kChallengesPath, [] {
+        return ChapterData{{{}, {.timePeriod = LevelDataDayNightEnum::Night}}};
+    });
     curMode = ChapterMode::CHALLENGES;
     for (const char* name : {"Mission_1_2", "Mission_1_3", "Mission_1_x"}) {
         EXPECT_THAT(LevelDataManager::instance->GetScenesToLoadForLevel(name), ElementsAre("roadsigns", name));
@@ -84,7 +90,8 @@ TEST_F(Chapter, EveryLevelPaysMoreForMoreStars) {
         const auto one = prefs::GetIntArray(prefix + "star_1"), three = prefs::GetIntArray(prefix + "star_3");
         const auto bonus = prefs::GetFloatArray(prefix + "bonus");
         ASSERT_EQ(one.size(), count);
-        for (size_t i = 0; i < count; ++i) EXPECT_TRUE(0 < one[i] && one[i] < three.at(i) && bonus.at(i) >= 1) << prefix << i;
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_TRUE(0 < one[i] && one[i] < three.at(i) && bonus.at(i) >= 1) << prefix << i;
     }
 }
 
@@ -203,10 +210,12 @@ TEST_F(Chapter, TheNightTutorialShowsOnce) {
 
 TEST_F(Chapter, APointerTurnsOrMirrorsTowardsItsTarget) {
     Object& target = Object::Create("target");
-    const Object& down = OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Down, {}).Self();
+    const Object& down =
+        OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Down, {}).Self();
     EXPECT_EQ(down.Require<ui::Frame>().anchorMin, ui::kTop);
     EXPECT_EQ(down.LocalScale(), Vec3(1, -1, 1));
-    const Object& right = OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Right, {}).Self();
+    const Object& right =
+        OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Right, {}).Self();
     EXPECT_EQ(right.Require<ui::Frame>().anchorMin, ui::kLeft);
     EXPECT_NEAR(right.LocalEuler().z, 270, 0.01f);
 }

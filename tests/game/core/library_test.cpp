@@ -184,7 +184,8 @@ struct OneShotListener : Owner {
 
 TEST(EventBroker, AListenerThatLeavesDoesNotCostTheNextItsCall) {
     OneShotListener first, second;
-    for (OneShotListener* listener : {&first, &first, &second}) VNL::Events::EventBroker::AddListener("won", *listener, &OneShotListener::Hear);
+    for (OneShotListener* listener : {&first, &first, &second})
+        VNL::Events::EventBroker::AddListener("won", *listener, &OneShotListener::Hear);
     for (int i = 0; i < 2; ++i) VNL::Events::EventBroker::RaiseEvent("won");
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);

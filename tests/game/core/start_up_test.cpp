@@ -69,7 +69,9 @@ TEST_F(StartUp, CountsConsecutiveDays) {
 }
 
 TEST_F(StartUp, MigratesAnOldSaveOnce) {
-    for (const char* key : {"YouAreOld", "IsNightUnlocked", "levelstars_Level_1_50", "levelstars_Mission_1_3", "Ford_Mustang_colorUnlocked_2"}) prefs::SetInt(key, 1);
+    for (const char* key : {"YouAreOld", "IsNightUnlocked", "levelstars_Level_1_50", "levelstars_Mission_1_3",
+                            "Ford_Mustang_colorUnlocked_2"})
+        prefs::SetInt(key, 1);
     prefs::SetInt("Ford_MustangColor Number", 4);
     prefs::SetFloat("currentAppVersion", 2.8f);
     Launch();

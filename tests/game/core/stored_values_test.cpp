@@ -80,7 +80,8 @@ TEST_F(StoredValues, ASpendUsesBoughtCoinsFirst) {
         int bought, earned, spend;
         const char* word;
         int boughtLeft, earnedLeft;
-    } cases[] = {{500, 100, 200, "BOUGHT", 300, 100}, {50, 1000, 300, "EARNED", 0, 750}, {500, 100, 600, "BOUGHT", 0, 0}};
+    } cases[] = {
+        {500, 100, 200, "BOUGHT", 300, 100}, {50, 1000, 300, "EARNED", 0, 750}, {500, 100, 600, "BOUGHT", 0, 0}};
     for (const auto& one : cases) {
         CoinsBought = one.bought;
         CoinsEarned = one.earned;
@@ -102,7 +103,8 @@ TEST_F(StoredValues, CustomisationKeysAndOffers) {
     EXPECT_TRUE(IsCustomisationUnlockedForCar("Shark", CustomiseOptions::COLORS, 0));
     EXPECT_FALSE(IsCustomisationUnlockedForCar("Shark", CustomiseOptions::COLORS, 0, CarPaintFinish::Type::MATTE));
     UnlockAllCarCustomisationOption("Shark");
-    for (const char* key : {"Shark_colorUnlocked_METALLIC4", "Shark_DECALS_3", "Shark_NEONS_4", "Shark_POLICE_DECAL_0"}) {
+    for (const char* key :
+         {"Shark_colorUnlocked_METALLIC4", "Shark_DECALS_3", "Shark_NEONS_4", "Shark_POLICE_DECAL_0"}) {
         EXPECT_TRUE(prefs::GetBool(key)) << key;
     }
     EXPECT_FALSE(prefs::Has("Shark_RIMS_4"));

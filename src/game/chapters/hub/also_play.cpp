@@ -22,11 +22,25 @@ TexturePtr DownloadedPicture(int slot) {
 }
 
 void ReportTap(int slot, const std::string& campaign) {
-    AnalyticsEvent("tap_promotions").Add("campaignid", campaign).Add("slot", slot).Add("action", "tap").Add("campaign_type", "moregames").Add("session", SessionCounter)
-        .Add("days_since_install", DateMaster::DayNumber()).Add("content_name", LastUnlockedChapter).Add("level", std::to_string(lastPlayedLevelInt())).Send();
-    AnalyticsEvent("cross_promotion").Add("campaignid", campaign).Add("slot", std::to_string(slot)).Add("action", "tap").Add("session", SessionCounter)
-        .Add("days_since_install", DateMaster::DayNumber()).Add("content_name", LastUnlockedChapter)
-        .Add("last_unlocked_level", std::to_string(prefs::GetInt(LastUnlockedLevel.Key(), 1))).Send();
+    AnalyticsEvent("tap_promotions")
+        .Add("campaignid", campaign)
+        .Add("slot", slot)
+        .Add("action", "tap")
+        .Add("campaign_type", "moregames")
+        .Add("session", SessionCounter)
+        .Add("days_since_install", DateMaster::DayNumber())
+        .Add("content_name", LastUnlockedChapter)
+        .Add("level", std::to_string(lastPlayedLevelInt()))
+        .Send();
+    AnalyticsEvent("cross_promotion")
+        .Add("campaignid", campaign)
+        .Add("slot", std::to_string(slot))
+        .Add("action", "tap")
+        .Add("session", SessionCounter)
+        .Add("days_since_install", DateMaster::DayNumber())
+        .Add("content_name", LastUnlockedChapter)
+        .Add("last_unlocked_level", std::to_string(prefs::GetInt(LastUnlockedLevel.Key(), 1)))
+        .Send();
 }
 
 }  // namespace
@@ -35,7 +49,7 @@ AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
     static const Json document = assets::ReadJson("promotion/more_games.json");
     const Json& game = document.Members().at(slot - 1).second;
     const std::string campaign = game["campaign"].String();
-    return { "server/games/" + campaign, services::Url(game["click_url"].String()), campaign};
+    return {"server/games/" + campaign, services::Url(game["click_url"].String()), campaign};
 }
 
 void AlsoPlayTiles::OnStart() {
@@ -54,7 +68,8 @@ void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
 }
 
 void AlsoPlayTiles::promoClick(int slot) {
-    if (slot == 1 && level_start::IsFirstHubChoice()) AnalyticsEvent("ftue").Add("chapter_select", "also_play").LeaveOpen();
+    if (slot == 1 && level_start::IsFirstHubChoice())
+        AnalyticsEvent("ftue").Add("chapter_select", "also_play").LeaveOpen();
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     const Game builtIn = BuiltIn(slot);
     platform::OpenAddress(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));

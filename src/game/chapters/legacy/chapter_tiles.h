@@ -6,19 +6,20 @@
 #include "engine/ui/graphics.h"
 #include "game/cars/catalogue/vehicle_category.h"
 
-// Chapters as they were before the hub: unlocked by stars and described by an asset each. No scene holds them at present.
+// Chapters as they were before the hub: unlocked by stars and described by an asset each. No scene holds them at
+// present.
 
 /// A chapter's tile, with its stars or the stars it still needs.
 class ChapterStatus : public Component {
 public:
     std::string unlockedPrefKey;
     Ref<Object> lockImage, starImage, toast, lockStatus;
-    Ref<Object> lockStar;  ///< Optional.
+    Ref<Object> lockStar;                        ///< Optional.
     std::array<Ref<ui::Text>, 2> lockcondition;  ///< The count, and the words that ask for more.
     int totalStarsForThisChapter = 60;
     int stars_required = 0;
     int Stars_achived = 0;
-    bool isLicence = false;  ///< Never locked.
+    bool isLicence = false;     ///< Never locked.
     bool endcoroutine = false;  ///< The toast is showing.
 
     void OnCreate() override;
@@ -45,7 +46,9 @@ struct ChapterConfig {
     std::string GetIntroTexts(int level) const { return IntroOf(level).IntroText; }
     int GetIntroAnimNo(int level) const { return IntroOf(level).AnimNo; }
     /// A bus chapter admits only buses.
-    bool isVehicleCategory(VehicleCategory category) const { return category == VehicleCategory::BUS || _vehicleCategory != VehicleCategory::BUS; }
+    bool isVehicleCategory(VehicleCategory category) const {
+        return category == VehicleCategory::BUS || _vehicleCategory != VehicleCategory::BUS;
+    }
 
 private:
     bool Lists(const std::vector<std::string>& sceneNames, int level) const;

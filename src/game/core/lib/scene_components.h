@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/scene/scenes.h"
 
 class ParticleEmitter;
@@ -40,7 +41,7 @@ public:
     float radius = 10;  ///< Metres; there is no pull beyond.
     float power = 1;
     float maxPower = 100;
-    float speed = 5;  ///< Metres a second.
+    float speed = 5;     ///< Metres a second.
     float distance = 5;  ///< Metres; a particle nearer than this dies.
 
     void Update() override;

@@ -14,7 +14,8 @@ std::string ClockText(double remaining) {
 
 std::string DaysText(double remaining) {
     const int days = static_cast<int>(remaining / kDay);
-    return Format("{0} {1}", days, Tr(days == 1 ? "SpecialOfferTime.DaySingular.Text" : "SpecialOfferTime.DayPlural.Text"));
+    return Format("{0} {1}", days,
+                  Tr(days == 1 ? "SpecialOfferTime.DaySingular.Text" : "SpecialOfferTime.DayPlural.Text"));
 }
 
 }  // namespace
