@@ -1,0 +1,102 @@
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/animation/camera/camera_director.h"
+#include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "proving_ground.h"
+
+namespace {
+
+class RigTest : public ProvingGround {
+protected:
+    RigTest() { StartLevel(); }
+
+    void StartLevel() {
+        Spawn();
+        Model().AddMyCarCamera();
+        Rig().Start(Rig().StartActiveCamera());
+        RunFor(2.5f);
+    }
+
+    Cars& Model() const { return car->Self().Require<Cars>(); }
+    static MyCarCamera& Rig() { return *MyCarCamera::instance; }
+    /// Where the camera is, in the car's space.
+    Vec3 Eye() const { return car->Self().PointToLocal(Camera::Main()->Self().Position()); }
+};
+
+TEST_F(RigTest, TheButtonGoesRoundTheViewsAndTheNextLevelOpensInTheLast) {
+    EXPECT_LT(Eye().z, -5);
+    for (const CarViews view : {CarViews::INTERIOR, CarViews::BONET, CarViews::DEFAULT, CarViews::INTERIOR}) {
+        Rig().BackCam();
+        RunFrames();
+        EXPECT_EQ(Rig().CurrentCarView(), view);
+        EXPECT_EQ(Model().interior->IsActive(), view == CarViews::INTERIOR);
+        EXPECT_EQ(Model().body->IsEnabled(), view != CarViews::INTERIOR);
+    }
+    StartLevel();
+    EXPECT_LT(glm::distance(Eye(), Model().interiorPoint->LocalPosition()), 0.01f);
+}
+
+TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
+    RunFor(3);
+    EXPECT_EQ(Rig().CurrentCarView(), CarViews::DEFAULT);
+    Pedals(0, -1);
+    EXPECT_FALSE(RunUntil([&] { return glm::length(Eye()) < 5; }, 3)) << "flew through the car";
+    EXPECT_GT(Eye().z, 5);
+    Pedals(1, 0);
+    RunFor(4);
+    EXPECT_LT(Eye().z, -5);
+}
+
+TEST_F(RigTest, APressDuringABlendIsDropped) {
+    Rig().NormalCam();
+    RunFrames(3);
+    Rig().NormalCam();
+    RunFor(1);
+    EXPECT_EQ(Rig().CurrentCarView(), CarViews::REAR);
+    EXPECT_EQ(Rig().LastCarView(), CarViews::DEFAULT);
+}
+
+TEST_F(RigTest, TheCarDoesNotJudderInThePictureAtThirtyFramesASecond) {
+    clocks::SetTargetFrameRate(30);
+    Pedals(1, 0);
+    RunFor(4);
+    for (int i = 0; i < 30; ++i) {
+        const Vec3 before = Eye();
+        RunFrames();
+        EXPECT_LT(glm::distance(before, Eye()), 0.02f);
+    }
+}
+
+using ShowCameraTest = ProvingGround;
+
+TEST_F(ShowCameraTest, CloseUpsCentreTheirPartAndADragOrbits) {
+    Object& eye = Object::Create("camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<CameraDirector>();
+    SpawnSettled();
+    CarCameraSystem& set = *CarCameraSystem::instance;
+    const auto placeOf = [&](const Object& part) { return Vec2(camera.WorldToViewport(part.Position())); };
+
+    set.EnableSpoilerCam();
+    RunFor(1);
+    EXPECT_LT(glm::distance(placeOf(*set.spoilerAnchor), Vec2(0.5f)), 0.01f);
+
+    set.EnableWheelCamForUpsell();
+    RunFor(1.4f);
+    EXPECT_TRUE(set.UpsellCam->IsEnabled());
+    RunFor(1.2f);
+    EXPECT_LT(glm::distance(placeOf(*car->carWheels.wheels.frontLeft), Vec2(0.5f, 0.43f)), 0.02f);
+
+    set.EnableFreeLookCamera();
+    RunFor(1);
+    const float heading = YawOf(eye.Forward());
+    input::PostPointerDown(0, {100, 100});
+    RunFrames();
+    input::PostPointerMove(0, {300, 100});
+    RunFor(1);
+    EXPECT_NEAR(DeltaAngle(heading, YawOf(eye.Forward())), 60, 1);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "engine/render/properties.h"
+#include "game/vehicle/controls/blinkers.h"
+#include "game/vehicle/controls/steering.h"
+#include "engine/ui/frame.h"
+#include "proving_ground.h"
+
+namespace {
+
+using LightsTest = ProvingGround;
+
+float BeamBrightness() {
+    return render::Globals().GetColor("_HeadlightC").r;
+}
+
+TEST_F(LightsTest, TheBeamGoesFromDippedToHighToOffAndLeavesWithTheCar) {
+    SpawnSettled();
+    car->ToggleUpperDipper();
+    const float dippedReach = render::Globals().GetFloat("_Distance");
+    EXPECT_GT(BeamBrightness(), 0);
+    car->ToggleUpperDipper();
+    EXPECT_GT(render::Globals().GetFloat("_Distance"), dippedReach);
+    EXPECT_GT(BeamBrightness(), 0);
+    car->ToggleUpperDipper();
+    EXPECT_EQ(BeamBrightness(), 0);
+
+    car->ToggleUpperDipper();
+    DestroyNow(car->Self());
+    EXPECT_EQ(BeamBrightness(), 0);
+}
+
+Blinkers& AddButton(Blinkers::BlinkerType side) {
+    Object& button = Object::Create("blinker");
+    Blinkers& blinker = button.Add<Blinkers>();
+    blinker.myType = side;
+    blinker.myChild = button.AddChild("lit").SetActive(false);
+    return blinker;
+}
+
+TEST_F(LightsTest, ABlinkerRunsItsFullTimeHoweverTheSidesWereSwitched) {
+    SpawnSettled();
+    Blinkers& left = AddButton(Blinkers::BlinkerType::Left);
+    Blinkers& right = AddButton(Blinkers::BlinkerType::Right);
+    left.otherBlinker = right;
+    right.otherBlinker = left;
+
+    left.StartBlinker();
+    RunFor(3);
+    right.StartBlinker();
+    EXPECT_FALSE(car->isLeftBlinkerOn);
+    EXPECT_TRUE(car->isRightBlinkerOn);
+    RunFor(3);
+    left.StartBlinker();
+    EXPECT_NEAR(TimeUntil([&] { return !car->isLeftBlinkerOn; }), 8, 0.1f);
+    EXPECT_FALSE(car->leftBlinker[0]->IsActive());
+}
+
+using SteeringTest = EngineTest;
+
+TEST_F(SteeringTest, AFingerTurnsTheWheelToItsStopAndItSpringsBack) {
+    Object& screen = Object::Create("screen");
+    screen.Add<ui::Frame>();
+    screen.Add<ui::Canvas>();
+    Object& object = screen.AddChild("wheel");
+    const Vec2 hub = object.Add<ui::Frame>().ScreenRect().Centre();
+    Steering& wheel = object.Add<Steering>();
+    const auto at = [&](float degrees, float radius) {
+        return hub + Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees))) * radius;
+    };
+
+    wheel.PressEvent(at(-80, 10));
+    wheel.DragEvent(at(-60, 10));
+    EXPECT_EQ(wheel.wheelAngle, 0);
+    wheel.DragEvent(at(-20, 90));
+    EXPECT_NEAR(wheel.wheelAngle, 40, 0.1f);
+    for (float degrees = -20; degrees < 300; degrees += 5) wheel.DragEvent(at(degrees, 90));
+    EXPECT_EQ(wheel.GetAngle(), 1);
+
+    wheel.ReleaseEvent(at(295, 90));
+    RunFor(0.5f);
+    EXPECT_NEAR(wheel.wheelAngle, 100, 7);
+}
+
+}  // namespace
