@@ -1,7 +1,7 @@
 #include "engine/render/properties.h"
+#include "engine/ui/frame.h"
 #include "game/vehicle/controls/blinkers.h"
 #include "game/vehicle/controls/steering.h"
-#include "engine/ui/frame.h"
 #include "proving_ground.h"
 
 namespace {

@@ -1,0 +1,282 @@
+#include "game/vehicle/cameras/older/car_cameras.h"
+
+#include "engine/render/camera.h"
+#include "engine/storage/prefs.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/game_constants.h"
+#include "game/device/audio_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/surroundings.h"
+#include "game/vehicle/vehicle_control.h"
+
+namespace {
+
+using CamPos = Cars::allCamPos;
+
+/// The values of the stored position.
+enum StoredPosition { kChase, kInterior, kBonnet, kChaseAfterToggle, kFacing };
+
+struct Chase {
+    float distance, height, pitch;
+};
+
+struct ChaseOfType {
+    VehicleTypes type;
+    Chase normal, far;
+};
+
+constexpr Chase kUsualFar{7, 4.3f, -2.5f};
+constexpr Chase kVanFar{13, 4.6f, -1.1f};
+constexpr Chase kBusFar{15, 8.3f, -4.2f};
+
+constexpr ChaseOfType kChases[] = {
+    {VehicleTypes::CAR, {5.7f, 1.3f, -0.5f}, {10, 3.7f, -1.3f}},
+    {VehicleTypes::SUV, {7, 2.3f, -1.5f}, {8, 3.5f, -1.6f}},
+    {VehicleTypes::BUS, {10, 4.3f, -2.5f}, kBusFar},
+    {VehicleTypes::MINI_BUS, {7.5f, 3.3f, -2}, kVanFar},
+    {VehicleTypes::NEW_CAR, {5.5f, 2, -1}, {5.5f, 2, -1}},
+    {VehicleTypes::NEW_SUV, {6, 2, -1}, {6, 2, -1}},
+    {VehicleTypes::MONSTER_CAR, kUsualFar, kUsualFar},
+    {VehicleTypes::SUV_01, {6.63f, 1.71f, -0.45f}, kUsualFar},
+    {VehicleTypes::SUV_02, {7, 1.71f, -0.45f}, kUsualFar},
+    {VehicleTypes::SUV_03, {7, 1.71f, -0.45f}, kUsualFar},
+    {VehicleTypes::CAR_01, {6.93f, 1.5f, -0.45f}, kUsualFar},
+    {VehicleTypes::BUS_01, {7.5f, 3.45f, -2}, {6, 2, -1}},
+    {VehicleTypes::TAXI, {7, 2.2f, -0.45f}, kUsualFar},
+    {VehicleTypes::MONSTER_CAR_01, {7.37f, 2.76f, -1.94f}, kBusFar},
+    {VehicleTypes::TRUCK, {6.8f, 2.5f, -0.9f}, kVanFar},
+    {VehicleTypes::TRUCK_01, {7, 2.3f, -1.5f}, {6.32f, 1.38f, -0.96f}},
+    {VehicleTypes::CAR_02, {6.48f, 1.29f, -0.69f}, kUsualFar},
+    {VehicleTypes::SEDAN, {6.06f, 2.5f, -1.06f}, kVanFar},
+    {VehicleTypes::BUS_02, {8.66f, 3.29f, -2.07f}, kBusFar},
+};
+
+constexpr Chase kDucked{6, 2.5f, -1};
+constexpr Chase kUnobstructed{13.33f, 6.5f, -4.93f};
+constexpr float kQuickStep = 0.025f;  ///< Seconds.
+
+/// By stored position.
+constexpr std::array kPositions{std::pair(CamPos::normal, "camera_front_normal"),
+                                std::pair(CamPos::interior, "camera_front_incar"),
+                                std::pair(CamPos::bonet, "camera_front_bonnet")};
+
+void ReportTap(const char* button) {
+    AnalyticsEvent("screen_button_tap").Add("source", "ingame_screen").Add("button_name", button).Send();
+}
+
+bool IsRaining() {
+    return vehicle::InLevel() && GameManager::gameManager->isRainOn;
+}
+
+void RampHeightAndPitch(CarCameras& camera, const Chase& to) {
+    camera.Ramp(&CarCameras::height, to.height, kQuickStep);
+    camera.Ramp(&CarCameras::pitchAngle, to.pitch, kQuickStep);
+}
+
+}  // namespace
+
+void CarCameras::OnCreate() {
+    instance = this;
+    for (VehicleControl* car : FindComponents<VehicleControl>()) {
+        if (!car->IsEnabled()) Destroy(*car);
+    }
+}
+
+void CarCameras::OnStart() {
+    Camera& lens = Self().Require<Camera>();
+    lens.farPlane = CameraSettings::FarClipDistance;
+    lens.nearPlane = 0.1f;
+    if (IsRaining()) GameConstants::camCounter = kInterior;
+    if (const CarRecord car = CarDynamicData::Find(VNLGameConstants::CurrentCar.Get())) curVehicleType = car->_CarType;
+    if (VNLGameConstants::curMode == ChapterMode::CHALLENGES) StartCam();
+    After(1, &CarCameras::SetCamPos);
+}
+
+void CarCameras::StartCam() {
+    isCamReady = false;
+    yawAngle = 180;
+    After(IsRaining() ? 0 : 1, &CarCameras::CamReady);
+    scenes::Load("HUD", scenes::Mode::Additive);
+    if (const auto hud = UIManager::ui()) vehicle::Show(hud->onScreenUIPanel, false);
+}
+
+void CarCameras::CamReady() {
+    yawAngle = 0;
+    isCamReady = true;
+    After(1, &CarCameras::LoadingHUD_button);
+    if (AudioManager::aud) AudioManager::aud->AudioDefaultValuesSetForFadeInSFX();
+}
+
+void CarCameras::LoadingHUD_button() {
+    const auto hud = UIManager::ui();
+    if (!hud || !vehicle::InLevel()) return;
+    GameManager& level = *GameManager::gameManager;
+    const bool teaches = (level.thisLevelNumber == 1 || level.isFreeMode) && !prefs::Has("istutorialPanel");
+    if (teaches) {
+        prefs::SetInt("istutorialPanel", 1);
+        VNLAdHelper::ToggleBanner(false);
+    }
+    vehicle::Show(hud->tutorialPanel, teaches);
+    vehicle::Show(hud->onScreenUIPanel, true);
+    level.CarCameraSet();
+}
+
+void CarCameras::LateUpdate() {
+    const Cars* car = Cars::Player();
+    if (!target && car) target = car->Self();
+    if (!target || !startUpdatingCamera) return;
+    if (car && car->currentCamPos() == CamPos::bonet) return;
+    if (car && car->currentCamPos() == CamPos::interior && car->interiorPoint) return;
+
+    const float seconds = clocks::DeltaTime();
+    const Vec3 centre = target->Position();
+    const float yaw = LerpAngle(Self().EulerAngles().y, target->EulerAngles().y + yawAngle, rotationDamping * seconds);
+    const float level = Lerp(Self().Position().y, centre.y + height, heightDamping * seconds);
+    if (!stopCameraUpdate) ChooseChase();
+
+    Vec3 place = centre - Euler(0, yaw, 0) * kForward * (distance + (car ? car->CameraDistanceOffset : 0));
+    place.y = level;
+    Self().SetPosition(place).LookAt(centre + kUp * (height + pitchAngle));
+}
+
+void CarCameras::ChooseChase() {
+    const auto row = std::ranges::find(kChases, curVehicleType, &ChaseOfType::type);
+    if (row != std::end(kChases)) {
+        const Chase& chase = isFarCam ? row->far : row->normal;
+        distance = chase.distance;
+        height = chase.height;
+        pitchAngle = chase.pitch;
+    }
+    if (isCamReady) return;
+    yawAngle = 160;
+    height = isBigVehicle ? 2.5f : 1.5f;
+    pitchAngle = isBigVehicle ? -2.3f : -1.3f;
+}
+
+void CarCameras::SetCamPos() {
+    Cars* car = Cars::Player();
+    if (!car) return;
+    const int stored = GameConstants::camCounter;
+    if (stored >= kChase && stored <= kFacing) {
+        car->SetCurrentCamPos(stored > kBonnet ? CamPos::normal : kPositions[stored].first);
+        if (stored != kBonnet) isBackCam = stored == kChase || stored == kChaseAfterToggle;
+    }
+    car->OnCamPosSet();
+}
+
+void CarCameras::NormalCam() {
+    saveFrontCamPos = true;
+    GameConstants::camCounter = kChaseAfterToggle;
+    SetCamPos();
+    isBackCam = std::exchange(isForcedBackCam, !isForcedBackCam);
+    ReportTap(isBackCam ? "camera_thrid_person_view" : "camera_rear");
+    if (!isBackCam) return FaceTheCar();
+    yawAngle = 0;
+    GameConstants::camCounter = kChase;
+}
+
+void CarCameras::FaceTheCar() {
+    using Modes = GameConstants::Modes;
+    yawAngle = 180;
+    if (!stopCameraUpdate) return;
+    const Modes mode = GameConstants::constants ? GameConstants::constants->currentMode : Modes::Licence_test;
+    distance = 0.67f;
+    Ramp(&CarCameras::distance, mode >= Modes::City_test && mode <= Modes::Rain ? 7 : 5, 0.1f);
+    pitchAngle = -0.5f;
+    height = 1.8f;
+}
+
+void CarCameras::BackCam() {
+    Cars* car = Cars::Player();
+    if (!car) return;
+    isFarCam = false;
+    if (canUseFrontCamera) {
+        StepFrontCamera();
+    } else {
+        StepPosition(*car);
+    }
+    if (isBackCam) {
+        yawAngle = 0;
+    } else if (car->interior) {
+        FaceTheCar();
+    }
+    car->OnCamPosSet();
+}
+
+void CarCameras::StepFrontCamera() {
+    if (curPos == CameraPoses::back) {
+        curPos = CameraPoses::reverse;
+        isBackCam = true;
+        Self().SetParent(nullptr);
+        ReportTap("camera_front_dashview");
+    } else if (curPos == CameraPoses::reverse) {
+        curPos = CameraPoses::front;
+        if (Object* mount = FindObject("Front view")) Self().SetPose(mount->WorldPose()).SetParent(mount);
+        ReportTap("camera_front_incar");
+    } else {
+        curPos = CameraPoses::back;
+        isBackCam = false;
+        ReportTap("camera_rear");
+    }
+}
+
+void CarCameras::StepPosition(Cars& car) {
+    isForcedBackCam = false;
+    const int stored = GameConstants::camCounter;
+    if (stored < kChase || stored > kChaseAfterToggle) return;
+    // The first press after a swing goes back to where the camera was, instead of on to the next position.
+    const bool returns = std::exchange(saveFrontCamPos, false) && car.interiorPoint && stored != kChase;
+    const int from = stored != kChaseAfterToggle ? stored : car.interiorPoint ? kChase : kBonnet;
+    const int next = returns ? from : (from + 1) % static_cast<int>(kPositions.size());
+
+    GameConstants::camCounter = next;
+    car.SetCurrentCamPos(kPositions[next].first);
+    if (next == kChase) isBackCam = true;
+    ReportTap(kPositions[next].second);
+
+    if (!fogScreen) fogScreen = FindWithTag("Fog");
+    if (car.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
+}
+
+void CarCameras::Ramp(float CarCameras::*value, float to, float secondsPerStep) {
+    Start(RunRamp(value, to, secondsPerStep));
+}
+
+Routine CarCameras::RunRamp(float CarCameras::*value, float to, float secondsPerStep) {
+    constexpr int kSteps = 10;
+    const float from = this->*value;
+    for (int step = 1; step <= kSteps && from != to; ++step) {
+        this->*value = Lerp(from, to, static_cast<float>(step) / kSteps);
+        co_await Seconds(secondsPerStep);
+    }
+}
+
+void CameraDuck::OnEnable() {
+    After(0.05f, [this] {
+        if (!cam) cam = CarCameras::instance;
+        cam->Ramp(&CarCameras::distance, kUnobstructed.distance, kQuickStep);
+        RampHeightAndPitch(*cam, kUnobstructed);
+    });
+}
+
+void CameraDuck::OnTriggerEnter(Collider& other) {
+    if (!cam || !other.HasTag("Obstacle")) return;
+    ++obstructors;
+    if (!std::exchange(canChangeCam, false)) return;
+    cam->distance = kDucked.distance;
+    RampHeightAndPitch(*cam, kDucked);
+    After(1.5f, [this] { canChangeCam = true; });
+}
+
+void CameraDuck::OnTriggerExit(Collider& other) {
+    if (!cam || !other.HasTag("Obstacle")) return;
+    obstructors = std::max(obstructors - 1, 0);
+    if (obstructors > 0) return;
+    cam->distance = kUnobstructed.distance;
+    RampHeightAndPitch(*cam, kUnobstructed);
+}
