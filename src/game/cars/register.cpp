@@ -3,11 +3,19 @@
 #include "engine/storage/assets.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/built_in_cars.h"
+#include "engine/scene/templates.h"
+#include "game/cars/car_images.h"
+#include "game/cars/garage/garage_scene.h"
+#include "game/cars/legacy/featured_car_popup.h"
 #include "game/core/constants/documents.h"
+#include "game/core/constants/scene_names.h"
 
 void RegisterCars() {
     assets::Register<std::string>(VNLGameConstants::CarsDynamicDataLocalFileResourcesPath,
                                   [] { return BuiltInCars().txtCD_android; });
+    RegisterCarImages();
+    scenes::Register(VNLGameConstants::sceneNameGarage, BuildGarageScene);
+    RegisterTemplate(FeaturedCarPopup::PrefabPath, BuildFeaturedCarPopup);
 }
 
 void AddCarsServices(Object& root) {

@@ -5,7 +5,7 @@
 #include "engine/ui/dialog.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/garage/base_garage.h"
-#include "game/cars/garage/new_car_unlocked.h"
+#include "game/cars/legacy/new_car_unlocked.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/level_select.h"

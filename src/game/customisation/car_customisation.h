@@ -19,5 +19,8 @@ public:
 
     /// Whether the car can take that kind of option and does not own it yet.
     bool CanBuy(CustomiseOptions) const { return false; }
+    /// Looks its car up in the catalogue again.
+    void SetThisCarDataIfPossible() {}
+
     static std::string GetAdplacement(CustomiseOptions) { return "customisation_garage"; }
 };

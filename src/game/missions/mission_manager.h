@@ -11,6 +11,14 @@ inline constexpr Stored<int> kFirstSetState{"StartFirstMissionSet"};  ///< 1 not
 inline void Init() {}
 inline void ShowMissionScreenFromGameOver() {}
 
+inline bool IsThisCarUnlockByMission(const std::string& /*car*/) {
+    return false;
+}
+/// -1 when no mission gives the car.
+inline int GetUnlockByMissionNumberForThisCar(const std::string& /*car*/) {
+    return -1;
+}
+
 inline void StartTheFirstMissionSet(bool forUpdate) {
     if (!forUpdate || !kFirstSetState.Exists()) kFirstSetState = 2;
 }

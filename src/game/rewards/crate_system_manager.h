@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// The model of the free and the VIP crate.
 /// TODO(rewards): there is no crate data to load yet, and no claim time is kept.
 class CrateSystemManager {
 public:
     void Init() {}
+    static bool IsThisCarUnlockByCrate(const std::string& /*car*/) { return false; }
     static void UpdateFreeCrateClaimTime(int64_t /*epochMilliseconds*/) {}
 };

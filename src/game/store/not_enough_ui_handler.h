@@ -25,7 +25,8 @@ struct NotEnoughPopupData {
 /// TODO(store): the not-enough popup.
 class NotEnoughUIHandler : public Component {
 public:
-    static void ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData&) {}
+    /// For now a plain alert that names the shortfall.
+    static void ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData& wanted);
 
     /// Both act on the topmost open popup.
     static void UnlockCarbyAds() {}

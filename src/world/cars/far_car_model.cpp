@@ -2,7 +2,6 @@
 
 #include "world/cars/car_model.h"
 #include "world/cars/parts/assembly.h"
-#include "world/cars/parts/wheel.h"
 
 using namespace coach;
 
@@ -12,28 +11,13 @@ struct FarMeshes {
     MeshPtr body, nightLights, brakeLights, leftBlinkers, rightBlinkers;
 };
 
-MeshPtr BodyWithWheels(const Coachwork& work) {
-    const CarDescription& car = work.car;
-    Sculpt mesh(Detail::Far);
-    AssembleBody(mesh, work);
-    ShadeSills(mesh, car);
-    mesh.Mirrored([&] {
-        mesh.With(kPaint).Append(work.spoiler.Data());
-        for (const float z : work.body.axles) {
-            const auto hub = mesh.Push({(car.body.width - car.wheels.width) / 2, car.wheels.radius, z});
-            ShapeWholeWheel(mesh, car, car.wheels, Detail::Far);
-        }
-    });
-    return mesh.Build();
-}
-
 const FarMeshes& MeshesOf(const CarDescription& car) {
     static std::map<std::string, FarMeshes> cache;
     FarMeshes& meshes = cache[car.id];
     if (meshes.body) return meshes;
     Coachwork work(car, Detail::Far);
     meshes = {
-        BodyWithWheels(work),
+        AssembleWholeCar(work),
         LightMesh(work, {kHeadGlow, kTailGlow}, Sides::Both),
         LightMesh(work, {kBrakeGlow}, Sides::Both),
         LightMesh(work, {kFrontSignalGlow, kRearSignalGlow}, Sides::Left),

@@ -2,16 +2,172 @@
 
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/cars/garage/car_type_data.h"
 
-/// TODO(cars): the popup that features a car.
-class FeaturedCarPopup : public Component {};
+enum class AdType;
+class Cars;
+class CategoryScroller;
+class GarageTurntable;
+struct Currency;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 
-/// The garage. TODO(cars): its scene.
+/// A car of the garage, and where it stood in the list when the player asked for it.
+struct BrowsedCar {
+    CarRecord record;
+    int index = 0;
+    std::string category;
+
+    const _DynamicCarProperties* operator->() const { return record.get(); }
+    explicit operator bool() const { return record != nullptr; }
+    int Number() const { return index + 1; }
+};
+
+/// The garage: one car at a time on the turntable, to be browsed, bought, tried and chosen. Where the player is in the
+/// lists is stored, as `CurrentCarCategory` and `Last_Current_Index`.
 class BaseGarage : public Component {
 public:
     static inline Ref<BaseGarage> _inst;
-    static inline FirebaseEventSource NotEnougToBuyCarSource = FirebaseEventSource::catalogue;
+    static inline Signal<bool> OnAddCarPanelEvent;  ///< The panel that stands past the last owned car.
+    static inline Signal<VehicleCategory> OnSetCategoryForFirstTime;
     static inline Signal<const std::string&> CarBought;
+    static inline FirebaseEventSource NotEnougToBuyCarSource = FirebaseEventSource::catalogue;
+    static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 
-    void BackButtonPressed() {}
+    Signal<const CarRecord&> _vehicleChanged;
+    Signal<> _UIRefreshed;
+    std::vector<CarRecord> LocalGarageOrder;  ///< The list being browsed.
+
+    Ref<Object> carSpawnPoint, cameraPosition;
+    bool AutoAdjustCam = true;  ///< Another component places the camera; only its field of view is eased here.
+    float newFOV = 50;
+    float GarageCamMargin = 1, HeightOffset = 0;
+    float speedbarvalue = 37;
+
+    Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
+    Ref<CategoryScroller> CarCategoryScroll;
+    bool ShowNextPrevButton = true;  ///< False from a step until a downloadable car has arrived.
+
+    // The garage's own download panel. Content delivery brings its own dialogs, so these may be unset.
+    Ref<Object> CarRedownloadPopup, DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup;
+    Ref<ui::Image> FillImage;
+    Ref<ui::Text> DownloadingPercentageText;
+    float tempCarCounter = 0;  ///< Cars of a batch still to download.
+    bool startDownloadAnim = false;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Browsing.
+
+    /// Without a record while the add-car panel shows.
+    BrowsedCar CarOnShow() const;
+    Object* CurrentVisibleCar() const { return _currentVisibleCar.Get(); }
+    Cars* CurrentCarScript() const;
+    void SetCarCategory(const std::string& category, float delay = 0, bool force = false);
+    void SetPopularCategoryFirstCar();
+    void SetMyCarCategoryDrivingCar();
+    void GenerateCar();
+    static Object* GenerateCar(const _DynamicCarProperties& car, Object& spawn);
+    void _Next();
+    void _Previous();
+    /// The neighbouring category that has cars.
+    static int GetNextCategoryNumber(const std::string& category);
+    static int GetPrevCategoryNumber(const std::string& category);
+    int GetSpeedBars(float speed) const;
+    Bounds GetCurrentCarBounds() const;
+    float GetCurrentCarLength() const { return GetCurrentCarBounds().Size().z; }
+    float GetCurrentVehicleAspect() const;
+    void CarShownEvent(const std::string& action = "shown", const std::string& buttonName = "") const;
+
+    // Keeping up with the catalogue.
+
+    /// Rebuilds the lists at once, and redraws the car's details a moment later.
+    Routine ReInit();
+    void ReInitNow() { Start(ReInit()); }
+    void ReLoadLocalGarage() { Start(ReLoadLocalGarageOrder()); }
+    static bool CheckForDriveEmAll();
+
+    // Downloadable cars.
+
+    /// Takes the path of the car's template; with an empty one it steps back.
+    void InstantiateAssetBundleCar(const std::string& model);
+    void ShowNoInternetPopup();
+    void ShowRedownloadCarPopup();
+    void CancelDownload();
+    void CancelDownloadYes();
+    void CancelDownloadNo();
+    void TakeBackToThePreviousCar();
+    void LowMemoryPopupOk();
+    void ShowDownloadProgress();
+    void ShowDownloadAnim();
+    static std::string FormatBytes(int64_t bytes);
+
+    // Unlocking.
+
+    void CoinPurchaseButton();
+    void BluePrintPurchaseButton();
+    void KeyPurchaseButton();
+    void WatchVideoToUnlockCar();
+    void WatchVideoToTestDriveCar();
+    /// These two count a video for the car on show.
+    void UnlockCarbyAds(AdType type) { CountUnlockVideo(CarOnShow(), type); }
+    void TestDriveCarbyAds(AdType type) { CountTestDriveVideo(CarOnShow(), type); }
+    void IAP_Combo_MegaPackPurchaseNonConsumableProductResult(const std::string& productId);
+    void IAP_AllInOnePackPurchaseNonConsumableProductResult(const std::string& productId);
+    void IAPPacksPurchased();
+    void OpenStore();
+    void CarPopUpStore() { OpenStore(); }
+    void IAP_CarCategory();
+
+    // Leaving.
+
+    void SelectCar();
+    void TestDriveCar();
+    void BackButtonPressed();
+    /// The furthest level of the current chapter.
+    static std::string GetLevelName();
+    static void StartLevel(const std::string& levelName);
+
+private:
+    enum class Drive { Selection, Test };
+
+    void OpenOn(VehicleCategory category, bool force);
+    void TakeListOfStoredCategory();
+    void Step(int by);
+    void PutAwayCar();
+    void ShowCarAtIndex();
+    void PlaceModel(const std::string& templatePath);
+    void ShowBrowseControls(bool shown);
+    void SetCameraAngleAndColor();
+    void EaseCameraRig();
+    void SetCamera3();
+    void LoadCarTypeData(const std::string& typeName);
+
+    Routine checkForCarDataUpdate();
+    Routine ReLoadLocalGarageOrder();
+    void Init();
+    void LoadDownloadableCar(const std::string& name, bool inBatch);
+    void FetchCarSteppedTo(const std::string& name);
+    void StartBackgroundDownload();
+    void ShowDownloadFill(float fill);
+
+    void Buy(const Currency& currency);
+    void CountUnlockVideo(const BrowsedCar& car, AdType type);
+    void CountTestDriveVideo(const BrowsedCar& car, AdType type);
+    void RefreshAfterPack();
+
+    void TakeDriveRoute(Drive drive);
+    void DriveOnFromLevelEnd();
+
+    Ref<Object> _currentVisibleCar;
+    Ref<GarageTurntable> _mouseRotator;
+    std::string previousCategory;
+    CarTypeData carTypeData;
+    float t = 0;  ///< How far the download bar's idle creep has sped up.
 };

@@ -6,7 +6,7 @@
 namespace {
 
 VirtualCamera* ClassicCam() {
-    return GarageCameraSwitcher::instance ? GarageCameraSwitcher::instance->ClassicCam.Get() : nullptr;
+    return GarageCameraSwitcher::instance ? GarageCameraSwitcher::instance->ClassicCam() : nullptr;
 }
 
 }  // namespace

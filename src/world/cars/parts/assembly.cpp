@@ -1,6 +1,7 @@
 #include "world/cars/parts/assembly.h"
 
 #include "engine/render/halo.h"
+#include "world/cars/parts/wheel.h"
 
 namespace coach {
 namespace {
@@ -60,6 +61,21 @@ void AssembleBody(Sculpt& mesh, const Coachwork& work) {
 
 void ShadeSills(Sculpt& mesh, const CarDescription& car) {
     mesh.ShadeBase(car.body.clearance, 0.4f, 0.3f);
+}
+
+MeshPtr AssembleWholeCar(const Coachwork& work) {
+    const CarDescription& car = work.car;
+    Sculpt mesh(work.detail);
+    AssembleBody(mesh, work);
+    ShadeSills(mesh, car);
+    mesh.Mirrored([&] {
+        mesh.With(kPaint).Append(work.spoiler.Data());
+        for (const float z : work.body.axles) {
+            const auto hub = mesh.Push({(car.body.width - car.wheels.width) / 2, car.wheels.radius, z});
+            ShapeWholeWheel(mesh, car, car.wheels, work.detail);
+        }
+    });
+    return mesh.Build();
 }
 
 Object& AddGroundShadow(Object& root, const CarDescription& car) {

@@ -5,8 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "world/cars/parts/coachwork.h"
 
-struct CarDimensions;
-
 // What the near and the far model have in common.
 namespace coach {
 
@@ -35,6 +33,9 @@ Object& AddLight(Object& parent, std::string_view name, MeshPtr mesh);
 void AssembleBody(Sculpt& mesh, const Coachwork& work);
 /// Darkens a body towards the road, where less light reaches it.
 void ShadeSills(Sculpt& mesh, const CarDescription& car);
+
+/// The body, the spoiler and the wheels as one rigid mesh.
+MeshPtr AssembleWholeCar(const Coachwork& work);
 
 /// The soft dark patch under a car.
 Object& AddGroundShadow(Object& root, const CarDescription& car);

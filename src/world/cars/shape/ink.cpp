@@ -3,8 +3,6 @@
 namespace coach {
 namespace {
 
-constexpr Color kTint = Color::Hex(0x16222f);
-
 MaterialPtr Named(std::string name, MaterialPtr material) {
     material->name = std::move(name);
     return material;
@@ -21,7 +19,7 @@ MaterialPtr ClearGlass() {
 std::vector<MaterialPtr> Materials(Color paint) {
     static const std::vector<MaterialPtr> shared = {
         Named("Gloss", Material::Paint(kWhite)), Named("Matte", Material::Lit()),
-        Named("Glass", Material::Glass(kTint)),  Named("Metal", Material::Paint(kWhite, Finish::Chrome)),
+        Named("Glass", Material::Glass(kGlassTint)),  Named("Metal", Material::Paint(kWhite, Finish::Chrome)),
         Named("ClearGlass", ClearGlass()),       Named("Glow", Material::Unlit()),
     };
     std::vector<MaterialPtr> materials{Named("Paint", Material::Paint(paint))};
@@ -32,7 +30,7 @@ std::vector<MaterialPtr> Materials(Color paint) {
 Ink Simplified(Ink ink) {
     switch (ink.slot) {
         case Slot::Glass:
-        case Slot::ClearGlass: return Gloss(kTint * ink.color);
+        case Slot::ClearGlass: return Gloss(kGlassTint * ink.color);
         case Slot::Metal:
         case Slot::Glow: return Matte(ink.color);
         default: return ink;

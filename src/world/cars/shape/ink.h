@@ -18,6 +18,8 @@ struct Ink {
     Color color = kWhite;
 };
 
+inline constexpr Color kGlassTint = Color::Hex(0x16222f);
+
 inline constexpr Ink kPaint{Slot::Paint, kWhite};
 inline constexpr Ink kSeam{Slot::Paint, Color::Hex(0x38383c)};
 inline constexpr Ink kGlass{Slot::Glass, kWhite};

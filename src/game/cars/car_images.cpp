@@ -1,0 +1,32 @@
+#include "game/cars/car_images.h"
+
+#include "engine/base/strings.h"
+#include "engine/storage/assets.h"
+#include "world/cars/car_picture.h"
+#include "world/cars/fleet.h"
+
+namespace {
+
+void RegisterPicture(const std::string& path, const std::string& carName, int width, int height) {
+    assets::Register<Texture>(path, [=] {
+        const CarDescription* car = fleet::Find(carName);
+        return car ? DrawCarPicture(*car, width, height) : nullptr;
+    });
+}
+
+}  // namespace
+
+std::string CarImagePath(std::string_view carName) {
+    return Format("CarsImage/{0}_Image", carName);
+}
+
+std::string CarThumbnailPath(std::string_view carName) {
+    return Format("CarsImage/{0}_Thumbnail", carName);
+}
+
+void RegisterCarImages() {
+    for (const std::string& id : fleet::Ids()) {
+        RegisterPicture(CarImagePath(id), id, 512, 288);
+        RegisterPicture(CarThumbnailPath(id), id, 144, 88);
+    }
+}

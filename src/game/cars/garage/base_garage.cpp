@@ -1,0 +1,304 @@
+#include "game/cars/garage/base_garage.h"
+
+#include "engine/net/network.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/assets.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/car_disposer.h"
+#include "game/cars/garage/colour_unlocks.h"
+#include "game/cars/garage/garage_reports.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/cars/garage/hud/category_strip.h"
+#include "game/cars/garage/showroom/garage_turntable.h"
+#include "game/content/asset_bundle_download_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/versions.h"
+#include "game/customisation/car_customisation.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/spawning/car_template.h"
+#include "game/vehicle/vehicle_control.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr Stored<bool> isMyCarFtueDone{"MyCarFTUEDone", false};
+constexpr float kRedrawDelay = 0.25f;
+
+CarDynamicData& Catalogue() {
+    return *CarDynamicData::carDynamicData;
+}
+
+VehicleCategory CategoryNamed(const std::string& name) {
+    return ParseEnum<VehicleCategory>(name).value_or(VehicleCategory::SUV);
+}
+
+int NeighbourWithCars(const std::string& category, int step) {
+    constexpr int kCount = CarDynamicData::NoOfCategories;
+    int number = static_cast<int>(CategoryNamed(category));
+    for (int tried = 0; tried < kCount; ++tried) {
+        number = (number + step + kCount) % kCount;
+        if (!Catalogue().CarsOf(static_cast<VehicleCategory>(number)).empty()) break;
+    }
+    return number;
+}
+
+/// The player must never be left in a car that is gone from the catalogue, or that is no longer theirs to drive.
+void RepairCurrentCar() {
+    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
+    if (car && (car->_IsCarUnlocked || car->IsUnlockedForLiveEvent() || car->IsUnlockedForTestDrive())) return;
+    const std::string lastOwned = LastDrivenUnlockedCar;
+    CurrentCar = car && !lastOwned.empty() ? lastOwned : DefaultCar;
+}
+
+std::optional<Vec3> RigPositionFor(VehicleTypes type) {
+    using enum VehicleTypes;
+    const auto isOneOf = [type](std::initializer_list<VehicleTypes> types) { return std::ranges::count(types, type) > 0; };
+    if (type == OTHER) return std::nullopt;
+    if (isOneOf({BUS, NEW_BUS, MONSTER_CAR, BUS_01, MONSTER_CAR_01, BUS_02})) return Vec3(-1.6f, 0, -10.7f);
+    if (isOneOf({MINI_BUS, NEW_MINI_BUS, SUV_03, TAXI, TRUCK, TRUCK_01, SEDAN})) return Vec3(-0.8f, -1.4f, -11.5f);
+    return Vec3(-0.43f, -2.06f, -11.95f);
+}
+
+void EaseTowards(Object& object, Vec3 localPosition) {
+    object.SetLocalPosition(Lerp(object.LocalPosition(), localPosition, clocks::DeltaTime()));
+}
+
+}  // namespace
+
+void BaseGarage::OnCreate() {
+    _inst = this;
+    clocks::SetTimeScale(1);
+    isCarsDynamicDataLoaded = false;
+    Start(checkForCarDataUpdate());
+}
+
+void BaseGarage::OnStart() {
+    garage_reports::FirstVisit();
+    AssetBundleDownloadManager::StopDownloads();
+    CheckForColorUnlockCars();
+    CarColorCheckUpdateScenario();
+    _mouseRotator = FindComponent<GarageTurntable>();
+
+    const bool isFirstVisit = !isMyCarFtueDone;
+    isFirstVisit ? SetMyCarCategoryDrivingCar() : SetPopularCategoryFirstCar();
+    OnSetCategoryForFirstTime.Raise(isFirstVisit ? VehicleCategory::MYCARS : VehicleCategory::POPULAR);
+    isMyCarFtueDone = true;
+    _vehicleChanged.Add(*this, &BaseGarage::StartBackgroundDownload);
+}
+
+void BaseGarage::Update() {
+    const BrowsedCar car = CarOnShow();
+    if (car && (!car->isAssetBundle || ShowNextPrevButton)) ShowBrowseControls(true);
+    EaseCameraRig();
+    SetCamera3();
+}
+
+void BaseGarage::OnDestroy() {
+    AssetBundleDownloadManager::StopBackgroundDownloadingDLCCars();
+}
+
+BrowsedCar BaseGarage::CarOnShow() const {
+    const int index = Last_Current_Index;
+    if (index < 0 || index >= std::ssize(LocalGarageOrder)) return {};
+    // The catalogue may have been reloaded since the list was taken, and the price paid must be the price shown.
+    const CarRecord& listed = LocalGarageOrder[index];
+    const CarRecord fresh = CarDynamicData::Find(listed->_CarName);
+    return {fresh ? fresh : listed, index, CurrentCarCategory};
+}
+
+Cars* BaseGarage::CurrentCarScript() const {
+    return _currentVisibleCar ? _currentVisibleCar->Get<Cars>() : nullptr;
+}
+
+void BaseGarage::SetPopularCategoryFirstCar() {
+    OpenOn(VehicleCategory::POPULAR, false);
+}
+
+void BaseGarage::SetMyCarCategoryDrivingCar() {
+    OpenOn(VehicleCategory::MYCARS, true);
+}
+
+void BaseGarage::OpenOn(VehicleCategory category, bool force) {
+    OnAddCarPanelEvent.Raise(false);
+    if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) CurrentCar = DefaultCar;
+    SetCarCategory(EnumName(category), 0, force);
+}
+
+void BaseGarage::SetCarCategory(const std::string& category, float delay, bool force) {
+    if (!force && std::exchange(previousCategory, category) == category) return;
+    OnAddCarPanelEvent.Raise(false);
+    CurrentCarCategory = category;
+    PutAwayCar();
+    Last_Current_Index = 0;
+    TakeListOfStoredCategory();
+    if (CarCategoryScroll) CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
+    delay > 0 ? After(delay, [this] { GenerateCar(); }) : GenerateCar();
+}
+
+void BaseGarage::TakeListOfStoredCategory() {
+    LocalGarageOrder = Catalogue().CarsOf(CategoryNamed(CurrentCarCategory));
+}
+
+void BaseGarage::GenerateCar() {
+    ReInitNow();
+    const BrowsedCar car = CarOnShow();
+    if (!car) return;
+    RepairCurrentCar();
+    car->isAssetBundle ? LoadDownloadableCar(car->_CarName, false) : PlaceModel(CarTemplatePath(car->_CarName));
+    garage_reports::CategoryOpened(car);
+    ShowBrowseControls(true);
+}
+
+Object* BaseGarage::GenerateCar(const _DynamicCarProperties& car, Object& spawn) {
+    return Instantiate(CarTemplatePath(car._CarName), &spawn);
+}
+
+void BaseGarage::Step(int by) {
+    ShowNextPrevButton = false;
+    Last_Current_Index += by;
+    PutAwayCar();
+}
+
+void BaseGarage::_Next() {
+    if (!AssetBundleDownloadManager::isInitialised && network::IsOnline()) AssetBundleDownloadManager::InitialiseAssetHandler();
+    Step(1);
+    if (const BrowsedCar car = CarOnShow()) {
+        ShowCarAtIndex();
+        return garage_reports::SteppedForward(car);
+    }
+    const int index = Last_Current_Index;
+    const bool isJustPastOwnCars = CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
+    if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return OnAddCarPanelEvent.Raise(true);
+
+    if (CarCategoryScroll) CarCategoryScroll->ScrollToNext();
+    const BrowsedCar first = CarOnShow();
+    if (!first) return;
+    ShowBrowseControls(false);
+    garage_reports::SteppedIntoCategory(first, "next_category");
+}
+
+void BaseGarage::_Previous() {
+    Step(-1);
+    OnAddCarPanelEvent.Raise(false);
+    if (const BrowsedCar car = CarOnShow()) {
+        ShowCarAtIndex();
+        return garage_reports::SteppedBack(car);
+    }
+    if (CarCategoryScroll) CarCategoryScroll->ScrollToPrevious();
+    if (const BrowsedCar first = CarOnShow()) garage_reports::SteppedIntoCategory(first, "previous_category");
+}
+
+void BaseGarage::PutAwayCar() {
+    if (_currentVisibleCar) CarDisposer::QueueForDispose(*std::exchange(_currentVisibleCar, nullptr));
+}
+
+void BaseGarage::ShowCarAtIndex() {
+    const BrowsedCar car = CarOnShow();
+    if (car->isAssetBundle) return FetchCarSteppedTo(car->_CarName);
+    PlaceModel(CarTemplatePath(car->_CarName));
+    ShowBrowseControls(true);
+}
+
+void BaseGarage::PlaceModel(const std::string& templatePath) {
+    Object* base = _mouseRotator ? _mouseRotator->garageBaseObject.Get() : nullptr;
+    const std::string path = HasTemplate(templatePath) ? templatePath : CarTemplatePath(DefaultCar);
+    _currentVisibleCar = Instantiate(path, base, [this](Object& car) { car.SetPose(carSpawnPoint->WorldPose()); });
+    if (VehicleControl* control = _currentVisibleCar->Get<VehicleControl>()) control->StopVehicle();
+    if (const CarRecord car = CarDynamicData::Find(CurrentCarScript()->carName)) _vehicleChanged.Raise(car);
+    SetCameraAngleAndColor();
+}
+
+void BaseGarage::ShowBrowseControls(bool shown) {
+    for (const Ref<Object>& control : {NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn}) {
+        if (control) control->SetActive(shown);
+    }
+    if (CarCategoryScroll) CarCategoryScroll->EnableToggles(shown);
+}
+
+void BaseGarage::SetCameraAngleAndColor() {
+    const Cars* model = CurrentCarScript();
+    if (const CarRecord car = model ? CarDynamicData::Find(model->carName) : nullptr) curVehicleType = car->_CarType;
+    LoadCarTypeData(EnumName(curVehicleType));
+}
+
+void BaseGarage::LoadCarTypeData(const std::string& typeName) {
+    const std::shared_ptr<CarTypeData> authored = assets::Load<CarTypeData>("CarTypeData/" + typeName);
+    carTypeData = authored ? *authored : CarTypeData{};
+}
+
+void BaseGarage::EaseCameraRig() {
+    const std::optional<Vec3> target = RigPositionFor(curVehicleType);
+    if (target && cameraPosition) EaseTowards(*cameraPosition, *target);
+}
+
+void BaseGarage::SetCamera3() {
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    if (!AutoAdjustCam) {
+        EaseTowards(camera->Self(), carTypeData._camTargetPositon);
+        newFOV = carTypeData._garageFOV;
+    }
+    camera->fieldOfView = Lerp(camera->fieldOfView, newFOV, clocks::DeltaTime());
+}
+
+int BaseGarage::GetNextCategoryNumber(const std::string& category) {
+    return NeighbourWithCars(category, 1);
+}
+
+int BaseGarage::GetPrevCategoryNumber(const std::string& category) {
+    return NeighbourWithCars(category, -1);
+}
+
+int BaseGarage::GetSpeedBars(float speed) const {
+    return static_cast<int>(std::ceil(speed / speedbarvalue));
+}
+
+Bounds BaseGarage::GetCurrentCarBounds() const {
+    const auto* settings = _currentVisibleCar ? _currentVisibleCar->Get<VehicleCharacterSettings>() : VehicleCharacterSettings::instance.Get();
+    return settings ? settings->vehicleBound : Bounds{Vec3(0), Vec3(0)};
+}
+
+float BaseGarage::GetCurrentVehicleAspect() const {
+    const Vec3 size = GetCurrentCarBounds().Size();
+    return size.y > 0 ? size.z / size.y : 0;
+}
+
+void BaseGarage::CarShownEvent(const std::string& action, const std::string& buttonName) const {
+    if (const BrowsedCar car = CarOnShow()) garage_reports::CarTapped(car, action, buttonName);
+}
+
+Routine BaseGarage::checkForCarDataUpdate() {
+    if (dynamicVersionDynamicCars >= Catalogue().GetCarDataVersion()) co_return;
+    co_await Catalogue().LoadGarageData();
+    co_await Until([] { return isCarsDynamicDataLoaded; });
+    if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
+    ReInitNow();
+}
+
+Routine BaseGarage::ReInit() {
+    Catalogue().UpdateCategoryLists();
+    TakeListOfStoredCategory();
+    if (LocalGarageOrder.empty()) co_return;
+    co_await Seconds(kRedrawDelay);
+    Init();
+}
+
+void BaseGarage::Init() {
+    if (const BrowsedCar car = CarOnShow()) _vehicleChanged.Raise(car.record);
+    if (BaseGarageUIManager::instance) BaseGarageUIManager::instance->UIRefresh();
+}
+
+Routine BaseGarage::ReLoadLocalGarageOrder() {
+    co_await Seconds(0.1f);
+    Catalogue().UpdateCategoryLists();
+    LocalGarageOrder = Catalogue().CarsOf(CarDynamicData::GetTheVehicleCategoryOfThisCar(CurrentCar.Get()));
+    ReInitNow();
+}
+
+bool BaseGarage::CheckForDriveEmAll() {
+    return Catalogue().isAllCarUnlocked();
+}

@@ -1,0 +1,211 @@
+#include "engine/net/network.h"
+#include "engine/scene/scenes.h"
+#include "game/analytics/analytics.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_reports.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/cars/legacy/featured_car_manager.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/asset_bundle_download_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/texts.h"
+#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/core/score_manager.h"
+#include "game/customisation/car_customisation_ui.h"
+#include "game/level/session/game_manager.h"
+#include "game/property/car_rentals_garage_handler.h"
+#include "game/vehicle/cars.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+/// A chapter that is played level by level.
+struct Chapter {
+    ChapterMode mode;
+    const char* grid;
+    const char* word;     ///< For analytics.
+    int returnsToGridAt;  ///< After this level, choosing a car leads to the grid and not to the next level.
+};
+
+constexpr Chapter kChapters[] = {
+    {ChapterMode::SCOLVAR, sceneNameLevelSelectScolvar, "scolvar", 100},
+    {ChapterMode::CHALLENGES, sceneNameLevelSelectMissions, "challenges", 25},
+    {ChapterMode::NIGHT, sceneNameLevelSelectNight, "night_driving", 25},
+};
+
+const Chapter* CurrentChapter() {
+    const Chapter* chapter = std::ranges::find(kChapters, curMode, &Chapter::mode);
+    return chapter == std::end(kChapters) ? nullptr : chapter;
+}
+
+/// Clears an entry flag, and tells whether it was set.
+bool Consume(bool& flag) {
+    return std::exchange(flag, false);
+}
+
+void GoToHub(GameStates state = GameStates::CHAPTER_SELECT) {
+    gameState = state;
+    scenes::Load(sceneNameChapterSelect);
+}
+
+void GoToGrid() {
+    gameState = GameStates::LEVEL_SELECT;
+    scenes::Load(CurrentChapter() ? CurrentChapter()->grid : sceneNameLevelSelectScolvar);
+}
+
+/// Returns to the driving that the player came from: free drive, the level that was left, or the one after it.
+void StartOpenWorldIfValid(bool levelWasOver = false) {
+    if (curMode == ChapterMode::FREE) {
+        LevelDataManager::instance->StartFreeDrive(true);
+        return VNLFirebaseEventsManager::SelectChapterFromEntryPass(LastPlayedChapterName, true, "tap", "garage_back_button");
+    }
+    const Kept<GameManager> level = GameManager::gameManager;
+    if (!CurrentChapter() || !level.IsReadable()) return scenes::Load(sceneNameChapterSelect);
+    levelFromSource = "catalog";
+    const bool goesOn = levelWasOver && level->nextLevelNumber != 0;
+    LevelDataManager::instance->LoadNextLevel(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
+}
+
+void BackToChapterSelectButton() {
+    if (Consume(GarageFromLevelSelect)) return curMode == ChapterMode::FREE ? GoToHub() : GoToGrid();
+    GoToHub(Consume(GarageFromScolvar) ? GameStates::SCOLVAR_PAGE : GameStates::CHAPTER_SELECT);
+}
+
+void DriveOnFromLevelSelect(bool isTestDrive) {
+    if (curMode == ChapterMode::FREE) return LevelDataManager::instance->StartFreeDrive();
+    if (!CurrentChapter()) return GoToHub(GameStates::LEVEL_SELECT);
+    if (!isTestDrive || curMode == ChapterMode::NIGHT) return GoToGrid();
+    BaseGarage::StartLevel(BaseGarage::GetLevelName());
+}
+
+/// True when something that lies over the garage has used up the back key.
+bool CloseWhatCoversGarage() {
+    if (FeaturedCarManager::instance && FeaturedCarManager::instance->CloseOpenPopup()) return true;
+    const Ref<CarRentalsGarageHandler> rentals = CarRentalsGarageHandler::Instance;
+    if (const Ref<CarCustomisationUI> customisation = CarCustomisationUI::instance) {
+        if (customisation->isShowingButtons()) {
+            if (!customisation->BackButtonPressed() || !BaseGarageUIManager::instance) return true;
+            BaseGarageUIManager::instance->CarCategoryScrollPanel->SetActive(true);
+            BaseGarageUIManager::instance->FadePanel->SetActive(true);
+            if (rentals) rentals->rentalBtnParent->SetActive(true);
+            return true;
+        }
+        if (customisation->PoliceDecalCloseByBackButton()) return true;
+    }
+    return rentals && rentals->CloseOpenPopup();
+}
+
+bool IsOwned(const std::string& name) {
+    const CarRecord car = CarDynamicData::Find(name);
+    return car && car->_IsCarUnlocked;
+}
+
+void MarkOnce(std::string_view key) {
+    prefs::SetString(key, "oneTime");
+    prefs::Save();
+}
+
+void NoteChapterStart() {
+    if (curMode == ChapterMode::SCOLVAR) MarkOnce("FTUE_Scolvar_Level_1");
+    if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == 1) ChallengesPlayedOnUnlockEvent = true;
+    if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
+    if (prefs::Has("FTUE_tap_level_1") || (!CurrentChapter() && curMode != ChapterMode::SEASONS)) return;
+    MarkOnce("FTUE_tap_level_1");
+    VNLFirebaseEventsManager::FTUETapLevel1(CurrentChapter() ? CurrentChapter()->word : "weather");
+}
+
+}  // namespace
+
+void BaseGarage::SelectCar() {
+    const BrowsedCar car = CarOnShow();
+    if (!car || !CurrentCarScript()) return;
+    const bool wasDriving = CurrentCar.Get() == car->_CarName;
+    if (IsOwned(CurrentCar)) LastDrivenUnlockedCar = CurrentCar.Get();
+    CurrentCar = CurrentCarScript()->carName;
+    CarBeforeTestDrive = CurrentCar.Get();
+    AssetBundleDownloadManager::StopDownloads();
+
+    garage_reports::Selected(car, CurrentChapter() ? CurrentChapter()->word : "");
+    CarShownEvent("tap", wasDriving ? "buttons_driving" : "buttons_drive");
+    garage_reports::GA_IAPUsedEvent();
+    TakeDriveRoute(Drive::Selection);
+}
+
+void BaseGarage::TestDriveCar() {
+    const BrowsedCar car = CarOnShow();
+    if (!car || !CurrentCarScript()) return;
+    if (CurrentCar.Get().empty()) CurrentCar = DefaultCar;
+    // A car that has just been won with the last video is the player's own: there is nothing to return from.
+    if (car->_IsCarUnlocked) {
+        CarBeforeTestDrive = car->_CarName;
+    } else if (IsOwned(CurrentCar)) {
+        CarBeforeTestDrive = CurrentCar.Get();
+    }
+    CurrentCar = CurrentCarScript()->carName;
+
+    garage_reports::Selected(car, CurrentChapter() ? CurrentChapter()->word : "");
+    garage_reports::GA_IAPUsedEvent();
+    TakeDriveRoute(Drive::Test);
+}
+
+void BaseGarage::TakeDriveRoute(Drive drive) {
+    if (GarageFromLevelEnd) return DriveOnFromLevelEnd();
+    if (Consume(GarageFromLevelSelect)) return DriveOnFromLevelSelect(drive == Drive::Test);
+    if (Consume(GarageFromPause) || Consume(GarageFrominGame) || Consume(GarageFromInterimScreen)) return StartOpenWorldIfValid();
+    if (!Consume(GarageRentalDrive) && drive == Drive::Selection) return GoToHub();
+    curMode = LastPlayedChapter;
+    curMode == ChapterMode::FREE ? StartOpenWorldIfValid() : StartLevel(GetLevelName());
+}
+
+void BaseGarage::DriveOnFromLevelEnd() {
+    const Kept<GameManager> level = GameManager::gameManager;
+    const bool toFreeDrive = curMode == ChapterMode::FREE;
+    const bool toGrid = !level.IsReadable() || (CurrentChapter() && level->thisLevelNumber == CurrentChapter()->returnsToGridAt);
+    if (!toFreeDrive && !toGrid && level->nextLevelNumber > Grace_plays && !network::IsOnline()) return ShowNoInternetPopup();
+
+    GarageFromLevelEnd = false;
+    if (toFreeDrive) return LevelDataManager::instance->StartFreeDrive(true);
+    if (toGrid) return GoToGrid();
+    levelFromSource = CurrentCarCategory.Get() == EnumName(VehicleCategory::MYCARS) ? "my_cars_catalog" : "catalog";
+    const bool goesOn = level->nextLevelNumber != 0 && ScoreManager::isNextLevelUnlocked(level->thisLevelNumber);
+    LevelDataManager::instance->LoadNextLevel(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
+}
+
+void BaseGarage::BackButtonPressed() {
+    if (CloseWhatCoversGarage()) return;
+    if (Consume(GarageFromPause) || Consume(GarageFrominGame)) return StartOpenWorldIfValid();
+    if (Consume(GarageFromLevelEnd)) return StartOpenWorldIfValid(true);
+    if (Consume(GarageFromInterimScreen)) return StartOpenWorldIfValid();
+    BackToChapterSelectButton();
+}
+
+std::string BaseGarage::GetLevelName() {
+    const ChapterMode mode = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
+    return LevelDataManager::LevelName(mode, ScoreManager::GetLastUnlockLevelForChapter(mode));
+}
+
+void BaseGarage::StartLevel(const std::string& levelName) {
+    const int number = LevelDataManager::LevelNumberOf(levelName);
+    levelFromSource = "level_select";
+    thisLevelNoForLoadingText = number;
+    NoteChapterStart();
+    lastPlayedLevel = std::to_string(number);
+
+    if (number > Grace_plays && !network::IsOnline()) {
+        VNLGameConstants::ShowNoInternetPopup();
+        AnalyticsEvent("graceplay_popup").Add("popup_shown", "shown").LeaveOpen();
+        noInternetPopupShown = true;
+        return;
+    }
+    if (network::IsOnline() && Consume(noInternetPopupShown)) AnalyticsEvent("graceplay_popup").Add("internet_on", "tap").LeaveOpen();
+    levelNo = levelName;
+    LoadingMultipleScenes::LoadScenes(LevelDataManager::instance->GetScenesToLoad());
+    gameState = GameStates::GAME_PLAY;
+}

@@ -1,0 +1,60 @@
+#include "game/cars/garage/hud/category_strip.h"
+
+#include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_reports.h"
+
+void CategoryButton::OnEnable() {
+    BaseGarage::OnSetCategoryForFirstTime.Add(*this, &CategoryButton::SetCategory);
+}
+
+void CategoryButton::OnDisable() {
+    BaseGarage::OnSetCategoryForFirstTime.Remove(*this);
+}
+
+void CategoryButton::SetCategory(VehicleCategory opened) {
+    Toggle().SetOn(opened == CarCategory);
+    Toggle().valueChanged.Add(*this, &CategoryButton::SelectCategoryToggle);
+    CategorySetUI();
+}
+
+void CategoryButton::SelectCategory() {
+    if (BaseGarage::_inst) BaseGarage::_inst->SetCarCategory(EnumName(CarCategory));
+}
+
+void CategoryButton::SelectCategoryToggle(bool isOn) {
+    CategorySetUI();
+    if (!isOn) return;
+    SelectCategory();
+    garage_reports::CategoryTapped(EnumName(CarCategory));
+}
+
+void CategoryButton::CategorySetUI() {
+    const Color tint = Toggle().IsOn() ? SelectedTextColor : OriginalColor;
+    if (ui::Text* label = Self().GetInChildren<ui::Text>()) label->color = tint;
+    if (iconImage) iconImage->color = tint;
+}
+
+void CategoryScroller::MoveTo(VehicleCategory category) {
+    const auto found = std::ranges::find(elements, category, [](const Ref<CategoryButton>& button) { return button->CarCategory; });
+    current = found == elements.end() ? 0 : static_cast<int>(found - elements.begin());
+    view->ScrollToItem(current, std::exchange(hasMoved, true));
+}
+
+void CategoryScroller::Select(int element) {
+    const int count = static_cast<int>(elements.size());
+    current = (element + count) % count;
+    elements.at(current)->Toggle().SetOn(true);
+}
+
+void CategoryScroller::EnableToggles(bool enabled) {
+    for (const Ref<CategoryButton>& button : elements) button->Toggle().interactable = enabled;
+}
+
+float CarCategoryScrolling::ButtonHeight() const {
+    return categoryButtons.at(0)->Require<ui::Frame>().LaidOutSize().y;
+}
+
+void CarCategoryScrolling::Nudge(float direction) {
+    constexpr float kStepsPerButton = 1.2f;
+    carCategoryScrollingPanel->SetOffset(carCategoryScrollingPanel->Offset() + direction * ButtonHeight() / kStepsPerButton);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
+#include "game/cars/catalogue/vehicle_category.h"
+
+/// Makes the toggle on its object choose a category of the garage.
+class CategoryButton : public Component {
+public:
+    VehicleCategory CarCategory = VehicleCategory::POPULAR;
+    Ref<ui::Image> iconImage;  ///< Optional; tinted with the label.
+    Color SelectedTextColor, OriginalColor;
+
+    ui::Toggle& Toggle() const { return Self().Require<ui::Toggle>(); }
+    void SelectCategory();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Takes on the category that the garage opened with, without reporting a tap.
+    void SetCategory(VehicleCategory opened);
+    void SelectCategoryToggle(bool isOn);
+    void CategorySetUI();
+};
+
+/// The ring of category buttons, through which the garage steps when browsing runs past the end of a list.
+class CategoryScroller : public Component {
+public:
+    Ref<ui::ScrollView> view;
+    std::vector<Ref<CategoryButton>> elements;
+
+    /// Brings a category's button into view.
+    void MoveTo(VehicleCategory category);
+    /// These two wrap, and switch on the toggle they come to.
+    void ScrollToNext() { Select(current + 1); }
+    void ScrollToPrevious() { Select(current - 1); }
+    void EnableToggles(bool enabled);
+    void Freeze() { view->interactable = false; }
+
+private:
+    void Select(int element);
+
+    int current = 0;
+    bool hasMoved = false;
+};
+
+/// Moves the category strip for its two arrows.
+class CarCategoryScrolling : public Component {
+public:
+    Ref<ui::ScrollView> carCategoryScrollingPanel;
+    std::vector<Ref<Object>> categoryButtons;
+
+    void SnapToElement(int element) { carCategoryScrollingPanel->SetOffset(ButtonHeight() * element); }
+    void CategoryScrollDown() { Nudge(1); }
+    void CategoryScrollUp() { Nudge(-1); }
+
+private:
+    float ButtonHeight() const;
+    void Nudge(float direction);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ui {
+struct Touch;
+}
+
+/// Turns the car: with a drag, and on by its own momentum afterwards.
+class GarageTurntable : public Component {
+public:
+    bool canRotate = true;
+    Ref<Object> garageBaseObject;
+    float x = 0;     ///< Degrees turned, against the clock.
+    float spin = 0;  ///< Sixths of a degree a second.
+
+    /// Bound to the area that takes the drags, so that buttons and the category strip do not turn the car.
+    void Grab();
+    void Drag(const ui::Touch& touch);
+    void LetGo() { held = false; }
+    void ResetPos();
+
+    void OnStart() override;
+    void Update() override;
+
+private:
+    bool held = false;
+    float dragged = 0;  ///< Pixels in this frame.
+    Pose original;
+};

@@ -1,0 +1,53 @@
+#include "game/cars/garage/showroom/showroom_stage.h"
+
+#include "engine/animation/camera/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/cars/garage/base_garage.h"
+
+namespace {
+
+constexpr float kDistance = 9.0f;    ///< Metres, for a margin of 1.
+constexpr float kAimHeight = 0.62f;  ///< Metres.
+constexpr float kPitch = 10;         ///< Degrees.
+constexpr float kEaseRate = 7;       ///< Per second.
+constexpr float kWideAspect = 16.f / 9;
+
+}  // namespace
+
+void ShowroomStage::LateUpdate() {
+    FrameCar();
+    Object* car = garage->CurrentVisibleCar();
+    if (reflected != car || (image && !car)) Reflect(car);
+    if (image) image->SetLocalRotation(car->Rotation());
+}
+
+void ShowroomStage::FrameCar() {
+    const float share = margin == 0 ? 1 : 1 - std::exp(-kEaseRate * clocks::DeltaTime());
+    margin = Lerp(margin, garage->GarageCamMargin, share);
+    lift = Lerp(lift, garage->HeightOffset, share);
+    platform->SetLocalScale({margin, 1, margin});
+
+    // A narrower screen has less room beside the category strip.
+    const Camera* view = Camera::Main();
+    const float narrowness = view ? std::max(1.f, kWideAspect / view->Aspect()) : 1;
+    const Quat facing = Euler(kPitch, 0, 0);
+    const Vec3 aim = kUp * (kAimHeight + lift);
+    camera->Self().SetPose({aim - facing * kForward * (kDistance * margin * narrowness), facing});
+    camera->fieldOfView = garage->newFOV;
+}
+
+void ShowroomStage::Reflect(Object* car) {
+    if (image) Destroy(image->SetActive(false));
+    image = nullptr;
+    reflected = car;
+    if (!car) return;
+    image = mirror->AddChild("Reflection");
+    for (const MeshRenderer* part : car->GetAllInChildren<MeshRenderer>()) {
+        if (!part->mesh || part->materials.empty() || part->materials.front()->blend != Blend::Opaque) continue;
+        Object& copy = image->AddChild(part->Self().name, car->PointToLocal(part->Self().Position()));
+        copy.SetLocalRotation(glm::conjugate(car->Rotation()) * part->Self().Rotation());
+        copy.SetLocalScale(part->Self().WorldScale());
+        AddMesh(copy, part->mesh, part->materials).castsShadows = false;
+    }
+}

@@ -1,0 +1,33 @@
+#include "game/cars/legacy/car_and_level_unlock_manager.h"
+
+#include "engine/storage/prefs.h"
+#include "game/core/lib/lasting.h"
+
+void CarAndLevelUnlockManager::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
+void CarAndLevelUnlockManager::OnStart() {
+    const auto starsFor = [](size_t car) { return static_cast<float>(prefs::GetInt(Format("unlock_car_{0}", car), 0)); };
+    minMaxStarForCars.resize(carStats.size());
+    for (size_t i = 0; i < carStats.size(); ++i) {
+        if (prefs::Has(carStats[i].minPrefsKey)) minMaxStarForCars[i].x = starsFor(i + 1);
+        if (prefs::Has(carStats[i].maxPrefsKey)) minMaxStarForCars[i].y = starsFor(i + 2);
+    }
+}
+
+int CarAndLevelUnlockManager::GetNextLowerStars(int stars) const {
+    int highest = 0;
+    for (const int threshold : carStars) {
+        if (threshold <= stars) highest = std::max(highest, threshold);
+    }
+    return highest;
+}
+
+int CarAndLevelUnlockManager::GetNextHigherStars(int stars) const {
+    int lowest = 10000;
+    for (const int threshold : carStars) {
+        if (threshold > stars) lowest = std::min(lowest, threshold);
+    }
+    return lowest;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+struct carUnlockStats {
+    std::string minPrefsKey, maxPrefsKey;
+    int carNumber = 0;
+};
+
+/// From the time when stars unlocked cars. No scene holds it.
+class CarAndLevelUnlockManager : public Component {
+public:
+    static inline Ref<CarAndLevelUnlockManager> instance;
+
+    std::vector<carUnlockStats> carStats;
+    std::vector<Vec2> minMaxStarForCars;
+    std::vector<int> carStars = std::vector<int>(32);  ///< Thresholds.
+
+    int GetLatestUnlockedCar() const { return carStats.at(0).carNumber; }
+    int GetLatestUnlockedCar2() const { return 0; }
+    /// The highest threshold reached, or 0.
+    int GetNextLowerStars(int stars) const;
+    /// The lowest threshold not reached, or 10000.
+    int GetNextHigherStars(int stars) const;
+
+    void OnCreate() override;
+    void OnStart() override;
+};

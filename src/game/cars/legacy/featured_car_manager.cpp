@@ -1,0 +1,145 @@
+#include "game/cars/legacy/featured_car_manager.h"
+
+#include "engine/net/network.h"
+#include "engine/scene/templates.h"
+#include "game/analytics/analytics_event.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/vnl_handle_text_file.h"
+#include "game/cars/legacy/featured_car_popup.h"
+#include "game/core/constants/progress.h"
+#include "game/core/lib/server_time_manager.h"
+
+namespace {
+
+constexpr char kOfferFile[] = "FeaturedCarData.json";
+constexpr Stored<std::string> kDayStart{"featuredCarTimer"};  ///< Epoch milliseconds.
+constexpr Stored<int> kDiscountPrice{"discount_price", 0};
+constexpr Stored<int> kDiscountPercentage{"discount_percentage", 0};
+constexpr int kPopupsPerRun = 2;
+
+void MarkFeatured(const std::string& car, bool featured) {
+    Stored<bool>("is_featured_" + car).Set(featured);
+}
+
+}  // namespace
+
+const std::vector<std::string> FeaturedCarManager::carNameListToShow = {
+    "GMC_Yukov",     "Aston_Martin_DB11", "hm_ptk_001", "ts_vin_002",   "Shark", "Lamborghini_PoliceCar",
+    "Nissan_Murano", "Jaguar_XJ_220",     "hm_sed_001", "Dodge_Charger",
+};
+
+void FeaturedCarManager::OnCreate() {
+    instance = this;
+    Destroy(Self());
+    if (!network::IsOnline()) LoadData();
+}
+
+void FeaturedCarManager::OnStart() {
+    if (!kDayStart.Exists()) SetTimerStart();
+    UpdateTimer();
+}
+
+int FeaturedCarManager::GetDiscountPrice() {
+    return kDiscountPrice;
+}
+
+int FeaturedCarManager::GetDiscountPercentage() {
+    return kDiscountPercentage;
+}
+
+void FeaturedCarManager::ResetFeaturedCarFlag(const std::string& car) {
+    MarkFeatured(car, false);
+}
+
+void FeaturedCarManager::LoadData() {
+    featuredCarsData = featuredCarConfig.featuredCarsData;
+    Init(VNLHandleTextFile::ReadFile(kOfferFile));
+}
+
+void FeaturedCarManager::Init(const std::string& json) {
+    const std::optional<Json> document = Json::Parse(json);
+    if (!document || !(*document)["carData"].IsArray()) return;
+    featuredCarsData.clear();
+    for (const Json& offer : (*document)["carData"].Items())
+        featuredCarsData.push_back({offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
+    VNLHandleTextFile::WriteFile(kOfferFile, json);
+}
+
+void FeaturedCarManager::SetTimerStart() {
+    kDayStart = std::to_string(ServerTimeManager::NOW());
+}
+
+DateTime FeaturedCarManager::GetTimerStart() const {
+    return DateTime::FromEpochMilliseconds(ParseLong(kDayStart.Get()).value_or(ServerTimeManager::NOW()));
+}
+
+void FeaturedCarManager::UpdateTimer() {
+    if (kDayStart.Exists()) Every(0, 1, &FeaturedCarManager::TimerUpdate);
+}
+
+void FeaturedCarManager::TimerUpdate() {
+    if (DateTime::FromEpochMilliseconds(ServerTimeManager::NOW()) < GetTimerStart().AddDays(1)) return;
+    PopupShownCount = 0;
+    ResetFeaturedCarFlag(PreviousFeaturedcar);
+    isFeaturedCarUnlockedToday = false;
+    CarUpsellOrderCounter = (CarUpsellOrderCounter + 1) % static_cast<int>(carNameListToShow.size());
+    SetTimerStart();
+}
+
+bool FeaturedCarManager::AreAllCarUnlocked() const {
+    return std::ranges::all_of(carNameListToShow, CarDynamicData::IsCarUnlocked);
+}
+
+std::optional<FeaturedCarData> FeaturedCarManager::GetCurrentData() {
+    const std::string& name = carNameListToShow.at(CarUpsellOrderCounter);
+    const CarRecord car = CarDynamicData::Find(name);
+    const auto offer = std::ranges::find(featuredCarsData, name, &FeaturedCarData::carName);
+    if (!car || car->_IsCarUnlocked || offer == featuredCarsData.end()) return std::nullopt;
+    PreviousFeaturedcar = name;
+    MarkFeatured(name, true);
+    kDiscountPrice = offer->discountPrice;
+    kDiscountPercentage = offer->discountPercentage;
+    return *offer;
+}
+
+void FeaturedCarManager::ShowPopup(Object& parent) {
+    if (AreAllCarUnlocked() || FeaturedCarShown >= kPopupsPerRun || isFeaturedCarUnlockedToday) return;
+    const std::optional<FeaturedCarData> offer = GetCurrentData();
+    if (!offer) return;
+    ++FeaturedCarShown;
+    ShowInvestmentDetailsPanel(*offer, parent);
+    FirebaseEventsDisplay("shown", *offer, *CarDynamicData::Find(offer->carName));
+    PopupShownCount += 1;
+}
+
+void FeaturedCarManager::ShowInvestmentDetailsPanel(const FeaturedCarData& offer, Object& parent) {
+    if (currentCarPopup) Destroy(currentCarPopup->Self());
+    currentCarPopup = Instantiate(FeaturedCarPopup::PrefabPath, &parent)->Get<FeaturedCarPopup>();
+    currentCarPopup->Initialize(true);
+    currentCarPopup->SetInfo(offer);
+    parent.SetActive(true);
+    currentCarPopup->Enable(false);
+}
+
+bool FeaturedCarManager::CloseOpenPopup() {
+    if (!currentCarPopup || !currentCarPopup->Self().IsActive()) return false;
+    currentCarPopup->Close();
+    return true;
+}
+
+void FeaturedCarManager::FirebaseEventsDisplay(const std::string& action, const FeaturedCarData& offer,
+                                               const _DynamicCarProperties& car, const std::string& buttonName) {
+    AnalyticsEvent("display_feature_car_popup")
+        .DetailedMode()
+        .Add("level", VNLGameConstants::lastPlayedLevel.Get())
+        .Add("item_category", ToLower(EnumName(car._CarCategory)))
+        .Add("item_name", car._CarName)
+        .Add("item_no", car._CarNumbInGarage + 1)
+        .Add("original_count_coins", car._CoinValue)
+        .Add("discount_percentage", offer.discountPercentage)
+        .Add("discount_coins", offer.discountPrice)
+        .Add("source", VNLGameConstants::lastPlayedScene.Get())
+        .AddIfGiven("button_name", buttonName)
+        .Add("action", action)
+        .Send();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/storage/stored.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/core/lib/ui/panel_base.h"
+
+class FeaturedCarPopup;
+
+struct FeaturedCarData {
+    std::string carName;
+    int discountPercentage = 0;
+    int discountPrice = 0;  ///< Coins.
+};
+
+/// The offers that hold until a document brings others.
+struct FeaturedCarConfig {
+    std::vector<FeaturedCarData> featuredCarsData;
+};
+
+/// A discount on another car each day. The feature is switched off: the manager destroys itself when it is created.
+class FeaturedCarManager : public Component {
+public:
+    static inline Ref<FeaturedCarManager> instance;
+    static const std::vector<std::string> carNameListToShow;
+    static inline int FeaturedCarShown = 0;  ///< Popups in this run.
+
+    static constexpr Stored<int> CarUpsellOrderCounter{"CarUpsellOrder_featuredcar", 0};
+    static constexpr Stored<int> PopupShownCount{"featuredpopup_count", 0};
+    static constexpr Stored<std::string> PreviousFeaturedcar{"pr_fe_car"};
+    static constexpr Stored<bool> isFeaturedCarUnlockedToday{"unlocked_featuredpopup_", false};
+
+    FeaturedCarConfig featuredCarConfig;
+    std::vector<FeaturedCarData> featuredCarsData;
+    Ref<FeaturedCarPopup> currentCarPopup;
+
+    static bool IsThisFeaturedcar(const std::string& /*car*/) { return false; }
+    static int GetDiscountPrice();
+    static int GetDiscountPercentage();
+    static void ResetFeaturedCarFlag(const std::string& car);
+    static void FirebaseEventsDisplay(const std::string& action, const FeaturedCarData& offer,
+                                      const _DynamicCarProperties& car, const std::string& buttonName = "");
+
+    /// From the last document received, else from the configuration.
+    void LoadData();
+    /// Takes an offer document and keeps it for later runs.
+    void Init(const std::string& json);
+    void SetTimerStart();
+    DateTime GetTimerStart() const;
+    void UpdateTimer();
+    /// Moves on to the next car once a day has passed.
+    void TimerUpdate();
+    bool AreAllCarUnlocked() const;
+    /// Today's offer; none when its car is owned.
+    std::optional<FeaturedCarData> GetCurrentData();
+    void ShowPopup(Object& parent);
+    /// False when none was open.
+    bool CloseOpenPopup();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void ShowInvestmentDetailsPanel(const FeaturedCarData& offer, Object& parent);
+};

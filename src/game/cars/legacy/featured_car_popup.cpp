@@ -1,0 +1,73 @@
+#include "game/cars/legacy/featured_car_popup.h"
+
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/car_images.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_reports.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/score_manager.h"
+#include "game/store/not_enough_ui_handler.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr char kSource[] = "catalogue_feature_car_popup";
+
+}  // namespace
+
+void FeaturedCarPopup::SetInfo(const FeaturedCarData& offer) {
+    carData = offer;
+    car = CarDynamicData::Find(offer.carName);
+    DriveButton->SetActive(false);
+}
+
+void FeaturedCarPopup::UpdateUI() {
+    if (!car) return;
+    discountText->text = Format("{0}%", carData.discountPercentage);
+    discountPriceText->text = std::to_string(carData.discountPrice);
+    originalPriceText->text = std::to_string(car->_CoinValue);
+    carImage->sprite = CarImagePath(car->_CarName);
+}
+
+void FeaturedCarPopup::ReportTap(const std::string& button) const {
+    FeaturedCarManager::FirebaseEventsDisplay("tap", carData, *car, button);
+}
+
+void FeaturedCarPopup::CoinPurchaseButton() {
+    const int price = carData.discountPrice;
+    if (IsCarUnlocked(car->_CarName) || price <= 0) return;
+    ReportTap("coins");
+    if (ScoreManager::GetCoinBalance() < price) {
+        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price, .carName = car->_CarName, .offerTarget = NotEnoughPopup::OfferTarget::ITEM, .sourceForEvent = FirebaseEventSource::catalog_feature_car});
+    }
+    ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
+    fb_total_coins_spent_on_cars += price;
+    UnlockCar(car->_CarName);
+    garage_reports::Bought({car, Last_Current_Index, CurrentCarCategory}, garage_reports::kCoinWords, price, IsCoinsBought(price), kSource);
+
+    for (const Ref<Object>& part : {coinPurchaseButton, StrikeOutPanel, DiscountPanel}) part->SetActive(false);
+    DriveButton->SetActive(true);
+    FeaturedCarManager::ResetFeaturedCarFlag(car->_CarName);
+    FeaturedCarManager::isFeaturedCarUnlockedToday = true;
+    if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
+}
+
+void FeaturedCarPopup::Drive() {
+    ReportTap("drive");
+    curMode = LastPlayedChapter;
+    CurrentCar = car->_CarName;
+    GarageRentalDrive = false;
+    curMode == ChapterMode::FREE ? LevelDataManager::instance->StartFreeDrive() : BaseGarage::StartLevel(BaseGarage::GetLevelName());
+    levelFromSource = kSource;
+}
+
+void FeaturedCarPopup::Close() {
+    ReportTap("close");
+    Disable(false);
+}

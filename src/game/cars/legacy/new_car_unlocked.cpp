@@ -1,0 +1,97 @@
+#include "game/cars/legacy/new_car_unlocked.h"
+
+#include "engine/scene/templates.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
+#include "game/core/game_constants.h"
+#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/core/score_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/store/not_enough_ui_handler.h"
+#include "game/vehicle/spawning/car_template.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr std::string_view kLargeCars[] = {"Minibird_Bus", "Monster_Bus", "Topsy_Turvy_Bus", "Fire_Truck", "Food_Truck"};
+constexpr int kCarsInCycle = 25;
+
+}  // namespace
+
+void NewCarUnlocked::OnCreate() {
+    if (instance) return Destroy(Self());
+    instance = this;
+    CarUnlockPopUpActive = true;
+}
+
+void NewCarUnlocked::OnStart() {
+    interimCanvas = FindObject("InterimCanvas");
+    if (interimCanvas) interimCanvas->SetActive(false);
+    if (GameConstants::popupNumber == 1) popup1->SetActive(true);
+    if (GameConstants::popupNumber == 2) popup2->SetActive(true);
+
+    const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    offered = cars.at(0);
+    for (const CarRecord& car : cars) {
+        if (car->_CarNumbInGarage == CarUnlockPopUpNumber) offered = car;
+    }
+    Display(*offered);
+    NewCarCoinsText->text = Tr("Garage.CarUnlock.Text", offered->_CoinValue);
+    SetLineSpaceIfItIsArabic(NewCarCoinsText.Get());
+}
+
+void NewCarUnlocked::Display(const _DynamicCarProperties& car) {
+    if (CarToDisplay) Destroy(*CarToDisplay);
+    const float scale = std::ranges::count(kLargeCars, car._CarName) > 0 ? 0.2f : 0.3f;
+    CarToDisplay = Instantiate(CarTemplatePath(car._CarName), nullptr, [&](Object& model) {
+        model.SetPose(CarPos_Ros->WorldPose()).SetLocalScale(Vec3(scale));
+    });
+}
+
+void NewCarUnlocked::ForceDisplayCar() {
+    Display(*CarDynamicData::carDynamicData->SortedDynamicCars.at(forced_CarNumb));
+    forced_CarNumb = (forced_CarNumb + 1) % kCarsInCycle;
+}
+
+void NewCarUnlocked::OK() {
+    clocks::SetTimeScale(1);
+    if (interimCanvas) interimCanvas->SetActive(true);
+    if (CarToDisplay) Destroy(*CarToDisplay);
+    Destroy(Self());
+    CarUnlockBlip = true;
+}
+
+void NewCarUnlocked::DriveNow() {
+    const std::string& name = offered->_CarName;
+    const int price = IsCarUnlocked(name) ? 0 : offered->_CoinValue;
+    if (ScoreManager::GetCoinBalance() < price) return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price, .carName = name, .offerTarget = NotEnoughPopup::OfferTarget::ITEM});
+    ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
+    UnlockCar(name);
+    CurrentCar = name;
+    CarUnlockBlip = false;
+
+    const Kept<GameManager> level = GameManager::gameManager;
+    if (!level.IsReadable() || level->nextLevelNumber == 0) return scenes::Load(sceneNameLevelSelectScolvar);
+    LevelDataManager::instance->LoadNextLevel(level->nextLevelNumber);
+}
+
+
+void NewCarUnlocked::StartLevel(const std::string& sceneName) {
+    scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);
+    gameState = GameStates::GAME_PLAY;
+    Start(StartSceneCo(sceneName));
+}
+
+Routine NewCarUnlocked::StartSceneCo(std::string sceneName) {
+    co_await Seconds(0.1f);
+    scenes::Load(sceneNameRoadsigns);
+    scenes::Load(sceneName, scenes::Mode::Additive);
+}
