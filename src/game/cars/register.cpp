@@ -1,10 +1,10 @@
 #include "game/cars/register.h"
 
+#include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "game/cars/car_dynamic_data.h"
-#include "game/cars/catalogue/built_in_cars.h"
-#include "engine/scene/templates.h"
 #include "game/cars/car_images.h"
+#include "game/cars/catalogue/built_in_cars.h"
 #include "game/cars/garage/garage_scene.h"
 #include "game/cars/legacy/featured_car_popup.h"
 #include "game/core/constants/documents.h"

@@ -29,7 +29,8 @@ Color Shade(Color surface, Vec3 normal, Slot slot) {
 /// A depth-buffered picture in which x and y are pixels from the bottom left, and larger z is nearer.
 class Canvas {
 public:
-    Canvas(int width, int height) : width(width), height(height), colors(width * height, kClear), depths(width * height, -1e9f) {}
+    Canvas(int width, int height)
+        : width(width), height(height), colors(width * height, kClear), depths(width * height, -1e9f) {}
 
     template <class ColorAt>
     void Fill(Vec3 a, Vec3 b, Vec3 c, const ColorAt& colorAt) {
@@ -92,13 +93,17 @@ TexturePtr DrawCarPicture(const CarDescription& car, int width, int height) {
     Canvas canvas(width * kOversampling, height * kOversampling);
     for (size_t index = 0; index < data.slots.size(); ++index) {
         const Slot slot = static_cast<Slot>(index);
-        const Color tint = slot == Slot::Paint ? car.paint : slot == Slot::Glass || slot == Slot::ClearGlass ? kGlassTint : kWhite;
+        const Color tint = slot == Slot::Paint                               ? car.paint
+                           : slot == Slot::Glass || slot == Slot::ClearGlass ? kGlassTint
+                                                                             : kWhite;
         const std::vector<uint32_t>& corners = data.slots[index];
         for (size_t i = 0; i < corners.size(); i += 3) {
-            const Vertex &a = data.vertices[corners[i]], &b = data.vertices[corners[i + 1]], &c = data.vertices[corners[i + 2]];
+            const Vertex &a = data.vertices[corners[i]], &b = data.vertices[corners[i + 1]],
+                         &c = data.vertices[corners[i + 2]];
             canvas.Fill(points[corners[i]], points[corners[i + 1]], points[corners[i + 2]], [&](Vec3 weights) {
                 const Vec3 normal = glm::normalize(a.normal * weights.x + b.normal * weights.y + c.normal * weights.z);
-                const Color color = Lerp(Lerp(a.color, b.color, weights.y / (weights.x + weights.y + 1e-6f)), c.color, weights.z);
+                const Color color =
+                    Lerp(Lerp(a.color, b.color, weights.y / (weights.x + weights.y + 1e-6f)), c.color, weights.z);
                 return Shade(tint * color, normal, slot);
             });
         }

@@ -56,7 +56,9 @@ void RepairCurrentCar() {
 
 std::optional<Vec3> RigPositionFor(VehicleTypes type) {
     using enum VehicleTypes;
-    const auto isOneOf = [type](std::initializer_list<VehicleTypes> types) { return std::ranges::count(types, type) > 0; };
+    const auto isOneOf = [type](std::initializer_list<VehicleTypes> types) {
+        return std::ranges::count(types, type) > 0;
+    };
     if (type == OTHER) return std::nullopt;
     if (isOneOf({BUS, NEW_BUS, MONSTER_CAR, BUS_01, MONSTER_CAR_01, BUS_02})) return Vec3(-1.6f, 0, -10.7f);
     if (isOneOf({MINI_BUS, NEW_MINI_BUS, SUV_03, TAXI, TRUCK, TRUCK_01, SEDAN})) return Vec3(-0.8f, -1.4f, -11.5f);
@@ -135,7 +137,8 @@ void BaseGarage::SetCarCategory(const std::string& category, float delay, bool f
     PutAwayCar();
     Last_Current_Index = 0;
     TakeListOfStoredCategory();
-    if (CarCategoryScroll) CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
+    if (CarCategoryScroll)
+        CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
     delay > 0 ? After(delay, [this] { GenerateCar(); }) : GenerateCar();
 }
 
@@ -164,14 +167,16 @@ void BaseGarage::Step(int by) {
 }
 
 void BaseGarage::_Next() {
-    if (!AssetBundleDownloadManager::isInitialised && network::IsOnline()) AssetBundleDownloadManager::InitialiseAssetHandler();
+    if (!AssetBundleDownloadManager::isInitialised && network::IsOnline())
+        AssetBundleDownloadManager::InitialiseAssetHandler();
     Step(1);
     if (const BrowsedCar car = CarOnShow()) {
         ShowCarAtIndex();
         return garage_reports::SteppedForward(car);
     }
     const int index = Last_Current_Index;
-    const bool isJustPastOwnCars = CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
+    const bool isJustPastOwnCars =
+        CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
     if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return OnAddCarPanelEvent.Raise(true);
 
     if (CarCategoryScroll) CarCategoryScroll->ScrollToNext();
@@ -258,7 +263,8 @@ int BaseGarage::GetSpeedBars(float speed) const {
 }
 
 Bounds BaseGarage::GetCurrentCarBounds() const {
-    const auto* settings = _currentVisibleCar ? _currentVisibleCar->Get<VehicleCharacterSettings>() : VehicleCharacterSettings::instance.Get();
+    const auto* settings = _currentVisibleCar ? _currentVisibleCar->Get<VehicleCharacterSettings>()
+                                              : VehicleCharacterSettings::instance.Get();
     return settings ? settings->vehicleBound : Bounds{Vec3(0), Vec3(0)};
 }
 

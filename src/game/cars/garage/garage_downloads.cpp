@@ -44,7 +44,8 @@ void BaseGarage::LoadDownloadableCar(const std::string& name, bool inBatch) {
     const Action failed(*this, [this, isStillWanted] {
         if (isStillWanted()) CancelDownloadYes();
     });
-    if (inBatch) return AssetBundleDownloadManager::LoadNextCarsInBatch(name, AssetBundleDownloadCarCount, loaded, failed);
+    if (inBatch)
+        return AssetBundleDownloadManager::LoadNextCarsInBatch(name, AssetBundleDownloadCarCount, loaded, failed);
     AssetBundleDownloadManager::LoadCarInGarage(name, loaded, failed);
 }
 

@@ -32,7 +32,10 @@ EventPairs ModeAndLevel() {
 }
 
 EventPairs Visit(EventValue days = std::to_string(DateMaster::DayNumber())) {
-    return {{"source", "garage"}, {"session", SessionCounter.Get()}, {"days_since_install", days}, {"gameplays", GamePlayCounter.Get()}};
+    return {{"source", "garage"},
+            {"session", SessionCounter.Get()},
+            {"days_since_install", days},
+            {"gameplays", GamePlayCounter.Get()}};
 }
 
 EventPairs Identity(const BrowsedCar& car) {
@@ -41,14 +44,18 @@ EventPairs Identity(const BrowsedCar& car) {
 
 EventPairs Ownership(const BrowsedCar& car) {
     const bool owned = car->_IsCarUnlocked, lent = car->IsUnlockedForLiveEvent();
-    return {{"events_type", owned ? "unlocked_car" : lent ? "special_events" : "locked_car"}, {"state", owned || lent ? "unlocked" : "locked"}};
+    return {{"events_type", owned  ? "unlocked_car"
+                            : lent ? "special_events"
+                                   : "locked_car"},
+            {"state", owned || lent ? "unlocked" : "locked"}};
 }
 
 AnalyticsEvent Viewing(const char* event, const std::string& name, int number, const char* buttonTap) {
     return AnalyticsEvent(event).Add("item_name", name).Add("item_no", number).Add("button_tap", buttonTap);
 }
 
-void SendView(const char* event, const BrowsedCar& car, const char* buttonTap, const EventPairs& tap, const EventPairs& ownership) {
+void SendView(const char* event, const BrowsedCar& car, const char* buttonTap, const EventPairs& tap,
+              const EventPairs& ownership) {
     Viewing(event, car->_CarName, car.Number(), buttonTap)
         .Add(tap)
         .Add(Visit())
@@ -97,7 +104,12 @@ void FirstVisit() {
 }
 
 void CategoryTapped(const std::string& category) {
-    AnalyticsEvent("screen_button_tap").DetailedMode().Add("level", lastPlayedLevelInt()).Add("source", "garage_screen").Add("button_name", category).Send();
+    AnalyticsEvent("screen_button_tap")
+        .DetailedMode()
+        .Add("level", lastPlayedLevelInt())
+        .Add("source", "garage_screen")
+        .Add("button_name", category)
+        .Send();
 }
 
 void CategoryOpened(const BrowsedCar& first) {
@@ -117,7 +129,11 @@ void SteppedIntoCategory(const BrowsedCar& first, const char* buttonTap) {
 }
 
 void AddCarPanelShown() {
-    Viewing("car_view", "car_silhouette", Last_Current_Index + 1, "next").Add(Visit()).Add("item_category", CurrentCarCategory.Get()).Add(ModeAndLevel()).Send();
+    Viewing("car_view", "car_silhouette", Last_Current_Index + 1, "next")
+        .Add(Visit())
+        .Add("item_category", CurrentCarCategory.Get())
+        .Add(ModeAndLevel())
+        .Send();
 }
 
 void CarTapped(const BrowsedCar& car, const std::string& action, const std::string& buttonName) {
@@ -143,8 +159,21 @@ void GA_IAPUsedEvent() {
 }
 
 void Bought(const BrowsedCar& car, const SpendWords& words, int price, const std::string& origin, const char* source) {
-    AnalyticsEvent("car_unlock").Add(Identity(car)).Add(ModeAndLevel()).Add(Visit()).Add(words.price, price).Add(words.used, origin).Add("vehicle_category", car.category).Send();
-    AnalyticsEvent("spend_virtual_currency").Add("item_name", "cars_" + car->_CarName).Add("virtual_currency_name", words.name).Add(words.name, price).Add(words.source, origin).Add(ModeAndLevel()).Send();
+    AnalyticsEvent("car_unlock")
+        .Add(Identity(car))
+        .Add(ModeAndLevel())
+        .Add(Visit())
+        .Add(words.price, price)
+        .Add(words.used, origin)
+        .Add("vehicle_category", car.category)
+        .Send();
+    AnalyticsEvent("spend_virtual_currency")
+        .Add("item_name", "cars_" + car->_CarName)
+        .Add("virtual_currency_name", words.name)
+        .Add(words.name, price)
+        .Add(words.source, origin)
+        .Add(ModeAndLevel())
+        .Send();
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent({
         .item_type = "car",
         .source = source,
@@ -173,7 +202,13 @@ void UnlockedByVideos(const BrowsedCar& car, AdFill fill) {
         .AddIf(FindComponent<Cars>() != nullptr, "color", 1)
         .Add("vehicle_category", car.category)
         .Send();
-    AnalyticsEvent("car_unlocked_by_video_cumulative").Mode().Add("level", lastPlayedLevel.Get()).Add("source", "garage").Add(Identity(car)).Add("video_count", car->_AdsValue).Send();
+    AnalyticsEvent("car_unlocked_by_video_cumulative")
+        .Mode()
+        .Add("level", lastPlayedLevel.Get())
+        .Add("source", "garage")
+        .Add(Identity(car))
+        .Add("video_count", car->_AdsValue)
+        .Send();
     UnlockedItem item = ItemOf(car, kOwnership, car->_AdsValue, fill);
     item.item_category = EnumName(car->_CarCategory);
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);

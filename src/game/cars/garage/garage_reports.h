@@ -11,15 +11,19 @@ namespace garage_reports {
 
 /// The names under which a currency is reported.
 struct SpendWords {
-    const char *price, *used;     ///< Parameters of "car_unlock".
-    const char *name, *source;    ///< Parameters of "spend_virtual_currency".
+    const char *price, *used;   ///< Parameters of "car_unlock".
+    const char *name, *source;  ///< Parameters of "spend_virtual_currency".
     const char* unlockType;
     CurruncySpentTypeForEvents kind;
 };
 
-inline constexpr SpendWords kCoinWords{"coins", "coin_used", "coins", "coin_source", "car_coins", CurruncySpentTypeForEvents::COINS};
-inline constexpr SpendWords kBlueprintWords{"blueprint", "blueprints_used", "blueprints", "blueprints_source", "car_bp", CurruncySpentTypeForEvents::BLUEPRINTS};
-inline constexpr SpendWords kKeyWords{"keys", "keys_used", "keys", "keys_source", "car_keys", CurruncySpentTypeForEvents::KEY};
+inline constexpr SpendWords kCoinWords{"coins",       "coin_used", "coins",
+                                       "coin_source", "car_coins", CurruncySpentTypeForEvents::COINS};
+inline constexpr SpendWords kBlueprintWords{"blueprint",  "blueprints_used",
+                                            "blueprints", "blueprints_source",
+                                            "car_bp",     CurruncySpentTypeForEvents::BLUEPRINTS};
+inline constexpr SpendWords kKeyWords{"keys",        "keys_used", "keys",
+                                      "keys_source", "car_keys",  CurruncySpentTypeForEvents::KEY};
 
 /// How the videos watched for a car were filled.
 struct AdFill {
@@ -43,7 +47,8 @@ void Selected(const BrowsedCar& car, const std::string& chapterWord);
 void GA_IAPUsedEvent();
 
 /// `origin` says whether what was spent had been bought or earned.
-void Bought(const BrowsedCar& car, const SpendWords& words, int price, const std::string& origin, const char* source = "catalogue");
+void Bought(const BrowsedCar& car, const SpendWords& words, int price, const std::string& origin,
+            const char* source = "catalogue");
 void UnlockVideoWatched(const BrowsedCar& car, int watched, AdFill fill);
 void UnlockedByVideos(const BrowsedCar& car, AdFill fill);
 void TestDriveVideoWatched(const BrowsedCar& car, int watched, AdFill fill);

@@ -64,7 +64,8 @@ void GoToGrid() {
 void StartOpenWorldIfValid(bool levelWasOver = false) {
     if (curMode == ChapterMode::FREE) {
         LevelDataManager::instance->StartFreeDrive(true);
-        return VNLFirebaseEventsManager::SelectChapterFromEntryPass(LastPlayedChapterName, true, "tap", "garage_back_button");
+        return VNLFirebaseEventsManager::SelectChapterFromEntryPass(LastPlayedChapterName, true, "tap",
+                                                                    "garage_back_button");
     }
     const Kept<GameManager> level = GameManager::gameManager;
     if (!CurrentChapter() || !level.IsReadable()) return scenes::Load(sceneNameChapterSelect);
@@ -114,7 +115,8 @@ void MarkOnce(std::string_view key) {
 
 void NoteChapterStart() {
     if (curMode == ChapterMode::SCOLVAR) MarkOnce("FTUE_Scolvar_Level_1");
-    if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == 1) ChallengesPlayedOnUnlockEvent = true;
+    if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == 1)
+        ChallengesPlayedOnUnlockEvent = true;
     if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
     if (prefs::Has("FTUE_tap_level_1") || (!CurrentChapter() && curMode != ChapterMode::SEASONS)) return;
     MarkOnce("FTUE_tap_level_1");
@@ -158,7 +160,8 @@ void BaseGarage::TestDriveCar() {
 void BaseGarage::TakeDriveRoute(Drive drive) {
     if (GarageFromLevelEnd) return DriveOnFromLevelEnd();
     if (Consume(GarageFromLevelSelect)) return DriveOnFromLevelSelect(drive == Drive::Test);
-    if (Consume(GarageFromPause) || Consume(GarageFrominGame) || Consume(GarageFromInterimScreen)) return StartOpenWorldIfValid();
+    if (Consume(GarageFromPause) || Consume(GarageFrominGame) || Consume(GarageFromInterimScreen))
+        return StartOpenWorldIfValid();
     if (!Consume(GarageRentalDrive) && drive == Drive::Selection) return GoToHub();
     curMode = LastPlayedChapter;
     curMode == ChapterMode::FREE ? StartOpenWorldIfValid() : StartLevel(GetLevelName());
@@ -167,8 +170,10 @@ void BaseGarage::TakeDriveRoute(Drive drive) {
 void BaseGarage::DriveOnFromLevelEnd() {
     const Kept<GameManager> level = GameManager::gameManager;
     const bool toFreeDrive = curMode == ChapterMode::FREE;
-    const bool toGrid = !level.IsReadable() || (CurrentChapter() && level->thisLevelNumber == CurrentChapter()->returnsToGridAt);
-    if (!toFreeDrive && !toGrid && level->nextLevelNumber > Grace_plays && !network::IsOnline()) return ShowNoInternetPopup();
+    const bool toGrid =
+        !level.IsReadable() || (CurrentChapter() && level->thisLevelNumber == CurrentChapter()->returnsToGridAt);
+    if (!toFreeDrive && !toGrid && level->nextLevelNumber > Grace_plays && !network::IsOnline())
+        return ShowNoInternetPopup();
 
     GarageFromLevelEnd = false;
     if (toFreeDrive) return LevelDataManager::instance->StartFreeDrive(true);
@@ -204,7 +209,8 @@ void BaseGarage::StartLevel(const std::string& levelName) {
         noInternetPopupShown = true;
         return;
     }
-    if (network::IsOnline() && Consume(noInternetPopupShown)) AnalyticsEvent("graceplay_popup").Add("internet_on", "tap").LeaveOpen();
+    if (network::IsOnline() && Consume(noInternetPopupShown))
+        AnalyticsEvent("graceplay_popup").Add("internet_on", "tap").LeaveOpen();
     levelNo = levelName;
     LoadingMultipleScenes::LoadScenes(LevelDataManager::instance->GetScenesToLoad());
     gameState = GameStates::GAME_PLAY;

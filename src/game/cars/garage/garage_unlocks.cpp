@@ -101,7 +101,11 @@ void BaseGarage::Buy(const Currency& currency) {
     if (currency.balance() < price) {
         constexpr FirebaseEventSource kUsual = FirebaseEventSource::catalogue;
         const FirebaseEventSource source = inCoins ? std::exchange(NotEnougToBuyCarSource, kUsual) : kUsual;
-        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price, .storePreference = currency.kind, .carName = car->_CarName, .offerTarget = NotEnoughPopup::OfferTarget::ITEM, .sourceForEvent = source});
+        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
+                                                       .storePreference = currency.kind,
+                                                       .carName = car->_CarName,
+                                                       .offerTarget = NotEnoughPopup::OfferTarget::ITEM,
+                                                       .sourceForEvent = source});
     }
     currency.change(-price, ConsumableChangeType::Spent);
     if (inCoins) fb_total_coins_spent_on_cars += price;

@@ -8,7 +8,9 @@ void CarAndLevelUnlockManager::OnCreate() {
 }
 
 void CarAndLevelUnlockManager::OnStart() {
-    const auto starsFor = [](size_t car) { return static_cast<float>(prefs::GetInt(Format("unlock_car_{0}", car), 0)); };
+    const auto starsFor = [](size_t car) {
+        return static_cast<float>(prefs::GetInt(Format("unlock_car_{0}", car), 0));
+    };
     minMaxStarForCars.resize(carStats.size());
     for (size_t i = 0; i < carStats.size(); ++i) {
         if (prefs::Has(carStats[i].minPrefsKey)) minMaxStarForCars[i].x = starsFor(i + 1);

@@ -24,7 +24,7 @@ void MarkFeatured(const std::string& car, bool featured) {
 }  // namespace
 
 const std::vector<std::string> FeaturedCarManager::carNameListToShow = {
-    "GMC_Yukov",     "Aston_Martin_DB11", "hm_ptk_001", "ts_vin_002",   "Shark", "Lamborghini_PoliceCar",
+    "GMC_Yukov",     "Aston_Martin_DB11", "hm_ptk_001", "ts_vin_002",    "Shark", "Lamborghini_PoliceCar",
     "Nissan_Murano", "Jaguar_XJ_220",     "hm_sed_001", "Dodge_Charger",
 };
 
@@ -61,7 +61,8 @@ void FeaturedCarManager::Init(const std::string& json) {
     if (!document || !(*document)["carData"].IsArray()) return;
     featuredCarsData.clear();
     for (const Json& offer : (*document)["carData"].Items())
-        featuredCarsData.push_back({offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
+        featuredCarsData.push_back(
+            {offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
     VNLHandleTextFile::WriteFile(kOfferFile, json);
 }
 

@@ -44,12 +44,16 @@ void FeaturedCarPopup::CoinPurchaseButton() {
     if (IsCarUnlocked(car->_CarName) || price <= 0) return;
     ReportTap("coins");
     if (ScoreManager::GetCoinBalance() < price) {
-        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price, .carName = car->_CarName, .offerTarget = NotEnoughPopup::OfferTarget::ITEM, .sourceForEvent = FirebaseEventSource::catalog_feature_car});
+        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
+                                                       .carName = car->_CarName,
+                                                       .offerTarget = NotEnoughPopup::OfferTarget::ITEM,
+                                                       .sourceForEvent = FirebaseEventSource::catalog_feature_car});
     }
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     fb_total_coins_spent_on_cars += price;
     UnlockCar(car->_CarName);
-    garage_reports::Bought({car, Last_Current_Index, CurrentCarCategory}, garage_reports::kCoinWords, price, IsCoinsBought(price), kSource);
+    garage_reports::Bought({car, Last_Current_Index, CurrentCarCategory}, garage_reports::kCoinWords, price,
+                           IsCoinsBought(price), kSource);
 
     for (const Ref<Object>& part : {coinPurchaseButton, StrikeOutPanel, DiscountPanel}) part->SetActive(false);
     DriveButton->SetActive(true);
@@ -63,7 +67,8 @@ void FeaturedCarPopup::Drive() {
     curMode = LastPlayedChapter;
     CurrentCar = car->_CarName;
     GarageRentalDrive = false;
-    curMode == ChapterMode::FREE ? LevelDataManager::instance->StartFreeDrive() : BaseGarage::StartLevel(BaseGarage::GetLevelName());
+    curMode == ChapterMode::FREE ? LevelDataManager::instance->StartFreeDrive()
+                                 : BaseGarage::StartLevel(BaseGarage::GetLevelName());
     levelFromSource = kSource;
 }
 

@@ -21,7 +21,8 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr std::string_view kLargeCars[] = {"Minibird_Bus", "Monster_Bus", "Topsy_Turvy_Bus", "Fire_Truck", "Food_Truck"};
+constexpr std::string_view kLargeCars[] = {"Minibird_Bus", "Monster_Bus", "Topsy_Turvy_Bus", "Fire_Truck",
+                                           "Food_Truck"};
 constexpr int kCarsInCycle = 25;
 
 }  // namespace
@@ -72,7 +73,9 @@ void NewCarUnlocked::OK() {
 void NewCarUnlocked::DriveNow() {
     const std::string& name = offered->_CarName;
     const int price = IsCarUnlocked(name) ? 0 : offered->_CoinValue;
-    if (ScoreManager::GetCoinBalance() < price) return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price, .carName = name, .offerTarget = NotEnoughPopup::OfferTarget::ITEM});
+    if (ScoreManager::GetCoinBalance() < price)
+        return NotEnoughUIHandler::ShowNotEnoughPopup(
+            {.priceValue = price, .carName = name, .offerTarget = NotEnoughPopup::OfferTarget::ITEM});
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     UnlockCar(name);
     CurrentCar = name;
@@ -82,7 +85,6 @@ void NewCarUnlocked::DriveNow() {
     if (!level.IsReadable() || level->nextLevelNumber == 0) return scenes::Load(sceneNameLevelSelectScolvar);
     LevelDataManager::instance->LoadNextLevel(level->nextLevelNumber);
 }
-
 
 void NewCarUnlocked::StartLevel(const std::string& sceneName) {
     scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);

@@ -15,7 +15,8 @@ void GarageButtons::OnEnable() {
 
 void GarageButtons::Refresh(bool mayCreate) {
     if (!GameConstants::ShowNewxCarBlip) return HideBlips();
-    if (mayCreate && !SpawnerBlip) SpawnerBlip = theme::Badge(Self(), "!").Named("SpawnerBlip").Float().At(ui::kTopRight);
+    if (mayCreate && !SpawnerBlip)
+        SpawnerBlip = theme::Badge(Self(), "!").Named("SpawnerBlip").Float().At(ui::kTopRight);
 }
 
 void GarageButtons::HideBlips() {

@@ -18,9 +18,9 @@ MaterialPtr ClearGlass() {
 
 std::vector<MaterialPtr> Materials(Color paint) {
     static const std::vector<MaterialPtr> shared = {
-        Named("Gloss", Material::Paint(kWhite)), Named("Matte", Material::Lit()),
-        Named("Glass", Material::Glass(kGlassTint)),  Named("Metal", Material::Paint(kWhite, Finish::Chrome)),
-        Named("ClearGlass", ClearGlass()),       Named("Glow", Material::Unlit()),
+        Named("Gloss", Material::Paint(kWhite)),     Named("Matte", Material::Lit()),
+        Named("Glass", Material::Glass(kGlassTint)), Named("Metal", Material::Paint(kWhite, Finish::Chrome)),
+        Named("ClearGlass", ClearGlass()),           Named("Glow", Material::Unlit()),
     };
     std::vector<MaterialPtr> materials{Named("Paint", Material::Paint(paint))};
     materials.insert(materials.end(), shared.begin(), shared.end());

@@ -56,7 +56,6 @@ void Caption(const Ref<Object>& button, std::string words) {
     button->GetInChildren<ui::Text>(true)->text = std::move(words);
 }
 
-
 void HearLevelSounds(bool heard) {
     if (AudioManager::aud) AudioManager::aud->MuteSfx(heard);
 }
@@ -180,7 +179,8 @@ void BaseGarageUIManager::SetTestDriveDrivingText() {
 }
 
 bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
-    const auto display = std::ranges::find(iAPPackToDisplays, name, [](const IAPPackToDisplay& one) { return ToLower(one.name); });
+    const auto display =
+        std::ranges::find(iAPPackToDisplays, name, [](const IAPPackToDisplay& one) { return ToLower(one.name); });
     const Ref<SpecialOfferManager> offers = SpecialOfferManager::Instance;
     const bool onOffer = (name == "allinone" && !AllInOnePurchased && allCarChapterPackOn == 1) ||
                          (name == "musthave" && !ComboPurchased) ||
@@ -189,7 +189,8 @@ bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
 
     currentSelectedIAPPackToDisplay = *display;
     display->iapGO->SetActive(true);
-    if (name != "special_offer") display->iapPriceText->text = name == "allinone" ? AllInOne_Pack_IAP.Get() : Combo_Pack_IAP.Get();
+    if (name != "special_offer")
+        display->iapPriceText->text = name == "allinone" ? AllInOne_Pack_IAP.Get() : Combo_Pack_IAP.Get();
     return true;
 }
 

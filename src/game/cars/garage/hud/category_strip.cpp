@@ -35,7 +35,8 @@ void CategoryButton::CategorySetUI() {
 }
 
 void CategoryScroller::MoveTo(VehicleCategory category) {
-    const auto found = std::ranges::find(elements, category, [](const Ref<CategoryButton>& button) { return button->CarCategory; });
+    const auto found =
+        std::ranges::find(elements, category, [](const Ref<CategoryButton>& button) { return button->CarCategory; });
     current = found == elements.end() ? 0 : static_cast<int>(found - elements.begin());
     view->ScrollToItem(current, std::exchange(hasMoved, true));
 }
@@ -56,5 +57,6 @@ float CarCategoryScrolling::ButtonHeight() const {
 
 void CarCategoryScrolling::Nudge(float direction) {
     constexpr float kStepsPerButton = 1.2f;
-    carCategoryScrollingPanel->SetOffset(carCategoryScrollingPanel->Offset() + direction * ButtonHeight() / kStepsPerButton);
+    carCategoryScrollingPanel->SetOffset(carCategoryScrollingPanel->Offset() +
+                                         direction * ButtonHeight() / kStepsPerButton);
 }

@@ -31,7 +31,8 @@ std::string ThumbnailOf(VehicleCategory category) {
 
 CategoryButton& AddCategory(Node list, VehicleCategory category) {
     const std::string name = EnumName(category);
-    const Node tab = Tab(list, name, "", {}).Height(kCategoryHeight).FillWidth().Row(kTight, {kTight, 0}).Align(ui::kLeft);
+    const Node tab =
+        Tab(list, name, "", {}).Height(kCategoryHeight).FillWidth().Row(kTight, {kTight, 0}).Align(ui::kLeft);
     if (category == VehicleCategory::POPULAR || category == VehicleCategory::MYCARS) {
         Icon(ui::Box(tab, "icon").Size(72, 44), category == VehicleCategory::POPULAR ? "star" : "garage", 36);
     } else {
@@ -66,8 +67,10 @@ void BuildCategoryStrip(Node body, BaseGarage& garage, BaseGarageUIManager& hud)
         arrows.categoryButtons.push_back(scroller.elements.back()->Self());
     }
     garage.CarCategoryScroll = scroller;
-    garage.CategoryUpBtn = AddStripArrow(strip, "categories_up", "up", ui::kTop, {arrows, &CarCategoryScrolling::CategoryScrollUp});
-    garage.CategoryDownBtn = AddStripArrow(strip, "categories_down", "down", ui::kBottom, {arrows, &CarCategoryScrolling::CategoryScrollDown});
+    garage.CategoryUpBtn =
+        AddStripArrow(strip, "categories_up", "up", ui::kTop, {arrows, &CarCategoryScrolling::CategoryScrollUp});
+    garage.CategoryDownBtn = AddStripArrow(strip, "categories_down", "down", ui::kBottom,
+                                           {arrows, &CarCategoryScrolling::CategoryScrollDown});
 }
 
 void BuildNamePlate(Node details, BaseGarageUIManager& hud) {
@@ -100,7 +103,8 @@ void BuildStats(Node details, BaseGarageUIManager& hud) {
     const Node bars = ui::Row(health, 4).Width(kStatWidth);
     hud.barON = kGreen;
     hud.barOFF = kNight;
-    for (int bar = 0; bar < kHealthBars; ++bar) hud.healthBars.push_back(ui::Shape(bars, "bar", kNight).Height(12).Grow().Round(4));
+    for (int bar = 0; bar < kHealthBars; ++bar)
+        hud.healthBars.push_back(ui::Shape(bars, "bar", kNight).Height(12).Grow().Round(4));
     Caption(health, Tr("Garage.Health")).OneLine().Width(88).Align(ui::kRight);
 }
 
@@ -119,15 +123,19 @@ void BuildWaysToGet(Node bottom, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.BottomButtonsPanel = ui::Row(bottom).Named("buttons");
     const Node row = ui::Row(*hud.BottomButtonsPanel).Named("purchase");
     hud.purchaseButtonsVerticalLayoutGroup = row;
-    hud.TestDriveVideoButton = VideoButton(row, "test_drive_video", "-", {garage, &BaseGarage::WatchVideoToTestDriveCar});
+    hud.TestDriveVideoButton =
+        VideoButton(row, "test_drive_video", "-", {garage, &BaseGarage::WatchVideoToTestDriveCar});
     Badge(*hud.TestDriveVideoButton, Tr("Garage.TestDrive.Tag"), kNavy).Float().At(ui::kTop, {0, kGap + kTight / 2});
     hud.WatchVideoButton = VideoButton(row, "unlock_video", "-", {garage, &BaseGarage::WatchVideoToUnlockCar});
-    hud.BluePrintsButton = Secondary(row, "buy_blueprints", "-", {garage, &BaseGarage::BluePrintPurchaseButton}, "blueprint");
+    hud.BluePrintsButton =
+        Secondary(row, "buy_blueprints", "-", {garage, &BaseGarage::BluePrintPurchaseButton}, "blueprint");
     hud.KeysButton = Secondary(row, "buy_keys", "-", {garage, &BaseGarage::KeyPurchaseButton}, "key");
     hud.CoinsButton = Primary(row, "buy_coins", "-", {garage, &BaseGarage::CoinPurchaseButton}, "coin");
-    hud.IAPButton = Button(row, Tone::Positive, "buy_store", "-", {garage, [&garage] { BuyPack(garage, garage.CarOnShow()->_IAP_id()); }});
+    hud.IAPButton = Button(row, Tone::Positive, "buy_store", "-",
+                           {garage, [&garage] { BuyPack(garage, garage.CarOnShow()->_IAP_id()); }});
     hud.TestDriveButton = Primary(row, "test_drive", "-", {garage, &BaseGarage::TestDriveCar}, "wheel");
-    hud.SelectCurrentCar = Primary(row, "select", "-", {garage, &BaseGarage::SelectCar}, "wheel").MinSize(288).Keys({Key::Enter});
+    hud.SelectCurrentCar =
+        Primary(row, "select", "-", {garage, &BaseGarage::SelectCar}, "wheel").MinSize(288).Keys({Key::Enter});
 }
 
 void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {
@@ -146,7 +154,8 @@ void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {
 }
 
 void AddPackDisplay(Node stage, BaseGarageUIManager& hud, const std::string& name, Action buy) {
-    const Node card = Glass(stage, name).Column(0, {kGap, kTight}).At(ui::kTopRight, {0, -112}).OnClick(std::move(buy)).Hidden();
+    const Node card =
+        Glass(stage, name).Column(0, {kGap, kTight}).At(ui::kTopRight, {0, -112}).OnClick(std::move(buy)).Hidden();
     Caption(card, Tr("Garage.Pack." + name));
     hud.iAPPackToDisplays.push_back({name, card, Label(card, Tr("Garage.Pack.See")).Tint(kAmber)});
 }
@@ -155,15 +164,21 @@ void BuildPackDisplays(Node stage, BaseGarage& garage, BaseGarageUIManager& hud)
     const auto buying = [&garage](const char* product, void (BaseGarage::*granted)(const std::string&)) {
         return Action(garage, [&garage, product, granted] { BuyPack(garage, product, {garage, granted}); });
     };
-    AddPackDisplay(stage, hud, "allinone", buying(VNLGameConstants::IAP_All_In_One, &BaseGarage::IAP_AllInOnePackPurchaseNonConsumableProductResult));
-    AddPackDisplay(stage, hud, "musthave", buying(VNLGameConstants::IAP_Combo_MegaPack, &BaseGarage::IAP_Combo_MegaPackPurchaseNonConsumableProductResult));
+    AddPackDisplay(
+        stage, hud, "allinone",
+        buying(VNLGameConstants::IAP_All_In_One, &BaseGarage::IAP_AllInOnePackPurchaseNonConsumableProductResult));
+    AddPackDisplay(stage, hud, "musthave",
+                   buying(VNLGameConstants::IAP_Combo_MegaPack,
+                          &BaseGarage::IAP_Combo_MegaPackPurchaseNonConsumableProductResult));
     AddPackDisplay(stage, hud, "special_offer", {garage, &BaseGarage::OpenStore});
 }
 
 void BuildAddCarPanel(Object& root) {
     const Node panel = Node(root).Column(kTight).PopIn();
     AddCarInGarage& invitation = root.Add<AddCarInGarage>();
-    const Node shape = ui::Picture(panel, "silhouette", CarImagePath("hm_spt_006")).Size(560, 300).Tint(Color{0.02f, 0.03f, 0.08f, 0.92f});
+    const Node shape = ui::Picture(panel, "silhouette", CarImagePath("hm_spt_006"))
+                           .Size(560, 300)
+                           .Tint(Color{0.02f, 0.03f, 0.08f, 0.92f});
     Heading(shape, "?").FontSize(96).Tint(kMuted);
     Title(panel, Tr("Garage.AddCar.Title"));
     Primary(panel, "add_car", Tr("Garage.AddCar.Button"), {invitation, &AddCarInGarage::AddCarButtonPressed}, "plus");
@@ -185,7 +200,11 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
     BaseGarageUIManager& hud = screen->Add<BaseGarageUIManager>();
     garage._vehicleChanged.Bind(hud, &BaseGarageUIManager::UpdateVehicleDetails);
     BuildDragArea(screen, root, hud);
-    hud.FadePanel = ui::Box(screen, "fade").Gradient(kNight.WithAlpha(0), kNight.WithAlpha(0.7f)).FillWidth(-kWide).Height(160).At(ui::kBottom);
+    hud.FadePanel = ui::Box(screen, "fade")
+                        .Gradient(kNight.WithAlpha(0), kNight.WithAlpha(0.7f))
+                        .FillWidth(-kWide)
+                        .Height(160)
+                        .At(ui::kBottom);
     hud.coinBalance = BuildWalletBar(TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed}));
 
     const Node body = ui::Box(screen, "body").Fill({kMargin, kTopBarHeight, kMargin, kMargin});
@@ -199,8 +218,10 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
     BuildBottom(stage, garage, hud);
     hud.addCarsPrefab = BuildAddCarPanel;
     hud.addCarsParentTransform = stage;
-    garage.PreviousButton = IconButton(stage, "previous", "back", {garage, &BaseGarage::_Previous}).At(ui::kLeft).Keys({Key::Left, Key::A});
-    garage.NextButton = IconButton(stage, "next", "next", {garage, &BaseGarage::_Next}).At(ui::kRight).Keys({Key::Right, Key::D});
+    garage.PreviousButton =
+        IconButton(stage, "previous", "back", {garage, &BaseGarage::_Previous}).At(ui::kLeft).Keys({Key::Left, Key::A});
+    garage.NextButton =
+        IconButton(stage, "next", "next", {garage, &BaseGarage::_Next}).At(ui::kRight).Keys({Key::Right, Key::D});
 
     Screen(root, "Popups", kPopupOrder)->Add<PopupCanvas>(VNLGameConstants::sceneNameGarage);
 }

@@ -145,8 +145,10 @@ MaterialPtr Polish(int order) {
 }
 
 void BuildRoom(Object& room, Object& platform) {
-    AddPart(room, "Floor", Floor({30, 9, 6, 3, 0}, Color::Hex(0x38466e, 0.5f), Color::Hex(0x121a33, 0.86f)), Polish(-2));
-    AddPart(platform, "Top", Floor({kPlatformRadius, 1.5f, 0}, Color::Hex(0x8d9bbd, 0.45f), Color::Hex(0x56648c, 0.55f)), Polish(-1));
+    AddPart(room, "Floor", Floor({30, 9, 6, 3, 0}, Color::Hex(0x38466e, 0.5f), Color::Hex(0x121a33, 0.86f)),
+            Polish(-2));
+    AddPart(platform, "Top",
+            Floor({kPlatformRadius, 1.5f, 0}, Color::Hex(0x8d9bbd, 0.45f), Color::Hex(0x56648c, 0.55f)), Polish(-1));
     AddPart(room, "Workshop", Workshop(), Material::Lit(kWhite.Shaded(0.7f)));
 
     GarageColors& colors = room.Add<GarageColors>();
