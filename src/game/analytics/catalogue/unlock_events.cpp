@@ -7,6 +7,7 @@
 #include "game/analytics/firebase_event_source.h"
 #include "game/analytics/play_context.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/legacy/featured_car_popup.h"
 #include "game/core/constants/mode_words.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/screens/level_end/game_over.h"

@@ -13,6 +13,7 @@
 #include "game/core/game_constants.h"
 #include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
+#include "game/level/screens/older/level_end.h"
 #include "game/level/session/game_manager.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/vehicle/spawning/car_template.h"
@@ -84,6 +85,10 @@ void NewCarUnlocked::DriveNow() {
     const Kept<GameManager> level = GameManager::gameManager;
     if (!level.IsReadable() || level->nextLevelNumber == 0) return scenes::Load(sceneNameLevelSelectScolvar);
     LevelDataManager::instance->LoadNextLevel(level->nextLevelNumber);
+}
+
+void NewCarUnlocked::Home() {
+    if (LevelEnd* screen = FindComponent<LevelEnd>()) screen->Home();
 }
 
 void NewCarUnlocked::StartLevel(const std::string& sceneName) {

@@ -15,7 +15,6 @@ public:
     Ref<Object> popup1, popup2;
     Ref<Object> CarPos_Ros;  ///< Where the model stands.
     Ref<ui::Text> NewCarCoinsText;
-    Action levelEndHome;  ///< The home button of the screen beneath.
     Ref<Object> CarToDisplay;
     bool CarUnlockPopUpActive = false;
 
@@ -24,7 +23,7 @@ public:
     void OK();
     /// Buys the car and goes on to the next level.
     void DriveNow();
-    void Home() { levelEndHome(); }
+    void Home();
     void StartLevel(const std::string& sceneName);
 
     void OnCreate() override;

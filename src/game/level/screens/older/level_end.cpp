@@ -3,7 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/node.h"
-#include "game/cars/garage/new_car_unlocked.h"
+#include "game/cars/legacy/new_car_unlocked.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_constants.h"
 #include "game/level/hud/ui_manager.h"
