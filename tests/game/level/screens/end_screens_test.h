@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/platform.h"
+#include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     static void ExpectTidy() {
-        for (const Vec2 size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
             platform::SetScreenSize(size);
             RunFrames();
             EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
