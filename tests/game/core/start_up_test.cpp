@@ -1,10 +1,17 @@
+#include <thread>
+
+#include "engine/base/json.h"
 #include "engine/net/network.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/screen_state.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/core/startup/intro.h"
 #include "services/server/game_server.h"
@@ -12,6 +19,7 @@
 #include "support/game_test.h"
 
 using namespace VNLGameConstants;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -101,6 +109,74 @@ TEST_F(StartUp, TheExitPanelHoldsTheIntroAndYesQuits) {
     PressBack();
     ui::FindTappable("yes").value().control->Click();
     EXPECT_TRUE(platform::IsQuitting());
+}
+
+TEST_F(StartUp, TheBackKeyClosesAPopupThenTheStoreThenStepsBackToTheIntro) {
+    VNLGDPRPopupShown = true;
+    Launch();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return scenes::Active() == "ChapterSelect"; }));
+    RunFor(1);
+
+    scenes::Register("Store", [](Object& root) { root.AddChild("Canvas").Add<PopupCanvas>("Store"); });
+    scenes::Load("Store", scenes::Mode::Additive);
+    isStoreLoaded = true;
+    RunFrames();
+    const Builder popup = [](Object& root) { root.Add<Popup>(); };
+    PopupManager::Instance->AddPopup(std::make_shared<PopupTemplate>(PopupTemplate{"Offer", popup, false, nullptr}));
+    RunFrames();
+    ASSERT_TRUE(FindComponent<Popup>());
+
+    PressBack();
+    EXPECT_FALSE(FindComponent<Popup>());
+    EXPECT_TRUE(scenes::IsLoaded("Store"));
+    PressBack();
+    RunFrames();
+    EXPECT_FALSE(scenes::IsLoaded("Store"));
+    EXPECT_FALSE(isStoreLoaded);
+    EXPECT_EQ(scenes::Active(), "ChapterSelect");
+
+    // Level select keeps a player who has never won the first lesson.
+    scenes::Load("LevelSelect");
+    RunFor(1);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(scenes::Active(), "LevelSelect");
+    prefs::SetInt("levelstars_Level_1_1", 1);
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(scenes::Active(), "ChapterSelect");
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(scenes::Active(), "Intro");
+    EXPECT_EQ(gameState, GameStates::INTRO);
+}
+
+TEST_F(StartUp, TheCountersFollowTheWalletAtOnceAndTheDiskSoonAfter) {
+    VNLGDPRPopupShown = true;
+    Launch({.offline = true});
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return scenes::Active() == "ChapterSelect"; }));
+    RunFor(1);
+    ASSERT_TRUE(ui::ShowsText("300"));
+
+    ScoreManager::UpdateCoinBalance(75, ConsumableChangeType::EarnedLevel);
+    ScoreManager::UpdateKeysBalance(-2, ConsumableChangeType::Spent);
+    RunFrames();
+    const auto shown = [](std::string_view text) {
+        return std::ranges::count(ui::VisibleItems(), text, &ui::VisibleItem::text);
+    };
+    EXPECT_EQ(shown("375"), 1);
+    EXPECT_EQ(shown("1"), 1);
+    EXPECT_EQ(shown("300"), 0);
+
+    // Nothing waits for a clean quit: the file is whole and current while the game still runs.
+    const auto stored = [] {
+        const Json file = Json::Parse(files::Read(files::DataPath("preferences.json")).value_or("")).value_or(Json());
+        return std::pair{file["coinbalance"].Int(), file["keybalance"].Int()};
+    };
+    for (int i = 0; i < 200 && stored() != std::pair{375, 1}; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(stored(), (std::pair{375, 1}));
 }
 
 /// A clock of its own, against a server whose time the test chooses.

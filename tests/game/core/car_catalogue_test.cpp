@@ -1,0 +1,160 @@
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/versions.h"
+#include "support/game_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+/// The catalogue of an offline start, and documents made from its own built-in one with a marked first car.
+class CarCatalogue : public GameTest {
+protected:
+    CarCatalogue() {
+        Launch({.offline = true});
+        catalogue = CarDynamicData::carDynamicData.Get();
+        builtInVersion = catalogue->localCarDataSO.version;
+        builtInCoins = catalogue->DynamicCars.at(0)->_CoinValue;
+    }
+
+    /// The built-in document with the first car's coin price changed to `coins`.
+    std::string CarDocument(int coins, std::optional<float> version, std::string firstName = {}) const {
+        const Json original = Json::Parse(catalogue->localCarDataSO.txtCD_android).value();
+        Json entries = Json::Array();
+        for (size_t i = 0; i < original["Cardata"].Size(); ++i) {
+            Json entry = original["Cardata"][i];
+            if (i == 0) {
+                entry.Set("Coin_V", coins);
+                if (!firstName.empty()) entry.Set("Name", firstName);
+            }
+            entries.Add(std::move(entry));
+        }
+        Json document = Json::Object({{"Cardata", std::move(entries)}});
+        if (version) document.Set("Version", *version);
+        return document.Dump();
+    }
+
+    static std::string PriceDocument(float version) {
+        Json document =
+            assets::ReadJson(std::string(CarsCustomisationPriceDynamicDataLocalFileResourcesPath) + ".json");
+        document.Set("Version", version);
+        return document.Dump();
+    }
+
+    static std::optional<std::string> Cached(std::string_view file) { return files::Read(files::DataPath(file)); }
+    static void Cache(std::string_view file, const std::string& text) {
+        ASSERT_TRUE(files::Write(files::DataPath(file), text));
+    }
+
+    int FirstCarCoins() const { return catalogue->DynamicCars.at(0)->_CoinValue; }
+
+    /// Each car of the load in force is in exactly one category list: the lists were rebuilt from this load.
+    void ExpectListsRebuilt() const {
+        size_t listed = 0;
+        for (VehicleCategory category = VehicleCategory::MUSCLE; category < VehicleCategory::MYCARS;
+             category = static_cast<VehicleCategory>(static_cast<int>(category) + 1)) {
+            for (const CarRecord& car : catalogue->CarsOf(category)) {
+                EXPECT_TRUE(std::ranges::count(catalogue->DynamicCars, car) == 1) << car->_CarName;
+                ++listed;
+            }
+        }
+        EXPECT_EQ(listed, catalogue->DynamicCars.size());
+    }
+
+    CarDynamicData* catalogue = nullptr;
+    float builtInVersion = 0;
+    int builtInCoins = 0;
+};
+
+TEST_F(CarCatalogue, TheNewestSoundCarDocumentWinsAndOnlyANewerOneIsCached) {
+    ASSERT_NE(builtInCoins, 111);
+    const float b = builtInVersion;
+    const struct {
+        const char* what;
+        float stored;
+        std::optional<float> cachedVersion;  ///< Its coins are 222.
+        std::optional<float> remoteVersion;  ///< Its coins are 111.
+        int coins;
+        float storedAfter;
+        std::optional<float> cachedAfter;
+    } cases[] = {
+        {"a newer remote", b, std::nullopt, b + 1, 111, b + 1, b + 1},
+        {"the same version again", b + 1, b + 1, b + 1, 222, b + 1, b + 1},
+        {"no version, with a cache", 0, b, std::nullopt, 222, 0, b},
+        {"no version, nothing cached", 0, std::nullopt, std::nullopt, 111, 0, std::nullopt},
+    };
+    for (const auto& one : cases) {
+        files::Remove(files::DataPath(CarDynamicData::fileNameCarData));
+        if (one.cachedVersion) Cache(CarDynamicData::fileNameCarData, CarDocument(222, one.cachedVersion));
+        dynamicVersionDynamicCars = one.stored;
+
+        catalogue->PopulateValues(false, CarDocument(111, one.remoteVersion));
+        EXPECT_EQ(FirstCarCoins(), one.coins) << one.what;
+        EXPECT_EQ(dynamicVersionDynamicCars.Get(), one.storedAfter) << one.what;
+        const std::optional<std::string> cached = Cached(CarDynamicData::fileNameCarData);
+        ASSERT_EQ(cached.has_value(), one.cachedAfter.has_value()) << one.what;
+        if (cached) {
+            EXPECT_EQ(Json::Parse(*cached).value()["Version"].Float(), *one.cachedAfter) << one.what;
+        }
+    }
+}
+
+TEST_F(CarCatalogue, AnOfflineStartTakesTheCacheOnlyWhenItsVersionIsAbove) {
+    Cache(CarDynamicData::fileNameCarData, CarDocument(222, builtInVersion + 1));
+    for (const auto& [stored, coins] : {std::pair{builtInVersion, builtInCoins}, {builtInVersion + 1, 222}}) {
+        dynamicVersionDynamicCars = stored;
+        catalogue->LoadValuesOffline();
+        EXPECT_EQ(FirstCarCoins(), coins) << "stored " << stored;
+    }
+}
+
+TEST_F(CarCatalogue, AFaultyCarDocumentChangesNothingYetTheCarsAreStillSortedAndGranted) {
+    // A newer cached document is the sound one to fall back on.
+    Cache(CarDynamicData::fileNameCarData, CarDocument(222, builtInVersion + 1));
+    dynamicVersionDynamicCars = builtInVersion + 1;
+    ComboPurchased = true;
+
+    const std::string faulty[] = {
+        CarDocument(111, builtInVersion + 5, "../../preferences.json"),
+        CarDocument(111, builtInVersion + 5, "CarsPrefab/Other"),
+        "[1, 2, 3]",
+        R"({"Cardata": [{"Name": 7}], "Version": 9})",
+    };
+    for (const std::string& text : faulty) {
+        catalogue->PopulateValues(false, text);
+        EXPECT_EQ(FirstCarCoins(), 222) << text.substr(0, 80);
+        EXPECT_EQ(dynamicVersionDynamicCars.Get(), builtInVersion + 1);
+        const Json cached = Json::Parse(Cached(CarDynamicData::fileNameCarData).value()).value();
+        EXPECT_EQ(cached["Cardata"][0]["Coin_V"].Int(), 222) << "the cache is left alone";
+        ExpectListsRebuilt();
+        EXPECT_TRUE(catalogue->isAllCarUnlocked());
+    }
+
+    // A cache that went bad is passed over at every start, and the lists still come.
+    Cache(CarDynamicData::fileNameCarData, "not a document");
+    catalogue->LoadValuesOffline();
+    EXPECT_EQ(FirstCarCoins(), builtInCoins);
+    ExpectListsRebuilt();
+}
+
+TEST_F(CarCatalogue, APriceTextThatIsNoTableKeepsTheSoundTableAndIsNotCached) {
+    const float builtIn = catalogue->GetCarCustomisationPriceDataVersion();
+    ASSERT_GT(builtIn, 0);
+    for (const char* text : {"[]", "\"cheap\"", "{\"Version\": 9, \"ColorPrc\": 3}"}) {
+        catalogue->PopulateCarCustomisationPriceValues(false, text);
+        EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn) << text;
+        EXPECT_EQ(dynamicCarCustomisationPriceDataVersion.Get(), 0) << text;
+        EXPECT_FALSE(Cached(CarDynamicData::fileNameCarCustomisationData)) << text;
+    }
+
+    catalogue->PopulateCarCustomisationPriceValues(false, PriceDocument(builtIn + 1));
+    EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn + 1);
+    EXPECT_EQ(dynamicCarCustomisationPriceDataVersion.Get(), builtIn + 1);
+    catalogue->PopulateCarCustomisationPriceValues(false, "[]");
+    EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn + 1) << "the cached table stands";
+}
+
+}  // namespace
