@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
+#include "game/core/startup/loading_circle.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 #include "support/game_test.h"
@@ -10,10 +11,12 @@
 /// A `GameTest` with what tests of screens and their reports keep needing.
 class ServicesTest : public GameTest {
 protected:
-    /// Starts the game, lets the services settle and leaves the splash screen for an empty scene.
+    /// Starts the game, lets the services settle and leaves the splash screen for an empty scene. The splash bar
+    /// outlives scene loads, so it goes too, or it would move on to the intro a few seconds later.
     static void LaunchToEmptyScene(const ApplicationOptions& options = {}) {
         Launch(options);
         RunFrames(6);
+        if (LoadingCircle::instance) Destroy(LoadingCircle::instance->Self());
         LoadScene([](Object&) {});
     }
 

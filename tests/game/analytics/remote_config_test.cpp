@@ -47,7 +47,8 @@ TEST_F(RemoteConfigTest, TheShippedDocumentIsCompleteAndGrantsTheWallet) {
     EXPECT_EQ(VNLFirebaseRemoteConfig::CurrentState, FetchedOnlineValue);
     EXPECT_EQ(assets::ReadJson("server/remote_config.json").Size(), 118u);
     ExpectTheDefaultWallet();
-    EXPECT_EQ(LatestAppVersion.Get(), ApplicationVersion);
+    // The boot step has not parsed the installed version yet, so compare with the installed version itself.
+    EXPECT_EQ(LatestAppVersion.Get(), ParseFloat(InstalledVersion).value());
     EXPECT_EQ(PopularCars.Get(), builtInCars);
     EXPECT_EQ(percent3_Star, 100);
     EXPECT_EQ(carUpsellOption, CarUpsellOption::CoinsAndIAP);

@@ -37,11 +37,10 @@ void VNLFirebaseRemoteConfig::OnCreate() {
 void VNLFirebaseRemoteConfig::OnEnable() {
     if (instance != this) return;
     CurrentState = BeforeInit;
-    VNLFirebaseInitialize::RunOrHold(
-        Action(*this, [this, wasOnline = VNLGameConstants::IsInternetAvailable()] { Start(Initialise(wasOnline)); }));
+    VNLFirebaseInitialize::RunOrHold(Action(*this, [this] { Start(Initialise()); }));
 }
 
-Routine VNLFirebaseRemoteConfig::Initialise(bool startedOnline) {
+Routine VNLFirebaseRemoteConfig::Initialise() {
     CurrentState = InitStarted;
     services::RemoteConfig& backEnd = services::Remote();
     for (int read = 0; read < kMaxReads; ++read) {
@@ -56,7 +55,8 @@ Routine VNLFirebaseRemoteConfig::Initialise(bool startedOnline) {
             co_return;
         }
     }
-    // An online start leaves a new player's wallet to this reader, and a bad server must not cost them that.
-    if (startedOnline) remote_keys::GiveAwayDefaultWallet();
+    // Without a read the give-away step still runs, so that offline, or with the server absent or answering
+    // garbage, a new player gets the same wallet as online. The step is booked, so it never pays twice.
+    remote_keys::GiveAwayDefaultWallet();
     CurrentState = FetchedOfflineValueOnlineFailed;
 }

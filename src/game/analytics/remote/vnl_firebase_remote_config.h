@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
 
 private:
-    Routine Initialise(bool startedOnline);
+    Routine Initialise();
 
     bool isFetchCompletedSuccessfully = false;
 };
