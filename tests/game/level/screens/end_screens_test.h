@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
@@ -13,7 +14,11 @@
 class EndScreensTest : public ServicesTest {
 protected:
     void SetUp() override {
-        LaunchToEmptyScene();
+        // Start-up hands over to "Intro" once its services settle; an end screen opened before that is replaced.
+        prefs::SetInt("ftueIntroOver", 1);  // A player who has ended a lesson has seen the hub's first visit.
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
+        LoadScene([](Object&) {});
         VNLAdHelper::instance->InitApplovin();
         RunFrames(4);
     }
