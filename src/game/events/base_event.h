@@ -26,6 +26,8 @@ public:
 
     virtual void Aborted() { onStatechanged(state = EventState::ABORT); }
     virtual void Failed() {}
+    /// Its targets have all been reached.
+    virtual void Completed() {}
     virtual void Retry() { onStatechanged(state = EventState::RETRY); }
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/cars/catalogue/vehicle_category.h"
 #include "game/core/constants/enums.h"
 
 /// Tells the missions what the player has done.
@@ -9,6 +12,7 @@ namespace MissionSystem::MissionEventTracker {
 inline void ConsumableItemEarnedEvent(int /*coins*/, int /*keys*/, int /*blueprints*/, ConsumableChangeType) {}
 inline void SeatBealtRuleFollowed() {}
 inline void EndLevelForFreeDrive() {}
+inline void LevelStarted(ChapterMode, int /*level*/, const std::string& /*car*/, VehicleCategory) {}
 inline void ChapterUnlock(ChapterMode) {}
 inline void StopSignFollowed() {}
 inline void YieldSignFollowed() {}

@@ -9,6 +9,11 @@ inline bool IsDone() {
 }
 }  // namespace RateUs
 
+/// TODO(promotion): the store's review flow; until then nobody is asked.
+namespace InAppReview {
+inline void FetchRateUsData(int /*installDay*/) {}
+}  // namespace InAppReview
+
 /// TODO(promotion): the popup and its template. Nobody is asked for a rating until that is registered.
 class RateUsPopup : public Popup {
 public:

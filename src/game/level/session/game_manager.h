@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "game/core/constants/enums.h"
 #include "game/traffic/lanes/traffic.h"
 
@@ -81,6 +81,7 @@ public:
     Ref<Object> map;
 
     Ref<MyCarControl> myCar;
+    Ref<Object> temp;  ///< The car spawned last.
     Ref<Cars> curCar;
     Ref<Body> myCarRigidbody;
     Ref<AllCarsContainer> carsContainer;
@@ -127,6 +128,8 @@ public:
 
     // Winning.
     int StarCalculatorBasedOnRulesFollowedPercent() const;
+    /// Credits the keys and blueprints of the column of `star` in the chapter's tables.
+    void GiveKeysAndBlueprintsAccordingToStar(int star, int chapterMode, int level);
 
     // The police.
     /// Counts a broken rule towards a police stop.
@@ -174,17 +177,29 @@ private:
     void SetUpMusic();
     void StartAudio();
     void ChooseCar();
+    void RecordFirstStarts() const;
     void RecordStart();
+    bool IsPoliceCar() const;
     void ApplyTimeOfDay();
     Routine LoadCompanionScenes();
+    std::string TrafficScene() const;
     Routine LoadTraffic();
-    Routine BeginPlay(bool hideControls);
+    Routine BeginPlay(bool hideControls, std::shared_ptr<SceneOperation> hudLoad);
     void ShowFirstRunTutorial();
 
+    /// Null out of range.
+    MainParker* Target(int number) const;
+    /// Disables the target when those before it are done; answers whether it is done.
+    bool TakeTarget(int number);
+    bool CanAdvanceFrom(int number) const;
+    void PointBackAt(MainParker& next);
     void Advance(int parkingNumber);
     void PassRelayOn(MainParker& next);
     void FinishIfAllParked();
     void Win();
+    /// Answers the star coins; `totalCoinEarned` gets them with the level's bonus.
+    int PayCoins(int stars);
+    void UnlockNextLevel() const;
     Routine StartCopBustingCoroutine();
 
     void SpawnCurrentCar();

@@ -13,6 +13,11 @@ public:
     Ref<Object> mapPointer;  ///< The destination marker.
 };
 
+/// TODO(navigation): the minimap and what it follows.
+namespace MinimapController {
+inline void SetMinimapTarget(Object& /*car*/) {}
+}  // namespace MinimapController
+
 /// TODO(navigation): the minimap's screen controller; no scene holds it yet.
 class MinimapUIHandler : public Component {
 public:
