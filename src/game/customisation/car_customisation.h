@@ -19,6 +19,8 @@ public:
 
     /// Whether the car can take that kind of option and does not own it yet.
     bool CanBuy(CustomiseOptions) const { return false; }
+    /// Puts that police livery on the car in the scene.
+    void PoliceDecalOptionClicked(int /*number*/) {}
     /// Looks its car up in the catalogue again.
     void SetThisCarDataIfPossible() {}
 

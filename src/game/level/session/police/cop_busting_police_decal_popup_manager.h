@@ -16,6 +16,10 @@ public:
     std::vector<Builder> policeDecalPopupPerfabs;  ///< Shown in turn; each adds a `PoliceDecalPopup`.
     FirebaseEventSource source = FirebaseEventSource::copbusting;
 
+    /// The next template to show; a value past the last is stored as 0.
+    static int ShowIndex();
+    void SetShowIndex(int index) const;
+
     /// Whether a popup was opened.
     bool ShowPoliceDecal(bool flag, const _DynamicCarProperties& car);
     void PoliceDecalPurchased();

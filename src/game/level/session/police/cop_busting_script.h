@@ -44,10 +44,11 @@ public:
     std::vector<CopBustingSceneDataClass> copBustingSceneData;
     std::vector<CopBustingPoliceCarDataClass> copBustingPoliceCarData;
     Ref<AudioSource> policeSirenLowToHighAudioSource, policeSirenAudioSource, policeRadioAudioSource;
-    Ref<Object> carGORef;  ///< The copy of the player's car.
+    Ref<Object> carGORef;               ///< The copy of the player's car.
+    int randomBustingSceneNumber = -1;  ///< The stage built last; -1 for none.
 
     /// None while the scene is not loaded.
-    static Ref<CopBustingScript> Instance() { return instance; }
+    static Ref<CopBustingScript> Instance();
 
     void PlayPoliceSirenFromLowToHigh();
     void PlayPoliceRadio();

@@ -14,6 +14,15 @@ public:
     bool isStopHere = false;               ///< Hands the car back a second after it has arrived.
 
     bool IsEngaged() const { return isAllChecked; }
+    /// Engaged and not handed back yet: the car stands still because of this target.
+    bool IsHolding() const { return isAllChecked && !carAlreadyStarted; }
+
+    /// Where the line through `linePoint` along `lineDirection` meets the plane; false, and the origin, when they
+    /// are parallel.
+    static bool LinePlaneIntersection(Vec3& point, Vec3 linePoint, Vec3 lineDirection, Vec3 planeNormal,
+                                      Vec3 planePoint);
+    /// The target's +X, or its +Z while the car points more across the target than along it.
+    Vec3 parkingPlaneNormal() const;
 
     void OnEnable() override;
     void PhysicsUpdate() override;
@@ -21,8 +30,9 @@ public:
 
 private:
     Vec3 TargetparkingPos(const Object& car) const;
-    void Glide(MyCarControl& car);
+    void Glide(MyCarControl& car, Vec3 target);
     void StartTheCarAgain();
+    void Disengage(MyCarControl& car);
 
     Ref<MainParker> mp;
     bool isAllChecked = false;

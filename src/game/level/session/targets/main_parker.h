@@ -5,6 +5,10 @@
 class GameManager;
 class TickmarkScript;
 
+/// A reverse bay's heading test: the car must point 60 to 120 degrees (exclusive) to the right of the bay's own
+/// heading, measured round the circle. Both are yaws in degrees.
+bool IsReverseHeadingRight(float carYaw, float targetYaw);
+
 /// One target of a level: a parking bay, a checkpoint that only has to be touched, or an end spot to stop on. It
 /// decides when the car has reached it and reports that to the level controller, which disables it when it is done.
 class MainParker : public Component {
@@ -47,6 +51,7 @@ private:
     void HintAtCameraButton(std::string_view animation);
 
     Ref<GameManager> gm;
+    Ref<Object> targetCamera;
     bool hadBlinkAnimation = false;
     bool changedCam = false;
 };

@@ -1,0 +1,55 @@
+#include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/templates.h"
+#include "game/analytics/analytics_event.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/core/constants/customisation.h"
+#include "game/customisation/car_customisation.h"
+#include "game/customisation/police_decal_popup.h"
+#include "game/level/hud/ui_manager.h"
+
+namespace {
+
+constexpr int kPoliceLivery = 0;
+
+}  // namespace
+
+int CopBustingPoliceDecalPopupManager::ShowIndex() {
+    return policeDecalPopupShowIndex;
+}
+
+void CopBustingPoliceDecalPopupManager::SetShowIndex(int index) const {
+    const int templates = static_cast<int>(policeDecalPopupPerfabs.size());
+    policeDecalPopupShowIndex = index >= 0 && index < templates ? index : 0;
+}
+
+bool CopBustingPoliceDecalPopupManager::ShowPoliceDecal(bool flag, const _DynamicCarProperties& car) {
+    if (!flag) return false;
+    AnalyticsEvent("screen_button_tap").Add("source", "garage").Add("button_name", "police_decals").Send();
+    if (VNLGameConstants::IsCustomisationUnlockedForCar(car._CarName, CustomiseOptions::POLICE_DECAL, kPoliceLivery)) {
+        if (CarCustomisation::instance) CarCustomisation::instance->PoliceDecalOptionClicked(kPoliceLivery);
+        return false;
+    }
+    CreateNextPopup();
+    if (!policeDecalPopupRef) return false;
+    policeDecalPopupRef->OpenPopup(car, source, [this] { PoliceDecalPurchased(); });
+    return true;
+}
+
+void CopBustingPoliceDecalPopupManager::CreateNextPopup() {
+    if (policeDecalPopupRef) policeDecalPopupRef->Close();
+    policeDecalPopupRef = nullptr;
+    const int index = ShowIndex();
+    if (index < 0 || index >= static_cast<int>(policeDecalPopupPerfabs.size())) return;
+    Object& popup = Instantiate(policeDecalPopupPerfabs.at(index), "PoliceDecalPopup", popupParentCanvas.Get());
+    if (PoliceDecalPopup* offer = popup.GetInChildren<PoliceDecalPopup>(true)) policeDecalPopupRef = *offer;
+    SetShowIndex(index + 1);
+}
+
+void CopBustingPoliceDecalPopupManager::PoliceDecalPurchased() {
+    LogInfo("PoliceDecalPurchased");
+    if (policeDecalPopupRef) policeDecalPopupRef->Close();
+    if (CarCustomisation::instance) CarCustomisation::instance->PoliceDecalOptionClicked(kPoliceLivery);
+    if (const auto hud = UIManager::ui()) hud->RestartFromCopBustingPoliceDecalPurchase();
+}
