@@ -8,6 +8,7 @@
 #include "game/core/register.h"
 #include "game/device/register.h"
 #include "game/level/hud/register.h"
+#include "game/level/scenes/register.h"
 #include "game/level/screens/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
     RegisterCars();
     RegisterVehicle();
     RegisterTown();
+    RegisterLevelScenes();
     RegisterTraffic();
     RegisterHud();
 }

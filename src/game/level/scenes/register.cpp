@@ -1,0 +1,41 @@
+#include "game/level/scenes/register.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/level/scenes/level_scene.h"
+
+namespace {
+
+/// A chapter's entry for the level select and the loading screen.
+ChapterData DataOf(const LevelChapter& chapter) {
+    ChapterData data;
+    const std::vector<LevelRecord>& records = chapter.Records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        LevelData::LevelDataStoreHelperClass& level = data.data.emplace_back();
+        level.name = LevelDataManager::LevelName(chapter.mode, number);
+        level.timePeriod = records[i].time;
+        try {
+            level.roadSignsToDisplay = Course::LayOut(records[i]).rules.signs;
+        } catch (const std::exception& error) {
+            LogError(Format("{0}: {1}", level.name, error.what()));
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+void RegisterLevelScenes() {
+    for (const LevelChapter& chapter : kLevelChapters) {
+        assets::Register<ChapterData>(chapter.dataAsset, [&chapter] { return DataOf(chapter); });
+        const int count = static_cast<int>(chapter.Records().size());
+        for (int number = 1; number <= count; ++number) {
+            scenes::Register(LevelDataManager::LevelName(chapter.mode, number), [&chapter, number](Object& root) {
+                level_scene::Build(root, level_scene::PlanOf(chapter, number));
+            });
+        }
+    }
+}

@@ -1,0 +1,218 @@
+#include "game/level/scenes/target_layout.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/level/session/targets/auto_parking.h"
+#include "game/level/session/targets/main_parker.h"
+#include "game/level/session/targets/markers.h"
+#include "game/level/session/targets/park_check.h"
+#include "game/level/town/parked_cars.h"
+#include "game/traffic/course/lane_stage.h"
+
+namespace target_layout {
+namespace {
+
+// Metres.
+constexpr float kGateDepth = 3;
+constexpr float kGateHeight = 4;
+constexpr float kRingRadius = 1.9f;
+constexpr float kRingHeight = 3.1f;
+constexpr float kLabelHeight = 3.4f;
+constexpr float kCornerTrigger = 0.9f;
+constexpr float kTargetTrigger = 1.2f;  ///< The side of the enlarged trigger, which the car's middle must cover.
+
+constexpr Color kAmber = Color::Hex(0xffb020);
+constexpr Color kAmberDeep = Color::Hex(0xf08a12);
+constexpr Color kGreen = Color::Hex(0x33c26b);
+constexpr Color kNavy = Color::Hex(0x16233f);
+constexpr Color kBayBlue = Color::Hex(0x2f7be0);
+
+/// The size of the painted rectangle: along the parked car, then across it.
+Vec2 BaySize(FinishKind kind) {
+    switch (kind) {
+        case FinishKind::ForwardBay:
+        case FinishKind::ReverseBay: return {5.6f, 2.8f};
+        case FinishKind::ParallelBay: return {7.2f, 2.4f};
+        default: return {6.4f, 2.5f};
+    }
+}
+
+MeshRenderer& AddGlowingMesh(Object& object, MeshBuilder& mesh) {
+    static const MaterialPtr material = Material::Lit();
+    MeshRenderer& renderer = AddMesh(object, mesh.Build(), material);
+    renderer.castsShadows = false;
+    renderer.drawDistance = 400;
+    return renderer;
+}
+
+/// A slow bob, so that a marker reads as something to reach rather than a piece of the street.
+void AddBob(Object& marker, float height) {
+    Animator& animator = marker.Add<Animator>();
+    animator.AddState("Bob", 2.4f)
+        .Position(marker, Curve<Vec3>({{0, {0, height, 0}}, {1.2f, {0, height + 0.25f, 0}}, {2.4f, {0, height, 0}}}))
+        .Loop();
+}
+
+/// The marker of a checkpoint: an amber ring with a chevron, which turns to face the camera.
+Object& AddRing(Object& target) {
+    Object& marker = target.AddChild("CheckPoint", kUp * kRingHeight);
+    MeshBuilder mesh;
+    mesh.glow = 0.8f;
+    mesh.color = kAmber;
+    {
+        auto turned = mesh.Push(Vec3(0), {90, 0, 0});
+        mesh.Torus(Vec3(0), kRingRadius, 0.16f, 40, 10);
+    }
+    mesh.color = kAmberDeep;
+    {
+        auto turned = mesh.Push(Vec3(0), {90, 0, 0});
+        mesh.Torus(Vec3(0), kRingRadius - 0.28f, 0.05f, 40, 6);
+    }
+    mesh.color = Color::Hex(0xffffff);
+    for (float y : {-0.35f, 0.35f}) {
+        mesh.Box({-0.22f, y + 0.22f, 0}, {0.7f, 0.2f, 0.08f});
+    }
+    AddGlowingMesh(marker.AddChild("Ring"), mesh);
+    AddBob(marker, kRingHeight);
+    return marker;
+}
+
+/// A green tick that flashes up over the ring when the checkpoint is passed.
+TickmarkScript& AddTick(Object& target) {
+    Object& tick = target.AddChild("TickMark", kUp * (kRingHeight + 0.2f));
+    MeshBuilder mesh;
+    mesh.glow = 1;
+    mesh.color = kGreen;
+    {
+        auto stroke = mesh.Push({-0.35f, -0.1f, 0}, {0, 0, 45});
+        mesh.RoundedBox(Vec3(0), {0.9f, 0.3f, 0.12f}, 0.1f);
+    }
+    {
+        auto stroke = mesh.Push({0.35f, 0.35f, 0}, {0, 0, -50});
+        mesh.RoundedBox(Vec3(0), {1.7f, 0.3f, 0.12f}, 0.1f);
+    }
+    AddGlowingMesh(tick, mesh);
+    tick.Add<LookAtCar>();
+    tick.SetActive(false);
+    return tick.Add<TickmarkScript>();
+}
+
+/// A floating sign over a bay that hides while the car is in it.
+void AddLabel(Object& target) {
+    Object& label = target.AddChild("Label", kUp * kLabelHeight);
+    TowardsCam& towards = label.Add<TowardsCam>();
+    AddTriggerBox(label, {5, 3, 5}, {0, 1.5f - kLabelHeight, 0});
+    Object& board = label.AddChild("Board");
+    MeshBuilder mesh;
+    mesh.color = kBayBlue;
+    mesh.glow = 0.5f;
+    mesh.RoundedBox(Vec3(0), {1.3f, 1.3f, 0.12f}, 0.18f, 2);
+    mesh.color = Color::Hex(0xffffff);
+    mesh.glow = 1;
+    // The letter P, in strokes.
+    mesh.Box({-0.2f, 0, -0.08f}, {0.17f, 0.9f, 0.04f});
+    mesh.Box({0.05f, 0.37f, -0.08f}, {0.5f, 0.16f, 0.04f});
+    mesh.Box({0.05f, 0.02f, -0.08f}, {0.5f, 0.16f, 0.04f});
+    mesh.Box({0.27f, 0.2f, -0.08f}, {0.16f, 0.5f, 0.04f});
+    mesh.color = kAmber;
+    mesh.Cylinder({0, -0.75f, 0}, {0, -1.35f, 0}, 0.3f, 0.02f, 12);
+    AddGlowingMesh(board, mesh);
+    AddBob(board, 0);
+    (void)towards;
+}
+
+/// The painted outline of a bay, under an object at the origin.
+void PaintBay(Object& paint, const Route& route, const FinishSpot& spot) {
+    const LanePoint place = route.LanePointAt(route.Length());
+    const LaneStage stage(paint, route.Network(), place.lane);
+    const Vec2 size = BaySize(spot.kind);
+    const bool across = spot.IsAcrossTheLane();
+    const float along = (across ? size.y : size.x) / 2, wide = (across ? size.x : size.y) / 2;
+    const Stretch stretch{place.distance - along, place.distance + along};
+    const Band band{spot.offset - wide, spot.offset + wide};
+    stage.Paint({stretch.from, stretch.from + 0.15f}, band, road_paint::kWhite);
+    stage.Paint({stretch.to - 0.15f, stretch.to}, band, road_paint::kWhite);
+    stage.Paint(stretch, {band.left, band.left + 0.15f}, road_paint::kWhite);
+    stage.Paint(stretch, {band.right - 0.15f, band.right}, road_paint::kWhite);
+    stage.Paint({stretch.from + 0.5f, stretch.to - 0.5f}, band.Inset(0.5f), kBayBlue.WithAlpha(0.55f));
+}
+
+/// Four corner triggers; the target enlarges the first to cover its middle and switches the others off.
+void AddCornerTriggers(Object& target, Vec2 size) {
+    for (float along : {-0.5f, 0.5f}) {
+        for (float across : {-0.5f, 0.5f}) {
+            Object& corner = target.AddChild("park", {along * size.x, 0.5f, across * size.y});
+            corner.tag = ParkCheck::kBayTag;
+            AddTriggerBox(corner, {kTargetTrigger, 1, kTargetTrigger / 0.75f});
+            corner.Add<ParkCheck>();
+        }
+    }
+}
+
+/// One trigger across the whole carriageway, for a checkpoint or a stop box.
+void AddGateTrigger(Object& target, float width, float depth) {
+    Object& trigger = target.AddChild("Trigger", kUp * (kGateHeight / 2));
+    AddTriggerBox(trigger, {width, kGateHeight, depth});
+    trigger.Add<ParkCheck>();
+}
+
+}  // namespace
+
+MainParker& AddCheckpoint(Object& parent, const Route& route, float distance, int number) {
+    const PathPose pose = route.PoseAt(distance);
+    Object& target = parent.AddChild(Format("Checkpoint {0}", number + 1));
+    target.SetPose(pose.ToPose());
+    MainParker& parker = target.Add<MainParker>();
+    parker.myParkingNumber = number;
+    parker._checkpoint = true;
+    parker.NotificationMessage = "Notification.Checkpoint.Text";
+    parker.notificationTimer = 2;
+    AddGateTrigger(target, route.LaneAt(distance).width + 1.5f, kGateDepth);
+    AddRing(target);
+    parker.tickMark = AddTick(target);
+    parker.refrence_for_compass = target;
+    return parker;
+}
+
+MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot, int number) {
+    Object& target = parent.AddChild("Finish");
+    // Paint is laid in the town's coordinates, and shows before the target does.
+    Object& paint = parent.AddChild("Finish paint");
+    MainParker& parker = target.Add<MainParker>();
+    parker.myParkingNumber = number;
+    parker.refrence_for_compass = target;
+    parker.notificationTimer = 3;
+    parked_cars::KeepClear(target, spot.pose.position, spot.kind == FinishKind::ParallelBay ? 3.5f : 9);
+
+    if (spot.kind == FinishKind::StopBox) {
+        target.SetPose(spot.pose.ToPose());
+        parker._checkpoint = true;
+        parker.isEndSpot = true;
+        parker.NotificationMessage = "Notification.StopHere.Text";
+        const LanePoint place = route.LanePointAt(route.Length());
+        const Vec2 size{route.LaneAt(route.Length()).width - 0.4f, 5.5f};
+        AddGateTrigger(target, 1.2f, 1.2f);
+        const LaneStage stage(paint, route.Network(), place.lane);
+        const Stretch stretch{place.distance - size.y / 2, place.distance + size.y / 2};
+        const Band band{-size.x / 2, size.x / 2};
+        stage.PaintHatch(stretch, band, road_paint::kYellow);
+        stage.PaintWords("Road.Stop", place.distance - size.y / 2 - 2.5f, band);
+        AddRing(target);
+        return parker;
+    }
+
+    // The target's +X points where the parked car does.
+    target.SetPose({spot.pose.position, LookRotation(-spot.pose.Right())});
+    parker.reverseDirection = spot.kind == FinishKind::ReverseBay;
+    parker.NotificationMessage = "Notification.Parked.Text";
+    const Vec2 size = BaySize(spot.kind);
+    AddCornerTriggers(target, size);
+    PaintBay(paint, route, spot);
+    AddLabel(target);
+    if (spot.kind == FinishKind::AssistedBay) target.Add<AutoParking>().isStopHere = true;
+    return parker;
+}
+
+}  // namespace target_layout
