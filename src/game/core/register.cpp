@@ -1,9 +1,11 @@
 #include "game/core/register.h"
 
+#include "game/chapters/catalogue/level_data.h"
 #include "game/core/back_button.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_constants.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/loading/level_intro.h"
 #include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/loading/loading_tips.h"
 #include "game/core/score_manager.h"
@@ -39,6 +41,7 @@ void RegisterCore() {
     scenes::Register(LoadingMultipleScenes::SceneLoaderName, BuildLoadingScreen);
     assets::Register<GameURLList>(GameURLList::ResourcePath, [] { return GameURLList(); });
     assets::Register<ItemConfigSO>(ItemConfigSO::ResourcePath, MakeItemConfig);
+    assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
 }
 
 void AddCoreServices(Object& root) {

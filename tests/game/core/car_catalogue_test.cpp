@@ -1,8 +1,12 @@
+#include <set>
+
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/packs.h"
+#include "game/core/constants/upsell.h"
 #include "game/core/constants/versions.h"
 #include "support/game_test.h"
 
@@ -155,6 +159,49 @@ TEST_F(CarCatalogue, APriceTextThatIsNoTableKeepsTheSoundTableAndIsNotCached) {
     EXPECT_EQ(dynamicCarCustomisationPriceDataVersion.Get(), builtIn + 1);
     catalogue->PopulateCarCustomisationPriceValues(false, "[]");
     EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn + 1) << "the cached table stands";
+}
+
+TEST_F(CarCatalogue, TheBuiltInFleetHasEveryCarThatTheGameNamesAndOpensEachListOffline) {
+    // Two lists are written in capitals and looked up without case; the others give exact ids.
+    std::vector<std::string> inCapitals = GameOverCarUpsellOrder;
+    inCapitals.insert(inCapitals.end(), NoInteriorViewCars.begin(), NoInteriorViewCars.end());
+    for (const std::string& name : inCapitals) EXPECT_TRUE(catalogue->GetCarProperties(name, true)) << name;
+    std::vector<std::string> named = PopularCars;
+    named.insert(named.end(), {DefaultCar, WashingtonCar, LaCar});
+    for (const std::string& name : named) EXPECT_TRUE(catalogue->GetCarProperties(name)) << name;
+
+    std::set<std::string> ids;
+    int downloadable = 0;
+    for (const CarRecord& car : catalogue->DynamicCars) {
+        EXPECT_TRUE(ids.insert(car->_CarName).second) << car->_CarName << " twice";
+        EXPECT_FALSE(car->title.empty()) << car->_CarName;
+        EXPECT_EQ(car->_IsCarUnlocked, car->_CarName == DefaultCar) << car->_CarName;
+        EXPECT_TRUE(car->_Health >= 1 && car->_Health <= 6) << car->_CarName;
+        downloadable += car->isAssetBundle;
+        if (car->Offers(CustomiseOptions::COLORS)) {
+            ASSERT_EQ(car->_ColorPricing.size(), 5u) << car->_CarName;
+            EXPECT_TRUE(car->_ColorPricing.back().isSpectrum) << car->_CarName;
+        }
+        for (const auto& [kind, prices] : {std::pair{CustomiseOptions::DECALS, &car->_DecalsPricing},
+                                           {CustomiseOptions::RIMS, &car->_RimPricing},
+                                           {CustomiseOptions::SPOILERS, &car->_SpoilerPricing}}) {
+            if (car->Offers(kind)) {
+                EXPECT_EQ(prices->size(), 4u) << car->_CarName;
+            }
+        }
+    }
+    EXPECT_GE(ids.size(), 127u);
+    EXPECT_GE(downloadable, 4);
+    EXPECT_TRUE(catalogue->GetCarProperties(WashingtonCar)->isAssetBundle);
+    EXPECT_FALSE(catalogue->GetCarProperties(LaCar)->isAssetBundle);
+
+    // A category switch shows its first car without a download.
+    for (const VehicleCategory category : EnumValues<VehicleCategory>()) {
+        if (category == VehicleCategory::MYCARS) continue;
+        const std::vector<CarRecord>& cars = catalogue->CarsOf(category);
+        ASSERT_FALSE(cars.empty()) << EnumName(category);
+        EXPECT_FALSE(cars.front()->isAssetBundle) << EnumName(category);
+    }
 }
 
 }  // namespace

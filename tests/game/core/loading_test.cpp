@@ -67,4 +67,22 @@ TEST_F(LoadingScreen, MoreThanFourSignsInterlockInTwoRows) {
     }
 }
 
+TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
+    const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+    ASSERT_TRUE(intros);
+    ASSERT_EQ(intros->scolvarIntroData.size(), 100u);
+    for (const auto& intro : intros->scolvarIntroData)
+        EXPECT_TRUE(assets::FindFile(intro.image + ".png")) << intro.image;
+    EXPECT_EQ(intros->Find(5)->image, "Roadsigns/TrafficSignalAhead");
+
+    VNLGameConstants::curMode = ChapterMode::SCOLVAR;
+    VNLGameConstants::thisLevelNoForLoadingText = 7;
+    scenes::Load("Loading");
+    RunFrames(2);
+    const LoadingTips& tips = *FindComponent<LoadingTips>();
+    EXPECT_TRUE(tips.scolvarLoadingScreenGO->IsActive());
+    EXPECT_FALSE(tips.normalLoadingScreenGO->IsActive());
+    EXPECT_EQ(tips.scolvarSignImage->sprite, "art/signs/parking");
+}
+
 }  // namespace

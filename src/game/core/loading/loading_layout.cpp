@@ -15,6 +15,17 @@ constexpr float kPanelWidth = 880;
 constexpr float kPanelBottom = 112;
 constexpr float kSignSize = 96;
 
+/// The lessons' panel stands in for a lesson without a picture, so every chapter has a title here.
+const char* ChapterTitleKey() {
+    switch (curMode) {
+        case ChapterMode::CHALLENGES: return "Chapter.Challenges";
+        case ChapterMode::NIGHT: return "Chapter.Night";
+        case ChapterMode::SEASONS:
+            return VNLGameConstants::curSeason == SeasonsMode::FOG ? "Chapter.Fog" : "Chapter.Snow";
+        default: return "Chapter.Lessons";
+    }
+}
+
 Node IntroPanel(Node screen, std::string_view name) {
     return Glass(screen, name).At(ui::kBottom, {0, kPanelBottom}).Hidden().SlideIn({0, -kWide});
 }
@@ -40,7 +51,7 @@ void BuildSignTile(Object& tile) {
 
 void BuildRoutePanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "route").MinSize(560).Column(kTight, {2 * kWide, kMargin});
-    Label(panel, Tr(curMode == ChapterMode::NIGHT ? "Chapter.Night" : "Chapter.Challenges")).Tint(kAmber).UpperCase();
+    Label(panel, Tr(ChapterTitleKey())).Tint(kAmber).UpperCase();
     tips.levelNumberTextForChapters = Heading(panel, "").UpperCase();
     tips.header = Body(panel, Tr("Loading.Signs.Text"));
     tips.LinearArrangementTransform = ui::Row(panel, kGap).Named("line");
@@ -84,7 +95,8 @@ std::vector<LoadingPics> PictureSets() {
     const std::vector<std::string> byDay{"art/coast", "art/downtown", "art/title"};
     const std::vector<std::string> byNight{"art/night", "art/dusk"};
     const std::vector<std::string> bySeason{VNLGameConstants::curSeason == SeasonsMode::FOG ? "art/fog" : "art/winter"};
-    const auto& town = curMode == ChapterMode::SEASONS ? bySeason : LevelDataManager::isNight() ? byNight : byDay;
+    const bool atNight = curMode == ChapterMode::NIGHT || LevelDataManager::isNight();
+    const auto& town = curMode == ChapterMode::SEASONS ? bySeason : atNight ? byNight : byDay;
     return {{"NONE", town}, {"LA", town}, {"WASHINGTON", {"art/downtown", "art/winter"}}};
 }
 
