@@ -115,6 +115,20 @@ TEST_F(AdServiceTest, AnInterstitialStandsInForAMissingVideo) {
     EXPECT_EQ(RVInterstitials, 1);
 }
 
+TEST_F(AdServiceTest, AStandInThatFailsToShowPaysNothingAndEndsTheRequest) {
+    StartAds();
+    Ads().SetSupply(Supply::InterstitialsFailToShow);
+    AskForVideo();
+    RunFor(1);
+    EXPECT_EQ(outcomes, "unpaid");
+    EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || isWatchVideoForCarUnlock || IsMuted());
+    EXPECT_EQ(RVInterstitials, 0);
+
+    Ads().SetSupply(Supply::Fill);
+    AskForVideo();
+    EXPECT_TRUE(Ads().Showing());
+}
+
 TEST_F(AdServiceTest, WithoutFillTheSearchGivesUpAfterFifteenSeconds) {
     Ads().SetSupply(Supply::NoFill);
     StartAds();
