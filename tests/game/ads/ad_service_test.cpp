@@ -12,6 +12,7 @@
 #include "game/device/audio_manager.h"
 #include "game/theme/theme.h"
 #include "services/backends/ad_network.h"
+#include "services/backends/ad_quality.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -73,6 +74,7 @@ TEST_F(AdServiceTest, StartsAndPassesTheConsentOnOnceOnline) {
     EXPECT_TRUE(Ads().HasConsent());
     EXPECT_EQ(VNLConsentShown, 2);
     EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
+    EXPECT_TRUE(services::AdQualityCompanion().IsInitialised());
 }
 
 TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
