@@ -10,6 +10,7 @@ class Json;
 namespace services {
 
 class AdNetwork;
+class AdQuality;
 class AnalyticsLog;
 class AttributionLog;
 class RemoteConfig;
@@ -34,5 +35,6 @@ AnalyticsLog& Analytics();
 AttributionLog& Attribution();
 RemoteConfig& Remote();
 AdNetwork& Ads();
+AdQuality& AdQualityCompanion();
 
 }  // namespace services

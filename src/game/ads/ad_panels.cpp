@@ -55,3 +55,11 @@ void AdBasedAnimatedPanel::PutBack() {
     Tween::KillAll(*bottomPanelToAnimate);
     bottomPanelToAnimate->SetLocalPosition(*origPos);
 }
+
+void AdQualitySdkInit::adQualitySdkInitSuccess() {
+    LogInfo("The ad-quality companion has started");
+}
+
+void AdQualitySdkInit::adQualitySdkInitFailed(const std::string& error, const std::string& message) {
+    LogError("The ad-quality companion failed to start: " + error + ", " + message);
+}

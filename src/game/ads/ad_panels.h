@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "services/backends/ad_quality.h"
 
 /// Shows the banner while its screen is active.
 class ShowHideAdbanner : public Component {
@@ -46,4 +47,11 @@ private:
     void PutBack();
 
     std::optional<Vec3> origPos;
+};
+
+/// Hears how the ad-quality companion started. Nothing depends on the answer.
+class AdQualitySdkInit : public services::AdQuality::InitCallback {
+public:
+    void adQualitySdkInitSuccess() override;
+    void adQualitySdkInitFailed(const std::string& error, const std::string& message) override;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
+#include "game/ads/ad_panels.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
@@ -77,7 +78,14 @@ void VNLAdHelper::InitApplovin() {
         VNLConsentShown = kConsentPassedOn;
     }
     if (isAdSDKInitilized) return;
-    services::Ads().Initialise(services::Settings()["ads"]["appKey"].String());
+    const std::string appKey = services::Settings()["ads"]["appKey"].String();
+    services::Ads().Initialise(appKey);
+    try {
+        services::AdQualityCompanion().Initialise(appKey, {.userId = advertisingID, .testMode = false},
+                                                  std::make_shared<AdQualitySdkInit>());
+    } catch (const std::exception& error) {
+        LogError(std::string("Exceotion in Adquality settings  ") + error.what());
+    }
     Cancel(&VNLAdHelper::InitApplovin);
 }
 

@@ -52,7 +52,7 @@ void AdNetwork::ShowRewardedVideo(const std::string& placement) {
 }
 
 void AdNetwork::Show(Format format, bool isReady, const std::string& placement) {
-    if (!isReady || showing || supply == Supply::FailToShow) {
+    if (!isReady || showing || supply == Supply::FailToShow || supply == Supply::InterstitialsFailToShow) {
         frame::Post([this, format] { EventsOf(format).showFailed("the ad could not be shown"); });
         return;
     }

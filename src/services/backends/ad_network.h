@@ -22,7 +22,8 @@ public:
     static constexpr float kVideoSeconds = 5;
     static constexpr float kInterstitialSeconds = 2;  ///< Until it can be closed.
 
-    enum class Supply { Fill, InterstitialsOnly, NoFill, FailToShow };
+    /// What is on offer. `InterstitialsFailToShow` offers only interstitials, and each one fails as it is shown.
+    enum class Supply { Fill, InterstitialsOnly, NoFill, FailToShow, InterstitialsFailToShow };
     enum class Format { Interstitial, RewardedVideo };
 
     struct FullScreenAd {
@@ -56,7 +57,9 @@ public:
     void LoadInterstitial();
     bool IsInterstitialReady() const { return hasInterstitial && supply != Supply::NoFill; }
     void ShowInterstitial(const std::string& placement);
-    bool IsRewardedVideoAvailable() const { return CanFill() && supply != Supply::InterstitialsOnly; }
+    bool IsRewardedVideoAvailable() const {
+        return CanFill() && supply != Supply::InterstitialsOnly && supply != Supply::InterstitialsFailToShow;
+    }
     void ShowRewardedVideo(const std::string& placement);
 
     void LoadBanner();

@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "services/backends/ad_network.h"
+#include "services/backends/ad_quality.h"
 #include "services/backends/analytics_log.h"
 #include "services/backends/attribution_log.h"
 #include "services/backends/remote_config.h"
@@ -90,6 +91,11 @@ RemoteConfig& Remote() {
 AdNetwork& Ads() {
     static AdNetwork ads;
     return ads;
+}
+
+AdQuality& AdQualityCompanion() {
+    static AdQuality companion;
+    return companion;
 }
 
 }  // namespace services

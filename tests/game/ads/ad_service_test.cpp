@@ -12,6 +12,7 @@
 #include "game/device/audio_manager.h"
 #include "game/theme/theme.h"
 #include "services/backends/ad_network.h"
+#include "services/backends/ad_quality.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -73,6 +74,7 @@ TEST_F(AdServiceTest, StartsAndPassesTheConsentOnOnceOnline) {
     EXPECT_TRUE(Ads().HasConsent());
     EXPECT_EQ(VNLConsentShown, 2);
     EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
+    EXPECT_TRUE(services::AdQualityCompanion().IsInitialised());
 }
 
 TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
@@ -113,6 +115,20 @@ TEST_F(AdServiceTest, AnInterstitialStandsInForAMissingVideo) {
     Tap("close");
     EXPECT_EQ(outcomes, "paid closed");
     EXPECT_EQ(RVInterstitials, 1);
+}
+
+TEST_F(AdServiceTest, AStandInThatFailsToShowPaysNothingAndEndsTheRequest) {
+    StartAds();
+    Ads().SetSupply(Supply::InterstitialsFailToShow);
+    AskForVideo();
+    RunFor(1);
+    EXPECT_EQ(outcomes, "unpaid");
+    EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || isWatchVideoForCarUnlock || IsMuted());
+    EXPECT_EQ(RVInterstitials, 0);
+
+    Ads().SetSupply(Supply::Fill);
+    AskForVideo();
+    EXPECT_TRUE(Ads().Showing());
 }
 
 TEST_F(AdServiceTest, WithoutFillTheSearchGivesUpAfterFifteenSeconds) {

@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/date_master.h"
+#include "game/analytics/screen_triggers.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
@@ -123,6 +124,22 @@ TEST_F(AnalyticsTest, PlayDaysCountCalendarDaysAndInstallDaysWholeDays) {
     EXPECT_EQ(LastSent("get_user_day_1"), "action='day_1'");
     EXPECT_EQ(CountSent("get_user_day_2"), 0u);
     EXPECT_EQ(DateMaster::DayNumber(), 6);
+}
+
+TEST_F(AnalyticsTest, ANoticeWithoutAChallengeSendsNoLevelAndItsTextUnformatted) {
+    LaunchToEmptyScene();
+    SessionCounter = 3;
+    Object& notice = Object::Create("Notice").SetActive(false);
+    auto& trigger = notice.Add<OnEnabletriggerNotificationEvent>();
+    trigger.onEnable = true;
+    trigger.localisableKey = "LevelScreens.OutOf";
+    trigger.popup_name = "speed_notice";
+    notice.SetActive(true);
+    notice.SetActive(false);
+    notice.SetActive(true);
+    EXPECT_EQ(LastSent("display_ingame_notification_popup"),
+              "content_name='scolvar' event_name='speed_control' source='automatic' action='shown' "
+              "popup_shown_text='{0} of {1}' popup_name='speed_notice' count_session=3 counter=2");
 }
 
 TEST_F(AnalyticsTest, ALogNeverOutgrowsItsCap) {

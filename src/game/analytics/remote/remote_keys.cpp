@@ -72,12 +72,14 @@ void Read(const std::string& key, const Setting<Value>& setting) {
     setting = value;
 }
 
-/// A failure ends only these reads.
+/// A failure ends only these reads and logs `failure`, an empty one nothing. A message that ends in a blank is
+/// followed by the reason.
 void Optional(const std::string& failure, const std::function<void()>& reads) {
     try {
         reads();
-    } catch (const std::runtime_error& error) {
-        if (!failure.empty()) LogError(failure + error.what());
+    } catch (const std::exception& error) {
+        if (failure.empty()) return;
+        LogError(failure.ends_with(' ') ? failure + error.what() : failure);
     }
 }
 
@@ -184,7 +186,8 @@ void ReadUnlocksAndFreeDrive() {
 
 void ReadCarsAndSales() {
     Read("car_dynamic_data_url", CarsDynamicData);
-    Read("car_cus_price_data", CarsCustomisationPricingDynamicData);
+    Optional("Error, car_cus_price_data is not fetched ",
+             [] { Read("car_cus_price_data", CarsCustomisationPricingDynamicData); });
     Read("RewardVideo_coins", RewardVideo_Coins);
     Read("summer_sale_image_url", SummerSaleImageUrl);
     Read("summer_sale_start_time", SummerSaleStartTime);
@@ -232,9 +235,11 @@ void ReadOffersAndCrates() {
     Read("unlock_challenges_chapter_level", UnlockChallengeByLevelCompleteWithChapterDataString);
     Read("unlock_free_drive_chapter_level", UnlockFreeDriveByLevelCompleteWithChapterDataString);
     Read("popular_cars", PopularCars);
-    Read("garage_iap_upsell", GarageIAPUpsell);
-    SetVIPCrateData(FetchString("vip_crate"));
-    SetFreeCrateData(FetchString("free_crate"));
+    Optional("", [] { Read("garage_iap_upsell", GarageIAPUpsell); });
+    Optional("VNLGameConstants Crate data failed : ", [] {
+        SetVIPCrateData(FetchString("vip_crate"));
+        SetFreeCrateData(FetchString("free_crate"));
+    });
     SetSpinWheelUnlockData(FetchString("spin_wheel_unlock"));
 }
 
@@ -256,8 +261,8 @@ void ReadEventsAndUpsells() {
     ReadOptional("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration,
                  "GameOverBottomSlideUpDuration not available");
     Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
-    Read("store_iap_price_data", StoreIAPsDiscountPriceData);
-    ReadStarterPack();
+    Optional("store_iap_price_data is not avalible", [] { Read("store_iap_price_data", StoreIAPsDiscountPriceData); });
+    Optional("Keys and blueprint pack ids are not exists ", ReadStarterPack);
     ReadOptional("day_night_cycle_duration", DayNightCycleDuration, "Day night cycle time fetch error ");
     ReadOptional("instagram_reward", InstagramShare::rewardAmount, "Instagram reward fetch error ");
     ReadOptional("passenger_mission_fare_multiplier", MissionVariables::FareMultiplier, "FareMultiplier fetch error ");
@@ -268,11 +273,12 @@ void ReadVideoRewardsAndPromotions() {
     ReadOptional("free_video_reward_bps", free_video_reward_bps);
     ReadOptional("free_video_reward_keys", free_video_reward_keys);
     ReadOptional("ad_on_next_second_level", AdOnNextButton_SecondLevel);
-    Read("car_rental_rewards", CarRentalRewards);
-    Read("feature_promo_levels", FeaturePromoLevels);
+    Optional("car_rental_rewards fetch error ", [] { Read("car_rental_rewards", CarRentalRewards); });
+    Optional("feature_promo_levels fetch error ", [] { Read("feature_promo_levels", FeaturePromoLevels); });
     ReadOptional("feature_promo_levels_active", FeaturePromoLevelsON);
     ReadOptional("game_over_upsell_carcustomise_enable", GameOverUpsellCarCustomiseEnable);
-    FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_');
+    Optional("feature_promo_list fetch error ",
+             [] { FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_'); });
 }
 
 }  // namespace

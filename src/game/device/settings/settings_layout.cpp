@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 #include "game/ads/consent/legal_pages.h"
+#include "game/analytics/screen_triggers.h"
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/core/game_constants.h"
 #include "game/device/languages/language_selection.h"
@@ -16,6 +17,13 @@ constexpr float kDrivingWidth = 700, kGeneralWidth = 500, kPanelHeight = 584, kS
 constexpr Vec2 kPreviewSize{176, 88};
 constexpr SliderRange kVolumeRange{0, 6, true};
 constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
+constexpr auto kSource = VNLGameConstants::SourceForScreenButtonTap::setting_screen;
+
+/// For the controls whose own code does not report their use.
+Node Reported(Node control) {
+    control->Add<FirebaseEventForButton>(kSource, control->name);
+    return control;
+}
 
 Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Action choose) {
     const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
@@ -37,21 +45,23 @@ void BuildDriving(Node page, Settings& settings) {
     ui::Spacer(panel);
 
     const auto addSwitch = [&](const char* name, const char* icon, const char* key, Callback<bool> changed = {}) {
-        return Switch(Setting(panel, icon, Tr(key)), name, false, std::move(changed));
+        return Reported(Switch(Setting(panel, icon, Tr(key)), name, false, std::move(changed)));
     };
     settings.flipControlsToggle =
         addSwitch("flip", "steer_buttons", "SettingsScreen.Flip", {settings, &Settings::FlipControls});
-    settings.tiltSensitivitySlider = Slider(Setting(panel, "tilt", Tr("SettingsScreen.Sensitivity")), "sensitivity",
-                                            kSensitivityRange, {settings, &Settings::ChangeSensitivity});
-    settings.manualToggle =
-        addSwitch("manual", "wrench", "SettingsScreen.Manual", {settings, &Settings::MaultransmissionBtn});
+    settings.tiltSensitivitySlider =
+        Reported(Slider(Setting(panel, "tilt", Tr("SettingsScreen.Sensitivity")), "sensitivity", kSensitivityRange,
+                        {settings, &Settings::ChangeSensitivity}));
+    // Its own code reports it.
+    settings.manualToggle = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
+                                   {settings, &Settings::MaultransmissionBtn});
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
 }
 
 void BuildSound(Node panel, Settings& settings) {
     const auto addSlider = [&](Node line, const char* name, SliderRange range, void (Settings::*changed)()) {
-        return Slider(line, name, range, {settings, changed}).Width(kSliderWidth);
+        return Reported(Slider(line, name, range, {settings, changed}).Width(kSliderWidth));
     };
     const Node master = Setting(panel, "", Tr("SettingsScreen.Volume"));
     const Node mute = ui::Box(master, "mute").Size(28, 48).OnClick({settings, &Settings::ShowAudioPanel});
@@ -76,18 +86,22 @@ void BuildGeneral(Node page, Settings& settings) {
     ui::Spacer(panel);
 
     const Node languages = ui::Row(panel, kTight).FillWidth();
-    Secondary(languages, "language", Tr("SettingsScreen.Language"), {settings, &Settings::ShowLanguageSelection},
-              "globe")
+    Reported(Secondary(languages, "language", Tr("SettingsScreen.Language"),
+                       {settings, &Settings::ShowLanguageSelection}, "globe"))
         .Grow();
     settings.language =
         Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
-    Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
-              {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person")
+    Reported(Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
+                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person"))
         .FillWidth();
-    Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, [] { sharing::OpenSharePage("FB"); }}, "share")
+    Reported(Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, [] { sharing::OpenSharePage("FB"); }},
+                       "share"))
         .FillWidth();
-    Link(panel, "privacy", Tr("SettingsScreen.Privacy"),
-         {settings, [] { legal_pages::Open(legal_pages::Page::PrivacyPolicy); }});
+
+    auto& legal = panel->Add<PermissionPopups>();
+    const Node links = ui::Row(panel, kGap);
+    Link(links, "terms", Tr("Privacy.Terms"), {legal, &PermissionPopups::ShowTermsOfService});
+    Link(links, "privacy", Tr("SettingsScreen.Privacy"), {legal, &PermissionPopups::ShowPrivacyPolicy});
 }
 
 Node BuildTutorials(Node page) {
