@@ -2,6 +2,8 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/assets/*)
+# What goes into bundles is packed by tools/bundle_pack and reaches the game only that way.
+list(FILTER asset_sources EXCLUDE REGEX "^assets/bundles/")
 set(staged_assets)
 foreach(asset IN LISTS asset_sources)
     set(source ${PROJECT_SOURCE_DIR}/${asset})

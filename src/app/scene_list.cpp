@@ -5,6 +5,7 @@
 #include "game/analytics/register.h"
 #include "game/cars/register.h"
 #include "game/chapters/register.h"
+#include "game/content/register.h"
 #include "game/core/register.h"
 #include "game/device/register.h"
 #include "game/level/hud/register.h"
@@ -26,6 +27,7 @@ void BuildFirstScene(Object& root) {
     AddAnalyticsServices(root);
     AddAdsServices(root);
     AddCarsServices(root);
+    AddContentServices(root);
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ void RegisterGame() {
     RegisterAds();
     RegisterLevelScreens();
     RegisterCars();
+    RegisterContent();
     RegisterVehicle();
     RegisterTown();
     RegisterLevelScenes();

@@ -4,39 +4,72 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
-/// The game's way to downloadable cars and cities.
-/// TODO(content): bundles and their download. Until then every car is read from the game's own data, at once.
-class AssetBundleDownloadManager {
+class IDownloadPopup;
+class IDownloadPopupHandler;
+
+/// The game's one way to downloadable content: cars, car pictures and scenes that come in bundles, from the app or
+/// from the content server. Each operation turns a need into a bundle request, and where the player must see
+/// progress, gives it a dialog. It lives on a lasting object of the first scene.
+class AssetBundleDownloadManager : public Component {
 public:
     /// Gets the path of the car's template.
     using ModelLoaded = Callback<const std::string&>;
+    /// Gets the path of the picture.
+    using ImageLoaded = Callback<const std::string&>;
 
-    static inline bool isInitialised = true;
+    static constexpr const char* DEBUG_TAG = "[AssetBundle_DM]: ";
+    static constexpr const char* DOWNLOAD_CONTENT_PACKAGE = "INSTALL_TIME";
+    static constexpr const char* DLC_CARS_PACKAGE = "DLC_CARS";
+    static constexpr const char* WASHINGTON_PACKAGE = "WASHINGTON";
+
+    static inline Ref<AssetBundleDownloadManager> instance;
+    static inline bool isInitialised = false;
     static inline constexpr Stored<bool> ISWASINGTON_Cached{"is_w_cached", false};
 
-    static void InitialiseAssetHandler() {}
-    static void LoadScenes(const std::vector<std::string>& /*scenes*/, Callback<> /*onLoaded*/,
-                           Callback<> onFailed = {}) {
-        onFailed();
-    }
+    /// The content server's base: the content host joined with "content/QMZRT/android/1_1/live/".
+    static std::string AssetBundleURL();
+    static bool IsInitialised() { return isInitialised; }
 
-    static bool IsCarDownloaded(const std::string& /*car*/) { return true; }
-    /// Downloads without a dialog when it has to.
-    static void LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Callback<> /*onFailed*/) {
-        onLoaded("CarsPrefab/" + car);
-    }
-    /// Downloads `count` cars behind a dialog, and loads the first.
-    static void LoadNextCarsInBatch(const std::string& car, int /*count*/, ModelLoaded onLoaded, Callback<> onFailed) {
-        LoadCarInGarage(car, onLoaded, onFailed);
-    }
-    static void LoadCarsAsync(const std::vector<std::string>& /*cars*/, Callback<> onLoaded = {},
-                              Callback<> /*onFailed*/ = {}) {
-        onLoaded();
-    }
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// Called once at start-up.
+    void Init();
+    void InitialiseAfterInternetConnection();
 
-    static void StartBackgroundDownloadingDLCCars() {}
-    static void StopBackgroundDownloadingDLCCars() {}
-    static void StopDownloads() {}
+    static void Initialise();
+    /// The garage's on-demand initialiser; `popup` may be null.
+    static void InitialiseAssetHandler(IDownloadPopup* popup = nullptr);
+
+    /// Brings the scenes' bundles in, so that the scenes can then be loaded by name.
+    static void LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed = {});
+
+    // Cars.
+    static bool IsCarDownloaded(const std::string& car);
+    /// Loads a car's model from its bundle, downloading what is missing, without a dialog.
+    static void LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed = {});
+    static void LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed);
+    static void LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed = {});
+    /// Downloads the next `count` downloadable cars from `car` on behind a dialog, and hands over the first.
+    static void LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded, Action onFailed);
+    static void LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed);
+    static void LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded = {}, Action onFailed = {});
+    /// Downloads and loads a car's bundles; it hands nothing over.
+    static void DownloadCar(const std::string& car, Action onFailed = {});
+
+    static void StartBackgroundDownloadingDLCCars();
+    static void StopBackgroundDownloadingDLCCars();
+    static void StopDownloads();
+
+private:
+    static void OnInitialisationDone();
+    static void RegisterBundleContent();
+};
+
+/// Starts the content facade at every start, after clearing out what an install from before bundles left.
+class UpdateScenarioAssetBundleHandler : public Component {
+public:
+    void OnStart() override;
 };

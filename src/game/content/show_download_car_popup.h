@@ -1,11 +1,56 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <cstdint>
+#include <string>
 
-/// TODO(content): the dialog that shows while a car is downloaded.
-class ShowDownloadCarPopup : public Component {
+#include "engine/scene/component.h"
+#include "engine/ui/dialog.h"
+
+/// A download dialog, as the popup handlers drive it: set up with a cancel action, shown, fed progress, closed.
+class IDownloadPopup : public Component {
+public:
+    Ref<ui::Dialog> dialog;
+    Ref<ui::Image> progressImage;
+    Ref<ui::Text> percentage, DownloadProgressText;
+    Ref<Object> cancelButton;
+    bool showLoadingBar = true;
+
+    /// Runs when the player presses cancel; the handler stops the request with it.
+    Action DownloadCancelCallback;
+    /// What the yes/no question after a cancel leads to. They outlive this dialog.
+    Action OnDownloadCancelYesPressed, OnDownloadCancelNoPressed;
+
+    bool IsShowing() const { return dialog && dialog->IsShown(); }
+    void Show();
+    /// `fraction` is 0..1; `bytes` above 0 is shown beside it.
+    void UpdateProgress(const std::string& fileName, float fraction, int64_t bytes = 0);
+    void SetDownloadCompletedUI();
+    /// Closes from code: the result is Custom, never the player's Ok.
+    void Close();
+
+    void OnDownloadCancelPressed();
+
+private:
+    void ShowDownloadCancelPopup();
+};
+
+/// The dialog shown while cars download.
+class ShowDownloadCarPopup : public IDownloadPopup {
 public:
     static inline Ref<ShowDownloadCarPopup> Instance;
+    void OnCreate() override { Instance = this; }
+};
 
-    bool IsShowing() const { return false; }
+/// The dialog of the silent downloads; it is made, never shown, and goes with its scene.
+class ShowDownloadWallPopup : public IDownloadPopup {
+public:
+    static inline Ref<ShowDownloadWallPopup> Instance;
+    void OnCreate() override { Instance = this; }
+};
+
+/// The dialog shown while a download's size is fetched.
+class ShowFetchDownloadSizePopup : public IDownloadPopup {
+public:
+    static inline Ref<ShowFetchDownloadSizePopup> Instance;
+    void OnCreate() override { Instance = this; }
 };

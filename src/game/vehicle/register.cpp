@@ -19,8 +19,10 @@ constexpr float kVoidTop = -25;  ///< Metres; below the deepest road.
 }  // namespace
 
 void RegisterVehicle() {
+    // A downloadable car's model arrives with its bundle, which registers its template then.
     for (const std::string& id : fleet::Ids()) {
-        RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
+        if (fleet::Find(id))
+            RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
     }
     RegisterTemplate("rain effect", BuildWindscreenRain);
     RegisterCameraRigs();

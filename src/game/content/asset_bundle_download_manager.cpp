@@ -1,0 +1,290 @@
+#include "game/content/asset_bundle_download_manager.h"
+
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "engine/net/network.h"
+#include "engine/render/texture.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/remote/vnl_firebase_remote_config.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/car_images.h"
+#include "game/content/bundle_request_processor.h"
+#include "game/content/content_cleanup.h"
+#include "game/content/dialogs/download_popup_handler.h"
+#include "game/content/downloader/cache_manager.h"
+#include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_requests.h"
+#include "game/content/show_download_car_popup.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/versions.h"
+#include "game/vehicle/spawning/car_template.h"
+#include "services/services.h"
+#include "world/cars/fleet.h"
+
+using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::AssetHandler;
+using VNL::AssetBundleHandler::BatchBundleRequest;
+
+namespace {
+
+constexpr const char* kContentPath = "content/QMZRT/android/1_1/live/";
+constexpr const char* kWashingtonCar = "ts_suv_006";
+constexpr float kInitialiseInterval = 0.5f;  ///< Seconds between checks for a connection.
+
+std::shared_ptr<BatchBundleRequest> garageBackgroundDownloadRequest;
+bool isStartUpInitialisePending = false;
+
+void Log(std::string_view message) {
+    LogInfo(std::string(AssetBundleDownloadManager::DEBUG_TAG) + std::string(message));
+}
+
+void ReportWall(const std::string& action, const std::string& button = {}) {
+    AnalyticsEvent event("display_assets_download_wall");
+    event.Add("action", action);
+    if (!button.empty()) event.Add("button_name", button);
+    event.Add("source", "catalogue").Add("session_count", VNLGameConstants::SessionCounter.Get()).Send();
+}
+
+/// Makes what a loaded bundle carries usable by name: car models become templates, pictures become sprites.
+void UseBundle(const AssetBundle& bundle) {
+    for (const auto& asset : bundle.Assets()) {
+        if (!files::IsSafeName(asset.name)) continue;
+        if (asset.type == "car") {
+            const std::optional<Json> model = Json::Parse(asset.bytes);
+            if (!model || !model->IsObject()) {
+                LogError(Format("{0}{1}: the model of {2} is not readable", AssetBundleDownloadManager::DEBUG_TAG,
+                                bundle.Name(), asset.name));
+                continue;
+            }
+            const std::string id = asset.name;
+            fleet::Add(id, *model);
+            RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
+        } else if (asset.type == "sprite") {
+            TexturePtr picture = Texture::Decode(asset.bytes);
+            if (!picture) continue;
+            assets::Register<Texture>("CarsImage/" + asset.name, [picture] { return picture; });
+        }
+    }
+}
+
+/// Waits until the bundle library can resolve names, then brings the assets' bundles in.
+Routine LoadAssetsWhenReady(std::vector<std::string> names, Action onLoaded, Action onFailed) {
+    co_await Until([] { return AssetHandler::IsInitialised(); });
+    const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadAssetPackRequest(names);
+    if (request->BundleNames().empty()) {
+        onFailed();
+        co_return;
+    }
+    BundleRequestProcessor().ProcessBatchDownloadRequest(
+        request, {Forever(), [onLoaded](const BundleRequestProcessor::Bundles&) { onLoaded(); }}, onFailed);
+}
+
+}  // namespace
+
+std::string AssetBundleDownloadManager::AssetBundleURL() {
+    const std::string host = services::Settings()["contentHost"].String();
+    if (host.empty()) return services::Url(kContentPath);
+    return host + (host.ends_with('/') ? "" : "/") + kContentPath;
+}
+
+void AssetBundleDownloadManager::OnCreate() {
+    if (instance && instance.Get() != this) return Destroy(Self());
+    instance = this;
+    Self().KeepAcrossLoads();
+    RegisterBundleContent();
+    Log("cache path : " + VNL::Downloader::CacheManager::CacheFolder());
+}
+
+void AssetBundleDownloadManager::OnDestroy() {
+    if (instance.Get() == this) StopDownloads();
+}
+
+void AssetBundleDownloadManager::RegisterBundleContent() {
+    static bool isRegistered = false;
+    if (std::exchange(isRegistered, true)) return;
+    AssetHandler::BundleLoaded.Add(Forever(), [](const AssetBundle& bundle) { UseBundle(bundle); });
+}
+
+void AssetBundleDownloadManager::Init() {
+    using State = VNLFirebaseRemoteConfig::FirebaseRemoteConfigState;
+    if (network::IsOnline()) {
+        InitialiseAfterInternetConnection();
+        if (VNLFirebaseRemoteConfig::CurrentState == State::FetchedOnlineValue) {
+            Initialise();
+        } else {
+            VNLFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.Add(*this, [] { Initialise(); });
+        }
+    } else {
+        Initialise();
+        InitialiseAfterInternetConnection();
+    }
+}
+
+void AssetBundleDownloadManager::InitialiseAfterInternetConnection() {
+    if (network::IsOnline()) {
+        Initialise();
+        if (isInitialised) return;
+    }
+    if (!IsScheduled(&AssetBundleDownloadManager::InitialiseAfterInternetConnection))
+        After(kInitialiseInterval, &AssetBundleDownloadManager::InitialiseAfterInternetConnection);
+}
+
+void AssetBundleDownloadManager::Initialise() {
+    // Calls while one initialisation runs share its outcome, so that its work after success runs once.
+    if (isStartUpInitialisePending) return;
+    isStartUpInitialisePending = true;
+    const auto handler =
+        std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, Action{Forever(), [] { Initialise(); }});
+    AssetHandler::OnInitialized.Add(*handler, [handler] {
+        AssetHandler::OnInitialized.Remove(*handler);
+        AssetHandler::OnInitializationFailed.Remove(*handler);
+        isStartUpInitialisePending = false;
+        isInitialised = true;
+        OnInitialisationDone();
+    });
+    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
+        AssetHandler::OnInitialized.Remove(*handler);
+        AssetHandler::OnInitializationFailed.Remove(*handler);
+        isStartUpInitialisePending = false;
+        isInitialised = false;
+        handler->OnDownloadRequestFailed("Error");
+    });
+    AssetHandler::Initialize(AssetBundleURL());
+}
+
+void AssetBundleDownloadManager::OnInitialisationDone() {
+    if (!IsCarDownloaded(kWashingtonCar) && network::IsOnline()) DownloadCar(kWashingtonCar);
+    if (!ISWASINGTON_Cached) {
+        // A map bundle is kept only once the map has been entered.
+        const std::string path = VNL::Downloader::CacheManager::CacheFolder() + "/washington";
+        Log("Washington File Path " + path);
+        if (files::Exists(path)) files::Remove(path);
+    }
+}
+
+void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
+    const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
+        popup, Action{Forever(), [popup] { InitialiseAssetHandler(popup); }});
+    AssetHandler::OnInitialized.Add(*handler, [handler] {
+        AssetHandler::OnInitialized.Remove(*handler);
+        AssetHandler::OnInitializationFailed.Remove(*handler);
+        isInitialised = true;
+    });
+    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
+        AssetHandler::OnInitialized.Remove(*handler);
+        AssetHandler::OnInitializationFailed.Remove(*handler);
+        isInitialised = false;
+        handler->OnDownloadRequestFailed("Error");
+    });
+    AssetHandler::Initialize(AssetBundleURL());
+}
+
+void AssetBundleDownloadManager::LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed) {
+    StartRoutine(Forever(), LoadAssetsWhenReady(scenes, std::move(onLoaded), std::move(onFailed)));
+}
+
+bool AssetBundleDownloadManager::IsCarDownloaded(const std::string& car) {
+    return isInitialised && AssetHandler::IsAssetDownloaded(car);
+}
+
+void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
+    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car),
+                                                    {Forever(),
+                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
+                                                         const std::string path = CarTemplatePath(car);
+                                                         if (!bundle || !HasTemplate(path))
+                                                             return Log(car + " Bundle not downloaded");
+                                                         onLoaded(path);
+                                                     }},
+                                                    onFailed);
+}
+
+void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
+    StopBackgroundDownloadingDLCCars();
+    LoadCarAsset(car, std::move(onLoaded), std::move(onFailed));
+}
+
+void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed) {
+    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car + "_Image"),
+                                                    {Forever(),
+                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
+                                                         if (bundle) onLoaded(CarImagePath(car));
+                                                     }},
+                                                    onFailed);
+}
+
+void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
+                                                     Action onFailed) {
+    StopBackgroundDownloadingDLCCars();
+    std::vector<std::string> names{car};
+    if (CarDynamicData::carDynamicData) names = CarDynamicData::carDynamicData->GetNextAssetBundleCarNames(car, count);
+    LoadCars(names,
+             {Forever(),
+              [onLoaded](const std::string& model) {
+                  onLoaded(model);
+                  ReportWall("completed");
+              }},
+             onFailed);
+    ReportWall("start");
+}
+
+void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed) {
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadCarPopup");
+    ShowDownloadCarPopup* popup = dialog ? dialog->Self().Get<ShowDownloadCarPopup>() : nullptr;
+    if (popup) {
+        popup->OnDownloadCancelNoPressed = {Forever(), [cars, onLoaded, onFailed] {
+                                                ReportWall("tap", "no");
+                                                LoadCars(cars, onLoaded, onFailed);
+                                            }};
+        popup->OnDownloadCancelYesPressed = {Forever(), [onFailed] {
+                                                 ReportWall("tap", "yes");
+                                                 onFailed();
+                                             }};
+    }
+    const auto handler = std::make_shared<DownloadPopupHandler>(popup);
+    const std::string first = cars.empty() ? std::string() : cars.front();
+    BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
+        AssetHandler::LoadAssetPackRequest(cars),
+        {Forever(),
+         [first, onLoaded](const BundleRequestProcessor::Bundles&) {
+             const std::string path = CarTemplatePath(first);
+             if (!first.empty() && HasTemplate(path)) onLoaded(path);
+         }},
+        onFailed);
+}
+
+void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded, Action onFailed) {
+    if (cars.empty()) return;
+    StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
+}
+
+void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
+    const auto handler = std::make_shared<DownloadPopupHandler>(nullptr);
+    BundleRequestProcessor(handler).ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
+}
+
+void AssetBundleDownloadManager::StartBackgroundDownloadingDLCCars() {
+    if (!AssetHandler::IsInitialised()) return;
+    garageBackgroundDownloadRequest = AssetHandler::LoadBundlePackRequest(DLC_CARS_PACKAGE);
+    BundleRequestProcessor().ProcessBatchDownloadRequest(garageBackgroundDownloadRequest, {}, {});
+}
+
+void AssetBundleDownloadManager::StopBackgroundDownloadingDLCCars() {
+    if (const auto request = std::exchange(garageBackgroundDownloadRequest, nullptr)) request->Stop();
+}
+
+void AssetBundleDownloadManager::StopDownloads() {
+    if (AssetHandler::IsInitialised()) AssetHandler::StopDownload();
+}
+
+void UpdateScenarioAssetBundleHandler::OnStart() {
+    AssetBundleDownloadManager* facade = FindComponent<AssetBundleDownloadManager>();
+    if (!facade) return LogError("There is no content facade");
+    using namespace VNLGameConstants;
+    if (CurrentAppVersion < ApplicationVersion && CurrentAppVersion < ApplicationVersionWhenAssetBundleChange)
+        DeleteOldCars::Delete_OldCars();
+    facade->Init();
+}

@@ -1,0 +1,91 @@
+#include "game/content/bundle_request_processor.h"
+
+#include "engine/base/strings.h"
+#include "engine/text/localisation.h"
+#include "game/content/dialogs/download_popup_handler.h"
+#include "game/content/handler/bundle_requests.h"
+
+namespace {
+
+using Handler = std::shared_ptr<IDownloadPopupHandler>;
+
+/// The step every failure takes. The words are matched as written: a lower-case "aborted" is a real failure.
+void Failed(const Handler& handler, const Action& failed, const std::string& message) {
+    LogWarning("Error: " + message);
+    if (message.find("Aborted") != std::string::npos || message.find("Canceled") != std::string::npos) {
+        if (handler) handler->OnDownloadRequestStopped();
+        return;
+    }
+    failed();
+    if (handler) handler->OnDownloadRequestFailed(message);
+}
+
+}  // namespace
+
+void BundleRequestProcessor::ProcessDownloadRequest(
+    const std::shared_ptr<VNL::AssetBundleHandler::AssetRequest>& request, Callback<const Bundle&> OnRequestSuccess,
+    Action OnRequestFailed) {
+    const Handler handler = downloadPopupHandler;
+    if (handler) handler->OnDownloadRequestStarted(request, 0);
+    request->OnProgress.Add(*request, [handler](const std::string& name, float fraction) {
+        if (handler) handler->OnDownloadRequestProgress(name, fraction, 0);
+    });
+    request->OnCompleted.Add(*request, [handler, OnRequestSuccess](const Bundle& bundle) {
+        OnRequestSuccess(bundle);
+        if (handler) handler->OnDownloadRequestCompleted(false);
+    });
+    request->OnFailed.Add(*request, [handler, OnRequestFailed](const std::string& message) {
+        Failed(handler, OnRequestFailed, message);
+    });
+    request->Send();
+}
+
+void BundleRequestProcessor::ProcessBatchDownloadRequest(
+    const std::shared_ptr<VNL::AssetBundleHandler::BatchBundleRequest>& request,
+    Callback<const Bundles&> OnRequestSuccess, Action OnRequestFailed, int64_t totalDownloadSize) {
+    const Handler handler = downloadPopupHandler;
+    if (handler) handler->OnDownloadRequestStarted(request, totalDownloadSize);
+    VNL::AssetBundleHandler::BatchBundleRequest* batch = request.get();
+    request->OnProgress.Add(*request, [handler, batch, totalDownloadSize](const std::string& name, float) {
+        const int64_t bytes = batch->DownloadedBundleSize();
+        LogInfo(Format("DEBUG_TEST:: totalDownloadSize = {0} :: DownloadedBundleSize = {1} :: Progress = {2}",
+                       totalDownloadSize, bytes, batch->Progress()));
+        if (!handler) return;
+        // Without a total the request's own share is shown: bytes alone would leave the bar empty.
+        const float fraction = totalDownloadSize > 0 ? static_cast<float>(bytes) / static_cast<float>(totalDownloadSize)
+                                                     : batch->Progress();
+        handler->OnDownloadRequestProgress(name, fraction, bytes);
+    });
+    request->OnCompleted.Add(*request, [handler, OnRequestSuccess](const Bundles& bundles) {
+        OnRequestSuccess(bundles);
+        if (handler) handler->OnDownloadRequestCompleted(false);
+    });
+    request->OnFailed.Add(*request, [handler, OnRequestFailed](const std::string& message) {
+        Failed(handler, OnRequestFailed, message);
+    });
+    request->Send();
+}
+
+void BundleRequestProcessor::ProcessContentLengthRequest(
+    const std::shared_ptr<VNL::AssetBundleHandler::BatchBundleRequest>& request, Callback<int64_t> OnRequestSuccess,
+    Action OnRequestFailed) {
+    const Handler handler = downloadPopupHandler;
+    const auto started = std::make_shared<bool>(false);
+    const Callback<float> progressed{Forever(), [handler, request, started](float fraction) {
+                                         if (!handler) return;
+                                         if (!std::exchange(*started, true))
+                                             handler->OnDownloadRequestStarted(request, 0);
+                                         if (fraction < 1)
+                                             handler->OnDownloadRequestProgress(
+                                                 text::Upper(Tr("DownloadingAssets.Text")), fraction, 0);
+                                     }};
+    request->GetSize(progressed, {Forever(), [handler, OnRequestSuccess, OnRequestFailed](int64_t length) {
+                                      if (length < 0) {
+                                          OnRequestFailed();
+                                          if (handler) handler->OnDownloadRequestFailed("Fetching Error");
+                                          return;
+                                      }
+                                      OnRequestSuccess(length);
+                                      if (handler) handler->OnDownloadRequestCompleted(true);
+                                  }});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace VNL::Downloader {
+
+/// What the cache knows of one downloaded file.
+struct CacheInfo {
+    std::string Uri;
+    std::string RelativeFilePath;  ///< Below the cache folder; always a safe relative path.
+    int64_t ProcessedBytes = 0;
+    int64_t DownloadLength = 0;  ///< 0 while unknown.
+    bool FileDownloaded = false;
+};
+
+/// The download cache: one file per download under the folder "VNL" of the data folder, and the index
+/// "VNLCacheInfo" that says which are complete. The index is binary: the entry count, then per entry the address,
+/// the relative path, the processed bytes, the total length and the downloaded flag. It is replaced whole, so a crash
+/// while saving leaves the last good index.
+class CacheManager {
+public:
+    static constexpr const char* CacheFolderName = "VNL";
+    static constexpr const char* CacheInfoName = "VNLCacheInfo";
+
+    /// Reads the index; entries whose path could leave the cache folder are dropped, a damaged index counts as empty.
+    static void Setup();
+    static std::string CacheFolder();
+    /// The file of an entry, or empty for a path that is not safe.
+    static std::string CacheFilePath(const std::string& relativePath);
+
+    static bool HasEntity(const std::string& uri);
+    static CacheInfo* GetCacheInfo(const std::string& uri);
+    static CacheInfo& Add(const std::string& uri, const std::string& relativePath);
+    static bool IsFileDownloaded(const std::string& uri);
+    /// Removes the entry and its file.
+    static void DeleteCacheFile(const std::string& uri);
+    static void ClearAllCache();
+    /// Writes the index now.
+    static bool SaveCacheInfo();
+
+    static std::string Encode(const std::map<std::string, CacheInfo>& entries);
+    /// False for a damaged index; unsafe entries are skipped, not fatal.
+    static bool Decode(const std::string& bytes, std::map<std::string, CacheInfo>& entries);
+
+private:
+    static inline std::map<std::string, CacheInfo> library;
+    static inline bool isSetUp = false;
+};
+
+}  // namespace VNL::Downloader

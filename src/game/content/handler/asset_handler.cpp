@@ -1,0 +1,305 @@
+#include "game/content/handler/asset_handler.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/scene/routine.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/content/downloader/cache_manager.h"
+#include "game/content/handler/bundle_requests.h"
+
+namespace VNL::AssetBundleHandler {
+namespace {
+
+constexpr const char* kManifestAsset = "AssetBundleManifest";
+
+void Log(std::string_view message) {
+    LogInfo(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
+}
+
+void Error(std::string_view message) {
+    LogError(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
+}
+
+std::optional<Locations> LocationOf(const Json& value) {
+    return ParseEnum<Locations>(value.String("REMOTE"));
+}
+
+/// Bundle names become file names in the cache; anything but a plain lower-case name is refused.
+bool IsBundleName(const std::string& name) {
+    return files::IsSafeName(name) && ToLower(name) == name;
+}
+
+std::vector<std::string> BundleNamesOf(const Json& list, const std::string& where) {
+    std::vector<std::string> names;
+    for (const Json& item : list.Items()) {
+        const std::string name = item.String();
+        if (IsBundleName(name)) {
+            names.push_back(name);
+        } else {
+            Error(Format("{0}: refused the bundle name \"{1}\"", where, name));
+        }
+    }
+    return names;
+}
+
+Routine Initialise() {
+    co_await NextFrame();
+    std::string error;
+    bool loaded = false;
+    try {
+        loaded = AssetHandler::Load(error);
+    } catch (const std::exception& thrown) {
+        error = thrown.what();
+    }
+    if (loaded) {
+        Log("Initialization done");
+        AssetHandler::OnInitialized();
+    } else {
+        Error("Initialization error " + error);
+        AssetHandler::OnInitializationFailed(error);
+    }
+}
+
+}  // namespace
+
+int AssetHandlerConfig::GetPriority(const std::string& package) const {
+    const auto found = std::ranges::find(bundlePackagePriority, package);
+    return found == bundlePackagePriority.end() ? 0 : static_cast<int>(found - bundlePackagePriority.begin()) + 1;
+}
+
+void AssetHandler::Initialize(std::string url) {
+    if (isInitialising) return;
+    Log("Initializing Started");
+    isInitialising = true;
+    baseUrl = std::move(url);
+    StartRoutine(Forever(), Initialise());
+}
+
+bool AssetHandler::Load(std::string& error) {
+    // The flag is cleared however loading ends, so that a later call can try again.
+    struct Done {
+        ~Done() { isInitialising = false; }
+    } done;
+    isInitialised = false;
+
+    const Json settings = assets::ReadJson(platform + "/" + AssetHandlerConfig::ResourcePath + ".json");
+    if (!settings.IsObject()) return error = "no handler configuration", false;
+    AssetHandlerConfig read;
+    read.bundlePackagePriority.clear();
+    for (const Json& name : settings["bundlePackagePriority"].Items())
+        read.bundlePackagePriority.push_back(name.String());
+    read.manifestLocation = LocationOf(settings["manifestLocation"]).value_or(Locations::CLIENT);
+    read.assetDeliveryAgentType = ParseEnum<AssetDeliveryAgentTypes>(settings["assetDeliveryAgentType"].String())
+                                      .value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    read.clientFolderName = settings["clientFolderName"].String(read.clientFolderName);
+    if (!files::IsSafeName(read.clientFolderName)) return error = "bad client folder", false;
+
+    std::vector<BundlePackageConfig> packages;
+    for (const std::string& path : assets::List(platform + "/" + BundlePackageConfig::ResourcePath)) {
+        const Json data = assets::ReadJson(path);
+        BundlePackageConfig& package = packages.emplace_back();
+        package.packageName = data["packageName"].String();
+        package.downloadLocation = LocationOf(data["downloadLocation"]).value_or(Locations::REMOTE);
+        package.bundleNames = BundleNamesOf(data["bundleNames"], package.packageName);
+        for (const Json& pair : data["assetNameBundleNamePair"].Items()) {
+            const std::string bundle = pair["bundleName"].String();
+            if (IsBundleName(bundle)) package.assetNameBundleNamePair.emplace_back(pair["assetName"].String(), bundle);
+        }
+    }
+    Log("bundle packages loaded");
+    config = std::move(read);
+    bundlePackages = std::move(packages);
+
+    // The manifest ships with the app; a remote one would be fetched by the content agent.
+    std::string path = ClientPath(platform);
+    if (path.empty()) return error = "manifest not found", false;
+    const AssetBundlePtr bundle = AssetBundle::Open(path, error);
+    const BundleAsset* asset = bundle ? bundle->Find(kManifestAsset, "manifest") : nullptr;
+    const std::optional<Json> data = asset ? Json::Parse(asset->bytes) : std::nullopt;
+    if (!data) return error = "DownloadManifestFromLocal manifest not loaded " + error, false;
+    manifest.clear();
+    for (const auto& [name, entry] : (*data)["bundles"].Members()) {
+        if (IsBundleName(name)) manifest[name] = BundleNamesOf(entry["dependencies"], name);
+    }
+    Log("DownloadManifestFromLocal manifest loaded");
+    Downloader::CacheManager::Setup();
+    isInitialised = true;
+    return true;
+}
+
+std::string AssetHandler::GetBundleName(const std::string& assetName) {
+    if (bundlePackages.empty()) {
+        Error("bundle packs not loaded");
+        return {};
+    }
+    const std::string wanted = ToLower(assetName);
+    std::string result;
+    // A later package overrides an earlier one.
+    for (const BundlePackageConfig& package : bundlePackages) {
+        for (const auto& [asset, bundle] : package.assetNameBundleNamePair) {
+            if (ToLower(asset) == wanted) {
+                result = bundle;
+                break;
+            }
+        }
+    }
+    if (result.empty()) Error("bundle not found for " + assetName);
+    return result;
+}
+
+Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
+    if (bundleName == platform) return config.manifestLocation;
+    for (const BundlePackageConfig& package : bundlePackages) {
+        if (std::ranges::count(package.bundleNames, bundleName)) return package.downloadLocation;
+        for (const std::string& listed : package.bundleNames) {
+            if (std::ranges::count(Dependencies(listed), bundleName)) return config.manifestLocation;
+        }
+    }
+    Error("asset handler not initialised: bundle name - " + bundleName);
+    return Locations::REMOTE;
+}
+
+int AssetHandler::GetBundlePriority(const std::string& bundleName) {
+    for (const BundlePackageConfig& package : bundlePackages) {
+        if (std::ranges::count(package.bundleNames, bundleName)) return config.GetPriority(package.packageName);
+    }
+    return 0;
+}
+
+std::vector<std::string> AssetHandler::Dependencies(const std::string& bundleName) {
+    const auto found = manifest.find(bundleName);
+    return found == manifest.end() ? std::vector<std::string>{} : found->second;
+}
+
+std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string& assetName) {
+    if (manifest.empty()) {
+        Error("manifest not loaded");
+        return {};
+    }
+    const std::string bundle = GetBundleName(assetName);
+    if (bundle.empty()) return {};
+    std::vector<std::string> names{bundle};
+    for (const std::string& dependency : Dependencies(bundle)) names.push_back(dependency);
+    return names;
+}
+
+std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<std::string>& assetNames) {
+    std::vector<std::string> names;
+    for (const std::string& asset : assetNames) {
+        for (const std::string& bundle : GetBundleNamesRequired(asset)) {
+            if (!std::ranges::count(names, bundle)) names.push_back(bundle);
+        }
+    }
+    // Dependencies (priority 0) come first, then packages in their order; the sort is stable.
+    std::ranges::stable_sort(names, {}, [](const std::string& bundle) { return GetBundlePriority(bundle); });
+    return names;
+}
+
+const BundlePackageConfig* AssetHandler::Package(const std::string& packageName) {
+    for (const BundlePackageConfig& package : bundlePackages) {
+        if (package.packageName == packageName) return &package;
+    }
+    return nullptr;
+}
+
+std::string AssetHandler::ClientPath(const std::string& bundleName) {
+    if (!files::IsSafeName(bundleName)) return {};
+    return assets::FindFile(config.clientFolderName + "/" + platform + "/" + bundleName).value_or("");
+}
+
+std::string AssetHandler::RemoteUrl(const std::string& bundleName) {
+    return baseUrl + platform + "/" + bundleName;
+}
+
+bool AssetHandler::IsBundleCached(const std::string& bundleName) {
+    return cachedAssetBundles.contains(ToLower(bundleName));
+}
+
+bool AssetHandler::IsBundleDownloaded(const std::string& bundleName) {
+    if (IsBundleCached(bundleName)) return true;
+    if (GetBundleLocation(bundleName) == Locations::CLIENT) return !ClientPath(bundleName).empty();
+    return Downloader::CacheManager::IsFileDownloaded(RemoteUrl(bundleName));
+}
+
+bool AssetHandler::IsAssetCached(const std::string& assetName) {
+    const std::vector<std::string> bundles = GetBundleNamesRequired(assetName);
+    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::IsBundleCached);
+}
+
+bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
+    const std::vector<std::string> bundles = GetBundleNamesRequired(assetName);
+    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::IsBundleDownloaded);
+}
+
+AssetBundlePtr AssetHandler::CachedBundle(const std::string& bundleName) {
+    const auto found = cachedAssetBundles.find(ToLower(bundleName));
+    return found == cachedAssetBundles.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string& bundleName) {
+    // Looking up and registering happen together, so two asking in one frame share one request.
+    std::weak_ptr<BundleRequest>& slot = activeBundleRequests[bundleName];
+    if (const std::shared_ptr<BundleRequest> running = slot.lock();
+        running && !running->IsFailed() && !running->IsCompleted()) {
+        Log("bundle request active " + bundleName);
+        return running;
+    }
+    auto request = std::make_shared<BundleRequest>(bundleName);
+    slot = request;
+    return request;
+}
+
+std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& assetName) {
+    Log("Creating asset request " + assetName);
+    return std::make_shared<AssetRequest>(assetName);
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
+    return std::make_shared<BatchBundleRequest>(GetBundleNamesRequired(assetNames));
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
+    const BundlePackageConfig* package = Package(packageName);
+    if (!package) {
+        Error("No Bundle pack found with name " + packageName);
+        return std::make_shared<BatchBundleRequest>(std::vector<std::string>{});
+    }
+    std::vector<std::string> names;
+    for (const std::string& bundle : package->bundleNames) {
+        for (const std::string& dependency : Dependencies(bundle)) {
+            if (!std::ranges::count(names, dependency)) names.push_back(dependency);
+        }
+        if (!std::ranges::count(names, bundle)) names.push_back(bundle);
+    }
+    return std::make_shared<BatchBundleRequest>(std::move(names));
+}
+
+void AssetHandler::StopDownload() {
+    std::vector<std::shared_ptr<BundleRequest>> running;
+    for (const auto& [name, request] : activeBundleRequests) {
+        if (const auto alive = request.lock()) running.push_back(alive);
+    }
+    for (const auto& request : running) {
+        Log("Stopping download : " + request->BundleName());
+        request->Stop();
+    }
+}
+
+void AssetHandler::Loaded(const AssetBundlePtr& bundle) {
+    Log("bundle added in cache " + bundle->Name());
+    cachedAssetBundles[ToLower(bundle->Name())] = bundle;
+    BundleLoaded(*bundle);
+}
+
+void AssetHandler::Reset() {
+    isInitialised = isInitialising = false;
+    bundlePackages.clear();
+    manifest.clear();
+    cachedAssetBundles.clear();
+    activeBundleRequests.clear();
+}
+
+}  // namespace VNL::AssetBundleHandler

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/signal.h"
+#include "game/content/bundles/asset_bundle.h"
+
+namespace VNL::AssetBundleHandler {
+
+class BundleRequest;
+class AssetRequest;
+class BatchBundleRequest;
+
+/// Where a package's bundles come from.
+NAMED_ENUM(Locations, NONE, CLIENT, REMOTE)
+/// How bundles reach the device. Only content delivery over HTTP is built; the others answer as it does.
+NAMED_ENUM(AssetDeliveryAgentTypes, CONTENT_DELIVERY, GOOGLE_PLAY_ASSET_DELIVERY, COMBINE_DELIVERY)
+
+/// The handler's settings, from the data asset at the platform folder + "/Configs/AssetHandlerConfig".
+struct AssetHandlerConfig {
+    static constexpr const char* ResourcePath = "Configs/AssetHandlerConfig";
+
+    std::vector<std::string> bundlePackagePriority;  ///< Package names; the first downloads first.
+    Locations manifestLocation = Locations::CLIENT;
+    AssetDeliveryAgentTypes assetDeliveryAgentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY;
+    std::string clientFolderName = "AssetBundles";
+
+    /// 1 for the first package of the priority list; 0 for one that is not in it.
+    int GetPriority(const std::string& package) const;
+};
+
+/// A set of bundles asked for by one name, from the data assets under the platform folder + "/Configs/BundlePackages".
+struct BundlePackageConfig {
+    static constexpr const char* ResourcePath = "Configs/BundlePackages";
+
+    std::string packageName;
+    Locations downloadLocation = Locations::REMOTE;
+    std::vector<std::string> bundleNames;
+    std::vector<std::pair<std::string, std::string>> assetNameBundleNamePair;  ///< Asset, then its bundle.
+};
+
+/// The centre of the bundle library: reads the configuration and the manifest of dependencies, hands out requests
+/// (one per bundle in flight, whoever asks) and keeps the bundles that have loaded.
+class AssetHandler {
+public:
+    static inline Signal<> OnInitialized;
+    static inline Signal<const std::string&> OnInitializationFailed;
+    /// Raised once for every bundle that loads, before the request that loaded it completes.
+    static inline Signal<const AssetBundle&> BundleLoaded;
+
+    /// Reads the configuration and the manifest; raises one of the two events next frame. A call while one runs
+    /// does nothing: its outcome is the running one's.
+    static void Initialize(std::string baseUrl);
+    static bool IsInitialised() { return isInitialised; }
+    static bool IsInitialising() { return isInitialising; }
+    static const std::string& PlatformName() { return platform; }
+    static const std::string& BaseUrl() { return baseUrl; }
+    static const AssetHandlerConfig& Config() { return config; }
+
+    // Lookups; misses are logged and answered with a default.
+    static std::string GetBundleName(const std::string& assetName);
+    static Locations GetBundleLocation(const std::string& bundleName);
+    static int GetBundlePriority(const std::string& bundleName);
+    static std::vector<std::string> Dependencies(const std::string& bundleName);
+    /// The asset's bundle, then all it depends on.
+    static std::vector<std::string> GetBundleNamesRequired(const std::string& assetName);
+    /// One list for several assets, each bundle once, in priority order.
+    static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
+    static const BundlePackageConfig* Package(const std::string& packageName);
+
+    /// Where a bundle's file is read from, and the address it is downloaded from when it is remote.
+    static std::string ClientPath(const std::string& bundleName);
+    static std::string RemoteUrl(const std::string& bundleName);
+
+    /// Loaded in memory; the name is lower-cased first.
+    static bool IsBundleCached(const std::string& bundleName);
+    /// On the device: in the app, or complete in the download cache.
+    static bool IsBundleDownloaded(const std::string& bundleName);
+    static bool IsAssetCached(const std::string& assetName);
+    /// Every bundle the asset needs is on the device; false for an asset of no bundle.
+    static bool IsAssetDownloaded(const std::string& assetName);
+    static AssetBundlePtr CachedBundle(const std::string& bundleName);
+
+    /// The request in flight for that bundle, or a new one, registered in the same step.
+    static std::shared_ptr<BundleRequest> LoadBundleRequest(const std::string& bundleName);
+    static std::shared_ptr<AssetRequest> LoadAssetRequest(const std::string& assetName);
+    static std::shared_ptr<BatchBundleRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
+    /// An empty request for a package that no configuration names.
+    static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
+    /// Stops every bundle request in flight.
+    static void StopDownload();
+    static int ActiveBundleRequests() { return static_cast<int>(activeBundleRequests.size()); }
+
+    /// The work of `Initialize`, done at once; false with `error` set when it fails.
+    static bool Load(std::string& error);
+    /// For tests: forgets configuration, manifest and loaded bundles.
+    static void Reset();
+
+private:
+    friend class BundleRequest;
+    static void Loaded(const AssetBundlePtr& bundle);
+
+    static inline bool isInitialised = false, isInitialising = false;
+    static inline std::string platform = "Android", baseUrl;
+    static inline AssetHandlerConfig config;
+    static inline std::vector<BundlePackageConfig> bundlePackages;
+    static inline std::map<std::string, std::vector<std::string>> manifest;  ///< Bundle -> all its dependencies.
+    static inline std::map<std::string, AssetBundlePtr> cachedAssetBundles;
+    static inline std::map<std::string, std::weak_ptr<BundleRequest>> activeBundleRequests;
+};
+
+}  // namespace VNL::AssetBundleHandler

@@ -1,0 +1,249 @@
+#include "game/content/handler/bundle_requests.h"
+
+#include "engine/base/strings.h"
+#include "engine/net/network.h"
+#include "engine/storage/files.h"
+#include "game/content/downloader/cache_manager.h"
+#include "game/content/downloader/download_manager.h"
+#include "game/content/handler/asset_handler.h"
+
+namespace VNL::AssetBundleHandler {
+
+using Downloader::CacheManager;
+using Downloader::DownloadErrorResult::Aborted;
+
+// One bundle.
+
+int64_t BundleRequest::DownloadedBytes() const {
+    return download ? download->ProcessedBytes() : downloadedBytes;
+}
+
+void BundleRequest::Send() {
+    if (Status != State::READY) return;
+    Status = State::PROCESSING;
+    routine = StartRoutine(Forever(), Run(shared_from_this()));
+}
+
+void BundleRequest::Stop() {
+    if (Status != State::PROCESSING) return;
+    const std::shared_ptr<BundleRequest> keep = shared_from_this();
+    routine.Stop();
+    if (download) {
+        download->Clear();
+        download->Stop();
+    }
+    Finish(nullptr, Aborted);
+}
+
+Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self) {
+    co_await NextFrame();  // Callbacks never run inside the call that sent the request.
+    if (const AssetBundlePtr cached = AssetHandler::CachedBundle(bundleName)) {
+        Log("bundle already in cache => " + bundleName);
+        co_return Finish(cached, {});
+    }
+    if (!files::IsSafeName(bundleName)) co_return Finish(nullptr, "bad bundle name " + bundleName);
+
+    std::string path;
+    const bool fromClient = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
+    const std::string url = AssetHandler::RemoteUrl(bundleName);
+    if (fromClient) {
+        path = AssetHandler::ClientPath(bundleName);
+        if (path.empty()) co_return Finish(nullptr, "File not found on local: " + bundleName);
+    } else {
+        download = Downloader::DownloadManager::Download(url, bundleName);
+        std::string error;
+        bool done = false;
+        download->OnProgress.Add(*this, [this](const std::string&, float fraction) {
+            progress = fraction;
+            OnProgress(bundleName, fraction);
+        });
+        download->OnCompleted.Add(*this, [&](const std::string& file) {
+            path = file;
+            done = true;
+        });
+        download->OnFailed.Add(*this, [&](const std::string& message) {
+            error = message;
+            done = true;
+        });
+        download->Send();
+        co_await Until([&done] { return done; });
+        downloadedBytes = download->ProcessedBytes();
+        download->Clear();
+        download.reset();
+        if (!error.empty()) co_return Finish(nullptr, error);
+    }
+
+    std::string error;
+    AssetBundlePtr bundle = AssetBundle::Open(path, error);
+    if (bundle && bundle->Name() != bundleName) {
+        error = Format("holds \"{0}\"", bundle->Name());
+        bundle.reset();
+    }
+    if (!bundle) {
+        // A damaged download must not count as downloaded, or every retry would fail on it.
+        if (!fromClient) CacheManager::DeleteCacheFile(url);
+        co_return Finish(nullptr, Format("bundle not Loaded {0}: {1}", bundleName, error));
+    }
+    AssetHandler::Loaded(bundle);
+    Finish(bundle, {});
+}
+
+void BundleRequest::Finish(AssetBundlePtr bundle, const std::string& error) {
+    const std::shared_ptr<BundleRequest> keep = shared_from_this();
+    if (error.empty()) {
+        Status = State::COMPLETED;
+        progress = 1;
+        OnCompleted(bundle);
+    } else {
+        Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        LogError(error);
+        OnFailed(error);
+    }
+}
+
+// Several bundles.
+
+int64_t BatchBundleRequest::DownloadedBundleSize() const {
+    return finishedBytes + (current ? current->DownloadedBytes() : 0);
+}
+
+float BatchBundleRequest::Progress() const {
+    return progress;
+}
+
+void BatchBundleRequest::Send() {
+    if (Status != State::READY) return;
+    Status = State::PROCESSING;
+    routine = StartRoutine(Forever(), Run(shared_from_this()));
+}
+
+void BatchBundleRequest::Stop() {
+    if (Status != State::READY && Status != State::PROCESSING) return;
+    const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
+    routine.Stop();
+    if (current) {
+        current->OnCompleted.Remove(*this);
+        current->OnFailed.Remove(*this);
+        current->OnProgress.Remove(*this);
+    }
+    // Stopping a pack stops every bundle in flight.
+    AssetHandler::StopDownload();
+    Finish(Aborted);
+}
+
+Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequest> self) {
+    co_await NextFrame();
+    const size_t count = bundleNames.size();
+    for (size_t i = 0; i < count; ++i) {
+        current = AssetHandler::LoadBundleRequest(bundleNames[i]);
+        AssetBundlePtr bundle;
+        std::string error;
+        bool done = false;
+        current->OnProgress.Add(*this, [this, i, count](const std::string& name, float fraction) {
+            progress = (static_cast<float>(i) + fraction) / static_cast<float>(count);
+            OnProgress(name, progress);
+        });
+        current->OnCompleted.Add(*this, [&](const AssetBundlePtr& loaded) {
+            bundle = loaded;
+            done = true;
+        });
+        current->OnFailed.Add(*this, [&](const std::string& message) {
+            error = message;
+            done = true;
+        });
+        current->Send();
+        co_await Until([&done] { return done; });
+        current->OnCompleted.Remove(*this);
+        current->OnFailed.Remove(*this);
+        current->OnProgress.Remove(*this);
+        if (!error.empty()) co_return Finish(error);
+        finishedBytes += current->DownloadedBytes();
+        current.reset();
+        loadedBundles.push_back(bundle);
+        progress = static_cast<float>(i + 1) / static_cast<float>(count);
+        OnProgress(bundleNames[i], progress);
+    }
+    Finish({});
+}
+
+void BatchBundleRequest::Finish(const std::string& error) {
+    const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
+    if (error.empty()) {
+        Status = State::COMPLETED;
+        progress = 1;
+        Log(Format("Download Finished Status:  {0}", "COMPLETED"));
+        OnCompleted(loadedBundles);
+    } else {
+        Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        OnFailed(error);
+    }
+    // The listeners may hold whoever asked; letting them go ends that.
+    Clear();
+}
+
+void BatchBundleRequest::GetSize(Callback<float> progressed, Callback<int64_t> size) {
+    StartRoutine(Forever(), Measure(shared_from_this(), std::move(progressed), std::move(size)));
+}
+
+Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundleRequest> self,
+                                    Callback<float> progressed, Callback<int64_t> size) {
+    co_await NextFrame();
+    int64_t total = 0;
+    const size_t count = bundleNames.size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& name = bundleNames[i];
+        if (!AssetHandler::IsBundleDownloaded(name)) {
+            int64_t length = -2;
+            Downloader::DownloadManager::GetContentSize(AssetHandler::RemoteUrl(name),
+                                                        {Forever(), [&length](int64_t got) { length = got; }});
+            co_await Until([&length] { return length != -2; });
+            if (length < 0) co_return size(-1);
+            total += length;
+        }
+        progressed(static_cast<float>(i + 1) / static_cast<float>(count));
+    }
+    size(total);
+}
+
+// One asset.
+
+AssetRequest::AssetRequest(std::string assetName) : assetName(std::move(assetName)) {}
+
+void AssetRequest::Send() {
+    if (Status != State::READY) return;
+    Status = State::PROCESSING;
+    const std::vector<std::string> bundles = AssetHandler::GetBundleNamesRequired(assetName);
+    batch = std::make_shared<BatchBundleRequest>(bundles);
+    const std::shared_ptr<AssetRequest> self = shared_from_this();
+    // The batch holds this request through its listeners until it ends.
+    batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
+        self->progress = fraction;
+        self->OnProgress(name, fraction);
+    });
+    batch->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
+        self->Status = State::COMPLETED;
+        self->progress = 1;
+        self->OnCompleted(loaded.empty() ? nullptr : loaded.front());
+    });
+    batch->OnFailed.Add(*this, [self](const std::string& message) {
+        self->Status = message.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        self->OnFailed(message);
+    });
+    if (bundles.empty()) {
+        batch->Clear();
+        Status = State::ERROR;
+        // Failing inside Send would call back into the caller before it has finished asking.
+        StartRoutine(Forever(), [](std::shared_ptr<AssetRequest> request) -> Routine {
+            co_await NextFrame();
+            request->OnFailed("Failed to load Asset " + request->assetName);
+        }(self));
+        return;
+    }
+    batch->Send();
+}
+
+void AssetRequest::Stop() {
+    if (batch) batch->Stop();
+}
+
+}  // namespace VNL::AssetBundleHandler
