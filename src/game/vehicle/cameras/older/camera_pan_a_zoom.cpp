@@ -19,8 +19,10 @@ void CameraPanAZoom::Update() {
 
     float zoom = input::WheelDelta() * ZoomSpeedMouse;
     if (fingers.size() == 2) {
+        // A finger that has just landed starts a new pinch, even when two others were lifted a frame before.
+        const bool landed = fingers[0].phase == Pointer::Phase::Began || fingers[1].phase == Pointer::Phase::Began;
         const float pinch = glm::distance(fingers[0].position, fingers[1].position);
-        zoom = (pinch - lastPinch.value_or(pinch)) * ZoomSpeedTouch;
+        zoom = landed || !lastPinch ? 0 : (pinch - *lastPinch) * ZoomSpeedTouch;
         lastPinch = pinch;
     } else {
         lastPinch.reset();
