@@ -69,16 +69,18 @@ protected:
     static UIManager& Hud() { return *UIManager::ui(); }
     static GameManager& Level() { return *GameManager::gameManager; }
 
+    /// Holds a control with a second finger, so that taps can go on beside it.
     static void Press(std::string_view control) {
         const std::optional<ui::TapTarget> target = ui::FindTappable(control);
         ASSERT_TRUE(target) << control << " cannot be pressed";
-        input::PostPointerDown(0, target->point);
+        input::PostPointerDown(kHoldingFinger, target->point);
         RunFrames(2);
     }
     static void Release() {
-        input::PostPointerUp(0);
+        input::PostPointerUp(kHoldingFinger);
         RunFrames(2);
     }
+    static constexpr int kHoldingFinger = 1;
 
     static void PressBack() {
         input::PostKey(Key::Escape, true);
