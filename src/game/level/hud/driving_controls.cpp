@@ -86,8 +86,12 @@ void UIManager::ShowSteering(bool wheelOnRight) {
     touchButtonsRight->SetActive(kind == kButtons && wheelOnRight);
     if (Level()) Level()->currentDriveLocal = static_cast<GameManager::allDrivesLocal>(kind);
     if (kind == kTilt) {
-        Put(wheelOnRight ? *brakes : *acc, {ui::kBottomRight, {-58.8f, 91.5f}});
-        Put(wheelOnRight ? *acc : *brakes, {ui::kBottomLeft, {67, 79.6f}});
+        // With no wheel the pedals take the two corners; each keeps its own height, so that its key stays on screen.
+        constexpr float kGasHeight = 99, kBrakeHeight = 84.3f;
+        const float rightHeight = wheelOnRight ? kBrakeHeight : kGasHeight;
+        const float leftHeight = wheelOnRight ? kGasHeight : kBrakeHeight;
+        Put(wheelOnRight ? *brakes : *acc, {ui::kBottomRight, {-58.8f, rightHeight}});
+        Put(wheelOnRight ? *acc : *brakes, {ui::kBottomLeft, {67, leftHeight}});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/core/constants/economy.h"
 #include "game/level/hud/hud_layout.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
 #include "game/level/session/police/cop_busting_ui_handler.h"
@@ -47,7 +48,9 @@ Node Choices(Node panel, UIManager& hud) {
     handler.WatchAdVideoButton = video;
     handler.WatchAdVideoText = video;
 
-    const Node pay = theme::Primary(buttons, "pay", "", {handler, &CopBustingUIHandler::CoinButtonPressed}, "coin");
+    // The handler writes the price again when the stop begins; until then the button says the stored one.
+    const std::string price = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
+    const Node pay = theme::Primary(buttons, "pay", price, {handler, &CopBustingUIHandler::CoinButtonPressed}, "coin");
     handler.reviveCoinsButton = pay;
     handler.reviveUsingCoinsText = pay;
     return sheet;

@@ -97,6 +97,8 @@ void Pause::Update() {
 
     if (reallyWantToQuitPanel->IsActiveSelf() || reallyWantToRestartPanel->IsActiveSelf()) {
         CloseConfirmations();
+    } else if (reallyWantToGoToGaragePanel->IsActiveSelf()) {
+        GoToGarageNo();  // The question goes, not the whole pause.
     } else if (scenes::IsLoaded(StoreSceneName_Android)) {
         scenes::Unload(StoreSceneName_Android);
     } else if (UIManager::IsEscapePause) {

@@ -1,0 +1,151 @@
+#include "hud_test.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/frame.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/settings.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/vehicle/vehicle_control.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+float CentreX(std::string_view control) {
+    const std::optional<ui::TapTarget> target = ui::FindTappable(control);
+    return target ? target->point.x : -1;
+}
+
+TEST_F(HudTest, TheFirstLessonDrivesAtHalfThrottleWithALiveSpeed) {
+    StartLesson(1);
+    EXPECT_TRUE(ui::FindTappable("gas") && ui::FindTappable("brake") && ui::FindTappable("wheel"));
+    ExpectTidy();
+    Screenshot("/tmp/hud_lesson1.png");
+
+    Press("gas");
+    EXPECT_TRUE(Hud().engineStarted);
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 0.5f);
+    RunFor(3);
+    EXPECT_GT(Level().myCar->speed, 1);
+    EXPECT_TRUE(ui::ShowsText("mph"));
+    EXPECT_FALSE(ui::ShowsText(" 0 mph"));
+    Screenshot("/tmp/hud_driving.png");
+    Release();
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 0);
+}
+
+TEST_F(HudTest, ABeltTapIsRewardedOnceAndSettingOffUnbeltedIsFinedOnce) {
+    StartLesson(3);
+    const int coins = ScoreManager::GetCoinBalance();
+    Tap("belt");
+    EXPECT_TRUE(Hud().seatBeltOn);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + PutSeatBeltCoinsReward);
+    EXPECT_FALSE(ui::FindTappable("belt"));  // Fastened for the rest of the drive.
+    Screenshot("/tmp/hud_belt_notice.png");
+
+    StartLesson(3);
+    const int before = ScoreManager::GetCoinBalance();
+    Press("gas");
+    Release();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before - PutSeatBeltCoinsPenalty);
+    EXPECT_EQ(noOfRulesNotFollowed, 1);
+    EXPECT_TRUE(Hud().seatBeltWarning->IsActive());
+    Screenshot("/tmp/hud_belt_warning.png");
+    Press("gas");
+    Release();
+    EXPECT_EQ(noOfRulesNotFollowed, 1);
+    RunFor(4);
+    EXPECT_FALSE(Hud().seatBeltWarning->IsActive());
+}
+
+// Resuming from pause, respawning and the app going away all release the pedals with 0.
+TEST_F(HudTest, ReleasingAPedalThatWasNeverPressedIsNoStartAndNoBreak) {
+    StartLesson(3);
+    const int coins = ScoreManager::GetCoinBalance();
+    for (int i = 0; i < 3; ++i) {
+        Hud().Accelerator(0);
+        Hud().Brake(0);
+    }
+    EXPECT_FALSE(Hud().engineStarted);
+    EXPECT_FALSE(Hud().seatBeltRewarded);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+    EXPECT_FALSE(Hud().seatBeltWarning->IsActive());
+
+    Hud().Brake(-1);
+    EXPECT_TRUE(Hud().engineStarted);
+    EXPECT_EQ(noOfRulesNotFollowed, 1);
+}
+
+TEST_F(HudTest, EveryLevelStartsWithNoBrokenRules) {
+    noOfRulesNotFollowed = 4;  // Left by a level that was given up at the police stop.
+    StartLesson(5);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+}
+
+TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
+    StartLesson(4);
+    EXPECT_LT(CentreX("wheel"), CentreX("gas"));
+    hud_prefs::drive = hud_prefs::kWheelOnRight;
+    Hud().UpdateDrive();
+    RunFrames();
+    EXPECT_GT(CentreX("wheel"), CentreX("gas"));
+    EXPECT_EQ(Level().currentDrive, GameManager::allDrives::RIGHT_HAND);
+    ExpectTidy();
+    Screenshot("/tmp/hud_wheel_right.png");
+
+    CurrentControl = 1;
+    Hud().UpdateDrive();
+    RunFrames();
+    EXPECT_FALSE(ui::FindTappable("wheel"));
+    Press("steer_left");
+    EXPECT_FLOAT_EQ(Level().buttonSensitivity, -1);
+    Release();
+    EXPECT_FLOAT_EQ(Level().buttonSensitivity, 0);
+    ExpectTidy();
+    Screenshot("/tmp/hud_buttons.png");
+
+    CurrentControl = 2;
+    Hud().UpdateDrive();
+    RunFrames();
+    EXPECT_FALSE(ui::FindTappable("wheel") || ui::FindTappable("steer_left"));
+    EXPECT_TRUE(ui::FindTappable("gas") && ui::FindTappable("brake"));
+    EXPECT_EQ(Level().currentDriveLocal, GameManager::allDrivesLocal::ACCELEROMETER);
+    Screenshot("/tmp/hud_tilt.png");
+    ExpectTidy();
+}
+
+TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
+    StartLesson(4);
+    const struct {
+        int lives;
+        const char* colour;
+    } cases[] = {
+        {4, hud_art::damageGreen}, {3, hud_art::damageGreen}, {2, hud_art::damageYellow}, {1, hud_art::damageRed}};
+    const UIManager::HealthBar* shown = nullptr;
+    for (const auto& bar : Hud().healthBars) {
+        if (bar.panel->IsActive()) shown = &bar;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->lives.size(), 4u);
+    for (const auto& [lives, colour] : cases) {
+        Level().currentDamage = lives;
+        Hud().UpdateDamage();
+        EXPECT_EQ(shown->lives[0]->sprite, colour) << lives;
+        EXPECT_EQ(shown->lives[3]->sprite, lives == 4 ? colour : hud_art::damageGray) << lives;
+    }
+}
+
+TEST_F(HudTest, TheBackKeyPausesOnlyWhenThePauseScreenCanOpen) {
+    StartLesson(4);
+    // The level controller hands the back key to the HUD each frame.
+    EXPECT_TRUE(Hud().HandleBackButton());
+    RunFrames(2);
+    EXPECT_TRUE(scenes::IsLoaded("Pause"));
+    EXPECT_EQ(clocks::TimeScale(), 0);
+    EXPECT_TRUE(UIManager::IsEscapePause);
+    EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "game/core/constants/economy.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "hud_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class PoliceStopTest : public HudTest {
+protected:
+    /// What the level controller does once the rules broken reach the limit.
+    static void GetStopped() {
+        ScoreManager::UpdateCoinBalance(2000, ConsumableChangeType::None);
+        noOfRulesNotFollowed = 5;
+        isCopBustingStarted = true;
+        Level().currentGameState = GameManager::AllGameStates::COPBUSTING;
+        Hud().ShowCopBustingPanel(true);
+        RunFor(1);
+        Hud().CopBustingBottomPanelShow();
+        RunFor(1);
+    }
+};
+
+TEST_F(PoliceStopTest, ThePanelTakesOverTheControlsAndTheBackKey) {
+    StartLesson(6);
+    GetStopped();
+    EXPECT_FALSE(ui::FindTappable("gas"));
+    EXPECT_TRUE(ui::FindTappable("give_up") && ui::FindTappable("restart"));
+    EXPECT_FALSE(Hud().HandleBackButton());
+    EXPECT_FALSE(scenes::IsLoaded(sceneNamePause));
+    ExpectTidy();
+    Screenshot("/tmp/police.png");
+}
+
+TEST_F(PoliceStopTest, PayingTheFineDrivesOn) {
+    StartLesson(6);
+    GetStopped();
+    const int coins = ScoreManager::GetCoinBalance();
+    Hud().ReviveUsingCoinsCopBusting();
+    RunFrames(3);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins - copBustingReviveCoinCount);
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    EXPECT_FALSE(isCopBustingStarted);
+    EXPECT_FALSE(Hud().copBustingPanel->IsActive());
+    EXPECT_TRUE(ui::FindTappable("gas"));
+}
+
+TEST_F(PoliceStopTest, GivingUpEndsTheLevelAndTheNextStartsWithACleanRecord) {
+    StartLesson(6);
+    GetStopped();
+    Tap("give_up");
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
+    EXPECT_FALSE(Level_win_lose);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
+
+    StartLesson(7);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+}
+
+TEST_F(PoliceStopTest, RestartingClearsTheCountAndReportsTheAbandonedLevel) {
+    StartLesson(6);
+    GetStopped();
+    Tap("restart");
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+    EXPECT_EQ(levelFromSource, "broken_rules_restart");
+    EXPECT_TRUE(Contains(LastSent("end_level"), "abondon_broken_rules"));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/scene_names.h"
+#include "game/level/hud/revive_popup.h"
+#include "hud_test.h"
+#include "services/backends/ad_network.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class ReviveTest : public HudTest {
+protected:
+    /// What the level controller does when the last life is gone.
+    static void CrashOut(bool byPedestrian = false) {
+        gameOverByPedestrian = byPedestrian;
+        Level().currentDamage = 0;
+        Level().currentGameState = GameManager::AllGameStates::REVIVE;
+        Hud().ShowRevivePanel(true);
+        RunFor(0.5f);
+    }
+    static bool IsOpen() { return ShowRevivePopup::Instance->PopUp->IsShown(); }
+};
+
+TEST_F(ReviveTest, ACrashOutStopsTheLevelBehindThePopupWithItsWaysOut) {
+    StartLesson(4);
+    CrashOut();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(clocks::TimeScale(), 0);
+    EXPECT_FALSE(ui::FindTappable("gas"));
+    EXPECT_TRUE(ui::FindTappable("revive") && ui::FindTappable("skip"));
+    EXPECT_FALSE(ui::FindTappable("open_world") || ui::FindTappable("continue"));  // Free drive only.
+    ExpectTidy();
+    Screenshot("/tmp/revive.png");
+}
+
+TEST_F(ReviveTest, APaidVideoDrivesOnInPlace) {
+    StartLesson(4);
+    CrashOut();
+    const int watched = NoOFAdsWatched;
+    Tap("revive");
+    RunFor(services::AdNetwork::kVideoSeconds + 1);
+    Tap("close");
+    RunFrames(3);
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    EXPECT_EQ(NoOFAdsWatched, watched + 1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_TRUE(ui::FindTappable("gas"));
+    EXPECT_FALSE(scenes::IsLoaded(sceneNameGameOver));
+}
+
+// Asking is not paying: the level stays at the popup until a video has paid.
+TEST_F(ReviveTest, AVideoThatDoesNotPayLeavesThePopupAsItWas) {
+    StartLesson(4);
+    CrashOut();
+    const int watched = NoOFAdsWatched;
+    Tap("revive");
+    Tap("ad_skip");
+    RunFrames(3);
+    services::Ads().SetSupply(services::AdNetwork::Supply::NoFill);
+    Tap("revive");
+    RunFor(1);
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::REVIVE);
+    EXPECT_EQ(NoOFAdsWatched, watched);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(ui::FindTappable("gas"));
+}
+
+TEST_F(ReviveTest, SkippingEndsTheLevelOnTheLosingScreen) {
+    StartLesson(4);
+    CrashOut(true);
+    EXPECT_TRUE(ui::ShowsText(text::Upper(Tr("Revive.Pedestrian.Heading"))));
+    Screenshot("/tmp/revive_pedestrian.png");
+    Tap("skip");
+    EXPECT_FALSE(Level_win_lose);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "game/level/screens/pause/pause.h"
+#include "engine/ui/controls.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/settings.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/hud_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class PauseTest : public HudTest {
+protected:
+    static void OpenPause() {
+        Tap("pause");
+        RunFrames(3);
+        ASSERT_TRUE(Pause::pause);
+    }
+};
+
+TEST_F(PauseTest, ThePauseButtonFreezesTheLevelAndResumeHandsItBack) {
+    StartLesson(4);
+    Press("gas");
+    Release();
+    Press("gas");
+    OpenPause();
+    EXPECT_EQ(clocks::TimeScale(), 0);
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 0);
+    EXPECT_FALSE(ui::FindTappable("gas"));
+    ExpectTidy();
+    Screenshot("/tmp/pause.png");
+    Release();
+
+    const int broken = noOfRulesNotFollowed;
+    const int coins = ScoreManager::GetCoinBalance();
+    Tap("resume");
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_TRUE(ui::FindTappable("gas"));
+    EXPECT_FALSE(UIManager::IsEscapePause);
+    // Resuming releases the pedals, which is no new press: nothing more is fined or counted.
+    EXPECT_EQ(noOfRulesNotFollowed, broken);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+}
+
+TEST_F(PauseTest, ResumingBeforeTheFirstPressCostsNothing) {
+    StartLesson(4);
+    const int coins = ScoreManager::GetCoinBalance();
+    OpenPause();
+    PressBack();
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+    EXPECT_FALSE(Hud().engineStarted);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+}
+
+TEST_F(PauseTest, SideSensitivityAndVolumesApplyAtOnce) {
+    StartLesson(4);
+    OpenPause();
+    const float wheelBefore = Hud().steeringWheel->Require<ui::Frame>().anchorMin.x;
+    Tap("right_hand");
+    EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
+    EXPECT_NE(Hud().steeringWheel->Require<ui::Frame>().anchorMin.x, wheelBefore);
+    EXPECT_TRUE(Pause::pause->rhcSelectedBtn->IsActive());
+    ExpectTidy();
+
+    Pause::pause->sensitivitySlider->SetValue(9);
+    EXPECT_EQ(tiltSensitivity, 9);
+    Pause::pause->sfxSlider->SetValue(2);
+    EXPECT_FLOAT_EQ(sfx.Get(), 2);
+    Pause::pause->musicSlider->SetValue(0);
+    EXPECT_NEAR(music.Get(), 0, 0.001f);
+}
+
+TEST_F(PauseTest, EveryWayOutAsksFirstAndNoOrTheBackKeyTakesTheQuestionBack) {
+    StartLesson(4);
+    OpenPause();
+    for (const char* button : {"home", "restart", "level_select"}) {
+        Tap(button);
+        EXPECT_TRUE(ui::FindTappable("yes")) << button;
+        EXPECT_FALSE(ui::FindTappable("resume")) << button;
+        ExpectTidy();
+        PressBack();
+        EXPECT_TRUE(ui::FindTappable("resume")) << button;
+        Tap(button);
+        Tap("no");
+        EXPECT_TRUE(ui::FindTappable("resume")) << button;
+    }
+    EXPECT_EQ(clocks::TimeScale(), 0);
+}
+
+TEST_F(PauseTest, HomeLeavesForTheHubWithNothingOfThePauseLeft) {
+    StartLesson(4);
+    noOfRulesNotFollowed = 2;
+    OpenPause();
+    Tap("home");
+    Tap("yes");
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_FALSE(UIManager::IsEscapePause || Pause::inPause);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameChapterSelect); }, 10));
+    EXPECT_EQ(CountSent("end_level"), 1u);
+    EXPECT_TRUE(Contains(LastSent("end_level"), "abondon_pause_home"));
+}
+
+TEST_F(PauseTest, TheGarageAsksInALessonAndGoesStraightInFreeDrive) {
+    StartLesson(4);
+    OpenPause();
+    Tap("garage");
+    RunFor(0.5f);
+    Screenshot("/tmp/pause_garage.png");
+    ExpectTidy();
+    PressBack();
+    EXPECT_TRUE(ui::FindTappable("resume"));
+    Tap("garage");
+    Tap("no");
+    EXPECT_TRUE(ui::FindTappable("resume"));
+    Tap("garage");
+    Tap("yes");
+    RunFor(1);
+    EXPECT_TRUE(scenes::IsLoaded(sceneNameGarage));
+}
+
+}  // namespace
