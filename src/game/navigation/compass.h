@@ -16,6 +16,8 @@ public:
     void ToggleCompass(bool state) { compassVisual->SetActive(state); }
 
     void OnCreate() override;
+    /// Keeps the arrow in view of whichever camera draws.
+    void LateUpdate() override;
 };
 
 /// Adds the compass, hidden, to a level or city.
