@@ -1,0 +1,104 @@
+#include "engine/physics/body.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "level_test.h"
+
+namespace {
+
+using namespace VNLGameConstants;
+
+TEST_F(LevelTest, TheChosenCarStandsOnTheSpotAndPlayBeginsWithTheFirstTouch) {
+    LoadLevel();
+    ASSERT_TRUE(Level().myCar);
+    const Object& car = Level().myCar->Self();
+    EXPECT_EQ(Level().curCar->carName, CurrentCar.Get());
+    EXPECT_NEAR(car.Position().x, kSpot.x, 0.01f);
+    EXPECT_NEAR(car.Position().z, kSpot.z, 0.01f);
+    EXPECT_NEAR(car.EulerAngles().y, 90, 0.5f);
+    EXPECT_EQ(car.Parent(), nullptr) << "the car leaves the container once it is placed";
+    EXPECT_EQ(Level().maxDamage, CarDynamicData::Find(CurrentCar.Get())->_Health);
+    EXPECT_EQ(Level().currentDamage, Level().maxDamage);
+
+    RunFor(1);
+    EXPECT_EQ(Level().currentGameState, State::WAITING) << "nothing but a touch starts play";
+    Touch();
+    EXPECT_EQ(Level().currentGameState, State::INGAME);
+}
+
+TEST_F(LevelTest, StartingPlayBringsTheHudAndTheCameraReport) {
+    LoadLevel();
+    int camerasReady = 0;
+    GameManager::OnCamReady.Add(Level(), [&](Object& car) {
+        EXPECT_EQ(&car, &Level().myCar->Self());
+        ++camerasReady;
+    });
+    EXPECT_FALSE(scenes::IsLoaded("HUD"));
+    Level().StartLevel();
+    ASSERT_TRUE(RunUntil([&] { return camerasReady == 1; }, 10));
+    EXPECT_TRUE(UIManager::ui());
+    EXPECT_EQ(CountSent("start_level"), 1u);
+    EXPECT_EQ(LastSent("gameplay"), "gplay_count=1");
+
+    // A second camera-ready within 4 s is not a second start.
+    Level().CamReady();
+    RunFrames();
+    EXPECT_EQ(CountSent("start_level"), 1u);
+}
+
+TEST_F(LevelTest, ALevelStartsWithNothingLeftOverFromTheLastOne) {
+    noOfRulesNotFollowed = 4;
+    bonusCoinsEarned = 35;
+    LoadLevel();
+    EXPECT_EQ(noOfRulesNotFollowed, 0) << "old broken rules would lower this level's stars";
+    EXPECT_EQ(bonusCoinsEarned, 0) << "a lost level would report the last win's bonus";
+    EXPECT_FALSE(GameManager::levelEnd);
+    EXPECT_FALSE(GameManager::gameOver);
+}
+
+TEST_F(LevelTest, ALockedOrUnknownCarGivesWayToOneThePlayerMayDrive) {
+    const std::string locked = LockedCar();
+    ASSERT_FALSE(locked.empty());
+    const std::string owned = CarDynamicData::carDynamicData->SortedDynamicCars.front()->_CarName;
+    UnlockCar(owned);
+    LastDrivenUnlockedCar = owned;
+    CurrentCar = locked;
+    LoadLevel();
+    EXPECT_EQ(CurrentCar.Get(), owned);
+    EXPECT_EQ(Level().curCar->carName, owned);
+
+    CurrentCar = std::string("No_Such_Car");
+    LoadLevel();
+    EXPECT_EQ(CurrentCar.Get(), DefaultCar);
+    ASSERT_TRUE(Level().curCar);
+    EXPECT_EQ(Level().curCar->carName, DefaultCar);
+}
+
+TEST_F(LevelTest, AChallengeHasOneLife) {
+    curMode = ChapterMode::CHALLENGES;
+    LoadLevel();
+    EXPECT_EQ(Level().currentDamage, 1);
+    EXPECT_GT(Level().maxDamage, 1);
+}
+
+TEST_F(LevelTest, LessonsDriveInTheHomeTownWhateverCityWasDrivenLast) {
+    LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::WASHINGTON;
+    LoadLevel([](GameManager& level) { level.trafficType = Traffic::TrafficType::VEHICLES; });
+    ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("VUR"); }, 10));
+    EXPECT_FALSE(scenes::IsLoaded("Traffic_Washington"));
+}
+
+TEST_F(LevelTest, ALostCarIsHaltedAndTheRevivePopupAsked) {
+    LoadLevel();
+    Level().StartLevel();
+    ASSERT_TRUE(RunUntil([] { return UIManager::ui() && Level().currentGameState == State::INGAME; }, 10));
+    Level().myCarRigidbody->SetVelocity({0, 0, 8});
+    Level().currentGameState = State::GAMELOSE;
+    RunFrames();
+    EXPECT_EQ(Level().currentGameState, State::REVIVE);
+    EXPECT_GE(Level().myCarRigidbody->drag, 250);
+    RunFor(0.5f);
+    EXPECT_LT(glm::length(Level().myCarRigidbody->Velocity()), 0.5f);
+    EXPECT_EQ(clocks::TimeScale(), 1) << "the world runs on behind the revive popup";
+}
+
+}  // namespace
