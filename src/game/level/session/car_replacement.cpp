@@ -48,19 +48,21 @@ struct GameManager::CarOrder {
     int number = 0;
 };
 
-Pose GameManager::SpawnPose() const {
+std::optional<Pose> GameManager::SpawnPose() const {
     if (carsContainer && !carsContainer->allCars.empty() && carsContainer->allCars.front()) {
         return carsContainer->allCars.front()->WorldPose();
     }
-    return Self().WorldPose();
+    return std::nullopt;
 }
 
 // Spawning at the start.
 
 void GameManager::SpawnCurrentCar() {
     if (CurrentCar.Get().empty()) CurrentCar = std::string(DefaultCar);
+    const std::optional<Pose> spot = SpawnPose();
+    if (!spot) return LogError("The level has no spot for the player's car");
     CarOrder order;
-    order.pose = SpawnPose();
+    order.pose = *spot;
     order.carName = CurrentCar.Get();
     if (!CarDynamicData::Find(order.carName)) {
         LogInfo("Car Not found");
@@ -76,7 +78,10 @@ void GameManager::InstantiateCar(const _DynamicCarProperties& car) {
     CarOrder order;
     order.kind = CarOrder::Kind::Replacement;
     order.carName = car._CarName;
-    order.pose = SpawnPose();
+    // Without a spot of its own, the new car takes the old one's place.
+    const std::optional<Pose> spot = SpawnPose();
+    if (!spot && !myCar) return LogError("There is no spot for the new car");
+    order.pose = spot ? *spot : myCar->Self().WorldPose();
     Replace(order);
 }
 
@@ -95,7 +100,9 @@ void GameManager::InstantiateCarAtPassenger(const _DynamicCarProperties& car, Ac
     order.kind = CarOrder::Kind::Passenger;
     order.carName = car._CarName;
     order.placed = std::move(placed);
-    order.pose = myCar ? myCar->Self().WorldPose() : SpawnPose();
+    const std::optional<Pose> spot = SpawnPose();
+    if (!myCar && !spot) return LogError("There is no spot for the new car");
+    order.pose = myCar ? myCar->Self().WorldPose() : *spot;
     order.pose.position.y += kPassengerLift;
     Replace(order);
     LogError(Format("InstantiateCarAt pos:{0}",

@@ -108,6 +108,11 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::Update() {
+    RunState();
+    stateBefore = currentGameState;
+}
+
+void GameManager::RunState() {
     switch (currentGameState) {
         case AllGameStates::WAITING:
             if (!input::Pointers().empty()) currentGameState = AllGameStates::INGAME;
@@ -209,6 +214,9 @@ void GameManager::RunTimer() {
 }
 
 void GameManager::Lose() {
+    // Declining the revive or the police is a loss too, on the way to the end screen: asking again would leave that
+    // screen at the revive popup's time scale of 0.
+    if (stateBefore == AllGameStates::REVIVE || stateBefore == AllGameStates::COPBUSTING) return;
     if (isFreeMode && EventHandler::IsEventActive()) {
         // Events end through their own result screens.
         currentGameState = AllGameStates::INGAME;

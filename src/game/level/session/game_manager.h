@@ -164,6 +164,7 @@ public:
 private:
     struct CarOrder;
 
+    void RunState();
     void Play();
     void Steer();
     void RunTimer();
@@ -207,9 +208,11 @@ private:
     void Order(const CarOrder& order);
     void Place(const CarOrder& order);
     void OnPlayerCarSpawned(Object& car);
-    Pose SpawnPose() const;
+    /// The first spot of the car container; none without one.
+    std::optional<Pose> SpawnPose() const;
 
     std::vector<Vec2> currentAIName;
     bool StartEventsTriggered = false;
-    int carOrders = 0;  ///< Only the newest order is placed.
+    AllGameStates stateBefore = AllGameStates::WAITING;  ///< At the end of the last update.
+    int carOrders = 0;                                   ///< Only the newest order is placed.
 };

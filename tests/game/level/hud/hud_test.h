@@ -36,11 +36,12 @@ protected:
             level.thisLevelNumber = number;
             level.nextLevelNumber = number + 1;
             level.totalNoOfRules = 5;
-            level.maxDamage = level.currentDamage = 4;
             level.currentGameState = GameManager::AllGameStates::WAITING;
             GameManager::gameManager = level;
             BuildRevivePopup(root);
         });
+        // The controller takes the lives from the car's record when it is created; this car has four.
+        Level().maxDamage = Level().currentDamage = 4;
         scenes::Load("roadsigns", scenes::Mode::Additive);
         RunFrames(2);
         PlaceCar();

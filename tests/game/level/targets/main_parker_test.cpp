@@ -127,7 +127,10 @@ TEST_F(MainParkerTest, AnotherDriverReachingARaceTargetFirstLosesTheLevel) {
         RunFor(1.7f);
         EXPECT_EQ(level->currentGameState, GameManager::AllGameStates::WAITING);
         RunFor(0.2f);
-        EXPECT_EQ(level->currentGameState == GameManager::AllGameStates::GAMELOSE, !alreadyWon);
+        // A loss turns to the revive popup on the controller's next frame.
+        const auto state = level->currentGameState;
+        const bool lost = state == GameManager::AllGameStates::GAMELOSE || state == GameManager::AllGameStates::REVIVE;
+        EXPECT_EQ(lost, !alreadyWon);
         DestroyNow(target.Self());
         DestroyNow(rival);
         RunFrames();
