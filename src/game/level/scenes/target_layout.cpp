@@ -190,11 +190,12 @@ MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot
     Object& target = parent.AddChild("Finish");
     // Paint is laid in the town's coordinates, and shows before the target does.
     Object& paint = parent.AddChild("Finish paint");
+    // Held by an object that stays active, for the parked cars skip what is inactive.
+    KeepBayClear(paint, route, spot);
     MainParker& parker = target.Add<MainParker>();
     parker.myParkingNumber = number;
     parker.refrence_for_compass = target;
     parker.notificationTimer = 3;
-    KeepBayClear(target, route, spot);
 
     if (spot.kind == FinishKind::StopBox) {
         target.SetPose(spot.pose.ToPose());
