@@ -2,6 +2,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "playtest.h"
 
@@ -43,7 +44,18 @@ void ChooseChapterOf(const std::string& level) {
     LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
 }
 
+/// From a level's end screens, back to the hub as their home buttons go.
+void ReturnToHub() {
+    if (ChapterSelect::_inst || !scenes::CanLoad(VNLGameConstants::sceneNameChapterSelect)) return;
+    VNLGameConstants::gameState = GameStates::CHAPTER_SELECT;
+    scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+    if (!WaitUntil([] { return ChapterSelect::_inst && !scenes::IsLoading(); }, kPatience))
+        Fail("the hub did not come back");
+    Wait(0.5f);
+}
+
 Json Level(const Words& words) {
+    if (!ChapterSelect::_inst && scenes::IsLoaded("InterimScreen")) ReturnToHub();
     if (!ChapterSelect::_inst) Fail("a level is started from the hub");
     ChooseChapterOf(words[0]);
     const std::string scene =

@@ -158,6 +158,16 @@ void AddGateTrigger(Object& target, float width, float depth) {
     trigger.Add<ParkCheck>();
 }
 
+/// No parked car stands in the bay or in the way to it; a parallel bay keeps the cars at either end.
+void KeepBayClear(Object& target, const Route& route, const FinishSpot& spot) {
+    if (spot.kind == FinishKind::ParallelBay) return parked_cars::KeepClear(target, spot.pose.position, 3.5f);
+    parked_cars::KeepClear(target, spot.pose.position, 10);
+    if (spot.IsAcrossTheLane()) return;
+    for (float back : {10.f, 20.f}) {
+        parked_cars::KeepClear(target, route.PoseAt(route.Length() - back).Shifted(spot.offset).position, 8);
+    }
+}
+
 }  // namespace
 
 MainParker& AddCheckpoint(Object& parent, const Route& route, float distance, int number) {
@@ -180,11 +190,12 @@ MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot
     Object& target = parent.AddChild("Finish");
     // Paint is laid in the town's coordinates, and shows before the target does.
     Object& paint = parent.AddChild("Finish paint");
+    // Held by an object that stays active, for the parked cars skip what is inactive.
+    KeepBayClear(paint, route, spot);
     MainParker& parker = target.Add<MainParker>();
     parker.myParkingNumber = number;
     parker.refrence_for_compass = target;
     parker.notificationTimer = 3;
-    parked_cars::KeepClear(target, spot.pose.position, spot.kind == FinishKind::ParallelBay ? 3.5f : 9);
 
     if (spot.kind == FinishKind::StopBox) {
         target.SetPose(spot.pose.ToPose());

@@ -1,0 +1,61 @@
+#include "driver.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/level/scenes/level_scene.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+/// The chapter and number of the level that is loaded.
+std::pair<const LevelChapter*, int> LoadedLevel() {
+    for (const std::string& scene : scenes::Loaded()) {
+        for (const LevelChapter& chapter : kLevelChapters) {
+            const int number = LevelDataManager::LevelNumberOf(scene);
+            if (number > 0 && LevelDataManager::LevelName(chapter.mode, number) == scene) return {&chapter, number};
+        }
+    }
+    Fail("no level is loaded");
+}
+
+/// The last drive's end, for the condition `drove`.
+std::optional<DriveResult> lastDrive;
+
+Json Drive(const Words& words) {
+    const bool careless = !words.empty() && words[0] == "careless";
+    if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
+    const auto [chapter, number] = LoadedLevel();
+    const level_scene::Plan plan = level_scene::PlanOf(*chapter, number);
+    const CourseRules* rules = FindComponent<CourseRules>();
+    if (!rules) Fail("the level has no road rules");
+    const DriveResult result = DriveLevel(plan.course, rules->demands, careless);
+    lastDrive = result;
+    return Json()
+        .Set("result", result.result)
+        .Set("seconds", result.seconds)
+        .Set("metres", result.metres)
+        .Set("rules_broken", result.rulesBroken)
+        .Set("hits", result.hits);
+}
+
+std::string DroveComplaint(const Words& words) {
+    if (!lastDrive) return "nothing has been driven";
+    const DriveResult& drive = *lastDrive;
+    if (drive.result != words[0]) return Format("the drive ended {0}", drive.result);
+    const std::string manner = words.size() > 1 ? words[1] : "";
+    if (manner == "clean" && (drive.rulesBroken > 0 || drive.hits > 0))
+        return Format("the drive broke {0} rules and hit {1} things", drive.rulesBroken, drive.hits);
+    if (manner == "unlawful" && drive.rulesBroken == 0) return "the drive broke no rule";
+    if (!manner.empty() && manner != "clean" && manner != "unlawful")
+        return Format("expected clean or unlawful, not \"{0}\"", manner);
+    return "";
+}
+
+const Command kDrive{"drive [careless]", Drive};
+/// `drove won clean`: the last drive was won with no rule broken and nothing hit; `unlawful`: with a rule broken.
+const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,521 @@
+#include "driver.h"
+
+#include "engine/base/clocks.h"
+#include "engine/base/log.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
+#include "game/core/constants/level_results.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+using State = GameManager::AllGameStates;
+using Kind = RoadDemand::Kind;
+
+// Seconds.
+constexpr float kLongestDrive = 900;
+constexpr float kLongestStandstill = 45;
+constexpr float kVerdictWait = 10;
+// Metres a second, and metres a second squared.
+constexpr float kCruise = 11.5f;
+constexpr float kBayCreep = 2.2f;
+constexpr float kPlannedBraking = 1.8f;
+constexpr float kSideGrip = 2.2f;
+// Metres.
+constexpr float kStopShort = 1.0f;
+constexpr float kBlinkLead = 10;
+constexpr float kOffsetRamp = 12;
+constexpr float kFollowGap = 5;
+constexpr float kBayTurn = 6;
+
+/// The driver's own fingers, numbered well above those of the `press` command.
+enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
+
+/// Presses and releases the HUD's controls through the same hit testing as a finger.
+class Hands {
+public:
+    void Pedals(bool gas, bool brake) {
+        Hold(kGasFinger, "gas", gas, gasDown);
+        Hold(kBrakeFinger, "brake", brake, brakeDown);
+    }
+
+    /// -1..1; the finger goes round the wheel's rim, a little each frame, as a hand would.
+    void Steer(float amount) {
+        const std::optional<ui::Rect> rim = RectOf("wheel");
+        if (!rim) return;
+        const Vec2 centre = rim->Centre();
+        const float radius = 0.32f * std::min(rim->Size().x, rim->Size().y);
+        const float wanted = Clamp(amount, -0.88f, 0.88f) * 200;
+        if (!wheelDown) {
+            input::PostPointerDown(kWheelFinger, centre + Vec2(0, radius));
+            wheelDown = true;
+            wheelAngle = 0;
+            return;
+        }
+        wheelAngle += Clamp(wanted - wheelAngle, -24, 24);
+        const float turn = Radians(wheelAngle);
+        input::PostPointerMove(kWheelFinger, centre + radius * Vec2(std::sin(turn), std::cos(turn)));
+    }
+
+    /// A finger goes down now and comes up at the next call of `Lift`.
+    bool Tap(const std::string& control) {
+        if (tapDown) return false;
+        const std::optional<ui::TapTarget> target = ui::FindTappable(control);
+        if (!target) return false;
+        input::PostPointerDown(kTapFinger, target->point);
+        tapDown = true;
+        return true;
+    }
+
+    void Lift() {
+        if (std::exchange(tapDown, false)) input::PostPointerUp(kTapFinger);
+    }
+
+    void LetGo() {
+        Pedals(false, false);
+        Lift();
+        if (std::exchange(wheelDown, false)) input::PostPointerUp(kWheelFinger);
+    }
+
+private:
+    static std::optional<ui::Rect> RectOf(const std::string& name) {
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (item.name == name && item.tappable) return item.rect;
+        }
+        return std::nullopt;
+    }
+
+    static void Hold(int finger, const std::string& control, bool wanted, bool& down) {
+        if (wanted == down) return;
+        if (!wanted) {
+            input::PostPointerUp(finger);
+            down = false;
+            return;
+        }
+        if (const std::optional<ui::TapTarget> target = ui::FindTappable(control)) {
+            input::PostPointerDown(finger, target->point);
+            down = true;
+        }
+    }
+
+    bool gasDown = false, brakeDown = false, wheelDown = false, tapDown = false;
+    float wheelAngle = 0;
+};
+
+/// Counts the car's knocks against anything but the road.
+class HitCounter : public Component {
+public:
+    int hits = 0;
+
+    void OnCollisionEnter(const Collision& collision) override {
+        if (collision.other.HasTag("Street") || collision.OtherObject().HasTag("Street")) return;
+        if (clocks::Time() - lastHit > 1) {
+            ++hits;
+            LogInfo(Format("drive: hit {0} at {1} {2}", collision.OtherObject().name,
+                           collision.OtherObject().Position().x, collision.OtherObject().Position().z));
+        }
+        lastHit = clocks::Time();
+    }
+
+private:
+    double lastHit = -10;
+};
+
+float SignedAngle(Vec3 from, Vec3 to) {
+    return DeltaAngle(YawOf(from), YawOf(to));
+}
+
+/// The speed from which the car can still come to rest, or slow to `speed`, within `metres`.
+float Approach(float metres, float speed = 0, float braking = kPlannedBraking) {
+    return std::sqrt(speed * speed + 2 * braking * std::max(0.f, metres));
+}
+
+/// A polyline measured by its length.
+class Polyline {
+public:
+    explicit Polyline(std::vector<Vec3> points) : points(std::move(points)) {
+        lengths.push_back(0);
+        for (size_t i = 1; i < this->points.size(); ++i)
+            lengths.push_back(lengths.back() + glm::distance(this->points[i - 1], this->points[i]));
+    }
+
+    float Length() const { return lengths.back(); }
+
+    Vec3 At(float distance) const {
+        distance = Clamp(distance, 0, Length());
+        const size_t i = std::min<size_t>(std::upper_bound(lengths.begin(), lengths.end(), distance) - lengths.begin(),
+                                          points.size() - 1);
+        if (i == 0) return points.front();
+        const float piece = std::max(lengths[i] - lengths[i - 1], 1e-4f);
+        return glm::mix(points[i - 1], points[i], (distance - lengths[i - 1]) / piece);
+    }
+
+    /// The distance along it of the nearest point, not looking back more than a little from `near`.
+    float Project(Vec3 point, float near) const {
+        float best = near, bestGap = 1e9f;
+        for (float d = std::max(0.f, near - 2); d <= std::min(Length(), near + 15); d += 0.1f) {
+            const Vec3 gap = At(d) - point;
+            const float flat = gap.x * gap.x + gap.z * gap.z;
+            if (flat < bestGap) bestGap = flat, best = d;
+        }
+        return best;
+    }
+
+private:
+    std::vector<Vec3> points;
+    std::vector<float> lengths;
+};
+
+/// A quarter turn from the lane into a bay across it, in the lane's frame: `along` metres, `right` metres across.
+std::vector<Vec3> BayTurn(const PathPose& lane, float offset, float radius, bool fromBehind) {
+    const Vec3 right = lane.Right();
+    const Vec3 ahead = Normalized(Vec3(lane.forward.x, 0, lane.forward.z)) * (fromBehind ? -1.f : 1.f);
+    std::vector<Vec3> points;
+    const Vec3 start = lane.position - ahead * radius;
+    for (float back = 6; back > 0; back -= 1) points.push_back(start - ahead * back);
+    const Vec3 centre = start + right * radius;
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = Radians(90.f * static_cast<float>(step) / 12);
+        points.push_back(centre - right * (radius * std::cos(angle)) + ahead * (radius * std::sin(angle)));
+    }
+    for (float across = radius + 1; across <= offset + 0.01f; across += 1)
+        points.push_back(lane.position + right * across);
+    points.push_back(lane.position + right * offset);
+    return points;
+}
+
+class Driver {
+public:
+    Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless)
+        : course(course),
+          route(course.Way()),
+          demands(demands),
+          careless(careless),
+          done(demands.size(), false),
+          stoodFor(demands.size(), 0) {}
+
+    DriveResult Run() {
+        MyCarControl& car = *vehicle::PlayerCar();
+        counter = &car.Self().Add<HitCounter>();
+        MeasureCar(car);
+        startRules = VNLGameConstants::noOfRulesNotFollowed;
+        const double start = clocks::Time();
+        std::string verdict;
+        while (verdict.empty()) {
+            hands.Lift();
+            Step();
+            verdict = Verdict();
+            if (!verdict.empty()) break;
+            if (clocks::Time() - start > kLongestDrive || standstill > kLongestStandstill) {
+                verdict = "stuck";
+                break;
+            }
+            if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
+        }
+        hands.LetGo();
+        Step();
+        DriveResult result;
+        result.result = verdict;
+        result.seconds = static_cast<float>(clocks::Time() - start);
+        result.metres = metres;
+        result.rulesBroken = VNLGameConstants::noOfRulesNotFollowed - startRules;
+        result.hits = counter ? counter->hits : 0;
+        return result;
+    }
+
+private:
+    enum class Phase { Prepare, Route, BayLeg, Parked };
+
+    static std::string Verdict() {
+        if (scenes::IsLoaded("InterimScreen")) return "won";
+        if (scenes::IsLoaded("GameOver")) return "lost";
+        if (!GameManager::gameManager) return "lost";
+        switch (GameManager::gameManager->currentGameState) {
+            case State::GAMEWIN:
+            case State::OTHER: return GameManager::gameOver ? "won" : "";
+            case State::GAMELOSE:
+            case State::REVIVE: return "lost";
+            case State::COPBUSTING: return "police";
+            default: return "";
+        }
+    }
+
+    void MeasureCar(MyCarControl& car) {
+        if (Object* hull = car.Self().FindDescendant("Hull")) {
+            if (auto* box = hull->Get<BoxCollider>()) length = box->Size().z;
+        }
+        wheelbase = 0.6f * length;
+    }
+
+    Vec3 Front(const MyCarControl& car) const {
+        return car.Self().Position() + Level(car.Self().Forward()) * (length / 2);
+    }
+    static Vec3 Level(Vec3 v) { return Normalized(Vec3(v.x, 0, v.z)); }
+
+    void Control(MyCarControl& car) {
+        const float dt = clocks::DeltaTime();
+        const Vec3 velocity = car.MyRigidbody().Velocity();
+        speed = glm::dot(velocity, Level(car.Self().Forward()));
+        metres += glm::length(velocity) * dt;
+        standstill = std::abs(speed) < 0.3f ? standstill + dt : 0;
+        front = route.Project(Front(car), front, 30).distance;
+
+        switch (phase) {
+            case Phase::Prepare: return Prepare();
+            case Phase::Route: return FollowRoute(car);
+            case Phase::BayLeg: return FollowBay(car);
+            case Phase::Parked: return Hold(car);
+        }
+    }
+
+    void Prepare() {
+        const Ref<UIManager> hud = UIManager::ui();
+        if (!hud) return;
+        if (!hud->seatBeltOn && hands.Tap("belt")) return;
+        if (!hud->engineStarted && hands.Tap("engine")) return;
+        if ((hud->seatBeltOn || !ui::FindTappable("belt")) && (hud->engineStarted || !ui::FindTappable("engine")))
+            phase = Phase::Route;
+    }
+
+    /// Metres to the right of the lane's middle that the car should keep at a route distance.
+    float OffsetAt(float distance) const {
+        float offset = 0;
+        const auto ramp = [&](float from, float to, float value) {
+            if (distance < from - kOffsetRamp || distance > to + kOffsetRamp) return;
+            const float in = Clamp((distance - (from - kOffsetRamp)) / kOffsetRamp, 0, 1);
+            const float out = Clamp((to + kOffsetRamp - distance) / kOffsetRamp, 0, 1);
+            const float share = std::min(in, out);
+            offset = share * share * (3 - 2 * share) * value + (1 - share * share * (3 - 2 * share)) * offset;
+        };
+        if (!careless) {
+            for (const RoadDemand& demand : demands)
+                if (demand.kind == Kind::KeepOffset) ramp(demand.from, demand.to, demand.value);
+        }
+        if (!course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
+            const float end = route.Length();
+            ramp(end - 8, end + 30, course.finish.offset);
+        }
+        return offset;
+    }
+
+    /// Where the main leg ends: the front bumper's route distance at which the car is to stand.
+    float RouteStop() const {
+        const float end = route.Length();
+        switch (course.finish.kind) {
+            case FinishKind::ForwardBay: return end - BayRadius() - 5 + length / 2;
+            case FinishKind::ReverseBay: return end + BayRadius() + 1.5f + length / 2;
+            default: return end + length / 2;
+        }
+    }
+
+    float BayRadius() const { return std::min(kBayTurn, course.finish.offset - 0.5f); }
+
+    void Steer(const MyCarControl& car, Vec3 target, bool reversing) {
+        const Vec3 rear = car.Self().Position() - Level(car.Self().Forward()) * (wheelbase / 2);
+        const Vec3 heading = Level(car.Self().Forward()) * (reversing ? -1.f : 1.f);
+        const Vec3 toTarget = Vec3(target.x - rear.x, 0, target.z - rear.z);
+        const float reach = std::max(glm::length(toTarget), 1.f);
+        const float alpha = Radians(SignedAngle(heading, toTarget));
+        const float wheelAngle = Degrees(std::atan(2 * wheelbase * std::sin(alpha) / reach));
+        const float lock = car.carSetting.maxSteerAngle;
+        const float narrowing = Clamp(car.speed / lock, 1, lock);
+        hands.Steer(wheelAngle * narrowing / lock);
+    }
+
+    /// Pedals towards a signed speed.
+    void Drive(float wanted) {
+        const bool back = wanted < -0.05f;
+        if (!back) {
+            const bool gas = speed < wanted - 0.35f;
+            const bool brake = speed > 0.4f && speed > wanted + 0.35f;
+            hands.Pedals(gas, brake);
+        } else {
+            const bool reverse = speed > wanted + 0.3f && speed < 0.4f;
+            const bool brake = speed < wanted - 0.4f || speed > 0.4f;
+            hands.Pedals(brake && speed < -0.2f, reverse || (brake && speed > 0.4f));
+        }
+    }
+
+    void FollowRoute(MyCarControl& car) {
+        const float lookahead = Clamp(0.55f * std::abs(speed) + 4.5f, 5, 13);
+        const float rearDistance = front - length / 2 - wheelbase / 2;
+        const float aim = rearDistance + lookahead;
+        Steer(car, route.PoseAt(aim).Shifted(OffsetAt(aim)).position, false);
+        Blink();
+        const float stop = RouteStop();
+        float wanted = std::min(SpeedAhead(), Approach(stop - front));
+        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f));
+        if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
+            StartBayLeg();
+        }
+    }
+
+    void StartBayLeg() {
+        const FinishSpot& spot = course.finish;
+        if (!spot.IsAcrossTheLane()) {
+            phase = Phase::Parked;
+            return;
+        }
+        const PathPose lane = route.PoseAt(route.Length());
+        const bool reversing = spot.kind == FinishKind::ReverseBay;
+        bay.emplace(BayTurn(lane, spot.offset, BayRadius(), reversing));
+        bayReversing = reversing;
+        bayDistance = 0;
+        phase = Phase::BayLeg;
+    }
+
+    void FollowBay(MyCarControl& car) {
+        const Vec3 centre = car.Self().Position();
+        const Vec3 reference = centre + Level(car.Self().Forward()) * (wheelbase / 2) * (bayReversing ? -1.f : 1.f);
+        bayDistance = bay->Project(reference, bayDistance);
+        const float left = bay->Length() - bay->Project(centre, bayDistance);
+        Steer(car, bay->At(bayDistance + 3.5f), bayReversing);
+        const float wanted = left < 0.25f ? 0 : std::min(kBayCreep, Approach(left - 0.2f, 0, 1.2f));
+        Drive(bayReversing ? -wanted : wanted);
+        if (left < 0.35f && std::abs(speed) < 0.2f) phase = Phase::Parked;
+    }
+
+    void Hold(MyCarControl& car) {
+        hands.Pedals(false, std::abs(speed) > 0.3f && speed > 0);
+        (void)car;
+    }
+
+    /// The fastest that the road, its bends, its rules and the traffic ahead allow.
+    float SpeedAhead() {
+        float wanted = kCruise;
+        for (float ahead = 0; ahead < 45; ahead += 2) {
+            const float bend = std::abs(route.CurvatureAt(front + ahead));
+            if (bend > 1e-4f) wanted = std::min(wanted, Approach(ahead, std::sqrt(kSideGrip / bend)));
+        }
+        wanted = std::min(wanted, Approach(TrafficGap() - kFollowGap));
+        float least = 0;
+        if (!careless) {
+            for (size_t i = 0; i < demands.size(); ++i) Meet(i, wanted, least);
+        }
+        return std::max(std::min(wanted, kCruise), std::min(least, kCruise));
+    }
+
+    void Meet(size_t index, float& wanted, float& least) {
+        const RoadDemand& demand = demands[index];
+        const float tail = front - length;
+        switch (demand.kind) {
+            case Kind::MaxSpeed: {
+                if (tail > demand.to) return;
+                const float limit = std::max(1.5f, demand.value * 0.88f - 0.3f);
+                wanted = std::min(wanted, Approach(demand.from - front - 1, limit));
+                return;
+            }
+            case Kind::MinSpeed:
+                if (front > demand.from - 15 && tail < demand.to) least = std::max(least, demand.value + 0.8f);
+                return;
+            case Kind::FullStop: {
+                if (done[index]) return;
+                if (front > demand.to) {
+                    done[index] = true;
+                    return;
+                }
+                const float line = demand.to - kStopShort;
+                if (front >= demand.from - 0.3f && std::abs(speed) < 0.08f) {
+                    stoodFor[index] += clocks::DeltaTime();
+                    if (stoodFor[index] > demand.value + 0.6f) {
+                        done[index] = true;
+                        return;
+                    }
+                }
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                return;
+            }
+            case Kind::Wait: {
+                if (front > demand.to + 0.5f || !demand.aspect) return;
+                const RoadDemand::Aspect aspect = demand.aspect();
+                if (aspect == RoadDemand::Aspect::Go) return;
+                const float line = std::max(demand.from, demand.to - kStopShort);
+                const bool calm = speed * speed / (2 * 3.5f) < demand.to - front;
+                if (aspect == RoadDemand::Aspect::Stop || calm)
+                    wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                return;
+            }
+            case Kind::Tap: {
+                if (done[index] || front > demand.to) return;
+                const float line = std::max(demand.from, demand.to - kStopShort);
+                if (front >= demand.from && std::abs(speed) < 0.1f && hands.Tap(demand.control)) done[index] = true;
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                return;
+            }
+            default: return;
+        }
+    }
+
+    void Blink() {
+        bool left = false, right = false;
+        if (!careless) {
+            for (const RoadDemand& demand : demands) {
+                const bool near = front > demand.from - kBlinkLead && front < demand.to + 1;
+                left |= near && demand.kind == Kind::BlinkLeft;
+                right |= near && demand.kind == Kind::BlinkRight;
+            }
+        }
+        const MyCarControl* car = vehicle::PlayerCar();
+        if (car->isLeftBlinkerOn != left) {
+            hands.Tap("blinker_left");
+        } else if (car->isRightBlinkerOn != right) {
+            hands.Tap("blinker_right");
+        }
+    }
+
+    /// Metres from the front bumper to the nearest road user in the car's way, or far.
+    float TrafficGap() const {
+        const MyCarControl* car = vehicle::PlayerCar();
+        const Body* own = &car->MyRigidbody();
+        for (float ahead = 2.5f; ahead < 40; ahead += 5) {
+            const float at = front + ahead;
+            const PathPose pose = route.PoseAt(at).Shifted(OffsetAt(at));
+            const Pose box{pose.position + kUp * 1.0f, LookRotation(Level(pose.forward))};
+            for (Collider* collider : physics::OverlapBox(box, {2.3f, 1.6f, 5}, {.hitTriggers = true, .ignore = own})) {
+                const Object& object = collider->Self();
+                const bool walker = object.tag.starts_with("Pedestrian");
+                if (collider->IsTrigger() && !walker) continue;
+                const Body* body = collider->AttachedBody();
+                if (!body || body == own || object.HasTag("Street")) continue;
+                if (object.IsUnder(car->Self())) continue;
+                return ahead - 2.5f;
+            }
+        }
+        return 1000;
+    }
+
+    const Course& course;
+    const Route& route;
+    const std::vector<RoadDemand>& demands;
+    const bool careless;
+    std::vector<bool> done;
+    std::vector<float> stoodFor;
+
+    Hands hands;
+    HitCounter* counter = nullptr;
+    Phase phase = Phase::Prepare;
+    float length = 4.6f, wheelbase = 2.8f;
+    float front = 0, speed = 0, metres = 0, standstill = 0;
+    int startRules = 0;
+    std::optional<Polyline> bay;
+    bool bayReversing = false;
+    float bayDistance = 0;
+};
+
+}  // namespace
+
+DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& demands, bool careless) {
+    if (!vehicle::PlayerCar()) Fail("there is no car to drive");
+    return Driver(course, demands, careless).Run();
+}
+
+}  // namespace playtest

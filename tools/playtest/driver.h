@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/level/course/course.h"
+
+class MyCarControl;
+
+namespace playtest {
+
+/// A leg of the way that the driver follows: points on the ground, driven forwards or backed along.
+struct DrivePath {
+    std::vector<Vec3> points;
+    bool reversing = false;
+};
+
+/// How a drive ended.
+struct DriveResult {
+    std::string result;  ///< "won", "lost", "police" or "stuck".
+    float seconds = 0;
+    float metres = 0;
+    int rulesBroken = 0;
+    int hits = 0;
+};
+
+/// Plays the level that is loaded to its end, only through the HUD's controls. A careful driver meets every demand of
+/// the road; a careless one follows the route and ignores them.
+DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& demands, bool careless);
+
+}  // namespace playtest
