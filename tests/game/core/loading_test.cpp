@@ -1,7 +1,10 @@
 #include "engine/storage/assets.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/inspect.h"
 #include "game/chapters/catalogue/level_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/loading/loading_tips.h"
@@ -83,6 +86,46 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
     EXPECT_TRUE(tips.scolvarLoadingScreenGO->IsActive());
     EXPECT_FALSE(tips.normalLoadingScreenGO->IsActive());
     EXPECT_EQ(tips.scolvarSignImage->sprite, "art/signs/parking");
+}
+
+TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {
+    const auto freeDrive = std::make_shared<ChapterData>(ChapterData{{{.name = "day"}, {.name = "night"}, {}}});
+    assets::Register<ChapterData>(ChapterData::kFreeDrivePath, [freeDrive] { return freeDrive; });
+    for (const char* name : {"roadsigns", "Level_1_2"}) {
+        if (!scenes::IsInBuild(name)) scenes::Register(name, [](Object&) {});
+    }
+    const struct {
+        const char* level;
+        const char* lastPlayed;
+        const char* loads;  ///< Null when nothing loads.
+    } cases[] = {{"Level_1_2", "1", "Level_1_2"}, {"free_drive", "2", nullptr}};
+    for (const auto& one : cases) {
+        // A panel without its intro texts, which it fills only for the chapters.
+        VNLGameConstants::curMode = ChapterMode::OTHER;
+        VNLGameConstants::levelNo = one.level;
+        VNLGameConstants::lastPlayedLevel = one.lastPlayed;
+        LoadScene([](Object& root) {
+            auto& tips = root.AddChild("Tips").Add<LoadingTips>();
+            tips.loadingSlider = root.AddChild("Bar").Add<ui::Slider>();
+            tips.startLoadingAnim = true;
+        });
+        LoadingTips& tips = *FindComponent<LoadingTips>();
+        int steps = 0;
+        for (; tips.startLoadingAnim && steps < 5000; ++steps) tips.LoadingAnimStep();
+        EXPECT_EQ(steps, 1459) << one.level;
+        EXPECT_GT(tips.loadingSlider->Value(), 0.7f);
+
+        if (one.loads) {
+            // The level replaces the panel's own screen.
+            ASSERT_TRUE(RunUntil([&] { return scenes::IsLoaded(one.loads); }, 1));
+            EXPECT_TRUE(scenes::IsLoaded("roadsigns"));
+            EXPECT_FALSE(scenes::IsLoaded("Test"));
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return tips.loadingSlider->Value() == 1; }, 10));
+            EXPECT_EQ(VNLGameConstants::CurFreeDriveMode, VNLGameConstants::FreeDriveMode::NIGHT);
+            EXPECT_EQ(LevelDataManager::levelData->data->name, "night");
+        }
+    }
 }
 
 }  // namespace

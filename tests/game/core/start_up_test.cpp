@@ -12,6 +12,7 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
 #include "game/core/startup/intro.h"
 #include "services/server/game_server.h"
@@ -129,7 +130,8 @@ TEST_F(StartUp, TheBackKeyClosesAPopupThenTheStoreThenStepsBackToTheIntro) {
 
     PressBack();
     EXPECT_FALSE(FindComponent<Popup>());
-    EXPECT_TRUE(scenes::IsLoaded("Store"));
+    EXPECT_TRUE(SceneManagerExtension::IsSceneLoaded("Store"));
+    EXPECT_FALSE(SceneManagerExtension::IsSceneLoaded("store"));
     PressBack();
     RunFrames();
     EXPECT_FALSE(scenes::IsLoaded("Store"));

@@ -10,9 +10,10 @@
 #include "game/core/constants/rewards.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/switches.h"
+#include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 using namespace VNLGameConstants;
 using StoredValues = EngineTest;
@@ -150,4 +151,30 @@ TEST_F(Wallet, ProgressCountsUpToTheFirstLockedLevel) {
     EXPECT_EQ(ScoreManager::GetLastUnlockLevelForChapter(ChapterMode::SCOLVAR), 5);
     EXPECT_EQ(ScoreManager::GetCompletedLevelForChapter(ChapterMode::SCOLVAR), 3);
     EXPECT_EQ(ScoreManager::GetCompletedLevelForChapter(ChapterMode::OTHER), 4);
+}
+
+TEST(StoredTexts, ReadAsTheLevelNumberTheyName) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 1}, {"0", 1}, {"abc", 1}, {"57", 57}, {"12x", 1}, {"free_drive_dusk", 2}, {"free_drive_night", 3}};
+    for (const auto& [text, level] : cases) {
+        lastPlayedLevel = text;
+        EXPECT_EQ(lastPlayedLevelInt(), level) << '"' << text << '"';
+    }
+}
+
+class VideoTexts : public GameTest {};
+
+TEST_F(VideoTexts, CountTheVideosInTheCaseAsked) {
+    Prepare();
+    const struct {
+        float count;
+        bool capitals;
+        const char* text;
+    } cases[] = {{1, true, "1 VIDEO"}, {0.5f, false, "0.5 Video"}, {2, false, "2 Videos"}, {3, true, "3 VIDEOS"}};
+    for (const auto& one : cases) {
+        EXPECT_EQ(GetTheLocaliseTextOfRemainingVideoAds(one.count, one.capitals), one.text) << one.count;
+    }
+    EXPECT_EQ(GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(1), "Drive now");
+    EXPECT_EQ(GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(2), "2 Videos");
+    EXPECT_NE(GetTheLocaliseTextOfRemainingVideoAds(1, false, true), "1 Video") << "a free video invites to drive";
 }

@@ -4,10 +4,13 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/content/map_loading_panel.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/image_crossfade.h"
 
 using namespace VNLGameConstants;
@@ -17,6 +20,21 @@ namespace {
 constexpr char kLevelNumberKey[] = "Loading.LevelNumber.Text";
 constexpr size_t kMostSignsInLine = 4;
 constexpr float kRowShift = 28;  ///< Makes two rows of equal length interlock.
+
+// The panel's own bar eases to 0.8 and hands over past 0.7; then it gains up to a fifth every 0.6 seconds.
+constexpr float kOwnBarEase = 0.0006f, kOwnBarEnd = 0.8f, kOwnBarHandOver = 0.7f;
+constexpr float kTopUpEvery = 0.6f, kLargestTopUp = 0.2f, kTopUpFull = 0.9f;
+
+/// Free drive's time of day by the last free-drive level played, and the entry of its chapter that goes with it.
+struct FreeDriveTime {
+    std::string_view lastPlayed;
+    FreeDriveMode mode;
+    int level;
+};
+constexpr FreeDriveTime kFreeDriveTimes[] = {
+    {"1", FreeDriveMode::DAY, 1}, {"2", FreeDriveMode::NIGHT, 2}, {"3", FreeDriveMode::DUSK, 3}};
+
+constexpr char kWashingtonFreeDriveLevel[] = "Level_Free_W";
 
 void SetHeight(Object& object, float y) {
     object.SetLocalPosition({object.LocalPosition().x, y, 0});
@@ -97,6 +115,51 @@ void LoadingTips::IntroduceRoute() {
         Shift(*DiamondArrangement1Transform, -kRowShift);
         Shift(*DiamondArrangement2Transform, kRowShift);
     }
+}
+
+void LoadingTips::LoadingAnimStep() {
+    if (!startLoadingAnim || !loadingSlider) return;
+    loadingfloat += kOwnBarEase;
+    loadingSlider->SetValue(Lerp(0, kOwnBarEnd, loadingfloat));
+    if (loadingSlider->Value() <= kOwnBarHandOver) return;
+    startLoadingAnim = false;
+    Start(TopUpBar());
+    if (levelNo == LevelDataManager::kFreeDrive) return PrepareFreeDrive();
+    Start(StartLevel());
+}
+
+Routine LoadingTips::TopUpBar() {
+    for (;;) {
+        co_await Seconds(kTopUpEvery);
+        const float value = loadingSlider->Value() + Rng().Range(0.f, kLargestTopUp);
+        loadingSlider->SetValue(value >= kTopUpFull ? 1 : value);
+        if (value >= kTopUpFull) co_return;
+    }
+}
+
+Routine LoadingTips::StartLevel() {
+    co_await Seconds(0.01f);
+    const bool ownChapter = curMode == ChapterMode::NIGHT || curMode == ChapterMode::CHALLENGES;
+    const ChapterMode chapter = ownChapter ? curMode : ChapterMode::SCOLVAR;
+    if (LevelDataManager::instance)
+        LevelDataManager::instance->LoadChapterLevelData(chapter, LevelDataManager::LevelNumberOf(levelNo));
+    scenes::Load(sceneNameRoadsigns);
+    scenes::Load(levelNo, scenes::Mode::Additive);
+}
+
+void LoadingTips::PrepareFreeDrive() {
+    const std::string last = lastPlayedLevel;
+    const auto* time = std::ranges::find(kFreeDriveTimes, last, &FreeDriveTime::lastPlayed);
+    if (time == std::end(kFreeDriveTimes)) time = std::begin(kFreeDriveTimes);
+    CurFreeDriveMode = time->mode;
+    if (LevelDataManager::instance) LevelDataManager::instance->LoadChapterLevelData(ChapterMode::FREE, time->level);
+}
+
+Routine LoadingTips::StartWashington() {
+    PrepareFreeDrive();
+    co_await Seconds(0.1f);
+    scenes::Load(sceneNameWashington);
+    scenes::Load(kWashingtonFreeDriveLevel, scenes::Mode::Additive);
 }
 
 void LoadingSlideShow::OnStart() {

@@ -6,6 +6,7 @@ struct RoadSignData;
 
 namespace ui {
 class Image;
+class Slider;
 class Text;
 }  // namespace ui
 
@@ -29,13 +30,28 @@ public:
     Ref<Object> LinearArrangementTransform;
     Ref<Object> DiamondArrangement1Transform, DiamondArrangement2Transform;  ///< Two rows that interlock.
 
+    // A mode in which the panel fills a bar of its own and starts the level itself. No screen of the game uses it.
+    Ref<ui::Slider> loadingSlider;
+    bool startLoadingAnim = false;
+
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// One step of the panel's own bar. Past 0.7 the bar stops, tops itself up by chance, and the level of `levelNo`
+    /// starts: free drive by preparing its time of day, any other level by loading it over the road signs.
+    void LoadingAnimStep();
+    /// Prepares free drive and then opens Washington and its free-drive level.
+    Routine StartWashington();
 
 private:
     void ShowOnly(const Ref<Object>& panel);
     void IntroduceLesson();
     void IntroduceRoute();
+    Routine TopUpBar();
+    Routine StartLevel();
+    void PrepareFreeDrive();
+
+    float loadingfloat = 0;  ///< How far the bar has eased.
 };
 
 /// The pictures of one city.
