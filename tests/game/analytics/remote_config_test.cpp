@@ -121,4 +121,13 @@ TEST_F(RemoteConfigTest, AServerThatAnswersGarbageDoesNotCostTheWallet) {
     ExpectFailureAndTheDefaultWallet();
 }
 
+TEST_F(RemoteConfigTest, TheGameInitDocumentSetsTheCacheTimeOfTheNextFetch) {
+    files::Write(files::DataPath("root/maker/games/init"),
+                 R"({"result": {"extras": {"remote_config_cache_seconds": "120"}}})");
+    const services::GameServer server({.root = files::DataPath("root")});
+    LaunchAndRead({server.BaseUrl() + "/maker", false, {}});
+    RunFor(1);
+    EXPECT_EQ(RemoteConfigCacheSeconds, 120);
+}
+
 }  // namespace

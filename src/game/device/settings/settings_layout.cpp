@@ -133,6 +133,7 @@ void BuildTabs(Node bar, Settings& settings) {
 void BuildSettingsScreen(Object& root) {
     auto& settings = root.AddChild("Settings").Add<Settings>();
     const Node screen = Screen(root, "settings_screen", kOverlayOrder + 5);
+    screen->Add<FirebaseEventOnDisplay>("display_settings_screen", kSource);
     Backdrop(screen, "art/downtown", 0.6f);
     BuildTabs(TopBar(screen, Tr("SettingsScreen.Title"), {settings, &Settings::GoBack}), settings);
 
