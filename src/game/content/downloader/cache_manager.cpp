@@ -115,22 +115,29 @@ std::string CacheManager::CacheFilePath(const std::string& relativePath) {
     return CacheFolder() + "/" + relativePath;
 }
 
+std::string CacheManager::KeyOf(const std::string& uri) {
+    const size_t scheme = uri.find("://");
+    if (scheme == std::string::npos) return uri;
+    const size_t path = uri.find('/', scheme + 3);
+    return path == std::string::npos ? "/" : uri.substr(path);
+}
+
 bool CacheManager::HasEntity(const std::string& uri) {
     if (!isSetUp) Setup();
-    return library.contains(uri);
+    return library.contains(KeyOf(uri));
 }
 
 CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
     if (!isSetUp) Setup();
-    const auto found = library.find(uri);
+    const auto found = library.find(KeyOf(uri));
     return found == library.end() ? nullptr : &found->second;
 }
 
 CacheInfo& CacheManager::Add(const std::string& uri, const std::string& relativePath) {
     if (!isSetUp) Setup();
     LogInfo("CACHE_MANAGER: Adding to cache " + relativePath);
-    CacheInfo& info = library[uri];
-    info.Uri = uri;
+    CacheInfo& info = library[KeyOf(uri)];
+    info.Uri = KeyOf(uri);
     info.RelativeFilePath = relativePath;
     return info;
 }
@@ -145,7 +152,7 @@ void CacheManager::DeleteCacheFile(const std::string& uri) {
     if (!info) return;
     const std::string path = CacheFilePath(info->RelativeFilePath);
     if (!path.empty()) files::Remove(path);
-    library.erase(uri);
+    library.erase(KeyOf(uri));
     SaveCacheInfo();
 }
 

@@ -30,6 +30,9 @@ public:
     /// The file of an entry, or empty for a path that is not safe.
     static std::string CacheFilePath(const std::string& relativePath);
 
+    /// Entries are kept by the address without its scheme and host, so that a server on another port, or behind
+    /// another name, finds the files it served before.
+    static std::string KeyOf(const std::string& uri);
     static bool HasEntity(const std::string& uri);
     static CacheInfo* GetCacheInfo(const std::string& uri);
     static CacheInfo& Add(const std::string& uri, const std::string& relativePath);

@@ -174,6 +174,7 @@ void BuildPackDisplays(Node stage, BaseGarage& garage, BaseGarageUIManager& hud)
 }
 
 void BuildAddCarPanel(Object& root) {
+    root.Add<ui::Frame>();  // An instance starts as a bare object; the panel needs a place of its own.
     const Node panel = Node(root).Column(kTight).PopIn();
     AddCarInGarage& invitation = root.Add<AddCarInGarage>();
     const Node shape = ui::Picture(panel, "silhouette", CarImagePath("hm_spt_006"))

@@ -1,0 +1,114 @@
+#include <zip.h>
+
+#include "engine/storage/files.h"
+#include "game/content/bundles/asset_bundle.h"
+#include "support/engine_test.h"
+
+using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::BundleAsset;
+using VNL::AssetBundleHandler::BundleLimits;
+
+namespace {
+
+class BundleTest : public EngineTest {
+protected:
+    std::string folder = files::MakeTemporaryFolder();
+
+    std::string WriteGood(const std::string& name = "car_one") {
+        const std::string path = folder + "/" + name;
+        EXPECT_TRUE(AssetBundle::Write(
+            path, name,
+            {{"Car_One", "car", R"({"family":"muscle"})"}, {"Car_One_Image", "sprite", std::string(3000, 'p')}}));
+        return path;
+    }
+
+    /// An archive written entry by entry, names as given: what a hostile server could send.
+    std::string WriteRaw(const std::vector<std::pair<std::string, std::string>>& entries) {
+        const std::string path = folder + "/raw" + std::to_string(rawCount++);
+        int error = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        for (const auto& [name, bytes] : entries) {
+            zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+            zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE);
+        }
+        zip_close(zip);
+        return path;
+    }
+
+    static std::string Index(const std::string& file) {
+        return R"({"format":1,"name":"car_one","assets":[{"name":"Car_One","type":"car","file":")" + file + R"("}]})";
+    }
+
+    int rawCount = 0;
+};
+
+TEST_F(BundleTest, AWrittenBundleReadsBackWithItsNamedTypedAssets) {
+    std::string error;
+    const auto bundle = AssetBundle::Open(WriteGood(), error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->Name(), "car_one");
+    ASSERT_TRUE(bundle->Find("car_one", "car"));  // Asset names ignore case.
+    EXPECT_EQ(bundle->Find("Car_One", "car")->bytes, R"({"family":"muscle"})");
+    EXPECT_EQ(bundle->Find("Car_One_Image")->bytes.size(), 3000u);
+    EXPECT_FALSE(bundle->Find("Car_One", "sprite"));
+    EXPECT_EQ(bundle->AssetNames("sprite"), std::vector<std::string>{"Car_One_Image"});
+}
+
+TEST_F(BundleTest, DamagedFilesFailWithAMessage) {
+    const std::string good = files::Read(WriteGood()).value();
+    std::string flipped = good;
+    // Inside the first stored file's data, so that only its checksum can tell.
+    flipped[40] = static_cast<char>(flipped[40] ^ 0x5a);
+    const std::pair<std::string, std::string> cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"cut before the directory", good.substr(0, good.size() - 30)},
+        {"flipped", flipped},
+        {"empty", ""},
+        {"not a zip", "hello, this is text"},
+    };
+    for (const auto& [label, bytes] : cases) {
+        const std::string path = folder + "/" + label;
+        ASSERT_TRUE(files::Write(path, bytes));
+        std::string error;
+        EXPECT_FALSE(AssetBundle::Open(path, error)) << label;
+        EXPECT_FALSE(error.empty()) << label;
+    }
+    std::string error;
+    EXPECT_FALSE(AssetBundle::Open(folder + "/missing", error));
+}
+
+TEST_F(BundleTest, HostileArchivesAreRefusedBeforeAnythingIsRead) {
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> cases = {
+        {"climbs out", {{"bundle.json", Index("../../evil.json")}, {"../../evil.json", "{}"}}},
+        {"absolute path", {{"bundle.json", Index("/etc/evil.json")}, {"/etc/evil.json", "{}"}}},
+        {"nested climb", {{"bundle.json", Index("a/../../b.json")}, {"a/../../b.json", "{}"}}},
+        {"index names a missing file", {{"bundle.json", Index("gone.json")}}},
+        {"no index", {{"Car_One.json", "{}"}}},
+        {"index of another format", {{"bundle.json", R"({"format":7,"name":"car_one"})"}}},
+        {"index not JSON", {{"bundle.json", "{{{"}}},
+    };
+    for (const auto& [label, entries] : cases) {
+        std::string error;
+        EXPECT_FALSE(AssetBundle::Open(WriteRaw(entries), error)) << label;
+        EXPECT_FALSE(error.empty()) << label;
+    }
+}
+
+TEST_F(BundleTest, SizesBeyondTheLimitsAreRefused) {
+    const std::string path = WriteGood();
+    std::string error;
+    EXPECT_FALSE(AssetBundle::Open(path, error, BundleLimits{.maxEntryBytes = 1000}));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_FALSE(AssetBundle::Open(path, error, BundleLimits{.maxTotalBytes = 3100}));
+    EXPECT_FALSE(AssetBundle::Open(path, error, BundleLimits{.maxEntries = 2}));
+    EXPECT_TRUE(AssetBundle::Open(path, error));
+}
+
+TEST_F(BundleTest, AFailedWriteLeavesTheOldBundle) {
+    const std::string path = WriteGood();
+    EXPECT_FALSE(AssetBundle::Write(folder + "/no/such/folder/x", "x", {{"a", "text", "b"}}));
+    std::string error;
+    EXPECT_TRUE(AssetBundle::Open(path, error));
+}
+
+}  // namespace

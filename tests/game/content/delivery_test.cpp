@@ -1,0 +1,183 @@
+#include "engine/net/network.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/content/bundle_request_processor.h"
+#include "game/content/downloader/cache_manager.h"
+#include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_requests.h"
+#include "services/server/game_server.h"
+#include "support/engine_test.h"
+
+using namespace VNL::AssetBundleHandler;
+using VNL::Downloader::CacheManager;
+
+namespace {
+
+/// The shipped configuration and manifest, with bundles served from a folder of the test's own.
+class DeliveryTest : public EngineTest {
+protected:
+    DeliveryTest() {
+        files::MakeFolders(root + "/content/Android");
+        Serve("ts_suv_006");
+        Serve("ua_mus_001");
+        server = std::make_unique<services::GameServer>(services::ServerSettings{.root = root});
+        Initialise();
+    }
+
+    void Initialise() {
+        AssetHandler::Reset();
+        std::string error;
+        ASSERT_TRUE(AssetHandler::Load(error)) << error;
+        AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
+        RunFrames(2);
+        ASSERT_TRUE(AssetHandler::IsInitialised());
+    }
+
+    /// Puts the packed bundle of that name on the server, or other bytes in its place.
+    void Serve(const std::string& bundle, std::optional<std::string> bytes = std::nullopt) {
+        const std::string packed = assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android/" + bundle;
+        ASSERT_TRUE(files::Write(root + "/content/Android/" + bundle, bytes ? *bytes : files::Read(packed).value()));
+    }
+
+    /// Sends the request and runs frames until it ends; the failure message, or empty on success.
+    template <class Request>
+    std::string Await(const std::shared_ptr<Request>& request) {
+        std::string outcome = "pending";
+        request->OnCompleted.Add(Forever(), [&outcome](const auto&) { outcome.clear(); });
+        request->OnFailed.Add(Forever(), [&outcome](const std::string& message) { outcome = message; });
+        request->Send();
+        EXPECT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
+        return outcome;
+    }
+
+    std::string root = files::MakeTemporaryFolder();
+    std::unique_ptr<services::GameServer> server;
+};
+
+TEST_F(DeliveryTest, ACarDownloadsOnceAndThenLoadsFromTheDeviceWithoutTheServer) {
+    EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+    EXPECT_EQ(AssetHandler::GetBundleNamesRequired("TS_SUV_006"),
+              (std::vector<std::string>{"ts_suv_006", "car_shared4"}));
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+    ASSERT_TRUE(AssetHandler::CachedBundle("ts_suv_006"));
+    EXPECT_TRUE(AssetHandler::CachedBundle("ts_suv_006")->Find("ts_suv_006_Image", "sprite"));
+    EXPECT_TRUE(AssetHandler::IsBundleCached("TS_SUV_006"));
+
+    // A restart without the server: the index and the file are enough.
+    server.reset();
+    Initialise();
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ua_mus_001")).find("Aborted"), std::string::npos);
+}
+
+TEST_F(DeliveryTest, ACorruptDownloadFailsLeavesNothingBehindAndTheRetryFetchesItAgain) {
+    const std::string good = files::Read(root + "/content/Android/ts_suv_006").value();
+    const std::pair<std::string, std::string> damaged[] = {
+        {"truncated", good.substr(0, good.size() / 3)},
+        {"text", "<html>not found</html>"},
+        {"another bundle", files::Read(root + "/content/Android/ua_mus_001").value()},
+    };
+    for (const auto& [label, bytes] : damaged) {
+        Serve("ts_suv_006", bytes);
+        const std::string error = Await(AssetHandler::LoadAssetRequest("ts_suv_006"));
+        EXPECT_NE(error.find("bundle not Loaded"), std::string::npos) << label << ": " << error;
+        EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << label;
+        EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006"))) << label;
+        EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006")) << label;
+    }
+    Serve("ts_suv_006", good);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+}
+
+TEST_F(DeliveryTest, AMissingBundleOrAnUnknownAssetFailsAsAnErrorNotAStop) {
+    files::Remove(root + "/content/Android/ua_mus_001");
+    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ua_mus_001")).find("404"), std::string::npos);
+    EXPECT_FALSE(CacheManager::HasEntity("/content/Android/ua_mus_001"));
+    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("no_such_car")).find("Failed to load Asset"), std::string::npos);
+}
+
+TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
+    const auto first = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    const auto second = AssetHandler::LoadAssetPackRequest({"ts_suv_006", "ua_mus_001"});
+    int completed = 0;
+    for (const auto& pack : {first, second}) {
+        pack->OnCompleted.Add(Forever(), [&completed](const auto&) { ++completed; });
+        pack->Send();
+    }
+    RunFrames(2);
+    EXPECT_LE(AssetHandler::ActiveBundleRequests(), 2);
+    EXPECT_TRUE(RunUntil([&completed] { return completed == 2; }, 20));
+    EXPECT_EQ(second->Progress(), 1);
+}
+
+TEST_F(DeliveryTest, AStoppedPackFailsOnceWithAbortedWhetherOrNotItHadStarted) {
+    network::SetThrottle(20000);
+    for (const int framesBeforeStop : {0, 1, 8}) {
+        const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
+        std::vector<std::string> failures;
+        bool completed = false;
+        pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+        pack->OnCompleted.Add(Forever(), [&completed](const auto&) { completed = true; });
+        if (framesBeforeStop > 0) pack->Send();
+        RunFrames(framesBeforeStop);
+        pack->Stop();
+        pack->Stop();
+        RunFor(1);
+        EXPECT_EQ(failures, std::vector<std::string>{"Aborted"}) << framesBeforeStop;
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ABORTED);
+    }
+}
+
+TEST_F(DeliveryTest, TheProcessorTellsAStopFromAFailure) {
+    network::SetThrottle(20000);
+    int failed = 0;
+    const Action onFailed{Forever(), [&failed] { ++failed; }};
+    const auto stopped = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    BundleRequestProcessor().ProcessBatchDownloadRequest(stopped, {}, onFailed);
+    RunFrames(5);
+    stopped->Stop();
+    RunFor(1);
+    EXPECT_EQ(failed, 0);
+
+    network::SetThrottle(0);
+    files::Remove(root + "/content/Android/ts_suv_006");
+    BundleRequestProcessor().ProcessBatchDownloadRequest(AssetHandler::LoadAssetPackRequest({"ts_suv_006"}), {},
+                                                         onFailed);
+    EXPECT_TRUE(RunUntil([&failed] { return failed == 1; }, 20));
+}
+
+TEST_F(DeliveryTest, GoingOfflineMidwayFailsTheTransferAndKeepsNoPartialFile) {
+    network::SetThrottle(20000);
+    const auto request = AssetHandler::LoadAssetRequest("ts_suv_006");
+    std::string outcome = "pending";
+    request->OnFailed.Add(Forever(), [&outcome](const std::string& message) { outcome = message; });
+    request->Send();
+    RunFor(1);
+    network::SetConnected(false);
+    EXPECT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
+    EXPECT_EQ(outcome, "NetworkError");
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006")));
+    network::SetConnected(true);
+}
+
+TEST_F(DeliveryTest, ThePackSizeComesFromTheServerAndCountsOnlyWhatIsMissing) {
+    const auto size = [](const std::vector<std::string>& assets) {
+        int64_t got = -2;
+        AssetHandler::LoadAssetPackRequest(assets)->GetSize({}, {Forever(), [&got](int64_t bytes) { got = bytes; }});
+        EXPECT_TRUE(RunUntil([&got] { return got != -2; }, 10));
+        return got;
+    };
+    const int64_t suv = files::Size(root + "/content/Android/ts_suv_006");
+    EXPECT_EQ(size({"ts_suv_006"}), suv);  // The shared bundle ships with the app.
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_EQ(size({"ts_suv_006"}), 0);
+    files::Remove(root + "/content/Android/ua_mus_001");
+    EXPECT_EQ(size({"ts_suv_006", "ua_mus_001"}), -1);
+}
+
+}  // namespace
