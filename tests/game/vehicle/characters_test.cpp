@@ -1,7 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constants/run_state.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/main_character.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/register.h"
 #include "proving_ground.h"
@@ -65,6 +69,52 @@ TEST_F(InstructorTest, AnInstructorAlreadyInsideIsNeverSeen) {
         },
         15));
     EXPECT_FALSE(seen);
+}
+
+class PassengerTest : public ProvingGround {
+protected:
+    PassengerTest() {
+        VNLGameConstants::curMode = ChapterMode::FREE;
+        FreeDriveCharacterManager::instance = Object::Create("Rides").Add<FreeDriveCharacterManager>();
+        SpawnSettled();
+        passenger = Instantiate(PassengerTemplates().front())->Get<MainCharacter>();
+    }
+
+    VehicleCharacterSettings& Anchor() const { return car->Self().Require<VehicleCharacterSettings>(); }
+    Animator& Walker() const { return *passenger->CharacterAnimators.front(); }
+    /// Which side of the car the figure is on: -1 left, 1 right.
+    float SideOfCar() const { return glm::sign(car->Self().PointToLocal(Walker().Self().Position()).x); }
+    bool Visible() const {
+        return std::ranges::any_of(Walker().Self().GetAllInChildren<MeshRenderer>(),
+                                   [](const MeshRenderer* part) { return part->IsEnabled(); });
+    }
+
+    Ref<MainCharacter> passenger;
+};
+
+TEST_F(PassengerTest, GetsInAndLaterOutOnTheSideWhereTheyWaited) {
+    for (const VehicleSide side : {VehicleSide::LEFT, VehicleSide::RIGHT}) {
+        const float expected = side == VehicleSide::RIGHT ? 1 : -1;
+        SCOPED_TRACE(expected);
+        FreeDriveCharacterManager::instance->StartVehicleSide = side;
+        passenger->Init(car->Self().PointToWorld(Anchor().InitialPos()));
+        RunFor(0.5f);
+        EXPECT_EQ(SideOfCar(), expected);
+        passenger->StartGetIn(false);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+        EXPECT_FALSE(Visible());
+
+        Pedals(1, 0);
+        RunFor(2);
+        Pedals(0, -1);
+        ASSERT_TRUE(RunUntil([&] { return car->speed < 0.5f; }));
+        Pedals(0, 0);
+        passenger->StartGetOut(0, false);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("standing"); }, 15));
+        EXPECT_TRUE(Visible());
+        EXPECT_EQ(SideOfCar(), expected);
+        EXPECT_LT(glm::distance(Walker().Self().Position(), car->Self().PointToWorld(Anchor().InitialPos())), 0.3f);
+    }
 }
 
 }  // namespace
