@@ -1,10 +1,13 @@
 #include <cstdlib>
 
+#include "engine/animation/animator.h"
 #include "engine/platform/platform.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/register.h"
 #include "proving_ground.h"
 #include "world/roads/road_network.h"
@@ -97,6 +100,24 @@ TEST_F(CarInTownTest, DrivesDownTheStreetByDayAndNight) {
     EXPECT_EQ(car->isUpperHeadlight, 2);
     EXPECT_TRUE(car->brakeLightsObj.front()->IsActive());
     Shoot("chase_night");
+}
+
+TEST_F(CarInTownTest, TheInstructorWalksToTheDoorInFullView) {
+    AddInstructor(Object::Create("Lesson"), true);
+    Spawn(fleet::Ids().front(), LongStraight());
+    VehicleCharacterSettings& anchor = car->Self().Require<VehicleCharacterSettings>();
+    anchor.InstantiateCharacterInGame();
+    RunFrames();
+    CharacterManager::instance->CheckForCharacterAnimation();
+    RunFor(1.5f);
+    MyCarCamera::instance->ChangeCamera(CarViews::TOP, true, false);
+    RunFor(1.5f);
+    Shoot("instructor_walking");
+    Animator& walker = *anchor.Character_InGame->GetInChildren<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return walker.IsInState("gettingIn"); }, 10));
+    RunFor(0.4f);
+    Shoot("instructor_at_door");
+    EXPECT_TRUE(RunUntil([&] { return walker.IsInState("inside"); }, 10));
 }
 
 }  // namespace

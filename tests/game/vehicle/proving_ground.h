@@ -5,6 +5,7 @@
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "support/game_test.h"
+#include "world/cars/downloadable_cars.h"
 #include "world/cars/fleet.h"
 
 /// A car on an endless flat road, outside any level.
@@ -14,6 +15,9 @@ protected:
 
     ProvingGround() {
         Prepare();
+        for (const std::string& id : downloadable_cars::Add()) {
+            RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
+        }
         clocks::SetTargetFrameRate(50);
         LoadScene([this](Object& root) { ground = AddSlab(root, {0, -1, 0}, {9000, 2, 9000}); });
     }

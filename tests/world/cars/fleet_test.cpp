@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 #include "world/cars/car_model.h"
+#include "world/cars/downloadable_cars.h"
 #include "world/cars/fleet.h"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 /// Every car of the catalogue, built whole in one scene.
 class FleetTest : public EngineTest {
 protected:
+    FleetTest() { downloadable_cars::Add(); }
+
     static constexpr int kColumns = 4, kRows = 3;
     static constexpr float kSpacingX = 8.5f, kSpacingZ = 15;  ///< Metres between the cars of a page.
 
@@ -47,6 +50,7 @@ TEST_F(FleetTest, NoPanelRunsThroughATyreAndEveryWheelStandsOnTheRoad) {
     LoadScene([](Object& root) { AddStudio(root); });
     for (const std::string& id : fleet::Ids()) {
         SCOPED_TRACE(id);
+        ASSERT_TRUE(fleet::Find(id)) << "neither built in nor downloadable";
         const CarDescription& description = *fleet::Find(id);
         Object& car = Object::Create(id);
         const CarModel model = BuildCarModel(car, description);

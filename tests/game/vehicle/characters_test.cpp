@@ -1,0 +1,120 @@
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/constants/run_state.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/character_templates.h"
+#include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/register.h"
+#include "proving_ground.h"
+
+namespace {
+
+class InstructorTest : public ProvingGround {
+protected:
+    /// A lesson's opening: the instructor stands beside the car, or sits in it already.
+    void Open(const std::string& id, bool walksToCar) {
+        AddInstructor(Object::Create("Level"), walksToCar);
+        Spawn(id);
+        RunFor(1.5f);
+        Anchor().InstantiateCharacterInGame();
+        RunFrames();
+        CharacterManager::instance->CheckForCharacterAnimation();
+    }
+
+    VehicleCharacterSettings& Anchor() const { return car->Self().Require<VehicleCharacterSettings>(); }
+    Animator& Walker() const { return *Anchor().Character_InGame->GetInChildren<Animator>(); }
+    /// Whether any part of the figure is drawn.
+    bool Visible() const {
+        return std::ranges::any_of(Walker().Self().GetAllInChildren<MeshRenderer>(),
+                                   [](const MeshRenderer* part) { return part->IsEnabled(); });
+    }
+    /// Metres from the figure's feet to a point in the car's space, across the ground.
+    float From(Vec3 point) const {
+        const Vec3 offset = Walker().Self().Position() - Anchor().Self().PointToWorld(point);
+        return glm::length(Vec2(offset.x, offset.z));
+    }
+};
+
+TEST_F(InstructorTest, WalksFromBesideTheCarToTheDoorAndGetsIn) {
+    for (const char* id : {"Ford_Mustang", "ts_bus_010", "ts_trk_004"}) {
+        SCOPED_TRACE(id);
+        Open(id, true);
+        RunFor(0.6f);
+        EXPECT_LT(From(Anchor().InitialPos()), 0.1f);
+        EXPECT_GT(From(Anchor().Doorway()), 2) << "starts a few steps away";
+        float nearest = 1e9f;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                nearest = std::min(nearest, From(Anchor().Doorway()));
+                return Walker().IsInState("inside");
+            },
+            15));
+        EXPECT_LT(nearest, 0.2f);
+        EXPECT_EQ(Visible(), Anchor().isOpenTop);
+        DestroyNow(car->Self());
+        DestroyNow(*CharacterManager::instance->Self().Parent());
+    }
+}
+
+TEST_F(InstructorTest, AnInstructorAlreadyInsideIsNeverSeen) {
+    Open("Ford_Mustang", false);
+    bool seen = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            seen = seen || Visible();
+            return Walker().IsInState("inside");
+        },
+        15));
+    EXPECT_FALSE(seen);
+}
+
+class PassengerTest : public ProvingGround {
+protected:
+    PassengerTest() {
+        VNLGameConstants::curMode = ChapterMode::FREE;
+        FreeDriveCharacterManager::instance = Object::Create("Rides").Add<FreeDriveCharacterManager>();
+        SpawnSettled();
+        passenger = Instantiate(PassengerTemplates().front())->Get<MainCharacter>();
+    }
+
+    VehicleCharacterSettings& Anchor() const { return car->Self().Require<VehicleCharacterSettings>(); }
+    Animator& Walker() const { return *passenger->CharacterAnimators.front(); }
+    /// Which side of the car the figure is on: -1 left, 1 right.
+    float SideOfCar() const { return glm::sign(car->Self().PointToLocal(Walker().Self().Position()).x); }
+    bool Visible() const {
+        return std::ranges::any_of(Walker().Self().GetAllInChildren<MeshRenderer>(),
+                                   [](const MeshRenderer* part) { return part->IsEnabled(); });
+    }
+
+    Ref<MainCharacter> passenger;
+};
+
+TEST_F(PassengerTest, GetsInAndLaterOutOnTheSideWhereTheyWaited) {
+    for (const VehicleSide side : {VehicleSide::LEFT, VehicleSide::RIGHT}) {
+        const float expected = side == VehicleSide::RIGHT ? 1 : -1;
+        SCOPED_TRACE(expected);
+        FreeDriveCharacterManager::instance->StartVehicleSide = side;
+        passenger->Init(car->Self().PointToWorld(Anchor().InitialPos()));
+        RunFor(0.5f);
+        EXPECT_EQ(SideOfCar(), expected);
+        passenger->StartGetIn(false);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+        EXPECT_FALSE(Visible());
+
+        Pedals(1, 0);
+        RunFor(2);
+        Pedals(0, -1);
+        ASSERT_TRUE(RunUntil([&] { return car->speed < 0.5f; }));
+        Pedals(0, 0);
+        passenger->StartGetOut(0, false);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("standing"); }, 15));
+        EXPECT_TRUE(Visible());
+        EXPECT_EQ(SideOfCar(), expected);
+        EXPECT_LT(glm::distance(Walker().Self().Position(), car->Self().PointToWorld(Anchor().InitialPos())), 0.3f);
+    }
+}
+
+}  // namespace
