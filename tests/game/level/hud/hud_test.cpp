@@ -2,12 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/settings.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/revive_popup.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/vehicle/controls/steering.h"
 #include "game/vehicle/vehicle_control.h"
@@ -150,6 +152,23 @@ TEST_F(HudTest, TheBackKeyPausesOnlyWhenThePauseScreenCanOpen) {
     EXPECT_EQ(clocks::TimeScale(), 0);
     EXPECT_TRUE(UIManager::IsEscapePause);
     EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+}
+
+// A refused pause must not leave the HUD believing it paused, or the back key would never pause again.
+TEST_F(HudTest, ABackKeyThatADialogRefusedStillPausesLater) {
+    StartLesson(4);
+    ShowRevivePopup::Instance->PopUp->Show({.destroyOnClose = false});
+    RunFrames(2);
+    Hud().HandleBackButton();
+    RunFrames(2);
+    EXPECT_FALSE(UIManager::IsEscapePause);
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+
+    ShowRevivePopup::Instance->PopUp->DoneFinished();
+    RunFor(0.5f);
+    EXPECT_TRUE(Hud().HandleBackButton());
+    RunFrames(2);
+    EXPECT_TRUE(scenes::IsLoaded("Pause"));
 }
 
 // The first-run panel explains the keys; the first pedal press only puts it away.
