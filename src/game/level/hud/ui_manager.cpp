@@ -111,10 +111,8 @@ void UIManager::OnStart() {
 }
 
 void UIManager::SetUpButtons() {
-    if (!hud::IsFreeMode()) {
-        eventsButton->SetActive(false);
-        GarageButton->SetActive(false);
-    }
+    eventsButton->SetActive(hud::IsFreeMode() && eventlistPanel());
+    GarageButton->SetActive(hud::IsFreeMode());
     engineStartButton->SetActive(!hud::IsFreeMode());
 
     const bool rains = Level() && Level()->isRainOn;
@@ -192,6 +190,8 @@ void UIManager::skipIntro() {
 void UIManager::ShowOnScreenUI() {
     LogInfo("HUD: show");
     if (hud::IsState(hud::LevelState::INGAME)) onScreenUIPanel->SetActive(true);
+    // The challenge screens may load after the HUD; until then the button has no list to open.
+    if (hud::IsFreeMode()) eventsButton->SetActive(eventlistPanel() != nullptr);
     if (hud::IsFreeMode() && !NoInternetPopup::IsActive) ShowFreeDriveIntroductions();
 }
 

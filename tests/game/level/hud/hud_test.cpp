@@ -1,11 +1,17 @@
 #include "hud_test.h"
 
 #include "engine/render/camera.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/graphics.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/settings.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/level/screens/pause/pause.h"
+#include "game/vehicle/controls/steering.h"
 #include "game/vehicle/vehicle_control.h"
 
 using namespace VNLGameConstants;
@@ -146,6 +152,112 @@ TEST_F(HudTest, TheBackKeyPausesOnlyWhenThePauseScreenCanOpen) {
     EXPECT_EQ(clocks::TimeScale(), 0);
     EXPECT_TRUE(UIManager::IsEscapePause);
     EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+}
+
+// A refused pause must not leave the HUD believing it paused, or the back key would never pause again.
+TEST_F(HudTest, ABackKeyThatADialogRefusedStillPausesLater) {
+    StartLesson(4);
+    ShowRevivePopup::Instance->PopUp->Show({.destroyOnClose = false});
+    RunFrames(2);
+    Hud().HandleBackButton();
+    RunFrames(2);
+    EXPECT_FALSE(UIManager::IsEscapePause);
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+
+    ShowRevivePopup::Instance->PopUp->DoneFinished();
+    RunFor(0.5f);
+    EXPECT_TRUE(Hud().HandleBackButton());
+    RunFrames(2);
+    EXPECT_TRUE(scenes::IsLoaded("Pause"));
+}
+
+// The first-run panel explains the keys; the first pedal press only puts it away.
+TEST_F(HudTest, TheFirstRunPanelExplainsTheKeysAndThePressThatClosesItDrivesNothing) {
+    StartLesson(1);
+    Hud().tutorialPanel->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText(Tr("HUD.HowTo.Belt")));
+    ExpectTidy();
+    Screenshot("/tmp/hud_first_run.png");
+
+    input::PostKey(Key::Up, true);
+    RunFrames(2);
+    EXPECT_FALSE(Hud().tutorialPanel->IsActive());
+    EXPECT_FALSE(Hud().engineStarted);
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 0);
+    input::PostKey(Key::Up, false);
+    RunFrames(2);
+    EXPECT_FALSE(Hud().engineStarted);
+    EXPECT_EQ(noOfRulesNotFollowed, 0);
+}
+
+TEST_F(HudTest, EachControlAnswersItsKey) {
+    StartLesson(4);  // The first past the half-throttle lessons.
+    input::PostKey(Key::B, true);
+    input::PostKey(Key::B, false);
+    RunFrames(3);
+    EXPECT_TRUE(Hud().seatBeltOn);
+
+    input::PostKey(Key::I, true);
+    input::PostKey(Key::I, false);
+    RunFrames(3);
+    EXPECT_TRUE(Hud().engineStarted);
+    EXPECT_TRUE(ui::ShowsText(text::Upper(Tr("EngineStarted.Text"))) || ui::ShowsText(Tr("EngineStarted.Text")));
+
+    input::PostKey(Key::W, true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 1);
+    input::PostKey(Key::W, false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(Level().myCar->accelFwd, 0);
+
+    input::PostKey(Key::Right, true);
+    RunFor(0.5f);
+    EXPECT_GT(Hud().steering->wheelAngle, 0);
+    input::PostKey(Key::Right, false);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Hud().steering->wheelAngle, 0);
+}
+
+TEST_F(HudTest, TheBeltBlinksInTheFirstLessonUntilItIsFastened) {
+    StartLesson(1);
+    std::set<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        shown.insert(Hud().seatBeltButton->Require<ui::Image>().sprite);
+        RunFor(0.2f);
+    }
+    EXPECT_GE(shown.size(), 2u);
+    Tap("belt");
+    RunFor(1);
+    EXPECT_EQ(Hud().seatBeltButton->Require<ui::Image>().sprite, hud_art::seatBeltOnSprite);
+}
+
+TEST_F(HudTest, LosingFocusWhileDrivingPausesOnce) {
+    StartLesson(3);
+    platform::SetFocus(false);
+    platform::SetFocus(true);
+    platform::SetFocus(false);
+    RunFrames(3);
+    EXPECT_TRUE(scenes::IsLoaded("Pause"));
+    EXPECT_EQ(FindComponents<Pause>().size(), 1u);
+    EXPECT_EQ(clocks::TimeScale(), 0);
+    platform::SetFocus(true);
+    RunFrames(2);
+    EXPECT_TRUE(scenes::IsLoaded("Pause"));  // Coming back does not resume by itself.
+}
+
+TEST_F(HudTest, TheGearLeverOfAManualGearboxPutsTheCarInReverseAndBack) {
+    IsManualTransmission = true;
+    StartLesson(4);
+    EXPECT_EQ(Hud().brakeButton->sprite, hud_art::ManualBrakeSprite);
+    Tap("gear");
+    EXPECT_TRUE(Level().myCar->reverseGearActive);
+    EXPECT_TRUE(Hud().gearReverse->IsActive());
+    ExpectTidy();
+    Screenshot("/tmp/hud_reverse.png");
+    Tap("gear");
+    EXPECT_FALSE(Level().myCar->reverseGearActive);
+    EXPECT_TRUE(Hud().gearOn->IsActive());
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "engine/ui/dialog.h"
+#include "game/core/constants/scene_names.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/vehicle/vehicle_control.h"
+#include "hud_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class FreeDriveHudTest : public HudTest {
+protected:
+    /// A city drive, with the challenge screens' hub and its event list when `withEvents`.
+    static void StartFreeDrive(bool withEvents) {
+        isPlayingFreeDrive = true;
+        StartLesson(1, ChapterMode::FREE);
+        if (!withEvents) return;
+        Object& hub = Object::Create("EventScreens");
+        auto& screens = hub.Add<OpenWorldEventsUIManager>();
+        OpenWorldEventsUIManager::instance = screens;
+        screens.eventsListParentPanel = hub.AddChild("list", {100, 50, 0}).SetActive(false);
+        screens.eventsButtonAnimPoint = hub.AddChild("button", {600, 300, 0});
+        Hud().ShowOnScreenUI();
+        RunFrames(2);
+    }
+    static Object& List() { return *OpenWorldEventsUIManager::instance->eventsListParentPanel; }
+};
+
+TEST_F(FreeDriveHudTest, WithoutTheChallengeScreensTheEventButtonStaysAway) {
+    StartFreeDrive(false);
+    EXPECT_FALSE(ui::FindTappable("events"));
+    EXPECT_FALSE(ui::FindTappable("engine"));  // The horn takes its place.
+    EXPECT_TRUE(ui::FindTappable("garage") && ui::FindTappable("horn"));
+    ExpectTidy();
+    Screenshot("/tmp/hud_free_drive.png");
+    Tap("garage");
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGarage); }, 5));
+}
+
+TEST_F(FreeDriveHudTest, TheEventListStopsTheCarAndShrinksAwayOnlyOnce) {
+    StartFreeDrive(true);
+    Tap("events");
+    EXPECT_TRUE(List().IsActive());
+    EXPECT_FALSE(Level().myCar->active);
+    EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+
+    // The back key closes it; a second close while it shrinks is used up.
+    EXPECT_TRUE(Hud().HandleBackButton());
+    RunFor(0.4f);
+    EXPECT_TRUE(Hud().HandleBackButton());
+    EXPECT_FALSE(scenes::IsLoaded(sceneNamePause));
+    RunFor(1);
+    EXPECT_FALSE(List().IsActive());
+    EXPECT_TRUE(Level().myCar->active);
+    EXPECT_TRUE(Hud().onScreenUIPanel->IsActive());
+
+    Tap("events");
+    RunFrames(2);
+    EXPECT_EQ(List().LocalScale(), Vec3(1));
+    EXPECT_EQ(List().LocalPosition(), Vec3(100, 50, 0));
+}
+
+TEST_F(FreeDriveHudTest, TheRevivePopupOffersTheCityWaysOut) {
+    StartFreeDrive(false);
+    Level().currentGameState = GameManager::AllGameStates::REVIVE;
+    Hud().ShowRevivePanel(true);
+    clocks::SetTimeScale(1);  // As the level controller does in every frame of REVIVE: the city runs on behind.
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::FindTappable("open_world") && ui::FindTappable("continue") && ui::FindTappable("garage"));
+    EXPECT_FALSE(ui::FindTappable("skip"));
+    ExpectTidy();
+    Screenshot("/tmp/revive_free_drive.png");
+    Tap("open_world");
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    EXPECT_FALSE(ShowRevivePopup::Instance->PopUp->IsShown());
+    EXPECT_EQ(clocks::TimeScale(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "game/level/hud/intro_panel.h"
+#include "engine/text/localisation.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/settings.h"
+#include "game/level/hud/hud_prefs.h"
+#include "hud_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+class IntroPanelTest : public HudTest {
+protected:
+    /// The level as its scene builds it, before anything has started.
+    static void OpenLevel(ChapterMode mode, bool isCity = false) {
+        curMode = mode;
+        LastPlayedChapter = mode;
+        thisLevelNoForLoadingText = 4;
+        LoadScene([isCity](Object& root) {
+            GameManager& level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
+            level.thisLevelNumber = 4;
+            level.isFreeMode = isCity;
+            GameManager::gameManager = level;
+            BuildIntroPanel(root, isCity);
+            BuildRevivePopup(root);
+        });
+        scenes::Load("roadsigns", scenes::Mode::Additive);
+        RunFrames(2);
+        PlaceCar();
+    }
+};
+
+TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
+    OpenLevel(ChapterMode::SCOLVAR);
+    RunFor(5);
+    EXPECT_FALSE(scenes::IsLoaded("HUD"));
+    EXPECT_TRUE(ui::ShowsText(Tr("Loading.LevelNumber.Text", 4)));
+    ExpectTidy();
+    Screenshot("/tmp/intro_lesson.png");
+    Tap("start");
+    RunFrames(3);
+    EXPECT_TRUE(scenes::IsLoaded("HUD"));
+    EXPECT_FALSE(ui::FindTappable("start"));
+}
+
+TEST_F(IntroPanelTest, AChallengeStartsByItselfAfterAMoment) {
+    OpenLevel(ChapterMode::CHALLENGES);
+    RunFor(1);
+    EXPECT_FALSE(scenes::IsLoaded("HUD"));
+    RunFor(1);
+    EXPECT_TRUE(scenes::IsLoaded("HUD"));
+    EXPECT_TRUE(InGameHUD::tutorialCompleted);
+}
+
+TEST_F(IntroPanelTest, TheFirstFreeDriveAsksForTheControlSideAndLaterOnesDoNot) {
+    OpenLevel(ChapterMode::FREE, true);
+    scenes::Load("HUD", scenes::Mode::Additive);
+    RunFor(1);
+    EXPECT_TRUE(ui::FindTappable("wheel_right") && ui::FindTappable("continue"));
+    ExpectTidy();
+    Screenshot("/tmp/intro_city.png");
+    Tap("wheel_right");
+    EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
+    Tap("continue");
+    EXPECT_FALSE(ui::FindTappable("continue"));
+
+    OpenLevel(ChapterMode::FREE, true);
+    RunFor(1);
+    EXPECT_FALSE(ui::FindTappable("wheel_right"));
+    EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
+}
+
+}  // namespace
