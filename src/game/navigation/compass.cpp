@@ -15,18 +15,29 @@ constexpr Color kAmber = Color::Hex(0xffb020);
 constexpr Color kAmberDeep = Color::Hex(0xe07d0c);
 constexpr Color kNavy = Color::Hex(0x16233f);
 
-/// An arrow along +Z with a rounded shaft and a cone for its head, so that it reads from every side.
+/// The arrow's outline in (x, z), pointing along +Z, in metres.
+const MeshBuilder::Outline kArrow{{0, 0.46f},       {0.34f, 0.08f},  {0.13f, 0.08f}, {0.13f, -0.36f},
+                                  {-0.13f, -0.36f}, {-0.13f, 0.08f}, {-0.34f, 0.08f}};
+
+/// A thick arrow with a navy rim below its amber face, tipped up towards the viewer so that its face reads from
+/// behind as well as from the side.
 MeshPtr ArrowMesh() {
     MeshBuilder mesh;
+    auto tipped = mesh.Push(Vec3(0), {-40, 0, 0});
+    mesh.color = kNavy;
+    {
+        auto rim = mesh.Push({0, -0.035f, 0}, Vec3(0), {1.16f, 1, 1.13f});
+        mesh.Prism(kArrow, -0.04f, 0.03f);
+    }
     mesh.glow = 0.55f;
     mesh.color = kAmber;
-    mesh.Cylinder({0, 0, -0.42f}, {0, 0, 0.05f}, 0.09f, 0.09f, 16);
-    mesh.Sphere({0, 0, -0.42f}, Vec3(0.09f), 12, 8);
+    mesh.Prism(kArrow, -0.02f, 0.045f);
+    mesh.glow = 0.3f;
     mesh.color = kAmberDeep;
-    mesh.Cylinder({0, 0, 0.02f}, {0, 0, 0.44f}, 0.22f, 0.0f, 20);
-    mesh.glow = 0;
-    mesh.color = kNavy;
-    mesh.Disc({0, 0, 0.02f}, {0, 0, -1}, 0.225f, 20);
+    {
+        auto ridge = mesh.Push({0, 0.045f, 0.02f}, Vec3(0), {0.45f, 1, 0.6f});
+        mesh.Prism(kArrow, 0, 0.012f);
+    }
     return mesh.Build();
 }
 

@@ -8,6 +8,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/town/parked_cars.h"
+#include "game/navigation/compass.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "world/props/obstacle.h"
@@ -126,6 +127,7 @@ void Build(Object& root, const Plan& plan) {
     AddSafetyNets(root);
     BuildIntroPanel(root);
     BuildRevivePopup(root);
+    BuildCompass(root);
 }
 
 }  // namespace level_scene
