@@ -26,8 +26,8 @@ MeshPtr ArrowMesh() {
     auto tipped = mesh.Push(Vec3(0), {-40, 0, 0});
     mesh.color = kNavy;
     {
-        auto rim = mesh.Push({0, -0.035f, 0}, Vec3(0), {1.16f, 1, 1.13f});
-        mesh.Prism(kArrow, -0.04f, 0.03f);
+        auto rim = mesh.Push({0, -0.02f, 0.015f}, Vec3(0), {1.12f, 1, 1.06f});
+        mesh.Prism(kArrow, -0.03f, 0.03f);
     }
     mesh.glow = 0.55f;
     mesh.color = kAmber;
