@@ -7,7 +7,9 @@ using namespace theme;
 
 namespace {
 
-constexpr int kBannerOrder = kScreenOrder + 5;
+// Like a banner view of the platform, it lies over every screen and popup of the game; only the loading screen and
+// the full-screen ads cover it.
+constexpr int kBannerOrder = kPopupOrder + 10;
 constexpr int kPlacardOrder = kLoadingOrder + 5;
 constexpr Vec2 kBannerSize{352, 52};
 constexpr float kProductSize = 480, kRaysSize = 1200, kProductOffset = 290;
