@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <stdexcept>
 
@@ -19,11 +20,24 @@ SDL_Window* handle = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
 
+/// Under the leak checker, keeps the system's GL driver loaded until the process ends. The driver holds caches for
+/// the whole run; once unloaded, the checker can no longer name their module, so they could not be told apart from
+/// the game's own leaks.
+void KeepTheDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    for (const char* library :
+         {"libEGL.so.1", "libEGL_mesa.so.0", "libGLESv2.so.2", "libglapi.so.0",
+          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+#endif
+}
+
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
 }
 
 void Create(const std::string& title, Uint32 flags) {
+    KeepTheDriverLoaded();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
