@@ -40,6 +40,7 @@ protected:
                 level.thisLevelNumber = 7;
                 level.nextLevelNumber = 8;
                 level.totalNoOfRules = 10;
+                sceneRoot = &root;
                 if (author) author(level);
             },
             "Level_1_7");
@@ -47,6 +48,9 @@ protected:
     }
 
     static GameManager& Level() { return *GameManager::gameManager; }
+
+    /// The root of the level being built, for what an author adds beside the controller.
+    static inline Object* sceneRoot = nullptr;
 
     static void Touch() {
         input::PostPointerDown(0, {640, 360});
