@@ -110,9 +110,8 @@ void CountTestDriveLevel() {
 
 bool GameManager::IsPoliceCar() const {
     const auto options = CarCustomisation::instance;
-    if (!options) return false;
     const std::string car = CurrentCar.Get();
-    return options->_policeDecalNumber >= 0 ||
+    return (options && options->_policeDecalNumber >= 0) ||
            CarDynamicData::GetTheVehicleCategoryOfThisCar(car) == VehicleCategory::_911 ||
            IsCustomisationUnlockedForCar(car, CustomiseOptions::POLICE_DECAL, 0);
 }

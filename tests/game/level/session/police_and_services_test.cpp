@@ -56,6 +56,20 @@ TEST_F(LevelTest, SomeBreaksNeverCountTowardsThePolice) {
     }
 }
 
+TEST_F(LevelTest, APoliceCarIsNeverStopped) {
+    const auto& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    const auto police = std::ranges::find_if(
+        cars, [](const CarRecord& car) { return car->_CarCategory == VehicleCategory::_911 && !car->isAssetBundle; });
+    ASSERT_NE(police, cars.end());
+    UnlockCar((*police)->_CarName);
+    CurrentCar = (*police)->_CarName;
+    LoadLevel([](GameManager& level) { level.thisLevelNumber = 9; });
+    Level().CamReady();
+    ASSERT_TRUE(Level().isPlayerCarIsPoliceCar);
+    BreakRules(6);
+    EXPECT_EQ(copBustingRuleBreakCountInCurrentLevel, 0);
+}
+
 TEST_F(LevelTest, ThePoliceStopSlowsTimeThenStopsTheCarBehindThePanel) {
     LoadLevel([](GameManager& level) { level.notificationTime = 5; });
     Level().StartLevel();
