@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scenes.h"
 #include "game/core/constants/enums.h"
 #include "game/traffic/lanes/traffic.h"
@@ -190,12 +192,12 @@ private:
 
     /// Null out of range.
     MainParker* Target(int number) const;
-    /// Disables the target when those before it are done; answers whether it is done.
-    bool TakeTarget(int number);
+    /// Disables the target when those before it are done.
+    void TakeTarget(int number);
     bool CanAdvanceFrom(int number) const;
     void PointBackAt(MainParker& next);
     void Advance(int parkingNumber);
-    void PassRelayOn(MainParker& next);
+    void PassRelayOn();
     void FinishIfAllParked();
     void Win();
     /// Answers the star coins; `totalCoinEarned` gets them with the level's bonus.

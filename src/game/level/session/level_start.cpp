@@ -39,16 +39,10 @@ using VNL::WaToD::VNL_WaToD_ConfigManager;
 namespace {
 
 constexpr Stored<int> playcount{"playcount", 0};
-constexpr Stored<int> carNumber{"Car", 0};
 constexpr float kAudioDelay = 2;  // Seconds after the start.
 
-void WaitFor(const std::shared_ptr<SceneOperation>& operation, bool& done) {
-    done = !operation || operation->isDone;
-}
-
 Routine AwaitScene(std::shared_ptr<SceneOperation> operation) {
-    bool done = false;
-    for (WaitFor(operation, done); !done; WaitFor(operation, done)) co_await NextFrame();
+    while (operation && !operation->isDone) co_await NextFrame();
 }
 
 ConfigPresets PresetFor(LevelDataDayNightEnum period) {

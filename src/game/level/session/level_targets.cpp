@@ -25,13 +25,12 @@ MainParker* GameManager::Target(int number) const {
     return allParkings[number].Get();
 }
 
-bool GameManager::TakeTarget(int number) {
+void GameManager::TakeTarget(int number) {
     MainParker* target = Target(number);
-    if (!target) return false;
+    if (!target) return;
     const MainParker* previous = Target(number - 1);
     // Targets are taken in order: one reached early stays open until those before it are done.
     if (number == 0 || (previous && !previous->IsEnabled())) target->SetEnabled(false);
-    return !target->IsEnabled();
 }
 
 bool GameManager::CanAdvanceFrom(int number) const {
@@ -61,7 +60,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
         if (CanAdvanceFrom(parkingNumber)) {
             MainParker& next = *Target(parkingNumber + 1);
             Advance(parkingNumber);
-            if (isTimetrial) PassRelayOn(next);
+            if (isTimetrial) PassRelayOn();
             if (next.showReversePointer) PointBackAt(next);
             Target(parkingNumber)->Self().SetActive(false);
         }
@@ -77,8 +76,7 @@ void GameManager::Advance(int parkingNumber) {
     if (Compass::Instance) Compass::Instance->LookAtTarget(next.Marker());
 }
 
-void GameManager::PassRelayOn(MainParker& next) {
-    (void)next;
+void GameManager::PassRelayOn() {
     ++successCount;
     if (tt) tt->carchanging(successCount);
 }
