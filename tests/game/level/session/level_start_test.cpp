@@ -1,6 +1,8 @@
 #include "engine/physics/body.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/weather/config_manager.h"
+#include "game/weather/register.h"
 #include "level_test.h"
 
 namespace {
@@ -53,6 +55,31 @@ TEST_F(LevelTest, ALevelStartsWithNothingLeftOverFromTheLastOne) {
     EXPECT_EQ(bonusCoinsEarned, 0) << "a lost level would report the last win's bonus";
     EXPECT_FALSE(GameManager::levelEnd);
     EXPECT_FALSE(GameManager::gameOver);
+}
+
+TEST_F(LevelTest, ALevelIsDrivenAtTheTimeOfDayOfItsRecord) {
+    using VNL::WaToD::ConfigPresets;
+    const struct {
+        LevelDataDayNightEnum period;
+        ChapterMode mode;
+        ConfigPresets preset;
+    } cases[] = {
+        {LevelDataDayNightEnum::Night, ChapterMode::SCOLVAR, ConfigPresets::NIGHT},
+        {LevelDataDayNightEnum::Dusk, ChapterMode::CHALLENGES, ConfigPresets::DUSK},
+        {LevelDataDayNightEnum::DayNightCycle, ChapterMode::SCOLVAR, ConfigPresets::DAY},
+        {LevelDataDayNightEnum::Night, ChapterMode::SEASONS, ConfigPresets::HEAVY_SNOW},
+    };
+    curSeason = SeasonsMode::SNOW;
+    for (const auto& c : cases) {
+        curMode = c.mode;
+        LevelDataManager::levelData = std::make_shared<LevelData>();
+        LevelDataManager::levelData->data->timePeriod = c.period;
+        LoadLevel([](GameManager&) { AddWeather(*sceneRoot); });
+        const auto weather = VNL::WaToD::VNL_WaToD_ConfigManager::instance;
+        ASSERT_TRUE(weather);
+        EXPECT_TRUE(RunUntil([&] { return weather->CurrentConfigPreset() == c.preset; }, 5))
+            << EnumName(c.period) << " in " << EnumName(c.mode);
+    }
 }
 
 TEST_F(LevelTest, ALockedOrUnknownCarGivesWayToOneThePlayerMayDrive) {
