@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/progress.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/weather/config_manager.h"
 #include "game/weather/register.h"
@@ -45,6 +46,15 @@ TEST_F(LevelTest, StartingPlayBringsTheHudAndTheCameraReport) {
     Level().CamReady();
     RunFrames();
     EXPECT_EQ(CountSent("start_level"), 1u);
+}
+
+TEST_F(LevelTest, ACityStartsPlayAsSoonAsItsCarIsPlaced) {
+    curMode = ChapterMode::FREE;
+    LoadLevel([](GameManager& level) { level.isFreeMode = true; });
+    EXPECT_TRUE(isPlayingFreeDrive);
+    ASSERT_TRUE(RunUntil([] { return UIManager::ui() && UIManager::ui()->tutorialPanel->IsActive(); }, 10))
+        << "the first free drive explains the controls too";
+    EXPECT_EQ(lastPlayedLevel.Get(), "free_drive");
 }
 
 TEST_F(LevelTest, ALevelStartsWithNothingLeftOverFromTheLastOne) {

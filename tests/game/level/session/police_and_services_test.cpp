@@ -3,6 +3,7 @@
 #include "game/customisation/car_customisation.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
+#include "game/vehicle/cameras/my_car_camera.h"
 #include "level_test.h"
 
 namespace {
@@ -137,6 +138,9 @@ TEST_F(LevelTest, AReplacementCarTakesTheSpotAndItsOwnHealth) {
     EXPECT_EQ(Level().currentDamage, other->_Health);
     EXPECT_NEAR(Level().myCar->Self().Position().x, kSpot.x, 0.01f);
     EXPECT_EQ(spawned, std::vector<bool>{true});
+    RunFrames();
+    ASSERT_TRUE(MyCarCamera::instance);
+    EXPECT_EQ(MyCarCamera::instance->myactiveCar.Get(), Level().myCar.Get()) << "the camera follows the new car";
 
     // A passenger ride swaps the car where it stands, and says so before the others hear of it.
     Level().myCar->Self().SetPosition({40, 0.5f, 40});
