@@ -11,6 +11,7 @@
 #include "game/level/hud/register.h"
 #include "game/level/scenes/register.h"
 #include "game/level/screens/register.h"
+#include "game/level/session/police/register.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
@@ -48,4 +49,5 @@ void RegisterGame() {
     RegisterLevelScenes();
     RegisterTraffic();
     RegisterHud();
+    RegisterPoliceStop();
 }
