@@ -17,7 +17,7 @@ protected:
     }
 
     bool IsHeld() const { return car->MyRigidbody().IsKinematic(); }
-    float Position() const { return car->MyRigidbody().SimulatedPose().position.x; }
+    float Position() const { return CarPosition().x; }
 };
 
 TEST_F(AutoParkingTest, AStopHereBayGlidesTheCarInAndHandsItBack) {

@@ -13,24 +13,23 @@
 
 namespace {
 
-/// A lot with a level controller, its car and camera, and the police stop loaded beside it.
-class PoliceStopTest : public ServicesTest {
+/// A lot with a level controller, its car and camera, and the police stop that the controller loads beside it.
+class PoliceStageTest : public ServicesTest {
 protected:
     void SetUp() override {
         LaunchToEmptyScene();
         LoadScene([this](Object& root) {
             root.AddChild("slab").Add<BoxCollider>(Vec3(200, 2, 200), Vec3(0, -1, 0));
             level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
+            level->multiParkingLevel = true;  // It takes the car below rather than spawning one.
             Object& view = root.AddChild("Main Camera", {0, 3, -8});
             view.tag = "MainCamera";
             levelCamera = view.Add<Camera>();
         });
         const auto lift = [](Object& car) { car.SetPosition({0, 0.55f, 0}); };
         car = Instantiate(CarTemplatePath(VNLGameConstants::CurrentCar.Get()), nullptr, lift)->Get<MyCarControl>();
-        scenes::Load(CopBustingScript::kScene, scenes::Mode::Additive);
-        RunFrames(3);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CopBustingScript::Instance()); }, 10));
         police = CopBustingScript::Instance();
-        ASSERT_TRUE(police);
         level->myCar = car;
         level->myCarRigidbody = car->MyRigidbody();
         RunFrames(2);
@@ -49,7 +48,7 @@ bool AnyTagged(const Object& object, std::string_view tag) {
     return std::ranges::any_of(object.Children(), [&](const Object* child) { return AnyTagged(*child, tag); });
 }
 
-TEST_F(PoliceStopTest, StagesAnInertCopyOfThePlayersCarAmongPoliceCarsFarFromTheTown) {
+TEST_F(PoliceStageTest, StagesAnInertCopyOfThePlayersCarAmongPoliceCarsFarFromTheTown) {
     ASSERT_TRUE(police->carGORef);
     Object& copy = *police->carGORef;
     EXPECT_NE(copy.Get<MyCarControl>(), car.Get());
@@ -68,7 +67,7 @@ TEST_F(PoliceStopTest, StagesAnInertCopyOfThePlayersCarAmongPoliceCarsFarFromThe
     EXPECT_TRUE(levelCamera->IsEnabled());
 }
 
-TEST_F(PoliceStopTest, ShowsTheStageThroughItsOwnCameraAndRebuildsItWhenHidden) {
+TEST_F(PoliceStageTest, ShowsTheStageThroughItsOwnCameraAndRebuildsItWhenHidden) {
     RunFor(3.1f);
     police->ShowCopBustingScene();
     RunFor(1.5f);
@@ -90,7 +89,7 @@ TEST_F(PoliceStopTest, ShowsTheStageThroughItsOwnCameraAndRebuildsItWhenHidden) 
     EXPECT_FALSE(police->carGORef->IsActiveSelf());
 }
 
-TEST_F(PoliceStopTest, TheSirenRisesThenLoopsUntilStopped) {
+TEST_F(PoliceStageTest, TheSirenRisesThenLoopsUntilStopped) {
     AudioSource& rising = *police->policeSirenLowToHighAudioSource;
     AudioSource& siren = *police->policeSirenAudioSource;
     police->PlayPoliceSirenFromLowToHigh();
@@ -111,7 +110,7 @@ TEST_F(PoliceStopTest, TheSirenRisesThenLoopsUntilStopped) {
     EXPECT_FALSE(siren.IsPlaying());
 }
 
-TEST_F(PoliceStopTest, ACarMissingFromTheCatalogueGetsNoCopyAndABundleCarFallsBackToTheDefault) {
+TEST_F(PoliceStageTest, ACarMissingFromTheCatalogueGetsNoCopyAndABundleCarFallsBackToTheDefault) {
     // A second stop scene in the same level builds its own copy from the current car.
     DestroyNow(police->Self());
     VNLGameConstants::CurrentCar = std::string("no_such_car");
