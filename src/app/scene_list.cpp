@@ -12,6 +12,7 @@
 #include "game/level/scenes/register.h"
 #include "game/level/screens/register.h"
 #include "game/level/session/police/register.h"
+#include "game/level/session/targets/scene_streaming.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
@@ -50,4 +51,5 @@ void RegisterGame() {
     RegisterTraffic();
     RegisterHud();
     RegisterPoliceStop();
+    RegisterStreamedScenes();
 }
