@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
 #include "game/device/audio_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
@@ -121,6 +122,20 @@ TEST_F(PoliceStageTest, ACarMissingFromTheCatalogueGetsNoCopyAndABundleCarFallsB
     ASSERT_TRUE(CopBustingScript::Instance());
     EXPECT_FALSE(CopBustingScript::Instance()->carGORef);
     EXPECT_NE(Stage(), nullptr) << "the stage stands without a car";
+}
+
+TEST_F(PoliceStageTest, PoliceCarsLightUpAtNightOnly) {
+    const auto lit = [] {
+        const auto cars = FindComponents<CopBustingCopCarLightTurnOnOffManager>();
+        return !cars.empty() && std::ranges::all_of(cars, [](const CopBustingCopCarLightTurnOnOffManager* car) {
+            return car->lightGO->IsActiveSelf() && car->sirenGO.at(0)->IsActiveSelf();
+        });
+    };
+    EXPECT_FALSE(lit()) << "a lesson by day";
+    VNLGameConstants::curMode = ChapterMode::NIGHT;
+    police->HideCopBustingScene();
+    RunFrames(2);
+    EXPECT_TRUE(lit());
 }
 
 }  // namespace

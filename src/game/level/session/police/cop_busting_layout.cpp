@@ -157,6 +157,21 @@ void AddMeshes(Object& parent, town::Scenery& scenery) {
     }
 }
 
+/// The street lamps' pools and glows, which show only at night.
+void AddNightLights(Object& props, town::Scenery& scenery) {
+    Object& lights = props.AddChild("Night lights");
+    // Pools are placed in the world, and the stage stands, unturned, where it is built.
+    std::vector<LampPools::Pool> pools = scenery.pools;
+    for (LampPools::Pool& pool : pools) pool.position += props.Position();
+    lights.Add<LampPools>().pools = std::move(pools);
+    const MaterialPtr halo = Material::Billboard();
+    halo->nightOnly = true;
+    for (auto& [cell, glow] : scenery.glows) {
+        MeshRenderer& renderer = AddMesh(lights.AddChild("Glow"), Mesh::Create(std::move(glow)), halo);
+        renderer.castsShadows = false;
+    }
+}
+
 void BuildStage(Object& root, const Staging& staging) {
     CopBustingPrefabData& data = root.Add<CopBustingPrefabData>();
 
@@ -168,6 +183,7 @@ void BuildStage(Object& root, const Staging& staging) {
     LineWithShops(scenery, random);
     FurnishStreet(scenery, random);
     AddMeshes(props, scenery);
+    AddNightLights(props, scenery);
     Object& ground = props.AddChild("Ground");
     ground.tag = "Street";
     ground.Add<BoxCollider>(Vec3(kGroundSize, 2, kGroundSize), Vec3(0, -1, 0));
