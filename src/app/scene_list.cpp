@@ -11,6 +11,8 @@
 #include "game/level/hud/register.h"
 #include "game/level/scenes/register.h"
 #include "game/level/screens/register.h"
+#include "game/level/session/police/register.h"
+#include "game/level/session/targets/scene_streaming.h"
 #include "game/level/town/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
@@ -48,4 +50,6 @@ void RegisterGame() {
     RegisterLevelScenes();
     RegisterTraffic();
     RegisterHud();
+    RegisterPoliceStop();
+    RegisterStreamedScenes();
 }

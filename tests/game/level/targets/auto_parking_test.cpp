@@ -1,3 +1,4 @@
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
 #include "target_ground.h"
 
@@ -17,7 +18,7 @@ protected:
     }
 
     bool IsHeld() const { return car->MyRigidbody().IsKinematic(); }
-    float Position() const { return car->MyRigidbody().SimulatedPose().position.x; }
+    float Position() const { return CarPosition().x; }
 };
 
 TEST_F(AutoParkingTest, AStopHereBayGlidesTheCarInAndHandsItBack) {
@@ -73,6 +74,18 @@ TEST_F(AutoParkingTest, LeavesAloneACarFacingOutOrStoppedByAnotherFeature) {
     car->StopVehicle();
     RunFor(1);
     EXPECT_TRUE(IsHeld());
+}
+
+TEST_F(AutoParkingTest, TheBayDoesNotReportWhileThePoliceHaveTheCar) {
+    AddAssistedBay(true);
+    Place({0, 0, 0.5f}, 90);
+    for (const bool stopped : {true, false}) {
+        VNLGameConstants::isCopBustingStarted = stopped;
+        RunFrames();
+        Reported();
+        RunFor(0.2f);
+        EXPECT_EQ(Reported(), !stopped);
+    }
 }
 
 TEST_F(AutoParkingTest, DoesNothingWhileTheSettingIsOff) {

@@ -100,7 +100,7 @@ TEST_F(MainParkerTest, ACheckpointCountsOnceAtAnySpeedAndAnEndSpotOnlyAtRest) {
     Place({0, 0, 0}, 0);
     RunFor(0.5f);
     std::vector<int> reports;
-    while (car->MyRigidbody().SimulatedPose().position.z < 60) {
+    while (CarPosition().z < 60) {
         Roll(10);
         if (const int number = ReportedNumber(); number != kNone) reports.push_back(number);
     }
@@ -126,11 +126,11 @@ TEST_F(MainParkerTest, AnotherDriverReachingARaceTargetFirstLosesTheLevel) {
         rival.Add<BoxCollider>(Vec3(2, 1, 4));
         RunFor(1.7f);
         EXPECT_EQ(level->currentGameState, GameManager::AllGameStates::WAITING);
-        RunFor(0.2f);
-        // A loss turns to the revive popup on the controller's next frame.
-        const auto state = level->currentGameState;
-        const bool lost = state == GameManager::AllGameStates::GAMELOSE || state == GameManager::AllGameStates::REVIVE;
+        // Seen in the frame of the loss, before the controller turns to its revive panel.
+        const bool lost =
+            RunUntil([&] { return level->currentGameState == GameManager::AllGameStates::GAMELOSE; }, 0.2f);
         EXPECT_EQ(lost, !alreadyWon);
+        level->currentGameState = GameManager::AllGameStates::WAITING;
         DestroyNow(target.Self());
         DestroyNow(rival);
         RunFrames();

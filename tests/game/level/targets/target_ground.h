@@ -11,23 +11,26 @@
 #include "world/cars/fleet.h"
 
 /// A flat lot with a level controller, a real car and whatever targets a test lays out. The controller waits for
-/// the first touch, so a report only notes the target's number and changes nothing else.
+/// the first touch, so a report only notes the target's number and changes nothing else. The lot lies beyond the
+/// town, clear of the parked cars that the controller loads; positions in tests are relative to it.
 class TargetGround : public GameTest {
 protected:
     static constexpr int kNone = -1;
+    static constexpr Vec3 kLot{3000, 0, -3000};
     static constexpr Vec3 kTriggerSize{8, 1, 6};  ///< Before the bay enlarges it by (1, 2, 0.75).
 
     TargetGround() {
         Prepare();
         clocks::SetTargetFrameRate(50);  // One physics step a frame.
         LoadScene([this](Object& root) {
-            Object& slab = root.AddChild("slab");
+            Object& slab = root.AddChild("slab", kLot);
             slab.tag = "Street";
             slab.Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));
             level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
-            lot = root.AddChild("Targets");
+            level->multiParkingLevel = true;  // It drives the car below rather than spawning one.
+            lot = root.AddChild("Targets", kLot);
         });
-        const auto lift = [](Object& car) { car.SetPosition({-40, 0.55f, 0}); };
+        const auto lift = [](Object& car) { car.SetPosition(kLot + Vec3(-40, 0.55f, 0)); };
         car = Instantiate(CarTemplatePath(fleet::Ids().front()), nullptr, lift)->Get<MyCarControl>();
         level->myCar = car;
         level->myCarRigidbody = car->MyRigidbody();
@@ -76,7 +79,7 @@ protected:
         body.SetKinematic(false);
         body.SetVelocity(Vec3(0));
         body.SetAngularVelocity(Vec3(0));
-        car->Self().SetPosition(position).SetEulerAngles({0, yaw, 0});
+        car->Self().SetPosition(kLot + position).SetEulerAngles({0, yaw, 0});
     }
 
     /// Moves the car along its heading for one physics step, as a kinematic body.
@@ -87,6 +90,9 @@ protected:
         body.MovePosition(pose.position + pose.rotation * kForward * speed * clocks::kPhysicsStep);
         RunFrames();
     }
+
+    /// Where the car is on the lot, as simulated.
+    Vec3 CarPosition() const { return car->MyRigidbody().SimulatedPose().position - kLot; }
 
     /// Whether some target has reported since the last call.
     bool Reported() { return std::exchange(level->currentParkingNumber, kNone) != kNone; }
