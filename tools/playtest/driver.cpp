@@ -371,6 +371,7 @@ private:
         bayReversing = reversing;
         bayDistance = 0;
         phase = Phase::BayLeg;
+        LogInfo(Format("drive: into the bay, {0} m", bay->Length()));
     }
 
     void FollowBay(MyCarControl& car) {
@@ -381,7 +382,10 @@ private:
         Steer(car, bay->At(bayDistance + 3.5f), bayReversing);
         const float wanted = left < 0.25f ? 0 : std::min(kBayCreep, Approach(left - 0.2f, 0, 1.2f));
         Drive(bayReversing ? -wanted : wanted);
-        if (left < 0.35f && std::abs(speed) < 0.2f) phase = Phase::Parked;
+        if (left < 0.35f && std::abs(speed) < 0.2f) {
+            phase = Phase::Parked;
+            LogInfo("drive: in the bay");
+        }
     }
 
     void Hold(MyCarControl& car) {
