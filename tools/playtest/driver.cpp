@@ -220,6 +220,7 @@ public:
                 break;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
+            CountBrokenRules();
         }
         hands.LetGo();
         Step();
@@ -227,7 +228,7 @@ public:
         result.result = verdict;
         result.seconds = static_cast<float>(clocks::Time() - start);
         result.metres = metres;
-        result.rulesBroken = VNLGameConstants::noOfRulesNotFollowed - startRules;
+        result.rulesBroken = rulesBroken;
         result.hits = counter ? counter->hits : 0;
         return result;
     }
@@ -247,6 +248,13 @@ private:
             case State::COPBUSTING: return "police";
             default: return "";
         }
+    }
+
+    /// The level's count is cleared when the result is worked out, so it is followed as it grows.
+    void CountBrokenRules() {
+        const int now = VNLGameConstants::noOfRulesNotFollowed;
+        if (now < startRules) startRules = now - rulesBroken;
+        rulesBroken = std::max(rulesBroken, now - startRules);
     }
 
     void MeasureCar(MyCarControl& car) {
@@ -509,7 +517,7 @@ private:
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
     float front = 0, speed = 0, metres = 0, standstill = 0;
-    int startRules = 0;
+    int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
     bool bayReversing = false;
     float bayDistance = 0;

@@ -47,14 +47,16 @@ TEST_F(LevelScenesTest, TheLastLevelOfAChapterLeadsNowhere) {
     EXPECT_EQ(level.nextLevelNumber, 0);
 }
 
-TEST_F(LevelScenesTest, ALevelHoldsItsControllerCarSpotAndTargetsInOrder) {
-    const FinishKind kinds[] = {FinishKind::StopBox,    FinishKind::KerbBay,    FinishKind::AssistedBay,
-                                FinishKind::ForwardBay, FinishKind::ReverseBay, FinishKind::ParallelBay};
-    for (const FinishKind kind : kinds) {
+/// One lesson for each kind of finish.
+class LevelSceneTest : public EngineTest, public testing::WithParamInterface<FinishKind> {};
+
+TEST_P(LevelSceneTest, HoldsItsControllerCarSpotAndTargetsInOrder) {
+    const FinishKind kind = GetParam();
+    {
         const int number = FirstLessonEndingIn(kind);
         ASSERT_GT(number, 0) << EnumName(kind);
         const level_scene::Plan plan = level_scene::PlanOf(Lessons(), number);
-        LoadScene([&](Object& root) { level_scene::Build(root, plan); }, EnumName(kind));
+        LoadScene([&](Object& root) { level_scene::Build(root, plan); });
 
         const Object* object = FindObject(GameManager::kObjectName);
         ASSERT_TRUE(object);
@@ -98,6 +100,11 @@ TEST_F(LevelScenesTest, ALevelHoldsItsControllerCarSpotAndTargetsInOrder) {
         EXPECT_NEAR(glm::distance(cars->allCars[0]->Position(), spawn.position), 0, 1e-3f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFinish, LevelSceneTest,
+                         testing::Values(FinishKind::StopBox, FinishKind::KerbBay, FinishKind::AssistedBay,
+                                         FinishKind::ForwardBay, FinishKind::ReverseBay, FinishKind::ParallelBay),
+                         [](const testing::TestParamInfo<FinishKind>& info) { return EnumName(info.param); });
 
 TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
     RegisterLevelScenes();
