@@ -336,7 +336,8 @@ private:
         const float wheelAngle = Degrees(std::atan(2 * wheelbase * std::sin(alpha) / reach));
         const float lock = car.carSetting.maxSteerAngle;
         const float narrowing = Clamp(car.speed / lock, 1, lock);
-        hands.Steer(wheelAngle * narrowing / lock);
+        // Backing, the tail goes the way the wheel is turned, which is the other side of the way of travel.
+        hands.Steer((reversing ? -1.f : 1.f) * wheelAngle * narrowing / lock);
     }
 
     /// Pedals towards a signed speed.
