@@ -220,6 +220,7 @@ public:
                 break;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
+            CountBrokenRules();
         }
         hands.LetGo();
         Step();
@@ -227,7 +228,7 @@ public:
         result.result = verdict;
         result.seconds = static_cast<float>(clocks::Time() - start);
         result.metres = metres;
-        result.rulesBroken = VNLGameConstants::noOfRulesNotFollowed - startRules;
+        result.rulesBroken = rulesBroken;
         result.hits = counter ? counter->hits : 0;
         return result;
     }
@@ -247,6 +248,13 @@ private:
             case State::COPBUSTING: return "police";
             default: return "";
         }
+    }
+
+    /// The level's count is cleared when the result is worked out, so it is followed as it grows.
+    void CountBrokenRules() {
+        const int now = VNLGameConstants::noOfRulesNotFollowed;
+        if (now < startRules) startRules = now - rulesBroken;
+        rulesBroken = std::max(rulesBroken, now - startRules);
     }
 
     void MeasureCar(MyCarControl& car) {
@@ -328,7 +336,8 @@ private:
         const float wheelAngle = Degrees(std::atan(2 * wheelbase * std::sin(alpha) / reach));
         const float lock = car.carSetting.maxSteerAngle;
         const float narrowing = Clamp(car.speed / lock, 1, lock);
-        hands.Steer(wheelAngle * narrowing / lock);
+        // Backing, the tail goes the way the wheel is turned, which is the other side of the way of travel.
+        hands.Steer((reversing ? -1.f : 1.f) * wheelAngle * narrowing / lock);
     }
 
     /// Pedals towards a signed speed.
@@ -371,6 +380,7 @@ private:
         bayReversing = reversing;
         bayDistance = 0;
         phase = Phase::BayLeg;
+        LogInfo(Format("drive: into the bay, {0} m", bay->Length()));
     }
 
     void FollowBay(MyCarControl& car) {
@@ -381,7 +391,10 @@ private:
         Steer(car, bay->At(bayDistance + 3.5f), bayReversing);
         const float wanted = left < 0.25f ? 0 : std::min(kBayCreep, Approach(left - 0.2f, 0, 1.2f));
         Drive(bayReversing ? -wanted : wanted);
-        if (left < 0.35f && std::abs(speed) < 0.2f) phase = Phase::Parked;
+        if (left < 0.35f && std::abs(speed) < 0.2f) {
+            phase = Phase::Parked;
+            LogInfo("drive: in the bay");
+        }
     }
 
     void Hold(MyCarControl& car) {
@@ -505,7 +518,7 @@ private:
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
     float front = 0, speed = 0, metres = 0, standstill = 0;
-    int startRules = 0;
+    int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
     bool bayReversing = false;
     float bayDistance = 0;

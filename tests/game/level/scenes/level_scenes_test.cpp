@@ -1,0 +1,127 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
+#include "game/chapters/catalogue/level_data.h"
+#include "game/level/scenes/level_scene.h"
+#include "game/level/scenes/register.h"
+#include "game/level/session/all_cars_container.h"
+#include "game/level/session/game_manager.h"
+#include "game/level/session/targets/main_parker.h"
+#include "game/level/session/targets/park_check.h"
+#include "support/engine_test.h"
+
+namespace {
+
+const LevelChapter& Lessons() {
+    return kLevelChapters[0];
+}
+
+/// The first lesson that ends in each kind of finish.
+int FirstLessonEndingIn(FinishKind kind) {
+    const std::vector<LevelRecord>& records = Lessons().Records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].finish == kind) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+class LevelScenesTest : public EngineTest {};
+
+TEST_F(LevelScenesTest, EveryLevelFitsTheTownAsItsRecordSays) {
+    for (const LevelChapter& chapter : kLevelChapters) {
+        for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
+            const level_scene::Plan plan = level_scene::PlanOf(chapter, number);
+            EXPECT_EQ(plan.course.Problem(), "") << chapter.file << " level " << number;
+            EXPECT_FALSE(plan.course.checkpoints.empty()) << chapter.file << " level " << number;
+        }
+    }
+    EXPECT_THROW(level_scene::PlanOf(Lessons(), 101), std::out_of_range);
+}
+
+TEST_F(LevelScenesTest, TheLastLevelOfAChapterLeadsNowhere) {
+    const LevelChapter& nights = kLevelChapters[2];
+    const int last = static_cast<int>(nights.Records().size());
+    LoadScene([&](Object& root) { level_scene::Build(root, level_scene::PlanOf(nights, last)); });
+    const GameManager& level = FindObject(GameManager::kObjectName)->Require<GameManager>();
+    EXPECT_EQ(level.thisLevelNumber, last);
+    EXPECT_EQ(level.nextLevelNumber, 0);
+}
+
+/// One lesson for each kind of finish.
+class LevelSceneTest : public EngineTest, public testing::WithParamInterface<FinishKind> {};
+
+TEST_P(LevelSceneTest, HoldsItsControllerCarSpotAndTargetsInOrder) {
+    const FinishKind kind = GetParam();
+    {
+        const int number = FirstLessonEndingIn(kind);
+        ASSERT_GT(number, 0) << EnumName(kind);
+        const level_scene::Plan plan = level_scene::PlanOf(Lessons(), number);
+        LoadScene([&](Object& root) { level_scene::Build(root, plan); });
+
+        const Object* object = FindObject(GameManager::kObjectName);
+        ASSERT_TRUE(object);
+        const GameManager& level = object->Require<GameManager>();
+        EXPECT_EQ(level.thisLevelNumber, number);
+        EXPECT_EQ(level.nextLevelNumber, number + 1);
+        EXPECT_EQ(level.totalNoOfRules, plan.course.rules.ruleTotal);
+        ASSERT_EQ(level.allParkings.size(), plan.course.checkpoints.size() + 1);
+        for (size_t i = 0; i < level.allParkings.size(); ++i) {
+            const MainParker& target = *level.allParkings[i];
+            EXPECT_EQ(target.myParkingNumber, static_cast<int>(i));
+            EXPECT_TRUE(target.IsEnabled());
+            EXPECT_EQ(target.Self().IsActiveSelf(), i == 0) << i;
+        }
+        for (size_t i = 0; i + 1 < level.allParkings.size(); ++i) {
+            const MainParker& checkpoint = *level.allParkings[i];
+            EXPECT_TRUE(checkpoint._checkpoint);
+            EXPECT_EQ(checkpoint.Self().GetAllInChildren<ParkCheck>(true).size(), 1u);
+            ASSERT_TRUE(checkpoint.Self().FindChild("CheckPoint"));
+            EXPECT_TRUE(checkpoint.Self().FindChild("CheckPoint")->Get<Animator>());
+            EXPECT_TRUE(checkpoint.tickMark);
+        }
+
+        const MainParker& finish = *level.allParkings.back();
+        const FinishSpot& spot = plan.course.finish;
+        if (kind == FinishKind::StopBox) {
+            EXPECT_TRUE(finish.isEndSpot && finish._checkpoint);
+        } else {
+            int corners = 0;
+            for (const Object* child : finish.Self().Children()) corners += child->HasTag(ParkCheck::kBayTag);
+            EXPECT_EQ(corners, 4) << EnumName(kind);
+            EXPECT_FALSE(finish._checkpoint);
+            // The parked car points along the bay's +X.
+            EXPECT_NEAR(glm::dot(finish.Self().Right(), spot.pose.forward), 1, 1e-3f) << EnumName(kind);
+            EXPECT_EQ(finish.reverseDirection, kind == FinishKind::ReverseBay);
+        }
+
+        const AllCarsContainer* cars = FindComponent<AllCarsContainer>();
+        ASSERT_TRUE(cars && !cars->allCars.empty());
+        const Pose spawn = level_scene::SpawnPose(plan.course);
+        EXPECT_NEAR(glm::distance(cars->allCars[0]->Position(), spawn.position), 0, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFinish, LevelSceneTest,
+                         testing::Values(FinishKind::StopBox, FinishKind::KerbBay, FinishKind::AssistedBay,
+                                         FinishKind::ForwardBay, FinishKind::ReverseBay, FinishKind::ParallelBay),
+                         [](const testing::TestParamInfo<FinishKind>& info) { return EnumName(info.param); });
+
+TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
+    RegisterLevelScenes();
+    for (const LevelChapter& chapter : kLevelChapters) {
+        const auto data = assets::Load<ChapterData>(chapter.dataAsset);
+        ASSERT_TRUE(data);
+        ASSERT_EQ(data->data.size(), chapter.Records().size());
+        for (int number : {1, 20, static_cast<int>(chapter.Records().size())}) {
+            const LevelData::LevelDataStoreHelperClass& entry = data->data.at(number - 1);
+            EXPECT_EQ(entry.roadSignsToDisplay, level_scene::PlanOf(chapter, number).course.rules.signs);
+            EXPECT_EQ(entry.timePeriod, chapter.Records().at(number - 1).time);
+        }
+    }
+    EXPECT_TRUE(scenes::CanLoad("Level_1_100"));
+    EXPECT_TRUE(scenes::CanLoad("Mission_1_150"));
+    EXPECT_TRUE(scenes::CanLoad("Night_1_100"));
+    EXPECT_FALSE(scenes::CanLoad("Level_1_101"));
+}
+
+}  // namespace
