@@ -204,4 +204,46 @@ TEST_F(CarCatalogue, TheBuiltInFleetHasEveryCarThatTheGameNamesAndOpensEachListO
     }
 }
 
+TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) {
+    const CustomisationPricingData table = catalogue->localCustomisationPricingDataSO;
+    const auto Copy = [&] { return _DynamicCarProperties(*catalogue->GetCarProperties(DefaultCar)); };
+    const _DynamicCarProperties authored = Copy();
+    ASSERT_TRUE(authored.Offers(CustomiseOptions::DECALS) && authored.Offers(CustomiseOptions::NEONS));
+
+    _DynamicCarProperties bare = Copy();
+    bare.LoadDynamicCarProperties(Json::Parse(R"({"Name": "Renamed"})").value(), table);
+    EXPECT_EQ(bare._CarName, "Renamed");
+    EXPECT_FALSE(bare._IsCarUnlocked || bare._UnlockByCoin || bare._UnlockByIAP || bare._UnlockByAds ||
+                 bare._IsTestDrive);
+    EXPECT_EQ(bare._CoinValue, authored._CoinValue);
+    ASSERT_EQ(bare._DecalsPricing.size(), 4u);
+    EXPECT_EQ(bare._DecalsPricing[3].VideoAds, 2);
+    EXPECT_EQ(bare._DecalsPricingLabel[3], OptionTier::BASIC1);
+    EXPECT_EQ(bare._NeonPricing.size(), authored._NeonPricing.size());
+
+    _DynamicCarProperties priced = Copy();
+    priced.LoadDynamicCarProperties(Json::Parse(R"({"Name": "X", "Coin_V": 0, "ColorP": {"Mtt": 1111, "Mtl": 22222},
+                                                    "NeonP": "123", "DecalP": "9x"})")
+                                        .value(),
+                                    table);
+    EXPECT_FALSE(priced._UnlockByCoin);
+    EXPECT_FALSE(priced.Serialize().Has("Coin_V"));
+    ASSERT_EQ(priced._ColorPricing.size(), 5u);
+    EXPECT_EQ(priced._ColorPricing[3]._mattePricingLabel, OptionTier::BASIC1);
+    EXPECT_EQ(priced._ColorPricing[4]._mattePricingLabel, OptionTier::NONE);
+    EXPECT_EQ(priced._ColorPricing[4]._metalPricingLabel, OptionTier::BASIC2);
+    EXPECT_EQ(priced._NeonPricingLabel,
+              (_DynamicCarProperties::Labels{OptionTier::BASIC1, OptionTier::BASIC2, OptionTier::HOT}));
+    EXPECT_EQ(static_cast<int>(priced._DecalsPricingLabel.at(0)), 9);
+    EXPECT_EQ(priced._DecalsPricingLabel.at(1), OptionTier::NONE);
+    EXPECT_EQ(priced._DecalsPricingLabel.at(2), OptionTier::BASIC1);
+    EXPECT_EQ(priced._DecalsPricing.at(2).VideoAds, 2);
+    EXPECT_EQ(priced.Serialize()["ColorP"]["Mtt"].Int(), 1111);
+
+    // What the writer puts down, the reader takes up again unchanged.
+    _DynamicCarProperties reread = Copy();
+    reread.LoadDynamicCarProperties(priced.Serialize(), table);
+    EXPECT_EQ(reread.Serialize(), priced.Serialize());
+}
+
 }  // namespace
