@@ -3,9 +3,11 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/price_conversions.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/packs.h"
+#include "game/core/constants/switches.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/constants/versions.h"
 #include "support/game_test.h"
@@ -244,6 +246,61 @@ TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) 
     _DynamicCarProperties reread = Copy();
     reread.LoadDynamicCarProperties(priced.Serialize(), table);
     EXPECT_EQ(reread.Serialize(), priced.Serialize());
+}
+
+TEST_F(CarCatalogue, TheListsFollowTheStoredUnlocksAndThePopularNames) {
+    // A car bought from the stored flag loses its coin price; one that the document opens is shown but not owned.
+    const CarRecord bought = catalogue->CarsOf(VehicleCategory::SPORTS).at(1);
+    const CarRecord given = catalogue->CarsOf(VehicleCategory::SUV).at(1);
+    ASSERT_TRUE(bought->_UnlockByCoin || bought->_UnlockByAds || bought->_UnlockByIAP);
+    UnlockCar(bought->_CarName);
+    given->_IsCarUnlocked = true;
+    PopularCars = std::vector<std::string>{"nobody", bought->_CarName, DefaultCar, bought->_CarName};
+    catalogue->UpdateCategoryLists();
+
+    EXPECT_FALSE(bought->_UnlockByCoin || bought->_UnlockByAds || bought->_UnlockByIAP);
+    const std::vector<CarRecord>& mine = catalogue->CarsOf(VehicleCategory::MYCARS);
+    for (const CarRecord& car : {bought, given}) EXPECT_EQ(std::ranges::count(mine, car), 1) << car->_CarName;
+    const std::vector<std::string> owned = catalogue->GetUnlockedCarList();
+    EXPECT_EQ(std::ranges::count(owned, given->_CarName), 0);
+    EXPECT_EQ(std::ranges::count(owned, bought->_CarName), 1);
+
+    std::vector<std::string> popular;
+    for (const CarRecord& car : catalogue->CarsOf(VehicleCategory::POPULAR)) popular.push_back(car->_CarName);
+    EXPECT_EQ(popular, (std::vector<std::string>{bought->_CarName, DefaultCar, bought->_CarName}));
+
+    EXPECT_TRUE(catalogue->GetCarProperties("ford_mustang", true));
+    EXPECT_FALSE(catalogue->GetCarProperties("ford_mustang"));
+    EXPECT_EQ(CarDynamicData::GetTheVehicleCategoryOfThisCar("nobody"), VehicleCategory::MUSCLE);
+}
+
+TEST_F(CarCatalogue, DownloadsComeInBatchesAndTestDrivesCountDown) {
+    std::vector<std::string> downloadable;
+    for (const CarRecord& car : catalogue->SortedDynamicCars) {
+        if (car->isAssetBundle) downloadable.push_back(car->_CarName);
+    }
+    ASSERT_GE(downloadable.size(), 4u);
+    const std::string& first = downloadable.front();
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(first, 3),
+              (std::vector<std::string>(downloadable.begin(), downloadable.begin() + 3)));
+    const std::string& thirdLast = downloadable.end()[-3];
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(thirdLast, 5), std::vector<std::string>{thirdLast});
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(DefaultCar, 3), std::vector<std::string>{DefaultCar});
+
+    const auto testDriven = std::ranges::find_if(
+        catalogue->SortedDynamicCars, [](const CarRecord& car) { return car->_IsTestDrive && !car->_IsCarUnlocked; });
+    ASSERT_NE(testDriven, catalogue->SortedDynamicCars.end());
+    const std::string name = (*testDriven)->_CarName;
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), 0) << "its videos are still owed";
+    prefs::SetInt(name + "_testDriveUnlockWatchAdsCount", 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), testDriveLevelsCount.Get());
+    prefs::SetInt(name + "_testDriveUnlockedLevelPlayedCount", 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(DefaultCar), 0);
+
+    for (const char* text : {"#FF8000", "0xFF8000FF"})
+        EXPECT_EQ(pricing::hexToColor(text), Color(1, 128 / 255.f, 0, 1));
+    EXPECT_EQ(pricing::hexToColor("NULL"), Color(0, 0, 0, 0));
 }
 
 }  // namespace
