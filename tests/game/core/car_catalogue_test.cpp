@@ -3,9 +3,11 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/price_conversions.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/packs.h"
+#include "game/core/constants/switches.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/constants/versions.h"
 #include "support/game_test.h"
@@ -202,6 +204,103 @@ TEST_F(CarCatalogue, TheBuiltInFleetHasEveryCarThatTheGameNamesAndOpensEachListO
         ASSERT_FALSE(cars.empty()) << EnumName(category);
         EXPECT_FALSE(cars.front()->isAssetBundle) << EnumName(category);
     }
+}
+
+TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) {
+    const CustomisationPricingData table = catalogue->localCustomisationPricingDataSO;
+    const auto Copy = [&] { return _DynamicCarProperties(*catalogue->GetCarProperties(DefaultCar)); };
+    const _DynamicCarProperties authored = Copy();
+    ASSERT_TRUE(authored.Offers(CustomiseOptions::DECALS) && authored.Offers(CustomiseOptions::NEONS));
+
+    _DynamicCarProperties bare = Copy();
+    bare.LoadDynamicCarProperties(Json::Parse(R"({"Name": "Renamed"})").value(), table);
+    EXPECT_EQ(bare._CarName, "Renamed");
+    EXPECT_FALSE(bare._IsCarUnlocked || bare._UnlockByCoin || bare._UnlockByIAP || bare._UnlockByAds ||
+                 bare._IsTestDrive);
+    EXPECT_EQ(bare._CoinValue, authored._CoinValue);
+    ASSERT_EQ(bare._DecalsPricing.size(), 4u);
+    EXPECT_EQ(bare._DecalsPricing[3].VideoAds, 2);
+    EXPECT_EQ(bare._DecalsPricingLabel[3], OptionTier::BASIC1);
+    EXPECT_EQ(bare._NeonPricing.size(), authored._NeonPricing.size());
+
+    _DynamicCarProperties priced = Copy();
+    priced.LoadDynamicCarProperties(Json::Parse(R"({"Name": "X", "Coin_V": 0, "ColorP": {"Mtt": 1111, "Mtl": 22222},
+                                                    "NeonP": "123", "DecalP": "9x"})")
+                                        .value(),
+                                    table);
+    EXPECT_FALSE(priced._UnlockByCoin);
+    EXPECT_FALSE(priced.Serialize().Has("Coin_V"));
+    ASSERT_EQ(priced._ColorPricing.size(), 5u);
+    EXPECT_EQ(priced._ColorPricing[3]._mattePricingLabel, OptionTier::BASIC1);
+    EXPECT_EQ(priced._ColorPricing[4]._mattePricingLabel, OptionTier::NONE);
+    EXPECT_EQ(priced._ColorPricing[4]._metalPricingLabel, OptionTier::BASIC2);
+    EXPECT_EQ(priced._NeonPricingLabel,
+              (_DynamicCarProperties::Labels{OptionTier::BASIC1, OptionTier::BASIC2, OptionTier::HOT}));
+    EXPECT_EQ(static_cast<int>(priced._DecalsPricingLabel.at(0)), 9);
+    EXPECT_EQ(priced._DecalsPricingLabel.at(1), OptionTier::NONE);
+    EXPECT_EQ(priced._DecalsPricingLabel.at(2), OptionTier::BASIC1);
+    EXPECT_EQ(priced._DecalsPricing.at(2).VideoAds, 2);
+    EXPECT_EQ(priced.Serialize()["ColorP"]["Mtt"].Int(), 1111);
+
+    // What the writer puts down, the reader takes up again unchanged.
+    _DynamicCarProperties reread = Copy();
+    reread.LoadDynamicCarProperties(priced.Serialize(), table);
+    EXPECT_EQ(reread.Serialize(), priced.Serialize());
+}
+
+TEST_F(CarCatalogue, TheListsFollowTheStoredUnlocksAndThePopularNames) {
+    // A car bought from the stored flag loses its coin price; one that the document opens is shown but not owned.
+    const CarRecord bought = catalogue->CarsOf(VehicleCategory::SPORTS).at(1);
+    const CarRecord given = catalogue->CarsOf(VehicleCategory::SUV).at(1);
+    ASSERT_TRUE(bought->_UnlockByCoin || bought->_UnlockByAds || bought->_UnlockByIAP);
+    UnlockCar(bought->_CarName);
+    given->_IsCarUnlocked = true;
+    PopularCars = std::vector<std::string>{"nobody", bought->_CarName, DefaultCar, bought->_CarName};
+    catalogue->UpdateCategoryLists();
+
+    EXPECT_FALSE(bought->_UnlockByCoin || bought->_UnlockByAds || bought->_UnlockByIAP);
+    const std::vector<CarRecord>& mine = catalogue->CarsOf(VehicleCategory::MYCARS);
+    for (const CarRecord& car : {bought, given}) EXPECT_EQ(std::ranges::count(mine, car), 1) << car->_CarName;
+    const std::vector<std::string> owned = catalogue->GetUnlockedCarList();
+    EXPECT_EQ(std::ranges::count(owned, given->_CarName), 0);
+    EXPECT_EQ(std::ranges::count(owned, bought->_CarName), 1);
+
+    std::vector<std::string> popular;
+    for (const CarRecord& car : catalogue->CarsOf(VehicleCategory::POPULAR)) popular.push_back(car->_CarName);
+    EXPECT_EQ(popular, (std::vector<std::string>{bought->_CarName, DefaultCar, bought->_CarName}));
+
+    EXPECT_TRUE(catalogue->GetCarProperties("ford_mustang", true));
+    EXPECT_FALSE(catalogue->GetCarProperties("ford_mustang"));
+    EXPECT_EQ(CarDynamicData::GetTheVehicleCategoryOfThisCar("nobody"), VehicleCategory::MUSCLE);
+}
+
+TEST_F(CarCatalogue, DownloadsComeInBatchesAndTestDrivesCountDown) {
+    std::vector<std::string> downloadable;
+    for (const CarRecord& car : catalogue->SortedDynamicCars) {
+        if (car->isAssetBundle) downloadable.push_back(car->_CarName);
+    }
+    ASSERT_GE(downloadable.size(), 4u);
+    const std::string& first = downloadable.front();
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(first, 3),
+              (std::vector<std::string>(downloadable.begin(), downloadable.begin() + 3)));
+    const std::string& thirdLast = downloadable.end()[-3];
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(thirdLast, 5), std::vector<std::string>{thirdLast});
+    EXPECT_EQ(catalogue->GetNextAssetBundleCarNames(DefaultCar, 3), std::vector<std::string>{DefaultCar});
+
+    const auto testDriven = std::ranges::find_if(
+        catalogue->SortedDynamicCars, [](const CarRecord& car) { return car->_IsTestDrive && !car->_IsCarUnlocked; });
+    ASSERT_NE(testDriven, catalogue->SortedDynamicCars.end());
+    const std::string name = (*testDriven)->_CarName;
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), 0) << "its videos are still owed";
+    prefs::SetInt(name + "_testDriveUnlockWatchAdsCount", 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), testDriveLevelsCount.Get());
+    prefs::SetInt(name + "_testDriveUnlockedLevelPlayedCount", 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(name), 0);
+    EXPECT_EQ(catalogue->GetTestDriveBalance(DefaultCar), 0);
+
+    for (const char* text : {"#FF8000", "0xFF8000FF"})
+        EXPECT_EQ(pricing::hexToColor(text), Color(1, 128 / 255.f, 0, 1));
+    EXPECT_EQ(pricing::hexToColor("NULL"), Color(0, 0, 0, 0));
 }
 
 }  // namespace

@@ -91,14 +91,14 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
 TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {
     const auto freeDrive = std::make_shared<ChapterData>(ChapterData{{{.name = "day"}, {.name = "night"}, {}}});
     assets::Register<ChapterData>(ChapterData::kFreeDrivePath, [freeDrive] { return freeDrive; });
-    for (const char* name : {"roadsigns", "Level_1_2"}) {
+    for (const char* name : {"roadsigns", "Practice_1_2"}) {
         if (!scenes::IsInBuild(name)) scenes::Register(name, [](Object&) {});
     }
     const struct {
         const char* level;
         const char* lastPlayed;
         const char* loads;  ///< Null when nothing loads.
-    } cases[] = {{"Level_1_2", "1", "Level_1_2"}, {"free_drive", "2", nullptr}};
+    } cases[] = {{"Practice_1_2", "1", "Practice_1_2"}, {"free_drive", "2", nullptr}};
     for (const auto& one : cases) {
         // A panel without its intro texts, which it fills only for the chapters.
         VNLGameConstants::curMode = ChapterMode::OTHER;

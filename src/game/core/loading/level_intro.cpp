@@ -19,7 +19,8 @@ std::string PictureOf(const LevelRecord& lesson) {
         if (const CourseFeature* taught = course_rules::FindFeature(lesson.features.front()))
             return PictureOf(taught->sign);
     }
-    // The assisted bay is the very first drive, which ends in the driving test's sign.
+    // A lesson without a rule practises a manoeuvre: the very first drive (the only one into an assisted bay) or
+    // parking.
     return lesson.finish == FinishKind::AssistedBay ? PictureOf(Roadsigns::Test) : kParkingSign;
 }
 
