@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kPlatform = "Android";
 constexpr const char* kSharedCarBundle = "car_shared4";
+constexpr const char* kCityBundle = "washington";
 constexpr const char* kServerFolder = "server/content/QMZRT/android/1_1/live/Android";
 constexpr const char* kClientFolder = "AssetBundles/Android";
 constexpr const char* kPackageFolder = "Android/Configs/BundlePackages";
@@ -98,6 +99,20 @@ int main(int argc, char** argv) {
     if (!WriteBundle(out + "/" + kClientFolder, kSharedCarBundle, {{"car_shared", "text", shared.Dump()}}))
         return Fail("cannot write the shared car bundle");
     bundles.Set(kSharedCarBundle, Json::Object({{"dependencies", Json::Array()}}));
+
+    // The second city travels as one bundle. Until free drive builds cities from data, it carries the descriptions
+    // of the city's three scenes, which its download and its choice are tested with.
+    const std::optional<std::string> cityText = files::Read(source + "/washington.json");
+    const std::optional<Json> city = cityText ? Json::Parse(*cityText) : std::nullopt;
+    if (!city) return Fail("cannot read " + source + "/washington.json");
+    std::vector<BundleAsset> cityAssets;
+    Json cityPairs = Json::Array();
+    for (const auto& [scene, description] : (*city)["scenes"].Members()) {
+        cityAssets.push_back({scene, "scene", description.Dump()});
+        cityPairs.Add(Pair(scene, kCityBundle));
+    }
+    if (!WriteBundle(out + "/" + kServerFolder, kCityBundle, cityAssets)) return Fail("cannot write the city");
+    bundles.Set(kCityBundle, Json::Object({{"dependencies", Json::Array()}}));
     manifest.Set("bundles", bundles);
     if (!WriteBundle(out + "/" + kClientFolder, kPlatform, {{"AssetBundleManifest", "manifest", manifest.Dump(1)}}))
         return Fail("cannot write the manifest");
@@ -106,8 +121,10 @@ int main(int argc, char** argv) {
     files::MakeFolders(packages);
     const Json install = Package("INSTALL_TIME", "CLIENT", {kSharedCarBundle}, Json::Array());
     const Json dlc = Package("DLC_CARS", "REMOTE", carBundles, pairs);
+    const Json washington = Package("WASHINGTON", "REMOTE", {kCityBundle}, cityPairs);
     if (!files::Write(packages + "/INSTALL_TIME.json", install.Dump(2)) ||
-        !files::Write(packages + "/DLC_CARS.json", dlc.Dump(2)))
+        !files::Write(packages + "/DLC_CARS.json", dlc.Dump(2)) ||
+        !files::Write(packages + "/WASHINGTON.json", washington.Dump(2)))
         return Fail("cannot write the package list");
     std::printf("bundle_pack: %zu car bundles\n", carBundles.size());
     return 0;

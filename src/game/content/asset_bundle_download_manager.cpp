@@ -162,6 +162,9 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
         const std::string path = VNL::Downloader::CacheManager::CacheFolder() + "/washington";
         Log("Washington File Path " + path);
         if (files::Exists(path)) files::Remove(path);
+    } else {
+        // The map's scenes are brought in before free drive asks for them.
+        LoadScenes({"Washington_Scene", "MiniMapScene_Washington"}, {}, {});
     }
 }
 
@@ -264,6 +267,71 @@ void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& c
 void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
     const auto handler = std::make_shared<DownloadPopupHandler>(nullptr);
     BundleRequestProcessor(handler).ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
+}
+
+namespace {
+
+/// A map's package is named after the map.
+std::string PackageOf(LevelDataManager::MAPS map) {
+    return map == LevelDataManager::MAPS::LA ? "LA" : map == LevelDataManager::MAPS::WASHINGTON ? "WASHINGTON" : "";
+}
+
+}  // namespace
+
+void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
+    const auto pair = std::make_shared<Owner>();
+    AssetHandler::OnInitialized.Add(*pair, [pair, onInitialised] {
+        AssetHandler::OnInitialized.Remove(*pair);
+        AssetHandler::OnInitializationFailed.Remove(*pair);
+        isInitialised = true;
+        onInitialised();
+    });
+    AssetHandler::OnInitializationFailed.Add(*pair, [pair, handler](const std::string&) {
+        AssetHandler::OnInitialized.Remove(*pair);
+        AssetHandler::OnInitializationFailed.Remove(*pair);
+        isInitialised = false;
+        if (handler) handler->OnDownloadRequestFailed("Error");
+    });
+    AssetHandler::Initialize(AssetBundleURL());
+}
+
+void AssetBundleDownloadManager::DownloadMap(Map map, Action onDownloadComplete) {
+    Log(Format("Getting download size of Map: {0}", PackageOf(map)));
+    ui::Dialog* dialog = ui::Dialog::Create("MapDownloadWaitPopup");
+    ShowFetchDownloadSizePopup* wait = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
+    const Action again{Forever(), [map, onDownloadComplete] { DownloadMap(map, onDownloadComplete); }};
+    if (wait) wait->OnDownloadCancelNoPressed = again;
+    const auto handler = std::make_shared<MapDownloadPopupHandler>(wait, again);
+    if (!isInitialised) {
+        if (wait) wait->Show();
+        // The flow starts again from the top once the library is ready; this wait dialog has done its part.
+        const Ref<ShowFetchDownloadSizePopup> shown = wait;
+        return Initialise(handler, {Forever(), [shown, again] {
+                                        if (shown) shown->Close();
+                                        again();
+                                    }});
+    }
+    BundleRequestProcessor(handler).ProcessContentLengthRequest(
+        AssetHandler::LoadBundlePackRequest(PackageOf(map)),
+        {Forever(), [map, onDownloadComplete](int64_t size) { StartDownloadingMap(map, onDownloadComplete, size); }},
+        {});
+}
+
+void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action onDownloadComplete, int64_t size) {
+    Log("MT1 Caching Ready");
+    Log(Format("Start download of Map of Size {0}", size));
+    ui::Dialog* dialog = ui::Dialog::Create("MapDownloadPopup");
+    MapDownloadPopup* popup = dialog ? dialog->Self().Get<MapDownloadPopup>() : nullptr;
+    const auto handler = std::make_shared<MapDownloadPopupHandler>(
+        popup,
+        Action{Forever(), [map, onDownloadComplete, size] { StartDownloadingMap(map, onDownloadComplete, size); }});
+    BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
+        AssetHandler::LoadBundlePackRequest(PackageOf(map)),
+        {Forever(), [onDownloadComplete](const BundleRequestProcessor::Bundles&) { onDownloadComplete(); }}, {}, size);
+}
+
+bool AssetBundleDownloadManager::IsMapDownloaded(const std::string& assetName) {
+    return AssetHandler::IsAssetDownloaded(assetName);
 }
 
 void AssetBundleDownloadManager::StartBackgroundDownloadingDLCCars() {

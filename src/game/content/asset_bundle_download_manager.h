@@ -6,6 +6,7 @@
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 
 class IDownloadPopup;
 class IDownloadPopupHandler;
@@ -58,6 +59,16 @@ public:
     static void LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded = {}, Action onFailed = {});
     /// Downloads and loads a car's bundles; it hands nothing over.
     static void DownloadCar(const std::string& car, Action onFailed = {});
+
+    // The downloadable city map.
+    using Map = LevelDataManager::MAPS;
+    /// Fetches the map's size behind a wait dialog, then downloads it behind a progress dialog with cancel and retry.
+    static void DownloadMap(Map map, Action onDownloadComplete);
+    static void StartDownloadingMap(Map map, Action onDownloadComplete, int64_t size = 0);
+    /// Asked of the bundle library directly, also before the facade has initialised.
+    static bool IsMapDownloaded(const std::string& assetName);
+    /// The initialiser of the map flow: `handler` hears of a failure, `onInitialised` of success.
+    static void Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised);
 
     static void StartBackgroundDownloadingDLCCars();
     static void StopBackgroundDownloadingDLCCars();

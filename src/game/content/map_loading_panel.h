@@ -1,13 +1,33 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
 
-/// Greets the player on the way into a city.
-/// TODO(content): the panel and its template.
+#include "engine/scene/component.h"
+#include "engine/ui/graphics.h"
+
+/// Greets the player on the way into a city, over the loading screen, with a bar that fills in a few seconds.
 class MapLoadingPanel : public Component {
 public:
+    static constexpr const char* ResourcePath = "UI/Panels/MapLoadingPanel";
     static inline Ref<MapLoadingPanel> instance;
 
-    static void ShowArrival(const std::string& /*title*/, const std::string& /*message*/) {}
-    void Dispose() { Destroy(Self()); }
+    Ref<ui::Text> titleText, messageText, percentageText, carDescriptionText;
+    Ref<ui::Image> loadingBar, carImage;
+    Ref<Object> panel, freeCarLable;
+    float loadingAnimationDuration = 3;  ///< Seconds.
+
+    /// The live panel, or a new one.
+    static MapLoadingPanel& Instance();
+    /// The first arrival in Washington also marks the map as cached.
+    static void ShowArrival(const std::string& title, const std::string& message) {
+        Instance().Show(true, title, message);
+    }
+
+    void OnCreate() override;
+    void Show(bool shown, const std::string& title = {}, const std::string& message = {});
+    void Dispose();
+
+private:
+    Routine Fill();
+    void ShowCarHint(bool shown);
 };

@@ -1,7 +1,10 @@
 #include "game/content/register.h"
 
 #include "engine/scene/templates.h"
+#include "game/cars/car_images.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/map_loading_panel.h"
+#include "game/content/maps/map_options_popup.h"
 #include "game/content/show_download_car_popup.h"
 #include "game/theme/theme.h"
 
@@ -31,6 +34,32 @@ void BuildQuestion(Object& root, std::string_view title, std::string_view messag
     theme::DialogTemplate(root, title, message);
 }
 
+/// An error whose only way on is to try again; the button gives the result Cancel.
+void BuildRetryError(Object& root, std::string_view title, std::string_view message) {
+    ui::Dialog& dialog = theme::DialogTemplate(root, title, message);
+    dialog.cancelButton->GetInChildren<ui::Text>()->text = Tr("Download.Retry.Button");
+}
+
+/// The welcome on the way into a city: its name, a line about it, a bar that fills, and the free car's hint.
+void BuildMapLoadingPanel(Object& root) {
+    using namespace theme;
+    MapLoadingPanel& loading = root.Add<MapLoadingPanel>();
+    const Node screen = Screen(root, "canvas", kLoadingOrder + 1);
+    const Node panel = Panel(screen, "panel").Column(kGap, {kWide, kWide}).At(ui::kBottom, {0, 120}).PopIn();
+    loading.panel = panel;
+    loading.titleText = Title(panel, "");
+    loading.messageText = Body(panel, "").MaxWidth(640);
+    const Node hint = ui::Row(panel, kGap).Named("free_car");
+    loading.carImage = ui::Picture(hint, "car", CarImagePath("ts_suv_006")).Size(160, 90);
+    loading.freeCarLable = Badge(hint, Tr("MapLoading.FreeCar.Badge"), kGreen);
+    loading.carDescriptionText = Caption(hint, Tr("MapLoading.FreeCar.Text"));
+    const Node row = ui::Row(panel, kGap).FillWidth();
+    const Bar bar = ProgressBar(row, "bar");
+    bar.track.Grow().Height(20);
+    loading.loadingBar = &bar.fill;
+    loading.percentageText = Label(row, "0%").MinSize(72);
+}
+
 }  // namespace
 
 void RegisterContent() {
@@ -49,6 +78,22 @@ void RegisterContent() {
     });
     RegisterTemplate("DownloadErrorPopup",
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });
+    RegisterTemplate("MapDownloadWaitPopup", [](Object& root) {
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, Tr("Download.MapWait.Title"), Tr("DownloadingAssets.Text"),
+                                                       false);
+    });
+    RegisterTemplate("MapDownloadPopup", [](Object& root) {
+        BuildDownloadPopup<MapDownloadPopup>(root, Tr("Download.Map.Title"), Tr("Download.Map.Text"), true);
+    });
+    RegisterTemplate("MapDownloadCancelPopup", [](Object& root) {
+        BuildQuestion(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
+    });
+    RegisterTemplate("MapDownloadErrorPopup", [](Object& root) {
+        BuildRetryError(root, Tr("Download.MapError.Title"), Tr("Download.MapError.Text"));
+    });
+    RegisterTemplate(MapLoadingPanel::ResourcePath, BuildMapLoadingPanel);
+    RegisterPopup<MapExtension::UI::Popups::MapOptionsPopup>(MapExtension::UI::Popups::MapOptionsPopup::ResourcePath,
+                                                             MapExtension::UI::Popups::BuildMapOptionsPopup);
     RegisterTemplate("LowMemoryPopup", [](Object& root) {
         BuildQuestion(root, Tr("Download.LowMemory.Title"), Tr("Download.LowMemory.Text"));
     });

@@ -28,10 +28,12 @@ public:
     /// Closes from code: the result is Custom, never the player's Ok.
     void Close();
 
-    void OnDownloadCancelPressed();
+    virtual void OnDownloadCancelPressed();
 
-private:
-    void ShowDownloadCancelPopup();
+protected:
+    /// Whether the dialog stays after the player's cancel, to be shown again when the answer is No.
+    virtual bool ReturnsAfterCancel() const { return false; }
+    void ShowDownloadCancelPopup(std::string_view templateName = "DownloadCancelPopup");
 };
 
 /// The dialog shown while cars download.
@@ -41,11 +43,20 @@ public:
     void OnCreate() override { Instance = this; }
 };
 
-/// The dialog of the silent downloads; it is made, never shown, and goes with its scene.
+/// The dialog of a long download that shows its progress.
 class ShowDownloadWallPopup : public IDownloadPopup {
 public:
     static inline Ref<ShowDownloadWallPopup> Instance;
     void OnCreate() override { Instance = this; }
+};
+
+/// The city map's download dialog: a cancel asks first, and No brings the dialog back with the download running.
+class MapDownloadPopup : public ShowDownloadWallPopup {
+public:
+    void OnDownloadCancelPressed() override;
+
+protected:
+    bool ReturnsAfterCancel() const override { return true; }
 };
 
 /// The dialog shown while a download's size is fetched.

@@ -51,18 +51,27 @@ void DownloadPopupHandler::ClosePopup() {
 
 Ref<ui::Dialog> DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message, Action ok) {
     LogWarning("DOWNLOAD POPUP: ERROR " + message);
+    return ShowErrorDialog("DownloadErrorPopup", message, std::move(ok), static_cast<int>(ui::DialogResult::Ok));
+}
+
+Ref<ui::Dialog> DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
+                                                      Action retry, int retryResult) {
     const bool noSpace = message.find(VNL::Downloader::DownloadErrorResult::LowMemory) != std::string::npos;
-    ui::Dialog* error = ui::Dialog::Create(noSpace ? "LowMemoryPopup" : "DownloadErrorPopup");
-    if (!error) {
-        ok();
-        return nullptr;
-    }
+    ui::Dialog* error = ui::Dialog::Create(noSpace ? "LowMemoryPopup" : templateName);
+    if (!error) return nullptr;
+    const auto wanted = static_cast<ui::DialogResult>(retryResult);
     error->Show({.done = {Forever(),
-                          [ok](ui::Dialog& answered) {
-                              if (answered.result == ui::DialogResult::Ok) ok();
+                          [retry, wanted](ui::Dialog& answered) {
+                              if (answered.result == wanted) retry();
                           }},
-                 .buttons = ui::DialogButtons::Ok});
+                 .buttons = wanted == ui::DialogResult::Cancel ? ui::DialogButtons::Cancel : ui::DialogButtons::Ok});
     return error;
+}
+
+Ref<ui::Dialog> MapDownloadPopupHandler::ShowRetryPopup(const std::string& message, Action retry) {
+    LogWarning("Map Download Error " + message);
+    return ShowErrorDialog("MapDownloadErrorPopup", message, std::move(retry),
+                           static_cast<int>(ui::DialogResult::Cancel));
 }
 
 DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry)
@@ -91,8 +100,8 @@ void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& m
                               isRetryPending = false;
                               action();
                           }};
-    const Ref<ui::Dialog> error = ShowDownloadErrorPopup(message, {Forever(), [hasRetried, retry] {
-                                                                       if (!std::exchange(*hasRetried, true)) retry();
-                                                                   }});
+    const Ref<ui::Dialog> error = ShowRetryPopup(message, {Forever(), [hasRetried, retry] {
+                                                               if (!std::exchange(*hasRetried, true)) retry();
+                                                           }});
     StartRoutine(Forever(), RetryAfterConnection(hasRetried, retry, error));
 }

@@ -43,6 +43,9 @@ protected:
     void ClosePopup();
     /// Shows "DownloadErrorPopup" or "LowMemoryPopup"; `ok` runs when the player answers.
     static Ref<ui::Dialog> ShowDownloadErrorPopup(const std::string& message, Action ok);
+    /// Which of the error dialog's results asks for the retry.
+    static Ref<ui::Dialog> ShowErrorDialog(std::string_view templateName, const std::string& message, Action retry,
+                                           int retryResult);
 
     Ref<IDownloadPopup> _popup;
     int64_t totalDownloadSize = 0;
@@ -58,7 +61,22 @@ public:
 
     static bool IsRetryPending() { return isRetryPending; }
 
+protected:
+    /// The dialog that tells of the failure; `retry` runs when the player asks for it.
+    virtual Ref<ui::Dialog> ShowRetryPopup(const std::string& message, Action retry) {
+        return ShowDownloadErrorPopup(message, std::move(retry));
+    }
+
 private:
     Action RetryAction;
     static inline bool isRetryPending = false;
+};
+
+/// The city map's handler: its own error dialog, whose Cancel asks for the retry.
+class MapDownloadPopupHandler : public DownloadPopupHandlerWithRetry {
+public:
+    using DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry;
+
+protected:
+    Ref<ui::Dialog> ShowRetryPopup(const std::string& message, Action retry) override;
 };

@@ -8,7 +8,7 @@ void IDownloadPopup::Show() {
     if (progressImage) progressImage->fillAmount = 0;
     if (percentage) percentage->text = "0%";
     if (progressImage) progressImage->Self().Parent()->SetActive(showLoadingBar);
-    dialog->Show({.buttons = ui::DialogButtons::Custom});
+    dialog->Show({.buttons = ui::DialogButtons::Custom, .destroyOnClose = !ReturnsAfterCancel()});
 }
 
 void IDownloadPopup::UpdateProgress(const std::string& fileName, float fraction, int64_t bytes) {
@@ -26,8 +26,8 @@ void IDownloadPopup::SetDownloadCompletedUI() {
 
 void IDownloadPopup::Close() {
     if (!dialog) return;
-    // A dialog that was never shown is destroyed all the same.
-    if (dialog->IsShown()) return dialog->Finish(ui::DialogResult::Custom);
+    if (dialog->IsShown()) dialog->Finish(ui::DialogResult::Custom);
+    // A dialog that was never shown, or that waits for a cancel's answer, goes all the same.
     Destroy(dialog->Self());
 }
 
@@ -39,12 +39,32 @@ void IDownloadPopup::OnDownloadCancelPressed() {
     cancel();
 }
 
-void IDownloadPopup::ShowDownloadCancelPopup() {
-    ui::Dialog* question = ui::Dialog::Create("DownloadCancelPopup");
+void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
+    ui::Dialog* question = ui::Dialog::Create(templateName);
     if (!question) return;
     const Action yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
     question->Show(
         {.done = {Forever(),
                   [yes, no](ui::Dialog& answered) { answered.result == ui::DialogResult::Yes ? yes() : no(); }},
          .buttons = ui::DialogButtons::YesNo});
+}
+
+void MapDownloadPopup::OnDownloadCancelPressed() {
+    LogInfo("Showing Download Cancel popup");
+    ui::Dialog* question = ui::Dialog::Create("MapDownloadCancelPopup");
+    if (!question) return;
+    // The answer may come after the download has ended and this dialog has gone.
+    const Action stop = DownloadCancelCallback, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
+    const Ref<MapDownloadPopup> self = this;
+    question->Show({.done = {Forever(),
+                             [stop, yes, no, self](ui::Dialog& answered) {
+                                 if (answered.result == ui::DialogResult::Yes) {
+                                     stop();
+                                     yes();
+                                 } else if (answered.result == ui::DialogResult::No) {
+                                     no();
+                                     if (self && self->dialog) self->dialog->Show({.destroyOnClose = false});
+                                 }
+                             }},
+                    .buttons = ui::DialogButtons::YesNo});
 }

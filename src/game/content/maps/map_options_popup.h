@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/lib/ui/popup.h"
+
+namespace MapExtension::UI::Popups {
+
+/// One city's card in the choice.
+struct MapOptionPanelView {
+    Ref<ui::Image> mapImage;
+    Ref<Object> mapLable;  ///< "NEW" while the city has not been visited.
+    Ref<ui::Text> mapInfoText;
+};
+
+/// The choice of city that free drive opens with. Washington is downloaded on first choice, behind the map's
+/// dialogs, and the popup stays open under them.
+class MapOptionsPopup : public OverlayPopup {
+public:
+    static constexpr const char* ResourcePath = LevelDataManager::kCityChoicePath;
+    static inline Ref<MapOptionsPopup> instance;
+
+    MapOptionPanelView laPanelView, washingtonPanelView;
+    Ref<Object> noInternetPopup;
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+    void OnMapOptionClicked(LevelDataManager::MAPS map);
+    void SetActiveNoInternetPopup(bool shown);
+    void OnClickNoInternetPopupOkay() { SetActiveNoInternetPopup(false); }
+
+private:
+    void FillPanels();
+    void OnWashingtonDownloaded();
+};
+
+void BuildMapOptionsPopup(Object& root);
+
+}  // namespace MapExtension::UI::Popups
