@@ -122,7 +122,7 @@ TEST_F(FleetTest, DrawsTheContactSheet) {
         eye->SetPosition(Vec3(size.z * 1.5f, size.y * 0.5f, 0)).LookAt({0, size.y * 0.5f, 0});
         Screenshot(Format("{0}/{1}_side.png", folder, id));
         model.interior->SetActive(true);
-        model.body->SetEnabled(false);
+        for (const Ref<MeshRenderer>& panel : {model.body, model.leftDoor, model.rightDoor}) panel->SetEnabled(false);
         for (const Ref<Object>& part : model.hiddenFromInside) part->SetActive(false);
         eye->SetPosition(model.eyePoint->Position()).SetRotation(model.eyePoint->Rotation());
         Screenshot(Format("{0}/{1}_cabin.png", folder, id));
