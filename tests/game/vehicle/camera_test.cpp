@@ -89,6 +89,11 @@ TEST_F(ShowCameraTest, CloseUpsCentreTheirPartAndADragOrbits) {
     RunFor(1.2f);
     EXPECT_LT(glm::distance(placeOf(*car->carWheels.wheels.frontLeft), Vec2(0.5f, 0.43f)), 0.02f);
 
+    set.EnableDecalCam();
+    RunFor(1.5f);
+    EXPECT_GT(std::abs(glm::dot(eye.Forward(), car->Self().Right())), 0.9f) << "decals are on the flanks";
+    EXPECT_LT(glm::distance(placeOf(car->Self()), Vec2(0.5f)), 0.15f);
+
     set.EnableFreeLookCamera();
     RunFor(1);
     const float heading = YawOf(eye.Forward());

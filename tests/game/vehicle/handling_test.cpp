@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
@@ -61,6 +62,31 @@ TEST_F(HandlingTest, HoldsALineAtTopSpeedAndSurvivesFullLockThere) {
         car->CarSteer(swerve % 2 ? -1 : 1);
         EXPECT_FALSE(RunUntil([&] { return car->Self().Up().y < 0.95f || Pace() < 0; }, 1.5f)) << "tipped or spun";
     }
+}
+
+TEST_F(HandlingTest, TheEngineRisesWithTheRevsAndFallsAtEachUpShiftWithAClunk) {
+    SpawnSettled();
+    const AudioSource& engine = *car->carSounds.HighEngine;
+    const float idle = engine.pitch;
+    Pedals(1, 0);
+    int gear = 1, shifts = 0;
+    float highest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (car->currentGear > gear) {
+                ++shifts;
+                gear = car->currentGear;
+                EXPECT_TRUE(car->carSounds.switchGear->IsPlaying()) << gear;
+                const float peak = engine.pitch;
+                RunFor(0.5f);
+                EXPECT_LT(engine.pitch, peak - 0.1f) << gear;
+            }
+            highest = std::max(highest, engine.pitch);
+            return gear == 4;
+        },
+        40));
+    EXPECT_EQ(shifts, 3);
+    EXPECT_GT(highest, idle + 0.5f);
 }
 
 TEST_F(HandlingTest, TurnsAboutInsideAJunction) {

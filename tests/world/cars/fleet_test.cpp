@@ -70,11 +70,13 @@ TEST_F(FleetTest, NoPanelRunsThroughATyreAndEveryWheelStandsOnTheRoad) {
     }
 }
 
-/// With PARDOVIX_FLEET_SHOTS set to a folder, draws every car there: pages of twelve, then each car close up from the
-/// front, the rear and the driver's seat.
+/// With PARDOVIX_FLEET_SHOTS set to a folder, draws every car there in pages of twelve (their far models with
+/// PARDOVIX_FLEET_FAR), then the cars listed in PARDOVIX_FLEET_CLOSE_UPS close up from the front, the rear, the side
+/// and the driver's seat.
 TEST_F(FleetTest, DrawsTheContactSheet) {
     const char* folder = std::getenv("PARDOVIX_FLEET_SHOTS");
     if (!folder) GTEST_SKIP() << "no folder for the pictures";
+    const bool far = std::getenv("PARDOVIX_FLEET_FAR") != nullptr;  // The cheap models of traffic and car parks.
     platform::SetScreenSize({1600, 1000});
     const std::vector<std::string>& ids = fleet::Ids();
     Ref<Object> eye;
@@ -94,7 +96,11 @@ TEST_F(FleetTest, DrawsTheContactSheet) {
                           (kRows - 1 - slot / kColumns) * kSpacingZ);
             Object& car = Object::Create(ids[i]);
             car.SetPosition(at).SetEulerAngles({0, 150, 0});
-            BuildCarModel(car, *fleet::Find(ids[i]));
+            if (far) {
+                BuildFarCarModel(car, *fleet::Find(ids[i]));
+            } else {
+                BuildCarModel(car, *fleet::Find(ids[i]));
+            }
             cars.push_back(car);
         }
         const Vec3 middle(0, 0, (kRows - 1) * kSpacingZ / 2.f);
@@ -122,7 +128,7 @@ TEST_F(FleetTest, DrawsTheContactSheet) {
         eye->SetPosition(Vec3(size.z * 1.5f, size.y * 0.5f, 0)).LookAt({0, size.y * 0.5f, 0});
         Screenshot(Format("{0}/{1}_side.png", folder, id));
         model.interior->SetActive(true);
-        model.body->SetEnabled(false);
+        for (const Ref<MeshRenderer>& panel : {model.body, model.leftDoor, model.rightDoor}) panel->SetEnabled(false);
         for (const Ref<Object>& part : model.hiddenFromInside) part->SetActive(false);
         eye->SetPosition(model.eyePoint->Position()).SetRotation(model.eyePoint->Rotation());
         Screenshot(Format("{0}/{1}_cabin.png", folder, id));

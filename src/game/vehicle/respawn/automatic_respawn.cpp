@@ -9,18 +9,6 @@
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/surroundings.h"
 
-namespace {
-
-bool IsAnyRespawnPending() {
-    return std::ranges::any_of(FindComponents<RespawnDetector>(), &RespawnDetector::isRespawned);
-}
-
-}  // namespace
-
-void RespawnDetector::RespawnIfPending() {
-    if (IsAnyRespawnPending()) AutomaticRespawn::CarIsNotStable();
-}
-
 void RespawnDetector::OnEnable() {
     SavePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
     OWSafePointRespawn::CarRespawned.Add(*this, &RespawnDetector::CarIsRespawned);
@@ -49,10 +37,23 @@ void RespawnDetector::Respawn() {
         return;
     }
     level.currentGameState = GameManager::AllGameStates::GAMELOSE;
+    strandedCar = level.myCar;
     if (EventHandler::IsEventActive()) EventHandler::Registered()->Failed();
 }
 
+void RespawnDetector::Update() {
+    if (!strandedCar || !vehicle::InLevel()) return;
+    const GameManager& level = *GameManager::gameManager;
+    if (level.myCar != strandedCar) {
+        strandedCar = nullptr;  // Another car took its place.
+    } else if (level.currentGameState == GameManager::AllGameStates::INGAME) {
+        strandedCar = nullptr;
+        AutomaticRespawn::CarIsNotStable();
+    }
+}
+
 void AutoRespawnHandler::Update() {
+    RespawnDetector::Update();
     const MyCarControl* car = vehicle::PlayerCar();
     if (car && !isRespawned && car->Self().Up().y < -0.5f) Respawn();
 }

@@ -2,21 +2,26 @@
 
 #include "engine/scene/component.h"
 
+class MyCarControl;
+
 /// Something that notices that the player's car cannot drive on. It takes a life and has the car put back.
 class RespawnDetector : public Component {
 public:
     bool isRespawned = false;  ///< A respawn is pending.
 
-    /// After a revive: if the last life went to a detector, the car is put back now, at no further cost.
-    static void RespawnIfPending();
-
     void CarIsRespawned() { isRespawned = false; }
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 protected:
     void Respawn();
+
+private:
+    /// The car that this detector stopped with its last life. A revive brings the level back into play with the car
+    /// still lying where it was caught, so it is put back on the road then, at no further cost.
+    Ref<MyCarControl> strandedCar;
 };
 
 /// Watches for the player's car lying on its roof.

@@ -1,0 +1,174 @@
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/switches.h"
+#include "game/core/game_constants.h"
+#include "game/level/hud/hud_test.h"
+#include "game/level/hud/revive_popup.h"
+#include "game/vehicle/damage/custom_player_controller.h"
+#include "game/vehicle/register.h"
+#include "game/vehicle/respawn/automatic_respawn.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
+#include "services/backends/ad_network.h"
+
+namespace {
+
+/// A lesson in town with the services every drivable scene has: the flip check, a respawner, the void below.
+class LivesTest : public HudTest {
+protected:
+    static void StartWithServices(int lesson, int lives = 4) {
+        StartLesson(lesson);
+        Build([] { AddDrivingServices(Object::Create("Driving")); });
+        Level().maxDamage = Level().currentDamage = lives;
+        Level().currentGameState = GameManager::AllGameStates::INGAME;
+        RunFor(1);
+        start = Car().Self().WorldPose();
+    }
+
+    static MyCarControl& Car() { return *Level().myCar; }
+
+    /// Something the car may not touch, standing across the road ahead of it.
+    static Object& AddObstacle(std::string_view tag = "Untagged") {
+        Object& wall = Object::Create("Obstacle");
+        wall.tag = tag;
+        const float ahead = Car().Self().Require<Cars>().body->WorldBounds().Size().z / 2 + 1.5f;
+        wall.SetPose({start.position + start.rotation * kForward * ahead + kUp, start.rotation});
+        wall.Add<BoxCollider>(Vec3(4, 2, 0.5f));
+        return wall;
+    }
+
+    /// Rolls the car from where it started into whatever is ahead, and lets it settle.
+    static void Bump() {
+        Car().Self().SetPose(start);
+        Car().MyRigidbody().SetVelocity(start.rotation * kForward * 4.f);
+        RunFor(1.5f);
+    }
+
+    static void Overturn() {
+        const Vec3 at = Car().Self().Position();
+        Car().Self().SetPose({at + kUp * 1.5f, Car().Self().Rotation() * Euler(0, 0, 180)});
+        RunFor(0.3f);
+    }
+
+    static inline Pose start;
+
+    static bool IsUprightOnTheRoad() { return Car().Self().Up().y > 0.99f && !Car().MyRigidbody().IsKinematic(); }
+    static bool IsBackOnTheRoad(Vec3 road) {
+        return glm::distance(Car().Self().Position(), road) < 2 && IsUprightOnTheRoad();
+    }
+};
+
+TEST_F(LivesTest, FromLessonFourEverySecondCrashCostsALifeAndTheLastOneLosesTheLevel) {
+    StartWithServices(5, 2);
+    AddObstacle();
+    std::vector<int> lives;
+    for (int hit = 0; hit < 4; ++hit) {
+        Bump();
+        lives.push_back(Level().currentDamage);
+    }
+    EXPECT_EQ(lives, (std::vector<int>{2, 1, 1, 0}));
+    EXPECT_NE(Level().currentGameState, GameManager::AllGameStates::INGAME);
+}
+
+TEST_F(LivesTest, EveryCrashCountsWithoutAbsorptionButTheStreetNeverDoes) {
+    VNLGameConstants::IsInGameDoubleDamageOn = 0;
+    StartWithServices(5);
+    Object& kerb = AddObstacle("Street");
+    Bump();
+    EXPECT_EQ(Level().currentDamage, 4);
+    DestroyNow(kerb);
+    AddObstacle();
+    Bump();
+    Bump();
+    EXPECT_EQ(Level().currentDamage, 2);
+}
+
+TEST_F(LivesTest, TheFirstLessonsForgiveCrashesAndHoldTheCarBack) {
+    StartWithServices(2);
+    const float authored = static_cast<float>(CarDynamicData::Find(Car().Self().Require<Cars>().carName)->_Speed);
+    EXPECT_NEAR(Car().carSetting.LimitForwardSpeed, authored * 0.33f, 0.1f);
+    AddObstacle();
+    for (int hit = 0; hit < 3; ++hit) Bump();
+    EXPECT_EQ(Level().currentDamage, 4);
+}
+
+TEST_F(LivesTest, APedestrianEndsTheRunAtOnce) {
+    StartWithServices(5);
+    AddObstacle("Pedestrian");
+    Bump();
+    EXPECT_LT(Level().currentDamage, 1);
+    EXPECT_TRUE(VNLGameConstants::gameOverByPedestrian);
+    EXPECT_NE(Level().currentGameState, GameManager::AllGameStates::INGAME);
+}
+
+TEST_F(LivesTest, AnOverturnedCarComesBackUprightEveryTimeForOneLifeEach) {
+    StartWithServices(5);
+    for (int flip = 1; flip <= 3; ++flip) {
+        Overturn();
+        ASSERT_TRUE(RunUntil(IsUprightOnTheRoad, 5)) << flip;
+        RunFor(2);
+        EXPECT_EQ(Level().currentDamage, 4 - flip);
+    }
+}
+
+TEST_F(LivesTest, InFreeDriveTooTheFlipCheckAndTheVoidWorkAgainAndAgain) {
+    StartWithServices(5, 6);
+    Destroy(*FindComponent<SavePointRespawn>());
+    Object::Create("City respawn").Add<OWSafePointRespawn>();
+    RunFrames();
+    const Vec3 road = Car().Self().Position();
+    for (int round = 0; round < 2; ++round) {
+        Overturn();
+        ASSERT_TRUE(RunUntil(IsUprightOnTheRoad, 5)) << round;
+        RunFor(2);
+        Car().Self().SetPosition(road + kUp * -60.f);
+        ASSERT_TRUE(RunUntil([&] { return IsBackOnTheRoad(road); }, 5)) << round;
+        RunFor(2);
+    }
+    EXPECT_EQ(Level().currentDamage, 2);
+}
+
+TEST_F(LivesTest, EveryVolumeCatchesTheCarAndTheRegisteredOneIsAlwaysLive) {
+    StartWithServices(5);
+    const Vec3 road = Car().Self().Position();
+    std::vector<Ref<Object>> pools;
+    for (const float x : {40.f, 80.f}) {
+        Object& pool = Object::Create("Pool");
+        pool.SetPosition(road + Vec3(x, 1, 0));
+        AddTriggerBox(pool, {10, 3, 10});
+        pool.Add<AutomaticRespawn>();
+        pools.push_back(pool);
+    }
+    RunFrames();
+    for (const Ref<Object>& pool : pools) {
+        Car().Self().SetPosition(pool->Position() + kUp * 2.f);
+        ASSERT_TRUE(RunUntil([&] { return IsBackOnTheRoad(road); }, 5));
+        RunFor(2);
+    }
+    EXPECT_EQ(Level().currentDamage, 2);
+
+    // The HUD's respawn button reaches the volumes through the registered one.
+    for (int destroyed = 0; destroyed < 2; ++destroyed) {
+        ASSERT_TRUE(AutomaticRespawn::instance);
+        Destroy(AutomaticRespawn::instance->Self());
+        RunFrames(2);
+    }
+    EXPECT_TRUE(AutomaticRespawn::instance);
+}
+
+TEST_F(LivesTest, AReviveAfterTheLastLifeWentToAnOverturnPutsTheCarBackForFree) {
+    StartWithServices(5, 1);
+    Overturn();
+    ASSERT_TRUE(RunUntil([] { return ShowRevivePopup::Instance && ShowRevivePopup::Instance->PopUp->IsShown(); }, 5));
+    EXPECT_FALSE(IsUprightOnTheRoad());
+    Tap("revive");
+    RunFor(services::AdNetwork::kVideoSeconds + 1);
+    Tap("close");
+    EXPECT_TRUE(RunUntil(IsUprightOnTheRoad, 5));
+    RunFor(2);
+    EXPECT_EQ(Level().currentDamage, Level().maxDamage);
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/vehicle/cameras/older/vehicle_camera.h"
+#include "game/vehicle/lights/headlight.h"
+#include "game/vehicle/lights/image_projector.h"
+#include "game/vehicle/spawning/player_car_integration.h"
+#include "proving_ground.h"
+#include "world/cars/car_model.h"
+
+namespace {
+
+using OlderPartsTest = ProvingGround;
+
+/// A second model laid out as the integration expects: lamps and blinkers named inside its body.
+Object& DonorModel(const std::string& id) {
+    Object& donor = Object::Create("Donor");
+    BuildCarModel(donor, *fleet::Find(id));
+    Object& body = *donor.FindChild("Body");
+    body.AddChild("Reverse_Lights");
+    body.AddChild("Tail_Lights");
+    Object& blinkers = body.AddChild("Blinkers");
+    for (const char* name : {"left_front", "right_front", "left_rear"}) blinkers.AddChild(name);
+    return donor;
+}
+
+TEST_F(OlderPartsTest, AnIntegratedCarWearsTheOtherBodyAndDrivesOnItsWheels) {
+    Object& donor = DonorModel("ts_suv_003");
+    Ref<MeshRenderer> donorBody = donor.FindChild("Body")->Get<MeshRenderer>();
+    const Ref<Object> donorWheel = donor.FindChild("Wheels/FrontLeft");
+    const auto withDonor = [&](Object& root) {
+        root.SetPosition(kUp * kDrop);
+        root.Add<PlayerCarIntegration>().newCar = donor;
+    };
+    car = Instantiate(CarTemplatePath("Ford_Mustang"), nullptr, withDonor)->Get<MyCarControl>();
+    RunFor(2);
+
+    EXPECT_EQ(car->Self().Require<Cars>().body, donorBody);
+    EXPECT_TRUE(donorBody->Self().IsUnder(car->Self()));
+    EXPECT_EQ(car->carWheels.wheels.frontLeft, donorWheel);
+    EXPECT_EQ(car->leftBlinker.size(), 2u);
+    EXPECT_EQ(car->rightBlinker.size(), 1u);
+    EXPECT_EQ(car->Self().Get<PlayerCarIntegration>(), nullptr);
+    Pedals(1, 0);
+    RunFor(3);
+    EXPECT_GT(Pace(), 5);
+    EXPECT_GT(car->Self().Up().y, 0.99f);
+}
+
+TEST_F(OlderPartsTest, TheOlderHeadlightRigLightsOneBeamAtATime) {
+    Object& rig = Object::Create("Headlight");
+    Headlight& headlight = rig.Add<Headlight>();
+    const auto beam = [&](std::string_view name) {
+        Object& group = rig.AddChild(name);
+        group.AddChild("Projector").Add<Camera>();
+        group.FindChild("Projector")->Add<ImageProjector>();
+        return Ref<Object>(group);
+    };
+    headlight.common = rig.AddChild("Common");
+    headlight.projector_NEW = {beam("NewDim"), beam("NewHigh")};
+    headlight.projector_OLD = {beam("OldDim"), beam("OldHigh")};
+    RunFrames();
+
+    using State = Headlight::State;
+    struct Case {
+        State state;
+        bool common, dim, high;
+    };
+    for (const Case& expected : {Case{State::Dim, true, true, false}, Case{State::High, true, false, true},
+                                 Case{State::Off, false, false, false}}) {
+        headlight.Set(expected.state);
+        EXPECT_EQ(headlight.common->IsActiveSelf(), expected.common);
+        EXPECT_EQ(headlight.projector_NEW.dim->IsActiveSelf(), expected.dim);
+        EXPECT_EQ(headlight.projector_NEW.high->IsActiveSelf(), expected.high);
+        EXPECT_FALSE(headlight.projector_OLD.dim->IsActiveSelf() || headlight.projector_OLD.high->IsActiveSelf());
+    }
+}
+
+TEST_F(OlderPartsTest, TheStandAloneChaseCameraSitsBehindAndWidensWithSpeed) {
+    SpawnSettled();
+    Object& eye = Object::Create("Eye");
+    eye.Add<Camera>();
+    eye.Add<VehicleCamera>().target = car->Self();
+    RunFor(1);
+    const Vec3 behind = car->Self().PointToLocal(eye.Position());
+    EXPECT_LT(behind.z, -3);
+    EXPECT_GT(behind.y, 1);
+    EXPECT_EQ(eye.Require<Camera>().fieldOfView, 60);
+
+    Pedals(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return car->speed > 100; }));
+    EXPECT_GT(eye.Require<Camera>().fieldOfView, 69);
+    EXPECT_LT(car->Self().PointToLocal(eye.Position()).z, -3);
+}
+
+}  // namespace
