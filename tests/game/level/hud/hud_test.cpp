@@ -124,23 +124,35 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
 
 TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     StartLesson(4);
+    const auto shownBar = [] {
+        const UIManager::HealthBar* shown = nullptr;
+        for (const auto& bar : Hud().healthBars) {
+            if (bar.panel->IsActive()) shown = shown ? nullptr : &bar;  // Exactly one.
+        }
+        return shown;
+    };
+    for (int lives = 3; lives <= 6; ++lives) {
+        Level().maxDamage = Level().currentDamage = lives;
+        Hud().UpdateDamage();
+        ASSERT_TRUE(shownBar()) << lives;
+        EXPECT_EQ(std::ssize(shownBar()->lives), lives);
+    }
+
+    Level().maxDamage = 4;
     const struct {
         int lives;
         const char* colour;
     } cases[] = {
         {4, hud_art::damageGreen}, {3, hud_art::damageGreen}, {2, hud_art::damageYellow}, {1, hud_art::damageRed}};
-    const UIManager::HealthBar* shown = nullptr;
-    for (const auto& bar : Hud().healthBars) {
-        if (bar.panel->IsActive()) shown = &bar;
-    }
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->lives.size(), 4u);
     for (const auto& [lives, colour] : cases) {
         Level().currentDamage = lives;
         Hud().UpdateDamage();
-        EXPECT_EQ(shown->lives[0]->sprite, colour) << lives;
-        EXPECT_EQ(shown->lives[3]->sprite, lives == 4 ? colour : hud_art::damageGray) << lives;
+        const auto& segments = shownBar()->lives;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(segments[i]->sprite, i < lives ? colour : hud_art::damageGray) << lives;
     }
+    Level().maxDamage = 7;  // No car has that many lives: no bar rather than a wrong one.
+    Hud().UpdateDamage();
+    EXPECT_FALSE(shownBar());
 }
 
 TEST_F(HudTest, TheBackKeyPausesOnlyWhenThePauseScreenCanOpen) {

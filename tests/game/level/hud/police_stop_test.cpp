@@ -1,7 +1,9 @@
+#include "engine/ui/dialog.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/level/hud/revive_popup.h"
 #include "hud_test.h"
 
 using namespace VNLGameConstants;
@@ -50,10 +52,18 @@ TEST_F(PoliceStopTest, PayingTheFineDrivesOn) {
 TEST_F(PoliceStopTest, GivingUpEndsTheLevelAndTheNextStartsWithACleanRecord) {
     StartLesson(6);
     GetStopped();
-    Tap("give_up");
-    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
+    // The level controller meets the lost state in the frame before the end screen replaces the level.
+    input::PostPointerDown(0, ui::FindTappable("give_up")->point);
+    RunFrames();
+    input::PostPointerUp(0);
+    RunFrames();
+    EXPECT_FALSE(ShowRevivePopup::Instance->PopUp->IsShown());
     EXPECT_FALSE(Level_win_lose);
     EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
+    RunFor(4);
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    EXPECT_TRUE(ui::FindTappable("replay"));
+    EXPECT_EQ(CountSent("revive_popup"), 0u);
 
     StartLesson(7);
     EXPECT_EQ(noOfRulesNotFollowed, 0);

@@ -16,9 +16,9 @@ protected:
     static void CrashOut(bool byPedestrian = false) {
         gameOverByPedestrian = byPedestrian;
         Level().currentDamage = 0;
-        Level().currentGameState = GameManager::AllGameStates::REVIVE;
-        Hud().ShowRevivePanel(true);
+        Level().currentGameState = GameManager::AllGameStates::GAMELOSE;
         RunFor(0.5f);
+        ASSERT_EQ(Level().currentGameState, GameManager::AllGameStates::REVIVE);
     }
     static bool IsOpen() { return ShowRevivePopup::Instance->PopUp->IsShown(); }
 };
