@@ -1,7 +1,11 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/dialog.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/switches.h"
+#include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_test.h"
+#include "game/level/session/police/cop_busting_script.h"
 
 using namespace VNLGameConstants;
 
@@ -49,6 +53,35 @@ TEST_F(PoliceFineTest, TheVideoIsOfferedOnlyWhenSwitchedOn) {
             EXPECT_TRUE(ui::FindTappable("Drive"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PoliceFineTest, TheFifthBrokenRuleStagesTheStopAndTheFineDrivesOnInTheLevel) {
+    StartLesson(6);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CopBustingScript::Instance()); }, 5));
+    RunFor(3.5f);  // The stage settles and is put away.
+    ScoreManager::UpdateCoinBalance(copBustingReviveCoinCount, ConsumableChangeType::None);
+    for (int rule = 0; rule < copBustingRuleBreakCount; ++rule) Level().RuleBreak();
+    ASSERT_TRUE(RunUntil([] { return hud::IsState(hud::LevelState::COPBUSTING); }, 15));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("pay")); }, 8));
+
+    const CopBustingPrefabData* stage = FindComponent<CopBustingPrefabData>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(Camera::Main(), stage->cameraGO->Get<Camera>()) << "the stop is seen through the stage's camera";
+    EXPECT_TRUE(CopBustingScript::Instance()->policeSirenAudioSource->IsPlaying());
+    ExpectTidy();
+    Screenshot("police_stop_in_level.png");
+
+    Tap("pay");
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    EXPECT_FALSE(CopBustingScript::Instance()->policeSirenAudioSource->IsPlaying());
+    // The stage that was shown has made way for a fresh one, put away.
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_NE(Camera::Main()->Self().Layer(), LayerNamed(LAYERNAME_CopBusting));
+    EXPECT_FALSE(Level().myCar->MyRigidbody().IsKinematic()) << "the car drives on";
 }
 
 }  // namespace
