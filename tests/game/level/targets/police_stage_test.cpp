@@ -8,6 +8,7 @@
 #include "game/device/audio_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
+#include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "support/services_test.h"
@@ -111,17 +112,30 @@ TEST_F(PoliceStageTest, TheSirenRisesThenLoopsUntilStopped) {
     EXPECT_FALSE(siren.IsPlaying());
 }
 
-TEST_F(PoliceStageTest, ACarMissingFromTheCatalogueGetsNoCopyAndABundleCarFallsBackToTheDefault) {
-    // A second stop scene in the same level builds its own copy from the current car.
-    DestroyNow(police->Self());
-    VNLGameConstants::CurrentCar = std::string("no_such_car");
-    scenes::Unload(CopBustingScript::kScene);
-    RunFrames(2);
-    scenes::Load(CopBustingScript::kScene, scenes::Mode::Additive);
-    RunFrames(4);
-    ASSERT_TRUE(CopBustingScript::Instance());
-    EXPECT_FALSE(CopBustingScript::Instance()->carGORef);
-    EXPECT_NE(Stage(), nullptr) << "the stage stands without a car";
+TEST_F(PoliceStageTest, ACarMissingFromTheCatalogueGetsNoCopyAndAnUndownloadedOneTheDefault) {
+    struct Case {
+        const char* current;
+        const char* copy;  ///< None for no copy.
+        const char* currentAfter;
+    };
+    const Case cases[] = {{"no_such_car", nullptr, "no_such_car"},
+                          {"ua_mus_001", VNLGameConstants::DefaultCar, VNLGameConstants::DefaultCar}};
+    for (const Case& c : cases) {
+        // A fresh police stop builds its own copy from the current car.
+        VNLGameConstants::CurrentCar = std::string(c.current);
+        scenes::Unload(CopBustingScript::kScene);
+        RunFrames(2);
+        scenes::Load(CopBustingScript::kScene, scenes::Mode::Additive);
+        RunFrames(4);
+        ASSERT_TRUE(CopBustingScript::Instance());
+        const Ref<Object>& copy = CopBustingScript::Instance()->carGORef;
+        EXPECT_EQ(static_cast<bool>(copy), c.copy != nullptr) << c.current;
+        if (copy && c.copy) {
+            EXPECT_EQ(copy->Require<Cars>().carName, c.copy);
+        }
+        EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), c.currentAfter);
+        EXPECT_NE(Stage(), nullptr) << "the stage stands with or without a car";
+    }
 }
 
 TEST_F(PoliceStageTest, PoliceCarsLightUpAtNightOnly) {
