@@ -64,9 +64,9 @@ const Staging kStagings[] = {
     {"Boxed in",
      23,
      At(0, -2.8f, 82),
-     {At(-7.2f, -3.0f, 95), At(6.9f, -0.6f, 250), At(1.5f, 2.9f, 268)},
-     {5.2f, 1.5f, -8.4f},
-     {-0.5f, 0.75f, -1.2f}},
+     {At(-6.6f, -3.0f, 95), At(7.4f, 0.2f, 238), At(1.2f, 3.0f, 268)},
+     {4.6f, 1.7f, -9.4f},
+     {0.4f, 0.7f, -0.8f}},
 };
 
 void Paint(MeshBuilder& mesh, Surface surface, Color color, float tile = 0) {
