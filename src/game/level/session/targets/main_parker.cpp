@@ -46,19 +46,16 @@ void MainParker::OnEnable() {
     if (_checkpoint) return;
     // The bay's corner triggers become one large trigger. Only this bay's own: another target of the level may be
     // active at this moment, and its triggers are none of our business.
-    std::vector<Object*> bay;
+    int corners = 0;
     for (ParkCheck* corner : Self().GetAllInChildren<ParkCheck>()) {
         Object& trigger = corner->Self();
-        if (trigger.HasTag(ParkCheck::kBayTag)) bay.push_back(&trigger);
-    }
-    for (int i = 0; i < std::min<int>(kBayTriggers, static_cast<int>(bay.size())); ++i) {
-        Object& trigger = *bay[i];
-        if (i == 0) {
+        if (!trigger.HasTag(ParkCheck::kBayTag) || corners == kBayTriggers) continue;
+        if (corners++ == 0) {
             trigger.SetLocalPosition(kBayTriggerPosition).SetLocalScale(kBayTriggerScale);
-            continue;
+        } else {
+            trigger.SetActive(false);
+            corner->SetEnabled(false);
         }
-        trigger.SetActive(false);
-        if (ParkCheck* check = trigger.Get<ParkCheck>()) check->SetEnabled(false);
     }
 }
 
