@@ -89,9 +89,21 @@ void MainParker::SingleColliderPark() {
     if (headingRight && IsCarStanding()) {
         Report();
     } else if (!headingRight) {
-        if (const auto hud = UIManager::ui()) hud->ShowNotificationPanel("Notification.ReverseOnly.Text", true);
+        TellToReverse();
     }
     HintAtCameraButton("reverse cam anim");
+}
+
+void MainParker::TellToReverse() {
+    // Shown afresh on every step, the notice would restart its entrance each time and never be read: it is shown
+    // again only once the HUD has put it away.
+    const double now = clocks::Time();
+    const double hold = std::max(1, gm ? gm->notificationTime : 1);
+    if (now - reverseNoticeShownAt < hold) return;
+    const auto hud = UIManager::ui();
+    if (!hud) return;
+    hud->ShowNotificationPanel("Notification.ReverseOnly.Text", true);
+    reverseNoticeShownAt = now;
 }
 
 void MainParker::AIwin() {

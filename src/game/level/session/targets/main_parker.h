@@ -48,10 +48,12 @@ private:
     bool IsHeadingRight() const;
     bool IsHeldByPolice() const;
     void Report();
+    void TellToReverse();
     void HintAtCameraButton(std::string_view animation);
 
     Ref<GameManager> gm;
     Ref<Object> targetCamera;
     bool hadBlinkAnimation = false;
     bool changedCam = false;
+    double reverseNoticeShownAt = -1e9;  ///< Seconds of game time.
 };
