@@ -10,6 +10,7 @@
 #include "game/level/session/police/register.h"
 #include "world/cars/car_model.h"
 #include "world/cars/fleet.h"
+#include "world/figures/figure.h"
 #include "world/roads/road_network.h"
 #include "world/town/buildings/buildings.h"
 
@@ -48,6 +49,7 @@ struct Staging {
     Pose carSpot;
     std::vector<Pose> policeSlots;
     Vec3 camera, lookAt;
+    std::vector<Pose> officers;  ///< Standing about the stopped car.
 };
 
 Pose At(float x, float z, float yaw) {
@@ -60,13 +62,15 @@ const Staging kStagings[] = {
      At(0, -2.6f, 90),
      {At(-6.4f, -2.0f, 62), At(6.3f, -0.9f, 232)},
      {-2.6f, 2.4f, -9.9f},
-     {-0.2f, 0.5f, -1.7f}},
+     {-0.2f, 0.5f, -1.7f},
+     {At(-2.9f, -4.5f, 35), At(4.4f, -3.9f, 300)}},
     {"Boxed in",
      23,
      At(0, -2.8f, 82),
      {At(-6.6f, -3.0f, 95), At(7.4f, 0.2f, 238), At(1.2f, 3.0f, 268)},
      {4.6f, 1.7f, -9.4f},
-     {0.4f, 0.7f, -0.8f}},
+     {0.4f, 0.7f, -0.8f},
+     {At(-2.3f, -4.6f, 25), At(4.9f, -2.9f, 285)}},
 };
 
 void Paint(MeshBuilder& mesh, Surface surface, Color color, float tile = 0) {
@@ -196,6 +200,10 @@ void BuildStage(Object& root, const Staging& staging) {
     Object& slots = root.AddChild("Police slots");
     for (const Pose& slot : staging.policeSlots)
         data.policeCarTransforms.push_back(place(slots.AddChild("Slot"), slot));
+
+    for (const Pose& pose : staging.officers) {
+        BuildFigure(place(props.AddChild("Officer"), pose), FigureLook::PoliceOfficer()).walks = false;
+    }
 
     Object& view = root.AddChild("Camera", staging.camera);
     view.SetLocalRotation(LookRotation(staging.lookAt - staging.camera));
