@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants/run_state.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/level/session/game_manager.h"
 #include "game/vehicle/characters/character_manager.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
@@ -19,9 +20,8 @@ protected:
         AddInstructor(Object::Create("Level"), walksToCar);
         Spawn(id);
         RunFor(1.5f);
-        Anchor().InstantiateCharacterInGame();
+        GameManager::OnCamReady(car->Self());
         RunFrames();
-        CharacterManager::instance->CheckForCharacterAnimation();
     }
 
     VehicleCharacterSettings& Anchor() const { return car->Self().Require<VehicleCharacterSettings>(); }

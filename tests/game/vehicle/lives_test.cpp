@@ -1,6 +1,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/inspect.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/switches.h"
 #include "game/core/game_constants.h"
@@ -82,6 +84,10 @@ TEST_F(LivesTest, EveryCrashCountsWithoutAbsorptionButTheStreetNeverDoes) {
     Bump();
     Bump();
     EXPECT_EQ(Level().currentDamage, 2);
+    // The instructor's warning is in words, never its key.
+    const std::string& warning = Car().Self().Require<CustomPlayerController>().msg1;
+    EXPECT_NE(Tr(warning), warning);
+    EXPECT_TRUE(ui::ShowsText(Tr(warning)) || ui::ShowsText(text::Upper(Tr(warning))));
 }
 
 TEST_F(LivesTest, TheFirstLessonsForgiveCrashesAndHoldTheCarBack) {

@@ -5,6 +5,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
+#include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/characters/character_manager.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
@@ -106,9 +107,8 @@ TEST_F(CarInTownTest, TheInstructorWalksToTheDoorInFullView) {
     AddInstructor(Object::Create("Lesson"), true);
     Spawn(fleet::Ids().front(), LongStraight());
     VehicleCharacterSettings& anchor = car->Self().Require<VehicleCharacterSettings>();
-    anchor.InstantiateCharacterInGame();
+    GameManager::OnCamReady(car->Self());
     RunFrames();
-    CharacterManager::instance->CheckForCharacterAnimation();
     RunFor(1.5f);
     MyCarCamera::instance->ChangeCamera(CarViews::TOP, true, false);
     RunFor(1.5f);

@@ -2,12 +2,14 @@
 
 #include "engine/scene/templates.h"
 #include "world/cars/car_model.h"
+#include "world/cars/downloadable_cars.h"
 #include "world/cars/fleet.h"
 
 namespace {
 
 /// Builds the cars of the catalogue in turn, the full model and the far one, as a spawn or a garage step does.
 void BuildCar(benchmark::State& state, bool far) {
+    downloadable_cars::Add();
     const std::vector<std::string>& ids = fleet::Ids();
     size_t next = 0;
     for (auto _ : state) {

@@ -9,8 +9,7 @@
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/town/parked_cars.h"
 #include "game/navigation/compass.h"
-#include "game/vehicle/respawn/automatic_respawn.h"
-#include "game/vehicle/respawn/safe_point_respawn.h"
+#include "game/vehicle/register.h"
 #include "world/props/obstacle.h"
 
 namespace level_scene {
@@ -91,12 +90,6 @@ void AddChicane(Object& parent, const Route& route, const Chicane& chicane, Cour
     parked_cars::KeepClear(works, route.PoseAt(chicane.firstGate + Chicane::kGateSpacing / 2).position, 24);
 }
 
-void AddSafetyNets(Object& root) {
-    Object& respawner = root.AddChild("Respawner");
-    respawner.Add<SavePointRespawn>();
-    respawner.Add<AutoRespawnHandler>();
-}
-
 }  // namespace
 
 Plan PlanOf(const LevelChapter& chapter, int number) {
@@ -124,7 +117,9 @@ void Build(Object& root, const Plan& plan) {
     Object& works = root.AddChild("Obstacles");
     for (const Chicane& chicane : plan.course.chicanes) AddChicane(works, plan.course.Way(), chicane, rules);
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
-    AddSafetyNets(root);
+    AddDrivingServices(root);
+    // The instructor is aboard from the start, so the controls are live as soon as the camera is behind the car.
+    AddInstructor(root, false);
     BuildIntroPanel(root);
     BuildRevivePopup(root);
     BuildCompass(root);

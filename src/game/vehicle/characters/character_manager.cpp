@@ -5,6 +5,18 @@
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 
+void CharacterManager::OnEnable() {
+    GameManager::OnCamReady.Add(*this, &CharacterManager::Open);
+}
+
+void CharacterManager::OnDisable() {
+    GameManager::OnCamReady.Remove(*this);
+}
+
+void CharacterManager::Open(Object&) {
+    if (!std::exchange(opened, true)) CheckForCharacterAnimation();
+}
+
 void CharacterManager::OnStart() {
     if (isCharacterVisibleatStart) isCharacterAlreadyInside = false;
 }

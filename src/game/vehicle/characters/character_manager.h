@@ -22,5 +22,13 @@ public:
     const std::string& GetRandomCharacterSprite() const;
 
     void OnCreate() override { instance = this; }
+    /// The level opens once its camera has arrived behind the car.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
+
+private:
+    void Open(Object& car);
+
+    bool opened = false;
 };
