@@ -128,7 +128,7 @@ void GameManager::Win() {
         display->HideNotificationPanel();
         display->HideOnScreenUI();
     }
-    noOfRulesNotFollowed = 0;
+    // The count of broken rules stays as it was until the next level starts, which clears it.
     try {
         VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible("levels");
     } catch (const std::exception& error) {

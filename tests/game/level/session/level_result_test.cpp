@@ -101,6 +101,7 @@ TEST_F(LevelTest, AWinPaysKeysAndBlueprintsStoresTheBestStarsAndUnlocksTheNextLe
     noOfRulesNotFollowed = 5;
     Win();
     EXPECT_EQ(currentStarCount, 2);
+    EXPECT_EQ(noOfRulesNotFollowed, 5) << "what the player broke stays readable until the next level starts";
     EXPECT_EQ(ScoreManager::GetKeysBalance() - keys, 2);
     EXPECT_EQ(prefs::GetInt("levelstars_Level_1_7"), 3);
     EXPECT_EQ(totalStarCount.Get(), 5);
