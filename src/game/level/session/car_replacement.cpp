@@ -136,13 +136,7 @@ void GameManager::Order(const CarOrder& order) {
     };
     const auto failed = [this, numbered]() mutable {
         if (numbered.number != carOrders) return;
-        // The player must never be left without a car: fall back to the built-in one.
-        LogError("Could not load the car " + numbered.carName + "; driving " + DefaultCar + " instead");
-        numbered.carName = DefaultCar;
-        numbered.templatePath = CarTemplatePath(DefaultCar);
-        if (numbered.kind == CarOrder::Kind::LevelStart || numbered.kind == CarOrder::Kind::At) {
-            CurrentCar = std::string(DefaultCar);
-        }
+        numbered.templatePath.clear();  // Placing without a model falls back to the built-in car.
         Place(numbered);
     };
     AssetBundleDownloadManager::LoadCarInGarage(order.carName, {*this, arrived}, {*this, failed});
@@ -154,11 +148,15 @@ void GameManager::Place(const CarOrder& order) {
         return Instantiate(path, nullptr, [pose](Object& root) { root.SetPose(pose); });
     };
     std::string carName = order.carName;
-    Object* car = make(order.templatePath);
+    Object* car = order.templatePath.empty() ? nullptr : make(order.templatePath);
     if (!car && carName != DefaultCar) {
-        LogError("No model for the car " + carName + "; driving " + DefaultCar + " instead");
+        // The player must never be left without a car.
+        LogError("Could not load the car " + carName + "; driving " + DefaultCar + " instead");
         carName = DefaultCar;
         car = make(CarTemplatePath(DefaultCar));
+        if (order.kind == CarOrder::Kind::LevelStart || order.kind == CarOrder::Kind::At) {
+            CurrentCar = std::string(DefaultCar);
+        }
     }
     if (!car) return LogError("No model for the car " + carName);
     temp = car;

@@ -2,6 +2,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/vehicle/spawning/car_template.h"
 #include "game/weather/config_manager.h"
 #include "game/weather/register.h"
 #include "level_test.h"
@@ -108,6 +109,20 @@ TEST_F(LevelTest, ALockedOrUnknownCarGivesWayToOneThePlayerMayDrive) {
     EXPECT_EQ(CurrentCar.Get(), DefaultCar);
     ASSERT_TRUE(Level().curCar);
     EXPECT_EQ(Level().curCar->carName, DefaultCar);
+}
+
+TEST_F(LevelTest, ADownloadedCarThatCannotBeLoadedLeavesTheBuiltInOne) {
+    const std::string downloaded = LockedCar();
+    ASSERT_FALSE(downloaded.empty());
+    const CarRecord record = CarDynamicData::Find(downloaded);
+    record->isAssetBundle = true;
+    UnregisterTemplate(CarTemplatePath(downloaded));
+    UnlockCar(downloaded);
+    CurrentCar = downloaded;
+    LoadLevel();
+    ASSERT_TRUE(Level().curCar) << "the level must not be left without a car";
+    EXPECT_EQ(Level().curCar->carName, DefaultCar);
+    EXPECT_EQ(CurrentCar.Get(), DefaultCar);
 }
 
 TEST_F(LevelTest, AChallengeHasOneLife) {
