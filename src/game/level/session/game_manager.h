@@ -180,6 +180,8 @@ private:
     void SetUpMusic();
     void StartAudio();
     void ChooseCar();
+    void RecordLevelPlayed() const;
+    void ResetForPlay();
     void RecordFirstStarts() const;
     void RecordStart();
     bool IsPoliceCar() const;

@@ -88,7 +88,19 @@ void GameManager::OnStart() {
         LogInfo("Timing - Timer start");
     }
     carsContainer = FindComponent<AllCarsContainer>();
+    RecordLevelPlayed();
+    if (!multiParkingLevel) SpawnCurrentCar();
+    ResetForPlay();
+    Start(LoadCompanionScenes());
+    if (AudioManager::aud) AudioManager::aud->InGameSFXVolumeTurnOff();
 
+    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
+    MissionSystem::MissionEventTracker::LevelStarted(curMode, thisLevelNumber, CurrentCar.Get(),
+                                                     car ? car->_CarCategory : VehicleCategory::MUSCLE);
+    RecordFirstStarts();
+}
+
+void GameManager::RecordLevelPlayed() const {
     if (isFreeMode) {
         lastPlayedLevel = std::string(LevelDataManager::kFreeDrive);
         EntryPassTimerHandler::SetStartTime();
@@ -97,51 +109,37 @@ void GameManager::OnStart() {
     }
     VideoLevelwiseLastLevel = lastPlayedLevel.Get();
     VideoLevelwiseLastMode = std::string(EnumName(curMode));
+    playcount += 1;
+    GamePlayCounter += 1;
+    AnalyticsEvent("gameplay").Add("gplay_count", GamePlayCounter.Get()).Send();
+    AnalyticsEvent("screen").Add("start_screen", GetTheCurrentModeStringForFirebaseEvents()).Send();
+}
 
-    if (!multiParkingLevel) SpawnCurrentCar();
-
+void GameManager::ResetForPlay() {
     currentDamage = curMode == ChapterMode::CHALLENGES ? 1 : maxDamage;
     levelEnd = false;
-    clocks::SetTimeScale(1);
-    if (arrow && !allParkings.empty() && allParkings.front()) {
-        arrow->SetPosition(allParkings.front()->Self().Position() + Vec3(0, 5, 0));
-    }
-
-    playcount += 1;
-    if (scenes::IsLoaded("Pause")) {
-        scenes::Unload("Pause");
-        clocks::SetTimeScale(1);
-    }
-
     gotHitwithAi = false;
+    clocks::SetTimeScale(1);
+    if (scenes::IsLoaded("Pause")) scenes::Unload("Pause");
     After(kAudioDelay, &GameManager::StartAudio);
-    if (const auto display = UIManager::ui()) steer = display->steering;
-    if (!allParkings.empty() && allParkings.front()) currentParkingspot = &allParkings.front()->Self();
-    GameConstants::citydamage = 0;
-    GameConstants::signaldemage = 0;
 
+    if (const auto display = UIManager::ui()) steer = display->steering;
+    if (!allParkings.empty() && allParkings.front()) {
+        currentParkingspot = &allParkings.front()->Self();
+        if (arrow) arrow->SetPosition(allParkings.front()->Self().Position() + Vec3(0, 5, 0));
+    }
     if (Object* found = FindObject("Map")) {
         map = found;
         found->SetActive(false);
     }
 
-    GamePlayCounter += 1;
-    AnalyticsEvent("gameplay").Add("gplay_count", GamePlayCounter.Get()).Send();
-    AnalyticsEvent("screen").Add("start_screen", GetTheCurrentModeStringForFirebaseEvents()).Send();
+    GameConstants::citydamage = 0;
+    GameConstants::signaldemage = 0;
     currentStarCount = 0;
     // Rules broken in a lost level, in free drive or in the garage must not lower this level's stars.
     noOfRulesNotFollowed = 0;
-
-    Start(LoadCompanionScenes());
-
     isCopBustingStarted = false;
     copBustingRuleBreakCountInCurrentLevel = 0;
-    if (AudioManager::aud) AudioManager::aud->InGameSFXVolumeTurnOff();
-
-    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
-    MissionSystem::MissionEventTracker::LevelStarted(curMode, thisLevelNumber, CurrentCar.Get(),
-                                                     car ? car->_CarCategory : VehicleCategory::MUSCLE);
-    RecordFirstStarts();
 }
 
 void GameManager::RecordFirstStarts() const {
