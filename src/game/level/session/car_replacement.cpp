@@ -277,8 +277,13 @@ Vec2 GameManager::GetNewAINameIndex() {
 
 std::string GameManager::GetAINameFromIndex(Vec2 index) const {
     if (!aiNameDataManager) return {};
-    const auto& group = aiNameDataManager->aiNameDataManagerHelperData.at(static_cast<size_t>(index.x));
-    return group.aiNames.at(static_cast<size_t>(index.y));
+    const auto& groups = aiNameDataManager->aiNameDataManagerHelperData;
+    const auto group = static_cast<size_t>(index.x), name = static_cast<size_t>(index.y);
+    if (group >= groups.size() || name >= groups[group].aiNames.size()) {
+        LogError("AI names not setupup properly");
+        return {};
+    }
+    return groups[group].aiNames[name];
 }
 
 void GameManager::ResetAINameIndex(Vec2 index) {

@@ -118,6 +118,10 @@ TEST_F(LevelTest, OtherDriversGetNamesThatAreNotInUse) {
         Level().ResetAINameIndex(pair);
     }
     EXPECT_TRUE(next.contains(freed)) << "a released name is given again";
+
+    // A table with a country but no names leaves the label empty rather than failing.
+    names->aiNameDataManagerHelperData = {{"E", "", {}}};
+    EXPECT_EQ(Level().GetAINameFromIndex(Level().GetNewAINameIndex()), "");
 }
 
 TEST_F(LevelTest, AReplacementCarTakesTheSpotAndItsOwnHealth) {
