@@ -29,7 +29,7 @@ constexpr float kVerdictWait = 10;
 constexpr float kCruise = 11.5f;
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
-constexpr float kSideGrip = 2.2f;
+constexpr float kSideGrip = 1.8f;
 // Metres.
 constexpr float kStopShort = 1.0f;
 constexpr float kBlinkLead = 10;
@@ -120,8 +120,7 @@ public:
         if (collision.other.HasTag("Street") || collision.OtherObject().HasTag("Street")) return;
         if (clocks::Time() - lastHit > 1) {
             ++hits;
-            LogInfo(Format("drive: hit {0} at {1} {2}", collision.OtherObject().name,
-                           collision.OtherObject().Position().x, collision.OtherObject().Position().z));
+            LogInfo(Format("drive: hit {0} by {1} at {2} {3}", collision.OtherObject().name, collision.other.Self().name, Self().Position().x, Self().Position().z));
         }
         lastHit = clocks::Time();
     }
@@ -355,7 +354,7 @@ private:
     }
 
     void FollowRoute(MyCarControl& car) {
-        const float lookahead = Clamp(0.55f * std::abs(speed) + 4.5f, 5, 13);
+        const float lookahead = Clamp(0.45f * std::abs(speed) + 3.5f, 4, 12);
         const float rearDistance = front - length / 2 - wheelbase / 2;
         const float aim = rearDistance + lookahead;
         Steer(car, route.PoseAt(aim).Shifted(OffsetAt(aim)).position, false);
