@@ -23,6 +23,7 @@
 #include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
 #include "game/weather/tray/config_tray.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
@@ -35,7 +36,7 @@ namespace {
 constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police",  "Ford_Mustang_1969_PoliceCar",
                                                 "GMC_Yukov_PoliceCar",   "Hummer_H3_PoliceCar",
                                                 "Lamborghini_PoliceCar", "Fire_Truck"};
-constexpr int kHighBeam = 0, kLightsOff = 2;
+constexpr int kHighBeam = 0, kDipped = 1, kLightsOff = 2;
 
 Ref<UIManager> instance;
 
@@ -50,6 +51,13 @@ void SetUpCamera(bool keepsRange) {
     camera->farPlane = 0.01f;
     camera->background = Camera::Background::Solid;
     camera->backgroundColor = kBlack;
+}
+
+/// The button shows the beam that the car has after set-up, which need not be the one the night lessons start with.
+int HeadlightButtonState(const VehicleControl& car) {
+    constexpr int kButtonForBeam[] = {kLightsOff, kDipped, kHighBeam};  // By the car's off, dipped and high beam.
+    const int beam = car.isUpperHeadlight;
+    return 0 <= beam && beam < std::ssize(kButtonForBeam) ? kButtonForBeam[beam] : kLightsOff;
 }
 
 void EndLevel(hud::LevelState state) {
@@ -105,9 +113,7 @@ void UIManager::OnStart() {
     onScreenUIPanel->SetActive(false);
     UpdateDamage();
     if (hud::IsEarlyLesson(1)) Start(&UIManager::BlinkSeatBelt);
-    if (hud::Car()) {
-        UpdateHeadlightButton(LevelDataManager::isNight() && NightTutorial::nightTutorialDone ? kHighBeam : kLightsOff);
-    }
+    if (hud::Car()) UpdateHeadlightButton(HeadlightButtonState(*hud::Car()));
 }
 
 void UIManager::SetUpButtons() {

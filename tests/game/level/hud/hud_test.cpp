@@ -272,4 +272,19 @@ TEST_F(HudTest, TheGearLeverOfAManualGearboxPutsTheCarInReverseAndBack) {
     EXPECT_TRUE(Hud().gearOn->IsActive());
 }
 
+// The lights button shows the beam that the car really has, from the start of a night lesson on.
+TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
+    StartLesson(2, ChapterMode::NIGHT);
+    const std::vector<std::string> byBeam[] = {{hud_art::headlightOff, hud_art::headlightOffDay},
+                                               {hud_art::headlightDipper, hud_art::headlightDipperDay},
+                                               {hud_art::headlightUpper}};
+    for (int tap = 0; tap < 4; ++tap) {
+        const int beam = Level().myCar->isUpperHeadlight;
+        ASSERT_TRUE(beam >= 0 && beam < 3);
+        EXPECT_TRUE(std::ranges::count(byBeam[beam], Hud().headlightButtonImage->sprite))
+            << Hud().headlightButtonImage->sprite << " for beam " << beam << " after " << tap << " taps";
+        Tap("lights");
+    }
+}
+
 }  // namespace
