@@ -101,6 +101,20 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     ExpectTidy();
     Screenshot("/tmp/hud_wheel_right.png");
 
+    // The wheel turns under a finger that goes round it, and straightens when let go.
+    const Vec2 top = ui::FindTappable("wheel")->point + Vec2(0, 100);
+    input::PostPointerDown(0, top);
+    RunFrames();
+    for (int step = 1; step <= 5; ++step) {
+        input::PostPointerMove(0, top + Vec2(20.f * step, -8.f * step));
+        RunFrames();
+    }
+    EXPECT_GT(Hud().steering->wheelAngle, 20);
+    Screenshot("/tmp/hud_wheel_turned.png");
+    input::PostPointerUp(0);
+    RunFor(2);
+    EXPECT_NEAR(Hud().steering->wheelAngle, 0, 1);
+
     CurrentControl = 1;
     Hud().UpdateDrive();
     RunFrames();
