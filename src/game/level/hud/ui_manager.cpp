@@ -9,7 +9,6 @@
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/core/constants/cars.h"
-#include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -105,8 +104,6 @@ void UIManager::OnStart() {
     SetUpFirstLevel();
 
     IsEscapePause = false;
-    // A level given up at the police stop or the revive popup leaves its count behind; this drive owes nothing.
-    noOfRulesNotFollowed = 0;
     if (hud::IsFreeMode()) ShowHealth(true);
     HideNotificationPanel();
     if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();

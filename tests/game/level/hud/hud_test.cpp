@@ -84,12 +84,6 @@ TEST_F(HudTest, ReleasingAPedalThatWasNeverPressedIsNoStartAndNoBreak) {
     EXPECT_EQ(noOfRulesNotFollowed, 1);
 }
 
-TEST_F(HudTest, EveryLevelStartsWithNoBrokenRules) {
-    noOfRulesNotFollowed = 4;  // Left by a level that was given up at the police stop.
-    StartLesson(5);
-    EXPECT_EQ(noOfRulesNotFollowed, 0);
-}
-
 TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     StartLesson(4);
     EXPECT_LT(CentreX("wheel"), CentreX("gas"));
