@@ -13,6 +13,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/vehicle/controls/steering.h"
 #include "game/vehicle/vehicle_control.h"
+#include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
 
@@ -293,6 +294,37 @@ TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
             << Hud().headlightButtonImage->sprite << " for beam " << beam << " after " << tap << " taps";
         Tap("lights");
     }
+}
+
+// A reward shows its coins; the notice stands clear of a banner, leaves by itself, and a hint takes its place.
+TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
+    StartLesson(4);
+    VNLAdHelper::ToggleBanner(true);
+    RunFrames(2);
+    ASSERT_TRUE(services::Ads().IsBannerVisible());
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        Hud().ShowRewardPenaltyNotification(50, "SeatBelt.Text");
+        RunFor(0.5f);
+        EXPECT_TRUE(ui::ShowsText("50"));
+        std::optional<ui::Rect> words, banner;
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (item.name == "ad_banner") banner = item.rect;
+            if (!item.control && Contains(item.text, "SAFETY")) words = item.rect;
+        }
+        ASSERT_TRUE(words && banner);
+        EXPECT_GE(banner->min.y, words->max.y) << "the notice's words run under the banner at " << size.x;
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+    }
+    Screenshot("/tmp/hud_reward.png");
+    RunFor(5);
+    EXPECT_FALSE(ui::ShowsText("50"));
+
+    Hud().ShowBlinkersNotification();
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText(Tr("HUD.UseBlinkers.Text")));
+    ExpectTidy();
+    Screenshot("/tmp/hud_blinker_hint.png");
 }
 
 }  // namespace
