@@ -104,6 +104,7 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
         {"brake", "HUD.HowTo.Brake", {"↓", "S"}},
         {"wheel", "HUD.HowTo.Steer", {"←", "→", "A", "D"}},
         {"steer_buttons", "HUD.HowTo.Blinkers", {"Q", "E"}},
+        {"horn", "HUD.HowTo.Extras", {"H", "L", "C"}},
     };
     const Action close{hud, &UIManager::InGameTutorialPanel};
     const Node scrim = theme::Scrim(canvas, "tutorial").Tint(theme::kNight.WithAlpha(0.45f)).Hidden();
