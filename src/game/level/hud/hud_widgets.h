@@ -52,6 +52,7 @@ struct HudNotices {
     };
 
     Panel notificationPanel, rewardPenaltyObj;
+    Ref<Object> noticeStrip;  ///< Holds both notice panels; steps down below a banner.
     Ref<Object> notificationPanelFull;
     Ref<ui::Text> FullNotificationText;
     Ref<Object> blinkersNotificationPanel, leftBlinkersNotification, rightBlinkersNotification;

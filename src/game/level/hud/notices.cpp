@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localisation.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_context.h"
 #include "game/core/constants/level_results.h"
@@ -19,6 +20,7 @@ using hud::Level;
 namespace {
 
 constexpr float kBlinkerHintTime = 5, kEngineHintTime = 3;  ///< Seconds.
+constexpr float kBannerClearance = 54;                      ///< Units of the HUD's canvas.
 
 /// In free drive the instructor speaks only during valet parking and rides.
 bool InstructorIsAboard() {
@@ -58,6 +60,8 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
 }
 
 void UIManager::Present(const Panel& panel, const std::string& words, bool isImportant) {
+    // A banner across the top of the screen would cover the notice's words.
+    noticeStrip->Require<ui::Frame>().SetPosition({0, VNLAdHelper::IsBannerDisplayed() ? -kBannerClearance : 0});
     panel.hider->Self().SetActive(true).Require<Animator>().Play("NotificationPanel");
     panel.text->text = text::Upper(words);
     isShowingImportantNotifiacation = isImportant;

@@ -64,9 +64,11 @@ void AddInstruction(Node column, const Instruction& instruction) {
 }  // namespace
 
 void AddNotices(ui::Node canvas, UIManager& hud) {
+    const Node strip = ui::Box(canvas, "notices").Fill();
+    hud.noticeStrip = strip;
     hud.notificationPanel =
-        NoticePanel(theme::Glass(canvas, "notice").Tint(theme::kNavy.WithAlpha(0.92f)).Rim(theme::kBlue));
-    const Node verdict = ui::Picture(canvas, "verdict", hud_art::rewardNotificationPanel);
+        NoticePanel(theme::Glass(strip, "notice").Tint(theme::kNavy.WithAlpha(0.92f)).Rim(theme::kBlue));
+    const Node verdict = ui::Picture(strip, "verdict", hud_art::rewardNotificationPanel);
     verdict.As<ui::Image>().slice = 36;
     verdict.As<ui::Image>().sliceScale = 0.55f;
     hud.rewardPenaltyObj = NoticePanel(verdict);
@@ -102,6 +104,7 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
         {"brake", "HUD.HowTo.Brake", {"↓", "S"}},
         {"wheel", "HUD.HowTo.Steer", {"←", "→", "A", "D"}},
         {"steer_buttons", "HUD.HowTo.Blinkers", {"Q", "E"}},
+        {"horn", "HUD.HowTo.Extras", {"H", "L", "C"}},
     };
     const Action close{hud, &UIManager::InGameTutorialPanel};
     const Node scrim = theme::Scrim(canvas, "tutorial").Tint(theme::kNight.WithAlpha(0.45f)).Hidden();

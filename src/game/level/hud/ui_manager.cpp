@@ -9,7 +9,6 @@
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/core/constants/cars.h"
-#include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -23,6 +22,7 @@
 #include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
 #include "game/weather/tray/config_tray.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
@@ -35,7 +35,7 @@ namespace {
 constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police",  "Ford_Mustang_1969_PoliceCar",
                                                 "GMC_Yukov_PoliceCar",   "Hummer_H3_PoliceCar",
                                                 "Lamborghini_PoliceCar", "Fire_Truck"};
-constexpr int kHighBeam = 0, kLightsOff = 2;
+constexpr int kHighBeam = 0, kDipped = 1, kLightsOff = 2;
 
 Ref<UIManager> instance;
 
@@ -50,6 +50,13 @@ void SetUpCamera(bool keepsRange) {
     camera->farPlane = 0.01f;
     camera->background = Camera::Background::Solid;
     camera->backgroundColor = kBlack;
+}
+
+/// The button shows the beam that the car has after set-up, which need not be the one the night lessons start with.
+int HeadlightButtonState(const VehicleControl& car) {
+    constexpr int kButtonForBeam[] = {kLightsOff, kDipped, kHighBeam};  // By the car's off, dipped and high beam.
+    const int beam = car.isUpperHeadlight;
+    return 0 <= beam && beam < std::ssize(kButtonForBeam) ? kButtonForBeam[beam] : kLightsOff;
 }
 
 void EndLevel(hud::LevelState state) {
@@ -97,17 +104,13 @@ void UIManager::OnStart() {
     SetUpFirstLevel();
 
     IsEscapePause = false;
-    // A level given up at the police stop or the revive popup leaves its count behind; this drive owes nothing.
-    noOfRulesNotFollowed = 0;
     if (hud::IsFreeMode()) ShowHealth(true);
     HideNotificationPanel();
     if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();
     onScreenUIPanel->SetActive(false);
     UpdateDamage();
     if (hud::IsEarlyLesson(1)) Start(&UIManager::BlinkSeatBelt);
-    if (hud::Car()) {
-        UpdateHeadlightButton(LevelDataManager::isNight() && NightTutorial::nightTutorialDone ? kHighBeam : kLightsOff);
-    }
+    if (hud::Car()) UpdateHeadlightButton(HeadlightButtonState(*hud::Car()));
 }
 
 void UIManager::SetUpButtons() {

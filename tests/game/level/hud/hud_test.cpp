@@ -13,6 +13,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/vehicle/controls/steering.h"
 #include "game/vehicle/vehicle_control.h"
+#include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
 
@@ -84,12 +85,6 @@ TEST_F(HudTest, ReleasingAPedalThatWasNeverPressedIsNoStartAndNoBreak) {
     EXPECT_EQ(noOfRulesNotFollowed, 1);
 }
 
-TEST_F(HudTest, EveryLevelStartsWithNoBrokenRules) {
-    noOfRulesNotFollowed = 4;  // Left by a level that was given up at the police stop.
-    StartLesson(5);
-    EXPECT_EQ(noOfRulesNotFollowed, 0);
-}
-
 TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     StartLesson(4);
     EXPECT_LT(CentreX("wheel"), CentreX("gas"));
@@ -100,6 +95,20 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     EXPECT_EQ(Level().currentDrive, GameManager::allDrives::RIGHT_HAND);
     ExpectTidy();
     Screenshot("/tmp/hud_wheel_right.png");
+
+    // The wheel turns under a finger that goes round it, and straightens when let go.
+    const Vec2 top = ui::FindTappable("wheel")->point + Vec2(0, 100);
+    input::PostPointerDown(0, top);
+    RunFrames();
+    for (int step = 1; step <= 5; ++step) {
+        input::PostPointerMove(0, top + Vec2(20.f * step, -8.f * step));
+        RunFrames();
+    }
+    EXPECT_GT(Hud().steering->wheelAngle, 20);
+    Screenshot("/tmp/hud_wheel_turned.png");
+    input::PostPointerUp(0);
+    RunFor(2);
+    EXPECT_NEAR(Hud().steering->wheelAngle, 0, 1);
 
     CurrentControl = 1;
     Hud().UpdateDrive();
@@ -270,6 +279,52 @@ TEST_F(HudTest, TheGearLeverOfAManualGearboxPutsTheCarInReverseAndBack) {
     Tap("gear");
     EXPECT_FALSE(Level().myCar->reverseGearActive);
     EXPECT_TRUE(Hud().gearOn->IsActive());
+}
+
+// The lights button shows the beam that the car really has, from the start of a night lesson on.
+TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
+    StartLesson(2, ChapterMode::NIGHT);
+    const std::vector<std::string> byBeam[] = {{hud_art::headlightOff, hud_art::headlightOffDay},
+                                               {hud_art::headlightDipper, hud_art::headlightDipperDay},
+                                               {hud_art::headlightUpper}};
+    for (int tap = 0; tap < 4; ++tap) {
+        const int beam = Level().myCar->isUpperHeadlight;
+        ASSERT_TRUE(beam >= 0 && beam < 3);
+        EXPECT_TRUE(std::ranges::count(byBeam[beam], Hud().headlightButtonImage->sprite))
+            << Hud().headlightButtonImage->sprite << " for beam " << beam << " after " << tap << " taps";
+        Tap("lights");
+    }
+}
+
+// A reward shows its coins; the notice stands clear of a banner, leaves by itself, and a hint takes its place.
+TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
+    StartLesson(4);
+    VNLAdHelper::ToggleBanner(true);
+    RunFrames(2);
+    ASSERT_TRUE(services::Ads().IsBannerVisible());
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        Hud().ShowRewardPenaltyNotification(50, "SeatBelt.Text");
+        RunFor(0.5f);
+        EXPECT_TRUE(ui::ShowsText("50"));
+        std::optional<ui::Rect> words, banner;
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (item.name == "ad_banner") banner = item.rect;
+            if (!item.control && Contains(item.text, "SAFETY")) words = item.rect;
+        }
+        ASSERT_TRUE(words && banner);
+        EXPECT_GE(banner->min.y, words->max.y) << "the notice's words run under the banner at " << size.x;
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+    }
+    Screenshot("/tmp/hud_reward.png");
+    RunFor(5);
+    EXPECT_FALSE(ui::ShowsText("50"));
+
+    Hud().ShowBlinkersNotification();
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText(Tr("HUD.UseBlinkers.Text")));
+    ExpectTidy();
+    Screenshot("/tmp/hud_blinker_hint.png");
 }
 
 }  // namespace

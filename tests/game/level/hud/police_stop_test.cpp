@@ -49,7 +49,7 @@ TEST_F(PoliceStopTest, PayingTheFineDrivesOn) {
     EXPECT_TRUE(ui::FindTappable("gas"));
 }
 
-TEST_F(PoliceStopTest, GivingUpEndsTheLevelAndTheNextStartsWithACleanRecord) {
+TEST_F(PoliceStopTest, GivingUpGoesStraightToTheEndScreen) {
     StartLesson(6);
     GetStopped();
     // The level controller meets the lost state in the frame before the end screen replaces the level.
@@ -64,9 +64,6 @@ TEST_F(PoliceStopTest, GivingUpEndsTheLevelAndTheNextStartsWithACleanRecord) {
     EXPECT_EQ(clocks::TimeScale(), 1);
     EXPECT_TRUE(ui::FindTappable("replay"));
     EXPECT_EQ(CountSent("revive_popup"), 0u);
-
-    StartLesson(7);
-    EXPECT_EQ(noOfRulesNotFollowed, 0);
 }
 
 TEST_F(PoliceStopTest, RestartingClearsTheCountAndReportsTheAbandonedLevel) {

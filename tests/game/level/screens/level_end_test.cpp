@@ -2,8 +2,10 @@
 #include "end_screens_test.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
+#include "engine/ui/dialog.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/game_over.h"
@@ -157,6 +159,18 @@ TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
         EXPECT_EQ(panel.winScreen->IsActive(), isWon);
         EXPECT_EQ(panel.loseScreen->IsActive(), !isWon);
     }
+}
+
+// Offline no store page opens, so the player has not been sent to rate the game and may be asked again.
+TEST_F(LevelEndTest, RatingOfflineOnlySaysSoAndRemembersNothing) {
+    End(3, 3);
+    GameOver::_inst->RateUsPanel->SetActive(true);
+    network::SetConnected(false);
+    Tap("rate_now");
+    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_FALSE(RateUsDone.Get());
+    EXPECT_FALSE(prefs::Has("RateUsDone"));
+    EXPECT_FALSE(GameOver::_inst->RateUsPanel->IsActive());
 }
 
 }  // namespace
