@@ -413,7 +413,8 @@ private:
         if (!careless) {
             for (size_t i = 0; i < demands.size(); ++i) Meet(i, wanted, least);
         }
-        return std::max(std::min(wanted, kCruise), std::min(least, kCruise));
+        // A posted minimum may ask for more than the usual cruise.
+        return std::max(std::min(wanted, kCruise), least);
     }
 
     void Meet(size_t index, float& wanted, float& least) {

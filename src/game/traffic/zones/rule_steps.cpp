@@ -124,6 +124,7 @@ void RemindOfHeadlights(InGameNotificationType type) {
 }
 
 void CountBreak(const std::string& text, Wording wording) {
+    LogInfo(Format("Rule broken: {0}", text));
     ++VNLGameConstants::noOfRulesNotFollowed;
     ShowPenalty(text, InGameNotificationType::SignalNotFollowed, wording);
     if (Level()) Level()->RuleBreak();

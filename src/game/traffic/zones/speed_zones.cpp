@@ -44,7 +44,7 @@ bool SpeedLimits::IsBrokenAt(float mph) const {
 }
 
 void SpeedLimits::Penalise() {
-    LogInfo(Format("Speed {} in a limit of {}", RuleSpeed(player_car::Speed()), speedLimit));
+    LogInfo(Format("Speed {0} in a limit of {1} ({2})", RuleSpeed(player_car::Speed()), speedLimit, Self().name));
     if (!rule_steps::GatingLetsAct()) return;
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
     rule_steps::NoteBreak();
