@@ -8,6 +8,7 @@
 #include "game/device/quality/quality_components.h"
 #include "game/device/screen/device_size.h"
 #include "game/device/settings/settings.h"
+#include "game/weather/stage/weather_stage.h"
 #include "world/sounds/sounds.h"
 
 void RegisterDevice() {
@@ -19,6 +20,7 @@ void AddDeviceServices(Object& root) {
     root.AddChild("DeviceSize").Add<DeviceSize>();
     root.AddChild("WarmUpShaders").Add<WarmUpShaders>();
     BuildAudioManager(root);
+    root.AddChild("WeatherStageKey").Add<WeatherStageKey>();
 
     Object& languages = root.AddChild("Localisation");
     languages.Add<LocalisationListener>();

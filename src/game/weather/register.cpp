@@ -10,6 +10,7 @@
 #include "game/weather/sky/input.h"
 #include "game/weather/sky/sky_box_blending.h"
 #include "game/weather/sky/sun_movement.h"
+#include "game/weather/stage/weather_stage.h"
 #include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/precipitation.h"
 #include "game/weather/world/time_of_day_object_changer.h"
@@ -69,6 +70,7 @@ void RegisterWeather() {
     assets::RegisterLoader<Sky>(ReadSky);
     RegisterTemplate(kRainEffect, BuildRainEffect);
     RegisterSeasonScenery();
+    RegisterWeatherStage();
 }
 
 void AddWeather(Object& root) {

@@ -2,6 +2,7 @@
 
 #include "game/device/quality/scenery_shadows.h"
 #include "game/level/town/parked_cars.h"
+#include "game/weather/register.h"
 #include "world/roads/road_network.h"
 #include "world/town/town.h"
 
@@ -10,6 +11,7 @@ void RegisterTown() {
         Object& scenery = root.AddChild("Town");
         town::AddTown(scenery);
         AddShadowSwitches(scenery);
+        AddWeather(root);
     });
     scenes::Register("roadsigns_parked_cars_A",
                      [](Object& root) { parked_cars::Build(root, RoadNetwork::Load(), parked_cars::Set::A); });

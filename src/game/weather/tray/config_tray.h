@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/tween.h"
+#include "engine/ui/node.h"
 #include "game/weather/config_presets.h"
 
 namespace ui {
@@ -55,6 +56,9 @@ private:
 
     Ref<ui::Button> button;
 };
+
+/// A labelled button of the tray for one preset, added to `row`.
+ui::Node AddPresetCard(ui::Node row, VNL::WaToD::ConfigPresets preset, std::string_view icon);
 
 /// Puts the tray on a canvas: its icon is anchored to the top right corner, `offset` from it, and it opens leftwards.
 WaToDConfigTray& BuildWeatherTray(Object& canvas, Vec2 offset);

@@ -11,16 +11,28 @@ constexpr std::pair<ConfigPresets, const char*> kButtons[] = {
     {ConfigPresets::HEAVY_FOG, "fog"},  {ConfigPresets::HEAVY_RAIN, "rain"},
     {ConfigPresets::HEAVY_SNOW, "snow"}};
 constexpr float kSlideSeconds = 0.25f;
+constexpr Vec2 kCardSize{88, 80};
+
+}  // namespace
+
+ui::Node AddPresetCard(ui::Node row, ConfigPresets preset, std::string_view icon) {
+    ui::Node card = theme::Card(row, ToLower(EnumName(preset))).Column(4, theme::kTight).Size(kCardSize.x, kCardSize.y);
+    card.OnClick({});
+    theme::Icon(card, icon);
+    theme::Caption(card, Tr("Weather." + EnumName(preset))).Tint(theme::kText).OneLine();
+    card->Add<WaToD_ConfigChangeButton>().ConfigToChange = preset;
+    return card;
+}
+
+namespace {
 
 ui::Node AddPresets(ui::Node tray) {
+    constexpr float cards = std::size(kButtons);
     ui::Node row = theme::Glass(tray, "presets").Row(theme::kTight, theme::kTight).Hidden();
+    // Sized up front, so that it opens leftwards from the icon.
+    row.Size(cards * kCardSize.x + (cards + 1) * theme::kTight, kCardSize.y + 2 * theme::kTight);
     row.At(ui::kTopRight, {-theme::kButtonHeight - theme::kTight, 0});
-    for (const auto& [preset, icon] : kButtons) {
-        ui::Node card = theme::Card(row, ToLower(EnumName(preset))).Column(4, theme::kTight).Size(88, 80).OnClick({});
-        theme::Icon(card, icon);
-        theme::Caption(card, Tr("Weather." + EnumName(preset))).Tint(theme::kText).OneLine();
-        card->Add<WaToD_ConfigChangeButton>().ConfigToChange = preset;
-    }
+    for (const auto& [preset, icon] : kButtons) AddPresetCard(row, preset, icon);
     return row;
 }
 

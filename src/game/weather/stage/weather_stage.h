@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class WaToDConfigTray;
+
+/// A street of the town under the weather tray, so that every preset can be looked at and switched without a free
+/// drive. Developer keys open it from anywhere with Y.
+class WeatherStage : public Component {
+public:
+    static constexpr char kScene[] = "WeatherStage";
+
+    Ref<WaToDConfigTray> tray;
+    Ref<Object> viewpoint;  ///< Rain and snow fall around it, as they would around a car.
+
+    void OnStart() override;
+
+private:
+    Routine ShowTray();
+};
+
+/// Opens the weather stage on the developer key.
+class WeatherStageKey : public Component {
+public:
+    void OnCreate() override;
+    void Update() override;
+};
+
+void RegisterWeatherStage();
