@@ -91,9 +91,8 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
 TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {
     const auto freeDrive = std::make_shared<ChapterData>(ChapterData{{{.name = "day"}, {.name = "night"}, {}}});
     assets::Register<ChapterData>(ChapterData::kFreeDrivePath, [freeDrive] { return freeDrive; });
-    for (const char* name : {"roadsigns", "Practice_1_2"}) {
-        if (!scenes::IsInBuild(name)) scenes::Register(name, [](Object&) {});
-    }
+    // Empty stand-ins: the real town would start its own services, which are not what is tested here.
+    for (const char* name : {"roadsigns", "Practice_1_2"}) scenes::Register(name, [](Object&) {});
     const struct {
         const char* level;
         const char* lastPlayed;
