@@ -265,8 +265,8 @@ void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& c
 }
 
 void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
-    const auto handler = std::make_shared<DownloadPopupHandler>(nullptr);
-    BundleRequestProcessor(handler).ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
+    // Silent: a failure reaches only the caller, and the car is fetched again when it is next wanted.
+    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
 }
 
 namespace {
