@@ -138,19 +138,37 @@ void AssetBundleDownloadManager::Initialise() {
     isStartUpInitialisePending = true;
     const auto handler =
         std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, Action{Forever(), [] { Initialise(); }});
-    AssetHandler::OnInitialized.Add(*handler, [handler] {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isStartUpInitialisePending = false;
+    AwaitInitialisation(handler,
+                        {Forever(),
+                         [] {
+                             isStartUpInitialisePending = false;
+                             OnInitialisationDone();
+                         }},
+                        {Forever(), [] { isStartUpInitialisePending = false; }});
+}
+
+void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
+    AwaitInitialisation(std::move(handler), std::move(onInitialised), {});
+}
+
+void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler,
+                                                     Action onInitialised, Action onFailed) {
+    // The first outcome after the call ends this pair of listeners; they keep what they need alive until then.
+    const auto pair = std::make_shared<Owner>();
+    const auto end = [pair] {
+        AssetHandler::OnInitialized.Remove(*pair);
+        AssetHandler::OnInitializationFailed.Remove(*pair);
+    };
+    AssetHandler::OnInitialized.Add(*pair, [end, onInitialised] {
+        end();
         isInitialised = true;
-        OnInitialisationDone();
+        onInitialised();
     });
-    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isStartUpInitialisePending = false;
+    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed](const std::string&) {
+        end();
         isInitialised = false;
-        handler->OnDownloadRequestFailed("Error");
+        onFailed();
+        if (handler) handler->OnDownloadRequestFailed("Error");
     });
     AssetHandler::Initialize(AssetBundleURL());
 }
@@ -171,18 +189,7 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
 void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [popup] { InitialiseAssetHandler(popup); }});
-    AssetHandler::OnInitialized.Add(*handler, [handler] {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isInitialised = true;
-    });
-    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isInitialised = false;
-        handler->OnDownloadRequestFailed("Error");
-    });
-    AssetHandler::Initialize(AssetBundleURL());
+    AwaitInitialisation(handler, {}, {});
 }
 
 void AssetBundleDownloadManager::LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed) {
@@ -277,23 +284,6 @@ std::string PackageOf(LevelDataManager::MAPS map) {
 }
 
 }  // namespace
-
-void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
-    const auto pair = std::make_shared<Owner>();
-    AssetHandler::OnInitialized.Add(*pair, [pair, onInitialised] {
-        AssetHandler::OnInitialized.Remove(*pair);
-        AssetHandler::OnInitializationFailed.Remove(*pair);
-        isInitialised = true;
-        onInitialised();
-    });
-    AssetHandler::OnInitializationFailed.Add(*pair, [pair, handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*pair);
-        AssetHandler::OnInitializationFailed.Remove(*pair);
-        isInitialised = false;
-        if (handler) handler->OnDownloadRequestFailed("Error");
-    });
-    AssetHandler::Initialize(AssetBundleURL());
-}
 
 void AssetBundleDownloadManager::DownloadMap(Map map, Action onDownloadComplete) {
     Log(Format("Getting download size of Map: {0}", PackageOf(map)));

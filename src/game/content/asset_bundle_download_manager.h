@@ -76,6 +76,8 @@ public:
 
 private:
     static void OnInitialisationDone();
+    static void AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised,
+                                    Action onFailed);
     static void RegisterBundleContent();
 };
 
