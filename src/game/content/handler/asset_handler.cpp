@@ -178,6 +178,12 @@ std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentT
     }
 }
 
+IAssetDeliveryAgent& AssetHandler::Agent() {
+    // Before the first initialisation the configuration's default kind answers.
+    if (!deliveryAgent) deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
+    return *deliveryAgent;
+}
+
 AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bundleName) {
     for (const BundlePackageConfig& package : bundlePackages) {
         if (std::ranges::count(package.bundleNames, bundleName)) return package.agentType;

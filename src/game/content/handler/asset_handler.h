@@ -72,7 +72,7 @@ public:
     /// bundle that no package knows.
     static AssetDeliveryAgentTypes GetDeliveryAgentType(const std::string& bundleName);
     /// The source that the configuration chose.
-    static IAssetDeliveryAgent& Agent() { return *deliveryAgent; }
+    static IAssetDeliveryAgent& Agent();
     /// Takes the source that a configuration of that kind would choose.
     static void SetDeliveryAgent(AssetDeliveryAgentTypes kind) { deliveryAgent = MakeAgent(kind); }
     static std::vector<std::string> Dependencies(const std::string& bundleName);
