@@ -11,6 +11,7 @@
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/content_cleanup.h"
 #include "game/content/dialogs/download_popup_handler.h"
@@ -18,6 +19,7 @@
 #include "game/content/handler/asset_handler.h"
 #include "game/content/handler/bundle_requests.h"
 #include "game/content/show_download_car_popup.h"
+#include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/versions.h"
 #include "game/vehicle/spawning/car_template.h"
@@ -138,19 +140,37 @@ void AssetBundleDownloadManager::Initialise() {
     isStartUpInitialisePending = true;
     const auto handler =
         std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, Action{Forever(), [] { Initialise(); }});
-    AssetHandler::OnInitialized.Add(*handler, [handler] {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isStartUpInitialisePending = false;
+    AwaitInitialisation(handler,
+                        {Forever(),
+                         [] {
+                             isStartUpInitialisePending = false;
+                             OnInitialisationDone();
+                         }},
+                        {Forever(), [] { isStartUpInitialisePending = false; }});
+}
+
+void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
+    AwaitInitialisation(std::move(handler), std::move(onInitialised), {});
+}
+
+void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler,
+                                                     Action onInitialised, Action onFailed) {
+    // The first outcome after the call ends this pair of listeners; they keep what they need alive until then.
+    const auto pair = std::make_shared<Owner>();
+    const auto end = [pair] {
+        AssetHandler::OnInitialized.Remove(*pair);
+        AssetHandler::OnInitializationFailed.Remove(*pair);
+    };
+    AssetHandler::OnInitialized.Add(*pair, [end, onInitialised] {
+        end();
         isInitialised = true;
-        OnInitialisationDone();
+        onInitialised();
     });
-    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isStartUpInitialisePending = false;
+    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed](const std::string&) {
+        end();
         isInitialised = false;
-        handler->OnDownloadRequestFailed("Error");
+        onFailed();
+        if (handler) handler->OnDownloadRequestFailed("Error");
     });
     AssetHandler::Initialize(AssetBundleURL());
 }
@@ -171,18 +191,76 @@ void AssetBundleDownloadManager::OnInitialisationDone() {
 void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [popup] { InitialiseAssetHandler(popup); }});
-    AssetHandler::OnInitialized.Add(*handler, [handler] {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isInitialised = true;
-    });
-    AssetHandler::OnInitializationFailed.Add(*handler, [handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*handler);
-        AssetHandler::OnInitializationFailed.Remove(*handler);
-        isInitialised = false;
-        handler->OnDownloadRequestFailed("Error");
-    });
-    AssetHandler::Initialize(AssetBundleURL());
+    AwaitInitialisation(handler, {}, {});
+}
+
+void AssetBundleDownloadManager::GetSizeOfDownloadContent(const std::string& package,
+                                                          Callback<int64_t> onContentSizeReceived, Action onFailed) {
+    ui::Dialog* dialog = ui::Dialog::Create("FetchDownloadSizePopup");
+    ShowFetchDownloadSizePopup* popup = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
+    const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
+        popup, Action{Forever(), [package, onContentSizeReceived, onFailed] {
+                          GetSizeOfDownloadContent(package, onContentSizeReceived, onFailed);
+                      }});
+    BundleRequestProcessor(handler).ProcessContentLengthRequest(AssetHandler::LoadBundlePackRequest(package),
+                                                                onContentSizeReceived, onFailed);
+}
+
+void AssetBundleDownloadManager::StartDownloadingContent(const std::string& package, Action onDownloadComplete,
+                                                         Action onDownloadFailed, int64_t totalDownloadSize) {
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+    ShowDownloadWallPopup* popup = dialog ? dialog->Self().Get<ShowDownloadWallPopup>() : nullptr;
+    const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
+        popup, Action{Forever(), [package, onDownloadComplete, onDownloadFailed, totalDownloadSize] {
+                          StartDownloadingContent(package, onDownloadComplete, onDownloadFailed, totalDownloadSize);
+                      }});
+    BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
+        AssetHandler::LoadBundlePackRequest(package),
+        {Forever(), [onDownloadComplete](const BundleRequestProcessor::Bundles&) { onDownloadComplete(); }},
+        onDownloadFailed, totalDownloadSize);
+}
+
+void AssetBundleDownloadManager::AttemptToStartDownloadingContent(Action onDownloadComplete, Action onDownloadFailed) {
+    using VNL::AssetBundleHandler::Locations;
+    if (AssetHandler::Config().manifestLocation == Locations::CLIENT) {
+        LoadFTUEContent();
+    } else {
+        GetSizeOfDownloadContent(DOWNLOAD_CONTENT_PACKAGE,
+                                 {Forever(),
+                                  [onDownloadComplete, onDownloadFailed](int64_t size) {
+                                      StartDownloadingContent(DOWNLOAD_CONTENT_PACKAGE, onDownloadComplete,
+                                                              onDownloadFailed, size);
+                                  }},
+                                 {});
+        LoadSharedCarBundle("car_shared4");
+    }
+    onDownloadComplete();
+}
+
+void AssetBundleDownloadManager::LoadFTUEContent() {
+    StartRoutine(Forever(), []() -> Routine {
+        if (IsCarDownloaded(VNLGameConstants::DefaultCar)) LoadCarAsset(VNLGameConstants::DefaultCar, {});
+        co_await NextFrame();
+        LoadFTUEScenes();
+    }());
+}
+
+void AssetBundleDownloadManager::LoadFTUEScenes() {
+    LoadScenes({"roadsigns", "Level_1_1"}, {}, {});
+}
+
+void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
+    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName);
+    // The request lives through its own routine; its file stays in the cache, nothing stays loaded.
+    request->OnCompleted.Add(*request, [bundleName](const std::string& path) { Log(bundleName + " at " + path); });
+    request->Send();
+}
+
+Routine AssetBundleDownloadManager::WaitForInitialization() {
+    if (isInitialised) co_return;
+    LogInfo("ASSET_BUNDLE_DOWNLOAD_MANAGER: Waiting for initialization");
+    while (!isInitialised) co_await RealSeconds(0.1f);
+    LogInfo("ASSET_BUNDLE_DOWNLOAD_MANAGER: initialization done!!!");
 }
 
 void AssetBundleDownloadManager::LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed) {
@@ -265,8 +343,8 @@ void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& c
 }
 
 void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
-    const auto handler = std::make_shared<DownloadPopupHandler>(nullptr);
-    BundleRequestProcessor(handler).ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
+    // Silent: a failure reaches only the caller, and the car is fetched again when it is next wanted.
+    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
 }
 
 namespace {
@@ -277,23 +355,6 @@ std::string PackageOf(LevelDataManager::MAPS map) {
 }
 
 }  // namespace
-
-void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
-    const auto pair = std::make_shared<Owner>();
-    AssetHandler::OnInitialized.Add(*pair, [pair, onInitialised] {
-        AssetHandler::OnInitialized.Remove(*pair);
-        AssetHandler::OnInitializationFailed.Remove(*pair);
-        isInitialised = true;
-        onInitialised();
-    });
-    AssetHandler::OnInitializationFailed.Add(*pair, [pair, handler](const std::string&) {
-        AssetHandler::OnInitialized.Remove(*pair);
-        AssetHandler::OnInitializationFailed.Remove(*pair);
-        isInitialised = false;
-        if (handler) handler->OnDownloadRequestFailed("Error");
-    });
-    AssetHandler::Initialize(AssetBundleURL());
-}
 
 void AssetBundleDownloadManager::DownloadMap(Map map, Action onDownloadComplete) {
     Log(Format("Getting download size of Map: {0}", PackageOf(map)));

@@ -44,6 +44,19 @@ public:
     /// The garage's on-demand initialiser; `popup` may be null.
     static void InitialiseAssetHandler(IDownloadPopup* popup = nullptr);
 
+    // Content that the first start fetches before play; nothing asks for it while the manifest ships with the app.
+    static void GetSizeOfDownloadContent(const std::string& package, Callback<int64_t> onContentSizeReceived,
+                                         Action onFailed);
+    static void StartDownloadingContent(const std::string& package, Action onDownloadComplete, Action onDownloadFailed,
+                                        int64_t totalDownloadSize = 0);
+    static void AttemptToStartDownloadingContent(Action onDownloadComplete, Action onDownloadFailed);
+    static void LoadFTUEContent();
+    static void LoadFTUEScenes();
+    /// Fetches a bundle into the cache without keeping it loaded.
+    static void LoadSharedCarBundle(const std::string& bundleName);
+    /// Completes once the facade is initialised.
+    static Routine WaitForInitialization();
+
     /// Brings the scenes' bundles in, so that the scenes can then be loaded by name.
     static void LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed = {});
 
@@ -76,6 +89,8 @@ public:
 
 private:
     static void OnInitialisationDone();
+    static void AwaitInitialisation(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised,
+                                    Action onFailed);
     static void RegisterBundleContent();
 };
 

@@ -14,6 +14,7 @@ public:
     Ref<ui::Text> percentage, DownloadProgressText;
     Ref<Object> cancelButton;
     bool showLoadingBar = true;
+    static inline Ref<ui::Dialog> cancelQuestion;  ///< The open question after a cancel, if any.
 
     /// Runs when the player presses cancel; the handler stops the request with it.
     Action DownloadCancelCallback;
@@ -25,12 +26,15 @@ public:
     /// `fraction` is 0..1; `bytes` above 0 is shown beside it.
     void UpdateProgress(const std::string& fileName, float fraction, int64_t bytes = 0);
     void SetDownloadCompletedUI();
+    /// Shows the full bar for a moment, then closes.
+    void CloseAfterCompletion();
     /// Closes from code: the result is Custom, never the player's Ok.
     void Close();
 
     virtual void OnDownloadCancelPressed();
 
 protected:
+    Routine CompleteThenClose();
     /// Whether the dialog stays after the player's cancel, to be shown again when the answer is No.
     virtual bool ReturnsAfterCancel() const { return false; }
     void ShowDownloadCancelPopup(std::string_view templateName = "DownloadCancelPopup");

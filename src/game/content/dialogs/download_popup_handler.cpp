@@ -32,8 +32,7 @@ void DownloadPopupHandler::OnDownloadRequestProgress(const std::string& name, fl
 
 void DownloadPopupHandler::OnDownloadRequestCompleted(bool closeImmediately) {
     if (!_popup) return;
-    if (!closeImmediately) _popup->SetDownloadCompletedUI();
-    ClosePopup();
+    closeImmediately ? ClosePopup() : _popup->CloseAfterCompletion();
 }
 
 void DownloadPopupHandler::OnDownloadRequestFailed(const std::string& message) {

@@ -1,6 +1,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/catalogue/free_drive_events.h"
 #include "game/content/show_download_car_popup.h"
 
 void IDownloadPopup::Show() {
@@ -15,7 +16,23 @@ void IDownloadPopup::UpdateProgress(const std::string& fileName, float fraction,
     LogInfo(Format("UpdateProgress => fileName: {0} downloadedSize: {1}", fileName, bytes));
     const float shown = std::clamp(fraction, 0.0f, 1.0f);
     if (progressImage) progressImage->fillAmount = shown;
-    if (percentage) percentage->text = Format("{0}%", static_cast<int>(std::floor(shown * 100)));
+    const int percent = static_cast<int>(std::floor(shown * 100));
+    if (percentage) percentage->text = Format("{0}%", percent);
+    // Too late to give up: the question, if it is open, answers itself.
+    if (percent > 98) {
+        if (cancelButton) cancelButton->SetActive(false);
+        if (cancelQuestion && cancelQuestion->IsShown()) cancelQuestion->Finish(ui::DialogResult::No);
+    }
+}
+
+void IDownloadPopup::CloseAfterCompletion() {
+    SetDownloadCompletedUI();
+    Start(&IDownloadPopup::CompleteThenClose);
+}
+
+Routine IDownloadPopup::CompleteThenClose() {
+    co_await RealSeconds(0.4f);
+    Close();
 }
 
 void IDownloadPopup::SetDownloadCompletedUI() {
@@ -43,10 +60,18 @@ void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
     ui::Dialog* question = ui::Dialog::Create(templateName);
     if (!question) return;
     const Action yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
-    question->Show(
-        {.done = {Forever(),
-                  [yes, no](ui::Dialog& answered) { answered.result == ui::DialogResult::Yes ? yes() : no(); }},
-         .buttons = ui::DialogButtons::YesNo});
+    cancelQuestion = question;
+    question->Show({.done = {Forever(),
+                             [yes, no](ui::Dialog& answered) {
+                                 if (answered.result == ui::DialogResult::Yes) {
+                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+                                     yes();
+                                 } else if (answered.result == ui::DialogResult::No) {
+                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
+                                     no();
+                                 }
+                             }},
+                    .buttons = ui::DialogButtons::YesNo});
 }
 
 void MapDownloadPopup::OnDownloadCancelPressed() {
@@ -56,6 +81,7 @@ void MapDownloadPopup::OnDownloadCancelPressed() {
     // The answer may come after the download has ended and this dialog has gone.
     const Action stop = DownloadCancelCallback, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
     const Ref<MapDownloadPopup> self = this;
+    cancelQuestion = question;
     question->Show({.done = {Forever(),
                              [stop, yes, no, self](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {

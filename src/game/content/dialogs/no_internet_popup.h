@@ -2,8 +2,19 @@
 
 #include "engine/scene/component.h"
 
-/// TODO(content): the notice that free drive needs a connection; no scene holds it yet.
+namespace ui {
+class Node;
+}
+
+/// The notice in free drive that something needs a connection. Ok closes it only once the device is online again.
 class NoInternetPopup : public Component {
 public:
     static inline bool IsActive = false;
+
+    void Show();
+    void OkButtonPressed();
+    void Close();
 };
+
+/// The notice, hidden, on a free-drive screen.
+NoInternetPopup& BuildNoInternetPopup(ui::Node screen);

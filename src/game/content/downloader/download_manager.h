@@ -34,15 +34,21 @@ inline constexpr const char* LowMemory = "LowMemory";
 inline constexpr const char* ProgressStuck = "ProgressStuck";
 }  // namespace DownloadErrorResult
 
+/// Brings one file onto the device and completes with its path.
+class FileRequest : public Processes::Request<std::string> {
+public:
+    virtual int64_t ProcessedBytes() const = 0;
+};
+
 /// Downloads one file into the cache. Completes with the file's path; an address that is already downloaded
 /// completes at once, without a transfer. Stopping fails it with "Aborted".
-class DownloadRequest : public Processes::Request<std::string>, public std::enable_shared_from_this<DownloadRequest> {
+class DownloadRequest : public FileRequest, public std::enable_shared_from_this<DownloadRequest> {
 public:
     DownloadRequest(std::string uri, std::string relativePath);
     ~DownloadRequest() override;
 
     const std::string& Uri() const { return uri; }
-    int64_t ProcessedBytes() const;
+    int64_t ProcessedBytes() const override;
     int64_t DownloadLength() const { return length; }
 
     void Send() override;

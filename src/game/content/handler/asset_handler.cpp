@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/bundle_requests.h"
 
@@ -43,6 +44,17 @@ std::vector<std::string> BundleNamesOf(const Json& list, const std::string& wher
         }
     }
     return names;
+}
+
+/// The store's packs: those that ship with the app are install-time ones, remote ones come on demand.
+std::shared_ptr<IAssetDeliveryAgent> MakeStoreAgent(const std::vector<BundlePackageConfig>& packages) {
+    std::vector<std::string> installTime, onDemand;
+    for (const BundlePackageConfig& package : packages) {
+        if (package.downloadLocation == Locations::NONE) continue;
+        auto& list = package.downloadLocation == Locations::REMOTE ? onDemand : installTime;
+        list.insert(list.end(), package.bundleNames.begin(), package.bundleNames.end());
+    }
+    return std::make_shared<PlayAssetDeliveryAgent>(installTime, onDemand);
 }
 
 Routine Initialise() {
@@ -103,6 +115,8 @@ bool AssetHandler::Load(std::string& error) {
         BundlePackageConfig& package = packages.emplace_back();
         package.packageName = data["packageName"].String();
         package.downloadLocation = LocationOf(data["downloadLocation"]).value_or(Locations::REMOTE);
+        package.agentType = ParseEnum<AssetDeliveryAgentTypes>(data["agentType"].String())
+                                .value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
         package.bundleNames = BundleNamesOf(data["bundleNames"], package.packageName);
         for (const Json& pair : data["assetNameBundleNamePair"].Items()) {
             const std::string bundle = pair["bundleName"].String();
@@ -126,6 +140,7 @@ bool AssetHandler::Load(std::string& error) {
     }
     Log("DownloadManifestFromLocal manifest loaded");
     Downloader::CacheManager::Setup();
+    deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
     isInitialised = true;
     return true;
 }
@@ -148,6 +163,36 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
     }
     if (result.empty()) Error("bundle not found for " + assetName);
     return result;
+}
+
+std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentTypes kind) {
+    switch (kind) {
+        case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return MakeStoreAgent(bundlePackages);
+        case AssetDeliveryAgentTypes::COMBINE_DELIVERY: {
+            const auto store = MakeStoreAgent(bundlePackages);
+            return std::make_shared<CombineAssetDeliveryAgent>(
+                std::make_unique<ContentDeliveryAgent>(),
+                std::make_unique<PlayAssetDeliveryAgent>(static_cast<PlayAssetDeliveryAgent&>(*store)));
+        }
+        default: return std::make_shared<ContentDeliveryAgent>();
+    }
+}
+
+IAssetDeliveryAgent& AssetHandler::Agent() {
+    // Before the first initialisation the configuration's default kind answers.
+    if (!deliveryAgent) deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
+    return *deliveryAgent;
+}
+
+AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bundleName) {
+    for (const BundlePackageConfig& package : bundlePackages) {
+        if (std::ranges::count(package.bundleNames, bundleName)) return package.agentType;
+        for (const std::string& listed : package.bundleNames) {
+            if (std::ranges::count(Dependencies(listed), bundleName)) return config.assetDeliveryAgentType;
+        }
+    }
+    Error("GetDeliveryAgentType asset handler not initialised: bundle name - " + bundleName);
+    return AssetDeliveryAgentTypes::COMBINE_DELIVERY;
 }
 
 Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
@@ -220,8 +265,7 @@ bool AssetHandler::IsBundleCached(const std::string& bundleName) {
 
 bool AssetHandler::IsBundleDownloaded(const std::string& bundleName) {
     if (IsBundleCached(bundleName)) return true;
-    if (GetBundleLocation(bundleName) == Locations::CLIENT) return !ClientPath(bundleName).empty();
-    return Downloader::CacheManager::IsFileDownloaded(RemoteUrl(bundleName));
+    return deliveryAgent && deliveryAgent->IsDownloaded(bundleName);
 }
 
 bool AssetHandler::IsAssetCached(const std::string& assetName) {

@@ -13,6 +13,7 @@
 namespace VNL::AssetBundleHandler {
 
 class BundleRequest;
+class IAssetDeliveryAgent;
 class AssetRequest;
 class BatchBundleRequest;
 
@@ -40,6 +41,7 @@ struct BundlePackageConfig {
 
     std::string packageName;
     Locations downloadLocation = Locations::REMOTE;
+    AssetDeliveryAgentTypes agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY;  ///< Under COMBINE_DELIVERY.
     std::vector<std::string> bundleNames;
     std::vector<std::pair<std::string, std::string>> assetNameBundleNamePair;  ///< Asset, then its bundle.
 };
@@ -66,6 +68,13 @@ public:
     static std::string GetBundleName(const std::string& assetName);
     static Locations GetBundleLocation(const std::string& bundleName);
     static int GetBundlePriority(const std::string& bundleName);
+    /// The kind of the package that lists the bundle; the configuration's for a dependency; COMBINE_DELIVERY for a
+    /// bundle that no package knows.
+    static AssetDeliveryAgentTypes GetDeliveryAgentType(const std::string& bundleName);
+    /// The source that the configuration chose.
+    static IAssetDeliveryAgent& Agent();
+    /// Takes the source that a configuration of that kind would choose.
+    static void SetDeliveryAgent(AssetDeliveryAgentTypes kind) { deliveryAgent = MakeAgent(kind); }
     static std::vector<std::string> Dependencies(const std::string& bundleName);
     /// The asset's bundle, then all it depends on.
     static std::vector<std::string> GetBundleNamesRequired(const std::string& assetName);
@@ -103,6 +112,7 @@ public:
 
 private:
     friend class BundleRequest;
+    static std::shared_ptr<IAssetDeliveryAgent> MakeAgent(AssetDeliveryAgentTypes kind);
     static void Loaded(const AssetBundlePtr& bundle);
 
     static inline bool isInitialised = false, isInitialising = false;
@@ -111,6 +121,7 @@ private:
     static inline std::vector<BundlePackageConfig> bundlePackages;
     static inline std::map<std::string, std::vector<std::string>> manifest;  ///< Bundle -> all its dependencies.
     static inline std::map<std::string, AssetBundlePtr> cachedAssetBundles;
+    static inline std::shared_ptr<IAssetDeliveryAgent> deliveryAgent;
     static inline std::map<std::string, std::weak_ptr<BundleRequest>> activeBundleRequests;
 };
 

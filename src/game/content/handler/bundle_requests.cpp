@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
@@ -44,13 +45,8 @@ Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self)
     if (!files::IsSafeName(bundleName)) co_return Finish(nullptr, "bad bundle name " + bundleName);
 
     std::string path;
-    const bool fromClient = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
-    const std::string url = AssetHandler::RemoteUrl(bundleName);
-    if (fromClient) {
-        path = AssetHandler::ClientPath(bundleName);
-        if (path.empty()) co_return Finish(nullptr, "File not found on local: " + bundleName);
-    } else {
-        download = Downloader::DownloadManager::Download(url, bundleName);
+    {
+        download = AssetHandler::Agent().GetBundleRequest(bundleName);
         std::string error;
         bool done = false;
         download->OnProgress.Add(*this, [this](const std::string&, float fraction) {
@@ -81,7 +77,7 @@ Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self)
     }
     if (!bundle) {
         // A damaged download must not count as downloaded, or every retry would fail on it.
-        if (!fromClient) CacheManager::DeleteCacheFile(url);
+        AssetHandler::Agent().Discard(bundleName);
         co_return Finish(nullptr, Format("bundle not Loaded {0}: {1}", bundleName, error));
     }
     AssetHandler::Loaded(bundle);
@@ -194,8 +190,7 @@ Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundle
         const std::string& name = bundleNames[i];
         if (!AssetHandler::IsBundleDownloaded(name)) {
             int64_t length = -2;
-            Downloader::DownloadManager::GetContentSize(AssetHandler::RemoteUrl(name),
-                                                        {Forever(), [&length](int64_t got) { length = got; }});
+            AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
             co_await Until([&length] { return length != -2; });
             if (length < 0) co_return size(-1);
             total += length;

@@ -11,7 +11,7 @@
 #include "game/core/lib/request.h"
 
 namespace VNL::Downloader {
-class DownloadRequest;
+class FileRequest;
 }
 
 namespace VNL::AssetBundleHandler {
@@ -32,7 +32,7 @@ private:
     void Finish(AssetBundlePtr bundle, const std::string& error);
 
     std::string bundleName;
-    std::shared_ptr<Downloader::DownloadRequest> download;
+    std::shared_ptr<Downloader::FileRequest> download;
     RoutineHandle routine;
     int64_t downloadedBytes = 0;
 };

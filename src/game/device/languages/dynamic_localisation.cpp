@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
+#include "game/content/bundles/asset_bundle.h"
 #include "game/core/constants/documents.h"
 #include "services/services.h"
 
@@ -44,8 +45,17 @@ bool VerifyAssetVersion(const LocalisationAsset& asset) {
 }
 
 std::optional<localisation::TextTable> LoadAsset(const LocalisationAsset& asset) {
-    // TODO(content): read a table out of a bundle.
-    const std::optional<std::string> csv = asset.type == Type::CSV ? files::Read(PathOf(asset)) : std::nullopt;
+    std::optional<std::string> csv;
+    if (asset.type == Type::CSV) {
+        csv = files::Read(PathOf(asset));
+    } else {
+        // A bundled table is its text asset of the table's own name.
+        std::string error;
+        const auto bundle = VNL::AssetBundleHandler::AssetBundle::Open(PathOf(asset), error);
+        const auto* table = bundle ? bundle->Find(asset.name, "text") : nullptr;
+        if (table) csv = table->bytes;
+        if (!table) LogWarning("Text table " + asset.name + " not in its bundle: " + error);
+    }
     return csv ? localisation::ParseTable(*csv) : std::nullopt;
 }
 

@@ -1,0 +1,141 @@
+#include "game/content/agents/delivery_agents.h"
+
+#include "engine/base/strings.h"
+#include "engine/storage/files.h"
+#include "game/content/agents/asset_pack_store.h"
+#include "game/content/agents/local_file_request.h"
+#include "game/content/downloader/cache_manager.h"
+
+namespace VNL::AssetBundleHandler {
+
+using Downloader::CacheManager;
+using Downloader::DownloadManager;
+
+// Local files.
+
+void LocalBundleRequest::Send() {
+    if (Status != State::READY) return;
+    Status = State::PROCESSING;
+    routine = StartRoutine(Forever(), [](std::shared_ptr<LocalBundleRequest> self) -> Routine {
+        co_await NextFrame();
+        if (files::Exists(self->path)) {
+            self->Status = State::COMPLETED;
+            self->OnCompleted(self->path);
+        } else {
+            self->Status = State::ERROR;
+            self->OnFailed("File not found on local: " + self->path);
+        }
+    }(shared_from_this()));
+}
+
+void LocalBundleRequest::Stop() {
+    if (Status != State::PROCESSING) return;
+    const auto keep = shared_from_this();
+    routine.Stop();
+    Status = State::ABORTED;
+    OnFailed("Aborted");
+}
+
+bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    return files::IsSafeName(bundleName) && files::Exists(localPath + "/" + bundleName);
+}
+
+void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
+    size(IsDownloaded(bundleName) ? files::Size(localPath + "/" + bundleName) : -1);
+}
+
+std::shared_ptr<Downloader::FileRequest> LocalDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
+    return std::make_shared<LocalBundleRequest>(files::IsSafeName(bundleName) ? localPath + "/" + bundleName : "");
+}
+
+// The content server.
+
+bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
+        return !AssetHandler::ClientPath(bundleName).empty();
+    return DownloadManager::IsFileDownloaded(AssetHandler::RemoteUrl(bundleName));
+}
+
+void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
+    if (IsDownloaded(bundleName)) return size(0);
+    DownloadManager::GetContentSize(AssetHandler::RemoteUrl(bundleName), std::move(size));
+}
+
+std::shared_ptr<Downloader::FileRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
+    if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
+        return std::make_shared<LocalBundleRequest>(AssetHandler::ClientPath(bundleName));
+    return DownloadManager::Download(AssetHandler::RemoteUrl(bundleName), bundleName);
+}
+
+void ContentDeliveryAgent::Discard(const std::string& bundleName) {
+    if (AssetHandler::GetBundleLocation(bundleName) != Locations::CLIENT)
+        CacheManager::DeleteCacheFile(AssetHandler::RemoteUrl(bundleName));
+}
+
+void ContentDeliveryAgent::ClearCache() {
+    CacheManager::ClearAllCache();
+}
+
+// The store.
+
+bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    if (std::ranges::count(installTimeAssetPackNames, bundleName)) return !AssetHandler::ClientPath(bundleName).empty();
+    return AssetPackStore::IsDelivered(bundleName);
+}
+
+void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
+    // The store answers 0 for what it cannot measure.
+    size(IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::PackSize(bundleName)));
+}
+
+std::shared_ptr<Downloader::FileRequest> PlayAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
+    if (std::ranges::count(installTimeAssetPackNames, bundleName))
+        return std::make_shared<LocalBundleRequest>(AssetHandler::ClientPath(bundleName));
+    return AssetPackStore::Fetch(bundleName);
+}
+
+void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
+    AssetPackStore::Remove(bundleName);
+}
+
+void PlayAssetDeliveryAgent::ClearCache() {
+    for (const std::string& pack : onDemandAssetPackNames) {
+        if (AssetPackStore::Remove(pack)) LogInfo("Removed " + pack + " Successfully");
+    }
+}
+
+// Both.
+
+IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
+    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
+    return kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY ? *onDemandDeliveryAgent : *playAssetDeliveryAgent;
+}
+
+bool CombineAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    if (AssetHandler::GetDeliveryAgentType(bundleName) == AssetDeliveryAgentTypes::COMBINE_DELIVERY) return false;
+    return For(bundleName).IsDownloaded(bundleName);
+}
+
+void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
+    if (AssetHandler::GetDeliveryAgentType(bundleName) != AssetDeliveryAgentTypes::COMBINE_DELIVERY)
+        return For(bundleName).GetSize(bundleName, std::move(size));
+    // A bundle of no known package: what both sources would take.
+    IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
+    playAssetDeliveryAgent->GetSize(
+        bundleName, {Forever(), [content, bundleName, size](int64_t store) {
+                         content->GetSize(bundleName, {Forever(), [store, size](int64_t more) {
+                                                           size(store < 0 || more < 0 ? -1 : store + more);
+                                                       }});
+                     }});
+}
+
+std::shared_ptr<Downloader::FileRequest> CombineAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
+    return For(bundleName).GetBundleRequest(bundleName);
+}
+
+void CombineAssetDeliveryAgent::ClearCache() {
+    playAssetDeliveryAgent->ClearCache();
+    onDemandDeliveryAgent->ClearCache();
+}
+
+}  // namespace VNL::AssetBundleHandler

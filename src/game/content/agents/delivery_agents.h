@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "game/content/downloader/download_manager.h"
+#include "game/content/handler/asset_handler.h"
+
+namespace VNL::AssetBundleHandler {
+
+/// One source of bundles: says whether a bundle is on the device and how large its download is, and makes the
+/// request that brings its file. The handler holds the one its configuration chooses.
+class IAssetDeliveryAgent {
+public:
+    virtual ~IAssetDeliveryAgent() = default;
+    virtual bool IsDownloaded(const std::string& bundleName) = 0;
+    /// -1 when the size cannot be had.
+    virtual void GetSize(const std::string& bundleName, Callback<int64_t> size) = 0;
+    virtual std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) = 0;
+    /// Forgets a file that turned out not to be a bundle, so that the next request fetches it again.
+    virtual void Discard(const std::string& bundleName) = 0;
+    virtual void ClearCache() = 0;
+};
+
+/// Bundle files in a folder of their own: the app's package.
+class LocalDeliveryAgent : public IAssetDeliveryAgent {
+public:
+    explicit LocalDeliveryAgent(std::string localPath) : localPath(std::move(localPath)) {}
+
+    bool IsDownloaded(const std::string& bundleName) override;
+    void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
+    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    void Discard(const std::string&) override {}
+    void ClearCache() override {}
+
+private:
+    std::string localPath;  ///< Ends with the platform folder.
+};
+
+/// Bundles from the content server through the downloader and its cache, or from the app's package for those whose
+/// package ships with the app.
+class ContentDeliveryAgent : public IAssetDeliveryAgent {
+public:
+    bool IsDownloaded(const std::string& bundleName) override;
+    void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
+    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    void Discard(const std::string& bundleName) override;
+    void ClearCache() override;
+};
+
+/// Bundles from the store's asset-pack delivery: install-time packs come with the app, on-demand packs are fetched
+/// by the store. Each bundle travels in a pack of its name.
+class PlayAssetDeliveryAgent : public IAssetDeliveryAgent {
+public:
+    PlayAssetDeliveryAgent(std::vector<std::string> installTime, std::vector<std::string> onDemand)
+        : installTimeAssetPackNames(std::move(installTime)), onDemandAssetPackNames(std::move(onDemand)) {}
+
+    bool IsDownloaded(const std::string& bundleName) override;
+    void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
+    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    void Discard(const std::string& bundleName) override;
+    /// Removes the on-demand packs; install-time packs stay.
+    void ClearCache() override;
+
+private:
+    std::vector<std::string> installTimeAssetPackNames, onDemandAssetPackNames;
+};
+
+/// Sends each bundle to the content agent or the store agent, by the delivery kind of the package that lists it.
+class CombineAssetDeliveryAgent : public IAssetDeliveryAgent {
+public:
+    CombineAssetDeliveryAgent(std::unique_ptr<IAssetDeliveryAgent> content, std::unique_ptr<IAssetDeliveryAgent> store)
+        : onDemandDeliveryAgent(std::move(content)), playAssetDeliveryAgent(std::move(store)) {}
+
+    bool IsDownloaded(const std::string& bundleName) override;
+    void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
+    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    void Discard(const std::string& bundleName) override { For(bundleName).Discard(bundleName); }
+    void ClearCache() override;
+
+private:
+    IAssetDeliveryAgent& For(const std::string& bundleName);
+
+    std::unique_ptr<IAssetDeliveryAgent> onDemandDeliveryAgent, playAssetDeliveryAgent;
+};
+
+}  // namespace VNL::AssetBundleHandler

@@ -1,0 +1,244 @@
+#include "game/content/maps/map_screens.h"
+
+#include "engine/net/network.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "game/analytics/catalogue/free_drive_events.h"
+#include "game/cars/car_images.h"
+#include "game/content/asset_bundle_download_manager.h"
+#include "game/content/dialogs/no_internet_popup.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/theme/theme.h"
+
+namespace MapExtension::UI {
+
+using MAPS = LevelDataManager::MAPS;
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr const char* kLaCar = "hm_mus_004";
+constexpr const char* kCityPictures[] = {"", "ui/cities/la", "ui/cities/washington"};
+
+const char* CityName(MAPS map) {
+    return map == MAPS::LA ? "LA" : map == MAPS::WASHINGTON ? "WASHINGTON" : "NONE";
+}
+
+std::string CurrentCity() {
+    return CityName(LevelDataManager::lastPlayedMap);
+}
+
+/// Gives the Washington car, and keeps it as the car to come back to.
+void UnlockNewMapCar() {
+    if (IsCarUnlocked(WashingtonCar)) return;
+    UnlockCar(WashingtonCar);
+    CurrentCar = std::string(WashingtonCar);
+    CarBeforeTestDrive = std::string(WashingtonCar);
+    prefs::Save();
+}
+
+void DriveIn(MAPS map) {
+    curMode = ChapterMode::FREE;
+    LevelDataManager::lastPlayedMap = map;
+    if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, false);
+}
+
+void DriveToLA() {
+    if (!IsCarUnlocked(kLaCar)) {
+        UnlockCar(kLaCar);
+        SelectLaCar();
+    }
+    if (LAFtue) SelectLaCar();
+    DriveIn(MAPS::LA);
+}
+
+void DriveToWashington() {
+    UnlockNewMapCar();
+    if (WashintonFtue) SelectWashingtonCar();
+    DriveIn(MAPS::WASHINGTON);
+}
+
+/// The map needs a connection; without one the notice shows instead.
+bool IsOnlineOr(const Ref<NoInternetPopup>& notice) {
+    if (network::IsOnline()) return true;
+    if (notice) notice->Show();
+    return false;
+}
+
+}  // namespace
+
+// The city switch.
+
+void MapTogglePanel::OnCreate() {
+    const bool inLa = LevelDataManager::lastPlayedMap == MAPS::LA;
+    const bool inWashington = LevelDataManager::lastPlayedMap == MAPS::WASHINGTON;
+    if (youAreInText && (inLa || inWashington))
+        youAreInText->text =
+            Tr("MapDownloads.YouAreIn.Text", Tr(inLa ? "MapDownloads.LA.Name" : "MapDownloads.Washington.Name"));
+    // The city the player is in wears the amber rim and cannot be chosen again.
+    for (const auto& [image, button, here] :
+         {std::tuple{laImage, laButton, inLa}, std::tuple{washingtonIamge, washingtonButton, inWashington}}) {
+        if (image) {
+            image->rimWidth = 4;
+            image->rimColor = here ? theme::kAmber : theme::kHairline;
+        }
+        if (button && here) {
+            if (auto* control = button->GetInChildren<ui::Control>(true)) control->interactable = false;
+        }
+    }
+}
+
+void MapTogglePanel::OnEnable() {
+    if (downloadMapButton) downloadMapButton->SetActive(!AssetBundleDownloadManager::ISWASINGTON_Cached);
+    if (washingtonButton) washingtonButton->SetActive(AssetBundleDownloadManager::ISWASINGTON_Cached);
+}
+
+void MapTogglePanel::LoadLA() {
+    if (!IsOnlineOr(noInternetPopup)) return;
+    levelFromSourceFromChapterScreen = "minimap_city_la";
+    openworldEventsLevelSource = CurrentCity() + "_minimap";
+    DriveToLA();
+}
+
+void MapTogglePanel::LoadWashington() {
+    if (!IsOnlineOr(noInternetPopup)) return;
+    levelFromSourceFromChapterScreen = "minimap_city_washington";
+    openworldEventsLevelSource = CurrentCity() + "_minimap";
+    LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
+    UnlockNewMapCar();
+    if (WashintonFtue) SelectWashingtonCar();
+    DriveIn(MAPS::WASHINGTON);
+}
+
+void MapTogglePanel::DownloadMap() {
+    if (!IsOnlineOr(noInternetPopup)) return;
+    openworldEventsLevelSource = CurrentCity() + "minimap";
+    AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
+    VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
+                                                "tap");
+}
+
+void MapTogglePanel::OnDownloaded() {
+    if (!AssetBundleDownloadManager::IsCarDownloaded(WashingtonCar))
+        AssetBundleDownloadManager::DownloadCar(WashingtonCar);
+    UnlockNewMapCar();
+    LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
+    if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, false);
+    VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "complete",
+                                                "tap");
+}
+
+// The invitation to the other city.
+
+void DownloadMapButton::OnCreate() {
+    if (isNotification) {
+        const int session = prefs::GetInt(SessionCountKey) + 1;
+        prefs::SetInt(SessionCountKey, session);
+        if (AssetBundleDownloadManager::ISWASINGTON_Cached) return Destroy(Self());
+        // It plays on its first three showings.
+        animated = prefs::GetInt(DisplayCountKey) <= 2;
+        if (animated) prefs::SetInt(DisplayCountKey, session);
+    }
+    const bool hasCar = IsCarUnlocked(WashingtonCar);
+    if (infoText) infoText->text = Tr(hasCar ? "MapDownloads.Checkit.text" : "MapDownloads.CheckitandGet.text");
+    if (carImage) carImage->Self().SetActive(!hasCar);
+    if (drive) drive->SetActive(false);
+    const bool inWashington = LevelDataManager::lastPlayedMap == MAPS::WASHINGTON;
+    if (AssetBundleDownloadManager::ISWASINGTON_Cached) {
+        if (infoText) infoText->text = Tr("MapDownloads.CheckitandGet.text");
+        if (mapImage) mapImage->sprite = kCityPictures[static_cast<int>(inWashington ? MAPS::LA : MAPS::WASHINGTON)];
+        if (carImage) {
+            carImage->sprite = CarImagePath(inWashington ? kLaCar : WashingtonCar);
+            carImage->Self().SetActive(true);
+        }
+        if (downloadMapButton) downloadMapButton->SetActive(false);
+        if (drive) drive->SetActive(true);
+    }
+    if (titleText)
+        titleText->text = Tr(inWashington ? "EventListPanel.VisitLA.Text" : "EventListPanel.VisitWashington.Text");
+}
+
+bool DownloadMapButton::IsAnimated() const {
+    return animated;
+}
+
+void DownloadMapButton::DownloadMap() {
+    AssetBundleDownloadManager::DownloadMap(mapToDownload, {*this, &DownloadMapButton::OnDownloaded});
+    if (scenes::IsLoaded(sceneNameGarage)) levelFromSource = _sourceTypeExtention;
+    openworldEventsLevelSource =
+        std::string(mapToDownload == MAPS::WASHINGTON ? "LA" : "WASHINGTON") + _sourceTypeExtention;
+    VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
+                                                "shown");
+    if (isNotification) VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("tap");
+}
+
+void DownloadMapButton::OnDownloaded() {
+    if (!AssetBundleDownloadManager::IsCarDownloaded(WashingtonCar))
+        AssetBundleDownloadManager::DownloadCar(WashingtonCar);
+    UnlockNewMapCar();
+    if (WashintonFtue) SelectWashingtonCar();
+    DriveIn(mapToDownload);
+    VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "complete",
+                                                "shown");
+}
+
+void DownloadMapButton::GotoMap() {
+    if (isNotification) VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("tap");
+    LevelDataManager::lastPlayedMap == MAPS::WASHINGTON ? DriveToLA() : DriveToWashington();
+}
+
+void DownloadMapButton::HideNotificationEvent() {
+    VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("close_timer_over");
+}
+
+// Layouts.
+
+MapTogglePanel& BuildMapTogglePanel(ui::Node parent) {
+    using namespace theme;
+    const Node panel = Panel(parent, "map_toggle").Column(kGap, {kGap, kGap});
+    MapTogglePanel& toggle = panel->Add<MapTogglePanel>();
+    toggle.youAreInText = Caption(panel, Tr("MapDownloads.ChooseCity.Text"));
+    const Node row = ui::Row(panel, kGap);
+    const auto city = [&](const char* name, MAPS map, const char* label, Action action) {
+        const Node card = Card(row, name).Column(kTight, {kTight, kTight}).OnClick(action);
+        ui::Picture(card, "map", kCityPictures[static_cast<int>(map)]).Size(180, 105).Round(kRadius);
+        Label(card, label);
+        return card;
+    };
+    toggle.laButton = city("la", MAPS::LA, Tr("MapDownloads.LA.Name").c_str(), {toggle, &MapTogglePanel::LoadLA});
+    toggle.laImage = toggle.laButton->GetInChildren<ui::Image>(true);
+    toggle.washingtonButton = city("washington", MAPS::WASHINGTON, Tr("MapDownloads.Washington.Name").c_str(),
+                                   {toggle, &MapTogglePanel::LoadWashington});
+    toggle.washingtonIamge = toggle.washingtonButton->GetInChildren<ui::Image>(true);
+    toggle.downloadMapButton = Primary(panel, "download_map", Tr("EventListPanel.VisitWashington.Text"),
+                                       {toggle, &MapTogglePanel::DownloadMap}, "download");
+    toggle.noInternetPopup = &BuildNoInternetPopup(parent);
+    return toggle;
+}
+
+DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification) {
+    using namespace theme;
+    Object& root = parent->AddChild(isNotification ? "map_notification" : "map_invitation");
+    root.Add<ui::Frame>();
+    DownloadMapButton* made = nullptr;
+    Build([&] {
+        const Node card = Card(root, "card").Row(kGap, {kGap, kGap});
+        DownloadMapButton& button = root.Add<DownloadMapButton>();
+        button.isNotification = isNotification;
+        button.mapImage = ui::Picture(card, "map", kCityPictures[static_cast<int>(MAPS::WASHINGTON)]).Size(160, 93);
+        const Node words = ui::Column(card, kTight);
+        button.titleText = Label(words, "");
+        button.infoText = Caption(words, "").MaxWidth(320);
+        button.carImage = ui::Picture(card, "car", CarImagePath(WashingtonCar)).Size(120, 68);
+        button.downloadMapButton = Primary(words, "download_map", Tr("Download.Map.Button"),
+                                           {button, &DownloadMapButton::DownloadMap}, "download");
+        button.drive = Primary(words, "drive_map", Tr("Garage.Drive.Button"), {button, &DownloadMapButton::GotoMap});
+        made = &button;
+    });
+    return *made;
+}
+
+}  // namespace MapExtension::UI

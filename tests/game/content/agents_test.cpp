@@ -1,0 +1,111 @@
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game/content/agents/asset_pack_store.h"
+#include "game/content/agents/delivery_agents.h"
+#include "game/content/bundle_request_processor.h"
+#include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_requests.h"
+#include "support/engine_test.h"
+
+using namespace VNL::AssetBundleHandler;
+
+namespace {
+
+/// The shipped configuration, with the store's packs served from a folder of the test's own.
+class AgentsTest : public EngineTest {
+protected:
+    AgentsTest() {
+        const std::string packed = assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android/";
+        for (const char* pack : {"ts_suv_006", "ua_mus_001"})
+            files::Write(store + "/" + pack, files::Read(packed + pack).value());
+        AssetPackStore::SetSource(store);
+        std::string error;
+        EXPECT_TRUE(AssetHandler::Load(error)) << error;
+    }
+
+    static std::string Await(const std::shared_ptr<AssetRequest>& request) {
+        std::string outcome = "pending";
+        request->OnCompleted.Add(Forever(), [&outcome](const AssetBundlePtr&) { outcome.clear(); });
+        request->OnFailed.Add(Forever(), [&outcome](const std::string& message) { outcome = message; });
+        request->Send();
+        EXPECT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
+        return outcome;
+    }
+
+    std::string store = files::MakeTemporaryFolder();
+};
+
+TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
+    int64_t size = -2;
+    AssetHandler::LoadAssetPackRequest({"ts_suv_006"})->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
+    ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 5));
+    EXPECT_EQ(size, files::Size(store + "/ts_suv_006"));
+
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_TRUE(AssetPackStore::IsDelivered("ts_suv_006"));
+    EXPECT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+
+    AssetHandler::Agent().ClearCache();
+    EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
+    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4"));
+}
+
+TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    int failed = 0;
+    const Action onFailed{Forever(), [&failed] { ++failed; }};
+    const auto pack = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    BundleRequestProcessor().ProcessBatchDownloadRequest(pack, {}, onFailed);
+    RunFrames(2);
+    pack->Stop();
+    RunFrames(3);
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
+
+    files::Remove(store + "/ua_mus_001");
+    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ua_mus_001")).find("not present"), std::string::npos);
+    BundleRequestProcessor().ProcessBatchDownloadRequest(AssetHandler::LoadAssetPackRequest({"ua_mus_001"}), {},
+                                                         onFailed);
+    EXPECT_TRUE(RunUntil([&failed] { return failed == 1; }, 5));
+}
+
+TEST_F(AgentsTest, ADamagedPackIsRemovedSoThatTheStoreDeliversItAgain) {
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    const std::string good = files::Read(store + "/ts_suv_006").value();
+    files::Write(store + "/ts_suv_006", good.substr(0, good.size() / 2));
+    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ts_suv_006")).find("bundle not Loaded"), std::string::npos);
+    EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
+    files::Write(store + "/ts_suv_006", good);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+}
+
+TEST_F(AgentsTest, TheCombinedAgentRoutesByPackageAndKnowsNothingOfStrangers) {
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    EXPECT_EQ(AssetHandler::GetDeliveryAgentType("ts_suv_006"), AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    EXPECT_EQ(AssetHandler::GetDeliveryAgentType("car_shared4"), AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    EXPECT_EQ(AssetHandler::GetDeliveryAgentType("stranger"), AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    EXPECT_FALSE(AssetHandler::Agent().IsDownloaded("stranger"));
+    EXPECT_TRUE(AssetHandler::Agent().IsDownloaded("car_shared4"));
+    // A stranger goes to the store, which does not have it.
+    const auto request = AssetHandler::Agent().GetBundleRequest("stranger");
+    std::string error;
+    request->OnFailed.Add(Forever(), [&error](const std::string& message) { error = message; });
+    request->Send();
+    ASSERT_TRUE(RunUntil([&error] { return !error.empty(); }, 5));
+    EXPECT_NE(error.find("not present"), std::string::npos);
+}
+
+TEST_F(AgentsTest, TheLocalAgentReadsOnlyItsFolder) {
+    LocalDeliveryAgent local(store);
+    EXPECT_TRUE(local.IsDownloaded("ts_suv_006"));
+    EXPECT_FALSE(local.IsDownloaded("missing"));
+    EXPECT_FALSE(local.IsDownloaded("../ts_suv_006"));
+    int64_t size = -2;
+    local.GetSize("missing", {Forever(), [&size](int64_t got) { size = got; }});
+    EXPECT_EQ(size, -1);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "engine/ui/dialog.h"
+#include "game/content/asset_bundle_download_manager.h"
+#include "support/services_test.h"
+
+namespace {
+
+class InstallContentTest : public ServicesTest {
+protected:
+    InstallContentTest() {
+        LaunchToEmptyScene();
+        StartRoutine(Forever(), [](bool* ready) -> Routine {
+            co_await AssetBundleDownloadManager::WaitForInitialization();
+            *ready = true;
+        }(&ready));
+        EXPECT_TRUE(RunUntil([this] { return ready; }, 10));
+    }
+
+    bool ready = false;
+};
+
+TEST_F(InstallContentTest, APackageIsMeasuredThenDownloadedBehindItsDialogs) {
+    int64_t size = -2;
+    AssetBundleDownloadManager::GetSizeOfDownloadContent("WASHINGTON",
+                                                         {Forever(), [&size](int64_t got) { size = got; }}, {});
+    ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 10));
+    EXPECT_EQ(size, files::Size(assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android/washington"));
+    RunFrames(2);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0) << "the size dialog has closed";
+
+    bool done = false;
+    AssetBundleDownloadManager::StartDownloadingContent("WASHINGTON", {Forever(), [&done] { done = true; }}, {}, size);
+    ASSERT_TRUE(RunUntil([&done] { return done; }, 10));
+    EXPECT_TRUE(AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"));
+}
+
+TEST_F(InstallContentTest, WithTheManifestInTheAppTheFirstStartNeedsNoDownload) {
+    int completed = 0;
+    AssetBundleDownloadManager::AttemptToStartDownloadingContent({Forever(), [&completed] { ++completed; }}, {});
+    EXPECT_EQ(completed, 1);
+    RunFor(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+}
+
+TEST_F(InstallContentTest, AnUnknownPackageFailsItsSizeQueryNotTheGame) {
+    int64_t size = -2;
+    AssetBundleDownloadManager::GetSizeOfDownloadContent("NO_SUCH_PACKAGE",
+                                                         {Forever(), [&size](int64_t got) { size = got; }}, {});
+    ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 10));
+    EXPECT_EQ(size, 0) << "an empty package has nothing to download";
+}
+
+}  // namespace

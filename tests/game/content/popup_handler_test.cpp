@@ -1,0 +1,57 @@
+#include "engine/net/network.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/inspect.h"
+#include "game/content/dialogs/download_popup_handler.h"
+#include "game/content/show_download_car_popup.h"
+#include "support/services_test.h"
+
+namespace {
+
+class PopupHandlerTest : public ServicesTest {
+protected:
+    PopupHandlerTest() { LaunchToEmptyScene(); }
+};
+
+TEST_F(PopupHandlerTest, FailuresWhileARetryWaitsJoinItWithOneDialog) {
+    int retries = 0;
+    const Action retry{Forever(), [&retries] { ++retries; }};
+    network::SetConnected(false);
+    for (int i = 0; i < 4; ++i) DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("NetworkError");
+    RunFor(3);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 1);
+    EXPECT_EQ(retries, 0) << "offline, nothing is retried";
+
+    network::SetConnected(true);
+    RunFor(3);
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0) << "the retry closes the dialog it answers";
+    EXPECT_FALSE(DownloadPopupHandlerWithRetry::IsRetryPending());
+
+    // The player's Ok retries at once, and the connection's return then does nothing more.
+    DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("Request timeout");
+    RunFrames(2);
+    Tap("ok");
+    EXPECT_EQ(retries, 2);
+    RunFor(3);
+    EXPECT_EQ(retries, 2);
+}
+
+TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialog) {
+    DownloadPopupHandler(nullptr).OnDownloadRequestFailed("LowMemory");
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough space"));
+}
+
+TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestroyedToo) {
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadCarPopup");
+    ASSERT_TRUE(dialog);
+    const Ref<ShowDownloadCarPopup> popup = dialog->Self().Get<ShowDownloadCarPopup>();
+    DownloadPopupHandler handler(popup.Get());
+    handler.OnDownloadRequestProgress("car", 0.5f, 1000);
+    handler.OnDownloadRequestStopped();
+    RunFrames(2);
+    EXPECT_FALSE(popup) << "never shown, yet gone";
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+}
+
+}  // namespace
