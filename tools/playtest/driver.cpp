@@ -36,6 +36,7 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
 enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
@@ -115,12 +116,14 @@ private:
 class HitCounter : public Component {
 public:
     int hits = 0;
+    std::string where;  ///< What the driver was doing, for the log.
 
     void OnCollisionEnter(const Collision& collision) override {
         if (collision.other.HasTag("Street") || collision.OtherObject().HasTag("Street")) return;
         if (clocks::Time() - lastHit > 1) {
             ++hits;
-            LogInfo(Format("drive: hit {0} by {1} at {2} {3}", collision.OtherObject().name, collision.other.Self().name, Self().Position().x, Self().Position().z));
+            LogInfo(Format("drive: hit {0} by {1} while {2}", collision.OtherObject().name, collision.other.Self().name,
+                           where));
         }
         lastHit = clocks::Time();
     }
@@ -200,7 +203,16 @@ public:
           demands(demands),
           careless(careless),
           done(demands.size(), false),
-          stoodFor(demands.size(), 0) {}
+          stoodFor(demands.size(), 0) {
+        if (!careless) {
+            for (const RoadDemand& demand : demands) {
+                if (demand.kind == Kind::KeepOffset) shifts.push_back({demand.from, demand.to, demand.value});
+            }
+        }
+        if (!course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
+            shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
+        }
+    }
 
     DriveResult Run() {
         MyCarControl& car = *vehicle::PlayerCar();
@@ -219,6 +231,7 @@ public:
                 break;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
+            counter->where = Format("{0} at {1} m, {2} m/s", static_cast<int>(phase), RoundToInt(front), speed);
             CountBrokenRules();
         }
         hands.LetGo();
@@ -295,23 +308,27 @@ private:
 
     /// Metres to the right of the lane's middle that the car should keep at a route distance.
     float OffsetAt(float distance) const {
-        float offset = 0;
-        const auto ramp = [&](float from, float to, float value) {
-            if (distance < from - kOffsetRamp || distance > to + kOffsetRamp) return;
-            const float in = Clamp((distance - (from - kOffsetRamp)) / kOffsetRamp, 0, 1);
-            const float out = Clamp((to + kOffsetRamp - distance) / kOffsetRamp, 0, 1);
-            const float share = std::min(in, out);
-            offset = share * share * (3 - 2 * share) * value + (1 - share * share * (3 - 2 * share)) * offset;
+        const Shift* before = nullptr;
+        const Shift* after = nullptr;
+        for (const Shift& shift : shifts) {
+            if (distance >= shift.from && distance <= shift.to) return shift.value;
+            if (shift.to < distance && (!before || shift.to > before->to)) before = &shift;
+            if (shift.from > distance && (!after || shift.from < after->from)) after = &shift;
+        }
+        const auto ease = [](float share) {
+            share = Clamp(share, 0, 1);
+            return share * share * (3 - 2 * share);
         };
-        if (!careless) {
-            for (const RoadDemand& demand : demands)
-                if (demand.kind == Kind::KeepOffset) ramp(demand.from, demand.to, demand.value);
+        if (before && after && after->from - before->to < 2 * kOffsetRamp) {
+            return Lerp(before->value, after->value, ease((distance - before->to) / (after->from - before->to)));
         }
-        if (!course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
-            const float end = route.Length();
-            ramp(end - 8, end + 30, course.finish.offset);
+        if (before && distance - before->to < kOffsetRamp) {
+            return before->value * (1 - ease((distance - before->to) / kOffsetRamp));
         }
-        return offset;
+        if (after && after->from - distance < kOffsetRamp) {
+            return after->value * (1 - ease((after->from - distance) / kOffsetRamp));
+        }
+        return 0;
     }
 
     /// Where the main leg ends: the front bumper's route distance at which the car is to stand.
@@ -353,11 +370,26 @@ private:
         }
     }
 
+    /// Keeps the front axle on the line: the wheels point along the road, turned in by how far the car has strayed.
+    void TrackRoute(const MyCarControl& car) {
+        const Vec3 ahead = Level(car.Self().Forward());
+        const Vec3 axle = car.Self().Position() + ahead * (wheelbase / 2);
+        axleDistance = route.Project(axle, axleDistance, 30).distance;
+        const float offset = OffsetAt(axleDistance);
+        const PathPose line = route.PoseAt(axleDistance).Shifted(offset);
+        const float stray = glm::dot(axle - line.position, line.Right());
+        const float drift = OffsetAt(axleDistance + 2) - offset;  // The line itself moves aside.
+        const Vec3 along = Level(line.forward + line.Right() * (drift / 2));
+        const float heading = SignedAngle(ahead, along);
+        const float bend = Degrees(std::atan(wheelbase * route.CurvatureAt(axleDistance + 1)));
+        const float correction = Degrees(std::atan2(-kStanleyGain * stray, std::abs(speed) + 1.5f));
+        const float wheelAngle = Clamp(heading + correction + bend, -45, 45);
+        const float lock = car.carSetting.maxSteerAngle;
+        hands.Steer(wheelAngle * Clamp(car.speed / lock, 1, lock) / lock);
+    }
+
     void FollowRoute(MyCarControl& car) {
-        const float lookahead = Clamp(0.45f * std::abs(speed) + 3.5f, 4, 12);
-        const float rearDistance = front - length / 2 - wheelbase / 2;
-        const float aim = rearDistance + lookahead;
-        Steer(car, route.PoseAt(aim).Shifted(OffsetAt(aim)).position, false);
+        TrackRoute(car);
         Blink();
         const float stop = RouteStop();
         float wanted = std::min(SpeedAhead(), Approach(stop - front));
@@ -512,12 +544,17 @@ private:
     const bool careless;
     std::vector<bool> done;
     std::vector<float> stoodFor;
+    /// Where the car keeps to one side of the lane's middle: metres along the route, and to the right.
+    struct Shift {
+        float from, to, value;
+    };
+    std::vector<Shift> shifts;
 
     Hands hands;
     HitCounter* counter = nullptr;
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
-    float front = 0, speed = 0, metres = 0, standstill = 0;
+    float front = 0, axleDistance = 0, speed = 0, metres = 0, standstill = 0;
     int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
     bool bayReversing = false;

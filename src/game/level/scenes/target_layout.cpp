@@ -158,9 +158,13 @@ void AddGateTrigger(Object& target, float width, float depth) {
     trigger.Add<ParkCheck>();
 }
 
-/// No parked car stands in the bay or in the way to it; a parallel bay keeps the cars at either end.
+/// No parked car stands in the bay or in the way to it.
 void KeepBayClear(Object& target, const Route& route, const FinishSpot& spot) {
-    if (spot.kind == FinishKind::ParallelBay) return parked_cars::KeepClear(target, spot.pose.position, 3.5f);
+    // A parallel bay keeps a car ahead of it; the one behind goes, so that the bay can be entered nose first.
+    if (spot.kind == FinishKind::ParallelBay) {
+        parked_cars::KeepClear(target, spot.pose.position, 3.5f);
+        return parked_cars::KeepClear(target, route.PoseAt(route.Length() - 8).Shifted(spot.offset).position, 4.5f);
+    }
     parked_cars::KeepClear(target, spot.pose.position, 10);
     if (spot.IsAcrossTheLane()) return;
     for (float back : {10.f, 20.f}) {
