@@ -40,8 +40,8 @@ TEST_F(PoliceStopTest, PayingTheFineDrivesOn) {
     StartLesson(6);
     GetStopped();
     const int coins = ScoreManager::GetCoinBalance();
-    Hud().ReviveUsingCoinsCopBusting();
-    RunFrames(3);
+    Tap("pay");
+    RunFor(1);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins - copBustingReviveCoinCount);
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
     EXPECT_FALSE(isCopBustingStarted);

@@ -78,4 +78,19 @@ TEST_F(ReviveTest, SkippingEndsTheLevelOnTheLosingScreen) {
     EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
 }
 
+TEST_F(ReviveTest, ReplayAndHomeLeaveThePopupForTheirScreens) {
+    const struct {
+        const char* button;
+        const char* scene;
+    } exits[] = {{"replay", "Loading"}, {"home", sceneNameChapterSelect}};
+    for (const auto& [button, scene] : exits) {
+        StartLesson(4);
+        CrashOut();
+        Tap(button);
+        EXPECT_TRUE(RunUntil([scene] { return scenes::IsLoaded(scene); }, 10)) << button;
+        EXPECT_EQ(clocks::TimeScale(), 1) << button;
+        RunFor(2);
+    }
+}
+
 }  // namespace
