@@ -9,25 +9,18 @@
 #include "game/core/score_manager.h"
 #include "game/level/hud/register.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/screens/level_screen_test.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/car_template.h"
-#include "support/services_test.h"
 #include "world/cars/fleet.h"
 #include "world/roads/road_network.h"
 
 /// A lesson in the town: a level controller, the player's car on a street, the level's own panels, and the HUD.
-class HudTest : public ServicesTest {
+class HudTest : public LevelScreenTest {
 protected:
-    void SetUp() override {
-        prefs::SetInt("ftueIntroOver", 1);
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
-        VNLAdHelper::instance->InitApplovin();
-    }
-
     /// Builds the level and runs until its HUD is up and the car stands on the road.
     static void StartLesson(int number, ChapterMode mode = ChapterMode::SCOLVAR) {
         VNLGameConstants::curMode = mode;
@@ -82,18 +75,4 @@ protected:
         RunFrames(2);
     }
     static constexpr int kHoldingFinger = 1;
-
-    static void PressBack() {
-        input::PostKey(Key::Escape, true);
-        input::PostKey(Key::Escape, false);
-        RunFrames(3);
-    }
-
-    static void ExpectTidy() {
-        for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
-            platform::SetScreenSize(size);
-            RunFrames();
-            EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
-        }
-    }
 };

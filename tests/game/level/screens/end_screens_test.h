@@ -1,25 +1,18 @@
 #pragma once
 
-#include "engine/platform/platform.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
-#include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/level/session/game_manager.h"
-#include "support/services_test.h"
+#include "level_screen_test.h"
 
 /// Opens an end screen as if a lesson had just ended.
-class EndScreensTest : public ServicesTest {
+class EndScreensTest : public LevelScreenTest {
 protected:
     void SetUp() override {
-        // Start-up hands over to "Intro" once its services settle; an end screen opened before that is replaced.
-        prefs::SetInt("ftueIntroOver", 1);  // A player who has ended a lesson has seen the hub's first visit.
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
+        LevelScreenTest::SetUp();
         LoadScene([](Object&) {});
-        VNLAdHelper::instance->InitApplovin();
         RunFrames(4);
     }
 
@@ -53,19 +46,5 @@ protected:
         Tap(button);
         RunFor(6);
         Tap("close");
-    }
-
-    static void PressBack() {
-        input::PostKey(Key::Escape, true);
-        input::PostKey(Key::Escape, false);
-        RunFrames(3);
-    }
-
-    static void ExpectTidy() {
-        for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
-            platform::SetScreenSize(size);
-            RunFrames();
-            EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
-        }
     }
 };
