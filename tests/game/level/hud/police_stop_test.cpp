@@ -73,6 +73,7 @@ TEST_F(PoliceStopTest, RestartingClearsTheCountAndReportsTheAbandonedLevel) {
     EXPECT_EQ(noOfRulesNotFollowed, 0);
     EXPECT_EQ(levelFromSource, "broken_rules_restart");
     EXPECT_TRUE(Contains(LastSent("end_level"), "abondon_broken_rules"));
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded("Loading"); }, 5)) << "the lesson loads again";
 }
 
 }  // namespace
