@@ -5,6 +5,8 @@
 #include "engine/ui/inspect.h"
 #include "game/core/constants/economy.h"
 #include "game/core/game_constants.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/hud_test.h"
 #include "game/traffic/ai/ai_cars.h"
 #include "game/traffic/ai/ai_markers.h"
@@ -266,5 +268,60 @@ TEST_F(RuleZonesTest, AnEmergencyVehicleStopsForAnyCarButFinesOnlyThePlayer) {
     EXPECT_FALSE(driver.IsEnabled());
     EXPECT_EQ(Fined(), kFine);
 }
+
+TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
+    Level().isFreeMode = true;
+    Object& registries = Object::Create("Registries");
+    MissionManager::Instance = registries.Add<MissionManager>();
+    EventHandler::instance = registries.Add<EventHandler>();
+    SpeedControlEvent& event = registries.Add<SpeedControlEvent>();
+
+    const struct {
+        bool ride, event;
+        int counted, fined;
+    } cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 1, kFine}, {true, true, 1, kFine}};
+    for (const auto& c : cases) {
+        if (c.ride) {
+            MissionManager::Instance->mission = RegularMission{.state = MissionState::Active};
+        } else {
+            MissionManager::Instance->mission.reset();
+        }
+        EventHandler::instance->activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
+        SpeedLimits& zone = AddZone<SpeedLimits>();
+        const int counted = Broken(), fined = Fined();
+        Enter(60);
+        EXPECT_EQ(Broken() - counted, c.counted) << c.ride << c.event;
+        EXPECT_EQ(Fined() - fined, c.fined) << c.ride << c.event;
+        Leave();
+        Destroy(zone.Self());
+        RunFrames();
+    }
+}
+
+struct NightCase {
+    int headlights;
+    std::string ownText, shown;
+    bool blinks;
+};
+
+class NightReminderTest : public RuleZonesTest, public testing::WithParamInterface<NightCase> {};
+
+TEST_P(NightReminderTest, AtNightABreakAsksForTheHighBeamsUnlessTheyAreOn) {
+    VNLGameConstants::curMode = ChapterMode::NIGHT;
+    const NightCase& c = GetParam();
+    car->isUpperHeadlight = c.headlights;
+    MultipleSpeedLimit& zone = AddZone<MultipleSpeedLimit>();
+    if (!c.ownText.empty()) zone.headlightText = c.ownText;
+    RunFrames();
+    Enter(30);  // Over the night limit of 30, not the day's 50.
+    EXPECT_TRUE(Shows(c.shown));
+    EXPECT_EQ(Hud().headlightAnimator->IsEnabled(), c.blinks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headlights, NightReminderTest,
+                         testing::Values(NightCase{0, "", "Switch your headlights on!", true},
+                                         NightCase{1, "", "Use your high beams on dark roads.", true},
+                                         NightCase{0, "Night.Caution.Text", "Use your high beams on dark roads.", true},
+                                         NightCase{2, "", "You broke the night speed limit!", false}));
 
 }  // namespace
