@@ -44,8 +44,26 @@ void DrawEveryStreet(benchmark::State& state) {
     DestroyNow(root);
 }
 
+/// Draws downtown and the seafront from high above, the view that takes in most of the town, and keeps the picture.
+void DrawFromAbove(benchmark::State& state) {
+    window::OpenOffscreen();
+    Object& root = NewTown();
+    Object& eye = root.AddChild("Eye");
+    eye.Add<Camera>();
+    eye.SetPosition({-330, 170, -560}).SetEulerAngles({32, 38, 0});
+    for (auto _ : state) {
+        render::DrawFrame(1280, 720);
+        render::WaitForGpu();
+    }
+    state.counters["triangles"] = render::LastFrameStats().triangles;
+    state.counters["draw_calls"] = render::LastFrameStats().drawCalls;
+    render::Capture("town_from_above.png");
+    DestroyNow(root);
+}
+
 }  // namespace
 
 BENCHMARK(BuildTown)->Name("BuildTown/first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildTown)->Name("BuildTown/cached")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawEveryStreet)->Iterations(160)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFromAbove)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

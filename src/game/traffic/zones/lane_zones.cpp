@@ -45,7 +45,7 @@ void OneWay::Penalise() {
     rule_steps::SetNoticeTime(5);
     if (rule_steps::GatingLetsAct()) {
         if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
-        rule_steps::RemindOfHeadlights();
+        rule_steps::RemindOfHeadlights(*this);
         CountBreak();
     }
     rule_steps::CheckHealth(instantGameOver);
@@ -90,7 +90,7 @@ void DoubleLine::OnCarEnter() {
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
     rule_steps::CountBreakOnHud(Reason());
     damageDone = true;
-    rule_steps::RemindOfHeadlights();
+    rule_steps::RemindOfHeadlights(*this);
     Self().SetActive(false);
 }
 
@@ -140,5 +140,5 @@ void HOVL::OnCarStay() {
     rule_steps::Fine();
     rule_steps::CountBreakOnHud(reason);
     rule_steps::NoteBreak();
-    rule_steps::RemindOfHeadlights();
+    rule_steps::RemindOfHeadlights(*this);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/traffic/zones/car_zone.h"
+#include "game/traffic/zones/headlight_texts.h"
 
 /// Arms the turn-restriction zones of a junction once the car has come by the restricted approach.
 class TurnRestriction : public CarZone {
@@ -18,7 +19,7 @@ protected:
 
 /// A piece of road that must not be driven into, unless by way of its trigger child. It fines once per pass; the
 /// flags choose what the instructor says.
-class OneWay : public CarZone {
+class OneWay : public CarZone, public HeadlightTexts {
 public:
     bool isTriggered = false;  ///< The car came through the trigger child.
     bool isTrigger = false;    ///< This is the trigger child of the zone on its parent object.
@@ -49,7 +50,7 @@ private:
 };
 
 /// A line that must not be crossed. It fines once and switches itself off.
-class DoubleLine : public CarZone {
+class DoubleLine : public CarZone, public HeadlightTexts {
 public:
     bool damageDone = false;
     bool isStayInLane = false;
@@ -99,7 +100,7 @@ protected:
 };
 
 /// A lane for cars with passengers. It fines on every physics step, so keep it short.
-class HOVL : public CarZone {
+class HOVL : public CarZone, public HeadlightTexts {
 public:
     bool isPassengerMoreThanOne = false;
     std::string reason = "Notification.HOVL.Text";

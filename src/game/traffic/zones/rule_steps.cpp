@@ -110,7 +110,7 @@ void ShowRemark(const std::string& key, Face face, InGameNotificationType type) 
     hud->instructorFace->sprite = face == Face::Happy ? hud->happyFace : hud->angryFace;
 }
 
-void RemindOfHeadlights(InGameNotificationType type) {
+void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type) {
     const Ref<UIManager> hud = UIManager::ui();
     const VehicleControl* car = player_car::Find();
     if (!IsNightChapter() || !hud || !car) return;
@@ -118,7 +118,7 @@ void RemindOfHeadlights(InGameNotificationType type) {
     if (car->isUpperHeadlight >= kHighBeam) return;
 
     SetNoticeTime(kReminderTime);
-    const char* reminder = car->isUpperHeadlight == kHeadlightsOff ? "Night.Caution2.Text" : "Night.Caution.Text";
+    const std::string& reminder = car->isUpperHeadlight == kHeadlightsOff ? texts.headlightText : texts.headlightText1;
     hud->ShowNotificationPanel(reminder, true, false, false, false, false, type);
     hud->BlinkHeadlightsButton();
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/constants/enums.h"
 #include "game/level/hud/notification_type.h"
+#include "game/traffic/zones/headlight_texts.h"
 
 class Component;
 
@@ -45,7 +46,7 @@ void ShowPenalty(const std::string& text, InGameNotificationType type = InGameNo
 void ShowRemark(const std::string& key, Face face,
                 InGameNotificationType type = InGameNotificationType::SignalNotFollowed);
 /// In the night chapter, asks for the high beams.
-void RemindOfHeadlights(InGameNotificationType type = InGameNotificationType::NONE);
+void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type = InGameNotificationType::NONE);
 
 // Broken rules.
 /// Counts a broken rule against the stars, shows its notice and reports it to the police.

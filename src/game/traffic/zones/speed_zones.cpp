@@ -19,11 +19,12 @@ bool IsFasterThan(int limit) {
     return rule_steps::HasLevel() && RuleSpeed(player_car::Speed()) > static_cast<float>(limit);
 }
 
-void PenaliseSpeed(const std::string& reason, InGameNotificationType reminder = InGameNotificationType::NONE) {
+void PenaliseSpeed(const HeadlightTexts& zone, const std::string& reason,
+                   InGameNotificationType reminder = InGameNotificationType::NONE) {
     rule_steps::Fine();
     rule_steps::NoteBreak();
     rule_steps::CountBreakOnHud(reason);
-    rule_steps::RemindOfHeadlights(reminder);
+    rule_steps::RemindOfHeadlights(zone, reminder);
 }
 
 void SetGrip(float stiffness) {
@@ -56,8 +57,8 @@ bool MinSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinSpeedLimit::Penalise() {
-    if (slowTraffic) return PenaliseSpeed("Notification.SlowTraffic.Text");
-    PenaliseSpeed(isDontBlockRoad ? "BlockTheBox.Text" : reason);
+    if (slowTraffic) return PenaliseSpeed(*this, "Notification.SlowTraffic.Text");
+    PenaliseSpeed(*this, isDontBlockRoad ? "BlockTheBox.Text" : reason);
 }
 
 bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
@@ -65,9 +66,9 @@ bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinMaxSpeedLimit::Penalise() {
-    if (isDontBlockRoad) return PenaliseSpeed("Notification.DontBlockRoad.Text");
+    if (isDontBlockRoad) return PenaliseSpeed(*this, "Notification.DontBlockRoad.Text");
     rule_steps::ShowAmount(-rule_steps::RoadSignFine(), reason);
-    PenaliseSpeed(reason);
+    PenaliseSpeed(*this, reason);
 }
 
 void MultipleSpeedLimit::OnStart() {
@@ -77,11 +78,11 @@ void MultipleSpeedLimit::OnStart() {
 }
 
 void MultipleSpeedLimit::OnCarStay() {
-    if (IsFasterThan(speedLimit)) PenaliseSpeed(reason);
+    if (IsFasterThan(speedLimit)) PenaliseSpeed(*this, reason);
 }
 
 void BridgeSpeedLimit::OnCarStay() {
-    if (IsFasterThan(speedLimit)) PenaliseSpeed(reason, InGameNotificationType::SignalNotFollowed);
+    if (IsFasterThan(speedLimit)) PenaliseSpeed(*this, reason, InGameNotificationType::SignalNotFollowed);
 }
 
 void PhotoEnforced_Trigger::OnCarEnter() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/traffic/zones/car_zone.h"
+#include "game/traffic/zones/headlight_texts.h"
 
 // Limits are rule speeds (see `RuleSpeed`) unless they say otherwise, and reaching one does not break it.
 
@@ -33,7 +34,7 @@ protected:
 };
 
 /// A minimum speed.
-class MinSpeedLimit : public LatchedSpeedZone {
+class MinSpeedLimit : public LatchedSpeedZone, public HeadlightTexts {
 public:
     int speedLimit = 50;
     bool isDontBlockRoad = false;
@@ -46,7 +47,7 @@ protected:
 };
 
 /// A window of speeds; its limits are twice the read-out.
-class MinMaxSpeedLimit : public LatchedSpeedZone {
+class MinMaxSpeedLimit : public LatchedSpeedZone, public HeadlightTexts {
 public:
     int minSpeedLimit = 30;
     int maxSpeedLimit = 80;
@@ -59,7 +60,7 @@ protected:
 };
 
 /// A maximum that is lower in the night chapter. It fines on every physics step, so keep it short.
-class MultipleSpeedLimit : public CarZone {
+class MultipleSpeedLimit : public CarZone, public HeadlightTexts {
 public:
     int daySpeedLimit = 50;
     int nightSpeedLimit = 30;
@@ -77,7 +78,7 @@ private:
 };
 
 /// A bridge's maximum. It fines on every physics step, so keep it short.
-class BridgeSpeedLimit : public CarZone {
+class BridgeSpeedLimit : public CarZone, public HeadlightTexts {
 public:
     int speedLimit = 50;
     std::string reason = "Notification.MinimumBridgeSpeed.Text";

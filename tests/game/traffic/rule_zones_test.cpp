@@ -1,0 +1,327 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/inspect.h"
+#include "game/core/constants/economy.h"
+#include "game/core/game_constants.h"
+#include "game/events/event_handler.h"
+#include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/hud_test.h"
+#include "game/traffic/ai/ai_cars.h"
+#include "game/traffic/ai/ai_markers.h"
+#include "game/traffic/zones/lane_zones.h"
+#include "game/traffic/zones/signal_zones.h"
+#include "game/traffic/zones/speed_zones.h"
+#include "game/traffic/zones/timed_zones.h"
+
+namespace {
+
+constexpr int kFine = 10, kSignalFine = 25;
+
+/// A lesson whose car is held still, kinematic, with its speed read-out set by the test, so that each case can put
+/// it into a zone at a chosen speed and take it out again.
+class RuleZonesTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        StartLesson(20);
+        VNLGameConstants::RoadSignsCoinsPenalty.Set(kFine);
+        VNLGameConstants::TrafficSignalsCoinsPenalty.Set(kSignalFine);
+        car = Level().myCar.Get();
+        car->SetEnabled(false);
+        car->Self().Require<Body>().SetKinematic(true);
+        home = car->Self().Position();
+        VNLGameConstants::noOfRulesNotFollowed = 0;
+        coins = ScoreManager::GetCoinBalance();
+    }
+
+    /// A volume 8 m square, well away from the street's own zones.
+    template <class Zone>
+    Zone& AddZone(Object* parent = nullptr, Vec3 offset = Vec3(0)) {
+        Object& volume = parent ? parent->AddChild("Zone") : Object::Create("Zone");
+        volume.SetPosition(kSite + offset);
+        AddTriggerBox(volume, {8, 4, 8}, {0, 2, 0});
+        return volume.Add<Zone>();
+    }
+
+    void Enter(float mph, Vec3 offset = Vec3(0), int frames = 2) {
+        car->speed = mph;
+        car->Self().SetPosition(kSite + offset);
+        RunFrames(frames);
+    }
+
+    void Leave() {
+        car->Self().SetPosition(home);
+        RunFrames(2);
+    }
+
+    int Fined() const { return coins - ScoreManager::GetCoinBalance(); }
+    static int Broken() { return VNLGameConstants::noOfRulesNotFollowed; }
+
+    static bool Shows(const std::string& text) {
+        const auto holds = [&](const ui::VisibleItem& item) {
+            std::string seen = item.text, wanted = text;
+            for (std::string* word : {&seen, &wanted}) std::ranges::transform(*word, word->begin(), ::tolower);
+            return seen.find(wanted) != std::string::npos;
+        };
+        return std::ranges::any_of(ui::VisibleItems(), holds);
+    }
+
+    static constexpr Vec3 kSite{0, -40, 0};
+    VehicleControl* car = nullptr;
+    Vec3 home{0};
+    int coins = 0;
+};
+
+TEST_F(RuleZonesTest, ARedLightFinesEveryEntryAndAnArmingZoneNever) {
+    TrafficDetector& light = AddZone<TrafficDetector>();
+    Enter(20);
+    EXPECT_EQ(Fined(), 0);
+    Leave();
+
+    // The arming zone sits in front of the light and turns it red; it fines nothing itself.
+    TrafficDetector& arming = AddZone<TrafficDetector>(nullptr, {0, 0, -20});
+    arming.detect = true;
+    arming.detector = light.Self();
+    Enter(20, {0, 0, -20});
+    EXPECT_TRUE(light.isRed);
+    EXPECT_EQ(Fined(), 0);
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        Enter(20);
+        EXPECT_EQ(Fined(), pass * kSignalFine);
+        EXPECT_EQ(Broken(), pass);
+        Leave();
+    }
+    Enter(20);
+    EXPECT_TRUE(Shows("You ran a red light!"));
+}
+
+TEST_F(RuleZonesTest, ASpeedLimitFinesOncePerPassAndOnlyAboveItsRuleSpeed) {
+    AddZone<SpeedLimits>();  // 50, compared with 1.3 times the read-out.
+    Enter(38.46f, Vec3(0), 20);
+    EXPECT_EQ(Fined(), 0);
+    car->speed = 38.47f;
+    RunFrames(20);
+    EXPECT_EQ(Fined(), kFine);
+    EXPECT_EQ(Broken(), 1);
+    EXPECT_TRUE(Shows("You broke the speed limit!"));
+
+    Leave();
+    Enter(60);
+    EXPECT_EQ(Fined(), 2 * kFine);
+}
+
+TEST_F(RuleZonesTest, TheSpeedWindowComparesTwiceTheReadOut) {
+    AddZone<MinMaxSpeedLimit>();  // 30 to 80.
+    const struct {
+        float mph;
+        bool broken;
+    } cases[] = {{14.9f, true}, {15.1f, false}, {39.9f, false}, {40.1f, true}};
+    for (const auto& [mph, broken] : cases) {
+        const int before = Broken();
+        Enter(mph);
+        EXPECT_EQ(Broken() - before, broken ? 1 : 0) << mph;
+        Leave();
+    }
+}
+
+TEST_F(RuleZonesTest, TheBridgeLimitReportsEveryStepItIsBroken) {
+    AddZone<BridgeSpeedLimit>();
+    Enter(45, Vec3(0), 1);
+    const int early = Broken();
+    RunFrames(5);
+    EXPECT_GE(Broken() - early, 5);
+    EXPECT_EQ(Fined(), Broken() * kFine);
+}
+
+TEST_F(RuleZonesTest, AFullStopIsPraisedOnceAndSwitchesTheAssemblyOff) {
+    Object& assembly = Object::Create("Stop");
+    StopSign& sign = AddZone<StopSign>(&assembly);
+    OneWay& line = AddZone<OneWay>(&assembly, {0, 0, 30});
+    line.isStopSign = true;
+
+    Enter(1.01f, Vec3(0), 10);
+    EXPECT_FALSE(sign.rewarded);
+    car->speed = 1;
+    RunFrames(2);
+    EXPECT_TRUE(sign.rewarded);
+    EXPECT_FALSE(assembly.IsActive());
+    EXPECT_TRUE(Shows("A full stop. Well done!"));
+
+    // With the assembly off, running on over the line costs nothing.
+    Enter(20, {0, 0, 30});
+    EXPECT_EQ(Fined(), 0);
+    EXPECT_EQ(Broken(), 0);
+}
+
+TEST_F(RuleZonesTest, ARolledStopIsFinedAtTheLineAndAYieldAcceptsTwenty) {
+    Object& assembly = Object::Create("Stop");
+    AddZone<StopSign>(&assembly);
+    OneWay& line = AddZone<OneWay>(&assembly, {0, 0, 30});
+    line.isStopSign = true;
+    Enter(5, Vec3(0), 10);
+    Enter(5, {0, 0, 30});
+    EXPECT_EQ(Fined(), kFine);
+    EXPECT_EQ(Broken(), 1);
+    EXPECT_TRUE(Shows("You missed the sign!"));
+    EXPECT_FALSE(assembly.IsActive());
+    Leave();
+
+    StopSign& yield = AddZone<StopSign>(nullptr, {0, 0, 60});
+    yield.isYieldStopSign = true;
+    Enter(20, {0, 0, 60});
+    EXPECT_TRUE(yield.rewarded);
+}
+
+TEST_F(RuleZonesTest, ACarFromTheWrongSideEarnsNoPraiseUntilItHasLeftTheSign) {
+    Object& assembly = Object::Create("Stop");
+    StopSign& sign = AddZone<StopSign>(&assembly);
+    CorrectEntryForStop& wrongSide = AddZone<CorrectEntryForStop>(nullptr, {0, 0, 14});
+    wrongSide.myStop = sign;
+    Enter(0, {0, 0, 14});
+    Enter(0, Vec3(0), 10);
+    EXPECT_FALSE(sign.rewarded);
+    Leave();
+    Enter(0, Vec3(0), 4);
+    EXPECT_TRUE(sign.rewarded);
+}
+
+TEST_F(RuleZonesTest, AOneWayStreetFinesOnlyACarThatMissedItsEntrance) {
+    // The entrance reaches into the street, so that the car is inside the street before it leaves the entrance.
+    OneWay& street = AddZone<OneWay>();
+    Object& entrance = street.Self().AddChild("Right way", {0, 0, -8});
+    AddTriggerBox(entrance, {8, 4, 10}, {0, 2, 0});
+    entrance.Add<OneWay>().isTrigger = true;
+
+    for (const float z : {-9.f, -4.f, 0.f}) Enter(15, {0, 0, z});
+    EXPECT_EQ(Fined(), 0);
+    Leave();
+
+    // Straight in, the car is fined once for as long as it stays, and again on its next pass.
+    Enter(15, Vec3(0), 20);
+    EXPECT_EQ(Fined(), kFine);
+    EXPECT_EQ(Broken(), 1);
+    EXPECT_TRUE(Shows("Wrong way! Do not enter."));
+    Leave();
+    Enter(15);
+    EXPECT_EQ(Fined(), 2 * kFine);
+}
+
+TEST_F(RuleZonesTest, ABreakEndsTheLevelOnlyWithoutHealthOrWhenMarkedSo) {
+    GameConstants::isReviveOn = false;
+    OneWay& street = AddZone<OneWay>();
+    Enter(15);
+    EXPECT_NE(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
+    Leave();
+
+    street.Self().SetActive(false);
+    OneWay& fatal = AddZone<OneWay>(nullptr, {0, 0, 30});
+    fatal.instantGameOver = true;
+    Enter(15, {0, 0, 30});
+    EXPECT_EQ(Level().currentDamage, 0);
+    // The level controller goes on from the loss to its offer of a revive.
+    EXPECT_THAT(Level().currentGameState,
+                testing::AnyOf(GameManager::AllGameStates::GAMELOSE, GameManager::AllGameStates::REVIVE));
+}
+
+TEST_F(RuleZonesTest, AStayOfMoreThanTheWaitIsFinedOncePerStay) {
+    AddZone<NoZoneTrigger>();  // Two seconds behind a truck.
+    Enter(3);
+    RunFor(1.9f);
+    EXPECT_EQ(Fined(), 0);
+    RunFor(3);
+    EXPECT_EQ(Fined(), kFine);
+    EXPECT_EQ(Broken(), 0);
+    Leave();
+    Enter(3);
+    RunFor(2.3f);
+    EXPECT_EQ(Fined(), 2 * kFine);
+}
+
+TEST_F(RuleZonesTest, AnEmergencyVehicleStopsForAnyCarButFinesOnlyThePlayer) {
+    Object& ambulance = Object::Create("Ambulance");
+    ambulance.SetPosition(kSite + Vec3(0, 0, 20)).SetEulerAngles({0, 180, 0});
+    WaypointCar& driver = ai_cars::BuildScripted(ambulance, fleet::ForRole("ambulance"), {.isEmergency = true});
+    RunFrames(2);
+    AIBehaviour* front = nullptr;
+    for (AIBehaviour* detector : ambulance.GetAllInChildren<AIBehaviour>()) {
+        if (detector->isFrontDetector) front = detector;
+    }
+    ASSERT_TRUE(front);
+    const Vec3 ahead = front->Self().Position();
+
+    driver.SetDriving(true);
+    Object& other = Object::Create("Other car");
+    ai_cars::BuildBody(other, fleet::ForRole("taxi"));
+    other.SetPosition(ahead);
+    RunFrames(3);
+    EXPECT_FALSE(driver.IsEnabled());
+    EXPECT_EQ(Fined(), 0);
+    other.SetPosition(home + Vec3(0, 0, 100));
+    RunFrames(3);
+    EXPECT_TRUE(driver.IsEnabled());
+
+    car->Self().SetPosition(ahead);
+    RunFrames(3);
+    EXPECT_FALSE(driver.IsEnabled());
+    EXPECT_EQ(Fined(), kFine);
+}
+
+TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
+    Level().isFreeMode = true;
+    Object& registries = Object::Create("Registries");
+    MissionManager::Instance = registries.Add<MissionManager>();
+    EventHandler::instance = registries.Add<EventHandler>();
+    SpeedControlEvent& event = registries.Add<SpeedControlEvent>();
+
+    const struct {
+        bool ride, event;
+        int counted, fined;
+    } cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 1, kFine}, {true, true, 1, kFine}};
+    for (const auto& c : cases) {
+        if (c.ride) {
+            MissionManager::Instance->mission = RegularMission{.state = MissionState::Active};
+        } else {
+            MissionManager::Instance->mission.reset();
+        }
+        EventHandler::instance->activeEvent = c.event ? Ref<BaseEvent>(event) : Ref<BaseEvent>();
+        SpeedLimits& zone = AddZone<SpeedLimits>();
+        const int counted = Broken(), fined = Fined();
+        Enter(60);
+        EXPECT_EQ(Broken() - counted, c.counted) << c.ride << c.event;
+        EXPECT_EQ(Fined() - fined, c.fined) << c.ride << c.event;
+        Leave();
+        Destroy(zone.Self());
+        RunFrames();
+    }
+}
+
+struct NightCase {
+    int headlights;
+    std::string ownText, shown;
+    bool blinks;
+};
+
+class NightReminderTest : public RuleZonesTest, public testing::WithParamInterface<NightCase> {};
+
+TEST_P(NightReminderTest, AtNightABreakAsksForTheHighBeamsUnlessTheyAreOn) {
+    VNLGameConstants::curMode = ChapterMode::NIGHT;
+    const NightCase& c = GetParam();
+    car->isUpperHeadlight = c.headlights;
+    MultipleSpeedLimit& zone = AddZone<MultipleSpeedLimit>();
+    if (!c.ownText.empty()) zone.headlightText = c.ownText;
+    RunFrames();
+    Enter(30);  // Over the night limit of 30, not the day's 50.
+    EXPECT_TRUE(Shows(c.shown));
+    EXPECT_EQ(Hud().headlightAnimator->IsEnabled(), c.blinks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headlights, NightReminderTest,
+                         testing::Values(NightCase{0, "", "Switch your headlights on!", true},
+                                         NightCase{1, "", "Use your high beams on dark roads.", true},
+                                         NightCase{0, "Night.Caution.Text", "Use your high beams on dark roads.", true},
+                                         NightCase{2, "", "You broke the night speed limit!", false}));
+
+}  // namespace
