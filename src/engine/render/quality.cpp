@@ -15,7 +15,6 @@ bool SetQualityLevel(std::string_view name) {
          .shadowMapSize = 2048,
          .shadowDistance = 85,
          .samples = 4,
-         .anisotropy = 4,
          .distanceScale = 1.6f,
          .cloudShadows = true},
         {.name = "Max",

@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/resource.h>
+
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
@@ -7,17 +12,36 @@
 
 namespace {
 
+/// With STREET_BENCH_SHOTS naming a folder, each case also leaves its picture there, to compare before and after.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void SavePicture(const char* quality, float night) {
+    if (const char* folder = std::getenv("STREET_BENCH_SHOTS")) {
+        const std::string name = std::string(quality) + (night > 0 ? "_night" : "_day") + ".png";
+        render::Capture(std::filesystem::path(folder) / name);
+    }
+}
+
 void DrawStreet(benchmark::State& state, const char* quality, float night) {
     window::OpenOffscreen();
     if (!Camera::Main()) street_corner::Build();
     render::SetQualityLevel(quality);
-    Atmosphere::Current().night = night;
+    street_corner::SetTime(night > 0);
     const auto draw = [] {
         render::DrawFrame(1280, 720);
         render::WaitForGpu();
     };
     draw();
+    SavePicture(quality, night);
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) draw();
+    // Software GL shares its work among threads: the sum of their time stands when other programs load the machine.
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["triangles"] = render::LastFrameStats().triangles;
     state.counters["draw_calls"] = render::LastFrameStats().drawCalls;
 }

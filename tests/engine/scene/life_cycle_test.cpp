@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/net/http.h"
 #include "engine/scene/tween.h"
 #include "support/engine_test.h"
 
@@ -35,6 +36,7 @@ struct Scripted : Component {
         if (update) update();
     }
     void Count() { ++calls; }
+    void Answered(const http::Response&) { Count(); }
 
     Routine CountAfter(Wait wait) {
         co_await wait;
@@ -117,10 +119,15 @@ TEST_F(LifeCycleTest, NothingRunsForADestroyedOwner) {
     owner->Every(0, 0.1f, &Scripted::Count);
     owner->Start(owner->CountAfter(NextFrame()));
     Tween(1, {*owner, &Scripted::Count});
+    // Nothing listens on the discard port, so the transfer ends within the frame either way.
+    http::Get("http://127.0.0.1:9/", {*owner, &Scripted::Answered});
+    Scripted& bystander = Object::Create("bystander").Add<Scripted>();
+    http::Get("http://127.0.0.1:9/", {bystander, &Scripted::Answered});
 
     signal();
     RunFor(2);
     EXPECT_EQ(owner->calls, 0);
+    EXPECT_EQ(bystander.calls, 1) << "the same transfer with a living owner answers";
 }
 
 TEST_F(LifeCycleTest, RoutineThatDestroysItsOwnerRunsToItsNextWait) {

@@ -24,18 +24,31 @@ TEST_F(TextTest, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     EXPECT_EQ(shaped->VisualOrder(shaped->Wrap(100).at(0)), (std::vector{&all[3], &all[4], &all[2], &all[1], &all[0]}));
 }
 
+TEST_F(TextTest, MarksStayOnTheirLettersAndTakeNoRoomOfTheirOwn) {
+    // Thai tone marks and vowels above, a Korean syllable, a French letter written with a combining accent.
+    const struct {
+        const char* words;
+        size_t clusters;
+    } cases[] = {{"ที่นี่", 2}, {"안전", 2}, {"e\u0301te\u0301", 3}, {"Пристегните", 11}};
+    for (const auto& [words, clusters] : cases) {
+        const auto shaped = text::Shape(words, Font::Regular);
+        EXPECT_FALSE(shaped->lacksGlyphs) << words;
+        ASSERT_EQ(shaped->clusters.size(), clusters) << words;
+        for (const text::Cluster& cluster : shaped->clusters) {
+            EXPECT_GT(cluster.advance, 0.2f) << words;
+            for (const text::Glyph& glyph : cluster.glyphs) EXPECT_NE(glyph.id, 0u) << words;
+        }
+    }
+}
+
 TEST_F(TextTest, WrapsBetweenWordsAndAtLineBreaks) {
     const struct {
         const char* words;
         float width;
         size_t lines;
-    } cases[] = {{"one two three", 100, 1},
-                 {"one two three", 4.5f, 2},
-                 {"one two three", 0.1f, 3},
-                 {"one\n\ntwo", 100, 3},
-                 {"unbreakable", 1, 1},
-                 {"安全運転です", 3, 2},
-                 {"", 1, 1}};
+    } cases[] = {
+        {"one two three", 100, 1}, {"one two three", 4.5f, 2}, {"one two three", 0.1f, 3}, {"one\n\ntwo", 100, 3},
+        {"unbreakable", 1, 1},     {"安全運転です", 3, 2},     {"คาดเข็มขัดนิรภัย", 3, 3},     {"", 1, 1}};
     for (const auto& [words, width, lines] : cases) {
         EXPECT_EQ(text::Shape(words, Font::Regular)->Wrap(width).size(), lines) << words << " in " << width;
     }

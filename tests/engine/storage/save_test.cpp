@@ -1,0 +1,171 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/save_file.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class SaveTest : public EngineTest {
+protected:
+    static std::string StorePath(std::string_view suffix = ".json") {
+        return files::DataPath("preferences") + std::string(suffix);
+    }
+
+    /// Reads the store again, as a restart would.
+    static void Restart() {
+        prefs::Flush();
+        prefs::Open();
+    }
+};
+
+/// Coins spent and the car bought: two values that are only ever changed together.
+Json Purchase(int number) {
+    return Json::Object({{"coins", 1000 - number}, {"cars", number}, {"garage", std::string(4000, 'x')}});
+}
+
+}  // namespace
+
+TEST_F(SaveTest, AThousandSavesInOneFrameMakeOneWriteThatHoldsThemAll) {
+    const int before = prefs::WriteCount();
+    for (int i = 0; i < 1000; ++i) {
+        prefs::SetInt(Format("Level{0}", i), i);
+        prefs::Save();
+    }
+    RunFrames(1);
+    EXPECT_EQ(prefs::WriteCount(), before + 1);
+    RunFrames(3);
+    EXPECT_EQ(prefs::WriteCount(), before + 1) << "nothing changed since";
+
+    Restart();
+    EXPECT_EQ(prefs::GetInt("Level0", -1), 0);
+    EXPECT_EQ(prefs::GetInt("Level999", -1), 999);
+}
+
+TEST_F(SaveTest, ADamagedStoreIsSetAsideAndTheLastGoodCopyIsUsed) {
+    struct Damage {
+        const char* name;
+        std::function<std::string(const std::string&)> spoil;
+    };
+    const Damage damages[] = {
+        {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+        {"garbage",
+         [](const std::string&) {
+             return std::string(
+                 "\x7f"
+                 "ELF\x01\x02 not a store",
+                 19);
+         }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"not an object", [](const std::string&) { return std::string("[1, 2, 3]"); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        prefs::SetInt("Coins", 250);
+        prefs::SetString("Car", "bus");
+        Restart();
+        const std::string good = files::Read(StorePath()).value();
+        const std::string spoilt = damage.spoil(good);
+        ASSERT_TRUE(files::Write(StorePath(), spoilt));
+
+        prefs::Open();
+        EXPECT_EQ(prefs::GetInt("Coins"), 250);
+        EXPECT_EQ(prefs::GetString("Car"), "bus");
+        // The damaged file is kept as it was, for whoever wants to look at it, and never written over.
+        EXPECT_TRUE(std::ranges::any_of(files::List(files::DataFolder()), [&](const std::string& name) {
+            return name.find("damaged") != name.npos && files::Read(files::DataPath(name)) == spoilt;
+        }));
+
+        prefs::SetInt("Coins", 200);
+        Restart();
+        EXPECT_EQ(prefs::GetInt("Coins"), 200);
+        for (const std::string& name : files::List(files::DataFolder())) {
+            if (name.find("damaged") != name.npos) files::Remove(files::DataPath(name));
+        }
+    }
+}
+
+TEST_F(SaveTest, BothCopiesDamagedStartsAFreshStore) {
+    prefs::SetInt("Coins", 250);
+    Restart();
+    ASSERT_TRUE(files::Write(StorePath(), "{\"Coins\": 2"));
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), "nonsense"));
+    prefs::Open();
+    EXPECT_FALSE(prefs::Has("Coins"));
+    prefs::SetInt("Coins", 5);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("Coins"), 5);
+}
+
+TEST_F(SaveTest, WithTheDiskFullTheOldSaveStaysAndThePlayerIsTold) {
+    prefs::SetInt("Coins", 250);
+    Restart();
+    int told = 0;
+    prefs::saveFailed.Add(Object::Create("Notice"), [&] { ++told; });
+
+    // A file size limit makes every longer write fail as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    prefs::SetInt("Coins", 10);
+    prefs::SetString("Garage", std::string(500, 'c'));
+    prefs::Save();
+    RunFrames(2);
+    prefs::Flush();
+    RunFrames(1);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(files::Read(StorePath(".copy.json")), files::Read(StorePath()));
+    EXPECT_NE(files::Read(StorePath()).value_or("").find("250"), std::string::npos);
+
+    // Once there is room again, the waiting changes are written without being asked for.
+    const int writes = prefs::WriteCount();
+    RunFor(3);
+    EXPECT_GT(prefs::WriteCount(), writes);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("Coins"), 10);
+}
+
+TEST_F(SaveTest, KillingTheProcessWhileItSavesLeavesAStateThatReallyExisted) {
+    Random random(7);
+    int lastSeen = -1;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Writes every state from the last one it finds, as fast as the disk lets it, until it is killed.
+            SaveFile store("purchases", {});
+            const int first = store.Load()["cars"].Int(0) + 1;
+            for (int number = first;; ++number) {
+                store.Write([number] { return Purchase(number); });
+                store.WaitUntilWritten();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(2000, 40000)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Json stored = SaveFile("purchases", {}).Load();
+        ASSERT_TRUE(stored.IsObject());
+        const int cars = stored["cars"].Int(-1);
+        SCOPED_TRACE(Format("round {0}, {1} cars", round, cars));
+        if (cars < 0 && lastSeen < 0) continue;  // Killed before its first write.
+        EXPECT_EQ(stored["coins"].Int(), 1000 - cars);
+        EXPECT_EQ(stored["garage"].String().size(), 4000u);
+        EXPECT_GE(cars, lastSeen) << "a later state was lost";
+        lastSeen = cars;
+    }
+    EXPECT_GT(lastSeen, 0);
+}
