@@ -69,6 +69,7 @@ private:
             {"stray_taps", 8, &Monkey::TapAnywhere},
             {"drags", 12, &Monkey::Drag},
             {"holds", 8, &Monkey::Hold},
+            {"chords", 4, &Monkey::Chord},
             {"keys", 14, &Monkey::PressKey},
             {"focus_changes", 2, &Monkey::LoseFocus},
             {"connection_changes", 3, &Monkey::FlipConnection},
@@ -110,6 +111,27 @@ private:
         const float seconds = random.Range(0.3f, 4.f);
         Recall(Format("hold at {0:N0},{1:N0} for {2:N1} s", point.x, point.y, seconds));
         Touch(point, static_cast<int>(seconds * clocks::TargetFrameRate()));
+    }
+
+    /// One finger holds a control while another taps, as on the pedals and the pause button at once.
+    void Chord() {
+        std::vector<ui::VisibleItem> targets = Tappable();
+        if (targets.size() < 2) return TapControl();
+        const Vec2 held = Inside(random.Pick(targets).rect);
+        const Vec2 tapped = Inside(random.Pick(targets).rect);
+        Recall(Format("hold at {0:N0},{1:N0} and tap at {2:N0},{3:N0}", held.x, held.y, tapped.x, tapped.y));
+        if (ConfirmsQuitting(ui::ControlAt(held))) return;
+        input::PostPointerDown(kFirstFinger, held);
+        Step(random.Range(1, 10));
+        // The screen may have changed under the second finger.
+        if (!ConfirmsQuitting(ui::ControlAt(tapped))) {
+            input::PostPointerDown(kFirstFinger + 1, tapped);
+            Step(random.Range(1, 4));
+            input::PostPointerUp(kFirstFinger + 1);
+        }
+        Step(random.Range(1, 20));
+        input::PostPointerUp(kFirstFinger);
+        Step();
     }
 
     void Drag() {
