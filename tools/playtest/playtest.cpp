@@ -39,9 +39,11 @@ std::map<std::string, std::function<Json()>>& Views() {
     return views;
 }
 
+bool drawingEveryFrame = false;
+
 void RunFrame(bool draw) {
     if (platform::IsQuitting()) Fail("the game has quit");
-    RunGameFrame(1.f / clocks::TargetFrameRate(), draw);
+    RunGameFrame(1.f / clocks::TargetFrameRate(), draw || drawingEveryFrame);
 }
 
 }  // namespace
@@ -92,6 +94,10 @@ void Step(int frames) {
 
 void StepAndDraw() {
     RunFrame(true);
+}
+
+void DrawEveryFrame(bool on) {
+    drawingEveryFrame = on;
 }
 
 void Wait(float seconds) {

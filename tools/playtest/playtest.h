@@ -41,6 +41,8 @@ bool Switch(const std::string& word);
 /// Runs frames on the virtual clock.
 void Step(int frames = 1);
 void StepAndDraw();
+/// While on, every frame that runs is also drawn, as `bench` measures them.
+void DrawEveryFrame(bool on);
 void Wait(float seconds);
 /// False if the condition has not come true in that much unscaled time.
 bool WaitUntil(const std::function<bool()>& condition, float seconds);

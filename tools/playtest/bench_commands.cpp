@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <numeric>
+
+#include "engine/base/clocks.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
+#include "playtest.h"
+
+// `bench` lets the test driver play the loaded level while every frame is drawn, and times the frames in real time:
+// whole, and without their drawing. The frames are timed from the frame loop's own phases, so the driver runs as is.
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Frames this long or more are counted apart: the game's 30 frames a second need 33 ms.
+constexpr double kSlowFrameMs = 100;
+/// Drawn before timing starts: the first frames of a level compile shaders and upload what it shows.
+constexpr int kWarmUpFrames = 3;
+
+class FrameTimer {
+public:
+    void Start(double virtualSeconds) {
+        *this = {};
+        measuring = true;
+        end = clocks::UnscaledTime() + virtualSeconds;
+    }
+    bool IsMeasuring() const { return measuring; }
+
+    void FrameBegins() {
+        if (measuring) frameStart = Clock::now();
+    }
+    void DrawingBegins() {
+        if (measuring) drawStart = Clock::now();
+    }
+    void DrawingEnds() {
+        if (!measuring) return;
+        render::WaitForGpu();
+        drawMs.push_back(Milliseconds(drawStart, Clock::now()));
+        const render::FrameStats stats = render::LastFrameStats();
+        triangles += stats.triangles;
+        drawCalls += stats.drawCalls;
+    }
+    void FrameEnds() {
+        if (!measuring) return;
+        frameMs.push_back(Milliseconds(frameStart, Clock::now()));
+        if (clocks::UnscaledTime() < end) return;
+        measuring = false;
+        residentMegabytes = platform::ResidentMegabytes();
+        DrawEveryFrame(false);
+    }
+
+    Json Answer() {
+        const size_t frames = std::min(frameMs.size(), drawMs.size());
+        if (frames == 0) Fail("no frame was drawn while driving");
+        if (measuring) residentMegabytes = platform::ResidentMegabytes();
+        double simulation = 0;
+        for (size_t i = 0; i < frames; ++i) simulation += frameMs[i] - drawMs[i];
+        std::vector<double> sorted(frameMs.begin(), frameMs.begin() + static_cast<long>(frames));
+        std::ranges::sort(sorted);
+        const double count = static_cast<double>(frames);
+        return Json()
+            .Set("frames", static_cast<int>(frames))
+            .Set("frame_ms_p50", Round(Percentile(sorted, 0.50)))
+            .Set("frame_ms_p99", Round(Percentile(sorted, 0.99)))
+            .Set("frame_ms_max", Round(sorted.back()))
+            .Set("frames_over_100ms",
+                 static_cast<int>(std::ranges::count_if(sorted, [](double ms) { return ms >= kSlowFrameMs; })))
+            .Set("sim_ms", Round(simulation / count))
+            .Set("draw_ms", Round(std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / count))
+            .Set("triangles", static_cast<int>(std::lround(static_cast<double>(triangles) / count)))
+            .Set("draw_calls", static_cast<int>(std::lround(static_cast<double>(drawCalls) / count)))
+            .Set("rss_mb", static_cast<int>(std::lround(residentMegabytes)));
+    }
+
+private:
+    static double Milliseconds(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+    /// Nearest rank, of sorted values.
+    static double Percentile(const std::vector<double>& sorted, double share) {
+        const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+        return sorted.at(std::clamp<size_t>(rank, 1, sorted.size()) - 1);
+    }
+    static double Round(double ms) { return std::round(ms * 100) / 100; }
+
+    bool measuring = false;
+    double end = 0;
+    Clock::time_point frameStart, drawStart;
+    std::vector<double> frameMs, drawMs;
+    long triangles = 0, drawCalls = 0;
+    float residentMegabytes = 0;
+};
+
+FrameTimer timer;
+
+const frame::System kFrameBegins{frame::Phase::Input, [] { timer.FrameBegins(); }, INT_MIN};
+const frame::System kDrawingBegins{frame::Phase::Present, [] { timer.DrawingBegins(); }, INT_MAX};
+const frame::System kDrawingEnds{frame::Phase::End, [] { timer.DrawingEnds(); }, INT_MIN};
+const frame::System kFrameEnds{frame::Phase::End, [] { timer.FrameEnds(); }, INT_MAX};
+
+/// Measures the first SECONDS of the drive; the driver then plays on to the level's end without drawing.
+Json Bench(const Words& words) {
+    const float seconds = Number(words[0]);
+    if (!(seconds > 0)) Fail("bench needs a number of seconds above 0");
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) StepAndDraw();
+    timer.Start(seconds);
+    DrawEveryFrame(true);
+    Json drive;
+    try {
+        drive = Run({"drive"});
+    } catch (...) {
+        DrawEveryFrame(false);
+        timer = {};
+        throw;
+    }
+    DrawEveryFrame(false);
+    Json answer = timer.Answer();
+    timer = {};
+    answer.Set("drive", drive["result"]);
+    return answer;
+}
+
+const Command kBench{"bench SECONDS", Bench};
+
+}  // namespace
+}  // namespace playtest
