@@ -143,6 +143,16 @@ TEST_F(Chapter, TheLastVideoUnlocksAndFurtherOnesCountForNothing) {
     EXPECT_TRUE(ui::ShowsText("Congratulations"));
 }
 
+TEST_F(Chapter, TheNightDriveNowOpensAGridThatStartsNightDrives) {
+    Open("ChapterSelect");
+    curMode = ChapterMode::CHALLENGES;
+    ChapterSelect::_inst->ChallengeDriveNowCongratsNight();
+    RunFrames(3);
+    EXPECT_EQ(scenes::Active(), "LevelSelect_night");
+    Tap("Level_1");
+    EXPECT_EQ(levelNo, "Night_1_1");
+}
+
 TEST_F(Chapter, TheFreeDriveLockCountsTheChapterThatItsRuleCounts) {
     UnlockFreeDriveByLevelCompleteWithChapterDataString = "SCOLVAR,30";
     Complete(ChapterMode::SCOLVAR, 20);
