@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
+
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/inspect.h"
@@ -93,6 +96,25 @@ TEST_F(Chapter, EveryLevelPaysMoreForMoreStars) {
         for (size_t i = 0; i < count; ++i)
             EXPECT_TRUE(0 < one[i] && one[i] < three.at(i) && bonus.at(i) >= 1) << prefix << i;
     }
+}
+
+TEST_F(Chapter, TwoStarsInTheFirstFiveLessonsButNotInTheFirstBuyTheFirstNewCar) {
+    const std::optional<Json> catalogue = Json::Parse(assets::Read("cars/catalogue.json").value_or(""));
+    ASSERT_TRUE(catalogue);
+    int cheapest = INT_MAX;
+    for (const Json& car : (*catalogue)["cars"].Items()) {
+        if (!car["owned"].Bool() && car["price"].Has("coins"))
+            cheapest = std::min(cheapest, car["price"]["coins"].Int());
+    }
+    std::vector<int> earned;  // After each lesson, as the level controller pays a two-star win.
+    for (size_t lesson = 0; lesson < 5; ++lesson) {
+        const float starCoins = static_cast<float>(prefs::GetIntArray("city_driving_star_2").at(lesson));
+        const float bonus = prefs::GetFloatArray("city_driving_bonus").at(lesson);
+        earned.push_back((earned.empty() ? 0 : earned.back()) +
+                         5 * static_cast<int>(std::nearbyint(starCoins * bonus / 5)));
+    }
+    EXPECT_LT(earned.front(), cheapest);
+    EXPECT_GE(earned.back(), cheapest);
 }
 
 TEST_F(Chapter, AnOlderTargetDocumentIsSkippedOnItsOwn) {
