@@ -91,6 +91,10 @@ const Command kCommands[] = {
 
 const Condition kConditions[] = {
     {"text TEXT...", TextComplaint},
+    {"no-text TEXT...",
+     [](const Words& words) {
+         return TextComplaint(words).empty() ? "a visible text holds \"" + Join(words, " ") + "\"" : "";
+     }},
     {"control NAME", [](const Words& words) { return ui::FindTappable(words[0]) ? "" : Unreachable(words[0]); }},
     {"no-control NAME",
      [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},

@@ -7,7 +7,7 @@ using namespace theme;
 namespace widgets {
 namespace {
 
-constexpr float kPosterWidth = 288, kPosterHeight = 440, kArtHeight = 256;
+constexpr float kPosterHeight = 440, kArtHeight = 256;
 
 Action SetShown(Object& object, bool shown) {
     return {object, [&object, shown] { object.SetActive(shown); }};

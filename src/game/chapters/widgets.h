@@ -13,6 +13,8 @@ using ui::Node;
 Action Show(Node node);
 Action Hide(Node node);
 
+inline constexpr float kPosterWidth = 288;  ///< Units.
+
 /// A large illustrated button. Under its title and description, `footer` is a column for its progress or its lock.
 struct Poster {
     Node button, footer;

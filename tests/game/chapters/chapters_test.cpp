@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
+
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/inspect.h"
@@ -95,6 +98,25 @@ TEST_F(Chapter, EveryLevelPaysMoreForMoreStars) {
     }
 }
 
+TEST_F(Chapter, TwoStarsInTheFirstFiveLessonsButNotInTheFirstBuyTheFirstNewCar) {
+    const std::optional<Json> catalogue = Json::Parse(assets::Read("cars/catalogue.json").value_or(""));
+    ASSERT_TRUE(catalogue);
+    int cheapest = INT_MAX;
+    for (const Json& car : (*catalogue)["cars"].Items()) {
+        if (!car["owned"].Bool() && car["price"].Has("coins"))
+            cheapest = std::min(cheapest, car["price"]["coins"].Int());
+    }
+    std::vector<int> earned;  // After each lesson, as the level controller pays a two-star win.
+    for (size_t lesson = 0; lesson < 5; ++lesson) {
+        const float starCoins = static_cast<float>(prefs::GetIntArray("city_driving_star_2").at(lesson));
+        const float bonus = prefs::GetFloatArray("city_driving_bonus").at(lesson);
+        earned.push_back((earned.empty() ? 0 : earned.back()) +
+                         5 * static_cast<int>(std::nearbyint(starCoins * bonus / 5)));
+    }
+    EXPECT_LT(earned.front(), cheapest);
+    EXPECT_GE(earned.back(), cheapest);
+}
+
 TEST_F(Chapter, AnOlderTargetDocumentIsSkippedOnItsOwn) {
     LoadDynamicData& targets = *LoadDynamicData::dynamicData;
     targets.json_City_Driving_string = R"({"Version": 0.5, "1": {"Star_1": 7}})";
@@ -141,6 +163,16 @@ TEST_F(Chapter, TheLastVideoUnlocksAndFurtherOnesCountForNothing) {
     }
     EXPECT_EQ(Reported("chapter_unlock_video_watched"), 10u);
     EXPECT_TRUE(ui::ShowsText("Congratulations"));
+}
+
+TEST_F(Chapter, TheNightDriveNowOpensAGridThatStartsNightDrives) {
+    Open("ChapterSelect");
+    curMode = ChapterMode::CHALLENGES;
+    ChapterSelect::_inst->ChallengeDriveNowCongratsNight();
+    RunFrames(3);
+    EXPECT_EQ(scenes::Active(), "LevelSelect_night");
+    Tap("Level_1");
+    EXPECT_EQ(levelNo, "Night_1_1");
 }
 
 TEST_F(Chapter, TheFreeDriveLockCountsTheChapterThatItsRuleCounts) {

@@ -72,9 +72,25 @@ void LoadDynamicData::populateValues() {
     const std::optional<Json> challenges = Json::Parse(json_Mission_string);
     const std::optional<Json> night = Json::Parse(json_Night_string);
     if (!lessons || !challenges || !night) return LogError("Level data not loaded properly : a document is unreadable");
-    LoadTargets(*lessons, "city_driving_", noOfLevelsInScolvar, dynamicVersionCityDriving);
-    LoadTargets(*challenges, "mission_", noOfLevelsInChallenges, dynamicVersionMission);
-    LoadTargets(*night, "night_", noOfLevelsInNighDriving, dynamicVersionNight);
+    try {
+        loadTargetsCityDriving(*lessons);
+        loadTargetsMission(*challenges);
+        loadTargetsNight(*night);
+    } catch (const std::exception& failure) {
+        LogError(std::string("Level data not loaded properly : ") + failure.what());
+    }
+}
+
+void LoadDynamicData::loadTargetsCityDriving(const Json& document) {
+    LoadTargets(document, "city_driving_", noOfLevelsInScolvar, dynamicVersionCityDriving);
+}
+
+void LoadDynamicData::loadTargetsMission(const Json& document) {
+    LoadTargets(document, "mission_", noOfLevelsInChallenges, dynamicVersionMission);
+}
+
+void LoadDynamicData::loadTargetsNight(const Json& document) {
+    LoadTargets(document, "night_", noOfLevelsInNighDriving, dynamicVersionNight);
 }
 
 void LoadDynamicData::ReadShippedDocuments() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/json.h"
 #include "engine/scene/component.h"
 
 /// Copies the level-target documents, which say what each level pays, into the arrays of the preference store that the
@@ -20,6 +21,10 @@ public:
     Routine LoadValuesOnline();
     /// Applies each document that is not older than the one applied before. If any is unreadable, none is applied.
     void populateValues();
+    /// Each copies one document into its chapter's arrays, when its version is not older than the one applied last.
+    void loadTargetsCityDriving(const Json& document);
+    void loadTargetsMission(const Json& document);
+    void loadTargetsNight(const Json& document);
 
 private:
     void ReadShippedDocuments();

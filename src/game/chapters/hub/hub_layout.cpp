@@ -1,5 +1,6 @@
 #include "game/chapters/hub/hub_layout.h"
 
+#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/also_play.h"
@@ -53,9 +54,16 @@ void AddStartHint(const Poster& tile, ChapterSelect& hub) {
     const Node hint =
         ui::Shape(*tile.button->Parent(), "hint", kClear).Float().Fill().Round(kPanelRadius).Rim(kAmber, 4).Hidden();
     Badge(hint, Tr("Hub.Hint.Start"), kAmber).At(ui::kTop, {0, kGap}).Pulsing();
-    const Node target = ui::Box(hint, "target").Size(0).At(ui::kCentre, {88, 0});
+    const Node target = ui::Box(hint, "target").Size(0).At(ui::kCentre, {96, 48});
     OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Up, {});
     hub.containerItemsToDisable.push_back(hint);
+}
+
+/// On a screen wider than the tiles, the row stands in the middle rather than against the left edge.
+void CentreWhenItFits(Node screen, Node view, int tiles) {
+    const float rowWidth = static_cast<float>(tiles) * (widgets::kPosterWidth + kMargin) + kMargin;
+    const float screenWidth = platform::ScreenSize().x / screen.As<ui::Canvas>().Scale();
+    if (rowWidth < screenWidth) view.Width(rowWidth);
 }
 
 void BuildCarousel(Node screen, ChapterSelect& hub) {
@@ -83,9 +91,11 @@ void BuildCarousel(Node screen, ChapterSelect& hub) {
     widgets::AddScore(seasons.footer, BothSeasons());
     for (const Poster& tile : {challenges, night, seasons}) AddWaitHint(tile, hub);
 
-    if (!scenes::CanLoad("OpenWorld_Markers_LA")) return;
-    const Poster freeDrive = AddTile(row, "free_drive", "Chapter.FreeDrive", {hub, &ChapterSelect::OpenFreeDrive});
-    AddLock(freeDrive)->SetActive(!VNLGameConstants::FreeDriveUnlocked);
+    if (scenes::CanLoad("OpenWorld_Markers_LA")) {
+        const Poster freeDrive = AddTile(row, "free_drive", "Chapter.FreeDrive", {hub, &ChapterSelect::OpenFreeDrive});
+        AddLock(freeDrive)->SetActive(!VNLGameConstants::FreeDriveUnlocked);
+    }
+    CentreWhenItFits(screen, carousel.view, row->ChildCount());
 }
 
 void BuildTopBar(Node screen, ChapterSelect& hub) {
@@ -128,8 +138,12 @@ void BuildBottomBar(Node screen, ChapterSelect& hub) {
 
 void BuildFirstVisitLayer(Node screen, ChapterSelect& hub) {
     const Node layer = Scrim(screen, "first_visit").Hidden();
-    const Node welcome =
-        Panel(layer, "welcome").Size(1232, 88).Row(kGap, {kMargin, 0}).At(ui::kCentre, {0, -300}).PopIn(0.3f);
+    const Node welcome = Panel(layer, "welcome")
+                             .Height(88)
+                             .FillWidth(kMargin)
+                             .Row(kGap, {kMargin, 0})
+                             .At(ui::kBottom, {0, kTight})
+                             .PopIn(0.3f);
     ui::Picture(welcome, "instructor", InstructorPortrait()).Size(88);
     Title(welcome, Tr("Hub.Welcome")).OneLine();
     hub.ftueBlackScreen = layer;

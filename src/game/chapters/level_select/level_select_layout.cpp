@@ -44,8 +44,9 @@ LevelFace FaceOf(const ChapterLook& look, int level) {
     const auto chapter = assets::Load<ChapterData>(look.chapterAsset);
     if (!chapter || level > std::ssize(chapter->data)) return face;
     const std::vector<Roadsigns>& signs = chapter->data[level - 1].roadSignsToDisplay;
-    if (!signs.empty()) face.sign = RoadSignData::PathOf(signs[level % signs.size()]);
-    return face;
+    if (signs.empty()) return face;
+    const Roadsigns shown = signs[level % signs.size()];
+    return {RoadSignData::PathOf(shown), Tr("Roadsign." + EnumName(shown))};
 }
 
 void BuildLevelButton(Node column, int level, float width, const LevelFace& face) {
