@@ -124,8 +124,8 @@ void Build(Object& root, const Plan& plan) {
     for (const Chicane& chicane : plan.course.chicanes) AddChicane(works, plan.course.Way(), chicane, rules);
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
     AddDrivingServices(root);
-    // The instructor is aboard from the start, so the controls are live as soon as the camera is behind the car.
-    AddInstructor(root, false);
+    // The instructor walks up to the door while the controls are already live.
+    AddInstructor(root, true);
     BuildIntroPanel(root);
     BuildRevivePopup(root);
     BuildCompass(root);

@@ -99,12 +99,13 @@ TickmarkScript& AddTick(Object& target) {
     return tick.Add<TickmarkScript>();
 }
 
-/// A floating sign over a bay that hides while the car is in it.
+/// A floating sign over a bay that hides while the car is in it. The label stands on the ground, where its trigger
+/// meets the car, and raises its board; it turns +Z to the camera, so the letter is drawn on that face.
 void AddLabel(Object& target) {
-    Object& label = target.AddChild("Label", kUp * kLabelHeight);
-    TowardsCam& towards = label.Add<TowardsCam>();
-    AddTriggerBox(label, {5, 3, 5}, {0, 1.5f - kLabelHeight, 0});
-    Object& board = label.AddChild("Board");
+    Object& label = target.AddChild("Label");
+    label.Add<TowardsCam>();
+    AddTriggerBox(label, {5, 3, 5}, TowardsCam::kTriggerCentre);
+    Object& board = label.AddChild("Board", kUp * kLabelHeight);
     MeshBuilder mesh;
     mesh.color = kBayBlue;
     mesh.glow = 0.5f;
@@ -112,15 +113,14 @@ void AddLabel(Object& target) {
     mesh.color = Color::Hex(0xffffff);
     mesh.glow = 1;
     // The letter P, in strokes.
-    mesh.Box({-0.2f, 0, -0.08f}, {0.17f, 0.9f, 0.04f});
-    mesh.Box({0.05f, 0.37f, -0.08f}, {0.5f, 0.16f, 0.04f});
-    mesh.Box({0.05f, 0.02f, -0.08f}, {0.5f, 0.16f, 0.04f});
-    mesh.Box({0.27f, 0.2f, -0.08f}, {0.16f, 0.5f, 0.04f});
+    mesh.Box({0.2f, 0, 0.08f}, {0.17f, 0.9f, 0.04f});
+    mesh.Box({-0.05f, 0.37f, 0.08f}, {0.5f, 0.16f, 0.04f});
+    mesh.Box({-0.05f, 0.02f, 0.08f}, {0.5f, 0.16f, 0.04f});
+    mesh.Box({-0.27f, 0.2f, 0.08f}, {0.16f, 0.5f, 0.04f});
     mesh.color = kAmber;
     mesh.Cylinder({0, -0.75f, 0}, {0, -1.35f, 0}, 0.3f, 0.02f, 12);
     AddGlowingMesh(board, mesh);
-    AddBob(board, 0);
-    (void)towards;
+    AddBob(board, kLabelHeight);
 }
 
 /// The painted outline of a bay, under an object at the origin.

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr float kMovingOff = 0.5f;     ///< m/s; slower than a walk, so no figure is left behind.
+constexpr float kSeatedShare = 0.99f;  ///< Of the climb.
+
 void ReleasePedals() {
     MyCarControl* car = vehicle::PlayerCar();
     if (!car) return;
@@ -44,9 +47,23 @@ Routine InGameCharacterSettings::WakeAnimators() {
 }
 
 void InGameCharacterSettings::Update() {
+    if (seatWhenCarMoves) SeatIfCarMovesOff();
     if (!isWaitingAtPark || !car) return;
     for (const Ref<Animator>& figure : Characters) {
         if (figure->IsInState("standing") || !figure->IsEnabled()) boarding::Face(figure->Self(), car->DoorWorldPos());
+    }
+}
+
+void InGameCharacterSettings::SeatIfCarMovesOff() {
+    const MyCarControl* driven = vehicle::PlayerCar();
+    if (!driven || glm::length(driven->MyRigidbody().Velocity()) < kMovingOff) return;
+    seatWhenCarMoves = false;
+    // The end of the climb, which seats the figure and hands over as a finished way in does. Hidden, the figure
+    // leaves the door shut: the car is already moving.
+    for (const Ref<Animator>& figure : Characters) {
+        if (!figure->Self().IsActive() || !(figure->IsInState("standing") || figure->IsInState("walking"))) continue;
+        figure->Self().Require<CharacterToggleMesh>().Toggle(false);
+        figure->Play("gettingIn", kSeatedShare);
     }
 }
 
@@ -124,6 +141,7 @@ Routine InGameCharacterSettings::VehicleExit() {
 
 void InGameCharacterSettings::GettingIn() {
     isWaitingAtPark = false;
+    seatWhenCarMoves = false;
     Root().SetLocalEuler(Vec3(0));
     StartCarCamera(0.5f);
 }

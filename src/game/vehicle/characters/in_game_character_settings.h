@@ -12,6 +12,9 @@ public:
     std::vector<Ref<Animator>> Characters;
     bool isRandomNoCharacters = false;  ///< Thins out all figures but the first two.
     bool isWaitingAtPark = false;       ///< The figures turn to face the door.
+    /// The figures walk up at the level's start while the player already has the controls; once the car moves off
+    /// they are seated at once rather than chasing it.
+    bool seatWhenCarMoves = false;
 
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Leaves the car and waits at that point of the world.
@@ -50,6 +53,7 @@ public:
 private:
     Routine WakeAnimators();
     void SetOnActive(const std::string& parameter);
+    void SeatIfCarMovesOff();
 
     Vec3 _entryPositionFromParking{0};
     bool holdsControls = false;

@@ -9,8 +9,7 @@ namespace {
 
 constexpr float kTickMarkSeconds = 2;
 constexpr float kFacingTurn = 500;  ///< Per second; saturates, so the label snaps round.
-constexpr Vec3 kLabelTriggerCentre{0, 0.6f, 0.4f};
-constexpr int kCarLookPeriod = 3;  ///< Frames.
+constexpr int kCarLookPeriod = 3;   ///< Frames.
 
 }  // namespace
 
@@ -31,7 +30,7 @@ Routine TickmarkScript::show() {
 }
 
 void TowardsCam::OnCreate() {
-    if (BoxCollider* trigger = Self().Get<BoxCollider>()) trigger->SetCentre(kLabelTriggerCentre);
+    if (BoxCollider* trigger = Self().Get<BoxCollider>()) trigger->SetCentre(kTriggerCentre);
 }
 
 void TowardsCam::Update() {

@@ -11,10 +11,13 @@ private:
     Routine show();
 };
 
-/// A label that marks where to park. It stays upright, faces the camera, and hides its first child while the car is
-/// inside its trigger.
+/// A label that marks where to park. It stays upright, turns its +Z to the camera, and hides its first child while
+/// the car is inside its trigger. The trigger's centre is fixed in the label's frame, so the label's origin belongs
+/// near the ground and what it shows is raised under its first child.
 class TowardsCam : public Component {
 public:
+    static constexpr Vec3 kTriggerCentre{0, 0.6f, 0.4f};  ///< Metres.
+
     Ref<Object> Target;  ///< The main camera, unless set.
 
     void OnCreate() override;
