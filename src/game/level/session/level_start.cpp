@@ -31,6 +31,7 @@
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/weather/config_manager.h"
+#include "game/weather/register.h"
 
 using namespace VNLGameConstants;
 using VNL::WaToD::ConfigPresets;
@@ -166,7 +167,8 @@ void GameManager::ApplyTimeOfDay() {
     const auto period = LevelDataManager::levelData && LevelDataManager::levelData->data
                             ? LevelDataManager::levelData->data->timePeriod
                             : LevelDataDayNightEnum::Day;
-    weather->ChangeConfig(PresetFor(period), false);
+    // The seasons chapter replays the lessons in the weather of the grid they were chosen from.
+    weather->ChangeConfig(PresetForLevel(PresetFor(period)), false);
 }
 
 // Companion scenes.
