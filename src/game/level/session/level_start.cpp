@@ -159,7 +159,7 @@ void GameManager::ApplyTimeOfDay() {
     const auto period = LevelDataManager::levelData && LevelDataManager::levelData->data
                             ? LevelDataManager::levelData->data->timePeriod
                             : LevelDataDayNightEnum::Day;
-    // A seasonal level keeps its fog or snow whatever the hour.
+    // The seasons chapter replays the lessons in the weather of the grid they were chosen from.
     weather->ChangeConfig(PresetForLevel(PresetFor(period)), false);
 }
 
