@@ -36,6 +36,7 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kPedalLag = 0.6f;     ///< Seconds.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
@@ -284,7 +285,9 @@ private:
     void Control(MyCarControl& car) {
         const float dt = clocks::DeltaTime();
         const Vec3 velocity = car.MyRigidbody().Velocity();
+        const float before = speed;
         speed = glm::dot(velocity, Level(car.Self().Forward()));
+        if (dt > 0) acceleration = Lerp(acceleration, (speed - before) / dt, 0.3f);
         metres += glm::length(velocity) * dt;
         standstill = std::abs(speed) < 0.3f ? standstill + dt : 0;
         front = route.Project(Front(car), front, 30).distance;
@@ -360,8 +363,10 @@ private:
     void Drive(float wanted) {
         const bool back = wanted < -0.05f;
         if (!back) {
-            const bool gas = speed < wanted - 0.35f;
-            const bool brake = speed > 0.4f && speed > wanted + 0.35f;
+            // The pedals act a moment late, so the speed that they will bring is what counts.
+            const float soon = speed + kPedalLag * std::clamp(acceleration, -6.f, 6.f);
+            const bool gas = soon < wanted - 0.35f;
+            const bool brake = speed > 0.4f && soon > wanted + 0.35f;
             hands.Pedals(gas, brake);
         } else {
             const bool reverse = speed > wanted + 0.3f && speed < 0.4f;
@@ -553,7 +558,7 @@ private:
     HitCounter* counter = nullptr;
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
-    float front = 0, axleDistance = 0, speed = 0, metres = 0, standstill = 0;
+    float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
     int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
     bool bayReversing = false;
