@@ -36,6 +36,7 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
 constexpr float kPedalLag = 0.6f;     ///< Seconds.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
 
@@ -440,17 +441,17 @@ private:
 
     /// The fastest that the road, its bends, its rules and the traffic ahead allow.
     float SpeedAhead() {
-        float wanted = kCruise;
+        float easy = kCruise;  // What the bends allow.
         for (float ahead = 0; ahead < 45; ahead += 2) {
             const float bend = std::abs(route.CurvatureAt(front + ahead));
-            if (bend > 1e-4f) wanted = std::min(wanted, Approach(ahead, std::sqrt(kSideGrip / bend)));
+            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend)));
         }
-        wanted = std::min(wanted, Approach(TrafficGap() - kFollowGap));
+        float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
         if (!careless) {
-            for (size_t i = 0; i < demands.size(); ++i) Meet(i, wanted, least);
+            for (size_t i = 0; i < demands.size(); ++i) Meet(i, most, least);
         }
-        return std::max(std::min(wanted, kCruise), std::min(least, kCruise));
+        return std::min(most, std::max(easy, least));
     }
 
     void Meet(size_t index, float& wanted, float& least) {
@@ -464,7 +465,8 @@ private:
                 return;
             }
             case Kind::MinSpeed:
-                if (front > demand.from - 15 && tail < demand.to) least = std::max(least, demand.value + 0.8f);
+                if (front > demand.from - kMinSpeedRunUp && tail < demand.to)
+                    least = std::max(least, demand.value + 0.8f);
                 return;
             case Kind::FullStop: {
                 if (done[index]) return;
