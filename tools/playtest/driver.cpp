@@ -36,6 +36,8 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
+constexpr float kPedalLag = 0.6f;     ///< Seconds.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
@@ -284,7 +286,9 @@ private:
     void Control(MyCarControl& car) {
         const float dt = clocks::DeltaTime();
         const Vec3 velocity = car.MyRigidbody().Velocity();
+        const float before = speed;
         speed = glm::dot(velocity, Level(car.Self().Forward()));
+        if (dt > 0) acceleration = Lerp(acceleration, (speed - before) / dt, 0.3f);
         metres += glm::length(velocity) * dt;
         standstill = std::abs(speed) < 0.3f ? standstill + dt : 0;
         front = route.Project(Front(car), front, 30).distance;
@@ -360,8 +364,10 @@ private:
     void Drive(float wanted) {
         const bool back = wanted < -0.05f;
         if (!back) {
-            const bool gas = speed < wanted - 0.35f;
-            const bool brake = speed > 0.4f && speed > wanted + 0.35f;
+            // The pedals act a moment late, so the speed that they will bring is what counts.
+            const float soon = speed + kPedalLag * std::clamp(acceleration, -6.f, 6.f);
+            const bool gas = soon < wanted - 0.35f;
+            const bool brake = speed > 0.4f && soon > wanted + 0.35f;
             hands.Pedals(gas, brake);
         } else {
             const bool reverse = speed > wanted + 0.3f && speed < 0.4f;
@@ -435,18 +441,18 @@ private:
 
     /// The fastest that the road, its bends, its rules and the traffic ahead allow.
     float SpeedAhead() {
-        float wanted = kCruise;
+        float easy = kCruise;  // What the bends allow.
         for (float ahead = 0; ahead < 45; ahead += 2) {
             const float bend = std::abs(route.CurvatureAt(front + ahead));
-            if (bend > 1e-4f) wanted = std::min(wanted, Approach(ahead, std::sqrt(kSideGrip / bend)));
+            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend)));
         }
-        wanted = std::min(wanted, Approach(TrafficGap() - kFollowGap));
+        float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
         if (!careless) {
-            for (size_t i = 0; i < demands.size(); ++i) Meet(i, wanted, least);
+            for (size_t i = 0; i < demands.size(); ++i) Meet(i, most, least);
         }
-        // A posted minimum may ask for more than the usual cruise.
-        return std::max(std::min(wanted, kCruise), least);
+        // A posted minimum may ask for more than the bends alone would.
+        return std::min(most, std::max(easy, least));
     }
 
     void Meet(size_t index, float& wanted, float& least) {
@@ -460,7 +466,8 @@ private:
                 return;
             }
             case Kind::MinSpeed:
-                if (front > demand.from - 15 && tail < demand.to) least = std::max(least, demand.value + 0.8f);
+                if (front > demand.from - kMinSpeedRunUp && tail < demand.to)
+                    least = std::max(least, demand.value + 0.8f);
                 return;
             case Kind::FullStop: {
                 if (done[index]) return;
@@ -554,7 +561,7 @@ private:
     HitCounter* counter = nullptr;
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
-    float front = 0, axleDistance = 0, speed = 0, metres = 0, standstill = 0;
+    float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
     int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
     bool bayReversing = false;
