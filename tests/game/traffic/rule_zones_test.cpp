@@ -98,6 +98,14 @@ TEST_F(RuleZonesTest, ARedLightFinesEveryEntryAndAnArmingZoneNever) {
     EXPECT_TRUE(Shows("You ran a red light!"));
 }
 
+TEST_F(RuleZonesTest, AFineStopsAtABalanceOfNothing) {
+    ScoreManager::UpdateCoinBalance(4 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
+    AddZone<TrafficDetector>().isRed = true;
+    Enter(20);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
+    EXPECT_EQ(Broken(), 1);
+}
+
 TEST_F(RuleZonesTest, ASpeedLimitFinesOncePerPassAndOnlyAboveItsRuleSpeed) {
     AddZone<SpeedLimits>();  // 50, compared with 1.3 times the read-out.
     Enter(38.46f, Vec3(0), 20);
