@@ -44,19 +44,18 @@ void ChooseChapterOf(const std::string& level) {
     LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
 }
 
-/// From a level's end screens, back to the hub as their home buttons go.
-void ReturnToHub() {
-    if (ChapterSelect::_inst || !scenes::CanLoad(VNLGameConstants::sceneNameChapterSelect)) return;
-    VNLGameConstants::gameState = GameStates::CHAPTER_SELECT;
-    scenes::Load(VNLGameConstants::sceneNameChapterSelect);
-    if (!WaitUntil([] { return ChapterSelect::_inst && !scenes::IsLoading(); }, kPatience))
-        Fail("the hub did not come back");
-    Wait(0.5f);
+/// The hub, or one of its level grids, whose buttons start levels the same way.
+bool AtTheMenus() {
+    if (scenes::IsLoading()) return false;
+    if (ChapterSelect::_inst) return true;
+    const std::vector<std::string> loaded = scenes::Loaded();
+    return std::ranges::any_of(loaded, [](const std::string& scene) { return scene.starts_with("LevelSelect"); });
 }
 
 Json Level(const Words& words) {
-    if (!ChapterSelect::_inst && scenes::IsLoaded("InterimScreen")) ReturnToHub();
-    if (!ChapterSelect::_inst) Fail("a level is started from the hub");
+    // The level-won screen goes on to any level the way the grid's buttons do.
+    if (!AtTheMenus() && !scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen))
+        Fail("a level is started from the hub");
     ChooseChapterOf(words[0]);
     const std::string scene =
         LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
