@@ -79,7 +79,6 @@ inline void AddCar(Object& street, Vec3 position, Color color, Finish finish) {
     car.slot = 2;
     for (float side : {-1.f, 1.f}) car.Box({side * 0.68f, 0.75f, -2.16f}, {0.34f, 0.14f, 0.04f});
     const MaterialPtr lamp = Material::Lit(Color::Hex(0x8a1010));
-    lamp->SetColor("_Emission", Color::Hex(0x6a0c08));
     Object& body = street.AddChild("Car", position);
     AddMesh(body, car.Build(), {Material::Paint(color, finish), Material::Glass(), lamp});
 
