@@ -6,7 +6,8 @@
 #include "engine/render/light.h"
 #include "engine/render/static_batch.h"
 
-/// A street of about 50,000 triangles with the kinds of surface that a lesson has, made from the engine alone.
+/// A street with the kinds of surface that a lesson has, made from the engine alone. At medium quality about 22,000
+/// triangles are in view, and 19,000 more cast the shadows.
 namespace street_corner {
 
 inline TexturePtr Windows(Color wall, Color pane) {
