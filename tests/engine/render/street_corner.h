@@ -6,7 +6,8 @@
 #include "engine/render/light.h"
 #include "engine/render/static_batch.h"
 
-/// A street of about 50,000 triangles with the kinds of surface that a lesson has, made from the engine alone.
+/// A street with the kinds of surface that a lesson has, made from the engine alone. At medium quality about 22,000
+/// triangles are in view, and 19,000 more cast the shadows.
 namespace street_corner {
 
 inline TexturePtr Windows(Color wall, Color pane) {
@@ -79,7 +80,6 @@ inline void AddCar(Object& street, Vec3 position, Color color, Finish finish) {
     car.slot = 2;
     for (float side : {-1.f, 1.f}) car.Box({side * 0.68f, 0.75f, -2.16f}, {0.34f, 0.14f, 0.04f});
     const MaterialPtr lamp = Material::Lit(Color::Hex(0x8a1010));
-    lamp->SetColor("_Emission", Color::Hex(0x6a0c08));
     Object& body = street.AddChild("Car", position);
     AddMesh(body, car.Build(), {Material::Paint(color, finish), Material::Glass(), lamp});
 

@@ -1,0 +1,56 @@
+#include "street_corner.h"
+#include "engine/platform/frame_runner.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+/// Counts the pixels of a frame that pass a test. Rows run from the top down.
+struct Census {
+    int skyLit = 0;   ///< In the top tenth, bright blue.
+    int warmLit = 0;  ///< Lamp-coloured: lit windows.
+    int black = 0;    ///< A hole in the picture.
+};
+
+Census Count(const Texture& frame) {
+    Census census;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const Color pixel = frame.Pixel(x, y);
+            if (pixel.r + pixel.g + pixel.b < 0.01f) ++census.black;
+            if (y < frame.Height() / 10 && pixel.b > 0.7f && pixel.b > pixel.r + 0.2f) ++census.skyLit;
+            if (pixel.r > 0.85f && pixel.g > 0.65f && pixel.b < 0.65f && pixel.r > pixel.b + 0.25f) ++census.warmLit;
+        }
+    }
+    return census;
+}
+
+class StreetCornerTest : public EngineTest {
+protected:
+    /// Draws the street at that time of day; PARDOVIX_STREET names a folder to keep the pictures in.
+    static Census Draw(bool night) {
+        street_corner::SetTime(night);
+        RunGameFrame(1.f / 30, true);
+        if (const char* folder = std::getenv("PARDOVIX_STREET")) {
+            render::Capture(std::string(folder) + (night ? "/street_night.png" : "/street_day.png"));
+        }
+        return Count(*render::ReadFrame());
+    }
+};
+
+TEST_F(StreetCornerTest, NightLightsTheWindowsUnderADarkSkyThatDayLeavesBlue) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    const int pixels = 1280 * 720;
+    const Census day = Draw(false), night = Draw(true);
+
+    // The moon is the only light in the night sky.
+    EXPECT_GT(day.skyLit, pixels / 40);
+    EXPECT_LT(night.skyLit, day.skyLit / 50);
+    // Some walls are cream by day; at night the windows outshine them all.
+    EXPECT_GT(night.warmLit, 2 * day.warmLit + pixels / 50);
+    for (const Census& census : {day, night}) {
+        EXPECT_LT(census.black, pixels / 1000);
+    }
+}
+
+}  // namespace
