@@ -7,10 +7,18 @@
 
 namespace {
 
+constexpr float kUnderLogo = 92;  ///< Units above the middle of the screen: the top of a popup stays clear of the logo.
+
+/// Hangs a popup's panel from just under the logo, which it would otherwise cover in part.
+ui::Node UnderLogo(ui::Node popup) {
+    popup.Find("panel").At(ui::kCentre, {0, kUnderLogo}).Pivot({0.5f, 1});
+    return popup;
+}
+
 void BuildPrivacyPopup(ui::Node screen, Intro& intro) {
-    const ui::Node popup =
+    const ui::Node popup = UnderLogo(
         theme::Dialog(screen, "privacy", Tr("Privacy.Title"), Tr("Privacy.Text"),
-                      {theme::Primary("accept", Tr("Privacy.Accept"), {intro, &Intro::AcceptVNLPrivayPolicy})});
+                      {theme::Primary("accept", Tr("Privacy.Accept"), {intro, &Intro::AcceptVNLPrivayPolicy})}));
     const ui::Node links = ui::Row(popup.Find("content"), theme::kMargin);
     theme::Link(links, "terms", Tr("Privacy.Terms"), {intro, &Intro::ShowTermsOfService});
     theme::Link(links, "privacy_policy", Tr("Privacy.Policy"), {intro, &Intro::ShowPrivacyPolicy});
@@ -18,9 +26,10 @@ void BuildPrivacyPopup(ui::Node screen, Intro& intro) {
 }
 
 void BuildExitPanel(ui::Node screen, Intro& intro) {
-    intro.exitGamePanel = theme::Dialog(screen, "exit", Tr("Intro.Exit.Title"), Tr("Intro.Exit.Text"),
-                                        {theme::Secondary("no", Tr("Button.No"), {intro, &Intro::ExitGameNo}),
-                                         theme::Primary("yes", Tr("Button.Yes"), {intro, &Intro::ExitGameYes})});
+    intro.exitGamePanel =
+        UnderLogo(theme::Dialog(screen, "exit", Tr("Intro.Exit.Title"), Tr("Intro.Exit.Text"),
+                                {theme::Secondary("no", Tr("Button.No"), {intro, &Intro::ExitGameNo}),
+                                 theme::Primary("yes", Tr("Button.Yes"), {intro, &Intro::ExitGameYes})}));
 }
 
 }  // namespace
