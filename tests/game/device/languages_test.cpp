@@ -1,0 +1,63 @@
+#include <regex>
+#include <set>
+
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "game/device/languages/language_selection.h"
+#include "game/device/languages/localisation_listener.h"
+#include "support/game_test.h"
+
+namespace {
+
+class LanguagesTest : public GameTest {};
+
+/// Placeholders and inline pictures, which a translation must keep.
+std::multiset<std::string> Marks(const std::string& text) {
+    static const std::regex mark(R"(\{\d\}|<sprite=[^>]+>)");
+    std::multiset<std::string> marks;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), mark); found != std::sregex_iterator(); ++found) {
+        marks.insert(found->str());
+    }
+    return marks;
+}
+
+TEST_F(LanguagesTest, EveryLanguageOfThePanelHasItsOwnTableThatKeepsThePlaceholders) {
+    Prepare();
+    const std::vector<std::string> allowed = localisation::AllowedLanguages();
+    for (const char* language : LanguageSelection::kLanguages) {
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(std::ranges::count(allowed, language));
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        if (std::string_view(language) != localisation::kEnglish) {
+            EXPECT_NE(localisation::TextIn(language, "Language.LocalisedName"), "English");
+        }
+
+        const std::string path = "text/" + localisation::CodeOf(language) + ".csv";
+        const localisation::TextTable table = localisation::ParseTexts(assets::Read(path).value_or(""), language);
+        const auto& texts = table.languages.at(language);
+        EXPECT_GT(texts.size(), 300u) << "the menus, the HUD, the notices and the end screens";
+        for (const auto& [key, words] : texts) {
+            EXPECT_TRUE(localisation::HasKey(key)) << key << " is no English key";
+            EXPECT_EQ(Marks(words), Marks(localisation::TextIn(localisation::kEnglish, key))) << key;
+        }
+    }
+}
+
+TEST_F(LanguagesTest, TheChosenLanguageIsTheOneTheNextRunStartsIn) {
+    Prepare();
+    Object* listener = nullptr;
+    LoadScene([&](Object& root) { listener = &root.AddChild("Localisation"); });
+    listener->Add<LocalisationListener>();
+    ASSERT_TRUE(localisation::TrySetLanguage("Japanese"));
+    EXPECT_EQ(prefs::GetString("Language"), "Japanese");
+
+    // The next run starts in the device's language until its listener reads the choice.
+    Destroy(*listener);
+    RunFrames();
+    localisation::TrySetLanguage(localisation::kEnglish);
+    LoadScene([](Object& root) { root.AddChild("Localisation").Add<LocalisationListener>(); });
+    EXPECT_EQ(localisation::Language(), "Japanese");
+}
+
+}  // namespace
