@@ -53,9 +53,13 @@ bool AtTheMenus() {
 }
 
 Json Level(const Words& words) {
-    // The level-won screen goes on to any level the way the grid's buttons do.
-    if (!AtTheMenus() && !scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen))
-        Fail("a level is started from the hub");
+    // The end screens go on to any level the way the grid's buttons do. A screen that is still on its way gets the
+    // time to arrive.
+    const auto canStart = [] {
+        return AtTheMenus() || (!scenes::IsLoading() && (scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen) ||
+                                                         scenes::IsLoaded(VNLGameConstants::sceneNameGameOver)));
+    };
+    if (!WaitUntil(canStart, kPatience)) Fail("a level is started from the hub or an end screen");
     ChooseChapterOf(words[0]);
     const std::string scene =
         LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
