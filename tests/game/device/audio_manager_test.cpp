@@ -1,5 +1,9 @@
 #include "game/device/audio_manager.h"
-#include "support/game_test.h"
+#include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/settings.h"
+#include "game/device/settings/settings.h"
+#include "support/services_test.h"
 
 namespace {
 
@@ -38,6 +42,39 @@ TEST_F(AudioManagerTest, ANewFadeTakesOverFromTheOneUnderWay) {
     EXPECT_FALSE(Menu().IsEnabled());
     RunFor(2);
     EXPECT_FLOAT_EQ(Menu().volume, 0) << "no fade is left running";
+}
+
+class AudioSettingsTest : public ServicesTest {
+protected:
+    static float Decibels(std::string_view parameter) {
+        return AudioManager::aud->audioMaster->GetFloat(parameter).value_or(1);
+    }
+};
+
+TEST_F(AudioSettingsTest, TheSlidersChangeLoudnessAtOnceAndAfterARestartAndLosingFocusSilences) {
+    LaunchToEmptyScene();
+    scenes::Load(VNLGameConstants::sceneNameSettings, scenes::Mode::Additive);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Settings::settings); }, 5));
+    Settings::settings->sfxSlider->SetValue(3);
+    Settings::settings->musicSlider->SetValue(0);
+    RunFrames();
+    EXPECT_NEAR(Decibels("SFXVolume"), -6.02f, 0.01f) << "half the slider is half the amplitude";
+    EXPECT_LE(Decibels("BGMusicMasterVolume"), AudioMixer::kSilence);
+
+    // The next run's manager starts from the stored sliders, whatever the mixer holds.
+    AudioManager::aud->audioMaster->SetFloat("SFXVolume", 0);
+    AudioManager::aud->audioMaster->SetFloat("BGMusicMasterVolume", 0);
+    Destroy(AudioManager::aud->Self());
+    RunFrames();
+    LoadScene([](Object& root) { BuildAudioManager(root); });
+    EXPECT_NEAR(Decibels("SFXVolume"), -6.02f, 0.01f);
+    EXPECT_LE(Decibels("BGMusicMasterVolume"), AudioMixer::kSilence);
+
+    const float heard = Decibels("MasterVolume");
+    AudioManager::aud->OnFocus(false);
+    EXPECT_LE(Decibels("MasterVolume"), AudioMixer::kSilence);
+    AudioManager::aud->OnFocus(true);
+    EXPECT_FLOAT_EQ(Decibels("MasterVolume"), heard);
 }
 
 }  // namespace
