@@ -233,7 +233,8 @@ Routine GameManager::BeginPlay(bool hideControls, std::shared_ptr<SceneOperation
     co_await AwaitScene(hudLoad);
     if (Compass::Instance) Compass::Instance->ToggleCompass(false);
     if (const auto display = UIManager::ui(); display && hideControls) display->HideOnScreenUI();
-    if (AudioManager::aud) AudioManager::aud->MenuMusic(false);
+    // The menu music fades out under the level's own.
+    if (AudioManager::aud) AudioManager::aud->ToggleMenuMusic(false);
     if (const auto camera = MyCarCamera::instance) co_await camera->StartActiveCamera();
     CamReady();
 }
