@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
@@ -55,8 +56,8 @@ void InGameCharacterSettings::Update() {
 }
 
 void InGameCharacterSettings::SeatIfCarMovesOff() {
-    const MyCarControl* driven = vehicle::PlayerCar();
-    if (!driven || glm::length(driven->MyRigidbody().Velocity()) < kMovingOff) return;
+    const Body* body = car ? car->Self().Get<Body>() : nullptr;
+    if (!body || glm::length(body->Velocity()) < kMovingOff) return;
     seatWhenCarMoves = false;
     // The end of the climb, which seats the figure and hands over as a finished way in does. Hidden, the figure
     // leaves the door shut: the car is already moving.

@@ -181,7 +181,8 @@ VirtualCamera& BuildCameras(Object& root, BaseGarage& garage) {
     Camera& camera = eye.Add<Camera>();
     camera.background = Camera::Background::Solid;
     camera.backgroundColor = theme::kNight;
-    camera.lensShift = {0.17f, 0};  // Centres the car in the room that the category strip leaves.
+    // Centres the car in the room that the category strip, the name plate and the buttons leave.
+    camera.lensShift = {0.17f, -0.12f};
     eye.Add<CameraDirector>();
     eye.Add<AudioListener>();
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ constexpr float kAimHeight = 0.62f;  ///< Metres.
 constexpr float kPitch = 10;         ///< Degrees.
 constexpr float kEaseRate = 7;       ///< Per second.
 constexpr float kWideAspect = 16.f / 9;
+/// Metres of body height that a margin of 1 has room for between the name plate and the buttons; a taller vehicle
+/// stands further off, whatever its authored margin.
+constexpr float kRoomyHeight = 1.2f;
+constexpr float kAimShare = 0.55f;  ///< Of the body's height: a tall vehicle is looked at a little above its middle.
+
+/// Metres from the ground to the top of the car's body; 0 while it is unknown.
+float HeightOf(const Object* car) {
+    const VehicleCharacterSettings* measured = car ? car->GetInChildren<VehicleCharacterSettings>() : nullptr;
+    return measured && !measured->vehicleBound.IsEmpty() ? measured->vehicleBound.Size().y : 0;
+}
 
 }  // namespace
 
@@ -24,8 +35,11 @@ void ShowroomStage::LateUpdate() {
 
 void ShowroomStage::FrameCar() {
     const float share = margin == 0 ? 1 : 1 - std::exp(-kEaseRate * clocks::DeltaTime());
-    margin = Lerp(margin, garage->GarageCamMargin, share);
-    lift = Lerp(lift, garage->HeightOffset, share);
+    // The authored margin and lift suit a car; a taller vehicle is framed by its height, clear of the top and bottom
+    // bars.
+    const float height = HeightOf(garage->CurrentVisibleCar());
+    margin = Lerp(margin, std::max(garage->GarageCamMargin, height / kRoomyHeight), share);
+    lift = Lerp(lift, std::max(garage->HeightOffset, height * kAimShare - kAimHeight), share);
     platform->SetLocalScale({margin, 1, margin});
 
     // A narrower screen has less room beside the category strip.
