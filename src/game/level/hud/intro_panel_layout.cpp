@@ -33,12 +33,13 @@ Node BriefingPage(Node screen, InGameHUD& intro) {
                            .SlideIn({0, -80});
 
     const Node portrait = ui::Box(panel, "instructor").Width(280).FillHeight();
-    ui::Box(portrait, "glow")
-        .Gradient(Lerp(theme::kBlue, kWhite, 0.45f), theme::kBlue)
-        .Round(theme::kRadius)
-        .Fill({16, 16, 0, 16});
+    const Node glow = ui::Box(portrait, "glow")
+                          .Gradient(Lerp(theme::kBlue, kWhite, 0.45f), theme::kBlue)
+                          .Round(theme::kRadius)
+                          .Fill({16, 16, 0, 16});
+    // The portrait is a round badge: it sits inside its frame, clear of the panel's edge.
     const std::string face = "Char/" + VNLGameConstants::CurrentlyChosenCharacter.Get() + "_happy";
-    ui::Picture(portrait, "face", face).Size(300).At(ui::kBottom, {8, 16});
+    ui::Picture(glow, "face", face).Size(232).At(ui::kCentre);
 
     const Node words = ui::Column(panel, theme::kTight, {0, theme::kMargin}).Grow().Align(ui::kRight);
     const Node heading = ui::Row(words, theme::kGap).FillWidth();

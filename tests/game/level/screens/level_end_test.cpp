@@ -2,6 +2,7 @@
 #include "end_screens_test.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
@@ -49,6 +50,15 @@ TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
     EXPECT_TRUE(ScoreManager::IsLevelUnlocked(8));
     EXPECT_EQ(levelNo, "Level_1_8");
     EXPECT_EQ(levelFromSource, "skip_level_screen_lose");
+}
+
+TEST_F(LevelEndTest, GivingUpAtAPoliceStopSaysSoRatherThanBlamingTheCar) {
+    isCopBustingStarted = true;
+    End(7, 0);
+    EXPECT_TRUE(ui::ShowsText(Tr("LevelLoseScreen.PulledOver.Text")));
+    EXPECT_FALSE(ui::ShowsText(Tr("LevelLoseScreen.DamageLose1.Text")));
+    EXPECT_FALSE(ui::ShowsText(Tr("LevelLoseScreen.DamageLose2.Text")));
+    ExpectTidy();
 }
 
 TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {

@@ -40,6 +40,8 @@ void OfferThreeCars() {
 
 std::string PickLoseMessage() {
     const int variant = Rng().Value() > 0.5f ? 2 : 1;
+    // Giving up at a police stop leaves the car whole: tell the player why the lesson ended instead.
+    if (isCopBustingStarted && !gameOverByPedestrian) return "LevelLoseScreen.PulledOver.Text";
     return Format("LevelLoseScreen.{0}{1}.Text", gameOverByPedestrian ? "HitPedestrian" : "DamageLose", variant);
 }
 
