@@ -1,4 +1,6 @@
+#include "engine/audio/audio_mixer.h"
 #include "engine/net/network.h"
+#include "game/device/audio_manager.h"
 #include "playtest.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/analytics_log.h"
@@ -38,6 +40,17 @@ std::string MissingEvent(const Words& words) {
     return services::Analytics().Sent(words[0]).empty() ? Format("no event \"{0}\" was sent", words[0]) : "";
 }
 
+// The whole mix is heard unless its master group sits at silence.
+std::string SoundComplaint(const Words& words) {
+    const bool wanted = Switch(words[0]);
+    const auto& audio = AudioManager::aud;
+    const std::optional<float> master =
+        audio && audio->audioMaster ? audio->audioMaster->GetFloat("MasterVolume") : std::nullopt;
+    const bool heard = master && *master > AudioMixer::kSilence;
+    if (heard == wanted) return "";
+    return master ? Format("the master volume is {0} dB", *master) : std::string("there is no master mixer");
+}
+
 Json Events() {
     Json events = Json::Array();
     for (const services::LoggedEvent& event : services::Analytics().Sent()) {
@@ -50,6 +63,7 @@ const Command kOnline{"online on|off", SetOnline};
 const Command kAds{"ads fill|interstitials|none|fail", SetAds};
 const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
 const Condition kEvent{"event NAME", MissingEvent};
+const Condition kSound{"sound on|off", SoundComplaint};
 const View kEvents{"events", Events};
 
 }  // namespace
