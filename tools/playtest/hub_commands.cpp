@@ -4,6 +4,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
+#include "game/level/session/game_manager.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -44,18 +45,15 @@ void ChooseChapterOf(const std::string& level) {
     LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
 }
 
-/// The hub, or one of its level grids, whose buttons start levels the same way.
-bool AtTheMenus() {
-    if (scenes::IsLoading()) return false;
-    if (ChapterSelect::_inst) return true;
-    const std::vector<std::string> loaded = scenes::Loaded();
-    return std::ranges::any_of(loaded, [](const std::string& scene) { return scene.starts_with("LevelSelect"); });
+/// Whether a level has ended or is being played, so that a script can go on to another one.
+bool InALevel() {
+    return GameManager::gameManager.IsReadable() || scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen) ||
+           scenes::IsLoaded(VNLGameConstants::sceneNameGameOver);
 }
 
 Json Level(const Words& words) {
-    // The level-won screen goes on to any level the way the grid's buttons do.
-    if (!AtTheMenus() && !scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen))
-        Fail("a level is started from the hub");
+    // From a level or its end screens the next one starts the way the grid's buttons start it.
+    if (scenes::IsLoading() || (!ChapterSelect::_inst && !InALevel())) Fail("a level is started from the hub");
     ChooseChapterOf(words[0]);
     const std::string scene =
         LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
