@@ -4,6 +4,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
+#include "game/level/session/game_manager.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -44,22 +45,22 @@ void ChooseChapterOf(const std::string& level) {
     LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
 }
 
-/// The hub, or one of its level grids, whose buttons start levels the same way.
-bool AtTheMenus() {
-    if (scenes::IsLoading()) return false;
-    if (ChapterSelect::_inst) return true;
-    const std::vector<std::string> loaded = scenes::Loaded();
-    return std::ranges::any_of(loaded, [](const std::string& scene) { return scene.starts_with("LevelSelect"); });
+/// Whether a level has ended or is being played, so that a script can go on to another one.
+bool InALevel() {
+    return GameManager::gameManager.IsReadable() || scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen) ||
+           scenes::IsLoaded(VNLGameConstants::sceneNameGameOver);
 }
 
 Json Level(const Words& words) {
-    // The end screens go on to any level the way the grid's buttons do. A screen that is still on its way gets the
-    // time to arrive.
+    // From the hub, a level or its end screens the next one starts the way the grid's buttons start it. A screen
+    // that is still on its way gets the time to arrive.
     const auto canStart = [] {
-        return AtTheMenus() || (!scenes::IsLoading() && (scenes::IsLoaded(VNLGameConstants::sceneNameInterimScreen) ||
-                                                         scenes::IsLoaded(VNLGameConstants::sceneNameGameOver)));
+        const std::vector<std::string> loaded = scenes::Loaded();
+        const bool atAGrid =
+            std::ranges::any_of(loaded, [](const std::string& scene) { return scene.starts_with("LevelSelect"); });
+        return !scenes::IsLoading() && (ChapterSelect::_inst || atAGrid || InALevel());
     };
-    if (!WaitUntil(canStart, kPatience)) Fail("a level is started from the hub or an end screen");
+    if (!WaitUntil(canStart, kPatience)) Fail("a level is started from the hub");
     ChooseChapterOf(words[0]);
     const std::string scene =
         LevelDataManager::LevelName(VNLGameConstants::curMode, LevelDataManager::LevelNumberOf(words[0]));
