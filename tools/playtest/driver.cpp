@@ -218,7 +218,7 @@ public:
 
     DriveResult Run() {
         MyCarControl& car = *vehicle::PlayerCar();
-        counter = &car.Self().Add<HitCounter>();
+        counter = car.Self().Add<HitCounter>();
         MeasureCar(car);
         startRules = VNLGameConstants::noOfRulesNotFollowed;
         const double start = clocks::Time();
@@ -233,7 +233,8 @@ public:
                 break;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
-            counter->where = Format("{0} at {1} m, {2} m/s", static_cast<int>(phase), RoundToInt(front), speed);
+            if (counter)
+                counter->where = Format("{0} at {1} m, {2} m/s", static_cast<int>(phase), RoundToInt(front), speed);
             CountBrokenRules();
         }
         hands.LetGo();
@@ -243,7 +244,7 @@ public:
         result.seconds = static_cast<float>(clocks::Time() - start);
         result.metres = metres;
         result.rulesBroken = rulesBroken;
-        result.hits = counter ? counter->hits : 0;
+        result.hits = counter.IsReadable() ? counter->hits : 0;
         return result;
     }
 
@@ -558,7 +559,7 @@ private:
     std::vector<Shift> shifts;
 
     Hands hands;
-    HitCounter* counter = nullptr;
+    Kept<HitCounter> counter;  ///< On the car, which the end of the level destroys.
     Phase phase = Phase::Prepare;
     float length = 4.6f, wheelbase = 2.8f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
