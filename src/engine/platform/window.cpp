@@ -186,13 +186,14 @@ void Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Without a session to show on, probing for one only prints the libraries' own complaints beside ours.
-    const bool x11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
-    if (!std::getenv("SDL_VIDEODRIVER") && !x11 && !wayland) {
-        throw std::runtime_error(
-            "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!isSet("SDL_VIDEODRIVER")) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+            throw std::runtime_error(
+                "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        }
+        if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (!std::getenv("SDL_VIDEODRIVER") && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("there is no display to open a window on");

@@ -12,7 +12,7 @@
 
 namespace {
 
-/// With STREET_BENCH_SHOTS naming a folder, each case also leaves its picture there, to compare before and after.
+/// Milliseconds of processor time that every thread of this process has used so far.
 double ProcessCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -20,6 +20,7 @@ double ProcessCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+/// With STREET_BENCH_SHOTS naming a folder, each case also leaves its picture there, to compare before and after.
 void SavePicture(const char* quality, float night) {
     if (const char* folder = std::getenv("STREET_BENCH_SHOTS")) {
         const std::string name = std::string(quality) + (night > 0 ? "_night" : "_day") + ".png";
