@@ -3,6 +3,15 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_reports.h"
 
+void WholeRows::Adjust(ui::Placement& placement) {
+    const float height = placement.rect.Size().y;
+    if (rowHeight <= 0 || height < rowHeight) return;
+    const float spare = (height - std::floor(height / rowHeight) * rowHeight) / 2;
+    placement.rect.min.y += spare;
+    placement.rect.max.y -= spare;
+    placement.clip = placement.clip.Overlap(placement.ScreenRect());
+}
+
 void CategoryButton::OnEnable() {
     BaseGarage::OnSetCategoryForFirstTime.Add(*this, &CategoryButton::SetCategory);
 }

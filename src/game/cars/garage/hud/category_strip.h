@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cars/catalogue/vehicle_category.h"
@@ -43,6 +44,15 @@ private:
 
     int current = 0;
     bool hasMoved = false;
+};
+
+/// Trims the strip's scroll view to a whole number of rows, the rest split above and below, so that a list scrolled to
+/// a row shows no row cut in half under its arrows.
+class WholeRows : public ui::Element {
+public:
+    float rowHeight = 0;  ///< Units.
+
+    void Adjust(ui::Placement& placement) override;
 };
 
 /// Moves the category strip for its two arrows.

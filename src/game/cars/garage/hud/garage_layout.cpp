@@ -58,6 +58,7 @@ void BuildCategoryStrip(Node body, BaseGarage& garage, BaseGarageUIManager& hud)
     hud.CarCategoryScrollPanel = strip;
     const ui::Scroller list = ui::Scroll(strip, "category_list", ui::ScrollView::Axis::Vertical, 0, {kTight, 0});
     list.view.Fill({0, kArrowHeight});
+    list.view->Add<WholeRows>().rowHeight = kCategoryHeight;
 
     CategoryScroller& scroller = strip->Add<CategoryScroller>();
     CarCategoryScrolling& arrows = strip->Add<CarCategoryScrolling>();
