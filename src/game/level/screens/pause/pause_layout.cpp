@@ -85,7 +85,8 @@ void BuildSettings(Node panel, Pause& pause) {
     };
     pause.sensitivitySlider =
         slider("sensitivity", "wheel", "Pause.Sensitivity", kSensitivityRange, &Pause::ChangeSensitivity);
-    pause.sfxSlider = slider("sfx", "sound", "Pause.Sound", kVolumeRange, &Pause::UpdateSFX);
+    // The same words and icon as in the settings, where the speaker stands for the whole volume.
+    pause.sfxSlider = slider("sfx", "horn", "SettingsScreen.Effects", kVolumeRange, &Pause::UpdateSFX);
     pause.musicSlider = slider("music", "music", "Pause.Music", kVolumeRange, &Pause::UpdateMusic);
 }
 
