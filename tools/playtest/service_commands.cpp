@@ -36,8 +36,41 @@ Json SetThrottle(const Words& words) {
     return {};
 }
 
+/// A bare word that is not JSON stands for itself, as in `pref`.
+Json ValueOf(const std::string& word) {
+    return Json::Parse(word).value_or(Json(word));
+}
+
+/// Whether the event carries each KEY=JSON of the words after its name, type and all.
+bool Carries(const services::LoggedEvent& event, const Words& words) {
+    const Json params = event.Params();
+    for (size_t i = 1; i < words.size(); ++i) {
+        const size_t equals = words[i].find('=');
+        if (equals == std::string::npos) Fail(Format("\"{0}\" is not KEY=JSON", words[i]));
+        const std::string key = words[i].substr(0, equals);
+        if (!params.Has(key) || !(params[key] == ValueOf(words[i].substr(equals + 1)))) return false;
+    }
+    return true;
+}
+
 std::string MissingEvent(const Words& words) {
-    return services::Analytics().Sent(words[0]).empty() ? Format("no event \"{0}\" was sent", words[0]) : "";
+    const std::vector<services::LoggedEvent> sent = services::Analytics().Sent(words[0]);
+    if (sent.empty()) return Format("no event \"{0}\" was sent", words[0]);
+    for (const services::LoggedEvent& event : sent) {
+        if (Carries(event, words)) return "";
+    }
+    return Format("no \"{0}\" carried those parameters; the last had {1}", words[0], sent.back().Params().Dump());
+}
+
+// The names need not follow one another, only come in this order.
+std::string EventsOutOfOrder(const Words& words) {
+    size_t next = 0;
+    for (const services::LoggedEvent& event : services::Analytics().Sent()) {
+        if (next < words.size() && event.name == words[next]) ++next;
+    }
+    return next == words.size()
+               ? ""
+               : Format("no \"{0}\" was sent after \"{1}\"", words[next], next ? words[next - 1] : "the start");
 }
 
 // The whole mix is heard unless its master group sits at silence.
@@ -62,7 +95,8 @@ Json Events() {
 const Command kOnline{"online on|off", SetOnline};
 const Command kAds{"ads fill|interstitials|none|fail", SetAds};
 const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
-const Condition kEvent{"event NAME", MissingEvent};
+const Condition kEvent{"event NAME [KEY=JSON]...", MissingEvent};
+const Condition kEventOrder{"events NAME...", EventsOutOfOrder};
 const Condition kSound{"sound on|off", SoundComplaint};
 const View kEvents{"events", Events};
 
