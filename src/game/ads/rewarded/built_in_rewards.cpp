@@ -42,6 +42,12 @@ int ShareOfVideo(int multiplied) {
     return currentMultiplier > 0 ? multiplied * (currentMultiplier - 1) / currentMultiplier : 0;
 }
 
+/// The same for what the level itself gave: the screen offered it multiplied, as it does the coins. Taking the share of
+/// the level's own amount would count a single key tripled as none.
+int ShareOfLevelAmount(int levelAmount) {
+    return ShareOfVideo(currentMultiplier * levelAmount);
+}
+
 void RaiseTotal(const Computed<int>& total, int amount, const std::string& property) {
     total += amount;
     VNLFirebaseHelper::UserProperty(property, std::to_string(total));
@@ -49,10 +55,10 @@ void RaiseTotal(const Computed<int>& total, int amount, const std::string& prope
 
 void RaiseLifetimeTotals(bool wasMultiplier) {
     if (wasMultiplier && BluePrintsEarnedInThisLevel > 0) {
-        RaiseTotal(TotalBlueprintsEarned, ShareOfVideo(BluePrintsEarnedInThisLevel), "total_blueprint_earned");
+        RaiseTotal(TotalBlueprintsEarned, ShareOfLevelAmount(BluePrintsEarnedInThisLevel), "total_blueprint_earned");
     }
     if (wasMultiplier && KeysEarnedInThisLevel > 0) {
-        RaiseTotal(TotalKeysEarned, ShareOfVideo(KeysEarnedInThisLevel), "total_keys_earned");
+        RaiseTotal(TotalKeysEarned, ShareOfLevelAmount(KeysEarnedInThisLevel), "total_keys_earned");
     }
     RaiseTotal(CoinsEarned, wasMultiplier ? ShareOfVideo(totalCoinsRewarded) : DoubledLevelCoins(),
                "total_coins_earned");
@@ -76,8 +82,8 @@ void RecordStatistics() {
         return ReportWatched({.type = "freegift_resettimer_video", .source = "levelselect"});
     }
     if (wasMultiplier && currentMultiplier > 0) {
-        event.AddIf(BluePrintsEarnedInThisLevel > 0, "blueprints", ShareOfVideo(BluePrintsEarnedInThisLevel));
-        event.AddIf(KeysEarnedInThisLevel > 0, "keys", ShareOfVideo(KeysEarnedInThisLevel));
+        event.AddIf(BluePrintsEarnedInThisLevel > 0, "blueprints", ShareOfLevelAmount(BluePrintsEarnedInThisLevel));
+        event.AddIf(KeysEarnedInThisLevel > 0, "keys", ShareOfLevelAmount(KeysEarnedInThisLevel));
         event.Add("Coins", ShareOfVideo(totalCoinsRewarded)).Add("double_coins", 2 * ShareOfVideo(totalCoinsRewarded));
     }
     event.Send();
