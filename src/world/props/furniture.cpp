@@ -264,7 +264,8 @@ FurnitureModel Crate() {
 }  // namespace
 
 const FurnitureModel& ModelOf(Furniture piece) {
-    static const FurnitureModel models[] = {
+    // Kept through exit, for a town that is still being made on a worker thread.
+    static const auto& models = *new std::vector<FurnitureModel>{
         StreetLamp(),   ParkLamp(),  Bench(),           Bin(),         Hydrant(),    Mailbox(),
         Planter(),      CafeTable(), ParkingMeter(),    UtilityPole(), BusShelter(), Parasol(),
         LifeguardHut(), Sailboat(),  Container(),       Rock(),        Snowman(),    Cone(),

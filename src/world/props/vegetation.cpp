@@ -132,7 +132,8 @@ PlantModel Shrub(std::uint32_t color) {
 }  // namespace
 
 const PlantModel& ModelOf(Plant plant) {
-    static const PlantModel models[] = {
+    // Kept through exit, for a town that is still being made on a worker thread.
+    static const auto& models = *new std::vector<PlantModel>{
         Tree({0x62b53f, 2.2f, {3.6f, 3.0f, 3.6f}}),
         Tree({0x9ccf3f, 2.0f, {2.8f, 3.1f, 2.8f}}),
         Tree({0xffb3d6, 1.9f, {2.9f, 2.3f, 2.9f}}),

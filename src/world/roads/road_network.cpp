@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <queue>
 
 #include "world/roads/city_file.h"
@@ -34,7 +35,10 @@ RoadNetwork::RoadNetwork(const Json& city) {
 }
 
 const RoadNetwork& RoadNetwork::Load(const std::string& city) {
-    static std::map<std::string, RoadNetwork> loaded;
+    // Towns are made on worker threads too; a network, once read, never changes, moves or dies, even during exit.
+    static std::mutex reading;
+    static auto& loaded = *new std::map<std::string, RoadNetwork>;
+    const std::lock_guard lock(reading);
     const auto found = loaded.find(city);
     return found != loaded.end() ? found->second : loaded.try_emplace(city, city_file::Open(city)).first->second;
 }

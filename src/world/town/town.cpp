@@ -1,11 +1,15 @@
 #include "world/town/town.h"
 
+#include <cstdlib>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/base/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/assets.h"
 #include "world/roads/city_file.h"
 #include "world/signs/sign_post.h"
 #include "world/town/worksite.h"
@@ -115,10 +119,45 @@ Model MakeModel(const std::string& city) {
     return model;
 }
 
+/// Every town made or being made in this run. Making one reads only plain data and builds meshes on the CPU, which
+/// touches no object and no GL state, so it may run on a worker thread.
+struct Models {
+    std::mutex mutex;
+    std::map<std::string, std::shared_future<std::shared_ptr<const Model>>> byCity;
+};
+
+Models& Cache() {
+    static Models models;
+    return models;
+}
+
+std::shared_future<std::shared_ptr<const Model>> Request(const std::string& city, std::launch policy) {
+    Models& models = Cache();
+    const std::lock_guard lock(models.mutex);
+    const auto found = models.byCity.find(city);
+    if (found != models.byCity.end()) return found->second;
+    auto made = std::async(policy, [city] { return std::make_shared<const Model>(MakeModel(city)); }).share();
+    return models.byCity.emplace(city, std::move(made)).first->second;
+}
+
+/// A worker still running at exit would outlive what it reads; the game waits for it instead.
+void WaitForWorkers() {
+    Models& models = Cache();
+    const std::lock_guard lock(models.mutex);
+    for (const auto& [city, model] : models.byCity) model.wait();
+}
+
+/// Makes, on this thread, the shared tables that a worker reads and that exit destroys, so that they outlive it.
+void MakeSharedTables(const std::string& city) {
+    Cache();
+    assets::FindFile("cities/" + city + ".json");
+    static const bool waitsAtExit = std::atexit(WaitForWorkers) == 0;
+    (void)waitsAtExit;
+}
+
+/// Made here and now if no worker was asked for it.
 const Model& ModelOf(const std::string& city) {
-    static std::map<std::string, Model> models;
-    const auto found = models.find(city);
-    return found != models.end() ? found->second : models[city] = MakeModel(city);
+    return *Request(city, std::launch::deferred).get();
 }
 
 void AddScenery(Object& root, const Model& model) {
@@ -151,6 +190,11 @@ void AddNightLights(Object& root, const Model& model) {
 }
 
 }  // namespace
+
+void Prepare(const std::string& city) {
+    MakeSharedTables(city);
+    Request(city, std::launch::async);
+}
 
 void AddTown(Object& root, const std::string& city) {
     const Model& model = ModelOf(city);

@@ -10,4 +10,8 @@ namespace town {
 /// signs and colliders. What can be driven on is tagged "Street". The meshes are made at the first call and kept.
 void AddTown(Object& root, const std::string& city = "roadsigns");
 
+/// Starts making that city's meshes on a worker thread, so that the first `AddTown` finds them ready instead of
+/// freezing the window while they are made. Asking again, or for a city already made, does nothing.
+void Prepare(const std::string& city = "roadsigns");
+
 }  // namespace town

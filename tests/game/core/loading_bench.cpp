@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
 #include "app/application.h"
 #include "engine/platform/frame_runner.h"
@@ -18,20 +20,33 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.f / 30;
 
-/// The game on a virtual clock and a data folder of its own, past the splash screen.
-void StartGame() {
-    static bool started = false;
-    if (std::exchange(started, true)) return;
+double Seconds(WallClock::time_point since) {
+    return std::chrono::duration<double>(WallClock::now() - since).count();
+}
+
+/// The game on a virtual clock and a data folder of its own, past the splash screen. The splash runs at the pace a
+/// player sees, so that whatever the game prepares behind it has the time it would have. Returns its longest frame.
+double StartGame() {
+    static std::optional<double> longestSplashFrame;
+    if (longestSplashFrame) return *longestSplashFrame;
     files::OpenDataFolder(files::MakeTemporaryFolder());
     prefs::Open();
     clocks::UseVirtualClock(DateTime::FromDate(2030, 1, 1, 12));
     application::Start({.offline = true});
-    while (!scenes::IsLoaded("Intro")) RunGameFrame(kFrame, false);
+    double longest = 0;
+    for (auto next = WallClock::now(); !scenes::IsLoaded("Intro");) {
+        const auto start = WallClock::now();
+        RunGameFrame(kFrame, false);
+        longest = std::max(longest, Seconds(start));
+        next += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(kFrame));
+        std::this_thread::sleep_until(next);
+    }
+    return *(longestSplashFrame = longest);
 }
 
 /// The wall time of the longest frame, which is what a player sees as a stall, from the hub to the level.
 void StartALesson(benchmark::State& state) {
-    StartGame();
+    state.counters["longest_splash_frame_ms"] = StartGame() * 1000;
     double longest = 0, total = 0;
     for (auto _ : state) {
         VNLGameConstants::curMode = ChapterMode::SCOLVAR;
@@ -43,7 +58,7 @@ void StartALesson(benchmark::State& state) {
         while (scenes::IsLoaded("Loading")) {
             const auto start = WallClock::now();
             RunGameFrame(kFrame, false);
-            const double seconds = std::chrono::duration<double>(WallClock::now() - start).count();
+            const double seconds = Seconds(start);
             slowest = std::max(slowest, seconds);
             sum += seconds;
         }

@@ -7,6 +7,9 @@
 #include "world/town/town.h"
 
 void RegisterTown() {
+    // The town takes a good part of a second to make: it is made behind the splash screen, while the game starts.
+    static Owner preparer;
+    scenes::loaded.Bind(preparer, [](const std::string&, scenes::Mode) { town::Prepare(); });
     scenes::Register("roadsigns", [](Object& root) {
         Object& scenery = root.AddChild("Town");
         town::AddTown(scenery);
