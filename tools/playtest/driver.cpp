@@ -36,6 +36,7 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kParallelShort = 1.2f;
 constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
 constexpr float kPedalLag = 0.6f;     ///< Seconds.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
@@ -342,6 +343,8 @@ private:
         switch (course.finish.kind) {
             case FinishKind::ForwardBay: return end - BayRadius() - 5 + length / 2;
             case FinishKind::ReverseBay: return end + BayRadius() + 1.5f + length / 2;
+            // Short of the middle, clear of the car parked ahead.
+            case FinishKind::ParallelBay: return end + length / 2 - kParallelShort;
             default: return end + length / 2;
         }
     }
