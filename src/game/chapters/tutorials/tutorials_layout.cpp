@@ -40,9 +40,9 @@ NightTutorial& BuildNightTutorial(Object& canvas) {
     auto& tutorial = holder->Add<NightTutorial>();
     const Node panel = Glass(holder, "panel")
                            .BlockTouches(false)
-                           .Size(560, 104)
+                           .Size(420, 104)
                            .Row(kGap, {kGap, kTight})
-                           .At(ui::kTop, {0, -200})
+                           .At(ui::kTopRight, {-170, -176})  // Beside the road ahead, under the notices.
                            .PopIn();
     tutorial.instructorImage = ui::Picture(panel, "instructor", "").Size(88).Round();
     tutorial.instructionsText = Body(panel, "").Tint(kText).Grow().FillHeight().Align(ui::kLeft);

@@ -1,5 +1,6 @@
 #include "game/level/hud/intro_panel.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/settings.h"
 #include "game/level/hud/hud_prefs.h"
@@ -41,6 +42,20 @@ TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
     RunFrames(3);
     EXPECT_TRUE(scenes::IsLoaded("HUD"));
     EXPECT_FALSE(ui::FindTappable("start"));
+}
+
+TEST_F(IntroPanelTest, TheInstructorsPortraitSitsInsideItsFrame) {
+    OpenLevel(ChapterMode::SCOLVAR);
+    RunFor(1);
+    Object* briefing = FindObject("InGameHUD");
+    ASSERT_TRUE(briefing && briefing->FindDescendant("glow") && briefing->FindDescendant("face"));
+    const ui::Rect outer = briefing->FindDescendant("glow")->Require<ui::Frame>().ScreenRect();
+    const ui::Rect face = briefing->FindDescendant("face")->Require<ui::Frame>().ScreenRect();
+    EXPECT_FALSE(face.IsEmpty());
+    EXPECT_GE(face.min.x, outer.min.x);
+    EXPECT_GE(face.min.y, outer.min.y);
+    EXPECT_LE(face.max.x, outer.max.x);
+    EXPECT_LE(face.max.y, outer.max.y);
 }
 
 TEST_F(IntroPanelTest, AChallengeStartsByItselfAfterAMoment) {
