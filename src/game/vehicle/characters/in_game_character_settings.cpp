@@ -57,7 +57,8 @@ void InGameCharacterSettings::Update() {
 
 void InGameCharacterSettings::SeatIfCarMovesOff() {
     const Body* body = car ? car->Self().Get<Body>() : nullptr;
-    if (!body || glm::length(body->Velocity()) < kMovingOff) return;
+    // Along the ground: the car still settles on its springs after the drop at the start.
+    if (!body || glm::length(body->Velocity() * Vec3(1, 0, 1)) < kMovingOff) return;
     seatWhenCarMoves = false;
     // The end of the climb, which seats the figure and hands over as a finished way in does. Hidden, the figure
     // leaves the door shut: the car is already moving.
