@@ -67,7 +67,8 @@ void Compass::LateUpdate() {
 void BuildCompass(Object& root) {
     Object& holder = root.AddChild("Compass");
     Object& arrow = holder.AddChild("Arrow");
-    MeshRenderer& renderer = AddMesh(arrow, ArrowMesh(), Material::Lit());
+    // Painted, so that it shines and no snow settles on it.
+    MeshRenderer& renderer = AddMesh(arrow, ArrowMesh(), Material::Paint(Color::Hex(0xffffff)));
     renderer.castsShadows = false;
     AimConstraint& aim = arrow.Add<AimConstraint>();
     aim.yawOnly = true;
