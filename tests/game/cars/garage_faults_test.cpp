@@ -1,0 +1,129 @@
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "game/ads/ad_type.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/core/constants/ad_state.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/level/session/game_manager.h"
+#include "support/services_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+/// The garage of a returning player, reached from the end of a lesson.
+class GarageTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        prefs::SetInt("ftueIntroOver", 1);
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
+    }
+
+    /// Leaves what a finished lesson leaves behind, then opens the garage over it.
+    static void OpenFromLessonEnd(int number, int next) {
+        curMode = ChapterMode::SCOLVAR;
+        auto& level = Object::Create("Level").SetActive(false).Add<GameManager>();
+        level.thisLevelNumber = number;
+        level.nextLevelNumber = next;
+        GameManager::gameManager = level;
+        GarageFromLevelEnd = true;
+        Open();
+    }
+
+    static void Open() {
+        scenes::Load(sceneNameGarage);
+        ASSERT_TRUE(RunUntil([] { return BaseGarage::_inst && BaseGarage::_inst->CarOnShow(); }, 10));
+        RunFor(1);
+    }
+
+    static BaseGarage& Garage() { return *BaseGarage::_inst; }
+
+    /// Browses to the next locked car that still needs more than one of these videos, and returns its name.
+    static std::string ShowVideoCar(int (_DynamicCarProperties::*left)() const) {
+        for (size_t step = 0; step <= Garage().LocalGarageOrder.size(); ++step) {
+            const BrowsedCar car = Garage().CarOnShow();
+            if (car && !IsCarUnlocked(car->_CarName) && (*car.record.*left)() > 1) return car->_CarName;
+            Garage()._Next();
+            RunFor(0.5f);
+        }
+        return {};
+    }
+};
+
+const CarRecord& RecordOf(const std::string& name) {
+    for (const CarRecord& car : BaseGarage::_inst->LocalGarageOrder) {
+        if (car->_CarName == name) return car;
+    }
+    static const CarRecord none;
+    return none;
+}
+
+// The garage stays usable while a video plays: the reward goes to the car it was asked for, not to the one the player
+// has browsed to meanwhile.
+TEST_F(GarageTest, AVideoCountsForTheCarItWasAskedFor) {
+    struct Case {
+        const char* what;
+        void (BaseGarage::*ask)();
+        int (_DynamicCarProperties::*left)() const;
+    };
+    const Case cases[] = {
+        {"unlock", &BaseGarage::WatchVideoToUnlockCar, &_DynamicCarProperties::UnlockVideosLeft},
+        {"test drive", &BaseGarage::WatchVideoToTestDriveCar, &_DynamicCarProperties::TestDriveVideosLeft}};
+    Open();
+    Garage().SetCarCategory(EnumName(VehicleCategory::POPULAR), 0, true);
+    RunFor(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string asked = ShowVideoCar(c.left);
+        ASSERT_FALSE(asked.empty()) << "no car to watch videos for";
+        const int askedLeft = (*RecordOf(asked).*c.left)();
+
+        (Garage().*c.ask)();
+        Garage()._Next();
+        RunFor(1);
+        const BrowsedCar shown = Garage().CarOnShow();
+        ASSERT_TRUE(shown);
+        ASSERT_NE(shown->_CarName, asked);
+        const std::string other = shown->_CarName;
+        const int otherLeft = (*shown.record.*c.left)();
+        const int otherUnlockLeft = shown->UnlockVideosLeft();
+
+        VNLAdHelper::OnRewardedVideoWatched.Raise(AdType::Rewarded_Video);
+        RunFor(1);
+        EXPECT_EQ((*RecordOf(asked).*c.left)(), askedLeft - 1);
+        EXPECT_EQ((*RecordOf(other).*c.left)(), otherLeft);
+        EXPECT_EQ(RecordOf(other)->UnlockVideosLeft(), otherUnlockLeft);
+        EXPECT_FALSE(IsCarUnlocked(other));
+        EXPECT_EQ(Garage().CarOnShow()->_CarName, other) << "the garage stays on the car browsed to";
+        VNLAdHelper::ClearRewardedVideoSubscribers();
+    }
+}
+
+// Back and drive from the end of a lesson go on to the next lesson, or play the last one again when there is none.
+TEST_F(GarageTest, FromTheLastLessonTheGarageReplaysIt) {
+    struct Case {
+        const char* how;
+        int next;
+        const char* loads;
+    };
+    const Case cases[] = {
+        {"back", 8, "Level_1_8"}, {"back", 0, "Level_1_7"}, {"drive", 8, "Level_1_8"}, {"drive", 0, "Level_1_7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.how << " with next " << c.next);
+        prefs::SetInt("islevelunlocked_Level_1_8", 1);
+        OpenFromLessonEnd(7, c.next);
+        levelNo = "before";
+        std::string(c.how) == "back" ? Garage().BackButtonPressed() : Garage().SelectCar();
+        RunFrames(3);
+        EXPECT_EQ(levelNo, c.loads);
+        EXPECT_FALSE(GarageFromLevelEnd);
+        ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 10));
+    }
+}
+
+}  // namespace
