@@ -118,6 +118,10 @@ Object& signs::AddPost(Object& parent, const PathPose& foot, const std::vector<s
     return post;
 }
 
+void signs::PrepareFace(const std::string& face) {
+    PlateOf(face);
+}
+
 PathPose signs::Roadside(const RoadNetwork& network, LanePoint place) {
     const Lane& lane = network.lanes.at(place.lane);
     PathPose pose = network.PoseAt(place);

@@ -23,6 +23,9 @@ Object& AddPost(Object& parent, const PathPose& foot, const std::vector<std::str
 /// One face without a post, `size` metres across, to be read by someone who looks along the parent's +Z.
 Object& AddFace(Object& parent, Vec3 localPosition, const std::string& face, float size);
 
+/// Makes a face ahead of its first post, so that standing posts later loads no picture. Main thread only.
+void PrepareFace(const std::string& face);
+
 /// Where a post stands for the drivers at a place on a road lane: just behind the kerb on their right.
 PathPose Roadside(const RoadNetwork& network, LanePoint place);
 

@@ -4,11 +4,13 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/base/clocks.h"
 #include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/storage/assets.h"
 #include "world/roads/city_file.h"
 #include "world/signs/sign_post.h"
@@ -131,12 +133,30 @@ Models& Cache() {
     return models;
 }
 
+/// Sign pictures load on the main thread: one face a frame, until every face of the town is ready.
+void PrepareFaces(std::vector<std::string> faces) {
+    if (faces.empty()) return;
+    signs::PrepareFace(faces.back());
+    faces.pop_back();
+    frame::Post([faces = std::move(faces)] { PrepareFaces(faces); });
+}
+
+std::shared_ptr<const Model> MakeAhead(const std::string& city) {
+    auto model = std::make_shared<const Model>(MakeModel(city));
+    std::set<std::string> faces;
+    for (const PermanentSign& sign : model->signs) faces.insert(sign.faces.begin(), sign.faces.end());
+    frame::Post([faces = std::vector(faces.begin(), faces.end())] { PrepareFaces(faces); });
+    return model;
+}
+
 std::shared_future<std::shared_ptr<const Model>> Request(const std::string& city, std::launch policy) {
     Models& models = Cache();
     const std::lock_guard lock(models.mutex);
     const auto found = models.byCity.find(city);
     if (found != models.byCity.end()) return found->second;
-    auto made = std::async(policy, [city] { return std::make_shared<const Model>(MakeModel(city)); }).share();
+    auto made = policy == std::launch::async
+                    ? std::async(policy, MakeAhead, city).share()
+                    : std::async(policy, [city] { return std::make_shared<const Model>(MakeModel(city)); }).share();
     return models.byCity.emplace(city, std::move(made)).first->second;
 }
 
