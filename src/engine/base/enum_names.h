@@ -26,11 +26,12 @@ private:
 
 /// Declares `enum class Type { ... }`, at namespace scope, together with its names. A value may be given as a plain
 /// number. Use it for enumerations whose names are stored or reported.
-#define NAMED_ENUM(Type, ...)                       \
-    enum class Type { __VA_ARGS__ };                \
-    inline const EnumTable& EnumTableOf(Type) {     \
-        static const EnumTable table(#__VA_ARGS__); \
-        return table;                               \
+/// The table is never destroyed, so that a worker thread still reading data at exit can use it.
+#define NAMED_ENUM(Type, ...)                                         \
+    enum class Type { __VA_ARGS__ };                                  \
+    inline const EnumTable& EnumTableOf(Type) {                       \
+        static const EnumTable& table = *new EnumTable(#__VA_ARGS__); \
+        return table;                                                 \
     }
 
 template <class Enum>
