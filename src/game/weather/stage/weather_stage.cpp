@@ -9,6 +9,7 @@
 #include "game/weather/config_manager.h"
 #include "game/weather/register.h"
 #include "game/weather/tray/config_tray.h"
+#include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/weather_particles.h"
 #include "world/town/town.h"
 
@@ -26,11 +27,16 @@ void BuildStage(Object& root) {
     eye.tag = "MainCamera";
     eye.LookAt(kLookAt);
     eye.Add<Camera>().fieldOfView = 58;
+    // The glass a driver would look through, wetted by the rainy presets.
+    BuildRainEffect(eye.AddChild(kRainEffect));
 
     const ui::Node canvas = theme::Screen(root, "WeatherStageUI", theme::kHudOrder);
     auto& stage = root.Add<WeatherStage>();
     stage.tray = BuildWeatherTray(canvas, {-24, -24});
     stage.viewpoint = eye;
+    stage.wiper = theme::IconButton(canvas, "wiper", "wiper", {stage, [] { CleanUpController::toggleWiperEvent(); }})
+                      .At(ui::kBottomRight, {-theme::kMargin, theme::kMargin})
+                      .Hidden();
 
     // The lighter presets, which the tray leaves out.
     const ui::Node light = theme::Glass(canvas, "light_presets").Row(theme::kTight, theme::kTight);
@@ -42,6 +48,14 @@ void BuildStage(Object& root) {
 }
 
 }  // namespace
+
+void WeatherStage::OnEnable() {
+    CleanUpController::toggleRainEvent.Add(*this, [this](bool raining) { wiper->SetActive(raining); });
+}
+
+void WeatherStage::OnDisable() {
+    CleanUpController::toggleRainEvent.Remove(*this);
+}
 
 void WeatherStage::OnStart() {
     Start(ShowTray());

@@ -12,8 +12,11 @@ public:
 
     Ref<WaToDConfigTray> tray;
     Ref<Object> viewpoint;  ///< Rain and snow fall around it, as they would around a car.
+    Ref<Object> wiper;      ///< Shown while it rains, as in a car.
 
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
 private:
     Routine ShowTray();
