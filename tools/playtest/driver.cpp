@@ -37,6 +37,7 @@ constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
 constexpr float kParallelShort = 1.2f;
+constexpr float kTurnRoom = 1.3f;     ///< A bay turn's radius against the car's tightest, for steering to catch up.
 constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
 constexpr float kPedalLag = 0.6f;     ///< Seconds.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
@@ -278,6 +279,15 @@ private:
             if (auto* box = hull->Get<BoxCollider>()) length = box->Size().z;
         }
         wheelbase = 0.6f * length;
+        // The tightest circle that the rear axle can follow, from the real axles where the car has them.
+        float axles = wheelbase;
+        const ConnectWheel& wheels = car.carWheels.wheels;
+        if (wheels.frontLeft && wheels.backLeft) {
+            axles = car.Self().PointToLocal(wheels.frontLeft->Position()).z -
+                    car.Self().PointToLocal(wheels.backLeft->Position()).z;
+        }
+        const float lock = Clamp(car.carSetting.maxSteerAngle, 10, 60);
+        tightestTurn = std::max(axles, 1.f) / std::tan(Radians(lock));
     }
 
     Vec3 Front(const MyCarControl& car) const {
@@ -349,7 +359,12 @@ private:
         }
     }
 
-    float BayRadius() const { return std::min(kBayTurn, course.finish.offset - 0.5f); }
+    /// The quarter turn into a bay: a long vehicle that cannot follow the usual one at a creep with room to spare
+    /// takes a wider one, as far as the bay's distance from the lane allows.
+    float BayRadius() const {
+        const float room = course.finish.offset - 0.5f;
+        return std::max(std::min(kBayTurn, room), std::min(kTurnRoom * tightestTurn, room));
+    }
 
     void Steer(const MyCarControl& car, Vec3 target, bool reversing) {
         const Vec3 rear = car.Self().Position() - Level(car.Self().Forward()) * (wheelbase / 2);
@@ -564,7 +579,7 @@ private:
     Hands hands;
     Kept<HitCounter> counter;  ///< On the car, which the end of the level destroys.
     Phase phase = Phase::Prepare;
-    float length = 4.6f, wheelbase = 2.8f;
+    float length = 4.6f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
     int startRules = 0, rulesBroken = 0;
     std::optional<Polyline> bay;
