@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/ads/ad_panels.h"
 #include "game/core/constants/economy.h"
 #include "game/level/hud/hud_layout.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
@@ -86,6 +87,7 @@ Animator& AddFader(Node canvas) {
 
 void AddPolicePanel(ui::Node canvas, UIManager& hud) {
     const Node panel = ui::Box(canvas, "police").Fill().Hidden();
+    panel->Add<OnDisableShowBanner>();  // Its own banner takes the top of the screen.
     const Node banner = Banner(panel);
     hud.copBustingPanel = panel;
     hud.copBustingAnimator = AddStages(panel, banner, Choices(panel, hud));

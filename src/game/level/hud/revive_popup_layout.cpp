@@ -1,4 +1,5 @@
 #include "engine/render/light.h"
+#include "game/ads/ad_panels.h"
 #include "game/level/hud/register.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/theme/theme.h"
@@ -62,6 +63,7 @@ void BuildRevivePopup(Object& levelRoot) {
     const Node scrim = theme::Scrim(theme::Screen(popup.Self(), "canvas", theme::kScreenOrder - 1), "dialog").Hidden();
     popup.PopUp = popup.Self().Add<ui::Dialog>();
     popup.PopUp->panel = scrim;
+    scrim->Add<OnDisableShowBanner>();
 
     const Node panel = theme::Panel(scrim, "panel").Width(900).Column(theme::kMargin, {40, theme::kWide}).PopIn();
     popup.titleText = theme::Heading(panel, "");
