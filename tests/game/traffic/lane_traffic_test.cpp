@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
 
 namespace {
 
 constexpr float kFrame = 1 / 30.0f;
 constexpr Vec3 kCarSize{1.95f, 1.5f, 4.9f};
-
-bool HasCornerIn(const Footprint& car, const Footprint& other) {
-    const Vec3 right = glm::cross(kUp, car.forward);
-    for (const float along : {-0.5f, 0.0f, 0.5f}) {
-        for (const float across : {-0.5f, 0.5f}) {
-            if (other.Covers(car.centre + car.forward * car.size.z * along + right * car.size.x * across, 0))
-                return true;
-        }
-    }
-    return false;
-}
 
 class LaneTrafficTest : public testing::Test {
 protected:

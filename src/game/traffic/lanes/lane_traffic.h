@@ -48,6 +48,8 @@ private:
     void UpdateClaim(LaneDriver& driver);
     bool IsFirstInLine(const LaneDriver& driver) const;
     bool IsWayClear(const LaneDriver& driver, const Lane& connector) const;
+    /// Whether a driver first at its stop line has waited so long that crossing traffic lets it go.
+    bool IsOutOfPatience(const LaneDriver& driver, int connector) const;
     bool HasRoomBeyond(const LaneDriver& driver, const Lane& connector) const;
     bool IsPlayerCrossing(const LaneDriver& driver, const Junction& junction) const;
 

@@ -65,12 +65,24 @@ bool LaneTraffic::IsWayClear(const LaneDriver& driver, const Lane& connector) co
     for (const LaneDriver* other : drivers) {
         for (const LaneConflict& conflict : connector.conflicts) {
             if (other->claim == conflict.lane) return false;
-            if (other->lanes[1] != conflict.lane || !conflict.givesWay || driver.standingTime > kPatience) continue;
+            if (other->lanes[1] != conflict.lane) continue;
+            // Busy traffic never leaves a gap, so whoever has waited longest past patience goes next, either way.
+            const bool waitedLonger = other->standingTime > driver.standingTime ||
+                                      (other->standingTime == driver.standingTime && other < &driver);
+            if (waitedLonger && IsOutOfPatience(*other, conflict.lane)) return false;
+            if (!conflict.givesWay || driver.standingTime > kPatience) continue;
             const bool mayGo = signal_cycle::LightAt(network, LaneOf(conflict.lane), now) != signal_cycle::Light::Red;
             if (mayGo && other->speed > 1 && ToStopLine(*other) < other->speed * kGiveWayTime) return false;
         }
     }
     return true;
+}
+
+bool LaneTraffic::IsOutOfPatience(const LaneDriver& driver, int connector) const {
+    const Lane& lane = LaneOf(driver.lanes[0]);
+    return driver.standingTime > kPatience && !lane.IsConnector() && driver.claim != connector &&
+           ToStopLine(driver) < 2 && signal_cycle::LightAt(network, lane, now) == signal_cycle::Light::Green &&
+           IsFirstInLine(driver) && HasRoomBeyond(driver, LaneOf(connector));
 }
 
 bool LaneTraffic::HasRoomBeyond(const LaneDriver& driver, const Lane& connector) const {
