@@ -1,0 +1,105 @@
+#include "game_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/strings.h"
+
+extern char** environ;
+
+GameProcess::GameProcess() {
+    const auto beside = std::filesystem::canonical("/proc/self/exe").parent_path() / "playtest";
+    if (!std::filesystem::exists(beside)) return;
+    program = beside;
+    const auto root = std::filesystem::temp_directory_path() / Format("pardovix-process-{0}", getpid());
+    std::filesystem::remove_all(root);
+    data = root / "data";
+    sandbox = root / "sandbox";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(sandbox);
+}
+
+GameProcess::~GameProcess() {
+    if (!data.empty()) std::filesystem::remove_all(data.parent_path());
+}
+
+GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
+                                     const std::vector<std::string>& options) const {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, sandbox.c_str());
+
+    std::vector<std::string> arguments = {program.string(), "--data", data.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables = {"HOME=" + sandbox.string(), "TMPDIR=" + sandbox.string()};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("HOME=") && !text.starts_with("TMPDIR=")) variables.emplace_back(text);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    if (spawned != 0) {
+        close(in[1]);
+        close(out[0]);
+        return {};
+    }
+    // The commands fit the pipe; a run that stops reading early must not block the writer.
+    signal(SIGPIPE, SIG_IGN);
+    [[maybe_unused]] const ssize_t written = write(in[1], commands.data(), commands.size());
+    close(in[1]);
+
+    // The child is reaped only after the killer has given up, so its process id cannot have been reused.
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false, killed = false;
+    std::thread killer;
+    if (killAfter) {
+        killer = std::thread([&, wait = *killAfter] {
+            std::unique_lock held(lock);
+            if (!ended.wait_for(held, wait, [&] { return done; })) killed = kill(child, SIGKILL) == 0;
+        });
+    }
+    std::string printed;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, got);
+    close(out[0]);
+    {
+        std::lock_guard held(lock);
+        done = true;
+    }
+    ended.notify_all();
+    if (killer.joinable()) killer.join();
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    Result result;
+    for (size_t at = 0, end; (end = printed.find('\n', at)) != std::string::npos; at = end + 1)
+        result.lines.push_back(printed.substr(at, end - at));
+    result.killed = killed && WIFSIGNALED(status);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}

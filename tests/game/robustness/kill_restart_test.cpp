@@ -1,0 +1,146 @@
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "engine/base/json.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game_process.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::string_view kUnlockedPrefix = "CarIsUnlock_";
+constexpr int kStartingCoins = 5000000;
+
+/// What a kill must never take: the cars owned, the coins, and the stars earned.
+struct Holdings {
+    std::set<std::string> cars;
+    int coins = 0;
+    int blueprints = 0;
+    int keys = 0;
+    std::map<std::string, int> stars;
+};
+
+Holdings Read(const Json& prefs) {
+    Holdings held;
+    for (const auto& [key, value] : prefs.Members()) {
+        if (key.starts_with(kUnlockedPrefix) && value.Int() == 1) held.cars.insert(key.substr(kUnlockedPrefix.size()));
+        if (key.starts_with("levelstars_")) held.stars[key] = value.Int();
+    }
+    held.coins = prefs["coinbalance"].Int(-1);
+    held.blueprints = prefs["blueprintbalance"].Int(-1);
+    held.keys = prefs["keybalance"].Int(-1);
+    return held;
+}
+
+/// The game killed and started again on one data folder.
+class KillAndRestart : public GameTest {
+protected:
+    void SetUp() override {
+        if (!game.Available()) GTEST_SKIP() << "playtest is not built";
+        // The prices are those of the built-in catalogue, which every offline run uses.
+        Launch({.offline = true});
+        for (const auto& car : CarDynamicData::carDynamicData->DynamicCars) coinPrice[car->_CarName] = car->_CoinValue;
+    }
+
+    GameProcess::Result Run(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
+                            std::vector<std::string> options = {}) const {
+        options.insert(options.begin(), {"--offline", "--pref", "ftueIntroOver=1"});
+        return game.Run(commands, killAfter, options);
+    }
+
+    /// Starts the game again and reads what it holds; it must reach the hub with no fault.
+    Holdings Restart() const {
+        const GameProcess::Result run = Run("hub\nshow stats\nshow prefs\n", std::nullopt);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.lines.size(), 3u);
+        if (run.lines.size() != 3) return {};
+        EXPECT_EQ(run.lines[0], R"({"ok":true})") << "the game did not reach the hub again";
+        const std::optional<Json> stats = Json::Parse(run.lines[1]);
+        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[1];
+        const std::optional<Json> prefs = Json::Parse(run.lines[2]);
+        EXPECT_TRUE(prefs && (*prefs)["value"].IsObject()) << run.lines[2];
+        return prefs ? Read((*prefs)["value"]) : Holdings{};
+    }
+
+    /// Browses the garage and buys every car it shows for coins.
+    static std::string Purchases(Random& random) {
+        static const std::vector<std::string> categories = {"POPULAR", "MUSCLE", "SPORTS", "CONCEPT", "TRUCKS"};
+        std::string commands = "hub\ntap garage\nuntil scene Garage within 20\n";
+        // A car that must first be downloaded answers offline with a notice, which is closed to go on.
+        for (int visit = 0; visit < 40; ++visit) {
+            commands += Format("tap {0}\nuntil control next within 30\n", random.Pick(categories));
+            for (int car = 0; car < 8; ++car) commands += "tap buy_coins\nwait 0.2\ntap ok\ntap next\nwait 0.3\n";
+        }
+        return commands;
+    }
+
+    /// Drives lessons and challenges, and taps about at random.
+    static std::string Play(Random& random) {
+        if (random.Chance(0.3f)) return "hub\nmonkey 1800\n";
+        std::string commands = "hub\n";
+        for (int level = 0; level < 3; ++level) {
+            const bool lesson = random.Chance(0.7f);
+            commands += Format("level {0}{1}\ndrive\ntap next\nwait 1\ntap home\nwait 1\n",
+                               lesson ? "Level_1_" : "Mission_1_", random.Range(1, lesson ? 12 : 6));
+        }
+        return commands;
+    }
+
+    GameProcess game;
+    std::map<std::string, int> coinPrice;
+};
+
+TEST_F(KillAndRestart, EveryKillDuringPlayOrPurchaseStartsAgainWithPaidCarsAndKeptProgress) {
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 40;
+    Random random(2026);
+
+    Run("hub\n", std::nullopt, {"--pref", Format("coinbalance={0}", kStartingCoins)});
+    Holdings before = Restart();
+    ASSERT_EQ(before.coins, kStartingCoins);
+    int bought = 0, killed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const bool purchase = random.Chance(0.5f);
+        // Purchases come thick and fast, a level takes seconds: the moments spread over each kind's run.
+        const auto moment =
+            std::chrono::microseconds(purchase ? random.Range(50'000, 2'500'000) : random.Range(300'000, 6'000'000));
+        SCOPED_TRACE(
+            Format("round {0}: killed {1} ms into {2}", round, moment.count() / 1000, purchase ? "purchases" : "play"));
+        killed += Run(purchase ? Purchases(random) : Play(random), moment).killed;
+        const Holdings after = Restart();
+        if (HasFailure()) return;
+
+        for (const std::string& car : before.cars) EXPECT_TRUE(after.cars.contains(car)) << car << " was lost";
+        for (const auto& [level, stars] : before.stars) {
+            const auto kept = after.stars.find(level);
+            EXPECT_TRUE(kept != after.stars.end() && kept->second >= stars) << level << " lost its stars";
+        }
+        EXPECT_GE(after.coins, 0);
+        if (purchase) {
+            int paid = 0;
+            for (const std::string& car : after.cars) {
+                if (before.cars.contains(car)) continue;
+                ASSERT_TRUE(coinPrice.contains(car)) << car;
+                paid += coinPrice.at(car);
+                ++bought;
+            }
+            EXPECT_EQ(before.coins - after.coins, paid) << "cars and coins disagree";
+            EXPECT_EQ(after.blueprints, before.blueprints);
+            EXPECT_EQ(after.keys, before.keys);
+        }
+        if (HasFailure()) return;
+        before = after;
+    }
+    std::printf("%d rounds, %d ended by the kill, %d cars bought between kills\n", rounds, killed, bought);
+    if (rounds >= 20) {
+        EXPECT_GT(bought, 0) << "no purchase was ever made, so none was tested";
+    }
+}
+
+}  // namespace
