@@ -102,7 +102,7 @@ void VNLAdHelper::CheckPermission() {
 
 Routine VNLAdHelper::RequestPermission() {
     co_await RealSeconds(1);
-    // TODO(engine/platform): ask for the coarse location, on a platform that has run-time permissions.
+    // A desktop grants location without asking at run time, so only the one-shot prompt is recorded.
     if (std::exchange(HasAskedForPermission, true) || ftue_location_permission_popup != 0) co_return;
     ftue_location_permission_popup = 1;
     AnalyticsEvent("ftue_location_permission_popup").Add("action", "shown").Send();

@@ -3,6 +3,7 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_layout.h"
 #include "game/level/hud/keyboard_steering.h"
+#include "game/vehicle/cameras/older/small_cameras.h"
 #include "game/vehicle/controls/blinkers.h"
 #include "game/vehicle/controls/driving_buttons.h"
 #include "game/vehicle/controls/steering.h"
@@ -155,6 +156,8 @@ void LetBeckon(Object& button) {
     for (const char* state : {"reverse cam anim", "pingpong2"}) {
         animator.AddState(state).Scale(button, {{0, Vec3(1)}, {0.35f, Vec3(1.2f)}, {0.7f, Vec3(1)}}).Loop();
     }
+    // A beckoning button settles again five seconds after each hint.
+    button.Add<CamAutoStop>();
 }
 
 void AddViewButtons(Node panel, UIManager& hud) {

@@ -1,4 +1,6 @@
 #include "game/core/constants/level_results.h"
+#include "engine/animation/animator.h"
+#include "game/vehicle/cameras/older/small_cameras.h"
 #include "target_ground.h"
 
 namespace {
@@ -135,6 +137,24 @@ TEST_F(MainParkerTest, AnotherDriverReachingARaceTargetFirstLosesTheLevel) {
         DestroyNow(rival);
         RunFrames();
     }
+}
+
+
+TEST_F(MainParkerTest, TheCameraButtonBeckonsOnACheckpointAndSettlesFiveSecondsLater) {
+    MainParker& parker = AddTarget({.number = 0, .position = {0, 0, 20}, .checkpoint = true});
+    Object& button = lot->AddChild("camera button");
+    Animator& animator = button.Add<Animator>();
+    for (const char* state : {"Empty", "pingpong2", "reverse cam anim"}) animator.AddState(state).Loop();
+    button.Add<CamAutoStop>();
+    parker.cameraBtn = button;
+    RunFor(6);  // The stop scheduled at its start has passed.
+
+    Place({0, 0, 20}, 0);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsInState("pingpong2"); }, 3));
+    RunFor(4);
+    EXPECT_TRUE(animator.IsInState("pingpong2"));
+    RunFor(1.5f);
+    EXPECT_TRUE(animator.IsInState("Empty"));
 }
 
 }  // namespace

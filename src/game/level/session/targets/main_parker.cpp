@@ -12,6 +12,7 @@
 #include "game/level/session/targets/markers.h"
 #include "game/level/session/targets/park_check.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
+#include "game/vehicle/cameras/older/small_cameras.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace {
@@ -167,5 +168,5 @@ void MainParker::HintAtCameraButton(std::string_view animation) {
         animator->SetEnabled(true);
         animator->Play(animation);
     }
-    // TODO(hud): the camera button has no receiver of the nudge that ends its blinking after a while.
+    if (CamAutoStop* stop = cameraBtn->Get<CamAutoStop>()) stop->StartIenumeratoe();
 }
