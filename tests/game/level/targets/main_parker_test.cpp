@@ -1,5 +1,5 @@
-#include "game/core/constants/level_results.h"
 #include "engine/animation/animator.h"
+#include "game/core/constants/level_results.h"
 #include "game/vehicle/cameras/older/small_cameras.h"
 #include "target_ground.h"
 
@@ -138,7 +138,6 @@ TEST_F(MainParkerTest, AnotherDriverReachingARaceTargetFirstLosesTheLevel) {
         RunFrames();
     }
 }
-
 
 TEST_F(MainParkerTest, TheCameraButtonBeckonsOnACheckpointAndSettlesFiveSecondsLater) {
     MainParker& parker = AddTarget({.number = 0, .position = {0, 0, 20}, .checkpoint = true});
