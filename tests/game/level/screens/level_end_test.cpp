@@ -157,6 +157,25 @@ TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {
     EXPECT_FALSE(ui::FindTappable("replay"));
 }
 
+// Nothing on the screen starts the count-up; started by hand it counts on game time and then follows the wallet.
+TEST_F(LevelEndTest, TheBalanceCountUpRunsOnGameTimeThenFollowsTheWallet) {
+    End(3, 3);
+    GameOver& screen = *GameOver::_inst;
+    const int balance = ScoreManager::GetCoinBalance();
+    screen.Start(screen.CountTo(balance + 100));
+    RunFor(1);
+    clocks::SetTimeScale(0);
+    RunFrames(2);
+    const int halfway = std::stoi(screen.coinBalance->text);
+    EXPECT_GT(halfway, balance + 30);
+    EXPECT_LT(halfway, balance + 70);
+    RunFor(3);
+    EXPECT_EQ(std::stoi(screen.coinBalance->text), halfway);
+    clocks::SetTimeScale(1);
+    RunFor(1.1f);
+    EXPECT_EQ(screen.coinBalance->text, std::to_string(balance));
+}
+
 TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
     level_flags::levelWon = true;
     for (const bool isWon : {true, false}) {
