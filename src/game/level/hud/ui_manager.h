@@ -114,6 +114,10 @@ public:
     void StopHeadlightBlink();
     void FTUIButtonEvents(const std::string& action, const std::string& name);
 
+    /// A parked car has no words of its own: the target's notice says what there is to say.
+    void ShowGoodText() {}
+    void HideGoodText() {}
+
     // Health.
     void UpdateDamage();
     void ShowHealth(bool show);
@@ -166,6 +170,19 @@ public:
     void GotoModeSelect();
     void ShowMap();
     void OpenSettings();
+    void ShowOfferWall();
+    /// Offline these only say so; the form and the purchase have nothing more to do here.
+    void ShowFeedbackPanel();
+    void BuyInvincibility();
+    /// Empties the feedback form.
+    void HideFeedbackPanel();
+    void HideFeedbackPanelLater();
+
+    // Developer tools.
+    /// Puts the next built-in car in the player's place; meant to be repeated with `Every` until the last one.
+    void PlayTest();
+    /// Forgets the city-driving stars and bonus.
+    static void DeleteAllForTesting();
 
 private:
     void SetUpButtons();
@@ -196,6 +213,9 @@ private:
     Routine MinimiseEventList();
     void HaltForRespawn();
 
+    void FollowWithOlderCamera(Object& car, bool);
+
+    int playTestCar = 0;  ///< The next built-in car that `PlayTest` puts in.
     bool minimisingEventList = false;
     int64_t pauseAskedInFrame = -1;
     std::optional<int> shownCoins, shownSpeed;
