@@ -109,8 +109,13 @@ void UIManager::NoThanksOnRevive() {
     }
     if (!hud::IsFreeMode())
         AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
+    reviveScreenCalledTime = static_cast<float>(clocks::Time());
     hud::EndFreeDrive();
     GiveUp();
+}
+
+void UIManager::CloseAd(const std::string& /*placement*/) {
+    NoThanksOnRevive();
 }
 
 void UIManager::ReviveVehicle() {

@@ -126,6 +126,8 @@ public:
     void ShowRevivePanel(bool show);
     void ReviveUsingCoins();
     void NoThanksOnRevive();
+    /// Gives up as `NoThanksOnRevive` does, for an ad screen's close button; the placement is not needed.
+    void CloseAd(const std::string& placement);
     void ReviveVehicle();
     void UpdateReviveTimer(float amount);
 
