@@ -166,7 +166,7 @@ void UIManager::StartGame2() {
 void UIManager::StartGame() {
     if (Level() && !std::exchange(Level()->addedNewHud, true)) {
         instance = nullptr;
-        scenes::Load(sceneNameHUD, scenes::Mode::Additive);
+        scenes::Load(hud::IsFreeMode() ? kFreeDriveScene : sceneNameHUD, scenes::Mode::Additive);
         Destroy(Self());
     }
     ReleaseOlderCamera();

@@ -15,6 +15,9 @@ class UIManager : public Component,
                   public HudReadouts,
                   public HudSecondChance {
 public:
+    /// The HUD scene that the older start button loads for free drive; the level controller loads "HUD" in every mode.
+    static constexpr char kFreeDriveScene[] = "HUD_free";
+
     /// None outside a level.
     static Ref<UIManager> ui();
 
