@@ -255,7 +255,7 @@ void UIManager::RestartAfterPoliceStop() {
     noOfRulesNotFollowed = 0;
     copBustingAnimator->SetBool("show", false);
     if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();
-    Guarded([] {
+    hud::Reporting("Error Firebase Restart Yes from cop busting error : ", [] {
         hud::EndFreeDrive();
         hud::ReportRestart("abondon_broken_rules");
     });
