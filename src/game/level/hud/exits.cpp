@@ -66,13 +66,30 @@ void UIManager::OnFocus(bool focused) {
 
 bool UIManager::IsCovered() const {
     const bool mapIsFullScreen = MinimapUIHandler::instance && MinimapUIHandler::instance->IsFullScreen();
-    return OpenWorldEventsUIEnabled() || OpenWorldPassengerMissionUIEnabled() || mapIsFullScreen ||
-           ui::Dialog::ShownCount() > 0 || NoInternetPopup::IsActive || scenes::IsLoaded(StoreSceneName) ||
-           scenes::IsLoaded(StoreSceneName_Android);
+    const bool reviveIsShown = ShowRevivePopup::Instance && ShowRevivePopup::Instance->PopUp &&
+                               ShowRevivePopup::Instance->PopUp->IsShown();
+    const std::pair<bool, std::string> covers[] = {
+        {reviveIsShown, "revive screen shows"},
+        {OpenWorldEventsUIEnabled(), "OpenWorldEventsUIEnabled"},
+        {OpenWorldPassengerMissionUIEnabled(), "OpenWorldPassengerMissionUIEnabled"},
+        {mapIsFullScreen, "Map is full screen mode"},
+        {ui::Dialog::ShownCount() > 0, Format("Dialogs shown: {0}", ui::Dialog::ShownCount())},
+        {NoInternetPopup::IsActive, "No internet popup is active"},
+        {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
+    };
+    for (const auto& [covered, why] : covers) {
+        if (!covered) continue;
+        LogInfo(why);
+        return true;
+    }
+    return false;
 }
 
 void UIManager::PauseForAbsence(bool goingAway) {
-    if (scenes::IsLoaded(LoadingMultipleScenes::SceneLoaderName)) return clocks::SetTimeScale(1);
+    if (scenes::IsLoaded(LoadingMultipleScenes::SceneLoaderName)) {
+        LogInfo("Resuming the loading screen");
+        return clocks::SetTimeScale(1);
+    }
     if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
     FreezeAndOpenPause();
     scenes::Unload(sceneNameSettings);
