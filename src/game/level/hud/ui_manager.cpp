@@ -68,6 +68,7 @@ void EndLevel(hud::LevelState state) {
 }  // namespace
 
 Ref<UIManager> UIManager::ui() {
+    if (!instance) instance = FindComponent<UIManager>();
     return instance;
 }
 
