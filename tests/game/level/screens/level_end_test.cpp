@@ -190,6 +190,26 @@ TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
     }
 }
 
+// The older panel tells city levels by their place in the build: those from 41 to 60 have no garage.
+TEST_F(LevelEndTest, TheOlderPanelHidesTheGarageOnlyInTheMiddleCities) {
+    while (scenes::BuildList().size() <= 61) {
+        scenes::Register(Format("Place_{0}", scenes::BuildList().size()), [](Object&) {});
+    }
+    for (const auto& [place, hasGarage] : {std::pair{40, true}, {45, false}, {60, false}, {61, true}}) {
+        const std::string scene = scenes::BuildList().at(place);
+        scenes::Load(scene);
+        RunFrames(2);
+        scenes::SetActive(scene);
+        Object& root = Object::Create("Panel");
+        auto& panel = root.Add<LevelEnd>();
+        for (auto* part : {&panel.winScreen, &panel.loseScreen, &panel.garage, &panel.rateus, &panel.share}) {
+            *part = ui::Box(root, "part");
+        }
+        RunFrames();
+        EXPECT_EQ(panel.garage->IsActive(), hasGarage) << place;
+    }
+}
+
 // Offline no store page opens, so the player has not been sent to rate the game and may be asked again.
 TEST_F(LevelEndTest, RatingOfflineOnlySaysSoAndRemembersNothing) {
     End(3, 3);
