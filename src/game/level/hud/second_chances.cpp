@@ -171,8 +171,9 @@ void UIManager::ShowCopBustingBottomPanel() {
 bool UIManager::CanShowPoliceDecalPopup() {
     const Ref<CarCustomisation> options = CarCustomisation::instance;
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    return options && car && options->CanBuy(CustomiseOptions::POLICE_DECAL) &&
-           copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
+    if (!options || !car || !options->CanBuy(CustomiseOptions::POLICE_DECAL)) return false;
+    LogInfo("CarCustomisation instance not unlocked");
+    return copBustingPoliceDecalPopupManager && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
 }
 
 void UIManager::ResumeAfterPoliceStop() {
