@@ -19,6 +19,7 @@ Keys held, pressed, released;
 std::vector<Pointer> pointers;
 Vec2 cursor{0};
 float wheel = 0;
+std::string typedText;
 std::optional<Vec3> gravity;
 float keyboardTilt = 0;
 bool multiTouch = true;
@@ -71,6 +72,7 @@ void ReadQueue() {
     pressed.reset();
     released.reset();
     wheel = 0;
+    typedText.clear();
     std::erase_if(pointers, [](const Pointer& pointer) { return pointer.phase == Pointer::Phase::Ended; });
     for (Pointer& pointer : pointers) pointer = {pointer.id, Pointer::Phase::Still, pointer.position};
     while (!queue.empty() && queue.front()()) queue.pop_front();
@@ -107,6 +109,9 @@ bool HasAccelerometer() {
 void SetMultiTouch(bool on) {
     multiTouch = on;
 }
+const std::string& TypedText() {
+    return typedText;
+}
 
 void PostKey(Key key, bool down) {
     queue.push_back([=] { return ApplyKey(static_cast<size_t>(key), down); });
@@ -127,6 +132,13 @@ void PostPointerUp(int id) {
 void PostWheel(float notches) {
     queue.push_back([=] {
         wheel += notches;
+        return true;
+    });
+}
+
+void PostText(std::string typed) {
+    queue.push_back([typed = std::move(typed)] {
+        typedText += typed;
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/enum_names.h"
@@ -36,6 +37,8 @@ Vec3 Acceleration();
 bool HasAccelerometer();
 /// While off, a second finger is ignored.
 void SetMultiTouch(bool on);
+/// The characters typed in this frame, in UTF-8; keys such as Backspace and Enter come as keys only.
+const std::string& TypedText();
 
 // The queue that the window and the playtest tool fill; it is read at the start of the next frame.
 void PostKey(Key key, bool down);
@@ -44,6 +47,7 @@ void PostPointerDown(int id, Vec2 position);
 void PostPointerMove(int id, Vec2 position);
 void PostPointerUp(int id);
 void PostWheel(float notches);
+void PostText(std::string typed);
 void PostAcceleration(Vec3 gravity);
 /// What `Acceleration` reads along X while there is no sensor.
 void PostKeyboardTilt(float sideways);

@@ -171,6 +171,7 @@ void Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
         case SDL_MOUSEMOTION: return input::PostPointerMove(kMousePointer, MousePixels(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input::PostWheel(event.wheel.preciseY);
+        case SDL_TEXTINPUT: return input::PostText(event.text.text);
         case SDL_FINGERDOWN: return input::PostPointerDown(finger(), ToPixels(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION: return input::PostPointerMove(finger(), ToPixels(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERUP: return input::PostPointerUp(finger());

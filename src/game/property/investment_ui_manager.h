@@ -2,11 +2,21 @@
 
 #include "engine/scene/component.h"
 
+/// The window that shares a property with friends.
+/// TODO(property): the share window; no scene holds it yet.
+class PropertyInvestmentShare : public Component {
+public:
+    void Close() { Self().SetActive(false); }
+};
+
 /// TODO(property): the investment window; no scene holds it yet.
 class InvestmentUIManager : public Component {
 public:
     static inline Ref<InvestmentUIManager> instance;
     bool InvestmentUIActive = false;
+    /// The share window and its two panels: the notice that sharing has begun, and the choice of whom to tell.
+    Ref<Object> shareParent, panelGetNotified;
+    Ref<PropertyInvestmentShare> panelInvestmentShare;
 
     void Close() { InvestmentUIActive = false; }
 };

@@ -27,6 +27,7 @@ Object* UIManager::eventlistPanel() {
 }
 
 void UIManager::EnableEventListPanel() {
+    LogError(Format("EnableEventListPanel isPause On?{0}", clocks::TimeScale()));
     if (!hud::IsFreeMode() || !eventlistPanel() || minimisingEventList) return;
     VNLAdHelper::ToggleBanner(false);
     eventlistPanel()->SetActive(true);

@@ -8,6 +8,7 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/game_constants.h"
 #include "game/core/loading/loading_multiple_scenes.h"
+#include "game/customisation/police_decal_popup.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/hud/hud_context.h"
@@ -42,6 +43,11 @@ bool IsInvesting() {
     return InvestmentUIManager::instance && InvestmentUIManager::instance->InvestmentUIActive;
 }
 
+bool IsSharingInvestment() {
+    const auto& investments = InvestmentUIManager::instance;
+    return investments && investments->shareParent && investments->shareParent->IsActive();
+}
+
 void SwitchLevelSound(bool wanted) {
     if (!Level()) return;
     const bool on = wanted && !GameManager::levelEnd && !isCopBustingStarted && !scenes::IsLoaded(sceneNamePause);
@@ -66,13 +72,30 @@ void UIManager::OnFocus(bool focused) {
 
 bool UIManager::IsCovered() const {
     const bool mapIsFullScreen = MinimapUIHandler::instance && MinimapUIHandler::instance->IsFullScreen();
-    return OpenWorldEventsUIEnabled() || OpenWorldPassengerMissionUIEnabled() || mapIsFullScreen ||
-           ui::Dialog::ShownCount() > 0 || NoInternetPopup::IsActive || scenes::IsLoaded(StoreSceneName) ||
-           scenes::IsLoaded(StoreSceneName_Android);
+    const bool reviveIsShown =
+        ShowRevivePopup::Instance && ShowRevivePopup::Instance->PopUp && ShowRevivePopup::Instance->PopUp->IsShown();
+    const std::pair<bool, std::string> covers[] = {
+        {reviveIsShown, "revive screen shows"},
+        {OpenWorldEventsUIEnabled(), "OpenWorldEventsUIEnabled"},
+        {OpenWorldPassengerMissionUIEnabled(), "OpenWorldPassengerMissionUIEnabled"},
+        {mapIsFullScreen, "Map is full screen mode"},
+        {ui::Dialog::ShownCount() > 0, Format("Dialogs shown: {0}", ui::Dialog::ShownCount())},
+        {NoInternetPopup::IsActive, "No internet popup is active"},
+        {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
+    };
+    for (const auto& [covered, why] : covers) {
+        if (!covered) continue;
+        LogInfo(why);
+        return true;
+    }
+    return false;
 }
 
 void UIManager::PauseForAbsence(bool goingAway) {
-    if (scenes::IsLoaded(LoadingMultipleScenes::SceneLoaderName)) return clocks::SetTimeScale(1);
+    if (scenes::IsLoaded(LoadingMultipleScenes::SceneLoaderName)) {
+        LogInfo("Resuming the loading screen");
+        return clocks::SetTimeScale(1);
+    }
     if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
     FreezeAndOpenPause();
     scenes::Unload(sceneNameSettings);
@@ -108,8 +131,17 @@ bool UIManager::HandleBackButton() {
         CloseEventListPanelFirebaseEventsOn();
     } else if (IsInvesting()) {
         InvestmentUIManager::instance->Close();
+    } else if (IsSharingInvestment()) {
+        // The notice that sharing has begun waits for its own button.
+        const InvestmentUIManager& investments = *InvestmentUIManager::instance;
+        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->IsActive();
+        const auto& share = investments.panelInvestmentShare;
+        if (!isNotifying && share && share->Self().IsActive()) share->Close();
     } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
-        return false;
+        // The livery's offer closes; the police stop itself is not left by the back key.
+        PoliceDecalPopup* offer = FindComponent<PoliceDecalPopup>();
+        if (!offer) return false;
+        offer->Close();
     } else if (!OpenWorldEventsUIEnabled()) {
         if (IsEscapePause) return false;
         _Pause();

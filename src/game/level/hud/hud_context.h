@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/log.h"
 #include "game/analytics/analytics_event.h"
 #include "game/level/session/game_manager.h"
 
@@ -46,5 +47,16 @@ void EndFreeDrive();
 
 /// "end_level" for a level that is given up and started again.
 void ReportRestart(const std::string& endReason);
+
+/// Runs a report so that whatever goes wrong in it, with `prefix` before its message, is a fault and not the end of
+/// the way out that sent it.
+template <class Report>
+void Reporting(std::string_view prefix, Report&& report) {
+    try {
+        report();
+    } catch (const std::exception& error) {
+        ReportFault(std::string(prefix) + error.what());
+    }
+}
 
 }  // namespace hud

@@ -77,4 +77,6 @@ void Build(Object& root) {
 
 void RegisterHud() {
     scenes::Register(VNLGameConstants::sceneNameHUD, hud_layout::Build);
+    // The same HUD: it serves free drive as well. Out of the build, so that the places of the others stay.
+    scenes::Register(UIManager::kFreeDriveScene, hud_layout::Build, false);
 }

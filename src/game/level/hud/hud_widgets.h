@@ -87,4 +87,5 @@ struct HudSecondChance {
     Ref<CopBustingPoliceDecalPopupManager> copBustingPoliceDecalPopupManager;
     Ref<ui::Image> reviveTimer;
     int originalMaxTimeInSec = 0;
+    float reviveScreenCalledTime = 0;  ///< Seconds of game time at which the player gave up the revive.
 };

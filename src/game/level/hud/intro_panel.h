@@ -34,3 +34,8 @@ private:
 
     int pageCounter = 0;
 };
+
+/// Marks where an intro page would show the experience a level earns; experience is not counted yet.
+class CalculateXP : public Component {};
+/// Marks where an intro page would show the driver's skill level; skill levels are not counted yet.
+class ShowXPSkilllevel : public Component {};

@@ -20,3 +20,9 @@ class DisableNotification : public Component {
 public:
     void Disabele() { Self().SetActive(false); }
 };
+
+/// Stands where an animation would count up the experience a notice brings; experience is not counted yet.
+class StartXPAnim : public Component {
+public:
+    void StartXPAnimation() {}
+};

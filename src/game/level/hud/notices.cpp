@@ -54,6 +54,7 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
         Present(rewardOrPenalty ? rewardPenaltyObj : notificationPanel, words, isImportant);
     }
 
+    LogInfo(Format("notificationType : {0}", static_cast<int>(notificationType)));
     if (notificationType == InGameNotificationType::NONE || notificationType == InGameNotificationType::MAX) return;
     VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message),
                                                        notificationType, GetOWActiveEventName());

@@ -13,6 +13,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/game_events.h"
 #include "game/device/audio_manager.h"
@@ -86,15 +87,21 @@ void ShowRevivePopup::Show() {
 }
 
 void ShowRevivePopup::ShowTexts() {
-    const std::string kind = gameOverByPedestrian ? "Revive.Pedestrian." : "Revive.Damage.";
-    const bool hasPassenger = !gameOverByPedestrian && IsPassengerMissionAndFreeModeActive();
-    const std::string title = Tr(hasPassenger ? "Revive.Passenger.Title" : kind + "Title");
-    titleText->text = text::Upper(Tr(kind + "Heading"));
-    reviveTitle->text = gameOverByPedestrian ? title : text::Upper(title);
-    reviveMessage->text =
-        text::Upper(Tr(kind + (hud::IsMode(ChapterMode::CHALLENGES) ? "ChallengeMessage" : "Message")));
-    reviveNowButtonText->text = Tr(kind + "Button");
-    skipButtonText->text = text::Upper(Tr(hud::IsFreeMode() ? "Revive.Exit.Text" : "Revive.Skip.Text"));
+    const bool byPedestrian = gameOverByPedestrian;
+    if (titleTextPanel) titleTextPanel->SetActive(true);
+    titleText->text = text::Upper(Tr(byPedestrian ? reviveMainTitle_Pedestrain : reviveMainTitle));
+    if (byPedestrian) {
+        reviveTitle->text = Tr(pedestrianHitTitle);
+    } else {
+        const bool hasPassenger = IsPassengerMissionAndFreeModeActive();
+        reviveTitle->text = text::Upper(Tr(hasPassenger ? passengerReviveTitle : genericReviveTitle));
+    }
+    const auto& messages = byPedestrian ? pedestrianHitReviveMessage : genericReviveMessages;
+    reviveMessage->text = text::Upper(Tr(messages.at(hud::IsMode(ChapterMode::CHALLENGES) ? 1 : 0)));
+    reviveNowButtonText->text = Tr(byPedestrian ? pedestrianHitButtonText : genericReviveNowButtonText);
+    skipButtonText->text = text::Upper(Tr(hud::IsFreeMode() ? skipButtonFreeDrive : skipButton));
+    for (ui::Text* text : {reviveTitle.Get(), reviveMessage.Get(), reviveNowButtonText.Get()})
+        SetLineSpaceIfItIsArabic(text);
 }
 
 void ShowRevivePopup::ShowNextPicture() {

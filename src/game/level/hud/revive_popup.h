@@ -12,7 +12,13 @@ public:
     static inline Ref<ShowRevivePopup> Instance;
 
     Ref<ui::Dialog> PopUp;
+    Ref<Object> titleTextPanel;
     Ref<ui::Text> titleText, reviveTitle, reviveMessage, reviveNowButtonText, skipButtonText;
+    // Text keys. Each message list holds the lesson's words first and the challenge's second.
+    std::string reviveMainTitle, reviveMainTitle_Pedestrain, skipButton, skipButtonFreeDrive;
+    std::string passengerReviveTitle, genericReviveTitle, pedestrianHitTitle;
+    std::string genericReviveNowButtonText, pedestrianHitButtonText;
+    std::vector<std::string> genericReviveMessages, pedestrianHitReviveMessage;
     Ref<Object> skipBtn, continueBtn, garageBtn, openWorldBtn;
     std::vector<Ref<Object>> pedestrianHitSprite, carDamageSprite;  ///< Shown in turn.
 

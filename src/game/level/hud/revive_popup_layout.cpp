@@ -34,6 +34,20 @@ void AddSecondChance(Node panel, ShowRevivePopup& popup) {
             .FillWidth();
 }
 
+void SetTextKeys(ShowRevivePopup& popup) {
+    popup.reviveMainTitle = "Revive.Damage.Heading";
+    popup.reviveMainTitle_Pedestrain = "Revive.Pedestrian.Heading";
+    popup.skipButton = "Revive.Skip.Text";
+    popup.skipButtonFreeDrive = "Revive.Exit.Text";
+    popup.passengerReviveTitle = "Revive.Passenger.Title";
+    popup.genericReviveTitle = "Revive.Damage.Title";
+    popup.pedestrianHitTitle = "Revive.Pedestrian.Title";
+    popup.genericReviveNowButtonText = "Revive.Damage.Button";
+    popup.pedestrianHitButtonText = "Revive.Pedestrian.Button";
+    popup.genericReviveMessages = {"Revive.Damage.Message", "Revive.Damage.ChallengeMessage"};
+    popup.pedestrianHitReviveMessage = {"Revive.Pedestrian.Message", "Revive.Pedestrian.ChallengeMessage"};
+}
+
 void AddWaysOut(Node panel, ShowRevivePopup& popup) {
     const Node row = ui::Row(panel, theme::kGap).FillWidth();
     theme::IconButton(row, "home", "home", {popup, &ShowRevivePopup::GoToChapterSelection});
@@ -67,6 +81,8 @@ void BuildRevivePopup(Object& levelRoot) {
 
     const Node panel = theme::Panel(scrim, "panel").Width(900).Column(theme::kMargin, {40, theme::kWide}).PopIn();
     popup.titleText = theme::Heading(panel, "");
+    popup.titleTextPanel = popup.titleText->Self();
+    SetTextKeys(popup);
     AddSecondChance(panel, popup);
     theme::Divider(panel);
     AddWaysOut(panel, popup);

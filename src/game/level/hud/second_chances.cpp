@@ -109,8 +109,13 @@ void UIManager::NoThanksOnRevive() {
     }
     if (!hud::IsFreeMode())
         AnalyticsEvent("rewarded").Mode().Level().Add("action", "skip").Add("source", "revive_video").Send();
+    reviveScreenCalledTime = static_cast<float>(clocks::Time());
     hud::EndFreeDrive();
     GiveUp();
+}
+
+void UIManager::CloseAd(const std::string& /*placement*/) {
+    NoThanksOnRevive();
 }
 
 void UIManager::ReviveVehicle() {
@@ -166,8 +171,9 @@ void UIManager::ShowCopBustingBottomPanel() {
 bool UIManager::CanShowPoliceDecalPopup() {
     const Ref<CarCustomisation> options = CarCustomisation::instance;
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    return options && car && options->CanBuy(CustomiseOptions::POLICE_DECAL) &&
-           copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
+    if (!options || !car || !options->CanBuy(CustomiseOptions::POLICE_DECAL)) return false;
+    LogInfo("CarCustomisation instance not unlocked");
+    return copBustingPoliceDecalPopupManager && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
 }
 
 void UIManager::ResumeAfterPoliceStop() {
@@ -250,7 +256,7 @@ void UIManager::RestartAfterPoliceStop() {
     noOfRulesNotFollowed = 0;
     copBustingAnimator->SetBool("show", false);
     if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();
-    Guarded([] {
+    hud::Reporting("Error Firebase Restart Yes from cop busting error : ", [] {
         hud::EndFreeDrive();
         hud::ReportRestart("abondon_broken_rules");
     });

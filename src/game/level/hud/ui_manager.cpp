@@ -68,6 +68,7 @@ void EndLevel(hud::LevelState state) {
 }  // namespace
 
 Ref<UIManager> UIManager::ui() {
+    if (!instance) instance = FindComponent<UIManager>();
     return instance;
 }
 
@@ -81,6 +82,7 @@ void UIManager::OnEnable() {
     if (hud::IsFreeMode()) {
         TimeOfDayObjectChanger::OnNightTime.Add(*this, &UIManager::UpdateUpperDipperButtonForNight);
     } else {
+        LogInfo(Format("isNight? {0}", LevelDataManager::isNight()));
         UpdateUpperDipperButtonForNight(LevelDataManager::isNight() && NightTutorial::nightTutorialDone);
     }
 }
@@ -166,7 +168,7 @@ void UIManager::StartGame2() {
 void UIManager::StartGame() {
     if (Level() && !std::exchange(Level()->addedNewHud, true)) {
         instance = nullptr;
-        scenes::Load(sceneNameHUD, scenes::Mode::Additive);
+        scenes::Load(hud::IsFreeMode() ? kFreeDriveScene : sceneNameHUD, scenes::Mode::Additive);
         Destroy(Self());
     }
     ReleaseOlderCamera();
@@ -209,7 +211,10 @@ void UIManager::ShowFreeDriveIntroductions() {
     }
     if (OpenWorldLastSessionCounter != SessionCounter.Get()) {
         OpenWorldLastSessionCounter = SessionCounter;
-        if (tutorialPanel->IsActiveSelf() || !hud_prefs::tutorialPanelShown) return;
+        if (tutorialPanel->IsActiveSelf()) return;
+        LogError(Format("tutorial EnableEventListPanel on first session istutorail shown{0}",
+                        hud_prefs::tutorialPanelShown.Get()));
+        if (!hud_prefs::tutorialPanelShown) return;
         EnableEventListPanel();
         OWEventPanelAutoOpened = true;
     } else if (!hud_prefs::minimapIntroduced.Exists()) {
@@ -221,6 +226,7 @@ void UIManager::ShowFreeDriveIntroductions() {
 bool UIManager::CloseTutorialPanel() {
     if (!tutorialPanel->IsActive()) return false;
     tutorialPanel->SetActive(false);
+    LogError("tutorial InGameTutorialPanel");
     OnTutorialPanelClosed();
     return true;
 }
@@ -232,6 +238,7 @@ void UIManager::InGameTutorialPanel() {
 }
 
 void UIManager::OnTutorialPanelClosed() {
+    LogInfo(Format("tutorial OnTutorialPanelClosed OWEventPanelAutoOpened:{0}", OWEventPanelAutoOpened));
     if (hud::IsFreeMode()) {
         EnableEventListPanel();
         OWEventPanelAutoOpened = true;

@@ -15,6 +15,9 @@ class UIManager : public Component,
                   public HudReadouts,
                   public HudSecondChance {
 public:
+    /// The HUD scene that the older start button loads for free drive; the level controller loads "HUD" in every mode.
+    static constexpr char kFreeDriveScene[] = "HUD_free";
+
     /// None outside a level.
     static Ref<UIManager> ui();
 
@@ -114,6 +117,10 @@ public:
     void StopHeadlightBlink();
     void FTUIButtonEvents(const std::string& action, const std::string& name);
 
+    /// A parked car has no words of its own: the target's notice says what there is to say.
+    void ShowGoodText() {}
+    void HideGoodText() {}
+
     // Health.
     void UpdateDamage();
     void ShowHealth(bool show);
@@ -122,6 +129,8 @@ public:
     void ShowRevivePanel(bool show);
     void ReviveUsingCoins();
     void NoThanksOnRevive();
+    /// Gives up as `NoThanksOnRevive` does, for an ad screen's close button; the placement is not needed.
+    void CloseAd(const std::string& placement);
     void ReviveVehicle();
     void UpdateReviveTimer(float amount);
 
@@ -166,6 +175,19 @@ public:
     void GotoModeSelect();
     void ShowMap();
     void OpenSettings();
+    void ShowOfferWall();
+    /// Offline these only say so; the form and the purchase have nothing more to do here.
+    void ShowFeedbackPanel();
+    void BuyInvincibility();
+    /// Empties the feedback form.
+    void HideFeedbackPanel();
+    void HideFeedbackPanelLater();
+
+    // Developer tools.
+    /// Puts the next built-in car in the player's place; meant to be repeated with `Every` until the last one.
+    void PlayTest();
+    /// Forgets the city-driving stars and bonus.
+    static void DeleteAllForTesting();
 
 private:
     void SetUpButtons();
@@ -196,6 +218,9 @@ private:
     Routine MinimiseEventList();
     void HaltForRespawn();
 
+    void FollowWithOlderCamera(Object& car, bool);
+
+    int playTestCar = 0;  ///< The next built-in car that `PlayTest` puts in.
     bool minimisingEventList = false;
     int64_t pauseAskedInFrame = -1;
     std::optional<int> shownCoins, shownSpeed;

@@ -27,6 +27,27 @@ protected:
     static Object& List() { return *OpenWorldEventsUIManager::instance->eventsListParentPanel; }
 };
 
+// The older start button puts a free-drive HUD in its own place and starts play from there.
+TEST_F(FreeDriveHudTest, TheOlderStartButtonSwapsInTheFreeDriveHud) {
+    StartFreeDrive(false);
+    Level().addedNewHud = false;
+    Level().currentGameState = GameManager::AllGameStates::WAITING;
+    const Ref<UIManager> first = UIManager::ui();
+    first->StartGame();
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    RunFrames(3);
+    EXPECT_TRUE(scenes::IsLoaded(UIManager::kFreeDriveScene));
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(UIManager::ui());
+    Hud().ShowOnScreenUI();
+    RunFrames(2);
+    EXPECT_TRUE(ui::FindTappable("gas") && ui::FindTappable("garage"));
+
+    UIManager::ui()->StartGame();  // Once swapped, the button only starts play.
+    RunFrames(2);
+    EXPECT_TRUE(UIManager::ui());
+}
+
 TEST_F(FreeDriveHudTest, WithoutTheChallengeScreensTheEventButtonStaysAway) {
     StartFreeDrive(false);
     EXPECT_FALSE(ui::FindTappable("events"));

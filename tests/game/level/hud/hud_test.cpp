@@ -7,10 +7,12 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/settings.h"
+#include "game/customisation/police_decal_popup.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/screens/pause/pause.h"
+#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/controls/steering.h"
 #include "game/vehicle/vehicle_control.h"
 #include "services/backends/ad_network.h"
@@ -173,6 +175,33 @@ TEST_F(HudTest, TheBackKeyPausesOnlyWhenThePauseScreenCanOpen) {
     EXPECT_EQ(clocks::TimeScale(), 0);
     EXPECT_TRUE(UIManager::IsEscapePause);
     EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+}
+
+// What stands on top takes the back key first; a police stop is not left by it.
+TEST_F(HudTest, TheBackKeyGoesToTheWindowOnTop) {
+    StartLesson(4);
+    Object& window = Object::Create("investments");
+    auto& investments = window.Add<InvestmentUIManager>();
+    InvestmentUIManager::instance = investments;
+    investments.shareParent = window.AddChild("share");
+    investments.panelGetNotified = investments.shareParent->AddChild("notified");
+    investments.panelInvestmentShare = investments.shareParent->AddChild("choose").Add<PropertyInvestmentShare>();
+
+    EXPECT_TRUE(Hud().HandleBackButton());  // The notice waits for its own button.
+    EXPECT_TRUE(investments.panelInvestmentShare->Self().IsActive());
+    investments.panelGetNotified->SetActive(false);
+    EXPECT_TRUE(Hud().HandleBackButton());
+    EXPECT_FALSE(investments.panelInvestmentShare->Self().IsActive());
+    investments.shareParent->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+
+    Level().currentGameState = GameManager::AllGameStates::COPBUSTING;
+    EXPECT_FALSE(Hud().HandleBackButton());
+    Object::Create("livery").Add<PoliceDecalPopup>();
+    EXPECT_TRUE(Hud().HandleBackButton());
+    RunFrames(2);
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
 }
 
 // A refused pause must not leave the HUD believing it paused, or the back key would never pause again.

@@ -78,6 +78,38 @@ TEST_F(ReviveTest, SkippingEndsTheLevelOnTheLosingScreen) {
     EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
 }
 
+TEST_F(ReviveTest, TheWordsFollowTheCauseAndTheChapter) {
+    const struct {
+        bool byPedestrian;
+        ChapterMode mode;
+        const char *title, *message;
+        bool titleUpper;
+    } cases[] = {
+        {false, ChapterMode::SCOLVAR, "Revive.Damage.Title", "Revive.Damage.Message", true},
+        {false, ChapterMode::CHALLENGES, "Revive.Damage.Title", "Revive.Damage.ChallengeMessage", true},
+        {true, ChapterMode::CHALLENGES, "Revive.Pedestrian.Title", "Revive.Pedestrian.ChallengeMessage", false},
+    };
+    for (const auto& one : cases) {
+        StartLesson(4, one.mode);
+        CrashOut(one.byPedestrian);
+        const ShowRevivePopup& popup = *ShowRevivePopup::Instance;
+        EXPECT_EQ(popup.reviveTitle->text, one.titleUpper ? text::Upper(Tr(one.title)) : Tr(one.title)) << one.title;
+        EXPECT_EQ(popup.reviveMessage->text, text::Upper(Tr(one.message)));
+        ExpectTidy();
+    }
+}
+
+// An ad screen's close button gives up the same way as the skip button.
+TEST_F(ReviveTest, ClosingTheAdGivesUpAndNotesWhen) {
+    StartLesson(4);
+    CrashOut();
+    RunFor(1.5f);
+    Hud().CloseAd("revive_chapter");
+    EXPECT_FALSE(Level_win_lose);
+    EXPECT_GT(Hud().reviveScreenCalledTime, 1);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(sceneNameGameOver); }, 5));
+}
+
 TEST_F(ReviveTest, ReplayAndHomeLeaveThePopupForTheirScreens) {
     const struct {
         const char* button;

@@ -157,6 +157,25 @@ TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {
     EXPECT_FALSE(ui::FindTappable("replay"));
 }
 
+// Nothing on the screen starts the count-up; started by hand it counts on game time and then follows the wallet.
+TEST_F(LevelEndTest, TheBalanceCountUpRunsOnGameTimeThenFollowsTheWallet) {
+    End(3, 3);
+    GameOver& screen = *GameOver::_inst;
+    const int balance = ScoreManager::GetCoinBalance();
+    screen.Start(screen.CountTo(balance + 100));
+    RunFor(1);
+    clocks::SetTimeScale(0);
+    RunFrames(2);
+    const int halfway = std::stoi(screen.coinBalance->text);
+    EXPECT_GT(halfway, balance + 30);
+    EXPECT_LT(halfway, balance + 70);
+    RunFor(3);
+    EXPECT_EQ(std::stoi(screen.coinBalance->text), halfway);
+    clocks::SetTimeScale(1);
+    RunFor(1.1f);
+    EXPECT_EQ(screen.coinBalance->text, std::to_string(balance));
+}
+
 TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
     level_flags::levelWon = true;
     for (const bool isWon : {true, false}) {
@@ -168,6 +187,26 @@ TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
         RunFrames();
         EXPECT_EQ(panel.winScreen->IsActive(), isWon);
         EXPECT_EQ(panel.loseScreen->IsActive(), !isWon);
+    }
+}
+
+// The older panel tells city levels by their place in the build: those from 41 to 60 have no garage.
+TEST_F(LevelEndTest, TheOlderPanelHidesTheGarageOnlyInTheMiddleCities) {
+    while (scenes::BuildList().size() <= 61) {
+        scenes::Register(Format("Place_{0}", scenes::BuildList().size()), [](Object&) {});
+    }
+    for (const auto& [place, hasGarage] : {std::pair{40, true}, {45, false}, {60, false}, {61, true}}) {
+        const std::string scene = scenes::BuildList().at(place);
+        scenes::Load(scene);
+        RunFrames(2);
+        scenes::SetActive(scene);
+        Object& root = Object::Create("Panel");
+        auto& panel = root.Add<LevelEnd>();
+        for (auto* part : {&panel.winScreen, &panel.loseScreen, &panel.garage, &panel.rateus, &panel.share}) {
+            *part = ui::Box(root, "part");
+        }
+        RunFrames();
+        EXPECT_EQ(panel.garage->IsActive(), hasGarage) << place;
     }
 }
 

@@ -23,8 +23,10 @@ protected:
 
 TEST_F(LevelWonTest, RevealsStarsThenCoinsThenButtons) {
     Win(3, 2, 1.5f);
-    EXPECT_TRUE(Screen().star2Animator->IsInState("earned"));
-    EXPECT_TRUE(Screen().star3Animator->IsInState("missed"));
+    // Two stars: the left and the big middle one land, the right one stays empty.
+    EXPECT_TRUE(Screen().star1Animator->IsInState("earned"));
+    EXPECT_TRUE(Screen().star2Animator->IsInState("missed"));
+    EXPECT_TRUE(Screen().star3Animator->IsInState("earned"));
     EXPECT_TRUE(ui::ShowsText("Rules followed: 4/5"));
     EXPECT_EQ(Screen().coinBalanceText->text, "250");
     EXPECT_FALSE(ui::FindTappable("next"));
@@ -36,6 +38,25 @@ TEST_F(LevelWonTest, RevealsStarsThenCoinsThenButtons) {
     ExpectTidy();
     Tap("next");
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+TEST_F(LevelWonTest, EachStarCountLandsItsStarsInTurn) {
+    const struct {
+        int stars;
+        const char *first, *second, *third;
+    } cases[] = {
+        {1, "missed", "missed", "earned"},
+        {2, "earned", "missed", "earned"},
+        {3, "earned", "earned", "earned"},
+    };
+    for (const auto& one : cases) {
+        Win(3, one.stars, 0.6f);  // Stars 1 and 2 have had their turn, the third waits for 0.8 s.
+        EXPECT_TRUE(Screen().star3Animator->IsInState("empty")) << one.stars;
+        RunFor(0.3f);
+        EXPECT_TRUE(Screen().star1Animator->IsInState(one.first)) << one.stars;
+        EXPECT_TRUE(Screen().star2Animator->IsInState(one.second)) << one.stars;
+        EXPECT_TRUE(Screen().star3Animator->IsInState(one.third)) << one.stars;
+    }
 }
 
 TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {

@@ -1,5 +1,6 @@
 #include "game/level/screens/pause/pause.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text_field.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
@@ -71,6 +72,39 @@ TEST_F(PauseTest, SideSensitivityAndVolumesApplyAtOnce) {
     EXPECT_FLOAT_EQ(sfx.Get(), 2);
     Pause::pause->musicSlider->SetValue(0);
     EXPECT_NEAR(music.Get(), 0, 0.001f);
+}
+
+// The two tuning controls stay hidden; shown by hand, they change the steering-button factor and the siren.
+TEST_F(PauseTest, TheDeveloperControlsAreHiddenAndTuneSteeringAndSiren) {
+    StartLesson(4);
+    OpenPause();
+    ui::TextField& multiplier = *Pause::pause->steerMultiplerTEMPInputField;
+    ui::Toggle& siren = *Pause::pause->sirenToggle;
+    EXPECT_FALSE(ui::FindTappable("steer_multiplier"));
+    EXPECT_FALSE(ui::FindTappable("siren_sound"));
+    EXPECT_EQ(multiplier.Value(), "1.8");
+    EXPECT_TRUE(siren.IsOn());
+
+    for (Component* control : {static_cast<Component*>(&multiplier), static_cast<Component*>(&siren)}) {
+        control->Self().Parent()->SetActive(true);
+    }
+    RunFrames();
+    const std::pair<const char*, float> entries[] = {{"2.5", 2.5f}, {"-", 0}, {"12", 12}};
+    for (const auto& [typed, factor] : entries) {
+        Tap("steer_multiplier");
+        for (int i = 0; i < 4; ++i) {
+            input::PostKey(Key::Backspace, true);
+            input::PostKey(Key::Backspace, false);
+            RunFrames(2);
+        }
+        input::PostText(typed);
+        input::PostKey(Key::Enter, true);
+        input::PostKey(Key::Enter, false);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(tiltSensitivityMultiplierTEMP, factor) << typed;
+    }
+    Tap("siren_sound");
+    EXPECT_FALSE(policeSirenToggleTEMP);
 }
 
 TEST_F(PauseTest, EveryWayOutAsksFirstAndNoOrTheBackKeyTakesTheQuestionBack) {

@@ -1,5 +1,6 @@
 #include "game/level/screens/level_end/game_over.h"
 
+#include "engine/base/clocks.h"
 #include "engine/base/random.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
@@ -81,8 +82,20 @@ void GameOver::OnStart() {
 }
 
 void GameOver::Update() {
-    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
+    coinBalance->text = std::to_string(coinsUpdated ? ScoreManager::GetCoinBalance() : score);
     progressPanel->SetActive(Level_win_lose && curMode != ChapterMode::FREE && !offerSlot->IsShowing());
+}
+
+Routine GameOver::CountTo(int target) {
+    if (coinsUpdated) score = ScoreManager::GetCoinBalance();
+    coinsUpdated = false;
+    const int start = score;
+    for (float elapsed = 0; elapsed < duration; elapsed += clocks::DeltaTime()) {
+        score = static_cast<int>(Lerp(static_cast<float>(start), static_cast<float>(target), elapsed / duration));
+        co_await NextFrame();
+    }
+    score = target;
+    coinsUpdated = true;
 }
 
 void GameOver::OnDestroy() {

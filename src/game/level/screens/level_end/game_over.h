@@ -62,6 +62,11 @@ public:
     void UpdateTextAfterLocalization();
     /// Brings the next button back after a highlight has hidden it.
     Routine ShowNextButtonDelayed();
+    /// Counts the balance shown from where it stands to `target` over `duration` of game time, after which the
+    /// balance follows the wallet again. Nothing on this screen pays coins, so nothing starts it yet.
+    Routine CountTo(int target);
+
+    float duration = 2;  ///< Seconds that a count-up takes.
 
     void OnCreate() override;
     void OnStart() override;
@@ -79,6 +84,8 @@ private:
     Routine StartSceneCoFree();
 
     std::string LevelStatusTextKeyForLocalise;  ///< Empty after a win.
+    int score = 0;                              ///< The balance shown while it counts up.
+    bool coinsUpdated = true;                   ///< The balance shown is the wallet's.
 };
 
 void BuildGameOverScreen(Object& root);

@@ -28,9 +28,13 @@ Curve<Vec3> SlideHome(Object& object, Vec3 offset, Ease ease) {
 
 }  // namespace
 
-Animator& Star(ui::Node slot, ui::Node gold, ui::Node flash, const char* earnedTrigger) {
+Animator& Star(ui::Node slot, ui::Node gold, ui::Node flash) {
     Animator& animator = AddAnimator(slot);
-    animator.AddState("empty").OnTrigger(earnedTrigger, "earned").OnTrigger(Screen::triggerDestroyConst, "missed");
+    animator.AddState("empty")
+        .OnTrigger(Screen::triggerSet1Const, "earned")
+        .OnTrigger(Screen::triggerSet2Const, "earned")
+        .OnTrigger(Screen::triggerSet3Const, "earned")
+        .OnTrigger(Screen::triggerDestroyConst, "missed");
     animator.AddState("earned")
         .OnEnter(Showing(gold.Hidden()))
         .Scale(gold, {{0, Vec3(2.6f)}, {0.2f, Vec3(0.85f), Ease::InQuad}, {0.45f, Vec3(1), Ease::OutBack}})

@@ -7,8 +7,9 @@ class Animator;
 /// The motions of the level-won screen, as animators that listen to the screen's triggers.
 namespace interim_animators {
 
-/// `gold` lies over the empty star and slams into place; without it the empty star shakes its head.
-Animator& Star(ui::Node slot, ui::Node gold, ui::Node flash, const char* earnedTrigger);
+/// `gold` lies over the empty star and slams into place at any of the three set triggers; at the destroy trigger the
+/// empty star shakes its head.
+Animator& Star(ui::Node slot, ui::Node gold, ui::Node flash);
 /// Waits in the middle of the screen, then slides to where it was laid out.
 Animator& LeftPanel(ui::Node panel, float offset);
 /// Hidden, then slides in from the right; it jumps for joy when the multiplier has paid.

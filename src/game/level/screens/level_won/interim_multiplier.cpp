@@ -95,8 +95,8 @@ void InterimScreen::ShowMultiplierTexts() {
 }
 
 void InterimScreen::DoubleCoins() {
+    isDoubleCoin = true;
     if (IsInternetAvailable()) {
-        isDoubleCoin = true;
         doubleCoins = true;
         VNLAdHelper::ClearRewardedVideoSubscribers();
         VNLAdHelper::ShowRewardedVideo(RewardedPlacements::Rwd_Multiplier_Chapter);

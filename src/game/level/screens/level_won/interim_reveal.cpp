@@ -39,16 +39,37 @@ void InterimScreen::Restart(RoutineHandle& handle, Routine routine) {
 }
 
 void InterimScreen::StartStarAnimations() {
-    const std::array stars{star1Animator, star2Animator, star3Animator};
-    constexpr std::array kTriggers{triggerSet1Const, triggerSet2Const, triggerSet3Const};
-    if (currentStarCount < 1 || currentStarCount > std::ssize(stars)) return;
-    for (int i = 0; i < std::ssize(stars); ++i) {
-        Start(StartStarAnimation(stars[i], i < currentStarCount ? kTriggers[i] : triggerDestroyConst, kStarTimes[i]));
-    }
+    // The triggers of stars 1, 2 and 3 by the stars earned; see the star layout for where each stands.
+    struct Stars {
+        const char *first, *second, *third;
+    };
+    static constexpr std::array<Stars, 3> kByCount{{
+        {triggerDestroyConst, triggerDestroyConst, triggerSet1Const},
+        {triggerSet1Const, triggerDestroyConst, triggerSet2Const},
+        {triggerSet1Const, triggerSet2Const, triggerSet3Const},
+    }};
+    if (currentStarCount < 1 || currentStarCount > std::ssize(kByCount)) return;
+    const Stars& stars = kByCount[currentStarCount - 1];
+    Start(StartStar1Animation(stars.first, kStarTimes[0]));
+    Start(StartStar2Animation(stars.second, kStarTimes[1]));
+    Start(StartStar3Animation(stars.third, kStarTimes[2]));
 }
 
-Routine InterimScreen::StartStarAnimation(Ref<Animator> star, std::string trigger, float delay) {
+Routine InterimScreen::StartStar1Animation(std::string trigger, float delay) {
+    return SetStarTrigger(star1Animator, std::move(trigger), delay);
+}
+
+Routine InterimScreen::StartStar2Animation(std::string trigger, float delay) {
+    return SetStarTrigger(star2Animator, std::move(trigger), delay);
+}
+
+Routine InterimScreen::StartStar3Animation(std::string trigger, float delay) {
+    return SetStarTrigger(star3Animator, std::move(trigger), delay);
+}
+
+Routine InterimScreen::SetStarTrigger(Ref<Animator> star, std::string trigger, float delay) {
     co_await RealSeconds(delay);
+    if (!star) co_return;
     star->SetTrigger(trigger);
     if (trigger != triggerDestroyConst) AudioManager::PlayEffect("Star");
 }

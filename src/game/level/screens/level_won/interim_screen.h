@@ -127,7 +127,10 @@ private:
     Routine GoToNextScreen(float delay);
 
     void StartStarAnimations();
-    Routine StartStarAnimation(Ref<Animator> star, std::string trigger, float delay);
+    Routine StartStar1Animation(std::string trigger, float delay);
+    Routine StartStar2Animation(std::string trigger, float delay);
+    Routine StartStar3Animation(std::string trigger, float delay);
+    Routine SetStarTrigger(Ref<Animator> star, std::string trigger, float delay);
     void Restart(RoutineHandle& handle, Routine routine);
     Routine CountUp(int start, int target, std::function<void(int)> show);
     Routine CountTo(int target, float delay);
@@ -152,5 +155,8 @@ private:
     bool coinsUpdatedMultiplier = false;
     RoutineHandle balanceCount, earnedCount, panelSlide, buttonReveal, leaving;
 };
+
+/// Marks where the level-won screen would count up experience; experience is not counted yet.
+class InterimScreenXPManager : public Component {};
 
 void BuildInterimScreen(Object& root);

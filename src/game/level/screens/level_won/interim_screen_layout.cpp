@@ -22,7 +22,6 @@ constexpr float kBadgeSize = 152, kRaysSize = 300, kEarnedHeight = 104;
 struct StarPlace {
     Vec2 position;
     float size, tilt;
-    const char* trigger;
 };
 
 Animator& BuildStar(Node panel, const StarPlace& place) {
@@ -32,13 +31,15 @@ Animator& BuildStar(Node panel, const StarPlace& place) {
     flash->Add<ui::Spin>().speed = 20;
     ui::Picture(slot, "empty", "results/star_socket").Fill();
     const Node gold = ui::Picture(slot, "gold", "results/star").Fill();
-    return interim_animators::Star(slot, gold, flash, place.trigger);
+    return interim_animators::Star(slot, gold, flash);
 }
 
+// The big star in the middle is the third: it alone lights for one star, joins the left one for two, and lands last
+// when all three are earned.
 void BuildStars(Node panel, InterimScreen& won) {
-    won.star1Animator = BuildStar(panel, {{-120, -4}, 108, 14, InterimScreen::triggerSet1Const});
-    won.star3Animator = BuildStar(panel, {{120, -4}, 108, -14, InterimScreen::triggerSet3Const});
-    won.star2Animator = BuildStar(panel, {{0, 20}, 140, 0, InterimScreen::triggerSet2Const});
+    won.star1Animator = BuildStar(panel, {{-120, -4}, 108, 14});
+    won.star2Animator = BuildStar(panel, {{120, -4}, 108, -14});
+    won.star3Animator = BuildStar(panel, {{0, 20}, 140, 0});
 }
 
 Node Reason(Node column, std::string_view icon, Color color) {

@@ -68,6 +68,7 @@ void BringBackBanner() {
 
 void Pause::OnCreate() {
     pause = this;
+    HideDeveloperControls();
     inPause = true;
     SilenceLevel();
     pausePanel->SetActive(true);

@@ -6,6 +6,8 @@
 namespace ui {
 class Image;
 class Slider;
+class TextField;
+class Toggle;
 }  // namespace ui
 
 /// The pause screen, loaded over a level that the HUD has already stopped. It mutes the level, offers the driving
@@ -26,6 +28,9 @@ public:
     Ref<Object> lhcSelectBtn, lhcSelectedBtn, rhcSelectBtn, rhcSelectedBtn;
     Ref<ui::Image> buttonControlsLeftImage, buttonControlsRightImage;
     Ref<ui::Slider> sensitivitySlider, sfxSlider, musicSlider;
+    /// Developer tuning, hidden in every build the player gets: the steering-button factor and the police siren.
+    Ref<ui::TextField> steerMultiplerTEMPInputField;
+    Ref<ui::Toggle> sirenToggle;
 
     void Resume();
     /// Leaves the game paused while the store is open.
@@ -62,6 +67,7 @@ public:
 
 private:
     void ShowSettings();
+    void HideDeveloperControls();
     void ShowControlSide(bool isRightHand);
     void ShowExits();
     void Confirm(Object& panel, const std::string& source);

@@ -1,3 +1,4 @@
+#include "engine/ui/text_field.h"
 #include "game/analytics/screen_triggers.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
@@ -75,6 +76,26 @@ void BuildControlSides(Node column, Pause& pause) {
     pause.buttonControlsRightImage = right.picture;
 }
 
+/// A recessed one-line field for numbers.
+ui::TextField& NumberField(Node parent, std::string_view name) {
+    const Node well = Well(parent, name).Round(12).Rim(kHairline, 1.5f).Size(kSliderWidth, 48).Row(kTight, {kGap, 0});
+    auto& field = well->Add<ui::TextField>();
+    field.caption = Label(well, "").FontSize(kBodySize).Align(ui::kLeft).OneLine().Grow();
+    field.numericOnly = true;
+    field.maxLength = 8;
+    field.caretColor = kAmber;
+    return field;
+}
+
+void BuildDeveloperControls(Node column, Pause& pause) {
+    ui::TextField& multiplier = NumberField(Setting(column, "wheel", "Steer x"), "steer_multiplier");
+    multiplier.submitted.Bind(pause, &Pause::ChangeSensitivityOfButtonSteerTEMP);
+    pause.steerMultiplerTEMPInputField = multiplier;
+    const Node siren = Switch(Setting(column, "horn", "Siren"), "siren_sound", VNLGameConstants::policeSirenToggleTEMP,
+                              {pause, &Pause::ChangePoliceSirenEffectToggleTEMP});
+    pause.sirenToggle = siren->Get<ui::Toggle>();
+}
+
 void BuildSettings(Node panel, Pause& pause) {
     const Node column = Well(panel, "driving").Width(kSettingsWidth + kGap).FillHeight().Column(kTight, kMargin);
     BuildControlSides(column, pause);
@@ -88,6 +109,7 @@ void BuildSettings(Node panel, Pause& pause) {
     // The same words and icon as in the settings, where the speaker stands for the whole volume.
     pause.sfxSlider = slider("sfx", "horn", "SettingsScreen.Effects", kVolumeRange, &Pause::UpdateSFX);
     pause.musicSlider = slider("music", "music", "Pause.Music", kVolumeRange, &Pause::UpdateMusic);
+    BuildDeveloperControls(column, pause);
 }
 
 void BuildConfirmations(Node screen, Pause& pause) {

@@ -6,6 +6,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/events/event_handler.h"
 #include "game/freedrive/rides/mission_manager.h"
+#include "game/level/hud/hud_context.h"
 
 using namespace VNLGameConstants;
 
@@ -48,7 +49,20 @@ void Answer(const std::string& buttonName) {
     event.DetailedMode().ChapterInfo().Add("source", "pause_screen").Add("button_name", buttonName).Send();
 }
 
-void Abandon(Exit exit, const std::string& endReason) {
+namespace {
+
+const char* ErrorPrefix(Exit exit, const std::string& endReason) {
+    switch (exit) {
+        case Exit::Menu:
+            return endReason == "abondon_pause_home" ? "Error Firebase pause home Yes error : "
+                                                     : "Error Firebase abondon_pause_level_select Yes error : ";
+        case Exit::Restart: return "Error Firebase Restart Yes error : ";
+        case Exit::Garage: return "Error Firebase pause abondon_pause_garage Yes error : ";
+    }
+    return "";
+}
+
+void SendAbandon(Exit exit, const std::string& endReason) {
     AnalyticsEvent event("end_level");
     event.DetailedMode().ChapterInfo();
     if (exit == Exit::Menu) event.Passenger();
@@ -61,6 +75,12 @@ void Abandon(Exit exit, const std::string& endReason) {
     }
     event.LevelTime().Send();
     VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(endReason);
+}
+
+}  // namespace
+
+void Abandon(Exit exit, const std::string& endReason) {
+    hud::Reporting(ErrorPrefix(exit, endReason), [&] { SendAbandon(exit, endReason); });
 }
 
 void AbandonForOpenWorld() {

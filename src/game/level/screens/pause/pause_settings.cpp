@@ -1,7 +1,10 @@
 // The driving settings on the pause screen.
 
+#include <fmt/format.h>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text_field.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
@@ -43,6 +46,22 @@ void Pause::ShowSettings() {
     musicSlider->SetValueSilently(music);
     ShowControlSide(hud_prefs::drive == hud_prefs::kWheelOnRight);
     buttonControlsLeftImage->sprite = buttonControlsRightImage->sprite = SchemePicture();
+}
+
+void Pause::HideDeveloperControls() {
+    // Each control stands in a setting row of its own, with its label.
+    const auto hideRow = [](Component& control) {
+        Object* row = control.Self().Parent();
+        (row ? *row : control.Self()).SetActive(false);
+    };
+    if (steerMultiplerTEMPInputField) {
+        hideRow(*steerMultiplerTEMPInputField);
+        steerMultiplerTEMPInputField->SetValue(fmt::format("{}", tiltSensitivityMultiplierTEMP));
+    }
+    if (sirenToggle) {
+        hideRow(*sirenToggle);
+        sirenToggle->SetOnSilently(policeSirenToggleTEMP);
+    }
 }
 
 void Pause::ShowControlSide(bool isRightHand) {

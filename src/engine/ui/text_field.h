@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+
+namespace ui {
+
+class Text;
+
+/// One line that the player types into. A tap focuses it and a tap anywhere else lets it go; while focused it takes
+/// the typed characters at its caret, Backspace deletes before the caret, Left and Right move it, and Enter submits.
+class TextField : public Control {
+public:
+    Ref<Text> caption;         ///< Shows the value, with the caret while focused.
+    std::string placeholder;   ///< Shown, dimmed, while the value is empty and the field is not focused.
+    bool numericOnly = false;  ///< Takes digits, one decimal point and a leading minus only.
+    size_t maxLength = 32;     ///< In characters.
+    Color caretColor = kWhite;
+    Color placeholderColor{1, 1, 1, 0.45f};
+
+    /// On every edit by the player.
+    Signal<const std::string&> valueChanged;
+    /// On Enter, and when the field loses its focus after an edit.
+    Signal<const std::string&> submitted;
+
+    const std::string& Value() const { return value; }
+    /// Replaces the value without notifying; the caret goes to its end.
+    void SetValue(std::string text);
+    bool IsFocused() const { return focused; }
+    void Focus();
+    /// Submits first if the value changed since the focus began.
+    void Unfocus();
+
+    void Click() override;
+    void Press(const Touch& touch) override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Type(std::string_view typed);
+    void Erase();
+    void MoveCaret(int step);
+    bool Accepts(char32_t character) const;
+    void Show();
+
+    std::string value;
+    std::string valueAtFocus;
+    size_t caret = 0;  ///< In bytes, always at the start of a character.
+    bool focused = false;
+    int64_t pressFrame = -1;
+    double caretShownSince = 0;
+};
+
+}  // namespace ui

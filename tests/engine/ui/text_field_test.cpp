@@ -1,0 +1,137 @@
+#include "engine/ui/text_field.h"
+#include "engine/ui/graphics.h"
+#include "ui_fixture.h"
+
+namespace {
+
+class TextFieldTest : public UiTest {
+protected:
+    ui::Node box = ui::Box(canvas, "field").Size(200, 48);
+    ui::TextField& field = box->Add<ui::TextField>();
+    ui::Node other = ui::Box(canvas, "other").Size(100).At(ui::kBottomLeft).OnClick({Forever(), [] {}});
+    std::vector<std::string> edits, submits;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        field.caption = Label(box, "");
+        field.valueChanged.Add(Forever(), [this](const std::string& value) { edits.push_back(value); });
+        field.submitted.Add(Forever(), [this](const std::string& value) { submits.push_back(value); });
+        RunFrames();
+    }
+
+    static void Type(std::string text) {
+        input::PostText(std::move(text));
+        RunFrames();
+    }
+    static void Press(Key key) {
+        input::PostKey(key, true);
+        input::PostKey(key, false);
+        RunFrames(2);
+    }
+    std::string Shown() const { return field.caption->Shown(); }
+};
+
+TEST_F(TextFieldTest, TakesKeysOnlyOnceTappedAndLetsGoOnATapElsewhere) {
+    Type("ignored");
+    EXPECT_EQ(field.Value(), "");
+
+    Tap(MiddleOf(box));
+    ASSERT_TRUE(field.IsFocused());
+    Type("ab");
+    Type("c");
+    EXPECT_EQ(field.Value(), "abc");
+    EXPECT_EQ(Shown(), "abc|");
+    EXPECT_EQ(edits, (std::vector<std::string>{"ab", "abc"}));
+
+    // A second tap on the field keeps the focus; one on another control gives it up and submits the edit.
+    Tap(MiddleOf(box));
+    EXPECT_TRUE(field.IsFocused());
+    Tap(MiddleOf(other));
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(Shown(), "abc");
+    EXPECT_EQ(submits, (std::vector<std::string>{"abc"}));
+    Type("d");
+    EXPECT_EQ(field.Value(), "abc");
+
+    // Focusing and leaving without an edit submits nothing.
+    Tap(MiddleOf(box));
+    Tap(MiddleOf(other));
+    EXPECT_EQ(submits.size(), 1u);
+}
+
+TEST_F(TextFieldTest, EditsAtTheCaretWholeCharactersAtATime) {
+    Tap(MiddleOf(box));
+    Type("né");
+    Type("€");
+    Press(Key::Left);
+    Press(Key::Left);
+    EXPECT_EQ(Shown(), "n|é€");
+    Press(Key::Backspace);
+    EXPECT_EQ(field.Value(), "é€");
+    Press(Key::Backspace);  // Nothing before the caret.
+    Press(Key::Right);
+    Type("x");
+    EXPECT_EQ(Shown(), "éx|€");
+    Press(Key::Right);
+    Press(Key::Right);  // Already at the end.
+    Press(Key::Backspace);
+    EXPECT_EQ(field.Value(), "éx");
+
+    Press(Key::Enter);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(submits, (std::vector<std::string>{"éx"}));
+}
+
+TEST_F(TextFieldTest, KeepsOutWhatItCannotHold) {
+    const struct {
+        bool numericOnly;
+        size_t maxLength;
+        std::vector<std::string> typed;
+        std::string kept;
+    } cases[] = {
+        {true, 32, {"1", "a", "2", ".", "5", ".", "é"}, "12.5"},
+        {true, 32, {"-", "3", "-"}, "-3"},
+        {true, 32, {"4", "-"}, "4"},  // A minus only leads.
+        {false, 4, {"ab", "cde"}, "abcd"},
+        {false, 32, {"a\tb", "<b>", "\xff", "\xc3"}, "abb>"},  // No control characters, markup or broken bytes.
+    };
+    for (const auto& one : cases) {
+        field.SetValue("");
+        field.numericOnly = one.numericOnly;
+        field.maxLength = one.maxLength;
+        Tap(MiddleOf(box));
+        for (const std::string& typed : one.typed) Type(typed);
+        EXPECT_EQ(field.Value(), one.kept) << one.typed.front();
+        Tap(MiddleOf(other));
+    }
+}
+
+TEST_F(TextFieldTest, ShowsItsPlaceholderWhenEmptyAndBlinksItsCaret) {
+    field.placeholder = "Type here";
+    field.SetValue("");
+    EXPECT_EQ(Shown(), "Type here");
+
+    Tap(MiddleOf(box));
+    const std::string lit = field.caption->text;
+    RunFor(0.6f);
+    EXPECT_NE(field.caption->text, lit);  // The caret has faded out, and keeps its place.
+    EXPECT_EQ(Shown(), "|");
+    RunFor(0.5f);
+    EXPECT_EQ(field.caption->text, lit);
+}
+
+TEST_F(TextFieldTest, HidingTheFieldSubmitsTheEditAndAFieldThatIsNotInteractableIgnoresTaps) {
+    Tap(MiddleOf(box));
+    Type("7");
+    box->SetActive(false);
+    EXPECT_EQ(submits, (std::vector<std::string>{"7"}));
+    box->SetActive(true);
+    RunFrames();
+
+    field.interactable = false;
+    Tap(MiddleOf(box));
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(field.Value(), "7");
+}
+
+}  // namespace
