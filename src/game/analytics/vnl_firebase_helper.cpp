@@ -73,8 +73,10 @@ void LogFirebaseEvent(const std::string& evtName, const EventPairs& parameters) 
     LogFireBaseDirectly(Normalised(evtName), texts);
 }
 
-void LogFireBaseDirectly(const std::string& eventName, const services::AnalyticsParameters& parameters) {
-    VNLFirebaseInitialize::RunOrHold([=] { services::Analytics().LogEvent(eventName, parameters); });
+void LogFireBaseDirectly(const std::string& currentEvent,
+                         const services::AnalyticsParameters& dictionaryOfFirebaseParam,
+                         const std::map<std::string, std::string>& /*dictionaryOfAnalyticsParam*/) {
+    VNLFirebaseInitialize::RunOrHold([=] { services::Analytics().LogEvent(currentEvent, dictionaryOfFirebaseParam); });
 }
 
 void LogEvent() {
