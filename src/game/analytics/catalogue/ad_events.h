@@ -43,7 +43,9 @@ void GetAdsStatusFirebaseEvent(AdType adsType, AdStatus status, const std::strin
 
 void AdValueEvent(const std::string& ad_unit, float revenue, const std::string& precision, float lifetime_revenue,
                   const std::string& placement_id);
-/// The lifetime revenue has passed the threshold `count`.
-void LTVCohortEvents(int count, float lifetime_revenue, const std::string& placement_id);
+/// The lifetime revenue has passed the threshold `count`. The impression's own unit, revenue and precision are
+/// reported by `AdValueEvent` only.
+void LTVCohortEvents(int count, const std::string& ad_unit, float revenue, const std::string& precision,
+                     float lifetime_revenue, const std::string& placement_id);
 
 }  // namespace VNLFirebaseEventsManager
