@@ -69,7 +69,12 @@ void LogFireBaseEvent(const std::string& eventCategory, const EventPairs& parame
 
 void LogFirebaseEvent(const std::string& evtName, const EventPairs& parameters) {
     services::AnalyticsParameters texts;
-    for (const EventPair& pair : parameters) texts.push_back({Normalised(pair.name), pair.value.AsText()});
+    std::string lines;
+    for (const EventPair& pair : parameters) {
+        texts.push_back({Normalised(pair.name), pair.value.AsText()});
+        lines += "\n" + texts.back().name + ":" + std::get<std::string>(texts.back().value);
+    }
+    LogInfo(Normalised(evtName) + " {" + lines + "\n}");
     LogFireBaseDirectly(Normalised(evtName), texts);
 }
 

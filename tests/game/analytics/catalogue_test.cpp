@@ -8,12 +8,14 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/weather/config_presets.h"
 #include "services/backends/json_lines_file.h"
 #include "support/services_test.h"
 
 using namespace VNLFirebaseEventsManager;
 using namespace VNLGameConstants;
 using namespace event_words;
+using VNL::WaToD::ConfigPresets;
 
 namespace {
 
@@ -31,6 +33,7 @@ protected:
         curMode = ChapterMode::FREE;
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
         levelFromSource = "home";
+        lastPlayedLevel = "free_drive_dusk";
     }
 };
 
@@ -192,12 +195,82 @@ const Report kReports[] = {
      "item_category='sedan' count_reward_coins=150 marker_no=4 marker_name='Bridge' target_speed_limit=60.5 "
      "timer_to_reach_speed_limit=8.0 reward_value=150 damage_penalty_amount=20 scene_to_load='SpeedControl' "
      "source='marker'"},
+    {"a change of light in the tray", true,
+     [] { TapModesTray(ConfigPresets::DAY, ConfigPresets::DAY_NIGHT_CYCLE, 30); }, "tap_modes_tray",
+     "action='tap' default_mode='day' changed_mode='24_hour' count_mode_time=30 session_count=2 counter=1 "
+     "city_name='LA'"},
+    {"weather, which counts as day", true, [] { TapModesTray(ConfigPresets::NIGHT, ConfigPresets::HEAVY_RAIN, 5); },
+     "tap_modes_tray",
+     "action='tap' default_mode='night' changed_mode='day' count_mode_time=5 session_count=2 counter=2 "
+     "city_name='LA'"},
+    {"free drive going on after an ad break", true,
+     [] {
+         StartLevelEventCustom({{"level_session_count", 2}});
+     },
+     "start_level",
+     "session_count=2 content_name='free_drive' level=2 city_name='LA' opening_coin_balance=300 "
+     "opening_bp_balance=3 opening_key_balance=3 source_type='automatic' source='home' level_session_count=2"},
+    {"the second city's download, in free drive", true,
+     [] { CityDownLoadEvent("levelend", "", "free_drive", "tap", "start"); }, "display_new_city_download_popup",
+     "content_name='free_drive' city_name='WASHINGTON' status='start' action='tap' sessions=2 "
+     "item_name='Ford_Mustang' item_category='MUSCLE' item_no=0 source='levelend'"},
+    {"the second city's download, from a lesson", false,
+     [] { CityDownLoadEvent("levelend", "promo", "scolvar", "shown", "start"); }, "display_new_city_download_popup",
+     "content_name='scolvar' status='start' action='shown' sessions=2 source_type='promo' "
+     "item_name='Ford_Mustang' item_category='MUSCLE' item_no=0 source='levelend'"},
+    {"free drive entered from the pause screen", true,
+     [] {
+         openworldEventsLevelSource = "pause_back_to_openworld_ingame";
+         SelectChapterFromEntryPass("free_drive", true, "tap", "drive");
+     },
+     "select_chapter",
+     "content_name='SCOLVAR' item_name='free_drive' chapter_state='unlocked' level=2 button_name='drive' "
+     "action='tap' source='pause'"},
+    {"the VIP crate claimed on the level-won screen", false,
+     [] { DisplayInterimRightPanelFirebaseEvent("tap", "crate_vip", "claim", 0, ""); }, "display_interim_right_panel",
+     "action='tap' button_name='claim' panel_right='crate_vip' level=3 content_name='scolvar'"},
+    {"a feature promotion at the level end", false, [] { DisplayFeaturePromoPopup(2, "valet_parking"); },
+     "display_feature_promo_popup_2",
+     "content_name='scolvar' popup_name='valet_parking' source='levelend' level=3 action='shown'"},
+    {"a ride accepted, as a mission", true, [] { StartPassengerMission(kRide); }, "start_mission",
+     "content_name='free_drive' maximum_earn_coins=120 city_name='LA' type_mission='regular' "
+     "start_target_point='Pier' end_target_point='Mall' passenger='Ava' session_count=2 source_type='automatic' "
+     "source='home'"},
+    {"the controls at a ride's end", true, [] { GetMissionEndLevelControls(kRide); }, "get_mission_end_level_controls",
+     "content_name='free_drive' type_mission='regular' start_target_point='Pier' end_target_point='Mall' "
+     "closing_coin_balance=300 end_reason='win' controls='steering' manual='off' abs='on' music='on' flip='off' "
+     "sfx='on'"},
+    {"a valet-parking intro, every value a text", true,
+     [] {
+         DisplayLevelIntroOpenWorldEventsMenuValetParking({.eventName = "valet_parking",
+                                                           .event_level_no = 7,
+                                                           .itemName = "car_3",
+                                                           .itemNo = 3,
+                                                           .itemCategory = "sedan",
+                                                           .counter = 1,
+                                                           .action = "shown",
+                                                           .markerName = "Mall",
+                                                           .markerNo = 2,
+                                                           .reward_value = 200,
+                                                           .scene_to_load = "Valet",
+                                                           .source_type = "menu",
+                                                           .source = "events_menu",
+                                                           .maxDamage = 40.5f,
+                                                           .roadSignPenalty = 15});
+     },
+     "display_level_intro",
+     "content_name='free_drive' event_name='valet_parking' event_level_no='7' city_name='LA' marker_no='2' "
+     "marker_name='Mall' max_damage='40.5' reward_value='200' road_sign_penalty='15' scene_to_load='Valet' "
+     "item_name='car_3' item_no='3' item_category='sedan' count_session_gameplay='2' count_session_openworld='0' "
+     "counter='1' action='shown' source_type='menu' source='events_menu'"},
 };
 
 TEST_F(CatalogueTest, EachReportCarriesItsNamesAndTypedParametersInOrder) {
     for (const Report& report : kReports) {
         SCOPED_TRACE(report.what);
         curMode = ChapterMode::SCOLVAR;
+        lastPlayedLevel = "3";
+        openworldEventsLevelSource = "automatic";
         if (report.isFreeDrive) InFreeDrive();
         report.send();
         EXPECT_EQ(LastSent(report.event), report.parameters);
