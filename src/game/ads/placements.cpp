@@ -45,6 +45,26 @@ std::string GetReviveScreenPlacementID() {
 
 }  // namespace InterstitialPlacements
 
+namespace InterstitialRequests {
+
+InterstitialRequest EntryPassDrive() {
+    return {InterstitialPlacements::OW_Entry_Pass_Timer, "entrypass_drive"};
+}
+
+InterstitialRequest NextChallenge() {
+    return {InterstitialPlacements::GetEndScreenPlacementID(), "nextchallenge"};
+}
+
+InterstitialRequest NextChallengeAfterLoss() {
+    return {InterstitialPlacements::GetReviveScreenPlacementID(), "nextchallenge"};
+}
+
+InterstitialRequest FeaturePromo(FeaturePromoButton button) {
+    return {InterstitialPlacements::OW_Feature_Promo_Popup, EnumName(button)};
+}
+
+}  // namespace InterstitialRequests
+
 namespace RewardedPlacements {
 
 std::string GetUnlockCarPlacement() {

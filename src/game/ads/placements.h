@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/enum_names.h"
+
 /// The names under which interstitials are asked for, by mode, city and screen.
 namespace InterstitialPlacements {
 
@@ -48,6 +50,28 @@ std::string GetEndScreenPlacementID();
 std::string GetReviveScreenPlacementID();
 
 }  // namespace InterstitialPlacements
+
+/// What a screen offers a break with: the placement, and the button that led there.
+struct InterstitialRequest {
+    std::string placement;
+    std::string button;
+};
+
+/// The promotion buttons of the open-world feature popups.
+NAMED_ENUM(FeaturePromoButton, ow_investment, ow_speed_control, ow_extreme_drive, ow_vallet_parking, ow_passenger)
+
+/// The breaks of the screens around free drive, whose placement follows from where the player is.
+namespace InterstitialRequests {
+
+/// Driving in through the entry pass.
+InterstitialRequest EntryPassDrive();
+/// The next challenge, from a challenge's reward screen or the ride reward screen once the car is back on the road.
+InterstitialRequest NextChallenge();
+/// The next challenge, from a challenge's lose screen.
+InterstitialRequest NextChallengeAfterLoss();
+InterstitialRequest FeaturePromo(FeaturePromoButton button);
+
+}  // namespace InterstitialRequests
 
 /// The names under which rewarded videos are asked for.
 namespace RewardedPlacements {

@@ -116,13 +116,15 @@ void VNLAdHelper::RecordAdRevenueEvent(const services::Impression& impression) {
     if (impression.revenue.value_or(0) <= 0) return;
     const float total = static_cast<float>(*impression.revenue * 100) + TotalRevenue;
     TotalRevenue = total;
-    VNLFirebaseEventsManager::AdValueEvent(impression.adUnit, static_cast<float>(*impression.revenue),
-                                           impression.precision, total, impression.placement);
+    const float revenue = static_cast<float>(*impression.revenue);
+    VNLFirebaseEventsManager::AdValueEvent(impression.adUnit, revenue, impression.precision, total,
+                                           impression.placement);
     VNLFirebaseHelper::UserProperty("ad_ltv", Format("{0}", total));
 
     for (int i = std::max(0, LtvEventCount + 1); i < std::ssize(CohortEventValues); ++i) {
         if (total < static_cast<float>(CohortEventValues[i])) break;
-        VNLFirebaseEventsManager::LTVCohortEvents(CohortEventValues[i], total, impression.placement);
+        VNLFirebaseEventsManager::LTVCohortEvents(CohortEventValues[i], impression.adUnit, revenue,
+                                                  impression.precision, total, impression.placement);
         LtvEventCount = i;
     }
 }

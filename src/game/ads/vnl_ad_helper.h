@@ -66,6 +66,9 @@ public:
     // Interstitials.
     /// Offers a break: shows the loaded interstitial if enough time has passed, or loads one for the next break.
     void CheckForInterstitial(float delay, const std::string& placementId = "", const std::string& buttonName = "");
+    void CheckForInterstitial(float delay, const InterstitialRequest& request) {
+        CheckForInterstitial(delay, request.placement, request.button);
+    }
     static bool IsInterstitialReady();
     static void ShowInterstitial(const std::string& placement);
     void RequestForInterstitial();

@@ -8,10 +8,15 @@
 
 namespace {
 
-constexpr float kSendInterval = 0.5f;  // Seconds.
+constexpr float waitForSeconds = 0.5f;  // Between two sends.
 
 const Json& Tokens() {
     return services::Settings()["attribution"];
+}
+
+/// Each event's token, as the deployment's settings list them.
+const Json& eventTokenIdDict() {
+    return Tokens()["eventTokens"];
 }
 
 void Send(const std::string& eventName, const services::AttributionLog::PartnerParameters& partnerParameters) {
@@ -56,7 +61,7 @@ void AdjustEventHandler::TrackEvent(const std::string& eventName,
 }
 
 std::string AdjustEventHandler::GetEventToken(const std::string& eventName) {
-    return Tokens()["eventTokens"][eventName].String();
+    return eventTokenIdDict()[eventName].String();
 }
 
 void AdjustEventHandler::InitOfflineMode() {
@@ -76,11 +81,11 @@ void AdjustEventHandler::StartSending() {
 }
 
 Routine AdjustEventHandler::SendQueued() {
-    co_await Seconds(kSendInterval);
+    co_await Seconds(waitForSeconds);
     while (!eventNameList.empty()) {
         TriggerTrackEvent(eventNameList.front());
         eventNameList.pop_front();
-        co_await Seconds(kSendInterval);
+        co_await Seconds(waitForSeconds);
     }
 }
 

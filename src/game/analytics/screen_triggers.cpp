@@ -52,9 +52,9 @@ void FireMultipleAnalyticsEvent::FireAnEvent() {
 void FirebaseEventForButton::OnStart() {
     // A toggle is a button too, so it is asked for first.
     if (auto* toggle = Self().Get<ui::Toggle>()) {
-        toggle->valueChanged.Add(*this, &FirebaseEventForButton::ToggleChange);
+        if (isToggle) toggle->valueChanged.Add(*this, &FirebaseEventForButton::ToggleChange);
     } else if (auto* slider = Self().Get<ui::Slider>()) {
-        slider->valueChanged.Add(*this, &FirebaseEventForButton::SliderChange);
+        if (isSlider) slider->valueChanged.Add(*this, &FirebaseEventForButton::SliderChange);
     } else if (auto* button = Self().Get<ui::Button>()) {
         button->clicked.Add(*this, &FirebaseEventForButton::ButtonTap);
     }

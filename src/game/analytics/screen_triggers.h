@@ -35,6 +35,9 @@ public:
     FirebaseEventForButton(Source screen, std::string buttonName)
         : source(screen), button_name(std::move(buttonName)) {}
 
+    bool isSlider = true;  ///< Report the moves of a slider on the object.
+    bool isToggle = true;  ///< Report the changes of a toggle on the object.
+
     void OnStart() override;
 
 private:

@@ -69,12 +69,19 @@ void LogFireBaseEvent(const std::string& eventCategory, const EventPairs& parame
 
 void LogFirebaseEvent(const std::string& evtName, const EventPairs& parameters) {
     services::AnalyticsParameters texts;
-    for (const EventPair& pair : parameters) texts.push_back({Normalised(pair.name), pair.value.AsText()});
+    std::string lines;
+    for (const EventPair& pair : parameters) {
+        texts.push_back({Normalised(pair.name), pair.value.AsText()});
+        lines += "\n" + texts.back().name + ":" + std::get<std::string>(texts.back().value);
+    }
+    LogInfo(Normalised(evtName) + " {" + lines + "\n}");
     LogFireBaseDirectly(Normalised(evtName), texts);
 }
 
-void LogFireBaseDirectly(const std::string& eventName, const services::AnalyticsParameters& parameters) {
-    VNLFirebaseInitialize::RunOrHold([=] { services::Analytics().LogEvent(eventName, parameters); });
+void LogFireBaseDirectly(const std::string& currentEvent,
+                         const services::AnalyticsParameters& dictionaryOfFirebaseParam,
+                         const std::map<std::string, std::string>& /*dictionaryOfAnalyticsParam*/) {
+    VNLFirebaseInitialize::RunOrHold([=] { services::Analytics().LogEvent(currentEvent, dictionaryOfFirebaseParam); });
 }
 
 void LogEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "game/analytics/event_value.h"
 
@@ -19,8 +20,13 @@ void LogFireBaseEvent(const std::string& eventCategory, const EventPairs& parame
 /// Sends a whole event past the pending one. Names become lower snake case and every value a text.
 void LogFirebaseEvent(const std::string& evtName, const EventPairs& parameters = {});
 
-/// Sends a ready list past the pending event, unchanged.
-void LogFireBaseDirectly(const std::string& eventName, const services::AnalyticsParameters& parameters);
+/// Sends a ready list past the pending event, unchanged. The map is for a second service, which is switched off.
+void LogFireBaseDirectly(const std::string& currentEvent,
+                         const services::AnalyticsParameters& dictionaryOfFirebaseParam,
+                         const std::map<std::string, std::string>& dictionaryOfAnalyticsParam = {});
+
+/// Events with a list of texts are for the second service, which is switched off: this sends nothing.
+inline void LogRichEvent(const std::string& /*eventName*/, const std::vector<std::string>& /*values*/) {}
 
 /// Sends the back end's own sign-in event.
 void LogEvent();

@@ -5,7 +5,7 @@
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 
-void VNLFirebaseInitialize::RunOrHold(std::function<void()> work) {
+void VNLFirebaseInitialize::RunOrHold(FirebaseInitialized work) {
     if (IsFirebaseInited) return work();
     OnFirebaseInitialized.Add(Forever(), std::move(work));
 }
@@ -24,6 +24,7 @@ Routine VNLFirebaseInitialize::StartBackEnd() {
     co_await EndOfFrame();
     co_await NextFrame();
     if (!services::Analytics().IsAvailable()) {
+        After(1, &VNLFirebaseInitialize::FireRemoteConfigEvent);
         LogError("Analytics are not available: there is no data folder");
         co_return;
     }

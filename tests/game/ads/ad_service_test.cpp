@@ -1,15 +1,20 @@
+#include <fmt/format.h>
+
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/consent/legal_pages.h"
 #include "game/ads/vnl_ad_helper.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/device/audio_manager.h"
+#include "game/events/event_handler.h"
 #include "game/theme/theme.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/ad_quality.h"
@@ -219,6 +224,49 @@ TEST_F(AdServiceTest, EachRevenueThresholdIsReportedOnce) {
     EXPECT_EQ(CountSent("ad_ltv_4"), 1u);
     EXPECT_EQ(CountSent("ad_ltv_30"), 1u);
     EXPECT_EQ(prefs::GetInt("LtvEventCount"), 7);
+}
+
+TEST_F(AdServiceTest, AChallengesBreakIsNamedByCityAndEventAndNoCityCountsAsTheSecond) {
+    using Map = LevelDataManager::MAPS;
+    Object& city = Object::Create("City");
+    EventHandler::instance = city.Add<EventHandler>();
+    const auto next = [](auto* event, Map map) {
+        EventHandler::instance->activeEvent = event;
+        LevelDataManager::lastPlayedMap = map;
+        return InterstitialRequests::NextChallenge().placement + " " +
+               InterstitialRequests::NextChallengeAfterLoss().placement;
+    };
+    curMode = ChapterMode::CHALLENGES;
+    EXPECT_EQ(next(&city.Add<SpeedControlEvent>(), Map::LA), " ");
+
+    curMode = ChapterMode::FREE;
+    EXPECT_EQ(next(&city.Add<SpeedControlEvent>(), Map::LA), "int_ow_la_speed_endscrn int_ow_la_speed_revive");
+    EXPECT_EQ(next(&city.Add<StuntEvent>(), Map::LA), "int_ow_la_extreme_endscrn int_ow_la_extreme_revive");
+    EXPECT_EQ(next(&city.Add<ValetParkingEvent>(), Map::WASHINGTON),
+              "int_ow_dc_vallet_endscrn int_ow_dc_vallet_revive");
+    EXPECT_EQ(next(&city.Add<ValetParkingEvent>(), Map::NONE), "int_ow_dc_vallet_endscrn int_ow_dc_vallet_revive");
+    EXPECT_EQ(next(&city.Add<SpeedControlEvent>(), Map::WASHINGTON), " ");
+    EXPECT_EQ(InterstitialRequests::NextChallenge().button, "nextchallenge");
+}
+
+TEST_F(AdServiceTest, ABreakIsReportedWithItsPlacementAndTheButtonThatAskedForIt) {
+    InterstitialTimer = 0;
+    StartAds();
+    for (const auto& [request, words] : {std::pair{InterstitialRequests::EntryPassDrive(),
+                                                   "type='int_home_entry_pass_timer' button_name='entrypass_drive'"},
+                                         {InterstitialRequests::FeaturePromo(FeaturePromoButton::ow_vallet_parking),
+                                          "type='int_ow_feature_promo_pop_up' button_name='ow_vallet_parking'"}}) {
+        VNLAdHelper::instance->CheckForInterstitial(0, request);
+        RunFrames(4);
+        ASSERT_TRUE(Ads().Showing());
+        EXPECT_EQ(
+            LastSent("get_ads_status"),
+            fmt::format("ads_type='Interstitial' status='AdShowSucceeded' {} level=1 level=1 content_name='scolvar'",
+                        words));
+        RunFor(2);
+        Tap("close");
+        RunFor(4);  // The next one loads.
+    }
 }
 
 TEST_F(AdServiceTest, ALegalPageOpensOnlyOnline) {

@@ -1,6 +1,7 @@
 #include "game/analytics/analytics.h"
 
 #include "engine/storage/files.h"
+#include "engine/ui/controls.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/date_master.h"
 #include "game/analytics/screen_triggers.h"
@@ -140,6 +141,32 @@ TEST_F(AnalyticsTest, ANoticeWithoutAChallengeSendsNoLevelAndItsTextUnformatted)
     EXPECT_EQ(LastSent("display_ingame_notification_popup"),
               "content_name='scolvar' event_name='speed_control' source='automatic' action='shown' "
               "popup_shown_text='{0} of {1}' popup_name='speed_notice' count_session=3 counter=2");
+}
+
+TEST_F(AnalyticsTest, AControlReportsWhatItsPlacerAskedFor) {
+    LaunchToEmptyScene();
+    using Source = VNLGameConstants::SourceForScreenButtonTap;
+    Object& abs = Object::Create("Abs");
+    auto& toggle = abs.Add<ui::Toggle>();
+    abs.Add<FirebaseEventForButton>(Source::setting_screen, "abs");
+    Object& music = Object::Create("Music");
+    auto& mute = music.Add<ui::Toggle>();
+    music.Add<FirebaseEventForButton>(Source::setting_screen, "music").isToggle = false;
+    Object& volume = Object::Create("Volume");
+    auto& slider = volume.Add<ui::Slider>();
+    volume.Add<FirebaseEventForButton>(Source::setting_screen, "volume");
+    RunFrames();
+
+    const auto sent = [](auto change) {
+        change();
+        return LastSent("screen_button_tap");
+    };
+    EXPECT_EQ(sent([&] { toggle.SetOn(true); }),
+              "content_name='scolvar' level=1 source='setting_screen' button_name='abs_on'");
+    EXPECT_EQ(sent([&] { slider.SetValue(0.5f); }),
+              "content_name='scolvar' level=1 source='setting_screen' button_name='volume_0.5'");
+    mute.SetOn(true);
+    EXPECT_EQ(CountSent("screen_button_tap"), 2u);
 }
 
 TEST_F(AnalyticsTest, ALogNeverOutgrowsItsCap) {

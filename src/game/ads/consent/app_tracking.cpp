@@ -6,27 +6,42 @@
 #include "game/core/constants/switches.h"
 #include "game/core/startup/intro.h"
 
+int AppTrackingData::MaxSessionCount() const {
+    return prefs::GetInt(std::string(VNLGameConstants::ATTSessionCount.Key()), maxSessionCount);
+}
+
+void AppTrackingData::SetMaxSessionCount(int count) const {
+    prefs::SetInt(std::string(VNLGameConstants::ATTSessionCount.Key()), count);
+}
+
+bool AppTrackingData::IsValidVersion() const {
+    return trackingAuthorisationVersion && *trackingAuthorisationVersion >= AppTrackingTransparencyMinDeviceVersion;
+}
+
 bool AppTrackingData::IsCompleted() const {
     const auto state = static_cast<ATTPrimerState>(AppTrackingTransparencyState.Get());
-    const bool wasAskedEnough = AppTrackingTransparencyPopUpCount >= VNLGameConstants::ATTSessionCount;
+    // At least, not only exactly: a cap lowered remotely after more denials must still end the flow.
+    const bool wasAskedEnough = AppTrackingTransparencyPopUpCount >= MaxSessionCount();
     return state == ATTPrimerState::Accepted || (state == ATTPrimerState::Denied && wasAskedEnough);
 }
 
 namespace VNL::ATT {
 namespace {
 
-AppTrackingTransparencyApplication& App() {
-    return *AppTrackingTransparencyApplication::Instance;
-}
-
-void Report(const std::string& action, const std::string& button = "") {
+void Report(const AppTrackingData& model, const std::string& action, const std::string& button = "") {
     AnalyticsEvent event("display_att_popup_custom");
-    event.Mode().Level().Add("action", action).AddIfGiven("button_name", button);
-    event.Add("source", EnumName(App().Model.Source));
+    event.Mode().Level().AddIfGiven("action", action).AddIfGiven("button_name", button);
+    event.Add("source", EnumName(model.Source));
     event.Add("session_count", AppTrackingData::AppTrackingTransparencyPopUpCount).Send();
 }
 
 }  // namespace
+
+AppTrackingTransparencyApplication& AppTrackingTransparencyElement::app() {
+    AppTrackingTransparencyApplication* application = AppTrackingTransparencyApplication::Instance();
+    if (!application) throw std::logic_error("The tracking primer has no application in the open scenes");
+    return *application;
+}
 
 void AppTrackginTransperencyView::Show(ATTPrimerSource source) {
     gdprView->SetActive(source == ATTPrimerSource::GDPR);
@@ -47,34 +62,53 @@ void AppTrackingTransperencyController::InitAppTracking() {
             button->clicked.Add(*this, [this, answer] { OnNotification(answer); });
         }
     };
-    bind(App().ATTView->btnEnableAtt, ATTPrimerState::Accepted);
-    bind(App().ATTView->btnDisableAtt, ATTPrimerState::Denied);
+    bind(app().ATTView->btnEnableAtt, ATTPrimerState::Accepted);
+    bind(app().ATTView->btnDisableAtt, ATTPrimerState::Denied);
     InitATT();
 }
 
 void AppTrackingTransperencyController::InitATT() {
-    if (App().Model.IsCompleted()) return LogInfo("The tracking primer is completed");
+    const AppTrackingData& model = app().Model;
+    if (model.IsCompleted()) return LogInfo("The tracking primer is completed");
+    AppTrackingData::AppTrackingTransparencyState = static_cast<int>(ATTPrimerState::Show);
     AppTrackingData::AppTrackingTransparencyPopUpCount += 1;
-    Report("shown");
+    Report(model, "shown");
     OnNotification(ATTPrimerState::Show);
 }
 
 void AppTrackingTransperencyController::OnNotification(ATTPrimerState state) {
-    AppTrackingData::AppTrackingTransparencyState = static_cast<int>(state);
-    if (state == ATTPrimerState::Show) {
-        AppTrackingData::AppTrackingTransparencySession = VNLGameConstants::SessionCounter;
-        return App().ATTView->Show(App().Model.Source);
+    AppTrackginTransperencyView& view = *app().ATTView;
+    const AppTrackingData& model = app().Model;
+    switch (state) {
+        case ATTPrimerState::Show:
+            view.Show(model.Source);
+            AppTrackingData::AppTrackingTransparencySession = VNLGameConstants::SessionCounter;
+            return;
+        case ATTPrimerState::Denied:
+            view.Hide();
+            if (model.Source == ATTPrimerSource::GDPR && Intro::instance) Intro::instance->AttPopupCallback();
+            AppTrackingData::AppTrackingTransparencyState = static_cast<int>(state);
+            return Report(model, "tap", "deny");
+        case ATTPrimerState::Accepted:
+            view.Hide();
+            AppTrackingData::AppTrackingTransparencyState = static_cast<int>(state);
+            return Report(model, "tap", "allow");
     }
-    App().ATTView->Hide();
-    const bool isDenied = state == ATTPrimerState::Denied;
-    if (isDenied && App().Model.Source == ATTPrimerSource::GDPR && Intro::instance)
-        Intro::instance->LoadAppropriateScene();
-    Report("tap", isDenied ? "deny" : "allow");
+    view.Hide();
+}
+
+AppTrackingTransparencyApplication* AppTrackingTransparencyApplication::Instance() {
+    if (!instance) instance = FindComponent<AppTrackingTransparencyApplication>();
+    return instance.Get();
 }
 
 void AppTrackingTransparencyApplication::OnCreate() {
-    Instance = this;
+    instance = this;
     Self().KeepAcrossLoads();
+}
+
+void AppTrackingTransparencyApplication::OnDestroy() {
+    if (instance == this) instance = {};
 }
 
 void AppTrackingTransparencyApplication::InitATT() {

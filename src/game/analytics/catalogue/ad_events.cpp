@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/play_context.h"
@@ -113,8 +114,9 @@ void AdValueEvent(const std::string& ad_unit, float revenue, const std::string& 
     event.Add("game_screen", GetSceneNameForAnalytics()).Add("type", placement_id).Send();
 }
 
-void LTVCohortEvents(int count, float lifetime_revenue, const std::string& placement_id) {
-    AnalyticsEvent event(fmt::format("ad_ltv_{}", count));
+void LTVCohortEvents(int count, const std::string& /*ad_unit*/, float /*revenue*/, const std::string& /*precision*/,
+                     float lifetime_revenue, const std::string& placement_id) {
+    AnalyticsEvent event(Format("ad_ltv_{0}", count));
     event.Mode().Level().Add("lifetime_revenue", lifetime_revenue);
     event.Add("game_screen", GetSceneNameForAnalytics()).Add("type", placement_id).Send();
 }

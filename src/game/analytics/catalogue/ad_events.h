@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/ad_type.h"
+#include "game/analytics/catalogue/event_words.h"
 
 /// A rewarded video that has paid. Empty texts and negative numbers are left out of the report.
 struct WatchedVideo {
@@ -33,13 +34,18 @@ void DisplayNoAdsEvent(const std::string& type);
 void DisplayNoInternetPopupEvent(const std::string& type);
 
 void VideoButtonTapFirebaseEvents(const std::string& button_name, const std::string& source);
+inline void VideoButtonTapFirebaseEvents(event_words::VideoButton button, const std::string& source) {
+    VideoButtonTapFirebaseEvents(EnumName(button), source);
+}
 void WatchRewardedVideoFirebaseEvent(const WatchedVideo& video);
 void GetAdsStatusFirebaseEvent(AdType adsType, AdStatus status, const std::string& buttonName = "",
                                const std::string& placementId = "");
 
 void AdValueEvent(const std::string& ad_unit, float revenue, const std::string& precision, float lifetime_revenue,
                   const std::string& placement_id);
-/// The lifetime revenue has passed the threshold `count`.
-void LTVCohortEvents(int count, float lifetime_revenue, const std::string& placement_id);
+/// The lifetime revenue has passed the threshold `count`. The impression's own unit, revenue and precision are
+/// reported by `AdValueEvent` only.
+void LTVCohortEvents(int count, const std::string& ad_unit, float revenue, const std::string& precision,
+                     float lifetime_revenue, const std::string& placement_id);
 
 }  // namespace VNLFirebaseEventsManager

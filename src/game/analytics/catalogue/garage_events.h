@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/analytics/catalogue/event_words.h"
 #include "game/customisation/customise_options.h"
 
 namespace VNLFirebaseEventsManager {
@@ -22,5 +23,10 @@ void ResetAllCustomisation(const std::string& item_name);
 void DisplayCustomisationPopup(const std::string& itemName, int itemNo, const std::string& itemCategory,
                                const std::string& itemType, const std::string& currency, int price,
                                const std::string& action, const std::string& source = "catalog");
+inline void DisplayCustomisationPopup(const std::string& itemName, int itemNo, const std::string& itemCategory,
+                                      event_words::CustomisationPopup popup, const std::string& currency, int price,
+                                      const std::string& action, const std::string& source = "catalog") {
+    DisplayCustomisationPopup(itemName, itemNo, itemCategory, EnumName(popup), currency, price, action, source);
+}
 
 }  // namespace VNLFirebaseEventsManager

@@ -47,12 +47,18 @@ std::string GetOwEventName() {
 }
 
 void FireStartLevelTestDriveEventIfPossible() {
-    const _DynamicCarProperties* car = common_parameters::FindCar(CurrentCar);
-    if (!car || !IsOnTestDrive(*car)) return;
-    AnalyticsEvent event("start_level_test_drive");
-    event.DetailedMode().Add("level", TestDriveLevel()).Add("opening_coin_balance", ScoreManager::GetCoinBalance());
-    event.Add(common_parameters::CurrentCar(CarDynamicData::carDynamicData->GetCurrentCarNumber(car->_CarName) + 1));
-    event.Add("test_drive_unlocked_source", GetTestDriveUnlockSource(car->_CarName)).LevelType().Source().Send();
+    // A report must never stop a level from starting.
+    try {
+        const _DynamicCarProperties* car = common_parameters::FindCar(CurrentCar);
+        if (!car || !IsOnTestDrive(*car)) return;
+        AnalyticsEvent event("start_level_test_drive");
+        event.DetailedMode().Add("level", TestDriveLevel()).Add("opening_coin_balance", ScoreManager::GetCoinBalance());
+        event.Add(
+            common_parameters::CurrentCar(CarDynamicData::carDynamicData->GetCurrentCarNumber(car->_CarName) + 1));
+        event.Add("test_drive_unlocked_source", GetTestDriveUnlockSource(car->_CarName)).LevelType().Source().Send();
+    } catch (const std::exception& error) {
+        LogError(std::string("ex : ") + error.what());
+    }
 }
 
 void FireEndLevelTestDriveEvent() {

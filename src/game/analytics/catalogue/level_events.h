@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/analytics/catalogue/event_words.h"
+
 struct _DynamicCarProperties;
 enum class InGameNotificationType;
 
@@ -15,6 +17,9 @@ void FireStartLevelTestDriveEventIfPossible();
 void FireEndLevelTestDriveEvent();
 /// The control settings, whenever a level ends or is abandoned.
 void GetEndLevelControlsFirebaseEvent(const std::string& end_reason);
+inline void GetEndLevelControlsFirebaseEvent(event_words::EndReason end_reason) {
+    GetEndLevelControlsFirebaseEvent(EnumName(end_reason));
+}
 
 void DisplayLevelIntro(const std::string& action);
 void FTUETutorialEvent(const std::string& action);

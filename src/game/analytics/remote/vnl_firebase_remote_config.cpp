@@ -1,5 +1,6 @@
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 
+#include "engine/storage/assets.h"
 #include "game/analytics/remote/remote_keys.h"
 #include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/constants/run_state.h"
@@ -13,6 +14,7 @@ using enum VNLFirebaseRemoteConfig::FirebaseRemoteConfigState;
 namespace {
 
 constexpr int kMaxReads = 3;
+constexpr char kTempInvestments[] = "iOS/InvestmentDynamicDataTEMP";
 
 bool TryRead() {
     try {
@@ -30,6 +32,10 @@ bool VNLFirebaseRemoteConfig::IsSettled() {
     return CurrentState == FetchedOnlineValue || CurrentState == FetchedOfflineValueOnlineFailed;
 }
 
+std::string VNLFirebaseRemoteConfig::readTempInvestmentsTextData() {
+    return assets::Read(std::string(kTempInvestments) + ".json").value_or("");
+}
+
 void VNLFirebaseRemoteConfig::OnCreate() {
     KeepFirstInstance(instance, *this);
 }
@@ -43,17 +49,26 @@ void VNLFirebaseRemoteConfig::OnEnable() {
 Routine VNLFirebaseRemoteConfig::Initialise() {
     CurrentState = InitStarted;
     services::RemoteConfig& backEnd = services::Remote();
-    for (int read = 0; read < kMaxReads; ++read) {
-        co_await backEnd.Fetch(VNLGameConstants::RemoteConfigCacheSeconds);
-        if (backEnd.LastFetchStatus() == services::RemoteConfig::FetchStatus::Success) {
-            isFetchCompletedSuccessfully = true;
-            backEnd.Activate();
+    try {
+        for (int read = 0; read < kMaxReads; ++read) {
+            cacheExpiration = VNLGameConstants::RemoteConfigCacheSeconds;
+            cacheTime = std::chrono::duration<double>(cacheExpiration);
+            co_await backEnd.Fetch(cacheTime.count());
+            if (backEnd.LastFetchStatus() == services::RemoteConfig::FetchStatus::Success) {
+                isFetchCompletedSuccessfully = true;
+                backEnd.Activate();
+            }
+            if (!isFetchCompletedSuccessfully) break;
+            if (TryRead()) {
+                CurrentState = FetchedOnlineValue;
+                co_return;
+            }
         }
-        if (!isFetchCompletedSuccessfully) break;
-        if (TryRead()) {
-            CurrentState = FetchedOnlineValue;
-            co_return;
-        }
+    } catch (const std::exception& error) {
+        LogError(std::string("Remote Config Error: ") + error.what());
+        // The state stays as it is, as after no answer at all; the new player's wallet must not wait for one.
+        remote_keys::GiveAwayDefaultWallet();
+        co_return;
     }
     // Without a read the give-away step still runs, so that offline, or with the server absent or answering
     // garbage, a new player gets the same wallet as online. The step is booked, so it never pays twice.

@@ -20,6 +20,8 @@ public:
     void TapToContinue();
     /// The end of the privacy step: passes consent on, starts the ads and opens the hub.
     void LoadAppropriateScene();
+    /// The tracking primer was answered: the privacy step goes on.
+    void AttPopupCallback() { LoadAppropriateScene(); }
     void ShowChapterSelectPanel();
 
     void AcceptVNLPrivayPolicy();
