@@ -184,4 +184,30 @@ TEST_F(PassengerTest, GetsInAndLaterOutOnTheSideWhereTheyWaited) {
     }
 }
 
+TEST_F(PassengerTest, ASecondFigureClimbsOutAFewTenthsAfterTheFirst) {
+    // A pair waiting together: the second figure's animator joins the ride under the passenger's pool name.
+    Object& friendFigure = passenger->Self().AddChild("Friend");
+    Animator& second = friendFigure.Add<Animator>();
+    second.AddState("seated");
+    passenger->CharacterToggleMesh = friendFigure.Add<PassengerToggleMesh>();
+    passenger->ChangeObjectNameAndAddAnimator();
+    EXPECT_EQ(passenger->Self().name, "MT1_Pass_Friend");
+    ASSERT_EQ(passenger->CharacterAnimators.size(), 2u);
+
+    passenger->Self().SetParent(&car->Self());
+    passenger->StartGetOut(0, false);
+    const double start = clocks::Time();
+    float first = -1, then = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto now = static_cast<float>(clocks::Time() - start);
+            if (first < 0 && Walker().GetBool("GetOut")) first = now;
+            if (then < 0 && second.GetBool("GetOut")) then = now;
+            return then >= 0;
+        },
+        3));
+    EXPECT_NEAR(first, 0.5f, 0.03f);
+    EXPECT_NEAR(then, 0.8f, 0.03f);
+}
+
 }  // namespace
