@@ -71,8 +71,11 @@ void CustomPlayerController::UpdateTextAfterLocalization() {
 
 void CustomPlayerController::Update() {
     if (!platform::IsDeveloper() || !input::KeyDown(Key::O) || !IsPlayer()) return;
+    // A level in the making may not have its targets yet.
     const GameManager& level = *GameManager::gameManager;
-    Self().SetPosition(level.allParkings.at(level.currentParkingNumber)->Self().Position());
+    const int target = level.currentParkingNumber;
+    if (target < 0 || target >= std::ssize(level.allParkings) || !level.allParkings[target]) return;
+    Self().SetPosition(level.allParkings[target]->Self().Position());
 }
 
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
