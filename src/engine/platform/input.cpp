@@ -16,6 +16,7 @@ using Event = std::function<bool()>;
 
 std::deque<Event> queue;
 Keys held, pressed, released;
+std::bitset<2> buttonsHeld, buttonsPressed;
 std::vector<Pointer> pointers;
 Vec2 cursor{0};
 float wheel = 0;
@@ -61,8 +62,17 @@ bool ApplyUp(int id) {
     return true;
 }
 
+bool ApplyButton(size_t button, bool down) {
+    if (buttonsHeld[button] == down) return true;
+    if (buttonsPressed[button]) return false;
+    buttonsHeld[button] = down;
+    buttonsPressed[button] = down;
+    return true;
+}
+
 bool ApplyReleaseAll() {
     bool done = true;
+    buttonsHeld.reset();
     for (size_t key = 0; key < held.size(); ++key) done &= ApplyKey(key, false);
     for (const Pointer& pointer : pointers) done &= ApplyUp(pointer.id);
     return done;
@@ -71,6 +81,7 @@ bool ApplyReleaseAll() {
 void ReadQueue() {
     pressed.reset();
     released.reset();
+    buttonsPressed.reset();
     wheel = 0;
     typedText.clear();
     std::erase_if(pointers, [](const Pointer& pointer) { return pointer.phase == Pointer::Phase::Ended; });
@@ -93,6 +104,12 @@ bool KeyHeld(Key key) {
 }
 const std::vector<Pointer>& Pointers() {
     return pointers;
+}
+bool ButtonDown(MouseButton button) {
+    return buttonsPressed[static_cast<size_t>(button)];
+}
+bool ButtonHeld(MouseButton button) {
+    return buttonsHeld[static_cast<size_t>(button)];
 }
 Vec2 CursorPosition() {
     return cursor;
@@ -141,6 +158,10 @@ void PostText(std::string typed) {
         typedText += typed;
         return true;
     });
+}
+
+void PostButton(MouseButton button, bool down) {
+    queue.push_back([=] { return ApplyButton(static_cast<size_t>(button), down); });
 }
 
 void PostAcceleration(Vec3 measured) {

@@ -9,6 +9,9 @@
 NAMED_ENUM(Key, Escape, Enter, Space, Tab, Backspace, Shift, Control, Up, Down, Left, Right, A, B, C, D, E, F, G, H, I,
            J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z)
 
+/// The mouse's other buttons; its primary button is a pointer. A phone has neither.
+enum class MouseButton { Secondary, Middle };
+
 /// A finger on the screen, or the mouse while its button is down. Positions are pixels from the bottom left.
 struct Pointer {
     enum class Phase { Began, Moved, Still, Ended };
@@ -28,6 +31,9 @@ bool KeyHeld(Key key);
 
 /// Oldest first. A pointer is seen for at least two frames: one as `Began`, one as `Ended`.
 const std::vector<Pointer>& Pointers();
+/// Only in the frame in which it went down.
+bool ButtonDown(MouseButton button);
+bool ButtonHeld(MouseButton button);
 /// Where the mouse is, or the last finger was.
 Vec2 CursorPosition();
 /// Notches of the mouse wheel in this frame; positive is away from the player.
@@ -48,6 +54,7 @@ void PostPointerMove(int id, Vec2 position);
 void PostPointerUp(int id);
 void PostWheel(float notches);
 void PostText(std::string typed);
+void PostButton(MouseButton button, bool down);
 void PostAcceleration(Vec3 gravity);
 /// What `Acceleration` reads along X while there is no sensor.
 void PostKeyboardTilt(float sideways);

@@ -153,6 +153,10 @@ Vec2 MousePixels(float x, float y) {
 }
 
 void HandleButton(const SDL_MouseButtonEvent& event) {
+    if (event.button == SDL_BUTTON_RIGHT || event.button == SDL_BUTTON_MIDDLE) {
+        const auto button = event.button == SDL_BUTTON_RIGHT ? MouseButton::Secondary : MouseButton::Middle;
+        return input::PostButton(button, event.state == SDL_PRESSED);
+    }
     if (event.button != SDL_BUTTON_LEFT) return;
     if (event.state == SDL_PRESSED) return input::PostPointerDown(kMousePointer, MousePixels(event.x, event.y));
     input::PostPointerUp(kMousePointer);

@@ -33,6 +33,8 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     TexturePtr target;  ///< From Texture::Target; none draws to the screen.
     bool shadows = true;
+    /// Leaves out what it judges unseen: renderers past their draw distance. Off draws them at their last level.
+    bool occlusionCulling = true;
     std::optional<Environment> environment;  ///< In place of the scene's, for a view of its own.
 
     /// The enabled camera tagged "MainCamera", else the first that draws to the screen, else none.

@@ -45,9 +45,9 @@ const Bounds& MeshRenderer::WorldBounds() const {
     return worldBounds;
 }
 
-const Mesh* MeshRenderer::MeshAt(float distance) const {
+const Mesh* MeshRenderer::MeshAt(float distance, bool culls) const {
     distance /= render::CurrentQuality().distanceScale;
-    if (distance > drawDistance) return nullptr;
+    if (culls && distance > drawDistance) return nullptr;
     const Mesh* chosen = mesh.get();
     for (const DistanceLevel& level : levels) {
         if (distance >= level.from) chosen = level.mesh.get();
@@ -60,7 +60,7 @@ bool MeshRenderer::IsVisible() const {
     return std::ranges::any_of(Camera::All(), [this](const Camera* camera) {
         return camera->ShowsLayer(Self().Layer()) &&
                Frustum(camera->ViewProjection(camera->Aspect())).Touches(WorldBounds()) &&
-               MeshAt(DistanceTo(WorldBounds(), camera->Self().Position())) != nullptr;
+               MeshAt(DistanceTo(WorldBounds(), camera->Self().Position()), camera->occlusionCulling) != nullptr;
     });
 }
 

@@ -34,8 +34,8 @@ public:
     /// Whether some camera has the mesh in view now. Needs no drawing.
     bool IsVisible() const;
     const Bounds& WorldBounds() const;
-    /// The mesh to show from that far away, or none.
-    const Mesh* MeshAt(float distance) const;
+    /// The mesh to show from that far away, or none; without culling, the farthest level rather than none.
+    const Mesh* MeshAt(float distance, bool culls = true) const;
 
     /// Every enabled renderer on an active object.
     static const std::vector<MeshRenderer*>& All();

@@ -145,6 +145,7 @@ void VehicleControl::MoveVehicleToRotation(Quat rotation) {
 }
 
 void VehicleControl::SetWheelColliderSize() {
+    LogInfo("SetWheelColliderSize called");
     for (const WheelComponent& wheel : wheels) {
         if (wheel.collider) wheel.collider->Self().SetLocalScale(Vec3(1));
     }

@@ -69,6 +69,31 @@ TEST_F(RigTest, TheCarDoesNotJudderInThePictureAtThirtyFramesASecond) {
     }
 }
 
+TEST_F(RigTest, AClimbShowsTheInclinedViewWithoutMakingItCurrent) {
+    // A ramp off to the side, rising 12 degrees along +Z.
+    Object& ramp = AddSlab(*ground->Parent(), Vec3(0), {12, 2, 60});
+    ramp.SetPose({{60, -1, 0}, Euler(-12, 0, 0)});
+    car->Self().SetPose({{60, 1, 0}, Euler(-12, 0, 0)});
+    RunFor(2);
+    const VirtualCamera& inclined = *Rig().GetVirtualGameCamera(CarViews::INCLINED);
+    EXPECT_TRUE(inclined.IsEnabled());
+    EXPECT_EQ(Rig().CurrentCarView(), CarViews::DEFAULT);
+
+    car->Self().SetPose({{0, 0.6f, 0}, Quat(1, 0, 0, 0)});
+    RunFor(2);
+    EXPECT_FALSE(inclined.IsEnabled());
+    EXPECT_TRUE(Rig().GetVirtualGameCamera(CarViews::DEFAULT)->IsEnabled());
+    EXPECT_EQ(Rig().LastCarView(), CarViews::DEFAULT) << "the inclined view is never kept";
+}
+
+TEST_F(RigTest, EveryViewReachesAsFarAsTheDeviceAllows) {
+    CameraSettings::FarClipDistance = 321;
+    StartLevel();
+    for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) {
+        EXPECT_EQ(view.GameCamera->farPlane, 321) << EnumName(view.CarView);
+    }
+}
+
 using ShowCameraTest = ProvingGround;
 
 TEST_F(ShowCameraTest, CloseUpsCentreTheirPartAndADragOrbits) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/level/session/game_manager.h"
@@ -7,6 +8,7 @@
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/characters/ps_character_animation_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/register.h"
 #include "proving_ground.h"
@@ -81,6 +83,61 @@ TEST_F(InstructorTest, AnInstructorAlreadyInsideIsNeverSeen) {
     EXPECT_FALSE(seen);
 }
 
+TEST_F(InstructorTest, WaitsAtATargetFacingTheDoorAndGetsInThere) {
+    Open("Ford_Mustang", false);
+    ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+    InGameCharacterSettings& instructor = *Anchor()._characterManager;
+    const Vec3 wait = car->Self().PointToWorld({6, 0, 3});
+    instructor.SetEntryPositionFromParking(wait);
+    RunFor(1);
+    EXPECT_EQ(instructor.Root().Parent(), nullptr) << "left behind at the target";
+    EXPECT_LT(glm::distance(Walker().Self().Position() * Vec3(1, 0, 1), wait * Vec3(1, 0, 1)), 0.3f);
+    EXPECT_TRUE(Visible());
+    const Vec3 toDoor = Normalized((Anchor().DoorWorldPos() - Walker().Self().Position()) * Vec3(1, 0, 1));
+    EXPECT_GT(glm::dot(Walker().Self().Forward(), toDoor), 0.95f);
+
+    Anchor().StartCharacterParkingEntryAnim();
+    EXPECT_TRUE(instructor.Root().IsUnder(car->Self()));
+    RunFor(0.5f);
+    EXPECT_TRUE(instructor.isGettingIn);
+    ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+    EXPECT_FALSE(instructor.isGettingIn);
+    EXPECT_EQ(Visible(), Anchor().isOpenTop);
+}
+
+TEST_F(InstructorTest, GetsOutAtTheDoorAndEndsTheLevelOnlyAtAnExitTargetAfterAWin) {
+    Open("Ford_Mustang", false);
+    ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+    Object& parking = Object::Create("Parking");
+    PSCharacterAnimationSettings& target = parking.Add<PSCharacterAnimationSettings>();
+    struct Case {
+        ParkingType type;
+        bool won, endsLevel;
+    };
+    for (const Case& expected : {Case{ParkingType::NONE, true, false}, Case{ParkingType::EXIT, false, false},
+                                 Case{ParkingType::EXIT, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(expected.type) * 10 + expected.won);
+        target.parkType = expected.type;
+        CharacterManager::instance->currentSettingsFromParking = target;
+        VNLGameConstants::Level_win_lose = expected.won;
+        InGameCharacterSettings& instructor = *Anchor()._characterManager;
+        Anchor().StartCharacterExitAnim();
+        EXPECT_TRUE(instructor.isGettingOut);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("outside"); }, 15));
+        EXPECT_TRUE(Visible());
+        EXPECT_LT(From(Anchor().InitialPos()), 0.3f) << "clear of the car, on its side";
+        RunFor(1.5f);
+        EXPECT_EQ(scenes::IsLoading() || scenes::IsLoaded("InterimScreen"), expected.endsLevel);
+        if (expected.endsLevel) break;
+        EXPECT_FALSE(instructor.isGettingOut);
+        EXPECT_FALSE(Visible()) << "back in the car, out of sight";
+        EXPECT_TRUE(Walker().IsInState("standing"));
+        // Back in its seat for the next case.
+        Anchor().StartCharacterEntryAnim(false, 0.3f);
+        ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("inside"); }, 15));
+    }
+}
+
 class PassengerTest : public ProvingGround {
 protected:
     PassengerTest() {
@@ -125,6 +182,32 @@ TEST_F(PassengerTest, GetsInAndLaterOutOnTheSideWhereTheyWaited) {
         EXPECT_EQ(SideOfCar(), expected);
         EXPECT_LT(glm::distance(Walker().Self().Position(), car->Self().PointToWorld(Anchor().InitialPos())), 0.3f);
     }
+}
+
+TEST_F(PassengerTest, ASecondFigureClimbsOutAFewTenthsAfterTheFirst) {
+    // A pair waiting together: the second figure's animator joins the ride under the passenger's pool name.
+    Object& friendFigure = passenger->Self().AddChild("Friend");
+    Animator& second = friendFigure.Add<Animator>();
+    second.AddState("seated");
+    passenger->CharacterToggleMesh = friendFigure.Add<PassengerToggleMesh>();
+    passenger->ChangeObjectNameAndAddAnimator();
+    EXPECT_EQ(passenger->Self().name, "MT1_Pass_Friend");
+    ASSERT_EQ(passenger->CharacterAnimators.size(), 2u);
+
+    passenger->Self().SetParent(&car->Self());
+    passenger->StartGetOut(0, false);
+    const double start = clocks::Time();
+    float first = -1, then = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto now = static_cast<float>(clocks::Time() - start);
+            if (first < 0 && Walker().GetBool("GetOut")) first = now;
+            if (then < 0 && second.GetBool("GetOut")) then = now;
+            return then >= 0;
+        },
+        3));
+    EXPECT_NEAR(first, 0.5f, 0.03f);
+    EXPECT_NEAR(then, 0.8f, 0.03f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/game_constants.h"
 #include "game/level/hud/hud_test.h"
 #include "game/level/hud/revive_popup.h"
+#include "game/level/session/targets/main_parker.h"
 #include "game/vehicle/damage/custom_player_controller.h"
 #include "game/vehicle/register.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
@@ -106,6 +107,28 @@ TEST_F(LivesTest, APedestrianEndsTheRunAtOnce) {
     EXPECT_LT(Level().currentDamage, 1);
     EXPECT_TRUE(VNLGameConstants::gameOverByPedestrian);
     EXPECT_NE(Level().currentGameState, GameManager::AllGameStates::INGAME);
+}
+
+TEST_F(LivesTest, TheKeyThatJumpsToTheTargetIsADevelopersOnly) {
+    StartWithServices(5);
+    const auto pressO = [] {
+        input::PostKey(Key::O, true);
+        input::PostKey(Key::O, false);
+        RunFrames(2);
+    };
+    platform::SetDeveloper(true);
+    pressO();
+    EXPECT_LT(glm::distance(Car().Self().Position(), start.position), 0.5f) << "no target yet, nothing happens";
+
+    Object& target = Object::Create("Target");
+    target.SetPosition(start.position + start.rotation * kForward * 30.f);
+    Level().allParkings = {target.Add<MainParker>()};
+    Level().currentParkingNumber = 0;
+    for (const bool developer : {false, true}) {
+        platform::SetDeveloper(developer);
+        pressO();
+        EXPECT_EQ(glm::distance(Car().Self().Position(), target.Position()) < 1, developer) << developer;
+    }
 }
 
 TEST_F(LivesTest, AnOverturnedCarComesBackUprightEveryTimeForOneLifeEach) {

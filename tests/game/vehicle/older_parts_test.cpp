@@ -1,3 +1,5 @@
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/vehicle/cameras/older/vehicle_camera.h"
@@ -90,6 +92,25 @@ TEST_F(OlderPartsTest, TheStandAloneChaseCameraSitsBehindAndWidensWithSpeed) {
     ASSERT_TRUE(RunUntil([&] { return car->speed > 100; }));
     EXPECT_GT(eye.Require<Camera>().fieldOfView, 69);
     EXPECT_LT(car->Self().PointToLocal(eye.Position()).z, -3);
+}
+
+TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
+    SpawnSettled();
+    Object& eye = Object::Create("Eye");
+    eye.Add<Camera>();
+    VehicleCamera& chase = eye.Add<VehicleCamera>();
+    chase.target = car->Self();
+    for (const char* name : {"Gate", "Tower"}) chase.cameraSwitchView.emplace_back(Object::Create(name));
+    for (const bool developer : {false, true}) {
+        platform::SetDeveloper(developer);
+        input::PostKey(Key::C, true);
+        input::PostKey(Key::C, false);
+        RunFrames(2);
+        EXPECT_EQ(chase.Switch, developer ? 1 : 0) << developer;
+        if (developer) {
+            EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
+        }
+    }
 }
 
 }  // namespace

@@ -14,11 +14,12 @@ protected:
         Object& eye = Object::Create("Overview");
         camera = eye.Add<VirtualCamera>();
         camera->follow = target;
-        eye.Add<CameraPanAZoom>();
+        pan = eye.Add<CameraPanAZoom>();
     }
 
     Ref<Object> target;
     Ref<VirtualCamera> camera;
+    Ref<CameraPanAZoom> pan;
 };
 
 TEST_F(OverviewCameraTest, TheArrowsPanUpToTheBounds) {
@@ -51,6 +52,35 @@ TEST_F(OverviewCameraTest, APinchZoomsFromItsSecondFrameWithinTheBounds) {
     input::PostPointerDown(1, {610, 360});
     RunFrames();
     EXPECT_EQ(camera->fieldOfView, 10) << "a new pinch starts from where its fingers land";
+}
+
+TEST_F(OverviewCameraTest, TheWheelZoomsAndAMiddleButtonDragPansWhenTheArrowsDoNot) {
+    input::PostWheel(4);
+    RunFrames();
+    EXPECT_EQ(camera->fieldOfView, 58);
+    input::PostWheel(-200);
+    RunFrames();
+    EXPECT_EQ(camera->fieldOfView, 85);
+
+    // Half the screen's width to the left moves the target half of `PanSpeed` to the right.
+    pan->keyboardPan = false;
+    input::PostKey(Key::Right, true);
+    input::PostPointerMove(0, {640, 360});
+    input::PostButton(MouseButton::Middle, true);
+    RunFrames();
+    input::PostPointerMove(0, {0, 360});
+    RunFrames();
+    EXPECT_NEAR(target->Position().x, 5, 0.001f) << "up to the bound";
+    // Dragging right and up moves the target the other way, against the lower bounds.
+    target->SetPosition({-8, 0, -10});
+    input::PostPointerMove(0, {320, 540});
+    RunFrames();
+    EXPECT_NEAR(target->Position().x, -10, 0.001f);
+    EXPECT_NEAR(target->Position().z, -15, 0.001f);
+    input::PostButton(MouseButton::Middle, false);
+    input::PostPointerMove(0, {0, 0});
+    RunFrames();
+    EXPECT_EQ(target->Position(), Vec3(-10, 0, -15)) << "the arrows and a plain move do nothing";
 }
 
 }  // namespace

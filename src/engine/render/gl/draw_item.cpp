@@ -6,8 +6,8 @@
 namespace gl {
 namespace {
 
-void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const Frustum& volume, Vec3 eye) {
-    const Mesh* mesh = renderer.MeshAt(DistanceTo(renderer.WorldBounds(), eye));
+void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const Frustum& volume, Vec3 eye, bool culls) {
+    const Mesh* mesh = renderer.MeshAt(DistanceTo(renderer.WorldBounds(), eye), culls);
     if (!mesh) return;
     const GpuMesh& gpuMesh = Resolve<GpuMesh>(*mesh);
     const Mat4 toWorld = renderer.MeshToWorld();
@@ -44,7 +44,7 @@ std::vector<DrawItem> CollectItems(const Camera& camera, const Frustum& volume, 
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         const bool wanted = purpose == Purpose::Shadow ? renderer->castsShadows : !renderer->shadowsOnly;
         if (wanted && camera.ShowsLayer(renderer->Self().Layer()) && volume.Touches(renderer->WorldBounds())) {
-            AddSlots(items, *renderer, volume, eye);
+            AddSlots(items, *renderer, volume, eye, camera.occlusionCulling);
         }
     }
     return items;

@@ -1,8 +1,10 @@
 // `Cars`: its camera rig, and what is hidden while a camera sits in the car.
 
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
@@ -11,6 +13,15 @@
 #include "game/vehicle/surroundings.h"
 
 using vehicle::Show;
+
+namespace {
+
+const char* NameOf(Cars::allCamPos position) {
+    constexpr const char* kNames[] = {"interior", "bonet", "normal", "far"};
+    return kNames[static_cast<int>(position)];
+}
+
+}  // namespace
 
 void Cars::AddMyCarCamera() {
     if (MyCarCamera::instance) DestroyNow(MyCarCamera::instance->Self());
@@ -55,6 +66,7 @@ void Cars::ShowOutside(bool shown) {
 }
 
 void Cars::SetCurrentCamPos(allCamPos position) {
+    LogInfo(Format("old currentCamPosmain : {0} , new value : {1}", NameOf(currentCamPosmain), NameOf(position)));
     currentCamPosmain = position;
 }
 
@@ -66,6 +78,8 @@ void Cars::MountCamera(Object& point) {
 }
 
 void Cars::ChangeCamera() {
+    LogInfo(Format("Cars ChangeCamera : {0} , currentCamPos : {1}", GameConstants::camCounter.Get(),
+                   NameOf(currentCamPosmain)));
     if (!MainCam || !myCar || !myCar->IsEnabled() || myCar != vehicle::PlayerCar()) return;
     if (currentCamPosmain == allCamPos::bonet) {
         if (interiorPoint2) MountCamera(*interiorPoint2);

@@ -1,6 +1,7 @@
 #include "game/vehicle/cameras/my_car_camera.h"
 
 #include "engine/animation/camera/camera_director.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
@@ -29,7 +30,12 @@ void MyCarCamera::OnStart() {
         Follow(*myactiveCar);
         OnInitialised();
     }
-    if (const FollowBody* chase = ChaseBody()) authoredChase = *chase;
+    if (const FollowBody* chase = ChaseBody()) {
+        xDamping = chase->damping.x;
+        yDamping = chase->damping.y;
+        pitchDamping = chase->pitchDamping;
+        yawDamping = chase->yawDamping;
+    }
 }
 
 void MyCarCamera::OnDestroy() {
@@ -43,7 +49,8 @@ void MyCarCamera::Follow(MyCarControl& car) {
     car.OnDirectionChanged.Add(*this, &MyCarCamera::SwitchToRear);
     car.OnInclinationChanged.Add(*this, &MyCarCamera::SwitchToInclined);
 
-    const Cars& model = car.Self().Require<Cars>();
+    _myCar = car.Self().Get<Cars>();
+    const Cars& model = *_myCar;
     for (const CameraView& view : MyGameCameras) {
         Ref<Object> target;
         if (view.CarView == CarViews::INTERIOR) target = model.interiorPoint;
@@ -53,7 +60,9 @@ void MyCarCamera::Follow(MyCarControl& car) {
         camera.farPlane = CameraSettings::FarClipDistance;
         camera.avoidsObstacles = false;
         if (camera.body) camera.body->damping.z = 0;
+        LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
     }
+    LogInfo(Format("Camera Setting Far Clip Distance {0}", CameraSettings::FarClipDistance));
 }
 
 CarViews MyCarCamera::LastCarView() const {
@@ -73,7 +82,8 @@ VirtualCamera* MyCarCamera::GetVirtualGameCamera(CarViews view) const {
 }
 
 Camera* MyCarCamera::RenderCamera() const {
-    return _cameraController ? _cameraController->Self().Get<Camera>() : nullptr;
+    if (!renderCamera && _cameraController) renderCamera = _cameraController->Self().Get<Camera>();
+    return renderCamera.Get();
 }
 
 bool MyCarCamera::IsBlending() const {
@@ -137,22 +147,22 @@ void MyCarCamera::BackCam() {
         case CarViews::INTERIOR: ChangeCamera(ifPresent(CarViews::BONET, CarViews::DEFAULT)); break;
         default: ChangeCamera(CarViews::DEFAULT);
     }
-    ReportButton("RareCam");
+    ReportButton("RareCam_{0}");
 }
 
 void MyCarCamera::NormalCam() {
     if (RefusesWhileBlending()) return;
     ChangeCamera(_currentCarView == CarViews::DEFAULT ? CarViews::REAR : CarViews::DEFAULT);
-    ReportButton("FrontCam");
+    ReportButton("FrontCam_{0}");
 }
 
-void MyCarCamera::ReportButton(std::string_view button) const {
+void MyCarCamera::ReportButton(std::string_view pattern) const {
     AnalyticsEvent("screen_button_tap")
         .DetailedMode()
         .Level()
         .Add("source", "ingame_screen")
         .OpenWorldInfo()
-        .Add("button_name", Format("{0}_{1}", button, EnumName(_currentCarView)))
+        .Add("button_name", Format(pattern, EnumName(_currentCarView)))
         .Send();
 }
 
@@ -177,7 +187,12 @@ void MyCarCamera::SetDampingValues(float value) {
 }
 
 void MyCarCamera::ResetDampingValues() {
-    if (FollowBody* chase = ChaseBody()) *chase = authoredChase;
+    FollowBody* chase = ChaseBody();
+    if (!chase) return;
+    chase->damping.x = xDamping;
+    chase->damping.y = yDamping;
+    chase->pitchDamping = pitchDamping;
+    chase->yawDamping = yawDamping;
 }
 
 Routine MyCarCamera::StartActiveCamera() {
@@ -210,7 +225,9 @@ Routine MyCarCamera::FollowDirection(int direction) {
 }
 
 void MyCarCamera::SwitchToInclined(int inclinedState) {
+    LogInfo(inclinedState == 1 ? "Vehicle is inclined" : "Vehicle is normal");
     if (!InclinedCameraActive) return;
+    LogInfo("Vehicle have: " + EnumName(_currentCarView));
     if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) return;
     Stop(&MyCarCamera::FollowInclination);
     Start(&MyCarCamera::FollowInclination, inclinedState);
@@ -219,9 +236,11 @@ void MyCarCamera::SwitchToInclined(int inclinedState) {
 Routine MyCarCamera::FollowInclination(int inclinedState) {
     while (IsBlending()) co_await RealSeconds(0.1f);
     if (_currentCarView != CarViews::DEFAULT && _currentCarView != CarViews::INCLINED) co_return;
-    if (inclinedState == 1) {
-        ChangeCamera(CarViews::INCLINED, true);
-    } else {
+    if (inclinedState != 1) {
+        LogInfo("Vehicle have Normal Camera");
         ChangeCamera(CarViews::DEFAULT);
+    } else if (_currentCarView == CarViews::DEFAULT || _currentCarView == CarViews::ATTACHED) {
+        LogInfo("Vehicle have Inclining Camera");
+        ChangeCamera(CarViews::INCLINED, true);
     }
 }

@@ -31,7 +31,10 @@ public:
     bool ReverseCameraActive = true;
     bool InclinedCameraActive = true;
     Ref<MyCarControl> myactiveCar;
+    Ref<Cars> _myCar;
     Ref<VirtualCamera> topCamera;
+    /// The chase view's damping as built, put back when the car leaves a turning platform. Seconds.
+    float xDamping = 0, yDamping = 0, zDamping = 0, pitchDamping = 0, yawDamping = 0;
 
     /// A forced view is shown without becoming the current one. `isMirror` puts the camera on the car's right.
     void ChangeCamera(CarViews view, bool isForced = false, bool isMirror = false);
@@ -71,7 +74,7 @@ private:
     bool RefusesWhileBlending() const;
     void Show(CarViews view, bool isMirror);
     void KeepView(CarViews view) const;
-    void ReportButton(std::string_view button) const;
+    void ReportButton(std::string_view pattern) const;
     FollowBody* ChaseBody() const;
 
     void SwitchToRear(int direction);
@@ -83,5 +86,5 @@ private:
     size_t cameraSwitchCount = 0;
     Ref<CameraDirector> _cameraController;
     Ref<VirtualCamera> _currentVCam;
-    FollowBody authoredChase;
+    mutable Ref<Camera> renderCamera;
 };

@@ -10,8 +10,10 @@ void CharacterPoint::OnStart() {
 }
 
 Vec3 CharacterPoint::EntryPoint() {
-    const Vec3 beside(0, UpDistance, EntryExitSide == VehicleSide::RIGHT ? CarDistanceFromSpot : -CarDistanceFromSpot);
+    DistanceFromSpot = CarDistanceFromSpot;
+    const Vec3 beside(0, UpDistance, EntryExitSide == VehicleSide::RIGHT ? DistanceFromSpot : -DistanceFromSpot);
     const Vec3 point = boarding::SnapToGround(Self().PointToWorld(beside), 100, Mask);
+    entryPoint = Self().PointToLocal(point);
     if (CharCollider) CharCollider->Self().SetPosition(point);
     return point;
 }

@@ -11,11 +11,15 @@ public:
     VehicleSide EntryExitSide = VehicleSide::LEFT;  ///< Right is along the spot's forward axis.
     ParkingType ParkType = ParkingType::ENTER;
     Ref<Collider> CharCollider;
-    uint32_t Mask = ~0u;  ///< Ground layers.
+    uint32_t Mask = ~0u;         ///< Ground layers.
+    float DistanceFromSpot = 0;  ///< In use: always the car's.
 
     /// On the ground, in world space. The character's trigger is moved there.
     Vec3 EntryPoint();
     void ToggleCharacterCollider(bool on);
 
     void OnStart() override;
+
+private:
+    Vec3 entryPoint{0};  ///< The last one, in the spot's space.
 };

@@ -1,6 +1,7 @@
 #include "game/vehicle/characters/in_game_character_settings.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
@@ -28,6 +29,7 @@ void ReleasePedals() {
 }  // namespace
 
 void InGameCharacterSettings::OnCreate() {
+    LogInfo("Initialising character");
     for (Animator* animator : Self().GetAllInChildren<Animator>()) Characters.push_back(animator);
     for (size_t i = 2; isRandomNoCharacters && i < Characters.size(); ++i) {
         if (Rng().Range(0, 2) != 0) continue;
@@ -92,7 +94,9 @@ void InGameCharacterSettings::ToggleMesh(bool show) {
 }
 
 void InGameCharacterSettings::SetStartEntryPositons() {
-    Root().SetLocalPosition(car->InitialPos());
+    const Vec3 start = car->InitialPos();
+    Root().SetLocalPosition(start);
+    LogInfo(Format("Start Pos {0} {1} {2}", start.x, start.y, start.z));
 }
 
 void InGameCharacterSettings::SetEntryPositionFromParking(Vec3 position) {
@@ -123,6 +127,8 @@ void InGameCharacterSettings::SetParkingEndPositions() {
 }
 
 void InGameCharacterSettings::ResetCharacter() {
+    LogInfo("Character reset");
+    isGettingIn = isGettingOut = false;
     Start(WakeAnimators());
     Self().SetLocalPosition(Vec3(0)).SetLocalEuler({0, -90, 0});
     ToggleMesh(false);
@@ -132,16 +138,24 @@ void InGameCharacterSettings::ResetCharacter() {
 Routine InGameCharacterSettings::VehicleEnter(float delay) {
     isWaitingAtPark = true;
     co_await Seconds(delay);
+    isGettingIn = true;
     SetOnActive("Enter");
     isWaitingAtPark = false;
 }
 
 Routine InGameCharacterSettings::VehicleExit() {
+    isGettingOut = true;
     co_await Seconds(0.2f);
     SetOnActive("GetOut");
 }
 
+void InGameCharacterSettings::GettingOut() {
+    isGettingOut = true;
+}
+
 void InGameCharacterSettings::GettingIn() {
+    LogInfo("Character getting in");
+    isGettingIn = false;
     isWaitingAtPark = false;
     seatWhenCarMoves = false;
     Root().SetLocalEuler(Vec3(0));
@@ -156,6 +170,7 @@ void InGameCharacterSettings::StartCharacterCamera() {
 }
 
 void InGameCharacterSettings::StartCarCamera(float delay) {
+    LogInfo("StartCarCam");
     After(delay, &InGameCharacterSettings::ShowArrow);
 }
 
@@ -167,6 +182,7 @@ void InGameCharacterSettings::ShowArrow() {
 }
 
 void InGameCharacterSettings::ShowHUD() {
+    LogInfo("Showing HUD");
     holdsControls = false;
     if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
     if (Compass::Instance) Compass::Instance->ToggleCompass(true);

@@ -12,6 +12,8 @@ public:
     std::vector<Ref<Animator>> Characters;
     bool isRandomNoCharacters = false;  ///< Thins out all figures but the first two.
     bool isWaitingAtPark = false;       ///< The figures turn to face the door.
+    bool isGettingIn = false;           ///< From the call to get in until the figures sit.
+    bool isGettingOut = false;          ///< From the call to get out until the figures stand beside the car.
     /// The figures walk up at the level's start while the player already has the controls; once the car moves off
     /// they are seated at once rather than chasing it.
     bool seatWhenCarMoves = false;
@@ -40,8 +42,9 @@ public:
     void ShowArrow();
     void ShowHUD();
 
-    /// Called at the end of a figure's way in.
+    /// Called at the end of a figure's way in, and as a figure starts to climb out.
     void GettingIn();
+    void GettingOut();
 
     void LevelEnd(float delay) { After(delay, &InGameCharacterSettings::CallGameOver); }
     void CallGameOver();

@@ -41,8 +41,10 @@ void DefineClips(Animator& animator, InGameCharacterSettings& instructor) {
         sitter.Self().Require<CharacterToggleMesh>().Toggle(instructor.car->isOpenTop);
         instructor.GettingIn();
     });
-    boarding::AddGettingOut(animator).Then("outside").OnEnter(
-        [](Animator& climber) { climber.Self().Require<CharacterToggleMesh>().Toggle(true); });
+    boarding::AddGettingOut(animator).Then("outside").OnEnter([&instructor](Animator& climber) {
+        climber.Self().Require<CharacterToggleMesh>().Toggle(true);
+        instructor.GettingOut();
+    });
     animator.AddState("outside").OnEnter([&instructor](Animator&) { instructor.car->CheckAfterAnim(); });
 }
 

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
 
 namespace {
 
@@ -12,6 +14,19 @@ void WatchFromAbove(bool isMirror) {
 
 }  // namespace
 
+VehicleCharacterSettings* MainCharacter::characterSettings() {
+    if (!vehicleCharacterSettings) {
+        if (const MyCarControl* car = vehicle::PlayerCar())
+            vehicleCharacterSettings = car->Self().Get<VehicleCharacterSettings>();
+    }
+    return vehicleCharacterSettings.Get();
+}
+
+void MainCharacter::ChangeObjectNameAndAddAnimator() {
+    Self().name = "MT1_Pass_" + CharacterToggleMesh->Self().name;
+    if (Animator* animator = CharacterToggleMesh->Self().Get<Animator>()) CharacterAnimators.emplace_back(*animator);
+}
+
 void MainCharacter::Init(Vec3 initPos) {
     characterData.Name = CharacterToggleMesh->Self().name;
     isWaitingAtPark = true;
@@ -20,6 +35,8 @@ void MainCharacter::Init(Vec3 initPos) {
     CharacterToggleMesh->ReSetPosition();
     Show();
     ResetAnimators();
+    vehicleCharacterSettings = nullptr;
+    characterSettings();
 }
 
 void MainCharacter::ResetAnimators() {
@@ -30,13 +47,13 @@ void MainCharacter::ResetAnimators() {
 }
 
 void MainCharacter::Update() {
-    if (!isWaitingAtPark) return;
-    const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
-    if (!car) return;
+    const VehicleCharacterSettings* car = characterSettings();
+    if (!isWaitingAtPark || !car) return;
     for (const Ref<Animator>& animator : CharacterAnimators) boarding::Face(animator->Self(), car->DoorWorldPos());
 }
 
 void MainCharacter::StartGetIn(bool isMirror) {
+    GetInRotation = Self().LocalEuler();
     WatchFromAbove(isMirror);
     Start(GetIn());
 }
@@ -44,7 +61,7 @@ void MainCharacter::StartGetIn(bool isMirror) {
 Routine MainCharacter::GetIn() {
     isWaitingAtPark = true;
     co_await Seconds(0.5f);
-    if (const auto* car = VehicleCharacterSettings::OfPlayer()) Self().SetParent(&car->Self());
+    if (const VehicleCharacterSettings* car = characterSettings()) Self().SetParent(&car->Self());
     for (const Ref<Animator>& animator : CharacterAnimators) {
         if (!animator->Self().IsActive()) continue;
         animator->SetBool("Enter", false);
@@ -59,8 +76,9 @@ void MainCharacter::GetInAnimationComplete() {
     Self().SetLocalEuler(Vec3(0));
 }
 
-Vec3 MainCharacter::ExitPositonFromParking() const {
-    return Ref(VehicleCharacterSettings::OfPlayer())->DoorPos() + 0.1f;
+Vec3 MainCharacter::ExitPositonFromParking() {
+    const VehicleCharacterSettings* car = characterSettings();
+    return car ? car->DoorPos() + 0.1f : Vec3(0.1f);
 }
 
 void MainCharacter::StartGetOut(float rotationAngle, bool isMirror) {

@@ -7,6 +7,8 @@ class VehicleCharacterSettings;
 struct CharcterData {
     std::string Name;
     std::string uiImage;  ///< A sprite.
+
+    const std::string& UIImage() const { return uiImage; }
 };
 
 /// The switch on a passenger's figure.
@@ -32,6 +34,12 @@ public:
     Ref<PassengerToggleMesh> CharacterToggleMesh;
     std::vector<Ref<Animator>> CharacterAnimators;
     bool isWaitingAtPark = false;
+    Vec3 GetInRotation{0};  ///< Degrees: how the passenger stood when the way in began.
+
+    /// The player's car's, looked up once there is one.
+    VehicleCharacterSettings* characterSettings();
+    /// Names the object for the ride pool and takes the figure's animator.
+    void ChangeObjectNameAndAddAnimator();
 
     /// Waits at that point of the world.
     void Init(Vec3 initPos);
@@ -47,7 +55,7 @@ public:
     void GetInAnimationComplete();
     void GetOutAnimationComplete();
     /// In the car's space.
-    Vec3 ExitPositonFromParking() const;
+    Vec3 ExitPositonFromParking();
 
     void Update() override;
 
@@ -56,5 +64,6 @@ private:
     Routine GetIn();
     Routine GetOut();
 
+    Ref<VehicleCharacterSettings> vehicleCharacterSettings;
     Vec3 InitalPos{0};
 };

@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/scene/templates.h"
 #include "game/core/constants/run_state.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 #include "world/figures/figure.h"
 
 namespace {
@@ -24,7 +26,8 @@ constexpr std::array kPassengers{
     Passenger{"Walter", 0xf0c0a0, 0xb9bcc2, 0x7b5a3c, Hair::Short},
 };
 
-constexpr float kDoorMaxDistance = 0.1f;  ///< Metres.
+/// Metres from the door at which a walking passenger climbs in.
+constexpr float _doormaxdist = 0.1f;
 
 std::string PathOf(const Passenger& passenger) {
     return Format("Passengers/MT1_Pass_{0}", passenger.name);
@@ -35,7 +38,16 @@ bool InFreeDrive() {
 }
 
 void CharacterEntryTrigger(Animator& animator) {
-    if (boarding::DistanceToDoor(animator.Self()) < kDoorMaxDistance) animator.SetBool("Enter", true);
+    if (!VehicleCharacterSettings::instance) return;
+    const float distance = boarding::DistanceToDoor(animator.Self());
+    LogInfo(Format("PASSENGER: Entering into car :{0}", distance));
+    if (distance >= _doormaxdist) return;
+    LogInfo("PASSENGER: Entered into car");
+    animator.SetBool("Enter", true);
+}
+
+void CharacterInGameSmb(Animator&) {
+    if (InFreeDrive()) LogInfo("PASSENGER: State enter");
 }
 
 void CharacterGettingIn(Animator& animator) {
@@ -55,7 +67,7 @@ void DefineClips(Animator& animator) {
     boarding::AddStanding(animator).OnTrigger("EnterCar", "walking");
     boarding::AddWalkToDoor(animator).OnUpdate(CharacterEntryTrigger).OnBool("Enter", true, "gettingIn");
     boarding::AddGettingIn(animator).OnExit(CharacterGettingIn).Then("inside");
-    animator.AddState("inside").OnBool("GetOut", true, "gettingOut");
+    animator.AddState("inside").OnEnter(CharacterInGameSmb).OnBool("GetOut", true, "gettingOut");
     boarding::AddGettingOut(animator).OnEnter(CharacterGettingOut).Then("standing");
 }
 

@@ -1,5 +1,6 @@
 #include "game/vehicle/characters/ps_character_animation_settings.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "game/core/constants/cars.h"
 #include "game/vehicle/characters/boarding.h"
@@ -16,16 +17,20 @@ bool DrivesABus() {
 }  // namespace
 
 void PSCharacterAnimationSettings::OnStart() {
-    Self().SetPosition(boarding::SnapToGround(Self().Position(), kSnapReach, mask));
+    const Vec3 ground = boarding::SnapToGround(Self().Position(), kSnapReach, mask);
+    if (ground != Self().Position()) LogInfo(Format("Park point {0} {1} {2}", ground.x, ground.y, ground.z));
+    Self().SetPosition(ground);
     vehicle::Show(CarParking, !DrivesABus());
     vehicle::Show(BusParking, DrivesABus());
     if (CharCollider) CharCollider->SetEnabled(parkType == ParkingType::ENTER);
 }
 
 Vec3 PSCharacterAnimationSettings::EntryExitPos() {
-    const float distance = DrivesABus() ? BUS_distanceFromSpot : CAR_distanceFromSpot;
-    const Vec3 beside(0, UpDistance, Entry_Exit_side == VehicleSide::RIGHT ? distance : -distance);
-    const Vec3 point = boarding::SnapToGround(Self().PointToWorld(beside), kSnapReach, mask);
+    distanceFromSpot = DrivesABus() ? BUS_distanceFromSpot : CAR_distanceFromSpot;
+    const float along = Entry_Exit_side == VehicleSide::RIGHT ? distanceFromSpot : -distanceFromSpot;
+    const Vec3 point = boarding::SnapToGround(Self().PointToWorld({0, UpDistance, along}), kSnapReach, mask);
+    _entryExitPos = Self().PointToLocal(point);
     if (CharCollider) CharCollider->Self().SetPosition(point);
+    LogInfo(Format("Entry Point {0} {1} {2}", _entryExitPos.x, _entryExitPos.y, _entryExitPos.z));
     return point;
 }

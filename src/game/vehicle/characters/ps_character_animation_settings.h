@@ -11,6 +11,7 @@ public:
     float CAR_distanceFromSpot = 1.5f;  ///< Metres.
     float BUS_distanceFromSpot = 3;
     float UpDistance = 0.1f;
+    float distanceFromSpot = 0;  ///< The one of the two in use.
     Ref<Object> CarParking, BusParking;
     Ref<Collider> CharCollider;
     uint32_t mask = ~0u;  ///< Ground layers.
@@ -19,4 +20,7 @@ public:
     Vec3 EntryExitPos();
 
     void OnStart() override;
+
+private:
+    Vec3 _entryExitPos{0};  ///< The last waiting point, in the target's space.
 };

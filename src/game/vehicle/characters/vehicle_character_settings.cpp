@@ -1,6 +1,7 @@
 #include "game/vehicle/characters/vehicle_character_settings.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
@@ -72,8 +73,10 @@ Vec3 VehicleCharacterSettings::InitialPos() const {
 }
 
 Vec3 VehicleCharacterSettings::DoorPos() const {
-    const auto& rig = MyCarCamera::instance;
-    if (InFreeDrive() && rig && rig->topCamera->body) rig->topCamera->body->headingBias = Side() > 0 ? -45 : 135;
+    if (InFreeDrive() && !transposer && MyCarCamera::instance && MyCarCamera::instance->topCamera) {
+        transposer = MyCarCamera::instance->topCamera;
+    }
+    if (InFreeDrive() && transposer && transposer->body) transposer->body->headingBias = Side() > 0 ? -45 : 135;
     return InitialPos() - kRight * Side() * distanceToDoor;
 }
 
@@ -94,6 +97,7 @@ const _DynamicCarProperties& VehicleCharacterSettings::VehicleData() const {
 }
 
 const _DynamicCarProperties& VehicleCharacterSettings::VehicleDataLevelEnd() const {
+    if (myCar) LogInfo("myCar.carName : " + myCar->carName);
     const auto& catalogue = CarDynamicData::carDynamicData;
     return OrDefault(myCar && catalogue ? catalogue->GetCarProperties(myCar->carName, true) : nullptr);
 }
@@ -124,6 +128,7 @@ void VehicleCharacterSettings::StartCharacterParkingEntryAnim() {
 }
 
 void VehicleCharacterSettings::StartCharacterExitAnim() {
+    LogInfo("Character Exit anim");
     InGameCharacterSettings& instructor = *_characterManager;
     instructor.Self().SetActive(true);
     instructor.SetParkingEndPositions();
@@ -136,7 +141,9 @@ void VehicleCharacterSettings::CheckAfterAnim() {
 }
 
 Routine VehicleCharacterSettings::FinishExit() {
+    LogInfo("CheckAfterAnimationEnd");
     co_await Seconds(1);
+    _characterManager->isGettingOut = false;
     const auto& target = CharacterManager::instance->currentSettingsFromParking;
     if (target && target->parkType == ParkingType::EXIT && VNLGameConstants::Level_win_lose) {
         _characterManager->CallGameOver();

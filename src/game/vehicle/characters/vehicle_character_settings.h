@@ -4,6 +4,7 @@
 #include "world/cars/car_model.h"
 
 class Cars;
+class VirtualCamera;
 class InGameCharacterSettings;
 struct _DynamicCarProperties;
 
@@ -55,6 +56,8 @@ private:
     Routine FinishExit();
     Routine OpenAndShut(Ref<Object> door, float angle);
 
+    /// The top camera, whose swing follows the side the passenger stands on.
+    mutable Ref<VirtualCamera> transposer;
     Vec3 initialPos{4, 0, 0};
     float distanceToDoor = 3;
 };

@@ -1,5 +1,6 @@
 #include "game/vehicle/controls/blinkers.h"
 
+#include "engine/base/log.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 
@@ -8,10 +9,14 @@ constexpr float kBlinkTime = 8;  ///< Seconds.
 }
 
 void Blinkers::StartBlinker() {
-    if (myChild->IsActiveSelf()) return StopBlinker();
+    if (myChild->IsActiveSelf()) {
+        LogInfo("Blinker On else");
+        return StopBlinker();
+    }
     if (otherBlinker) otherBlinker->StopBlinker();
     After(kBlinkTime, &Blinkers::StopBlinker);
     Switch(true);
+    LogInfo("Blinker On if");
 }
 
 void Blinkers::StopBlinker() {

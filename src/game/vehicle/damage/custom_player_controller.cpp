@@ -1,5 +1,6 @@
 #include "game/vehicle/damage/custom_player_controller.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
@@ -26,6 +27,9 @@ constexpr int kLastSlowLesson = 4;
 constexpr float kGraceAfterContact = 0.7f;  ///< Seconds.
 constexpr float kGraceAfterHit = 1;
 constexpr char kPlatformTag[] = "stunt_rotation_platform";
+/// The long buses, which the log names apart when they run someone over.
+constexpr std::array<std::string_view, 3> kLongBuses{"Minibird_Bus(Clone)", "Topsy_Turvy_Bus(Clone)",
+                                                     "Monster_Bus(Clone)"};
 
 bool IsLessonUpTo(int last) {
     const int number = GameManager::gameManager->thisLevelNumber;
@@ -67,8 +71,11 @@ void CustomPlayerController::UpdateTextAfterLocalization() {
 
 void CustomPlayerController::Update() {
     if (!platform::IsDeveloper() || !input::KeyDown(Key::O) || !IsPlayer()) return;
+    // A level in the making may not have its targets yet.
     const GameManager& level = *GameManager::gameManager;
-    Self().SetPosition(level.allParkings.at(level.currentParkingNumber)->Self().Position());
+    const int target = level.currentParkingNumber;
+    if (target < 0 || target >= std::ssize(level.allParkings) || !level.allParkings[target]) return;
+    Self().SetPosition(level.allParkings[target]->Self().Position());
 }
 
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
@@ -79,7 +86,13 @@ void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (const auto hud = UIManager::ui()) vehicle::Show(hud->brakes, true);
     if (!other.HasTag("Pedestrian")) return;
     EndRunByPedestrian(*GameManager::gameManager);
+    if (GameManager::gameManager->currentParkingNumber >= 1) ReportRunOver();
     Halt();
+}
+
+void CustomPlayerController::ReportRunOver() const {
+    const bool longBus = std::ranges::find(kLongBuses, Self().name) != kLongBuses.end();
+    LogInfo(Format("{0}{1}", longBus ? "if Vehicle is : " : "Vehicle is : ", Self().name));
 }
 
 void CustomPlayerController::OnTriggerStay(Collider& other) {
@@ -109,7 +122,7 @@ void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
     if (!hud || !IsPlayer() || collision.other.HasTag("Street") || other.HasTag("Info")) return;
     GameManager& level = *GameManager::gameManager;
     if (level.curCar && level.curCar->IsEnabled()) level.curCar->CollideSoundPlay();
-    if (!OpensHit(level)) return;
+    if (!OpensHit(level, other)) return;
 
     // A walker's tag may be on the collider or on the body that carries it.
     HitPedestrian(level, collision.other.Self().tag.starts_with("Pedestrian") ? collision.other.Self() : other);
@@ -117,30 +130,36 @@ void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
         noDamage = false;
         return;
     }
+    LogInfo(Format("other Object Name {0}", other.name));
     LoseLife(level, *hud);
     if (level.currentDamage < 1 && !GameConstants::isReviveOn) {
         if (EventTakesTheLoss()) return;
         level.currentGameState = GameManager::AllGameStates::GAMELOSE;
+        LogInfo("death from here");
     }
     readyToCollide = false;
     After(kGraceAfterHit, &CustomPlayerController::Collide);
     if (other.HasTag("ai")) level.gotHitwithAi = true;
 }
 
-bool CustomPlayerController::OpensHit(GameManager& level) {
+bool CustomPlayerController::OpensHit(GameManager& level, const Object& other) {
     if (IsLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
     if (level.currentGameState != GameManager::AllGameStates::INGAME) return false;
     level.ignoredRule = false;
     if (!std::exchange(canTakeDamage, false)) return false;
+    alreadydamaged = false;
     After(kGraceAfterContact, &CustomPlayerController::CanTakeDamage);
-    return readyToCollide && !OpenWorldVariables::IsOpenWorldInterstitialWatched;
+    if (!readyToCollide) return false;
+    LogInfo(Format("collider ============= : {0}", other.name));
+    return !OpenWorldVariables::IsOpenWorldInterstitialWatched;
 }
 
 void CustomPlayerController::HitPedestrian(GameManager& level, Object& pedestrian) {
     const bool walks = pedestrian.HasTag("Pedestrian_mobile");
     if (!walks && !pedestrian.HasTag("Pedestrian")) return;
+    LogInfo(walks ? "Mobile Pedestrain" : "Normal Pedestrain");
     if (VNLGameConstants::curMode == ChapterMode::FREE && EventHandler::IsEventActive()) {
-        if (walks) --level.currentDamage;
+        if (walks && !std::exchange(alreadydamaged, true)) --level.currentDamage;
     } else {
         EndRunByPedestrian(level);
         noDamage = false;

@@ -13,6 +13,7 @@ public:
     bool readyToCollide = true;    ///< False for a second after a counted hit.
     bool canTakeDamage = true;     ///< False for a moment after any contact that might have counted.
     bool noDamage = true;          ///< The next hit is absorbed, where every second one is.
+    bool alreadydamaged = false;   ///< A walker in an event has cost a life in this contact's window.
     float SpeedReduction = 0.33f;  ///< Of the top speed, in the first lessons.
     std::string msg1, msg2;        ///< Text keys of the crash warnings.
 
@@ -29,8 +30,9 @@ private:
     void CanTakeDamage() { canTakeDamage = true; }
     void Collide() { readyToCollide = true; }
     bool IsPlayer() const;
-    bool OpensHit(GameManager& level);
+    bool OpensHit(GameManager& level, const Object& other);
     void HitPedestrian(GameManager& level, Object& pedestrian);
     void LoseLife(GameManager& level, UIManager& hud);
     void Halt();
+    void ReportRunOver() const;
 };

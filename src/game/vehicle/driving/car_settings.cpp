@@ -1,5 +1,6 @@
 #include "game/vehicle/driving/car_settings.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/wheel.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr float kRearGrip = 1.35f;
 
 WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size, const CarSetting& setting) {
+    LogInfo("Set wheel component");
     Object& hub = car.AddChild(visible.name + "WheelCollider");
     Wheel& wheel = hub.Add<Wheel>();
     // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel.

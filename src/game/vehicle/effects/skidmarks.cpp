@@ -1,5 +1,7 @@
 #include "game/vehicle/effects/skidmarks.h"
 
+#include "engine/base/log.h"
+#include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
 #include "game/level/session/game_manager.h"
 
@@ -25,11 +27,16 @@ void Skidmarks::WatchWheels(const std::vector<Wheel*>& wheels) {
 int Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex) {
     if (intensity < 0) return kNone;
     markSection& section = skidmarks[numMarks % maxMarks];
-    section = {position + normal * groundOffset, normal, Vec3(0), std::min(intensity, 1.f), lastIndex};
+    section = {position + normal * groundOffset, normal, Vec3(0), Vec3(0), std::min(intensity, 1.f), lastIndex};
     if (lastIndex != kNone) {
         markSection& last = skidmarks[lastIndex % maxMarks];
-        section.halfWidth = Normalized(glm::cross(section.pos - last.pos, normal)) * markWidth * 0.5f;
-        if (last.lastIndex == kNone) last.halfWidth = section.halfWidth;
+        const Vec3 halfWidth = Normalized(glm::cross(section.pos - last.pos, normal)) * markWidth * 0.5f;
+        section.posl = section.pos + halfWidth;
+        section.posr = section.pos - halfWidth;
+        if (last.lastIndex == kNone) {
+            last.posl = last.pos + halfWidth;
+            last.posr = last.pos - halfWidth;
+        }
     }
     updated = true;
     return numMarks++;
@@ -41,8 +48,8 @@ void Skidmarks::PrepareMesh() {
     std::vector<uint32_t>& indices = data.slots.emplace_back();
     const auto addEdge = [&](const markSection& section, float v) {
         const Color color{0, 0, 0, section.intensity};
-        data.vertices.push_back({section.pos + section.halfWidth, section.normal, {0, v}, color});
-        data.vertices.push_back({section.pos - section.halfWidth, section.normal, {1, v}, color});
+        data.vertices.push_back({section.posl, section.normal, {0, v}, color});
+        data.vertices.push_back({section.posr, section.normal, {1, v}, color});
     };
     for (const markSection& section : skidmarks) {
         if (section.lastIndex == kNone || section.lastIndex <= numMarks - maxMarks) continue;
@@ -54,14 +61,22 @@ void Skidmarks::PrepareMesh() {
     mesh->SetData(std::move(data));
 }
 
+void WheelSkidmarks::OnStart() {
+    skidCaller = Self().Root();
+    wheel_col = Self().Get<Wheel>();
+    if (!skidmarks) skidmarks = FindComponent<Skidmarks>();
+    if (!skidmarks) LogInfo("No skidmarks object found. Skidmarks will not be drawn");
+}
+
 void WheelSkidmarks::PhysicsUpdate() {
-    const WheelHit* hit = Self().Require<Wheel>().GroundHit();
+    const WheelHit* hit = wheel_col ? wheel_col->GroundHit() : nullptr;
     const float slide = hit ? std::abs(hit->sidewaysSlip) : 0;
     if (!skidmarks || slide <= startSlipValue) {
         lastSkidmark = Skidmarks::kNone;
         return;
     }
     // The contact is that of the last step, and the mark should end under the tyre.
-    const Vec3 lead = Self().GetInParents<Body>()->Velocity() * clocks::kPhysicsStep;
+    const Body* body = skidCaller ? skidCaller->Get<Body>() : nullptr;
+    const Vec3 lead = body ? body->Velocity() * clocks::kPhysicsStep : Vec3(0);
     lastSkidmark = skidmarks->AddSkidMark(hit->point + lead, hit->normal, slide * 0.5f, lastSkidmark);
 }

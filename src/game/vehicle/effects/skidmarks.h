@@ -24,7 +24,7 @@ private:
     struct markSection {
         Vec3 pos{0};
         Vec3 normal{0};
-        Vec3 halfWidth{0};  ///< From the middle to the left edge.
+        Vec3 posl{0}, posr{0};  ///< The edges.
         float intensity = 0;
         int lastIndex = kNone;
     };
@@ -39,11 +39,14 @@ private:
 /// Leaves a mark while the wheel of its object slides sideways.
 class WheelSkidmarks : public Component {
 public:
-    Ref<Skidmarks> skidmarks;
+    Ref<Skidmarks> skidmarks;  ///< The scene's, unless given.
     float startSlipValue = 0.5f;
 
+    void OnStart() override;
     void PhysicsUpdate() override;
 
 private:
+    Ref<Object> skidCaller;  ///< The car, whose speed the mark leads by.
+    Ref<Wheel> wheel_col;
     int lastSkidmark = Skidmarks::kNone;
 };

@@ -1,5 +1,6 @@
 // `VehicleControl`: beams, brake and reverse lights, and blinkers.
 
+#include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/analytics/analytics.h"
 #include "game/chapters/tutorials/night_tutorial.h"
@@ -94,6 +95,8 @@ void VehicleControl::SwitchBeams(Status status, void (ImageProjector::*setStatus
 }
 
 void VehicleControl::SetHeadLights(Status status) {
+    constexpr const char* kNames[] = {"None", "Off", "Dim", "High", "Max"};
+    LogError(Format("HEADLIGHT: SetHeadLights : {0}", kNames[static_cast<int>(status)]));
     SwitchBeams(status, &ImageProjector::SetLightStatus);
 }
 
@@ -114,6 +117,7 @@ void VehicleControl::Headlights(bool flag) {
 }
 
 void VehicleControl::ToggleUpperDipper(bool triggerEvent) {
+    LogError(Format("ToggleUpperDipper, isUpperHeadlight: {0}", isUpperHeadlight));
     const char* buttonName = kBeamPositions[0].buttonName;
     if (IsBeamPosition(isUpperHeadlight)) {
         isUpperHeadlight = (isUpperHeadlight + 1) % static_cast<int>(kBeamPositions.size());

@@ -1,5 +1,6 @@
 #include "game/vehicle/respawn/automatic_respawn.h"
 
+#include "engine/base/log.h"
 #include "game/analytics/analytics.h"
 #include "game/core/game_constants.h"
 #include "game/events/event_handler.h"
@@ -38,6 +39,10 @@ void RespawnDetector::Respawn() {
     }
     level.currentGameState = GameManager::AllGameStates::GAMELOSE;
     strandedCar = level.myCar;
+    CheckForGameLose();
+}
+
+void RespawnDetector::CheckForGameLose() {
     if (EventHandler::IsEventActive()) EventHandler::Registered()->Failed();
 }
 
@@ -71,7 +76,9 @@ void AutomaticRespawn::OnDestroy() {
 }
 
 void AutomaticRespawn::OnTriggerEnter(Collider& other) {
-    if (isRespawned || !other.HasTag("Car") || !vehicle::PlayerCar()) return;
+    if (!other.HasTag("Car") || !vehicle::PlayerCar()) return;
+    LogError(std::string("car triggered to get respawn..?? ") + (isRespawned ? "True" : "False"));
+    if (isRespawned) return;
     isAutomaticRespawn = isAutomaticRespawnForFirebaseTypeRespawnBool = true;
     Respawn();
 }

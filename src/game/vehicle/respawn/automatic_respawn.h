@@ -10,6 +10,8 @@ public:
     bool isRespawned = false;  ///< A respawn is pending.
 
     void CarIsRespawned() { isRespawned = false; }
+    /// A running event fails with the level.
+    static void CheckForGameLose();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -12,34 +12,71 @@ float KeyAxis(Key less, Key more) {
 
 }  // namespace
 
-void CameraPanAZoom::Update() {
-    VirtualCamera& camera = Self().Require<VirtualCamera>();
-    if (!camera.IsEnabled() || !camera.follow) return;
-    const std::vector<Pointer>& fingers = input::Pointers();
+void CameraPanAZoom::OnCreate() {
+    cam = Self().Get<VirtualCamera>();
+}
 
-    float zoom = input::WheelDelta() * ZoomSpeedMouse;
+void CameraPanAZoom::Update() {
+    if (!cam || !cam->IsEnabled()) return;
+    renderCam = Camera::Main();
+    target = cam->follow;
+    if (!target || !renderCam) return;
+    // A desktop's mouse is also a finger, so both ways of handling run; each reads only its own input.
+    HandleTouch();
+    HandleMouse();
+}
+
+void CameraPanAZoom::HandleTouch() {
+    const std::vector<Pointer>& fingers = input::Pointers();
     if (fingers.size() == 2) {
+        const std::array positions{fingers[0].position, fingers[1].position};
         // A finger that has just landed starts a new pinch, even when two others were lifted a frame before.
         const bool landed = fingers[0].phase == Pointer::Phase::Began || fingers[1].phase == Pointer::Phase::Began;
-        const float pinch = glm::distance(fingers[0].position, fingers[1].position);
-        zoom = landed || !lastPinch ? 0 : (pinch - *lastPinch) * ZoomSpeedTouch;
-        lastPinch = pinch;
-    } else {
-        lastPinch.reset();
+        if (wasZoomingLastFrame && !landed) {
+            const float now = glm::distance(positions[0], positions[1]);
+            const float before = glm::distance(lastZoomPositions[0], lastZoomPositions[1]);
+            ZoomCamera(now - before, ZoomSpeedTouch);
+        }
+        lastZoomPositions = positions;
+        wasZoomingLastFrame = true;
+        panFingerId = -1;
+        return;
     }
-    if (zoom != 0) camera.fieldOfView = Clamp(camera.fieldOfView - zoom, ZoomBounds.x, ZoomBounds.y);
-
-    if (fingers.size() == 1 && Camera::Main()) {
-        const Vec2 drag = -fingers[0].delta / Camera::Main()->PixelSize();
-        Pan(*camera.follow, {drag.x, 0, drag.y});
-    } else if (keyboardPan) {
-        const Vec3 keys(KeyAxis(Key::Left, Key::Right), 0, KeyAxis(Key::Down, Key::Up));
-        Pan(*camera.follow, camera.follow->DirectionToWorld(keys) * clocks::DeltaTime());
+    wasZoomingLastFrame = false;
+    if (fingers.size() != 1) return;
+    const Pointer& finger = fingers.front();
+    if (finger.phase == Pointer::Phase::Began || finger.id != panFingerId) {
+        lastPanPosition = finger.position;
+        panFingerId = finger.id;
+    } else if (finger.phase == Pointer::Phase::Moved) {
+        PanScreen(finger.position);
     }
 }
 
-void CameraPanAZoom::Pan(Object& target, Vec3 move) const {
-    if (move == Vec3(0)) return;
-    const Vec3 place = target.Position() + move * PanSpeed;
-    target.SetPosition({Clamp(place.x, BoundsX.x, BoundsX.y), place.y, Clamp(place.z, BoundsZ.x, BoundsZ.y)});
+void CameraPanAZoom::HandleMouse() {
+    if (keyboardPan) {
+        const Vec3 keys(KeyAxis(Key::Left, Key::Right), 0, KeyAxis(Key::Down, Key::Up));
+        if (keys != Vec3(0)) PanWorld(target->DirectionToWorld(keys) * clocks::DeltaTime());
+    } else if (input::ButtonDown(MouseButton::Middle)) {
+        lastPanPosition = input::CursorPosition();
+    } else if (input::ButtonHeld(MouseButton::Middle)) {
+        PanScreen(input::CursorPosition());
+    }
+    ZoomCamera(input::WheelDelta(), ZoomSpeedMouse);
+}
+
+void CameraPanAZoom::PanScreen(Vec2 newPanPosition) {
+    const Vec2 delta = (lastPanPosition - newPanPosition) / renderCam->PixelSize();
+    PanWorld({delta.x, 0, delta.y});
+    lastPanPosition = newPanPosition;
+}
+
+void CameraPanAZoom::PanWorld(Vec3 move) const {
+    const Vec3 place = target->Position() + move * PanSpeed;
+    target->SetPosition({Clamp(place.x, BoundsX.x, BoundsX.y), place.y, Clamp(place.z, BoundsZ.x, BoundsZ.y)});
+}
+
+void CameraPanAZoom::ZoomCamera(float amount, float speed) const {
+    if (amount == 0) return;
+    cam->fieldOfView = Clamp(cam->fieldOfView - amount * speed, ZoomBounds.x, ZoomBounds.y);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/scene/component.h"
 
-/// Pans and zooms the overview `VirtualCamera` of its object: one finger or the arrow keys move what it follows, a
-/// pinch or the mouse wheel changes its field of view.
+class Camera;
+class VirtualCamera;
+
+/// Pans and zooms the overview `VirtualCamera` of its object: one finger, the arrow keys or a middle-button drag move
+/// what it follows, a pinch or the mouse wheel changes its field of view.
 class CameraPanAZoom : public Component {
 public:
     float PanSpeed = 20;  ///< Metres a second, or for a drag across the whole screen.
@@ -12,12 +15,24 @@ public:
     Vec2 BoundsX{-10, 5};
     Vec2 BoundsZ{-18, -4};
     Vec2 ZoomBounds{10, 85};  ///< Degrees.
-    bool keyboardPan = true;
+    bool keyboardPan = true;  ///< The arrows pan; otherwise a middle-button drag does.
 
+    void OnCreate() override;
     void Update() override;
 
 private:
-    void Pan(Object& target, Vec3 move) const;
+    void HandleTouch();
+    void HandleMouse();
+    /// Moves the target by what the pointer moved since `lastPanPosition`, as fractions of the screen.
+    void PanScreen(Vec2 newPanPosition);
+    void PanWorld(Vec3 move) const;
+    void ZoomCamera(float amount, float speed) const;
 
-    std::optional<float> lastPinch;  ///< Pixels between the fingers in the last frame.
+    Ref<VirtualCamera> cam;
+    Ref<Camera> renderCam;
+    Ref<Object> target;
+    Vec2 lastPanPosition{0};
+    int panFingerId = -1;
+    bool wasZoomingLastFrame = false;
+    std::array<Vec2, 2> lastZoomPositions{};
 };

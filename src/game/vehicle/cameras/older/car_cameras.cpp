@@ -1,5 +1,9 @@
 #include "game/vehicle/cameras/older/car_cameras.h"
 
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -56,10 +60,6 @@ constexpr ChaseOfType kChases[] = {
     {VehicleTypes::BUS_02, {8.66f, 3.29f, -2.07f}, kBusFar},
 };
 
-constexpr Chase kDucked{6, 2.5f, -1};
-constexpr Chase kUnobstructed{13.33f, 6.5f, -4.93f};
-constexpr float kQuickStep = 0.025f;  ///< Seconds.
-
 /// By stored position.
 constexpr std::array kPositions{std::pair(CamPos::normal, "camera_front_normal"),
                                 std::pair(CamPos::interior, "camera_front_incar"),
@@ -73,9 +73,12 @@ bool IsRaining() {
     return vehicle::InLevel() && GameManager::gameManager->isRainOn;
 }
 
-void RampHeightAndPitch(CarCameras& camera, const Chase& to) {
-    camera.Ramp(&CarCameras::height, to.height, kQuickStep);
-    camera.Ramp(&CarCameras::pitchAngle, to.pitch, kQuickStep);
+/// The fly-around picks its next point this often.
+constexpr float kFlightLeg = 5;  ///< Seconds.
+
+Vec3 FlightPoint(Vec3 centre) {
+    Random& random = Rng();
+    return centre + Vec3(random.Range(-7.f, 7.f), random.Range(1.f, 5.f), random.Range(-7.f, 7.f));
 }
 
 }  // namespace
@@ -88,13 +91,28 @@ void CarCameras::OnCreate() {
 }
 
 void CarCameras::OnStart() {
+    if (fog) {
+        fog->SetEnabled(false);
+        fog->SetEnabled(true);
+        LogInfo(Format("Memory size {0}", platform::Device().memoryMegabytes));
+    }
     Camera& lens = Self().Require<Camera>();
     lens.farPlane = CameraSettings::FarClipDistance;
     lens.nearPlane = 0.1f;
     if (IsRaining()) GameConstants::camCounter = kInterior;
     if (const CarRecord car = CarDynamicData::Find(VNLGameConstants::CurrentCar.Get())) curVehicleType = car->_CarType;
     if (VNLGameConstants::curMode == ChapterMode::CHALLENGES) StartCam();
+    distance = 6;
+    isBackCam = true;
+    canUseFrontCamera = false;
     After(1, &CarCameras::SetCamPos);
+    After(0.2f, &CarCameras::TurnOnOffFogForReflectProperly);
+}
+
+void CarCameras::TurnOnOffFogForReflectProperly() {
+    if (!fog || !vehicle::InLevel() || !GameManager::gameManager->isFogOn) return;
+    fog->SetEnabled(false);
+    fog->SetEnabled(true);
 }
 
 void CarCameras::StartCam() {
@@ -123,23 +141,39 @@ void CarCameras::LoadingHUD_button() {
     }
     vehicle::Show(hud->tutorialPanel, teaches);
     vehicle::Show(hud->onScreenUIPanel, true);
+    LogInfo("LoadingHUD_button called");
     level.CarCameraSet();
 }
 
+Object* CarCameras::Target() {
+    if (!target) {
+        if (const Cars* model = Cars::Player()) target = model->Self();
+    }
+    return target.Get();
+}
+
+Cars* CarCameras::car() const {
+    Cars* model = Cars::Player();
+    if (!model) LogInfo("Car is null");
+    return model;
+}
+
 void CarCameras::LateUpdate() {
-    const Cars* car = Cars::Player();
-    if (!target && car) target = car->Self();
-    if (!target || !startUpdatingCamera) return;
-    if (car && car->currentCamPos() == CamPos::bonet) return;
-    if (car && car->currentCamPos() == CamPos::interior && car->interiorPoint) return;
+    Object* followed = Target();
+    const Cars* model = Cars::Player();
+    if (!followed || !startUpdatingCamera || mycamera != Cameras::SmoothLookAt) return;
+    if (model && model->currentCamPos() == CamPos::bonet) return;
+    if (model && model->currentCamPos() == CamPos::interior && model->interiorPoint) return;
+    if (fog) fog->SetEnabled(vehicle::InLevel() && GameManager::gameManager->isFogOn);
 
     const float seconds = clocks::DeltaTime();
-    const Vec3 centre = target->Position();
-    const float yaw = LerpAngle(Self().EulerAngles().y, target->EulerAngles().y + yawAngle, rotationDamping * seconds);
+    const Vec3 centre = followed->Position();
+    const float yaw =
+        LerpAngle(Self().EulerAngles().y, followed->EulerAngles().y + yawAngle, rotationDamping * seconds);
     const float level = Lerp(Self().Position().y, centre.y + height, heightDamping * seconds);
     if (!stopCameraUpdate) ChooseChase();
 
-    Vec3 place = centre - Euler(0, yaw, 0) * kForward * (distance + (car ? car->CameraDistanceOffset : 0));
+    Vec3 place = centre - Euler(0, yaw, 0) * kForward * (distance + (model ? model->CameraDistanceOffset : 0));
     place.y = level;
     Self().SetPosition(place).LookAt(centre + kUp * (height + pitchAngle));
 }
@@ -159,14 +193,17 @@ void CarCameras::ChooseChase() {
 }
 
 void CarCameras::SetCamPos() {
-    Cars* car = Cars::Player();
-    if (!car) return;
+    Cars* model = car();
+    if (!model) {
+        if (Cars::instance) Cars::instance->OnCamPosSet();
+        return;
+    }
     const int stored = GameConstants::camCounter;
     if (stored >= kChase && stored <= kFacing) {
-        car->SetCurrentCamPos(stored > kBonnet ? CamPos::normal : kPositions[stored].first);
+        model->SetCurrentCamPos(stored > kBonnet ? CamPos::normal : kPositions[stored].first);
         if (stored != kBonnet) isBackCam = stored == kChase || stored == kChaseAfterToggle;
     }
-    car->OnCamPosSet();
+    model->OnCamPosSet();
 }
 
 void CarCameras::NormalCam() {
@@ -175,6 +212,7 @@ void CarCameras::NormalCam() {
     SetCamPos();
     isBackCam = std::exchange(isForcedBackCam, !isForcedBackCam);
     ReportTap(isBackCam ? "camera_thrid_person_view" : "camera_rear");
+    LogInfo(Format("cam state {0}", GameConstants::camCounter.Get()));
     if (!isBackCam) return FaceTheCar();
     yawAngle = 0;
     GameConstants::camCounter = kChase;
@@ -185,27 +223,32 @@ void CarCameras::FaceTheCar() {
     yawAngle = 180;
     if (!stopCameraUpdate) return;
     const Modes mode = GameConstants::constants ? GameConstants::constants->currentMode : Modes::Licence_test;
-    distance = 0.67f;
-    Ramp(&CarCameras::distance, mode >= Modes::City_test && mode <= Modes::Rain ? 7 : 5, 0.1f);
+    LerpDistance(0.67f, mode >= Modes::City_test && mode <= Modes::Rain ? 7 : 5);
     pitchAngle = -0.5f;
     height = 1.8f;
 }
 
 void CarCameras::BackCam() {
-    Cars* car = Cars::Player();
-    if (!car) return;
+    Cars* model = car();
+    if (!model) return;
     isFarCam = false;
+    if (!fogScreen) fogScreen = FindWithTag("Fog");
+    if (mycamera == Cameras::Interior || mycamera == Cameras::Temp) {
+        Stop(&CarCameras::FlyAround);
+        Self().SetParent(nullptr);
+        mycamera = Cameras::SmoothLookAt;
+    }
     if (canUseFrontCamera) {
         StepFrontCamera();
     } else {
-        StepPosition(*car);
+        StepPosition(*model);
     }
     if (isBackCam) {
         yawAngle = 0;
-    } else if (car->interior) {
+    } else if (model->interior) {
         FaceTheCar();
     }
-    car->OnCamPosSet();
+    model->OnCamPosSet();
 }
 
 void CarCameras::StepFrontCamera() {
@@ -225,58 +268,120 @@ void CarCameras::StepFrontCamera() {
     }
 }
 
-void CarCameras::StepPosition(Cars& car) {
+void CarCameras::StepPosition(Cars& model) {
     isForcedBackCam = false;
     const int stored = GameConstants::camCounter;
     if (stored < kChase || stored > kChaseAfterToggle) return;
     // The first press after a swing goes back to where the camera was, instead of on to the next position.
-    const bool returns = std::exchange(saveFrontCamPos, false) && car.interiorPoint && stored != kChase;
-    const int from = stored != kChaseAfterToggle ? stored : car.interiorPoint ? kChase : kBonnet;
+    const bool returns = std::exchange(saveFrontCamPos, false) && model.interiorPoint && stored != kChase;
+    const int from = stored != kChaseAfterToggle ? stored : model.interiorPoint ? kChase : kBonnet;
     const int next = returns ? from : (from + 1) % static_cast<int>(kPositions.size());
 
     GameConstants::camCounter = next;
-    car.SetCurrentCamPos(kPositions[next].first);
+    model.SetCurrentCamPos(kPositions[next].first);
     if (next == kChase) isBackCam = true;
     ReportTap(kPositions[next].second);
-
-    if (!fogScreen) fogScreen = FindWithTag("Fog");
-    if (car.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
+    if (model.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
 }
 
-void CarCameras::Ramp(float CarCameras::*value, float to, float secondsPerStep) {
-    Start(RunRamp(value, to, secondsPerStep));
+void CarCameras::Ramp(float CarCameras::*value, float from, float to, float secondsPerStep) {
+    const auto slot = value == &CarCameras::distance ? 0u : value == &CarCameras::height ? 1u : 2u;
+    ramps.at(slot).Stop();
+    ramps.at(slot) = Start(RunRamp(value, from, to, secondsPerStep));
 }
 
-Routine CarCameras::RunRamp(float CarCameras::*value, float to, float secondsPerStep) {
+Routine CarCameras::RunRamp(float CarCameras::*value, float from, float to, float secondsPerStep) {
+    // Ten equal steps that count themselves: the chase may write the same length in between, and a ramp that
+    // watched the length for its end would then never end. The last step lands on the end exactly.
     constexpr int kSteps = 10;
-    const float from = this->*value;
-    for (int step = 1; step <= kSteps && from != to; ++step) {
-        this->*value = Lerp(from, to, static_cast<float>(step) / kSteps);
+    const float step = (to - from) / kSteps;
+    for (int done = 1; done <= kSteps && from != to; ++done) {
+        this->*value = done == kSteps ? to : from + step * static_cast<float>(done);
         co_await Seconds(secondsPerStep);
     }
 }
 
+void CarCameras::InteriorCam() {
+    Object* followed = Target();
+    if (!followed) return;
+    Self().SetParent(followed);
+    Self().SetLocalPosition({-0.299f, 0.5655f, -0.199f});
+    Self().SetLocalEuler({-1.081f, 0, 0});
+    mycamera = Cameras::Interior;
+}
+
+void CarCameras::stopAnim(Object& animated) {
+    if (Animator* animator = animated.Get<Animator>()) animator->Play("Empty");
+}
+
+void CarCameras::RotateCamAround() {
+    if (!Target()) return;
+    Self().SetParent(nullptr);
+    Stop(&CarCameras::FlyAround);
+    Start(&CarCameras::FlyAround);
+}
+
+Routine CarCameras::FlyAround() {
+    mycamera = Cameras::Temp;
+    Vec3 goal = FlightPoint(target->Position());
+    float legEnds = clocks::TimeSinceSceneLoad() + kFlightLeg;
+    while (target) {
+        const Vec3 centre = target->Position();
+        if (clocks::TimeSinceSceneLoad() < 2) {
+            Self().LookAt(centre);
+        } else {
+            const float rate = 0.5f * clocks::DeltaTime();
+            Self().SetRotation(Slerp(Self().Rotation(), LookRotation(centre - Self().Position()), rate));
+            Self().SetPosition(Lerp(Self().Position(), goal, rate));
+        }
+        if (clocks::TimeSinceSceneLoad() >= legEnds) {
+            goal = FlightPoint(centre);
+            legEnds += kFlightLeg;
+        }
+        co_await NextFrame();
+    }
+    mycamera = Cameras::SmoothLookAt;
+}
+
+float CarCameras::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return Clamp(angle, min, max);
+}
+
 void CameraDuck::OnEnable() {
-    After(0.05f, [this] {
-        if (!cam) cam = CarCameras::instance;
-        cam->Ramp(&CarCameras::distance, kUnobstructed.distance, kQuickStep);
-        RampHeightAndPitch(*cam, kUnobstructed);
-    });
+    After(0.05f, &CameraDuck::RampToNormal);
+}
+
+void CameraDuck::RampToNormal() {
+    if (!cam) cam = CarCameras::instance;
+    if (!cam) return;
+    cam->Ramp(&CarCameras::distance, cam->distance, normDistance, CarCameras::kQuickStep);
+    RampHeightAndPitch(normHeight, normPitch);
+}
+
+void CameraDuck::RampHeightAndPitch(float height, float pitch) {
+    cam->Ramp(&CarCameras::height, cam->height, height, CarCameras::kQuickStep);
+    cam->Ramp(&CarCameras::pitchAngle, cam->pitchAngle, pitch, CarCameras::kQuickStep);
 }
 
 void CameraDuck::OnTriggerEnter(Collider& other) {
-    if (!cam || !other.HasTag("Obstacle")) return;
+    if (!other.HasTag("Obstacle")) return;
+    if (!cam) cam = CarCameras::instance;
+    if (!cam) return;
     ++obstructors;
     if (!std::exchange(canChangeCam, false)) return;
-    cam->distance = kDucked.distance;
-    RampHeightAndPitch(*cam, kDucked);
+    cam->distance = duckDistance;
+    RampHeightAndPitch(duckHeight, duckPitch);
     After(1.5f, [this] { canChangeCam = true; });
 }
 
 void CameraDuck::OnTriggerExit(Collider& other) {
-    if (!cam || !other.HasTag("Obstacle")) return;
+    if (!other.HasTag("Obstacle")) return;
+    if (!cam) cam = CarCameras::instance;
+    if (!cam) return;
     obstructors = std::max(obstructors - 1, 0);
     if (obstructors > 0) return;
-    cam->distance = kUnobstructed.distance;
-    RampHeightAndPitch(*cam, kUnobstructed);
+    cam->distance = normDistance;
+    RampHeightAndPitch(normHeight, normPitch);
 }

@@ -9,6 +9,8 @@
 class CarCameras : public Component {
 public:
     enum class CameraPoses { back, reverse, front, near };
+    /// What the camera is doing; the chase runs only in `SmoothLookAt`.
+    enum class Cameras { SmoothLookAt, MouseOrbit, FixedTo, Map, Temp, Interior, Near, Interior2 };
 
     static inline Ref<CarCameras> instance;
 
@@ -27,6 +29,9 @@ public:
     bool isCamReady = true;
     bool isBackCam = true;
     bool canUseFrontCamera = false;
+    Cameras mycamera = Cameras::SmoothLookAt;
+    Ref<Component> fog;     ///< The camera's fog effect, if it has one: on exactly in foggy levels.
+    Ref<Object> fogScreen;  ///< Tagged "Fog"; hidden while the camera sits in the car.
 
     /// Swings between behind the car and in front of it.
     void NormalCam();
@@ -35,33 +40,61 @@ public:
     /// Applies the stored position.
     void SetCamPos();
 
-    /// Takes one of the three lengths to a new value in ten steps.
-    void Ramp(float CarCameras::*value, float to, float secondsPerStep);
+    /// The followed object: the player's car unless one was given.
+    Object* Target();
+    /// The model of the player's car, never the police-stop copy. Null, with a line in the log, without one.
+    Cars* car() const;
+
+    // Each takes its length from one value to another in ten equal steps, replacing a ramp of the same length that
+    // is still under way.
+    void LerpDistance(float from, float to) { Ramp(&CarCameras::distance, from, to, 0.1f); }
+    void LerpHeight(float from, float to) { Ramp(&CarCameras::height, from, to, kQuickStep); }
+    void LerpPitch(float from, float to) { Ramp(&CarCameras::pitchAngle, from, to, kQuickStep); }
+    void Ramp(float CarCameras::*value, float from, float to, float secondsPerStep);
+
+    /// Sits the camera at the driver's eyes of the followed car.
+    void InteriorCam();
+    /// Ends whatever the object's animator plays.
+    static void stopAnim(Object& animated);
+    /// Flies round the followed car, looking at it, to a new random point every five seconds.
+    void RotateCamAround();
+    /// Wraps by one turn when beyond a full turn, then clamps.
+    static float ClampAngle(float angle, float min, float max);
 
     void OnCreate() override;
     void OnStart() override;
     void LateUpdate() override;
 
+    static constexpr float kQuickStep = 0.025f;  ///< Seconds between the steps of a height or pitch ramp.
+
 private:
     void StartCam();
     void CamReady();
     void LoadingHUD_button();
+    void TurnOnOffFogForReflectProperly();
     void ChooseChase();
     void StepFrontCamera();
     void StepPosition(Cars& car);
     void FaceTheCar();
-    Routine RunRamp(float CarCameras::*value, float to, float secondsPerStep);
+    Routine RunRamp(float CarCameras::*value, float from, float to, float secondsPerStep);
+    Routine FlyAround();
 
     CameraPoses curPos = CameraPoses::back;
     bool isForcedBackCam = false;
     bool saveFrontCamPos = false;
-    Ref<Object> fogScreen;
+    std::array<RoutineHandle, 3> ramps;  ///< Distance, height, pitch.
 };
 
 /// A trigger on the older camera that brings it down and closer while obstacles are in the way.
 class CameraDuck : public Component {
 public:
     Ref<CarCameras> cam;
+    float duckDistance = 6;  ///< Metres, like the heights.
+    float duckHeight = 2.5f;
+    float duckPitch = -1;
+    float normDistance = 13.33f;
+    float normHeight = 6.5f;
+    float normPitch = -4.93f;
     int obstructors = 0;
 
     void OnEnable() override;
@@ -69,5 +102,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    void RampToNormal();
+    void RampHeightAndPitch(float height, float pitch);
+
     bool canChangeCam = true;
 };

@@ -1,0 +1,390 @@
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/storage/prefs.h"
+#include "game/core/game_constants.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
+#include "game/vehicle/cameras/older/small_cameras.h"
+#include "proving_ground.h"
+#include "world/roads/road_network.h"
+
+namespace {
+
+/// An older lesson scene in the town: a level controller, the car on a street and the main camera chasing it with
+/// the older camera and its obstacle trigger. No camera rig.
+class OlderCameraTest : public ProvingGround {
+protected:
+    void StartLesson(const std::function<void(GameManager&)>& setUp = {}) {
+        LoadScene(
+            [&](Object& root) {
+                GameManager& level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
+                level.currentGameState = GameManager::AllGameStates::WAITING;
+                if (setUp) setUp(level);
+                GameManager::gameManager = level;
+                Object& eye = root.AddChild("Main Camera");
+                eye.tag = "MainCamera";
+                eye.Add<Camera>();
+                follow = eye.Add<CarCameras>();
+                AddKinematicBody(eye);
+                eye.Add<SphereCollider>(1.5f).SetTrigger();
+                duck = eye.Add<CameraDuck>();
+            },
+            "OlderLesson");
+        scenes::Load("roadsigns", scenes::Mode::Additive);
+        RunFrames(2);
+        const Lane& street = RoadNetwork::Load().lanes.front();
+        const PathPose pose = street.path.PoseAt(street.Length() * 0.3f);
+        const auto place = [&](Object& root) {
+            root.SetPosition(pose.position + kUp * kDrop).SetEulerAngles({0, pose.Yaw(), 0});
+        };
+        car = Instantiate(CarTemplatePath(fleet::Ids().front()), nullptr, place)->Get<MyCarControl>();
+        GameManager::gameManager->myCar = car;
+        GameManager::gameManager->curCar = car->Self().Get<Cars>();
+        RunFor(2.5f);
+    }
+
+    Object& Eye() const { return follow->Self(); }
+    Cars& Model() const { return car->Self().Require<Cars>(); }
+    /// Where the camera is, in the car's space.
+    Vec3 EyeInCar() const { return car->Self().PointToLocal(Eye().Position()); }
+    float DistanceBehind() const {
+        const Vec3 apart = Eye().Position() - car->Self().Position();
+        return glm::length(Vec2(apart.x, apart.z));
+    }
+    bool SitsOn(const Ref<Object>& point) const {
+        return point && Eye().Parent() == point.Get() && glm::distance(Eye().Position(), point->Position()) < 0.01f;
+    }
+
+    static Collider& Obstacle(std::string_view tag = "Obstacle") {
+        Object& thing = Object::Create("Thing");
+        thing.tag = tag;
+        return thing.Add<BoxCollider>();
+    }
+
+    Ref<CarCameras> follow;
+    Ref<CameraDuck> duck;
+};
+
+TEST_F(OlderCameraTest, TheChaseTakesItsDistanceAndHeightFromTheCarsType) {
+    StartLesson();
+    struct Case {
+        VehicleTypes type;
+        bool far;
+        float distance, height, pitch;
+    };
+    // A type without a row keeps what the one before it left.
+    for (const Case& expected :
+         {Case{VehicleTypes::CAR, false, 5.7f, 1.3f, -0.5f}, Case{VehicleTypes::BUS, true, 15, 8.3f, -4.2f},
+          Case{VehicleTypes::NEW_BUS, false, 15, 8.3f, -4.2f}, Case{VehicleTypes::TRUCK_01, false, 7, 2.3f, -1.5f}}) {
+        follow->curVehicleType = expected.type;
+        follow->isFarCam = expected.far;
+        RunFor(4);
+        EXPECT_EQ(follow->distance, expected.distance) << EnumName(expected.type);
+        EXPECT_EQ(follow->pitchAngle, expected.pitch);
+        EXPECT_NEAR(DistanceBehind(), expected.distance, 0.05f);
+        EXPECT_NEAR(Eye().Position().y, car->Self().Position().y + expected.height, 0.05f);
+        EXPECT_LT(EyeInCar().z, 0) << "behind the car";
+        const Vec3 aim = car->Self().Position() + kUp * (expected.height + expected.pitch);
+        EXPECT_GT(glm::dot(Eye().Forward(), glm::normalize(aim - Eye().Position())), 0.9999f);
+    }
+}
+
+TEST_F(OlderCameraTest, TheParkingToggleSwingsInFrontOfTheCarAndBack) {
+    StartLesson();
+    follow->NormalCam();
+    RunFor(3);
+    EXPECT_GT(EyeInCar().z, 3) << "facing the car";
+    EXPECT_EQ(GameConstants::camCounter.Get(), 3);
+    follow->NormalCam();
+    RunFor(3);
+    EXPECT_LT(EyeInCar().z, -3);
+    EXPECT_EQ(GameConstants::camCounter.Get(), 0);
+    EXPECT_EQ(prefs::GetInt("cam", -1), 0) << "stored";
+}
+
+TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
+    StartLesson();
+    struct Case {
+        int stored;
+        Cars::allCamPos position;
+        bool inside, onBonnet;
+    };
+    for (const bool hasCabin : {true, false}) {
+        if (!hasCabin) Model().interiorPoint = nullptr;
+        for (const Case& expected :
+             {Case{1, Cars::allCamPos::interior, hasCabin, false}, Case{2, Cars::allCamPos::bonet, false, true},
+              Case{0, Cars::allCamPos::normal, false, false}}) {
+            follow->BackCam();
+            RunFor(2);
+            EXPECT_EQ(GameConstants::camCounter.Get(), expected.stored) << hasCabin;
+            EXPECT_EQ(Model().currentCamPos(), expected.position);
+            EXPECT_EQ(SitsOn(Model().interiorPoint), expected.inside);
+            EXPECT_EQ(SitsOn(Model().interiorPoint2), expected.onBonnet);
+            EXPECT_EQ(Model().body->IsEnabled(), !expected.inside && !expected.onBonnet);
+            if (!expected.inside && !expected.onBonnet) {
+                EXPECT_LT(EyeInCar().z, -3) << expected.stored;
+            }
+        }
+    }
+}
+
+TEST_F(OlderCameraTest, ALevelOpensInTheStoredPositionAndRainAlwaysInside) {
+    GameConstants::camCounter = 2;
+    StartLesson();
+    EXPECT_TRUE(SitsOn(Model().interiorPoint2));
+    GameConstants::camCounter = 0;
+    StartLesson([](GameManager& level) { level.isRainOn = true; });
+    EXPECT_TRUE(SitsOn(Model().interiorPoint));
+    EXPECT_EQ(GameConstants::camCounter.Get(), 1);
+}
+
+TEST_F(OlderCameraTest, ARampTakesTenEqualStepsAndANewOneTakesOver) {
+    StartLesson();
+    follow->stopCameraUpdate = true;
+    follow->LerpDistance(0.5f, 7);
+    EXPECT_FLOAT_EQ(follow->distance, 1.15f) << "the first step comes at once";
+    RunFor(0.5f);
+    EXPECT_GT(follow->distance, 3);
+    EXPECT_LT(follow->distance, 5.1f);
+    RunFor(1);
+    EXPECT_EQ(follow->distance, 7) << "exactly, not a rounding error past it";
+
+    follow->LerpHeight(1, 2);
+    RunFor(0.1f);
+    follow->LerpHeight(5, 4);
+    RunFor(0.5f);
+    EXPECT_EQ(follow->height, 4) << "the first ramp no longer pulls towards 2";
+    follow->pitchAngle = -2;
+    follow->LerpPitch(-1, -1);
+    RunFrames();
+    EXPECT_EQ(follow->pitchAngle, -2) << "equal ends change nothing";
+}
+
+TEST_F(OlderCameraTest, AnObstacleInTheWayBringsTheCameraDownAndCloser) {
+    StartLesson();
+    follow->stopCameraUpdate = true;
+    duck->SetEnabled(false);
+    duck->SetEnabled(true);
+    RunFor(1);
+    EXPECT_NEAR(follow->distance, duck->normDistance, 0.01f) << "the duck opens the view whenever it is enabled";
+    EXPECT_NEAR(follow->height, duck->normHeight, 0.01f);
+
+    // A wall along the chase line, which the camera stays in as it comes closer.
+    Object& wall = Object::Create("Wall");
+    wall.tag = "Obstacle";
+    wall.SetPose({Eye().Position(), car->Self().Rotation()});
+    wall.Add<BoxCollider>(Vec3(6, 12, 20));
+    RunFor(0.5f);
+    EXPECT_EQ(duck->obstructors, 1);
+    EXPECT_EQ(follow->distance, duck->duckDistance);
+    EXPECT_NEAR(follow->height, duck->duckHeight, 0.01f);
+    EXPECT_NEAR(follow->pitchAngle, duck->duckPitch, 0.01f);
+    wall.SetPosition(wall.Position() + kUp * 100.f);
+    RunFor(0.5f);
+    EXPECT_EQ(duck->obstructors, 0);
+    EXPECT_EQ(follow->distance, duck->normDistance);
+    EXPECT_NEAR(follow->height, duck->normHeight, 0.01f);
+
+    Collider& stray = Obstacle();
+    follow->height = 1;
+    duck->OnTriggerExit(stray);
+    duck->OnTriggerExit(stray);
+    RunFor(0.5f);
+    EXPECT_EQ(duck->obstructors, 0);
+    EXPECT_NEAR(follow->height, duck->normHeight, 0.01f) << "each leaving restores the open view";
+    duck->OnTriggerEnter(Obstacle("Untagged"));
+    EXPECT_EQ(duck->obstructors, 0);
+}
+
+TEST_F(OlderCameraTest, TheCabinViewAndTheFlyAroundHoldTheChaseUntilTheButton) {
+    StartLesson();
+    follow->InteriorCam();
+    RunFor(1);
+    EXPECT_EQ(follow->mycamera, CarCameras::Cameras::Interior);
+    EXPECT_EQ(Eye().Parent(), &car->Self());
+    EXPECT_LT(glm::distance(Eye().LocalPosition(), Vec3(-0.299f, 0.5655f, -0.199f)), 0.001f);
+
+    follow->RotateCamAround();
+    RunFor(8);
+    EXPECT_EQ(follow->mycamera, CarCameras::Cameras::Temp);
+    const Vec3 toCar = glm::normalize(car->Self().Position() - Eye().Position());
+    EXPECT_GT(glm::dot(Eye().Forward(), toCar), 0.9f) << "keeps the car in view";
+    EXPECT_GT(Eye().Position().y, car->Self().Position().y + 0.5f);
+
+    // The button hands back to the positions it goes round.
+    follow->BackCam();
+    RunFor(2);
+    EXPECT_EQ(follow->mycamera, CarCameras::Cameras::SmoothLookAt);
+    EXPECT_EQ(GameConstants::camCounter.Get(), 1);
+    EXPECT_TRUE(SitsOn(Model().interiorPoint));
+}
+
+TEST(ClampAngleTest, WrapsOnceThenClamps) {
+    struct Case {
+        float angle, min, max, expected;
+    };
+    for (const Case& c : {Case{370, -360, 360, 10}, Case{-400, -90, 90, -40}, Case{800, -360, 360, 360},
+                          Case{45, 0, 30, 30}, Case{-10, 0, 30, 0}}) {
+        EXPECT_EQ(CarCameras::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
+    }
+}
+
+/// The small camera parts, each in a scene of its own on the proving ground.
+class SmallCameraTest : public ProvingGround {
+protected:
+    static Camera& MainCamera() {
+        Object& eye = Object::Create("Main Camera");
+        eye.tag = "MainCamera";
+        eye.SetPosition({0, 3, -10});
+        return eye.Add<Camera>();
+    }
+};
+
+TEST_F(SmallCameraTest, TheCarInATriggerLetsTheMainCameraDrawEverything) {
+    Camera& camera = MainCamera();
+    SpawnSettled();
+    Object& gate = Object::Create("Gate");
+    gate.SetPosition(Position() + Vec3(0, 1, 30));
+    gate.Add<BoxCollider>(Vec3(8, 4, 8)).SetTrigger();
+    gate.Add<CullingOffTrigger>();
+    // Something past its draw distance, right in front of the camera.
+    Object& far = Object::Create("Far");
+    far.SetPosition(camera.Self().Position() + kForward * 50.f);
+    MeshRenderer& sign = far.Add<MeshRenderer>();
+    sign.mesh = car->Self().Require<Cars>().body->mesh;
+    sign.drawDistance = 10;
+    RunFrames();
+    EXPECT_FALSE(sign.IsVisible());
+
+    Object& box = Object::Create("Box");
+    box.SetPosition(gate.Position());
+    AddKinematicBody(box);
+    box.Add<BoxCollider>();
+    RunFor(0.5f);
+    EXPECT_TRUE(camera.occlusionCulling) << "not a car";
+
+    car->Self().SetPosition(gate.Position());
+    RunFor(0.5f);
+    EXPECT_FALSE(camera.occlusionCulling);
+    EXPECT_TRUE(sign.IsVisible());
+    car->Self().SetPosition(gate.Position() + Vec3(0, 0, 30));
+    RunFor(0.5f);
+    EXPECT_TRUE(camera.occlusionCulling);
+}
+
+TEST_F(SmallCameraTest, TheDebugOrbitSwingsRoundTheCarAndStopsAtWalls) {
+    MainCamera();
+    SpawnSettled();
+    Object& eye = Object::Create("Orbit");
+    Orbit& orbit = eye.Add<Orbit>();
+    RunFrames(2);
+    ASSERT_TRUE(orbit.player && orbit.player->IsUnder(car->Self()));
+
+    input::PostPointerDown(0, {600, 300});
+    RunFrames();
+    input::PostPointerMove(0, {640, 300});
+    RunFrames();
+    const Vec3 centre = orbit.player->Position();
+    EXPECT_NEAR(glm::distance(eye.Position(), centre), 5, 0.01f);
+    EXPECT_NEAR(eye.EulerAngles().y, 4 * 120 * 5 * 0.02f, 0.01f);
+
+    // The middle button jumps to the far side of the car and back.
+    input::PostButton(MouseButton::Middle, true);
+    RunFrames();
+    input::PostButton(MouseButton::Middle, false);
+    input::PostPointerMove(0, {641, 300});
+    RunFrames(2);
+    EXPECT_EQ(orbit.distance, -1);
+    input::PostButton(MouseButton::Middle, true);
+    RunFrames();
+    EXPECT_EQ(orbit.distance, 5);
+    input::PostButton(MouseButton::Middle, false);
+
+    Object& wall = Object::Create("Wall");
+    wall.SetPose({centre - eye.Forward() * 3.f, eye.Rotation()});
+    wall.Add<BoxCollider>(Vec3(10, 10, 0.2f));
+    input::PostPointerMove(0, {642, 300});
+    RunFrames(2);
+    EXPECT_NEAR(glm::distance(eye.Position(), centre), 2.9f, 0.05f);
+    input::PostPointerUp(0);
+}
+
+TEST_F(SmallCameraTest, AFollowerKeepsItsHeightOverTheCarAndTheTurntableTipsNoFurtherThanThirtyDegrees) {
+    Spawn();
+    Object& map = Object::Create("Map camera");
+    map.SetPosition({0, 40, 0});
+    CamFollw& above = map.Add<CamFollw>();
+    above.isCompass = true;
+    GameManager& level = Object::Create(GameManager::kObjectName).Add<GameManager>();
+    GameManager::gameManager = level;
+    level.myCar = car;
+    RunFrames(2);
+    car->Self().SetPose({{12, 1, -7}, Euler(0, 70, 0)});
+    RunFrames(2);
+    EXPECT_EQ(map.Position(), Vec3(car->Self().Position().x, 40, car->Self().Position().z));
+    EXPECT_NEAR(map.EulerAngles().y, car->Self().EulerAngles().y, 0.01f);
+
+    MainCamera().Self().LookAt({0, 0, 0});
+    Object& stand = Object::Create("Turntable");
+    stand.Add<BoxCollider>(Vec3(3, 1, 3));
+    DragMouseOrbit& turntable = stand.Add<DragMouseOrbit>();
+    turntable._sensitivity = 0.5f;
+    turntable.smoothing = 50;  // Follows the drag at once.
+    const Vec2 press(Camera::Main()->WorldToScreen({0, 0, 0}));
+    input::PostPointerDown(0, press);
+    RunFrames();
+    for (int step = 1; step <= 30; ++step) {
+        input::PostPointerMove(0, press + Vec2(2, -8) * static_cast<float>(step));
+        RunFrames();
+    }
+    EXPECT_NEAR(stand.EulerAngles().y, 30, 0.01f) << "a press on its own collider turns it";
+    EXPECT_NEAR(stand.EulerAngles().x, 30, 0.01f) << "and tips it no further";
+    input::PostPointerUp(0);
+}
+
+TEST_F(SmallCameraTest, TheFlyByStopperAndTheChaserAskNothingOfTheirObject) {
+    Object& flight = Object::Create("Flight");
+    CamAutoStop& stopper = flight.Add<CamAutoStop>();
+    RunFor(6);
+    stopper.Stop();
+    Object& chase = Object::Create("Chase");
+    chase.Add<Body>();
+    chase.Add<Chaser>();
+    RunFrames();
+    EXPECT_EQ(chase.Get<Body>(), nullptr);
+}
+
+/// Pictures of every older camera, for looking at: PARDOVIX_CAMERA_SHOTS names the folder.
+TEST_F(OlderCameraTest, Pictures) {
+    const char* folder = std::getenv("PARDOVIX_CAMERA_SHOTS");
+    if (!folder) GTEST_SKIP() << "set PARDOVIX_CAMERA_SHOTS to a folder";
+    StartLesson();
+    const auto shot = [&](std::string_view name) { Screenshot(Format("{0}/{1}.png", folder, name)); };
+    Pedals(1, 0);
+    RunFor(2);
+    Pedals(0, 0);
+    RunFor(2);
+    shot("chase");
+    follow->NormalCam();
+    RunFor(3);
+    shot("facing");
+    follow->NormalCam();
+    RunFor(2);
+    for (const char* name : {"interior", "bonnet", "chase_again"}) {
+        follow->BackCam();
+        RunFor(2);
+        shot(name);
+    }
+    follow->stopCameraUpdate = true;
+    duck->OnTriggerEnter(Obstacle());
+    RunFor(1);
+    shot("ducked");
+    follow->RotateCamAround();
+    RunFor(8);
+    shot("fly_around");
+}
+
+}  // namespace
