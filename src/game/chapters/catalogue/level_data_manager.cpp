@@ -1,5 +1,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 
+#include <algorithm>
+
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
 #include "game/chapters/level_select/level_start.h"
@@ -183,10 +185,21 @@ void LevelDataManager::LoadAdditiveScenes(const SceneList& sceneNames) {
 }
 
 void LevelDataManager::UnlockLevels(ChapterMode mode, int count) {
+    struct Unlockable {
+        ChapterMode mode;
+        const char* key;
+        int levels;
+    };
+    static constexpr Unlockable kChapters[] = {{ChapterMode::SCOLVAR, "islevelunlocked_Level_1_", 100},
+                                               {ChapterMode::CHALLENGES, "islevelunlocked_Mission_1_", 150},
+                                               {ChapterMode::NIGHT, "islevelunlocked_Night_1_", 100}};
+    const auto chapter = std::ranges::find(kChapters, mode, &Unlockable::mode);
+    if (chapter == std::end(kChapters)) return;
     if (mode == ChapterMode::NIGHT) NightUnlocked = true;
     if (mode == ChapterMode::CHALLENGES) ChallengesUnlocked = true;
-    for (int level = 0; level < std::min(count, ScoreManager::LevelCount(mode)); ++level) {
-        prefs::SetBool(KEY_ISLEVELUNLOCKED + LevelName(mode, level), true);
+    // Numbers run from 0, as the authoring tools count; level 1 is open in any case.
+    for (int level = 0; level < std::min(count, chapter->levels); ++level) {
+        prefs::SetBool(chapter->key + std::to_string(level), true);
     }
     prefs::Save();
 }

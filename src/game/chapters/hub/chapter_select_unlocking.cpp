@@ -144,9 +144,9 @@ void ReportVideoUnlock(const LockedChapter& chapter) {
 
 void ChapterSelect::UpdateTextAfterLocalization() {
     const std::string lessons = Tr("ChapterLocked.Challenges2.Text", UnlockChallenge_LevelCount.Get());
-    WriteLockTexts(challengeTexts, Challenges(), lessons);
-    WriteLockTexts(affordableChallengeTexts, Challenges(), lessons);
-    WriteLockTexts(freeDriveTexts, FreeDrive(), FreeDriveLevelsText());
+    WriteLockTexts(ChallengeTexts(), Challenges(), lessons);
+    WriteLockTexts(AffordableChallengeTexts(), Challenges(), lessons);
+    WriteLockTexts(FreeDriveTexts(), FreeDrive(), FreeDriveLevelsText());
     textsOutdated.Raise();
 }
 
@@ -180,6 +180,11 @@ void ChapterSelect::LaterLocked() {
     FreeDriveLockedPopUp->SetActive(false);
 }
 
+void ChapterSelect::LaterUnlocked() {
+    curMode = ChapterMode::OTHER;
+    FreeDriveLockedPopUp->SetActive(false);
+}
+
 void ChapterSelect::ChallegneLaterLocked() {
     SelectChapter(Challenges().word, ChallengesUnlocked, "close", Challenges().EventType());
     ChallengeLockedPopUp->SetActive(false);
@@ -190,7 +195,16 @@ void ChapterSelect::ChallengeLaterUnlocked() {
 }
 
 void ChapterSelect::FreeDriveUnlockWithCoin() {
+    if (!CanAfford(FreeDrive())) return FreeDriveNotEnoughCoinLocked();
+    UnlockNowFreeDriveWithCoin();
+}
+
+void ChapterSelect::UnlockNowFreeDriveWithCoin() {
     UnlockWithCoins(ChapterMode::FREE);
+}
+
+void ChapterSelect::FreeDriveNotEnoughCoinLocked() {
+    OfferCoinsFor(FreeDrive());
 }
 
 void ChapterSelect::ChallengeUnlockedNowUnlocked() {
@@ -239,6 +253,16 @@ void ChapterSelect::UnlockChapterByWatchAd() {
     const LockedChapter& chapter = LockedChapter::Of(mode);
     CountVideo(mode, {*this, [&chapter] { ReportVideoWatched(chapter); }},
                {*this, [&chapter] { ReportVideoUnlock(chapter); }});
+}
+
+bool ChapterSelect::CanReduceAdCounter(int& count, bool& unlocked) {
+    if (count < 1) {
+        unlocked = false;
+        return false;
+    }
+    unlocked = count == 1;
+    count -= 1;
+    return true;
 }
 
 bool ChapterSelect::AttemptToUnlockFreeDrive(const Action& onAttempt, const Action& onUnlocked) {
