@@ -329,6 +329,26 @@ TEST_F(Chapter, FreeDriveUnlocksForItsPriceOnlyWhenThePlayerHasIt) {
     EXPECT_EQ(gameState, GameStates::GAME_PLAY);
 }
 
+TEST_F(Chapter, TheFreeDrivePopupsAreTidyAtEverySize) {
+    Complete(ChapterMode::SCOLVAR, 30);
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        hub.ShowOpenWorldLockScreen();
+        RunFor(0.5f);
+        EXPECT_TRUE(ui::ShowsText("40 more levels")) << size.x;
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        hub.LaterUnlocked();
+        EXPECT_EQ(curMode, ChapterMode::OTHER);
+
+        hub.ShowFreeDriveUCongratsPopup();
+        RunFor(0.5f);
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        Tap("later");
+    }
+}
+
 TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {
     Open("ChapterSelect");
     ChapterSelect& hub = *ChapterSelect::_inst;
@@ -359,6 +379,11 @@ TEST_F(Chapter, DevelopersFindTheAdToolsInATidyDialog) {
     EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
     platform::SetDeveloper(true);
     Open("ChapterSelect");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        RunFrames(2);
+        EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty()) << size.x;
+    }
     Tap("developer");
     for (const char* tool : {"load_ad", "show_ad", "start_ads", "permission"}) EXPECT_TRUE(ui::FindTappable(tool));
     EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
@@ -443,6 +468,64 @@ TEST_F(Chapter, ALongSweepRestsAtTheFarEnd) {
         RunFor(time - std::exchange(elapsed, time));
         EXPECT_NEAR(pointer.Self().LocalPosition().y, height, 0.6f) << time;
     }
+}
+
+TEST_F(Chapter, AChapterTileShowsItsStarsOrTheStarsItNeeds) {
+    prefs::SetInt("unlockCity", 1);
+    const struct {
+        bool isLicence;
+        const char* key;
+        const char* count;
+        bool isLockShown;
+    } tiles[] = {{false, "unlockCity", "12/60", false}, {false, "unlockNight", "40", true}, {true, "", "12/60", true}};
+    for (const auto& one : tiles) {
+        Object& object = Object::Create("tile").SetActive(false);
+        auto& tile = object.Add<ChapterStatus>();
+        tile.unlockedPrefKey = one.key;
+        tile.isLicence = one.isLicence;
+        tile.Stars_achived = 12;
+        tile.stars_required = 40;
+        tile.lockImage = object.AddChild("lock");
+        tile.starImage = object.AddChild("star");
+        tile.toast = object.AddChild("toast");
+        tile.lockStatus = object.AddChild("status");
+        for (Ref<ui::Text>& text : tile.lockcondition) text = object.AddChild("text").Add<ui::Text>();
+        object.SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(tile.lockcondition[0]->text, one.count) << one.key;
+        EXPECT_EQ(tile.lockImage->IsActiveSelf(), one.isLockShown) << one.key;
+        if (one.isLicence) continue;
+        EXPECT_FALSE(tile.toast->IsActiveSelf());
+        tile.Start(tile.showtoast(1));
+        EXPECT_TRUE(tile.toast->IsActiveSelf() && tile.endcoroutine);
+        RunFor(1.2f);
+        EXPECT_FALSE(tile.toast->IsActiveSelf() || tile.endcoroutine);
+    }
+}
+
+TEST_F(Chapter, TheDormantHelpersOfTheScreensDoWhatTheySay) {
+    Open("LevelSelect");
+    LevelSelect& screen = *FindComponent<LevelSelect>();
+    screen.LightText = Object::Create("light").Add<ui::Text>();
+    screen.LightText->text = "Day";
+    screen.LightOnOff();
+    EXPECT_EQ(screen.LightText->text, "Dusk");
+    screen.LightOnOff();
+    EXPECT_EQ(screen.LightText->text, "Day");
+
+    EXPECT_TRUE(LevelSelect::GetSpriteFromResources("art/tiles/level_day"));
+    EXPECT_FALSE(ChapterSelect::GetSpriteFromResources("art/tiles/no_such_picture"));
+
+    LevelDataManager::levelData = std::make_shared<LevelData>();
+    LevelDataManager::levelData->data->timePeriod = LevelDataDayNightEnum::Night;
+    LoadScene([](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); });
+    NightTutorial& tutorial = *FindComponent<NightTutorial>();
+    tutorial.HideVisibility();
+    RunFrames(1);
+    EXPECT_FALSE(ui::ShowsText("headlight"));
+    tutorial.RestoreVisibility();
+    RunFrames(1);
+    EXPECT_TRUE(ui::ShowsText("headlight"));
 }
 
 TEST(ChapterConfig, AnUnlistedLevelStaysInTheLastCity) {
