@@ -6,10 +6,12 @@
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
+#include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/legacy/chapter_tiles.h"
@@ -347,6 +349,41 @@ TEST_F(Chapter, TheFreeDrivePopupsAreTidyAtEverySize) {
         EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
         Tap("later");
     }
+}
+
+TEST_F(Chapter, TheFirstVisitBringsTheFreeDrivePopupsToTheFront) {
+    prefs::Delete("ftueIntroOver");
+    Open("ChapterSelect");
+    const Object& popups = *ChapterSelect::_inst->FreeDrivePopups;
+    EXPECT_EQ(popups.SiblingIndex(), popups.Parent()->ChildCount() - 1);
+    EXPECT_TRUE(prefs::Has("ftueIntroOver"));
+}
+
+TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
+    LevelDataManager::instance->LoadMap("LevelSelect", "", {"Settings"});
+    RunFrames(10);
+    EXPECT_EQ(scenes::Active(), "LevelSelect");
+    EXPECT_TRUE(scenes::IsLoaded("Settings"));
+    EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));
+}
+
+TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrived) {
+    const std::string picture = Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 200))->EncodePng();
+    const auto download = [&picture](int slot) {
+        files::Write(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)), picture);
+    };
+    for (int slot = 1; slot <= 5; ++slot) download(slot);
+    MoreGamesDataReady = false;
+    Open("ChapterSelect");
+    Tap("more_games");
+    const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
+    RunFrames(3);
+    EXPECT_FALSE(games.tiles[0]->texture);
+
+    download(6);
+    MoreGamesDataReady = true;
+    RunFrames(2);
+    for (const Ref<ui::Image>& tile : games.tiles) EXPECT_TRUE(tile->texture);
 }
 
 TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {
