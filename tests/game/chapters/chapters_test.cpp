@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
 #include "game/chapters/hub/also_play.h"
@@ -340,6 +341,7 @@ TEST_F(Chapter, TheFreeDrivePopupsAreTidyAtEverySize) {
         hub.ShowOpenWorldLockScreen();
         RunFor(0.5f);
         EXPECT_TRUE(ui::ShowsText("40 more levels")) << size.x;
+        EXPECT_TRUE(hub.RequiredLevelTextFreeDriveLOCKED->upperCase);
         EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
         hub.LaterUnlocked();
         EXPECT_EQ(curMode, ChapterMode::OTHER);
@@ -424,9 +426,17 @@ TEST_F(Chapter, DevelopersFindTheAdToolsInATidyDialog) {
     Tap("developer");
     for (const char* tool : {"load_ad", "show_ad", "start_ads", "permission"}) EXPECT_TRUE(ui::FindTappable(tool));
     EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
-    Tap("start_ads");
     Tap("close");
     EXPECT_FALSE(ui::FindTappable("load_ad"));
+    Tap("developer");
+    Tap("start_ads");
+    RunFor(2);
+    Tap("load_ad");
+    RunFor(3);
+    EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
+    Tap("show_ad");
+    RunFrames(2);
+    EXPECT_TRUE(VNLAdHelper::isInterstitialOrVideoAdOpen);
     platform::SetDeveloper(false);
 }
 

@@ -40,16 +40,26 @@ void OfferCoinsFor(const LockedChapter& chapter) {
                                             .chapterMode = chapter.mode});
 }
 
-void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels) {
-    texts.levels->text = levels;
-    texts.price->text = std::to_string(chapter.price);
+void WriteVideosText(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter) {
     texts.videos->text = GetTheLocaliseTextOfRemainingVideoAds(static_cast<float>(chapter.videosLeft));
-    SetLineSpaceIfItIsArabic(texts.levels.Get());
     SetLineSpaceIfItIsArabic(texts.videos.Get());
 }
 
+void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels,
+                    bool isLevelsUpperCase = false) {
+    texts.levels->text = levels;
+    texts.levels->upperCase = isLevelsUpperCase;
+    texts.price->text = std::to_string(chapter.price);
+    SetLineSpaceIfItIsArabic(texts.levels.Get());
+    WriteVideosText(texts, chapter);
+}
+
+int FreeDriveLevelsLeft() {
+    return UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+}
+
 std::string FreeDriveLevelsText() {
-    const int remaining = UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+    const int remaining = FreeDriveLevelsLeft();
     return remaining < 2 ? Tr("ChapterLocked.OpenWorld.TextSingle") : Tr("ChapterLocked.OpenWorld.Text", remaining);
 }
 
@@ -146,19 +156,24 @@ void ChapterSelect::UpdateTextAfterLocalization() {
     const std::string lessons = Tr("ChapterLocked.Challenges2.Text", UnlockChallenge_LevelCount.Get());
     WriteLockTexts(ChallengeTexts(), Challenges(), lessons);
     WriteLockTexts(AffordableChallengeTexts(), Challenges(), lessons);
-    WriteLockTexts(FreeDriveTexts(), FreeDrive(), FreeDriveLevelsText());
+    WriteLockTexts(FreeDriveTexts(), FreeDrive(), FreeDriveLevelsText(), FreeDriveLevelsLeft() >= 2);
     textsOutdated.Raise();
 }
+
+// A popup opened from its chapter's button states the levels still needed in capitals.
 
 void ChapterSelect::ShowOpenWorldLockScreen() {
     FreeDriveLockedPopUp->SetActive(true);
     UpdateTextAfterLocalization();
+    RequiredLevelTextFreeDriveLOCKED->upperCase = true;
 }
 
 void ChapterSelect::ShowChallengeLockScreen() {
     ChallengeLockedPopUp->SetActive(!CanAfford(Challenges()));
     ChallengeUnLockedPopUp->SetActive(CanAfford(Challenges()));
     UpdateTextAfterLocalization();
+    RequiredXPTextLOCKED->upperCase = true;
+    SetLineSpaceIfItIsArabic(RequiredCoinTextToUnlockChallengeLOCKED.Get());
 }
 
 void ChapterSelect::RefreshPopupAccordingToCurrentStatus(ChapterMode mode) {
@@ -270,12 +285,19 @@ bool ChapterSelect::AttemptToUnlockFreeDrive(const Action& onAttempt, const Acti
 }
 
 bool ChapterSelect::CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked) {
-    const Computed<int>& videosLeft = LockedChapter::Of(mode).videosLeft;
-    if (videosLeft < 1) return false;
-    videosLeft -= 1;
+    const LockedChapter& chapter = LockedChapter::Of(mode);
+    int videosLeft = chapter.videosLeft;
+    bool isLast = false;
+    if (!CanReduceAdCounter(videosLeft, isLast)) return false;
+    chapter.videosLeft = videosLeft;
     onAttempt();
-    UpdateTextAfterLocalization();
-    if (videosLeft > 0) return false;
+    if (mode == ChapterMode::FREE) {
+        WriteVideosText(FreeDriveTexts(), chapter);
+    } else {
+        WriteVideosText(ChallengeTexts(), chapter);
+        WriteVideosText(AffordableChallengeTexts(), chapter);
+    }
+    if (!isLast) return false;
 
     onUnlocked();
     if (mode == ChapterMode::FREE) levelFromSource = levelFromSourceFromChapterScreen = "ow_unlock_forever_video_home";
