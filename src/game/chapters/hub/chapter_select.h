@@ -117,7 +117,7 @@ public:
     /// For the back key: hides the popups that show, and tells whether there were any.
     bool CloseOpenPopups();
 
-    // Locks.
+    // Locks. Opened from its tile, a lock states the levels still needed in capitals.
     void ShowOpenWorldLockScreen();
     void RefreshPopupAccordingToCurrentStatus(ChapterMode mode);
     void UpdateTextAfterLocalization();

@@ -160,8 +160,6 @@ void ChapterSelect::UpdateTextAfterLocalization() {
     textsOutdated.Raise();
 }
 
-// A popup opened from its chapter's button states the levels still needed in capitals.
-
 void ChapterSelect::ShowOpenWorldLockScreen() {
     FreeDriveLockedPopUp->SetActive(true);
     UpdateTextAfterLocalization();
