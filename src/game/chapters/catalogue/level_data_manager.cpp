@@ -185,21 +185,17 @@ void LevelDataManager::LoadAdditiveScenes(const SceneList& sceneNames) {
 }
 
 void LevelDataManager::UnlockLevels(ChapterMode mode, int count) {
-    struct Unlockable {
-        ChapterMode mode;
-        const char* key;
-        int levels;
-    };
-    static constexpr Unlockable kChapters[] = {{ChapterMode::SCOLVAR, "islevelunlocked_Level_1_", 100},
-                                               {ChapterMode::CHALLENGES, "islevelunlocked_Mission_1_", 150},
-                                               {ChapterMode::NIGHT, "islevelunlocked_Night_1_", 100}};
-    const auto chapter = std::ranges::find(kChapters, mode, &Unlockable::mode);
-    if (chapter == std::end(kChapters)) return;
+    static constexpr std::pair<ChapterMode, const char*> kKeys[] = {
+        {ChapterMode::SCOLVAR, "islevelunlocked_Level_1_"},
+        {ChapterMode::CHALLENGES, "islevelunlocked_Mission_1_"},
+        {ChapterMode::NIGHT, "islevelunlocked_Night_1_"}};
+    const auto chapter = std::ranges::find(kKeys, mode, &std::pair<ChapterMode, const char*>::first);
+    if (chapter == std::end(kKeys)) return;
     if (mode == ChapterMode::NIGHT) NightUnlocked = true;
     if (mode == ChapterMode::CHALLENGES) ChallengesUnlocked = true;
     // Numbers run from 0, as the authoring tools count; level 1 is open in any case.
-    for (int level = 0; level < std::min(count, chapter->levels); ++level) {
-        prefs::SetBool(chapter->key + std::to_string(level), true);
+    for (int level = 0; level < std::min(count, ScoreManager::LevelCount(mode)); ++level) {
+        prefs::SetBool(chapter->second + std::to_string(level), true);
     }
     prefs::Save();
 }
