@@ -4,19 +4,25 @@
 #include <cmath>
 
 #include "engine/net/network.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
+#include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/legacy/chapter_tiles.h"
 #include "game/chapters/legacy/paged_levels.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/chapters/level_select/small_components.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/chapters/tutorials/pointers.h"
 #include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/versions.h"
@@ -266,6 +272,307 @@ TEST_F(Chapter, PagesIgnoreATapWhileTheySlide) {
     EXPECT_FALSE(pages.panels[0]->IsActive());
     pages.RightBtn();
     EXPECT_FALSE(pages.right->interactable);
+}
+
+TEST_F(Chapter, UnlockingLevelsOpensTheFirstOnesOfItsOwnChapterOnly) {
+    LevelDataManager& catalogue = *LevelDataManager::instance;
+    catalogue.UnlockLevels(ChapterMode::SCOLVAR, 3);
+    EXPECT_TRUE(prefs::GetBool("islevelunlocked_Level_1_2"));
+    EXPECT_FALSE(prefs::Has("islevelunlocked_Level_1_3"));
+
+    catalogue.UnlockLevels(ChapterMode::CHALLENGES, 200);
+    EXPECT_TRUE(ChallengesUnlocked.Get());
+    EXPECT_TRUE(prefs::GetBool("islevelunlocked_Mission_1_149"));
+    EXPECT_FALSE(prefs::Has("islevelunlocked_Mission_1_150"));
+
+    for (ChapterMode other : {ChapterMode::SEASONS, ChapterMode::FREE, ChapterMode::OTHER})
+        catalogue.UnlockLevels(other, 10);
+    EXPECT_FALSE(prefs::Has("islevelunlocked_Level_1_3"));
+}
+
+TEST_F(Chapter, TargetsFetchedOnlineFallBackToTheShippedOnesOnceRemoteConfigurationIsReady) {
+    LoadDynamicData& targets = *LoadDynamicData::dynamicData;
+    for (const char* key : {"CityDrivingDynamicLevelDataURL", "MissionDynamicLevelDataURL"})
+        prefs::SetString(key, services::Url("/dynamic_values/missing.json"));
+    for (const char* key : {"city_driving_star_1", "mission_bonus"}) prefs::Delete(key);
+    isRemoteConfigDataReady = false;
+    isLevelDynamicDataLoaded = false;
+    targets.Start(targets.LoadValuesOnline());
+    RunFor(1);
+    EXPECT_FALSE(prefs::Has("city_driving_star_1"));
+
+    isRemoteConfigDataReady = true;
+    RunFor(3);
+    EXPECT_TRUE(isLevelDynamicDataLoaded);
+    EXPECT_EQ(prefs::GetIntArray("city_driving_star_1").size(), 100u);
+    EXPECT_EQ(prefs::GetFloatArray("mission_bonus").size(), 150u);
+    EXPECT_EQ(targets.dynamic_Mission_Data["150"]["Star_3"].Int(), prefs::GetIntArray("mission_star_3").at(149));
+}
+
+TEST_F(Chapter, FreeDriveUnlocksForItsPriceOnlyWhenThePlayerHasIt) {
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    prefs::SetInt("coinbalance", 59'999);
+    hub.ShowOpenWorldLockScreen();
+    hub.FreeDriveUnlockWithCoin();
+    RunFrames(3);
+    EXPECT_FALSE(FreeDriveUnlocked.Get());
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 59'999);
+
+    prefs::SetInt("coinbalance", 60'000);
+    hub.FreeDriveUnlockWithCoin();
+    EXPECT_TRUE(FreeDriveUnlocked.Get());
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
+    EXPECT_EQ(fb_total_coins_spent.Get(), 60'000);
+    EXPECT_TRUE(hub.CongratsPopUp->IsActiveSelf());
+    EXPECT_FALSE(hub.FreeDriveLockedPopUp->IsActiveSelf());
+
+    hub.StartFreeMode();
+    EXPECT_EQ(levelNo, "free_drive");
+    EXPECT_EQ(gameState, GameStates::GAME_PLAY);
+}
+
+TEST_F(Chapter, TheFreeDrivePopupsAreTidyAtEverySize) {
+    Complete(ChapterMode::SCOLVAR, 30);
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        hub.ShowOpenWorldLockScreen();
+        RunFor(0.5f);
+        EXPECT_TRUE(ui::ShowsText("40 more levels")) << size.x;
+        EXPECT_TRUE(hub.RequiredLevelTextFreeDriveLOCKED->upperCase);
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        hub.LaterUnlocked();
+        EXPECT_EQ(curMode, ChapterMode::OTHER);
+
+        hub.ShowFreeDriveUCongratsPopup();
+        RunFor(0.5f);
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        Tap("later");
+    }
+}
+
+TEST_F(Chapter, TheFirstVisitBringsTheFreeDrivePopupsToTheFront) {
+    prefs::Delete("ftueIntroOver");
+    Open("ChapterSelect");
+    const Object& popups = *ChapterSelect::_inst->FreeDrivePopups;
+    EXPECT_EQ(popups.SiblingIndex(), popups.Parent()->ChildCount() - 1);
+    EXPECT_TRUE(prefs::Has("ftueIntroOver"));
+}
+
+TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
+    LevelDataManager::instance->LoadMap("LevelSelect", "", {"Settings"});
+    RunFrames(10);
+    EXPECT_EQ(scenes::Active(), "LevelSelect");
+    EXPECT_TRUE(scenes::IsLoaded("Settings"));
+    EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));
+}
+
+TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrived) {
+    const std::string picture = Texture::FromPixels(2, 2, std::vector<std::uint8_t>(16, 200))->EncodePng();
+    const auto download = [&picture](int slot) {
+        files::Write(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)), picture);
+    };
+    for (int slot = 1; slot <= 5; ++slot) download(slot);
+    MoreGamesDataReady = false;
+    Open("ChapterSelect");
+    Tap("more_games");
+    const AlsoPlayTiles& games = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
+    RunFrames(3);
+    EXPECT_FALSE(games.tiles[0]->texture);
+
+    download(6);
+    MoreGamesDataReady = true;
+    RunFrames(2);
+    for (const Ref<ui::Image>& tile : games.tiles) EXPECT_TRUE(tile->texture);
+}
+
+TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    hub.WatchVideoToUnlockChapterNightDriving();
+    for (int video = 0; video < 30; ++video) hub.UnlockChapterByWatchAd();
+    EXPECT_FALSE(NightUnlocked.Get());
+    EXPECT_FALSE(ChallengesUnlocked.Get());
+    EXPECT_EQ(Reported("chapter_unlock_video_watched"), 0u);
+}
+
+TEST(ChapterSelectAds, AVideoCountGoesDownToTheLastOneAndNoFurther) {
+    const struct {
+        int before, after;
+        bool counted, unlocked;
+    } cases[] = {{3, 2, true, false}, {1, 0, true, true}, {0, 0, false, false}, {-2, -2, false, false}};
+    for (const auto& one : cases) {
+        int count = one.before;
+        bool unlocked = !one.unlocked;
+        EXPECT_EQ(ChapterSelect::CanReduceAdCounter(count, unlocked), one.counted) << one.before;
+        EXPECT_EQ(count, one.after) << one.before;
+        EXPECT_EQ(unlocked, one.unlocked) << one.before;
+    }
+}
+
+TEST_F(Chapter, DevelopersFindTheAdToolsInATidyDialog) {
+    Open("ChapterSelect");
+    EXPECT_FALSE(ui::FindTappable("developer"));
+    EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
+    platform::SetDeveloper(true);
+    Open("ChapterSelect");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        RunFrames(2);
+        EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty()) << size.x;
+    }
+    Tap("developer");
+    for (const char* tool : {"load_ad", "show_ad", "start_ads", "permission"}) EXPECT_TRUE(ui::FindTappable(tool));
+    EXPECT_THAT(ui::FindUntidiness(), testing::IsEmpty());
+    Tap("close");
+    EXPECT_FALSE(ui::FindTappable("load_ad"));
+    Tap("developer");
+    Tap("start_ads");
+    RunFor(2);
+    Tap("load_ad");
+    RunFor(3);
+    EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
+    Tap("show_ad");
+    RunFrames(2);
+    EXPECT_TRUE(VNLAdHelper::isInterstitialOrVideoAdOpen);
+    platform::SetDeveloper(false);
+}
+
+TEST(LevelShortUtility, AButtonsLevelIsTheNumberAfterItsLeadingLetters) {
+    const std::pair<const char*, int> names[] = {
+        {"Level_7", 7}, {"Level_1_7", 1}, {"Mission_150", 150}, {"12", 12}, {"Level_", 0}, {"Button (3)", 0}, {"", 0}};
+    for (const auto& [name, level] : names) EXPECT_EQ(LevelShortUtility::LevelNumberOf(name), level) << name;
+}
+
+TEST_F(Chapter, TheSignsAssetTakesItsPicturesFromItsList) {
+    assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, [] {
+        return LevelIntroData{{"signs/stop", "signs/yield", "signs/extra"}, {{"old", 3}, {"old", 4}}};
+    });
+    Object::Create("tools").Add<LevelIntroDataTemp>();
+    RunFrames(2);
+    const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+    ASSERT_EQ(intros->scolvarIntroData.size(), 2u);
+    EXPECT_EQ(intros->Find(2)->image, "signs/yield");
+    EXPECT_EQ(intros->Find(2)->yDiff, 4);
+}
+
+TEST_F(Chapter, OlderLevelButtonsShowTheirStoredStatus) {
+    Object& page = Object::Create("page").SetActive(false);
+    const auto addButton = [&page](const char* name, int status) {
+        prefs::SetInt(Format("Level{0}", name), status);
+        Object& object = page.AddChild(name);
+        object.Add<ui::Button>();
+        auto& button = object.Add<SelectLevelButtons>();
+        button.text = object.AddChild("text");
+        button.lock = object.AddChild("lock");
+        for (int i = 0; i < 3; ++i) button.stars.push_back(object.AddChild("star").Add<ui::Image>());
+        button.star = "ui/icons/star";
+        return &button;
+    };
+    SelectLevelButtons* first = addButton("1", 0);
+    SelectLevelButtons* locked = addButton("2", 0);
+    SelectLevelButtons* twoStars = addButton("3", 3);
+    page.SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(first->Self().Require<ui::Button>().interactable);
+    EXPECT_FALSE(locked->Self().Require<ui::Button>().interactable);
+    EXPECT_TRUE(locked->lock->IsActiveSelf());
+    EXPECT_FALSE(twoStars->lock->IsActiveSelf());
+    EXPECT_EQ(twoStars->stars[1]->sprite, "ui/icons/star");
+    EXPECT_NE(twoStars->stars[2]->sprite, "ui/icons/star");
+}
+
+TEST_F(Chapter, PagesOpenAtThePageStoredForTheirKind) {
+    prefs::SetInt("status5", 2);
+    prefs::SetInt("status", 1);
+    Object& screen = Object::Create("pages").SetActive(false);
+    auto& pages = screen.Add<LevelSelectionAnim>();
+    pages.isSnow = true;
+    pages.left = screen.AddChild("left").Add<ui::Button>();
+    pages.right = screen.AddChild("right").Add<ui::Button>();
+    for (int i = 0; i < 3; ++i) pages.panels.push_back(screen.AddChild("page").SetActive(i == 0));
+    screen.SetActive(true);
+    RunFor(0.4f);
+    EXPECT_EQ(pages.currentPanel, 2);
+    EXPECT_EQ(pages.panelNum, 2);
+    pages.Leftbutton();
+    RunFor(0.4f);
+    EXPECT_EQ(pages.currentPanel, 1);
+}
+
+TEST_F(Chapter, ALongSweepRestsAtTheFarEnd) {
+    Object& target = Object::Create("target");
+    OnboardingPointer& pointer =
+        OnboardingPointer::Point(BuildHandPointer, target, OnboardingPointer::Direction::Up, {});
+    pointer.offset = 10;
+    pointer.duration = 2;
+    pointer.Init({});
+    const std::pair<float, float> heights[] = {{0.5f, -5}, {1.5f, -10}, {2.5f, -10}, {3.5f, -5}};
+    float elapsed = 0;
+    for (const auto& [time, height] : heights) {
+        RunFor(time - std::exchange(elapsed, time));
+        EXPECT_NEAR(pointer.Self().LocalPosition().y, height, 0.6f) << time;
+    }
+}
+
+TEST_F(Chapter, AChapterTileShowsItsStarsOrTheStarsItNeeds) {
+    prefs::SetInt("unlockCity", 1);
+    const struct {
+        bool isLicence;
+        const char* key;
+        const char* count;
+        bool isLockShown;
+    } tiles[] = {{false, "unlockCity", "12/60", false}, {false, "unlockNight", "40", true}, {true, "", "12/60", true}};
+    for (const auto& one : tiles) {
+        Object& object = Object::Create("tile").SetActive(false);
+        auto& tile = object.Add<ChapterStatus>();
+        tile.unlockedPrefKey = one.key;
+        tile.isLicence = one.isLicence;
+        tile.Stars_achived = 12;
+        tile.stars_required = 40;
+        tile.lockImage = object.AddChild("lock");
+        tile.starImage = object.AddChild("star");
+        tile.toast = object.AddChild("toast");
+        tile.lockStatus = object.AddChild("status");
+        for (Ref<ui::Text>& text : tile.lockcondition) text = object.AddChild("text").Add<ui::Text>();
+        object.SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(tile.lockcondition[0]->text, one.count) << one.key;
+        EXPECT_EQ(tile.lockImage->IsActiveSelf(), one.isLockShown) << one.key;
+        if (one.isLicence) continue;
+        EXPECT_FALSE(tile.toast->IsActiveSelf());
+        tile.Start(tile.showtoast(1));
+        EXPECT_TRUE(tile.toast->IsActiveSelf() && tile.endcoroutine);
+        RunFor(1.2f);
+        EXPECT_FALSE(tile.toast->IsActiveSelf() || tile.endcoroutine);
+    }
+}
+
+TEST_F(Chapter, TheDormantHelpersOfTheScreensDoWhatTheySay) {
+    Open("LevelSelect");
+    LevelSelect& screen = *FindComponent<LevelSelect>();
+    screen.LightText = Object::Create("light").Add<ui::Text>();
+    screen.LightText->text = "Day";
+    screen.LightOnOff();
+    EXPECT_EQ(screen.LightText->text, "Dusk");
+    screen.LightOnOff();
+    EXPECT_EQ(screen.LightText->text, "Day");
+
+    EXPECT_TRUE(LevelSelect::GetSpriteFromResources("art/tiles/level_day"));
+    EXPECT_FALSE(ChapterSelect::GetSpriteFromResources("art/tiles/no_such_picture"));
+
+    LevelDataManager::levelData = std::make_shared<LevelData>();
+    LevelDataManager::levelData->data->timePeriod = LevelDataDayNightEnum::Night;
+    LoadScene([](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); });
+    NightTutorial& tutorial = *FindComponent<NightTutorial>();
+    tutorial.HideVisibility();
+    RunFrames(1);
+    EXPECT_FALSE(ui::ShowsText("headlight"));
+    tutorial.RestoreVisibility();
+    RunFrames(1);
+    EXPECT_TRUE(ui::ShowsText("headlight"));
 }
 
 TEST(ChapterConfig, AnUnlistedLevelStaysInTheLastCity) {

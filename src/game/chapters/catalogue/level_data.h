@@ -7,6 +7,7 @@
 #include "game/chapters/catalogue/roadsigns.h"
 
 NAMED_ENUM(LevelDataDayNightEnum, RandomDayDusk, Day, Night, Dusk, Random, DayNightCycle)
+NAMED_ENUM(LevelDataWeatherEnum, None, Fog, Rain)
 
 /// The catalogue's entry for the level being played.
 struct LevelData {
@@ -15,6 +16,13 @@ struct LevelData {
         std::string name{};
         LevelDataDayNightEnum timePeriod = LevelDataDayNightEnum::RandomDayDusk;
         std::vector<Roadsigns> roadSignsToDisplay{};  ///< On the loading screen.
+    };
+
+    /// A level with its weather, as the authoring tools keep it. The game decides the weather by other means.
+    struct WeatherLevelDataStoreHelperClass {
+        std::string name{};
+        LevelDataDayNightEnum timePeriod = LevelDataDayNightEnum::RandomDayDusk;
+        LevelDataWeatherEnum weather = LevelDataWeatherEnum::None;
     };
 
     /// Points into its chapter's asset, and keeps that alive.
@@ -31,6 +39,18 @@ struct ChapterData {
     std::vector<LevelData::LevelDataStoreHelperClass> data;  ///< Level n is element n - 1.
 };
 
+/// The chapter asset of the authoring tools before each chapter had its own: only names and times of day. The game
+/// reads `ChapterData` instead.
+struct LevelDataOLD {
+    struct LevelDataStoreHelperClass {
+        std::string name{};
+        LevelDataDayNightEnum timePeriod = LevelDataDayNightEnum::RandomDayDusk;
+    };
+
+    std::vector<LevelDataStoreHelperClass> scolvarData, nightData, challengesData;
+    std::vector<LevelData::WeatherLevelDataStoreHelperClass> WeatherData;
+};
+
 /// The data asset that gives each lesson the picture of the sign it teaches.
 struct LevelIntroData {
     static constexpr char ResourcePath[] = "LevelIntroData";
@@ -40,6 +60,7 @@ struct LevelIntroData {
         float yDiff = 0;  ///< The picture's vertical position.
     };
 
+    std::vector<std::string> scolvarIntroImages;        ///< The pictures alone, as the authoring tools list them.
     std::vector<LevelIntroDataClass> scolvarIntroData;  ///< Lesson n is element n - 1.
 
     /// Null for a lesson without an entry.

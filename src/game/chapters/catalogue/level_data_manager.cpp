@@ -1,5 +1,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 
+#include <algorithm>
+
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
 #include "game/chapters/level_select/level_start.h"
@@ -183,10 +185,17 @@ void LevelDataManager::LoadAdditiveScenes(const SceneList& sceneNames) {
 }
 
 void LevelDataManager::UnlockLevels(ChapterMode mode, int count) {
+    static constexpr std::pair<ChapterMode, const char*> kKeys[] = {
+        {ChapterMode::SCOLVAR, "islevelunlocked_Level_1_"},
+        {ChapterMode::CHALLENGES, "islevelunlocked_Mission_1_"},
+        {ChapterMode::NIGHT, "islevelunlocked_Night_1_"}};
+    const auto chapter = std::ranges::find(kKeys, mode, &std::pair<ChapterMode, const char*>::first);
+    if (chapter == std::end(kKeys)) return;
     if (mode == ChapterMode::NIGHT) NightUnlocked = true;
     if (mode == ChapterMode::CHALLENGES) ChallengesUnlocked = true;
+    // Numbers run from 0, as the authoring tools count; level 1 is open in any case.
     for (int level = 0; level < std::min(count, ScoreManager::LevelCount(mode)); ++level) {
-        prefs::SetBool(KEY_ISLEVELUNLOCKED + LevelName(mode, level), true);
+        prefs::SetBool(chapter->second + std::to_string(level), true);
     }
     prefs::Save();
 }

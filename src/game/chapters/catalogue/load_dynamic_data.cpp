@@ -11,26 +11,49 @@ using namespace VNLGameConstants;
 
 namespace {
 
-/// A field of a level's object, and the end of the key of its array.
-constexpr std::pair<const char*, const char*> kAmounts[] = {
-    {"Star_1", "star_1"}, {"Star_2", "star_2"},   {"Star_3", "star_3"},   {"k_1", "key_1"},      {"k_2", "key_2"},
-    {"k_3", "key_3"},     {"b_1", "blueprint_1"}, {"b_2", "blueprint_2"}, {"b_3", "blueprint_3"}};
+/// Where one chapter's targets are stored: for each field of a level's object, the key of its array.
+struct TargetKeys {
+    const char* star[3];
+    const char* bonus;
+    const char* key[3];
+    const char* blueprint[3];
+};
 
-void LoadTargets(const Json& document, const std::string& prefix, int levelCount, const Stored<float>& appliedVersion) {
+constexpr TargetKeys kCityDrivingKeys{
+    {"city_driving_star_1", "city_driving_star_2", "city_driving_star_3"},
+    "city_driving_bonus",
+    {"city_driving_key_1", "city_driving_key_2", "city_driving_key_3"},
+    {"city_driving_blueprint_1", "city_driving_blueprint_2", "city_driving_blueprint_3"}};
+constexpr TargetKeys kMissionKeys{{"mission_star_1", "mission_star_2", "mission_star_3"},
+                                  "mission_bonus",
+                                  {"mission_key_1", "mission_key_2", "mission_key_3"},
+                                  {"mission_blueprint_1", "mission_blueprint_2", "mission_blueprint_3"}};
+constexpr TargetKeys kNightKeys{{"night_star_1", "night_star_2", "night_star_3"},
+                                "night_bonus",
+                                {"night_key_1", "night_key_2", "night_key_3"},
+                                {"night_blueprint_1", "night_blueprint_2", "night_blueprint_3"}};
+
+void LoadTargets(const Json& document, const TargetKeys& keys, int levelCount, const Stored<float>& appliedVersion) {
     const float version = document["Version"].Float();
     if (version < appliedVersion) return;
     appliedVersion = version;
 
     std::vector<const Json*> levels;
     for (int level = 1; level <= levelCount; ++level) levels.push_back(&document[std::to_string(level)]);
-    for (const auto& [field, suffix] : kAmounts) {
+    const auto storeAmounts = [&levels](const char* field, const char* key) {
         std::vector<int> amounts;
         for (const Json* level : levels) amounts.push_back((*level)[field].Int());
-        prefs::SetIntArray(prefix + suffix, amounts);
+        prefs::SetIntArray(key, amounts);
+    };
+    for (int stars = 0; stars < 3; ++stars) {
+        const std::string suffix = std::to_string(stars + 1);
+        storeAmounts(("Star_" + suffix).c_str(), keys.star[stars]);
+        storeAmounts(("k_" + suffix).c_str(), keys.key[stars]);
+        storeAmounts(("b_" + suffix).c_str(), keys.blueprint[stars]);
     }
     std::vector<float> bonuses;
     for (const Json* level : levels) bonuses.push_back((*level)["Level_Bonus"].Float());
-    prefs::SetFloatArray(prefix + "bonus", bonuses);
+    prefs::SetFloatArray(keys.bonus, bonuses);
 }
 
 std::string Shipped(const std::string& path) {
@@ -68,29 +91,32 @@ Routine LoadDynamicData::LoadValuesOnline() {
 }
 
 void LoadDynamicData::populateValues() {
-    const std::optional<Json> lessons = Json::Parse(json_City_Driving_string);
-    const std::optional<Json> challenges = Json::Parse(json_Mission_string);
-    const std::optional<Json> night = Json::Parse(json_Night_string);
+    std::optional<Json> lessons = Json::Parse(json_City_Driving_string);
+    std::optional<Json> challenges = Json::Parse(json_Mission_string);
+    std::optional<Json> night = Json::Parse(json_Night_string);
     if (!lessons || !challenges || !night) return LogError("Level data not loaded properly : a document is unreadable");
+    dynamic_City_Driving_Data = *std::move(lessons);
+    dynamic_Mission_Data = *std::move(challenges);
+    dynamic_Night_Data = *std::move(night);
     try {
-        loadTargetsCityDriving(*lessons);
-        loadTargetsMission(*challenges);
-        loadTargetsNight(*night);
+        loadTargetsCityDriving(dynamic_City_Driving_Data);
+        loadTargetsMission(dynamic_Mission_Data);
+        loadTargetsNight(dynamic_Night_Data);
     } catch (const std::exception& failure) {
         LogError(std::string("Level data not loaded properly : ") + failure.what());
     }
 }
 
 void LoadDynamicData::loadTargetsCityDriving(const Json& document) {
-    LoadTargets(document, "city_driving_", noOfLevelsInScolvar, dynamicVersionCityDriving);
+    LoadTargets(document, kCityDrivingKeys, noOfLevelsInScolvar, dynamicVersionCityDriving);
 }
 
 void LoadDynamicData::loadTargetsMission(const Json& document) {
-    LoadTargets(document, "mission_", noOfLevelsInChallenges, dynamicVersionMission);
+    LoadTargets(document, kMissionKeys, noOfLevelsInChallenges, dynamicVersionMission);
 }
 
 void LoadDynamicData::loadTargetsNight(const Json& document) {
-    LoadTargets(document, "night_", noOfLevelsInNighDriving, dynamicVersionNight);
+    LoadTargets(document, kNightKeys, noOfLevelsInNighDriving, dynamicVersionNight);
 }
 
 void LoadDynamicData::ReadShippedDocuments() {

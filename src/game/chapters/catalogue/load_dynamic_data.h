@@ -12,6 +12,8 @@ public:
     static inline Ref<LoadDynamicData> dynamicData;
 
     std::string json_City_Driving_string, json_Mission_string, json_Night_string;
+    /// The documents as last parsed; null before.
+    Json dynamic_City_Driving_Data, dynamic_Mission_Data, dynamic_Night_Data;
 
     void OnCreate() override;
     void OnStart() override;

@@ -54,6 +54,12 @@ AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
 
 void AlsoPlayTiles::OnStart() {
     SetAlsoPlayData(!MoreGamesDataReady);
+    Start(ShowDownloadedWhenReady());
+}
+
+Routine AlsoPlayTiles::ShowDownloadedWhenReady() {
+    while (!MoreGamesDataReady) co_await NextFrame();
+    SetAlsoPlayData(false);
 }
 
 void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {

@@ -22,6 +22,10 @@ public:
     /// Shows the downloaded pictures if all six are there, else the built-in ones.
     void SetAlsoPlayData(bool forceLocal);
     void promoClick(int slot);
+
+private:
+    /// The download of the other games may finish while the hub shows.
+    Routine ShowDownloadedWhenReady();
 };
 
 /// A dialog with the tiles, hidden until its object is activated.

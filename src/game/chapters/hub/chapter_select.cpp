@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -120,6 +121,7 @@ void ChapterSelect::HandleFtue() {
     Object& carousel = scrollSnapRect->Self();
     scrollSnapRect->interactable = !isFirstVisit;
     carousel.SetSiblingIndex(isFirstVisit ? carousel.Parent()->ChildCount() - 1 : 1);
+    if (isFirstVisit && FreeDrivePopups) FreeDrivePopups->SetSiblingIndex(FreeDrivePopups->Parent()->ChildCount() - 1);
     ftueBlackScreen->SetActive(isFirstVisit);
     for (const Ref<Object>& hint : containerItemsToDisable) {
         hint->SetActive(isFirstVisit);
@@ -233,6 +235,10 @@ void ChapterSelect::DriveNowCongrats() {
     ChooseCity();
 }
 
+void ChapterSelect::StartFreeMode(int) {
+    ChooseCity();
+}
+
 void ChapterSelect::OpenStore() {
     OpenStoreFrom("chapter_select_store_button");
 }
@@ -272,6 +278,15 @@ void ChapterSelect::BacktoIntro() {
     scenes::Load(sceneNameIntro);
 }
 
+void ChapterSelect::BacktoScolvar() {
+    gameState = GameStates::SCOLVAR_SELECT;
+    scenes::Load(sceneNameIntro);
+}
+
+void ChapterSelect::OpenScolvar() {
+    scenes::Load(sceneNameChapterSelect);
+}
+
 void ChapterSelect::OnClickNoInternetPopupOkay() {
     noInternetPopup->SetActive(false);
     TrigerNoAdsNoInternetFirebaseEvent("tap", "okay_close");
@@ -293,6 +308,24 @@ void ChapterSelect::UpdateNow() {
 void ChapterSelect::UpdateLater() {
     DisplayUpdatePopupFirebaseEvent("action", "later");
     updateGamePopup->SetActive(false);
+}
+
+void ChapterSelect::Request() {
+    if (VNLAdHelper::instance) VNLAdHelper::instance->RequestForInterstitial();
+}
+
+void ChapterSelect::Show() {
+    VNLAdHelper::ShowInterstitial("int_home_developer");
+}
+
+void ChapterSelect::StartAds() {
+    if (VNLAdHelper::instance) VNLAdHelper::instance->InitApplovin();
+}
+
+void ChapterSelect::ShowNativePermissionPopup() {
+    constexpr char kPermission[] = "android.permission.ACCESS_COARSE_LOCATION";
+    // The desktop grants it without asking.
+    LogInfo(Format("Permission {0}: granted", kPermission));
 }
 
 bool ChapterSelect::CloseOpenPopups() {

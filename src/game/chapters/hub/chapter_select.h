@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "game/core/constants/enums.h"
 
@@ -16,7 +17,7 @@ class ChapterSelect : public Component {
 public:
     /// The three ways out of a lock, as one popup words them.
     struct LockTexts {
-        Ref<ui::Text> levels, price, videos;
+        Ref<ui::Text>&levels, &price, &videos;
     };
 
     /// Alive only while the hub is the screen.
@@ -35,10 +36,31 @@ public:
     Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
+    Ref<Object> FreeDrivePopups;         ///< Their parent, brought to the front on the first visit.
     Ref<Object> ChallengeLockedPopUp;    ///< While the player cannot afford the price.
     Ref<Object> ChallengeUnLockedPopUp;  ///< While they can.
     Ref<Object> ChallengeCongratsPopUp;
-    LockTexts freeDriveTexts, challengeTexts, affordableChallengeTexts;
+
+    // The texts of the lock popups: levels needed, price and videos needed.
+    Ref<ui::Text> RequiredXPTextLOCKED, RequiredCoinTextToUnlockChallengeLOCKED,
+        RequiredAdsToWatchTextToUnlockChallengeLOCKED;
+    Ref<ui::Text> RequiredXPText, RequiredCoinTextToUnlockChallengeENOUGHCOINLOCKED,
+        RequiredAdsToWatchTextToUnlockChallengeENOUGHCOINLOCKED;
+    Ref<ui::Text> RequiredLevelTextFreeDriveLOCKED, RequiredCoinTextToUnlockFreeDriveLOCKED,
+        RequiredAdsToWatchTextToUnlockFreeDriveLOCKED;
+
+    LockTexts ChallengeTexts() {
+        return {RequiredXPTextLOCKED, RequiredCoinTextToUnlockChallengeLOCKED,
+                RequiredAdsToWatchTextToUnlockChallengeLOCKED};
+    }
+    LockTexts AffordableChallengeTexts() {
+        return {RequiredXPText, RequiredCoinTextToUnlockChallengeENOUGHCOINLOCKED,
+                RequiredAdsToWatchTextToUnlockChallengeENOUGHCOINLOCKED};
+    }
+    LockTexts FreeDriveTexts() {
+        return {RequiredLevelTextFreeDriveLOCKED, RequiredCoinTextToUnlockFreeDriveLOCKED,
+                RequiredAdsToWatchTextToUnlockFreeDriveLOCKED};
+    }
 
     ChapterMode currentModeForRewardVideo = ChapterMode::SCOLVAR;
 
@@ -57,6 +79,11 @@ public:
     /// The chapter played last, if it has levels to unlock and is still open; else the lessons.
     static ChapterMode ChapterToContinue();
 
+    /// The picture at a resource path, or none.
+    static TexturePtr GetSpriteFromResources(std::string_view path) { return Texture::Load(path); }
+    /// Takes one video off a count of videos still needed, if any are; `unlocked` tells whether that was the last.
+    static bool CanReduceAdCounter(int& count, bool& unlocked);
+
     // The hub's buttons.
     void OpenChapter();
     void OpenChapterSkipLevelSelect();
@@ -71,6 +98,9 @@ public:
     void OpenSettings();
     void OnGameCenter();
     void BacktoIntro();
+    void BacktoScolvar();
+    /// Builds the hub afresh.
+    void OpenScolvar();
     void OnClickNoInternetPopupOkay();
 
     /// Shows the update prompt if there is a newer version, at most three times an install.
@@ -78,19 +108,29 @@ public:
     void UpdateNow();
     void UpdateLater();
 
+    // For developers: load and show an interstitial, start the ad service, ask for the location permission.
+    void Request();
+    void Show();
+    void StartAds();
+    void ShowNativePermissionPopup();
+
     /// For the back key: hides the popups that show, and tells whether there were any.
     bool CloseOpenPopups();
 
-    // Locks.
+    // Locks. Opened from its tile, a lock states the levels still needed in capitals.
     void ShowOpenWorldLockScreen();
     void RefreshPopupAccordingToCurrentStatus(ChapterMode mode);
     void UpdateTextAfterLocalization();
     void LaterLocked();
+    void LaterUnlocked();
     void ChallegneLaterLocked();
     void ChallengeLaterUnlocked();
 
     // Unlocking by coins.
+    /// Unlocks free drive for its price, or offers coins when the player has too few.
     void FreeDriveUnlockWithCoin();
+    void UnlockNowFreeDriveWithCoin();
+    void FreeDriveNotEnoughCoinLocked();
     void ChallengeUnlockedNowUnlocked();
     void ChallengeStoreLocked();
     void StoredOpenCloseAllTheOpenPopup();
@@ -99,6 +139,8 @@ public:
     void WatchVideoToUnlockChapter(ChapterMode mode);
     void WatchVideoToUnlockChapterChallenge() { WatchVideoToUnlockChapter(ChapterMode::CHALLENGES); }
     void WatchVideoToUnlockChapterFreeDrive() { WatchVideoToUnlockChapter(ChapterMode::FREE); }
+    /// No video unlocks the night drives: they open with the challenges.
+    void WatchVideoToUnlockChapterNightDriving() { WatchVideoToUnlockChapter(ChapterMode::NIGHT); }
     /// For the ad service: counts a paid video for `currentModeForRewardVideo`.
     void UnlockChapterByWatchAd();
     /// Counts one video towards free drive; true if it was the last one needed.
@@ -112,6 +154,8 @@ public:
     void ChallengeLaterCongrats();
     void DriveNowCongrats();
     void LaterCongrats();
+    /// The drive now of free drive, unreported.
+    void StartFreeMode(int unused = 0);
 
 private:
     void HandleFtue();

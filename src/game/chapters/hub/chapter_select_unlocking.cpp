@@ -40,16 +40,26 @@ void OfferCoinsFor(const LockedChapter& chapter) {
                                             .chapterMode = chapter.mode});
 }
 
-void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels) {
-    texts.levels->text = levels;
-    texts.price->text = std::to_string(chapter.price);
+void WriteVideosText(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter) {
     texts.videos->text = GetTheLocaliseTextOfRemainingVideoAds(static_cast<float>(chapter.videosLeft));
-    SetLineSpaceIfItIsArabic(texts.levels.Get());
     SetLineSpaceIfItIsArabic(texts.videos.Get());
 }
 
+void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter, const std::string& levels,
+                    bool isLevelsUpperCase = false) {
+    texts.levels->text = levels;
+    texts.levels->upperCase = isLevelsUpperCase;
+    texts.price->text = std::to_string(chapter.price);
+    SetLineSpaceIfItIsArabic(texts.levels.Get());
+    WriteVideosText(texts, chapter);
+}
+
+int FreeDriveLevelsLeft() {
+    return UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+}
+
 std::string FreeDriveLevelsText() {
-    const int remaining = UnlockFD_LevelCount - ScoreManager::GetCompletedLevelForChapter(UnlockFD_LevelChapterName);
+    const int remaining = FreeDriveLevelsLeft();
     return remaining < 2 ? Tr("ChapterLocked.OpenWorld.TextSingle") : Tr("ChapterLocked.OpenWorld.Text", remaining);
 }
 
@@ -144,21 +154,24 @@ void ReportVideoUnlock(const LockedChapter& chapter) {
 
 void ChapterSelect::UpdateTextAfterLocalization() {
     const std::string lessons = Tr("ChapterLocked.Challenges2.Text", UnlockChallenge_LevelCount.Get());
-    WriteLockTexts(challengeTexts, Challenges(), lessons);
-    WriteLockTexts(affordableChallengeTexts, Challenges(), lessons);
-    WriteLockTexts(freeDriveTexts, FreeDrive(), FreeDriveLevelsText());
+    WriteLockTexts(ChallengeTexts(), Challenges(), lessons);
+    WriteLockTexts(AffordableChallengeTexts(), Challenges(), lessons);
+    WriteLockTexts(FreeDriveTexts(), FreeDrive(), FreeDriveLevelsText(), FreeDriveLevelsLeft() >= 2);
     textsOutdated.Raise();
 }
 
 void ChapterSelect::ShowOpenWorldLockScreen() {
     FreeDriveLockedPopUp->SetActive(true);
     UpdateTextAfterLocalization();
+    RequiredLevelTextFreeDriveLOCKED->upperCase = true;
 }
 
 void ChapterSelect::ShowChallengeLockScreen() {
     ChallengeLockedPopUp->SetActive(!CanAfford(Challenges()));
     ChallengeUnLockedPopUp->SetActive(CanAfford(Challenges()));
     UpdateTextAfterLocalization();
+    RequiredXPTextLOCKED->upperCase = true;
+    SetLineSpaceIfItIsArabic(RequiredCoinTextToUnlockChallengeLOCKED.Get());
 }
 
 void ChapterSelect::RefreshPopupAccordingToCurrentStatus(ChapterMode mode) {
@@ -180,6 +193,11 @@ void ChapterSelect::LaterLocked() {
     FreeDriveLockedPopUp->SetActive(false);
 }
 
+void ChapterSelect::LaterUnlocked() {
+    curMode = ChapterMode::OTHER;
+    FreeDriveLockedPopUp->SetActive(false);
+}
+
 void ChapterSelect::ChallegneLaterLocked() {
     SelectChapter(Challenges().word, ChallengesUnlocked, "close", Challenges().EventType());
     ChallengeLockedPopUp->SetActive(false);
@@ -190,7 +208,16 @@ void ChapterSelect::ChallengeLaterUnlocked() {
 }
 
 void ChapterSelect::FreeDriveUnlockWithCoin() {
+    if (!CanAfford(FreeDrive())) return FreeDriveNotEnoughCoinLocked();
+    UnlockNowFreeDriveWithCoin();
+}
+
+void ChapterSelect::UnlockNowFreeDriveWithCoin() {
     UnlockWithCoins(ChapterMode::FREE);
+}
+
+void ChapterSelect::FreeDriveNotEnoughCoinLocked() {
+    OfferCoinsFor(FreeDrive());
 }
 
 void ChapterSelect::ChallengeUnlockedNowUnlocked() {
@@ -241,17 +268,34 @@ void ChapterSelect::UnlockChapterByWatchAd() {
                {*this, [&chapter] { ReportVideoUnlock(chapter); }});
 }
 
+bool ChapterSelect::CanReduceAdCounter(int& count, bool& unlocked) {
+    if (count < 1) {
+        unlocked = false;
+        return false;
+    }
+    unlocked = count == 1;
+    count -= 1;
+    return true;
+}
+
 bool ChapterSelect::AttemptToUnlockFreeDrive(const Action& onAttempt, const Action& onUnlocked) {
     return CountVideo(ChapterMode::FREE, onAttempt, onUnlocked);
 }
 
 bool ChapterSelect::CountVideo(ChapterMode mode, const Action& onAttempt, const Action& onUnlocked) {
-    const Computed<int>& videosLeft = LockedChapter::Of(mode).videosLeft;
-    if (videosLeft < 1) return false;
-    videosLeft -= 1;
+    const LockedChapter& chapter = LockedChapter::Of(mode);
+    int videosLeft = chapter.videosLeft;
+    bool isLast = false;
+    if (!CanReduceAdCounter(videosLeft, isLast)) return false;
+    chapter.videosLeft = videosLeft;
     onAttempt();
-    UpdateTextAfterLocalization();
-    if (videosLeft > 0) return false;
+    if (mode == ChapterMode::FREE) {
+        WriteVideosText(FreeDriveTexts(), chapter);
+    } else {
+        WriteVideosText(ChallengeTexts(), chapter);
+        WriteVideosText(AffordableChallengeTexts(), chapter);
+    }
+    if (!isLast) return false;
 
     onUnlocked();
     if (mode == ChapterMode::FREE) levelFromSource = levelFromSourceFromChapterScreen = "ow_unlock_forever_video_home";

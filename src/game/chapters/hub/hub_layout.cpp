@@ -121,12 +121,25 @@ void BuildInstructorButton(Node row, ChapterSelect& hub) {
                                                                   [&face] { face.sprite = InstructorPortrait(); });
 }
 
-void BuildBottomBar(Node screen, ChapterSelect& hub) {
+/// Tools for trying the ad service and the permission prompt on a developer's machine.
+Node BuildDeveloperTools(Node popups, ChapterSelect& hub) {
+    const Node tools = Dialog(popups, "developer_tools", "Developer", "",
+                              {Secondary("load_ad", "Load ad", {hub, &ChapterSelect::Request}),
+                               Secondary("show_ad", "Show ad", {hub, &ChapterSelect::Show}),
+                               Secondary("start_ads", "Start ads", {hub, &ChapterSelect::StartAds}),
+                               Secondary("permission", "Location", {hub, &ChapterSelect::ShowNativePermissionPopup})});
+    CloseButton(tools.Find("panel"), widgets::Hide(tools));
+    return tools;
+}
+
+void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
     const Node row = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
     Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
     BuildInstructorButton(row, hub);
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
     IconButton(row, "more_games", "gift", widgets::Show(*hub.moreGames));
+    if (platform::IsDeveloper())
+        IconButton(row, "developer", "keyboard", widgets::Show(BuildDeveloperTools(popups, hub)));
     ui::Spacer(row);
 
     const Node resume =
@@ -164,6 +177,6 @@ void BuildHubScreen(Object& root) {
     Backdrop(screen, "art/title_soft", 0.1f);
     BuildCarousel(screen, hub);
     BuildTopBar(screen, hub);
-    BuildBottomBar(screen, hub);
+    BuildBottomBar(screen, popups, hub);
     BuildFirstVisitLayer(screen, hub);
 }

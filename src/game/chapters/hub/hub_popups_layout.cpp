@@ -29,7 +29,7 @@ Node AddWay(Node row, std::string_view icon, std::string_view titleKey, Color ti
     return card;
 }
 
-Node BuildLockPopup(Node screen, ChapterSelect& hub, const Lock& lock, ChapterSelect::LockTexts& texts) {
+Node BuildLockPopup(Node screen, ChapterSelect& hub, const Lock& lock, const ChapterSelect::LockTexts& texts) {
     const Node dialog = Dialog(screen, lock.name, Tr(lock.titleKey), Tr(lock.messageKey), {});
     CloseButton(dialog.Find("panel").Width(880), {hub, lock.close});
     dialog.Find("buttons").Hidden();
@@ -84,13 +84,13 @@ void BuildLockPopups(Node screen, ChapterSelect& hub) {
                     &ChapterSelect::WatchVideoToUnlockChapterChallenge,
                     &ChapterSelect::ChallegneLaterLocked,
                     false};
-    hub.ChallengeLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.challengeTexts);
+    hub.ChallengeLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.ChallengeTexts());
 
     challenges.name = "challenges_affordable";
     challenges.pay = &ChapterSelect::ChallengeUnlockedNowUnlocked;
     challenges.close = &ChapterSelect::ChallengeLaterUnlocked;
     challenges.canPay = true;
-    hub.ChallengeUnLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.affordableChallengeTexts);
+    hub.ChallengeUnLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.AffordableChallengeTexts());
 
     const Lock freeDrive{"free_drive_locked",
                          "ChapterLocked.OpenWorld.Title",
@@ -101,7 +101,8 @@ void BuildLockPopups(Node screen, ChapterSelect& hub) {
                          &ChapterSelect::WatchVideoToUnlockChapterFreeDrive,
                          &ChapterSelect::LaterLocked,
                          true};
-    hub.FreeDriveLockedPopUp = BuildLockPopup(screen, hub, freeDrive, hub.freeDriveTexts);
+    hub.FreeDrivePopups = ui::Box(screen, "free_drive_popups").Fill();
+    hub.FreeDriveLockedPopUp = BuildLockPopup(*hub.FreeDrivePopups, hub, freeDrive, hub.FreeDriveTexts());
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void BuildHubPopups(Node screen, ChapterSelect& hub) {
     hub.ChallengeCongratsPopUp =
         BuildCongratulations(screen, hub, "challenges", "ChapterUnlocked.Challenges.Text",
                              &ChapterSelect::ChallengeDriveNowCongrats, &ChapterSelect::ChallengeLaterCongrats);
-    hub.CongratsPopUp = BuildCongratulations(screen, hub, "free_drive", "ChapterUnlocked.OpenWorld.Text",
+    hub.CongratsPopUp = BuildCongratulations(*hub.FreeDrivePopups, hub, "free_drive", "ChapterUnlocked.OpenWorld.Text",
                                              &ChapterSelect::DriveNowCongrats, &ChapterSelect::LaterCongrats);
     hub.noInternetPopup = widgets::AddNoInternetDialog(screen, {hub, &ChapterSelect::OnClickNoInternetPopupOkay});
     hub.updateGamePopup = Dialog(screen, "update", Tr("Update.Title"), Tr("Update.Text"),

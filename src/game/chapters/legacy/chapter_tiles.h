@@ -36,8 +36,12 @@ struct ChapterConfig {
 
     std::string name;
     int cityIndex = 0;
+    std::string ChapterPopupImage;
+    int UnlockXP = 0, UnlockCoins = 0;
+    std::string DefaultVehiclePrefab;  ///< The car's id.
     VehicleCategory _vehicleCategory = VehicleCategory::POPULAR;
     std::vector<CharIntroSettings> IntroSettings{20};
+    std::string FirstDamageText, LastDamageText;
     std::vector<std::string> _environmentScenes, _City1Scenes, _City2Scenes, _TrafficLevels;
 
     /// A level that neither city lists stays in the city of the last one asked about.

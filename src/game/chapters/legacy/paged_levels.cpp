@@ -16,12 +16,36 @@ void Play(Object& object, std::string_view clip) {
 
 void LevelSelectionAnim::OnEnable() {
     clocks::SetTimeScale(1);
-    OpenPanel(prefs::GetInt(theme == Theme::None ? "status" : Format("status{0}", static_cast<int>(theme) + 1)));
+    panelNum = prefs::GetInt(PreferenceKey());
+    OpenPanel(panelNum);
+}
+
+std::string LevelSelectionAnim::PreferenceKey() const {
+    const std::pair<bool, const char*> keys[] = {
+        {isBasement, "status2"}, {isCartest, "status3"},  {isCity, "status4"},
+        {isSnow, "status5"},     {isRain, "status6"},     {isRoadSigns, "status7"},
+        {isNewCity1, "status8"}, {isNewCity2, "status9"}, {isNewCity3, "status10"}};
+    for (const auto& [isSet, key] : keys) {
+        if (isSet) return key;
+    }
+    return "status";
+}
+
+void LevelSelectionAnim::Leftbutton() {
+    if (panelNum > 0) OpenPanel(panelNum - 1);
+}
+
+void LevelSelectionAnim::RightBtn() {
+    if (panelNum >= std::ssize(panels) - 1) return;
+    LogInfo("next panel");
+    OpenPanel(panelNum + 1);
 }
 
 void LevelSelectionAnim::OpenPanel(int panel) {
     const int last = static_cast<int>(panels.size()) - 1;
     if (canSwitch && panel != currentPanel && panel >= 0 && panel <= last) SlideTo(panel);
+    // The arrows move on from the page that shows, so a tap refused mid-slide loses nothing.
+    panelNum = currentPanel;
     left->interactable = currentPanel != 0;
     right->interactable = currentPanel != last || currentPanel == 0;
 }

@@ -8,21 +8,26 @@
 /// Slides from one page of levels to the next. Each page has an animator with the four slide clips.
 class LevelSelectionAnim : public Component {
 public:
-    enum class Theme { None, Basement, Cartest, City, Snow, Rain, RoadSigns, NewCity1, NewCity2, NewCity3 };
-
-    Theme theme = Theme::None;  ///< Chooses the preference that holds the first page to show.
+    // The first one set chooses the preference that holds the first page to show: "status2" to "status10", or
+    // "status" for none.
+    bool isBasement = false, isCartest = false, isCity = false, isSnow = false, isRain = false, isRoadSigns = false,
+         isNewCity1 = false, isNewCity2 = false, isNewCity3 = false;
     std::vector<Ref<Object>> panels;
     Ref<ui::Button> left, right;
     int currentPanel = 0;
+    int panelNum = 0;  ///< The page the arrows move from.
 
     void OnEnable() override;
-    void Leftbutton() { OpenPanel(currentPanel - 1); }
-    void RightBtn() { OpenPanel(currentPanel + 1); }
+    void Leftbutton();
+    void RightBtn();
 
 private:
+    std::string PreferenceKey() const;
     void OpenPanel(int panel);
     void SlideTo(int panel);
 
+    /// False while a page slides in; a tap then opens nothing. Each screen has its own, so that one left mid-slide
+    /// does not stop the next from paging.
     bool canSwitch = true;
 };
 

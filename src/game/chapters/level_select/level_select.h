@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "game/core/constants/enums.h"
 
@@ -19,6 +20,8 @@ public:
 
     /// The scene that shows the levels of a chapter.
     static std::string SceneOf(ChapterMode mode);
+    /// The picture at a resource path, or none.
+    static TexturePtr GetSpriteFromResources(std::string_view path) { return Texture::Load(path); }
 
     void OnCreate() override;
     void OnStart() override;

@@ -84,7 +84,7 @@ void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int le
     const float width = kRows * LevelSelectContainerPosition::StepOf(chapter) - kGap;
     const ui::Scroller grid = ui::Scroll(screen, "levels", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap});
     grid.view.FillWidth().Height(kRows * kButtonTall + 3 * kGap);
-    grid.view->Add<LevelSelectContainerPosition>().levelSelectContainer = grid.view;
+    grid.view->Add<LevelSelectContainerPosition>().levelSelectContainerRectTransform = grid.view;
     for (int first = 1; first <= levelCount; first += kRows) {
         const Node column = ui::Column(grid.content, kGap);
         for (int level = first; level < first + kRows; ++level)

@@ -2,6 +2,7 @@
 
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/chapters/level_select/small_components.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 
@@ -13,18 +14,10 @@ constexpr Color kSettled = kBlack.WithAlpha(0.58f);  ///< A button that is locke
 constexpr float kDimmed = 0.46875f;
 constexpr int kLevelsInSightAtStart = 4;
 
-/// The first run of digits.
-int NumberIn(const std::string& name) {
-    constexpr char kDigits[] = "0123456789";
-    const size_t begin = name.find_first_of(kDigits);
-    if (begin == name.npos) return 0;
-    return ParseInt(name.substr(begin, name.find_first_not_of(kDigits, begin) - begin)).value_or(0);
-}
-
 }  // namespace
 
 void LevelStatus::OnStart() {
-    CurrentLevelNumber = NumberIn(Self().name);
+    CurrentLevelNumber = LevelShortUtility::LevelNumberOf(Self().name);
     stars = ScoreManager::GetStarsFor(CurrentLevelNumber);
     LevelNumberText->text = std::to_string(CurrentLevelNumber);
     if (LevelDataManager::instance)
@@ -34,7 +27,8 @@ void LevelStatus::OnStart() {
     ui::Button& button = Self().Require<ui::Button>();
     button.interactable = isUnlocked;
     button.clicked.Add(*this, &LevelStatus::Tapped);
-    ui::Node(Self()).Find("lock")->SetActive(!isUnlocked);
+    LockImg = ui::Node(Self()).Find("lock");
+    LockImg->SetActive(!isUnlocked);
     if (isUnlocked) {
         ShowUnlocked();
     } else {
@@ -80,6 +74,6 @@ void LevelSelectContainerPosition::OnStart() {
     CurrentLevelNumber = ScoreManager::GetLastUnlockLevelForChapter(curMode);
     // Every level of a season is unlocked, so there it is the first one not yet won.
     while (curMode == ChapterMode::SEASONS && ScoreManager::GetStarsFor(CurrentLevelNumber) > 0) ++CurrentLevelNumber;
-    levelSelectContainer->SetOffset(StepOf(curMode) *
-                                    static_cast<float>(std::max(0, CurrentLevelNumber - kLevelsInSightAtStart)));
+    levelSelectContainerRectTransform->SetOffset(
+        StepOf(curMode) * static_cast<float>(std::max(0, CurrentLevelNumber - kLevelsInSightAtStart)));
 }

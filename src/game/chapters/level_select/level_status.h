@@ -9,6 +9,7 @@
 class LevelStatus : public Component {
 public:
     std::array<Ref<ui::Image>, 3> star;
+    Ref<Object> LockImg;  ///< The child "lock", found at start.
     std::string StarON, StarOff;
     std::vector<Ref<ui::Image>> ImagesNeedToDim;
     Ref<ui::Text> LevelNumberText, LevelNumberTextSmall;
@@ -31,7 +32,7 @@ private:
 /// Opens a grid scrolled to the last unlocked level.
 class LevelSelectContainerPosition : public Component {
 public:
-    Ref<ui::ScrollView> levelSelectContainer;
+    Ref<ui::ScrollView> levelSelectContainerRectTransform;
     int CurrentLevelNumber = 1;
 
     /// How far the grid moves on for each level, in canvas units.

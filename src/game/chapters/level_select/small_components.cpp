@@ -1,5 +1,7 @@
 #include "game/chapters/level_select/small_components.h"
 
+#include <regex>
+
 #include "engine/storage/assets.h"
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data.h"
@@ -34,4 +36,19 @@ void NewLevelAddedBannerOneTime::OnStart() {
 
 void FTUEButtonDisable::OnCreate() {
     Self().SetActive(prefs::Has(KEY_FTUE_INTRO_OVER_LEVEL_1));
+}
+
+int LevelShortUtility::LevelNumberOf(std::string_view buttonName) {
+    // The standard library's grammar has no names for groups.
+    static const std::regex pattern(std::regex_replace(kNamePattern, std::regex(R"(\?<[A-Za-z]+>)"), ""));
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(buttonName.begin(), buttonName.end(), match, pattern)) return 0;
+    return ParseInt(match.str(2)).value_or(0);
+}
+
+void LevelIntroDataTemp::OnStart() {
+    const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
+    if (!intros) return LogError("Error, Hey Programmer LevelIntroData null ");
+    const size_t count = std::min(intros->scolvarIntroImages.size(), intros->scolvarIntroData.size());
+    for (size_t i = 0; i < count; ++i) intros->scolvarIntroData[i].image = intros->scolvarIntroImages[i];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
@@ -16,6 +17,9 @@ public:
     Ref<ui::Image> instructorImage;
     Ref<ui::Text> instructionsText;
     Ref<Object> panel1;
+
+    /// The picture at a resource path, or none.
+    static TexturePtr GetSpriteFromResources(std::string_view path) { return Texture::Load(path); }
 
     void OnCreate() override;
     void Update() override;

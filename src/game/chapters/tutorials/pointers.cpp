@@ -41,8 +41,17 @@ void OnboardingPointer::Init(Vec2 inset) {
 
 void OnboardingPointer::Update() {
     if (offset == 0) return;
-    elapsed += clocks::DeltaTime();
-    Self().SetLocalPosition({glm::abs(axes) * Lerp(startValue, stopValue, PingPong(elapsed, duration)), 0});
+    if (currentDuration >= duration) {
+        currentDirection = -1;
+        currentDuration = duration;
+    } else if (currentDuration <= 0) {
+        currentDirection = 1;
+        currentDuration = 0;
+    }
+    currentDuration += clocks::DeltaTime() * currentDirection;
+    // A sweep longer than a second rests at the far end for the rest of it.
+    const float along = Lerp(startValue, stopValue, Clamp01(currentDuration));
+    Self().SetLocalPosition({glm::abs(axes) * along, 0});
 }
 
 void OnboardingPointer::Fade(bool faded) {

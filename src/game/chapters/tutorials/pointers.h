@@ -26,7 +26,8 @@ private:
 
     Vec2 axes{0};
     float startValue = 0, stopValue = 0;
-    float elapsed = 0;  ///< Seconds.
+    float currentDuration = 0;   ///< Seconds into the sweep.
+    float currentDirection = 1;  ///< +1 out along the axis, -1 back.
 };
 
 /// Puts a pointer on each of several targets.
