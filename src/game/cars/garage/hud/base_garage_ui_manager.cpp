@@ -101,6 +101,15 @@ void BaseGarageUIManager::UpdateVehicleDetails(const CarRecord& car) {
     Start(EnableDragPanel());
 }
 
+void BaseGarageUIManager::ShowCarOnItsWay(const CarRecord& car) {
+    ShowStats(*car);
+    for (const Ref<Object>& notice :
+         {BottomCarUnlockByMissionPanel, BottomCarUnlockByCratePanel, MapDownloadPanel, LAPanel})
+        Show(notice, false);
+    Show(BottomButtonsPanel, false);
+    if (TestDriveInfoText) TestDriveInfoText->Self().Parent()->SetActive(false);
+}
+
 Routine BaseGarageUIManager::EnableDragPanel() {
     co_await Seconds(1.3f);
     Show(dragPanel, true);

@@ -45,6 +45,8 @@ public:
     Ref<Object> addCarsParentTransform;
 
     void UpdateVehicleDetails(const CarRecord& car);
+    /// Names a car whose model is still on its way, and offers nothing for it until the model is here.
+    void ShowCarOnItsWay(const CarRecord& car);
     void UpdateCategoryDetails(VehicleCategory category);
     void UpdateCoinBalance(int balance);
     /// Advertises the next pack of the rotation that the player can buy.
