@@ -45,7 +45,15 @@ Json Place(const Words& words) {
     return Json();
 }
 
+std::string CarComplaint(const Words& words) {
+    const MyCarControl* car = vehicle::PlayerCar();
+    if (!car) return "there is no car";
+    const std::string& name = car->Self().Require<Cars>().carName;
+    return name == words[0] ? "" : "the car is " + name;
+}
+
 const View kCar{"car", DescribeCar};
+const Condition kCarIs{"car NAME", CarComplaint};
 const Command kPlace{"place X Z YAW", Place};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -21,6 +22,7 @@
 #include "game/content/show_download_car_popup.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "services/services.h"
@@ -195,46 +197,46 @@ void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
 }
 
 void AssetBundleDownloadManager::GetSizeOfDownloadContent(const std::string& package,
-                                                          Callback<int64_t> onContentSizeReceived, Action onFailed) {
+                                                          Callback<int64_t> OnContentSizeReceived, Action onFailed) {
     ui::Dialog* dialog = ui::Dialog::Create("FetchDownloadSizePopup");
     ShowFetchDownloadSizePopup* popup = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
-        popup, Action{Forever(), [package, onContentSizeReceived, onFailed] {
-                          GetSizeOfDownloadContent(package, onContentSizeReceived, onFailed);
+        popup, Action{Forever(), [package, OnContentSizeReceived, onFailed] {
+                          GetSizeOfDownloadContent(package, OnContentSizeReceived, onFailed);
                       }});
     BundleRequestProcessor(handler).ProcessContentLengthRequest(AssetHandler::LoadBundlePackRequest(package),
-                                                                onContentSizeReceived, onFailed);
+                                                                OnContentSizeReceived, onFailed);
 }
 
-void AssetBundleDownloadManager::StartDownloadingContent(const std::string& package, Action onDownloadComplete,
-                                                         Action onDownloadFailed, int64_t totalDownloadSize) {
+void AssetBundleDownloadManager::StartDownloadingContent(const std::string& package, Action OnDownloadComplete,
+                                                         Action OnDownloadFailed, int64_t totalDownloadSize) {
     ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
     ShowDownloadWallPopup* popup = dialog ? dialog->Self().Get<ShowDownloadWallPopup>() : nullptr;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
-        popup, Action{Forever(), [package, onDownloadComplete, onDownloadFailed, totalDownloadSize] {
-                          StartDownloadingContent(package, onDownloadComplete, onDownloadFailed, totalDownloadSize);
+        popup, Action{Forever(), [package, OnDownloadComplete, OnDownloadFailed, totalDownloadSize] {
+                          StartDownloadingContent(package, OnDownloadComplete, OnDownloadFailed, totalDownloadSize);
                       }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
         AssetHandler::LoadBundlePackRequest(package),
-        {Forever(), [onDownloadComplete](const BundleRequestProcessor::Bundles&) { onDownloadComplete(); }},
-        onDownloadFailed, totalDownloadSize);
+        {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }},
+        OnDownloadFailed, totalDownloadSize);
 }
 
-void AssetBundleDownloadManager::AttemptToStartDownloadingContent(Action onDownloadComplete, Action onDownloadFailed) {
+void AssetBundleDownloadManager::AttemptToStartDownloadingContent(Action OnDownloadComplete, Action OnDownloadFailed) {
     using VNL::AssetBundleHandler::Locations;
     if (AssetHandler::Config().manifestLocation == Locations::CLIENT) {
         LoadFTUEContent();
     } else {
         GetSizeOfDownloadContent(DOWNLOAD_CONTENT_PACKAGE,
                                  {Forever(),
-                                  [onDownloadComplete, onDownloadFailed](int64_t size) {
-                                      StartDownloadingContent(DOWNLOAD_CONTENT_PACKAGE, onDownloadComplete,
-                                                              onDownloadFailed, size);
+                                  [OnDownloadComplete, OnDownloadFailed](int64_t size) {
+                                      StartDownloadingContent(DOWNLOAD_CONTENT_PACKAGE, OnDownloadComplete,
+                                                              OnDownloadFailed, size);
                                   }},
                                  {});
         LoadSharedCarBundle("car_shared4");
     }
-    onDownloadComplete();
+    OnDownloadComplete();
 }
 
 void AssetBundleDownloadManager::LoadFTUEContent() {
@@ -263,8 +265,35 @@ Routine AssetBundleDownloadManager::WaitForInitialization() {
     LogInfo("ASSET_BUNDLE_DOWNLOAD_MANAGER: initialization done!!!");
 }
 
-void AssetBundleDownloadManager::LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed) {
-    StartRoutine(Forever(), LoadAssetsWhenReady(scenes, std::move(onLoaded), std::move(onFailed)));
+void AssetBundleDownloadManager::LoadScenes(const std::vector<std::string>& scenes, Action OnSceneBundleLoaded,
+                                            Action OnSceneBundleLoadFailed) {
+    StartRoutine(Forever(),
+                 LoadScenesAsync(scenes, std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed)));
+}
+
+Routine AssetBundleDownloadManager::LoadScenesAsync(std::vector<std::string> scenes, Action OnSceneBundleLoaded,
+                                                    Action OnSceneBundleLoadFailed) {
+    co_await LoadAssetsWhenReady(std::move(scenes), std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed));
+}
+
+void AssetBundleDownloadManager::LoadScene(const std::string& scene) {
+    StartRoutine(Forever(), LoadSceneAsync(scene));
+}
+
+Routine AssetBundleDownloadManager::LoadSceneAsync(std::string scene) {
+    co_await Until([] { return AssetHandler::IsInitialised(); });
+    BundleRequestProcessor().ProcessDownloadRequest(
+        AssetHandler::LoadAssetRequest(scene),
+        {Forever(),
+         [scene](const BundleRequestProcessor::Bundle& bundle) {
+             LogError(bundle ? "Loaded : " + scene : scene + "Bundle not downloaded");
+         }},
+        {});
+}
+
+Routine AssetBundleDownloadManager::LoadIntro() {
+    co_await RealSeconds(4);
+    scenes::Load(VNLGameConstants::sceneNameIntro);
 }
 
 bool AssetBundleDownloadManager::IsCarDownloaded(const std::string& car) {
@@ -356,11 +385,11 @@ std::string PackageOf(LevelDataManager::MAPS map) {
 
 }  // namespace
 
-void AssetBundleDownloadManager::DownloadMap(Map map, Action onDownloadComplete) {
+void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete) {
     Log(Format("Getting download size of Map: {0}", PackageOf(map)));
     ui::Dialog* dialog = ui::Dialog::Create("MapDownloadWaitPopup");
     ShowFetchDownloadSizePopup* wait = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
-    const Action again{Forever(), [map, onDownloadComplete] { DownloadMap(map, onDownloadComplete); }};
+    const Action again{Forever(), [map, OnDownloadComplete] { DownloadMap(map, OnDownloadComplete); }};
     if (wait) wait->OnDownloadCancelNoPressed = again;
     const auto handler = std::make_shared<MapDownloadPopupHandler>(wait, again);
     if (!isInitialised) {
@@ -374,21 +403,21 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action onDownloadComplete)
     }
     BundleRequestProcessor(handler).ProcessContentLengthRequest(
         AssetHandler::LoadBundlePackRequest(PackageOf(map)),
-        {Forever(), [map, onDownloadComplete](int64_t size) { StartDownloadingMap(map, onDownloadComplete, size); }},
+        {Forever(), [map, OnDownloadComplete](int64_t size) { StartDownloadingMap(map, OnDownloadComplete, size); }},
         {});
 }
 
-void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action onDownloadComplete, int64_t size) {
+void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size) {
     Log("MT1 Caching Ready");
     Log(Format("Start download of Map of Size {0}", size));
     ui::Dialog* dialog = ui::Dialog::Create("MapDownloadPopup");
     MapDownloadPopup* popup = dialog ? dialog->Self().Get<MapDownloadPopup>() : nullptr;
     const auto handler = std::make_shared<MapDownloadPopupHandler>(
         popup,
-        Action{Forever(), [map, onDownloadComplete, size] { StartDownloadingMap(map, onDownloadComplete, size); }});
+        Action{Forever(), [map, OnDownloadComplete, size] { StartDownloadingMap(map, OnDownloadComplete, size); }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
         AssetHandler::LoadBundlePackRequest(PackageOf(map)),
-        {Forever(), [onDownloadComplete](const BundleRequestProcessor::Bundles&) { onDownloadComplete(); }}, {}, size);
+        {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }}, {}, size);
 }
 
 bool AssetBundleDownloadManager::IsMapDownloaded(const std::string& assetName) {

@@ -45,11 +45,11 @@ public:
     static void InitialiseAssetHandler(IDownloadPopup* popup = nullptr);
 
     // Content that the first start fetches before play; nothing asks for it while the manifest ships with the app.
-    static void GetSizeOfDownloadContent(const std::string& package, Callback<int64_t> onContentSizeReceived,
+    static void GetSizeOfDownloadContent(const std::string& package, Callback<int64_t> OnContentSizeReceived,
                                          Action onFailed);
-    static void StartDownloadingContent(const std::string& package, Action onDownloadComplete, Action onDownloadFailed,
+    static void StartDownloadingContent(const std::string& package, Action OnDownloadComplete, Action OnDownloadFailed,
                                         int64_t totalDownloadSize = 0);
-    static void AttemptToStartDownloadingContent(Action onDownloadComplete, Action onDownloadFailed);
+    static void AttemptToStartDownloadingContent(Action OnDownloadComplete, Action OnDownloadFailed);
     static void LoadFTUEContent();
     static void LoadFTUEScenes();
     /// Fetches a bundle into the cache without keeping it loaded.
@@ -58,7 +58,18 @@ public:
     static Routine WaitForInitialization();
 
     /// Brings the scenes' bundles in, so that the scenes can then be loaded by name.
-    static void LoadScenes(const std::vector<std::string>& scenes, Action onLoaded, Action onFailed = {});
+    static void LoadScenes(const std::vector<std::string>& scenes, Action OnSceneBundleLoaded,
+                           Action OnSceneBundleLoadFailed = {});
+    /// Waits until bundle names can be resolved, then brings in the bundles that hold the scenes.
+    static Routine LoadScenesAsync(std::vector<std::string> scenes, Action OnSceneBundleLoaded,
+                                   Action OnSceneBundleLoadFailed);
+    /// Brings in the bundle of one scene, without loading the scene.
+    static void LoadScene(const std::string& scene);
+    static Routine LoadSceneAsync(std::string scene);
+    /// The intro after the splash's four seconds.
+    static Routine LoadIntro();
+    /// Scenes from bundles draw with the game's own shaders, so nothing is to be reconnected.
+    static Routine ReconnectShaders() { co_return; }
 
     // Cars.
     static bool IsCarDownloaded(const std::string& car);
@@ -76,8 +87,8 @@ public:
     // The downloadable city map.
     using Map = LevelDataManager::MAPS;
     /// Fetches the map's size behind a wait dialog, then downloads it behind a progress dialog with cancel and retry.
-    static void DownloadMap(Map map, Action onDownloadComplete);
-    static void StartDownloadingMap(Map map, Action onDownloadComplete, int64_t size = 0);
+    static void DownloadMap(Map map, Action OnDownloadComplete);
+    static void StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size = 0);
     /// Asked of the bundle library directly, also before the facade has initialised.
     static bool IsMapDownloaded(const std::string& assetName);
     /// The initialiser of the map flow: `handler` hears of a failure, `onInitialised` of success.

@@ -52,4 +52,21 @@ TEST_F(InstallContentTest, AnUnknownPackageFailsItsSizeQueryNotTheGame) {
     EXPECT_EQ(size, 0) << "an empty package has nothing to download";
 }
 
+TEST_F(InstallContentTest, AListOfScenesBringsInTheirBundlesAndAListWithNoneFails) {
+    AssetBundleDownloadManager::ISWASINGTON_Cached = true;  // Else the start-up clean-up takes the map away.
+    std::string outcome = "pending";
+    AssetBundleDownloadManager::LoadScenes({"Washington_Scene", "MiniMapScene_Washington"},
+                                           {Forever(), [&outcome] { outcome = "loaded"; }},
+                                           {Forever(), [&outcome] { outcome = "failed"; }});
+    ASSERT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
+    EXPECT_EQ(outcome, "loaded");
+    EXPECT_TRUE(AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"));
+
+    outcome = "pending";
+    AssetBundleDownloadManager::LoadScenes({"No_Such_Scene"}, {Forever(), [&outcome] { outcome = "loaded"; }},
+                                           {Forever(), [&outcome] { outcome = "failed"; }});
+    ASSERT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
+    EXPECT_EQ(outcome, "failed");
+}
+
 }  // namespace

@@ -82,4 +82,20 @@ TEST_F(MapScreensTest, TheNotificationAnimatesForThreeVisitsAndGoesOnceTheCityIs
     EXPECT_TRUE(ui::ShowsText("Visit Capital City"));
 }
 
+TEST_F(MapScreensTest, TheGarageInvitationOnlyDownloadsAndTheSwitchReportsTheCityChosen) {
+    ASSERT_TRUE(RunUntil([] { return AssetBundleDownloadManager::isInitialised; }, 10));
+    Open([](ui::Node screen) { BuildDownloadMapButtonGarage(screen); });
+    EXPECT_EQ(DownloadMapButton::SessionCount.Get(), 0) << "the garage's twin counts no showings";
+    Tap("download_map");
+    EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"); }, 20));
+
+    AssetBundleDownloadManager::ISWASINGTON_Cached = true;  // As the first arrival in the city marks it.
+    LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
+    Open([](ui::Node screen) { BuildMapTogglePanel(screen); });
+    ASSERT_TRUE(Shows("washington"));
+    Tap("washington");
+    EXPECT_EQ(CountSent("display_minimap"), 1u);
+    EXPECT_NE(LastSent("display_minimap").find("WASHINGTON"), std::string::npos) << LastSent("display_minimap");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics.h"
 #include "game/analytics/analytics_event.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
@@ -27,6 +28,8 @@ void Show(const Ref<Object>& panel, bool shown) {
 
 void BaseGarage::FetchCarSteppedTo(const std::string& name) {
     ShowBrowseControls(false);
+    // The turntable stands empty until the model is here: say whose it will be, not the last car's.
+    if (BaseGarageUIManager::instance) BaseGarageUIManager::instance->ShowCarOnItsWay(CarOnShow().record);
     VNLGameConstants::cacheingType = CacheingType::Garage;
     const bool isDownloaded = AssetBundleDownloadManager::IsCarDownloaded(name);
     isDownloaded || network::IsOnline() ? LoadDownloadableCar(name, !isDownloaded) : ShowNoInternetPopup();

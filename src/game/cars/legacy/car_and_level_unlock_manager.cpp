@@ -1,6 +1,7 @@
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
 #include "game/core/lib/lasting.h"
 
 void CarAndLevelUnlockManager::OnCreate() {
@@ -16,6 +17,14 @@ void CarAndLevelUnlockManager::OnStart() {
         if (prefs::Has(carStats[i].minPrefsKey)) minMaxStarForCars[i].x = starsFor(i + 1);
         if (prefs::Has(carStats[i].maxPrefsKey)) minMaxStarForCars[i].y = starsFor(i + 2);
     }
+}
+
+void CarAndLevelUnlockManager::CheckIfLevelIsAlreadyUnlocked() const {
+    prefs::Save();
+}
+
+void CarAndLevelUnlockManager::CheckIfCarIsAlreadyUnlocked() const {
+    if (subHeader) subHeader->text.clear();
 }
 
 int CarAndLevelUnlockManager::GetNextLowerStars(int stars) const {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace ui {
+class Text;
+}
+
 struct carUnlockStats {
     std::string minPrefsKey, maxPrefsKey;
     int carNumber = 0;
@@ -11,6 +15,10 @@ struct carUnlockStats {
 class CarAndLevelUnlockManager : public Component {
 public:
     static inline Ref<CarAndLevelUnlockManager> instance;
+
+    std::string notificationSprite;
+    std::vector<std::string> allLevelSprites, allCarSprites;
+    Ref<ui::Text> subHeader;
 
     std::vector<carUnlockStats> carStats;
     std::vector<Vec2> minMaxStarForCars;
@@ -22,6 +30,9 @@ public:
     int GetNextLowerStars(int stars) const;
     /// The lowest threshold not reached, or 10000.
     int GetNextHigherStars(int stars) const;
+
+    void CheckIfLevelIsAlreadyUnlocked() const;
+    void CheckIfCarIsAlreadyUnlocked() const;
 
     void OnCreate() override;
     void OnStart() override;

@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::string_view kLargeCars[] = {"Minibird_Bus", "Monster_Bus", "Topsy_Turvy_Bus", "Fire_Truck",
                                            "Food_Truck"};
+constexpr std::string_view kPoliceCar = "Ford_Mustang_1969_PoliceCar";  ///< Shown larger when cycled to.
 constexpr int kCarsInCycle = 25;
 
 }  // namespace
@@ -45,21 +46,24 @@ void NewCarUnlocked::OnStart() {
     for (const CarRecord& car : cars) {
         if (car->_CarNumbInGarage == CarUnlockPopUpNumber) offered = car;
     }
-    Display(*offered);
+    Display(*offered, false);
     NewCarCoinsText->text = Tr("Garage.CarUnlock.Text", offered->_CoinValue);
     SetLineSpaceIfItIsArabic(NewCarCoinsText.Get());
 }
 
-void NewCarUnlocked::Display(const _DynamicCarProperties& car) {
+void NewCarUnlocked::Display(const _DynamicCarProperties& car, bool cycled) {
     if (CarToDisplay) Destroy(*CarToDisplay);
-    const float scale = std::ranges::count(kLargeCars, car._CarName) > 0 ? 0.2f : 0.3f;
+    const bool isLarge = std::ranges::count(kLargeCars, car._CarName) > 0;
+    const float scale = isLarge ? 0.2f : cycled && car._CarName == kPoliceCar ? 0.4f : 0.3f;
     CarToDisplay = Instantiate(CarTemplatePath(car._CarName), nullptr, [&](Object& model) {
         model.SetPose(CarPos_Ros->WorldPose()).SetLocalScale(Vec3(scale));
     });
+    // The small model is seen from outside only.
+    if (Object* interior = CarToDisplay ? CarToDisplay->FindChild("Interior") : nullptr) interior->SetActive(false);
 }
 
 void NewCarUnlocked::ForceDisplayCar() {
-    Display(*CarDynamicData::carDynamicData->SortedDynamicCars.at(forced_CarNumb));
+    Display(*CarDynamicData::carDynamicData->SortedDynamicCars.at(forced_CarNumb), true);
     forced_CarNumb = (forced_CarNumb + 1) % kCarsInCycle;
 }
 

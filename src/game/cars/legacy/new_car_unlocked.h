@@ -30,7 +30,7 @@ public:
     void OnStart() override;
 
 private:
-    void Display(const _DynamicCarProperties& car);
+    void Display(const _DynamicCarProperties& car, bool cycled);
     Routine StartSceneCo(std::string sceneName);
 
     Ref<Object> interimCanvas;

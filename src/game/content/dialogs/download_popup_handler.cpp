@@ -55,7 +55,7 @@ Ref<ui::Dialog> DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& 
 
 Ref<ui::Dialog> DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
                                                       Action retry, int retryResult) {
-    const bool noSpace = message.find(VNL::Downloader::DownloadErrorResult::LowMemory) != std::string::npos;
+    const bool noSpace = message.find(EnumName(VNL::Downloader::DownloadErrorResult::LowMemory)) != std::string::npos;
     ui::Dialog* error = ui::Dialog::Create(noSpace ? "LowMemoryPopup" : templateName);
     if (!error) return nullptr;
     const auto wanted = static_cast<ui::DialogResult>(retryResult);
@@ -78,11 +78,12 @@ DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* pop
 
 namespace {
 
-/// Waits for the connection, then retries, unless the player's Ok has retried first.
-Routine RetryAfterConnection(std::shared_ptr<bool> hasRetried, Action retry, Ref<ui::Dialog> error) {
+/// Waits for the connection, then retries, unless the player's Ok has retried first and called the wait off.
+Routine RetryAfterConnection(CancellationSource cancellation, std::shared_ptr<bool> hasRetried, Action retry,
+                             Ref<ui::Dialog> error) {
     co_await RealSeconds(kRetryPause);
-    co_await Until([] { return network::IsOnline(); });
-    if (std::exchange(*hasRetried, true)) co_return;
+    co_await NetworkConnectivity::WaitForInternet(cancellation);
+    if (cancellation.IsCancellationRequested() || std::exchange(*hasRetried, true)) co_return;
     if (error && error->IsShown()) error->Finish(ui::DialogResult::Custom);
     retry();
 }
@@ -99,8 +100,11 @@ void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& m
                               isRetryPending = false;
                               action();
                           }};
-    const Ref<ui::Dialog> error = ShowRetryPopup(message, {Forever(), [hasRetried, retry] {
+    waitForInternetCancellation = {};
+    const CancellationSource cancellation = waitForInternetCancellation;
+    const Ref<ui::Dialog> error = ShowRetryPopup(message, {Forever(), [cancellation, hasRetried, retry] {
+                                                               cancellation.Cancel();
                                                                if (!std::exchange(*hasRetried, true)) retry();
                                                            }});
-    StartRoutine(Forever(), RetryAfterConnection(hasRetried, retry, error));
+    StartRoutine(Forever(), RetryAfterConnection(cancellation, hasRetried, retry, error));
 }

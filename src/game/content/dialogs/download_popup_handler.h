@@ -6,6 +6,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
+#include "game/content/downloader/network_connectivity.h"
 #include "game/core/lib/request.h"
 
 class IDownloadPopup;
@@ -70,6 +71,7 @@ protected:
 private:
     Action RetryAction;
     static inline bool isRetryPending = false;
+    static inline CancellationSource waitForInternetCancellation;  ///< Of the connection wait under way.
 };
 
 /// The city map's handler: its own error dialog, whose Cancel asks for the retry.

@@ -9,20 +9,13 @@
 namespace VNL::Downloader {
 namespace {
 
-/// Turns a failed transfer into the text that callers look for.
-std::string ErrorOf(const http::Response& response) {
-    switch (response.outcome) {
-        case http::Outcome::TimedOut: return DownloadErrorResult::TimeOut;
-        case http::Outcome::Aborted: return DownloadErrorResult::Aborted;
-        case http::Outcome::HttpError: return Format("HTTP/1.1 {0}", response.status);
-        case http::Outcome::FileError: return "FileError " + response.error;
-        default: return DownloadErrorResult::NetworkError;
-    }
-}
+namespace Providers = Request::Providers;
+using Providers::RequestProviderType;
 
-bool IsRetried(const std::string& error) {
-    return error == DownloadErrorResult::TimeOut || error == DownloadErrorResult::ProgressStuck ||
-           error == DownloadErrorResult::NetworkError;
+constexpr int64_t kMegabyte = 1024 * 1024;
+
+std::string ErrorName(DownloadErrorResult result) {
+    return EnumName(result);
 }
 
 }  // namespace
@@ -30,132 +23,151 @@ bool IsRetried(const std::string& error) {
 DownloadConfig DownloadConfig::Load() {
     DownloadConfig config;
     const Json data = assets::ReadJson(std::string(ResourcePath) + ".json");
-    config.requestProvider = data["requestProvider"].String(config.requestProvider);
+    config.requestProvider =
+        ParseEnum<RequestProviderType>(data["requestProvider"].String()).value_or(config.requestProvider);
     config.requestTimeout = data["requestTimeout"].Float(config.requestTimeout);
     config.progressCheckInterval = data["progressCheckInterval"].Float(config.progressCheckInterval);
     config.retryCount = data["retryCount"].Int(config.retryCount);
     return config;
 }
 
-DownloadRequest::DownloadRequest(std::string uri, std::string relativePath)
+DownloadProcess::DownloadProcess(std::string uri, std::string relativePath)
     : uri(std::move(uri)), relativePath(std::move(relativePath)), config(DownloadConfig::Load()) {}
 
-DownloadRequest::~DownloadRequest() {
-    transfer.Abort();
+DownloadProcess::~DownloadProcess() {
+    if (request) request->Dispose();
 }
 
-int64_t DownloadRequest::ProcessedBytes() const {
-    return Status == State::COMPLETED ? length : transfer.ReceivedBytes();
+int64_t DownloadProcess::ProcessedBytes() const {
+    if (Status == State::COMPLETED) return length;
+    return request ? request->ReceivedBytes() : 0;
 }
 
-void DownloadRequest::Send() {
+std::string DownloadProcess::DownloadedDataPath() const {
+    if (Status == State::COMPLETED) return CacheManager::CacheFilePath(relativePath);
+    LogError("Data not downloaded");
+    return {};
+}
+
+void DownloadProcess::Send() {
     if (Status == State::PROCESSING) return;
+    Log("Starting request " + relativePath);
     Status = State::PROCESSING;
     progress = 0;
-    const std::shared_ptr<DownloadRequest> self = shared_from_this();
+    const std::shared_ptr<DownloadProcess> self = shared_from_this();
     DownloadManager::active.insert(self);
-    // The routine holds the request, so that it lives until it ends whoever else lets go of it.
+    // The routine holds the process, so that it lives until it ends whoever else lets go of it.
     routine = StartRoutine(Forever(), Run(self));
 }
 
-void DownloadRequest::Stop() {
+void DownloadProcess::Stop() {
     if (Status != State::PROCESSING) return;
-    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
-    transfer.Abort();
-    routine.Stop();
-    Finish(DownloadErrorResult::Aborted);
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    if (request) request->Stop();
+    // Before the transfer has begun (during the size query) there was nothing for the request to stop.
+    if (Status == State::PROCESSING) {
+        routine.Stop();
+        Finish(ErrorName(DownloadErrorResult::Aborted));
+    }
 }
 
-Routine DownloadRequest::Run([[maybe_unused]] std::shared_ptr<DownloadRequest> self) {
-    co_await NextFrame();  // Callbacks never run inside the call that sent the request.
+Routine DownloadProcess::Run([[maybe_unused]] std::shared_ptr<DownloadProcess> self) {
+    co_await NextFrame();  // Callbacks never run inside the call that sent the process.
     const std::string path = CacheManager::CacheFilePath(relativePath);
-    if (path.empty()) co_return Finish("bad path " + relativePath);
+    if (path.empty()) co_return Finish(ErrorName(DownloadErrorResult::Error));
     if (CacheManager::IsFileDownloaded(uri)) {
-        LogInfo("File already downloaded at " + path);
+        Log("File " + relativePath + " already downloaded at " + path);
         length = files::Size(path);
         co_return Finish({});
     }
-    // A new transfer starts from nothing: whatever the entry said of an earlier file no longer holds.
+    if (!network::IsOnline()) co_return Finish(ErrorName(DownloadErrorResult::NetworkError));
+
+    SetupCache();
+    SetupRequest(path);
+    if (CacheManager::GetCacheInfo(uri)->DownloadLength <= 0) co_await request->GetDownloadLength();
+    const CacheInfo* entry = CacheManager::GetCacheInfo(uri);
+    // A size that the server named but that is no number cannot be checked against the free space.
+    if (!entry || entry->DownloadLength < 0) co_return Finish(ErrorName(DownloadErrorResult::Error));
+
+    length = entry->DownloadLength;
+    const int64_t sizeMegabytes = length / kMegabyte;
+    const int64_t free = files::FreeSpace();
+    Log(Format("File Size for {0}: {1} MB", relativePath, sizeMegabytes));
+    Log(Format("Free space available: {0}", free / kMegabyte));
+    if (free >= 0 && free / kMegabyte < sizeMegabytes) co_return Finish(ErrorName(DownloadErrorResult::LowMemory));
+    request->Send();
+}
+
+void DownloadProcess::SetupCache() {
     CacheInfo& entry = CacheManager::Add(uri, relativePath);
     entry.FileDownloaded = false;
     entry.ProcessedBytes = 0;
+}
 
-    std::string error;
-    for (int attempt = 0; attempt <= config.retryCount; ++attempt) {
-        if (attempt > 0) LogInfo(Format("{0}: Retrying {1}", uri, attempt));
-        if (!network::IsOnline()) {
-            error = DownloadErrorResult::NetworkError;
-            break;
-        }
-        transfer = http::Send({.url = uri, .file = path, .timeout = config.requestTimeout});
-        float quietSince = 0;
-        int64_t lastBytes = -1;
-        while (!transfer.IsDone()) {
-            const int64_t received = transfer.ReceivedBytes();
-            if (received != lastBytes) {
-                lastBytes = received;
-                quietSince = 0;
-                length = transfer.TotalBytes();
-                if (length > 0 && files::FreeSpace() >= 0 && files::FreeSpace() < length - received) break;
-                progress = transfer.Progress();
-                OnProgress(uri, progress);
-            }
-            if (!network::IsOnline()) break;
-            co_await RealSeconds(0.1f);
-            quietSince += 0.1f;
-            if (quietSince >= config.progressCheckInterval) break;
-        }
-        if (transfer.IsDone() && transfer.Result().Succeeded()) {
-            error.clear();
-            break;
-        }
-        const bool stalled = !transfer.IsDone();
-        const bool noSpace =
-            stalled && length > 0 && files::FreeSpace() >= 0 && files::FreeSpace() < length - transfer.ReceivedBytes();
-        // A stalled transfer is ended before the next attempt, so that nothing writes to the file behind it.
-        transfer.Abort();
-        if (noSpace) {
-            error = DownloadErrorResult::LowMemory;
-            break;
-        }
-        error = !network::IsOnline() ? DownloadErrorResult::NetworkError
-                : stalled            ? DownloadErrorResult::ProgressStuck
-                                     : ErrorOf(transfer.Result());
-        if (!IsRetried(error) || error == DownloadErrorResult::NetworkError) break;
+void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
+    Log(Format("Setting up request {0}", uri));
+    if (config.requestProvider == RequestProviderType::WEBREQUEST) {
+        request = std::make_shared<Providers::WebRequestDownload>(uri, cacheFilePath, config.retryCount,
+                                                                  config.requestTimeout, config.progressCheckInterval);
+    } else {
+        request = std::make_shared<Providers::ExternalHttpDownload>(
+            uri, cacheFilePath, config.retryCount, config.requestTimeout, config.progressCheckInterval);
     }
+    request->OnProgress.Add(*this, [this](const std::string&, float fraction) { UpdateProgress(fraction); });
+    request->OnStarted.Add(*this, [this] { Status = State::PROCESSING; });
+    request->OnFailed.Add(*this, [this](const std::string& failure) {
+        const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+        Status = request->Status;
+        Finish(failure);
+    });
+    request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
+    request->ContentLengthReceived.Add(*this, [this](int64_t bytes) {
+        // A stall or a failure may have taken the entry away meanwhile; a size is only kept for a live one.
+        if (CacheInfo* entry = CacheManager::GetCacheInfo(uri)) entry->DownloadLength = bytes;
+    });
+}
 
-    if (!error.empty()) {
-        CacheManager::DeleteCacheFile(uri);
-        co_return Finish(error);
-    }
-    // The entry is written again on success, whatever happened to it in between.
+void DownloadProcess::OnRequestCompleted(const std::string& result) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    // The entry is written again on success, whatever a failed attempt did to it in between.
     CacheInfo& done = CacheManager::Add(uri, relativePath);
-    length = files::Size(path);
+    length = files::Size(CacheManager::CacheFilePath(relativePath));
     done.ProcessedBytes = length;
     done.DownloadLength = length;
     done.FileDownloaded = true;
+    Log(relativePath + " file downloaded");
     CacheManager::SaveCacheInfo();
     Finish({});
+    message = result;
 }
 
-void DownloadRequest::Finish(const std::string& error) {
-    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
+void DownloadProcess::UpdateProgress(float fraction) {
+    progress = fraction;
+    OnProgress(uri, progress);
+}
+
+void DownloadProcess::Finish(const std::string& error) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
     DownloadManager::active.erase(keep);
+    if (request) request->Clear();
+    message = error;
     if (error.empty()) {
         Status = State::COMPLETED;
         progress = 1;
         OnCompleted(CacheManager::CacheFilePath(relativePath));
-    } else {
-        Status = error == DownloadErrorResult::Aborted   ? State::ABORTED
-                 : error == DownloadErrorResult::TimeOut ? State::TIMED_OUT
-                                                         : State::ERROR;
-        LogError(uri + ": " + error);
-        OnFailed(error);
+        return;
     }
+    if (Status == State::PROCESSING) {
+        Status = error == ErrorName(DownloadErrorResult::Aborted)   ? State::ABORTED
+                 : error == ErrorName(DownloadErrorResult::TimeOut) ? State::TIMED_OUT
+                                                                    : State::ERROR;
+    }
+    LogError(uri + ": " + error);
+    OnFailed(error);
 }
 
-std::shared_ptr<DownloadRequest> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
-    return std::make_shared<DownloadRequest>(uri, relativePath);
+std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
+    return std::make_shared<DownloadProcess>(uri, relativePath);
 }
 
 void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> received) {
@@ -172,7 +184,7 @@ bool DownloadManager::IsFileDownloaded(const std::string& uri) {
     return CacheManager::IsFileDownloaded(uri);
 }
 
-void DownloadManager::StopAll() {
+void DownloadManager::StopDownloads() {
     const auto running = active;
     for (const auto& request : running) request->Stop();
 }

@@ -8,7 +8,7 @@
 #include "engine/base/callback.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
-#include "game/core/lib/request.h"
+#include "game/content/downloader/download_request.h"
 
 namespace VNL::Downloader {
 
@@ -16,7 +16,7 @@ namespace VNL::Downloader {
 struct DownloadConfig {
     static constexpr const char* ResourcePath = "Configs/DownloadConfig";
 
-    std::string requestProvider = "WEBREQUEST";
+    Request::Providers::RequestProviderType requestProvider = Request::Providers::RequestProviderType::WEBREQUEST;
     std::string CacheFolderName = "VNL";
     float requestTimeout = 120;       ///< Seconds for a whole transfer.
     float progressCheckInterval = 5;  ///< Seconds without a new byte that count as a stall.
@@ -25,14 +25,8 @@ struct DownloadConfig {
     static DownloadConfig Load();
 };
 
-/// Failure texts, which callers classify by content.
-namespace DownloadErrorResult {
-inline constexpr const char* TimeOut = "Request timeout";
-inline constexpr const char* Aborted = "Aborted";
-inline constexpr const char* NetworkError = "NetworkError";
-inline constexpr const char* LowMemory = "LowMemory";
-inline constexpr const char* ProgressStuck = "ProgressStuck";
-}  // namespace DownloadErrorResult
+using Request::DownloadErrorResult;
+using Request::DownloadRequest;
 
 /// Brings one file onto the device and completes with its path.
 class FileRequest : public Processes::Request<std::string> {
@@ -40,27 +34,38 @@ public:
     virtual int64_t ProcessedBytes() const = 0;
 };
 
-/// Downloads one file into the cache. Completes with the file's path; an address that is already downloaded
-/// completes at once, without a transfer. Stopping fails it with "Aborted".
-class DownloadRequest : public FileRequest, public std::enable_shared_from_this<DownloadRequest> {
+/// Downloads one file into the cache through a transfer request, and completes with the file's path. An address that
+/// is already downloaded completes at once, without a transfer; so does a second `Send` while one runs, which only
+/// joins it. The size is asked for when the cache does not know it, and a file larger than the free space fails with
+/// "LowMemory" before anything is sent. Stopping fails it with "Aborted".
+class DownloadProcess : public FileRequest, public std::enable_shared_from_this<DownloadProcess> {
 public:
-    DownloadRequest(std::string uri, std::string relativePath);
-    ~DownloadRequest() override;
+    DownloadProcess(std::string uri, std::string relativePath);
+    ~DownloadProcess() override;
 
     const std::string& Uri() const { return uri; }
     int64_t ProcessedBytes() const override;
     int64_t DownloadLength() const { return length; }
+    /// The file of a completed download; empty before.
+    std::string DownloadedDataPath() const;
+    /// The last text the transfer gave.
+    const std::string& Message() const { return message; }
 
     void Send() override;
     void Stop() override;
 
 private:
-    Routine Run(std::shared_ptr<DownloadRequest> self);
+    Routine Run(std::shared_ptr<DownloadProcess> self);
+    /// Enters the address in the cache as not downloaded: a transfer starts from nothing.
+    void SetupCache();
+    void SetupRequest(const std::string& cacheFilePath);
+    void OnRequestCompleted(const std::string& result);
+    void UpdateProgress(float fraction);
     void Finish(const std::string& error);
 
-    std::string uri, relativePath;
+    std::string uri, relativePath, message;
     DownloadConfig config;
-    http::Transfer transfer;
+    std::shared_ptr<DownloadRequest> request;
     RoutineHandle routine;
     int64_t length = 0;
 };
@@ -68,16 +73,16 @@ private:
 /// The downloader's entry points.
 class DownloadManager {
 public:
-    /// A new request; keep the pointer until it ends.
-    static std::shared_ptr<DownloadRequest> Download(const std::string& uri, const std::string& relativePath);
+    /// A new process; keep the pointer until it ends.
+    static std::shared_ptr<DownloadProcess> Download(const std::string& uri, const std::string& relativePath);
     /// The size from a HEAD request's "Content-Length"; -1 when it cannot be had.
     static void GetContentSize(const std::string& uri, Callback<int64_t> received);
     static bool IsFileDownloaded(const std::string& uri);
-    static void StopAll();
+    static void StopDownloads();
 
 private:
-    friend class DownloadRequest;
-    static inline std::set<std::shared_ptr<DownloadRequest>> active;
+    friend class DownloadProcess;
+    static inline std::set<std::shared_ptr<DownloadProcess>> active;
 };
 
 }  // namespace VNL::Downloader

@@ -11,7 +11,13 @@
 namespace VNL::AssetBundleHandler {
 
 using Downloader::CacheManager;
-using Downloader::DownloadErrorResult::Aborted;
+using Downloader::DownloadErrorResult;
+
+namespace {
+
+const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
+
+}  // namespace
 
 // One bundle.
 

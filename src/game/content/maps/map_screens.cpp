@@ -3,7 +3,10 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/free_drive_events.h"
+#include "game/analytics/play_context.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/dialogs/no_internet_popup.h"
@@ -61,6 +64,20 @@ void DriveToWashington() {
     DriveIn(MAPS::WASHINGTON);
 }
 
+void ReportMinimapChoice(const char* button) {
+    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
+    AnalyticsEvent("display_minimap")
+        .DetailedMode()
+        .Add("city_name", CurrentCity())
+        .Add("item_name", CurrentCar.Get())
+        .Add("item_category", car ? EnumName(car->_CarCategory) : "")
+        .Add("item_no", car ? car->_CarNumbInGarage : 0)
+        .Add("action", "tap")
+        .Add("button_name", button)
+        .Add("source", play_context::HasPassenger() ? "mission" : "ingame")
+        .Send();
+}
+
 /// The map needs a connection; without one the notice shows instead.
 bool IsOnlineOr(const Ref<NoInternetPopup>& notice) {
     if (network::IsOnline()) return true;
@@ -83,7 +100,7 @@ void MapTogglePanel::OnCreate() {
          {std::tuple{laImage, laButton, inLa}, std::tuple{washingtonIamge, washingtonButton, inWashington}}) {
         if (image) {
             image->rimWidth = 4;
-            image->rimColor = here ? theme::kAmber : theme::kHairline;
+            image->rimColor = here ? yellowBorder : greyBorder;
         }
         if (button && here) {
             if (auto* control = button->GetInChildren<ui::Control>(true)) control->interactable = false;
@@ -100,6 +117,7 @@ void MapTogglePanel::LoadLA() {
     if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_la";
     openworldEventsLevelSource = CurrentCity() + "_minimap";
+    ReportMinimapChoice("LA");
     DriveToLA();
 }
 
@@ -107,6 +125,7 @@ void MapTogglePanel::LoadWashington() {
     if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_washington";
     openworldEventsLevelSource = CurrentCity() + "_minimap";
+    ReportMinimapChoice("WASHINGTON");
     LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
     UnlockNewMapCar();
     if (WashintonFtue) SelectWashingtonCar();
@@ -135,12 +154,12 @@ void MapTogglePanel::OnDownloaded() {
 
 void DownloadMapButton::OnCreate() {
     if (isNotification) {
-        const int session = prefs::GetInt(SessionCountKey) + 1;
-        prefs::SetInt(SessionCountKey, session);
+        const int session = SessionCount + 1;
+        SessionCount = session;
         if (AssetBundleDownloadManager::ISWASINGTON_Cached) return Destroy(Self());
         // It plays on its first three showings.
-        animated = prefs::GetInt(DisplayCountKey) <= 2;
-        if (animated) prefs::SetInt(DisplayCountKey, session);
+        animated = DisplayCount <= 2;
+        if (animated) DisplayCount = session;
     }
     const bool hasCar = IsCarUnlocked(WashingtonCar);
     if (infoText) infoText->text = Tr(hasCar ? "MapDownloads.Checkit.text" : "MapDownloads.CheckitandGet.text");
@@ -149,9 +168,9 @@ void DownloadMapButton::OnCreate() {
     const bool inWashington = LevelDataManager::lastPlayedMap == MAPS::WASHINGTON;
     if (AssetBundleDownloadManager::ISWASINGTON_Cached) {
         if (infoText) infoText->text = Tr("MapDownloads.CheckitandGet.text");
-        if (mapImage) mapImage->sprite = kCityPictures[static_cast<int>(inWashington ? MAPS::LA : MAPS::WASHINGTON)];
+        if (mapImage) mapImage->sprite = inWashington ? laSprite : washingtonSprite;
         if (carImage) {
-            carImage->sprite = CarImagePath(inWashington ? kLaCar : WashingtonCar);
+            carImage->sprite = inWashington ? laCar : dcCar;
             carImage->Self().SetActive(true);
         }
         if (downloadMapButton) downloadMapButton->SetActive(false);
@@ -192,6 +211,15 @@ void DownloadMapButton::GotoMap() {
 
 void DownloadMapButton::HideNotificationEvent() {
     VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("close_timer_over");
+    Enablebanner(2);
+}
+
+void DownloadMapButton::Enablebanner(float seconds) {
+    After(seconds, &DownloadMapButton::ShowBanner);
+}
+
+void DownloadMapButton::ShowBanner() {
+    if (banner) banner->SetActive(true);
 }
 
 // Layouts.
@@ -201,6 +229,8 @@ MapTogglePanel& BuildMapTogglePanel(ui::Node parent) {
     const Node panel = Panel(parent, "map_toggle").Column(kGap, {kGap, kGap});
     MapTogglePanel& toggle = panel->Add<MapTogglePanel>();
     toggle.youAreInText = Caption(panel, Tr("MapDownloads.ChooseCity.Text"));
+    toggle.yellowBorder = kAmber;
+    toggle.greyBorder = kHairline;
     const Node row = ui::Row(panel, kGap);
     const auto city = [&](const char* name, MAPS map, const char* label, Action action) {
         const Node card = Card(row, name).Column(kTight, {kTight, kTight}).OnClick(action);
@@ -219,26 +249,46 @@ MapTogglePanel& BuildMapTogglePanel(ui::Node parent) {
     return toggle;
 }
 
-DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification) {
+namespace {
+
+/// The card of the invitation, with the component that runs it given its pictures before it starts.
+template <class Invitation>
+Invitation& BuildInvitation(ui::Node parent, const char* name, bool isNotification) {
     using namespace theme;
-    Object& root = parent->AddChild(isNotification ? "map_notification" : "map_invitation");
+    Object& root = parent->AddChild(name);
     root.Add<ui::Frame>();
-    DownloadMapButton* made = nullptr;
+    Invitation* made = nullptr;
     Build([&] {
         const Node card = Card(root, "card").Row(kGap, {kGap, kGap});
-        DownloadMapButton& button = root.Add<DownloadMapButton>();
+        Invitation& button = root.Add<Invitation>();
         button.isNotification = isNotification;
-        button.mapImage = ui::Picture(card, "map", kCityPictures[static_cast<int>(MAPS::WASHINGTON)]).Size(160, 93);
+        button.banner = card;
+        button.laSprite = kCityPictures[static_cast<int>(MAPS::LA)];
+        button.washingtonSprite = kCityPictures[static_cast<int>(MAPS::WASHINGTON)];
+        button.laCar = CarImagePath(kLaCar);
+        button.dcCar = CarImagePath(WashingtonCar);
+        button.mapImage = ui::Picture(card, "map", button.washingtonSprite).Size(160, 93);
         const Node words = ui::Column(card, kTight);
         button.titleText = Label(words, "");
         button.infoText = Caption(words, "").MaxWidth(320);
-        button.carImage = ui::Picture(card, "car", CarImagePath(WashingtonCar)).Size(120, 68);
+        button.carImage = ui::Picture(card, "car", button.dcCar).Size(120, 68);
         button.downloadMapButton = Primary(words, "download_map", Tr("Download.Map.Button"),
                                            {button, &DownloadMapButton::DownloadMap}, "download");
         button.drive = Primary(words, "drive_map", Tr("Garage.Drive.Button"), {button, &DownloadMapButton::GotoMap});
         made = &button;
     });
     return *made;
+}
+
+}  // namespace
+
+DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification) {
+    return BuildInvitation<DownloadMapButton>(parent, isNotification ? "map_notification" : "map_invitation",
+                                              isNotification);
+}
+
+DownloadMapButtonGarage& BuildDownloadMapButtonGarage(ui::Node parent) {
+    return BuildInvitation<DownloadMapButtonGarage>(parent, "map_invitation_garage", false);
 }
 
 }  // namespace MapExtension::UI

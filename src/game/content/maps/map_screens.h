@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/stored.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -13,6 +14,7 @@ class MapTogglePanel : public Component {
 public:
     Ref<ui::Text> youAreInText, switchMapText;
     Ref<ui::Image> laImage, washingtonIamge;
+    Color yellowBorder, greyBorder;  ///< The rims of the city the player is in, and of the other one.
     Ref<Object> downloadMapButton, laButton, washingtonButton;
     Ref<NoInternetPopup> noInternetPopup;
 
@@ -30,12 +32,15 @@ private:
 /// The event list's invitation to the other city, or its animated notification, and its twin in the garage.
 class DownloadMapButton : public Component {
 public:
-    static constexpr const char* DisplayCountKey = "washington_notif";
-    static constexpr const char* SessionCountKey = "session_count_wn";
+    /// The notification's showings: the session count at its last animated one, and all sessions with it.
+    static inline constexpr Stored<int> DisplayCount{"washington_notif", 0};
+    static inline constexpr Stored<int> SessionCount{"session_count_wn", 0};
 
+    std::string laSprite, washingtonSprite;  ///< Pictures of the two cities.
+    std::string dcCar, laCar;                ///< Pictures of the cars that come with them.
     Ref<ui::Image> mapImage, carImage;
     Ref<ui::Text> infoText, titleText;
-    Ref<Object> downloadMapButton, drive;
+    Ref<Object> downloadMapButton, drive, banner;
     LevelDataManager::MAPS mapToDownload = LevelDataManager::MAPS::WASHINGTON;
     bool isNotification = false;
     std::string _sourceTypeExtention = "_event_list";
@@ -44,18 +49,28 @@ public:
 
     void DownloadMap();
     void GotoMap();
+    /// The end of the notification's animation: the banner comes back two seconds later.
     void HideNotificationEvent();
+    void Enablebanner(float seconds = 0);
     /// Whether the notification still plays its animation: for its first three showings.
     bool IsAnimated() const;
 
 private:
     void OnDownloaded();
+    void ShowBanner();
 
     bool animated = false;
+};
+
+/// The garage's invitation to the second city: only its download button, none of the event list's display.
+class DownloadMapButtonGarage : public DownloadMapButton {
+public:
+    void OnCreate() override {}
 };
 
 /// Builders for the free-drive screens that place them.
 MapTogglePanel& BuildMapTogglePanel(ui::Node parent);
 DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification);
+DownloadMapButtonGarage& BuildDownloadMapButtonGarage(ui::Node parent);
 
 }  // namespace MapExtension::UI

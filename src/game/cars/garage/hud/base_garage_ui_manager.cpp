@@ -56,6 +56,10 @@ void Caption(const Ref<Object>& button, std::string words) {
     button->GetInChildren<ui::Text>(true)->text = std::move(words);
 }
 
+void Say(const Ref<ui::Text>& caption, std::string words) {
+    if (caption) caption->text = std::move(words);
+}
+
 void HearLevelSounds(bool heard) {
     if (AudioManager::aud) AudioManager::aud->MuteSfx(heard);
 }
@@ -101,6 +105,15 @@ void BaseGarageUIManager::UpdateVehicleDetails(const CarRecord& car) {
     Start(EnableDragPanel());
 }
 
+void BaseGarageUIManager::ShowCarOnItsWay(const CarRecord& car) {
+    ShowStats(*car);
+    for (const Ref<Object>& notice :
+         {BottomCarUnlockByMissionPanel, BottomCarUnlockByCratePanel, MapDownloadPanel, LAPanel})
+        Show(notice, false);
+    Show(BottomButtonsPanel, false);
+    if (TestDriveInfoText) TestDriveInfoText->Self().Parent()->SetActive(false);
+}
+
 Routine BaseGarageUIManager::EnableDragPanel() {
     co_await Seconds(1.3f);
     Show(dragPanel, true);
@@ -108,7 +121,8 @@ Routine BaseGarageUIManager::EnableDragPanel() {
 
 void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
     title->text = car.title;
-    CarNumber->text = Format("{0}/ {1}", Last_Current_Index + 1, BaseGarage::_inst->LocalGarageOrder.size());
+    carnumb = Last_Current_Index + 1;
+    CarNumber->text = Format("{0}/ {1}", carnumb, BaseGarage::_inst->LocalGarageOrder.size());
     for (int bar = 0; bar < std::ssize(healthBars); ++bar) healthBars[bar]->color = bar < car._Health ? barON : barOFF;
     CarSpeed->text = Tr("Garage.Speed.Value", RoundToInt(car._Speed / kSpeedPerMph));
     speedFill->fillAmount = Clamp01(car._Speed / kTopOfSpeedBar);
@@ -119,20 +133,20 @@ void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
 }
 
 void BaseGarageUIManager::ShowPrices(const _DynamicCarProperties& car) {
-    Caption(IAPButton, prefs::GetString(car._CarName + "_IAP", car._IAPValue));
-    Caption(CoinsButton, std::to_string(car._CoinValue));
-    Caption(BluePrintsButton, std::to_string(car._BluePrintsValue));
-    Caption(KeysButton, std::to_string(car._KeysValue));
-    Caption(WatchVideoButton, GetTheLocaliseTextOfRemainingVideoAds(car.UnlockVideosLeft(), true));
+    Say(IAPButtonText, prefs::GetString(car._CarName + "_IAP", car._IAPValue));
+    Say(CoinButtonText, std::to_string(car._CoinValue));
+    Say(BluePrintsButtonText, std::to_string(car._BluePrintsValue));
+    Say(KeysButtonText, std::to_string(car._KeysValue));
+    Say(WatchVideoButtonText, GetTheLocaliseTextOfRemainingVideoAds(car.UnlockVideosLeft(), true));
     // This caption is picked at random, and would flicker when the same car is drawn again.
     const std::string captioned = Format("{0} {1}", car._CarName, car.TestDriveVideosLeft());
     if (std::exchange(captionedCar, captioned) != captioned)
-        Caption(TestDriveVideoButton, GetTheLocaliseTextOfRemainingVideoAds(car.TestDriveVideosLeft(), true, true));
+        Say(TestDriveVideoButtonText, GetTheLocaliseTextOfRemainingVideoAds(car.TestDriveVideosLeft(), true, true));
 
     const bool isDriven = CurrentCar.Get() == car._CarName;
     const int levelsLeft = CarDynamicData::carDynamicData->GetTestDriveBalance(car._CarName);
     const std::string driving = Tr("Garage.Driving.Button"), driveNow = Tr("DriveNow.Text.Only", levelsLeft);
-    Caption(TestDriveButton, isDriven ? driving : driveNow);
+    Say(TestDriveButtonText, isDriven ? driving : driveNow);
     Caption(SelectCurrentCar, isDriven ? driving : levelsLeft > 0 ? driveNow : Tr("Garage.Drive.Button"));
 }
 
@@ -175,7 +189,7 @@ void BaseGarageUIManager::UpdateCategoryDetails(VehicleCategory category) {
 }
 
 void BaseGarageUIManager::SetTestDriveDrivingText() {
-    Caption(TestDriveButton, Tr("Garage.Drive.Button"));
+    Say(TestDriveButtonText, Tr("Garage.Drive.Button"));
 }
 
 bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {

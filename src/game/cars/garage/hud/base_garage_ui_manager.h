@@ -21,6 +21,7 @@ public:
     Ref<ui::Text> coinBalance;
 
     // The car's details.
+    int carnumb = 0;  ///< Where the car on show stands in its list, from 1.
     Ref<Object> CarNumberParent;
     Ref<ui::Text> title, CarNumber, CarSpeed;
     Ref<ui::Image> speedFill;
@@ -33,6 +34,8 @@ public:
     Ref<ui::Arrangement> purchaseButtonsVerticalLayoutGroup;
     Ref<Object> IAPButton, CoinsButton, BluePrintsButton, KeysButton, WatchVideoButton;
     Ref<Object> TestDriveVideoButton, TestDriveButton, SelectCurrentCar;
+    Ref<ui::Text> IAPButtonText, CoinButtonText, BluePrintsButtonText, KeysButtonText;
+    Ref<ui::Text> WatchVideoButtonText, TestDriveVideoButtonText, TestDriveButtonText;
     Ref<ui::Text> TestDriveInfoText;  ///< Its parent is the box to hide.
     Ref<Object> BottomCarUnlockByMissionPanel, BottomCarUnlockByCratePanel;
     Ref<ui::Text> CarUnlockByMissionPanelText;
@@ -45,6 +48,8 @@ public:
     Ref<Object> addCarsParentTransform;
 
     void UpdateVehicleDetails(const CarRecord& car);
+    /// Names a car whose model is still on its way, and offers nothing for it until the model is here.
+    void ShowCarOnItsWay(const CarRecord& car);
     void UpdateCategoryDetails(VehicleCategory category);
     void UpdateCoinBalance(int balance);
     /// Advertises the next pack of the rotation that the player can buy.

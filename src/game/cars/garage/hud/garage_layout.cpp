@@ -137,6 +137,15 @@ void BuildWaysToGet(Node bottom, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.TestDriveButton = Primary(row, "test_drive", "-", {garage, &BaseGarage::TestDriveCar}, "wheel");
     hud.SelectCurrentCar =
         Primary(row, "select", "-", {garage, &BaseGarage::SelectCar}, "wheel").MinSize(288).Keys({Key::Enter});
+
+    const auto captionOf = [](const Ref<Object>& button) { return Ref(button->GetInChildren<ui::Text>(true)); };
+    hud.IAPButtonText = captionOf(hud.IAPButton);
+    hud.CoinButtonText = captionOf(hud.CoinsButton);
+    hud.BluePrintsButtonText = captionOf(hud.BluePrintsButton);
+    hud.KeysButtonText = captionOf(hud.KeysButton);
+    hud.WatchVideoButtonText = captionOf(hud.WatchVideoButton);
+    hud.TestDriveVideoButtonText = captionOf(hud.TestDriveVideoButton);
+    hud.TestDriveButtonText = captionOf(hud.TestDriveButton);
 }
 
 void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/enum_names.h"
+#include "engine/net/http.h"
+#include "engine/scene/routine.h"
+#include "game/core/lib/request.h"
+
+/// Transfer requests: one address fetched into one cache file, with a size query, a time-out for the whole transfer,
+/// a watch for stalls and a bounded number of retries. A download process builds one each time it is set up.
+namespace VNL::Downloader::Request {
+
+/// Why a transfer failed. Callers receive the name as text ("TimeOut", "LowMemory", ...) and test the text.
+NAMED_ENUM(DownloadErrorResult, TimeOut, Error, NoConnectionToServer, Aborted, NetworkError, ProgressStuck, LowMemory)
+
+/// Fetches `uri` into `CacheFilePath`. Completes with "Success"; fails with a `DownloadErrorResult` name. A time-out or
+/// a stall is retried up to `MaxRetries` times, and reaches the owner only as a new start.
+class DownloadRequest : public Processes::Request<std::string> {
+public:
+    DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
+                    float progressCheckInterval = 15);
+    ~DownloadRequest() override = default;
+
+    const std::string uri;
+    int retryCount = 0;  ///< Retries used so far; never reset for this request.
+    const int MaxRetries;
+    const float RequestTimeout;  ///< Seconds for the whole transfer.
+    const std::string CacheFilePath;
+
+    Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
+    Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
+
+    float Progress() const override { return progress; }
+    /// Bytes of the running transfer so far.
+    virtual int64_t ReceivedBytes() const { return 0; }
+    void Send() override;
+    void Stop() override {}
+
+    /// Asks for the size; ends once `ContentLengthReceived` has been raised, or at once where there is nothing to ask.
+    virtual Routine GetDownloadLength();
+    /// Where an interrupted transfer would go on from; transfers here always start over.
+    virtual void ResumeAt([[maybe_unused]] int64_t offset) {}
+    virtual void Retry();
+    virtual void Dispose();
+
+protected:
+    virtual void OnErrorCallback(DownloadErrorResult result);
+    virtual void OnProgressCallback(float value);
+    virtual void OnSuccessCallback();
+
+    /// Whole seconds since the progress last rose.
+    int SecondsWithoutProgress() const;
+
+    /// Sends again a frame later; stopping the request meanwhile calls the retry off.
+    void SendNextFrame();
+
+    const float progressCheckInterval;   ///< Seconds.
+    double timeWhenProgressUpdated = 0;  ///< Unscaled clock seconds; the stall clock.
+    RoutineHandle pendingRetry;
+
+private:
+    Routine RetryNextFrame();
+};
+
+namespace Providers {
+
+NAMED_ENUM(RequestProviderType, EXTERNAL_HTTP, WEBREQUEST)
+
+/// The engine's HTTP client behind a transfer request: HEAD for the size, a GET streamed into the cache file.
+class WebRequestDownload : public DownloadRequest {
+public:
+    WebRequestDownload(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
+                       float progressCheckInterval = 15);
+    ~WebRequestDownload() override;
+
+    Routine GetDownloadLength() override;
+    int64_t ReceivedBytes() const override { return transfer.ReceivedBytes(); }
+    void Send() override;
+    void Stop() override;
+    void Retry() override;
+    void Dispose() override;
+
+protected:
+    void OnErrorCallback(DownloadErrorResult result) override;
+
+private:
+    /// Describes the GET; nothing is sent, and the file is not touched, until `Send`.
+    void SetUpWebRequest();
+    /// Watches the running GET every 100 ms until it ends.
+    Routine SendRequest();
+    void OnRequestFinished();
+    /// Ends the running GET, if any, without raising anything.
+    void AbortTransfer();
+
+    http::Request webRequest;
+    http::Transfer transfer;
+    RoutineHandle cancellationTokenSource;  ///< The watch loop of the current GET.
+};
+
+/// A provider with no transfer behind it: it starts and never ends. Downloads must be configured for WEBREQUEST.
+class ExternalHttpDownload : public DownloadRequest {
+public:
+    using DownloadRequest::DownloadRequest;
+};
+
+}  // namespace Providers
+}  // namespace VNL::Downloader::Request

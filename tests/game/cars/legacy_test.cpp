@@ -1,0 +1,132 @@
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/car_type_data.h"
+#include "game/cars/legacy/car_and_level_unlock_manager.h"
+#include "game/cars/legacy/featured_car_manager.h"
+#include "game/cars/legacy/new_car_unlocked.h"
+#include "game/cars/legacy/showroom_pieces.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
+#include "game/vehicle/cars.h"
+#include "support/services_test.h"
+
+namespace {
+
+/// Older showroom pieces that no scene holds, each put on an object of an empty scene of the running game.
+class LegacyTest : public ServicesTest {
+protected:
+    LegacyTest() {
+        LaunchToEmptyScene();
+        EXPECT_TRUE(RunUntil([] { return CarDynamicData::carDynamicData && CarDynamicData::maxCarCount > 0; }, 10));
+    }
+
+    template <class Piece>
+    static Piece& Put(const std::function<void(Object&, Piece&)>& setUp = {}) {
+        Object& object = Object::Create("Piece").SetActive(false);
+        Piece& piece = object.Add<Piece>();
+        if (setUp) setUp(object, piece);
+        object.SetActive(true);
+        RunFrames(1);
+        return piece;
+    }
+};
+
+TEST_F(LegacyTest, StarThresholdsAnswerTheNearestBelowAndAbove) {
+    CarAndLevelUnlockManager& manager = Put<CarAndLevelUnlockManager>([](Object&, CarAndLevelUnlockManager& made) {
+        made.carStars = {0, 3, 8, 12};
+    });
+    struct Case {
+        int stars, lower, higher;
+    };
+    for (const Case& test : {Case{5, 3, 8}, Case{12, 12, 10000}, Case{0, 0, 3}, Case{2, 0, 3}}) {
+        EXPECT_EQ(manager.GetNextLowerStars(test.stars), test.lower) << test.stars;
+        EXPECT_EQ(manager.GetNextHigherStars(test.stars), test.higher) << test.stars;
+    }
+    EXPECT_EQ(manager.GetLatestUnlockedCar2(), 0);
+}
+
+TEST_F(LegacyTest, CameraDataWithoutAnAssetFramesTheGarageAndInitKeepsTheDistances) {
+    CarTypeData data;
+    EXPECT_EQ(data._camTargetPositon, Vec3(-0.43f, -2.06f, -11.95f));
+    EXPECT_EQ(data._garageFOV, 45);
+    data._distance = data._characterdistance = data._characteryawangle = 1;
+    data._garageFOV = data._pitchAngle = data._height = 2;
+    data.Init();
+    EXPECT_EQ(data._garageFOV, 45);
+    EXPECT_EQ(data._pitchAngle, -0.5f);
+    EXPECT_EQ(data._height, 1.3f);
+    EXPECT_EQ(data._distance, 1);
+    EXPECT_EQ(data._characterdistance, 1);
+    EXPECT_EQ(data._characteryawangle, 1);
+}
+
+TEST_F(LegacyTest, MarksShowOnceASessionAndLockedCarPicturesOnlyWhileLocked) {
+    VNLGameConstants::SessionCounter = 7;
+    GarageBlip::displayCount = 0;
+    EXPECT_TRUE(Put<GarageBlip>().Self().IsActive()) << "the first to start in a session";
+    EXPECT_FALSE(Put<GarageBlip>().Self().IsActive());
+    VNLGameConstants::SessionCounter = 8;
+    EXPECT_TRUE(Put<GarageBlip>().Self().IsActive()) << "a new session";
+
+    VNLGameConstants::UnlockCar("hm_mus_001");
+    for (const bool owned : {false, true}) {
+        const std::string car = owned ? "hm_mus_001" : "hm_mus_004";
+        EXPECT_EQ(
+            Put<DestroyCarImage>([&car](Object&, DestroyCarImage& made) { made.carName = car; }).Self().IsActive(),
+            !owned)
+            << car;
+    }
+}
+
+TEST_F(LegacyTest, TheStarsLabelShowsItsNumberUntilTheFourthCarIsOwned) {
+    const auto label = [](bool isLambo) -> StarsRequired& {
+        return Put<StarsRequired>([isLambo](Object& object, StarsRequired& made) {
+            object.AddChild("count").Add<ui::Text>();
+            made.starsRequiredForThisCar = 42;
+            made.isLamboStars = isLambo;
+        });
+    };
+    EXPECT_EQ(label(true).Self().Child(0).Require<ui::Text>().text, "42");
+    prefs::SetInt("car4", 1);
+    EXPECT_FALSE(label(true).Self().IsActive());
+    EXPECT_TRUE(label(false).Self().IsActive());
+}
+
+TEST_F(LegacyTest, TheNewCarBlipNeedsItsSwitchAndTheOfferManagerLeavesAtOnce) {
+    GarageButtons& buttons = Put<GarageButtons>();
+    EXPECT_FALSE(buttons.SpawnerBlip) << "nothing sets the switch";
+
+    Put<FeaturedCarManager>();
+    RunFrames(2);
+    EXPECT_FALSE(FindComponent<FeaturedCarManager>());
+    for (const std::string& car : FeaturedCarManager::carNameListToShow)
+        EXPECT_FALSE(FeaturedCarManager::IsThisFeaturedcar(car)) << car;
+}
+
+TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
+    NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
+        made.popup1 = object.AddChild("popup1").SetActive(false);
+        made.popup2 = object.AddChild("popup2").SetActive(false);
+        made.CarPos_Ros = object.AddChild("stand");
+        made.NewCarCoinsText = object.AddChild("coins").Add<ui::Text>();
+    });
+    ASSERT_TRUE(screen.CarToDisplay);
+    EXPECT_EQ(screen.CarToDisplay->LocalScale(), Vec3(0.3f));
+    const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    // A car whose model is in a bundle shows none here.
+    const auto shown = [&screen] {
+        return screen.CarToDisplay ? screen.CarToDisplay->Require<Cars>().carName : std::string("none");
+    };
+    screen.ForceDisplayCar();
+    RunFrames(1);
+    const std::string first = shown();
+    EXPECT_EQ(first, cars.at(0)->_CarName);
+    for (int step = 1; step < 25; ++step) screen.ForceDisplayCar();
+    screen.ForceDisplayCar();
+    RunFrames(1);
+    EXPECT_EQ(shown(), first) << "the 26th shows the first again";
+}
+
+}  // namespace
