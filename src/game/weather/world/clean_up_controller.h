@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "game/weather/config_presets.h"
 
 class Animator;
 class MeshRenderer;
@@ -25,11 +26,16 @@ public:
 
     static void StartRain() { toggleRainEvent(raining = true); }
     static void StopRain() { toggleRainEvent(raining = false); }
+    /// Whether the rain last started and has not stopped, for screens that come up during it.
+    static bool IsRaining() { return raining; }
 
     void ToggleRain(bool isOn);
     void ToggleWiper();
     void StartWiper();
     void StopWiper();
+    /// The big drops of a downpour, cleared five times a second.
+    void HardRainPreset();
+    /// The fine drops of a drizzle, cleared every five seconds.
     void MedRainPreset();
     void Reset();
     /// How much the drops show where the blades reach, 0..1.
@@ -50,6 +56,23 @@ private:
 
     void ActivateCleaningAnimation();
     Routine Repeater(float repeatFrequency);
+};
+
+/// Gives the windscreen the look of the rain in force: fine drops under a drizzle, big ones otherwise. It sits beside
+/// the controller, after it, so that it speaks last when the rain or the wiper changes.
+class WindscreenRainLook : public Component {
+public:
+    Ref<CleanUpController> controller;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FollowPreset(VNL::WaToD::ConfigPresets preset);
+    void FollowRain(bool isOn);
+    void ShowLook();
+
+    bool drizzle = false;
 };
 
 /// The name of the template that hangs a windscreen before the driver's eyes; it goes under a car's interior.
