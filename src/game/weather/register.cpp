@@ -29,9 +29,9 @@ constexpr float kSunPathTilt = 39;      ///< Degrees from overhead at noon.
 std::shared_ptr<WaToD_Config> ReadPreset(const std::string& path) {
     const Json file = assets::ReadJson(path + ".json");
     if (file.IsNull()) return nullptr;
-    return std::make_shared<WaToD_Config>(WaToD_Config{file["timeValue"].Float(), file["cloudsValue"].Float(),
-                                                       file["rainValue"].Float(), file["fogValue"].Float(),
-                                                       ParseEnum<Weather>(file["weather"].String()).value()});
+    return std::make_shared<WaToD_Config>(file["timeValue"].Float(), file["cloudsValue"].Float(),
+                                          file["rainValue"].Float(), file["fogValue"].Float(),
+                                          ParseEnum<Weather>(file["weather"].String()).value());
 }
 
 /// "name#variant" is the sky "name" under another name: the sky reloads its four slots only when the name of the cell
