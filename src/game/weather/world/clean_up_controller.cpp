@@ -82,7 +82,7 @@ void CleanUpController::MedRainPreset() {
 }
 
 void CleanUpController::Reset() {
-    Stop(&CleanUpController::Repeater);
+    ClearPreviousCoroutine();
     HardRainGo->SetActive(false);
     MedRainGo->SetActive(false);
     WetMeterial->SetFloat(kStrength, 0);
@@ -99,8 +99,13 @@ void CleanUpController::Show(const Look& look) {
     ScrollSpeedY = look.scrollSpeed;
     HardRainGo->SetActive(look.type == RainTypes::Hard);
     MedRainGo->SetActive(look.type == RainTypes::Med);
-    Stop(&CleanUpController::Repeater);
-    Start(&CleanUpController::Repeater, look.wipeInterval);
+    ClearPreviousCoroutine();
+    _repeaterCoroutine = Start(Repeater(look.wipeInterval));
+}
+
+void CleanUpController::ClearPreviousCoroutine() {
+    _repeaterCoroutine.Stop();
+    _repeaterCoroutine = {};
 }
 
 Routine CleanUpController::Repeater(float repeatFrequency) {

@@ -9,10 +9,13 @@ class MeshRenderer;
 
 enum class RainTypes { Hard, Med, Off };
 
+/// An event with one flag.
+using MyBoolEvent = Signal<bool>;
+
 /// The rain on the windscreen, and the wipers that clear it.
 class CleanUpController : public Component {
 public:
-    static inline Signal<bool> toggleRainEvent;
+    static inline MyBoolEvent toggleRainEvent;
     /// Raised by the wiper button.
     static inline Signal<> toggleWiperEvent;
 
@@ -38,6 +41,8 @@ public:
     /// The fine drops of a drizzle, cleared every five seconds.
     void MedRainPreset();
     void Reset();
+    /// Stops the cleaning repeater, if one runs, and forgets it.
+    void ClearPreviousCoroutine();
     /// How much the drops show where the blades reach, 0..1.
     void SetWetness(float opacity);
 
@@ -56,6 +61,8 @@ private:
 
     void ActivateCleaningAnimation();
     Routine Repeater(float repeatFrequency);
+
+    RoutineHandle _repeaterCoroutine;
 };
 
 /// Gives the windscreen the look of the rain in force: fine drops under a drizzle, big ones otherwise. It sits beside
