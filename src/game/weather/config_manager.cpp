@@ -31,6 +31,19 @@ void Manager::OnCreate() {
     timeWhenLastConfigChanged = clocks::LocalNow();
 }
 
+void Manager::OnDisable() {
+    dayNightCycleTween.Kill();
+    Tween::KillTagged(TransitionTag());
+}
+
+std::string Manager::TransitionTag() const {
+    return Format("WaToD transition {0}", modeTransitionTweenID);
+}
+
+int Manager::dayNightCycleDuration() const {
+    return DayNightCycleDuration;
+}
+
 float Manager::CurrentTimeValue() const {
     return waToDInput ? waToDInput->U_Coordinate : 0.5f;
 }
@@ -79,22 +92,22 @@ void Manager::ApplyPreset(ConfigPresets configPreset, bool useTween) {
     const std::shared_ptr<WaToD_Config> config = LoadConfig(configPreset);
     if (!config) return;
     ChangeChannels(*config, useTween);
-    ChangeSeason(config->weather == Weather::SNOWY ? SeasonsChanger::Season::Winter : SeasonsChanger::Season::Summer);
-    currentWeather = config->weather;
+    ChangeSeason(config->weather() == Weather::SNOWY ? SeasonsChanger::Season::Winter : SeasonsChanger::Season::Summer);
+    currentWeather = config->weather();
     ConfigChanged(configPreset);
     // A listener may have applied another preset just now, and that one's weather must stand.
     OnWeatherChanged(currentWeather);
     config->OnValueChanged = {*this, &Manager::OnConfigValueChanged};
 }
 
-void Manager::ChangeChannels(const WaToD_Config& config, bool useTween) {
-    ChangeTime(config.timeValue, useTween);
-    ChangeClouds(config.cloudsValue, useTween);
-    ChangeRain(config.rainValue, useTween);
-    ChangeFog(config.fogValue, useTween);
+void Manager::ChangeChannels(const IWaToD_Config& config, bool useTween) {
+    ChangeTime(config.TimeValue(), useTween);
+    ChangeClouds(config.CloudsValue(), useTween);
+    ChangeRain(config.RainValue(), useTween);
+    ChangeFog(config.FogValue(), useTween);
 }
 
-void Manager::OnConfigValueChanged(const WaToD_Config& config) {
+void Manager::OnConfigValueChanged(const IWaToD_Config& config) {
     ChangeChannels(config, false);
 }
 
@@ -136,20 +149,25 @@ void Manager::ChangeFog(float fog, bool useTween) {
     waToDInput->ChangeFogDensity();
 }
 
-void Manager::TweenConfig(float startValue, float endValue, Setter apply) {
+void Manager::TweenConfig(float startValue, float endValue, Setter onValueChange) {
     if (std::abs(startValue - endValue) < kSmallestTransition) return;
-    const auto step = [this, apply](float value) {
-        (this->*apply)(Wrapped(value, 0.001f), false);
+    const auto step = [this, onValueChange](float value) {
+        (this->*onValueChange)(Wrapped(value, 0.001f), false);
         isModeTransitionRunning = true;
     };
     TweenValue(*this, startValue, startValue > endValue ? endValue + 1 : endValue, configChangeDuration, step)
         .Easing(Ease::Linear)
+        .Tag(TransitionTag())
         .OnComplete({*this, [this] { isModeTransitionRunning = false; }});
 }
 
 void Manager::StartDayNightCycle(bool toStart) {
     dayNightCycleTween.Kill();
-    if (!toStart) return;
+    if (toStart) SetupDayNightCycle();
+}
+
+void Manager::SetupDayNightCycle() {
+    // Remote configuration can deliver a length of 0, which would make a day of no time.
     const int seconds = DayNightCycleDuration > 0 ? DayNightCycleDuration.Get() : kUsualCycleSeconds;
     const auto step = [this, base = CurrentTimeValue()](float days) { ChangeTime(Wrapped(base + days, 0.01f)); };
     dayNightCycleTween =

@@ -29,13 +29,15 @@ constexpr float kSunPathTilt = 39;      ///< Degrees from overhead at noon.
 std::shared_ptr<WaToD_Config> ReadPreset(const std::string& path) {
     const Json file = assets::ReadJson(path + ".json");
     if (file.IsNull()) return nullptr;
-    return std::make_shared<WaToD_Config>(WaToD_Config{file["timeValue"].Float(), file["cloudsValue"].Float(),
-                                                       file["rainValue"].Float(), file["fogValue"].Float(),
-                                                       ParseEnum<Weather>(file["weather"].String()).value()});
+    return std::make_shared<WaToD_Config>(file["timeValue"].Float(), file["cloudsValue"].Float(),
+                                          file["rainValue"].Float(), file["fogValue"].Float(),
+                                          ParseEnum<Weather>(file["weather"].String()).value());
 }
 
+/// "name#variant" is the sky "name" under another name: the sky reloads its four slots only when the name of the cell
+/// it enters differs, so a profile gives neighbouring cells different variants of one sky.
 std::shared_ptr<Sky> ReadSky(const std::string& path) {
-    const Json file = assets::ReadJson(path + ".json");
+    const Json file = assets::ReadJson(path.substr(0, path.find('#')) + ".json");
     if (file.IsNull()) return nullptr;
     return std::make_shared<Sky>(Sky{file["zenith"].AsColor(), file["horizon"].AsColor(), file["cloudLight"].AsColor(),
                                      file["cloudShade"].AsColor(), file["cloudCover"].Float(), file["stars"].Float()});

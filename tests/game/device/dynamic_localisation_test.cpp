@@ -84,4 +84,23 @@ TEST_F(DynamicLocalisationTest, AnUnreadableDownloadIsFetchedAgainNextTime) {
     EXPECT_EQ(Tr("SettingsScreen.Share"), "Invite a friend");
 }
 
+TEST_F(DynamicLocalisationTest, TheTablesAreLaidOnceAListChangesAndNotAtAllWhenNoneArrives) {
+    int laid = 0;
+    Owner counter;
+    Tables().AssetsLoaded.Add(counter, [&laid] { ++laid; });
+
+    Tables().AddLocalisations({kSample});
+    ASSERT_TRUE(RunUntil([&laid] { return laid > 0; }, 10));
+    Tables().AddLocalisations({kSample});
+    RunFor(1);
+    EXPECT_EQ(laid, 1) << "the same list again changes nothing";
+
+    network::SetConnected(false);
+    Tables().AddLocalisations({{1, Type::CSV, "first_missing", ""}, {1, Type::BUNDLE, "second_missing", ""}});
+    RunFor(3);
+    EXPECT_EQ(laid, 1) << "no table arrived, so none is laid and no one is told";
+    EXPECT_FALSE(Tables().IsAssetLoaded("first_missing"));
+    EXPECT_EQ(prefs::GetInt("localize_first_missing"), 0);
+}
+
 }  // namespace

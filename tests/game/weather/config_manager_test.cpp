@@ -161,6 +161,44 @@ TEST_F(WeatherSceneTest, TheSkyBlendsTheFourEntriesAroundTimeAndWeather) {
     }
 }
 
+TEST_F(WeatherSceneTest, TheSlotsReloadOnlyWhenTheFirstCornersNameChanges) {
+    Prepare();
+    WaToD_SkyBoxBlending* sky = nullptr;
+    LoadScene([&](Object& root) { sky = &root.Add<WaToD_SkyBoxBlending>(); });
+    WaToD_Profile profile;  // 4 x 3; the first two cells of the first row share a name.
+    for (int entry = 0; entry < 12; ++entry)
+        profile._weatherEntries_LIST[entry]._skyBoxTextureName = Format("s{0}", entry);
+    profile._weatherEntries_LIST[1]._skyBoxTextureName = "s0";
+    sky->ChangeProfile(profile);
+
+    sky->ChangeParameters(0.1f, 1);
+    const std::array<std::string, 4> first{"s0", "s0", "s4", "s5"};
+    EXPECT_EQ(sky->_activeSkyBoxNames, first);
+    sky->ChangeParameters(0.3f, 1);
+    EXPECT_EQ(sky->smallMatrixIndices, (std::array{1, 2, 5, 6}));
+    EXPECT_EQ(sky->_activeSkyBoxNames, first) << "the same first name keeps the slots";
+    sky->ChangeParameters(0.6f, 1);
+    EXPECT_EQ(sky->_activeSkyBoxNames, (std::array<std::string, 4>{"s2", "s3", "s6", "s7"}));
+}
+
+TEST_F(WeatherSceneTest, EveryTimeAndWeatherLandsInsideTheGrid) {
+    Prepare();
+    WaToD_SkyBoxBlending* sky = nullptr;
+    LoadScene([&](Object& root) { sky = &root.Add<WaToD_SkyBoxBlending>(); });
+    WaToD_Profile profile{10, 9, std::vector<WaToD_Entry>(90)};
+    sky->ChangeProfile(profile);
+    for (const float u : {0.f, 0.5f, std::nextafter(1.f, 0.f), 1.f}) {
+        for (const float w : {0.f, 0.5f, std::nextafter(1.f, 0.f), 1.f}) {
+            const int index = sky->CalculateDestionation(u, w);
+            EXPECT_GE(index, 0) << u << ", " << w;
+            EXPECT_LT(index, 90) << u << ", " << w;
+            EXPECT_GE(sky->_uLerp, 0);
+            EXPECT_LE(sky->_uLerp, 1);
+        }
+    }
+    EXPECT_EQ(sky->CalculateDestionation(0.25f, 1), 2 + 10 * 8) << "the whole weather lands on the last row";
+}
+
 TEST_F(WeatherSceneTest, HandingTheProfileOverWritesNothingIntoTheDataFolder) {
     Prepare();
     LoadScene([](Object& root) { AddWeather(root); });

@@ -13,25 +13,14 @@
 namespace {
 
 using Type = LocalisationAsset::Type;
+using Loader = DynamicLocalisation::AssetLoader;
 
 constexpr std::string_view ROOT_FOLDER = "Localisation";
 constexpr std::string_view KEY_VERSION_PREFIX = "localize_";
 constexpr std::string_view kContentRoot = "content/QMZRT/android/1_1/live/";
 
-std::string FileName(const LocalisationAsset& asset) {
-    return asset.type == Type::CSV ? asset.name + ".csv" : asset.name;
-}
-
-std::string PathOf(const LocalisationAsset& asset) {
-    return files::DataPath(Format("{0}/{1}", ROOT_FOLDER, FileName(asset)));
-}
-
-std::string AddressOf(const LocalisationAsset& asset) {
-    return asset.url.empty() ? services::Url(std::string(kContentRoot) + FileName(asset)) : asset.url;
-}
-
-std::string VersionKey(const LocalisationAsset& asset) {
-    return std::string(KEY_VERSION_PREFIX) + asset.name;
+std::string VersionKey(const std::string& name) {
+    return std::string(KEY_VERSION_PREFIX) + name;
 }
 
 /// The name becomes a path and the address is fetched, and both come from outside.
@@ -40,31 +29,73 @@ bool IsAcceptable(const LocalisationAsset& asset) {
     return files::IsSafeName(asset.name) && onTheWeb && (asset.type == Type::CSV || asset.type == Type::BUNDLE);
 }
 
-bool VerifyAssetVersion(const LocalisationAsset& asset) {
-    return files::Exists(PathOf(asset)) && prefs::GetInt(VersionKey(asset)) == asset.ver;
+}  // namespace
+
+void Loader::Describe(const LocalisationAsset& asset, const std::string& fileName) {
+    data.version = asset.ver;
+    data.assetName = asset.name;
+    data.assetPath = files::DataPath(Format("{0}/{1}", ROOT_FOLDER, fileName));
+    data.URL = asset.url.empty() ? services::Url(std::string(kContentRoot) + fileName) : asset.url;
 }
 
-std::optional<localisation::TextTable> LoadAsset(const LocalisationAsset& asset) {
-    std::optional<std::string> csv;
-    if (asset.type == Type::CSV) {
-        csv = files::Read(PathOf(asset));
-    } else {
-        // A bundled table is its text asset of the table's own name.
-        std::string error;
-        const auto bundle = VNL::AssetBundleHandler::AssetBundle::Open(PathOf(asset), error);
-        const auto* table = bundle ? bundle->Find(asset.name, "text") : nullptr;
-        if (table) csv = table->bytes;
-        if (!table) LogWarning("Text table " + asset.name + " not in its bundle: " + error);
+bool Loader::VerifyAssetVersion() const {
+    return files::Exists(data.assetPath) && prefs::GetInt(VersionKey(data.assetName)) == data.version;
+}
+
+Routine Loader::DownloadAsset() {
+    const http::Transfer transfer = http::Get(data.URL);
+    co_await transfer;
+    if (!transfer.Result().Succeeded() || !files::Write(data.assetPath, transfer.Result().body)) {
+        LogError("Localisation asset download failed for " + data.URL);
+        co_return;
     }
+    prefs::SetInt(VersionKey(data.assetName), data.version);
+    prefs::Save();
+    IsDownloaded = true;
+}
+
+void DynamicLocalisation::AssetLoaderBundle::AddAsset(const LocalisationAsset& asset) {
+    Describe(asset, asset.name);
+}
+
+std::optional<localisation::TextTable> DynamicLocalisation::AssetLoaderBundle::LoadAsset() {
+    // A bundled table is its text asset of the table's own name.
+    std::string error;
+    bundle = VNL::AssetBundleHandler::AssetBundle::Open(data.assetPath, error);
+    const auto* table = bundle ? bundle->Find(data.assetName, "text") : nullptr;
+    if (!table) {
+        LogWarning("Text table " + data.assetName + " not in its bundle: " + error);
+        return std::nullopt;
+    }
+    return localisation::ParseTable(table->bytes);
+}
+
+void DynamicLocalisation::AssetLoaderCSV::AddAsset(const LocalisationAsset& asset) {
+    Describe(asset, asset.name + std::string(ASSET_EXTENSION));
+}
+
+std::optional<localisation::TextTable> DynamicLocalisation::AssetLoaderCSV::LoadAsset() {
+    const std::optional<std::string> csv = files::Read(data.assetPath);
     return csv ? localisation::ParseTable(*csv) : std::nullopt;
 }
 
-}  // namespace
+std::unique_ptr<Loader> DynamicLocalisation::AssetLoaderFactory::CreateAssetLoader(AssetType type) {
+    switch (type) {
+        case AssetType::CSV: return std::make_unique<AssetLoaderCSV>();
+        case AssetType::BUNDLE: return std::make_unique<AssetLoaderBundle>();
+    }
+    return nullptr;
+}
 
 void DynamicLocalisation::OnCreate() {
     Instance = this;
     Self().KeepAcrossLoads();
     files::MakeFolders(files::DataPath(ROOT_FOLDER));
+}
+
+bool DynamicLocalisation::IsAssetLoaded(int version, const std::string& name) const {
+    const auto loaded = localisationAssets.find(name);
+    return loaded != localisationAssets.end() && loaded->second == version;
 }
 
 bool DynamicLocalisation::IsKnown(const LocalisationAsset& asset) const {
@@ -76,6 +107,15 @@ void DynamicLocalisation::StopAllProcess() {
     StopAllRoutines();
     localisations.clear();
     localisationAssets.clear();
+    UnloadAll();
+}
+
+void DynamicLocalisation::UnloadAll() {
+    for (const auto* requests : {&downloadRequests, &loadRequests}) {
+        for (const std::shared_ptr<AssetLoader>& loader : *requests) loader->UnloadAsset();
+    }
+    downloadRequests.clear();
+    loadRequests.clear();
 }
 
 void DynamicLocalisation::AddLocalisations(const std::vector<LocalisationAsset>& assets) {
@@ -83,51 +123,61 @@ void DynamicLocalisation::AddLocalisations(const std::vector<LocalisationAsset>&
     StopAllProcess();
     assetData = assets;
 
-    std::vector<LocalisationAsset> downloads;
     for (const LocalisationAsset& asset : assets) {
-        if (!IsAcceptable(asset)) {
+        std::shared_ptr<AssetLoader> loader =
+            IsAcceptable(asset) ? AssetLoaderFactory::CreateAssetLoader(asset.type) : nullptr;
+        if (!loader) {
             LogError("Skipping the localisation asset " + asset.name);
-        } else if (!VerifyAssetVersion(asset)) {
-            downloads.push_back(asset);
-        } else if (!Collect(asset)) {
+            continue;
+        }
+        loader->AddAsset(asset);
+        if (!loader->VerifyAssetVersion()) {
+            downloadRequests.push_back(std::move(loader));
+        } else if (IsAssetLoaded(asset.ver, asset.name)) {
+            continue;
+        } else if (Collect(*loader)) {
+            loadRequests.push_back(std::move(loader));
+        } else {
             LogError("Loading of localisation asset from disk failed for " + asset.name);
         }
     }
-    Start(DownloadAndLoad(std::move(downloads)));
+    if (!downloadRequests.empty()) {
+        downloadIndex = 0;
+        Start(DownloadAll());
+    } else if (!localisations.empty()) {
+        Load();
+    }
 }
 
-bool DynamicLocalisation::Collect(const LocalisationAsset& asset) {
-    std::optional<localisation::TextTable> table = LoadAsset(asset);
+bool DynamicLocalisation::Collect(AssetLoader& loader) {
+    std::optional<localisation::TextTable> table = loader.LoadAsset();
     if (!table) {
         // Or it would count as current for ever.
-        files::Remove(PathOf(asset));
+        files::Remove(loader.data.assetPath);
         return false;
     }
     localisations.push_back(std::move(*table));
-    localisationAssets[asset.name] = asset.ver;
+    localisationAssets[loader.data.assetName] = loader.data.version;
     return true;
 }
 
-Routine DynamicLocalisation::DownloadAndLoad(std::vector<LocalisationAsset> downloads) {
-    for (const LocalisationAsset& asset : downloads) {
-        Routine download = Download(asset);
+Routine DynamicLocalisation::DownloadAll() {
+    for (; downloadIndex < downloadRequests.size(); ++downloadIndex) {
+        // Held here, so that the loader outlives its own transfer.
+        const std::shared_ptr<AssetLoader> loader = downloadRequests[downloadIndex];
+        Routine download = loader->DownloadAsset();
         co_await download;
+        if (loader->IsDownloaded && !Collect(*loader)) {
+            LogError("Loading of localisation asset from disk failed after download for " + loader->data.assetName);
+        }
     }
-    if (localisations.empty()) co_return;
-    localisation::SetExtraTables(std::exchange(localisations, {}));
-    AssetsLoaded();
+    if (!localisations.empty()) Load();
 }
 
-Routine DynamicLocalisation::Download(LocalisationAsset asset) {
-    const http::Transfer transfer = http::Get(AddressOf(asset));
-    co_await transfer;
-    if (!transfer.Result().Succeeded() || !files::Write(PathOf(asset), transfer.Result().body)) {
-        LogError("Localisation asset download failed for " + AddressOf(asset));
-        co_return;
-    }
-    prefs::SetInt(VersionKey(asset), asset.ver);
-    prefs::Save();
-    if (!Collect(asset)) LogError("Loading of localisation asset from disk failed after download for " + asset.name);
+void DynamicLocalisation::Load() {
+    localisation::SetExtraTables(std::exchange(localisations, {}));
+    UnloadAll();
+    AssetsLoaded();
 }
 
 void LocalisationRemoteData::OnStart() {
@@ -137,12 +187,18 @@ void LocalisationRemoteData::OnStart() {
                                                                    &LocalisationRemoteData::LoadDynamicLocalisation);
 }
 
+void LocalisationRemoteData::OnDestroy() {
+    VNLFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.Remove(*this);
+}
+
 void LocalisationRemoteData::LoadDynamicLocalisation() {
-    const Json list = Json::Parse(VNLGameConstants::LocalisationAssetData.Get()).value_or(Json());
-    std::vector<LocalisationAsset> assets;
+    const std::string stored = VNLGameConstants::LocalisationAssetData.Get();
+    if (stored.empty()) return;
+    const Json list = Json::Parse(stored).value_or(Json());
+    RemoteDataModel model;
     for (const Json& entry : list["assets"].Items()) {
-        assets.push_back({entry["ver"].Int(), static_cast<Type>(entry["type"].Int()), entry["name"].String(),
-                          entry["url"].String()});
+        model.assets.push_back({entry["ver"].Int(), static_cast<Type>(entry["type"].Int()), entry["name"].String(),
+                                entry["url"].String()});
     }
-    DynamicLocalisation::Instance->AddLocalisations(assets);
+    DynamicLocalisation::Instance->AddLocalisations(model.assets);
 }

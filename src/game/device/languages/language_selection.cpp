@@ -37,8 +37,8 @@ void LanguageSelection::Update() {
     if (input::KeyDown(Key::Escape)) FinalizeLanguageChanges();
 }
 
-void LanguageSelection::Select(const std::string& language) {
-    if (!localisation::TrySetLanguage(language)) LogWarning(Format("Unable to set language {0}", language));
+void LanguageSelection::SelectIfOn(bool isOn, const std::string& language) {
+    if (isOn && !localisation::TrySetLanguage(language)) LogWarning(Format("Unable to set language {0}", language));
 }
 
 void LanguageSelection::ChangeTextColor() {

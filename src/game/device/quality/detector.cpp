@@ -18,12 +18,63 @@ const char* Spelled(bool flag) {
 
 }  // namespace
 
+std::string Specification::DeviceName() {
+    return platform::Device().operatingSystem;
+}
+std::string Specification::DeviceModel() {
+    return platform::Device().model;
+}
+std::string Specification::GraphicsDeviceName() {
+    return platform::Device().graphicsName;
+}
+std::string Specification::GraphicsDeviceType() {
+    return "OpenGLES3";
+}
+std::string Specification::GraphicsDeviceVersion() {
+    return "OpenGL ES 3.0";
+}
+int Specification::GraphicsMemorySize() {
+    return platform::Device().graphicsMemoryMegabytes;
+}
+bool Specification::GraphicsMultiThreaded() {
+    return platform::Device().multiThreadedRendering;
+}
+int Specification::GraphicsShaderLevel() {
+    return platform::Device().shaderLevel;
+}
+int Specification::ProcessorCount() {
+    return platform::Device().processorCount;
+}
+int Specification::ProcessorFreq() {
+    return platform::Device().processorMegahertz;
+}
+int Specification::Memory() {
+    return platform::Device().memoryMegabytes;
+}
+// TODO(engine/platform): the battery's level and state; a device that cannot tell reports these.
+float Specification::BatteryLevel() {
+    return -1 * 100.f;
+}
+std::string Specification::BatteryStatus() {
+    return "Unknown";
+}
+
 void Specification::Identify() {
+    IdentifyScreenDimensions();
+    IdentifyTablet();
+}
+
+void Specification::IdentifyScreenDimensions() {
     const Vec2 pixels = platform::ScreenSize();
     screenWidth = static_cast<int>(pixels.x);
     screenHeight = static_cast<int>(pixels.y);
     screenDPI = platform::Device().dpi;
-    isTablet = glm::length(pixels / screenDPI) >= kSmallestTablet;
+}
+
+void Specification::IdentifyTablet() {
+    const float height = static_cast<float>(screenHeight) / screenDPI;
+    const float width = static_cast<float>(screenWidth) / screenDPI;
+    isTablet = std::sqrt(height * height + width * width) >= kSmallestTablet;
 }
 
 float ProcessorGigahertz() {
@@ -38,20 +89,26 @@ Specification Detector::CurrentSpecification() {
     return spec;
 }
 
+std::string Detector::NewLine() {
+    return "\n";
+}
+
 std::string Detector::DisplayInfo() {
-    const DeviceFacts& device = platform::Device();
-    const std::vector lines{Format("Device: {0} / {1}", device.operatingSystem, device.model),
-                            Format("Graphics: {0} / OpenGLES3 / 3.0", device.graphicsName),
-                            Format("GraphicsMemorySize: {0}", device.graphicsMemoryMegabytes),
-                            Format("GraphicsMultiThreaded: {0}", Spelled(device.multiThreadedRendering)),
-                            Format("GraphicsShaderLevel: {0}", device.shaderLevel),
-                            Format("IsTablet: {0}", Spelled(spec.isTablet)),
-                            Format("Screen Dimensions: {0}x{1}", spec.screenWidth, spec.screenHeight),
-                            Format("CPU Core: {0}", device.processorCount),
-                            Format("CPU Freq: {0}::{1}", device.processorMegahertz, ProcessorGigahertz()),
-                            Format("RAM: {0}", device.memoryMegabytes),
-                            Format("Quality: {0}", ToUpper(render::CurrentQuality().name))};
-    const std::string report = Join(lines, "\n") + "\n";
+    using S = Specification;
+    const std::string nl = NewLine();
+    const std::string report =
+        "Device: " + S::DeviceName() + " / " + S::DeviceModel() + nl +
+        Format("Graphics: {0} / {1} / {2}{3}", S::GraphicsDeviceName(), S::GraphicsDeviceType(),
+               S::GraphicsDeviceVersion(), nl) +
+        Format("GraphicsMemorySize: {0}{1}", S::GraphicsMemorySize(), nl) +
+        Format("GraphicsMultiThreaded: {0}{1}", Spelled(S::GraphicsMultiThreaded()), nl) +
+        Format("GraphicsShaderLevel: {0}{1}", S::GraphicsShaderLevel(), nl) +
+        Format("IsTablet: {0}{1}", Spelled(spec.isTablet), nl) +
+        Format("Screen Dimensions: {0}x{1}{2}", spec.screenWidth, spec.screenHeight, nl) +
+        Format("CPU Core: {0}{1}", S::ProcessorCount(), nl) +
+        Format("CPU Freq: {0}::{1}{2}", S::ProcessorFreq(), ProcessorGigahertz(), nl) +
+        Format("RAM: {0}{1}", S::Memory(), nl) + Format("Battery Level: {0}{1}", S::BatteryLevel(), nl) +
+        "Battery Status: " + S::BatteryStatus() + nl + "Quality: " + ToUpper(render::CurrentQuality().name) + nl;
     LogInfo(report);
     return report;
 }

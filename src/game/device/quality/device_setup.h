@@ -5,5 +5,6 @@
 /// Detects the device and chooses the graphics quality for it.
 inline void SetUpDevice() {
     VNL::Device::Detector::Initialize();
-    VNL::Display::Settings::Initialize(VNL::Device::Detector::CurrentSpecification());
+    const VNL::Device::Specification spec = VNL::Device::Detector::CurrentSpecification();
+    VNL::Display::Settings::Initialize(spec.ScreenWidth(), spec.ScreenHeight(), spec.screenDPI, spec.IsTablet());
 }

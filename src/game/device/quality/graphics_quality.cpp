@@ -4,7 +4,6 @@
 #include "engine/base/strings.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
-#include "game/device/quality/level_configs.h"
 
 namespace VNL::Display {
 namespace {
@@ -21,20 +20,22 @@ QualityLevel Rounded(float level) {
     return static_cast<QualityLevel>(RoundToInt(level));
 }
 
-template <class Data>
-Data Authored() {
-    return Data::From(assets::ReadJson(Format("{0}/{1}.json", platform::kFolder, Data::ResourcePath)));
+QualityThresholdData AuthoredThresholds() {
+    return QualityThresholdData::From(
+        assets::ReadJson(Format("{0}/{1}.json", platform::kFolder, QualityThresholdData::ResourcePath)));
 }
 
-std::string Term(const char* name, QualityLevel level, float weight) {
-    return Format("{0}({1} *{2}) = {3}\n", name, EnumName(level), weight, Number(level) * weight);
+std::string Term(const char* format, QualityLevel level, float weight) {
+    return Format(format, EnumName(level), weight, Number(level) * weight, GraphicsQuality::NewLine());
 }
 
 }  // namespace
 
-GraphicsQuality::GraphicsQuality(const Device::Specification& specification, QualityThresholdData thresholds)
-    : thresholdData(std::move(thresholds)) {
-    const auto score = [&](Parameter parameter) { return thresholdData.GetLevel(parameter, specification); };
+GraphicsQuality::GraphicsQuality(const Device::Specification& specification)
+    : detectedSpec(specification), thresholdData(AuthoredThresholds()) {}
+
+void GraphicsQuality::AutoDetect() {
+    const auto score = [&](Parameter parameter) { return thresholdData.GetLevel(parameter, detectedSpec); };
     ramLevel = score(Parameter::RAM);
     displayLevel = score(Parameter::SCREEN_SIZE);
     cpuCountLevel = score(Parameter::CPU_COUNT);
@@ -42,6 +43,12 @@ GraphicsQuality::GraphicsQuality(const Device::Specification& specification, Qua
     gpuLevel = score(Parameter::SHADER_MODEL);
     graphicMemoryLevel = score(Parameter::GRAPHIC_MEMORY);
     qualityLevel = Rounded(WeightedSum());
+    LogInfo(DisplayQualitySettings());
+    displaySettings.SetQualityLevel(qualityLevel);
+}
+
+void GraphicsQuality::ForceSetQuality(Level level) const {
+    displaySettings.SetQualityLevel(level);
 }
 
 QualityLevel GraphicsQuality::GetGPULevel() const {
@@ -64,24 +71,27 @@ float GraphicsQuality::WeightedSum() const {
 }
 
 std::string GraphicsQuality::DisplayQualitySettings() const {
-    return Format(
-        "Quality: {0}\ngpuShaderLevel: {1}\ngraphicMemoryLevel: {2}\ncpuCountLevel: {3}\ncpuFreqLevel: {4}\n"
-        "displayLevel: {5}\nramLevel: {6}\n",
-        EnumName(qualityLevel), EnumName(gpuLevel), EnumName(graphicMemoryLevel), EnumName(cpuCountLevel),
-        EnumName(cpuFreqLevel), EnumName(displayLevel), EnumName(ramLevel));
+    const std::string nl = NewLine();
+    return Format("Quality: {0}{1}", EnumName(qualityLevel), nl) +
+           Format("gpuShaderLevel: {0}{1}", EnumName(gpuLevel), nl) +
+           Format("graphicMemoryLevel: {0}{1}", EnumName(graphicMemoryLevel), nl) +
+           Format("cpuCountLevel: {0}{1}", EnumName(cpuCountLevel), nl) +
+           Format("cpuFreqLevel: {0}{1}", EnumName(cpuFreqLevel), nl) +
+           Format("displayLevel: {0}{1}", EnumName(displayLevel), nl) +
+           Format("ramLevel: {0}{1}", EnumName(ramLevel), nl);
 }
 
 std::string GraphicsQuality::DisplayQualityLevelCalculation() const {
-    return "Quality Level:\n" + Term("GPU", GetGPULevel(), thresholdData.gpuWeight) +
-           Term("CPU", GetCPULevel(), thresholdData.cpuWeight) +
-           Term("Display", GetDisplayLevel(displayLevel), thresholdData.displayWeight) +
-           Term("RAM", ramLevel, thresholdData.ramWeight) + Format("Final: {0}\n", WeightedSum());
+    return "Quality Level:" + NewLine() + Term("GPU({0} *{1}) = {2}{3}", GetGPULevel(), thresholdData.gpuWeight) +
+           Term("CPU({0} *{1}) = {2}{3}", GetCPULevel(), thresholdData.cpuWeight) +
+           Term("Display({0} *{1}) = {2}{3}", GetDisplayLevel(displayLevel), thresholdData.displayWeight) +
+           Term("RAM({0} *{1}) = {2}{3}", ramLevel, thresholdData.ramWeight) +
+           Format("Final: {0}{1}", WeightedSum(), NewLine());
 }
 
-void Settings::Initialize(const Device::Specification& specification) {
-    currentQuality.emplace(specification, Authored<QualityThresholdData>());
-    LogInfo(currentQuality->DisplayQualitySettings());
-    SetQuality(currentQuality->qualityLevel);
+void Settings::Initialize(int screenWidth, int screenHeight, float screenDPI, bool isTablet) {
+    currentQuality.emplace(Device::Specification{screenWidth, screenHeight, screenDPI, isTablet});
+    currentQuality->AutoDetect();
 }
 
 QualityLevel Settings::Level() {
@@ -89,11 +99,15 @@ QualityLevel Settings::Level() {
 }
 
 void Settings::SetQuality(QualityLevel level) {
-    Authored<MT1QualityLevelConfigData>().Apply(level);
+    if (currentQuality) currentQuality->ForceSetQuality(level);
 }
 
-std::string Settings::Report() {
-    return currentQuality.value().DisplayQualitySettings() + "\n" + currentQuality->DisplayQualityLevelCalculation();
+std::string Settings::DisplayQualitySettings() {
+    return currentQuality ? currentQuality->DisplayQualitySettings() : "";
+}
+
+std::string Settings::DisplayQualityLevelCalculation() {
+    return currentQuality ? currentQuality->DisplayQualityLevelCalculation() : "";
 }
 
 }  // namespace VNL::Display

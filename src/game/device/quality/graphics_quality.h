@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/device/quality/level_configs.h"
 #include "game/device/quality/thresholds.h"
 
 namespace VNL::Display {
@@ -9,11 +10,26 @@ namespace VNL::Display {
 /// The scores of a device's traits, and the quality level that they weigh up to.
 class GraphicsQuality {
 public:
-    using Level = QualityLevel;
+    using Level = VNL::Display::QualityLevel;
 
-    Level qualityLevel, gpuLevel, graphicMemoryLevel, cpuCountLevel, cpuFreqLevel, displayLevel, ramLevel;
+    Level qualityLevel = Level::MEDIUM, gpuLevel = Level::MEDIUM, graphicMemoryLevel = Level::MEDIUM,
+          cpuCountLevel = Level::MEDIUM, cpuFreqLevel = Level::MEDIUM, displayLevel = Level::MEDIUM,
+          ramLevel = Level::MEDIUM;
+    Device::Specification detectedSpec;
+    QualityThresholdData thresholdData;
+    DisplaySettings displaySettings;
 
-    GraphicsQuality(const Device::Specification& specification, QualityThresholdData thresholds);
+    /// Loads the thresholds and the level configurations.
+    explicit GraphicsQuality(const Device::Specification& specification);
+
+    Level QualityLevel() const { return qualityLevel; }
+    Level RamLevel() const { return ramLevel; }
+    static std::string NewLine() { return Device::Detector::NewLine(); }
+
+    /// Scores the device, chooses its level and applies that level's configuration.
+    void AutoDetect();
+    /// Applies another level's configuration; the chosen level stays.
+    void ForceSetQuality(Level level) const;
 
     Level GetGPULevel() const;
     Level GetCPULevel() const;
@@ -25,20 +41,18 @@ public:
 
 private:
     float WeightedSum() const;
-
-    QualityThresholdData thresholdData;
 };
 
 /// The run's graphics quality, chosen once at start-up and never stored.
 namespace Settings {
 
-void Initialize(const Device::Specification& specification);
+void Initialize(int screenWidth, int screenHeight, float screenDPI, bool isTablet);
 /// Medium until `Initialize` has run.
 QualityLevel Level();
 /// Applies another level's configuration; `Level` does not change.
 void SetQuality(QualityLevel level);
-/// Both texts of the run's `GraphicsQuality`.
-std::string Report();
+std::string DisplayQualitySettings();
+std::string DisplayQualityLevelCalculation();
 
 }  // namespace Settings
 }  // namespace VNL::Display

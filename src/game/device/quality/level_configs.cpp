@@ -1,8 +1,11 @@
 #include "game/device/quality/level_configs.h"
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/platform/platform.h"
 #include "engine/render/quality.h"
-#include "game/device/quality/scenery_shadows.h"
+#include "engine/storage/assets.h"
 #include "game/vehicle/cameras/car_views.h"
 
 namespace {
@@ -23,31 +26,88 @@ int ShadowFlagsFrom(const Json& json) {
 
 }  // namespace
 
-void MT1QualityLevelConfig::ApplyConfig() const {
+namespace VNL::Display {
+
+void QualityLevelConfigData::Apply(QualityLevel level) const {
+    if (const IQualityLevelConfig* config = GetConfigFromLevel(level)) config->ApplyConfig();
+}
+
+const IQualityLevelConfig* QualityLevelConfigData::GetConfigFromLevel(QualityLevel) const {
+    return nullptr;
+}
+
+std::vector<std::string> QualitySettingsConfigParameter::GetLevelsFromQualitySettings() {
+    return {"Low", "Medium", "High", "Max"};
+}
+
+void QualitySettingsConfigParameter::Apply() const {
     LogInfo("Setting Quality " + qualityLevel);
     if (!render::SetQualityLevel(qualityLevel)) LogError("There is no quality level named " + qualityLevel);
-    Traffic::Initialise([this] {
-        Traffic::SetVehicleTrafficLevel(vehicleTrafficLevel);
-        Traffic::SetPedestrianTrafficLevel(pedestrianTrafficLevel);
-    });
+}
+
+DisplaySettings::DisplaySettings() {
+    const Json asset =
+        assets::ReadJson(Format("{0}/{1}.json", platform::kFolder, QualityLevelConfigData::ResourcePath));
+    if (asset.IsNull()) {
+        LogError("The quality levels have no configuration");
+        return;
+    }
+    qualityLevelConfigData = MT1QualityLevelConfigData::From(asset);
+}
+
+void DisplaySettings::SetQualityLevel(QualityLevel level) const {
+    if (qualityLevelConfigData) qualityLevelConfigData->Apply(level);
+}
+
+}  // namespace VNL::Display
+
+namespace QualityConfigParameters {
+
+void VehicleTrafficConfigParameter::Apply() const {
+    Traffic::Initialise([level = vehicleTrafficLevel] { Traffic::SetVehicleTrafficLevel(level); });
+}
+
+void PedestrianTrafficConfigParameter::Apply() const {
+    Traffic::Initialise([level = pedestrianTrafficLevel] { Traffic::SetPedestrianTrafficLevel(level); });
+}
+
+void CameraSettingConfigParameter::Apply() const {
     CameraSettings::FarClipDistance = farClipDistance;
+}
+
+void ShadowSettingConfigParameter::Apply() const {
     ShadowHandler::shadowOptions = shadowOptions;
 }
 
-MT1QualityLevelConfigData MT1QualityLevelConfigData::From(const Json& json) {
-    MT1QualityLevelConfigData data;
-    for (const Json& config : json.Items()) {
-        data.QualityLevelConfigs.push_back({ParseEnum<VNL::Display::QualityLevel>(config["level"].String()).value(),
-                                            config["qualityLevel"].String(), DensityFrom(config["vehicles"]),
-                                            DensityFrom(config["pedestrians"]), config["farClipDistance"].Float(),
-                                            ShadowFlagsFrom(config["shadows"])});
+}  // namespace QualityConfigParameters
+
+void MT1QualityLevelConfig::ApplyConfig() const {
+    const VNL::Display::IQualityConfigParameter* parameters[] = {
+        &qualitySettingsConfigParameter, &vehicleTrafficConfigParameter, &pedestrianTrafficConfigParameter,
+        &cameraSettingConfigParameter, &shadowSettingConfigParameter};
+    for (const VNL::Display::IQualityConfigParameter* parameter : parameters) parameter->Apply();
+}
+
+std::shared_ptr<MT1QualityLevelConfigData> MT1QualityLevelConfigData::From(const Json& json) {
+    auto data = std::make_shared<MT1QualityLevelConfigData>();
+    for (const Json& entry : json.Items()) {
+        MT1QualityLevelConfig& config = data->QualityLevelConfigs.emplace_back(
+            ParseEnum<VNL::Display::QualityLevel>(entry["level"].String()).value());
+        config.qualitySettingsConfigParameter.qualityLevel = entry["qualityLevel"].String();
+        config.vehicleTrafficConfigParameter.vehicleTrafficLevel = DensityFrom(entry["vehicles"]);
+        config.pedestrianTrafficConfigParameter.pedestrianTrafficLevel = DensityFrom(entry["pedestrians"]);
+        config.cameraSettingConfigParameter.farClipDistance = entry["farClipDistance"].Float();
+        config.shadowSettingConfigParameter.shadowOptions = ShadowFlagsFrom(entry["shadows"]);
     }
     return data;
 }
 
-void MT1QualityLevelConfigData::Apply(VNL::Display::QualityLevel level) const {
+const VNL::Display::IQualityLevelConfig* MT1QualityLevelConfigData::GetConfigFromLevel(
+    VNL::Display::QualityLevel level) const {
+    const auto exact = std::ranges::find(QualityLevelConfigs, level, &MT1QualityLevelConfig::level);
+    if (exact != QualityLevelConfigs.end()) return &*exact;
     const auto nearest = std::ranges::min_element(QualityLevelConfigs, {}, [=](const MT1QualityLevelConfig& config) {
         return std::abs(static_cast<int>(config.level) - static_cast<int>(level));
     });
-    if (nearest != QualityLevelConfigs.end()) nearest->ApplyConfig();
+    return nearest != QualityLevelConfigs.end() ? &*nearest : nullptr;
 }

@@ -14,7 +14,9 @@ void QualityModder::OnEnable() {
 }
 
 void DisplayQualityInfo::OnCreate() {
-    displayQualityInfoText->text = VNL::Device::Detector::DisplayInfo() + "\n" + VNL::Display::Settings::Report();
+    displayQualityInfoText->text = VNL::Device::Detector::DisplayInfo() + "\n" +
+                                   VNL::Display::Settings::DisplayQualitySettings() + "\n" +
+                                   VNL::Display::Settings::DisplayQualityLevelCalculation();
 }
 
 void WarmUpShaders::OnCreate() {

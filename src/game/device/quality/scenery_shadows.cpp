@@ -27,7 +27,7 @@ void ShadowManager::ApplyChange() const {
 }
 
 void ShadowHandler::UpdateShadowSettings() {
-    ShadowManager* manager = Self().Get<ShadowManager>();
+    ShadowManager* manager = shadowManager.Get();
     if (!manager) return;
     const auto has = [](ShadowOptions option) { return (shadowOptions & static_cast<int>(option)) != 0; };
     manager->treeShadow = has(ShadowOptions::TREE);

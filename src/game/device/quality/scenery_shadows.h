@@ -18,7 +18,9 @@ struct ShadowSettings {
 /// Tells the scenery which of its kinds cast shadows.
 class ShadowManager : public Component {
 public:
-    static inline Signal<const std::vector<ShadowSettings>&> OnNewShadowSettings;
+    /// Takes the settings of every kind.
+    using ApplyShadowSettings = Signal<const std::vector<ShadowSettings>&>;
+    static inline ApplyShadowSettings OnNewShadowSettings;
 
     bool buildingShadow = false, treeShadow = false, propShadow = false;
 
@@ -32,8 +34,11 @@ class ShadowHandler : public Component {
 public:
     static inline int shadowOptions = 0;  ///< `ShadowOptions` flags.
 
+    Ref<ShadowManager> shadowManager;
+
     void UpdateShadowSettings();
 
+    void OnCreate() override { shadowManager = Self().Get<ShadowManager>(); }
     void OnStart() override { UpdateShadowSettings(); }
 };
 

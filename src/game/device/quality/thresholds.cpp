@@ -16,10 +16,10 @@ Ranges RangesFrom(const Json& json) {
 
 QualityLevel LevelOf(float value, const Ranges& ranges) {
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        if (ranges[i].min <= value && value <= ranges[i].max) return static_cast<QualityLevel>(i);
+        if (ranges[i].InRange(value)) return static_cast<QualityLevel>(i);
     }
-    if (value < ranges.at(0).min) return QualityLevel::LOW;
-    return value > ranges.at(2).max ? QualityLevel::HIGH : kUnknownLevel;
+    if (ranges.at(0).IsBelowMin(value)) return QualityLevel::LOW;
+    return ranges.at(2).IsAboveMax(value) ? QualityLevel::HIGH : kUnknownLevel;
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ struct QualityThresholdData {
     /// With both ends.
     struct ThresholdData {
         float min = 0, max = 0;
+
+        bool InRange(float value) const { return min <= value && value <= max; }
+        bool IsBelowMin(float value) const { return value < min; }
+        bool IsAboveMax(float value) const { return max < value; }
     };
     using Ranges = std::vector<ThresholdData>;
 

@@ -14,7 +14,12 @@ void ScreenResManager::OnCreate() {
 }
 
 void ScreenResManager::OnStart() {
-    if (useLowRes && instance == this) render::CurrentQuality().resolutionScale = defaultResPercent;
+    if (useLowRes && instance == this) Start(UpdateResolution(defaultResPercent));
+}
+
+Routine ScreenResManager::UpdateResolution(float fraction) {
+    render::CurrentQuality().resolutionScale = fraction;
+    co_await EndOfFrame();
 }
 
 void SetCanvasBounds::OnCreate() {
@@ -35,9 +40,10 @@ ui::Rect SetCanvasBounds::GetSafeArea() {
     return {Vec2(0), platform::ScreenSize()};
 }
 
-void SetCanvasBounds::ApplySafeArea(const ui::Rect& area) {
-    panel->anchorMin = area.min / platform::ScreenSize();
-    panel->anchorMax = area.max / platform::ScreenSize();
+void SetCanvasBounds::ApplySafeArea(const ui::Rect& rectangle) {
+    panel->anchorMin = rectangle.min / platform::ScreenSize();
+    panel->anchorMax = rectangle.max / platform::ScreenSize();
+    lastSafeArea = rectangle;
 }
 
 bool IpadPositionChanger::IsTablet() {

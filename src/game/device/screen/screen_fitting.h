@@ -19,6 +19,9 @@ public:
     void OnCreate() override;
     /// After the quality level has been chosen, which would undo it.
     void OnStart() override;
+
+private:
+    Routine UpdateResolution(float fraction);
 };
 
 /// Chooses how the canvas on its object scales on very wide screens.
@@ -27,10 +30,11 @@ public:
     bool matchWidth = true, isForceMatchWidth = false, isAwakeCall = false;
     float matchValueNormal = 0, matchValueHDPhone = 0.5f;
     Ref<ui::Frame> panel;
+    ui::Rect lastSafeArea{};  ///< The area applied last.
 
     void SetBoundValue();
     static ui::Rect GetSafeArea();
-    void ApplySafeArea(const ui::Rect& area);
+    void ApplySafeArea(const ui::Rect& rectangle);
 
     void OnCreate() override;
     void OnStart() override;

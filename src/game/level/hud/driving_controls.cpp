@@ -172,6 +172,14 @@ void UIManager::ToggleWiper() {
     CleanUpController::toggleWiperEvent();
 }
 
+void UIManager::ShowRainControls(bool raining) {
+    // A level authored with rain keeps the wiper whatever the weather does.
+    const bool rains = raining || (Level() && Level()->isRainOn);
+    camButton->SetActive(!rains);
+    camButton2->SetActive(!rains);
+    wiperBtn->SetActive(rains);
+}
+
 void UIManager::UpdateSpeed(float value) {
     constexpr float kHeadroom = 1.3f;
     const int speed = value * kHeadroom <= INT16_MIN   ? INT16_MIN

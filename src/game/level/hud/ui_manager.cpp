@@ -24,6 +24,7 @@
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/tray/config_tray.h"
+#include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
 using namespace VNLGameConstants;
@@ -79,6 +80,7 @@ void UIManager::OnCreate() {
 
 void UIManager::OnEnable() {
     externalLinkclicked = false;
+    CleanUpController::toggleRainEvent.Add(*this, &UIManager::ShowRainControls);
     if (hud::IsFreeMode()) {
         TimeOfDayObjectChanger::OnNightTime.Add(*this, &UIManager::UpdateUpperDipperButtonForNight);
     } else {
@@ -89,6 +91,7 @@ void UIManager::OnEnable() {
 
 void UIManager::OnDisable() {
     TimeOfDayObjectChanger::OnNightTime.Remove(*this);
+    CleanUpController::toggleRainEvent.Remove(*this);
 }
 
 void UIManager::OnStart() {
@@ -120,12 +123,9 @@ void UIManager::SetUpButtons() {
     GarageButton->SetActive(hud::IsFreeMode());
     engineStartButton->SetActive(!hud::IsFreeMode());
 
-    const bool rains = Level() && Level()->isRainOn;
-    camButton->SetActive(!rains);
-    camButton2->SetActive(!rains);
-    wiperBtn->SetActive(rains);
     wiperCount = 0;
     wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
+    ShowRainControls(CleanUpController::IsRaining());
 
     brakes->SetActive(true);
     if (LevelDataManager::isNight() || hud::IsMode(ChapterMode::SEASONS)) highLowHeadlightButton->SetActive(true);

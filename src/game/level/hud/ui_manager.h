@@ -75,6 +75,8 @@ public:
     void BackCam();
     void NormalCam();
     void ToggleWiper();
+    /// Rain, from the level or the weather, trades the camera buttons for the wiper.
+    void ShowRainControls(bool raining);
     void UpdateSpeed(float value);
     void SetEventTriggerStatus(bool enabled);
 

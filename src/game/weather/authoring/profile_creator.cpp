@@ -3,57 +3,95 @@
 #include "engine/storage/files.h"
 #include "game/weather/sky/sun_movement.h"
 
-void WaToD_ProfileCreator::CreateEmptyProfile() {
+namespace {
+
+using Creator = WaToD_ProfileCreator;
+
+/// Each colour of an entry, and the notice that shows it.
+const std::pair<Color WaToD_Entry::*, Signal<Color>*> kColorNotices[] = {
+    {&WaToD_Entry::_fogColor, &Creator::OnFogColorChanged},
+    {&WaToD_Entry::_sunColor, &Creator::OnSunColorChanged},
+    {&WaToD_Entry::_skyColor, &Creator::OnSkyColorChanged},
+    {&WaToD_Entry::_equatorColor, &Creator::OnEquatorColorChanged},
+    {&WaToD_Entry::_groundColor, &Creator::OnGroundColorChanged}};
+
+}  // namespace
+
+void Creator::CreateEmptyProfile() {
     WaToD_ResourceManager::Write_WaToD_Profile({}, CreateNewProfile_name);
     CreateNewProfile_name.clear();
+    CreateNewProfile_width = CreateNewProfile_height = 0;
 }
 
-void WaToD_ProfileCreator::LoadProfile() {
+void Creator::LoadProfile() {
     UnLoadEntry();
     LoadedProfile_name = ArrayOfProfileNames.at(LoadedProfileIndex);
     profile = WaToD_ResourceManager::Read_WaToD_Profile(LoadedProfile_name);
+    if (!profile) return;
+    LoadedProfile_width = profile->_width;
+    LoadedProfile_height = profile->_height;
+    CanUseUnloadProfile = true;
 }
 
-void WaToD_ProfileCreator::UnLoadProfile() {
+void Creator::UnLoadProfile() {
     UnLoadEntry();
     LoadedProfile_name.clear();
+    LoadedProfile_width = LoadedProfile_height = 1;
     profile.reset();
     LoadedProfileIndex = 1;
+    CanUseUnloadProfile = false;
 }
 
-void WaToD_ProfileCreator::LoadEntry() {
+void Creator::LoadEntry() {
     if (!profile || SelectedWidth < 1 || SelectedWidth > profile->_width) return;
     if (SelectedHeight < 1 || SelectedHeight > profile->_height) return;
-    selectedIndex = SelectedWidth - 1 + (profile->_height - SelectedHeight) * profile->_width;
+    selectedIndex = SelectedWidth + std::abs(SelectedHeight - LoadedProfile_height) * profile->_width - 1;
     edited = profile->_weatherEntries_LIST.at(*selectedIndex);
     LoadEntryData();
+    CanUseUnloadEntry = true;
 }
 
-void WaToD_ProfileCreator::LoadEntryData() {
-    OnColorsChanged(edited);
-    const float u = CalculateNewRange(SelectedWidth, profile->_width);
+void Creator::UnLoadEntry() {
+    CanUseUnloadEntry = false;
+    selectedIndex.reset();
+}
+
+void Creator::LoadEntryData() {
+    const WaToD_Entry entry = edited;
+    for (const auto& [field, notice] : kColorNotices) SetColor(field, entry.*field);
+    SkyBoxName = entry._skyBoxTextureName;
+    const float u = CalculateNewRange(SelectedWidth, LoadedProfile_width);
     OnUChanged(u);
-    OnUVChanged(CalculateNewRange(SelectedHeight, profile->_height), u);
-    const auto listed = std::ranges::find(ArrayOfSkyBoxNames, edited._skyBoxTextureName);
-    if (listed != ArrayOfSkyBoxNames.end()) LoadedSkyBoxIndex = static_cast<int>(listed - ArrayOfSkyBoxNames.begin());
-    OnSkyBoxNameChanged(edited._skyBoxTextureName);
+    OnUVChanged(CalculateNewRange(SelectedHeight, LoadedProfile_height), u);
+    const auto listed = std::ranges::find(ArrayOfSkyBoxNames, SkyBoxName);
+    if (listed != ArrayOfSkyBoxNames.end()) LoadedSkyBoxIndex(static_cast<int>(listed - ArrayOfSkyBoxNames.begin()));
+    OnSkyBoxNameChanged(SkyBoxName);
 }
 
-void WaToD_ProfileCreator::SetColor(Color WaToD_Entry::*field, Color color) {
+void Creator::SetColor(Color WaToD_Entry::*field, Color color) {
     edited.*field = color;
-    OnColorsChanged(edited);
+    for (const auto& [colorField, notice] : kColorNotices) {
+        if (colorField == field) (*notice)(color);
+    }
 }
 
-void WaToD_ProfileCreator::LoadSkyBoxForEdit(int index) {
-    edited._skyBoxTextureName = ArrayOfSkyBoxNames.at(index);
-    LoadedSkyBoxIndex = index;
-    OnSkyBoxNameChanged(edited._skyBoxTextureName);
+void Creator::LoadedSkyBoxIndex(int index) {
+    loadedSkyBoxIndex = index;
+    LoadSkyBoxForEdit();
 }
 
-void WaToD_ProfileCreator::SaveEntry() {
+void Creator::LoadSkyBoxForEdit() {
+    SkyBoxName = ArrayOfSkyBoxNames.at(loadedSkyBoxIndex);
+    OnSkyBoxNameChanged(SkyBoxName);
+}
+
+void Creator::SaveEntry() {
     if (!selectedIndex) return;
-    profile->_weatherEntries_LIST.at(*selectedIndex) = edited;
+    WaToD_Entry& entry = profile->_weatherEntries_LIST.at(*selectedIndex);
+    entry = edited;
+    entry._skyBoxTextureName = SkyBoxName;
     WaToD_ResourceManager::Write_WaToD_Profile(*profile, LoadedProfile_name);
+    // The authoring tool's own view of the fog, kept beside the profiles.
     const TexturePtr fog = WaToD_SunMovement_and_Coloring::ColorTexture(*profile, &WaToD_Entry::_fogColor);
     files::Write(WaToD_ResourceManager::PROFILE_FILE_PATH() + "/FOG_test.png", fog->EncodePng());
 }

@@ -13,10 +13,15 @@ public:
     std::string SummerSceneName, WinterSceneName;  ///< Empty for a season without scenery of its own.
 
     void LoadActiveSeasonEvent() const { OnSeasonChanged(_activeSeason); }
+    /// Whether the summer scenery is loaded, then whether the winter scenery is.
+    std::pair<bool, bool> CheckIfSceneIsLoaded() const;
+    /// Leaves only the active season's scenery loaded, or about to be.
+    void ManageScenes(bool summerSceneLoaded, bool winterSceneLoaded);
 
-    void OnCreate() override { ManageScenes(); }
+    void OnCreate() override;
     void OnStart() override { LoadActiveSeasonEvent(); }
 
 private:
-    void ManageScenes() const;
+    Routine LoadYourAsyncScene(std::string sceneName);
+    Routine UnLoadYourAsyncScene(std::string sceneName);
 };

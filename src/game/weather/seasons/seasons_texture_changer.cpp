@@ -3,7 +3,7 @@
 #include "engine/render/atmosphere.h"
 
 void SeasonsTextureChanger::OnEnable() {
-    SeasonsChanger::OnSeasonChanged.Add(*this, &SeasonsTextureChanger::ChangeTextures);
+    SeasonsChanger::OnSeasonChanged.Add(*this, &SeasonsTextureChanger::LoadActiveSeason);
 }
 
 void SeasonsTextureChanger::OnDisable() {

@@ -14,6 +14,7 @@ class SeasonsTextureChanger : public Component {
 public:
     std::vector<SeasonsMaterialAsset> materialAssets;
 
+    void LoadActiveSeason(SeasonsChanger::Season activeSeason) { ChangeTextures(activeSeason); }
     void ChangeTextures(SeasonsChanger::Season activeSeason);
 
     void OnEnable() override;

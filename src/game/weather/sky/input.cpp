@@ -56,5 +56,7 @@ void WaToD_Input::ChangeFogDensity() const {
 }
 
 void WaToD_Input::OnChangeCloudTexture() const {
-    if (CloudShadowTexture) render::Globals().SetTexture(CloudShadowName, CloudShadowTexture);
+    if (!CloudShadowTexture) return;
+    render::Globals().SetTexture(CloudShadowName, CloudShadowTexture);
+    LogInfo("Shader done");
 }

@@ -11,6 +11,8 @@ namespace WaToD_ResourceManager {
 namespace {
 
 constexpr std::string_view kExtension = ".json";
+/// Pictures in the order a skybox list gives them, then our own described skies.
+constexpr std::string_view kSkyBoxExtensions[] = {".tga", ".exr", ".png", ".jpg", ".jpeg", ".json"};
 
 std::string PathOf(const std::string& profileName) {
     if (!files::IsSafeName(profileName)) throw std::invalid_argument("not a profile's name: " + profileName);
@@ -37,12 +39,11 @@ Json JsonOf(const WaToD_Entry& entry) {
     return json;
 }
 
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
+/// Adds the files of `folder` that end in `extension`, without it, in the order the folder lists them.
+void AddNamesIn(const std::string& folder, std::string_view extension, std::vector<std::string>& names) {
     for (const std::string& file : files::List(folder)) {
-        if (file.ends_with(kExtension)) names.push_back(file.substr(0, file.size() - kExtension.size()));
+        if (file.ends_with(extension)) names.push_back(file.substr(0, file.size() - extension.size()));
     }
-    return names;
 }
 
 }  // namespace
@@ -84,11 +85,15 @@ void Write_WaToD_Profile(const WaToD_Profile& container, const std::string& prof
 }
 
 std::vector<std::string> GetListOfProfiles() {
-    return NamesIn(PROFILE_FILE_PATH());
+    std::vector<std::string> names;
+    AddNamesIn(PROFILE_FILE_PATH(), kExtension, names);
+    return names;
 }
 
 std::vector<std::string> GetListOfSkyBoxes() {
-    return NamesIn(SKYBOX_FILE_PATH());
+    std::vector<std::string> names;
+    for (const std::string_view extension : kSkyBoxExtensions) AddNamesIn(SKYBOX_FILE_PATH(), extension, names);
+    return names;
 }
 
 }  // namespace WaToD_ResourceManager

@@ -22,7 +22,11 @@ float Darkness(float time) {
 void Driver::OnEnable() {
     WaToD_Input::OnProfileChanged.Add(*this, &Driver::ChangeProfile);
     WaToD_Input::OnParametersChanged.Add(*this, &Driver::ChangeParameters);
-    WaToD_ProfileCreator::OnColorsChanged.Add(*this, &Driver::ChangeColors);
+    WaToD_ProfileCreator::OnFogColorChanged.Add(*this, &Driver::ChangeFogColor);
+    WaToD_ProfileCreator::OnSunColorChanged.Add(*this, &Driver::ChangeSunColor);
+    WaToD_ProfileCreator::OnSkyColorChanged.Add(*this, &Driver::ChangeSkyColor);
+    WaToD_ProfileCreator::OnEquatorColorChanged.Add(*this, &Driver::ChangeEquatorColor);
+    WaToD_ProfileCreator::OnGroundColorChanged.Add(*this, &Driver::ChangeGroundColor);
     WaToD_ProfileCreator::OnUChanged.Add(*this, &Driver::RotateSun);
     WaToD_ProfileCreator::OnUVChanged.Add(*this, &Driver::SetCloudControl_In_Shader);
 }
@@ -30,7 +34,12 @@ void Driver::OnEnable() {
 void Driver::OnDisable() {
     WaToD_Input::OnProfileChanged.Remove(*this);
     WaToD_Input::OnParametersChanged.Remove(*this);
-    WaToD_ProfileCreator::OnColorsChanged.Remove(*this);
+    for (Signal<Color>* notice :
+         {&WaToD_ProfileCreator::OnFogColorChanged, &WaToD_ProfileCreator::OnSunColorChanged,
+          &WaToD_ProfileCreator::OnSkyColorChanged, &WaToD_ProfileCreator::OnEquatorColorChanged,
+          &WaToD_ProfileCreator::OnGroundColorChanged}) {
+        notice->Remove(*this);
+    }
     WaToD_ProfileCreator::OnUChanged.Remove(*this);
     WaToD_ProfileCreator::OnUVChanged.Remove(*this);
 }
@@ -47,29 +56,61 @@ Color Driver::GetDataFromImage(const Texture& texture, float u, float v) {
 }
 
 void Driver::ChangeProfile(const WaToD_Profile& profile) {
-    colorTextures.clear();
-    for (const auto& color : kEntryColors) colorTextures.push_back(ColorTexture(profile, color.field));
+    CreateFogColorTexture(profile);
+    CreateSunColorTexture(profile);
+    CreateSkyColorTexture(profile);
+    CreateEquatorColorTexture(profile);
+    CreateGroundColorTexture(profile);
+}
+
+void Driver::CreateFogColorTexture(const WaToD_Profile& profile) {
+    _fogColorTexture = ColorTexture(profile, &WaToD_Entry::_fogColor);
+}
+void Driver::CreateSunColorTexture(const WaToD_Profile& profile) {
+    _sunColorTexture = ColorTexture(profile, &WaToD_Entry::_sunColor);
+}
+void Driver::CreateSkyColorTexture(const WaToD_Profile& profile) {
+    _skyColorTexture = ColorTexture(profile, &WaToD_Entry::_skyColor);
+}
+void Driver::CreateEquatorColorTexture(const WaToD_Profile& profile) {
+    _equatorColorTexture = ColorTexture(profile, &WaToD_Entry::_equatorColor);
+}
+void Driver::CreateGroundColorTexture(const WaToD_Profile& profile) {
+    _groundColorTexture = ColorTexture(profile, &WaToD_Entry::_groundColor);
 }
 
 void Driver::ChangeParameters(float u, float v) {
-    if (colorTextures.empty()) return;
-    WaToD_Entry blended;
-    for (std::size_t i = 0; i < colorTextures.size(); ++i) {
-        blended.*kEntryColors[i].field = GetDataFromImage(*colorTextures[i], u, 1 - v);
-    }
-    ChangeColors(blended);
+    if (!_fogColorTexture) return;
+    const float w = 1 - v;
+    ChangeFogColor(GetDataFromImage(*_fogColorTexture, u, w));
+    ChangeSunColor(GetDataFromImage(*_sunColorTexture, u, w));
+    ChangeSkyColor(GetDataFromImage(*_skyColorTexture, u, w));
+    ChangeEquatorColor(GetDataFromImage(*_equatorColorTexture, u, w));
+    ChangeGroundColor(GetDataFromImage(*_groundColorTexture, u, w));
     RotateSun(u);
     SetCloudControl_In_Shader(v, u);
 }
 
-void Driver::ChangeColors(const WaToD_Entry& entry) {
+void Driver::ChangeFogColor(Color color) {
     Environment& environment = Atmosphere::Current();
-    environment.fogColor = entry._fogColor.WithAlpha(1);
-    environment.mist = (1 - entry._fogColor.a) * kThickestMist;
-    environment.ambientSky = entry._skyColor;
-    environment.ambientEquator = entry._equatorColor;
-    environment.ambientGround = entry._groundColor;
-    if (_sun) _sun->color = entry._sunColor;
+    environment.fogColor = color.WithAlpha(1);
+    environment.mist = (1 - color.a) * kThickestMist;
+}
+
+void Driver::ChangeSunColor(Color color) {
+    if (_sun) _sun->color = color;
+}
+
+void Driver::ChangeSkyColor(Color color) {
+    Atmosphere::Current().ambientSky = color;
+}
+
+void Driver::ChangeEquatorColor(Color color) {
+    Atmosphere::Current().ambientEquator = color;
+}
+
+void Driver::ChangeGroundColor(Color color) {
+    Atmosphere::Current().ambientGround = color;
 }
 
 void Driver::RotateSun(float rotationX) {

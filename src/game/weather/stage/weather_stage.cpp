@@ -75,8 +75,15 @@ void WeatherStageKey::OnCreate() {
 }
 
 void WeatherStageKey::Update() {
-    if (platform::IsDeveloper() && input::KeyDown(Key::Y) && !scenes::IsLoaded(WeatherStage::kScene)) {
-        scenes::Load(WeatherStage::kScene);
+    if (!platform::IsDeveloper()) return;
+    if (input::KeyDown(Key::Y) && !scenes::IsLoaded(WeatherStage::kScene)) scenes::Load(WeatherStage::kScene);
+    const auto& manager = VNL::WaToD::VNL_WaToD_ConfigManager::instance;
+    if (input::KeyDown(Key::U) && manager) {
+        using VNL::WaToD::ConfigPresets;
+        // The cycle never ends by itself, so the key leaves it out.
+        const int next =
+            (static_cast<int>(manager->CurrentConfigPreset()) + 1) % static_cast<int>(ConfigPresets::DAY_NIGHT_CYCLE);
+        manager->ChangeConfig(static_cast<ConfigPresets>(next));
     }
 }
 

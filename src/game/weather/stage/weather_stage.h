@@ -22,7 +22,8 @@ private:
     Routine ShowTray();
 };
 
-/// Opens the weather stage on the developer key.
+/// The developer keys of the weather: Y opens the weather stage from anywhere, and U moves a driving scene on to the
+/// next preset at once, so that a lesson can be looked at in any weather.
 class WeatherStageKey : public Component {
 public:
     void OnCreate() override;

@@ -12,7 +12,7 @@ namespace {
 
 using Manager = VNL::WaToD::VNL_WaToD_ConfigManager;
 
-constexpr Stored<int> kSeen{"WaToD_Ftue", 0};
+constexpr Stored<int> kSeen{WaToDConfigTray::ftueKey, 0};
 
 bool InFreeDrive() {
     return VNLGameConstants::curMode == ChapterMode::FREE;
@@ -65,6 +65,7 @@ void WaToDConfigTray::OpenTray() {
     openTrayButton->SetActive(false);
     closeTrayButton->SetActive(true);
     trayAnimation.PlayForward();
+    StopFTUEAnimation();
     TrayInteractionEvent();
     Start(&WaToDConfigTray::CloseWhenIdle);
 }
@@ -76,6 +77,10 @@ void WaToDConfigTray::CloseTray() {
     Stop(&WaToDConfigTray::CloseWhenIdle);
 }
 
+void WaToDConfigTray::StopFTUEAnimation() {
+    Tween::KillAll(*canvasGroup, true);
+}
+
 Routine WaToDConfigTray::CloseWhenIdle() {
     while (clocks::Time() - timeOfLastInteraction < trayIdleTime) co_await NextFrame();
     CloseTray();
@@ -83,11 +88,16 @@ Routine WaToDConfigTray::CloseWhenIdle() {
 
 void WaToD_ConfigChangeButton::OnCreate() {
     button = Self().Get<ui::Button>();
+}
+
+void WaToD_ConfigChangeButton::OnStart() {
     button->clicked.Add(*this, &WaToD_ConfigChangeButton::OnButtonPressed);
+    if (Manager::instance) OnConfigChanged(Manager::instance->CurrentConfigPreset());
 }
 
 void WaToD_ConfigChangeButton::OnEnable() {
     Manager::OnConfigChanged.Add(*this, &WaToD_ConfigChangeButton::OnConfigChanged);
+    // A button shown again after a change in its absence greys the right preset at once.
     if (Manager::instance) OnConfigChanged(Manager::instance->CurrentConfigPreset());
 }
 
@@ -100,9 +110,18 @@ void WaToD_ConfigChangeButton::OnConfigChanged(VNL::WaToD::ConfigPresets changed
 }
 
 void WaToD_ConfigChangeButton::OnButtonPressed() {
+    TapModeEvent();
     WaToDConfigTray::TrayInteractionEvent();
-    const Ref<Manager> manager = Manager::instance;
-    if (!manager) return;
-    VNLFirebaseEventsManager::TapModesTray(manager->CurrentConfigPreset(), ConfigToChange, manager->LastModePlayTime());
-    manager->ChangeConfig(ConfigToChange, true);
+    ChangeConfig(ConfigToChange);
+}
+
+void WaToD_ConfigChangeButton::TapModeEvent() const {
+    if (const Ref<Manager> manager = Manager::instance) {
+        VNLFirebaseEventsManager::TapModesTray(manager->CurrentConfigPreset(), ConfigToChange,
+                                               manager->LastModePlayTime());
+    }
+}
+
+void WaToD_ConfigChangeButton::ChangeConfig(VNL::WaToD::ConfigPresets configToChange) const {
+    if (const Ref<Manager> manager = Manager::instance) manager->ChangeConfig(configToChange, true);
 }

@@ -13,9 +13,17 @@ class Group;
 /// untouchable in every other mode.
 class WaToDConfigTray : public Component {
 public:
+    /// 0 until the tray has been seen once.
+    static constexpr std::string_view ftueKey = "WaToD_Ftue";
+
     Ref<Object> openTrayButton, closeTrayButton;
     Tween trayAnimation;     ///< Forward opens.
     float trayIdleTime = 3;  ///< Seconds.
+    // The first-visit hint, which shows nothing for now: its pace, should it show.
+    float initialDelay = 2;       ///< Seconds.
+    float animationDuration = 3;  ///< Seconds.
+    int noOfBlinks = 3;
+    Ease animationCurve = Ease::InOutSine;
 
     /// Keeps the tray open for another while.
     static void TrayInteractionEvent();
@@ -26,6 +34,10 @@ public:
     void ToggleTrayIconVisibility(bool status);
     /// Notes the first visit; there is no animation to it.
     void AttemptToPlayFTUEAnimation() { CheckIfFTUEAndSetFlag(); }
+    /// The hint has nothing to show.
+    void PlayFTUEAnimation() {}
+    /// Ends the tray's own tweens at their ends.
+    void StopFTUEAnimation();
     /// True once per install.
     bool CheckIfFTUEAndSetFlag();
 
@@ -50,9 +62,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnStart() override;
+
 private:
     void OnButtonPressed();
     void OnConfigChanged(VNL::WaToD::ConfigPresets changedConfig);
+    /// Reports the tap, naming the preset being left and how long it was shown.
+    void TapModeEvent() const;
+    void ChangeConfig(VNL::WaToD::ConfigPresets configToChange) const;
 
     Ref<ui::Button> button;
 };

@@ -2,12 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/weather/config_manager.h"
 
 namespace {
+
+using VNL::WaToD::ConfigPresets;
+using Manager = VNL::WaToD::VNL_WaToD_ConfigManager;
 
 constexpr std::string_view kDrops = "_RefractionNormal";
 constexpr std::string_view kStrength = "_RefractionStrength";
 constexpr int kBlades = 2;
+/// Drops across the swept area, which is as wide and tall as the glass.
+constexpr Vec2 kDownpourDrops{3.6f, 2.4f};
+constexpr Vec2 kDrizzleDrops{9, 6};
 
 }  // namespace
 
@@ -57,6 +64,10 @@ void CleanUpController::StartWiper() {
     sweep.SetEnabled(true);
     sweep.Play(sweep.StateName());
     SetWetness(0);
+    HardRainPreset();
+}
+
+void CleanUpController::HardRainPreset() {
     Show({RainTypes::Hard, {3, 3}, 0.6f, 0.2f, 0.2f});
 }
 
@@ -71,7 +82,7 @@ void CleanUpController::MedRainPreset() {
 }
 
 void CleanUpController::Reset() {
-    Stop(&CleanUpController::Repeater);
+    ClearPreviousCoroutine();
     HardRainGo->SetActive(false);
     MedRainGo->SetActive(false);
     WetMeterial->SetFloat(kStrength, 0);
@@ -88,8 +99,13 @@ void CleanUpController::Show(const Look& look) {
     ScrollSpeedY = look.scrollSpeed;
     HardRainGo->SetActive(look.type == RainTypes::Hard);
     MedRainGo->SetActive(look.type == RainTypes::Med);
-    Stop(&CleanUpController::Repeater);
-    Start(&CleanUpController::Repeater, look.wipeInterval);
+    ClearPreviousCoroutine();
+    _repeaterCoroutine = Start(Repeater(look.wipeInterval));
+}
+
+void CleanUpController::ClearPreviousCoroutine() {
+    _repeaterCoroutine.Stop();
+    _repeaterCoroutine = {};
 }
 
 Routine CleanUpController::Repeater(float repeatFrequency) {
@@ -104,4 +120,37 @@ void CleanUpController::ActivateCleaningAnimation() {
     for (const Ref<Animator>& animator : Animators) {
         animator->SetTrigger(CurrentRainType == RainTypes::Hard ? "CleanFromHardRain" : "CleanFromMedRain");
     }
+}
+
+void WindscreenRainLook::OnEnable() {
+    Manager::OnConfigChanged.Add(*this, &WindscreenRainLook::FollowPreset);
+    CleanUpController::toggleRainEvent.Add(*this, &WindscreenRainLook::FollowRain);
+    CleanUpController::toggleWiperEvent.Add(*this, &WindscreenRainLook::ShowLook);
+    if (Manager::instance) FollowPreset(Manager::instance->CurrentConfigPreset());
+    FollowRain(CleanUpController::IsRaining());
+}
+
+void WindscreenRainLook::OnDisable() {
+    Manager::OnConfigChanged.Remove(*this);
+    CleanUpController::toggleRainEvent.Remove(*this);
+    CleanUpController::toggleWiperEvent.Remove(*this);
+}
+
+void WindscreenRainLook::FollowPreset(ConfigPresets preset) {
+    // The cycle keeps the weather of the preset before it.
+    if (preset == ConfigPresets::DAY_NIGHT_CYCLE) return;
+    drizzle = preset == ConfigPresets::LIGHT_RAIN;
+    if (CleanUpController::IsRaining()) ShowLook();
+}
+
+void WindscreenRainLook::FollowRain(bool isOn) {
+    // Otherwise the drizzle's panel would stay on the glass after the rain.
+    isOn ? ShowLook() : controller->Reset();
+}
+
+void WindscreenRainLook::ShowLook() {
+    if (!CleanUpController::IsRaining()) return;
+    drizzle ? controller->MedRainPreset() : controller->HardRainPreset();
+    // The drops that gather between two passes are as fine as the rain.
+    controller->wetArea->materials.at(0)->SetTextureScale("_MainTex", drizzle ? kDrizzleDrops : kDownpourDrops);
 }

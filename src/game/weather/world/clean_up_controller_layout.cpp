@@ -67,4 +67,5 @@ void BuildRainEffect(Object& root) {
     controller.wetArea = AddPane(glass, "Wet area", Drops());
     controller.wetArea->materials[0]->SetTextureScale("_MainTex", {3.6f, 2.4f});
     controller.Animators = {AddBlade(glass, -0.25f), AddBlade(glass, 0.55f), AddSweptArea(controller)};
+    root.Add<WindscreenRainLook>().controller = controller;
 }

@@ -42,7 +42,8 @@ public:
     void OnStart() override {
         const Cars* car = Cars::Player();
         if (!car || !car->interior || car->interior->GetInChildren<CleanUpController>(true)) return;
-        Instantiate(kRainEffect, car->interior.Get());
+        // Built here rather than by the template's name, which the car's own drops also answer to.
+        Instantiate(BuildRainEffect, kRainEffect, car->interior.Get());
     }
     void OnDisable() override { CleanUpController::StopRain(); }
 };

@@ -27,9 +27,22 @@ void TimeOfDayObjectChanger::OnDisable() {
 }
 
 void TimeOfDayObjectChanger::OnTimeChanged(float timeValue) {
-    for (const TimeOfTheDayObjects& group : timeOfTheDayObjectsList) group.UpdateObjects(timeValue);
+    ChangeObjects(timeValue);
+    UpdateShadowSetting(timeValue);
+    TriggerNightTimeEvent(timeValue);
+}
+
+void TimeOfDayObjectChanger::ChangeObjects(float configTimeValue) {
+    for (const TimeOfTheDayObjects& group : timeOfTheDayObjectsList) group.UpdateObjects(configTimeValue);
+}
+
+void TimeOfDayObjectChanger::UpdateShadowSetting(float timeValue) {
+    render::CurrentQuality().shadows =
+        NightTime.IsTimeInRange(timeValue) ? render::ShadowMode::Off : shadowSettingsFromQualitySettings;
+}
+
+void TimeOfDayObjectChanger::TriggerNightTimeEvent(float timeValue) {
     isNightTime = NightTime.IsTimeInRange(timeValue);
-    render::CurrentQuality().shadows = isNightTime ? render::ShadowMode::Off : shadowSettingsFromQualitySettings;
     OnNightTime(isNightTime);
 }
 

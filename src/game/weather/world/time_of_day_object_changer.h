@@ -35,9 +35,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
     void OnTimeChanged(float timeValue);
+    void ChangeObjects(float configTimeValue);
+    void UpdateShadowSetting(float timeValue);
+    void TriggerNightTimeEvent(float timeValue);
 
+private:
     render::ShadowMode shadowSettingsFromQualitySettings = render::ShadowMode::Soft;
 };
 
