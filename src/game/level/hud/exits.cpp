@@ -195,11 +195,13 @@ void UIManager::OpenGarage() {
 }
 
 void UIManager::ToGarage() {
-    GameConstants::constants->currentScene = GameConstants::Scenes::CAR_SELECT;
-    for (const auto& [mode, name, number] : kOlderThemes) {
-        if (mode != GameConstants::constants->currentMode) continue;
-        GameConstants::fromScreen = name;
-        GameConstants::themeNumber = number;
+    if (const Ref<GameConstants>& older = GameConstants::constants) {
+        older->currentScene = GameConstants::Scenes::CAR_SELECT;
+        for (const auto& [mode, name, number] : kOlderThemes) {
+            if (mode != older->currentMode) continue;
+            GameConstants::fromScreen = name;
+            GameConstants::themeNumber = number;
+        }
     }
     if (hud::IsFreeMode()) GameConstants::fromScreen = "free";
     if (GameConstants::ShowNewxCarBlip) GameConstants::comingFromCarUnlockPopUp = true;

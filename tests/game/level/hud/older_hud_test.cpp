@@ -1,0 +1,71 @@
+#include "game/core/game_constants.h"
+#include "game/level/hud/hud_art.h"
+#include "game/level/screens/older/level_flags.h"
+#include "hud_test.h"
+
+namespace {
+
+// The members that the older HUD scenes bound to their buttons; no scene of today reaches them.
+class OlderHudTest : public HudTest {};
+
+TEST_F(OlderHudTest, TheEndButtonsEndTheLevelAndTheStarsFillFromTheFirst) {
+    StartLesson(4);
+    Hud().WinLevel();
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMEWIN);
+    EXPECT_TRUE(level_flags::levelWon && GameManager::levelEnd);
+    Hud().LoseLevel();
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
+    EXPECT_FALSE(level_flags::levelWon);
+
+    Object& row = Object::Create("stars");
+    for (int i = 0; i < 3; ++i) Hud().stars.push_back(row.AddChild("star").Add<ui::Image>());
+    for (const int earned : {0, -1, 2, 5}) {
+        for (const auto& star : Hud().stars) star->sprite.clear();
+        Hud().UpdateStars(earned);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Hud().stars[i]->sprite.empty(), i >= earned) << earned << " star " << i;
+        }
+    }
+}
+
+TEST_F(OlderHudTest, TheEngineHintGoesAfterThreeSecondsAndTheFaceFollowsTheDamage) {
+    StartLesson(4);
+    Hud().ShowEngineStartNotification();
+    RunFor(1);
+    Hud().ShowEngineStartNotification();  // A second call leaves the first timer standing.
+    EXPECT_TRUE(Hud().noMapNotification->IsActive());
+    RunFor(2.2f);
+    EXPECT_FALSE(Hud().noMapNotification->IsActive());
+
+    for (const auto& [lives, stern] : {std::pair{4, false}, {2, true}}) {
+        Level().currentDamage = lives;
+        Hud().UpdateInstructor();
+        EXPECT_EQ(Hud().instructorFace->sprite, stern ? Hud().angryFace : Hud().happyFace) << lives;
+    }
+    Level().hasInstructor = false;
+    Level().currentDamage = 4;
+    Hud().UpdateInstructor();  // No instructor aboard, no change of face.
+    EXPECT_EQ(Hud().instructorFace->sprite, Hud().angryFace);
+}
+
+TEST_F(OlderHudTest, TheOlderGarageRoutesNameTheSceneryTheyCameFrom) {
+    StartLesson(4);
+    Object& keeper = Object::Create("older");
+    keeper.KeepAcrossLoads();
+    auto& older = keeper.Add<GameConstants>();
+    GameConstants::constants = older;
+    older.currentMode = GameConstants::Modes::Rain;
+    Hud().ToGarage();
+    EXPECT_EQ(GameConstants::fromScreen, "cityrain");
+    EXPECT_EQ(GameConstants::themeNumber, 4);
+    EXPECT_EQ(older.currentScene, GameConstants::Scenes::CAR_SELECT);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded(scenes::BuildList().front()); }, 5));
+
+    GameConstants::restartCount = 3;
+    StartLesson(4);
+    Hud().GotoModeSelect();
+    EXPECT_EQ(GameConstants::restartCount, 0);
+    EXPECT_TRUE(RunUntil([] { return scenes::IsLoaded("Garage"); }, 5));
+}
+
+}  // namespace
