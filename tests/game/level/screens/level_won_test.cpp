@@ -4,6 +4,8 @@
 #include "engine/ui/dialog.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/run_state.h"
+#include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "services/backends/ad_network.h"
@@ -133,6 +135,34 @@ TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItBy) {
     EXPECT_FALSE(ui::FindTappable("next"));
     RunFor(1);
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
+}
+
+// Nothing in play opens the crate tutorial; wired by hand, it dims the rest of the screen until the crate is claimed.
+TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
+    Win(3, 3, 0.2f);
+    Screen().OpenFreeCratePanel();
+    EXPECT_TRUE(Screen().freeCratePanel->IsActiveSelf());
+    CrateTutorial::crateDisplayed.Add(Screen(), &InterimScreen::HighlightRightPanel);
+    CrateTutorial::crateDisplayed();
+    RunFor(1.2f);
+    EXPECT_TRUE(Screen().highlighter->IsHighlightApplied());
+    EXPECT_NE(LastSent("display_ftue_level").find("action='shown'"), std::string::npos);
+
+    CrateTutorial::crateDisplayed();  // The highlight listens once.
+    EXPECT_EQ(CountSent("display_ftue_level"), 1u);
+    CrateTutorial::crateClaimed();
+    EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
+    EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
+}
+
+// After the crate tutorial the player goes straight on to the next level, past the level-end screen.
+TEST_F(LevelWonTest, OnceTheCrateTutorialIsShownNextSkipsTheLevelEnd) {
+    Win(3);
+    Screen().crateFTUEShown = true;
+    Tap("next");
+    RunFor(1);
+    EXPECT_FALSE(scenes::IsLoaded("GameOver"));
+    EXPECT_EQ(levelFromSource, "next_interim_win");
 }
 
 }  // namespace
