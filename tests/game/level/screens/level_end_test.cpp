@@ -6,7 +6,9 @@
 #include "engine/ui/dialog.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
+#include "game/core/constants/screen_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/game_over.h"
@@ -50,6 +52,24 @@ TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
     EXPECT_TRUE(ScoreManager::IsLevelUnlocked(8));
     EXPECT_EQ(levelNo, "Level_1_8");
     EXPECT_EQ(levelFromSource, "skip_level_screen_lose");
+}
+
+// The plain skip and the car offer's coin button have no control in play; called, they do what theirs would.
+TEST_F(LevelEndTest, ThePlainSkipAndTheCarOffersCoinButtonStillWork) {
+    End(7, 0);
+    GameOver::_inst->SkipLevelButtonPressed();
+    RunFrames(3);
+    EXPECT_TRUE(ScoreManager::IsLevelUnlocked(8));
+    EXPECT_EQ(SkipLevelCount.Get(), 1);
+    EXPECT_EQ(levelNo, "Level_1_8");
+    EXPECT_EQ(CountSent("skip_level_video"), 0u);
+
+    End(7, 0);
+    GameOver::_inst->LaterCar();
+    GameOver::_inst->CarPopUpStore();
+    EXPECT_TRUE(openStoreCoinPanel);
+    EXPECT_EQ(storeComingFrom, "not_enough_coins_popup_car");
+    EXPECT_EQ(gameState, GameStates::STORE);
 }
 
 TEST_F(LevelEndTest, GivingUpAtAPoliceStopSaysSoRatherThanBlamingTheCar) {
