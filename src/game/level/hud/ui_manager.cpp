@@ -21,6 +21,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/tray/config_tray.h"
@@ -176,7 +177,10 @@ void UIManager::StartGame() {
     if (Level()) ShowNotificationPanel(Level()->startupText, true);
 }
 
-void UIManager::ReleaseOlderCamera() {}
+void UIManager::ReleaseOlderCamera() {
+    // The older follow camera waits for play to begin before it chases the car.
+    if (CarCameras::instance) CarCameras::instance->startUpdatingCamera = true;
+}
 
 void UIManager::ShowStartButton() {
     StartGame2();
