@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 constexpr double kBlinkPeriod = 1;  ///< Seconds of real time; the caret shows for the first half.
+constexpr double kRepeatDelay = 0.5, kRepeatPeriod = 0.05;  ///< Seconds of real time.
 
 bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -85,9 +86,9 @@ void TextField::Update() {
     if (!interactable) return Unfocus();
 
     if (!input::TypedText().empty()) Type(input::TypedText());
-    if (input::KeyDown(Key::Backspace)) Erase();
-    if (input::KeyDown(Key::Left)) MoveCaret(-1);
-    if (input::KeyDown(Key::Right)) MoveCaret(+1);
+    if (Acts(Key::Backspace)) Erase();
+    if (Acts(Key::Left)) MoveCaret(-1);
+    if (Acts(Key::Right)) MoveCaret(+1);
     if (input::KeyDown(Key::Enter)) {
         valueAtFocus = value;
         focused = false;
@@ -138,6 +139,18 @@ void TextField::MoveCaret(int step) {
         while (caret < value.size() && IsContinuation(value[caret]));
     }
     caretShownSince = clocks::UnscaledTime();
+}
+
+bool TextField::Acts(Key key) {
+    const double now = clocks::UnscaledTime();
+    if (input::KeyDown(key)) {
+        repeating = key;
+        nextRepeat = now + kRepeatDelay;
+        return true;
+    }
+    if (repeating != key || !input::KeyHeld(key) || now < nextRepeat) return false;
+    nextRepeat += kRepeatPeriod;
+    return true;
 }
 
 bool TextField::Accepts(char32_t character) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/controls.h"
 
 namespace ui {
@@ -8,6 +10,7 @@ class Text;
 
 /// One line that the player types into. A tap focuses it and a tap anywhere else lets it go; while focused it takes
 /// the typed characters at its caret, Backspace deletes before the caret, Left and Right move it, and Enter submits.
+/// Held down, Backspace, Left and Right repeat.
 class TextField : public Control {
 public:
     Ref<Text> caption;         ///< Shows the value, with the caret while focused.
@@ -39,6 +42,8 @@ private:
     void Type(std::string_view typed);
     void Erase();
     void MoveCaret(int step);
+    /// Whether a key that edits acts in this frame: as it goes down, then again and again while it is held.
+    bool Acts(Key key);
     bool Accepts(char32_t character) const;
     void Show();
 
@@ -48,6 +53,8 @@ private:
     bool focused = false;
     int64_t pressFrame = -1;
     double caretShownSince = 0;
+    std::optional<Key> repeating;  ///< The editing key that went down last.
+    double nextRepeat = 0;
 };
 
 }  // namespace ui

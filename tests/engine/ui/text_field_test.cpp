@@ -82,6 +82,21 @@ TEST_F(TextFieldTest, EditsAtTheCaretWholeCharactersAtATime) {
     EXPECT_EQ(submits, (std::vector<std::string>{"éx"}));
 }
 
+TEST_F(TextFieldTest, AHeldBackspaceKeepsErasingAfterAPause) {
+    Tap(MiddleOf(box));
+    Type("123456789");
+    input::PostKey(Key::Backspace, true);
+    RunFor(0.3f);
+    EXPECT_EQ(field.Value(), "12345678");
+    RunFor(0.4f);  // Past the pause, one a twentieth of a second.
+    const size_t left = field.Value().size();
+    EXPECT_LT(left, 8u);
+    EXPECT_GT(left, 0u);
+    input::PostKey(Key::Backspace, false);
+    RunFor(0.5f);
+    EXPECT_EQ(field.Value().size(), left);
+}
+
 TEST_F(TextFieldTest, KeepsOutWhatItCannotHold) {
     const struct {
         bool numericOnly;
