@@ -326,6 +326,27 @@ TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
 }
 
 // A reward shows its coins; the notice stands clear of a banner, leaves by itself, and a hint takes its place.
+// An important notice holds the panel: of the ordinary ones asked for meanwhile only the last follows it. Every notice
+// of a known kind is reported when asked for, shown or not.
+TEST_F(HudTest, AnImportantNoticeKeepsOnlyTheLastOrdinaryOneWaiting) {
+    StartLesson(4);
+    Level().notificationTime = 5;
+    using enum InGameNotificationType;
+    Hud().ShowNotificationPanel("Important", true, false, false, true, false, SignalNotFollowed);
+    Hud().ShowNotificationPanel("Ordinary B", false, false, false, true, false, EngineNotStart);
+    Hud().ShowNotificationPanel("Ordinary C", false, false, false, true, false, NONE);
+    Hud().ShowNotificationPanel("Ordinary D", false, false, false, true, false, SeatbeltNotFollowed);
+    EXPECT_EQ(CountSent("display_ingame_notification_popup"), 3u);
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText("Important"));
+    EXPECT_FALSE(ui::ShowsText("Ordinary"));
+
+    RunFor(4);  // The important one's time is one second short of the level's notice time.
+    EXPECT_TRUE(ui::ShowsText("Ordinary D"));
+    EXPECT_FALSE(ui::ShowsText("Ordinary B") || ui::ShowsText("Ordinary C"));
+    EXPECT_EQ(CountSent("display_ingame_notification_popup"), 3u);
+}
+
 TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
     StartLesson(4);
     VNLAdHelper::ToggleBanner(true);
