@@ -18,6 +18,7 @@ bool focused = true;
 bool paused = false;
 bool developer = false;
 bool quitting = false;
+bool textInput = false;
 std::vector<std::string> openedAddresses;
 
 void Announce(void (Component::*hook)(bool), bool value) {
@@ -94,6 +95,14 @@ bool OpenAddress(std::string_view address) {
 const std::vector<std::string>& OpenedAddresses() {
     return openedAddresses;
 }
+void SetTextInput(bool on) {
+    textInput = on;
+    if (!IsHeadless()) window::SetTextInput(on);
+}
+bool IsTextInputOn() {
+    return textInput;
+}
+
 void Quit() {
     quitting = true;
 }

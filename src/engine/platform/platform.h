@@ -53,6 +53,11 @@ void SetDeveloper(bool on);
 bool OpenAddress(std::string_view address);
 const std::vector<std::string>& OpenedAddresses();
 
+/// While on, a phone shows its keyboard and typed characters arrive in `input::TypedText`; a text field turns it on
+/// while it has the focus.
+void SetTextInput(bool on);
+bool IsTextInputOn();
+
 /// Ends the game after this frame.
 void Quit();
 bool IsQuitting();

@@ -209,6 +209,8 @@ void Open(const std::string& title) {
     ReadScreenSize();
     ReadDeviceFacts();
     OpenAccelerometer();
+    // Typed text is for a focused text field only.
+    SDL_StopTextInput();
 }
 
 void OpenOffscreen() {
@@ -236,6 +238,15 @@ void Present() {
 
 void OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) LogWarning(Format("cannot open {0}: {1}", address, SDL_GetError()));
+}
+
+void SetTextInput(bool on) {
+    if (!handle) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void Close() {

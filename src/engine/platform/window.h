@@ -17,6 +17,8 @@ void PumpEvents();
 /// Shows the frame that was drawn.
 void Present();
 void OpenInBrowser(const std::string& address);
+/// Brings the system's keyboard up or puts it away; on a desktop it only starts or stops the stream of typed text.
+void SetTextInput(bool on);
 /// Gives the context back. GL objects must not be touched afterwards.
 void Close();
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/clocks.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/graphics.h"
 
 namespace ui {
@@ -50,6 +51,7 @@ void TextField::SetValue(std::string text) {
 void TextField::Focus() {
     if (focused) return;
     focused = true;
+    platform::SetTextInput(true);
     valueAtFocus = value;
     caret = value.size();
     caretShownSince = clocks::UnscaledTime();
@@ -59,6 +61,7 @@ void TextField::Focus() {
 void TextField::Unfocus() {
     if (!focused) return;
     focused = false;
+    platform::SetTextInput(false);
     Show();
     if (value != valueAtFocus) {
         valueAtFocus = value;
@@ -92,6 +95,7 @@ void TextField::Update() {
     if (input::KeyDown(Key::Enter)) {
         valueAtFocus = value;
         focused = false;
+        platform::SetTextInput(false);
         Show();
         submitted(value);
         return;

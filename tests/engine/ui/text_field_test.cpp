@@ -1,4 +1,5 @@
 #include "engine/ui/text_field.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/graphics.h"
 #include "ui_fixture.h"
 
@@ -35,8 +36,10 @@ TEST_F(TextFieldTest, TakesKeysOnlyOnceTappedAndLetsGoOnATapElsewhere) {
     Type("ignored");
     EXPECT_EQ(field.Value(), "");
 
+    EXPECT_FALSE(platform::IsTextInputOn());
     Tap(MiddleOf(box));
     ASSERT_TRUE(field.IsFocused());
+    EXPECT_TRUE(platform::IsTextInputOn());  // On a phone, the keyboard comes up.
     Type("ab");
     Type("c");
     EXPECT_EQ(field.Value(), "abc");
@@ -48,6 +51,7 @@ TEST_F(TextFieldTest, TakesKeysOnlyOnceTappedAndLetsGoOnATapElsewhere) {
     EXPECT_TRUE(field.IsFocused());
     Tap(MiddleOf(other));
     EXPECT_FALSE(field.IsFocused());
+    EXPECT_FALSE(platform::IsTextInputOn());
     EXPECT_EQ(Shown(), "abc");
     EXPECT_EQ(submits, (std::vector<std::string>{"abc"}));
     Type("d");
