@@ -1,3 +1,5 @@
+#include "engine/animation/camera/camera_director.h"
+#include "engine/animation/camera/virtual_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
@@ -6,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
+#include "game/vehicle/cameras/older/camera_pan_a_zoom.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cameras/older/small_cameras.h"
 #include "proving_ground.h"
@@ -28,7 +31,7 @@ protected:
                 eye.tag = "MainCamera";
                 eye.Add<Camera>();
                 follow = eye.Add<CarCameras>();
-                AddKinematicBody(eye);
+                AddKinematicBody(eye).interpolate = false;
                 eye.Add<SphereCollider>(1.5f).SetTrigger();
                 duck = eye.Add<CameraDuck>();
             },
@@ -385,6 +388,50 @@ TEST_F(OlderCameraTest, Pictures) {
     follow->RotateCamAround();
     RunFor(8);
     shot("fly_around");
+
+    // The small cameras take the main camera over in turn.
+    follow->SetEnabled(false);
+    GameConstants::camCounter = 2;
+    follow->BackCam();
+    RunFrames();
+    Orbit& orbit = Eye().Add<Orbit>();
+    orbit.distance = 7;
+    RunFrames(2);
+    input::PostPointerDown(0, {640, 360});
+    RunFrames();
+    input::PostPointerMove(0, {700, 330});
+    RunFrames(2);
+    input::PostPointerUp(0);
+    RunFrames(2);
+    shot("orbit");
+    orbit.SetEnabled(false);
+    Destroy(orbit);
+
+    Eye().SetPose({car->Self().Position() + kUp * 45.f, Euler(90, 0, 0)});
+    Eye().Add<CamFollw>();
+    car->Self().SetPosition(car->Self().Position() + car->Self().Forward() * 10.f);
+    RunFrames(3);
+    shot("map");
+
+    Object& overview = Object::Create("Overview");
+    overview.SetPosition(car->Self().Position() + Vec3(0, 30, -30));
+    VirtualCamera& view = overview.Add<VirtualCamera>();
+    Object& aim = Object::Create("Overview target");
+    const Vec3 middle = car->Self().Position();
+    aim.SetPosition(middle);
+    view.follow = view.lookAt = aim;
+    view.body = FollowBody{.offset = {0, 30, -30}};
+    CameraPanAZoom& pan = overview.Add<CameraPanAZoom>();
+    pan.BoundsX = {middle.x - 20, middle.x + 20};
+    pan.BoundsZ = {middle.z - 20, middle.z + 20};
+    Eye().Add<CameraDirector>();
+    RunFor(1);
+    input::PostWheel(40);
+    input::PostKey(Key::Left, true);
+    RunFor(0.2f);
+    input::PostKey(Key::Left, false);
+    RunFor(1);
+    shot("overview");
 }
 
 }  // namespace
