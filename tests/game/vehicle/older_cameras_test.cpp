@@ -31,7 +31,6 @@ protected:
                 eye.tag = "MainCamera";
                 eye.Add<Camera>();
                 follow = eye.Add<CarCameras>();
-                AddKinematicBody(eye).interpolate = false;
                 eye.Add<SphereCollider>(1.5f).SetTrigger();
                 duck = eye.Add<CameraDuck>();
             },
