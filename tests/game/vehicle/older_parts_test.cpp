@@ -3,11 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/register.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/vehicle/cameras/older/vehicle_camera.h"
 #include "game/vehicle/controls/vehicle_gui.h"
 #include "game/vehicle/lights/headlight.h"
 #include "game/vehicle/lights/image_projector.h"
+#include "game/vehicle/spawning/instantiate_vehicle.h"
 #include "game/vehicle/spawning/player_car_integration.h"
 #include "proving_ground.h"
 #include "world/cars/car_model.h"
@@ -166,6 +169,39 @@ TEST_F(OlderPartsTest, ANightStartsOnHighBeamOnlyOnceTheNightLessonIsDone) {
         EXPECT_EQ(car->isUpperHeadlight, expected.position) << expected.tutorialDone << expected.upsell;
         EXPECT_EQ(car->headLights.front()->IsActiveSelf(), expected.highBeam);
     }
+}
+
+TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNothingOfAnUnknownName) {
+    AddCarsServices(Object::Create("Services"));
+    RunFrames(2);
+    ASSERT_TRUE(CarDynamicData::Find("ts_bus_010")) << "the catalogue is up";
+    InstantiateVehicle& stand = Object::Create("Stand").Add<InstantiateVehicle>();
+    std::vector<Ref<Object>> shown;
+    const auto show = [&](const std::string& name) {
+        stand.InstantiateVehiclePrefab(name, {stand, [&](Object& car) { shown.emplace_back(car); }});
+        RunFrames();
+    };
+    struct Case {
+        const char* name;
+        float scale;
+    };
+    for (const Case& expected : {Case{"ts_bus_010", 1}, Case{"Ford_Mustang", 1.8f}, Case{"ts_bus_010", 1}}) {
+        show(expected.name);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->Parent(), &stand.Self());
+        EXPECT_EQ(stand.Self().LocalScale(), Vec3(expected.scale)) << expected.name;
+    }
+    const size_t before = shown.size();
+    show("no_such_car");
+    EXPECT_EQ(shown.size(), before);
+
+    Object& spot = Object::Create("Spot");
+    stand.spawnpoint = spot;
+    stand.Self().SetLocalScale(Vec3(1.8f));
+    show("ts_bus_010");
+    EXPECT_EQ(shown.back()->Parent(), &spot);
+    EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
+    EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
 }
 
 }  // namespace
