@@ -6,12 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/older/camera_pan_a_zoom.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cameras/older/small_cameras.h"
 #include "proving_ground.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 #include "world/roads/road_network.h"
 
 namespace {
@@ -21,6 +24,7 @@ namespace {
 class OlderCameraTest : public ProvingGround {
 protected:
     void StartLesson(const std::function<void(GameManager&)>& setUp = {}) {
+        VNLFirebaseInitialize::IsFirebaseInited = true;  // Reports go out at once.
         LoadScene(
             [&](Object& root) {
                 GameManager& level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
@@ -58,6 +62,12 @@ protected:
     }
     bool SitsOn(const Ref<Object>& point) const {
         return point && Eye().Parent() == point.Get() && glm::distance(Eye().Position(), point->Position()) < 0.01f;
+    }
+
+    /// The button named by the last tap that the camera reported.
+    static std::string LastTap() {
+        const std::vector<services::LoggedEvent> sent = services::Analytics().Sent("screen_button_tap");
+        return sent.empty() ? "none" : sent.back().Params()["button_name"].String();
     }
 
     static Collider& Obstacle(std::string_view tag = "Obstacle") {
@@ -100,9 +110,11 @@ TEST_F(OlderCameraTest, TheParkingToggleSwingsInFrontOfTheCarAndBack) {
     RunFor(3);
     EXPECT_GT(EyeInCar().z, 3) << "facing the car";
     EXPECT_EQ(GameConstants::camCounter.Get(), 3);
+    EXPECT_EQ(LastTap(), "camera_rear");
     follow->NormalCam();
     RunFor(3);
     EXPECT_LT(EyeInCar().z, -3);
+    EXPECT_EQ(LastTap(), "camera_thrid_person_view");
     EXPECT_EQ(GameConstants::camCounter.Get(), 0);
     EXPECT_EQ(prefs::GetInt("cam", -1), 0) << "stored";
 }
@@ -113,15 +125,17 @@ TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
         int stored;
         Cars::allCamPos position;
         bool inside, onBonnet;
+        const char* label;
     };
     for (const bool hasCabin : {true, false}) {
         if (!hasCabin) Model().interiorPoint = nullptr;
-        for (const Case& expected :
-             {Case{1, Cars::allCamPos::interior, hasCabin, false}, Case{2, Cars::allCamPos::bonet, false, true},
-              Case{0, Cars::allCamPos::normal, false, false}}) {
+        for (const Case& expected : {Case{1, Cars::allCamPos::interior, hasCabin, false, "camera_front_incar"},
+                                     Case{2, Cars::allCamPos::bonet, false, true, "camera_front_bonnet"},
+                                     Case{0, Cars::allCamPos::normal, false, false, "camera_front_normal"}}) {
             follow->BackCam();
             RunFor(2);
             EXPECT_EQ(GameConstants::camCounter.Get(), expected.stored) << hasCabin;
+            EXPECT_EQ(LastTap(), expected.label);
             EXPECT_EQ(Model().currentCamPos(), expected.position);
             EXPECT_EQ(SitsOn(Model().interiorPoint), expected.inside);
             EXPECT_EQ(SitsOn(Model().interiorPoint2), expected.onBonnet);
