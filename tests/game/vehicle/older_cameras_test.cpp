@@ -1,14 +1,20 @@
+#include "engine/animation/camera/camera_director.h"
+#include "engine/animation/camera/virtual_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
+#include "game/vehicle/cameras/older/camera_pan_a_zoom.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cameras/older/small_cameras.h"
 #include "proving_ground.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 #include "world/roads/road_network.h"
 
 namespace {
@@ -18,6 +24,7 @@ namespace {
 class OlderCameraTest : public ProvingGround {
 protected:
     void StartLesson(const std::function<void(GameManager&)>& setUp = {}) {
+        VNLFirebaseInitialize::IsFirebaseInited = true;  // Reports go out at once.
         LoadScene(
             [&](Object& root) {
                 GameManager& level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
@@ -28,7 +35,6 @@ protected:
                 eye.tag = "MainCamera";
                 eye.Add<Camera>();
                 follow = eye.Add<CarCameras>();
-                AddKinematicBody(eye);
                 eye.Add<SphereCollider>(1.5f).SetTrigger();
                 duck = eye.Add<CameraDuck>();
             },
@@ -56,6 +62,12 @@ protected:
     }
     bool SitsOn(const Ref<Object>& point) const {
         return point && Eye().Parent() == point.Get() && glm::distance(Eye().Position(), point->Position()) < 0.01f;
+    }
+
+    /// The button named by the last tap that the camera reported.
+    static std::string LastTap() {
+        const std::vector<services::LoggedEvent> sent = services::Analytics().Sent("screen_button_tap");
+        return sent.empty() ? "none" : sent.back().Params()["button_name"].String();
     }
 
     static Collider& Obstacle(std::string_view tag = "Obstacle") {
@@ -98,9 +110,11 @@ TEST_F(OlderCameraTest, TheParkingToggleSwingsInFrontOfTheCarAndBack) {
     RunFor(3);
     EXPECT_GT(EyeInCar().z, 3) << "facing the car";
     EXPECT_EQ(GameConstants::camCounter.Get(), 3);
+    EXPECT_EQ(LastTap(), "camera_rear");
     follow->NormalCam();
     RunFor(3);
     EXPECT_LT(EyeInCar().z, -3);
+    EXPECT_EQ(LastTap(), "camera_thrid_person_view");
     EXPECT_EQ(GameConstants::camCounter.Get(), 0);
     EXPECT_EQ(prefs::GetInt("cam", -1), 0) << "stored";
 }
@@ -111,15 +125,17 @@ TEST_F(OlderCameraTest, TheButtonSitsTheCameraInsideThenOnTheBonnetThenBehind) {
         int stored;
         Cars::allCamPos position;
         bool inside, onBonnet;
+        const char* label;
     };
     for (const bool hasCabin : {true, false}) {
         if (!hasCabin) Model().interiorPoint = nullptr;
-        for (const Case& expected :
-             {Case{1, Cars::allCamPos::interior, hasCabin, false}, Case{2, Cars::allCamPos::bonet, false, true},
-              Case{0, Cars::allCamPos::normal, false, false}}) {
+        for (const Case& expected : {Case{1, Cars::allCamPos::interior, hasCabin, false, "camera_front_incar"},
+                                     Case{2, Cars::allCamPos::bonet, false, true, "camera_front_bonnet"},
+                                     Case{0, Cars::allCamPos::normal, false, false, "camera_front_normal"}}) {
             follow->BackCam();
             RunFor(2);
             EXPECT_EQ(GameConstants::camCounter.Get(), expected.stored) << hasCabin;
+            EXPECT_EQ(LastTap(), expected.label);
             EXPECT_EQ(Model().currentCamPos(), expected.position);
             EXPECT_EQ(SitsOn(Model().interiorPoint), expected.inside);
             EXPECT_EQ(SitsOn(Model().interiorPoint2), expected.onBonnet);
@@ -385,6 +401,50 @@ TEST_F(OlderCameraTest, Pictures) {
     follow->RotateCamAround();
     RunFor(8);
     shot("fly_around");
+
+    // The small cameras take the main camera over in turn.
+    follow->SetEnabled(false);
+    GameConstants::camCounter = 2;
+    follow->BackCam();
+    RunFrames();
+    Orbit& orbit = Eye().Add<Orbit>();
+    orbit.distance = 7;
+    RunFrames(2);
+    input::PostPointerDown(0, {640, 360});
+    RunFrames();
+    input::PostPointerMove(0, {700, 330});
+    RunFrames(2);
+    input::PostPointerUp(0);
+    RunFrames(2);
+    shot("orbit");
+    orbit.SetEnabled(false);
+    Destroy(orbit);
+
+    Eye().SetPose({car->Self().Position() + kUp * 45.f, Euler(90, 0, 0)});
+    Eye().Add<CamFollw>();
+    car->Self().SetPosition(car->Self().Position() + car->Self().Forward() * 10.f);
+    RunFrames(3);
+    shot("map");
+
+    Object& overview = Object::Create("Overview");
+    overview.SetPosition(car->Self().Position() + Vec3(0, 30, -30));
+    VirtualCamera& view = overview.Add<VirtualCamera>();
+    Object& aim = Object::Create("Overview target");
+    const Vec3 middle = car->Self().Position();
+    aim.SetPosition(middle);
+    view.follow = view.lookAt = aim;
+    view.body = FollowBody{.offset = {0, 30, -30}};
+    CameraPanAZoom& pan = overview.Add<CameraPanAZoom>();
+    pan.BoundsX = {middle.x - 20, middle.x + 20};
+    pan.BoundsZ = {middle.z - 20, middle.z + 20};
+    Eye().Add<CameraDirector>();
+    RunFor(1);
+    input::PostWheel(40);
+    input::PostKey(Key::Left, true);
+    RunFor(0.2f);
+    input::PostKey(Key::Left, false);
+    RunFor(1);
+    shot("overview");
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/register.h"
+#include "game/chapters/tutorials/night_tutorial.h"
 #include "game/vehicle/cameras/older/vehicle_camera.h"
+#include "game/vehicle/controls/vehicle_gui.h"
 #include "game/vehicle/lights/headlight.h"
 #include "game/vehicle/lights/image_projector.h"
+#include "game/vehicle/spawning/instantiate_vehicle.h"
 #include "game/vehicle/spawning/player_car_integration.h"
 #include "proving_ground.h"
 #include "world/cars/car_model.h"
@@ -111,6 +117,91 @@ TEST_F(OlderPartsTest, TheChaseCamerasViewpointKeyWorksInDeveloperBuildsOnly) {
             EXPECT_EQ(eye.Position(), chase.cameraSwitchView[0]->Position()) << "at the first viewpoint";
         }
     }
+}
+
+TEST_F(OlderPartsTest, TheGaugeClusterShowsNeutralAtRestAndReverseInRed) {
+    SpawnSettled();
+    Object& cluster = Object::Create("Cluster");
+    VehicleGUI& gauges = car->Self().Add<VehicleGUI>();
+    gauges.speedText = cluster.AddChild("Speed").Add<ui::Text>();
+    gauges.GearText = cluster.AddChild("Gear").Add<ui::Text>();
+    gauges.tachometerNeedle = cluster.AddChild("Needle");
+    gauges.barShiftGUI = cluster.AddChild("Boost");
+    struct Case {
+        float gas, back;
+        const char* gear;
+        Color color;
+    };
+    for (const Case& expected :
+         {Case{0, 0, "N", {1, 1, 1, 1}}, Case{1, 0, "1", {0, 1, 0, 1}}, Case{0, -1, "R", {1, 0, 0, 1}}}) {
+        Pedals(expected.gas, expected.back);
+        RunFor(expected.gas + expected.back == 0 ? 1 : 2.5f);
+        if (expected.back != 0) {
+            ASSERT_TRUE(RunUntil([&] { return Pace() < -1; }, 10));
+        }
+        RunFrames();
+        EXPECT_EQ(gauges.GearText->text, expected.gear);
+        EXPECT_EQ(gauges.GearText->color, expected.color) << expected.gear;
+        EXPECT_EQ(gauges.speedText->text, std::to_string(static_cast<int>(car->speed)));
+        const float needle = -Clamp(car->motorRPM / 20 - 175, -180, 90);
+        EXPECT_NEAR(DeltaAngle(needle, gauges.tachometerNeedle->LocalEuler().z), 0, 0.01f);
+        Pedals(0, 0);
+        RunFor(3);
+    }
+    EXPECT_EQ(gauges.barShiftGUI->LocalScale().x, car->powerShift / 100);
+}
+
+TEST_F(OlderPartsTest, ANightStartsOnHighBeamOnlyOnceTheNightLessonIsDone) {
+    SpawnSettled();
+    struct Case {
+        bool tutorialDone, upsell;
+        int position;
+        bool highBeam;
+    };
+    for (const Case& expected :
+         {Case{true, false, 2, true}, Case{false, false, 0, false}, Case{true, true, 0, false}}) {
+        NightTutorial::nightTutorialDone = expected.tutorialDone;
+        car->isForUpsell = expected.upsell;
+        car->isnightScene = true;
+        car->SetHeadLights(VehicleControl::HeadlightStatus::Off);
+        car->isUpperHeadlight = 0;
+        car->SetHeadlightsForNightScene();
+        EXPECT_EQ(car->isUpperHeadlight, expected.position) << expected.tutorialDone << expected.upsell;
+        EXPECT_EQ(car->headLights.front()->IsActiveSelf(), expected.highBeam);
+    }
+}
+
+TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNothingOfAnUnknownName) {
+    AddCarsServices(Object::Create("Services"));
+    RunFrames(2);
+    ASSERT_TRUE(CarDynamicData::Find("ts_bus_010")) << "the catalogue is up";
+    InstantiateVehicle& stand = Object::Create("Stand").Add<InstantiateVehicle>();
+    std::vector<Ref<Object>> shown;
+    const auto show = [&](const std::string& name) {
+        stand.InstantiateVehiclePrefab(name, {stand, [&](Object& car) { shown.emplace_back(car); }});
+        RunFrames();
+    };
+    struct Case {
+        const char* name;
+        float scale;
+    };
+    for (const Case& expected : {Case{"ts_bus_010", 1}, Case{"Ford_Mustang", 1.8f}, Case{"ts_bus_010", 1}}) {
+        show(expected.name);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->Parent(), &stand.Self());
+        EXPECT_EQ(stand.Self().LocalScale(), Vec3(expected.scale)) << expected.name;
+    }
+    const size_t before = shown.size();
+    show("no_such_car");
+    EXPECT_EQ(shown.size(), before);
+
+    Object& spot = Object::Create("Spot");
+    stand.spawnpoint = spot;
+    stand.Self().SetLocalScale(Vec3(1.8f));
+    show("ts_bus_010");
+    EXPECT_EQ(shown.back()->Parent(), &spot);
+    EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
+    EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void Cars::OnCameraChanged(CarViews view) {
 Routine Cars::SetUpInterior(bool on) {
     while (MyCarCamera::instance && MyCarCamera::instance->IsChangingView()) co_await NextFrame();
     if (!interiorPoint) co_return;
+    LogInfo("Setting up Interior");
     Show(interior, on);
     ShowPanels(!on);
     Show(ToHide, !on);

@@ -36,6 +36,7 @@ void InstantiateVehicle::GetVehiclePrefabAssetbundle(const std::string& name, Ca
     LogInfo("ASSETBUNDLE-->  GetVehiclePrefabAssetbundle Car " + name);
     VNLGameConstants::cacheingType = VNLGameConstants::CacheingType::Revive;
     const auto arrived = [this, created](const std::string& templatePath) {
+        LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
         if (Object* car = InstantiateVehicleObject(templatePath)) created(*car);
     };
     AssetBundleDownloadManager::LoadCarInGarage(name, {*this, arrived}, {});

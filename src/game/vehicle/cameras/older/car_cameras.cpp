@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/physics/body.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
@@ -347,6 +348,14 @@ float CarCameras::ClampAngle(float angle, float min, float max) {
     if (angle < -360) angle += 360;
     if (angle > 360) angle -= 360;
     return Clamp(angle, min, max);
+}
+
+void CameraDuck::OnCreate() {
+    // Its trigger meets the standing obstacles only on a body, and the camera is placed by code after the physics
+    // steps, where a body that showed itself between steps would lag behind.
+    Body* body = Self().Get<Body>();
+    if (!body) body = &AddKinematicBody(Self());
+    body->interpolate = false;
 }
 
 void CameraDuck::OnEnable() {

@@ -97,6 +97,7 @@ public:
     float normPitch = -4.93f;
     int obstructors = 0;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
