@@ -23,6 +23,7 @@ DownloadRequest::DownloadRequest(std::string uri, std::string cacheFilePath, int
       progressCheckInterval(progressCheckInterval) {}
 
 void DownloadRequest::Send() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     Status = State::PROCESSING;
     OnStarted.Raise();
     timeWhenProgressUpdated = clocks::UnscaledTime();
@@ -71,6 +72,7 @@ int DownloadRequest::SecondsWithoutProgress() const {
 }
 
 void DownloadRequest::OnProgressCallback(float value) {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (value > progress) timeWhenProgressUpdated = clocks::UnscaledTime();
     if (SecondsWithoutProgress() > progressCheckInterval) {
         CacheManager::DeleteCacheFile(uri);
@@ -98,7 +100,9 @@ void WebRequestDownload::SetUpWebRequest() {
 }
 
 Routine WebRequestDownload::GetDownloadLength() {
-    const http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = 0});
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
+    // Bounded like the transfer itself, so that a server that never answers cannot hold the process for ever.
+    const http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = RequestTimeout});
     while (!head.IsDone()) co_await RealSeconds(kPollSeconds);
     const http::Response& response = head.Result();
     if (!response.Succeeded()) {
@@ -133,6 +137,7 @@ Routine WebRequestDownload::SendRequest() {
 }
 
 void WebRequestDownload::OnRequestFinished() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     const http::Response& response = transfer.Result();
     if (response.Succeeded()) {
         const int64_t received = transfer.ReceivedBytes();
@@ -152,8 +157,9 @@ void WebRequestDownload::OnRequestFinished() {
         if (response.outcome == http::Outcome::ConnectionError) result = DownloadErrorResult::NetworkError;
         if (response.outcome == http::Outcome::HttpError) result = DownloadErrorResult::NoConnectionToServer;
     }
+    const std::string line = Format("{0}: {1}", response.status, response.error);
     OnErrorCallback(result);
-    LogError(Format("{0}: {1}", response.status, response.error));
+    LogError(line);
 }
 
 void WebRequestDownload::OnErrorCallback(DownloadErrorResult result) {
@@ -170,6 +176,7 @@ void WebRequestDownload::AbortTransfer() {
 }
 
 void WebRequestDownload::Stop() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (pendingRetry.IsRunning()) {
         pendingRetry.Stop();
         CacheManager::DeleteCacheFile(uri);

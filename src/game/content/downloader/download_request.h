@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/enum_names.h"
@@ -16,8 +17,9 @@ namespace VNL::Downloader::Request {
 NAMED_ENUM(DownloadErrorResult, TimeOut, Error, NoConnectionToServer, Aborted, NetworkError, ProgressStuck, LowMemory)
 
 /// Fetches `uri` into `CacheFilePath`. Completes with "Success"; fails with a `DownloadErrorResult` name. A time-out or
-/// a stall is retried up to `MaxRetries` times, and reaches the owner only as a new start.
-class DownloadRequest : public Processes::Request<std::string> {
+/// a stall is retried up to `MaxRetries` times, and reaches the owner only as a new start. Make it with
+/// `std::make_shared`: it keeps itself alive while its listeners run, since they may let go of it.
+class DownloadRequest : public Processes::Request<std::string>, public std::enable_shared_from_this<DownloadRequest> {
 public:
     DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
                     float progressCheckInterval = 15);
