@@ -28,6 +28,7 @@ DownloadConfig DownloadConfig::Load() {
     config.requestTimeout = data["requestTimeout"].Float(config.requestTimeout);
     config.progressCheckInterval = data["progressCheckInterval"].Float(config.progressCheckInterval);
     config.retryCount = data["retryCount"].Int(config.retryCount);
+    config.isLogOn = data["isLogOn"].Bool(config.isLogOn);
     return config;
 }
 
@@ -113,6 +114,7 @@ void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
         request = std::make_shared<Providers::ExternalHttpDownload>(
             uri, cacheFilePath, config.retryCount, config.requestTimeout, config.progressCheckInterval);
     }
+    request->isLogOn = config.isLogOn;
     request->OnProgress.Add(*this, [this](const std::string&, float fraction) { UpdateProgress(fraction); });
     request->OnStarted.Add(*this, [this] { Status = State::PROCESSING; });
     request->OnFailed.Add(*this, [this](const std::string& failure) {
@@ -144,6 +146,14 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
 void DownloadProcess::UpdateProgress(float fraction) {
     progress = fraction;
     OnProgress(uri, progress);
+}
+
+void DownloadProcess::Log(std::string_view message) const {
+    if (config.isLogOn) Processes::RequestBase::Log(message);
+}
+
+void DownloadProcess::LogError(std::string_view message) const {
+    if (config.isLogOn) Processes::RequestBase::LogError(message);
 }
 
 void DownloadProcess::Finish(const std::string& error) {

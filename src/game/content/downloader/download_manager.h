@@ -21,6 +21,7 @@ struct DownloadConfig {
     float requestTimeout = 120;       ///< Seconds for a whole transfer.
     float progressCheckInterval = 5;  ///< Seconds without a new byte that count as a stall.
     int retryCount = 3;               ///< Further attempts after a time-out or a stall.
+    bool isLogOn = false;             ///< Whether transfers write their log lines.
 
     static DownloadConfig Load();
 };
@@ -62,6 +63,8 @@ private:
     void OnRequestCompleted(const std::string& result);
     void UpdateProgress(float fraction);
     void Finish(const std::string& error);
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
 
     std::string uri, relativePath, message;
     DownloadConfig config;

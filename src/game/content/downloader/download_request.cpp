@@ -11,6 +11,7 @@ namespace VNL::Downloader::Request {
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
+constexpr std::string_view kStateNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
 
 }  // namespace
 
@@ -49,7 +50,7 @@ Routine DownloadRequest::RetryNextFrame() {
 }
 
 void DownloadRequest::Dispose() {
-    LogError(Format("{0}: Disposing {1}", static_cast<int>(Status), CacheFilePath));
+    LogError(Format("{0}: Disposing {1}", StateName(), CacheFilePath));
 }
 
 void DownloadRequest::OnSuccessCallback() {
@@ -61,10 +62,22 @@ void DownloadRequest::OnErrorCallback(DownloadErrorResult result) {
     const bool isRetried = result == DownloadErrorResult::ProgressStuck || result == DownloadErrorResult::TimeOut;
     if (isRetried && retryCount < MaxRetries) {
         ++retryCount;
-        LogError(Format("{0}: Retrying {1}", static_cast<int>(Status), CacheFilePath));
+        LogError(Format("{0}: Retrying {1}", StateName(), CacheFilePath));
         return Retry();
     }
     OnFailed.Raise(EnumName(result));
+}
+
+void DownloadRequest::Log(std::string_view message) const {
+    if (isLogOn) Processes::RequestBase::Log(message);
+}
+
+void DownloadRequest::LogError(std::string_view message) const {
+    if (isLogOn) Processes::RequestBase::LogError(message);
+}
+
+std::string_view DownloadRequest::StateName() const {
+    return kStateNames[static_cast<int>(Status)];
 }
 
 int DownloadRequest::SecondsWithoutProgress() const {

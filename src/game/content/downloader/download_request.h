@@ -31,6 +31,7 @@ public:
     const float RequestTimeout;  ///< Seconds for the whole transfer.
     const std::string CacheFilePath;
 
+    bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
     Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
 
@@ -54,6 +55,10 @@ protected:
 
     /// Whole seconds since the progress last rose.
     int SecondsWithoutProgress() const;
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
+    /// "PROCESSING", "TIMED_OUT", ...
+    std::string_view StateName() const;
 
     /// Sends again a frame later; stopping the request meanwhile calls the retry off.
     void SendNextFrame();
