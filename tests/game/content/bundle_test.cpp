@@ -2,9 +2,11 @@
 
 #include "engine/storage/files.h"
 #include "game/content/bundles/asset_bundle.h"
+#include "game/content/bundles/asset_bundle_ref_manager.h"
 #include "support/engine_test.h"
 
 using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::AssetBundleRefManager;
 using VNL::AssetBundleHandler::BundleAsset;
 using VNL::AssetBundleHandler::BundleLimits;
 
@@ -109,6 +111,23 @@ TEST_F(BundleTest, AFailedWriteLeavesTheOldBundle) {
     EXPECT_FALSE(AssetBundle::Write(folder + "/no/such/folder/x", "x", {{"a", "text", "b"}}));
     std::string error;
     EXPECT_TRUE(AssetBundle::Open(path, error));
+}
+
+TEST_F(BundleTest, TheFileRegistryKeepsABundleByPathAndVersionUntilItIsUnloaded) {
+    const std::string path = WriteGood();
+    EXPECT_FALSE(AssetBundleRefManager::hasAssetBundle(path, 12));
+    const auto bundle = AssetBundleRefManager::getAssetBundle(path, 12);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(AssetBundleRefManager::getAssetBundle(path, 12), bundle) << "read once";
+    EXPECT_TRUE(AssetBundleRefManager::hasAssetBundle(path + "1", 2)) << "path and version join without a separator";
+    EXPECT_FALSE(AssetBundleRefManager::getAssetBundle(folder + "/missing", 1));
+    EXPECT_FALSE(AssetBundleRefManager::hasAssetBundle(folder + "/missing", 1));
+
+    AssetBundleRefManager::Unload(path, 12, true);
+    EXPECT_FALSE(AssetBundleRefManager::hasAssetBundle(path, 12));
+    AssetBundleRefManager::getAssetBundle(path, 3);
+    AssetBundleRefManager::UnloadAll();
+    EXPECT_FALSE(AssetBundleRefManager::hasAssetBundle(path, 3));
 }
 
 }  // namespace

@@ -180,4 +180,31 @@ TEST_F(DeliveryTest, ThePackSizeComesFromTheServerAndCountsOnlyWhatIsMissing) {
     EXPECT_EQ(size({"ts_suv_006", "ua_mus_001"}), -1);
 }
 
+TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOnlyThen) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetBundlePtr served;
+    AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [&served](const AssetBundlePtr& got) { served = got; }});
+    ASSERT_TRUE(served) << "from memory, at once";
+    EXPECT_TRUE(AssetHandler::IsAssetPackCached(std::vector<std::string>{"ts_suv_006"}));
+    EXPECT_TRUE(AssetHandler::IsAssetPackCached(std::vector<std::string>{}));
+    EXPECT_FALSE(AssetHandler::IsAssetPackCached("NO_SUCH_PACKAGE"));
+    EXPECT_TRUE(AssetHandler::IsAssetPackDownloaded({"ts_suv_006"}));
+
+    AssetHandler::UnloadAllBundles("NO_SUCH_PACKAGE", true);
+    AssetHandler::UnloadBundle("ts_suv_006", false, true);
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "it was loaded twice";
+    EXPECT_TRUE(AssetHandler::IsBundleCached("car_shared4")) << "a release that only lowers the count keeps them";
+    AssetHandler::UnloadBundle("ts_suv_006", false, true);
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_FALSE(AssetHandler::IsBundleCached("car_shared4"));
+    EXPECT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << "still on the device";
+
+    served = nullptr;
+    AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [&served](const AssetBundlePtr& got) { served = got; }});
+    ASSERT_TRUE(RunUntil([&served] { return served != nullptr; }, 10)) << "loaded again from the device";
+    AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [](const AssetBundlePtr&) {}});
+    AssetHandler::UnloadBundle("ts_suv_006", false, true, false);
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006")) << "a forced release";
+}
+
 }  // namespace

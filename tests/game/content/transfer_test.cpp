@@ -18,6 +18,7 @@ protected:
     TransferTest() {
         files::MakeFolders(root + "/files");
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
+        EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
         CacheManager::Setup();
     }
     ~TransferTest() override { network::SetThrottle(0); }
@@ -139,6 +140,27 @@ TEST_F(TransferTest, TheConnectionWaitEndsWithTheConnectionOrItsCancellation) {
     network::SetConnected(true);
     RunFor(0.5f);
     EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedOnce) {
+    std::vector<std::string> summaries;
+    DownloadManager::OnDownloadsCompleted.Add(Forever(),
+                                              [&summaries](const std::string& text) { summaries.push_back(text); });
+    const auto first = DownloadManager::Download(Url("bundle"), "bundle");
+    EXPECT_EQ(DownloadManager::Download(Url("bundle"), "bundle"), first) << "the same file, the same process";
+    const auto second = DownloadManager::Download(Url("other"), "other");
+    EXPECT_EQ(Await(first), "");
+    EXPECT_TRUE(summaries.empty()) << "one is still to come";
+    EXPECT_EQ(Await(second), "");
+    EXPECT_EQ(summaries, std::vector<std::string>{"ALL 2 downloads DONE!!"});
+
+    // A failure leaves the round; the rest still ends it.
+    summaries.clear();
+    const auto missing = DownloadManager::Download(Url("missing"), "missing");
+    const auto third = DownloadManager::Download(Url("other"), "other_again");
+    EXPECT_EQ(Await(missing), "NoConnectionToServer");
+    EXPECT_EQ(Await(third), "");
+    EXPECT_EQ(summaries, std::vector<std::string>{"ALL 1 downloads DONE!!"});
 }
 
 }  // namespace

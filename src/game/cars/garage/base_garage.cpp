@@ -213,6 +213,8 @@ void BaseGarage::PlaceModel(const std::string& templatePath) {
     const std::string path = HasTemplate(templatePath) ? templatePath : CarTemplatePath(DefaultCar);
     _currentVisibleCar = Instantiate(path, base, [this](Object& car) { car.SetPose(carSpawnPoint->WorldPose()); });
     if (VehicleControl* control = _currentVisibleCar->Get<VehicleControl>()) control->StopVehicle();
+    // An open car stands empty in the showroom; its driver comes with it into a level.
+    if (const Ref<Object>& driver = CurrentCarScript()->character) driver->SetActive(false);
     if (const CarRecord car = CarDynamicData::Find(CurrentCarScript()->carName)) _vehicleChanged.Raise(car);
     SetCameraAngleAndColor();
 }

@@ -28,6 +28,7 @@ DownloadConfig DownloadConfig::Load() {
     config.requestTimeout = data["requestTimeout"].Float(config.requestTimeout);
     config.progressCheckInterval = data["progressCheckInterval"].Float(config.progressCheckInterval);
     config.retryCount = data["retryCount"].Int(config.retryCount);
+    config.isLogOn = data["isLogOn"].Bool(config.isLogOn);
     return config;
 }
 
@@ -113,8 +114,12 @@ void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
         request = std::make_shared<Providers::ExternalHttpDownload>(
             uri, cacheFilePath, config.retryCount, config.requestTimeout, config.progressCheckInterval);
     }
+    request->isLogOn = config.isLogOn;
     request->OnProgress.Add(*this, [this](const std::string&, float fraction) { UpdateProgress(fraction); });
-    request->OnStarted.Add(*this, [this] { Status = State::PROCESSING; });
+    request->OnStarted.Add(*this, [this] {
+        Status = State::PROCESSING;
+        OnStarted();
+    });
     request->OnFailed.Add(*this, [this](const std::string& failure) {
         const std::shared_ptr<DownloadProcess> keep = shared_from_this();
         Status = request->Status;
@@ -146,6 +151,14 @@ void DownloadProcess::UpdateProgress(float fraction) {
     OnProgress(uri, progress);
 }
 
+void DownloadProcess::Log(std::string_view message) const {
+    if (config.isLogOn) Processes::RequestBase::Log(message);
+}
+
+void DownloadProcess::LogError(std::string_view message) const {
+    if (config.isLogOn) Processes::RequestBase::LogError(message);
+}
+
 void DownloadProcess::Finish(const std::string& error) {
     const std::shared_ptr<DownloadProcess> keep = shared_from_this();
     DownloadManager::active.erase(keep);
@@ -167,7 +180,54 @@ void DownloadProcess::Finish(const std::string& error) {
 }
 
 std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
-    return std::make_shared<DownloadProcess>(uri, relativePath);
+    if (const auto found = activeDownloadProcessess.find(relativePath);
+        found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
+        LogInfo(relativePath + " download in progress");
+        return found->second;
+    }
+    const auto process = std::make_shared<DownloadProcess>(uri, relativePath);
+    activeDownloadProcessess[relativePath] = process;
+    KeepBooks(process, relativePath);
+    return process;
+}
+
+void DownloadManager::KeepBooks(const std::shared_ptr<DownloadProcess>& process, const std::string& relativePath) {
+    process->OnStarted.Add(Forever(), [relativePath] {
+        if (!std::exchange(isDownloadInProgress, true)) OnDownloadStarted(relativePath);
+    });
+    process->OnCompleted.Add(Forever(), [relativePath](const std::string&) {
+        LogInfo(relativePath + " process completed ");
+        ++completedProcesses;
+        // The round ends when all of its processes are complete, however often one of them was sent.
+        if (!std::ranges::all_of(activeDownloadProcessess,
+                                 [](const auto& entry) { return entry.second->IsCompleted(); }))
+            return;
+        const std::string summary = Format("ALL {0} downloads DONE!!", activeDownloadProcessess.size());
+        isDownloadInProgress = false;
+        completedProcesses = 0;
+        activeDownloadProcessess.clear();
+        OnDownloadsCompleted(summary);
+    });
+    process->OnFailed.Add(Forever(), [relativePath](const std::string&) {
+        LogError(relativePath + " process failed ");
+        ++failedProcesses;
+        activeDownloadProcessess.erase(relativePath);
+        if (!activeDownloadProcessess.empty()) return;
+        const std::string summary = Format("{0} downloads DONE {1} FAILED", completedProcesses, failedProcesses);
+        failedProcesses = 0;
+        isDownloadInProgress = false;
+        OnDownloadsCompleted(summary);
+    });
+    process->OnProgress.Add(Forever(), [](const std::string& uri, float) {
+        if (!activeDownloadProcessess.empty()) OnDownloadProgress(uri, GetActiveDownloadProgress());
+    });
+}
+
+float DownloadManager::GetActiveDownloadProgress() {
+    if (activeDownloadProcessess.empty()) return 0;
+    float sum = 0;
+    for (const auto& [path, process] : activeDownloadProcessess) sum += process->Progress();
+    return sum / static_cast<float>(activeDownloadProcessess.size());
 }
 
 void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> received) {
@@ -185,8 +245,12 @@ bool DownloadManager::IsFileDownloaded(const std::string& uri) {
 }
 
 void DownloadManager::StopDownloads() {
+    // The callers still hear "Aborted" from each: what they wait for ends either way.
     const auto running = active;
-    for (const auto& request : running) request->Stop();
+    for (const auto& process : running) process->Stop();
+    activeDownloadProcessess.clear();
+    completedProcesses = failedProcesses = 0;
+    isDownloadInProgress = false;
 }
 
 }  // namespace VNL::Downloader

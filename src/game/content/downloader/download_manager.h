@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@ struct DownloadConfig {
     float requestTimeout = 120;       ///< Seconds for a whole transfer.
     float progressCheckInterval = 5;  ///< Seconds without a new byte that count as a stall.
     int retryCount = 3;               ///< Further attempts after a time-out or a stall.
+    bool isLogOn = false;             ///< Whether transfers write their log lines.
 
     static DownloadConfig Load();
 };
@@ -62,6 +64,8 @@ private:
     void OnRequestCompleted(const std::string& result);
     void UpdateProgress(float fraction);
     void Finish(const std::string& error);
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
 
     std::string uri, relativePath, message;
     DownloadConfig config;
@@ -73,16 +77,30 @@ private:
 /// The downloader's entry points.
 class DownloadManager {
 public:
-    /// A new process; keep the pointer until it ends.
+    // Told of the downloads as a whole: the first start of a round, its end with a summary, and the mean progress.
+    static inline Signal<const std::string&> OnDownloadStarted;
+    static inline Signal<const std::string&> OnDownloadsCompleted;
+    static inline Signal<const std::string&, float> OnDownloadProgress;
+
+    /// The process of that file: the one of the round under way when there is one, which a second `Send` joins, else
+    /// a new one. Keep the pointer until it ends.
     static std::shared_ptr<DownloadProcess> Download(const std::string& uri, const std::string& relativePath);
     /// The size from a HEAD request's "Content-Length"; -1 when it cannot be had.
     static void GetContentSize(const std::string& uri, Callback<int64_t> received);
     static bool IsFileDownloaded(const std::string& uri);
     static void StopDownloads();
+    /// The mean progress of the round's processes; 0 without any.
+    static float GetActiveDownloadProgress();
 
 private:
     friend class DownloadProcess;
-    static inline std::set<std::shared_ptr<DownloadProcess>> active;
+    static void KeepBooks(const std::shared_ptr<DownloadProcess>& process, const std::string& relativePath);
+
+    static inline std::set<std::shared_ptr<DownloadProcess>> active;  ///< Those whose transfer runs.
+    /// The round: the processes handed out since the last one ended, by file.
+    static inline std::map<std::string, std::shared_ptr<DownloadProcess>> activeDownloadProcessess;
+    static inline int completedProcesses = 0, failedProcesses = 0;
+    static inline bool isDownloadInProgress = false;
 };
 
 }  // namespace VNL::Downloader

@@ -11,6 +11,7 @@ namespace VNL::Downloader::Request {
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
+constexpr std::string_view kStateNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
 
 }  // namespace
 
@@ -23,6 +24,7 @@ DownloadRequest::DownloadRequest(std::string uri, std::string cacheFilePath, int
       progressCheckInterval(progressCheckInterval) {}
 
 void DownloadRequest::Send() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     Status = State::PROCESSING;
     OnStarted.Raise();
     timeWhenProgressUpdated = clocks::UnscaledTime();
@@ -48,7 +50,7 @@ Routine DownloadRequest::RetryNextFrame() {
 }
 
 void DownloadRequest::Dispose() {
-    LogError(Format("{0}: Disposing {1}", static_cast<int>(Status), CacheFilePath));
+    LogError(Format("{0}: Disposing {1}", StateName(), CacheFilePath));
 }
 
 void DownloadRequest::OnSuccessCallback() {
@@ -60,10 +62,22 @@ void DownloadRequest::OnErrorCallback(DownloadErrorResult result) {
     const bool isRetried = result == DownloadErrorResult::ProgressStuck || result == DownloadErrorResult::TimeOut;
     if (isRetried && retryCount < MaxRetries) {
         ++retryCount;
-        LogError(Format("{0}: Retrying {1}", static_cast<int>(Status), CacheFilePath));
+        LogError(Format("{0}: Retrying {1}", StateName(), CacheFilePath));
         return Retry();
     }
     OnFailed.Raise(EnumName(result));
+}
+
+void DownloadRequest::Log(std::string_view message) const {
+    if (isLogOn) Processes::RequestBase::Log(message);
+}
+
+void DownloadRequest::LogError(std::string_view message) const {
+    if (isLogOn) Processes::RequestBase::LogError(message);
+}
+
+std::string_view DownloadRequest::StateName() const {
+    return kStateNames[static_cast<int>(Status)];
 }
 
 int DownloadRequest::SecondsWithoutProgress() const {
@@ -71,6 +85,7 @@ int DownloadRequest::SecondsWithoutProgress() const {
 }
 
 void DownloadRequest::OnProgressCallback(float value) {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (value > progress) timeWhenProgressUpdated = clocks::UnscaledTime();
     if (SecondsWithoutProgress() > progressCheckInterval) {
         CacheManager::DeleteCacheFile(uri);
@@ -98,7 +113,9 @@ void WebRequestDownload::SetUpWebRequest() {
 }
 
 Routine WebRequestDownload::GetDownloadLength() {
-    const http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = 0});
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
+    // Bounded like the transfer itself, so that a server that never answers cannot hold the process for ever.
+    const http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = RequestTimeout});
     while (!head.IsDone()) co_await RealSeconds(kPollSeconds);
     const http::Response& response = head.Result();
     if (!response.Succeeded()) {
@@ -133,6 +150,7 @@ Routine WebRequestDownload::SendRequest() {
 }
 
 void WebRequestDownload::OnRequestFinished() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     const http::Response& response = transfer.Result();
     if (response.Succeeded()) {
         const int64_t received = transfer.ReceivedBytes();
@@ -152,8 +170,9 @@ void WebRequestDownload::OnRequestFinished() {
         if (response.outcome == http::Outcome::ConnectionError) result = DownloadErrorResult::NetworkError;
         if (response.outcome == http::Outcome::HttpError) result = DownloadErrorResult::NoConnectionToServer;
     }
+    const std::string line = Format("{0}: {1}", response.status, response.error);
     OnErrorCallback(result);
-    LogError(Format("{0}: {1}", response.status, response.error));
+    LogError(line);
 }
 
 void WebRequestDownload::OnErrorCallback(DownloadErrorResult result) {
@@ -170,6 +189,7 @@ void WebRequestDownload::AbortTransfer() {
 }
 
 void WebRequestDownload::Stop() {
+    const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     if (pendingRetry.IsRunning()) {
         pendingRetry.Stop();
         CacheManager::DeleteCacheFile(uri);

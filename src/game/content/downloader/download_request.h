@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/enum_names.h"
@@ -16,8 +17,9 @@ namespace VNL::Downloader::Request {
 NAMED_ENUM(DownloadErrorResult, TimeOut, Error, NoConnectionToServer, Aborted, NetworkError, ProgressStuck, LowMemory)
 
 /// Fetches `uri` into `CacheFilePath`. Completes with "Success"; fails with a `DownloadErrorResult` name. A time-out or
-/// a stall is retried up to `MaxRetries` times, and reaches the owner only as a new start.
-class DownloadRequest : public Processes::Request<std::string> {
+/// a stall is retried up to `MaxRetries` times, and reaches the owner only as a new start. Make it with
+/// `std::make_shared`: it keeps itself alive while its listeners run, since they may let go of it.
+class DownloadRequest : public Processes::Request<std::string>, public std::enable_shared_from_this<DownloadRequest> {
 public:
     DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
                     float progressCheckInterval = 15);
@@ -29,6 +31,7 @@ public:
     const float RequestTimeout;  ///< Seconds for the whole transfer.
     const std::string CacheFilePath;
 
+    bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
     Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
 
@@ -52,6 +55,10 @@ protected:
 
     /// Whole seconds since the progress last rose.
     int SecondsWithoutProgress() const;
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
+    /// "PROCESSING", "TIMED_OUT", ...
+    std::string_view StateName() const;
 
     /// Sends again a frame later; stopping the request meanwhile calls the retry off.
     void SendNextFrame();

@@ -280,7 +280,65 @@ bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
 
 AssetBundlePtr AssetHandler::CachedBundle(const std::string& bundleName) {
     const auto found = cachedAssetBundles.find(ToLower(bundleName));
-    return found == cachedAssetBundles.end() ? nullptr : found->second;
+    return found == cachedAssetBundles.end() ? nullptr : found->second.assetBundle;
+}
+
+bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
+    return std::ranges::all_of(entry.dependencies, &AssetHandler::IsBundleCached);
+}
+
+void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
+    if (const auto held = cachedAssetBundles.find(ToLower(bundleName)); held != cachedAssetBundles.end()) {
+        LogError(bundleName + "bundle Loaded from Cache");
+        ++held->second.references;
+        return loaded(held->second.assetBundle);
+    }
+    const std::shared_ptr<BundleRequest> request = LoadBundleRequest(bundleName);
+    request->OnCompleted.Add(*request, [loaded](const AssetBundlePtr& bundle) { loaded(bundle); });
+    request->OnFailed.Add(*request, [loaded](const std::string&) { loaded(nullptr); });
+    request->Send();
+}
+
+bool AssetHandler::IsAssetPackCached(const std::string& packageName) {
+    const BundlePackageConfig* package = Package(packageName);
+    if (!package) return false;
+    return std::ranges::all_of(package->assetNameBundleNamePair,
+                               [](const auto& pair) { return IsAssetCached(pair.first); });
+}
+
+bool AssetHandler::IsAssetPackCached(const std::vector<std::string>& assetNames) {
+    return std::ranges::all_of(assetNames, [](const std::string& name) { return IsAssetCached(name); });
+}
+
+bool AssetHandler::IsAssetPackDownloaded(const std::vector<std::string>& assetNames) {
+    return std::ranges::all_of(assetNames, &AssetHandler::IsAssetDownloaded);
+}
+
+void AssetHandler::UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects, bool force,
+                                bool unloadDependencies) {
+    const auto found = cachedAssetBundles.find(bundleName);
+    if (found == cachedAssetBundles.end()) return;
+    if (!force && --found->second.references > 0) return;
+    Log("Unloading bundle " + bundleName);
+    // What was built from the bundle is the game's own data by now; it stays whichever way the flag is set.
+    const std::vector<std::string> dependencies = std::move(found->second.dependencies);
+    cachedAssetBundles.erase(found);
+    if (!unloadDependencies) return;
+    for (const std::string& dependency : dependencies) {
+        if (!dependency.empty()) UnloadBundle(dependency, unloadLoadedObjects, false, force);
+    }
+}
+
+void AssetHandler::UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects, bool unloadDependencies) {
+    if (!bundleName.empty()) UnloadBundle(bundleName, unloadLoadedObjects, false, unloadDependencies);
+}
+
+void AssetHandler::UnloadAllBundles(const std::string& packageName, bool unloadDependencies) {
+    const BundlePackageConfig* package = Package(packageName);
+    if (!package) return;
+    for (const std::string& bundle : package->bundleNames) {
+        if (!bundle.empty()) UnloadBundle(bundle, false, unloadDependencies);
+    }
 }
 
 std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string& bundleName) {
@@ -334,7 +392,13 @@ void AssetHandler::StopDownload() {
 
 void AssetHandler::Loaded(const AssetBundlePtr& bundle) {
     Log("bundle added in cache " + bundle->Name());
-    cachedAssetBundles[ToLower(bundle->Name())] = bundle;
+    const std::string name = ToLower(bundle->Name());
+    if (const auto held = cachedAssetBundles.find(name); held != cachedAssetBundles.end()) {
+        held->second.assetBundle = bundle;
+        ++held->second.references;
+    } else {
+        cachedAssetBundles[name] = {.assetBundle = bundle, .dependencies = Dependencies(name)};
+    }
     BundleLoaded(*bundle);
 }
 

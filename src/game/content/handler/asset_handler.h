@@ -94,6 +94,29 @@ public:
     /// Every bundle the asset needs is on the device; false for an asset of no bundle.
     static bool IsAssetDownloaded(const std::string& assetName);
     static AssetBundlePtr CachedBundle(const std::string& bundleName);
+    /// The bundles of the first package of that exact name are all in memory with their dependencies; false for an
+    /// unknown package.
+    static bool IsAssetPackCached(const std::string& packageName);
+    static bool IsAssetPackCached(const std::vector<std::string>& assetNames);
+    static bool IsAssetPackDownloaded(const std::vector<std::string>& assetNames);
+
+    /// A bundle in memory, and how many loads hold it.
+    struct BundleContainer {
+        AssetBundlePtr assetBundle;
+        int references = 1;
+        std::vector<std::string> dependencies;
+    };
+    static bool IsDependenciesCached(const BundleContainer& entry);
+    /// The bundle from memory, with one more hold on it, or else loaded; none when it cannot be had.
+    static void LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded);
+    /// Lets go of one hold on the bundle, or of all when forced; it leaves memory once none is left, and then lets go
+    /// of its dependencies too when asked. Names not in memory are ignored.
+    static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects, bool force,
+                             bool unloadDependencies);
+    static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects = false,
+                             bool unloadDependencies = false);
+    /// Lets go of one hold on each bundle of the first package of that exact name.
+    static void UnloadAllBundles(const std::string& packageName, bool unloadDependencies = false);
 
     /// The request in flight for that bundle, or a new one, registered in the same step.
     static std::shared_ptr<BundleRequest> LoadBundleRequest(const std::string& bundleName);
@@ -120,7 +143,7 @@ private:
     static inline AssetHandlerConfig config;
     static inline std::vector<BundlePackageConfig> bundlePackages;
     static inline std::map<std::string, std::vector<std::string>> manifest;  ///< Bundle -> all its dependencies.
-    static inline std::map<std::string, AssetBundlePtr> cachedAssetBundles;
+    static inline std::map<std::string, BundleContainer> cachedAssetBundles;
     static inline std::shared_ptr<IAssetDeliveryAgent> deliveryAgent;
     static inline std::map<std::string, std::weak_ptr<BundleRequest>> activeBundleRequests;
 };

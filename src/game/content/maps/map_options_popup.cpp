@@ -132,7 +132,7 @@ void BuildMapOptionsPopup(Object& root) {
     const Node cards = ui::Row(panel, kGap).Named("cities");
 
     const auto card = [&](MAPS map, const char* name, const char* picture, const char* label,
-                          MapOptionPanelView& view) {
+                          MapOptionPanelView& view) -> Ref<Object> {
         const Node tile = Card(cards, name).Column(kTight, {kGap, kGap}).OnClick({popup, [&popup, map] {
                                                                                       popup.OnMapOptionClicked(map);
                                                                                   }});
@@ -141,10 +141,11 @@ void BuildMapOptionsPopup(Object& root) {
             Badge(ui::Node(view.mapImage->Self()), Tr("MapDownloads.New.Badge"), kGreen).At(ui::kTopRight, {-8, -8});
         Label(tile, label);
         view.mapInfoText = Caption(tile, "").MaxWidth(340);
+        return tile;
     };
-    card(MAPS::LA, "la", "ui/cities/la", Tr("MapDownloads.LA.Name").c_str(), popup.laPanelView);
-    card(MAPS::WASHINGTON, "washington", "ui/cities/washington", Tr("MapDownloads.Washington.Name").c_str(),
-         popup.washingtonPanelView);
+    popup.laMapButton = card(MAPS::LA, "la", "ui/cities/la", Tr("MapDownloads.LA.Name").c_str(), popup.laPanelView);
+    popup.washingtonMapButton = card(MAPS::WASHINGTON, "washington", "ui/cities/washington",
+                                     Tr("MapDownloads.Washington.Name").c_str(), popup.washingtonPanelView);
 
     popup.noInternetPopup =
         Dialog(screen, "no_internet", Tr("MapDownloads.OOPSNOInternet.Text"), Tr("MapDownloads.PleaseSwitch.Text"),

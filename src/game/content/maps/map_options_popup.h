@@ -20,6 +20,7 @@ public:
     static constexpr const char* ResourcePath = LevelDataManager::kCityChoicePath;
     static inline Ref<MapOptionsPopup> instance;
 
+    Ref<Object> laMapButton, washingtonMapButton;
     MapOptionPanelView laPanelView, washingtonPanelView;
     Ref<Object> noInternetPopup;
 
