@@ -28,9 +28,10 @@ std::string QueryEncoded(std::string_view words) {
 
 std::string sharing::Invitation() {
     const std::string link = services::Settings()["sharing"]["storeLink"].String();
-    return "Have you taken driving lessons? Well, experience real-life driving lessons in Murtavel now! Download from "
-           "the play store here " +
-           (link.empty() ? std::string(VNLGameConstants::RateUsLink) : link) + "\n";
+    // clang-format off
+    constexpr std::string_view kInvitation = "Have you taken driving lessons? Well, experience real-life driving lessons in Murtavel now! Download from the play store here ";
+    // clang-format on
+    return std::string(kInvitation) + (link.empty() ? std::string(VNLGameConstants::RateUsLink) : link) + "\n";
 }
 
 void sharing::SendInvitationInChat() {
