@@ -6,6 +6,7 @@
 #include "engine/text/localisation.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/languages/localisation_listener.h"
+#include "game/device/languages/text_helpers.h"
 #include "support/game_test.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST_F(LanguagesTest, TheChosenLanguageIsTheOneTheNextRunStartsIn) {
     localisation::TrySetLanguage(localisation::kEnglish);
     LoadScene([](Object& root) { root.AddChild("Localisation").Add<LocalisationListener>(); });
     EXPECT_EQ(localisation::Language(), "Japanese");
+}
+
+TEST_F(LanguagesTest, JapaneseAndThaiTextsKeepOneSizeAndOtherLanguagesShrinkToFitAgain) {
+    Prepare();
+    localisation::TrySetLanguage("Japanese");
+    ui::Text* shrinking = nullptr;
+    ui::Text* fixed = nullptr;
+    const auto addText = [](Object& root, const char* name, float size, float least) {
+        Object& holder = root.AddChild(name);
+        auto& text = holder.Add<ui::Text>();
+        text.fontSize = size;
+        text.minFontSize = least;
+        holder.Add<LocalisationFixerScript>().japaneseRemoveBestFit = true;
+        return &text;
+    };
+    LoadScene([&](Object& root) {
+        shrinking = addText(root, "shrinking", 32, 12);
+        fixed = addText(root, "fixed", 24, 24);
+    });
+    RunFrames();
+    EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(28.f, 28.f));
+    EXPECT_EQ(std::pair(fixed->fontSize, fixed->minFontSize), std::pair(24.f, 24.f)) << "already held";
+
+    localisation::TrySetLanguage("Thai");
+    EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(32.f, 12.f)) << "its own range again";
+    EXPECT_EQ(std::pair(fixed->fontSize, fixed->minFontSize), std::pair(20.f, 2.f)) << "the usual range";
+    localisation::TrySetLanguage("English");
+    EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(32.f, 12.f)) << "nothing twice";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/quality.h"
 #include "engine/platform/platform.h"
 #include "game/device/quality/device_setup.h"
+#include "game/device/quality/graphics_quality.h"
 #include "game/device/quality/scenery_shadows.h"
 #include "game/vehicle/cameras/car_views.h"
 #include "support/game_test.h"
@@ -52,6 +53,49 @@ TEST_F(QualityTest, TheDevicesTraitsChooseItsQualityAndAWeakOneDrawsLess) {
     DeviceFacts singleThreaded = strong;
     singleThreaded.multiThreadedRendering = false;
     EXPECT_LT(PoseAs(singleThreaded).level, QualityLevel::HIGH);
+}
+
+/// Scores a device whose traits are plain numbers against ranges 0..1, 3..4 and 6..7, with the usual weights. Its
+/// processor reports no frequency, so the core count alone is its processor's level.
+QualityLevel Score(int ram, int cores, int shader, int graphicsMemory, int screenWidth) {
+    platform::Device() = {.processorCount = cores,
+                          .processorMegahertz = 0,
+                          .memoryMegabytes = ram,
+                          .graphicsMemoryMegabytes = graphicsMemory,
+                          .shaderLevel = shader};
+    VNL::Display::GraphicsQuality quality({screenWidth, 1, 96, false});
+    const VNL::Display::QualityThresholdData::Ranges ranges{{0, 1}, {3, 4}, {6, 7}};
+    quality.thresholdData = {0.4f, 0.3f, 0.1f, 0.2f, ranges, ranges, ranges, ranges, ranges, ranges};
+    quality.AutoDetect();
+    return quality.qualityLevel;
+}
+
+TEST_F(QualityTest, TheWeightedScoreRoundsHalvesToEvenAndGapsCountBelowLow) {
+    Prepare();
+    constexpr int kLow = 0, kMedium = 3, kHigh = 7, kGap = 2, kAbove = 100;
+    struct Case {
+        int ram, cores, shader, graphicsMemory, screenWidth;
+        QualityLevel expected;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{kLow, kLow, kMedium, kMedium, kMedium, QualityLevel::LOW, "0.5 goes down to the even level"},
+             Case{kHigh, kMedium, kHigh, kHigh, kHigh, QualityLevel::HIGH, "1.5 goes up to the even level"},
+             Case{kHigh, kHigh, kHigh, kHigh, kLow, QualityLevel::HIGH, "2.0, the most the weights allow"},
+             Case{kMedium, kMedium, kMedium, kMedium, kAbove, QualityLevel::MEDIUM, "a screen above every range"},
+             Case{kGap, kGap, kGap, kGap, kGap, VNL::Display::kUnknownLevel, "every trait between ranges"},
+         }) {
+        EXPECT_EQ(Score(c.ram, c.cores, c.shader, c.graphicsMemory, c.screenWidth), c.expected) << c.why;
+    }
+}
+
+TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
+    Prepare();
+    PoseAs(DeviceFacts{});
+    ASSERT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
+    VNL::Display::Settings::SetQuality(QualityLevel::HIGH);
+    EXPECT_EQ(render::CurrentQuality().name, "High");
+    EXPECT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
 }
 
 }  // namespace

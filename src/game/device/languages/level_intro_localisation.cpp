@@ -20,8 +20,10 @@ void LevelIntroLocalisationScript::OnStart() {
 }
 
 std::string LevelIntroLocalisationScript::TakeNextTip() {
-    if (LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON)
+    if (LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON) {
         OpenWorldTipCount = Rng().Pick(WashingtonTipsList);
+        LogError(Format("WASHINGTON OpenWorldTipCount{0}", OpenWorldTipCount.Get()));
+    }
     const int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
     OpenWorldTipCount = (tip + 1) % OpenWorldMaxTips;
     return Tr(Format("OpenWorld.Tip{0}.Text", tip + 1));

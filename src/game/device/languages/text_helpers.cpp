@@ -10,21 +10,34 @@ void LanguageBasedObject::OnEnable() {
 }
 
 void LocalisationFixerScript::OnStart() {
-    localisation::languageChanged.Add(*this, &LocalisationFixerScript::SetBestFitAccordingToLanguage);
-    SetBestFitAccordingToLanguage();
+    textComponent = Self().Get<ui::Text>();
+    localisation::languageChanged.Add(*this, &LocalisationFixerScript::OnLanguageChanged);
+    if (textComponent && (japaneseRemoveBestFit || thaiRemoveBestFit)) SetBestFitAccordingToLanguage();
+}
+
+void LocalisationFixerScript::OnLanguageChanged(const std::string&) {
+    if (japaneseRemoveBestFit || thaiRemoveBestFit) SetBestFitAccordingToLanguage();
 }
 
 void LocalisationFixerScript::SetBestFitAccordingToLanguage() {
-    ui::Text* text = Self().Get<ui::Text>();
+    ui::Text* text = textComponent.Get();
     if (!text) return;
-    if (const std::optional<Sizes> authored = std::exchange(backup, std::nullopt)) {
-        text->fontSize = authored->size;
-        text->minFontSize = authored->least;
+    const std::string& language = localisation::Language();
+    std::optional<float> target;
+    if (language == "Japanese" && japaneseRemoveBestFit) {
+        target = targetTextSize;
+    } else if (language == "Thai" && thaiRemoveBestFit) {
+        target = thaiTargetTextSize;
     }
-    const bool japanese = japaneseRemoveBestFit && localisation::Language() == "Japanese";
-    if (!japanese && !(thaiRemoveBestFit && localisation::Language() == "Thai")) return;
-    backup = {text->fontSize, text->minFontSize};
-    text->fontSize = text->minFontSize = japanese ? targetTextSize : thaiTargetTextSize;
+    const bool bestFit = text->minFontSize < text->fontSize;
+    if (target && bestFit) {
+        minTextSizeBackup = text->minFontSize;
+        maxTextSizeBackup = currentTextSizeBackup = text->fontSize;
+        text->fontSize = text->minFontSize = *target;
+    } else if (!target && !bestFit) {
+        text->fontSize = maxTextSizeBackup;
+        text->minFontSize = minTextSizeBackup;
+    }
 }
 
 void Underline::OnCreate() {

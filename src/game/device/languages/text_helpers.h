@@ -19,22 +19,22 @@ public:
     void OnStart() override { std::erase(textField->text, _char); }
 };
 
-/// Holds the text on its object at one size in Japanese or Thai, whose glyphs do not bear shrinking.
+/// Holds the text on its object at one size in Japanese or Thai, whose glyphs do not bear shrinking, and lets it
+/// shrink to fit again in every other language. A text shrinks to fit while its least size is below its size.
 class LocalisationFixerScript : public Component {
 public:
     bool japaneseRemoveBestFit = false, thaiRemoveBestFit = false;
+    Ref<ui::Text> textComponent;
     float targetTextSize = 28, thaiTargetTextSize = 15;
+    /// The range to shrink in, kept while the size is held, and the size before it was.
+    float minTextSizeBackup = 2, maxTextSizeBackup = 20, currentTextSizeBackup = 2;
 
     void SetBestFitAccordingToLanguage();
 
     void OnStart() override;
 
 private:
-    struct Sizes {
-        float size, least;
-    };
-
-    std::optional<Sizes> backup;  ///< Held while the rule applies.
+    void OnLanguageChanged(const std::string&);
 };
 
 /// Draws a line under the words of the one-line text on its object.

@@ -3,20 +3,25 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "game/ads/consent/legal_pages.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/settings.h"
+#include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
 #include "game/device/audio_manager.h"
 #include "game/device/languages/language_selection.h"
+#include "game/device/settings/sharing.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
+#include "game/promotion/game_services_helper.h"
 
 using namespace VNLGameConstants;
 
@@ -45,6 +50,8 @@ bool ShowsBanner(const std::string& scene) {
 }  // namespace
 
 void Settings::OnStart() {
+    ShowPlatformLinks();
+    isShowingSharePanel = false;
     TakeOverFromPause();
     After(kFreezeDelay, &Settings::FreezeLevel);
     if (const Ref<UIManager> hud = UIManager::ui()) hud->HideOnScreenUI();
@@ -54,6 +61,15 @@ void Settings::OnStart() {
     SettingsOpen = true;
     ShowLanguage();
     localisation::languageChanged.Add(*this, &Settings::ShowLanguage);
+}
+
+void Settings::ShowPlatformLinks() {
+    gameCenterBtn->SetActive(false);
+    privacyPolicyBtn_ios->SetActive(false);
+    privacyPolicyBtn_android->SetActive(true);
+    // TODO(promotion): game services, which cannot sign in yet; until then achievements would lead nowhere.
+    googlePlayBtn->SetActive(false);
+    icloudText->SetActive(false);
 }
 
 void Settings::TakeOverFromPause() {
@@ -85,13 +101,46 @@ void Settings::ShowControlsPanel() {
     FreezeLevel();
     selectInstructorPanel->SetActive(false);
     tutorialsPanel->SetActive(false);
+    sharePanel->SetActive(false);
     controlsPanel->SetActive(true);
 }
 
 void Settings::ShowTutorials() {
+    isShowingSharePanel = false;
     selectInstructorPanel->SetActive(false);
     controlsPanel->SetActive(false);
+    sharePanel->SetActive(false);
     tutorialsPanel->SetActive(true);
+}
+
+void Settings::ShowSharePanel() {
+    isShowingSharePanel = true;
+    controlsPanel->SetActive(false);
+    tutorialsPanel->SetActive(false);
+    sharePanel->SetActive(true);
+}
+
+void Settings::OnFacebook() {
+    sharing::OpenSharePage("FB");
+}
+
+void Settings::OnTwitter() {
+    sharing::OpenSharePage("Tweet");
+}
+
+void Settings::WhatsappShare() {
+    sharing::SendInvitationInChat();
+}
+
+void Settings::PrivacyPolicyPressed() {
+    legal_pages::Open(legal_pages::Page::PrivacyPolicy);
+}
+
+void Settings::OnGameCenter() {
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    if (GameServicesHelper::isAuthenticated()) return GameServicesHelper::ShowAchievements();
+    GameServicesHelper::shouldShowAchievement = true;
+    GameServicesHelper::authenticate();
 }
 
 void Settings::ShowInstructorSelect(bool show) {

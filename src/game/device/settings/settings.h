@@ -26,13 +26,17 @@ public:
 
     static inline Ref<Settings> settings;
 
-    Ref<Object> controlsPanel, tutorialsPanel, selectInstructorPanel, languageSelectionPanel;
-    std::array<ControlChoice, 3> choices;  ///< By `CurrentControl`: wheel, buttons, tilt.
+    Ref<Object> controlsPanel, tutorialsPanel, selectInstructorPanel, languageSelectionPanel, sharePanel;
+    /// Links that only some platforms offer; the screen shows those of this one as it starts.
+    Ref<Object> gameCenterBtn, googlePlayBtn, privacyPolicyBtn_android, privacyPolicyBtn_ios, icloudText;
+    /// The steering wheel, the touch buttons and tilt, on the side that the flip switch chooses.
+    ControlChoice RHC, RightHandButtonSelect, RHCTilt;
     Ref<ui::Toggle> flipControlsToggle, manualToggle;
     Ref<ui::Slider> tiltSensitivitySlider, sfxSlider, musicSlider, volumeController;
     Ref<ui::Image> audioButton;
     Ref<ui::Dropdown> language;
     bool isLanguageSelection = false;
+    bool isShowingSharePanel = false;
 
     void SelectRHC();
     void SelectButtonsRight();
@@ -55,6 +59,14 @@ public:
     void ShowLanguageSelection();
     void LanguageChanged(int index);
 
+    /// The ways to tell a friend, in place of the other panels.
+    void ShowSharePanel();
+    void OnFacebook();
+    void OnTwitter();
+    void WhatsappShare();
+    void PrivacyPolicyPressed();
+    void OnGameCenter();
+
     void GoBack();
 
     void OnCreate() override;
@@ -63,11 +75,14 @@ public:
     void OnDisable() override;
 
 private:
+    /// By `CurrentControl`.
+    std::array<const ControlChoice*, 3> Choices() const { return {&RHC, &RightHandButtonSelect, &RHCTilt}; }
     void TakeOverFromPause();
     void FreezeLevel();
     void StoreControl(int control, const char* label);
     void ShowVolume();
     void ShowLanguage();
+    void ShowPlatformLinks();
     /// Brings back what the screen covered; gives the word by which analytics name it.
     std::string ReturnToOpener();
     Routine UnloadAtEndOfFrame();

@@ -76,7 +76,7 @@ void Settings::SelectAccelerometer() {
 
 void Settings::FlipControls() {
     const bool flipped = flipControlsToggle->IsOn();
-    for (const ControlChoice& choice : choices) choice.preview->Self().SetLocalScale({flipped ? -1 : 1, 1, 1});
+    for (const ControlChoice* choice : Choices()) choice->preview->Self().SetLocalScale({flipped ? -1 : 1, 1, 1});
     hud_prefs::drive = flipped ? hud_prefs::kWheelOnRight : hud_prefs::kWheelOnLeft;
     ControlsFlipped = flipped;
     UpdateHud();
@@ -86,7 +86,7 @@ void Settings::FlipControls() {
 void Settings::ControlSelectionButtonUpdate() {
     for (int control = kWheel; control <= kTilt; ++control) {
         const bool chosen = CurrentControl == control;
-        const ControlChoice& choice = choices[control];
+        const ControlChoice& choice = *Choices()[control];
         choice.button->interactable = !chosen;
         choice.chosenLook->SetActive(chosen);
         choice.label->text = Tr(chosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");

@@ -14,6 +14,7 @@ using namespace theme;
 namespace {
 
 constexpr float kDrivingWidth = 700, kGeneralWidth = 500, kPanelHeight = 584, kSliderWidth = 240;
+constexpr float kSharePanelHeight = 360;
 constexpr Vec2 kPreviewSize{176, 88};
 constexpr SliderRange kVolumeRange{0, 6, true};
 constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
@@ -38,10 +39,10 @@ Settings::ControlChoice BuildChoice(Node row, const std::string& name, const cha
 void BuildDriving(Node page, Settings& settings) {
     const Node panel = Panel(page, "driving").Size(kDrivingWidth, kPanelHeight).Column(kTight, kMargin);
     const Node row = ui::Row(panel, kGap).FillWidth();
-    settings.choices = {
-        BuildChoice(row, "wheel", "SettingsScreen.Wheel", {settings, &Settings::SelectRHC}),
-        BuildChoice(row, "buttons", "SettingsScreen.Buttons", {settings, &Settings::SelectButtonsRight}),
-        BuildChoice(row, "tilt", "SettingsScreen.Tilt", {settings, &Settings::SelectAccelerometer})};
+    settings.RHC = BuildChoice(row, "wheel", "SettingsScreen.Wheel", {settings, &Settings::SelectRHC});
+    settings.RightHandButtonSelect =
+        BuildChoice(row, "buttons", "SettingsScreen.Buttons", {settings, &Settings::SelectButtonsRight});
+    settings.RHCTilt = BuildChoice(row, "tilt", "SettingsScreen.Tilt", {settings, &Settings::SelectAccelerometer});
     ui::Spacer(panel);
 
     const auto addSwitch = [&](const char* name, const char* icon, const char* key, Callback<bool> changed = {}) {
@@ -94,14 +95,37 @@ void BuildGeneral(Node page, Settings& settings) {
     Reported(Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
                        {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person"))
         .FillWidth();
-    Reported(Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, [] { sharing::OpenSharePage("FB"); }},
-                       "share"))
+    Reported(Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, &Settings::ShowSharePanel}, "share"))
         .FillWidth();
 
     auto& legal = panel->Add<PermissionPopups>();
     const Node links = ui::Row(panel, kGap);
     Link(links, "terms", Tr("Privacy.Terms"), {legal, &PermissionPopups::ShowTermsOfService});
-    Link(links, "privacy", Tr("SettingsScreen.Privacy"), {legal, &PermissionPopups::ShowPrivacyPolicy});
+    settings.privacyPolicyBtn_android =
+        Link(links, "privacy", Tr("SettingsScreen.Privacy"), {settings, &Settings::PrivacyPolicyPressed});
+    // The other platforms' links, which the screen hides as it starts.
+    settings.privacyPolicyBtn_ios =
+        Link(links, "privacy_other", Tr("SettingsScreen.Privacy"), {settings, &Settings::PrivacyPolicyPressed});
+    const auto achievements = [&](const char* name) {
+        return IconButton(links, name, "trophy", {settings, &Settings::OnGameCenter});
+    };
+    settings.googlePlayBtn = achievements("achievements");
+    settings.gameCenterBtn = achievements("achievements_other");
+    settings.icloudText = Caption(panel, "");
+}
+
+/// The ways to tell a friend: a post on the player's page, a short post, or a message in a chat.
+Node BuildSharePanel(Node page, Settings& settings) {
+    const Node panel = Panel(page, "share_panel").Size(kGeneralWidth, kSharePanelHeight).Hidden();
+    panel.Column(kTight, {kWide, kMargin}).FadeIn();
+    Title(panel, Tr("SettingsScreen.Share"));
+    ui::Spacer(panel);
+    Secondary(panel, "share_feed", Tr("Share.Feed"), {settings, &Settings::OnFacebook}, "share").FillWidth();
+    Secondary(panel, "share_post", Tr("Share.Post"), {settings, &Settings::OnTwitter}, "document").FillWidth();
+    Secondary(panel, "share_chat", Tr("Share.Chat"), {settings, &Settings::WhatsappShare}, "mail").FillWidth();
+    ui::Spacer(panel);
+    CloseButton(panel, {settings, &Settings::ShowControlsPanel});
+    return panel;
 }
 
 Node BuildTutorials(Node page) {
@@ -143,6 +167,7 @@ void BuildSettingsScreen(Object& root) {
     BuildDriving(controls, settings);
     BuildGeneral(controls, settings);
     settings.tutorialsPanel = BuildTutorials(page);
+    settings.sharePanel = BuildSharePanel(page, settings);
     settings.selectInstructorPanel = BuildInstructorChoice(screen);
     settings.languageSelectionPanel = BuildLanguagePanel(screen);
 }

@@ -7,5 +7,9 @@ namespace sharing {
 
 /// Opens the maker's sharing page for a feed: "FB" or "Tweet".
 void OpenSharePage(const std::string& feed);
+/// Opens the chat app's send page with the invitation and the game's store link.
+void SendInvitationInChat();
+/// The invitation's words, the store link and a line break.
+std::string Invitation();
 
 }  // namespace sharing

@@ -35,17 +35,34 @@ private:
     }
 };
 
-/// Wets the windscreen for as long as its object is active.
+/// Wets the windscreen for as long as its object is active, and puts the glass before the eyes of whichever car the
+/// player drives, also one that spawns during the rain.
 class WindscreenWetter : public Component {
 public:
-    void OnEnable() override { CleanUpController::StartRain(); }
-    void OnStart() override {
-        const Cars* car = Cars::Player();
-        if (!car || !car->interior || car->interior->GetInChildren<CleanUpController>(true)) return;
-        // Built here rather than by the template's name, which the car's own drops also answer to.
-        Instantiate(BuildRainEffect, kRainEffect, car->interior.Get());
+    void OnEnable() override {
+        CleanUpController::StartRain();
+        FitGlass();
+    }
+    void Update() override {
+        if (glass || clocks::Time() < nextLook) return;
+        nextLook = clocks::Time() + kLookInterval;
+        FitGlass();
     }
     void OnDisable() override { CleanUpController::StopRain(); }
+
+private:
+    static constexpr double kLookInterval = 1;  ///< Seconds between looks for a car without glass.
+
+    void FitGlass() {
+        const Cars* car = Cars::Player();
+        if (!car || !car->interior) return;
+        glass = car->interior->GetInChildren<CleanUpController>(true);
+        // Built here rather than by the template's name, which the car's own drops also answer to.
+        if (!glass) glass = Instantiate(BuildRainEffect, kRainEffect, car->interior.Get()).Get<CleanUpController>();
+    }
+
+    Ref<CleanUpController> glass;
+    double nextLook = 0;
 };
 
 /// `cloud` is where the particles are born, ahead of the car so that it drives into them.
