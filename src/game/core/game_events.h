@@ -23,10 +23,29 @@ enum class GameState {
     Max
 };
 
-inline Signal<GameState> OnGameStateEvent;
-inline Signal<> OnSettingsChangeEvent;
-inline Signal<> OnCarFinishCountChangeEvent;
-inline Signal<GarageBlipType> OnGarageBlipCountChangeEvent;
+using GameStateEvent = Signal<GameState>;
+using SettingsChangeEvent = Signal<>;
+using CarFinishCountChangeEvent = Signal<>;
+using GarageBlipCountChangeEvent = Signal<GarageBlipType>;
+
+inline GameStateEvent OnGameStateEvent;
+inline SettingsChangeEvent OnSettingsChangeEvent;
+inline CarFinishCountChangeEvent OnCarFinishCountChangeEvent;    ///< The paint finishes were seen once more.
+inline GarageBlipCountChangeEvent OnGarageBlipCountChangeEvent;  ///< The blip count of that type changed.
+
+// A raiser does nothing while its event has no listener.
+inline void TiggerGameStateEvent(GameState _gameState) {
+    if (OnGameStateEvent.HasListeners()) OnGameStateEvent.Raise(_gameState);
+}
+inline void TiggerSettingsChangeEvent(GameState /*_gameState*/) {
+    if (OnSettingsChangeEvent.HasListeners()) OnSettingsChangeEvent.Raise();
+}
+inline void TiggerCarFinishCountChangeEvent() {
+    if (OnCarFinishCountChangeEvent.HasListeners()) OnCarFinishCountChangeEvent.Raise();
+}
+inline void TiggerOnGarageBlipCountChangeEvent(GarageBlipType garageBlipType) {
+    if (OnGarageBlipCountChangeEvent.HasListeners()) OnGarageBlipCountChangeEvent.Raise(garageBlipType);
+}
 
 }  // namespace GameEvents
 

@@ -66,7 +66,7 @@ void ScoreManager::UpdateCoinBalance(int coins, ConsumableChangeType reason) {
     } else if (isCovered) {
         CountCoinsSpent(-coins);
     }
-    OnCoinValueUpdate.Raise(GetCoinBalance());
+    TiggerCoinValueUpdateEvent(GetCoinBalance());
 }
 
 void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason) {
@@ -74,14 +74,26 @@ void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType r
     if (blueprints >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, 0, blueprints, reason);
     LogInfo(Format("Blueprint balance update : Current Blueprint balance {0} Modified {1}", GetBluePrintsBalance(),
                    blueprints));
-    OnbpValueUpdate.Raise(GetBluePrintsBalance());
+    TriggerBluePrintValueUpdateEvent(GetBluePrintsBalance());
 }
 
 void ScoreManager::UpdateKeysBalance(int keys, ConsumableChangeType reason) {
     kKeys.Add(keys);
     if (keys >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, keys, 0, reason);
     LogInfo(Format("Keys balance update : Current Keys balance {0} Modified {1}", GetKeysBalance(), keys));
-    OnkeysValueUpdate.Raise(GetKeysBalance());
+    TriggerKeysValueUpdateEvent(GetKeysBalance());
+}
+
+void ScoreManager::TiggerCoinValueUpdateEvent(int newCoinValue) {
+    if (OnCoinValueUpdate.HasListeners()) OnCoinValueUpdate.Raise(newCoinValue);
+}
+
+void ScoreManager::TriggerBluePrintValueUpdateEvent(int newBpValue) {
+    if (OnbpValueUpdate.HasListeners()) OnbpValueUpdate.Raise(newBpValue);
+}
+
+void ScoreManager::TriggerKeysValueUpdateEvent(int newKeyValue) {
+    if (OnkeysValueUpdate.HasListeners()) OnkeysValueUpdate.Raise(newKeyValue);
 }
 
 void ScoreManager::LoadCoinBalance() {

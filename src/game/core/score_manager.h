@@ -17,10 +17,18 @@ class ScoreManager : public IItemManager {
 public:
     using GameItem = score::GameItem;
 
-    // Each carries the new balance.
-    static inline Signal<int> OnCoinValueUpdate;
-    static inline Signal<int> OnbpValueUpdate;
-    static inline Signal<int> OnkeysValueUpdate;
+    // Each carries the new balance of its own currency.
+    using CoinValueUpdateEvent = Signal<int>;
+    using BluePrintValueUpdateEvent = Signal<int>;
+    using KeysValueUpdateEvent = Signal<int>;
+    static inline CoinValueUpdateEvent OnCoinValueUpdate;
+    static inline BluePrintValueUpdateEvent OnbpValueUpdate;
+    static inline KeysValueUpdateEvent OnkeysValueUpdate;
+
+    // These announce a balance to the counters on screen, when any listens.
+    static void TiggerCoinValueUpdateEvent(int newCoinValue);
+    static void TriggerBluePrintValueUpdateEvent(int newBpValue);
+    static void TriggerKeysValueUpdateEvent(int newKeyValue);
 
     static int GetCoinBalance();
     static int GetBluePrintsBalance();

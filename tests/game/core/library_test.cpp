@@ -150,6 +150,36 @@ TEST_F(Widgets, TheCrossFaderGoesRoundAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(Widgets, TheCrossFaderMarksOnlyTheDotsItHasAndStopsBetweenBlends) {
+    const ui::Node picture = ui::Picture(*canvas, "picture", "a");
+    UIImageCrossFader* fader = nullptr;
+    std::vector<Ref<ui::Image>> dots{ui::Picture(*canvas, "dot0", "dot").As<ui::Image>(),
+                                     ui::Picture(*canvas, "dot1", "dot").As<ui::Image>()};
+    Build([&] {
+        fader = &picture->Add<UIImageCrossFader>();
+        fader->imageList = {"a", "b", "c"};
+        fader->dots = dots;
+    });
+    const auto yellow = [](const Ref<ui::Image>& dot) { return dot->color.a == 1; };
+
+    RunFor(3.2f);
+    EXPECT_EQ(fader->CurrentSpriteIndex(), 1);
+    EXPECT_TRUE(yellow(dots[1]));
+    EXPECT_FALSE(yellow(dots[0]));
+    RunFor(4);
+    EXPECT_EQ(picture.As<ui::Image>().sprite, "c");
+    EXPECT_FALSE(yellow(dots[0]) || yellow(dots[1])) << "the third picture has no dot";
+
+    fader->StopCrossFading();
+    RunFor(8);
+    EXPECT_EQ(picture.As<ui::Image>().sprite, "c") << "no blend starts once stopped";
+    EXPECT_EQ(picture->ChildCount(), 0);
+    EXPECT_EQ(picture.As<ui::Image>().color.a, 1);
+
+    fader->SetCurrentSpriteIndex(-1);
+    EXPECT_EQ(fader->CurrentSpriteIndex(), 2) << "a negative index wraps from the end";
+}
+
 TEST_F(Widgets, AListReleasedHalfWaySnapsToTheLaterPoint) {
     auto& snap = canvas->Add<Snap>();
     snap.scroller = ui::Box(*canvas, "list").At(ui::kCentre, {-450, 0});

@@ -44,31 +44,31 @@ protected:
 
 TEST_F(TrafficFacadeTest, StartsAtMediumAndASecondStartKeepsLaterChoices) {
     Initialise();
-    const TrafficConfig medium = *Traffic::VehicleTrafficVehicleTrafficConfig();
-    EXPECT_EQ(Traffic::PedestrianTrafficConfig()->activeCount, 16);
+    const int medium = Traffic::VehicleTrafficVehicleTrafficConfig()->ActiveCount();
+    EXPECT_EQ(Traffic::PedestrianTrafficConfig()->ActiveCount(), 16);
 
     Traffic::SetVehicleTrafficLevel(Level::HIGH);
     Traffic::SetPedestrianTrafficLevel(Level::NONE);
     Initialise();
-    EXPECT_GT(Traffic::VehicleTrafficVehicleTrafficConfig()->activeCount, medium.activeCount);
+    EXPECT_GT(Traffic::VehicleTrafficVehicleTrafficConfig()->ActiveCount(), medium);
     EXPECT_EQ(Traffic::PedestrianTrafficConfig(), nullptr);
 
     Traffic::SetVehicleTrafficLevel(Level::LOW);
-    EXPECT_LT(Traffic::VehicleTrafficVehicleTrafficConfig()->activeCount, medium.activeCount);
+    EXPECT_LT(Traffic::VehicleTrafficVehicleTrafficConfig()->ActiveCount(), medium);
 }
 
 TEST_F(TrafficFacadeTest, TheCombinedSpawnerTakesOnlyTheKindsThatHaveADensity) {
     Initialise();
-    const TrafficConfig vehicles = *Traffic::VehicleTrafficVehicleTrafficConfig();
-    const TrafficConfig walkers = *Traffic::PedestrianTrafficConfig();
+    const ITrafficConfig& vehicles = *Traffic::VehicleTrafficVehicleTrafficConfig();
+    const ITrafficConfig& walkers = *Traffic::PedestrianTrafficConfig();
     Traffic::currentTrafficType = TrafficType::ALL;
     Traffic::LoadAllTrafficSpawner();
     auto [count, made] = Spawned();
     EXPECT_EQ(count, 1);
     EXPECT_GT(made.vehicles, 0);
     EXPECT_GT(made.pedestrians, 0);
-    EXPECT_EQ(made.active, vehicles.activeCount + walkers.activeCount);
-    EXPECT_EQ(made.pool, vehicles.poolCount + walkers.poolCount);
+    EXPECT_EQ(made.active, vehicles.ActiveCount() + walkers.ActiveCount());
+    EXPECT_EQ(made.pool, vehicles.PoolCount() + walkers.PoolCount());
     Destroy(FindComponent<TrafficSpawner>()->Self());
     RunFrames();
 
@@ -77,8 +77,8 @@ TEST_F(TrafficFacadeTest, TheCombinedSpawnerTakesOnlyTheKindsThatHaveADensity) {
     std::tie(count, made) = Spawned();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(made.pedestrians, 0);
-    EXPECT_EQ(made.active, vehicles.activeCount);
-    EXPECT_EQ(made.pool, vehicles.poolCount);
+    EXPECT_EQ(made.active, vehicles.ActiveCount());
+    EXPECT_EQ(made.pool, vehicles.PoolCount());
 }
 
 TEST_F(TrafficFacadeTest, TheHandlerLoadsTheKindsOfTheSceneOnly) {

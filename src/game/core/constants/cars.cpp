@@ -37,7 +37,10 @@ constinit const Computed<std::string> CurrentCar{[] { return kCurrentCar.Get(); 
 void UnlockCar(const std::string& car) {
     LogInfo("Unlocking Car " + car);
     Stored<bool>(KEY_ISCARUNLOCKED + car).Set(true);
-    if (isUnlockingCarUnlockColors == OnStatus) UnlockCarColors(car);
+    const bool withColours = isUnlockingCarUnlockColors == OnStatus;
+    LogInfo(std::string("Unlocking Car isUnlockingCarUnlockColors : ") + (withColours ? "unlock" : "lock") +
+            " ,Name : " + car);
+    if (withColours) UnlockCarColors(car);
     GameServicesHelper::UnlockAchievements(ACH_Collector);
     BaseGarage::CarBought.Raise(car);
 }

@@ -1,5 +1,6 @@
 #include "game/core/constants/customisation.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/cars/car_dynamic_data.h"
@@ -44,11 +45,13 @@ void UnlockCarColorSpectrum(const std::string& car) {
 }
 
 void UnlockCarColorSpectrumForAllCars() {
+    LogInfo("UnlockCarColorSpectrumForAllCars");
     if (!CarDynamicData::carDynamicData) return;
     for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
 }
 
 void UnlockAllCarCustomisationOption(const std::string& car) {
+    LogInfo("UnlockAllCarCustomisationOption called : " + car);
     UnlockCarColors(car);
     for (const auto& [option, count] : kOptionCounts) {
         for (int number = 0; number < count; ++number) prefs::SetBool(UnlockKey(car, option, number), true);
@@ -66,6 +69,7 @@ bool IsCounterOverForCarCustomisationCounter(const std::string& car, CustomiseOp
     const int limit = option == CustomiseOptions::POLICE_DECAL ? MaxCustomisationUnlockedForCarCounterPoliceDecal
                                                                : MaxCustomisationUnlockedForCarCounter;
     const Stored<int> offers(key);
+    LogInfo(Format("IsCounterOverForCarCustomisationCounter maxCount : {0} counterTemp : {1}", limit, offers.Get()));
     if (offers >= limit) return false;
     offers += increment;
     return true;

@@ -1,5 +1,6 @@
 #include "game/core/constants/progress.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/switches.h"
@@ -30,16 +31,26 @@ bool AreChallengesOpen() {
     return UnlockChallengesAfterUnlockEvent == OnStatus && ChallengesPlayedOnUnlockEvent;
 }
 
-/// A chapter by its name or its number; anything else is the lessons.
-ChapterMode ParseChapter(const std::string& text) {
-    if (const std::optional<int> number = ParseInt(text)) return static_cast<ChapterMode>(*number);
+/// A chapter by its name or its number; any other word is the lessons, and a number that names no chapter is none.
+std::optional<ChapterMode> ParseChapter(const std::string& text) {
+    if (const std::optional<int> number = ParseInt(text)) {
+        for (ChapterMode mode : EnumValues<ChapterMode>()) {
+            if (static_cast<int>(mode) == *number) return mode;
+        }
+        return std::nullopt;
+    }
     return ParseEnum<ChapterMode>(Trim(text)).value_or(ChapterMode::SCOLVAR);
 }
 
-void SetThreshold(const std::string& text, const Computed<ChapterMode>& chapter, const Stored<int>& count) {
+void SetThreshold(const std::string& text, const Computed<ChapterMode>& chapter, const Stored<int>& count,
+                  std::string_view setting) {
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() != 2) return;
-    chapter = ParseChapter(parts[0]);
+    if (const std::optional<ChapterMode> parsed = ParseChapter(parts[0])) {
+        chapter = *parsed;
+    } else {
+        LogError(Format("{0} error chapter name is : {1}", setting, parts[0]));
+    }
     count = ParseInt(parts[1]).value_or(count);
 }
 
@@ -59,11 +70,15 @@ constinit const Computed<ChapterMode> UnlockFD_LevelChapterName = kChapterByName
 
 constinit const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterDataString{
     [] { return ThresholdText(UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount); },
-    [](const std::string& text) { SetThreshold(text, UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount); }};
+    [](const std::string& text) {
+        SetThreshold(text, UnlockChallenge_LevelChapterName, UnlockChallenge_LevelCount,
+                     "UnlockChallengeByLevelCompleteWithChapterDataString");
+    }};
 constinit const Computed<std::string> UnlockFreeDriveByLevelCompleteWithChapterDataString{
     [] { return ThresholdText(UnlockFD_LevelChapterName, UnlockFD_LevelCount); },
     [](const std::string& text) {
-        SetThreshold(Contains(text, ",") ? text : "OTHER," + text, UnlockFD_LevelChapterName, UnlockFD_LevelCount);
+        SetThreshold(Contains(text, ",") ? text : "OTHER," + text, UnlockFD_LevelChapterName, UnlockFD_LevelCount,
+                     "UnlockFreeDriveByLevelCompleteWithChapterDataString");
     }};
 
 constinit const Computed<int> chapterUnlockChallengesByAdsCountCurrent =

@@ -12,17 +12,48 @@ constexpr Stored<int> kFinishViews{"GarageBlipForColorFinishEnterCount"};
 constexpr char kStarCountKey[] = "RateUs_3_StarCountDay_{0}";
 constexpr char kPopupShownKey[] = "RateUs_3_StarPopupShownDay_{0}";
 
+constexpr Stored<bool> kPrivacyAccepted{"VNLGDPRPopupShown", false};
+constexpr Stored<bool> kAdConsentDone{"MopubGDPRConsentDone", false};
+
+std::string Said(bool value) {
+    return value ? "True" : "False";
+}
+
+bool ReadPrivacyAccepted() {
+    const bool value = kPrivacyAccepted;
+    LogInfo("VNLGDPRPopupShown get : " + Said(value));
+    return value;
+}
+
+void WritePrivacyAccepted(const bool& value) {
+    LogInfo("VNLGDPRPopupShown set : " + Said(kPrivacyAccepted));
+    kPrivacyAccepted = value;
+}
+
+bool ReadAdConsentDone() {
+    const bool value = kAdConsentDone;
+    LogInfo("MopubGDPRConsentDone get : " + Said(value));
+    return value;
+}
+
+void WriteAdConsentDone(const bool& value) {
+    LogInfo("MopubGDPRConsentDone set : " + Said(kAdConsentDone));
+    kAdConsentDone = value;
+}
+
 std::string BlipKey(GarageBlipType type) {
     return "blip" + EnumName(type);
 }
 
 void SetFinishViews(const int& count) {
     kFinishViews = count;
-    GameEvents::OnCarFinishCountChangeEvent.Raise();
+    GameEvents::TiggerCarFinishCountChangeEvent();
 }
 
 }  // namespace
 
+constinit const Computed<bool> VNLGDPRPopupShown{ReadPrivacyAccepted, WritePrivacyAccepted};
+constinit const Computed<bool> MopubGDPRConsentDone{ReadAdConsentDone, WriteAdConsentDone};
 constinit const Computed<std::vector<bool>> isCarUnlockPopUpShown = kFlagsOrFalse<kCarPopupsShown, CarUnlockPopUpCount>;
 constinit const Computed<int> GarageBlipForColorFinishEnterCount{[] { return kFinishViews.Get(); }, SetFinishViews};
 
@@ -52,8 +83,10 @@ void SetRateUs_PopUpShownStatusForDay(int day, bool shown) {
 bool AskForReview(int stars) {
     constexpr int kMostAsks = 3, kWinsBetweenAsks = 3, kStarsNeeded = 3;
     if (AskedForReviewCounter >= kMostAsks) return false;
+    LogInfo(Format("gameplay counter ------------------------- {0}", gameplaysAfter3Stars.Get()));
     gameplaysAfter3Stars += 1;
     if (stars < kStarsNeeded || gameplaysAfter3Stars < kWinsBetweenAsks) return false;
+    LogInfo("Asked For review ==============================");
     gameplaysAfter3Stars = 0;
     AskedForReviewCounter += 1;
     return true;
@@ -73,7 +106,7 @@ int GarageBlipCountFor(GarageBlipType type) {
 
 void SetGarageBlipCountFor(GarageBlipType type, int count) {
     Stored<int>(BlipKey(type)).Set(count);
-    GameEvents::OnGarageBlipCountChangeEvent.Raise(type);
+    GameEvents::TiggerOnGarageBlipCountChangeEvent(type);
 }
 
 bool GarageBlipForShow(GarageBlipType type) {

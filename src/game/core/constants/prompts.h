@@ -29,15 +29,23 @@ inline constexpr Stored<bool> ChallengesUpdatedUserPopupShown{"ChallengesUpdated
 inline constexpr Stored<int> TimesUpdatePopupShown{"TimesUpdatePopupShown", 0};
 
 inline constexpr Stored<int> VNLConsentShown{"VNLCONSENTSHOWN", 0};  ///< 1 once given, 2 once handed to the ad service.
-inline constexpr Stored<bool> VNLGDPRPopupShown{"VNLGDPRPopupShown", false};
-inline constexpr Stored<bool> MopubGDPRConsentDone{"MopubGDPRConsentDone", false};
+// Consent flags; each read and write is logged with the value stored before it.
+extern const Computed<bool> VNLGDPRPopupShown;
+extern const Computed<bool> MopubGDPRConsentDone;
 inline constexpr Stored<int> ftue_location_permission_popup{"ftue_location_permission_popup", 0};
 
 inline constexpr Stored<int> RateUsPopupCount{"RateUsPopupCount", 0};
 inline constexpr Stored<bool> RateUsDone{"RateUsDone", false};
 inline constexpr Stored<int> AskedForReviewCounter{"AskedForReviewCounter", 0};
 inline constexpr Stored<int> gameplaysAfter3Stars{"gameplaysAfter3Stars", 0};
-// Days count from 1, the day of the install.
+// Wins on each of the first three days of the install, and whether that day's rating popup was shown. Days count
+// from 1, the day of the install; the day forms below reach the same values.
+inline constexpr Stored<int> RateUs_3_StarCountDay_1{"RateUs_3_StarCountDay_1", 0};
+inline constexpr Stored<int> RateUs_3_StarCountDay_2{"RateUs_3_StarCountDay_2", 0};
+inline constexpr Stored<int> RateUs_3_StarCountDay_3{"RateUs_3_StarCountDay_3", 0};
+inline constexpr Stored<bool> RateUs_3_StarPopupShownDay_1{"RateUs_3_StarPopupShownDay_1", false};
+inline constexpr Stored<bool> RateUs_3_StarPopupShownDay_2{"RateUs_3_StarPopupShownDay_2", false};
+inline constexpr Stored<bool> RateUs_3_StarPopupShownDay_3{"RateUs_3_StarPopupShownDay_3", false};
 int GetRateUs_StarCountForDay(int day);
 void SetRateUs_StarCountForDay(int day, int count);
 bool GetRateUs_PopUpShownStatusForDay(int day);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clocks.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/core/constants/stored_lists.h"
 
@@ -49,6 +50,7 @@ std::string GetDailyRewardAlternate(int day) {
 bool DailyRewardAvailable() {
     const std::vector<bool> collected = DayDailyRewardCollected;
     const int day = prefs::GetInt("currentDay");
+    LogInfo(Format("Current day {0}", day));
     return day >= 0 && day < std::min(DailyRewardDays, static_cast<int>(collected.size())) && !collected[day];
 }
 

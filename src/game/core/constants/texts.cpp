@@ -1,5 +1,6 @@
 #include "game/core/constants/texts.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
@@ -23,7 +24,7 @@ void SetLineSpaceIfItIsArabic(ui::Text* text) {
 
 void ShowNoInternetPopup() {
     ui::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
-                  Tr(GetOkButtonLocaliseKey));
+                  Tr(GetOkButtonLocaliseKey), {Forever(), [] { LogInfo("Show no internet popup closed"); }});
 }
 
 }  // namespace VNLGameConstants

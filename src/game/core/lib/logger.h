@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace VNL::Trace {
 
@@ -19,6 +20,20 @@ void KeepLogOn();
 
 void ForceLogError(std::string_view message);
 void LogException(const std::exception& error);
+
+// These format with `Format` ("{0}", "{1}" ...). The forced one gets through while the log is off.
+template <class... Arguments>
+void LogWarningFormat(std::string_view pattern, const Arguments&... arguments) {
+    LogWarning(Format(pattern, arguments...));
+}
+template <class... Arguments>
+void LogErrorFormat(std::string_view pattern, const Arguments&... arguments) {
+    LogError(Format(pattern, arguments...));
+}
+template <class... Arguments>
+void ForceLogErrorFormat(std::string_view pattern, const Arguments&... arguments) {
+    ForceLogError(Format(pattern, arguments...));
+}
 
 }  // namespace Logger
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
@@ -26,10 +27,13 @@ struct SceneRequest : Owner {
 std::optional<SceneRequest> request;
 
 void OnSceneLoaded(const std::string& scene, scenes::Mode) {
+    LogInfo("OnSceneLoaded Scenes loaded--> " + scene);
     const std::vector<std::string>& wanted = request->scenesToLoad;
     if (std::ranges::find(wanted, scene) == wanted.end()) return;
     if (scene == wanted.front()) scenes::SetActive(scene);
-    OnScenesLoaded(1.f / static_cast<float>(wanted.size()));
+    const float share = 1.f / static_cast<float>(wanted.size());
+    LogInfo(Format("OnSceneLoaded Scenes loaded--> {0} :: {1}", scene, share));
+    OnScenesLoaded(share);
 }
 
 void GiveUp() {

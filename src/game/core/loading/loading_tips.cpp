@@ -1,6 +1,8 @@
 #include "game/core/loading/loading_tips.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
@@ -165,7 +167,10 @@ Routine LoadingTips::StartWashington() {
 void LoadingSlideShow::OnStart() {
     loadingBar->SetActive(curMode != ChapterMode::FREE);
     OW_loadingBar->SetActive(curMode == ChapterMode::FREE);
-    Start(Play(loadingPics.at(static_cast<size_t>(LevelDataManager::lastPlayedMap)).pics));
+    const int set = static_cast<int>(LevelDataManager::lastPlayedMap);
+    constexpr const char* kMapNames[] = {"NONE", "LA", "WASHINGTON"};
+    LogError(Format("lastPlayedMap:{0}, set: {1}", kMapNames[set], set));
+    Start(Play(loadingPics.at(static_cast<size_t>(set)).pics));
 }
 
 Routine LoadingSlideShow::Play(std::vector<std::string> pictures) {

@@ -50,6 +50,7 @@ void StartRewardTimersOnce() {
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
     prefs::SetString("SpinWheel_last_unlock",
                      std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
+    LogError(Format("unlockedTime:{0}", prefs::GetString("SpinWheel_last_unlock")));
 }
 
 void ReportContinue() {

@@ -21,7 +21,9 @@ void LoadingCircle::OnCreate() {
 }
 
 void LoadingCircle::OnEnable() {
-    for (float seconds : {kAnalyticsWait, kAdsWait, kRemoteConfigWait}) Start(RaiseTargetAfter(seconds));
+    FirebaseInitFailure();
+    AdsInitFailure();
+    RemoteConfigFailure();
     scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) { SceneLoaded(scene); });
 }
 
@@ -46,6 +48,22 @@ void LoadingCircle::UpdateLoadedTo() {
     loadedTo = Clamp01(loadedTo + 0.25f);
 }
 
+float LoadingCircle::fillPercentage() const {
+    return LoadingBarFill ? LoadingBarFill->fillAmount : 0;
+}
+
+void LoadingCircle::FirebaseInitFailure() {
+    Start(RaiseTargetAfter(kAnalyticsWait));
+}
+
+void LoadingCircle::AdsInitFailure() {
+    Start(RaiseTargetAfter(kAdsWait));
+}
+
+void LoadingCircle::RemoteConfigFailure() {
+    Start(RaiseTargetAfter(kRemoteConfigWait));
+}
+
 Routine LoadingCircle::RaiseTargetAfter(float seconds) {
     co_await RealSeconds(seconds);
     UpdateLoadedTo();
@@ -55,7 +73,7 @@ void LoadingCircle::SceneLoaded(const std::string& scene) {
     if (scene == SceneToLoad || scene == VNLGameConstants::sceneNameIntro) {
         Destroy(Self());
     } else if (scene == MainController::kScene) {
-        Start(RaiseTargetAfter(kAdsWait));
+        AdsInitFailure();
     }
 }
 

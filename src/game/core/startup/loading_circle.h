@@ -25,6 +25,12 @@ public:
 
     /// Raises the target by a quarter.
     void UpdateLoadedTo();
+    float fillPercentage() const;
+
+    // Fallback timers: each service is given a fixed time, and the bar moves on whether it started or not.
+    void FirebaseInitFailure();
+    void AdsInitFailure();
+    void RemoteConfigFailure();
 
 private:
     Routine RaiseTargetAfter(float seconds);

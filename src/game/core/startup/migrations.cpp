@@ -51,12 +51,16 @@ void RunIfUpdated() {
 
 void HandleUpdateScenarioForNightAndChallengesMerged() {
     if (CurrentAppVersion >= ApplicationVersionWhenNightChallengesMerged) return;
-    if (NightUnlocked) ChallengesUnlocked = true;
-    for (ChapterMode mode : {ChapterMode::CHALLENGES, ChapterMode::NIGHT}) {
-        for (int level = 1; level <= ScoreManager::LevelCount(mode); ++level) {
-            for (const char* prefix : {KEY_ISLEVELUNLOCKED, KEY_LEVELSTARS, KEY_LEVELSCORE})
-                prefs::Delete(prefix + ScoreManager::ProgressName(mode, level));
+    try {
+        if (NightUnlocked) ChallengesUnlocked = true;
+        for (ChapterMode mode : {ChapterMode::CHALLENGES, ChapterMode::NIGHT}) {
+            for (int level = 1; level <= ScoreManager::LevelCount(mode); ++level) {
+                for (const char* prefix : {KEY_ISLEVELUNLOCKED, KEY_LEVELSTARS, KEY_LEVELSCORE})
+                    prefs::Delete(prefix + ScoreManager::ProgressName(mode, level));
+            }
         }
+    } catch (const std::exception& error) {
+        LogError(std::string("Error in the delete old car asset") + error.what());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/lib/logger.h"
 #include "game/device/audio_manager.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_prefs.h"
@@ -92,7 +93,8 @@ void GameManager::InstantiateCarAt(const _DynamicCarProperties& car, Vec3 positi
     order.pose = {position, rotation};
     Replace(order);
     CurrentCar = car._CarName;
-    LogError(Format("InstantiateCarAt pos:{0}", Format("({0}, {1}, {2})", position.x, position.y, position.z)));
+    VNL::Trace::Logger::LogErrorFormat("InstantiateCarAt pos:{0}",
+                                       Format("({0}, {1}, {2})", position.x, position.y, position.z));
 }
 
 void GameManager::InstantiateCarAtPassenger(const _DynamicCarProperties& car, Action placed) {
@@ -105,8 +107,9 @@ void GameManager::InstantiateCarAtPassenger(const _DynamicCarProperties& car, Ac
     order.pose = myCar ? myCar->Self().WorldPose() : *spot;
     order.pose.position.y += kPassengerLift;
     Replace(order);
-    LogError(Format("InstantiateCarAt pos:{0}",
-                    Format("({0}, {1}, {2})", order.pose.position.x, order.pose.position.y, order.pose.position.z)));
+    VNL::Trace::Logger::LogErrorFormat(
+        "InstantiateCarAt pos:{0}",
+        Format("({0}, {1}, {2})", order.pose.position.x, order.pose.position.y, order.pose.position.z));
 }
 
 void GameManager::Replace(const CarOrder& order) {
@@ -131,6 +134,7 @@ void GameManager::Order(const CarOrder& order) {
     }
     const auto arrived = [this, numbered](const std::string& path) mutable {
         if (numbered.number != carOrders) return;  // A newer order has taken its place.
+        LogInfo("IABC");
         numbered.templatePath = path;
         Place(numbered);
     };

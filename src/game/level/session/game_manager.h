@@ -58,6 +58,8 @@ public:
     static constexpr int kPriority = -10;  // It reads the back key before the pause screen does.
     static constexpr char kObjectName[] = "Game Manager";
 
+    using CopBustingStatusEvent = Signal<bool>;  ///< Whether a police stop runs.
+
     enum class AllGameStates { WAITING, INGAME, PAUSED, GAMEWIN, GAMELOSE, REVIVE, OTHER, COPBUSTING };
     enum class allDrives { LEFT_HAND, RIGHT_HAND, ACCELEROMETER, BUTTONS, BUTTONS_RIGHT };
     enum class allDrivesLocal { STEERING, BUTTONS, ACCELEROMETER };
@@ -65,11 +67,11 @@ public:
     /// Tests false once the level is gone, but the end screens can still read its fields.
     static inline Kept<GameManager> gameManager;
     static inline bool levelEnd = false;
-    static inline bool gameOver = false;                  ///< The win has been processed.
-    static inline int totalCoinsEarnedInThisLevel = 0;    ///< For the stars, before the level's bonus.
-    static inline Signal<Object&, bool> OnCarSpawned;     ///< The car, and whether it needs a respawn point.
-    static inline Signal<Object&> OnCamReady;             ///< The car.
-    static inline Signal<bool> OnCopBustingStatusChange;  ///< Whether a police stop runs.
+    static inline bool gameOver = false;                ///< The win has been processed.
+    static inline int totalCoinsEarnedInThisLevel = 0;  ///< For the stars, before the level's bonus.
+    static inline Signal<Object&, bool> OnCarSpawned;   ///< The car, and whether it needs a respawn point.
+    static inline Signal<Object&> OnCamReady;           ///< The car.
+    static inline CopBustingStatusEvent OnCopBustingStatusChange;
 
     AllGameStates currentGameState = AllGameStates::WAITING;
     allDrives currentDrive = allDrives::LEFT_HAND;
@@ -183,7 +185,7 @@ private:
     void RecordLevelPlayed() const;
     void ResetForPlay();
     void RecordFirstStarts() const;
-    void RecordStart();
+    void FirebaseEventStartLevel();
     bool IsPoliceCar() const;
     void ApplyTimeOfDay();
     Routine LoadCompanionScenes();

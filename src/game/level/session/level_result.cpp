@@ -11,6 +11,7 @@
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
@@ -63,12 +64,10 @@ float Entry(const std::vector<float>& table, int index) {
 void CountRateUsDay() {
     const int day = DateMaster::DayNumber();
     if (day < 1 || day > 3) return;
-    const std::string count = "RateUs_3_StarCountDay_" + std::to_string(day);
-    prefs::SetInt(count, prefs::GetInt(count, 0) + 1);
-    prefs::Save();
+    const int wins = GetRateUs_StarCountForDay(day) + 1;
+    SetRateUs_StarCountForDay(day, wins);
     const int needed = day == 1 ? 3 : 1;
-    const bool shown = prefs::GetBool("RateUs_3_StarPopupShownDay_" + std::to_string(day), false);
-    if (prefs::GetInt(count, 0) >= needed && !shown) InAppReview::FetchRateUsData(day);
+    if (wins >= needed && !GetRateUs_PopUpShownStatusForDay(day)) InAppReview::FetchRateUsData(day);
 }
 
 }  // namespace

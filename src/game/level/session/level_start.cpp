@@ -17,6 +17,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/game_constants.h"
+#include "game/core/lib/logger.h"
 #include "game/device/audio_manager.h"
 #include "game/events/event_handler.h"
 #include "game/freedrive/entry_pass_timer_handler.h"
@@ -273,8 +274,8 @@ void GameManager::CarCameraSet() {
     isPlayerCarIsPoliceCar = IsPoliceCar();
     if (StartEventsTriggered) return;
     StartEventsTriggered = true;
-    LogError(Format("SessionCounter:{0},OpenWorldLastSessionCounter: {1}", SessionCounter.Get(),
-                    OpenWorldLastSessionCounter.Get()));
-    if (!OWEventPanelAutoOpened && openworldEventsLevelSource != "later_valet_parking") RecordStart();
+    VNL::Trace::Logger::LogErrorFormat("SessionCounter:{0},OpenWorldLastSessionCounter: {1}", SessionCounter.Get(),
+                                       OpenWorldLastSessionCounter.Get());
+    if (!OWEventPanelAutoOpened && openworldEventsLevelSource != "later_valet_parking") FirebaseEventStartLevel();
     After(4, [this] { StartEventsTriggered = false; });
 }

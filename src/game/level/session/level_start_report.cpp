@@ -116,7 +116,7 @@ bool GameManager::IsPoliceCar() const {
            IsCustomisationUnlockedForCar(car, CustomiseOptions::POLICE_DECAL, 0);
 }
 
-void GameManager::RecordStart() {
+void GameManager::FirebaseEventStartLevel() {
     CountChapterStart();
     const std::string chapter = GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents();
     if (!firstLevelStarted.Exists() && thisLevelNumber == 1) {

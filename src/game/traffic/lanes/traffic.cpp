@@ -8,19 +8,25 @@
 namespace Traffic {
 namespace {
 
+std::shared_ptr<const ITrafficConfigLevels> vehicleConfigLevels, pedestrianConfigLevels;
+const ITrafficConfig* vehicleTrafficConfig = nullptr;
+const ITrafficConfig* pedestrianTrafficConfig = nullptr;
+bool isInitialised = false;
+
+/// One kind of traffic: its densities and the one chosen.
 struct Kind {
-    std::shared_ptr<TrafficConfigLevels> levels;
-    const TrafficConfig* config = nullptr;
+    const std::shared_ptr<const ITrafficConfigLevels>& levels;
+    const ITrafficConfig*& config;
 };
 
-Kind vehicles, pedestrians;
-bool isInitialised = false;
+const Kind vehicles{vehicleConfigLevels, vehicleTrafficConfig};
+const Kind pedestrians{pedestrianConfigLevels, pedestrianTrafficConfig};
 
 std::shared_ptr<TrafficConfigLevels> LoadLevels(std::string_view path) {
     return assets::Load<TrafficConfigLevels>(std::string(platform::kFolder).append(path));
 }
 
-void Select(Kind& kind, Level level) {
+void Select(const Kind& kind, Level level) {
     if (isInitialised) kind.config = kind.levels->GetTrafficConfigForLevel(level);
 }
 
@@ -31,14 +37,14 @@ Object* TrafficSceneRoot() {
 
 /// A spawner from the first kind's template, with the agents and counts of every kind that has a density.
 void CreateSpawner(std::initializer_list<const Kind*> kinds) {
-    Instantiate((*kinds.begin())->levels->trafficSpawner, "TrafficSpawner", TrafficSceneRoot(), [&](Object& root) {
+    Instantiate((*kinds.begin())->levels->TrafficSpawner(), "TrafficSpawner", TrafficSceneRoot(), [&](Object& root) {
         TrafficSpawner& spawner = root.Require<TrafficSpawner>();
         TrafficConfig total;
         for (const Kind* kind : kinds) {
             if (!kind->config) continue;
-            std::ranges::copy(kind->levels->spawnVehicles, std::back_inserter(spawner.entries));
-            total.activeCount += kind->config->activeCount;
-            total.poolCount += kind->config->poolCount;
+            std::ranges::copy(kind->levels->SpawnVehicles(), std::back_inserter(spawner.entries));
+            total.ActiveCount(total.ActiveCount() + kind->config->ActiveCount());
+            total.PoolCount(total.PoolCount() + kind->config->PoolCount());
         }
         total.Apply(spawner);
     });
@@ -48,9 +54,9 @@ void CreateSpawner(std::initializer_list<const Kind*> kinds) {
 
 void Initialise(const std::function<void()>& onInitialised) {
     if (!isInitialised) {
-        vehicles.levels = LoadLevels(kVehicleTrafficPath);
-        pedestrians.levels = LoadLevels(kPedestrianTrafficPath);
-        if (!vehicles.levels || !pedestrians.levels)
+        vehicleConfigLevels = LoadLevels(kVehicleTrafficPath);
+        pedestrianConfigLevels = LoadLevels(kPedestrianTrafficPath);
+        if (!vehicleConfigLevels || !pedestrianConfigLevels)
             return LogError("TRAFFIC--> Initialisation error a density table is missing");
         isInitialised = true;
         Select(vehicles, Level::MEDIUM);
@@ -71,26 +77,30 @@ void SetTrafficType(TrafficType type) {
     currentTrafficType = type;
 }
 
-const TrafficConfig* VehicleTrafficVehicleTrafficConfig() {
-    return vehicles.config;
+TrafficType CurrentTrafficType() {
+    return currentTrafficType;
 }
 
-const TrafficConfig* PedestrianTrafficConfig() {
-    return pedestrians.config;
+const ITrafficConfig* VehicleTrafficVehicleTrafficConfig() {
+    return vehicleTrafficConfig;
+}
+
+const ITrafficConfig* PedestrianTrafficConfig() {
+    return pedestrianTrafficConfig;
 }
 
 void LoadVehicleTrafficSpawner() {
-    if (vehicles.config) CreateSpawner({&vehicles});
+    if (vehicleTrafficConfig) CreateSpawner({&vehicles});
 }
 
 void LoadPedestrianTrafficSpawner() {
-    if (pedestrians.config) CreateSpawner({&pedestrians});
+    if (pedestrianTrafficConfig) CreateSpawner({&pedestrians});
 }
 
 void LoadAllTrafficSpawner() {
     if (!isInitialised) return;
-    if (!vehicles.config && currentTrafficType == TrafficType::VEHICLES) return;
-    if (!pedestrians.config && currentTrafficType == TrafficType::PEDESTRIANS) return;
+    if (!vehicleTrafficConfig && currentTrafficType == TrafficType::VEHICLES) return;
+    if (!pedestrianTrafficConfig && currentTrafficType == TrafficType::PEDESTRIANS) return;
     CreateSpawner({&vehicles, &pedestrians});
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-struct TrafficConfig;
+class ITrafficConfig;
 
 /// Which kinds of traffic a scene has and how dense each is. The state lasts for the run.
 namespace Traffic {
@@ -26,10 +26,11 @@ void Initialise(const std::function<void()>& onInitialised = {});
 void SetVehicleTrafficLevel(Level level);
 void SetPedestrianTrafficLevel(Level level);
 void SetTrafficType(TrafficType type);
+TrafficType CurrentTrafficType();
 
 /// Null at density NONE.
-const TrafficConfig* VehicleTrafficVehicleTrafficConfig();
-const TrafficConfig* PedestrianTrafficConfig();
+const ITrafficConfig* VehicleTrafficVehicleTrafficConfig();
+const ITrafficConfig* PedestrianTrafficConfig();
 
 void LoadVehicleTrafficSpawner();
 void LoadPedestrianTrafficSpawner();

@@ -22,23 +22,34 @@ void BuildEverydayCar(Object& root) {
     ai_cars::BuildTrafficCar(root, *Rng().Pick(fleet::Everyday()), false);
 }
 
+TrafficConfigLevels Densities(TrafficConfig high, TrafficConfig medium, TrafficConfig low,
+                              std::vector<SpawnEntry> entries) {
+    TrafficConfigLevels levels;
+    levels.trafficConfig_HIGH = high;
+    levels.trafficConfig_MED = medium;
+    levels.trafficConfig_LOW = low;
+    levels.trafficSpawner = BuildSpawner;
+    levels.spawnVehicles = std::move(entries);
+    return levels;
+}
+
 TrafficConfigLevels VehicleTraffic() {
     std::vector<SpawnEntry> entries{
         {"Taxi", [](Object& root) { ai_cars::BuildTrafficCar(root, fleet::ForRole("taxi"), true); }},
         {"Van", [](Object& root) { ai_cars::BuildTrafficCar(root, fleet::ForRole("van"), false); }},
     };
     entries.resize(kEntries, {"Car", BuildEverydayCar});
-    return {{30, 28}, {22, 20}, {12, 10}, BuildSpawner, entries};
+    return Densities({30, 28}, {22, 20}, {12, 10}, entries);
 }
 
 TrafficConfigLevels PedestrianTraffic() {
     const SpawnEntry walker{"Pedestrian", walker_figures::BuildTrafficPedestrian};
-    return {{26, 24}, {18, 16}, {10, 8}, BuildSpawner, std::vector(kEntries, walker)};
+    return Densities({26, 24}, {18, 16}, {10, 8}, std::vector(kEntries, walker));
 }
 
 }  // namespace
 
-const TrafficConfig* TrafficConfigLevels::GetTrafficConfigForLevel(Traffic::Level level) const {
+const ITrafficConfig* TrafficConfigLevels::GetTrafficConfigForLevel(Traffic::Level level) const {
     switch (level) {
         case Traffic::Level::LOW: return &trafficConfig_LOW;
         case Traffic::Level::MEDIUM: return &trafficConfig_MED;

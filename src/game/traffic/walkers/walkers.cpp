@@ -17,7 +17,6 @@ constexpr float kSleepTime = 1;      // Seconds.
 constexpr float kWakeRange = 100;    // Metres.
 constexpr float kSlotRange = 1000;   // Metres.
 constexpr float kWaypointReach = 1;  // Metres.
-constexpr int kOutfits = 5;
 
 template <class T>
 void SetEnabledOn(const Object& object, bool on) {
@@ -97,19 +96,19 @@ void SmartPedestrian::SetAwake(bool awake) {
 
 void SmartPedestrianController::OnStart() {
     const Object* car = player_car::FindObject();
-    const Vec3 carPosition = car ? car->Position() : Vec3(0);
+    lastUpdatePos = car ? car->Position() : Vec3(0);
     for (Object* slot : pedestrianParent->Children()) {
         if (!pedestrianPrefabs.empty()) Fill(*slot);
-        if (glm::distance(slot->Position(), carPosition) <= kSlotRange) slot->SetActive(true);
+        if (glm::distance(slot->Position(), lastUpdatePos) <= kSlotRange) slot->SetActive(true);
     }
 }
 
 void SmartPedestrianController::Fill(Object& slot) {
     const WaypointsContainer* way = LastContainerUnder(slot);
-    Instantiate(pedestrianPrefabs[pedIndex], "Pedestrian", &slot, [way](Object& figure) {
+    Instantiate(pedestrianPrefabs[_pedIndex], "Pedestrian", &slot, [way](Object& figure) {
         if (way) figure.SetPosition(way->At(0));
     });
-    pedIndex = (pedIndex + 1) % pedestrianPrefabs.size();
+    _pedIndex = (_pedIndex + 1) % pedestrianPrefabs.size();
 }
 
 void PedestrianRoadSign::Update() {
@@ -137,11 +136,18 @@ void PedestrianRoadSign::EnableMovers(bool on) {
     SetEnabledOn<SmartPedestrian>(Self(), on);
 }
 
+void pedestrianNew::OnStart() {
+    rb = Self().Get<Body>();
+}
+
 void pedestrianNew::PhysicsUpdate() {
-    Vec3 toTarget = waypoints.at(currentWaypoint)->Position() - Self().Position();
-    toTarget.y = 0;
-    Self().SetRotation(Slerp(Self().Rotation(), LookRotation(toTarget), 2 * clocks::DeltaTime()));
-    Self().Require<Body>().AddForce(Self().Forward() * 5000.0f * clocks::DeltaTime());
+    // A walker placed without a way or a body stands where it is.
+    if (!rb || currentWaypoint < 0 || currentWaypoint >= std::ssize(waypoints) || !waypoints[currentWaypoint]) return;
+    const Vec3 target = waypoints[currentWaypoint]->Position();
+    targetPoint = Vec3(target.x, Self().Position().y, target.z) - Self().Position();
+    targetRotation = LookRotation(targetPoint);
+    Self().SetRotation(Slerp(Self().Rotation(), targetRotation, 2 * clocks::DeltaTime()));
+    rb->AddForce(Self().Forward() * 5000.0f * clocks::DeltaTime());
 }
 
 void pedestrianNew::OnTriggerEnter(Collider& other) {
@@ -154,6 +160,6 @@ void pedestrianNew::OnTriggerEnter(Collider& other) {
 
 void SchoolKidCustomise::OnStart() {
     const std::string outfit =
-        (isBoy ? "KidTexture/boy_t-" : "KidTexture/girl_t_") + std::to_string(Rng().Range(1, kOutfits + 1));
+        (isBoy ? "KidTexture/boy_t-" : "KidTexture/girl_t_") + std::to_string(Rng().Range(1, bodyTexturesCount + 1));
     body->Require<MeshRenderer>().Overrides().SetTexture("_MainTex", Texture::Load(outfit));
 }

@@ -63,7 +63,8 @@ public:
 private:
     void Fill(Object& slot);
 
-    size_t pedIndex = 0;
+    Vec3 lastUpdatePos{0};  ///< Where the car was when the slots were last switched.
+    size_t _pedIndex = 0;   ///< The template of the next figure.
 };
 
 /// A pedestrian who waits at the kerb until a trigger sends them across, and stops at a collider tagged "Stop".
@@ -86,14 +87,21 @@ public:
     std::vector<Ref<Object>> waypoints;
     int currentWaypoint = 0;
 
+    void OnStart() override;
     void PhysicsUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+
+private:
+    Ref<Body> rb;
+    Vec3 targetPoint{0};  ///< Towards the waypoint, level.
+    Quat targetRotation{1, 0, 0, 0};
 };
 
 /// Gives a school child one of five patterns to wear.
 class SchoolKidCustomise : public Component {
 public:
     Ref<Object> body;  ///< Carries the renderer.
+    int bodyTexturesCount = 5;
     bool isBoy = true;
 
     void OnStart() override;

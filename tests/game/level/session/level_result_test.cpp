@@ -1,5 +1,6 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/score_manager.h"
 #include "level_test.h"
 
@@ -105,6 +106,8 @@ TEST_F(LevelTest, AWinPaysKeysAndBlueprintsStoresTheBestStarsAndUnlocksTheNextLe
     EXPECT_EQ(ScoreManager::GetKeysBalance() - keys, 2);
     EXPECT_EQ(prefs::GetInt("levelstars_Level_1_7"), 3);
     EXPECT_EQ(totalStarCount.Get(), 5);
+    EXPECT_EQ(RateUs_3_StarCountDay_1.Get(), 2) << "both wins fell on the day of the install";
+    EXPECT_EQ(RateUs_3_StarCountDay_2.Get(), 0);
 }
 
 TEST_F(LevelTest, EachChapterKeepsItsOwnProgressAndTables) {

@@ -2,37 +2,75 @@
 
 #include "engine/ui/node.h"
 
-Tween ImageCrossfade::StartCrossfade(ui::Image& image, const std::string& sprite, float duration, Action onComplete) {
-    const Ref<ui::Image> overlay = ui::Picture(image.Self(), "TempCloneChild", sprite).Fill();
+Ref<ui::Image> ImageCrossfade::CreateTempChildImage(ui::Image& image) {
+    const Ref<ui::Image> overlay = ui::Picture(image.Self(), "TempCloneChild", image.sprite).Fill();
     overlay->Self().SetSiblingIndex(0);
     overlay->fit = image.fit;
     overlay->radius = image.radius;
-    overlay->color = image.color.WithAlpha(0);
+    overlay->color = image.color;
+    return overlay;
+}
+
+float ImageCrossfade::GetAlpha(const ui::Image& image) {
+    return image.color.a;
+}
+
+void ImageCrossfade::SetAlpha(ui::Image& image, float alpha) {
+    image.color.a = alpha;
+}
+
+void ImageCrossfade::RemoveTempChildImage(const Ref<ui::Image>& image) {
+    if (image) Destroy(image->Self());
+}
+
+Tween ImageCrossfade::StartCrossfade(ui::Image& image, const std::string& sprite, float duration, Action onComplete) {
+    const Ref<ui::Image> overlay = CreateTempChildImage(image);
+    SetAlpha(*overlay, 0);
+    overlay->sprite = sprite;
 
     // The old picture stays opaque underneath, so that nothing behind it shows through half way.
-    const auto blend = [overlay](float t) { overlay->color.a = t; };
+    const auto blend = [overlay](float t) { SetAlpha(*overlay, t); };
     const auto handOver = [&image, overlay, onComplete] {
         image.sprite = overlay->sprite;
-        Destroy(overlay->Self());
+        SetAlpha(image, GetAlpha(*overlay));
+        RemoveTempChildImage(overlay);
         onComplete();
     };
     return Tween(duration, {*overlay, blend}).OnComplete({image, handOver});
 }
 
-void UIImageCrossFader::StartCrossFading() {
-    StopCrossFading();
-    if (!imageList.empty()) Start(&UIImageCrossFader::Play);
+void UIImageCrossFader::SetCurrentSpriteIndex(int index) {
+    const int count = static_cast<int>(imageList.size());
+    currentSpriteIndex = count > 0 ? (index % count + count) % count : 0;
 }
 
-Routine UIImageCrossFader::Play() {
-    for (size_t step = 1;; ++step) {
-        currentSpriteIndex = static_cast<int>(step % imageList.size());
-        co_await Seconds(imageStayDuration);
-        ChangeDots();
-        const Tween blend = ImageCrossfade::StartCrossfade(Self().Require<ui::Image>(), imageList[currentSpriteIndex],
-                                                           crossFadeDuration);
-        co_await blend;
-    }
+void UIImageCrossFader::StartCrossFading() {
+    crossFadingOn = true;
+    if (imageList.empty()) return;
+    SetCurrentSpriteIndex(1);
+    Start(Step(currentSpriteIndex));
+}
+
+void UIImageCrossFader::ChangeImageTo(int index) {
+    Start(Step(index));
+}
+
+Routine UIImageCrossFader::Step(int index) {
+    co_await Seconds(imageStayDuration);
+    if (index < 0 || index >= std::ssize(imageList)) co_return;
+    CrossFadeTo(imageList[index], {*this, [this] { OnCrossFadeComplete(); }});
+}
+
+void UIImageCrossFader::CrossFadeTo(const std::string& nextSprite, Action onCrossFadeComplete) {
+    ui::Image* image = Self().Get<ui::Image>();
+    if (!crossFadingOn || !image) return;
+    ImageCrossfade::StartCrossfade(*image, nextSprite, crossFadeDuration, std::move(onCrossFadeComplete));
+    ChangeDots();
+}
+
+void UIImageCrossFader::OnCrossFadeComplete() {
+    SetCurrentSpriteIndex(currentSpriteIndex + 1);
+    Start(Step(currentSpriteIndex));
 }
 
 void UIImageCrossFader::ChangeDots() {

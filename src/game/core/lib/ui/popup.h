@@ -37,6 +37,8 @@ private:
 class OverlayPopup : public Popup {
 public:
     int priority = 0;  ///< The back key closes the highest first.
+
+    int Priority() const { return priority; }
 };
 
 /// What a popup is made from, and the data that its next showing gets. It is a data asset: see `RegisterPopup`.

@@ -25,12 +25,14 @@ void PopupManager::Update() {
 
 void PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode openMode) {
     if (!popup) return;
-    const bool isItsTurn = !hasActivePopup && popupQueue.empty() && openMode == PopupOpenMode::Immediate;
-    if (popupCanvas && (popup->isOverlay || isItsTurn)) {
-        ShowPopup(*popup);
-    } else {
+    if (popup->isOverlay && popupCanvas) return ShowPopup(*popup, openMode);
+    if (hasActivePopup || openMode == PopupOpenMode::NextFrame || !popupQueue.empty() || !popupCanvas) {
+        LogInfo("special offer popup popup Enqueue");
         popupQueue.push_back(std::move(popup));
+        return;
     }
+    LogInfo("special offer popup popup not active");
+    ShowPopup(*popup, openMode);
 }
 
 void PopupManager::Close() {
@@ -53,12 +55,18 @@ void PopupManager::SetPopupCanvas(PopupCanvas* canvas) {
     LogInfo("popup_canvas: " + (canvas ? canvas->screen : "null"));
 }
 
-void PopupManager::ShowPopup(const PopupTemplate& popup) {
+void PopupManager::ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode) {
+    LogInfo("special offer popup showed");
     const auto activate = [](Object& root) { root.SetActive(true); };
     Popup& shown = Instantiate(popup.build, popup.name, &popupCanvas->Self(), activate).Require<Popup>();
     if (auto* overlay = dynamic_cast<OverlayPopup*>(&shown)) {
-        const auto isNotAbove = [&](const Ref<OverlayPopup>& other) { return other->priority <= overlay->priority; };
-        overlayQueue.insert(std::ranges::find_if(overlayQueue, isNotAbove), overlay);
+        const auto isNotAbove = [&](const Ref<OverlayPopup>& other) {
+            return other->Priority() <= overlay->Priority();
+        };
+        const auto at = std::ranges::find_if(overlayQueue, isNotAbove);
+        const bool isImmediate = openMode == PopupOpenMode::Immediate && at == overlayQueue.end();
+        LogInfo(isImmediate ? "special offer popup immediate" : "special offer popup not immediate");
+        overlayQueue.insert(at, overlay);
     } else {
         currentPopup = shown;
     }

@@ -47,7 +47,7 @@ private:
     friend class Popup;
     friend class PopupCanvas;
 
-    void ShowPopup(const PopupTemplate& popup);
+    void ShowPopup(const PopupTemplate& popup, PopupOpenMode openMode = PopupOpenMode::NextFrame);
     void PopupEnabled();
     void PopupDisabled(const Popup& popup);
     void CanvasRemoved(const PopupCanvas& canvas);

@@ -26,7 +26,7 @@ bool AutoParking::LinePlaneIntersection(Vec3& point, Vec3 linePoint, Vec3 lineDi
         point = Vec3(0);
         return false;
     }
-    point = linePoint + Normalized(lineDirection) * (numerator / denominator);
+    point = linePoint + SetVectorLength(lineDirection, numerator / denominator);
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     /// Engaged and not handed back yet: the car stands still because of this target.
     bool IsHolding() const { return isAllChecked && !carAlreadyStarted; }
 
+    /// The vector's direction at that length; a negative length points backwards.
+    static Vec3 SetVectorLength(Vec3 vector, float size) { return Normalized(vector) * size; }
     /// Where the line through `linePoint` along `lineDirection` meets the plane; false, and the origin, when they
     /// are parallel.
     static bool LinePlaneIntersection(Vec3& point, Vec3 linePoint, Vec3 lineDirection, Vec3 planeNormal,
