@@ -50,13 +50,18 @@ TexturePtr Texture::Make(int width, int height, Format format) {
     return texture;
 }
 
-TexturePtr Texture::ReadAsset(const std::string& path) {
+std::optional<std::string> Texture::ReadFile(const std::string& path) {
     std::optional<std::string> file = assets::Read(path + ".png");
-    if (!file) file = assets::Read(path + ".jpg");
+    return file ? file : assets::Read(path + ".jpg");
+}
+
+TexturePtr Texture::ReadAsset(const std::string& path) {
+    std::optional<std::string> file = ReadFile(path);
     int width = 0, height = 0;
     if (!file || !ReadSize(*file, width, height)) return nullptr;
     TexturePtr texture = Make(width, height, Format::Rgba);
     texture->name = path;
+    texture->fromAsset = true;
     texture->encoded = std::move(*file);
     return texture;
 }
@@ -110,11 +115,19 @@ void Texture::AppendPixel(std::vector<std::uint8_t>& rgba, Color color) {
 }
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
-    if (encoded.empty()) return pixels;
+    const bool reread = std::exchange(released, false);
+    if (reread) encoded = ReadFile(name).value_or("");
+    if (encoded.empty() && !reread) return pixels;
     pixels = DecodeRgba(std::exchange(encoded, {}));
     if (pixels.empty()) ReportFault("damaged picture " + name);
     pixels.resize(std::size_t(width) * height * 4);
     return pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!fromAsset || revision > 0 || pixels.empty()) return;
+    std::vector<std::uint8_t>().swap(pixels);
+    released = true;
 }
 
 void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
@@ -127,6 +140,7 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
     for (int row = 0; row < blockHeight; ++row) {
         std::copy_n(&block[row * rowBytes], rowBytes, &pixels[(std::size_t(y + row) * width + x) * Channels()]);
     }
+    ++revision;
     gpu.stale = true;
 }
 

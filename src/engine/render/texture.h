@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ public:
     int Height() const { return height; }
     Format PixelFormat() const { return format; }
     const std::vector<std::uint8_t>& Pixels() const;
+    /// Frees the decoded pixels of a picture read from an asset and never changed since; Pixels reads it again.
+    /// Others keep theirs.
+    void ReleasePixels() const;
+    /// Counts the changes made by Update.
+    int Revision() const { return revision; }
 
     /// Overwrites a block whose top left pixel is (x, y) with tightly packed rows in the texture's format.
     void Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
@@ -62,12 +68,16 @@ private:
     static TexturePtr Make(int width, int height, Format format);
     static void AppendPixel(std::vector<std::uint8_t>& rgba, Color color);
     static TexturePtr ReadAsset(const std::string& path);
+    static std::optional<std::string> ReadFile(const std::string& path);
     int Channels() const { return format == Format::Coverage ? 1 : 4; }
 
     int width = 0, height = 0;
     Format format = Format::Rgba;
     mutable std::vector<std::uint8_t> pixels;
     mutable std::string encoded;  ///< The file's bytes until they are decoded.
+    mutable bool released = false;
+    bool fromAsset = false;
+    int revision = 0;
 };
 
 template <class ColorAt>

@@ -54,6 +54,8 @@ void GpuTexture::Upload(const Texture& texture) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Software GL keeps its own copy in the same memory.
+    texture.ReleasePixels();
 }
 
 void GpuTexture::MakeSurface(int samples) {

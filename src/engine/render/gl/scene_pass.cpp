@@ -25,6 +25,10 @@ const Light* FindSun(const Camera& camera) {
     return sun;
 }
 
+/// Software GL shades nothing until the commands it has gathered are handed over; handing them over now and then lets
+/// its threads shade while this one goes on gathering.
+constexpr int kDrawsBetweenHandovers = 128;
+
 /// Solid surfaces go from near to far and the ground last, top layer first, so that few pixels are shaded twice.
 auto SortKey(const DrawItem& item) {
     if (item.IsBlended()) return std::tuple(2, item.material->order, -item.distance);
@@ -188,7 +192,12 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(camera, surfaceSize);
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
-    for (const DrawItem& item : std::span(items.begin(), firstBlended)) DrawSurface(item, view);
+    int drawn = 0;
+    for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
+        DrawSurface(item, view);
+        if (++drawn % kDrawsBetweenHandovers == 0) glFlush();
+    }
+    glFlush();
     if (camera.background == Camera::Background::Sky) DrawSky(view);
     for (const DrawItem& item : std::span(firstBlended, items.end())) DrawSurface(item, view);
     glDisable(GL_POLYGON_OFFSET_FILL);

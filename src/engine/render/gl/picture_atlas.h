@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/texture.h"
+
+namespace gl {
+
+/// One texture that holds the small pictures of the 2D layer side by side, so that a screen's icons, panels and
+/// letters need not be drawn one call each.
+class PictureAtlas {
+public:
+    /// Where a picture lies in the page.
+    struct Place {
+        Vec2 uvMin{0}, uvMax{1};
+
+        Vec2 Map(Vec2 uv) const { return glm::mix(uvMin, uvMax, uv); }
+    };
+
+    /// The largest picture taken, in pixels a side.
+    static constexpr int kLargest = 400;
+
+    PictureAtlas();
+
+    const TexturePtr& Page() const { return page; }
+    /// Copies the picture in at first use, and again when it has changed. None for a picture that is too big, or
+    /// when the page is full.
+    std::optional<Place> Find(const TexturePtr& picture);
+    /// Forgets the pictures that nobody holds any more, once the page has filled up.
+    void Tidy();
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> picture;
+        int revision = 0;
+        glm::ivec2 corner{0};  ///< The top left pixel of the picture itself, padding aside.
+        Place place;
+    };
+
+    bool Reserve(glm::ivec2 size, glm::ivec2& corner);
+    void Copy(const Texture& picture, glm::ivec2 corner);
+    void Clear();
+
+    TexturePtr page;
+    std::map<const Texture*, Entry> entries;
+    glm::ivec2 shelf{0};  ///< Where the next picture goes on the current shelf.
+    int shelfHeight = 0;
+    bool full = false;
+};
+
+}  // namespace gl

@@ -1,0 +1,129 @@
+#include "engine/platform/frame_runner.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+TexturePtr Plain(int width, int height, Color color) {
+    return Texture::Generate(width, height, [color](Vec2) { return color; });
+}
+
+/// Letters come from a one-channel page; this one is solid where it is set.
+TexturePtr LetterPage() {
+    TexturePtr page = Texture::Coverage(64, 64);
+    page->Update(0, 0, 64, 64, std::vector<std::uint8_t>(64 * 64, 255));
+    return page;
+}
+
+class FlatBatchingTest : public EngineTest {
+protected:
+    /// Draws the 2D layer alone and reads it back.
+    static TexturePtr Draw(std::function<void(Painter&)> paint) {
+        render::SetOverlay(std::move(paint));
+        RunGameFrame(1.f / 30, true);
+        return render::ReadFrame();
+    }
+
+    /// The pixel at the middle of a square of 40 pixels whose bottom left is at `corner`; the frame's rows run down.
+    static Color Middle(const Texture& frame, Vec2 corner) {
+        return frame.Pixel(RoundToInt(corner.x + 20), frame.Height() - 1 - RoundToInt(corner.y + 20));
+    }
+
+    static void ExpectNear(Color actual, Color expected, const std::string& what) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+        EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+        EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+    }
+};
+
+TEST_F(FlatBatchingTest, PicturesLettersAndPlainColourShareOneCallAndKeepTheirColours) {
+    struct Square {
+        const char* what;
+        TexturePtr texture;
+        Color tint;
+        Color shown;
+    };
+    const TexturePtr letters = LetterPage();
+    const TexturePtr twoTone =
+        Texture::Generate(8, 8, [](Vec2 uv) { return uv.y > 0.5f ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1); });
+    const Square squares[] = {
+        {"plain, under the two-tone picture", nullptr, Color(0, 1, 0, 1), Color(0, 1, 0, 1)},
+        {"small red", Plain(8, 8, Color(1, 0, 0, 1)), kWhite, Color(1, 0, 0, 1)},
+        {"small blue", Plain(16, 4, Color(0, 0, 1, 1)), kWhite, Color(0, 0, 1, 1)},
+        {"letters", letters, Color(1, 1, 0, 1), Color(1, 1, 0, 1)},
+        {"tinted red again", squares[1].texture, Color(1, 1, 1, 1), Color(1, 0, 0, 1)},
+    };
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        for (std::size_t i = 0; i < std::size(squares); ++i) {
+            const Vec2 corner(50.f + 60 * i, 50);
+            painter.Rectangle(squares[i].texture, corner, corner + 40.f, squares[i].tint);
+        }
+        painter.Rectangle(twoTone, {50, 50}, {90, 90}, kWhite);
+    });
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 1);
+    // A picture keeps its way up: red on top.
+    ExpectNear(frame->Pixel(70, 719 - 80), Color(1, 0, 0, 1), "top of the two-tone picture");
+    ExpectNear(frame->Pixel(70, 719 - 60), Color(0, 0, 1, 1), "bottom of the two-tone picture");
+    for (std::size_t i = 0; i < std::size(squares); ++i) {
+        if (i > 0) ExpectNear(Middle(*frame, {50.f + 60 * i, 50}), squares[i].shown, squares[i].what);
+    }
+}
+
+TEST_F(FlatBatchingTest, WhatTheAtlasCannotHoldIsDrawnApartInItsPlace) {
+    const TexturePtr small = Plain(8, 8, Color(1, 0, 0, 1));
+    const TexturePtr large = Plain(512, 16, Color(0, 1, 0, 1));
+    const TexturePtr tiled = Texture::Generate(32, 4, [](Vec2 uv) { return uv.x < 0.5f ? kWhite : Color(0, 0, 0, 1); });
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(small, {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(large, {110, 50}, {150, 90}, kWhite);
+        painter.Rectangle(small, {170, 50}, {210, 90}, kWhite);
+        // Two tiles, each white on its left and dark on its right.
+        painter.style.repeat = true;
+        painter.Rectangle(tiled, {230, 50}, {390, 90}, kWhite, Vec2(0), Vec2(2, 1));
+    });
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 4);
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 0, 1), "small");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 0, 1), "large");
+    ExpectNear(Middle(*frame, {170, 50}), Color(1, 0, 0, 1), "small after large");
+    ExpectNear(frame->Pixel(240, 719 - 70), kWhite, "first tile");
+    ExpectNear(frame->Pixel(290, 719 - 70), Color(0, 0, 0, 1), "first tile's dark half");
+    ExpectNear(frame->Pixel(320, 719 - 70), kWhite, "second tile");
+}
+
+TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
+    const TexturePtr picture = Texture::Coverage(1, 1);  // Stands in for a letter page that grows.
+    const TexturePtr icon = Plain(4, 4, Color(1, 0, 0, 1));
+    const auto paint = [&](Painter& painter) {
+        painter.Rectangle(icon, {50, 50}, {90, 90}, kWhite);
+        // Only the left half of the next square shows through the mask.
+        painter.BeginMask();
+        painter.Rectangle(nullptr, {110, 50}, {130, 90}, kWhite);
+        painter.EndMask();
+        painter.Rectangle(icon, {110, 50}, {150, 90}, kWhite);
+        painter.PopMask();
+        painter.Rectangle(picture, {170, 50}, {210, 90}, kWhite);
+    };
+    Draw(paint);
+    icon->Update(0, 0, 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    picture->Update(0, 0, 1, 1, std::vector<std::uint8_t>{255});
+    const TexturePtr frame = Draw(paint);
+    ExpectNear(Middle(*frame, {50, 50}), kWhite, "changed icon");
+    ExpectNear(frame->Pixel(115, 719 - 70), kWhite, "inside the mask");
+    ExpectNear(frame->Pixel(145, 719 - 70), Color(0, 0, 0, 1), "outside the mask");
+    ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
+}
+
+TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {
+    const TexturePtr icon = Texture::Load("ui/icons/back");
+    ASSERT_TRUE(icon);
+    const std::vector<std::uint8_t> before = icon->Pixels();
+    icon->ReleasePixels();
+    EXPECT_EQ(icon->Pixels(), before);
+
+    // A picture made in code has nowhere to read its pixels from, and keeps them.
+    const TexturePtr made = Plain(2, 2, Color(0, 0, 1, 1));
+    made->ReleasePixels();
+    EXPECT_EQ(made->Pixel(1, 1), Color(0, 0, 1, 1));
+}
+
+}  // namespace
