@@ -213,6 +213,16 @@ TEST_F(OlderCameraTest, AnObstacleInTheWayBringsTheCameraDownAndCloser) {
     EXPECT_NEAR(follow->height, duck->normHeight, 0.01f) << "each leaving restores the open view";
     duck->OnTriggerEnter(Obstacle("Untagged"));
     EXPECT_EQ(duck->obstructors, 0);
+
+    // An obstacle that comes while the open view is still ramping in wins over it.
+    RunFor(2);
+    duck->SetEnabled(false);
+    duck->SetEnabled(true);
+    follow->distance = 2;
+    RunFor(0.1f);
+    duck->OnTriggerEnter(Obstacle());
+    RunFor(0.5f);
+    EXPECT_EQ(follow->distance, duck->duckDistance);
 }
 
 TEST_F(OlderCameraTest, TheCabinViewAndTheFlyAroundHoldTheChaseUntilTheButton) {

@@ -285,10 +285,18 @@ void CarCameras::StepPosition(Cars& model) {
     if (model.interiorPoint && !returns) vehicle::Show(fogScreen, next == kChase);
 }
 
+RoutineHandle& CarCameras::RampOf(float CarCameras::*value) {
+    return ramps.at(value == &CarCameras::distance ? 0u : value == &CarCameras::height ? 1u : 2u);
+}
+
 void CarCameras::Ramp(float CarCameras::*value, float from, float to, float secondsPerStep) {
-    const auto slot = value == &CarCameras::distance ? 0u : value == &CarCameras::height ? 1u : 2u;
-    ramps.at(slot).Stop();
-    ramps.at(slot) = Start(RunRamp(value, from, to, secondsPerStep));
+    RampOf(value).Stop();
+    RampOf(value) = Start(RunRamp(value, from, to, secondsPerStep));
+}
+
+void CarCameras::SetAtOnce(float CarCameras::*value, float to) {
+    RampOf(value).Stop();
+    this->*value = to;
 }
 
 Routine CarCameras::RunRamp(float CarCameras::*value, float from, float to, float secondsPerStep) {
@@ -380,7 +388,7 @@ void CameraDuck::OnTriggerEnter(Collider& other) {
     if (!cam) return;
     ++obstructors;
     if (!std::exchange(canChangeCam, false)) return;
-    cam->distance = duckDistance;
+    cam->SetAtOnce(&CarCameras::distance, duckDistance);
     RampHeightAndPitch(duckHeight, duckPitch);
     After(1.5f, [this] { canChangeCam = true; });
 }
@@ -391,6 +399,6 @@ void CameraDuck::OnTriggerExit(Collider& other) {
     if (!cam) return;
     obstructors = std::max(obstructors - 1, 0);
     if (obstructors > 0) return;
-    cam->distance = normDistance;
+    cam->SetAtOnce(&CarCameras::distance, normDistance);
     RampHeightAndPitch(normHeight, normPitch);
 }

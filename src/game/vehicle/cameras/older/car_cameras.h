@@ -51,6 +51,8 @@ public:
     void LerpHeight(float from, float to) { Ramp(&CarCameras::height, from, to, kQuickStep); }
     void LerpPitch(float from, float to) { Ramp(&CarCameras::pitchAngle, from, to, kQuickStep); }
     void Ramp(float CarCameras::*value, float from, float to, float secondsPerStep);
+    /// Sets a length now, ending any ramp of it.
+    void SetAtOnce(float CarCameras::*value, float to);
 
     /// Sits the camera at the driver's eyes of the followed car.
     void InteriorCam();
@@ -77,6 +79,7 @@ private:
     void StepPosition(Cars& car);
     void FaceTheCar();
     Routine RunRamp(float CarCameras::*value, float from, float to, float secondsPerStep);
+    RoutineHandle& RampOf(float CarCameras::*value);
     Routine FlyAround();
 
     CameraPoses curPos = CameraPoses::back;
