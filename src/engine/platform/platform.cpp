@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/scene/frame.h"
@@ -108,6 +111,25 @@ void Quit() {
 }
 bool IsQuitting() {
     return quitting;
+}
+
+BatteryReading Battery(const std::string& folder) {
+    std::error_code error;
+    for (const auto& supply : std::filesystem::directory_iterator(folder, error)) {
+        const auto read = [&](const char* name) {
+            return std::string(Trim(files::Read((supply.path() / name).string()).value_or("")));
+        };
+        if (read("type") != "Battery") continue;
+        BatteryReading reading;
+        if (const auto percent = ParseFloat(read("capacity"))) reading.level = std::clamp(*percent, 0.f, 100.f) / 100;
+        const std::string status = read("status");
+        for (const char* known : {"Charging", "Discharging", "Full"}) {
+            if (status == known) reading.status = known;
+        }
+        if (status == "Not charging") reading.status = "NotCharging";
+        return reading;
+    }
+    return {};
 }
 
 float ResidentMegabytes() {

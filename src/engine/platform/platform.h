@@ -64,4 +64,12 @@ bool IsQuitting();
 /// Megabytes of memory that the process holds.
 float ResidentMegabytes();
 
+/// The battery as the system reports it at the moment of asking.
+struct BatteryReading {
+    float level = -1;                ///< 0..1; -1 when there is no battery or it cannot tell.
+    std::string status = "Unknown";  ///< "Charging", "Discharging", "NotCharging", "Full" or "Unknown".
+};
+/// Reads the first battery among the power supplies that the kernel lists in `folder`.
+BatteryReading Battery(const std::string& folder = "/sys/class/power_supply");
+
 }  // namespace platform

@@ -51,12 +51,11 @@ int Specification::ProcessorFreq() {
 int Specification::Memory() {
     return platform::Device().memoryMegabytes;
 }
-// TODO(engine/platform): the battery's level and state; a device that cannot tell reports these.
 float Specification::BatteryLevel() {
-    return -1 * 100.f;
+    return platform::Battery().level * 100.f;
 }
 std::string Specification::BatteryStatus() {
-    return "Unknown";
+    return platform::Battery().status;
 }
 
 void Specification::Identify() {
