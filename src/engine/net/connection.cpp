@@ -33,6 +33,7 @@ std::string HostOf(const std::string& url) {
 }  // namespace
 
 Connection::Connection(const Request& request) {
+    if (!request.file.empty()) file = std::make_unique<files::Writer>(request.file);
     CURLM* const all = AllConnections();
     handle = curl_easy_init();
     Configure(request);
@@ -94,7 +95,10 @@ void Connection::End(int curlCode) {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (curlCode != CURLE_OK) {
+    if (fileFailed) {
+        response.outcome = Outcome::FileError;
+        response.error = "Cannot write the file";
+    } else if (curlCode != CURLE_OK) {
         response.outcome = Outcome::ConnectionError;
         response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (status / 100 != 2) {
@@ -105,10 +109,21 @@ void Connection::End(int curlCode) {
     }
 }
 
+bool Connection::CommitFile() {
+    return file && file->Commit();
+}
+
 size_t Connection::OnBody(char* bytes, size_t, size_t count, void* connection) {
-    std::string& body = static_cast<Connection*>(connection)->response.body;
-    if (body.size() + count > kMaxBodyBytes) return 0;
-    body.append(bytes, count);
+    Connection& self = *static_cast<Connection*>(connection);
+    if (self.arrived + static_cast<int64_t>(count) > static_cast<int64_t>(kMaxBodyBytes)) return 0;
+    // A body bound for a file never waits in memory; a failed write ends the transfer.
+    if (!self.file) {
+        self.response.body.append(bytes, count);
+    } else if (!self.file->Add({bytes, count})) {
+        self.fileFailed = true;
+        return 0;
+    }
+    self.arrived += static_cast<int64_t>(count);
     return count;
 }
 

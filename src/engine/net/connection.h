@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/net/http.h"
+#include "engine/storage/files.h"
 
 struct curl_slist;
 
@@ -18,7 +21,11 @@ public:
     static bool IsLoopback(const std::string& url);
 
     bool HasEnded() const { return response.outcome != Outcome::Pending; }
-    /// What has arrived so far.
+    /// Bytes of the body that have arrived so far, in memory or in the file.
+    int64_t Arrived() const { return arrived; }
+    /// For a request with a file: puts what arrived in its place. False if it could not be written.
+    bool CommitFile();
+    /// What has arrived so far; a request with a file streams its body there instead.
     Response response;
 
 private:
@@ -29,6 +36,9 @@ private:
 
     void* handle = nullptr;
     curl_slist* headerList = nullptr;
+    std::unique_ptr<files::Writer> file;
+    int64_t arrived = 0;
+    bool fileFailed = false;
 };
 
 }  // namespace http

@@ -41,18 +41,17 @@ void End(TransferState& transfer, Outcome outcome, std::string error) {
 }
 
 void Deliver(TransferState& transfer) {
+    const bool written = transfer.request.file.empty() || !transfer.connection->response.Succeeded() ||
+                         transfer.connection->CommitFile();
     transfer.response = std::move(transfer.connection->response);
     transfer.connection.reset();
-    if (!transfer.response.Succeeded() || transfer.request.file.empty()) return;
-    if (!files::Write(transfer.request.file, std::exchange(transfer.response.body, {}))) {
-        End(transfer, Outcome::FileError, "Cannot write the file");
-    }
+    if (!written) End(transfer, Outcome::FileError, "Cannot write the file");
 }
 
 /// True once everything has arrived.
 bool Receive(TransferState& transfer) {
     const Response& wire = transfer.connection->response;
-    const double arrived = static_cast<double>(wire.body.size());
+    const double arrived = static_cast<double>(transfer.connection->Arrived());
     const double allowed = transfer.received + network::Throttle() * clocks::UnscaledDeltaTime();
     transfer.received = network::Throttle() > 0 ? std::min(arrived, allowed) : arrived;
     transfer.total = ParseLong(wire.Header("content-length")).value_or(0);

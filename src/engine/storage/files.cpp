@@ -93,10 +93,38 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 bool Write(const std::string& path, std::string_view bytes) {
-    MakeFolders(FolderOf(path));
-    const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.WriteAll(bytes) || fsync(file.number) != 0 || !Rename(temporary, path)) {
+    Writer file(path);
+    return file.Add(bytes) && file.Commit();
+}
+
+Writer::Writer(std::string path) : path(std::move(path)), temporary(this->path + ".tmp") {
+    MakeFolders(FolderOf(this->path));
+    number = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    failed = number < 0;
+}
+
+Writer::~Writer() {
+    if (number < 0) return;
+    close(number);
+    unlink(temporary.c_str());
+}
+
+bool Writer::Add(std::string_view bytes) {
+    while (!failed && !bytes.empty()) {
+        const ssize_t count = write(number, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) failed = true;
+        if (count > 0) {
+            bytes.remove_prefix(count);
+            written += count;
+        }
+    }
+    return !failed;
+}
+
+bool Writer::Commit() {
+    if (failed || fsync(number) != 0) return false;
+    close(std::exchange(number, -1));
+    if (!Rename(temporary, path)) {
         unlink(temporary.c_str());
         return false;
     }

@@ -25,6 +25,28 @@ std::optional<std::string> Read(const std::string& path);
 /// Writes the whole file or leaves the old one: temporary file, sync, rename. Makes missing folders.
 bool Write(const std::string& path, std::string_view bytes);
 bool Append(const std::string& path, std::string_view bytes);
+
+/// Writes a file piece by piece, as its bytes arrive, and puts it in place whole on `Commit`. Until then, and for
+/// ever when it is dropped or a piece fails, the old file stays as it was.
+class Writer {
+public:
+    explicit Writer(std::string path);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    /// False once any piece has failed; later pieces are refused.
+    bool Add(std::string_view bytes);
+    /// Syncs and renames the whole file into place. False, and the old file kept, if any piece failed.
+    bool Commit();
+    int64_t Written() const { return written; }
+
+private:
+    std::string path, temporary;
+    int number = -1;
+    bool failed = false;
+    int64_t written = 0;
+};
 bool Exists(const std::string& path);
 /// -1 for a missing file.
 int64_t Size(const std::string& path);

@@ -99,6 +99,33 @@ TEST_F(GameServerTest, AFailedDownloadLeavesTheOldFile) {
     EXPECT_EQ(files::Read(file), "old");
 }
 
+TEST_F(GameServerTest, ADownloadGoesStraightToDiskAndIntoPlaceOnlyWhenWhole) {
+    const std::string file = files::DataPath("copy");
+    files::Write(file, "old");
+    network::SetThrottle(20'000);
+    const http::Transfer download = http::Send({.url = Url("/content/bundle"), .file = file});
+    RunFor(2);
+    ASSERT_FALSE(download.IsDone());
+    EXPECT_EQ(files::Size(file + ".tmp"), 100'000) << "the body waits on disk, beside the old file";
+    EXPECT_EQ(files::Read(file), "old");
+    ASSERT_EQ(Finish(download).outcome, http::Outcome::Success);
+    EXPECT_TRUE(download.Result().body.empty());
+    EXPECT_EQ(files::Read(file), bundle);
+    EXPECT_FALSE(files::Exists(file + ".tmp"));
+
+    const http::Transfer cutOff = http::Send({.url = Url("/content/bundle"), .file = file});
+    RunFor(1);
+    cutOff.Abort();
+    RunFrames();
+    EXPECT_FALSE(files::Exists(file + ".tmp")) << "an abort leaves nothing behind";
+    EXPECT_EQ(files::Read(file), bundle);
+
+    // A file that cannot be made, under a name that is already a plain file, fails as a file error.
+    network::SetThrottle(0);
+    EXPECT_EQ(Finish(http::Send({.url = Url("/content/bundle"), .file = file + "/inside"})).outcome,
+              http::Outcome::FileError);
+}
+
 TEST_F(GameServerTest, ACallbackIsDroppedWithItsOwnerOrByAnAbort) {
     int calls = 0;
     Owner stays;
