@@ -106,7 +106,18 @@ private:
 };
 
 /// Starts the content facade at every start, after clearing out what an install from before bundles left.
+class DeleteOldCars;
+
 class UpdateScenarioAssetBundleHandler : public Component {
 public:
+    Ref<DeleteOldCars> deleteOldCars;
+    Ref<AssetBundleDownloadManager> assetBundleDownloadManager;
+
+    void OnCreate() override { Self().KeepAcrossLoads(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
+
+    /// Starts content delivery once the old files are gone.
+    void AssetBundleDownloadInit();
 };
