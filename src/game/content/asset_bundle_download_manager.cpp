@@ -438,6 +438,17 @@ void AssetBundleDownloadManager::StopDownloads() {
     if (AssetHandler::IsInitialised()) AssetHandler::StopDownload();
 }
 
+Routine AssetBundleDownloadManager::ClearCache() {
+    co_await Until([] { return AssetHandler::IsInitialised(); });
+    AssetHandler::Agent().ClearCache();
+}
+
+void AssetBundleDownloadManager::DeleteAssetBundleCache() {
+    AssetHandler::UnloadEveryBundle();
+    StartRoutine(Forever(), ClearCache());
+    Log("cache cleared ");
+}
+
 void UpdateScenarioAssetBundleHandler::OnEnable() {
     DeleteOldCars::oldCarsDeleted.Add(*this, &UpdateScenarioAssetBundleHandler::AssetBundleDownloadInit);
 }

@@ -97,6 +97,10 @@ public:
     static void StartBackgroundDownloadingDLCCars();
     static void StopBackgroundDownloadingDLCCars();
     static void StopDownloads();
+    /// Empties the download cache once content delivery is set up.
+    static Routine ClearCache();
+    /// Lets go of every bundle in memory and empties the download cache: every car and map is fetched again.
+    static void DeleteAssetBundleCache();
 
 private:
     static void OnInitialisationDone();

@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
@@ -226,6 +227,12 @@ TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
 }
 
 TEST_F(DeliveryTest, ClearingEverythingForgetsTheDownloadsAndAsksForANewStart) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetBundleDownloadManager::DeleteAssetBundleCache();
+    RunFrames(1);
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
     AssetHandler::ClearAllCacheandData();
     EXPECT_FALSE(AssetHandler::IsInitialised());

@@ -118,6 +118,8 @@ public:
                              bool unloadDependencies);
     static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects = false,
                              bool unloadDependencies = false);
+    /// Forgets every bundle in memory; what was built from them stays.
+    static void UnloadEveryBundle() { cachedAssetBundles.clear(); }
     /// Lets go of one hold on each bundle of the first package of that exact name.
     static void UnloadAllBundles(const std::string& packageName, bool unloadDependencies = false);
 
