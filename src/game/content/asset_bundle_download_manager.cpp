@@ -438,11 +438,34 @@ void AssetBundleDownloadManager::StopDownloads() {
     if (AssetHandler::IsInitialised()) AssetHandler::StopDownload();
 }
 
+Routine AssetBundleDownloadManager::ClearCache() {
+    co_await Until([] { return AssetHandler::IsInitialised(); });
+    AssetHandler::Agent().ClearCache();
+}
+
+void AssetBundleDownloadManager::DeleteAssetBundleCache() {
+    AssetHandler::UnloadEveryBundle();
+    StartRoutine(Forever(), ClearCache());
+    Log("cache cleared ");
+}
+
+void UpdateScenarioAssetBundleHandler::OnEnable() {
+    DeleteOldCars::oldCarsDeleted.Add(*this, &UpdateScenarioAssetBundleHandler::AssetBundleDownloadInit);
+}
+
+void UpdateScenarioAssetBundleHandler::OnDisable() {
+    DeleteOldCars::oldCarsDeleted.Remove(*this, &UpdateScenarioAssetBundleHandler::AssetBundleDownloadInit);
+}
+
 void UpdateScenarioAssetBundleHandler::OnStart() {
-    AssetBundleDownloadManager* facade = FindComponent<AssetBundleDownloadManager>();
-    if (!facade) return LogError("There is no content facade");
+    assetBundleDownloadManager = FindComponent<AssetBundleDownloadManager>();
     using namespace VNLGameConstants;
-    if (CurrentAppVersion < ApplicationVersion && CurrentAppVersion < ApplicationVersionWhenAssetBundleChange)
-        DeleteOldCars::Delete_OldCars();
-    facade->Init();
+    // An update may have files of an older layout to clear first; it starts delivery itself when it is done.
+    if (CurrentAppVersion < ApplicationVersion && deleteOldCars) return deleteOldCars->Init();
+    AssetBundleDownloadInit();
+}
+
+void UpdateScenarioAssetBundleHandler::AssetBundleDownloadInit() {
+    if (!assetBundleDownloadManager) return LogError("There is no content facade");
+    assetBundleDownloadManager->Init();
 }

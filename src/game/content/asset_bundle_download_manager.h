@@ -97,6 +97,10 @@ public:
     static void StartBackgroundDownloadingDLCCars();
     static void StopBackgroundDownloadingDLCCars();
     static void StopDownloads();
+    /// Empties the download cache once content delivery is set up.
+    static Routine ClearCache();
+    /// Lets go of every bundle in memory and empties the download cache: every car and map is fetched again.
+    static void DeleteAssetBundleCache();
 
 private:
     static void OnInitialisationDone();
@@ -106,7 +110,18 @@ private:
 };
 
 /// Starts the content facade at every start, after clearing out what an install from before bundles left.
+class DeleteOldCars;
+
 class UpdateScenarioAssetBundleHandler : public Component {
 public:
+    Ref<DeleteOldCars> deleteOldCars;
+    Ref<AssetBundleDownloadManager> assetBundleDownloadManager;
+
+    void OnCreate() override { Self().KeepAcrossLoads(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
+
+    /// Starts content delivery once the old files are gone.
+    void AssetBundleDownloadInit();
 };

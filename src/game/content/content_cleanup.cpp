@@ -1,39 +1,104 @@
 #include "game/content/content_cleanup.h"
 
+#include <exception>
+
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/versions.h"
+#include "game/core/lib/lasting.h"
+
+using namespace VNLGameConstants;
 
 namespace {
 
-constexpr const char* kOldSharedFiles[] = {"VNLCacheInfo", "car_vintage",    "car_common",
-                                           "wheel_common", "spoiler_common", "car_shared1",
-                                           "car_shared2",  "car_shared3",    "car_shared4"};
+constexpr const char* kOldSharedFiles[] = {"VNLCacheInfo", "car_vintage", "car_common", "wheel_common",
+                                           "spoiler_common"};
+constexpr int kOldSharedCarFiles = 4;  ///< "car_shared1" to "car_shared4".
+
+std::vector<CarRecord> CatalogueCars() {
+    return CarDynamicData::carDynamicData ? CarDynamicData::carDynamicData->DynamicCars : std::vector<CarRecord>{};
+}
 
 }  // namespace
 
+void DeleteOldCars::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
+void DeleteOldCars::Init() {
+    LogInfo(Format("DeleteOldCars==> Start called of the delete old cars {0} < {1}", CurrentAppVersion.Get(),
+                   ApplicationVersion));
+    Delete_OldCars();
+}
+
+void DeleteOldCars::Delete_OldCars() {
+    try {
+        if (HasCurrentAppVersionKey() && !(CurrentAppVersion < ApplicationVersion)) return oldCarsDeleted();
+        if (CurrentAppVersion < ApplicationVersionWhenAssetBundleChange) return void(Start(CleanUp()));
+        oldCarsDeleted();
+    } catch (const std::exception& error) {
+        LogError(std::string("Error in the delete old car asset") + error.what());
+        oldCarsDeleted();
+    }
+}
+
+std::string DeleteOldCars::GetFilePath(const std::string& name, bool inCacheFolder) {
+    return files::DataPath(inCacheFolder ? "VNL/" + name : name);
+}
+
 bool DeleteOldCars::CheckAndDeleteFile(const std::string& name) {
     if (!files::IsSafeName(name)) return false;
-    for (const std::string& path : {files::DataPath(name), files::DataPath("VNL/" + name)}) {
-        if (files::Exists(path)) return files::Remove(path);
+    for (const bool inCacheFolder : {false, true}) {
+        if (const std::string path = GetFilePath(name, inCacheFolder); files::Exists(path)) return files::Remove(path);
     }
     return false;
 }
 
-void DeleteOldCars::Delete_OldCars() {
+std::string DeleteOldCars::GetPlatformName() {
+    return VNL::AssetBundleHandler::AssetHandler::PlatformName();
+}
+
+Routine DeleteOldCars::CleanUp() {
     LogInfo("DeleteOldCars==> clean-up started");
-    const std::string platform = VNL::AssetBundleHandler::AssetHandler::PlatformName();
+    DeleteOldFiles();
+    oldCarsDeleted();
+    co_await NextFrame();
+}
+
+void DeleteOldCars::DeleteOldFiles() {
+    const std::string platform = GetPlatformName();
     if (CheckAndDeleteFile(platform + ".bytes") || CheckAndDeleteFile(platform))
         LogInfo("DeleteOldCars==> " + platform);
-    VNLGameConstants::CarBeforeTestDrive = std::string(VNLGameConstants::DefaultCar);
-    if (CarDynamicData::carDynamicData) {
-        for (const auto& car : CarDynamicData::carDynamicData->DynamicCars) {
+    CarBeforeTestDrive = std::string(DefaultCar);
+    for (const CarRecord& car : CatalogueCars()) {
+        try {
             if (CheckAndDeleteFile(car->_CarName)) LogInfo("DeleteOldCars==> Deleted Car " + car->_CarName);
+        } catch (const std::exception& error) {
+            LogError(std::string("DeleteOldCars==> Exception ") + error.what());
         }
     }
-    for (const char* name : kOldSharedFiles) {
-        if (CheckAndDeleteFile(name)) LogInfo(std::string("DeleteOldCars==> Deleted Car dependencies ") + name);
+    std::vector<std::string> shared(std::begin(kOldSharedFiles), std::end(kOldSharedFiles));
+    for (int number = 1; number <= kOldSharedCarFiles; ++number) shared.push_back(Format("car_shared{0}", number));
+    for (const std::string& name : shared) {
+        if (CheckAndDeleteFile(name)) LogInfo("DeleteOldCars==> Deleted Car dependencies " + name);
+    }
+}
+
+Routine DeleteOldCars::DeleteCars() {
+    files::Remove(GetFilePath(GetPlatformName() + ".bytes"));
+    co_await Seconds(2);
+    LogInfo("FOR THE VERSION 1.7 only");
+    CurrentAppVersion = ApplicationVersion;
+    const CarRecord current = CarDynamicData::Find(CurrentCar.Get());
+    if (current && current->isAssetBundle) CurrentCar = std::string(DefaultCar);
+    CarBeforeTestDrive = std::string(DefaultCar);
+    for (const char* name : {"car_vintage", "car_common"}) files::Remove(GetFilePath(name));
+    for (const CarRecord& car : CatalogueCars()) {
+        if (!files::IsSafeName(car->_CarName)) continue;
+        if (files::Exists(GetFilePath(car->_CarName)) && files::Remove(GetFilePath(car->_CarName)))
+            LogInfo("Deleted Car " + car->_CarName);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "game/cars/car_images.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/content_cleanup.h"
 #include "game/content/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
 #include "game/content/show_download_car_popup.h"
@@ -102,5 +103,5 @@ void RegisterContent() {
 void AddContentServices(Object& root) {
     Object& content = root.AddChild("AssetBundleDownloadManager");
     content.Add<AssetBundleDownloadManager>();
-    content.Add<UpdateScenarioAssetBundleHandler>();
+    content.Add<UpdateScenarioAssetBundleHandler>().deleteOldCars = content.Add<DeleteOldCars>();
 }

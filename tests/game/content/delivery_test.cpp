@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
@@ -205,6 +206,39 @@ TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOn
     AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [](const AssetBundlePtr&) {}});
     AssetHandler::UnloadBundle("ts_suv_006", false, true, false);
     EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006")) << "a forced release";
+}
+
+TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
+    const auto all = AssetHandler::LoadAllBundlePackRequest()->BundleNames();
+    const auto cars = AssetHandler::LoadBundlePackRequest("DLC_CARS")->BundleNames();
+    const auto joined = AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"});
+    EXPECT_EQ(std::ranges::count(all, "washington"), 1);
+    EXPECT_EQ(std::ranges::count(all, "car_shared4"), 1) << "a shared bundle once";
+    EXPECT_EQ(std::vector(joined->BundleNames().begin(), joined->BundleNames().begin() + std::ssize(cars)), cars);
+    EXPECT_EQ(joined->BundleNames().back(), "washington");
+
+    AssetHandlerConfig config = AssetHandler::Config();
+    const std::string last = config.bundlePackagePriority.back();
+    config.SetHighPriority(last);
+    EXPECT_EQ(config.GetPriority(last), 1);
+    config.SetHighPriority("NO_SUCH_PACKAGE");
+    EXPECT_EQ(config.bundlePackagePriority.front(), last);
+    EXPECT_EQ(config.bundlePackagePriority.size(), AssetHandler::Config().bundlePackagePriority.size());
+}
+
+TEST_F(DeliveryTest, ClearingEverythingForgetsTheDownloadsAndAsksForANewStart) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetBundleDownloadManager::DeleteAssetBundleCache();
+    RunFrames(1);
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetHandler::ClearAllCacheandData();
+    EXPECT_FALSE(AssetHandler::IsInitialised());
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006")));
+    Initialise();
+    EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
 }
 
 }  // namespace

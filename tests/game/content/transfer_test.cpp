@@ -163,4 +163,24 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
     EXPECT_EQ(summaries, std::vector<std::string>{"ALL 1 downloads DONE!!"});
 }
 
+TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferStopped) {
+    CacheInfo& saved = CacheManager::Add(Url("bundle"), "bundle");
+    saved.ProcessedBytes = 20000;
+    saved.DownloadLength = 40000;
+    const auto process = std::make_shared<ResumableDownloadProcess>(Url("bundle"), "bundle");
+    EXPECT_EQ(process->GetSavedProgress(), 0.5f);
+    float lowest = 2;
+    process->OnProgress.Add(Forever(),
+                            [&lowest](const std::string&, float value) { lowest = std::min(lowest, value); });
+    network::SetThrottle(20000);
+    EXPECT_EQ(Await(process), "");
+    EXPECT_GE(lowest, 0.5f) << "the saved half counts";
+    EXPECT_EQ(process->GetSavedProgress(), -1) << "nothing is left to resume";
+    EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
+
+    network::SetConnected(false);
+    EXPECT_EQ(Await(std::make_shared<ResumableDownloadProcess>(Url("other"), "other")), "NetworkError");
+    network::SetConnected(true);
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ void BaseGarage::OnStart() {
 
     const bool isFirstVisit = !isMyCarFtueDone;
     isFirstVisit ? SetMyCarCategoryDrivingCar() : SetPopularCategoryFirstCar();
-    OnSetCategoryForFirstTime.Raise(isFirstVisit ? VehicleCategory::MYCARS : VehicleCategory::POPULAR);
+    OnSetCategoryForFirstTimeTrigger(isFirstVisit ? VehicleCategory::MYCARS : VehicleCategory::POPULAR);
     isMyCarFtueDone = true;
     _vehicleChanged.Add(*this, &BaseGarage::StartBackgroundDownload);
 }
@@ -125,14 +125,14 @@ void BaseGarage::SetMyCarCategoryDrivingCar() {
 }
 
 void BaseGarage::OpenOn(VehicleCategory category, bool force) {
-    OnAddCarPanelEvent.Raise(false);
+    AddCarPanelEventTrigger(false);
     if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) CurrentCar = DefaultCar;
     SetCarCategory(EnumName(category), 0, force);
 }
 
 void BaseGarage::SetCarCategory(const std::string& category, float delay, bool force) {
     if (!force && std::exchange(previousCategory, category) == category) return;
-    OnAddCarPanelEvent.Raise(false);
+    AddCarPanelEventTrigger(false);
     CurrentCarCategory = category;
     PutAwayCar();
     Last_Current_Index = 0;
@@ -177,7 +177,7 @@ void BaseGarage::_Next() {
     const int index = Last_Current_Index;
     const bool isJustPastOwnCars =
         CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
-    if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return OnAddCarPanelEvent.Raise(true);
+    if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return AddCarPanelEventTrigger(true);
 
     if (CarCategoryScroll) CarCategoryScroll->ScrollToNext();
     const BrowsedCar first = CarOnShow();
@@ -188,7 +188,7 @@ void BaseGarage::_Next() {
 
 void BaseGarage::_Previous() {
     Step(-1);
-    OnAddCarPanelEvent.Raise(false);
+    AddCarPanelEventTrigger(false);
     if (const BrowsedCar car = CarOnShow()) {
         ShowCarAtIndex();
         return garage_reports::SteppedBack(car);

@@ -33,6 +33,10 @@ public:
     static inline Ref<BaseGarage> _inst;
     static inline Signal<bool> OnAddCarPanelEvent;  ///< The panel that stands past the last owned car.
     static inline Signal<VehicleCategory> OnSetCategoryForFirstTime;
+    static void AddCarPanelEventTrigger(bool isShow) { OnAddCarPanelEvent.Raise(isShow); }
+    static void OnSetCategoryForFirstTimeTrigger(VehicleCategory category) {
+        OnSetCategoryForFirstTime.Raise(category);
+    }
     static inline Signal<const std::string&> CarBought;
     static inline FirebaseEventSource NotEnougToBuyCarSource = FirebaseEventSource::catalogue;
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
@@ -99,6 +103,7 @@ public:
     void InstantiateAssetBundleCar(const std::string& model);
     void ShowNoInternetPopup();
     void ShowRedownloadCarPopup();
+    void DownloadPopupShownEvent() const;
     void CancelDownload();
     void CancelDownloadYes();
     void CancelDownloadNo();

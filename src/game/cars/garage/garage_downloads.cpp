@@ -78,8 +78,12 @@ void BaseGarage::ShowNoInternetPopup() {
 
 void BaseGarage::ShowRedownloadCarPopup() {
     TakeBackToThePreviousCar();
-    ReportPopup("shown");
+    DownloadPopupShownEvent();
     Show(CarRedownloadPopup, true);
+}
+
+void BaseGarage::DownloadPopupShownEvent() const {
+    ReportPopup("shown");
 }
 
 void BaseGarage::CancelDownload() {

@@ -29,6 +29,7 @@ DownloadConfig DownloadConfig::Load() {
     config.progressCheckInterval = data["progressCheckInterval"].Float(config.progressCheckInterval);
     config.retryCount = data["retryCount"].Int(config.retryCount);
     config.isLogOn = data["isLogOn"].Bool(config.isLogOn);
+    config.isResumable = data["isResumable"].Bool(config.isResumable);
     return config;
 }
 
@@ -97,6 +98,18 @@ Routine DownloadProcess::Run([[maybe_unused]] std::shared_ptr<DownloadProcess> s
     Log(Format("Free space available: {0}", free / kMegabyte));
     if (free >= 0 && free / kMegabyte < sizeMegabytes) co_return Finish(ErrorName(DownloadErrorResult::LowMemory));
     request->Send();
+}
+
+CacheInfo* DownloadProcess::Entry() const {
+    return CacheManager::GetCacheInfo(uri);
+}
+
+void DownloadProcess::DeleteCachedProgress() {
+    Log("Reseting Cached Progress  " + relativePath);
+    if (CacheInfo* entry = Entry()) {
+        entry->ProcessedBytes = 0;
+        entry->DownloadLength = -1;
+    }
 }
 
 void DownloadProcess::SetupCache() {
@@ -179,13 +192,79 @@ void DownloadProcess::Finish(const std::string& error) {
     OnFailed(error);
 }
 
+// A process that resumes.
+
+void ResumableDownloadProcess::SetupCache() {
+    // The entry keeps how far the last transfer came.
+    CacheManager::Add(uri, relativePath);
+}
+
+void ResumableDownloadProcess::Send() {
+    if (Status == State::PROCESSING) return;
+    Log("Starting request " + relativePath);
+    Status = State::PROCESSING;
+    const std::shared_ptr<DownloadProcess> self = shared_from_this();
+    DownloadManager::active.insert(self);
+    StartRoutine(Forever(), Run(std::static_pointer_cast<ResumableDownloadProcess>(self)));
+}
+
+Routine ResumableDownloadProcess::Run([[maybe_unused]] std::shared_ptr<ResumableDownloadProcess> self) {
+    co_await NextFrame();  // As with every process, nothing is heard inside the call that sent it.
+    const std::string path = CacheManager::CacheFilePath(relativePath);
+    if (path.empty()) co_return Finish(EnumName(DownloadErrorResult::Error));
+    if (CacheManager::IsFileDownloaded(uri)) {
+        Log("File already downloaded " + relativePath);
+        length = files::Size(path);
+        co_return Finish({});
+    }
+    if (!network::IsOnline()) co_return Finish(EnumName(DownloadErrorResult::NetworkError));
+    SetupCache();
+    SetupRequest(path);
+    Resume();
+    request->Send();
+}
+
+void ResumableDownloadProcess::Resume() {
+    if (!request) return;
+    const CacheInfo* entry = Entry();
+    downloadStartedAt = entry ? entry->ProcessedBytes : 0;
+    if (downloadStartedAt <= 0) {
+        Log("New Request " + relativePath);
+        return DeleteCachedProgress();
+    }
+    Log("Resuming " + relativePath);
+    request->ResumeAt(downloadStartedAt);
+}
+
+void ResumableDownloadProcess::UpdateProgress(float fraction) {
+    const CacheInfo* entry = Entry();
+    const float resumedAt = entry && entry->DownloadLength > 0
+                                ? static_cast<float>(downloadStartedAt) / static_cast<float>(entry->DownloadLength)
+                                : 0;
+    DownloadProcess::UpdateProgress(resumedAt + fraction);
+}
+
+void ResumableDownloadProcess::OnRequestCompleted(const std::string& result) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    DownloadProcess::OnRequestCompleted(result);
+    DeleteCachedProgress();
+}
+
+float ResumableDownloadProcess::GetSavedProgress() const {
+    const CacheInfo* entry = Entry();
+    if (!entry || entry->ProcessedBytes <= 0 || entry->DownloadLength <= 0) return -1;
+    return static_cast<float>(entry->ProcessedBytes) / static_cast<float>(entry->DownloadLength);
+}
+
 std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
     if (const auto found = activeDownloadProcessess.find(relativePath);
         found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
         LogInfo(relativePath + " download in progress");
         return found->second;
     }
-    const auto process = std::make_shared<DownloadProcess>(uri, relativePath);
+    const std::shared_ptr<DownloadProcess> process = DownloadConfig::Load().IsResumable()
+                                                         ? std::make_shared<ResumableDownloadProcess>(uri, relativePath)
+                                                         : std::make_shared<DownloadProcess>(uri, relativePath);
     activeDownloadProcessess[relativePath] = process;
     KeepBooks(process, relativePath);
     return process;

@@ -9,6 +9,7 @@
 #include "engine/base/callback.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
+#include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_request.h"
 
 namespace VNL::Downloader {
@@ -23,6 +24,11 @@ struct DownloadConfig {
     float progressCheckInterval = 5;  ///< Seconds without a new byte that count as a stall.
     int retryCount = 3;               ///< Further attempts after a time-out or a stall.
     bool isLogOn = false;             ///< Whether transfers write their log lines.
+    bool isResumable = true;          ///< Whether a provider that can resume does.
+
+    bool IsResumable() const {
+        return requestProvider == Request::Providers::RequestProviderType::EXTERNAL_HTTP && isResumable;
+    }
 
     static DownloadConfig Load();
 };
@@ -55,23 +61,51 @@ public:
 
     void Send() override;
     void Stop() override;
+    /// Forgets how far an interrupted transfer of the file came.
+    void DeleteCachedProgress();
 
-private:
-    Routine Run(std::shared_ptr<DownloadProcess> self);
+protected:
     /// Enters the address in the cache as not downloaded: a transfer starts from nothing.
-    void SetupCache();
+    virtual void SetupCache();
     void SetupRequest(const std::string& cacheFilePath);
-    void OnRequestCompleted(const std::string& result);
-    void UpdateProgress(float fraction);
+    virtual void OnRequestCompleted(const std::string& result);
+    virtual void UpdateProgress(float fraction);
     void Finish(const std::string& error);
     void Log(std::string_view message) const;
     void LogError(std::string_view message) const;
+    CacheInfo* Entry() const;
 
     std::string uri, relativePath, message;
     DownloadConfig config;
     std::shared_ptr<DownloadRequest> request;
-    RoutineHandle routine;
     int64_t length = 0;
+
+private:
+    Routine Run(std::shared_ptr<DownloadProcess> self);
+
+    RoutineHandle routine;
+};
+
+/// A process that goes on from where an interrupted transfer stopped, for a provider that can resume. It neither asks
+/// for the size nor checks the free space.
+class ResumableDownloadProcess : public DownloadProcess {
+public:
+    using DownloadProcess::DownloadProcess;
+
+    void Send() override;
+    virtual void Resume();
+    /// How far the saved transfer came, 0..1; -1 when nothing is saved.
+    float GetSavedProgress() const;
+
+protected:
+    void SetupCache() override;
+    void OnRequestCompleted(const std::string& result) override;
+    void UpdateProgress(float fraction) override;
+
+private:
+    Routine Run(std::shared_ptr<ResumableDownloadProcess> self);
+
+    int64_t downloadStartedAt = 0;  ///< Bytes.
 };
 
 /// The downloader's entry points.
@@ -94,6 +128,7 @@ public:
 
 private:
     friend class DownloadProcess;
+    friend class ResumableDownloadProcess;
     static void KeepBooks(const std::shared_ptr<DownloadProcess>& process, const std::string& relativePath);
 
     static inline std::set<std::shared_ptr<DownloadProcess>> active;  ///< Those whose transfer runs.

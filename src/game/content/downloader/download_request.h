@@ -75,7 +75,7 @@ namespace Providers {
 
 NAMED_ENUM(RequestProviderType, EXTERNAL_HTTP, WEBREQUEST)
 
-/// The engine's HTTP client behind a transfer request: HEAD for the size, a GET streamed into the cache file.
+/// The engine's HTTP client behind a transfer request: HEAD for the size, a GET whose body it writes to the cache file.
 class WebRequestDownload : public DownloadRequest {
 public:
     WebRequestDownload(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,

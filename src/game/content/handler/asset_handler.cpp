@@ -259,6 +259,12 @@ std::string AssetHandler::RemoteUrl(const std::string& bundleName) {
     return baseUrl + platform + "/" + bundleName;
 }
 
+void AssetHandlerConfig::SetHighPriority(const std::string& package) {
+    const auto listed = std::ranges::find(bundlePackagePriority, package);
+    if (listed == bundlePackagePriority.end()) return;
+    std::rotate(bundlePackagePriority.begin(), listed, listed + 1);
+}
+
 bool AssetHandler::IsBundleCached(const std::string& bundleName) {
     return cachedAssetBundles.contains(ToLower(bundleName));
 }
@@ -364,19 +370,39 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
-    const BundlePackageConfig* package = Package(packageName);
-    if (!package) {
-        Error("No Bundle pack found with name " + packageName);
-        return std::make_shared<BatchBundleRequest>(std::vector<std::string>{});
-    }
+    return LoadMultipleBundlePackRequest({packageName});
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
+    const std::vector<std::string>& packages) {
+    // Each bundle once, after the bundles it needs.
     std::vector<std::string> names;
-    for (const std::string& bundle : package->bundleNames) {
-        for (const std::string& dependency : Dependencies(bundle)) {
-            if (!std::ranges::count(names, dependency)) names.push_back(dependency);
-        }
+    const auto add = [&names](const std::string& bundle) {
         if (!std::ranges::count(names, bundle)) names.push_back(bundle);
+    };
+    for (const std::string& packageName : packages) {
+        const BundlePackageConfig* package = Package(packageName);
+        if (!package) {
+            Error("No Bundle pack found with name " + packageName);
+            continue;
+        }
+        for (const std::string& bundle : package->bundleNames) {
+            std::ranges::for_each(Dependencies(bundle), add);
+            add(bundle);
+        }
     }
     return std::make_shared<BatchBundleRequest>(std::move(names));
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
+    std::vector<std::string> packages;
+    for (const BundlePackageConfig& package : bundlePackages) packages.push_back(package.packageName);
+    return LoadMultipleBundlePackRequest(packages);
+}
+
+void AssetHandler::ClearAllCacheandData() {
+    isInitialised = false;
+    if (deliveryAgent) deliveryAgent->ClearCache();
 }
 
 void AssetHandler::StopDownload() {

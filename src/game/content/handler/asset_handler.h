@@ -33,6 +33,9 @@ struct AssetHandlerConfig {
 
     /// 1 for the first package of the priority list; 0 for one that is not in it.
     int GetPriority(const std::string& package) const;
+
+    /// Puts a listed package first; one that is not listed stays unlisted.
+    void SetHighPriority(const std::string& package);
 };
 
 /// A set of bundles asked for by one name, from the data assets under the platform folder + "/Configs/BundlePackages".
@@ -115,6 +118,8 @@ public:
                              bool unloadDependencies);
     static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects = false,
                              bool unloadDependencies = false);
+    /// Forgets every bundle in memory; what was built from them stays.
+    static void UnloadEveryBundle() { cachedAssetBundles.clear(); }
     /// Lets go of one hold on each bundle of the first package of that exact name.
     static void UnloadAllBundles(const std::string& packageName, bool unloadDependencies = false);
 
@@ -124,6 +129,11 @@ public:
     static std::shared_ptr<BatchBundleRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
     /// An empty request for a package that no configuration names.
     static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
+    /// One pack over the bundles of several packages, or of all of them.
+    static std::shared_ptr<BatchBundleRequest> LoadMultipleBundlePackRequest(const std::vector<std::string>& packages);
+    static std::shared_ptr<BatchBundleRequest> LoadAllBundlePackRequest();
+    /// Forgets that it was initialised, and empties the caches of every kind of delivery.
+    static void ClearAllCacheandData();
     /// Stops every bundle request in flight.
     static void StopDownload();
     static int ActiveBundleRequests() { return static_cast<int>(activeBundleRequests.size()); }
