@@ -1,5 +1,4 @@
 uniform sampler2D _MainTex;
-uniform sampler2D uLetters;
 
 in vec2 vUv;
 in vec4 vColor;
@@ -9,13 +8,11 @@ out vec4 fragColor;
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURE
-    // One call draws plain colour, pictures and letters side by side; each triangle says which it reads.
-    if (vSource == 2) {
-        color *= texture(uLetters, vUv);
-    } else if (vSource == 1) {
-        // The bias keeps pictures crisp that are shown a little smaller than they were drawn.
-        color *= texture(_MainTex, vUv, -0.5);
-    }
+    // One call draws plain colour beside pictures, so each triangle says whether it reads the picture. Software GL
+    // samples whichever way a branch goes, so there is one sample and a choice, not two paths.
+    // The bias keeps pictures crisp that are shown a little smaller than they were drawn.
+    vec4 picture = texture(_MainTex, vUv, -0.5);
+    color *= vSource == 1 ? picture : vec4(1.0);
 #endif
 #ifdef CUTOUT
     if (color.a < 0.5) discard;

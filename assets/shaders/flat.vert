@@ -1,7 +1,7 @@
 layout(location = 0) in vec2 aPosition;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in float aSource;  // 0: plain colour, 1: the picture, 2: the page of letters.
+layout(location = 4) in float aSource;  // 0: plain colour, 1: the picture.
 
 uniform vec4 uSurface;  // xy: clip units in a pixel.
 

@@ -69,11 +69,13 @@ TEST_F(FlatBatchingTest, PicturesLettersAndPlainColourShareOneCallAndKeepTheirCo
     }
 }
 
-TEST_F(FlatBatchingTest, WhatTheAtlasCannotHoldIsDrawnApartInItsPlace) {
+TEST_F(FlatBatchingTest, WhatTheAtlasCannotHoldAndWidePlainPanelsAreDrawnApartInTheirPlace) {
     const TexturePtr small = Plain(8, 8, Color(1, 0, 0, 1));
     const TexturePtr large = Plain(512, 16, Color(0, 1, 0, 1));
     const TexturePtr tiled = Texture::Generate(32, 4, [](Vec2 uv) { return uv.x < 0.5f ? kWhite : Color(0, 0, 0, 1); });
     const TexturePtr frame = Draw([&](Painter& painter) {
+        // A wide panel of plain colour would cost more to draw with a texture than in a call of its own.
+        painter.Rectangle(nullptr, {50, 200}, {650, 600}, Color(0, 0, 1, 1));
         painter.Rectangle(small, {50, 50}, {90, 90}, kWhite);
         painter.Rectangle(large, {110, 50}, {150, 90}, kWhite);
         painter.Rectangle(small, {170, 50}, {210, 90}, kWhite);
@@ -81,7 +83,8 @@ TEST_F(FlatBatchingTest, WhatTheAtlasCannotHoldIsDrawnApartInItsPlace) {
         painter.style.repeat = true;
         painter.Rectangle(tiled, {230, 50}, {390, 90}, kWhite, Vec2(0), Vec2(2, 1));
     });
-    EXPECT_EQ(render::LastFrameStats().drawCalls, 4);
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 5);
+    ExpectNear(Middle(*frame, {300, 300}), Color(0, 0, 1, 1), "panel");
     ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 0, 1), "small");
     ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 0, 1), "large");
     ExpectNear(Middle(*frame, {170, 50}), Color(1, 0, 0, 1), "small after large");

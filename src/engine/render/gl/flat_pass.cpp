@@ -7,7 +7,7 @@ namespace gl {
 namespace {
 
 /// What a corner reads, as the flat shader numbers it.
-enum Source { kPlain = 0, kPicture = 1, kLetters = 2 };
+enum Source { kPlain = 0, kPicture = 1 };
 
 void SetClip(Vec4 clip) {
     const glm::ivec4 pixels(glm::round(clip));
@@ -35,9 +35,31 @@ bool StaysInside(std::span<const Vertex2D> corners, std::span<const std::uint32_
     });
 }
 
+/// Pixels covered.
+float Area(std::span<const Vertex2D> corners, std::span<const std::uint32_t> order) {
+    float area = 0;
+    for (std::size_t i = 0; i + 3 <= order.size(); i += 3) {
+        const Vec2 a = corners[order[i]].position, b = corners[order[i + 1]].position,
+                   c = corners[order[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+/// Letters are drawn as quads, four corners each in the order that Painter::Quads gives them.
+bool IsQuads(std::span<const std::uint32_t> order) {
+    if (order.size() % 6 != 0) return false;
+    for (std::size_t i = 0; i < order.size(); i += 6) {
+        const std::uint32_t first = order[i];
+        const std::array<std::uint32_t, 6> expected{first, first + 1, first + 2, first, first + 2, first + 3};
+        if (!std::equal(expected.begin(), expected.end(), order.begin() + static_cast<long>(i))) return false;
+    }
+    return true;
+}
+
 unsigned FeaturesOf(const FlatPass::Run& run) {
     unsigned features = 0;
-    if (run.textured) features |= kTexture;
+    if (run.batch.texture) features |= kTexture;
     if (run.batch.style.grey) features |= kGrey;
     if (run.batch.stencil != Painter::Stencil::Test) features |= kCutout;
     return features;
@@ -45,56 +67,81 @@ unsigned FeaturesOf(const FlatPass::Run& run) {
 
 }  // namespace
 
+std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> FlatPass::PlaceInAtlas(
+    const Painter::Batch& batch, std::span<const Vertex2D> from, std::span<const std::uint32_t> order) {
+    const std::span<const std::uint32_t> batchOrder = order.subspan(batch.firstIndex, batch.indexCount);
+    const Texture& texture = *batch.texture;
+    if (texture.PixelFormat() == Texture::Format::Rgba) {
+        const std::optional<PictureAtlas::Place> place = atlas.Find(batch.texture);
+        if (!place) return {};
+        return {{std::ranges::max(batchOrder), *place}};
+    }
+    if (texture.PixelFormat() != Texture::Format::Coverage || !IsQuads(batchOrder)) return {};
+    // Each letter is its own block of its page.
+    std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> places;
+    const Vec2 size(texture.Width(), texture.Height());
+    for (std::size_t i = 0; i < batchOrder.size(); i += 6) {
+        const std::uint32_t first = batchOrder[i];
+        Vec2 low(1), high(0);
+        for (std::uint32_t corner = first; corner < first + 4; ++corner) {
+            low = glm::min(low, from[corner].uv);
+            high = glm::max(high, from[corner].uv);
+        }
+        const glm::ivec2 topLeft(glm::round(Vec2(low.x, 1 - high.y) * size));
+        const glm::ivec2 bottomRight(glm::round(Vec2(high.x, 1 - low.y) * size));
+        const std::optional<PictureAtlas::Place> block =
+            atlas.FindLetter(batch.texture, {topLeft, bottomRight - topLeft});
+        if (!block) return {};
+        // The letter's own coordinates run over its block; the atlas maps those.
+        const Vec2 span = glm::max(high - low, Vec2(1e-6f));
+        places.push_back({first + 3, {block->Map(-low / span), block->Map((Vec2(1) - low) / span)}});
+    }
+    return places;
+}
+
 std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
     atlas.Tidy();
     const std::span<const Vertex2D> from(painter.Vertices());
     const std::span<const std::uint32_t> order(painter.Indices());
     corners.resize(from.size());
     std::vector<bool> moved(from.size(), false);
-    std::map<const Texture*, std::optional<PictureAtlas::Place>> places;
 
     std::vector<Run> runs;
     for (const Painter::Batch& batch : painter.Batches()) {
         const std::span<const std::uint32_t> batchOrder = order.subspan(batch.firstIndex, batch.indexCount);
-        Source source = kPlain;
-        TexturePtr picture, letters;
-        std::optional<PictureAtlas::Place> place;
-        if (batch.texture && batch.texture->PixelFormat() == Texture::Format::Coverage) {
-            source = kLetters;
-            letters = batch.texture;
-        } else if (batch.texture) {
-            source = kPicture;
-            picture = batch.texture;
-            auto [known, isNew] = places.try_emplace(batch.texture.get());
-            if (isNew && !batch.style.repeat && StaysInside(from, batchOrder))
-                known->second = atlas.Find(batch.texture);
-            place = known->second;
-            if (place) picture = atlas.Page();
-        }
+        TexturePtr picture = batch.texture;
+        // Where each corner's texture coordinates go; none leaves the picture where it is.
+        std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> places;
+        if (picture && !batch.style.repeat && StaysInside(from, batchOrder)) places = PlaceInAtlas(batch, from, order);
+        if (!places.empty()) picture = atlas.Page();
+        const auto placeOf = [&](std::uint32_t index) -> const PictureAtlas::Place* {
+            const auto found = std::ranges::lower_bound(places, index, {}, &decltype(places)::value_type::first);
+            return found != places.end() ? &found->second : nullptr;
+        };
         for (std::uint32_t index : batchOrder) {
             if (moved[index]) continue;
             moved[index] = true;
             const Vertex2D& corner = from[index];
+            const PictureAtlas::Place* place = places.empty() ? nullptr : placeOf(index);
             corners[index] = {corner.position, place ? place->Map(corner.uv) : corner.uv, corner.color,
-                              static_cast<float>(source)};
+                              static_cast<float>(picture ? kPicture : kPlain)};
         }
 
+        const float plainArea = picture ? 0 : Area(from, batchOrder);
         Run* last = runs.empty() ? nullptr : &runs.back();
-        const bool joins = last && SameState(last->batch, batch) &&
-                           last->batch.firstIndex + last->batch.indexCount == batch.firstIndex &&
-                           (!picture || !last->batch.texture || last->batch.texture == picture) &&
-                           (!letters || !last->letters || last->letters == letters);
-        if (!joins) {
-            Run next{batch, nullptr, false};
-            next.batch.texture = nullptr;
-            runs.push_back(std::move(next));
-            last = &runs.back();
-        } else {
+        const bool follows = last && SameState(last->batch, batch) &&
+                             last->batch.firstIndex + last->batch.indexCount == batch.firstIndex;
+        const TexturePtr& lastPicture = follows ? last->batch.texture : nullptr;
+        const bool joins = follows && (lastPicture == picture || (!picture && last->plainArea + plainArea <= kWaste) ||
+                                       (!lastPicture && last->plainArea <= kWaste));
+        if (joins) {
             last->batch.indexCount += batch.indexCount;
+            if (picture) last->batch.texture = picture;
+            last->plainArea += plainArea;
+        } else {
+            runs.push_back({batch, plainArea});
+            runs.back().batch.texture = picture;
         }
-        if (picture) last->batch.texture = picture;
-        if (letters) last->letters = letters;
-        last->textured = last->textured || source != kPlain;
     }
     return runs;
 }
@@ -128,7 +175,6 @@ void FlatPass::Draw(const Painter& painter) {
         if (batch.texture) {
             device.Bind(kFirstPropertyUnit, *batch.texture, {GL_LINEAR_MIPMAP_NEAREST, batch.style.repeat});
         }
-        if (run.letters) device.Bind(kLetterUnit, *run.letters, {});
         SetBlend(batch.style.additive ? Blend::Additive : Blend::Alpha);
         SetClip(batch.clip);
         SetStencil(batch);

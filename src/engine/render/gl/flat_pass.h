@@ -7,21 +7,27 @@
 namespace gl {
 
 /// Draws what a painter has recorded over the whole of the bound framebuffer. Neighbouring batches that differ only
-/// in their pictures become one call: small pictures come from one atlas, letters from their own page, and plain
-/// colour from neither.
+/// in their pictures become one call: small pictures and letters come from one atlas, and small shapes of plain
+/// colour join them. Software GL pays for every pixel that reads a texture, so wide plain shapes stay apart.
 class FlatPass {
 public:
     void Draw(const Painter& painter);
 
-    /// Batches drawn in one call.
+    /// Batches drawn in one call, with the one texture they read.
     struct Run {
-        Painter::Batch batch;  ///< Its texture is the one on the picture unit.
-        TexturePtr letters;    ///< The page of letters on the letter unit.
-        bool textured = false;
+        Painter::Batch batch;
+        float plainArea = 0;  ///< Pixels of plain colour that read the texture for nothing.
     };
 
 private:
+    /// Pixels of plain colour worth reading a texture for, to save a call.
+    static constexpr float kWaste = 128 * 128;
+
     std::vector<Run> Gather(const Painter& painter);
+    /// For each corner up to the index given, where the batch's picture lies in the atlas; none if it does not fit.
+    std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> PlaceInAtlas(const Painter::Batch& batch,
+                                                                            std::span<const Vertex2D> from,
+                                                                            std::span<const std::uint32_t> order);
     void Upload(const Painter& painter);
 
     PictureAtlas atlas;

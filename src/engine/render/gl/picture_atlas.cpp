@@ -1,12 +1,13 @@
 #include "engine/render/gl/picture_atlas.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace gl {
 namespace {
 
 constexpr int kSide = 1024;
-/// Pixels of repeated edge around each picture, so that filtering and the first mipmaps never reach a neighbour.
+/// Pixels of repeated edge around each block, so that filtering and the first mipmaps never reach a neighbour.
 constexpr int kPadding = 4;
 
 int RoundUp(int value) {
@@ -15,13 +16,19 @@ int RoundUp(int value) {
 
 }  // namespace
 
+bool PictureAtlas::KeyOrder::operator()(const Key& a, const Key& b) const {
+    const auto tied = [](const Key& key) {
+        return std::tuple(key.first, key.second.x, key.second.y, key.second.z, key.second.w);
+    };
+    return tied(a) < tied(b);
+}
+
 PictureAtlas::PictureAtlas() {
     Clear();
 }
 
 void PictureAtlas::Clear() {
     page = Texture::FromPixels(kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4));
-    page->name = "";
     page->repeat = false;
     entries.clear();
     shelf = glm::ivec2(0);
@@ -39,29 +46,46 @@ bool PictureAtlas::Reserve(glm::ivec2 size, glm::ivec2& corner) {
     return true;
 }
 
-void PictureAtlas::Copy(const Texture& picture, glm::ivec2 corner) {
+void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner) {
     const std::vector<std::uint8_t>& pixels = picture.Pixels();
-    const int width = picture.Width(), height = picture.Height();
+    const bool letters = picture.PixelFormat() == Texture::Format::Coverage;
+    const int width = block.z, height = block.w;
     const int outerWidth = width + 2 * kPadding, outerHeight = height + 2 * kPadding;
-    std::vector<std::uint8_t> block(std::size_t(outerWidth) * outerHeight * 4);
+    std::vector<std::uint8_t> copy(std::size_t(outerWidth) * outerHeight * 4);
     for (int y = 0; y < outerHeight; ++y) {
-        const int row = std::clamp(y - kPadding, 0, height - 1);
+        const int row = block.y + std::clamp(y - kPadding, 0, height - 1);
         for (int x = 0; x < outerWidth; ++x) {
-            const int column = std::clamp(x - kPadding, 0, width - 1);
-            std::copy_n(&pixels[(std::size_t(row) * width + column) * 4], 4,
-                        &block[(std::size_t(y) * outerWidth + x) * 4]);
+            const int column = block.x + std::clamp(x - kPadding, 0, width - 1);
+            const std::size_t from = std::size_t(row) * picture.Width() + column;
+            std::uint8_t* to = &copy[(std::size_t(y) * outerWidth + x) * 4];
+            if (letters) {
+                std::fill_n(to, 3, 255);
+                to[3] = pixels[from];
+            } else {
+                std::copy_n(&pixels[from * 4], 4, to);
+            }
         }
     }
-    page->Update(corner.x - kPadding, corner.y - kPadding, outerWidth, outerHeight, block);
+    page->Update(corner.x - kPadding, corner.y - kPadding, outerWidth, outerHeight, copy);
     picture.ReleasePixels();
 }
 
 std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture) {
-    if (picture->PixelFormat() != Texture::Format::Rgba || picture->Width() > kLargest ||
-        picture->Height() > kLargest) {
-        return std::nullopt;
-    }
-    auto found = entries.find(picture.get());
+    if (picture->PixelFormat() != Texture::Format::Rgba) return std::nullopt;
+    return FindBlock(picture, {0, 0, picture->Width(), picture->Height()});
+}
+
+std::optional<PictureAtlas::Place> PictureAtlas::FindLetter(const TexturePtr& letters, glm::ivec4 pixels) {
+    const bool inside = pixels.x >= 0 && pixels.y >= 0 && pixels.z > 0 && pixels.w > 0 &&
+                        pixels.x + pixels.z <= letters->Width() && pixels.y + pixels.w <= letters->Height();
+    if (letters->PixelFormat() != Texture::Format::Coverage || !inside) return std::nullopt;
+    return FindBlock(letters, pixels);
+}
+
+std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& picture, glm::ivec4 block) {
+    if (block.z > kLargest || block.w > kLargest) return std::nullopt;
+    const Key key(picture.get(), block);
+    auto found = entries.find(key);
     // The address of a picture that has gone may come back as a new one.
     if (found != entries.end() && found->second.picture.lock() != picture) {
         entries.erase(found);
@@ -69,19 +93,19 @@ std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture)
     }
     if (found == entries.end()) {
         glm::ivec2 corner;
-        if (full || !Reserve({picture->Width(), picture->Height()}, corner)) {
+        if (full || !Reserve({block.z, block.w}, corner)) {
             full = true;
             return std::nullopt;
         }
-        const Vec2 size(picture->Width(), picture->Height());
+        const Vec2 size(block.z, block.w);
         // Texture coordinates run from the bottom up; the page's rows from the top down.
         const Place place{Vec2(corner.x, kSide - corner.y - size.y) / float(kSide),
                           Vec2(corner.x + size.x, kSide - corner.y) / float(kSide)};
-        found = entries.emplace(picture.get(), Entry{picture, -1, corner, place}).first;
+        found = entries.emplace(key, Entry{picture, -1, corner, place}).first;
     }
     Entry& entry = found->second;
     if (entry.revision != picture->Revision()) {
-        Copy(*picture, entry.corner);
+        Copy(*picture, block, entry.corner);
         entry.revision = picture->Revision();
     }
     return entry.place;
@@ -89,13 +113,13 @@ std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture)
 
 void PictureAtlas::Tidy() {
     if (!full) return;
-    std::vector<TexturePtr> living;
-    for (const auto& [address, entry] : entries) {
-        if (TexturePtr picture = entry.picture.lock()) living.push_back(std::move(picture));
+    std::vector<std::pair<TexturePtr, glm::ivec4>> living;
+    for (const auto& [key, entry] : entries) {
+        if (TexturePtr picture = entry.picture.lock()) living.emplace_back(std::move(picture), key.second);
     }
     if (living.size() == entries.size()) return;
     Clear();
-    for (const TexturePtr& picture : living) Find(picture);
+    for (const auto& [picture, block] : living) FindBlock(picture, block);
 }
 
 }  // namespace gl

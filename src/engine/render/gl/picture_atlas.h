@@ -7,8 +7,8 @@
 
 namespace gl {
 
-/// One texture that holds the small pictures of the 2D layer side by side, so that a screen's icons, panels and
-/// letters need not be drawn one call each.
+/// One texture that holds the small pictures and the letters of the 2D layer side by side, so that a screen's icons
+/// and words need not be drawn one call each.
 class PictureAtlas {
 public:
     /// Where a picture lies in the page.
@@ -27,23 +27,32 @@ public:
     /// Copies the picture in at first use, and again when it has changed. None for a picture that is too big, or
     /// when the page is full.
     std::optional<Place> Find(const TexturePtr& picture);
+    /// The same for one letter: the block of a page of letters (Texture::Coverage) at `pixels` (left, top, width,
+    /// height).
+    std::optional<Place> FindLetter(const TexturePtr& page, glm::ivec4 pixels);
     /// Forgets the pictures that nobody holds any more, once the page has filled up.
     void Tidy();
 
 private:
+    /// A picture, or a block of one: left, top, width and height in pixels.
+    using Key = std::pair<const Texture*, glm::ivec4>;
+    struct KeyOrder {
+        bool operator()(const Key& a, const Key& b) const;
+    };
     struct Entry {
         std::weak_ptr<Texture> picture;
         int revision = 0;
-        glm::ivec2 corner{0};  ///< The top left pixel of the picture itself, padding aside.
+        glm::ivec2 corner{0};  ///< The top left pixel of the block itself, padding aside.
         Place place;
     };
 
+    std::optional<Place> FindBlock(const TexturePtr& picture, glm::ivec4 block);
     bool Reserve(glm::ivec2 size, glm::ivec2& corner);
-    void Copy(const Texture& picture, glm::ivec2 corner);
+    void Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner);
     void Clear();
 
     TexturePtr page;
-    std::map<const Texture*, Entry> entries;
+    std::map<Key, Entry, KeyOrder> entries;
     glm::ivec2 shelf{0};  ///< Where the next picture goes on the current shelf.
     int shelfHeight = 0;
     bool full = false;

@@ -17,7 +17,7 @@ constexpr const char* kDefines[] = {
     "SNOW",        "STARS",        "GREY"};
 
 constexpr std::pair<const char*, Unit> kFixedSamplers[] = {
-    {"uShadowMap", kShadowUnit}, {"uLampMap", kLampUnit}, {"uClouds", kCloudUnit}, {"uLetters", kLetterUnit}};
+    {"uShadowMap", kShadowUnit}, {"uLampMap", kLampUnit}, {"uClouds", kCloudUnit}};
 
 /// A shader file with its `#include "file"` lines filled in.
 std::string ReadSource(const std::string& file) {

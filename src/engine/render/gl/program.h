@@ -30,7 +30,7 @@ enum Feature : unsigned {
 };
 
 /// Texture units that the passes fill themselves; a program's properties take those from kFirstPropertyUnit on.
-enum Unit { kShadowUnit, kLampUnit, kCloudUnit, kLetterUnit, kFirstPropertyUnit };
+enum Unit { kShadowUnit, kLampUnit, kCloudUnit, kFirstPropertyUnit };
 
 /// The shaders "shaders/<name>.vert" and ".frag", compiled with one set of features.
 class Program {
