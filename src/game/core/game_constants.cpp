@@ -1,5 +1,6 @@
 #include "game/core/game_constants.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
@@ -59,6 +60,7 @@ bool GameConstants::isNetConnected() {
 
 void GameConstants::ShowRateUsPopUp() {
     prefs::SetInt("OnceRatePopedUp", 1);
+    LogInfo("rate is pop up cam,e hehehehehe");
 }
 
 void GameConstants::ShowNotification(const std::string& text) {

@@ -10,6 +10,7 @@ namespace VNLGameConstants {
 namespace {
 
 constexpr Stored<std::string> kCurrentCar{"CurrentCar", DefaultCar};
+constexpr Stored<std::string> kCurrentCarCategory{"CurrentCarCategory", "POPULAR"};
 
 /// A car on a test drive is not the player's, so the level end keeps offering options for the one they came in.
 void OfferCustomisationFor(const std::string& car) {
@@ -33,6 +34,11 @@ void SelectCityCar(const std::string& car) {
 }  // namespace
 
 constinit const Computed<std::string> CurrentCar{[] { return kCurrentCar.Get(); }, SetCurrentCar};
+constinit const Computed<std::string> CurrentCarCategory{[] { return kCurrentCarCategory.Get(); },
+                                                         [](const std::string& category) {
+                                                             LogInfo("Set CurrentCarCategory called: " + category);
+                                                             kCurrentCarCategory = category;
+                                                         }};
 
 void UnlockCar(const std::string& car) {
     LogInfo("Unlocking Car " + car);

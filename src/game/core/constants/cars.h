@@ -37,8 +37,8 @@ inline constexpr Stored<std::string> GetOpenWorldEventTestCar{"OpenWorldEventTes
 inline std::string currentCarSelectedForEvent = DefaultCar;
 inline constexpr Stored<int> DownloadedCarCount{"DownloadedCarCount", 0};
 
-inline constexpr Stored<std::string> CurrentCarCategory{"CurrentCarCategory",
-                                                        "POPULAR"};  ///< The name of a `VehicleCategory`.
+/// The name of a `VehicleCategory`: the garage's list on show. Writing it is logged.
+extern const Computed<std::string> CurrentCarCategory;
 inline constexpr Stored<int> Last_Current_Index{"Last_Current_Index",
                                                 30};  ///< Position of the car on show in the garage's list.
 VehicleCategory CurrentCarCategoryEnum();

@@ -7,7 +7,7 @@ std::string ItemData::GetIcon(int iconId) const {
 }
 
 ItemConfigSO::ItemConfigSO(const std::vector<ItemData>& items) {
-    for (const ItemData& item : items) itemsDict.emplace(item.itemId, item);
+    for (const ItemData& item : items) itemsDict.emplace(item.ItemId(), item);
 }
 
 std::string ItemConfigSO::GetIcon(int itemId, int iconId) const {

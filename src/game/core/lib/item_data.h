@@ -19,6 +19,7 @@ struct ItemData {
     int itemId = 0;
     std::vector<std::string> icons;
 
+    int ItemId() const { return itemId; }
     /// Empty for a position outside the list.
     std::string GetIcon(int iconId) const;
 };

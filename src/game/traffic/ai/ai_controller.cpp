@@ -18,6 +18,7 @@ void AIController::OnStart() {
     Start(PullAway());
 
     correctionFactor = timesPerSecond / 30;
+    correctedBearing = 1.5f / correctionFactor;
     acceleration /= correctionFactor;
     brakePower /= correctionFactor;
     Every(2, 1 / timesPerSecond, &AIController::AIControl);
@@ -53,8 +54,7 @@ void AIController::Steer(float headingDif) {
     } else if (std::abs(headingDif) <= 0.2f) {
         wheelDir = 0;
     }
-    if (std::abs(wheelDir - setWheelDir) >= 2)
-        setWheelDir = MoveTowards(setWheelDir, wheelDir, 1.5f / correctionFactor);
+    if (std::abs(wheelDir - setWheelDir) >= 2) setWheelDir = MoveTowards(setWheelDir, wheelDir, correctedBearing);
 }
 
 void AIController::TurnWheels(float positionDif) {

@@ -40,6 +40,7 @@ private:
     Ref<CurveMover> carPath;
     float highTime = 0;  ///< Seconds for the slowest lap allowed now.
     float correctionFactor = 1;
+    float correctedBearing = 1.5f;  ///< Degrees that the wheels turn in one control step.
     float lastHeading = 0;
     Vec3 lastPosition{0};
     float wheelDir = 0, setWheelDir = 0;  ///< Degrees: where the wheels should point, and where they do.

@@ -1,0 +1,52 @@
+#include "game/traffic/walkers/walkers.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class Walkers : public EngineTest {
+protected:
+    Walkers() {
+        LoadScene([](Object&) {});
+    }
+
+    /// A gate of a physics walker's way, named by the number of the waypoint it sends the walker to.
+    static Collider& Way(const std::string& name) {
+        Object& gate = Object::Create(name);
+        gate.tag = "way";
+        return gate.Add<BoxCollider>();
+    }
+
+    static pedestrianNew& Walker(const std::string& name) {
+        Object& walker = Object::Create(name);
+        walker.Add<Body>().useGravity = false;
+        return walker.Add<pedestrianNew>();
+    }
+};
+
+TEST_F(Walkers, APhysicsWalkerHeadsForTheWaypointItIsSentToAndStandsWithoutAWay) {
+    pedestrianNew& stray = Walker("stray");
+    RunFor(0.5f);
+    EXPECT_EQ(stray.Self().Position(), Vec3(0)) << "no way to follow";
+
+    pedestrianNew& walker = Walker("walker");
+    walker.waypoints = {Object::Create("ahead").SetPosition({0, 0, 30}),
+                        Object::Create("aside").SetPosition({30, 0, 0})};
+    walker.OnTriggerEnter(Way("1"));
+    EXPECT_EQ(walker.currentWaypoint, 1);
+    RunFor(2);
+    EXPECT_GT(walker.Self().Position().x, 1) << "it turned towards the waypoint aside and pushed on";
+
+    const struct {
+        const char* gate;
+        int waypoint;
+    } gates[] = {{"0", 0}, {"1", 1}, {"next", 1}, {"2", 0}, {"9", 0}};  // Past the last wraps to the first.
+    for (const auto& gate : gates) {
+        walker.OnTriggerEnter(Way(gate.gate));
+        EXPECT_EQ(walker.currentWaypoint, gate.waypoint) << gate.gate;
+    }
+}
+
+}  // namespace
