@@ -116,6 +116,15 @@ void Create(const std::string& title, Uint32 flags) {
     if (!context) Fail("OpenGL ES 3 is not available");
 }
 
+/// A display smaller than the window asked for gets the largest window of the same shape that it can show whole.
+void FitTheDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const Vec2 wanted = platform::ScreenSize();
+    const float scale = std::min({1.f, usable.w / wanted.x, usable.h / wanted.y});
+    platform::SetScreenSize(glm::floor(wanted * scale));
+}
+
 void ReadScreenSize() {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(handle, &size.x, &size.y);
@@ -266,6 +275,7 @@ void Open(const std::string& title) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("there is no display to open a window on");
+    FitTheDisplay();
     Create(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(handle, 640, 360);
     SDL_GL_SetSwapInterval(1);
