@@ -7,7 +7,7 @@ function(pardovix_library name)
     add_library(lib::${name} ALIAS PkgConfig::${name})
 endfunction()
 
-pardovix_library(sdl sdl2)
+pardovix_library(sdl sdl2 x11)
 pardovix_library(gl glesv2)
 pardovix_library(stb stb)
 pardovix_library(bullet bullet)

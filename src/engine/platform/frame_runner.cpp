@@ -6,6 +6,7 @@
 #include "engine/scene/frame.h"
 
 void RunGameFrame(float elapsed, bool draw) {
+    draw = draw && !window::IsLost();
     if (draw) window::OpenOffscreen();
     const glm::ivec2 size(platform::ScreenSize());
     render::SetScreenSize(size.x, size.y);

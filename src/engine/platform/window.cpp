@@ -1,7 +1,9 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 
 namespace window {
 namespace {
@@ -20,6 +23,66 @@ constexpr int kMousePointer = 0;
 SDL_Window* handle = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
+
+/// The X11 side of the window, where the system can take it away from under the game: another client may destroy
+/// the window, or cut the game's connection to the display. Either ends the run as the close button would.
+namespace x11 {
+
+Display* display = nullptr;
+::Window window = 0;
+bool gone = false;
+XErrorHandler previousErrorHandler = nullptr;
+
+void LoseWindow() {
+    if (std::exchange(gone, true)) return;
+    LogWarning("the window was closed from outside");
+    platform::Quit();
+}
+
+/// Ends a run that cannot go on safely, after writing the saved game, so that nothing is lost.
+[[noreturn]] void EndNow(const char* why) {
+    LogWarning(why);
+    prefs::Flush();
+    _exit(0);
+}
+
+/// Once the loss is known, nothing more is drawn and the requests still under way may fail as they like. Met first in
+/// the middle of the driver's work, the loss leaves the driver unable to finish that work.
+int OnError(Display* display, XErrorEvent* error) {
+    if (gone) return 0;
+    if (error->resourceid == window) EndNow("the window was closed from outside");
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+/// Without a connection nothing more can be drawn or asked, and Xlib does not let the process go on.
+[[noreturn]] int OnConnectionLost(Display*) {
+    EndNow("the connection to the display was lost");
+}
+
+void Watch() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(handle, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    previousErrorHandler = XSetErrorHandler(OnError);
+    XSetIOErrorHandler(OnConnectionLost);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void Handle(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == window) LoseWindow();
+}
+
+/// Takes the answers to the requests made so far while the handler above still hears them: at its end the video
+/// driver puts back the one that ends the process.
+void Settle() {
+    if (display) XSync(display, False);
+}
+
+}  // namespace x11
 
 /// Under the leak checker, keeps the system's GL driver loaded until the process ends. The driver holds caches for
 /// the whole run; once unloaded, the checker can no longer name their module, so they could not be told apart from
@@ -51,6 +114,15 @@ void Create(const std::string& title, Uint32 flags) {
                               flags | SDL_WINDOW_OPENGL);
     context = handle ? SDL_GL_CreateContext(handle) : nullptr;
     if (!context) Fail("OpenGL ES 3 is not available");
+}
+
+/// A display smaller than the window asked for gets the largest window of the same shape that it can show whole.
+void FitTheDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const Vec2 wanted = platform::ScreenSize();
+    const float scale = std::min({1.f, usable.w / wanted.x, usable.h / wanted.y});
+    platform::SetScreenSize(glm::floor(wanted * scale));
 }
 
 void ReadScreenSize() {
@@ -166,6 +238,7 @@ void Handle(const SDL_Event& event) {
     const auto finger = [&] { return kMousePointer + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF); };
     switch (event.type) {
         case SDL_QUIT: return platform::Quit();
+        case SDL_SYSWMEVENT: return x11::Handle(*event.syswm.msg);
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_APP_WILLENTERBACKGROUND: return platform::SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return platform::SetPaused(false);
@@ -202,10 +275,12 @@ void Open(const std::string& title) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("there is no display to open a window on");
+    FitTheDisplay();
     Create(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(handle, 640, 360);
     SDL_GL_SetSwapInterval(1);
     onScreen = true;
+    x11::Watch();
     ReadScreenSize();
     ReadDeviceFacts();
     OpenAccelerometer();
@@ -227,13 +302,16 @@ bool HasContext() {
 bool IsOnScreen() {
     return onScreen;
 }
+bool IsLost() {
+    return x11::gone;
+}
 
 void PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
 void Present() {
-    SDL_GL_SwapWindow(handle);
+    if (!x11::gone) SDL_GL_SwapWindow(handle);
 }
 
 void OpenInBrowser(const std::string& address) {
@@ -252,6 +330,7 @@ void SetTextInput(bool on) {
 void Close() {
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (handle) SDL_DestroyWindow(std::exchange(handle, nullptr));
+    x11::Settle();
     onScreen = false;
     SDL_Quit();
 }

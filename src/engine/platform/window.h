@@ -11,6 +11,8 @@ void Open(const std::string& title);
 void OpenOffscreen();
 bool HasContext();
 bool IsOnScreen();
+/// The system took the window away, as when another program destroyed it; nothing can be drawn any more.
+bool IsLost();
 
 /// Moves the system's events into the input queue and the platform's state.
 void PumpEvents();

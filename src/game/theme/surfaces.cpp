@@ -15,6 +15,17 @@ public:
     }
 };
 
+/// Keeps the foot of a picture that covers a wider frame on the frame's foot, letting the rest reach past its top.
+class KeepFoot : public ui::Element {
+public:
+    static constexpr float kArtAspect = 16.f / 9;  ///< Of all key art.
+
+    void Adjust(ui::Placement& placement) override {
+        ui::Rect& rect = placement.rect;
+        rect.max.y = std::max(rect.max.y, rect.min.y + rect.Size().x / kArtAspect);
+    }
+};
+
 Node CoverScreen(Node node) {
     node->Add<WholeScreen>();
     return node.Fill().Float().BlockTouches();
@@ -32,6 +43,12 @@ Node Backdrop(Node screen, std::string_view sprite, float dim) {
     // Tinting the art costs a software renderer half of what a second layer would.
     const Color shade = Lerp(kWhite, kNavy, dim);
     return CoverScreen(ui::Picture(screen, "backdrop", sprite).Cover().Gradient(shade, Lerp(shade, kNavy, dim)));
+}
+
+Node KeyArt(Node screen, std::string_view sprite) {
+    const Node art = Backdrop(screen, sprite, 0);
+    art->Add<KeepFoot>();
+    return art;
 }
 
 Node Scrim(Node screen, std::string_view name) {

@@ -26,6 +26,9 @@ using ui::Node;
 Node Screen(Node root, std::string_view name, int order = kScreenOrder);
 /// Art that covers the whole display and blocks touches. `dim` darkens it, 0..1.
 Node Backdrop(Node screen, std::string_view sprite = "ui/backdrop", float dim = 0.2f);
+/// A backdrop of key art, whose subject stands near its foot: a screen wider than the art loses sky, not ground, so
+/// that the subject keeps clear of what stands along the bottom.
+Node KeyArt(Node screen, std::string_view sprite);
 /// Darkens and blocks everything beneath.
 Node Scrim(Node screen, std::string_view name);
 /// A raised navy panel that blocks touches.

@@ -1,4 +1,5 @@
 #include "engine/platform/platform.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/inspect.h"
 #include "game/theme/register.h"
 #include "support/engine_test.h"
@@ -69,6 +70,22 @@ TEST_F(ThemeTest, AnAlertBlocksEverythingAndOutlivesItsScene) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(ui::Dialog::ShownCount(), 0);
     EXPECT_TRUE(ui::FindTappable("drive"));
+}
+
+TEST_F(ThemeTest, KeyArtLosesSkyNotGroundOnWideScreens) {
+    LoadScene([](Object& root) { theme::KeyArt(theme::Screen(root, "Title"), "art/title"); });
+    // The art is 16:9: narrower screens crop its sides, wider ones its top.
+    for (const auto& [width, height, artHeight] : {std::tuple{1024.f, 768.f, 768.f},
+                                                   {1280.f, 720.f, 720.f},
+                                                   {2340.f, 1080.f, 1316.25f},
+                                                   {2520.f, 1080.f, 1417.5f}}) {
+        platform::SetScreenSize({width, height});
+        RunFrames(1);
+        const ui::Rect art = FindObject("backdrop")->Require<ui::Frame>().ScreenRect();
+        EXPECT_NEAR(art.min.y, 0, 0.5f) << width;
+        EXPECT_NEAR(art.Size().y, artHeight, 0.5f) << width;
+        EXPECT_FLOAT_EQ(art.Size().x, width) << width;
+    }
 }
 
 }  // namespace

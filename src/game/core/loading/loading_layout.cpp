@@ -110,7 +110,7 @@ void BuildLoadingScreen(Object& root) {
     slides.loadingPics = PictureSets();
 
     const Node screen = Screen(root, "LoadingScreen", kLoadingOrder);
-    slides.pic = Backdrop(screen, slides.loadingPics.front().pics.front(), 0);
+    slides.pic = KeyArt(screen, slides.loadingPics.front().pics.front());
     ui::Picture(screen, "logo", "art/logo").Size(240, 72).At(ui::kTopLeft, {kMargin, -kGap});
     BuildLessonPanel(screen, tips);
     BuildRoutePanel(screen, tips);

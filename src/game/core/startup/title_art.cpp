@@ -3,6 +3,6 @@
 #include "game/theme/theme.h"
 
 void BuildTitleArt(ui::Node screen) {
-    theme::Backdrop(screen, "art/title", 0);
+    theme::KeyArt(screen, "art/title");
     ui::Picture(screen, "logo", "art/logo").Size(720, 216).At(ui::kCentre, {0, 216});
 }
