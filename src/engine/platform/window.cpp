@@ -25,8 +25,9 @@ SDL_GLContext context = nullptr;
 bool onScreen = false;
 
 /// The X11 side of the window, where the system can take it away from under the game: another client may destroy
-/// the window, or cut the game's connection to the display. Either ends the run as the close button would.
+/// the window, or cut the game's connection to the display. Either ends the run cleanly, with the saved game written.
 namespace x11 {
+#if defined(SDL_VIDEO_DRIVER_X11)
 
 Display* display = nullptr;
 ::Window window = 0;
@@ -82,6 +83,12 @@ void Settle() {
     if (display) XSync(display, False);
 }
 
+#else
+bool gone = false;
+void Watch() {}
+void Handle(const SDL_SysWMmsg&) {}
+void Settle() {}
+#endif
 }  // namespace x11
 
 /// Under the leak checker, keeps the system's GL driver loaded until the process ends. The driver holds caches for
