@@ -11,7 +11,8 @@ using VNLGameConstants::curMode;
 
 namespace {
 
-constexpr float kPanelWidth = 880;
+// The panels keep to the left: the key art puts its car right of the middle.
+constexpr float kPanelWidth = 640;
 constexpr float kPanelBottom = 112;
 constexpr float kSignSize = 96;
 
@@ -27,7 +28,7 @@ const char* ChapterTitleKey() {
 }
 
 Node IntroPanel(Node screen, std::string_view name) {
-    return Glass(screen, name).At(ui::kBottom, {0, kPanelBottom}).Hidden().SlideIn({0, -kWide});
+    return Glass(screen, name).At(ui::kBottomLeft, {kMargin, kPanelBottom}).Hidden().SlideIn({0, -kWide});
 }
 
 void BuildLessonPanel(Node screen, LoadingTips& tips) {
@@ -50,7 +51,7 @@ void BuildSignTile(Object& tile) {
 }
 
 void BuildRoutePanel(Node screen, LoadingTips& tips) {
-    const Node panel = IntroPanel(screen, "route").MinSize(560).Column(kTight, {2 * kWide, kMargin});
+    const Node panel = IntroPanel(screen, "route").MinSize(kPanelWidth).Column(kTight, {2 * kWide, kMargin});
     Label(panel, Tr(ChapterTitleKey())).Tint(kAmber).UpperCase();
     tips.levelNumberTextForChapters = Heading(panel, "").UpperCase();
     tips.header = Body(panel, Tr("Loading.Signs.Text"));
@@ -70,8 +71,11 @@ void BuildFreeDrivePanel(Node screen, LoadingTips& tips) {
 
 /// One slider, and beside it the percentage in the look of a level or of free drive.
 void BuildBar(Node screen, LoadingVisualiser& visualiser, LoadingSlideShow& slides) {
-    const Node pill =
-        Glass(screen, "progress").Width(kPanelWidth).Round().Row(kGap, {kMargin, kGap}).At(ui::kBottom, {0, kWide});
+    const Node pill = Glass(screen, "progress")
+                          .Width(kPanelWidth)
+                          .Round()
+                          .Row(kGap, {kMargin, kGap})
+                          .At(ui::kBottomLeft, {kMargin, kWide});
     Label(pill, Tr("Loading.Text")).UpperCase().Tint(kMuted);
     const Bar bar = ProgressBar(pill, "bar");
     bar.track.Height(16).Grow();
