@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/frame.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/theme/theme.h"
 #include "game/weather/config_manager.h"
 #include "game/weather/register.h"
@@ -34,6 +36,8 @@ void BuildStage(Object& root) {
     auto& stage = root.Add<WeatherStage>();
     stage.tray = BuildWeatherTray(canvas, {-24, -24});
     stage.viewpoint = eye;
+    theme::IconButton(canvas, "back", "back", {stage, &WeatherStage::Leave})
+        .At(ui::kTopLeft, {theme::kMargin, -theme::kMargin});
     stage.wiper = theme::IconButton(canvas, "wiper", "wiper", {stage, [] { CleanUpController::toggleWiperEvent(); }})
                       .At(ui::kBottomRight, {-theme::kMargin, theme::kMargin})
                       .Hidden();
@@ -61,6 +65,15 @@ void WeatherStage::OnStart() {
     Start(ShowTray());
     if (const auto particles = VNL::WaToD::WeatherParticles::instance) particles->SetParticleParent(*viewpoint);
     if (const auto manager = VNL::WaToD::VNL_WaToD_ConfigManager::instance) manager->Initialise();
+}
+
+void WeatherStage::Update() {
+    if (input::KeyDown(Key::Escape)) Leave();
+}
+
+void WeatherStage::Leave() {
+    VNLGameConstants::gameState = GameStates::CHAPTER_SELECT;
+    scenes::Load(VNLGameConstants::sceneNameChapterSelect);
 }
 
 Routine WeatherStage::ShowTray() {

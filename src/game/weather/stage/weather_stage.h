@@ -16,7 +16,11 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
+    void Update() override;
     void OnDisable() override;
+
+    /// Back to the hub, by the back button or the back key: the stage is the only scene left once it opens.
+    void Leave();
 
 private:
     Routine ShowTray();
