@@ -129,4 +129,28 @@ TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgai
     EXPECT_EQ(made->Pixel(1, 1), Color(0, 0, 1, 1));
 }
 
+TEST_F(FlatBatchingTest, AFullAtlasMakesRoomForWhatIsDrawnNowAndKeepsItsColours) {
+    // Nine of these fill the atlas; what does not fit is drawn apart meanwhile.
+    std::vector<TexturePtr> old;
+    for (int i = 0; i < 12; ++i) old.push_back(Plain(256, 256, Color(i / 12.f, 1, 0, 1)));
+    const TexturePtr fresh[] = {Plain(256, 256, Color(1, 0, 1, 1)), Plain(256, 256, Color(0, 1, 1, 1))};
+    Draw([&](Painter& painter) {
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            painter.Rectangle(old[i], Vec2(10.f + 50 * i, 10), Vec2(50.f + 50 * i, 50), kWhite);
+        }
+    });
+    EXPECT_GT(render::LastFrameStats().drawCalls, 1);
+
+    const auto paintFresh = [&](Painter& painter) {
+        painter.Rectangle(fresh[0], {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(fresh[1], {110, 50}, {150, 90}, kWhite);
+    };
+    TexturePtr frame = Draw(paintFresh);
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 1, 1), "drawn apart while the atlas is full");
+    for (int i = 0; i < 200 && render::LastFrameStats().drawCalls > 1; ++i) frame = Draw(paintFresh);
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 1);
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 1, 1), "first, from the atlas");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 1, 1), "second, from the atlas");
+}
+
 }  // namespace
