@@ -116,6 +116,18 @@ TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
     ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
 }
 
+TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMixesWithIt) {
+    const TexturePtr half = Plain(4, 4, Color(0, 0, 1, 0.5f));
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(nullptr, {50, 50}, {150, 90}, Color(1, 0, 0, 1));
+        painter.Rectangle(half, {50, 50}, {90, 90}, kWhite);
+        painter.style.opaque = true;
+        painter.Rectangle(half, {110, 50}, {150, 90}, kWhite);
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0.5f, 0, 0.5f, 1), "blended");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 0, 0.5f, 1), "opaque");
+}
+
 TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {
     const TexturePtr icon = Texture::Load("ui/icons/back");
     ASSERT_TRUE(icon);
