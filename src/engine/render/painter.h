@@ -21,6 +21,7 @@ public:
         bool additive = false;
         bool repeat = false;  ///< Tile the texture instead of clamping it.
         bool grey = false;    ///< Drain the colour, for something locked or disabled.
+        bool opaque = false;  ///< Replace what lies below instead of blending over it; cheaper for a whole picture.
 
         bool operator==(const Style&) const = default;
     };

@@ -9,7 +9,12 @@ Quality& CurrentQuality() {
 
 bool SetQualityLevel(std::string_view name) {
     static const Quality levels[] = {
-        {.name = "Low", .shadows = ShadowMode::Hard, .shadowMapSize = 512, .shadowDistance = 22, .distanceScale = 0.7f},
+        {.name = "Low",
+         .shadows = ShadowMode::Hard,
+         .shadowMapSize = 512,
+         .shadowDistance = 22,
+         .distanceScale = 0.5f,
+         .resolutionScale = 0.75f},
         {},
         {.name = "High",
          .shadowMapSize = 2048,

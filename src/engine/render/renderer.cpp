@@ -56,7 +56,9 @@ bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
     gl::Resolve<gl::GpuTexture>(*passes->world).BeginDrawing(quality.samples);
     ClearToBlack();
     DrawInto(*passes->world, cameras);
+    painter.style.opaque = true;
     painter.Rectangle(passes->world, Vec2(0), ScreenSize(), kWhite);
+    painter.style = {};
     return true;
 }
 

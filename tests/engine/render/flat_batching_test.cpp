@@ -116,6 +116,18 @@ TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
     ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
 }
 
+TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMixesWithIt) {
+    const TexturePtr half = Plain(4, 4, Color(0, 0, 1, 0.5f));
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(nullptr, {50, 50}, {150, 90}, Color(1, 0, 0, 1));
+        painter.Rectangle(half, {50, 50}, {90, 90}, kWhite);
+        painter.style.opaque = true;
+        painter.Rectangle(half, {110, 50}, {150, 90}, kWhite);
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0.5f, 0, 0.5f, 1), "blended");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 0, 0.5f, 1), "opaque");
+}
+
 TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {
     const TexturePtr icon = Texture::Load("ui/icons/back");
     ASSERT_TRUE(icon);
@@ -127,6 +139,30 @@ TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgai
     const TexturePtr made = Plain(2, 2, Color(0, 0, 1, 1));
     made->ReleasePixels();
     EXPECT_EQ(made->Pixel(1, 1), Color(0, 0, 1, 1));
+}
+
+TEST_F(FlatBatchingTest, AFullAtlasMakesRoomForWhatIsDrawnNowAndKeepsItsColours) {
+    // Nine of these fill the atlas; what does not fit is drawn apart meanwhile.
+    std::vector<TexturePtr> old;
+    for (int i = 0; i < 12; ++i) old.push_back(Plain(256, 256, Color(i / 12.f, 1, 0, 1)));
+    const TexturePtr fresh[] = {Plain(256, 256, Color(1, 0, 1, 1)), Plain(256, 256, Color(0, 1, 1, 1))};
+    Draw([&](Painter& painter) {
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            painter.Rectangle(old[i], Vec2(10.f + 50 * i, 10), Vec2(50.f + 50 * i, 50), kWhite);
+        }
+    });
+    EXPECT_GT(render::LastFrameStats().drawCalls, 1);
+
+    const auto paintFresh = [&](Painter& painter) {
+        painter.Rectangle(fresh[0], {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(fresh[1], {110, 50}, {150, 90}, kWhite);
+    };
+    TexturePtr frame = Draw(paintFresh);
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 1, 1), "drawn apart while the atlas is full");
+    for (int i = 0; i < 200 && render::LastFrameStats().drawCalls > 1; ++i) frame = Draw(paintFresh);
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 1);
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 1, 1), "first, from the atlas");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 1, 1), "second, from the atlas");
 }
 
 }  // namespace

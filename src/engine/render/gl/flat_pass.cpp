@@ -175,7 +175,7 @@ void FlatPass::Draw(const Painter& painter) {
         if (batch.texture) {
             device.Bind(kFirstPropertyUnit, *batch.texture, {GL_LINEAR_MIPMAP_NEAREST, batch.style.repeat});
         }
-        SetBlend(batch.style.additive ? Blend::Additive : Blend::Alpha);
+        SetBlend(batch.style.opaque ? Blend::Opaque : batch.style.additive ? Blend::Additive : Blend::Alpha);
         SetClip(batch.clip);
         SetStencil(batch);
         DrawIndexed(batch.firstIndex, batch.indexCount);

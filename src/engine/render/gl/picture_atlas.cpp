@@ -9,6 +9,16 @@ namespace {
 constexpr int kSide = 1024;
 /// Pixels of repeated edge around each block, so that filtering and the first mipmaps never reach a neighbour.
 constexpr int kPadding = 4;
+/// A block that has not been drawn for this many calls of Tidy may go when the page is packed anew.
+constexpr long kForgetAfter = 8;
+/// Calls of Tidy between two packings.
+constexpr long kRepackPause = 120;
+
+/// Texture coordinates run from the bottom up; the page's rows from the top down.
+PictureAtlas::Place PlaceAt(glm::ivec2 corner, glm::ivec2 size) {
+    return {Vec2(corner.x, kSide - corner.y - size.y) / float(kSide),
+            Vec2(corner.x + size.x, kSide - corner.y) / float(kSide)};
+}
 
 int RoundUp(int value) {
     return (value + kPadding - 1) / kPadding * kPadding;
@@ -66,8 +76,21 @@ void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 cor
             }
         }
     }
-    page->Update(corner.x - kPadding, corner.y - kPadding, outerWidth, outerHeight, copy);
+    Write(corner, {width, height}, copy);
     picture.ReleasePixels();
+}
+
+void PictureAtlas::Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& padded) {
+    const glm::ivec2 outer = size + 2 * kPadding, from = corner - kPadding;
+    const std::vector<std::uint8_t>& pixels = page->Pixels();
+    const std::size_t rowBytes = std::size_t(outer.x) * 4;
+    bool same = true;
+    for (int y = 0; y < outer.y && same; ++y) {
+        const auto row = pixels.begin() + static_cast<long>((std::size_t(from.y + y) * kSide + from.x) * 4);
+        same = std::equal(row, row + static_cast<long>(rowBytes), padded.begin() + static_cast<long>(y * rowBytes));
+    }
+    // Rewriting the page sends all of it to the GPU again.
+    if (!same) page->Update(from.x, from.y, outer.x, outer.y, padded);
 }
 
 std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture) {
@@ -97,13 +120,10 @@ std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& pic
             full = true;
             return std::nullopt;
         }
-        const Vec2 size(block.z, block.w);
-        // Texture coordinates run from the bottom up; the page's rows from the top down.
-        const Place place{Vec2(corner.x, kSide - corner.y - size.y) / float(kSide),
-                          Vec2(corner.x + size.x, kSide - corner.y) / float(kSide)};
-        found = entries.emplace(key, Entry{picture, -1, corner, place}).first;
+        found = entries.emplace(key, Entry{picture, -1, corner, PlaceAt(corner, {block.z, block.w})}).first;
     }
     Entry& entry = found->second;
+    entry.lastUsed = tidied;
     if (entry.revision != picture->Revision()) {
         Copy(*picture, block, entry.corner);
         entry.revision = picture->Revision();
@@ -112,14 +132,32 @@ std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& pic
 }
 
 void PictureAtlas::Tidy() {
-    if (!full) return;
-    std::vector<std::pair<TexturePtr, glm::ivec4>> living;
+    ++tidied;
+    if (!full || tidied < nextRepack) return;
+    nextRepack = tidied + kRepackPause;
+    // The blocks still in use move from the old page, which holds them already.
+    const TexturePtr old = page;
+    std::vector<std::pair<Key, Entry>> kept;
     for (const auto& [key, entry] : entries) {
-        if (TexturePtr picture = entry.picture.lock()) living.emplace_back(std::move(picture), key.second);
+        if (tidied - entry.lastUsed <= kForgetAfter && !entry.picture.expired()) kept.emplace_back(key, entry);
     }
-    if (living.size() == entries.size()) return;
     Clear();
-    for (const auto& [picture, block] : living) FindBlock(picture, block);
+    const std::vector<std::uint8_t>& oldPixels = old->Pixels();
+    for (auto& [key, entry] : kept) {
+        const glm::ivec2 size(key.second.z, key.second.w), outer = size + 2 * kPadding;
+        glm::ivec2 corner;
+        if (!Reserve(size, corner)) break;
+        std::vector<std::uint8_t> padded(std::size_t(outer.x) * outer.y * 4);
+        for (int y = 0; y < outer.y; ++y) {
+            const std::size_t from =
+                (std::size_t(entry.corner.y - kPadding + y) * kSide + entry.corner.x - kPadding) * 4;
+            std::copy_n(&oldPixels[from], std::size_t(outer.x) * 4, &padded[std::size_t(y) * outer.x * 4]);
+        }
+        Write(corner, size, padded);
+        entry.corner = corner;
+        entry.place = PlaceAt(corner, size);
+        entries.emplace(key, entry);
+    }
 }
 
 }  // namespace gl

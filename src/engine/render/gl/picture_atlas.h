@@ -19,7 +19,7 @@ public:
     };
 
     /// The largest picture taken, in pixels a side.
-    static constexpr int kLargest = 400;
+    static constexpr int kLargest = 256;
 
     PictureAtlas();
 
@@ -30,7 +30,7 @@ public:
     /// The same for one letter: the block of a page of letters (Texture::Coverage) at `pixels` (left, top, width,
     /// height).
     std::optional<Place> FindLetter(const TexturePtr& page, glm::ivec4 pixels);
-    /// Forgets the pictures that nobody holds any more, once the page has filled up.
+    /// Call once a draw. Once the page has filled up, it keeps only what the last few draws used, packed anew.
     void Tidy();
 
 private:
@@ -44,10 +44,13 @@ private:
         int revision = 0;
         glm::ivec2 corner{0};  ///< The top left pixel of the block itself, padding aside.
         Place place;
+        long lastUsed = 0;  ///< In calls of Tidy.
     };
 
     std::optional<Place> FindBlock(const TexturePtr& picture, glm::ivec4 block);
     bool Reserve(glm::ivec2 size, glm::ivec2& corner);
+    /// Writes a block with its padding at `corner` of the page, unless it is there already.
+    void Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& padded);
     void Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner);
     void Clear();
 
@@ -56,6 +59,8 @@ private:
     glm::ivec2 shelf{0};  ///< Where the next picture goes on the current shelf.
     int shelfHeight = 0;
     bool full = false;
+    long tidied = 0;      ///< Calls of Tidy so far.
+    long nextRepack = 0;  ///< A page that fills up again at once is left full for a while.
 };
 
 }  // namespace gl
