@@ -27,6 +27,10 @@ constexpr float kLongestStandstill = 45;
 constexpr float kVerdictWait = 10;
 // Metres a second, and metres a second squared.
 constexpr float kCruise = 11.5f;
+constexpr float kCarelessCruise = 16;  ///< Above the town's lower limits, as a driver who reads no sign would go.
+constexpr float kCarelessTop = 20;
+constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
+constexpr float kCarelessDawdle = 6;
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
 constexpr float kSideGrip = 1.8f;
@@ -208,10 +212,9 @@ public:
           careless(careless),
           done(demands.size(), false),
           stoodFor(demands.size(), 0) {
-        if (!careless) {
-            for (const RoadDemand& demand : demands) {
-                if (demand.kind == Kind::KeepOffset) shifts.push_back({demand.from, demand.to, demand.value});
-            }
+        for (const RoadDemand& demand : demands) {
+            if (demand.kind == Kind::KeepOffset && Heeds(demand))
+                shifts.push_back({demand.from, demand.to, demand.value});
         }
         if (!course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
             shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
@@ -247,11 +250,26 @@ public:
         result.metres = metres;
         result.rulesBroken = rulesBroken;
         result.hits = counter.IsReadable() ? counter->hits : 0;
+        if (verdict == "won") result.stars = VNLGameConstants::currentStarCount;
         return result;
     }
 
 private:
     enum class Phase { Prepare, Route, BayLeg, Parked };
+
+    /// A careless driver still weaves through road works and minds the hazards, people above all, which are in the
+    /// way rather than a rule; it ignores the rest.
+    bool Heeds(const RoadDemand& demand) const {
+        if (!careless) return true;
+        const Stretch own{demand.from, demand.to};
+        if (std::ranges::any_of(course.chicanes, [&](const Chicane& works) { return works.Extent().Overlaps(own); }))
+            return true;
+        return std::ranges::any_of(course.rules.features, [&](const CoursePlan::Placed& placed) {
+            const CourseFeature& feature = *placed.feature;
+            const bool hazard = feature.rules == 0 && feature.build;
+            return hazard && own.from >= placed.stretch.from - feature.runUp - 2 && own.to <= placed.stretch.to + 2;
+        });
+    }
 
     static std::string Verdict() {
         if (scenes::IsLoaded("InterimScreen")) return "won";
@@ -460,18 +478,39 @@ private:
 
     /// The fastest that the road, its bends, its rules and the traffic ahead allow.
     float SpeedAhead() {
-        float easy = kCruise;  // What the bends allow.
-        for (float ahead = 0; ahead < 45; ahead += 2) {
+        float easy = careless ? CarelessPace() : kCruise;  // What the bends allow.
+        for (float ahead = 0; ahead < LookAhead(); ahead += 2) {
             const float bend = std::abs(route.CurvatureAt(front + ahead));
             if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend)));
         }
         float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
-        if (!careless) {
-            for (size_t i = 0; i < demands.size(); ++i) Meet(i, most, least);
+        for (size_t i = 0; i < demands.size(); ++i) {
+            if (Heeds(demands[i])) Meet(i, most, least);
         }
         // A posted minimum may ask for more than the bends alone would.
         return std::min(most, std::max(easy, least));
+    }
+
+    /// Metres in which the driver can slow from its pace to a crawl.
+    float LookAhead() const { return careless ? 100 : 45; }
+
+    /// Over every posted limit and under every posted minimum, whatever the bends then allow.
+    float CarelessPace() const {
+        float pace = kCarelessCruise;
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            if (!here || Heeds(demand)) continue;
+            if (demand.kind == Kind::MaxSpeed) pace = std::max(pace, demand.value * kCarelessOver + 1);
+        }
+        pace = std::min(pace, kCarelessTop);
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            // A posted minimum is dawdled under; the crawl that only keeps a box clear is not.
+            if (here && !Heeds(demand) && demand.kind == Kind::MinSpeed && demand.value > kCarelessDawdle)
+                pace = std::min(pace, std::max(kCarelessDawdle, demand.value / kCarelessOver - 1));
+        }
+        return pace;
     }
 
     void Meet(size_t index, float& wanted, float& least) {
@@ -547,7 +586,7 @@ private:
     float TrafficGap() const {
         const MyCarControl* car = vehicle::PlayerCar();
         const Body* own = &car->MyRigidbody();
-        for (float ahead = 2.5f; ahead < 40; ahead += 5) {
+        for (float ahead = 2.5f; ahead < (careless ? 80.f : 40.f); ahead += 5) {
             const float at = front + ahead;
             const PathPose pose = route.PoseAt(at).Shifted(OffsetAt(at));
             const Pose box{pose.position + kUp * 1.0f, LookRotation(Level(pose.forward))};

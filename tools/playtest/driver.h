@@ -22,6 +22,7 @@ struct DriveResult {
     float metres = 0;
     int rulesBroken = 0;
     int hits = 0;
+    int stars = 0;  ///< Of a win.
 };
 
 /// Plays the level that is loaded to its end, only through the HUD's controls. A careful driver meets every demand of
