@@ -25,14 +25,19 @@ using Kind = RoadDemand::Kind;
 constexpr float kLongestDrive = 900;
 constexpr float kLongestStandstill = 45;
 constexpr float kVerdictWait = 10;
+constexpr float kTapPause = 0.4f;
+constexpr float kTopOfTheWheel = 0.05f;  ///< Degrees short of it, to stay on one side.
+constexpr float kTurning = 0.08f;        ///< Of the wheel's travel.
 // Metres a second, and metres a second squared.
 constexpr float kCruise = 11.5f;
 constexpr float kCarelessCruise = 16;  ///< Above the town's lower limits, as a driver who reads no sign would go.
 constexpr float kCarelessTop = 20;
 constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
 constexpr float kCarelessDawdle = 6;
+constexpr float kPostedMinimum = 6;  ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
+constexpr float kFirmBraking = 3.2f;
 constexpr float kSideGrip = 1.8f;
 // Metres.
 constexpr float kStopShort = 1.0f;
@@ -44,6 +49,7 @@ constexpr float kParallelShort = 1.2f;
 constexpr float kTurnRoom = 1.3f;     ///< A bay turn's radius against the car's tightest, for steering to catch up.
 constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
 constexpr float kPedalLag = 0.6f;     ///< Seconds.
+constexpr float kBendLeeway = 1.5f;   ///< Metres a second over the wanted speed that a bend lets run on.
 constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
@@ -70,18 +76,26 @@ public:
             wheelAngle = 0;
             return;
         }
-        wheelAngle += Clamp(wanted - wheelAngle, -24, 24);
+        float step = Clamp(wanted - wheelAngle, -24, 24);
+        // The wheel reads a finger's angle from the top, on either side: a move across the top would lose the part
+        // before it, and the wheel would no longer stand where the finger does. So the finger stops at the top first.
+        if (wheelAngle * (wheelAngle + step) < 0 && std::abs(wheelAngle) > kTopOfTheWheel)
+            step = std::copysign(kTopOfTheWheel, wheelAngle) - wheelAngle;
+        wheelAngle += step;
         const float turn = Radians(wheelAngle);
         input::PostPointerMove(kWheelFinger, centre + radius * Vec2(std::sin(turn), std::cos(turn)));
     }
 
-    /// A finger goes down now and comes up at the next call of `Lift`.
+    /// A finger goes down now and comes up at the next call of `Lift`. The next tap waits until this one has had
+    /// time to show: tapping a switch again before its last tap has told would flip it back, and a tap on every
+    /// frame would fill the input queue faster than it empties, so that the pedals answered ever later.
     bool Tap(const std::string& control) {
-        if (tapDown) return false;
+        if (tapDown || clocks::UnscaledTime() - lastTap < kTapPause) return false;
         const std::optional<ui::TapTarget> target = ui::FindTappable(control);
         if (!target) return false;
         input::PostPointerDown(kTapFinger, target->point);
         tapDown = true;
+        lastTap = clocks::UnscaledTime();
         return true;
     }
 
@@ -118,6 +132,7 @@ private:
 
     bool gasDown = false, brakeDown = false, wheelDown = false, tapDown = false;
     float wheelAngle = 0;
+    double lastTap = -10;
 };
 
 /// Counts the car's knocks against anything but the road.
@@ -397,14 +412,16 @@ private:
         hands.Steer((reversing ? -1.f : 1.f) * wheelAngle * narrowing / lock);
     }
 
-    /// Pedals towards a signed speed.
-    void Drive(float wanted) {
+    /// Pedals towards a signed speed. With the wheel turned a braking car hardly steers, so in a bend a little too
+    /// much speed is left to the engine's drag, and only a stop or a real excess is braked for.
+    void Drive(float wanted, bool turning = false) {
         const bool back = wanted < -0.05f;
         if (!back) {
             // The pedals act a moment late, so the speed that they will bring is what counts.
             const float soon = speed + kPedalLag * std::clamp(acceleration, -6.f, 6.f);
             const bool gas = soon < wanted - 0.35f;
-            const bool brake = speed > 0.4f && soon > wanted + 0.35f;
+            const float leeway = turning ? std::min(kBendLeeway, 0.35f + 0.3f * wanted) : 0.35f;
+            const bool brake = speed > 0.4f && soon > wanted + leeway;
             hands.Pedals(gas, brake);
         } else {
             const bool reverse = speed > wanted + 0.3f && speed < 0.4f;
@@ -435,8 +452,9 @@ private:
         TrackRoute(car);
         Blink();
         const float stop = RouteStop();
-        float wanted = std::min(SpeedAhead(), Approach(stop - front));
-        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f));
+        const float ahead = SpeedAhead();  // First, as it chooses the braking.
+        float wanted = std::min(ahead, Approach(stop - front, 0, braking));
+        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning);
         if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
             StartBayLeg();
         }
@@ -478,10 +496,11 @@ private:
 
     /// The fastest that the road, its bends, its rules and the traffic ahead allow.
     float SpeedAhead() {
+        braking = InAMinimum() ? kFirmBraking : kPlannedBraking;
         float easy = careless ? CarelessPace() : kCruise;  // What the bends allow.
         for (float ahead = 0; ahead < LookAhead(); ahead += 2) {
             const float bend = std::abs(route.CurvatureAt(front + ahead));
-            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend)));
+            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend), braking));
         }
         float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
@@ -490,6 +509,14 @@ private:
         }
         // A posted minimum may ask for more than the bends alone would.
         return std::min(most, std::max(easy, least));
+    }
+
+    /// Where a minimum speed holds, what comes after it is braked for late and firmly, not gently inside it.
+    bool InAMinimum() const {
+        return std::ranges::any_of(demands, [&](const RoadDemand& demand) {
+            return demand.kind == Kind::MinSpeed && demand.value > kPostedMinimum && Heeds(demand) &&
+                   front > demand.from && front - length < demand.to;
+        });
     }
 
     /// Metres in which the driver can slow from its pace to a crawl.
@@ -507,7 +534,7 @@ private:
         for (const RoadDemand& demand : demands) {
             const bool here = front > demand.from - 20 && front - length < demand.to;
             // A posted minimum is dawdled under; the crawl that only keeps a box clear is not.
-            if (here && !Heeds(demand) && demand.kind == Kind::MinSpeed && demand.value > kCarelessDawdle)
+            if (here && !Heeds(demand) && demand.kind == Kind::MinSpeed && demand.value > kPostedMinimum)
                 pace = std::min(pace, std::max(kCarelessDawdle, demand.value / kCarelessOver - 1));
         }
         return pace;
@@ -520,7 +547,7 @@ private:
             case Kind::MaxSpeed: {
                 if (tail > demand.to) return;
                 const float limit = std::max(1.5f, demand.value * 0.88f - 0.3f);
-                wanted = std::min(wanted, Approach(demand.from - front - 1, limit));
+                wanted = std::min(wanted, Approach(demand.from - front - 1, limit, braking));
                 return;
             }
             case Kind::MinSpeed:
@@ -541,7 +568,7 @@ private:
                         return;
                     }
                 }
-                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             case Kind::Wait: {
@@ -551,14 +578,14 @@ private:
                 const float line = std::max(demand.from, demand.to - kStopShort);
                 const bool calm = speed * speed / (2 * 3.5f) < demand.to - front;
                 if (aspect == RoadDemand::Aspect::Stop || calm)
-                    wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                    wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             case Kind::Tap: {
                 if (done[index] || front > demand.to) return;
                 const float line = std::max(demand.from, demand.to - kStopShort);
                 if (front >= demand.from && std::abs(speed) < 0.1f && hands.Tap(demand.control)) done[index] = true;
-                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             default: return;
@@ -621,6 +648,7 @@ private:
     float length = 4.6f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
     int startRules = 0, rulesBroken = 0;
+    float braking = kPlannedBraking;  ///< Metres a second squared, for what lies ahead.
     std::optional<Polyline> bay;
     bool bayReversing = false;
     float bayDistance = 0;
