@@ -38,7 +38,9 @@ Json Drive(const Words& words) {
         .Set("metres", result.metres)
         .Set("rules_broken", result.rulesBroken)
         .Set("hits", result.hits)
-        .Set("stars", result.stars);
+        .Set("stars", result.stars)
+        .Set("headlights", result.headlights)
+        .Set("backed_in", result.backedIn);
 }
 
 std::string DroveComplaint(const Words& words) {
@@ -62,11 +64,25 @@ std::string PunishedComplaint(const Words&) {
     return Format("the drive ended {0} with {1} stars", drive.result, drive.stars);
 }
 
+std::string LitComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    return lastDrive->headlights == 0 ? "the drive ended with the headlights off" : "";
+}
+
+std::string BackedComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    return lastDrive->backedIn ? "" : "the drive did not back into a gap";
+}
+
 const Command kDrive{"drive [careless]", Drive};
 /// `drove won clean`: the last drive was won with no rule broken and nothing hit; `unlawful`: with a rule broken.
 const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
 /// `punished`: the last drive broke a rule and was won with fewer than three stars, or ended with the police.
 const Condition kPunished{"punished", PunishedComplaint};
+/// `lit`: the last drive ended with the headlights on.
+const Condition kLit{"lit", LitComplaint};
+/// `backed`: the last drive ended backed into a gap at the kerb.
+const Condition kBacked{"backed", BackedComplaint};
 
 }  // namespace
 }  // namespace playtest
