@@ -305,13 +305,11 @@ public:
 private:
     enum class Phase { Prepare, Route, BayLeg, Parked };
 
-    /// A careless driver still weaves through road works and minds the hazards, people above all, which are in the
-    /// way rather than a rule; it ignores the rest.
+    /// A careless driver minds the hazards, people above all, which are in its way; it ignores the rules, and keeps
+    /// to the route's line through road works, into them.
     bool Heeds(const RoadDemand& demand) const {
         if (!careless) return true;
         const Stretch own{demand.from, demand.to};
-        if (std::ranges::any_of(course.chicanes, [&](const Chicane& works) { return works.Extent().Overlaps(own); }))
-            return true;
         return std::ranges::any_of(course.rules.features, [&](const CoursePlan::Placed& placed) {
             const CourseFeature& feature = *placed.feature;
             const bool hazard = feature.rules == 0 && feature.build;
@@ -706,7 +704,7 @@ private:
     float TrafficGap() const {
         const MyCarControl* car = vehicle::PlayerCar();
         const Body* own = &car->MyRigidbody();
-        for (float ahead = 2.5f; ahead < (careless ? 80.f : 40.f); ahead += 5) {
+        for (float ahead = 2.5f; ahead < 40; ahead += 5) {
             const float at = front + ahead;
             const PathPose pose = route.PoseAt(at).Shifted(OffsetAt(at));
             const Pose box{pose.position + kUp * 1.0f, LookRotation(Level(pose.forward))};
