@@ -37,7 +37,10 @@ Json Drive(const Words& words) {
         .Set("seconds", result.seconds)
         .Set("metres", result.metres)
         .Set("rules_broken", result.rulesBroken)
-        .Set("hits", result.hits);
+        .Set("hits", result.hits)
+        .Set("stars", result.stars)
+        .Set("headlights", result.headlights)
+        .Set("backed_in", result.backedIn);
 }
 
 std::string DroveComplaint(const Words& words) {
@@ -53,9 +56,33 @@ std::string DroveComplaint(const Words& words) {
     return "";
 }
 
+std::string PunishedComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    const DriveResult& drive = *lastDrive;
+    if (drive.rulesBroken == 0) return "the drive broke no rule";
+    if (drive.result == "police" || (drive.result == "won" && drive.stars < 3)) return "";
+    return Format("the drive ended {0} with {1} stars", drive.result, drive.stars);
+}
+
+std::string LitComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    return lastDrive->headlights == 0 ? "the drive ended with the headlights off" : "";
+}
+
+std::string BackedComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    return lastDrive->backedIn ? "" : "the drive did not back into a gap";
+}
+
 const Command kDrive{"drive [careless]", Drive};
 /// `drove won clean`: the last drive was won with no rule broken and nothing hit; `unlawful`: with a rule broken.
 const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
+/// `punished`: the last drive broke a rule and was won with fewer than three stars, or ended with the police.
+const Condition kPunished{"punished", PunishedComplaint};
+/// `lit`: the last drive ended with the headlights on.
+const Condition kLit{"lit", LitComplaint};
+/// `backed`: the last drive ended backed into a gap at the kerb.
+const Condition kBacked{"backed", BackedComplaint};
 
 }  // namespace
 }  // namespace playtest

@@ -25,10 +25,20 @@ using Kind = RoadDemand::Kind;
 constexpr float kLongestDrive = 900;
 constexpr float kLongestStandstill = 45;
 constexpr float kVerdictWait = 10;
+constexpr float kTapPause = 0.4f;
+constexpr int kHighBeam = 2;             ///< Of the car's headlight cycle.
+constexpr float kTopOfTheWheel = 0.05f;  ///< Degrees short of it, to stay on one side.
+constexpr float kTurning = 0.08f;        ///< Of the wheel's travel.
 // Metres a second, and metres a second squared.
 constexpr float kCruise = 11.5f;
+constexpr float kCarelessCruise = 16;  ///< Above the town's lower limits, as a driver who reads no sign would go.
+constexpr float kCarelessTop = 20;
+constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
+constexpr float kCarelessDawdle = 6;
+constexpr float kPostedMinimum = 6;  ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
+constexpr float kFirmBraking = 3.2f;
 constexpr float kSideGrip = 1.8f;
 // Metres.
 constexpr float kStopShort = 1.0f;
@@ -36,11 +46,17 @@ constexpr float kBlinkLead = 10;
 constexpr float kOffsetRamp = 12;
 constexpr float kFollowGap = 5;
 constexpr float kBayTurn = 6;
+constexpr float kGapLeadIn = 1.5f;
 constexpr float kParallelShort = 1.2f;
-constexpr float kTurnRoom = 1.3f;     ///< A bay turn's radius against the car's tightest, for steering to catch up.
-constexpr float kMinSpeedRunUp = 45;  ///< Metres before a minimum speed in which to reach it.
-constexpr float kPedalLag = 0.6f;     ///< Seconds.
-constexpr float kStanleyGain = 1.6f;  ///< Per metre astray, against the speed in metres a second.
+constexpr float kFarGap = 30;
+constexpr float kLongestToBackIn = 7;
+constexpr float kGapMargin = 0.4f;
+constexpr float kParkedHalfWidth = 0.8f;  ///< Of a car at the kerb, as the gap's end is looked for.
+constexpr float kTurnRoom = 1.3f;         ///< A bay turn's radius against the car's tightest, for steering to catch up.
+constexpr float kMinSpeedRunUp = 45;      ///< Metres before a minimum speed in which to reach it.
+constexpr float kPedalLag = 0.6f;         ///< Seconds.
+constexpr float kBendLeeway = 1.5f;       ///< Metres a second over the wanted speed that a bend lets run on.
+constexpr float kStanleyGain = 1.6f;      ///< Per metre astray, against the speed in metres a second.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
 enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
@@ -66,18 +82,26 @@ public:
             wheelAngle = 0;
             return;
         }
-        wheelAngle += Clamp(wanted - wheelAngle, -24, 24);
+        float step = Clamp(wanted - wheelAngle, -24, 24);
+        // The wheel reads a finger's angle from the top, on either side: a move across the top would lose the part
+        // before it, and the wheel would no longer stand where the finger does. So the finger stops at the top first.
+        if (wheelAngle * (wheelAngle + step) < 0 && std::abs(wheelAngle) > kTopOfTheWheel)
+            step = std::copysign(kTopOfTheWheel, wheelAngle) - wheelAngle;
+        wheelAngle += step;
         const float turn = Radians(wheelAngle);
         input::PostPointerMove(kWheelFinger, centre + radius * Vec2(std::sin(turn), std::cos(turn)));
     }
 
-    /// A finger goes down now and comes up at the next call of `Lift`.
+    /// A finger goes down now and comes up at the next call of `Lift`. The next tap waits until this one has had
+    /// time to show: tapping a switch again before its last tap has told would flip it back, and a tap on every
+    /// frame would fill the input queue faster than it empties, so that the pedals answered ever later.
     bool Tap(const std::string& control) {
-        if (tapDown) return false;
+        if (tapDown || clocks::UnscaledTime() - lastTap < kTapPause) return false;
         const std::optional<ui::TapTarget> target = ui::FindTappable(control);
         if (!target) return false;
         input::PostPointerDown(kTapFinger, target->point);
         tapDown = true;
+        lastTap = clocks::UnscaledTime();
         return true;
     }
 
@@ -114,6 +138,7 @@ private:
 
     bool gasDown = false, brakeDown = false, wheelDown = false, tapDown = false;
     float wheelAngle = 0;
+    double lastTap = -10;
 };
 
 /// Counts the car's knocks against anything but the road.
@@ -199,6 +224,25 @@ std::vector<Vec3> BayTurn(const PathPose& lane, float offset, float radius, bool
     return points;
 }
 
+/// Backing into a gap at the kerb: the way of the rear axle, from beside the bay in the lane's middle, `start` metres
+/// past the bay's middle, along an S that meets the kerb's line `join` metres past it, and on to `beyond` metres short
+/// of it. Measured from `middle`, the lane's pose level with the bay's middle.
+std::vector<Vec3> BackIntoGap(const PathPose& middle, float offset, float start, float join, float beyond) {
+    const Vec3 right = middle.Right();
+    const Vec3 ahead = Normalized(Vec3(middle.forward.x, 0, middle.forward.z));
+    const auto at = [&](float along, float across) { return middle.position + ahead * along + right * across; };
+    std::vector<Vec3> points;
+    for (float lead = 2; lead > 0; lead -= 1) points.push_back(at(start + lead, 0));
+    constexpr int kSteps = 24;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float share = static_cast<float>(step) / kSteps;
+        points.push_back(at(Lerp(start, join, share), offset * (1 - std::cos(glm::pi<float>() * share)) / 2));
+    }
+    for (float along = join - 1; along > -beyond; along -= 1) points.push_back(at(along, offset));
+    points.push_back(at(-beyond, offset));
+    return points;
+}
+
 class Driver {
 public:
     Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless)
@@ -208,13 +252,9 @@ public:
           careless(careless),
           done(demands.size(), false),
           stoodFor(demands.size(), 0) {
-        if (!careless) {
-            for (const RoadDemand& demand : demands) {
-                if (demand.kind == Kind::KeepOffset) shifts.push_back({demand.from, demand.to, demand.value});
-            }
-        }
-        if (!course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
-            shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
+        for (const RoadDemand& demand : demands) {
+            if (demand.kind == Kind::KeepOffset && Heeds(demand))
+                shifts.push_back({demand.from, demand.to, demand.value});
         }
     }
 
@@ -222,6 +262,12 @@ public:
         MyCarControl& car = *vehicle::PlayerCar();
         counter = car.Self().Add<HitCounter>();
         MeasureCar(car);
+        // A gap with room ahead of the bay for the whole S is backed into; a shorter one, which has room behind it
+        // instead, is entered nose first, and so is any gap by a vehicle longer than the painted bay.
+        backIn = course.finish.kind == FinishKind::ParallelBay && length < kLongestToBackIn && TailClears(GapAhead());
+        if (!backIn && !course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
+            shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
+        }
         startRules = VNLGameConstants::noOfRulesNotFollowed;
         const double start = clocks::Time();
         std::string verdict;
@@ -234,7 +280,10 @@ public:
                 verdict = "stuck";
                 break;
             }
-            if (MyCarControl* live = vehicle::PlayerCar()) Control(*live);
+            if (MyCarControl* live = vehicle::PlayerCar()) {
+                Control(*live);
+                headlights = live->isUpperHeadlight;
+            }
             if (counter)
                 counter->where = Format("{0} at {1} m, {2} m/s", static_cast<int>(phase), RoundToInt(front), speed);
             CountBrokenRules();
@@ -247,11 +296,26 @@ public:
         result.metres = metres;
         result.rulesBroken = rulesBroken;
         result.hits = counter.IsReadable() ? counter->hits : 0;
+        if (verdict == "won") result.stars = VNLGameConstants::currentStarCount;
+        result.headlights = headlights;
+        result.backedIn = trailing;
         return result;
     }
 
 private:
     enum class Phase { Prepare, Route, BayLeg, Parked };
+
+    /// A careless driver minds the hazards, people above all, which are in its way; it ignores the rules, and keeps
+    /// to the route's line through road works, into them.
+    bool Heeds(const RoadDemand& demand) const {
+        if (!careless) return true;
+        const Stretch own{demand.from, demand.to};
+        return std::ranges::any_of(course.rules.features, [&](const CoursePlan::Placed& placed) {
+            const CourseFeature& feature = *placed.feature;
+            const bool hazard = feature.rules == 0 && feature.build;
+            return hazard && own.from >= placed.stretch.from - feature.runUp - 2 && own.to <= placed.stretch.to + 2;
+        });
+    }
 
     static std::string Verdict() {
         if (scenes::IsLoaded("InterimScreen")) return "won";
@@ -276,7 +340,7 @@ private:
 
     void MeasureCar(MyCarControl& car) {
         if (Object* hull = car.Self().FindDescendant("Hull")) {
-            if (auto* box = hull->Get<BoxCollider>()) length = box->Size().z;
+            if (auto* box = hull->Get<BoxCollider>()) length = box->Size().z, width = box->Size().x;
         }
         wheelbase = 0.6f * length;
         // The tightest circle that the rear axle can follow, from the real axles where the car has them.
@@ -318,7 +382,13 @@ private:
         if (!hud) return;
         if (!hud->seatBeltOn && hands.Tap("belt")) return;
         if (!hud->engineStarted && hands.Tap("engine")) return;
-        if ((hud->seatBeltOn || !ui::FindTappable("belt")) && (hud->engineStarted || !ui::FindTappable("engine")))
+        // After dark the lights go on, all the way to the high beam that the instructor asks for at night.
+        const MyCarControl* car = vehicle::PlayerCar();
+        if (car && car->isnightScene && car->isUpperHeadlight < kHighBeam && hands.Tap("lights")) return;
+        const bool lit =
+            !car || !car->isnightScene || car->isUpperHeadlight >= kHighBeam || !ui::FindTappable("lights");
+        if ((hud->seatBeltOn || !ui::FindTappable("belt")) && (hud->engineStarted || !ui::FindTappable("engine")) &&
+            lit)
             phase = Phase::Route;
     }
 
@@ -353,8 +423,10 @@ private:
         switch (course.finish.kind) {
             case FinishKind::ForwardBay: return end - BayRadius() - 5 + length / 2;
             case FinishKind::ReverseBay: return end + BayRadius() + 1.5f + length / 2;
-            // Short of the middle, clear of the car parked ahead.
-            case FinishKind::ParallelBay: return end + length / 2 - kParallelShort;
+            // Past the bay, to back in; else short of the middle, clear of the car parked ahead.
+            case FinishKind::ParallelBay:
+                return backIn ? end + GapJoin() + GapS() + kGapLeadIn + wheelbase / 2 + length / 2
+                              : end + length / 2 - kParallelShort;
             default: return end + length / 2;
         }
     }
@@ -379,14 +451,16 @@ private:
         hands.Steer((reversing ? -1.f : 1.f) * wheelAngle * narrowing / lock);
     }
 
-    /// Pedals towards a signed speed.
-    void Drive(float wanted) {
+    /// Pedals towards a signed speed. With the wheel turned a braking car hardly steers, so in a bend a little too
+    /// much speed is left to the engine's drag, and only a stop or a real excess is braked for.
+    void Drive(float wanted, bool turning = false) {
         const bool back = wanted < -0.05f;
         if (!back) {
             // The pedals act a moment late, so the speed that they will bring is what counts.
             const float soon = speed + kPedalLag * std::clamp(acceleration, -6.f, 6.f);
             const bool gas = soon < wanted - 0.35f;
-            const bool brake = speed > 0.4f && soon > wanted + 0.35f;
+            const float leeway = turning ? std::min(kBendLeeway, 0.35f + 0.3f * wanted) : 0.35f;
+            const bool brake = speed > 0.4f && soon > wanted + leeway;
             hands.Pedals(gas, brake);
         } else {
             const bool reverse = speed > wanted + 0.3f && speed < 0.4f;
@@ -417,15 +491,24 @@ private:
         TrackRoute(car);
         Blink();
         const float stop = RouteStop();
-        float wanted = std::min(SpeedAhead(), Approach(stop - front));
-        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f));
+        const float ahead = SpeedAhead();  // First, as it chooses the braking.
+        float wanted = std::min(ahead, Approach(stop - front, 0, braking));
+        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning);
         if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
             StartBayLeg();
         }
     }
 
+    /// Metres past the bay's middle at which the rear axle reaches the kerb's line, and that the S takes.
+    float GapJoin() const { return wheelbase / 2 + 0.5f; }
+    float GapS() const {
+        const float radius = kTurnRoom * tightestTurn;
+        return glm::pi<float>() * std::sqrt(std::max(course.finish.offset, 0.5f) * radius / 2);
+    }
+
     void StartBayLeg() {
         const FinishSpot& spot = course.finish;
+        if (backIn) return StartBackingIntoGap();
         if (!spot.IsAcrossTheLane()) {
             phase = Phase::Parked;
             return;
@@ -435,15 +518,59 @@ private:
         bay.emplace(BayTurn(lane, spot.offset, BayRadius(), reversing));
         bayReversing = reversing;
         bayDistance = 0;
+        bayEnd = bay->Length();
         phase = Phase::BayLeg;
         LogInfo(Format("drive: into the bay, {0} m", bay->Length()));
+    }
+
+    /// Whether the tail, swinging in along the S, keeps clear of whatever stands `gap` metres ahead of the bay.
+    bool TailClears(float gap) const {
+        const float start = GapJoin() + GapS(), overhang = (length - wheelbase) / 2;
+        for (float share = 0; share <= 1; share += 0.02f) {
+            const float along = Lerp(start, GapJoin(), share) - overhang;
+            const float across = course.finish.offset * (1 - std::cos(glm::pi<float>() * share)) / 2 + width / 2;
+            if (along > gap - kGapMargin && across > course.finish.offset - kParkedHalfWidth - kGapMargin) return false;
+        }
+        return true;
+    }
+
+    /// Metres from the bay's middle, along the kerb, to the first thing standing in its line ahead of it.
+    float GapAhead() const {
+        const PathPose middle = route.PoseAt(route.Length()).Shifted(course.finish.offset);
+        const Vec3 ahead = Level(middle.forward);
+        const Body* own = &vehicle::PlayerCar()->MyRigidbody();
+        for (float along = 1; along < kFarGap; along += 0.5f) {
+            const Pose box{middle.position + ahead * along + kUp * 0.8f, LookRotation(ahead)};
+            for (Collider* collider : physics::OverlapBox(box, {2 * kParkedHalfWidth, 1.0f, 0.5f}, {.ignore = own})) {
+                if (collider->IsTrigger() || collider->Self().HasTag("Street")) continue;
+                return along - 0.25f;
+            }
+        }
+        return kFarGap;
+    }
+
+    void StartBackingIntoGap() {
+        const MyCarControl& car = *vehicle::PlayerCar();
+        const PathPose middle = route.PoseAt(route.Length());
+        const Vec3 rear = car.Self().Position() - Level(car.Self().Forward()) * (wheelbase / 2);
+        const float start = std::max(glm::dot(rear - middle.position, Level(middle.forward)), GapJoin() + GapS());
+        const float beyond = wheelbase / 2 + 4;
+        bay.emplace(BackIntoGap(middle, course.finish.offset, start, GapJoin(), beyond));
+        bayReversing = true;
+        bayDistance = 0;
+        bayEnd = bay->Project(middle.Shifted(course.finish.offset).position, bay->Length() - beyond - 1);
+        trailing = true;
+        phase = Phase::BayLeg;
+        LogInfo(Format("drive: backing into the gap, {0} m", bayEnd));
     }
 
     void FollowBay(MyCarControl& car) {
         const Vec3 centre = car.Self().Position();
         const Vec3 reference = centre + Level(car.Self().Forward()) * (wheelbase / 2) * (bayReversing ? -1.f : 1.f);
         bayDistance = bay->Project(reference, bayDistance);
-        const float left = bay->Length() - bay->Project(centre, bayDistance);
+        // Where the way is the rear axle's, the middle of the car trails it.
+        const float left =
+            bayEnd - bay->Project(centre, trailing ? std::max(0.f, bayDistance - wheelbase) : bayDistance);
         Steer(car, bay->At(bayDistance + 3.5f), bayReversing);
         const float wanted = left < 0.25f ? 0 : std::min(kBayCreep, Approach(left - 0.2f, 0, 1.2f));
         Drive(bayReversing ? -wanted : wanted);
@@ -460,18 +587,48 @@ private:
 
     /// The fastest that the road, its bends, its rules and the traffic ahead allow.
     float SpeedAhead() {
-        float easy = kCruise;  // What the bends allow.
-        for (float ahead = 0; ahead < 45; ahead += 2) {
+        braking = InAMinimum() ? kFirmBraking : kPlannedBraking;
+        float easy = careless ? CarelessPace() : kCruise;  // What the bends allow.
+        for (float ahead = 0; ahead < LookAhead(); ahead += 2) {
             const float bend = std::abs(route.CurvatureAt(front + ahead));
-            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend)));
+            if (bend > 1e-4f) easy = std::min(easy, Approach(ahead, std::sqrt(kSideGrip / bend), braking));
         }
         float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
-        if (!careless) {
-            for (size_t i = 0; i < demands.size(); ++i) Meet(i, most, least);
+        for (size_t i = 0; i < demands.size(); ++i) {
+            if (Heeds(demands[i])) Meet(i, most, least);
         }
         // A posted minimum may ask for more than the bends alone would.
         return std::min(most, std::max(easy, least));
+    }
+
+    /// Where a minimum speed holds, what comes after it is braked for late and firmly, not gently inside it.
+    bool InAMinimum() const {
+        return std::ranges::any_of(demands, [&](const RoadDemand& demand) {
+            return demand.kind == Kind::MinSpeed && demand.value > kPostedMinimum && Heeds(demand) &&
+                   front > demand.from && front - length < demand.to;
+        });
+    }
+
+    /// Metres in which the driver can slow from its pace to a crawl.
+    float LookAhead() const { return careless ? 100 : 45; }
+
+    /// Over every posted limit and under every posted minimum, whatever the bends then allow.
+    float CarelessPace() const {
+        float pace = kCarelessCruise;
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            if (!here || Heeds(demand)) continue;
+            if (demand.kind == Kind::MaxSpeed) pace = std::max(pace, demand.value * kCarelessOver + 1);
+        }
+        pace = std::min(pace, kCarelessTop);
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            // A posted minimum is dawdled under; the crawl that only keeps a box clear is not.
+            if (here && !Heeds(demand) && demand.kind == Kind::MinSpeed && demand.value > kPostedMinimum)
+                pace = std::min(pace, std::max(kCarelessDawdle, demand.value / kCarelessOver - 1));
+        }
+        return pace;
     }
 
     void Meet(size_t index, float& wanted, float& least) {
@@ -481,7 +638,7 @@ private:
             case Kind::MaxSpeed: {
                 if (tail > demand.to) return;
                 const float limit = std::max(1.5f, demand.value * 0.88f - 0.3f);
-                wanted = std::min(wanted, Approach(demand.from - front - 1, limit));
+                wanted = std::min(wanted, Approach(demand.from - front - 1, limit, braking));
                 return;
             }
             case Kind::MinSpeed:
@@ -502,7 +659,7 @@ private:
                         return;
                     }
                 }
-                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             case Kind::Wait: {
@@ -512,14 +669,14 @@ private:
                 const float line = std::max(demand.from, demand.to - kStopShort);
                 const bool calm = speed * speed / (2 * 3.5f) < demand.to - front;
                 if (aspect == RoadDemand::Aspect::Stop || calm)
-                    wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                    wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             case Kind::Tap: {
                 if (done[index] || front > demand.to) return;
                 const float line = std::max(demand.from, demand.to - kStopShort);
                 if (front >= demand.from && std::abs(speed) < 0.1f && hands.Tap(demand.control)) done[index] = true;
-                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front));
+                wanted = std::min(wanted, front > line ? 0.f : Approach(line - front, 0, braking));
                 return;
             }
             default: return;
@@ -579,12 +736,13 @@ private:
     Hands hands;
     Kept<HitCounter> counter;  ///< On the car, which the end of the level destroys.
     Phase phase = Phase::Prepare;
-    float length = 4.6f, wheelbase = 2.8f, tightestTurn = 4.5f;
+    float length = 4.6f, width = 1.9f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
-    int startRules = 0, rulesBroken = 0;
+    int startRules = 0, rulesBroken = 0, headlights = 0;
+    float braking = kPlannedBraking;  ///< Metres a second squared, for what lies ahead.
     std::optional<Polyline> bay;
-    bool bayReversing = false;
-    float bayDistance = 0;
+    bool bayReversing = false, trailing = false, backIn = false;
+    float bayDistance = 0, bayEnd = 0;
 };
 
 }  // namespace

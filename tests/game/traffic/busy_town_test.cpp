@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "game/traffic/lanes/traffic.h"
@@ -55,10 +57,55 @@ protected:
         size_t mostAlive = 0;
         float longestStand = 0;  ///< Seconds.
         float worstOffset = 0;   ///< Metres from the middle of the lane.
+        size_t mostWalkers = 0;
+        float longestWalkerStand = 0;  ///< Seconds.
     };
+
+    /// How long each pedestrian who is out has stood where it is, in whole seconds.
+    struct Walker {
+        Vec3 last{0};
+        float stood = 0;
+    };
+    std::map<const TrafficPedestrian*, Walker> walkers;
+
+    /// Checks the pedestrians once a second: none stands still for good, none walks into a car, and none is on the
+    /// carriageway, away from the ends of the lanes where the crossings are.
+    void CheckWalkers(int second, const std::vector<const TrafficCar*>& cars, Figures& figures) {
+        const RoadNetwork& network = RoadNetwork::Load();
+        const std::vector<TrafficPedestrian*> out = FindComponents<TrafficPedestrian>();
+        figures.mostWalkers = std::max(figures.mostWalkers, out.size());
+        std::erase_if(walkers, [&](const auto& known) { return std::ranges::find(out, known.first) == out.end(); });
+        for (const TrafficPedestrian* walker : out) {
+            const Vec3 at = walker->Self().Position();
+            Walker& seen = walkers.try_emplace(walker, Walker{at}).first->second;
+            seen.stood = glm::distance(at, seen.last) < kStill ? seen.stood + 1 : 0;
+            seen.last = at;
+            figures.longestWalkerStand = std::max(figures.longestWalkerStand, seen.stood);
+            ASSERT_LT(seen.stood, 90) << "a pedestrian at " << at.x << ", " << at.z << " at " << second << " s";
+
+            for (const TrafficCar* car : cars) {
+                const Footprint shown{car->Self().Position(), car->Self().Forward(), car->driver.footprint.size};
+                ASSERT_FALSE(shown.Covers(at, kWalkerRadius))
+                    << "a pedestrian at " << at.x << ", " << at.z << " in a car at " << second << " s";
+            }
+            if (second % kCarriagewayCheckEvery != 0) continue;
+            const LanePoint nearest = network.NearestLane(at);
+            const Lane& lane = network.lanes.at(nearest.lane);
+            const bool inJunction =
+                nearest.distance < kCrossingReach || nearest.distance > lane.Length() - kCrossingReach;
+            const float gap = lane.path.Project(at).gap;
+            ASSERT_TRUE(inJunction || gap > lane.width / 2 - kWalkerRadius)
+                << "a pedestrian " << gap << " m from the middle of lane " << lane.id << " at " << second << " s";
+        }
+    }
+
+    static constexpr float kStill = 0.05f;            ///< Metres in a second.
+    static constexpr float kWalkerRadius = 0.3f;      ///< Metres.
+    static constexpr float kCrossingReach = 6;        ///< Metres from a lane's end.
+    static constexpr int kCarriagewayCheckEvery = 5;  ///< Seconds.
 };
 
-TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlock) {
+TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlockOfCarsOrPedestrians) {
     const RoadNetwork& network = RoadNetwork::Load();
     Figures figures;
     for (int second = 1; second <= 600; ++second) {
@@ -68,6 +115,8 @@ TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlock) {
             if (car->driver.lanes[0] != kNoId) cars.push_back(car);
         }
         figures.mostAlive = std::max(figures.mostAlive, cars.size());
+        CheckWalkers(second, cars, figures);
+        if (HasFatalFailure()) return;
         for (const TrafficCar* car : cars) {
             const LaneDriver& driver = car->driver;
             const Lane& lane = network.lanes[driver.lanes[0]];
@@ -87,8 +136,10 @@ TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlock) {
         }
     }
     EXPECT_GE(figures.mostAlive, 20u);
+    EXPECT_GE(figures.mostWalkers, 10u);
     std::cout << "most alive " << figures.mostAlive << ", longest stand " << figures.longestStand
-              << " s, worst lane offset " << figures.worstOffset << " m\n";
+              << " s, worst lane offset " << figures.worstOffset << " m; most walkers " << figures.mostWalkers
+              << ", longest walker stand " << figures.longestWalkerStand << " s\n";
 }
 
 }  // namespace
