@@ -80,6 +80,8 @@ public:
     void WhatsappShare();
     void PrivacyPolicyPressed();
     void OnGameCenter();
+    /// Leaves for the hub with its list of our other games open; a level in progress counts as abandoned.
+    void MoreGames();
 
     void GoBack();
 
@@ -102,6 +104,7 @@ private:
     void ShowPlatformLinks();
     /// Brings back what the screen covered; gives the word by which analytics name it.
     std::string ReturnToOpener();
+    static void ReportLevelAbandoned();
     Routine UnloadAtEndOfFrame();
 
     bool silencedLevelMusic = false;

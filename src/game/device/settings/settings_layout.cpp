@@ -120,9 +120,14 @@ void BuildGeneral(Node page, Settings& settings) {
         .Grow();
     settings.language =
         Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
-    Reported(Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
-                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person"))
-        .FillWidth();
+    const Node others = ui::Row(panel, kTight).FillWidth();
+    Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
+                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""))
+        .Width(0)
+        .Grow();
+    Reported(Secondary(others, "more_games", Tr("SettingsScreen.MoreGames"), {settings, &Settings::MoreGames}, ""))
+        .Width(0)
+        .Grow();
     Reported(Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, &Settings::ShowSharePanel}, "share"))
         .FillWidth();
 
