@@ -86,6 +86,8 @@ void BuildDriving(Node page, Settings& settings) {
                                    {settings, &Settings::MaultransmissionBtn});
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
+    // Without the tilt row the others stay centred in the room below the choices.
+    ui::Spacer(panel);
 }
 
 void BuildSound(Node panel, Settings& settings) {
