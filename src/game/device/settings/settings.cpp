@@ -3,11 +3,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "game/ads/ad_muting.h"
 #include "game/ads/consent/legal_pages.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/play_context.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/ad_state.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -18,9 +22,11 @@
 #include "game/device/audio_manager.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/settings/sharing.h"
+#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
+#include "game/missions/mission_event_tracker.h"
 #include "game/promotion/game_services_helper.h"
 
 using namespace VNLGameConstants;
@@ -141,6 +147,53 @@ void Settings::OnGameCenter() {
     if (GameServicesHelper::isAuthenticated()) return GameServicesHelper::ShowAchievements();
     GameServicesHelper::shouldShowAchievement = true;
     GameServicesHelper::authenticate();
+}
+
+void Settings::MoreGames() {
+    if (GameManager::gameManager) {
+        try {
+            ReportLevelAbandoned();
+        } catch (const std::exception& error) {
+            // A report must never keep the player where they are.
+            LogError(error.what());
+        }
+    }
+    if (scenes::IsLoaded(StoreSceneName)) {
+        scenes::Unload(StoreSceneName);
+    } else if (scenes::IsLoaded(StoreSceneName_Android)) {
+        scenes::Unload(StoreSceneName_Android);
+    }
+    if (Pause::inPause) {
+        // Nothing of the pause this screen stood in for may reach into the hub.
+        Pause::inPause = false;
+        UIManager::IsEscapePause = false;
+        ad_muting::SetEffectsOn(true);
+        if (AudioManager::aud) AudioManager::aud->ToggleMenuMusic(true);
+    }
+    isNeedToOpenTheMoreOurGamesDirectly = true;
+    scenes::Load(sceneNameChapterSelect);
+}
+
+void Settings::ReportLevelAbandoned() {
+    constexpr char kReason[] = "pause_setting_moregames";
+    if (play_context::IsFreeMode()) {
+        MissionSystem::MissionEventTracker::EndLevelForFreeDrive();
+        EntryPassTimerHandler::SetStartTime();
+    }
+    AnalyticsEvent("end_level")
+        .Mode()
+        .ChapterInfo()
+        .ClosingBalances()
+        .Add("coin_earned", 0)
+        .Add("keys_earned", 0)
+        .Add("bp_earned", 0)
+        .Add("end_reason", kReason)
+        .Add("broken_rules_count", copBustingRuleBreakCountInCurrentLevel)
+        .Controls()
+        .LevelType()
+        .LevelTime()
+        .Send();
+    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(kReason);
 }
 
 void Settings::ShowInstructorSelect(bool show) {

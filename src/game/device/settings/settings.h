@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -29,19 +30,32 @@ public:
     Ref<Object> controlsPanel, tutorialsPanel, selectInstructorPanel, languageSelectionPanel, sharePanel;
     /// Links that only some platforms offer; the screen shows those of this one as it starts.
     Ref<Object> gameCenterBtn, googlePlayBtn, privacyPolicyBtn_android, privacyPolicyBtn_ios, icloudText;
-    /// The steering wheel, the touch buttons and tilt, on the side that the flip switch chooses.
+    /// The steering wheel, the touch buttons and tilt with the pedals under the right hand (steering on the left),
+    /// shown on `rightHandPanel`, and the same three under the left hand, shown on `leftHandPanel`.
     ControlChoice RHC, RightHandButtonSelect, RHCTilt;
-    Ref<ui::Toggle> flipControlsToggle, manualToggle;
+    ControlChoice LHC, LeftHandButtonSelect, LHCTilt;
+    Ref<Object> rightHandPanel, leftHandPanel;
+    /// What only tilt needs; shown while tilt is the choice.
+    Ref<Object> tiltPanel;
+    /// On for the left-hand controls. `rightHandToggle` is its partner in the side choice.
+    Ref<ui::Toggle> flipControlsToggle, rightHandToggle, manualToggle;
     Ref<ui::Slider> tiltSensitivitySlider, sfxSlider, musicSlider, volumeController;
     Ref<ui::Image> audioButton;
+    std::string audioMuteButton = "mute", audioOnButton = "sound";  ///< Its icons.
     Ref<ui::Dropdown> language;
     bool isLanguageSelection = false;
     bool isShowingSharePanel = false;
 
+    void SelectLHC();
     void SelectRHC();
+    void SelectButtons();
     void SelectButtonsRight();
     void SelectAccelerometer();
     void FlipControls();
+    void SelectLeftHandControls();
+    void SelectRightHandControls();
+    /// Shows what only tilt needs when it is the choice, and hides it otherwise.
+    void SelectTiltControls();
     void ControlSelectionButtonUpdate();
     void ChangeSensitivity();
     void MaultransmissionBtn();
@@ -66,6 +80,8 @@ public:
     void WhatsappShare();
     void PrivacyPolicyPressed();
     void OnGameCenter();
+    /// Leaves for the hub with its list of our other games open; a level in progress counts as abandoned.
+    void MoreGames();
 
     void GoBack();
 
@@ -75,8 +91,11 @@ public:
     void OnDisable() override;
 
 private:
-    /// By `CurrentControl`.
-    std::array<const ControlChoice*, 3> Choices() const { return {&RHC, &RightHandButtonSelect, &RHCTilt}; }
+    /// By `CurrentControl`, both sides.
+    std::array<const ControlChoice*, 6> Choices() const {
+        return {&RHC, &RightHandButtonSelect, &RHCTilt, &LHC, &LeftHandButtonSelect, &LHCTilt};
+    }
+    void ShowSide(bool leftHand);
     void TakeOverFromPause();
     void FreezeLevel();
     void StoreControl(int control, const char* label);
@@ -85,6 +104,7 @@ private:
     void ShowPlatformLinks();
     /// Brings back what the screen covered; gives the word by which analytics name it.
     std::string ReturnToOpener();
+    static void ReportLevelAbandoned();
     Routine UnloadAtEndOfFrame();
 
     bool silencedLevelMusic = false;

@@ -5,6 +5,7 @@
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/settings.h"
+#include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings.h"
@@ -48,7 +49,9 @@ void Settings::OnCreate() {
     tiltSensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
-    flipControlsToggle->SetOnSilently(hud_prefs::drive == hud_prefs::kWheelOnRight);
+    const bool leftHand = hud_prefs::drive == hud_prefs::kWheelOnRight;
+    flipControlsToggle->SetOnSilently(leftHand);
+    rightHandToggle->SetOnSilently(!leftHand);
     manualToggle->SetOnSilently(IsManualTransmission);
 }
 
@@ -57,6 +60,18 @@ void Settings::StoreControl(int control, const char* label) {
     UpdateHud();
     AnalyticsEvent("settings").Add("controls", label).LeaveOpen();
     ControlSelectionButtonUpdate();
+}
+
+void Settings::SelectLHC() {
+    flipControlsToggle->SetOn(true);
+    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
+    StoreControl(kWheel, "sterring_lhd");
+}
+
+void Settings::SelectButtons() {
+    flipControlsToggle->SetOn(true);
+    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
+    StoreControl(kButtons, "touch_lhd");
 }
 
 void Settings::SelectRHC() {
@@ -76,21 +91,49 @@ void Settings::SelectAccelerometer() {
 
 void Settings::FlipControls() {
     const bool flipped = flipControlsToggle->IsOn();
-    for (const ControlChoice* choice : Choices()) choice->preview->Self().SetLocalScale({flipped ? -1 : 1, 1, 1});
     hud_prefs::drive = flipped ? hud_prefs::kWheelOnRight : hud_prefs::kWheelOnLeft;
     ControlsFlipped = flipped;
+    ShowSide(flipped);
     UpdateHud();
     ControlSelectionButtonUpdate();
 }
 
+void Settings::ShowSide(bool leftHand) {
+    rightHandToggle->SetOnSilently(!leftHand);
+    if (leftHand) {
+        SelectLeftHandControls();
+    } else {
+        SelectRightHandControls();
+    }
+}
+
+void Settings::SelectLeftHandControls() {
+    rightHandPanel->SetActive(false);
+    leftHandPanel->SetActive(true);
+}
+
+void Settings::SelectRightHandControls() {
+    leftHandPanel->SetActive(false);
+    rightHandPanel->SetActive(true);
+}
+
+void Settings::SelectTiltControls() {
+    tiltPanel->SetActive(CurrentControl == kTilt);
+}
+
 void Settings::ControlSelectionButtonUpdate() {
-    for (int control = kWheel; control <= kTilt; ++control) {
-        const bool chosen = CurrentControl == control;
-        const ControlChoice& choice = *Choices()[control];
+    // A control that this version does not know leaves the marks as they are.
+    if (CurrentControl < kWheel || CurrentControl > kTilt) return;
+    const auto choices = Choices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool chosen = static_cast<int>(i % 3) == CurrentControl;
+        const ControlChoice& choice = *choices[i];
         choice.button->interactable = !chosen;
         choice.chosenLook->SetActive(chosen);
         choice.label->text = Tr(chosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");
+        SetLineSpaceIfItIsArabic(choice.label.Get());
     }
+    SelectTiltControls();
 }
 
 void Settings::ChangeSensitivity() {
@@ -143,6 +186,6 @@ void Settings::ChangeAudioVolume() {
 }
 
 void Settings::ShowVolume() {
-    audioButton->sprite = theme::IconSprite(audio::ListenerVolume() == 0 ? "mute" : "sound");
+    audioButton->sprite = theme::IconSprite(audio::ListenerVolume() == 0 ? audioMuteButton : audioOnButton);
     volumeController->SetValueSilently(audio::ListenerVolume());
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/platform/platform.h"
 #include "game/ads/consent/legal_pages.h"
 #include "game/analytics/screen_triggers.h"
@@ -26,38 +28,66 @@ Node Reported(Node control) {
     return control;
 }
 
-Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Action choose) {
-    const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
+Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, bool leftHand, Action choose) {
+    const Node card = Card(row, (leftHand ? "left_control_" : "control_") + name)
+                          .Width(0)
+                          .Grow()
+                          .Column(kTight, 12)
+                          .OnClick(std::move(choose));
     card.As<ui::Button>().greysWhenDisabled = false;
     const Node chosen = Card(card, "chosen").Fill().Float().Gradient(kBlue, kSlate).Rim(kText, 3);
     const Node preview = ui::Picture(card, "preview", "pause/controls_" + name).Size(kPreviewSize.x, kPreviewSize.y);
+    // The pictures show the pedals under the right hand; the left-hand ones are their mirror image.
+    if (leftHand) preview->SetLocalScale({-1, 1, 1});
     Label(card, Tr(key)).FontSize(kBodySize).Height(28).FillWidth().OneLine();
     const Node label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
     return {card, label, preview, chosen};
 }
 
+/// The three ways of steering for one side; the side choice shows one of the two rows.
+Node BuildChoices(Node panel, Settings& settings, bool leftHand) {
+    const Node row = ui::Row(panel, kGap).FillWidth();
+    const auto choice = [&](const char* name, const char* key, void (Settings::*choose)()) {
+        return BuildChoice(row, name, key, leftHand, {settings, choose});
+    };
+    auto [wheel, buttons, tilt] = leftHand ? std::tie(settings.LHC, settings.LeftHandButtonSelect, settings.LHCTilt)
+                                           : std::tie(settings.RHC, settings.RightHandButtonSelect, settings.RHCTilt);
+    wheel = choice("wheel", "SettingsScreen.Wheel", leftHand ? &Settings::SelectLHC : &Settings::SelectRHC);
+    buttons = choice("buttons", "SettingsScreen.Buttons",
+                     leftHand ? &Settings::SelectButtons : &Settings::SelectButtonsRight);
+    tilt = choice("tilt", "SettingsScreen.Tilt", &Settings::SelectAccelerometer);
+    return row;
+}
+
+/// Steering on the left puts the pedals under the right hand.
+void BuildSide(Node panel, Settings& settings) {
+    const Node tabs = Tabs(Setting(panel, "steer_buttons", Tr("SettingsScreen.Side")), "side");
+    settings.rightHandToggle = Reported(Tab(tabs, "side_left", Tr("SettingsScreen.Left"), {}));
+    settings.flipControlsToggle =
+        Reported(Tab(tabs, "side_right", Tr("SettingsScreen.Right"), {settings, &Settings::FlipControls}));
+}
+
 void BuildDriving(Node page, Settings& settings) {
     const Node panel = Panel(page, "driving").Size(kDrivingWidth, kPanelHeight).Column(kTight, kMargin);
-    const Node row = ui::Row(panel, kGap).FillWidth();
-    settings.RHC = BuildChoice(row, "wheel", "SettingsScreen.Wheel", {settings, &Settings::SelectRHC});
-    settings.RightHandButtonSelect =
-        BuildChoice(row, "buttons", "SettingsScreen.Buttons", {settings, &Settings::SelectButtonsRight});
-    settings.RHCTilt = BuildChoice(row, "tilt", "SettingsScreen.Tilt", {settings, &Settings::SelectAccelerometer});
+    settings.rightHandPanel = BuildChoices(panel, settings, false);
+    settings.leftHandPanel = BuildChoices(panel, settings, true).Hidden();
     ui::Spacer(panel);
 
     const auto addSwitch = [&](const char* name, const char* icon, const char* key, Callback<bool> changed = {}) {
         return Reported(Switch(Setting(panel, icon, Tr(key)), name, false, std::move(changed)));
     };
-    settings.flipControlsToggle =
-        addSwitch("flip", "steer_buttons", "SettingsScreen.Flip", {settings, &Settings::FlipControls});
+    BuildSide(panel, settings);
+    const Node sensitivity = Setting(panel, "tilt", Tr("SettingsScreen.Sensitivity"));
+    settings.tiltPanel = sensitivity;
     settings.tiltSensitivitySlider =
-        Reported(Slider(Setting(panel, "tilt", Tr("SettingsScreen.Sensitivity")), "sensitivity", kSensitivityRange,
-                        {settings, &Settings::ChangeSensitivity}));
+        Reported(Slider(sensitivity, "sensitivity", kSensitivityRange, {settings, &Settings::ChangeSensitivity}));
     // Its own code reports it.
     settings.manualToggle = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
                                    {settings, &Settings::MaultransmissionBtn});
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
+    // Without the tilt row the others stay centred in the room below the choices.
+    ui::Spacer(panel);
 }
 
 void BuildSound(Node panel, Settings& settings) {
@@ -92,9 +122,14 @@ void BuildGeneral(Node page, Settings& settings) {
         .Grow();
     settings.language =
         Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
-    Reported(Secondary(panel, "instructor", Tr("SettingsScreen.Instructor"),
-                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, "person"))
-        .FillWidth();
+    const Node others = ui::Row(panel, kTight).FillWidth();
+    Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
+                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""))
+        .Width(0)
+        .Grow();
+    Reported(Secondary(others, "more_games", Tr("SettingsScreen.MoreGames"), {settings, &Settings::MoreGames}, ""))
+        .Width(0)
+        .Grow();
     Reported(Secondary(panel, "share", Tr("SettingsScreen.Share"), {settings, &Settings::ShowSharePanel}, "share"))
         .FillWidth();
 
