@@ -42,7 +42,9 @@ LevelFace FaceOf(const ChapterLook& look, int level) {
         const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
         if (intros && intros->Find(level)) return {intros->Find(level)->image, Tr(Format("Scolvar.Title.L{0}", level))};
     }
-    LevelFace face{"", Tr("Loading.LevelNumber.Text", level)};
+    // Named as the hub and the end screens name a level of this chapter.
+    const char* word = look.chapterAsset == ChapterData::kNightPath ? "LevelScreens.Night" : "LevelScreens.Challenge";
+    LevelFace face{"", Tr(word, level)};
     const auto chapter = assets::Load<ChapterData>(look.chapterAsset);
     if (!chapter || level > std::ssize(chapter->data)) return face;
     const std::vector<Roadsigns>& signs = chapter->data[level - 1].roadSignsToDisplay;
