@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
+#include "game/level/town/parked_cars.h"
 #include "game/weather/config_manager.h"
+#include "game/weather/seasons/season_scenery.h"
 #include "game/weather/seasons/seasons_changer.h"
 #include "game/weather/world/clean_up_controller.h"
 #include "support/game_test.h"
@@ -40,6 +42,39 @@ TEST_F(WeatherWorldTest, TheGlassShowsTheRainInForceAndForgetsItWhenTheRainStops
     EXPECT_EQ(shown(), std::pair(false, false)) << "no look outlives the rain";
     VNL_WaToD_ConfigManager::OnConfigChanged(ConfigPresets::LIGHT_RAIN);
     EXPECT_EQ(shown(), std::pair(false, false)) << "a preset alone brings no rain";
+}
+
+TEST_F(WeatherWorldTest, SnowmenKeepOffALevelsClearPlacesWhicheverLoadsFirst) {
+    constexpr float kRadius = 14;
+    Prepare();
+    const auto winter = [] {
+        scenes::Load("WinterScenery", scenes::Mode::Additive);
+        RunFrames(2);
+        return FindComponents<WinterScenery>().at(0);
+    };
+    const auto nearest = [](const WinterScenery& scenery, Vec3 place) {
+        float distance = 1e9f;
+        for (Vec3 snowman : scenery.standing) distance = std::min(distance, glm::distance(snowman, place));
+        return distance;
+    };
+    LoadScene([](Object&) {});
+    const WinterScenery* scenery = winter();
+    ASSERT_GT(scenery->spots.size(), 10u);
+    EXPECT_EQ(scenery->standing.size(), scenery->spots.size()) << "a town without a level keeps every snowman";
+    const Vec3 start(scenery->spots[3][3]);
+
+    // The level comes after the scenery, as when the town's weather loads it first.
+    scenes::Register("Level with a start", [&](Object& root) { parked_cars::KeepClear(root, start, kRadius); });
+    scenes::Load("Level with a start", scenes::Mode::Additive);
+    RunFrames(2);
+    EXPECT_GT(nearest(*scenery, start), kRadius);
+    EXPECT_LT(scenery->standing.size(), scenery->spots.size());
+    EXPECT_GT(scenery->standing.size(), scenery->spots.size() / 2) << "only the snowmen in the way go";
+
+    // The level comes first.
+    LoadScene([&](Object& root) { parked_cars::KeepClear(root, start, kRadius); });
+    scenery = winter();
+    EXPECT_GT(nearest(*scenery, start), kRadius);
 }
 
 TEST_F(WeatherWorldTest, OnlyTheActiveSeasonsSceneryStaysLoaded) {

@@ -11,6 +11,7 @@
 #include "world/cars/car_model.h"
 #include "world/cars/downloadable_cars.h"
 #include "world/cars/fleet.h"
+#include "world/cars/parts/plate.h"
 
 namespace {
 
@@ -133,6 +134,47 @@ TEST_F(FleetTest, DrawsTheContactSheet) {
         eye->SetPosition(model.eyePoint->Position()).SetRotation(model.eyePoint->Rotation());
         Screenshot(Format("{0}/{1}_cabin.png", folder, id));
         DestroyNow(car);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlateTest, EveryCarWearsAReadableRegistrationOfItsOwn) {
+    downloadable_cars::Add();
+    std::set<std::string> seen;
+    for (const std::string& id : fleet::Ids()) {
+        const std::string plate = coach::RegistrationOf(id);
+        SCOPED_TRACE(id + ": " + plate);
+        EXPECT_EQ(plate, coach::RegistrationOf(id)) << "a model keeps its plate";
+        ASSERT_EQ(plate.size(), 7u);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NE(std::string_view("ABCDEFGHJKLPRSTUVXYZ").find(plate[i]), std::string::npos);
+        EXPECT_EQ(plate[3], ' ');
+        EXPECT_GE(plate[4], '1') << "no registration starts its number with a nought";
+        for (size_t i = 4; i < 7; ++i) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(plate[i])));
+        seen.insert(plate);
+    }
+    EXPECT_EQ(seen.size(), fleet::Ids().size()) << "no two models share a plate";
+}
+
+TEST(PlateTest, TheCharactersReadLeftToRightFromBehindTheCar) {
+    // "1" has five runs of strokes, one a row; a space or a character without a drawing draws nothing.
+    coach::Sculpt one;
+    coach::LetterPlate(one, "1", {0.03f, 0.05f}, 0);
+    EXPECT_EQ(one.VertexCount(), 4u * 5);
+    coach::Sculpt blank;
+    coach::LetterPlate(blank, " ?", {0.1f, 0.05f}, 0);
+    EXPECT_EQ(blank.VertexCount(), 0u);
+
+    // Seen from the front, the upright of an "L" stands to the viewer's left, which is the plate's +x.
+    coach::Sculpt letter;
+    coach::LetterPlate(letter, "L", {0.03f, 0.05f}, 0);
+    for (const Vertex& vertex : letter.Data().vertices) {
+        if (vertex.position.y > 0.02f) {
+            EXPECT_GT(vertex.position.x, -1e-5f);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_select.h"
@@ -13,8 +14,9 @@ using namespace theme;
 
 namespace {
 
-constexpr int kRows = 2;
-constexpr float kButtonTall = 232;
+constexpr float kButtonTall = 232;     ///< On a 16:9 screen; taller screens stretch it a little.
+constexpr float kLevelsPerColumn = 2;  ///< The columns are as wide as two of the grid's steps.
+constexpr float kBand = 104;           ///< The top bar's and the footer's share of the screen's height.
 
 struct ChapterLook {
     const char* titleKey;
@@ -40,7 +42,9 @@ LevelFace FaceOf(const ChapterLook& look, int level) {
         const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
         if (intros && intros->Find(level)) return {intros->Find(level)->image, Tr(Format("Scolvar.Title.L{0}", level))};
     }
-    LevelFace face{"", Tr("Loading.LevelNumber.Text", level)};
+    // Named as the hub and the end screens name a level of this chapter.
+    const char* word = look.chapterAsset == ChapterData::kNightPath ? "LevelScreens.Night" : "LevelScreens.Challenge";
+    LevelFace face{"", Tr(word, level)};
     const auto chapter = assets::Load<ChapterData>(look.chapterAsset);
     if (!chapter || level > std::ssize(chapter->data)) return face;
     const std::vector<Roadsigns>& signs = chapter->data[level - 1].roadSignsToDisplay;
@@ -49,9 +53,24 @@ LevelFace FaceOf(const ChapterLook& look, int level) {
     return {RoadSignData::PathOf(shown), Tr("Roadsign." + EnumName(shown))};
 }
 
-void BuildLevelButton(Node column, int level, float width, const LevelFace& face) {
+/// How many levels a column holds and how tall each is, so that the grid fills the screen's height.
+struct GridShape {
+    int rows = 2;
+    float buttonTall = kButtonTall;
+
+    static GridShape Of(float screenHeight) {
+        const float height = screenHeight - 2 * kBand;
+        GridShape shape;
+        shape.rows = std::max(2, static_cast<int>(std::lround((height - kGap) / (kButtonTall + kGap))));
+        shape.buttonTall = (height - kGap) / static_cast<float>(shape.rows) - kGap;
+        return shape;
+    }
+    float Height() const { return static_cast<float>(rows) * (buttonTall + kGap) + kGap; }
+};
+
+void BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) {
     const Node button = Card(column, Format("Level_{0}", level))
-                            .Size(width, kButtonTall)
+                            .Size(size.x, size.y)
                             .Gradient(kBlue, kBlue.Shaded(0.7f))
                             .Rim(kAmber, 3)
                             .Pulsing(1.03f);
@@ -81,14 +100,17 @@ void BuildLevelButton(Node column, int level, float width, const LevelFace& face
 
 /// The levels run down each column and then on to the right.
 void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int levelCount) {
-    const float width = kRows * LevelSelectContainerPosition::StepOf(chapter) - kGap;
+    const GridShape shape = GridShape::Of(platform::ScreenSize().y / screen.As<ui::Canvas>().Scale());
+    const Vec2 size(kLevelsPerColumn * LevelSelectContainerPosition::StepOf(chapter) - kGap, shape.buttonTall);
     const ui::Scroller grid = ui::Scroll(screen, "levels", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap});
-    grid.view.FillWidth().Height(kRows * kButtonTall + 3 * kGap);
-    grid.view->Add<LevelSelectContainerPosition>().levelSelectContainerRectTransform = grid.view;
-    for (int first = 1; first <= levelCount; first += kRows) {
+    grid.view.FillWidth().Height(shape.Height());
+    auto& position = grid.view->Add<LevelSelectContainerPosition>();
+    position.levelSelectContainerRectTransform = grid.view;
+    position.rows = shape.rows;
+    for (int first = 1; first <= levelCount; first += shape.rows) {
         const Node column = ui::Column(grid.content, kGap);
-        for (int level = first; level < first + kRows; ++level)
-            BuildLevelButton(column, level, width, FaceOf(look, level));
+        for (int level = first; level < std::min(first + shape.rows, levelCount + 1); ++level)
+            BuildLevelButton(column, level, size, FaceOf(look, level));
     }
 }
 

@@ -34,8 +34,9 @@ class LevelSelectContainerPosition : public Component {
 public:
     Ref<ui::ScrollView> levelSelectContainerRectTransform;
     int CurrentLevelNumber = 1;
+    int rows = 2;  ///< Levels in each column of the grid.
 
-    /// How far the grid moves on for each level, in canvas units.
+    /// How far a grid of two rows moves on for each level, in canvas units.
     static float StepOf(ChapterMode mode);
 
     void OnStart() override;

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/render/static_batch.h"
 #include "engine/scene/scenes.h"
+#include "game/level/town/parked_cars.h"
 #include "game/weather/seasons/seasons_texture_changer.h"
 #include "world/props/surfaces.h"
 #include "world/roads/road_network.h"
@@ -60,19 +61,16 @@ MeshData Snowman() {
 /// Snowmen stand at the back of the pavements and watch the road.
 void BuildWinter(Object& root) {
     constexpr float kSpacing = 130;  ///< Metres.
-    const MeshData snowman = Snowman();
-    const MaterialPtr material = Material::Lit();
-    StaticBatch batch;
+    WinterScenery& scenery = root.AddChild("Snowmen").Add<WinterScenery>();
     for (const Footway& footway : RoadNetwork::Load().footways) {
         for (float along = kSpacing / 4; along < footway.path.Length(); along += kSpacing) {
             const PathPose pose = footway.path.PoseAt(along);
             const Vec3 right = glm::cross(kUp, pose.forward);
             Mat4 placement = glm::mat4_cast(LookRotation(-right));
             placement[3] = Vec4(pose.position + right * 1.2f, 1);
-            batch.Add(snowman, {material}, placement);
+            scenery.spots.push_back(placement);
         }
     }
-    for (MeshRenderer* renderer : batch.Build(root)) renderer->drawDistance = 110;
 }
 
 /// The winter picture is the summer one under frost.
@@ -85,6 +83,33 @@ SeasonsMaterialAsset Frosted(props::Surface surface) {
 }
 
 }  // namespace
+
+void WinterScenery::OnStart() {
+    snowman = Snowman();
+    Place();
+    // A level loaded after the scenery brings its own places to keep clear.
+    scenes::loaded.Bind(*this, [this](const std::string&, scenes::Mode) { Place(); });
+}
+
+void WinterScenery::Place() {
+    constexpr float kReach = 0.6f;  ///< Metres from a snowman's middle to its widest point.
+    if (batch) DestroyNow(*batch);
+    batch = Self().AddChild("Batch");
+    const std::vector<NoParkedCars*> cleared = FindComponents<NoParkedCars>();
+    const MaterialPtr material = Material::Lit();
+    StaticBatch merged;
+    standing.clear();
+    for (const Mat4& spot : spots) {
+        const Vec3 position(spot[3]);
+        const auto covers = [&](const NoParkedCars* area) {
+            return glm::distance(position, area->Self().Position()) < area->radius + kReach;
+        };
+        if (std::ranges::any_of(cleared, covers)) continue;
+        merged.Add(snowman, {material}, spot);
+        standing.push_back(position);
+    }
+    for (MeshRenderer* renderer : merged.Build(*batch)) renderer->drawDistance = 110;
+}
 
 void RegisterSeasonScenery() {
     scenes::Register(kSummerScene, BuildSummer);

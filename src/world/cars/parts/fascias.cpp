@@ -1,6 +1,7 @@
 #include <map>
 
 #include "world/cars/parts/coachwork.h"
+#include "world/cars/parts/plate.h"
 
 namespace coach {
 namespace {
@@ -123,7 +124,7 @@ void AddPlate(Coachwork& work, Vec3 center, float direction) {
     mesh.With(kPlastic).Block({-0.215f, -0.062f, -0.05f}, {0.215f, 0.062f, 0.016f});
     mesh.With(kEnamel).Block({-0.2f, -0.05f, 0}, {0.2f, 0.05f, 0.02f});
     mesh.With(Matte(Color::Hex(0x1d2b52)));
-    for (const float x : {-0.15f, -0.1f, -0.05f, 0.04f, 0.09f, 0.14f}) mesh.Box({x, 0, 0.02f}, {0.03f, 0.056f, 0.004f});
+    LetterPlate(mesh, RegistrationOf(work.car.id), {0.34f, 0.06f}, 0.0215f);
 }
 
 void AddExhausts(Coachwork& work, float halfWidth, float y) {
