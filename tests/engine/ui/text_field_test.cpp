@@ -11,12 +11,14 @@ protected:
     ui::TextField& field = box->Add<ui::TextField>();
     ui::Node other = ui::Box(canvas, "other").Size(100).At(ui::kBottomLeft).OnClick({Forever(), [] {}});
     std::vector<std::string> edits, submits;
+    // Dropped before the lists: tearing the screen down hides the field, which submits its edit.
+    Owner listening;
 
     void SetUp() override {
         UiTest::SetUp();
         field.caption = Label(box, "");
-        field.valueChanged.Add(Forever(), [this](const std::string& value) { edits.push_back(value); });
-        field.submitted.Add(Forever(), [this](const std::string& value) { submits.push_back(value); });
+        field.valueChanged.Add(listening, [this](const std::string& value) { edits.push_back(value); });
+        field.submitted.Add(listening, [this](const std::string& value) { submits.push_back(value); });
         RunFrames();
     }
 

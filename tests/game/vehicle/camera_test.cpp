@@ -71,7 +71,7 @@ TEST_F(RigTest, TheCarDoesNotJudderInThePictureAtThirtyFramesASecond) {
 
 TEST_F(RigTest, AClimbShowsTheInclinedViewWithoutMakingItCurrent) {
     // A ramp off to the side, rising 12 degrees along +Z.
-    Object& ramp = AddSlab(*ground->Parent(), Vec3(0), {12, 2, 60});
+    Object& ramp = AddSlab(*ground, Vec3(0), {12, 2, 60});
     ramp.SetPose({{60, -1, 0}, Euler(-12, 0, 0)});
     car->Self().SetPose({{60, 1, 0}, Euler(-12, 0, 0)});
     RunFor(2);
