@@ -56,7 +56,9 @@ struct HudNotices {
     Ref<Object> notificationPanelFull;
     Ref<ui::Text> FullNotificationText;
     Ref<Object> blinkersNotificationPanel, leftBlinkersNotification, rightBlinkersNotification;
-    Ref<Object> noMapNotification;  ///< The hint to start the engine.
+    Ref<Object> noMapNotification;  ///< The hint to start the engine: holds the two below.
+    /// The hint's bubble for each drive side; the layout shows the one of its side by scale.
+    Ref<Object> leftStartEngineNotification, rightStartEngineNotification;
 
     Ref<ui::Image> instructorFace, characterImageCenterSeatBeltPanel;
     std::string happyFace, angryFace;  ///< Sprites.

@@ -133,6 +133,35 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     ExpectTidy();
 }
 
+// The engine hint stands beside the engine button on either side of the wheel, and reads the right way round.
+TEST_F(HudTest, TheEngineHintShowsTheBubbleOfTheWheelsSide) {
+    StartLesson(4);
+    const auto hint = [] {
+        std::vector<ui::Rect> shown;
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (item.text == "Start the engine first") shown.push_back(item.rect);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(hint().empty());
+    for (const int drive : {hud_prefs::kWheelOnRight, 2}) {
+        hud_prefs::drive = drive;
+        Hud().UpdateDrive();
+        Hud().ShowEngineStartNotification();
+        RunFrames(20);
+        const std::vector<ui::Rect> shown = hint();
+        ASSERT_EQ(shown.size(), 1u) << drive;
+        const ui::Rect engine = ui::FindTappable("engine")->control->Self().Require<ui::Frame>().placement.ScreenRect();
+        const ui::Rect belt = ui::FindTappable("belt")->control->Self().Require<ui::Frame>().placement.ScreenRect();
+        EXPECT_GT(shown[0].min.x, belt.max.x) << drive;  // Clear of the buttons it points at.
+        EXPECT_NEAR(shown[0].Centre().y, engine.Centre().y, engine.Size().y / 2) << drive;
+        ExpectTidy();
+        Screenshot(drive == 2 ? "/tmp/hud_engine_hint_left.png" : "/tmp/hud_engine_hint_right.png");
+        RunFor(3.5f);
+        EXPECT_TRUE(hint().empty()) << drive;
+    }
+}
+
 TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     StartLesson(4);
     const auto shownBar = [] {
