@@ -165,9 +165,11 @@ TEST_F(HudTest, TheEngineHintShowsTheBubbleOfTheWheelsSide) {
 TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     StartLesson(4);
     const auto shownBar = [] {
-        const UIManager::HealthBar* shown = nullptr;
-        for (const auto& bar : Hud().healthBars) {
-            if (bar.panel->IsActive()) shown = shown ? nullptr : &bar;  // Exactly one.
+        std::optional<UIManager::HealthBar> shown;
+        for (const UIManager::HealthBar& bar : Hud().HealthBars()) {
+            if (!bar.panel->IsActive()) continue;
+            if (shown) return std::optional<UIManager::HealthBar>();  // Exactly one.
+            shown = bar;
         }
         return shown;
     };
@@ -175,7 +177,7 @@ TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
         Level().maxDamage = Level().currentDamage = lives;
         Hud().UpdateDamage();
         ASSERT_TRUE(shownBar()) << lives;
-        EXPECT_EQ(std::ssize(shownBar()->lives), lives);
+        EXPECT_EQ(std::ssize(*shownBar()->lives), lives);
     }
 
     Level().maxDamage = 4;
@@ -187,7 +189,7 @@ TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     for (const auto& [lives, colour] : cases) {
         Level().currentDamage = lives;
         Hud().UpdateDamage();
-        const auto& segments = shownBar()->lives;
+        const auto& segments = *shownBar()->lives;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(segments[i]->sprite, i < lives ? colour : hud_art::damageGray) << lives;
     }
     Level().maxDamage = 7;  // No car has that many lives: no bar rather than a wrong one.
