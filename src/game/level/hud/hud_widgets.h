@@ -36,6 +36,7 @@ struct HudSafetyControls {
     bool seatBeltRewarded = false;  ///< The belt check of this run is over, by reward or by a pedal press.
 
     Ref<Object> engineStartButton;
+    Ref<ui::Image> engineButton;  ///< The engine button's face: stopped or started.
     bool engineStarted = false;
 
     Ref<Object> highLowHeadlightButton;
