@@ -1,5 +1,6 @@
 #include "engine/ui/text_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -40,6 +41,25 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 }  // namespace
+
+bool TextField::AnyFocused() {
+    return std::ranges::any_of(Control::All(), [](const Control* control) {
+        const auto* field = dynamic_cast<const TextField*>(control);
+        return field && field->focused;
+    });
+}
+
+bool TextField::Edits(Key key) {
+    switch (key) {
+        case Key::Escape:
+        case Key::Tab:
+        case Key::Shift:
+        case Key::Control:
+        case Key::Up:
+        case Key::Down: return false;
+        default: return true;  // Space, Enter, Backspace, Left, Right and the letters.
+    }
+}
 
 void TextField::SetValue(std::string text) {
     value = std::move(text);

@@ -1,6 +1,7 @@
 #include "engine/ui/touch_router.h"
 
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 
 namespace ui {
 namespace {
@@ -92,8 +93,11 @@ void RoutePointer(const Pointer& pointer) {
 
 void RouteKeys() {
     std::vector<Hold> asked;
+    // What is typed into a field is not also a shortcut.
+    const bool typing = TextField::AnyFocused();
     for (Control* control : Control::All()) {
         for (Key key : control->keys) {
+            if (typing && TextField::Edits(key)) continue;
             if (input::KeyDown(key)) asked.push_back({.control = control, .key = key});
         }
     }

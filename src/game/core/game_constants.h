@@ -29,6 +29,7 @@ public:
     static inline std::string fromScreen;
     static inline int themeNumber = 0;
     static inline int restartCount = 0;
+    static inline int gamesPlayed = 0;  ///< HUDs set up in this run.
     static inline int citydamage = 0;
     static inline int signaldemage = 0;
     static inline bool comingFromCarUnlockPopUp = false;

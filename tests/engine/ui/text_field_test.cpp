@@ -156,3 +156,27 @@ TEST_F(TextFieldTest, HidingTheFieldSubmitsTheEditAndAFieldThatIsNotInteractable
 }
 
 }  // namespace
+
+// A player typing a name must not sound the horn or pause the game with the letters of the name.
+TEST_F(TextFieldTest, WhileFocusedTypedKeysPressNoShortcutButTheBackKeyStillWorks) {
+    int letters = 0, backs = 0;
+    ui::Box(canvas, "letters")
+        .Size(60)
+        .At(ui::kTopLeft)
+        .OnClick({Forever(), [&letters] { ++letters; }})
+        .Keys({Key::B, Key::Space, Key::Left});
+    ui::Box(canvas, "back").Size(60).At(ui::kTopRight).OnClick({Forever(), [&backs] { ++backs; }}).Keys({Key::Escape});
+    RunFrames();
+
+    Tap(MiddleOf(box));
+    for (Key key : {Key::B, Key::Space, Key::Left}) Press(key);
+    Type("b");
+    EXPECT_EQ(letters, 0);
+    EXPECT_EQ(field.Value(), "b");
+    Press(Key::Escape);
+    EXPECT_EQ(backs, 1);
+
+    Tap(MiddleOf(other));
+    Press(Key::B);
+    EXPECT_EQ(letters, 1);
+}

@@ -73,6 +73,9 @@ void UIManager::PlaceControls(bool wheelOnRight) {
         {manualGearButton, {ui::kRight, {-118, -48}}, {kTopLeft, {52, -340.4f}}},
     };
     for (const auto& place : places) Put(*place.control, wheelOnRight ? place.wheelRight : place.wheelLeft);
+    // The engine hint on the wheel's side; the right one is a mirror image.
+    leftStartEngineNotification->SetLocalScale(wheelOnRight ? Vec3(0) : Vec3(1));
+    rightStartEngineNotification->SetLocalScale(wheelOnRight ? Vec3(-1, 1, 1) : Vec3(0));
     // In free drive the horn takes the place of the engine button.
     Put(*honkButton, {kTopLeft, {50.8f, hud::IsFreeMode() ? -180 : -107.7f}});
 }

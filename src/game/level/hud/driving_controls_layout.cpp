@@ -138,6 +138,7 @@ void AddBlinkers(Node panel, UIManager& hud) {
 void AddSafetyButtons(Node panel, UIManager& hud) {
     const Node engine = StateButton(panel, "engine", hud_art::engineStoppedSprite, {hud, &UIManager::StartEngine});
     hud.engineStartButton = WithKey(Put(engine, ui::kTopLeft, {50.8f, -180}), Key::I);
+    hud.engineButton = engine;
 
     const Node belt = StateButton(panel, "belt", hud_art::seatBeltOffSprite, {hud, &UIManager::SeatBelt});
     hud.seatBeltButton = WithKey(Put(belt, ui::kTopLeft, {119.8f, -180}), Key::B);

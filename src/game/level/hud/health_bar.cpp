@@ -15,12 +15,12 @@ const char* SegmentFor(int livesLeft) {
 
 void UIManager::UpdateDamage() {
     const GameManager* level = hud::Level();
-    for (const HealthBar& bar : healthBars) {
-        const bool fits = level && std::ssize(bar.lives) == level->maxDamage;
+    for (const HealthBar& bar : HealthBars()) {
+        const bool fits = level && std::ssize(*bar.lives) == level->maxDamage;
         bar.panel->SetActive(fits);
         if (!fits || level->currentDamage <= 0) continue;
         for (int i = 0; i < level->maxDamage; ++i) {
-            bar.lives[i]->sprite = i < level->currentDamage ? SegmentFor(level->currentDamage) : hud_art::damageGray;
+            (*bar.lives)[i]->sprite = i < level->currentDamage ? SegmentFor(level->currentDamage) : hud_art::damageGray;
         }
     }
 }

@@ -12,16 +12,25 @@ namespace hud_layout {
 namespace {
 
 const Vec2 kReferenceSize{1000, 600};
-constexpr int kLeastLives = 3, kMostLives = 6;
+constexpr int kLeastLives = 3;
 
 void AddHealth(ui::Node panel, UIManager& hud) {
     const ui::Node health = theme::Glass(panel, "health").Round().At(ui::kTopLeft, {20, -14}).Row(10, {3, 3, 18, 3});
     hud.instructorFace = AddFace(health, 48);
-    for (int lives = kLeastLives; lives <= kMostLives; ++lives) {
+    const struct {
+        Ref<Object>& panel;
+        std::vector<Ref<ui::Image>>& lives;
+    } bars[] = {{hud.healthPanel3, hud.lives3Health},
+                {hud.healthPanel4, hud.lives4Health},
+                {hud.healthPanel5, hud.lives5Health},
+                {hud.healthPanel6, hud.lives}};
+    int lives = kLeastLives;
+    for (const auto& bar : bars) {
         const ui::Node row = ui::Row(health, -2).Hidden();
-        UIManager::HealthBar& bar = hud.healthBars.emplace_back(UIManager::HealthBar{row, {}});
+        bar.panel = row;
         for (int i = 0; i < lives; ++i)
             bar.lives.push_back(ui::Picture(row, "life", hud_art::damageGreen).Size(27, 18));
+        ++lives;
     }
     hud.objectsToHideOnInstructorPopUp = {health};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -34,6 +36,7 @@ struct HudSafetyControls {
     bool seatBeltRewarded = false;  ///< The belt check of this run is over, by reward or by a pedal press.
 
     Ref<Object> engineStartButton;
+    Ref<ui::Image> engineButton;  ///< The engine button's face: stopped or started.
     bool engineStarted = false;
 
     Ref<Object> highLowHeadlightButton;
@@ -56,7 +59,9 @@ struct HudNotices {
     Ref<Object> notificationPanelFull;
     Ref<ui::Text> FullNotificationText;
     Ref<Object> blinkersNotificationPanel, leftBlinkersNotification, rightBlinkersNotification;
-    Ref<Object> noMapNotification;  ///< The hint to start the engine.
+    Ref<Object> noMapNotification;  ///< The hint to start the engine: holds the two below.
+    /// The hint's bubble for each drive side; the layout shows the one of its side by scale.
+    Ref<Object> leftStartEngineNotification, rightStartEngineNotification;
 
     Ref<ui::Image> instructorFace, characterImageCenterSeatBeltPanel;
     std::string happyFace, angryFace;  ///< Sprites.
@@ -67,12 +72,22 @@ struct HudNotices {
 
 /// Speed, lives, time and coins.
 struct HudReadouts {
-    struct HealthBar {
-        Ref<Object> panel;
-        std::vector<Ref<ui::Image>> lives;
-    };
+    /// One bar for each number of lives a car can have, three to six.
+    Ref<Object> healthPanel3, healthPanel4, healthPanel5, healthPanel6;
+    /// Each bar's segments, one a life; those of the six-life bar are `lives`.
+    std::vector<Ref<ui::Image>> lives3Health, lives4Health, lives5Health, lives;
 
-    std::vector<HealthBar> healthBars;
+    struct HealthBar {
+        Object* panel;
+        const std::vector<Ref<ui::Image>>* lives;
+    };
+    /// The four bars, the shortest first.
+    std::array<HealthBar, 4> HealthBars() const {
+        return {{{healthPanel3.Get(), &lives3Health},
+                 {healthPanel4.Get(), &lives4Health},
+                 {healthPanel5.Get(), &lives5Health},
+                 {healthPanel6.Get(), &lives}}};
+    }
     std::vector<Ref<Object>> objectsToHideOnInstructorPopUp;
     Ref<ui::Text> speedText, timer, coinsText;
     Ref<Object> coinsPanel;

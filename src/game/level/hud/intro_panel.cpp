@@ -5,6 +5,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
+#include "game/device/screen/device_size.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
@@ -23,6 +24,11 @@ Routine InGameHUD::Open() {
     if (hud::IsFreeMode()) {
         OpenWorldSessionCounter += 1;
         co_return StartGame();
+    }
+    if (freeDriveTextiphone) {
+        const bool phone = DeviceSize::isPhone();
+        freeDriveTextiphone->SetActive(phone);
+        if (freeDriveTextipad) freeDriveTextipad->SetActive(!phone);
     }
     islevelIntroOn = !allPages.empty();
     introLevelNumberText->text = Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText);

@@ -14,6 +14,8 @@ public:
     Ref<ui::Button> driveButton;
     Ref<ui::Text> introLevelNumberText;
     Ref<Object> selectControlPanel;  ///< Only in a city.
+    /// A page line in two lengths: the short one for a phone, the full one for a tablet's roomier screen.
+    Ref<Object> freeDriveTextiphone, freeDriveTextipad;
 
     void NextPage();
     void ShowTutorial() { ShowPage(0); }

@@ -11,10 +11,11 @@ namespace {
 
 using ui::Node;
 
-void AddReminder(Node column, std::string_view icon, std::string_view textKey) {
+/// The reminder's words.
+Node AddReminder(Node column, std::string_view icon, std::string_view textKey) {
     const Node row = ui::Row(column, theme::kGap).FillWidth();
     theme::Icon(theme::Well(row, "disc").Round().Size(48), icon, 28).Tint(theme::kAmber);
-    theme::Body(row, Tr(textKey)).Align(ui::kLeft).Grow();
+    return theme::Body(row, Tr(textKey)).Align(ui::kLeft).Grow();
 }
 
 /// The sign that the lesson teaches, if it has one.
@@ -45,7 +46,10 @@ Node BriefingPage(Node screen, InGameHUD& intro) {
     const Node heading = ui::Row(words, theme::kGap).FillWidth();
     intro.introLevelNumberText = theme::Heading(heading, "").Align(ui::kLeft).Grow();
     AddLessonSign(heading);
-    AddReminder(words, "belt", "LevelIntro.Prepare.Text");
+    const Node prepare = AddReminder(words, "belt", "LevelIntro.Prepare.Text");
+    intro.freeDriveTextiphone = prepare;
+    intro.freeDriveTextipad =
+        theme::Body(*prepare->Parent(), Tr("LevelIntro.PrepareFull.Text")).Align(ui::kLeft).Grow();
     AddReminder(words, "traffic_light", "LevelIntro.Rules.Text");
     AddReminder(words, "parking", "LevelIntro.Park.Text");
     intro.driveButton =

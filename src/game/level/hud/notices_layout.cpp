@@ -47,6 +47,23 @@ Node Hint(Node parent, std::string_view name, std::string_view words, Vec2 corne
     return hint;
 }
 
+/// The engine hint points at the engine button from beside the belt button. The right-side bubble is drawn
+/// back to front, so that the mirror of the wheel-right layout turns it the right way round.
+void AddEngineHints(Node panel, UIManager& hud) {
+    const Node hints = ui::Box(panel, "engine_hints").Fill().Hidden();
+    hud.noMapNotification = hints;
+    const std::string words = Tr("HUD.StartEngine.Text");
+    const Node left = Hint(hints, "left", words, ui::kTopLeft, -180, theme::kBlue);
+    const Node right =
+        Hint(hints, "right", words, ui::kTopRight, -180, theme::kBlue).At(ui::kTopLeft, {166, -180}).Pivot(ui::kRight);
+    for (Object* child : right->Children()) {
+        if (child->Get<ui::Text>()) child->SetLocalScale({-1, 1, 1});
+    }
+    for (const Node& bubble : {left, right}) bubble->SetActive(true);
+    hud.leftStartEngineNotification = left;
+    hud.rightStartEngineNotification = right;
+}
+
 struct Instruction {
     const char* icon;
     const char* textKey;
@@ -86,7 +103,7 @@ void AddHints(ui::Node panel, UIManager& hud) {
     const Node belt = Hint(panel, "belt_warning", Tr("Seatbelt.Warning"), ui::kTopLeft, -180, theme::kRed);
     hud.seatBeltWarning = belt;
     hud.characterImageCenterSeatBeltPanel = AddFace(belt, 40);
-    hud.noMapNotification = Hint(panel, "engine_hint", Tr("HUD.StartEngine.Text"), ui::kTopLeft, -180, theme::kBlue);
+    AddEngineHints(panel, hud);
 
     const Node blinkers = ui::Box(panel, "blinker_hints").Fill();
     hud.blinkersNotificationPanel = blinkers;

@@ -108,6 +108,7 @@ void ShowRevivePopup::ShowNextPicture() {
     for (const auto* pictures : {&pedestrianHitSprite, &carDamageSprite}) {
         for (const Ref<Object>& picture : *pictures) picture->SetActive(false);
     }
+    if (!Character) return;
     const auto& pictures = gameOverByPedestrian ? pedestrianHitSprite : carDamageSprite;
     int& index = gameOverByPedestrian ? pedestrianIndex : carDamageIndex;
     pictures.at(index)->SetActive(true);

@@ -21,6 +21,7 @@ public:
     std::vector<std::string> genericReviveMessages, pedestrianHitReviveMessage;
     Ref<Object> skipBtn, continueBtn, garageBtn, openWorldBtn;
     std::vector<Ref<Object>> pedestrianHitSprite, carDamageSprite;  ///< Shown in turn.
+    Ref<ui::Image> Character;                                       ///< Frames the pictures; without it none shows.
 
     Ref<Object> CarSetup;  ///< Stages the car on offer.
     Ref<Light> CarLight;

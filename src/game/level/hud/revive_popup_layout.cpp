@@ -21,7 +21,8 @@ std::vector<Ref<Object>> Pictures(Node frame, std::string_view kind) {
 
 void AddSecondChance(Node panel, ShowRevivePopup& popup) {
     const Node row = ui::Row(panel, theme::kWide).FillWidth();
-    const Node frame = ui::Box(row, "pictures").Size(392, 252);
+    const Node frame = ui::Shape(row, "pictures", theme::kNight).Round(theme::kRadius).Size(392, 252);
+    popup.Character = frame;
     popup.carDamageSprite = Pictures(frame, "damage");
     popup.pedestrianHitSprite = Pictures(frame, "pedestrian");
 

@@ -6,6 +6,7 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_art.h"
@@ -49,10 +50,18 @@ void Reward(UIManager& display, int coins, ConsumableChangeType reason, const st
     VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popupName, TrEnglish(textKey));
 }
 
-bool IsDark() {
+bool IsNight() {
     if (!hud::IsFreeMode()) return LevelDataManager::isNight();
     const auto& weather = VNL::WaToD::VNL_WaToD_ConfigManager::instance;
     return weather && weather->CurrentConfigPreset() == VNL::WaToD::ConfigPresets::NIGHT;
+}
+
+/// Which set of light sprites suits the sky now.
+bool IsDark() {
+    const bool night = IsNight();
+    LogError(Format("CurrentMode: {0}", EnumName(VNLGameConstants::curMode)));
+    LogError(Format("isNight? {0}", night));
+    return night;
 }
 
 }  // namespace
@@ -115,7 +124,8 @@ void UIManager::StopBlinkerOfSeatBelt() {
 
 void UIManager::MarkEngineStarted() {
     engineStarted = true;
-    Dress(*engineStartButton, hud_art::engineStartedSprite);
+    LogInfo(Format("Engine values: {0}", engineStarted));
+    engineButton->sprite = hud_art::engineStartedSprite;
     AcceptTaps(*engineStartButton, false);
 }
 

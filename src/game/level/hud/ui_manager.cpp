@@ -14,6 +14,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/settings.h"
+#include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_art.h"
@@ -105,6 +106,7 @@ void UIManager::OnStart() {
         map = Level()->map;
         Show(map, false);
     }
+    ++GameConstants::gamesPlayed;
     if (hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() != 1) ToggleUpperDipper();
     UpdateDrive();
     SetUpFirstLevel();

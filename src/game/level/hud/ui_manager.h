@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "game/level/hud/hud_widgets.h"
 #include "game/level/hud/notification_type.h"
 
@@ -190,6 +191,9 @@ public:
     void PlayTest();
     /// Forgets the city-driving stars and bonus.
     static void DeleteAllForTesting();
+
+    /// A picture for the HUD's images from a texture of the game's resources.
+    static TexturePtr GetSpriteFromResources(std::string_view path) { return Texture::Load(path); }
 
 private:
     void SetUpButtons();

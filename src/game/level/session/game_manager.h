@@ -197,7 +197,8 @@ private:
     /// Null out of range.
     MainParker* Target(int number) const;
     /// Disables the target when those before it are done.
-    void TakeTarget(int number);
+    /// Whether the target was taken now.
+    bool TakeTarget(int number);
     bool CanAdvanceFrom(int number) const;
     void PointBackAt(MainParker& next);
     void Advance(int parkingNumber);

@@ -25,12 +25,14 @@ MainParker* GameManager::Target(int number) const {
     return allParkings[number].Get();
 }
 
-void GameManager::TakeTarget(int number) {
+bool GameManager::TakeTarget(int number) {
     MainParker* target = Target(number);
-    if (!target) return;
+    if (!target) return false;
     const MainParker* previous = Target(number - 1);
     // Targets are taken in order: one reached early stays open until those before it are done.
-    if (number == 0 || (previous && !previous->IsEnabled())) target->SetEnabled(false);
+    if (number != 0 && (!previous || previous->IsEnabled())) return false;
+    target->SetEnabled(false);
+    return true;
 }
 
 bool GameManager::CanAdvanceFrom(int number) const {
@@ -55,7 +57,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
             Target(parkingNumber)->Self().SetActive(false);
         }
     } else if (speed < kStandingSpeed) {
-        TakeTarget(parkingNumber);
+        if (TakeTarget(parkingNumber) && display) display->ShowGoodText();
         if (display && !message.empty()) display->ShowNotificationPanel(message, true, false, false, false);
         if (CanAdvanceFrom(parkingNumber)) {
             MainParker& next = *Target(parkingNumber + 1);
@@ -103,6 +105,7 @@ void GameManager::FinishIfAllParked() {
         if (target && target->IsEnabled()) return;
     }
     if (Compass::Instance) Compass::Instance->ToggleCompass(false);
+    if (const auto display = UIManager::ui()) display->HideGoodText();
     level_flags::levelWon = true;
     LogInfo("canWin");
     if (EventHandler::IsEventActive()) {

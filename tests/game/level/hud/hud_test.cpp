@@ -133,12 +133,43 @@ TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     ExpectTidy();
 }
 
+// The engine hint stands beside the engine button on either side of the wheel, and reads the right way round.
+TEST_F(HudTest, TheEngineHintShowsTheBubbleOfTheWheelsSide) {
+    StartLesson(4);
+    const auto hint = [] {
+        std::vector<ui::Rect> shown;
+        for (const ui::VisibleItem& item : ui::VisibleItems()) {
+            if (item.text == "Start the engine first") shown.push_back(item.rect);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(hint().empty());
+    for (const int drive : {hud_prefs::kWheelOnRight, 2}) {
+        hud_prefs::drive = drive;
+        Hud().UpdateDrive();
+        Hud().ShowEngineStartNotification();
+        RunFrames(20);
+        const std::vector<ui::Rect> shown = hint();
+        ASSERT_EQ(shown.size(), 1u) << drive;
+        const ui::Rect engine = ui::FindTappable("engine")->control->Self().Require<ui::Frame>().placement.ScreenRect();
+        const ui::Rect belt = ui::FindTappable("belt")->control->Self().Require<ui::Frame>().placement.ScreenRect();
+        EXPECT_GT(shown[0].min.x, belt.max.x) << drive;  // Clear of the buttons it points at.
+        EXPECT_NEAR(shown[0].Centre().y, engine.Centre().y, engine.Size().y / 2) << drive;
+        ExpectTidy();
+        Screenshot(drive == 2 ? "/tmp/hud_engine_hint_left.png" : "/tmp/hud_engine_hint_right.png");
+        RunFor(3.5f);
+        EXPECT_TRUE(hint().empty()) << drive;
+    }
+}
+
 TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     StartLesson(4);
     const auto shownBar = [] {
-        const UIManager::HealthBar* shown = nullptr;
-        for (const auto& bar : Hud().healthBars) {
-            if (bar.panel->IsActive()) shown = shown ? nullptr : &bar;  // Exactly one.
+        std::optional<UIManager::HealthBar> shown;
+        for (const UIManager::HealthBar& bar : Hud().HealthBars()) {
+            if (!bar.panel->IsActive()) continue;
+            if (shown) return std::optional<UIManager::HealthBar>();  // Exactly one.
+            shown = bar;
         }
         return shown;
     };
@@ -146,7 +177,7 @@ TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
         Level().maxDamage = Level().currentDamage = lives;
         Hud().UpdateDamage();
         ASSERT_TRUE(shownBar()) << lives;
-        EXPECT_EQ(std::ssize(shownBar()->lives), lives);
+        EXPECT_EQ(std::ssize(*shownBar()->lives), lives);
     }
 
     Level().maxDamage = 4;
@@ -158,7 +189,7 @@ TEST_F(HudTest, TheHealthBarFollowsTheLivesLeft) {
     for (const auto& [lives, colour] : cases) {
         Level().currentDamage = lives;
         Hud().UpdateDamage();
-        const auto& segments = shownBar()->lives;
+        const auto& segments = *shownBar()->lives;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(segments[i]->sprite, i < lives ? colour : hud_art::damageGray) << lives;
     }
     Level().maxDamage = 7;  // No car has that many lives: no bar rather than a wrong one.

@@ -44,6 +44,21 @@ TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
     EXPECT_FALSE(ui::FindTappable("start"));
 }
 
+// A phone gets the short reminder, a tablet the full sentence; never both.
+TEST_F(IntroPanelTest, ThePhoneAndTheTabletEachReadTheirOwnLengthOfReminder) {
+    const float dpi = platform::Device().dpi;
+    for (const auto& [pixelsPerInch, phone] : {std::pair{460.f, true}, {96.f, false}}) {
+        platform::Device().dpi = pixelsPerInch;
+        OpenLevel(ChapterMode::SCOLVAR);
+        RunFor(1);
+        EXPECT_EQ(ui::ShowsText(Tr("LevelIntro.Prepare.Text")), phone) << pixelsPerInch;
+        EXPECT_EQ(ui::ShowsText(Tr("LevelIntro.PrepareFull.Text")), !phone) << pixelsPerInch;
+        ExpectTidy();
+        Screenshot(phone ? "/tmp/intro_phone.png" : "/tmp/intro_tablet.png");
+    }
+    platform::Device().dpi = dpi;
+}
+
 TEST_F(IntroPanelTest, TheInstructorsPortraitSitsInsideItsFrame) {
     OpenLevel(ChapterMode::SCOLVAR);
     RunFor(1);

@@ -63,6 +63,10 @@ TEST_F(LevelWonTest, EachStarCountLandsItsStarsInTurn) {
 
 TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {
     Win(3);
+    // The panel wears the dress of the multiplier it offers.
+    EXPECT_EQ(Screen().multiplierCountImage->sprite, Screen().image3X);
+    EXPECT_EQ(Screen().rightSideBG->sprite, Screen().rightSideBGData3X.bgSprite);
+    Screenshot("/tmp/level_won_3x.png");
     Tap("multiplier_video");
     RunFor(12);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 400);
@@ -76,6 +80,11 @@ TEST_F(LevelWonTest, TheVideoTriplesThenDoublesAndTheScreenWaitsForItToClose) {
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
 
     Win(4);
+    EXPECT_EQ(Screen().multiplierCountImage->sprite, Screen().image2X);
+    EXPECT_EQ(Screen().rightSideBG->sprite, Screen().rightSideBGData2X.bgSprite);
+    EXPECT_NE(Screen().rightSideBGData2X.bgSprite, Screen().rightSideBGData3X.bgSprite);
+    ExpectTidy();
+    Screenshot("/tmp/level_won_2x.png");
     WatchVideo("multiplier_video");
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 450);
 }
@@ -99,6 +108,7 @@ TEST_F(LevelWonTest, OfflineTheVideoAndLevelsBeyondTheGracePlaysAreRefused) {
     Tap("multiplier_video");
     EXPECT_TRUE(ui::IsAlertShown());
     EXPECT_FALSE(doubleCoins);
+    EXPECT_NE(LastSent("display_no_internet").find("rewards_video_3X"), std::string::npos);
     PressBack();
 
     Tap("next");

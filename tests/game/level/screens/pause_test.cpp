@@ -75,6 +75,24 @@ TEST_F(PauseTest, SideSensitivityAndVolumesApplyAtOnce) {
 }
 
 // The two tuning controls stay hidden; shown by hand, they change the steering-button factor and the siren.
+TEST_F(PauseTest, TheSideCardsPictureTheSteeringKindInUse) {
+    StartLesson(4);
+    for (const int kind : {0, 1, 2}) {
+        CurrentControl = kind;
+        OpenPause();
+        const Pause& pause = *Pause::pause;
+        const auto& [left, right] = kind == 2   ? std::pair{pause.leftTilt, pause.rightTilt}
+                                    : kind == 1 ? std::pair{pause.leftButton, pause.rightButton}
+                                                : std::pair{pause.leftSteering, pause.rightSteering};
+        EXPECT_FALSE(left.empty()) << kind;
+        EXPECT_EQ(pause.buttonControlsLeftImage->sprite, left) << kind;
+        EXPECT_EQ(pause.buttonControlsRightImage->sprite, right) << kind;
+        ExpectTidy();
+        Tap("resume");
+        RunFrames(3);
+    }
+}
+
 TEST_F(PauseTest, TheDeveloperControlsAreHiddenAndTuneSteeringAndSiren) {
     StartLesson(4);
     OpenPause();

@@ -75,6 +75,7 @@ void GameOver::OnStart() {
     ShowButtons();
     if (ScoreManager::GetCoinBalance() >= kCoinsOfExcellence)
         GameServicesHelper::UnlockAchievements(ACH_Mark_Of_Excellence);
+    if (replayButtonImage) replayButtonImage->sprite = ReplayLevelOff;
     screen_flow::OfferInterstitial("auto_timer_ads");
 
     const bool showsBuyingOptions = eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/graphics.h"
 
 class ConfirmationPopup;
 class GameOverHighlighter;
@@ -21,6 +22,8 @@ public:
     Ref<Object> gameOverGOPopupParent;  ///< Holds the lose message.
     Ref<Object> progressPanel;          ///< After a win, where no offer stands.
     Ref<Object> nextButton, skipVideoButton, skipButton;
+    Ref<ui::Image> replayButtonImage;                 ///< The replay button's face.
+    std::string ReplayLevelOff = "ui/icons/restart";  ///< Its face on this screen, a sprite.
     Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
     Ref<Object> noInternetPopup, RateUsPanel;
     std::vector<Ref<Object>> objectsToHideForFreeDrive;

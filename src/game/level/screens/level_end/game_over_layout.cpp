@@ -112,11 +112,11 @@ Node BuildSideButtons(Node bar, GameOver& end) {
 Node BuildReplayButton(Node bar, GameOver& end) {
     const Node item = BottomItem(bar);
     const Action replay{end, &GameOver::Replay};
-    if (Level_win_lose || curMode == ChapterMode::FREE) {
-        Secondary(item, "replay", Tr("LevelScreens.Replay"), replay, "restart");
-    } else {
-        Primary(item, "replay", Tr("LevelScreens.TryAgain"), replay, "restart").Keys({Key::Enter});
-    }
+    const Node button =
+        Level_win_lose || curMode == ChapterMode::FREE
+            ? Secondary(item, "replay", Tr("LevelScreens.Replay"), replay, "restart")
+            : Primary(item, "replay", Tr("LevelScreens.TryAgain"), replay, "restart").Keys({Key::Enter});
+    end.replayButtonImage = button.Find("icon");
     return item;
 }
 

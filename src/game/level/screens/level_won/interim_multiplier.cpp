@@ -38,7 +38,8 @@ void ReportOffer() {
 
 void RefuseOffline() {
     AnalyticsEvent("no_internet").Add("economy_type", "coins").Add("content_name", LastUnlockedChapter).Level().Send();
-    VNLFirebaseEventsManager::DisplayNoInternetPopupEvent(Format("rewards_video_{0}X", currentMultiplier));
+    VNLFirebaseEventsManager::DisplayNoInternetPopupEvent(currentMultiplier == 2 ? "rewards_video_2X"
+                                                                                 : "rewards_video_3X");
     ShowNoInternetPopup();
 }
 
@@ -66,8 +67,8 @@ int InterimScreen::SetMultiplier(int coins, int blueprints, int keys) {
     rightSidePanelType = isDouble ? RightSidePanelType::Multipler2x : RightSidePanelType::Multipler3x;
 
     const RightSideBGData& dress = isDouble ? rightSideBGData2X : rightSideBGData3X;
-    multiplierCountImage->sprite = dress.badgeSprite;
-    rightSideBG->color = dress.background;
+    multiplierCountImage->sprite = isDouble ? image2X : image3X;
+    rightSideBG->sprite = dress.bgSprite;
     const auto showRow = [&](Object& row, ui::Text& label, int amount) {
         row.SetActive(amount >= 1);
         label.text = std::to_string(amount * currentMultiplier);

@@ -32,9 +32,8 @@ public:
 
     /// The dress of the multiplier panel.
     struct RightSideBGData {
-        std::string badgeSprite;
-        Color background = kWhite;
         Color colorOfFont = kWhite;
+        std::string bgSprite;
     };
 
     // Animator parameters.
@@ -71,6 +70,7 @@ public:
     Ref<ui::Text> coinMultiplierTitleText, claimNowMultiplierButtonMessageText;
     EarnedRewardUIClass coinMultiplierEarnedRewardUIClass;
     RightSideBGData rightSideBGData2X, rightSideBGData3X;
+    std::string image2X, image3X;  ///< The badges of the two multipliers, sprites.
 
     // Crates, which may take the multiplier's place.
     Ref<CrateSystemUIHandler> crateSystemUIHandler;

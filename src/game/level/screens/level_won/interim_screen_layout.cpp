@@ -87,9 +87,14 @@ void BuildResultPanel(Node screen, InterimScreen& won) {
 void BuildMultiplierOffer(Node panel, InterimScreen& won) {
     const Node offer = Panel(panel, "multiplier").Fill().Gradient(kPurple, kNavy).Column(kGap, kMargin).Hidden();
     won.DoubleCoinPopUp = offer;
-    won.rightSideBG = offer;
-    won.rightSideBGData2X = {.badgeSprite = "results/times_2", .background = kBlue};
-    won.rightSideBGData3X = {.badgeSprite = "results/times_3", .background = kPurple, .colorOfFont = kAmber};
+    const Node backdrop =
+        ui::Picture(offer, "backdrop", "results/multiplier_3x_backdrop").Float().Fill().Stretch().Round(kPanelRadius);
+    backdrop->SetSiblingIndex(0);
+    won.rightSideBG = backdrop;
+    won.rightSideBGData2X = {.bgSprite = "results/multiplier_2x_backdrop"};
+    won.rightSideBGData3X = {.colorOfFont = kAmber, .bgSprite = "results/multiplier_3x_backdrop"};
+    won.image2X = "results/times_2";
+    won.image3X = "results/times_3";
 
     won.coinMultiplierTitleText = Label(offer, "").FillWidth().UpperCase().OneLine();
     const Node art = ui::Box(offer, "art").FillWidth().Grow();

@@ -27,6 +27,8 @@ public:
     std::vector<Ref<Object>> ObjectsToTurnOffForFreeDriveEntryPass;
     Ref<Object> lhcSelectBtn, lhcSelectedBtn, rhcSelectBtn, rhcSelectedBtn;
     Ref<ui::Image> buttonControlsLeftImage, buttonControlsRightImage;
+    /// The pictures of the three steering kinds for each drive side, sprites.
+    std::string leftButton, rightButton, leftSteering, rightSteering, leftTilt, rightTilt;
     Ref<ui::Slider> sensitivitySlider, sfxSlider, musicSlider;
     /// Developer tuning, hidden in every build the player gets: the steering-button factor and the police siren.
     Ref<ui::TextField> steerMultiplerTEMPInputField;

@@ -67,7 +67,11 @@ void BuildControlSides(Node column, Pause& pause) {
         BuildSideCard(row, "left_hand", "Pause.LeftHand", {pause, [&pause] { pause.SelectControl(2); }});
     const SideCard right =
         BuildSideCard(row, "right_hand", "Pause.RightHand", {pause, [&pause] { pause.SelectControl(1); }});
+    // The wheel-right pictures are the wheel-left ones seen in a mirror.
     right.picture->SetLocalScale({-1, 1, 1});
+    pause.leftButton = pause.rightButton = "pause/controls_buttons";
+    pause.leftSteering = pause.rightSteering = "pause/controls_wheel";
+    pause.leftTilt = pause.rightTilt = "pause/controls_tilt";
     pause.lhcSelectBtn = left.plain;
     pause.lhcSelectedBtn = left.chosen;
     pause.buttonControlsLeftImage = left.picture;

@@ -23,14 +23,6 @@ std::string SensitivityKey() {
     return "sensitivity" + CurrentCar.Get();
 }
 
-const char* SchemePicture() {
-    switch (CurrentControl) {
-        case 1: return "pause/controls_buttons";
-        case 2: return "pause/controls_tilt";
-        default: return "pause/controls_wheel";
-    }
-}
-
 void StoreVolume(const Computed<float>& setting, float value) {
     setting = value;
     if (AudioManager::aud) AudioManager::aud->ApplySliders();
@@ -45,7 +37,9 @@ void Pause::ShowSettings() {
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
     ShowControlSide(hud_prefs::drive == hud_prefs::kWheelOnRight);
-    buttonControlsLeftImage->sprite = buttonControlsRightImage->sprite = SchemePicture();
+    const int kind = CurrentControl;
+    buttonControlsLeftImage->sprite = kind == 2 ? leftTilt : kind == 1 ? leftButton : leftSteering;
+    buttonControlsRightImage->sprite = kind == 2 ? rightTilt : kind == 1 ? rightButton : rightSteering;
 }
 
 void Pause::HideDeveloperControls() {
