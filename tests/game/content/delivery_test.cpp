@@ -208,6 +208,61 @@ TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOn
     EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006")) << "a forced release";
 }
 
+TEST_F(DeliveryTest, AnAssetLoadBringsItsBundlesFirstAndHoldsItsOwnBundleTwice) {
+    std::optional<BundleAssetPtr> model;
+    AssetHandler::LoadAssetAsync("TS_SUV_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    ASSERT_TRUE(RunUntil([&model] { return model.has_value(); }, 20));
+    ASSERT_TRUE(*model);
+    EXPECT_EQ((*model)->type, "car");
+    EXPECT_TRUE(AssetHandler::IsBundleCached("car_shared4")) << "the dependency came first";
+
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "one load, two holds";
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_TRUE((*model)->bytes.size() > 0) << "a held asset outlives its bundle's release";
+    AssetHandler::UnloadBundle("car_shared4");
+    EXPECT_FALSE(AssetHandler::IsBundleCached("car_shared4")) << "a dependency is held once";
+
+    // Authored references, of the right type or not, and an asset its bundle lacks.
+    Json data = Json::Object();
+    data.Set("BundleName", Json("ts_suv_006"));
+    const std::pair<std::string, bool> cases[] = {{"ts_suv_006_Image", true}, {"ts_suv_006", false}, {"nope", false}};
+    for (const auto& [asset, found] : cases) {
+        SpriteBundleReference picture;
+        data.Set("AssetName", Json(asset));
+        picture.Read(data);
+        std::optional<BundleAssetPtr> got;
+        picture.LoadAssetFromBundle({Forever(), [&got](const BundleAssetPtr& sprite) { got = sprite; }});
+        ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 20)) << asset;
+        EXPECT_EQ(*got != nullptr, found) << asset;
+        BundleAssetPtr direct;
+        AssetHandler::LoadAssetFromBundle(AssetHandler::CachedBundle("ts_suv_006"), asset, "sprite",
+                                          {Forever(), [&direct](const BundleAssetPtr& sprite) { direct = sprite; }});
+        EXPECT_EQ(direct != nullptr, found) << asset;
+    }
+}
+
+TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
+    AssetHandler::Reset();
+    std::optional<BundleAssetPtr> model;
+    AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    EXPECT_FALSE(model.has_value());
+    RunFrames(2);
+    ASSERT_TRUE(model.has_value());
+    EXPECT_FALSE(*model);
+    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+}
+
+TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
+    bool done = false;
+    AssetHandler::LoadBundlesForAssetAsync("ts_suv_006", {Forever(), [&done] { done = true; }});
+    ASSERT_TRUE(RunUntil([&done] { return done; }, 20));
+    EXPECT_TRUE(AssetHandler::IsAssetCached("ts_suv_006"));
+}
+
 TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
     const auto all = AssetHandler::LoadAllBundlePackRequest()->BundleNames();
     const auto cars = AssetHandler::LoadBundlePackRequest("DLC_CARS")->BundleNames();
