@@ -255,10 +255,6 @@ std::string AssetHandler::ClientPath(const std::string& bundleName) {
     return assets::FindFile(config.clientFolderName + "/" + platform + "/" + bundleName).value_or("");
 }
 
-std::string AssetHandler::RemoteUrl(const std::string& bundleName) {
-    return baseUrl + platform + "/" + bundleName;
-}
-
 void AssetHandlerConfig::SetHighPriority(const std::string& package) {
     const auto listed = std::ranges::find(bundlePackagePriority, package);
     if (listed == bundlePackagePriority.end()) return;

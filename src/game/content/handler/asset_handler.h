@@ -90,9 +90,8 @@ public:
     static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
     static const BundlePackageConfig* Package(const std::string& packageName);
 
-    /// Where a bundle's file is read from, and the address it is downloaded from when it is remote.
+    /// Where a bundle's file is read from when it ships with the app.
     static std::string ClientPath(const std::string& bundleName);
-    static std::string RemoteUrl(const std::string& bundleName);
 
     /// Loaded in memory; the name is lower-cased first.
     static bool IsBundleCached(const std::string& bundleName);
