@@ -11,6 +11,15 @@
 
 namespace {
 
+/// The game's logo under a dialog's text.
+void AddLogo(ui::Dialog& dialog, DownloadLogo& logo) {
+    const ui::Node content = ui::Node(*dialog.panel).Find("content");
+    const ui::Node picture = ui::Picture(content, "logo", logo.QMRTZ_Sprite).Size(200, 60);
+    picture->SetSiblingIndex(0);
+    logo.logoOpenWorld = &picture->Require<ui::Image>();
+    logo.ShowLogo();
+}
+
 /// A download dialog: a title, a line of description, the bar with its percentage, and a cancel button.
 template <class Popup>
 void BuildDownloadPopup(Object& root, std::string_view title, std::string_view message, bool showLoadingBar) {
@@ -26,6 +35,7 @@ void BuildDownloadPopup(Object& root, std::string_view title, std::string_view m
     popup.percentage = theme::Label(row, "0%").Named("percentage").MinSize(72);
     popup.cancelButton = dialog.cancelButton;
     dialog.cancelButton->SetActive(true);
+    if constexpr (std::is_base_of_v<DownloadLogo, Popup>) AddLogo(dialog, popup);
     dialog.done = {popup, [&popup](ui::Dialog& closed) {
                        if (closed.result == ui::DialogResult::Cancel) popup.OnDownloadCancelPressed();
                    }};
@@ -75,7 +85,8 @@ void RegisterContent() {
                                                        false);
     });
     RegisterTemplate("DownloadCancelPopup", [](Object& root) {
-        BuildQuestion(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
+        ui::Dialog& dialog = theme::DialogTemplate(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
+        AddLogo(dialog, root.Add<ShowDownloadCancelPopup>());
     });
     RegisterTemplate("DownloadErrorPopup",
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });

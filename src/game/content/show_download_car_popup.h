@@ -40,11 +40,39 @@ protected:
     void ShowDownloadCancelPopup(std::string_view templateName = "DownloadCancelPopup");
 };
 
+/// The game's logo on a download dialog, shown whenever the dialog comes up. Two logo pictures can be set; the
+/// open-world one is the game's own.
+struct DownloadLogo {
+    static constexpr const char* kLogoSprite = "art/logo";
+
+    Ref<ui::Image> logoOpenWorld;
+    std::string MT_sprite = kLogoSprite, QMRTZ_Sprite = kLogoSprite;
+
+    void ShowLogo() const {
+        if (logoOpenWorld) logoOpenWorld->sprite = QMRTZ_Sprite;
+    }
+};
+
 /// The dialog shown while cars download.
-class ShowDownloadCarPopup : public IDownloadPopup {
+class ShowDownloadCarPopup : public IDownloadPopup, public DownloadLogo {
 public:
     static inline Ref<ShowDownloadCarPopup> Instance;
     void OnCreate() override { Instance = this; }
+    void OnEnable() override { ShowLogo(); }
+};
+
+/// The question after a cancel: stay and wait, or give up.
+class ShowDownloadCancelPopup : public Component, public DownloadLogo {
+public:
+    static inline Ref<ShowDownloadCancelPopup> Instance;
+    void OnCreate() override { Instance = this; }
+    void OnEnable() override { ShowLogo(); }
+};
+
+/// A car download's error dialog.
+class ShowDownloadCarErrorPopup : public Component, public DownloadLogo {
+public:
+    void OnEnable() override { ShowLogo(); }
 };
 
 /// The dialog of a long download that shows its progress.

@@ -54,4 +54,32 @@ TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestr
     EXPECT_EQ(ui::Dialog::ShownCount(), 0);
 }
 
+TEST_F(PopupHandlerTest, DownloadDialogsShowTheGamesLogoEachTimeTheyComeUp) {
+    for (const std::string_view name : {"DownloadCarPopup", "DownloadCancelPopup"}) {
+        ui::Dialog* dialog = ui::Dialog::Create(name);
+        ASSERT_TRUE(dialog) << name;
+        DownloadLogo* logo = dialog->Self().Get<ShowDownloadCarPopup>();
+        if (!logo) logo = dialog->Self().Get<ShowDownloadCancelPopup>();
+        ASSERT_TRUE(logo && logo->logoOpenWorld) << name;
+        EXPECT_EQ(logo->logoOpenWorld->sprite, DownloadLogo::kLogoSprite) << name;
+        Destroy(dialog->Self());
+    }
+
+    // A dialog of an error, with its own picture, shows it whenever it is enabled again.
+    LoadScene([](Object& root) {
+        Object& popup = root.AddChild("DownloadCarErrorPopup");
+        ShowDownloadCarErrorPopup& error = popup.Add<ShowDownloadCarErrorPopup>();
+        error.logoOpenWorld = &popup.AddChild("logo").Add<ui::Image>();
+        error.QMRTZ_Sprite = "ui/icons/warning";
+    });
+    Object* popup = FindObject("DownloadCarErrorPopup");
+    ASSERT_TRUE(popup);
+    ShowDownloadCarErrorPopup& error = popup->Require<ShowDownloadCarErrorPopup>();
+    EXPECT_EQ(error.logoOpenWorld->sprite, "ui/icons/warning");
+    error.logoOpenWorld->sprite.clear();
+    popup->SetActive(false);
+    popup->SetActive(true);
+    EXPECT_EQ(error.logoOpenWorld->sprite, "ui/icons/warning");
+}
+
 }  // namespace

@@ -84,6 +84,7 @@ void BaseGarage::OnStart() {
     CheckForColorUnlockCars();
     CarColorCheckUpdateScenario();
     _mouseRotator = FindComponent<GarageTurntable>();
+    CurrentListSize = static_cast<int>(Catalogue().SortedDynamicCars.size());
 
     const bool isFirstVisit = !isMyCarFtueDone;
     isFirstVisit ? SetMyCarCategoryDrivingCar() : SetPopularCategoryFirstCar();
@@ -288,6 +289,7 @@ Routine BaseGarage::checkForCarDataUpdate() {
 }
 
 Routine BaseGarage::ReInit() {
+    Catalogue().ApplyStoredUnlocks(static_cast<size_t>(std::max(CurrentListSize, 0)));
     Catalogue().UpdateCategoryLists();
     TakeListOfStoredCategory();
     if (LocalGarageOrder.empty()) co_return;
@@ -298,6 +300,11 @@ Routine BaseGarage::ReInit() {
 void BaseGarage::Init() {
     if (const BrowsedCar car = CarOnShow()) _vehicleChanged.Raise(car.record);
     if (BaseGarageUIManager::instance) BaseGarageUIManager::instance->UIRefresh();
+}
+
+void BaseGarage::ReLoadLocalGarage() {
+    CurrentListSize = static_cast<int>(Catalogue().DynamicCars.size());
+    Start(ReLoadLocalGarageOrder());
 }
 
 Routine BaseGarage::ReLoadLocalGarageOrder() {
