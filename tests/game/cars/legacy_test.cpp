@@ -115,6 +115,11 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     ASSERT_TRUE(screen.CarToDisplay);
     EXPECT_EQ(screen.CarToDisplay->LocalScale(), Vec3(0.3f));
     const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    int lastOfNumberZero = -1;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (cars[i]->_CarNumbInGarage == 0) lastOfNumberZero = static_cast<int>(i);
+    }
+    EXPECT_EQ(screen.CarNoToinstantiate, std::max(lastOfNumberZero, 0)) << "the last car of the stored number";
     // A car whose model is in a bundle shows none here.
     const auto shown = [&screen] {
         return screen.CarToDisplay ? screen.CarToDisplay->Require<Cars>().carName : std::string("none");
