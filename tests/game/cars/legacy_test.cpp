@@ -2,6 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/vnl_handle_text_file.h"
 #include "game/cars/garage/car_type_data.h"
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
@@ -103,6 +104,33 @@ TEST_F(LegacyTest, TheNewCarBlipNeedsItsSwitchAndTheOfferManagerLeavesAtOnce) {
     EXPECT_FALSE(FindComponent<FeaturedCarManager>());
     for (const std::string& car : FeaturedCarManager::carNameListToShow)
         EXPECT_FALSE(FeaturedCarManager::IsThisFeaturedcar(car)) << car;
+}
+
+TEST_F(LegacyTest, OffersComeFromTheKeptDocumentElseFromTheBuiltInListAndABadDocumentChangesNothing) {
+    // Held inactive: an active manager removes itself at once.
+    FeaturedCarManager& manager = Object::Create("offers").SetActive(false).Add<FeaturedCarManager>();
+    manager.featuredCarConfig.featuredCarsData = {{"Shark", 20, 800}};
+    const std::string kept = R"({"carData":[{"carName":"hm_sed_001","discountPercentage":30,"discountPrice":700}]})";
+    const struct {
+        std::string file;
+        std::string wanted;
+    } cases[] = {{"", "Shark"}, {"not json", "Shark"}, {R"({"carData":7})", "Shark"}, {kept, "hm_sed_001"}};
+    for (const auto& [file, wanted] : cases) {
+        ASSERT_TRUE(VNLHandleTextFile::WriteFile("FeaturedCarData.json", file));
+        manager.featuredCarsData.clear();
+        manager.LoadData();
+        ASSERT_EQ(manager.featuredCarsData.size(), 1u) << file;
+        EXPECT_EQ(manager.featuredCarsData[0].carName, wanted) << file;
+    }
+
+    manager.Init("[]");
+    EXPECT_EQ(manager.featuredCarsData[0].carName, "hm_sed_001") << "a document that does not read is ignored";
+    EXPECT_EQ(VNLHandleTextFile::ReadFile("FeaturedCarData.json"), kept) << "and not kept";
+
+    FeaturedCarManager::FeaturedCarDataString = kept;
+    manager.featuredCarsData.clear();
+    manager.LoadData();
+    EXPECT_TRUE(manager.featuredCarsData.empty()) << "a handed-over document leaves loading alone";
 }
 
 TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
