@@ -98,7 +98,8 @@ void RegisterContent() {
         BuildDownloadPopup<MapDownloadPopup>(root, Tr("Download.Map.Title"), Tr("Download.Map.Text"), true);
     });
     RegisterTemplate("MapDownloadCancelPopup", [](Object& root) {
-        BuildQuestion(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
+        ui::Dialog& dialog = theme::DialogTemplate(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
+        AddLogo(dialog, root.Add<ShowDownloadCancelPopup>());
     });
     RegisterTemplate("MapDownloadErrorPopup", [](Object& root) {
         BuildRetryError(root, Tr("Download.MapError.Title"), Tr("Download.MapError.Text"));

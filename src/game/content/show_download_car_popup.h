@@ -65,6 +65,10 @@ public:
 class ShowDownloadCancelPopup : public Component, public DownloadLogo {
 public:
     static inline Ref<ShowDownloadCancelPopup> Instance;
+
+    // What each answer reports: Yes stays and waits, No goes on without the content.
+    static void StayStuckFirebaseEvent();
+    static void TakeMeThereFirebaseEvent();
     void OnCreate() override { Instance = this; }
     void OnEnable() override { ShowLogo(); }
 };

@@ -98,7 +98,7 @@ TEST_F(DeliveryTest, AMissingBundleOrAnUnknownAssetFailsAsAnErrorNotAStop) {
     files::Remove(root + "/content/Android/ua_mus_001");
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ua_mus_001")), "NoConnectionToServer");
     EXPECT_FALSE(CacheManager::HasEntity("/content/Android/ua_mus_001"));
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("no_such_car")).find("Failed to load Asset"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("no_such_car")), "Manifest Not Loaded");
 }
 
 TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {

@@ -54,8 +54,37 @@ TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestr
     EXPECT_EQ(ui::Dialog::ShownCount(), 0);
 }
 
+TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
+    const struct {
+        const char* popup;
+        const char* answer;
+        const char* button;
+    } cases[] = {{"DownloadCarPopup", "yes", "stay_stuck"},
+                 {"DownloadCarPopup", "no", "take_me_there"},
+                 {"MapDownloadPopup", "yes", "stay_stuck"},
+                 {"MapDownloadPopup", "no", "take_me_there"}};
+    for (const auto& [name, answer, button] : cases) {
+        ui::Dialog* dialog = ui::Dialog::Create(name);
+        ASSERT_TRUE(dialog) << name;
+        const Ref<IDownloadPopup> popup = dialog->Self().GetInChildren<IDownloadPopup>();
+        std::string outcome;
+        popup->OnDownloadCancelYesPressed = {Forever(), [&outcome] { outcome = "yes"; }};
+        popup->OnDownloadCancelNoPressed = {Forever(), [&outcome] { outcome = "no"; }};
+        popup->Show();
+        RunFrames(2);
+        Tap("cancel");
+        Tap(answer);
+        EXPECT_EQ(outcome, answer) << name;
+        EXPECT_NE(LastSent("display_new_city_download_cancel").find(std::string("button_name='") + button + "'"),
+                  std::string::npos)
+            << name << " " << answer;
+        if (popup) popup->Close();  // The map's dialog comes back after a No.
+        RunFrames(2);
+    }
+}
+
 TEST_F(PopupHandlerTest, DownloadDialogsShowTheGamesLogoEachTimeTheyComeUp) {
-    for (const std::string_view name : {"DownloadCarPopup", "DownloadCancelPopup"}) {
+    for (const std::string_view name : {"DownloadCarPopup", "DownloadCancelPopup", "MapDownloadCancelPopup"}) {
         ui::Dialog* dialog = ui::Dialog::Create(name);
         ASSERT_TRUE(dialog) << name;
         DownloadLogo* logo = dialog->Self().Get<ShowDownloadCarPopup>();

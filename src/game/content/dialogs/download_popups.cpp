@@ -64,14 +64,22 @@ void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
     question->Show({.done = {Forever(),
                              [yes, no](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {
-                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
                                      yes();
                                  } else if (answered.result == ui::DialogResult::No) {
-                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
+                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
                                      no();
                                  }
                              }},
                     .buttons = ui::DialogButtons::YesNo});
+}
+
+void ShowDownloadCancelPopup::StayStuckFirebaseEvent() {
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+}
+
+void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
 }
 
 void MapDownloadPopup::OnDownloadCancelPressed() {
@@ -85,9 +93,11 @@ void MapDownloadPopup::OnDownloadCancelPressed() {
     question->Show({.done = {Forever(),
                              [stop, yes, no, self](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {
+                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
                                      stop();
                                      yes();
                                  } else if (answered.result == ui::DialogResult::No) {
+                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
                                      no();
                                      if (self && self->dialog) self->dialog->Show({.destroyOnClose = false});
                                  }
