@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/dialog.h"
@@ -14,6 +15,9 @@ public:
     Ref<ui::Text> percentage, DownloadProgressText;
     Ref<Object> cancelButton;
     bool showLoadingBar = true;
+    bool showFileName = false;  ///< Puts the file's name before its percentage.
+    /// Keys of the lines the dialog can say; each time it shows, one of them, at random.
+    std::vector<std::string> Descriptions;
     static inline Ref<ui::Dialog> cancelQuestion;  ///< The open question after a cancel, if any.
 
     /// Runs when the player presses cancel; the handler stops the request with it.

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/net/network.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/inspect.h"
 #include "game/content/dialogs/download_popup_handler.h"
@@ -81,6 +84,28 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
         if (popup) popup->Close();  // The map's dialog comes back after a No.
         RunFrames(2);
     }
+}
+
+TEST_F(PopupHandlerTest, ADownloadDialogSaysOneOfItsLinesAndCanNameTheFileItFetches) {
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+    ASSERT_TRUE(dialog);
+    IDownloadPopup& popup = *dialog->Self().GetInChildren<IDownloadPopup>();
+    EXPECT_EQ(popup.Descriptions, std::vector<std::string>{"Download.Wall.Text"});
+    popup.Descriptions = {"Download.Car.Text", "Download.Map.Text"};
+    const std::vector<std::string> lines{Tr("Download.Car.Text"), Tr("Download.Map.Text")};
+    std::set<std::string> said;
+    for (int i = 0; i < 12; ++i) {
+        popup.Show();
+        said.insert(dialog->text->text);
+        dialog->Finish(ui::DialogResult::Custom);
+    }
+    EXPECT_EQ(said, std::set<std::string>(lines.begin(), lines.end()));
+
+    popup.UpdateProgress("washington", 0.5f);
+    EXPECT_EQ(popup.percentage->text, "50%");
+    popup.showFileName = true;
+    popup.UpdateProgress("washington", 0.5f);
+    EXPECT_EQ(popup.percentage->text, "washington...50%");
 }
 
 TEST_F(PopupHandlerTest, DownloadDialogsShowTheGamesLogoEachTimeTheyComeUp) {
