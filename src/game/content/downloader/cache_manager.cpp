@@ -111,7 +111,7 @@ void CacheManager::LoadCacheInfo() {
     const std::optional<std::string> bytes = files::Read(CacheInfoPath());
     if (!bytes) return LogInfo("CACHE_MANAGER: Cache file not exist");
     if (!Decode(*bytes, library)) {
-        LogWarning("CACHE_MANAGER: info Loading error: damaged index, starting empty");
+        LogWarning(Format("CACHE_MANAGER: info Loading error: {0}", "damaged index, starting empty"));
         library.clear();
         return;
     }

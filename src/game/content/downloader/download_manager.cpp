@@ -163,7 +163,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     done.ProcessedBytes = length;
     done.DownloadLength = length;
     done.FileDownloaded = true;
-    Log(relativePath + " file downloaded");
+    Log(relativePath + "  file download!!");
     CacheManager::SaveCacheInfo();
     Finish({});
     message = result;
