@@ -40,6 +40,8 @@ public:
 
     // Lists and queries. Names are compared with their case, unless said otherwise.
 
+    /// Marks the first `count` cars of the built-in order that the player owns as unlocked, and no longer for sale.
+    void ApplyStoredUnlocks(size_t count = SIZE_MAX);
     void UpdateCategoryLists();
     const std::vector<CarRecord>& CarsOf(VehicleCategory category) const;
     /// Null for an unknown name.

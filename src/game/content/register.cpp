@@ -11,12 +11,22 @@
 
 namespace {
 
+/// The game's logo under a dialog's text.
+void AddLogo(ui::Dialog& dialog, DownloadLogo& logo) {
+    const ui::Node content = ui::Node(*dialog.panel).Find("content");
+    const ui::Node picture = ui::Picture(content, "logo", logo.QMRTZ_Sprite).Size(200, 60);
+    picture->SetSiblingIndex(0);
+    logo.logoOpenWorld = &picture->Require<ui::Image>();
+    logo.ShowLogo();
+}
+
 /// A download dialog: a title, a line of description, the bar with its percentage, and a cancel button.
 template <class Popup>
-void BuildDownloadPopup(Object& root, std::string_view title, std::string_view message, bool showLoadingBar) {
-    ui::Dialog& dialog = theme::DialogTemplate(root, title, message);
+void BuildDownloadPopup(Object& root, std::string_view titleKey, const std::string& messageKey, bool showLoadingBar) {
+    ui::Dialog& dialog = theme::DialogTemplate(root, Tr(titleKey), Tr(messageKey));
     Popup& popup = root.Add<Popup>();
     popup.dialog = &dialog;
+    popup.Descriptions = {messageKey};
     popup.showLoadingBar = showLoadingBar;
     const ui::Node content = ui::Node(*dialog.panel).Find("content");
     const ui::Node row = ui::Row(content, theme::kGap).Named("progress").FillWidth();
@@ -26,6 +36,7 @@ void BuildDownloadPopup(Object& root, std::string_view title, std::string_view m
     popup.percentage = theme::Label(row, "0%").Named("percentage").MinSize(72);
     popup.cancelButton = dialog.cancelButton;
     dialog.cancelButton->SetActive(true);
+    if constexpr (std::is_base_of_v<DownloadLogo, Popup>) AddLogo(dialog, popup);
     dialog.done = {popup, [&popup](ui::Dialog& closed) {
                        if (closed.result == ui::DialogResult::Cancel) popup.OnDownloadCancelPressed();
                    }};
@@ -65,29 +76,29 @@ void BuildMapLoadingPanel(Object& root) {
 
 void RegisterContent() {
     RegisterTemplate("DownloadCarPopup", [](Object& root) {
-        BuildDownloadPopup<ShowDownloadCarPopup>(root, Tr("Download.Car.Title"), Tr("Download.Car.Text"), true);
+        BuildDownloadPopup<ShowDownloadCarPopup>(root, "Download.Car.Title", "Download.Car.Text", true);
     });
     RegisterTemplate("DownloadWallPopup", [](Object& root) {
-        BuildDownloadPopup<ShowDownloadWallPopup>(root, Tr("Download.Wall.Title"), Tr("Download.Wall.Text"), true);
+        BuildDownloadPopup<ShowDownloadWallPopup>(root, "Download.Wall.Title", "Download.Wall.Text", true);
     });
     RegisterTemplate("FetchDownloadSizePopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, Tr("Download.Size.Title"), Tr("DownloadingAssets.Text"),
-                                                       false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "DownloadingAssets.Text", false);
     });
     RegisterTemplate("DownloadCancelPopup", [](Object& root) {
-        BuildQuestion(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
+        ui::Dialog& dialog = theme::DialogTemplate(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
+        AddLogo(dialog, root.Add<ShowDownloadCancelPopup>());
     });
     RegisterTemplate("DownloadErrorPopup",
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });
     RegisterTemplate("MapDownloadWaitPopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, Tr("Download.MapWait.Title"), Tr("DownloadingAssets.Text"),
-                                                       false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "DownloadingAssets.Text", false);
     });
     RegisterTemplate("MapDownloadPopup", [](Object& root) {
-        BuildDownloadPopup<MapDownloadPopup>(root, Tr("Download.Map.Title"), Tr("Download.Map.Text"), true);
+        BuildDownloadPopup<MapDownloadPopup>(root, "Download.Map.Title", "Download.Map.Text", true);
     });
     RegisterTemplate("MapDownloadCancelPopup", [](Object& root) {
-        BuildQuestion(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
+        ui::Dialog& dialog = theme::DialogTemplate(root, Tr("Download.MapCancel.Title"), Tr("Download.MapCancel.Text"));
+        AddLogo(dialog, root.Add<ShowDownloadCancelPopup>());
     });
     RegisterTemplate("MapDownloadErrorPopup", [](Object& root) {
         BuildRetryError(root, Tr("Download.MapError.Title"), Tr("Download.MapError.Text"));

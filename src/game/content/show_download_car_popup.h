@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/dialog.h"
@@ -14,6 +15,9 @@ public:
     Ref<ui::Text> percentage, DownloadProgressText;
     Ref<Object> cancelButton;
     bool showLoadingBar = true;
+    bool showFileName = false;  ///< Puts the file's name before its percentage.
+    /// Keys of the lines the dialog can say; each time it shows, one of them, at random.
+    std::vector<std::string> Descriptions;
     static inline Ref<ui::Dialog> cancelQuestion;  ///< The open question after a cancel, if any.
 
     /// Runs when the player presses cancel; the handler stops the request with it.
@@ -40,11 +44,43 @@ protected:
     void ShowDownloadCancelPopup(std::string_view templateName = "DownloadCancelPopup");
 };
 
+/// The game's logo on a download dialog, shown whenever the dialog comes up. Two logo pictures can be set; the
+/// open-world one is the game's own.
+struct DownloadLogo {
+    static constexpr const char* kLogoSprite = "art/logo";
+
+    Ref<ui::Image> logoOpenWorld;
+    std::string MT_sprite = kLogoSprite, QMRTZ_Sprite = kLogoSprite;
+
+    void ShowLogo() const {
+        if (logoOpenWorld) logoOpenWorld->sprite = QMRTZ_Sprite;
+    }
+};
+
 /// The dialog shown while cars download.
-class ShowDownloadCarPopup : public IDownloadPopup {
+class ShowDownloadCarPopup : public IDownloadPopup, public DownloadLogo {
 public:
     static inline Ref<ShowDownloadCarPopup> Instance;
     void OnCreate() override { Instance = this; }
+    void OnEnable() override { ShowLogo(); }
+};
+
+/// The question after a cancel: stay and wait, or give up.
+class ShowDownloadCancelPopup : public Component, public DownloadLogo {
+public:
+    static inline Ref<ShowDownloadCancelPopup> Instance;
+
+    // What each answer reports: Yes stays and waits, No goes on without the content.
+    static void StayStuckFirebaseEvent();
+    static void TakeMeThereFirebaseEvent();
+    void OnCreate() override { Instance = this; }
+    void OnEnable() override { ShowLogo(); }
+};
+
+/// A car download's error dialog.
+class ShowDownloadCarErrorPopup : public Component, public DownloadLogo {
+public:
+    void OnEnable() override { ShowLogo(); }
 };
 
 /// The dialog of a long download that shows its progress.

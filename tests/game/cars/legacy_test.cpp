@@ -2,6 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/vnl_handle_text_file.h"
 #include "game/cars/garage/car_type_data.h"
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
@@ -105,6 +106,33 @@ TEST_F(LegacyTest, TheNewCarBlipNeedsItsSwitchAndTheOfferManagerLeavesAtOnce) {
         EXPECT_FALSE(FeaturedCarManager::IsThisFeaturedcar(car)) << car;
 }
 
+TEST_F(LegacyTest, OffersComeFromTheKeptDocumentElseFromTheBuiltInListAndABadDocumentChangesNothing) {
+    // Held inactive: an active manager removes itself at once.
+    FeaturedCarManager& manager = Object::Create("offers").SetActive(false).Add<FeaturedCarManager>();
+    manager.featuredCarConfig.featuredCarsData = {{"Shark", 20, 800}};
+    const std::string kept = R"({"carData":[{"carName":"hm_sed_001","discountPercentage":30,"discountPrice":700}]})";
+    const struct {
+        std::string file;
+        std::string wanted;
+    } cases[] = {{"", "Shark"}, {"not json", "Shark"}, {R"({"carData":7})", "Shark"}, {kept, "hm_sed_001"}};
+    for (const auto& [file, wanted] : cases) {
+        ASSERT_TRUE(VNLHandleTextFile::WriteFile("FeaturedCarData.json", file));
+        manager.featuredCarsData.clear();
+        manager.LoadData();
+        ASSERT_EQ(manager.featuredCarsData.size(), 1u) << file;
+        EXPECT_EQ(manager.featuredCarsData[0].carName, wanted) << file;
+    }
+
+    manager.Init("[]");
+    EXPECT_EQ(manager.featuredCarsData[0].carName, "hm_sed_001") << "a document that does not read is ignored";
+    EXPECT_EQ(VNLHandleTextFile::ReadFile("FeaturedCarData.json"), kept) << "and not kept";
+
+    FeaturedCarManager::FeaturedCarDataString = kept;
+    manager.featuredCarsData.clear();
+    manager.LoadData();
+    EXPECT_TRUE(manager.featuredCarsData.empty()) << "a handed-over document leaves loading alone";
+}
+
 TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     NewCarUnlocked& screen = Put<NewCarUnlocked>([](Object& object, NewCarUnlocked& made) {
         made.popup1 = object.AddChild("popup1").SetActive(false);
@@ -115,6 +143,11 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     ASSERT_TRUE(screen.CarToDisplay);
     EXPECT_EQ(screen.CarToDisplay->LocalScale(), Vec3(0.3f));
     const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    int lastOfNumberZero = -1;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (cars[i]->_CarNumbInGarage == 0) lastOfNumberZero = static_cast<int>(i);
+    }
+    EXPECT_EQ(screen.CarNoToinstantiate, std::max(lastOfNumberZero, 0)) << "the last car of the stored number";
     // A car whose model is in a bundle shows none here.
     const auto shown = [&screen] {
         return screen.CarToDisplay ? screen.CarToDisplay->Require<Cars>().carName : std::string("none");

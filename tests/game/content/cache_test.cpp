@@ -75,4 +75,25 @@ TEST_F(CacheTest, AGarbageIndexStartsEmptyAndIsReplacedOnTheNextSave) {
     EXPECT_EQ(read.size(), 1u);
 }
 
+TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
+    CacheManager::Setup();
+    EXPECT_EQ(CacheManager::CacheInfoPath(), CacheManager::RootCacheFolder() + "/VNLCacheInfo") << "beside the folder";
+    CacheInfo& entry = CacheManager::Add("http://x/a", "car_a");
+    ASSERT_TRUE(files::Write(entry.GetPath(), "12345"));
+    entry.DownloadLength = entry.ProcessedBytes = 5;
+    entry.FileDownloaded = true;
+    EXPECT_EQ(entry.directoryName(), CacheManager::CacheFolder());
+    EXPECT_TRUE(CacheManager::IsFileDownloaded("http://x/a"));
+
+    EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a", false));
+    const CacheInfo* kept = CacheManager::GetCacheInfo("http://x/a");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsExist());
+    EXPECT_FALSE(kept->FileDownloaded) << "a later partial file must not count as complete";
+    EXPECT_EQ(kept->ProcessedBytes, 0);
+    EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a"));
+    EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
+    EXPECT_FALSE(CacheManager::DeleteCacheFile("http://x/a"));
+}
+
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(DeliveryTest, AMissingBundleOrAnUnknownAssetFailsAsAnErrorNotAStop) {
     files::Remove(root + "/content/Android/ua_mus_001");
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ua_mus_001")), "NoConnectionToServer");
     EXPECT_FALSE(CacheManager::HasEntity("/content/Android/ua_mus_001"));
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("no_such_car")).find("Failed to load Asset"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("no_such_car")), "Manifest Not Loaded");
 }
 
 TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
@@ -206,6 +206,61 @@ TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOn
     AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [](const AssetBundlePtr&) {}});
     AssetHandler::UnloadBundle("ts_suv_006", false, true, false);
     EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006")) << "a forced release";
+}
+
+TEST_F(DeliveryTest, AnAssetLoadBringsItsBundlesFirstAndHoldsItsOwnBundleTwice) {
+    std::optional<BundleAssetPtr> model;
+    AssetHandler::LoadAssetAsync("TS_SUV_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    ASSERT_TRUE(RunUntil([&model] { return model.has_value(); }, 20));
+    ASSERT_TRUE(*model);
+    EXPECT_EQ((*model)->type, "car");
+    EXPECT_TRUE(AssetHandler::IsBundleCached("car_shared4")) << "the dependency came first";
+
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "one load, two holds";
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
+    EXPECT_TRUE((*model)->bytes.size() > 0) << "a held asset outlives its bundle's release";
+    AssetHandler::UnloadBundle("car_shared4");
+    EXPECT_FALSE(AssetHandler::IsBundleCached("car_shared4")) << "a dependency is held once";
+
+    // Authored references, of the right type or not, and an asset its bundle lacks.
+    Json data = Json::Object();
+    data.Set("BundleName", Json("ts_suv_006"));
+    const std::pair<std::string, bool> cases[] = {{"ts_suv_006_Image", true}, {"ts_suv_006", false}, {"nope", false}};
+    for (const auto& [asset, found] : cases) {
+        SpriteBundleReference picture;
+        data.Set("AssetName", Json(asset));
+        picture.Read(data);
+        std::optional<BundleAssetPtr> got;
+        picture.LoadAssetFromBundle({Forever(), [&got](const BundleAssetPtr& sprite) { got = sprite; }});
+        ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 20)) << asset;
+        EXPECT_EQ(*got != nullptr, found) << asset;
+        BundleAssetPtr direct;
+        AssetHandler::LoadAssetFromBundle(AssetHandler::CachedBundle("ts_suv_006"), asset, "sprite",
+                                          {Forever(), [&direct](const BundleAssetPtr& sprite) { direct = sprite; }});
+        EXPECT_EQ(direct != nullptr, found) << asset;
+    }
+}
+
+TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
+    AssetHandler::Reset();
+    std::optional<BundleAssetPtr> model;
+    AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    EXPECT_FALSE(model.has_value());
+    RunFrames(2);
+    ASSERT_TRUE(model.has_value());
+    EXPECT_FALSE(*model);
+    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+}
+
+TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
+    bool done = false;
+    AssetHandler::LoadBundlesForAssetAsync("ts_suv_006", {Forever(), [&done] { done = true; }});
+    ASSERT_TRUE(RunUntil([&done] { return done; }, 20));
+    EXPECT_TRUE(AssetHandler::IsAssetCached("ts_suv_006"));
 }
 
 TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {

@@ -44,6 +44,15 @@ TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) 
     EXPECT_FALSE(Shows("cancel"));
 }
 
+TEST_F(MapFlowTest, TheTestersShortcutGoesIntoWashingtonWithItsCarWithoutTheDownloadDialogs) {
+    ASSERT_TRUE(MapOptionsPopup::instance);
+    MapOptionsPopup::instance->LoadwashingtonCHeat();
+    RunFor(1);
+    EXPECT_TRUE(VNLGameConstants::IsCarUnlocked(VNLGameConstants::WashingtonCar));
+    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::WASHINGTON);
+    EXPECT_FALSE(Shows("cancel"));
+}
+
 TEST_F(MapFlowTest, OfflineNeitherCityStartsAndTheNoInternetNoticeShows) {
     network::SetConnected(false);
     for (const char* city : {"la", "washington"}) {

@@ -119,6 +119,42 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
 }
 
+TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) {
+    const struct {
+        std::string base, relative, want;
+    } cases[] = {
+        {"http://host/content/", "Android", "http://host/content/Android"},
+        {"http://host/content", "Android", "http://host/content/Android"},
+        {"http://host/content", "", "http://host/content"},
+        {"http://host/content", "/abs", "/abs"},
+    };
+    for (const auto& [base, relative, want] : cases) {
+        DownloadConfig config;
+        config.remoteBaseURL = base;
+        config.relativeDownloadPath = relative;
+        EXPECT_EQ(config.GetDownloadURL(), want) << base << " + " << relative;
+    }
+    DownloadConfig local;
+    local.remoteBaseURL = "http://remote/";
+    local.clientPath = "/app/bundles";
+    local.relativeDownloadPath = "Android";
+    EXPECT_EQ(local.GetDownloadURL(true), "/app/bundles/Android");
+    local.useLocalHostUrl = true;
+    EXPECT_EQ(local.GetDownloadURL(), local.localHostBaseURL + "Android");
+}
+
+TEST_F(TransferTest, TheManagerBuildsAddressesFromItsSettersAndDeletesByPath) {
+    DownloadManager::Initialize();
+    DownloadManager::SetRemoteBaseUrl(server.BaseUrl() + "/");
+    DownloadManager::SetRelativeDownloadPath("files");
+    EXPECT_EQ(DownloadManager::AddressOf("bundle"), Url("bundle"));
+    EXPECT_EQ(Await(DownloadManager::Download(DownloadManager::AddressOf("bundle"), "bundle")), "");
+    EXPECT_TRUE(DownloadManager::DeleteFile("bundle"));
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+    EXPECT_FALSE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_FALSE(DownloadManager::DeleteFile("bundle")) << "no entry any more";
+}
+
 TEST_F(TransferTest, TheConnectionWaitEndsWithTheConnectionOrItsCancellation) {
     const auto waitFor = [](Routine wait) {
         const RoutineHandle handle = StartRoutine(Forever(), std::move(wait));

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <stdexcept>
 
 #include "game/cars/car_dynamic_data.h"
@@ -33,12 +34,16 @@ bool IsFitted(const std::string& car, CustomiseOptions kind, int number, CarPain
 
 }  // namespace
 
-void CarDynamicData::UpdateCategoryLists() {
-    for (const CarRecord& car : DynamicCars) {
+void CarDynamicData::ApplyStoredUnlocks(size_t count) {
+    for (const CarRecord& car : DynamicCars | std::views::take(std::min(count, DynamicCars.size()))) {
         if (!IsCarUnlocked(car->_CarName)) continue;
         car->_IsCarUnlocked = true;
         car->_UnlockByCoin = car->_UnlockByIAP = car->_UnlockByAds = false;
     }
+}
+
+void CarDynamicData::UpdateCategoryLists() {
+    ApplyStoredUnlocks();
     SortedDynamicCars = DynamicCars;
     std::ranges::stable_sort(SortedDynamicCars, {}, &Car::_CarNumbInGarage);
 

@@ -1,5 +1,7 @@
 #include "game/cars/garage/base_garage.h"
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -15,6 +17,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/versions.h"
+#include "game/core/score_manager.h"
 #include "game/customisation/car_customisation.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
@@ -80,10 +83,14 @@ void BaseGarage::OnCreate() {
 
 void BaseGarage::OnStart() {
     garage_reports::FirstVisit();
+    LogInfo("FLOWS:BG Start");
     AssetBundleDownloadManager::StopDownloads();
     CheckForColorUnlockCars();
     CarColorCheckUpdateScenario();
     _mouseRotator = FindComponent<GarageTurntable>();
+    CurrentListSize = static_cast<int>(Catalogue().SortedDynamicCars.size());
+    LogInfo(Format("count : {0}", LocalGarageOrder.size()));
+    LogInfo(Format("Coin Val : {0}", ScoreManager::GetCoinBalance()));
 
     const bool isFirstVisit = !isMyCarFtueDone;
     isFirstVisit ? SetMyCarCategoryDrivingCar() : SetPopularCategoryFirstCar();
@@ -132,11 +139,14 @@ void BaseGarage::OpenOn(VehicleCategory category, bool force) {
 
 void BaseGarage::SetCarCategory(const std::string& category, float delay, bool force) {
     if (!force && std::exchange(previousCategory, category) == category) return;
+    LogInfo("BG  SetCarCategory");
     AddCarPanelEventTrigger(false);
     CurrentCarCategory = category;
+    LogInfo("SetCarCategory CurrentCar " + CurrentCar.Get());
     PutAwayCar();
     Last_Current_Index = 0;
     TakeListOfStoredCategory();
+    LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     if (CarCategoryScroll)
         CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
     delay > 0 ? After(delay, [this] { GenerateCar(); }) : GenerateCar();
@@ -147,6 +157,7 @@ void BaseGarage::TakeListOfStoredCategory() {
 }
 
 void BaseGarage::GenerateCar() {
+    LogInfo("BG  GenerateCar " + CurrentCar.Get());
     ReInitNow();
     const BrowsedCar car = CarOnShow();
     if (!car) return;
@@ -169,6 +180,7 @@ void BaseGarage::Step(int by) {
 void BaseGarage::_Next() {
     if (!AssetBundleDownloadManager::isInitialised && network::IsOnline())
         AssetBundleDownloadManager::InitialiseAssetHandler();
+    LogInfo("ASSETBUNDLE-->:BG _Next");
     Step(1);
     if (const BrowsedCar car = CarOnShow()) {
         ShowCarAtIndex();
@@ -187,6 +199,7 @@ void BaseGarage::_Next() {
 }
 
 void BaseGarage::_Previous() {
+    LogInfo("ASSETBUNDLE-->:BG _Previous");
     Step(-1);
     AddCarPanelEventTrigger(false);
     if (const BrowsedCar car = CarOnShow()) {
@@ -280,7 +293,9 @@ void BaseGarage::CarShownEvent(const std::string& action, const std::string& but
 }
 
 Routine BaseGarage::checkForCarDataUpdate() {
+    LogInfo("ASSETBUNDLE-->:BG checkForCarDataUpdate");
     if (dynamicVersionDynamicCars >= Catalogue().GetCarDataVersion()) co_return;
+    LogInfo("ASSETBUNDLE-->checkForCarDataUpdate LoadGarageData");
     co_await Catalogue().LoadGarageData();
     co_await Until([] { return isCarsDynamicDataLoaded; });
     if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
@@ -288,22 +303,35 @@ Routine BaseGarage::checkForCarDataUpdate() {
 }
 
 Routine BaseGarage::ReInit() {
+    LogInfo("BG ReInit");
+    Catalogue().ApplyStoredUnlocks(static_cast<size_t>(std::max(CurrentListSize, 0)));
     Catalogue().UpdateCategoryLists();
     TakeListOfStoredCategory();
+    LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     if (LocalGarageOrder.empty()) co_return;
     co_await Seconds(kRedrawDelay);
     Init();
 }
 
 void BaseGarage::Init() {
-    if (const BrowsedCar car = CarOnShow()) _vehicleChanged.Raise(car.record);
+    if (const BrowsedCar car = CarOnShow()) {
+        LogInfo("BG Init");
+        _vehicleChanged.Raise(car.record);
+    }
     if (BaseGarageUIManager::instance) BaseGarageUIManager::instance->UIRefresh();
 }
 
+void BaseGarage::ReLoadLocalGarage() {
+    CurrentListSize = static_cast<int>(Catalogue().DynamicCars.size());
+    Start(ReLoadLocalGarageOrder());
+}
+
 Routine BaseGarage::ReLoadLocalGarageOrder() {
+    LogInfo("FLOWS:BG  ReLoadLocalGarageOrder");
     co_await Seconds(0.1f);
     Catalogue().UpdateCategoryLists();
     LocalGarageOrder = Catalogue().CarsOf(CarDynamicData::GetTheVehicleCategoryOfThisCar(CurrentCar.Get()));
+    LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     ReInitNow();
 }
 

@@ -44,6 +44,7 @@ public:
     Signal<const CarRecord&> _vehicleChanged;
     Signal<> _UIRefreshed;
     std::vector<CarRecord> LocalGarageOrder;  ///< The list being browsed.
+    int CurrentListSize = 0;                  ///< How many catalogue records a refresh walks.
 
     Ref<Object> carSpawnPoint, cameraPosition;
     bool AutoAdjustCam = true;  ///< Another component places the camera; only its field of view is eased here.
@@ -94,7 +95,7 @@ public:
     /// Rebuilds the lists at once, and redraws the car's details a moment later.
     Routine ReInit();
     void ReInitNow() { Start(ReInit()); }
-    void ReLoadLocalGarage() { Start(ReLoadLocalGarageOrder()); }
+    void ReLoadLocalGarage();
     static bool CheckForDriveEmAll();
 
     // Downloadable cars.

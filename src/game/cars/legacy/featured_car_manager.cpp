@@ -1,5 +1,6 @@
 #include "game/cars/legacy/featured_car_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/templates.h"
 #include "game/analytics/analytics_event.h"
@@ -51,18 +52,33 @@ void FeaturedCarManager::ResetFeaturedCarFlag(const std::string& car) {
     MarkFeatured(car, false);
 }
 
+std::optional<FeaturedCarCollection> FeaturedCarCollection::Parse(const std::string& json) {
+    const std::optional<Json> document = Json::Parse(json);
+    if (!document || !(*document)["carData"].IsArray()) return std::nullopt;
+    FeaturedCarCollection collection;
+    for (const Json& offer : (*document)["carData"].Items())
+        collection.carData.push_back(
+            {offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
+    return collection;
+}
+
 void FeaturedCarManager::LoadData() {
+    if (FeaturedCarDataString) return;
+    const std::string stored = VNLHandleTextFile::ReadFile(kOfferFile);
+    if (FeaturedCarCollection::Parse(stored)) {
+        LogInfo("Reading from File " + stored);
+        return Init(stored);
+    }
+    LogInfo("Reading from SO ");
     featuredCarsData = featuredCarConfig.featuredCarsData;
-    Init(VNLHandleTextFile::ReadFile(kOfferFile));
 }
 
 void FeaturedCarManager::Init(const std::string& json) {
-    const std::optional<Json> document = Json::Parse(json);
-    if (!document || !(*document)["carData"].IsArray()) return;
-    featuredCarsData.clear();
-    for (const Json& offer : (*document)["carData"].Items())
-        featuredCarsData.push_back(
-            {offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
+    // A document that does not read leaves the offers as they were, and is not kept.
+    std::optional<FeaturedCarCollection> collection = FeaturedCarCollection::Parse(json);
+    if (!collection) return;
+    featuredCarsData = std::move(collection->carData);
+    LogInfo("Reading from String " + json);
     VNLHandleTextFile::WriteFile(kOfferFile, json);
 }
 
@@ -95,8 +111,12 @@ std::optional<FeaturedCarData> FeaturedCarManager::GetCurrentData() {
     const std::string& name = carNameListToShow.at(CarUpsellOrderCounter);
     const CarRecord car = CarDynamicData::Find(name);
     const auto offer = std::ranges::find(featuredCarsData, name, &FeaturedCarData::carName);
-    if (!car || car->_IsCarUnlocked || offer == featuredCarsData.end()) return std::nullopt;
+    if (!car || car->_IsCarUnlocked || offer == featuredCarsData.end()) {
+        LogError("Null returned " + name);
+        return std::nullopt;
+    }
     PreviousFeaturedcar = name;
+    currentCarData = *offer;
     MarkFeatured(name, true);
     kDiscountPrice = offer->discountPrice;
     kDiscountPercentage = offer->discountPercentage;
@@ -108,6 +128,7 @@ void FeaturedCarManager::ShowPopup(Object& parent) {
     const std::optional<FeaturedCarData> offer = GetCurrentData();
     if (!offer) return;
     ++FeaturedCarShown;
+    LogInfo("Show Feature Car Popup");
     ShowInvestmentDetailsPanel(*offer, parent);
     FirebaseEventsDisplay("shown", *offer, *CarDynamicData::Find(offer->carName));
     PopupShownCount += 1;
@@ -115,11 +136,18 @@ void FeaturedCarManager::ShowPopup(Object& parent) {
 
 void FeaturedCarManager::ShowInvestmentDetailsPanel(const FeaturedCarData& offer, Object& parent) {
     if (currentCarPopup) Destroy(currentCarPopup->Self());
-    currentCarPopup = Instantiate(FeaturedCarPopup::PrefabPath, &parent)->Get<FeaturedCarPopup>();
-    currentCarPopup->Initialize(true);
+    currentCarPopup = LoadPanel(FeaturedCarPopup::PrefabPath, parent);
+    if (!currentCarPopup) return;
     currentCarPopup->SetInfo(offer);
     parent.SetActive(true);
     currentCarPopup->Enable(false);
+}
+
+FeaturedCarPopup* FeaturedCarManager::LoadPanel(std::string_view path, Object& parent) {
+    Object* made = Instantiate(path, &parent);
+    FeaturedCarPopup* panel = made ? made->Get<FeaturedCarPopup>() : nullptr;
+    if (panel) panel->Initialize(true);
+    return panel;
 }
 
 bool FeaturedCarManager::CloseOpenPopup() {
@@ -130,6 +158,7 @@ bool FeaturedCarManager::CloseOpenPopup() {
 
 void FeaturedCarManager::FirebaseEventsDisplay(const std::string& action, const FeaturedCarData& offer,
                                                const _DynamicCarProperties& car, const std::string& buttonName) {
+    LogError("lastPlayedScene:" + VNLGameConstants::lastPlayedScene.Get());
     AnalyticsEvent("display_feature_car_popup")
         .DetailedMode()
         .Add("level", VNLGameConstants::lastPlayedLevel.Get())

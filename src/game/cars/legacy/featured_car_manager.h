@@ -13,6 +13,14 @@ struct FeaturedCarData {
     int discountPrice = 0;  ///< Coins.
 };
 
+/// An offer document: {"carData": [{"carName", "discountPercentage", "discountPrice"}, ...]}.
+struct FeaturedCarCollection {
+    std::vector<FeaturedCarData> carData;
+
+    /// None for text that is not such a document.
+    static std::optional<FeaturedCarCollection> Parse(const std::string& json);
+};
+
 /// The offers that hold until a document brings others.
 struct FeaturedCarConfig {
     std::vector<FeaturedCarData> featuredCarsData;
@@ -24,6 +32,8 @@ public:
     static inline Ref<FeaturedCarManager> instance;
     static const std::vector<std::string> carNameListToShow;
     static inline int FeaturedCarShown = 0;  ///< Popups in this run.
+    /// An offer document handed over in place of the stored one; while it is set, loading leaves the list alone.
+    static inline std::optional<std::string> FeaturedCarDataString;
 
     static constexpr Stored<int> CarUpsellOrderCounter{"CarUpsellOrder_featuredcar", 0};
     static constexpr Stored<int> PopupShownCount{"featuredpopup_count", 0};
@@ -33,6 +43,7 @@ public:
     FeaturedCarConfig featuredCarConfig;
     std::vector<FeaturedCarData> featuredCarsData;
     Ref<FeaturedCarPopup> currentCarPopup;
+    std::optional<FeaturedCarData> currentCarData;  ///< Today's offer, once asked for.
 
     static bool IsThisFeaturedcar(const std::string& /*car*/) { return false; }
     static int GetDiscountPrice();
@@ -59,6 +70,9 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+
+    /// Creates the panel template under the parent and readies it at once.
+    static FeaturedCarPopup* LoadPanel(std::string_view path, Object& parent);
 
 private:
     void ShowInvestmentDetailsPanel(const FeaturedCarData& offer, Object& parent);

@@ -1,10 +1,12 @@
 #include "game/cars/legacy/featured_car_popup.h"
 
+#include "engine/base/log.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_reports.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
@@ -32,7 +34,15 @@ void FeaturedCarPopup::UpdateUI() {
     discountText->text = Format("{0}%", carData.discountPercentage);
     discountPriceText->text = std::to_string(carData.discountPrice);
     originalPriceText->text = std::to_string(car->_CoinValue);
-    carImage->sprite = CarImagePath(car->_CarName);
+    // A downloadable car's picture is in its bundle.
+    if (car->isAssetBundle)
+        return AssetBundleDownloadManager::LoadCarImage(car->_CarName, {*this, &FeaturedCarPopup::SetImage});
+    LogInfo("Car Image Called 1");
+    SetImage(CarImagePath(car->_CarName));
+}
+
+void FeaturedCarPopup::SetImage(const std::string& sprite) {
+    if (carImage && !sprite.empty()) carImage->sprite = sprite;
 }
 
 void FeaturedCarPopup::ReportTap(const std::string& button) const {
@@ -42,6 +52,7 @@ void FeaturedCarPopup::ReportTap(const std::string& button) const {
 void FeaturedCarPopup::CoinPurchaseButton() {
     const int price = carData.discountPrice;
     if (IsCarUnlocked(car->_CarName) || price <= 0) return;
+    LogInfo(Format("Discount Price {0}", price));
     ReportTap("coins");
     if (ScoreManager::GetCoinBalance() < price) {
         return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,

@@ -16,6 +16,8 @@ public:
     void CoinPurchaseButton();
     void Drive();
     void Close();
+    /// Shows the car's picture once it is at hand.
+    void SetImage(const std::string& sprite);
 
     void PrepareEnablePanel(bool) override { UpdateUI(); }
 

@@ -1,6 +1,9 @@
 #include "game/cars/legacy/new_car_unlocked.h"
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
@@ -42,10 +45,12 @@ void NewCarUnlocked::OnStart() {
     if (GameConstants::popupNumber == 2) popup2->SetActive(true);
 
     const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
-    offered = cars.at(0);
-    for (const CarRecord& car : cars) {
-        if (car->_CarNumbInGarage == CarUnlockPopUpNumber) offered = car;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (cars[i]->_CarNumbInGarage != CarUnlockPopUpNumber) continue;
+        CarNoToinstantiate = static_cast<int>(i);
+        LogInfo(Format("Car popup unlocked - {0} Purchased - {1}", cars[i]->_CarName, cars[i]->_IsCarUnlocked));
     }
+    offered = cars.at(CarNoToinstantiate);
     Display(*offered, false);
     NewCarCoinsText->text = Tr("Garage.CarUnlock.Text", offered->_CoinValue);
     SetLineSpaceIfItIsArabic(NewCarCoinsText.Get());
@@ -84,6 +89,8 @@ void NewCarUnlocked::DriveNow() {
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     UnlockCar(name);
     CurrentCar = name;
+    LogInfo("Car Purchased " + name);
+    prefs::Save();
     CarUnlockBlip = false;
 
     const Kept<GameManager> level = GameManager::gameManager;
@@ -97,6 +104,7 @@ void NewCarUnlocked::Home() {
 
 void NewCarUnlocked::StartLevel(const std::string& sceneName) {
     scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);
+    LogInfo("added loading scene");
     gameState = GameStates::GAME_PLAY;
     Start(StartSceneCo(sceneName));
 }

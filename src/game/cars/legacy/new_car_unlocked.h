@@ -17,6 +17,7 @@ public:
     Ref<ui::Text> NewCarCoinsText;
     Ref<Object> CarToDisplay;
     bool CarUnlockPopUpActive = false;
+    int CarNoToinstantiate = 0;  ///< The offered car's place in the catalogue's garage order.
 
     /// Shows the next of the first 25 cars.
     void ForceDisplayCar();

@@ -1,6 +1,7 @@
 #include "game/content/agents/delivery_agents.h"
 
 #include "engine/base/strings.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
 #include "game/content/agents/local_file_request.h"
@@ -50,26 +51,34 @@ std::shared_ptr<Downloader::FileRequest> LocalDeliveryAgent::GetBundleRequest(co
 
 // The content server.
 
+ContentDeliveryAgent::ContentDeliveryAgent() {
+    LogInfo("Initialising Agent");
+    if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
+    if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
+    DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
+    DownloadManager::SetRelativeDownloadPath(AssetHandler::PlatformName());
+}
+
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return !AssetHandler::ClientPath(bundleName).empty();
-    return DownloadManager::IsFileDownloaded(AssetHandler::RemoteUrl(bundleName));
+    return DownloadManager::IsFileDownloaded(DownloadManager::AddressOf(bundleName));
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
     if (IsDownloaded(bundleName)) return size(0);
-    DownloadManager::GetContentSize(AssetHandler::RemoteUrl(bundleName), std::move(size));
+    DownloadManager::GetContentSize(DownloadManager::AddressOf(bundleName), std::move(size));
 }
 
 std::shared_ptr<Downloader::FileRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return std::make_shared<LocalBundleRequest>(AssetHandler::ClientPath(bundleName));
-    return DownloadManager::Download(AssetHandler::RemoteUrl(bundleName), bundleName);
+    return DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
 }
 
 void ContentDeliveryAgent::Discard(const std::string& bundleName) {
     if (AssetHandler::GetBundleLocation(bundleName) != Locations::CLIENT)
-        CacheManager::DeleteCacheFile(AssetHandler::RemoteUrl(bundleName));
+        CacheManager::DeleteCacheFile(DownloadManager::AddressOf(bundleName));
 }
 
 void ContentDeliveryAgent::ClearCache() {

@@ -44,6 +44,9 @@ private:
 /// package ships with the app.
 class ContentDeliveryAgent : public IAssetDeliveryAgent {
 public:
+    /// Points the downloader at the handler's content address and platform folder.
+    ContentDeliveryAgent();
+
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
     std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;

@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -9,7 +10,14 @@ void IDownloadPopup::Show() {
     if (progressImage) progressImage->fillAmount = 0;
     if (percentage) percentage->text = "0%";
     if (progressImage) progressImage->Self().Parent()->SetActive(showLoadingBar);
-    dialog->Show({.buttons = ui::DialogButtons::Custom, .destroyOnClose = !ReturnsAfterCancel()});
+    // A stream of its own: the dialog's choice must not shift what gameplay draws.
+    static Random picker(0x0d1a1065);
+    const std::string description = Descriptions.empty()       ? std::string()
+                                    : Descriptions.size() == 1 ? Descriptions.front()
+                                                               : picker.Pick(Descriptions);
+    dialog->Show({.text = description.empty() ? std::string() : Tr(description),
+                  .buttons = ui::DialogButtons::Custom,
+                  .destroyOnClose = !ReturnsAfterCancel()});
 }
 
 void IDownloadPopup::UpdateProgress(const std::string& fileName, float fraction, int64_t bytes) {
@@ -17,7 +25,7 @@ void IDownloadPopup::UpdateProgress(const std::string& fileName, float fraction,
     const float shown = std::clamp(fraction, 0.0f, 1.0f);
     if (progressImage) progressImage->fillAmount = shown;
     const int percent = static_cast<int>(std::floor(shown * 100));
-    if (percentage) percentage->text = Format("{0}%", percent);
+    if (percentage) percentage->text = showFileName ? Format("{0}...{1}%", fileName, percent) : Format("{0}%", percent);
     // Too late to give up: the question, if it is open, answers itself.
     if (percent > 98) {
         if (cancelButton) cancelButton->SetActive(false);
@@ -64,14 +72,22 @@ void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
     question->Show({.done = {Forever(),
                              [yes, no](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {
-                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
                                      yes();
                                  } else if (answered.result == ui::DialogResult::No) {
-                                     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
+                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
                                      no();
                                  }
                              }},
                     .buttons = ui::DialogButtons::YesNo});
+}
+
+void ShowDownloadCancelPopup::StayStuckFirebaseEvent() {
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("stay_stuck", "tap");
+}
+
+void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
+    VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
 }
 
 void MapDownloadPopup::OnDownloadCancelPressed() {
@@ -85,9 +101,11 @@ void MapDownloadPopup::OnDownloadCancelPressed() {
     question->Show({.done = {Forever(),
                              [stop, yes, no, self](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {
+                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
                                      stop();
                                      yes();
                                  } else if (answered.result == ui::DialogResult::No) {
+                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
                                      no();
                                      if (self && self->dialog) self->dialog->Show({.destroyOnClose = false});
                                  }

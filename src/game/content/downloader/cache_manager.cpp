@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/storage/files.h"
 
 namespace VNL::Downloader {
@@ -40,10 +41,6 @@ struct Reader {
         return true;
     }
 };
-
-std::string IndexPath() {
-    return files::DataPath(CacheManager::CacheInfoName);
-}
 
 }  // namespace
 
@@ -87,27 +84,59 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
 }
 
 void CacheManager::Setup() {
+    SetupCacheFolder();
+    LoadCacheInfo();
+}
+
+std::string CacheManager::RootCacheFolder() {
+    return files::DataFolder();
+}
+
+std::string CacheManager::CacheFolder() {
+    return files::DataPath(CacheFolderName);
+}
+
+std::string CacheManager::CacheInfoPath() {
+    return files::DataPath(CacheInfoName);
+}
+
+void CacheManager::SetupCacheFolder() {
+    files::MakeFolders(CacheFolder());
+}
+
+void CacheManager::LoadCacheInfo() {
     isSetUp = true;
     library.clear();
-    files::MakeFolders(CacheFolder());
-    const std::optional<std::string> bytes = files::Read(IndexPath());
+    LogInfo("CACHE_MANAGER: Loading info");
+    const std::optional<std::string> bytes = files::Read(CacheInfoPath());
     if (!bytes) return LogInfo("CACHE_MANAGER: Cache file not exist");
     if (!Decode(*bytes, library)) {
-        LogWarning("CACHE_MANAGER: info Loading error: damaged index, starting empty");
+        LogWarning(Format("CACHE_MANAGER: info Loading error: {0}", "damaged index, starting empty"));
         library.clear();
         return;
     }
     // A file that went missing, or was cut short, is not downloaded whatever the index says.
     for (auto& [uri, info] : library) {
-        const int64_t size = files::Size(CacheFilePath(info.RelativeFilePath));
+        const int64_t size = files::Size(info.GetPath());
         if (info.FileDownloaded && (size < 0 || (info.DownloadLength > 0 && size != info.DownloadLength)))
             info.FileDownloaded = false;
     }
     LogInfo("CACHE_MANAGER: info Loaded");
 }
 
-std::string CacheManager::CacheFolder() {
-    return files::DataPath(CacheFolderName);
+std::string CacheInfo::GetPath() const {
+    return CacheManager::CacheFilePath(RelativeFilePath);
+}
+
+std::string CacheInfo::directoryName() const {
+    const std::string path = GetPath();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool CacheInfo::IsExist() const {
+    const std::string path = GetPath();
+    return !path.empty() && files::Exists(path);
 }
 
 std::string CacheManager::CacheFilePath(const std::string& relativePath) {
@@ -135,7 +164,7 @@ CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
 
 CacheInfo& CacheManager::Add(const std::string& uri, const std::string& relativePath) {
     if (!isSetUp) Setup();
-    LogInfo("CACHE_MANAGER: Adding to cache " + relativePath);
+    LogInfo(Format("CACHE_MANAGER: Adding to cache {0}", relativePath));
     CacheInfo& info = library[KeyOf(uri)];
     info.Uri = KeyOf(uri);
     info.RelativeFilePath = relativePath;
@@ -144,16 +173,25 @@ CacheInfo& CacheManager::Add(const std::string& uri, const std::string& relative
 
 bool CacheManager::IsFileDownloaded(const std::string& uri) {
     const CacheInfo* info = GetCacheInfo(uri);
-    return info && info->FileDownloaded && files::Exists(CacheFilePath(info->RelativeFilePath));
+    return info && info->FileDownloaded && info->IsExist();
 }
 
-void CacheManager::DeleteCacheFile(const std::string& uri) {
-    const CacheInfo* info = GetCacheInfo(uri);
-    if (!info) return;
-    const std::string path = CacheFilePath(info->RelativeFilePath);
+bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrary) {
+    CacheInfo* info = GetCacheInfo(uri);
+    if (!info) return false;
+    const std::string path = info->GetPath();
+    LogInfo("CACHE_MANAGER: Deleting " + path);
     if (!path.empty()) files::Remove(path);
+    if (!removeFromLibrary) {
+        // The entry stays, but as a file still to download.
+        info->ProcessedBytes = 0;
+        info->DownloadLength = 0;
+        info->FileDownloaded = false;
+        return true;
+    }
     library.erase(KeyOf(uri));
     SaveCacheInfo();
+    return true;
 }
 
 void CacheManager::ClearAllCache() {
@@ -164,9 +202,14 @@ void CacheManager::ClearAllCache() {
 }
 
 bool CacheManager::SaveCacheInfo() {
+    LogInfo("CACHE_MANAGER: Saving info");
     // files::Write goes through a temporary file and a rename.
-    const bool saved = files::Write(IndexPath(), Encode(library));
-    if (!saved) LogError("CACHE_MANAGER: info save error");
+    const bool saved = files::Write(CacheInfoPath(), Encode(library));
+    if (saved) {
+        LogInfo("CACHE_MANAGER: info saved");
+    } else {
+        LogError(Format("CACHE_MANAGER: info save error: {0}", CacheInfoPath()));
+    }
     return saved;
 }
 

@@ -13,6 +13,12 @@ struct CacheInfo {
     int64_t ProcessedBytes = 0;
     int64_t DownloadLength = 0;  ///< 0 while unknown.
     bool FileDownloaded = false;
+
+    /// The file's full path; empty when its path is not safe.
+    std::string GetPath() const;
+    /// The folder that holds the file.
+    std::string directoryName() const;
+    bool IsExist() const;
 };
 
 /// The download cache: one file per download under the folder "VNL" of the data folder, and the index
@@ -24,9 +30,15 @@ public:
     static constexpr const char* CacheFolderName = "VNL";
     static constexpr const char* CacheInfoName = "VNLCacheInfo";
 
-    /// Reads the index; entries whose path could leave the cache folder are dropped, a damaged index counts as empty.
+    /// Makes the cache folder, then reads the index.
     static void Setup();
+    /// The app's data folder, which holds the cache folder and, beside it, the index.
+    static std::string RootCacheFolder();
     static std::string CacheFolder();
+    static std::string CacheInfoPath();
+    static void SetupCacheFolder();
+    /// Reads the index; entries whose path could leave the cache folder are dropped, a damaged index counts as empty.
+    static void LoadCacheInfo();
     /// The file of an entry, or empty for a path that is not safe.
     static std::string CacheFilePath(const std::string& relativePath);
 
@@ -37,8 +49,8 @@ public:
     static CacheInfo* GetCacheInfo(const std::string& uri);
     static CacheInfo& Add(const std::string& uri, const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
-    /// Removes the entry and its file.
-    static void DeleteCacheFile(const std::string& uri);
+    /// Deletes the entry's file and, when asked, forgets the entry; false when there was no entry.
+    static bool DeleteCacheFile(const std::string& uri, bool removeFromLibrary = true);
     static void ClearAllCache();
     /// Writes the index now.
     static bool SaveCacheInfo();

@@ -30,7 +30,17 @@ DownloadConfig DownloadConfig::Load() {
     config.retryCount = data["retryCount"].Int(config.retryCount);
     config.isLogOn = data["isLogOn"].Bool(config.isLogOn);
     config.isResumable = data["isResumable"].Bool(config.isResumable);
+    config.useLocalHostUrl = data["useLocalHostUrl"].Bool(config.useLocalHostUrl);
+    config.localHostBaseURL = data["localHostBaseURL"].String(config.localHostBaseURL);
+    config.remoteBaseURL = data["remoteBaseURL"].String(config.remoteBaseURL);
     return config;
+}
+
+std::string DownloadConfig::GetDownloadURL(bool isFileLocal) const {
+    const std::string& base = isFileLocal ? clientPath : baseURL();
+    if (relativeDownloadPath.empty()) return base;
+    if (relativeDownloadPath.front() == '/' || base.empty()) return relativeDownloadPath;
+    return base.back() == '/' ? base + relativeDownloadPath : base + "/" + relativeDownloadPath;
 }
 
 DownloadProcess::DownloadProcess(std::string uri, std::string relativePath)
@@ -153,7 +163,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     done.ProcessedBytes = length;
     done.DownloadLength = length;
     done.FileDownloaded = true;
-    Log(relativePath + " file downloaded");
+    Log(relativePath + "  file download!!");
     CacheManager::SaveCacheInfo();
     Finish({});
     message = result;
@@ -317,6 +327,32 @@ void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> r
                         response.Succeeded() ? ParseLong(response.Header("Content-Length")) : std::nullopt;
                     received(length && *length >= 0 ? *length : -1);
                 }});
+}
+
+void DownloadManager::Initialize() {
+    config = DownloadConfig::Load();
+    isInitialized = true;
+    config.relativeDownloadPath = config.baseURL();
+}
+
+void DownloadManager::SetRemoteBaseUrl(const std::string& url) {
+    if (isInitialized) config.remoteBaseURL = url;
+}
+
+void DownloadManager::SetRelativeDownloadPath(const std::string& path) {
+    if (isInitialized) config.relativeDownloadPath = path;
+}
+
+void DownloadManager::SetClientPath(const std::string& path) {
+    if (isInitialized) config.clientPath = path;
+}
+
+std::string DownloadManager::AddressOf(const std::string& relativePath, bool loadFromClient) {
+    return config.GetDownloadURL(loadFromClient) + "/" + relativePath;
+}
+
+bool DownloadManager::DeleteFile(const std::string& relativePath) {
+    return CacheManager::DeleteCacheFile(AddressOf(relativePath));
 }
 
 bool DownloadManager::IsFileDownloaded(const std::string& uri) {

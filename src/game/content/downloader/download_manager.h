@@ -25,6 +25,16 @@ struct DownloadConfig {
     int retryCount = 3;               ///< Further attempts after a time-out or a stall.
     bool isLogOn = false;             ///< Whether transfers write their log lines.
     bool isResumable = true;          ///< Whether a provider that can resume does.
+    bool useLocalHostUrl = false;     ///< Take the local test address in place of the remote one.
+    std::string remoteBaseURL;        ///< Where files come from; the content agent sets it.
+    std::string localHostBaseURL = "http://127.0.0.1:8080/";
+    std::string clientPath;            ///< The folder of files that ship with the app.
+    std::string relativeDownloadPath;  ///< Joined to the base address.
+
+    const std::string& baseURL() const { return useLocalHostUrl ? localHostBaseURL : remoteBaseURL; }
+    /// The base (the client folder for a file of the app's) joined with the relative path: "/" goes between them
+    /// unless the base ends with one, and a relative path that starts with "/" stands alone.
+    std::string GetDownloadURL(bool isFileLocal = false) const;
 
     bool IsResumable() const {
         return requestProvider == Request::Providers::RequestProviderType::EXTERNAL_HTTP && isResumable;
@@ -119,6 +129,18 @@ public:
     /// The process of that file: the one of the round under way when there is one, which a second `Send` joins, else
     /// a new one. Keep the pointer until it ends.
     static std::shared_ptr<DownloadProcess> Download(const std::string& uri, const std::string& relativePath);
+    /// Reads the configuration; the address setters work only after it.
+    static void Initialize();
+    static bool IsInitialized() { return isInitialized; }
+    static const DownloadConfig& Config() { return config; }
+    static void SetRemoteBaseUrl(const std::string& url);
+    static void SetRelativeDownloadPath(const std::string& path);
+    static void SetClientPath(const std::string& path);
+    /// The address of a file: the download address, "/", then the file's path.
+    static std::string AddressOf(const std::string& relativePath, bool loadFromClient = false);
+    /// Removes the file at that path from the cache; false when it had no entry.
+    static bool DeleteFile(const std::string& relativePath);
+
     /// The size from a HEAD request's "Content-Length"; -1 when it cannot be had.
     static void GetContentSize(const std::string& uri, Callback<int64_t> received);
     static bool IsFileDownloaded(const std::string& uri);
@@ -136,6 +158,8 @@ private:
     static inline std::map<std::string, std::shared_ptr<DownloadProcess>> activeDownloadProcessess;
     static inline int completedProcesses = 0, failedProcesses = 0;
     static inline bool isDownloadInProgress = false;
+    static inline bool isInitialized = false;
+    static inline DownloadConfig config;
 };
 
 }  // namespace VNL::Downloader

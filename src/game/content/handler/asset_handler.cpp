@@ -255,10 +255,6 @@ std::string AssetHandler::ClientPath(const std::string& bundleName) {
     return assets::FindFile(config.clientFolderName + "/" + platform + "/" + bundleName).value_or("");
 }
 
-std::string AssetHandler::RemoteUrl(const std::string& bundleName) {
-    return baseUrl + platform + "/" + bundleName;
-}
-
 void AssetHandlerConfig::SetHighPriority(const std::string& package) {
     const auto listed = std::ranges::find(bundlePackagePriority, package);
     if (listed == bundlePackagePriority.end()) return;
@@ -303,6 +299,94 @@ void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const
     request->OnCompleted.Add(*request, [loaded](const AssetBundlePtr& bundle) { loaded(bundle); });
     request->OnFailed.Add(*request, [loaded](const std::string&) { loaded(nullptr); });
     request->Send();
+}
+
+namespace {
+
+/// Loads every named bundle at once and waits for all of them; false when one could not be had.
+Routine LoadBundles(std::vector<std::string> names, std::shared_ptr<bool> allLoaded) {
+    auto pending = std::make_shared<size_t>(names.size());
+    for (const std::string& name : names) {
+        AssetHandler::LoadBundleAsync(name, {Forever(), [pending, allLoaded](const AssetBundlePtr& bundle) {
+                                                 if (!bundle) *allLoaded = false;
+                                                 --*pending;
+                                             }});
+    }
+    co_await Until([pending] { return *pending == 0; });
+}
+
+Routine LoadAsset(std::string bundleName, std::string assetName, std::string type,
+                  Callback<const BundleAssetPtr&> loaded) {
+    if (!AssetHandler::IsInitialised()) {
+        Log("waiting for initialization");
+        co_await NextFrame();
+    }
+    if (!AssetHandler::IsInitialised()) {
+        Error("Failed to load Asset " + assetName + ": not initialised");
+        loaded(nullptr);
+        co_return;
+    }
+    Log("Loading Asset: " + assetName);
+    std::vector<std::string> names;
+    for (const std::string& dependency : AssetHandler::Dependencies(bundleName)) {
+        Log(assetName + " dependencies = " + dependency);
+        names.push_back(dependency);
+    }
+    names.push_back(bundleName);
+    auto allLoaded = std::make_shared<bool>(true);
+    co_await StartRoutine(Forever(), LoadBundles(std::move(names), allLoaded));
+    // Once more for the bundle itself: it is in memory by now, unless it could not be had.
+    auto bundle = std::make_shared<std::optional<AssetBundlePtr>>();
+    AssetHandler::LoadBundleAsync(bundleName, {Forever(), [bundle](const AssetBundlePtr& got) { *bundle = got; }});
+    co_await Until([bundle] { return bundle->has_value(); });
+    const BundleAsset* asset = *allLoaded && **bundle ? (**bundle)->Find(assetName, type) : nullptr;
+    if (!asset) Error("Failed to load Asset " + assetName);
+    loaded(asset ? BundleAssetPtr(**bundle, asset) : nullptr);
+}
+
+}  // namespace
+
+void AssetHandler::LoadAssetAsync(const std::string& assetName, std::string_view type,
+                                  Callback<const BundleAssetPtr&> loaded) {
+    const std::string bundle = GetBundleName(assetName);
+    Log("Loading " + assetName + " from " + bundle);
+    LoadAssetAsync(bundle, assetName, type, std::move(loaded));
+}
+
+void AssetHandler::LoadAssetAsync(const std::string& bundleName, const std::string& assetName, std::string_view type,
+                                  Callback<const BundleAssetPtr&> loaded) {
+    StartRoutine(Forever(), LoadAsset(bundleName, assetName, std::string(type), std::move(loaded)));
+}
+
+void AssetHandler::LoadBundlesForAssetAsync(const std::string& assetName, Action done) {
+    const std::string bundleName = GetBundleName(assetName);
+    Log("Loading " + assetName + " from " + bundleName);
+    StartRoutine(Forever(), [](std::string bundleName, std::string assetName, Action done) -> Routine {
+        if (!IsInitialised()) {
+            Log("waiting for initialization");
+            co_await NextFrame();
+        }
+        std::vector<std::string> names;
+        for (const std::string& dependency : Dependencies(bundleName)) {
+            Log(assetName + " dependencies : " + dependency);
+            names.push_back(dependency);
+        }
+        names.push_back(bundleName);
+        co_await StartRoutine(Forever(), LoadBundles(std::move(names), std::make_shared<bool>(true)));
+        done();
+    }(bundleName, assetName, std::move(done)));
+}
+
+void AssetHandler::LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName,
+                                       std::string_view type, Callback<const BundleAssetPtr&> loaded) {
+    const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
+    loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+}
+
+void AssetBundleObjectReference::Read(const Json& data) {
+    BundleName = data["BundleName"].String();
+    AssetName = data["AssetName"].String();
+    _assetGuid = data["_assetGuid"].String();
 }
 
 bool AssetHandler::IsAssetPackCached(const std::string& packageName) {

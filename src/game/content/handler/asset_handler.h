@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/json.h"
 #include "engine/base/signal.h"
 #include "game/content/bundles/asset_bundle.h"
 
@@ -16,6 +18,9 @@ class BundleRequest;
 class IAssetDeliveryAgent;
 class AssetRequest;
 class BatchBundleRequest;
+
+/// One asset held out of a loaded bundle; it keeps its bundle alive.
+using BundleAssetPtr = std::shared_ptr<const BundleAsset>;
 
 /// Where a package's bundles come from.
 NAMED_ENUM(Locations, NONE, CLIENT, REMOTE)
@@ -85,9 +90,8 @@ public:
     static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
     static const BundlePackageConfig* Package(const std::string& packageName);
 
-    /// Where a bundle's file is read from, and the address it is downloaded from when it is remote.
+    /// Where a bundle's file is read from when it ships with the app.
     static std::string ClientPath(const std::string& bundleName);
-    static std::string RemoteUrl(const std::string& bundleName);
 
     /// Loaded in memory; the name is lower-cased first.
     static bool IsBundleCached(const std::string& bundleName);
@@ -112,6 +116,17 @@ public:
     static bool IsDependenciesCached(const BundleContainer& entry);
     /// The bundle from memory, with one more hold on it, or else loaded; none when it cannot be had.
     static void LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded);
+    /// The asset of that name and type (empty for any) from its bundle, which is loaded after every bundle it needs;
+    /// none when a bundle cannot be had or holds no such asset. Before initialisation it waits one frame first.
+    static void LoadAssetAsync(const std::string& assetName, std::string_view type,
+                               Callback<const BundleAssetPtr&> loaded);
+    static void LoadAssetAsync(const std::string& bundleName, const std::string& assetName, std::string_view type,
+                               Callback<const BundleAssetPtr&> loaded);
+    /// Loads the asset's bundle and its dependencies, without taking the asset out.
+    static void LoadBundlesForAssetAsync(const std::string& assetName, Action done = {});
+    /// The asset out of a bundle already in hand; none when it holds no such asset.
+    static void LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName, std::string_view type,
+                                    Callback<const BundleAssetPtr&> loaded);
     /// Lets go of one hold on the bundle, or of all when forced; it leaves memory once none is left, and then lets go
     /// of its dependencies too when asked. Names not in memory are ignored.
     static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects, bool force,
@@ -156,6 +171,35 @@ private:
     static inline std::map<std::string, BundleContainer> cachedAssetBundles;
     static inline std::shared_ptr<IAssetDeliveryAgent> deliveryAgent;
     static inline std::map<std::string, std::weak_ptr<BundleRequest>> activeBundleRequests;
+};
+
+/// Names an asset in a bundle, so that authored data can point at downloadable content and load it when needed.
+class AssetBundleObjectReference {
+public:
+    std::string BundleName;
+    std::string AssetName;
+    std::string _assetGuid;  ///< Identifies the asset where it was authored; not read while playing.
+
+    virtual ~AssetBundleObjectReference() = default;
+    /// The kind of asset the reference holds; empty for any.
+    virtual std::string_view AssetType() const { return {}; }
+    /// Reads "BundleName", "AssetName" and "_assetGuid".
+    void Read(const Json& data);
+    void LoadAssetFromBundle(Callback<const BundleAssetPtr&> loaded) const {
+        AssetHandler::LoadAssetAsync(BundleName, AssetName, AssetType(), std::move(loaded));
+    }
+};
+
+/// A car model in a bundle.
+class ObjectTemplateBundleReference : public AssetBundleObjectReference {
+public:
+    std::string_view AssetType() const override { return "car"; }
+};
+
+/// A picture in a bundle.
+class SpriteBundleReference : public AssetBundleObjectReference {
+public:
+    std::string_view AssetType() const override { return "sprite"; }
 };
 
 }  // namespace VNL::AssetBundleHandler

@@ -114,6 +114,7 @@ float BatchBundleRequest::Progress() const {
 }
 
 void BatchBundleRequest::Send() {
+    if (Status == State::PROCESSING) return LogError("Downloading Already in progress");
     if (Status != State::READY) return;
     Status = State::PROCESSING;
     routine = StartRoutine(Forever(), Run(shared_from_this()));
@@ -236,7 +237,8 @@ void AssetRequest::Send() {
         // Failing inside Send would call back into the caller before it has finished asking.
         StartRoutine(Forever(), [](std::shared_ptr<AssetRequest> request) -> Routine {
             co_await NextFrame();
-            request->OnFailed("Failed to load Asset " + request->assetName);
+            request->LogError("no bundle holds " + request->assetName);
+            request->OnFailed("Manifest Not Loaded");
         }(self));
         return;
     }

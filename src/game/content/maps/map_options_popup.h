@@ -30,6 +30,8 @@ public:
     void OnMapOptionClicked(LevelDataManager::MAPS map);
     void SetActiveNoInternetPopup(bool shown);
     void OnClickNoInternetPopupOkay() { SetActiveNoInternetPopup(false); }
+    /// For testers: goes into Washington as a finished download would, without downloading it.
+    void LoadwashingtonCHeat() { OnWashingtonDownloaded(); }
 
 private:
     void FillPanels();

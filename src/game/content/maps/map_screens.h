@@ -73,4 +73,21 @@ MapTogglePanel& BuildMapTogglePanel(ui::Node parent);
 DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification);
 DownloadMapButtonGarage& BuildDownloadMapButtonGarage(ui::Node parent);
 
+/// Marks the object that holds the city download's pieces in a scene.
+class MapDownloader : public Component {
+public:
+    static inline Ref<MapDownloader> instance;
+    void OnCreate() override { instance = this; }
+};
+
+/// The new-city notification's objects, for phones and tablets, for a locked and an owned city car, with the event
+/// list's download and drive panels.
+class MapNotificationHandler : public Component {
+public:
+    Ref<Object> phoneLockedCarNotification, phoneUnlockedCarNotification;
+    Ref<Object> tabletLockedCarNotification, tabletUnlockedCarNotification;
+    Ref<Object> eventListDownloadPanel, eventListDrivePanel;
+    Ref<Object> parent;
+};
+
 }  // namespace MapExtension::UI

@@ -30,6 +30,21 @@ void CategoryButton::SelectCategory() {
     if (BaseGarage::_inst) BaseGarage::_inst->SetCarCategory(EnumName(CarCategory));
 }
 
+void CategoryButton::SetButtonImages() {
+    constexpr std::string_view kFolder = "CategoryLabels/";
+    const std::string name(EnumName(CarCategory));
+    Self().name = name + "Button";
+    labelImage = Self().GetInChildren<ui::Image>();
+    labelSprite = std::string(kFolder) + name + "_Text";
+    disabledSprite = std::string(kFolder) + name + "_UnselectedText";
+    if (labelImage) labelImage->sprite = Toggle().interactable ? labelSprite : disabledSprite;
+}
+
+void CategoryButton::SetInteractable(bool enabled) {
+    Toggle().interactable = enabled;
+    if (labelImage && !labelSprite.empty()) labelImage->sprite = enabled ? labelSprite : disabledSprite;
+}
+
 void CategoryButton::SelectCategoryToggle(bool isOn) {
     CategorySetUI();
     if (!isOn) return;
@@ -57,7 +72,7 @@ void CategoryScroller::Select(int element) {
 }
 
 void CategoryScroller::EnableToggles(bool enabled) {
-    for (const Ref<CategoryButton>& button : elements) button->Toggle().interactable = enabled;
+    for (const Ref<CategoryButton>& button : elements) button->SetInteractable(enabled);
 }
 
 float CarCategoryScrolling::ButtonHeight() const {

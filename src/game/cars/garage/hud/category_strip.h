@@ -14,11 +14,19 @@ public:
 
     ui::Toggle& Toggle() const { return Self().Require<ui::Toggle>(); }
     void SelectCategory();
+    /// Names the button after its category and gives it the category's label pictures from "CategoryLabels/": the
+    /// lit one, and the dimmed one that stands in while the button cannot be used.
+    void SetButtonImages();
+    /// Lets the player choose the category or not.
+    void SetInteractable(bool enabled);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Ref<ui::Image> labelImage;
+    std::string labelSprite, disabledSprite;
+
     /// Takes on the category that the garage opened with, without reporting a tap.
     void SetCategory(VehicleCategory opened);
     void SelectCategoryToggle(bool isOn);
