@@ -312,7 +312,7 @@ Routine LoadBundles(std::vector<std::string> names, std::shared_ptr<bool> allLoa
                                                  --*pending;
                                              }});
     }
-    co_await Until([pending] { return *pending == 0; });
+    while (*pending > 0) co_await NextFrame();
 }
 
 Routine LoadAsset(std::string bundleName, std::string assetName, std::string type,
@@ -338,7 +338,7 @@ Routine LoadAsset(std::string bundleName, std::string assetName, std::string typ
     // Once more for the bundle itself: it is in memory by now, unless it could not be had.
     auto bundle = std::make_shared<std::optional<AssetBundlePtr>>();
     AssetHandler::LoadBundleAsync(bundleName, {Forever(), [bundle](const AssetBundlePtr& got) { *bundle = got; }});
-    co_await Until([bundle] { return bundle->has_value(); });
+    while (!bundle->has_value()) co_await NextFrame();
     const BundleAsset* asset = *allLoaded && **bundle ? (**bundle)->Find(assetName, type) : nullptr;
     if (!asset) Error("Failed to load Asset " + assetName);
     loaded(asset ? BundleAssetPtr(**bundle, asset) : nullptr);
