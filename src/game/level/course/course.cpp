@@ -91,6 +91,7 @@ bool HasRoomFor(const Course& course, const Chicane& chicane) {
         return extent.Overlaps({placed.stretch.from - placed.feature->runUp, placed.stretch.to});
     };
     return std::ranges::none_of(course.rules.features, holdsFeature) &&
+           course_rules::LeavesRoomToSlow(course.rules, chicane.Weave().from, Chicane::kSpeed) &&
            std::ranges::none_of(course.chicanes, [&](const Chicane& other) { return extent.Overlaps(other.Extent()); });
 }
 

@@ -20,11 +20,15 @@ struct FinishSpot {
 struct Chicane {
     static constexpr float kGateSpacing = 26;  ///< Metres.
     static constexpr float kMargin = 16;       ///< Metres of free lane before the first gate and after the second.
+    static constexpr float kLead = 14;         ///< How far before a gate the car is already to one side.
+    static constexpr float kSpeed = 5;         ///< Metres a second: weaving is done slowly.
 
     float firstGate = 0;  ///< Metres along the route.
     float side = 1;       ///< The first gap lies to the right for 1, to the left for -1.
 
     Stretch Extent() const { return {firstGate - kMargin, firstGate + kGateSpacing + kMargin}; }
+    /// Where the car weaves, at `kSpeed` at most.
+    Stretch Weave() const { return {firstGate - kLead, firstGate + kGateSpacing + 2}; }
 };
 
 /// A level laid out on the town, worked out from its record without making an object.

@@ -20,8 +20,6 @@ constexpr float kSpawnClearance = 14;
 constexpr float kGateReach = 2.4f;       ///< The width of one barricade.
 constexpr float kGapClearance = 0.45f;   ///< From the lane's middle to the barricade's near end.
 constexpr float kChicaneOffset = 0.85f;  ///< How far from the middle a car passes a gate.
-constexpr float kChicaneLead = 14;       ///< How far before a gate the car is already to one side.
-constexpr float kChicaneSpeed = 5;       ///< Metres a second.
 
 const char* StartupTextOf(ChapterMode chapter) {
     switch (chapter) {
@@ -84,15 +82,14 @@ void AddChicane(Object& parent, const Route& route, const Chicane& chicane, Cour
         }
         props::AddObstacle(works, props::Furniture::Drum, route.PoseAt(distance + 1.5f).Shifted(middle).ToPose());
         rules.demands.push_back({.kind = RoadDemand::Kind::KeepOffset,
-                                 .from = distance - kChicaneLead,
+                                 .from = distance - Chicane::kLead,
                                  .to = distance + 2,
                                  .value = gap * kChicaneOffset});
     }
-    // Weaving is done slowly.
     rules.demands.push_back({.kind = RoadDemand::Kind::MaxSpeed,
-                             .from = chicane.firstGate - kChicaneLead,
-                             .to = chicane.firstGate + Chicane::kGateSpacing + 2,
-                             .value = kChicaneSpeed});
+                             .from = chicane.Weave().from,
+                             .to = chicane.Weave().to,
+                             .value = Chicane::kSpeed});
     parked_cars::KeepClear(works, route.PoseAt(chicane.firstGate + Chicane::kGateSpacing / 2).position, 24);
 }
 

@@ -12,6 +12,10 @@ constexpr float kFreeStart = 10;
 constexpr float kEndMargin = 14;  // A bus at the stop line has its tail clear of the feature.
 constexpr float kSearchStep = 4;
 
+// Slowing down for a lower limit.
+constexpr float kLookAhead = 1.5f;  // Seconds to read a sign or see the works, and lift off.
+constexpr float kBraking = 3;       // Metres a second squared: firm, but no emergency stop.
+
 bool IsStraight(const Lane& lane, Stretch along) {
     const Vec3 heading = lane.path.PoseAt(along.from).forward;
     return std::ranges::all_of(lane.path.Stations(along.from, along.to), [&](float distance) {
@@ -138,6 +142,18 @@ bool CanHold(const RoadNetwork& network, const Lane& lane, const CourseFeature& 
     if (lane.IsConnector() != (feature.place == Place::Junction)) return false;
     if (!lane.IsConnector()) return !Spots(network, lane, nullptr, feature).empty();
     return !Spots(network, network.lanes[lane.predecessors.front()], &lane, feature).empty();
+}
+
+float SlowingRoom(float fromSpeed, float toSpeed) {
+    if (fromSpeed <= toSpeed) return 0;
+    return fromSpeed * kLookAhead + (fromSpeed * fromSpeed - toSpeed * toSpeed) / (2 * kBraking);
+}
+
+bool LeavesRoomToSlow(const CoursePlan& plan, float from, float speed) {
+    return std::ranges::none_of(plan.features, [&](const CoursePlan::Placed& placed) {
+        const float asked = MetresPerSecond(placed.feature->leastMph);
+        return placed.stretch.from < from && from - placed.stretch.to < SlowingRoom(asked, speed);
+    });
 }
 
 CoursePlan Plan(const Route& route, const CourseRequest& request) {

@@ -40,6 +40,7 @@ struct CourseFeature {
     std::vector<SiteKind> sites;
     int rules = 0;                             ///< Its zones that count as a broken rule.
     void (*build)(FeatureBuilder&) = nullptr;  ///< Null when the town's own zones already teach it.
+    float leastMph = 0;  ///< The speed that it asks a driver to keep to at least, all along its length.
 };
 
 /// What a level wants along its route.
@@ -122,6 +123,13 @@ const CourseFeature* FindFeature(std::string_view name);
 /// Whether a route along the whole of this lane can hold the feature: a help when searching for routes.
 /// For a junction feature `lane` is a connector.
 bool CanHold(const RoadNetwork& network, const Lane& lane, const CourseFeature& feature);
+
+/// Metres that a driver needs between the end of a zone that holds them at `fromSpeed` and the start of a limit of
+/// `toSpeed` (metres a second): time to take in what lies ahead, then braking at a normal rate.
+float SlowingRoom(float fromSpeed, float toSpeed);
+/// Whether a limit of `speed` metres a second from `from` along the route leaves room to slow from every placed zone
+/// before it that asks for more. The placement of anything that brings a lower limit must keep to it.
+bool LeavesRoomToSlow(const CoursePlan& plan, float from, float speed);
 
 /// The first 10 m of the route stay free. Features that do not fit are left out and named in `problem`.
 CoursePlan Plan(const Route& route, const CourseRequest& request = {});

@@ -93,6 +93,8 @@ public:
     RoadDemand& Ask(RoadDemand::Kind kind, Stretch along, float value = 0) const;
     void AskAtMost(float mph, Stretch along) const;
     void AskAtLeast(float mph, Stretch along) const;
+    /// Asks for the feature's own least speed along its stretch.
+    void AskItsMinimum() const { AskAtLeast(placed.feature->leastMph, stretch); }
     /// Paints a stop line and asks the driver to wait before it until `mayGo`.
     void AskToWait(float line, std::function<bool()> mayGo) const;
 

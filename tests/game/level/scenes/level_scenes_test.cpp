@@ -38,6 +38,29 @@ TEST_F(LevelScenesTest, EveryLevelFitsTheTownAsItsRecordSays) {
     EXPECT_THROW(level_scene::PlanOf(Lessons(), 101), std::out_of_range);
 }
 
+/// A driver who keeps to a minimum speed to its end can still slow down for the road works after it.
+TEST_F(LevelScenesTest, NoLevelPutsRoadWorksRightAfterAMinimumSpeed) {
+    int pairs = 0;
+    for (const LevelChapter& chapter : kLevelChapters) {
+        for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
+            const Course& course = level_scene::PlanOf(chapter, number).course;
+            for (const Chicane& chicane : course.chicanes) {
+                for (const CoursePlan::Placed& placed : course.rules.features) {
+                    const float asked = MetresPerSecond(placed.feature->leastMph);
+                    if (asked <= Chicane::kSpeed || placed.stretch.from > chicane.Weave().from) continue;
+                    ++pairs;
+                    const float gap = chicane.Weave().from - placed.stretch.to;
+                    // Reading the works and braking at 3 m/s² from the minimum takes more than this.
+                    const float braking = (asked * asked - Chicane::kSpeed * Chicane::kSpeed) / 6;
+                    EXPECT_GE(gap, braking + asked) << chapter.file << " level " << number << ": "
+                                                    << placed.feature->name << " ends " << gap << " m before works";
+                }
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0) << "no level has a minimum speed and road works after it";
+}
+
 TEST_F(LevelScenesTest, TheLastLevelOfAChapterLeadsNowhere) {
     const LevelChapter& nights = kLevelChapters[2];
     const int last = static_cast<int>(nights.Records().size());

@@ -23,11 +23,12 @@ Stretch LineAt(float distance) {
     return {distance, distance + 0.2f};
 }
 
-/// A minimum is enforced a little under what the sign says, and asked for a little over it.
+/// A minimum is enforced a little under what the sign says, and asked for a little over it, as the feature's table
+/// says, so that the placement leaves room to slow down after it.
 MinSpeedLimit& AddMinimum(const FeatureBuilder& stage, int mph) {
     MinSpeedLimit& zone = stage.AddZone<MinSpeedLimit>("Minimum speed", stage.stretch, stage.Carriageway());
     zone.speedLimit = static_cast<int>(RuleSpeed(static_cast<float>(mph) * 0.9f));
-    stage.AskAtLeast(static_cast<float>(mph + 2), stage.stretch);
+    stage.AskItsMinimum();
     stage.CloseCarriageway();
     return zone;
 }
@@ -87,7 +88,7 @@ void SpeedWindow(FeatureBuilder& stage) {
     MinMaxSpeedLimit& zone = stage.AddZone<MinMaxSpeedLimit>("Speed window", stage.stretch, stage.Carriageway());
     zone.minSpeedLimit = 2 * (kTownMinimum - 1);
     zone.maxSpeedLimit = 2 * (stage.lane.speedLimit + 3);
-    stage.AskAtLeast(kTownMinimum + 2, stage.stretch);
+    stage.AskItsMinimum();
     stage.CloseCarriageway();
 }
 
