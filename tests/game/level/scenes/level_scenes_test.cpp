@@ -61,6 +61,25 @@ TEST_F(LevelScenesTest, NoLevelPutsRoadWorksRightAfterAMinimumSpeed) {
     EXPECT_GT(pairs, 0) << "no level has a minimum speed and road works after it";
 }
 
+/// The check that the road works keep to, on the highway lesson's minimum speed.
+TEST_F(LevelScenesTest, ALowerLimitWaitsUntilTheCarCanSlowFromTheMinimum) {
+    const CoursePlan& plan = level_scene::PlanOf(Lessons(), 40).course.rules;
+    const auto minimum = std::ranges::find(plan.features, "minimum_speed",
+                                           [](const CoursePlan::Placed& placed) { return placed.feature->name; });
+    ASSERT_NE(minimum, plan.features.end());
+    const float end = minimum->stretch.to;
+    // From 42 mph to walking pace, 1.5 s to see what comes and 3 m/s² of braking need about 60 m.
+    const struct {
+        float from, speed;
+        bool fair;
+    } cases[] = {
+        {end + 2, Chicane::kSpeed, false},    {end + 55, Chicane::kSpeed, false},    {end + 65, Chicane::kSpeed, true},
+        {end + 2, MetresPerSecond(50), true}, {minimum->stretch.from - 30, 0, true}, {end - 5, Chicane::kSpeed, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(course_rules::LeavesRoomToSlow(plan, c.from, c.speed), c.fair) << c.from - end << " m, " << c.speed;
+}
+
 TEST_F(LevelScenesTest, TheLastLevelOfAChapterLeadsNowhere) {
     const LevelChapter& nights = kLevelChapters[2];
     const int last = static_cast<int>(nights.Records().size());
