@@ -14,6 +14,8 @@
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 #include "playtest.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 
 namespace playtest {
 namespace {
@@ -35,7 +37,8 @@ constexpr float kCarelessCruise = 16;  ///< Above the town's lower limits, as a 
 constexpr float kCarelessTop = 20;
 constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
 constexpr float kCarelessDawdle = 6;
-constexpr float kPostedMinimum = 6;  ///< A lower minimum only keeps the car rolling through a box.
+constexpr float kCarelessThroughWorks = 2;  ///< Over the works' limit, slow enough still to weave between the gates.
+constexpr float kPostedMinimum = 6;         ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
 constexpr float kFirmBraking = 3.2f;
@@ -253,7 +256,8 @@ public:
           done(demands.size(), false),
           stoodFor(demands.size(), 0) {
         for (const RoadDemand& demand : demands) {
-            if (demand.kind == Kind::KeepOffset && Heeds(demand))
+            // Even a careless driver steers round the works' barriers rather than into them.
+            if (demand.kind == Kind::KeepOffset && (Heeds(demand) || InWorks(demand)))
                 shifts.push_back({demand.from, demand.to, demand.value});
         }
     }
@@ -269,6 +273,7 @@ public:
             shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
         }
         startRules = VNLGameConstants::noOfRulesNotFollowed;
+        const size_t noticesBefore = services::Analytics().Sent().size();
         const double start = clocks::Time();
         std::string verdict;
         while (verdict.empty()) {
@@ -299,6 +304,7 @@ public:
         if (verdict == "won") result.stars = VNLGameConstants::currentStarCount;
         result.headlights = headlights;
         result.backedIn = trailing;
+        result.breaks = BreakNotices(noticesBefore);
         return result;
     }
 
@@ -315,6 +321,28 @@ private:
             const bool hazard = feature.rules == 0 && feature.build;
             return hazard && own.from >= placed.stretch.from - feature.runUp - 2 && own.to <= placed.stretch.to + 2;
         });
+    }
+
+    /// Whether a demand belongs to road works, which leave a gap to one side and then to the other.
+    bool InWorks(const RoadDemand& demand) const {
+        return std::ranges::any_of(course.chicanes, [&](const Chicane& chicane) {
+            const Stretch works = chicane.Extent();
+            return demand.from >= works.from && demand.to <= works.to;
+        });
+    }
+
+    /// The texts of the game's own notices of a broken rule, sent since the drive began.
+    static std::vector<std::string> BreakNotices(size_t since) {
+        std::vector<std::string> texts;
+        const std::vector<services::LoggedEvent>& sent = services::Analytics().Sent();
+        for (size_t i = since; i < sent.size(); ++i) {
+            if (sent[i].name != "display_ingame_notification_popup") continue;
+            const Json params = sent[i].Params();
+            if (params.Has("popup_name") && params["popup_name"] == Json("SignalNotFollowed") &&
+                params.Has("popup_shown_text"))
+                texts.push_back(params["popup_shown_text"].String());
+        }
+        return texts;
     }
 
     static std::string Verdict() {
@@ -622,6 +650,11 @@ private:
             if (demand.kind == Kind::MaxSpeed) pace = std::max(pace, demand.value * kCarelessOver + 1);
         }
         pace = std::min(pace, kCarelessTop);
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            if (here && demand.kind == Kind::MaxSpeed && InWorks(demand))
+                pace = std::min(pace, demand.value * kCarelessOver + kCarelessThroughWorks);
+        }
         for (const RoadDemand& demand : demands) {
             const bool here = front > demand.from - 20 && front - length < demand.to;
             // A posted minimum is dawdled under; the crawl that only keeps a box clear is not.
