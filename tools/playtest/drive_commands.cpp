@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "engine/base/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +33,8 @@ Json Drive(const Words& words) {
     if (!rules) Fail("the level has no road rules");
     const DriveResult result = DriveLevel(plan.course, rules->demands, careless);
     lastDrive = result;
+    Json breaks = Json::Array();
+    for (const std::string& text : result.breaks) breaks.Add(Json(text));
     return Json()
         .Set("result", result.result)
         .Set("seconds", result.seconds)
@@ -40,7 +43,8 @@ Json Drive(const Words& words) {
         .Set("hits", result.hits)
         .Set("stars", result.stars)
         .Set("headlights", result.headlights)
-        .Set("backed_in", result.backedIn);
+        .Set("backed_in", result.backedIn)
+        .Set("breaks", breaks);
 }
 
 std::string DroveComplaint(const Words& words) {
@@ -64,6 +68,19 @@ std::string PunishedComplaint(const Words&) {
     return Format("the drive ended {0} with {1} stars", drive.result, drive.stars);
 }
 
+std::string BrokeComplaint(const Words& words) {
+    if (!lastDrive) return "nothing has been driven";
+    if (words.empty()) Fail("expected the words of a notice");
+    std::string wanted;
+    for (const std::string& word : words) wanted += (wanted.empty() ? "" : " ") + ToLower(word);
+    for (const std::string& text : lastDrive->breaks) {
+        if (ToLower(text).find(wanted) != std::string::npos) return "";
+    }
+    std::string shown;
+    for (const std::string& text : lastDrive->breaks) shown += (shown.empty() ? "" : "; ") + text;
+    return Format("no broken rule was \"{0}\" (the drive broke: {1})", wanted, shown.empty() ? "none" : shown);
+}
+
 std::string LitComplaint(const Words&) {
     if (!lastDrive) return "nothing has been driven";
     return lastDrive->headlights == 0 ? "the drive ended with the headlights off" : "";
@@ -79,6 +96,8 @@ const Command kDrive{"drive [careless]", Drive};
 const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
 /// `punished`: the last drive broke a rule and was won with fewer than three stars, or ended with the police.
 const Condition kPunished{"punished", PunishedComplaint};
+/// `broke WORDS...`: one of the last drive's notices of a broken rule contains these words, in any case.
+const Condition kBroke{"broke WORDS...", BrokeComplaint};
 /// `lit`: the last drive ended with the headlights on.
 const Condition kLit{"lit", LitComplaint};
 /// `backed`: the last drive ended backed into a gap at the kerb.

@@ -11,9 +11,13 @@
 #include "game/core/constants/level_results.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/zones/area_zones.h"
+#include "game/traffic/zones/lane_zones.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 #include "playtest.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 
 namespace playtest {
 namespace {
@@ -35,7 +39,9 @@ constexpr float kCarelessCruise = 16;  ///< Above the town's lower limits, as a 
 constexpr float kCarelessTop = 20;
 constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
 constexpr float kCarelessDawdle = 6;
-constexpr float kPostedMinimum = 6;  ///< A lower minimum only keeps the car rolling through a box.
+constexpr float kKerbStand = 2.5f;          ///< Seconds that a careless driver stands at a kerb where it may not.
+constexpr float kCarelessThroughWorks = 2;  ///< Over the works' limit, slow enough still to weave between the gates.
+constexpr float kPostedMinimum = 6;         ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
 constexpr float kFirmBraking = 3.2f;
@@ -253,7 +259,8 @@ public:
           done(demands.size(), false),
           stoodFor(demands.size(), 0) {
         for (const RoadDemand& demand : demands) {
-            if (demand.kind == Kind::KeepOffset && Heeds(demand))
+            // Even a careless driver steers round the works' barriers rather than into them.
+            if (demand.kind == Kind::KeepOffset && (Heeds(demand) || InWorks(demand)))
                 shifts.push_back({demand.from, demand.to, demand.value});
         }
     }
@@ -268,7 +275,9 @@ public:
         if (!backIn && !course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
             shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
         }
+        if (careless) PlanExcursions();
         startRules = VNLGameConstants::noOfRulesNotFollowed;
+        const size_t noticesBefore = services::Analytics().Sent().size();
         const double start = clocks::Time();
         std::string verdict;
         while (verdict.empty()) {
@@ -299,6 +308,7 @@ public:
         if (verdict == "won") result.stars = VNLGameConstants::currentStarCount;
         result.headlights = headlights;
         result.backedIn = trailing;
+        result.breaks = BreakNotices(noticesBefore);
         return result;
     }
 
@@ -315,6 +325,119 @@ private:
             const bool hazard = feature.rules == 0 && feature.build;
             return hazard && own.from >= placed.stretch.from - feature.runUp - 2 && own.to <= placed.stretch.to + 2;
         });
+    }
+
+    /// Where a lane zone lies: along the route, and its middle and width across it, right of the lane's middle.
+    struct ZoneSpan {
+        float from = 1e9f, to = -1e9f, middle = 0, width = 0;
+    };
+
+    /// The route distance of the point nearest `point`, and how far right of the route it lies.
+    std::pair<float, float> Locate(Vec3 point) const {
+        float best = 0, bestGap = 1e9f;
+        for (float d = 0; d <= route.Length(); d += 2) {
+            const Vec3 gap = route.PoseAt(d).position - point;
+            const float flat = gap.x * gap.x + gap.z * gap.z;
+            if (flat < bestGap) bestGap = flat, best = d;
+        }
+        const float distance = route.Project(point, best, 4).distance;
+        const PathPose pose = route.PoseAt(distance);
+        return {distance, glm::dot(point - pose.position, pose.Right())};
+    }
+
+    /// The zone's pieces, each a trigger box laid along the lane.
+    ZoneSpan SpanOf(const Object& zone) const {
+        ZoneSpan span;
+        std::vector<const Object*> pieces{&zone};
+        for (const Object* child : zone.Children()) {
+            if (child->name == "Part") pieces.push_back(child);
+        }
+        for (const Object* piece : pieces) {
+            const BoxCollider* box = piece->Get<BoxCollider>();
+            if (!box) continue;
+            const auto [distance, across] = Locate(piece->Position());
+            if (piece == &zone) span.middle = across, span.width = box->Size().x;
+            span.from = std::min(span.from, distance - box->Size().z / 2);
+            span.to = std::max(span.to, distance + box->Size().z / 2);
+        }
+        return span;
+    }
+
+    /// Whether a feature of one of these names lies on the route around `distance`.
+    bool Teaches(float distance, std::initializer_list<std::string_view> names) const {
+        return std::ranges::any_of(course.rules.features, [&](const CoursePlan::Placed& placed) {
+            return distance >= placed.stretch.from - 5 && distance <= placed.stretch.to + 5 &&
+                   std::ranges::find(names, placed.feature->name) != names.end();
+        });
+    }
+
+    /// A careless driver breaks the lane zones that the HUD's controls alone can break: it pulls in at a kerb where
+    /// it may not stop and stands there a moment, and it crosses the line into a lane where it may not pass.
+    void PlanExcursions() {
+        for (NoParkingLane* zone : FindComponents<NoParkingLane>()) {
+            if (dynamic_cast<FireHouse_Trigger*>(zone)) continue;
+            const ZoneSpan span = SpanOf(zone->Self());
+            const float middle = (span.from + span.to) / 2;
+            if (span.to < span.from || !Teaches(middle, {"tow_zone", "no_parking"})) continue;
+            // Against the kerb, with the car's side well into the zone.
+            const float offset =
+                std::max(span.middle + span.width / 2 - width / 2 - 0.3f, span.middle - span.width / 2);
+            shifts.push_back({middle - length, middle + length, offset});
+            kerbStops.push_back({middle + length / 2, 0, false});
+            LogInfo(Format("drive: pulling in at the kerb at {0} m, {1} m across", middle, offset));
+        }
+        for (OneWay* zone : FindComponents<OneWay>()) {
+            if (!zone->isDoNotPass) continue;
+            const ZoneSpan span = SpanOf(zone->Self());
+            const float middle = (span.from + span.to) / 2;
+            if (span.to < span.from || !Teaches(middle, {"do_not_pass"})) continue;
+            // Over the line with the near side only, clear of whatever comes the other way in the middle of that lane.
+            const float offset = span.middle + span.width / 2 + width / 2 - 0.6f;
+            shifts.push_back({middle - 4, middle + 4, offset});
+            LogInfo(Format("drive: over the line at {0} m, {1} m across", middle, offset));
+        }
+        std::ranges::sort(shifts, {}, &Shift::from);
+    }
+
+    /// Stands at each kerb stop, front bumper at its mark, for a moment.
+    void MeetKerbStops(float& wanted) {
+        for (KerbStop& stop : kerbStops) {
+            if (stop.done) continue;
+            if (front > stop.at + 2) {
+                stop.done = true;
+                continue;
+            }
+            if (front > stop.at - 1.5f && std::abs(speed) < 0.1f) {
+                stop.stood += clocks::DeltaTime();
+                if (stop.stood > kKerbStand) {
+                    stop.done = true;
+                    continue;
+                }
+            }
+            wanted = std::min(wanted, front > stop.at ? 0.f : Approach(stop.at - front, 0, braking));
+        }
+    }
+
+    /// Whether a demand belongs to road works, which leave a gap to one side and then to the other.
+    bool InWorks(const RoadDemand& demand) const {
+        return std::ranges::any_of(course.chicanes, [&](const Chicane& chicane) {
+            const Stretch works = chicane.Extent();
+            return demand.from >= works.from && demand.to <= works.to;
+        });
+    }
+
+    /// The texts of the game's own notices of a broken rule, sent since the drive began.
+    static std::vector<std::string> BreakNotices(size_t since) {
+        std::vector<std::string> texts;
+        const std::vector<services::LoggedEvent>& sent = services::Analytics().Sent();
+        for (size_t i = since; i < sent.size(); ++i) {
+            if (sent[i].name != "display_ingame_notification_popup") continue;
+            const Json params = sent[i].Params();
+            if (params.Has("popup_name") && params["popup_name"] == Json("SignalNotFollowed") &&
+                params.Has("popup_shown_text"))
+                texts.push_back(params["popup_shown_text"].String());
+        }
+        return texts;
     }
 
     static std::string Verdict() {
@@ -598,6 +721,7 @@ private:
         for (size_t i = 0; i < demands.size(); ++i) {
             if (Heeds(demands[i])) Meet(i, most, least);
         }
+        MeetKerbStops(most);
         // A posted minimum may ask for more than the bends alone would.
         return std::min(most, std::max(easy, least));
     }
@@ -622,6 +746,11 @@ private:
             if (demand.kind == Kind::MaxSpeed) pace = std::max(pace, demand.value * kCarelessOver + 1);
         }
         pace = std::min(pace, kCarelessTop);
+        for (const RoadDemand& demand : demands) {
+            const bool here = front > demand.from - 20 && front - length < demand.to;
+            if (here && demand.kind == Kind::MaxSpeed && InWorks(demand))
+                pace = std::min(pace, demand.value * kCarelessOver + kCarelessThroughWorks);
+        }
         for (const RoadDemand& demand : demands) {
             const bool here = front > demand.from - 20 && front - length < demand.to;
             // A posted minimum is dawdled under; the crawl that only keeps a box clear is not.
@@ -732,6 +861,11 @@ private:
         float from, to, value;
     };
     std::vector<Shift> shifts;
+    struct KerbStop {
+        float at, stood;
+        bool done;
+    };
+    std::vector<KerbStop> kerbStops;
 
     Hands hands;
     Kept<HitCounter> counter;  ///< On the car, which the end of the level destroys.

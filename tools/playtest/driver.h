@@ -22,9 +22,10 @@ struct DriveResult {
     float metres = 0;
     int rulesBroken = 0;
     int hits = 0;
-    int stars = 0;          ///< Of a win.
-    int headlights = 0;     ///< As the drive ended: 0 off, 1 dipped, 2 high beam.
-    bool backedIn = false;  ///< Into a gap at the kerb.
+    int stars = 0;                    ///< Of a win.
+    int headlights = 0;               ///< As the drive ended: 0 off, 1 dipped, 2 high beam.
+    bool backedIn = false;            ///< Into a gap at the kerb.
+    std::vector<std::string> breaks;  ///< The game's notices of each broken rule, in English.
 };
 
 /// Plays the level that is loaded to its end, only through the HUD's controls. A careful driver meets every demand of
