@@ -1,10 +1,16 @@
 #include "engine/render/mesh.h"
 
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/render/mesh_builder.h"
 
 namespace {
+
+/// Bytes of CPU copies given up since the memory was last given back.
+std::size_t dropped = 0;
 
 MeshPtr Shape(void (*draw)(MeshBuilder&)) {
     MeshBuilder builder;
@@ -56,4 +62,21 @@ void Mesh::SetData(MeshData newData) {
         bounds.max = glm::max(bounds.max, vertex.position);
     }
     gpu.stale = true;
+}
+
+void Mesh::Uploaded() const {
+    if (!dropsCpuCopy) return;
+    dropped += data.vertices.capacity() * sizeof(Vertex);
+    for (const auto& slot : data.slots) dropped += slot.capacity() * sizeof(std::uint32_t);
+    data = {};
+}
+
+void Mesh::ReturnDroppedCopies() {
+    // A large mesh is usually made on a worker thread, whose heap keeps freed pages until asked to give them back.
+    constexpr std::size_t kWorthReturning = 4 << 20;
+    if (dropped < kWorthReturning) return;
+    dropped = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -45,9 +45,20 @@ public:
     /// Replaces the geometry; cheap enough to do every frame for a small mesh.
     void SetData(MeshData newData);
 
+    /// For a large mesh that never changes and is only drawn: once the GPU holds it, its CPU copy is given up, so that
+    /// `Data()` is empty from then on (its bounds stay). The GPU copy lasts as long as the GL context, which the game
+    /// keeps for its whole run.
+    void DropCpuCopyOnUpload() { dropsCpuCopy = true; }
+    /// Told by the renderer once the GPU holds the geometry.
+    void Uploaded() const;
+    /// Gives the system back the memory of the copies given up so far, once there is enough of it to matter. The
+    /// renderer asks after each frame.
+    static void ReturnDroppedCopies();
+
     mutable GpuSlot gpu;
 
 private:
-    MeshData data;
+    mutable MeshData data;  ///< Given up on upload if asked, which leaves what the mesh draws as it was.
+    bool dropsCpuCopy = false;
     Bounds bounds;
 };

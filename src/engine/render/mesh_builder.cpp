@@ -204,5 +204,10 @@ void MeshBuilder::ShadeBase(float ground, float height, float strength, std::siz
 }
 
 MeshPtr MeshBuilder::Build() {
-    return Mesh::Create(std::exchange(data, {}));
+    // The lists grew by doubling; a mesh keeps its CPU copy for as long as it lives, so it keeps no spare room.
+    MeshData built = std::exchange(data, {});
+    built.vertices.shrink_to_fit();
+    for (std::vector<std::uint32_t>& slot : built.slots) slot.shrink_to_fit();
+    built.slots.shrink_to_fit();
+    return Mesh::Create(std::move(built));
 }

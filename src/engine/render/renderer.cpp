@@ -7,6 +7,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/scene_pass.h"
+#include "engine/render/mesh.h"
 #include "engine/render/quality.h"
 #include "engine/storage/files.h"
 
@@ -115,6 +116,7 @@ void DrawFrame(int width, int height) {
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
     lastStats = gl::Device::Get().stats;
+    Mesh::ReturnDroppedCopies();
 }
 
 FrameStats LastFrameStats() {

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <mutex>
 #include <set>
@@ -94,14 +97,21 @@ void Construct(Worksite& work) {
     FillDistricts(work);
 }
 
+/// The town's drawn meshes never change and nothing reads them but the renderer, so they need no CPU copy once the
+/// GPU holds them. The colliders' meshes keep theirs: every level builds its colliders from them.
+MeshPtr DrawnOnly(MeshPtr mesh) {
+    mesh->DropCpuCopyOnUpload();
+    return mesh;
+}
+
 std::vector<Piece> FinishPieces(Scenery& scenery) {
     std::vector<Piece> pieces;
     for (auto& [cell, builder] : scenery.cells) {
         const auto [layer, x, z] = cell;
         if (!kLayerStyles.contains(layer) || builder.VertexCount() == 0) continue;
-        Piece& piece = pieces.emplace_back(layer, builder.Build());
+        Piece& piece = pieces.emplace_back(layer, DrawnOnly(builder.Build()));
         for (const StandIn& standIn : kLayerStyles.at(layer).standIns) {
-            piece.levels.push_back({standIn.from, scenery.cells[{standIn.layer, x, z}].Build()});
+            piece.levels.push_back({standIn.from, DrawnOnly(scenery.cells[{standIn.layer, x, z}].Build())});
         }
     }
     return pieces;
@@ -113,12 +123,20 @@ Model MakeModel(const std::string& city) {
 
     Model model;
     model.pieces = FinishPieces(work.scenery);
-    for (auto& [cell, glow] : work.scenery.glows) model.glows.push_back(Mesh::Create(std::move(glow)));
+    for (auto& [cell, glow] : work.scenery.glows) model.glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
     model.pools = std::move(work.scenery.pools);
     model.signs = work.signs;
     model.street = work.scenery.street.Build();
     model.solids = work.scenery.solids.Build();
     return model;
+}
+
+/// Gives back to the system the pages that the finished worksite freed: the heap of the thread that made the town
+/// otherwise keeps them for the whole run, though the town is made only once.
+void ReleaseWorksite() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 /// Every town made or being made in this run. Making one reads only plain data and builds meshes on the CPU, which
@@ -141,8 +159,14 @@ void PrepareFaces(std::vector<std::string> faces) {
     frame::Post([faces = std::move(faces)] { PrepareFaces(faces); });
 }
 
-std::shared_ptr<const Model> MakeAhead(const std::string& city) {
+std::shared_ptr<const Model> MakeShared(const std::string& city) {
     auto model = std::make_shared<const Model>(MakeModel(city));
+    ReleaseWorksite();
+    return model;
+}
+
+std::shared_ptr<const Model> MakeAhead(const std::string& city) {
+    auto model = MakeShared(city);
     std::set<std::string> faces;
     for (const PermanentSign& sign : model->signs) faces.insert(sign.faces.begin(), sign.faces.end());
     frame::Post([faces = std::vector(faces.begin(), faces.end())] { PrepareFaces(faces); });
@@ -154,9 +178,8 @@ std::shared_future<std::shared_ptr<const Model>> Request(const std::string& city
     const std::lock_guard lock(models.mutex);
     const auto found = models.byCity.find(city);
     if (found != models.byCity.end()) return found->second;
-    auto made = policy == std::launch::async
-                    ? std::async(policy, MakeAhead, city).share()
-                    : std::async(policy, [city] { return std::make_shared<const Model>(MakeModel(city)); }).share();
+    auto made = policy == std::launch::async ? std::async(policy, MakeAhead, city).share()
+                                             : std::async(policy, MakeShared, city).share();
     return models.byCity.emplace(city, std::move(made)).first->second;
 }
 

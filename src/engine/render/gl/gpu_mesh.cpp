@@ -37,6 +37,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
     DescribeAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     DescribeAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
     DescribeAttribute(kGlow, 1, sizeof(Vertex), offsetof(Vertex, glow));
+    mesh.Uploaded();
 }
 
 void GpuMesh::Draw(int slot) const {
