@@ -5,7 +5,6 @@
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/level/scenes/level_scene.h"
-#include "game/level/scenes/police_stage.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ ChapterData DataOf(const LevelChapter& chapter) {
 }  // namespace
 
 void RegisterLevelScenes() {
-    police_stage::Register();
     for (const LevelChapter& chapter : kLevelChapters) {
         assets::Register<ChapterData>(chapter.dataAsset, [&chapter] { return DataOf(chapter); });
         const int count = static_cast<int>(chapter.Records().size());
