@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/base/json.h"
 
 namespace fs = std::filesystem;
 
 namespace services {
 namespace {
-
-// Documents keep their key order, because some of their readers go by position.
-using Document = nlohmann::ordered_json;
 
 constexpr std::pair<std::string_view, std::string_view> kContentTypes[] = {
     {".json", "application/json"},
@@ -36,16 +34,19 @@ bool IsInside(const fs::path& file, const fs::path& folder) {
     return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first == folder.end();
 }
 
-Document ReadDocument(const ServedFolder& folder, const std::string& name) {
+// Documents keep their key order, because some of their readers go by position.
+Json ReadDocument(const ServedFolder& folder, const std::string& name) {
     const auto text = folder.Read(name);
     if (!text) throw std::runtime_error(name + " is missing");
-    return Document::parse(*text);
+    std::optional<Json> document = Json::Parse(*text);
+    if (!document) throw std::runtime_error(name + " is not JSON");
+    return std::move(*document);
 }
 
-std::string AsText(const ServedFolder& folder, const Document& value) {
-    if (value.is_string()) return value.get<std::string>();
-    const bool isInclude = value.is_object() && value.size() == 1 && value.contains("include");
-    return isInclude ? ReadDocument(folder, value["include"].get<std::string>()).dump() : value.dump();
+std::string AsText(const ServedFolder& folder, const Json& value) {
+    if (value.IsString()) return value.String();
+    const bool isInclude = value.IsObject() && value.Size() == 1 && value.Has("include");
+    return isInclude ? ReadDocument(folder, value["include"].String()).Dump() : value.Dump();
 }
 
 }  // namespace
@@ -68,11 +69,12 @@ std::optional<std::string> ServedFolder::Read(std::string_view name) const {
 }
 
 std::string ServedFolder::RemoteConfig(const std::map<std::string, std::string>& overrides) const {
-    Document values = ReadDocument(*this, "remote_config.json");
-    if (!values.is_object()) throw std::runtime_error("remote_config.json is not an object");
-    for (Document& value : values) value = AsText(*this, value);
-    for (const auto& [key, text] : overrides) values[key] = text;
-    return values.dump();
+    const Json document = ReadDocument(*this, "remote_config.json");
+    if (!document.IsObject()) throw std::runtime_error("remote_config.json is not an object");
+    Json values = Json::Object();
+    for (const auto& [key, value] : document.Members()) values.Set(key, AsText(*this, value));
+    for (const auto& [key, text] : overrides) values.Set(key, text);
+    return values.Dump();
 }
 
 std::string ServedFolder::ContentType(std::string_view name) {
