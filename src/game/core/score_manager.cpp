@@ -35,6 +35,19 @@ constexpr Currency kCoins{{KEY_COINBALANCE}, player.coins};
 constexpr Currency kBlueprints{{KEY_BLUEPRINTBALANCE}, player.bluePrints};
 constexpr Currency kKeys{{KEY_KEYSBALANCE}, player.keys};
 
+/// A currency's lifetime total of what was earned, and its name as a user property.
+struct EarnedTotal {
+    ScoreManager::GameItem item;
+    const Computed<int>& total;
+    const char* property;
+};
+
+const EarnedTotal kEarnedTotals[] = {
+    {ScoreManager::GameItem::Coin, CoinsEarned, "total_coins_earned"},
+    {ScoreManager::GameItem::Blueprint, TotalBlueprintsEarned, "total_blueprint_earned"},
+    {ScoreManager::GameItem::Key, TotalKeysEarned, "total_keys_earned"},
+};
+
 void CountCoinsSpent(int amount) {
     fb_total_coins_spent += amount;
     VNLFirebaseHelper::UserProperty("total_coins_spent", std::to_string(fb_total_coins_spent));
@@ -67,6 +80,14 @@ void ScoreManager::UpdateCoinBalance(int coins, ConsumableChangeType reason) {
         CountCoinsSpent(-coins);
     }
     TiggerCoinValueUpdateEvent(GetCoinBalance());
+}
+
+void ScoreManager::CountEarned(GameItem item, int amount) {
+    for (const EarnedTotal& earned : kEarnedTotals) {
+        if (earned.item != item) continue;
+        earned.total += amount;
+        VNLFirebaseHelper::UserProperty(earned.property, std::to_string(earned.total.Get()));
+    }
 }
 
 void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason) {

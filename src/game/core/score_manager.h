@@ -41,6 +41,9 @@ public:
     static void UpdateCoinBalance(int coins, ConsumableChangeType reason);
     static void UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason);
     static void UpdateKeysBalance(int keys, ConsumableChangeType reason);
+    /// Adds to the lifetime total of a currency earned, which analytics keep as a user property; the balance is not
+    /// touched.
+    static void CountEarned(GameItem item, int amount);
 
     // These bring the player record in line at start-up, and tell nobody.
     static void LoadCoinBalance();

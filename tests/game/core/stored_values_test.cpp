@@ -135,6 +135,19 @@ TEST_F(Wallet, StopsAtZeroAndCountsOnlyCoveredSpends) {
     EXPECT_GT(ScoreManager::GetCoinBalance(), 0);
 }
 
+TEST_F(Wallet, EarningsRaiseTheirOwnLifetimeTotalAndNoBalance) {
+    using Item = ScoreManager::GameItem;
+    ScoreManager::CountEarned(Item::Coin, 30);
+    ScoreManager::CountEarned(Item::Key, 2);
+    ScoreManager::CountEarned(Item::Blueprint, 5);
+    ScoreManager::CountEarned(Item::Coin, 10);
+    EXPECT_EQ(CoinsEarned.Get(), 40);
+    EXPECT_EQ(TotalKeysEarned.Get(), 2);
+    EXPECT_EQ(TotalBlueprintsEarned.Get(), 5);
+    EXPECT_EQ(ScoreManager::GetCoinBalance() + ScoreManager::GetKeysBalance() + ScoreManager::GetBluePrintsBalance(),
+              0);
+}
+
 TEST_F(Wallet, ACreditBeforeTheIntroKeepsTheStoredBalance) {
     prefs::SetInt("keybalance", 40);
     ScoreManager wallet;

@@ -48,20 +48,15 @@ int ShareOfLevelAmount(int levelAmount) {
     return ShareOfVideo(currentMultiplier * levelAmount);
 }
 
-void RaiseTotal(const Computed<int>& total, int amount, const std::string& property) {
-    total += amount;
-    VNLFirebaseHelper::UserProperty(property, std::to_string(total));
-}
-
 void RaiseLifetimeTotals(bool wasMultiplier) {
+    using Item = ScoreManager::GameItem;
     if (wasMultiplier && BluePrintsEarnedInThisLevel > 0) {
-        RaiseTotal(TotalBlueprintsEarned, ShareOfLevelAmount(BluePrintsEarnedInThisLevel), "total_blueprint_earned");
+        ScoreManager::CountEarned(Item::Blueprint, ShareOfLevelAmount(BluePrintsEarnedInThisLevel));
     }
     if (wasMultiplier && KeysEarnedInThisLevel > 0) {
-        RaiseTotal(TotalKeysEarned, ShareOfLevelAmount(KeysEarnedInThisLevel), "total_keys_earned");
+        ScoreManager::CountEarned(Item::Key, ShareOfLevelAmount(KeysEarnedInThisLevel));
     }
-    RaiseTotal(CoinsEarned, wasMultiplier ? ShareOfVideo(totalCoinsRewarded) : DoubledLevelCoins(),
-               "total_coins_earned");
+    ScoreManager::CountEarned(Item::Coin, wasMultiplier ? ShareOfVideo(totalCoinsRewarded) : DoubledLevelCoins());
 }
 
 /// Lifetime statistics only; the wallet is not touched.

@@ -159,8 +159,7 @@ int GameManager::PayCoins(int stars) {
 
     ScoreManager::UpdateCoinBalance(totalCoinEarned, ConsumableChangeType::EarnedLevel);
     TotalCreditsEarned += totalCoinEarned;
-    CoinsEarned += totalCoinEarned;
-    VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(CoinsEarned.Get()));
+    ScoreManager::CountEarned(ScoreManager::GameItem::Coin, totalCoinEarned);
     return starCoins;
 }
 
@@ -213,13 +212,11 @@ void GameManager::GiveKeysAndBlueprintsAccordingToStar(int star, int chapterMode
         }
         if (KeysEarnedInThisLevel > 0) {
             ScoreManager::UpdateKeysBalance(KeysEarnedInThisLevel, ConsumableChangeType::EarnedLevel);
-            TotalKeysEarned += KeysEarnedInThisLevel;
-            VNLFirebaseHelper::UserProperty("total_keys_earned", std::to_string(TotalKeysEarned.Get()));
+            ScoreManager::CountEarned(ScoreManager::GameItem::Key, KeysEarnedInThisLevel);
         }
         if (BluePrintsEarnedInThisLevel > 0) {
             ScoreManager::UpdateBluePrintBalance(BluePrintsEarnedInThisLevel, ConsumableChangeType::EarnedLevel);
-            TotalBlueprintsEarned += BluePrintsEarnedInThisLevel;
-            VNLFirebaseHelper::UserProperty("total_blueprint_earned", std::to_string(TotalBlueprintsEarned.Get()));
+            ScoreManager::CountEarned(ScoreManager::GameItem::Blueprint, BluePrintsEarnedInThisLevel);
         }
     } catch (const std::exception& error) {
         LogError(std::string("blueprint and keys are not won: ") + error.what());

@@ -1,7 +1,6 @@
 #include "game/traffic/zones/rule_steps.h"
 
 #include "engine/ui/graphics.h"
-#include "game/analytics/vnl_firebase_helper.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
@@ -86,8 +85,7 @@ void Reward(int coins, ConsumableChangeType type, const std::string& key) {
 void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key) {
     Reward(coins, type, key);
     if (Level()) Level()->totalCreditsEarned += coins;
-    VNLGameConstants::CoinsEarned = VNLGameConstants::CoinsEarned + coins;
-    VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(VNLGameConstants::CoinsEarned.Get()));
+    ScoreManager::CountEarned(ScoreManager::GameItem::Coin, coins);
 }
 
 void SetNoticeTime(int seconds) {
