@@ -2,11 +2,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/lasting.h"
+#include "game/device/screen/device_size.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void GameConstants::OnStart() {
 }
 
 bool GameConstants::IsAndroidPhone() {
-    const float dpi = platform::Device().dpi;
-    const Vec2 inches = dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    const Vec2 inches = DeviceSize::ScreenInches();
     screenWidth = inches.x;
     screenHeight = inches.y;
     androidDevSize = glm::length(inches);

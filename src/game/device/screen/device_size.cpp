@@ -15,9 +15,13 @@ constexpr std::pair<int, int> kRatios[] = {{3, 2},    {4, 3},    {5, 3},     {16
 
 }  // namespace
 
-bool DeviceSize::isPhone() {
+Vec2 DeviceSize::ScreenInches() {
     const float dpi = platform::Device().dpi;
-    const Vec2 inches = dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    return dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+}
+
+bool DeviceSize::isPhone() {
+    const Vec2 inches = ScreenInches();
     screenWidth = inches.x;
     screenHeight = inches.y;
     devSize = glm::length(inches);

@@ -13,6 +13,8 @@ public:
     static inline double devSize = 0;                       ///< The diagonal, likewise.
     static inline ScreenAspect m_curAspectRatio = ScreenAspect::ASPECT_3_2;
 
+    /// The display's width and height in inches; zero when the device does not tell its density.
+    static Vec2 ScreenInches();
     /// Also true for a display of unknown size.
     static bool isPhone();
     static bool isAspectRatio(int width, int height);
