@@ -4,6 +4,8 @@
 
 namespace {
 
+using course_rules::KerbStripAlong;
+
 // Metres. The room around a finish is what the longest bus needs.
 constexpr float kApproach = 36;
 constexpr float kRunOut = 8;
@@ -25,28 +27,20 @@ bool CrossesSite(const Lane& lane, Stretch stretch) {
     });
 }
 
-const KerbStrip* StripAlong(const Lane& lane, KerbStrip::Kind kind, Stretch stretch) {
-    for (const KerbStrip& strip : lane.strips) {
-        if (strip.kind == kind && strip.offset > 0 && strip.from <= stretch.from && stretch.to <= strip.to)
-            return &strip;
-    }
-    return nullptr;
-}
-
 /// The offset of a bay at the kerb.
 std::optional<float> KerbOffset(const Lane& lane, float distance, float reachAhead) {
     const Stretch needed{distance - kParallelReach, distance + reachAhead};
-    const KerbStrip* strip = StripAlong(lane, KerbStrip::Kind::Parking, needed);
-    if (!strip) strip = StripAlong(lane, KerbStrip::Kind::LayBy, needed);
+    const KerbStrip* strip = KerbStripAlong(lane, KerbStrip::Kind::Parking, needed);
+    if (!strip) strip = KerbStripAlong(lane, KerbStrip::Kind::LayBy, needed);
     return strip ? std::optional(strip->offset) : std::nullopt;
 }
 
 /// The offset of a bay at right angles to the lane: a painted one of a car park, or one marked out on an open lot.
 std::optional<float> LotOffset(const RoadNetwork& network, const Lane& lane, float distance) {
     const Stretch needed{distance - 12, distance + 12};
-    const KerbStrip* open = StripAlong(lane, KerbStrip::Kind::OpenLot, needed);
+    const KerbStrip* open = KerbStripAlong(lane, KerbStrip::Kind::OpenLot, needed);
     if (open && open->width > kOpenLotBayOffset + 6) return kOpenLotBayOffset;
-    if (!StripAlong(lane, KerbStrip::Kind::CarPark, needed)) return {};
+    if (!KerbStripAlong(lane, KerbStrip::Kind::CarPark, needed)) return {};
     for (const Lot& lot : network.roads.at(lane.road).lots) {
         for (const PathPose& bay : lot.bays) {
             const PathProjection place = lane.path.Project(bay.position);

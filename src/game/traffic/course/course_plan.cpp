@@ -23,13 +23,6 @@ bool IsStraight(const Lane& lane, Stretch along) {
     });
 }
 
-bool HasParkingStrip(const Lane& lane, Stretch along) {
-    return std::ranges::any_of(lane.strips, [&](const KerbStrip& strip) {
-        return strip.kind == KerbStrip::Kind::Parking && strip.offset > 0 && strip.from <= along.from &&
-               strip.to >= along.to;
-    });
-}
-
 /// Whether something already stands on the road there.
 bool IsBuiltOver(const RoadNetwork& network, const Lane& lane, Stretch along) {
     return std::ranges::any_of(lane.sites, [&](const LaneSite& part) {
@@ -54,7 +47,8 @@ std::vector<Stretch> OpenRoadSpots(const RoadNetwork& network, const Lane& lane,
         const Stretch spot{from, from + feature.length};
         if (feature.build && IsBuiltOver(network, lane, spot)) continue;
         if (feature.place != Place::Road && !IsStraight(lane, spot)) continue;
-        if (feature.place != Place::Kerbside || HasParkingStrip(lane, spot)) spots.push_back(spot);
+        if (feature.place != Place::Kerbside || KerbStripAlong(lane, KerbStrip::Kind::Parking, spot))
+            spots.push_back(spot);
     }
     return spots;
 }
@@ -142,6 +136,14 @@ bool CanHold(const RoadNetwork& network, const Lane& lane, const CourseFeature& 
     if (lane.IsConnector() != (feature.place == Place::Junction)) return false;
     if (!lane.IsConnector()) return !Spots(network, lane, nullptr, feature).empty();
     return !Spots(network, network.lanes[lane.predecessors.front()], &lane, feature).empty();
+}
+
+const KerbStrip* KerbStripAlong(const Lane& lane, KerbStrip::Kind kind, Stretch along) {
+    const auto covers = [&](const KerbStrip& strip) {
+        return strip.kind == kind && strip.offset > 0 && strip.from <= along.from && along.to <= strip.to;
+    };
+    const auto found = std::ranges::find_if(lane.strips, covers);
+    return found == lane.strips.end() ? nullptr : &*found;
 }
 
 float SlowingRoom(float fromSpeed, float toSpeed) {

@@ -124,6 +124,9 @@ const CourseFeature* FindFeature(std::string_view name);
 /// For a junction feature `lane` is a connector.
 bool CanHold(const RoadNetwork& network, const Lane& lane, const CourseFeature& feature);
 
+/// The strip of that kind at the lane's own kerb that runs the whole of `along`; null when there is none.
+const KerbStrip* KerbStripAlong(const Lane& lane, KerbStrip::Kind kind, Stretch along);
+
 /// Metres that a driver needs between the end of a zone that holds them at `fromSpeed` and the start of a limit of
 /// `toSpeed` (metres a second): time to take in what lies ahead, then braking at a normal rate.
 float SlowingRoom(float fromSpeed, float toSpeed);
