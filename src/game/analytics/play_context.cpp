@@ -17,8 +17,7 @@ bool IsFreeMode() {
 }
 
 std::string CityName() {
-    constexpr std::array kNames{"NONE", "LA", "WASHINGTON"};
-    return kNames.at(static_cast<size_t>(LevelDataManager::lastPlayedMap));
+    return LevelDataManager::MapName(LevelDataManager::lastPlayedMap);
 }
 
 std::string TimePeriodName() {

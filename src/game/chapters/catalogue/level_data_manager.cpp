@@ -1,6 +1,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
@@ -65,6 +66,11 @@ bool LevelDataManager::isNight() {
 
 bool LevelDataManager::isDusk() {
     return IsPlayedAt(LevelDataDayNightEnum::Dusk);
+}
+
+std::string LevelDataManager::MapName(MAPS map) {
+    constexpr std::array kNames{"NONE", "LA", "WASHINGTON"};
+    return kNames.at(static_cast<size_t>(map));
 }
 
 std::string LevelDataManager::LevelName(ChapterMode mode, int level) {

@@ -31,6 +31,8 @@ public:
     static bool isNight();
     static bool isDusk();
 
+    /// "NONE", "LA" or "WASHINGTON", as reports name the cities.
+    static std::string MapName(MAPS map);
     /// The name of a level and of its scene. The seasons replay the lessons, so theirs are the lessons' names.
     static std::string LevelName(ChapterMode mode, int level);
     /// The number after the last underscore; 0 when there is none.

@@ -20,12 +20,6 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr const char* kLaCar = "hm_mus_004";
-
-const char* CityName(MAPS map) {
-    return map == MAPS::LA ? "LA" : "WASHINGTON";
-}
-
 /// Gives the city's car and drives it, when the player does not have it yet.
 void UnlockNewMapCar(const std::string& car) {
     if (IsCarUnlocked(car)) return;
@@ -60,7 +54,7 @@ void MapOptionsPopup::FillPanels() {
     }
     if (LAFtue && laPanelView.mapInfoText) {
         laPanelView.mapInfoText->text =
-            Tr(IsCarUnlocked(kLaCar) ? "MapDownloads.MapSelection.LA1.Text" : "MapDownloads.MapSelection.LA2.Text");
+            Tr(IsCarUnlocked(LaCar) ? "MapDownloads.MapSelection.LA1.Text" : "MapDownloads.MapSelection.LA2.Text");
     }
 }
 
@@ -71,8 +65,8 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
         return SetActiveNoInternetPopup(true);
     }
     if (map == MAPS::LA) {
-        if (!IsCarUnlocked(kLaCar)) {
-            UnlockCar(kLaCar);
+        if (!IsCarUnlocked(LaCar)) {
+            UnlockCar(LaCar);
             SelectLaCar();
         }
         if (LAFtue) {
@@ -87,7 +81,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
             VNLFirebaseEventsManager::CityDownLoadEvent(source, openworldEventsLevelSource, "free_drive", "start",
                                                         "tap");
         AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapOptionsPopup::OnWashingtonDownloaded});
-        VNLFirebaseEventsManager::DisplayOWCityEvent("tap", CityName(map));
+        VNLFirebaseEventsManager::DisplayOWCityEvent("tap", LevelDataManager::MapName(map));
         return;
     } else {
         if (!IsCarUnlocked(WashingtonCar)) {
@@ -102,8 +96,8 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
     StartIn(map, true);
-    levelFromSourceFromChapterScreen = std::string("select_city_") + CityName(map);
-    VNLFirebaseEventsManager::DisplayOWCityEvent("tap", CityName(map));
+    levelFromSourceFromChapterScreen = std::string("select_city_") + LevelDataManager::MapName(map);
+    VNLFirebaseEventsManager::DisplayOWCityEvent("tap", LevelDataManager::MapName(map));
 }
 
 void MapOptionsPopup::OnWashingtonDownloaded() {

@@ -23,16 +23,7 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr const char* kLaCar = "hm_mus_004";
 constexpr const char* kCityPictures[] = {"", "ui/cities/la", "ui/cities/washington"};
-
-const char* CityName(MAPS map) {
-    return map == MAPS::LA ? "LA" : map == MAPS::WASHINGTON ? "WASHINGTON" : "NONE";
-}
-
-std::string CurrentCity() {
-    return CityName(LevelDataManager::lastPlayedMap);
-}
 
 /// Gives the Washington car, and keeps it as the car to come back to.
 void UnlockNewMapCar() {
@@ -50,8 +41,8 @@ void DriveIn(MAPS map) {
 }
 
 void DriveToLA() {
-    if (!IsCarUnlocked(kLaCar)) {
-        UnlockCar(kLaCar);
+    if (!IsCarUnlocked(LaCar)) {
+        UnlockCar(LaCar);
         SelectLaCar();
     }
     if (LAFtue) SelectLaCar();
@@ -68,7 +59,7 @@ void ReportMinimapChoice(const char* button) {
     const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
     AnalyticsEvent("display_minimap")
         .DetailedMode()
-        .Add("city_name", CurrentCity())
+        .Add("city_name", play_context::CityName())
         .Add("item_name", CurrentCar.Get())
         .Add("item_category", car ? EnumName(car->_CarCategory) : "")
         .Add("item_no", car ? car->_CarNumbInGarage : 0)
@@ -116,7 +107,7 @@ void MapTogglePanel::OnEnable() {
 void MapTogglePanel::LoadLA() {
     if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_la";
-    openworldEventsLevelSource = CurrentCity() + "_minimap";
+    openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("LA");
     DriveToLA();
 }
@@ -124,7 +115,7 @@ void MapTogglePanel::LoadLA() {
 void MapTogglePanel::LoadWashington() {
     if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_washington";
-    openworldEventsLevelSource = CurrentCity() + "_minimap";
+    openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("WASHINGTON");
     LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
     UnlockNewMapCar();
@@ -134,7 +125,7 @@ void MapTogglePanel::LoadWashington() {
 
 void MapTogglePanel::DownloadMap() {
     if (!IsOnlineOr(noInternetPopup)) return;
-    openworldEventsLevelSource = CurrentCity() + "minimap";
+    openworldEventsLevelSource = play_context::CityName() + "minimap";
     AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
                                                 "tap");
@@ -265,7 +256,7 @@ Invitation& BuildInvitation(ui::Node parent, const char* name, bool isNotificati
         button.banner = card;
         button.laSprite = kCityPictures[static_cast<int>(MAPS::LA)];
         button.washingtonSprite = kCityPictures[static_cast<int>(MAPS::WASHINGTON)];
-        button.laCar = CarImagePath(kLaCar);
+        button.laCar = CarImagePath(LaCar);
         button.dcCar = CarImagePath(WashingtonCar);
         button.mapImage = ui::Picture(card, "map", button.washingtonSprite).Size(160, 93);
         const Node words = ui::Column(card, kTight);
