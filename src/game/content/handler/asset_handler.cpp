@@ -184,25 +184,27 @@ IAssetDeliveryAgent& AssetHandler::Agent() {
     return *deliveryAgent;
 }
 
-AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bundleName) {
+std::optional<const BundlePackageConfig*> AssetHandler::ListingOf(const std::string& bundleName) {
     for (const BundlePackageConfig& package : bundlePackages) {
-        if (std::ranges::count(package.bundleNames, bundleName)) return package.agentType;
+        if (std::ranges::count(package.bundleNames, bundleName)) return &package;
         for (const std::string& listed : package.bundleNames) {
-            if (std::ranges::count(Dependencies(listed), bundleName)) return config.assetDeliveryAgentType;
+            if (std::ranges::count(Dependencies(listed), bundleName)) return nullptr;
         }
     }
+    return std::nullopt;
+}
+
+AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bundleName) {
+    if (const auto listing = ListingOf(bundleName))
+        return *listing ? (*listing)->agentType : config.assetDeliveryAgentType;
     Error("GetDeliveryAgentType asset handler not initialised: bundle name - " + bundleName);
     return AssetDeliveryAgentTypes::COMBINE_DELIVERY;
 }
 
 Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
     if (bundleName == platform) return config.manifestLocation;
-    for (const BundlePackageConfig& package : bundlePackages) {
-        if (std::ranges::count(package.bundleNames, bundleName)) return package.downloadLocation;
-        for (const std::string& listed : package.bundleNames) {
-            if (std::ranges::count(Dependencies(listed), bundleName)) return config.manifestLocation;
-        }
-    }
+    if (const auto listing = ListingOf(bundleName))
+        return *listing ? (*listing)->downloadLocation : config.manifestLocation;
     Error("asset handler not initialised: bundle name - " + bundleName);
     return Locations::REMOTE;
 }

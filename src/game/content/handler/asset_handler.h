@@ -161,6 +161,9 @@ public:
 private:
     friend class BundleRequest;
     static std::shared_ptr<IAssetDeliveryAgent> MakeAgent(AssetDeliveryAgentTypes kind);
+    /// The first package that lists the bundle, or that lists one which depends on it; null for a dependency, which
+    /// takes the configuration's settings; none for a bundle that no package knows.
+    static std::optional<const BundlePackageConfig*> ListingOf(const std::string& bundleName);
     static void Loaded(const AssetBundlePtr& bundle);
 
     static inline bool isInitialised = false, isInitialising = false;
