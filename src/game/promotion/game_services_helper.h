@@ -15,4 +15,8 @@ inline void authenticate() {}
 inline void ShowAchievements() {}
 inline void UnlockAchievements(const std::string& /*achievementId*/) {}
 
+/// What an achievements button does: offline it tells the player; signed in it opens the achievements, else it signs
+/// in first and shows them after.
+void OpenAchievements();
+
 }  // namespace GameServicesHelper

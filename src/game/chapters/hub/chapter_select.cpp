@@ -267,10 +267,7 @@ void ChapterSelect::OpenSettings() {
 }
 
 void ChapterSelect::OnGameCenter() {
-    if (!IsInternetAvailable()) return ShowNoInternetPopup();
-    if (GameServicesHelper::isAuthenticated()) return GameServicesHelper::ShowAchievements();
-    GameServicesHelper::shouldShowAchievement = true;
-    GameServicesHelper::authenticate();
+    GameServicesHelper::OpenAchievements();
 }
 
 void ChapterSelect::BacktoIntro() {

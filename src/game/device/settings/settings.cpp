@@ -143,10 +143,7 @@ void Settings::PrivacyPolicyPressed() {
 }
 
 void Settings::OnGameCenter() {
-    if (!IsInternetAvailable()) return ShowNoInternetPopup();
-    if (GameServicesHelper::isAuthenticated()) return GameServicesHelper::ShowAchievements();
-    GameServicesHelper::shouldShowAchievement = true;
-    GameServicesHelper::authenticate();
+    GameServicesHelper::OpenAchievements();
 }
 
 void Settings::MoreGames() {
