@@ -20,6 +20,17 @@ void Failed(const Handler& handler, const Action& failed, const std::string& mes
     if (handler) handler->OnDownloadRequestFailed(message);
 }
 
+/// How a download ends, whatever it fetched: the caller hears first, then the dialog; and it is sent.
+template <class Request, class Result>
+void EndAndSend(Request& request, const Handler& handler, Callback<const Result&> succeeded, Action failed) {
+    request.OnCompleted.Add(request, [handler, succeeded](const Result& result) {
+        succeeded(result);
+        if (handler) handler->OnDownloadRequestCompleted(false);
+    });
+    request.OnFailed.Add(request, [handler, failed](const std::string& message) { Failed(handler, failed, message); });
+    request.Send();
+}
+
 }  // namespace
 
 void BundleRequestProcessor::ProcessDownloadRequest(
@@ -30,14 +41,7 @@ void BundleRequestProcessor::ProcessDownloadRequest(
     request->OnProgress.Add(*request, [handler](const std::string& name, float fraction) {
         if (handler) handler->OnDownloadRequestProgress(name, fraction, 0);
     });
-    request->OnCompleted.Add(*request, [handler, OnRequestSuccess](const Bundle& bundle) {
-        OnRequestSuccess(bundle);
-        if (handler) handler->OnDownloadRequestCompleted(false);
-    });
-    request->OnFailed.Add(*request, [handler, OnRequestFailed](const std::string& message) {
-        Failed(handler, OnRequestFailed, message);
-    });
-    request->Send();
+    EndAndSend(*request, handler, OnRequestSuccess, OnRequestFailed);
 }
 
 void BundleRequestProcessor::ProcessBatchDownloadRequest(
@@ -56,14 +60,7 @@ void BundleRequestProcessor::ProcessBatchDownloadRequest(
                                                      : batch->Progress();
         handler->OnDownloadRequestProgress(name, fraction, bytes);
     });
-    request->OnCompleted.Add(*request, [handler, OnRequestSuccess](const Bundles& bundles) {
-        OnRequestSuccess(bundles);
-        if (handler) handler->OnDownloadRequestCompleted(false);
-    });
-    request->OnFailed.Add(*request, [handler, OnRequestFailed](const std::string& message) {
-        Failed(handler, OnRequestFailed, message);
-    });
-    request->Send();
+    EndAndSend(*request, handler, OnRequestSuccess, OnRequestFailed);
 }
 
 void BundleRequestProcessor::ProcessContentLengthRequest(
