@@ -31,3 +31,6 @@ private:
     Routine Fill();
     void ShowCarHint(bool shown);
 };
+
+/// The panel's layout: the city's name, a line about it, the free car's hint, and the bar.
+void BuildMapLoadingPanel(Object& root);

@@ -105,3 +105,14 @@ public:
     static inline Ref<ShowFetchDownloadSizePopup> Instance;
     void OnCreate() override { Instance = this; }
 };
+
+// The dialogs' layouts.
+
+/// A download dialog: a title, a line of description, the bar with its percentage, and a cancel button.
+template <class Popup>
+void BuildDownloadPopup(Object& root, std::string_view titleKey, const std::string& messageKey, bool showLoadingBar);
+/// The question after a cancel, with the game's logo.
+void BuildCancelQuestion(Object& root, std::string_view title, std::string_view message);
+void BuildQuestion(Object& root, std::string_view title, std::string_view message);
+/// An error whose only way on is to try again; the button gives the result Cancel.
+void BuildRetryError(Object& root, std::string_view title, std::string_view message);
