@@ -34,4 +34,6 @@ public:
     void Update() override;
 };
 
+/// The stage's street, camera and controls.
+void BuildWeatherStage(Object& root);
 void RegisterWeatherStage();
