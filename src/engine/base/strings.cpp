@@ -93,6 +93,10 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     return result;
 }
 
+std::string PercentText(float fraction) {
+    return Format("{0}%", static_cast<int>(fraction * 100));
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -30,6 +30,9 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatList(pattern, {FormatArgument(arguments)...});
 }
 
+/// "42%" for 0.42: whole percents, cut towards zero.
+std::string PercentText(float fraction);
+
 /// The whole text, less surrounding spaces, must be the number.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);

@@ -107,7 +107,7 @@ void BaseGarage::LowMemoryPopupOk() {
 
 void BaseGarage::ShowDownloadFill(float fill) {
     FillImage->fillAmount = fill;
-    DownloadingPercentageText->text = Format("{0}%", static_cast<int>(fill * 100));
+    DownloadingPercentageText->text = PercentText(fill);
 }
 
 void BaseGarage::ShowDownloadProgress() {

@@ -58,7 +58,7 @@ Routine MapLoadingPanel::Fill() {
     for (float elapsed = 0; elapsed < loadingAnimationDuration; elapsed += 1.0f / 30) {
         const float share = std::min(1.0f, elapsed / loadingAnimationDuration);
         if (loadingBar) loadingBar->fillAmount = share;
-        if (percentageText) percentageText->text = Format("{0}%", static_cast<int>(share * 100));
+        if (percentageText) percentageText->text = PercentText(share);
         co_await RealSeconds(1.0f / 30);
     }
     if (loadingBar) loadingBar->fillAmount = 1;

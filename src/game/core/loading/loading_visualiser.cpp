@@ -53,7 +53,7 @@ void LoadingVisualiser::Destruct() {
 
 void LoadingVisualiser::Show(float fraction) {
     m_ProgressSlider->SetValue(fraction);
-    m_ProgressText->text = m_ProgressText_OW->text = Format("{0}%", static_cast<int>(fraction * 100));
+    m_ProgressText->text = m_ProgressText_OW->text = PercentText(fraction);
 }
 
 Routine LoadingVisualiser::Finish() {

@@ -79,5 +79,5 @@ void LoadingCircle::SceneLoaded(const std::string& scene) {
 
 void LoadingCircle::Show(float fraction) {
     LoadingBarFill->fillAmount = fraction;
-    loadingPercentage->text = Format("{0}%", static_cast<int>(fraction * 100));
+    loadingPercentage->text = PercentText(fraction);
 }
