@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Stored<std::string> DateString{"DateString"};
-constexpr Stored<std::string> lastSavedDateString{"lastSavedDateString"};
 constexpr Stored<std::string> current_day{"current_day"};
 constexpr Stored<int> DaysCounter{"DaysCounter", 0};
 

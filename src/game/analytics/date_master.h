@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 
 /// Remembers the moment of the first run.
 class FirstRunClock : public Component {
 public:
+    /// The date code of the first run; whichever of this clock and the server's clock comes first writes it.
+    static constexpr Stored<std::string> DateString{"DateString"};
+
     /// Whole days since the first run, plus 1: day 2 begins 24 hours after it, not at midnight.
     double returnDays() const;
 
@@ -17,6 +21,9 @@ private:
 /// Counts the days that the player has had the game. It lasts for the run.
 class DateMaster : public FirstRunClock {
 public:
+    /// The date code that the start-up code stored on the last day that it counted.
+    static constexpr Stored<std::string> lastSavedDateString{"lastSavedDateString"};
+
     static inline Ref<DateMaster> instance;
 
     /// `returnDays` as a whole number; 1 while there is no instance.

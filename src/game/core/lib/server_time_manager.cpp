@@ -4,13 +4,13 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/stored.h"
+#include "game/analytics/date_master.h"
 #include "services/services.h"
 
 namespace {
 
 constexpr char kWorldClockPath[] = "/feeds/utcnow?e=1";
 constexpr float kMillisecondsPerDay = 86'400'000;
-constexpr Stored<std::string> kFirstRunDate{"DateString"};
 
 int64_t m_now = 0;
 int64_t TimeOffset = 0;
@@ -76,7 +76,7 @@ void ServerTimeManager::RequestTime() {
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
-    if (!kFirstRunDate.Exists()) kFirstRunDate = std::to_string(currentDate.DateCode());
+    if (!FirstRunClock::DateString.Exists()) FirstRunClock::DateString = std::to_string(currentDate.DateCode());
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {

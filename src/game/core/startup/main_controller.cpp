@@ -26,7 +26,6 @@ using VNLFirebaseHelper::UserProperty;
 namespace {
 
 constexpr Stored<bool> kIsExistingPlayer{"YouAreOld"};
-constexpr Stored<std::string> kLastPlayDate{"lastSavedDateString"};
 
 /// Levels that once ended their chapter, so that winning them unlocked nothing.
 constexpr std::pair<ChapterMode, int> kFormerLastLevels[] = {
@@ -58,7 +57,7 @@ void CountConsecutiveDays() {
         UserProperty("days_since_lastplay", std::to_string(ConsecutiveDay));
         ConsecutiveDay = 0;
     }
-    kLastPlayDate = std::to_string(clocks::LocalNow().Date().DateCode());
+    DateMaster::lastSavedDateString = std::to_string(clocks::LocalNow().Date().DateCode());
 }
 
 /// Makes the documents that changed with the update count as older than the built-in ones.
