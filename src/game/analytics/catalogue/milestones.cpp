@@ -56,7 +56,7 @@ int SlotOf(const std::string& level) {
 void CountVideoInLastLevel() {
     const std::string level = VideoLevelwiseLastLevel;
     const std::string mode = VideoLevelwiseLastMode;
-    std::string counts = prefs::GetString("ADCount" + mode, "");
+    std::string counts = prefs::GetString(KEY_VIDEOLEVELWISEADCOUNT + mode, "");
     counts.resize(std::max<size_t>(counts.size(), SlotsOfRunningMode() * kSlotDigits), '0');
 
     const int slot = SlotOf(level);
@@ -66,7 +66,7 @@ void CountVideoInLastLevel() {
     }
     const size_t at = (slot - 1) * kSlotDigits;
     const int count = std::min(ParseInt(counts.substr(at, kSlotDigits)).value_or(0) + 1, kMaxSlotCount);
-    prefs::SetString("ADCount" + mode, counts.replace(at, kSlotDigits, fmt::format("{:03}", count)));
+    prefs::SetString(KEY_VIDEOLEVELWISEADCOUNT + mode, counts.replace(at, kSlotDigits, fmt::format("{:03}", count)));
     AnalyticsEvent("get_video_levelwise")
         .Add({{"video_count", count}, {"level", level}, {"content_name", mode}})
         .Send();

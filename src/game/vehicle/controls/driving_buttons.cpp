@@ -1,11 +1,11 @@
 #include "game/vehicle/controls/driving_buttons.h"
 
 #include "engine/animation/animator.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "game/level/hud/hud_prefs.h"
 
 bool DrivingButtons::IsFirstDrive() {
-    return prefs::GetInt("First Time", 0) != 1;
+    return hud_prefs::firstDriveDone != 1;
 }
 
 void DrivingButtons::OnStart() {
