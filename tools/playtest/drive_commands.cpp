@@ -44,6 +44,7 @@ Json Drive(const Words& words) {
         .Set("stars", result.stars)
         .Set("headlights", result.headlights)
         .Set("backed_in", result.backedIn)
+        .Set("passed", result.passed)
         .Set("breaks", breaks);
 }
 
@@ -91,6 +92,11 @@ std::string BackedComplaint(const Words&) {
     return lastDrive->backedIn ? "" : "the drive did not back into a gap";
 }
 
+std::string PassedComplaint(const Words&) {
+    if (!lastDrive) return "nothing has been driven";
+    return lastDrive->passed > 0 ? "" : "the drive passed no slower car across a no-passing line";
+}
+
 const Command kDrive{"drive [careless]", Drive};
 /// `drove won clean`: the last drive was won with no rule broken and nothing hit; `unlawful`: with a rule broken.
 const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
@@ -102,6 +108,8 @@ const Condition kBroke{"broke WORDS...", BrokeComplaint};
 const Condition kLit{"lit", LitComplaint};
 /// `backed`: the last drive ended backed into a gap at the kerb.
 const Condition kBacked{"backed", BackedComplaint};
+/// `passed`: the last drive went past a slower car across a no-passing line.
+const Condition kPassed{"passed", PassedComplaint};
 
 }  // namespace
 }  // namespace playtest

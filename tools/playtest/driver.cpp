@@ -11,6 +11,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/lanes/road_user.h"
 #include "game/traffic/zones/area_zones.h"
 #include "game/traffic/zones/lane_zones.h"
 #include "game/vehicle/my_car_control.h"
@@ -41,6 +42,7 @@ constexpr float kCarelessOver = 1.3f;  ///< Against a limit, or below a minimum.
 constexpr float kCarelessDawdle = 6;
 constexpr float kKerbStand = 2.5f;          ///< Seconds that a careless driver stands at a kerb where it may not.
 constexpr float kCarelessThroughWorks = 2;  ///< Over the works' limit, slow enough still to weave between the gates.
+constexpr float kSlowerBy = 2;              ///< Than the careless pace: a car worth passing.
 constexpr float kPostedMinimum = 6;         ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
 constexpr float kPlannedBraking = 1.8f;
@@ -63,6 +65,9 @@ constexpr float kMinSpeedRunUp = 45;      ///< Metres before a minimum speed in 
 constexpr float kPedalLag = 0.6f;         ///< Seconds.
 constexpr float kBendLeeway = 1.5f;       ///< Metres a second over the wanted speed that a bend lets run on.
 constexpr float kStanleyGain = 1.6f;      ///< Per metre astray, against the speed in metres a second.
+constexpr float kPassLook = 60;           ///< Metres ahead in which a careless driver sizes up a car to pass.
+constexpr float kPassMargin = 4;          ///< Metres clear of the passed car, out and back in.
+constexpr float kOncomingRoom = 80;       ///< Metres of clear oncoming lane beyond the pass.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
 enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
@@ -308,6 +313,7 @@ public:
         if (verdict == "won") result.stars = VNLGameConstants::currentStarCount;
         result.headlights = headlights;
         result.backedIn = trailing;
+        result.passed = passed;
         result.breaks = BreakNotices(noticesBefore);
         return result;
     }
@@ -391,9 +397,11 @@ private:
             const ZoneSpan span = SpanOf(zone->Self());
             const float middle = (span.from + span.to) / 2;
             if (span.to < span.from || !Teaches(middle, {"do_not_pass"})) continue;
-            // Over the line with the near side only, clear of whatever comes the other way in the middle of that lane.
+            // Over the line with the near side only, clear of whatever comes the other way in the middle of that lane;
+            // a slower car in the way is passed instead.
             const float offset = span.middle + span.width / 2 + width / 2 - 0.6f;
-            shifts.push_back({middle - 4, middle + 4, offset});
+            passZones.push_back({span.from, span.to, span.middle, static_cast<int>(passZones.size())});
+            shifts.push_back({middle - 4, middle + 4, offset, passZones.back().id});
             LogInfo(Format("drive: over the line at {0} m, {1} m across", middle, offset));
         }
         std::ranges::sort(shifts, {}, &Shift::from);
@@ -611,6 +619,7 @@ private:
     }
 
     void FollowRoute(MyCarControl& car) {
+        if (careless) PassSlowerCar();
         TrackRoute(car);
         Blink();
         const float stop = RouteStop();
@@ -829,6 +838,68 @@ private:
         }
     }
 
+    /// A road user on the route, as the driver sees it: where along the route and across it, how long, how fast.
+    struct Seen {
+        float at, across, length, speed;
+        RoadUser* user;
+    };
+
+    std::vector<Seen> RoadUsersAhead(float within) const {
+        std::vector<Seen> seen;
+        const Object& own = vehicle::PlayerCar()->Self();
+        for (RoadUser* user : RoadUser::All()) {
+            const Object& other = user->Self();
+            if (user->isPedestrian || &other == &own || other.IsUnder(own)) continue;
+            const Vec3 apart = other.Position() - own.Position();
+            if (glm::length(Vec2(apart.x, apart.z)) > within + 10) continue;
+            const auto [at, across] = Locate(other.Position());
+            if (at < front - length || at > front + within) continue;
+            const float along = glm::dot(user->Velocity(), Level(route.PoseAt(at).forward));
+            seen.push_back({at, across, user->size.z, along, user});
+        }
+        return seen;
+    }
+
+    /// Across a no-passing line, a careless driver goes past a slower car ahead rather than stay behind it, when
+    /// nothing comes the other way: out behind it, past it, and back in with room in front of it.
+    void PassSlowerCar() {
+        for (PassZone& zone : passZones) {
+            if (zone.overtaken && front > zone.backIn) {
+                // Passed once it is left behind the tail, which a pass slower than planned takes a little longer.
+                const bool behind = Locate(zone.overtaken->Self().Position()).first < front - length;
+                if (behind) ++passed;
+                if (behind || front > zone.backIn + kPassLook) zone.overtaken = {};
+            }
+            if (zone.passing || front < zone.from - kPassLook || front > zone.to) continue;
+            const std::vector<Seen> seen = RoadUsersAhead(kPassLook + kOncomingRoom);
+            const float pace = CarelessPace();
+            const auto slower = std::ranges::find_if(seen, [&](const Seen& other) {
+                return other.at > front && other.at - front < kPassLook && std::abs(other.across) < 1.5f &&
+                       other.speed < pace - kSlowerBy;
+            });
+            if (slower == seen.end()) continue;
+            const float closing = pace - std::max(slower->speed, 0.f);
+            const float tail = slower->at - slower->length / 2, head = slower->at + slower->length / 2;
+            const float out = front + pace * (tail - kPassMargin - front) / closing;
+            const float in = front + pace * (head + kPassMargin + length - front) / closing;
+            // It would have to cross the line inside the stretch, and have the oncoming lane to itself.
+            if (out > zone.to || in < zone.from) continue;
+            const bool oncoming = std::ranges::any_of(seen, [&](const Seen& other) {
+                return std::abs(other.across - zone.oncoming) < 2 && other.at > out - kPassMargin - length &&
+                       other.at < in + kOncomingRoom;
+            });
+            if (oncoming) continue;
+            const auto shift = std::ranges::find(shifts, zone.id, &Shift::passZone);
+            if (shift == shifts.end()) continue;
+            *shift = {out, in, zone.oncoming, zone.id};
+            zone.passing = true;
+            zone.overtaken = *slower->user;
+            zone.backIn = in;
+            LogInfo(Format("drive: passing a car at {0} m, {1} m/s, across the line from {2} to {3} m", slower->at,
+                           slower->speed, out, in));
+        }
+    }
+
     /// Metres from the front bumper to the nearest road user in the car's way, or far.
     float TrafficGap() const {
         const MyCarControl* car = vehicle::PlayerCar();
@@ -859,7 +930,17 @@ private:
     /// Where the car keeps to one side of the lane's middle: metres along the route, and to the right.
     struct Shift {
         float from, to, value;
+        int passZone = -1;  ///< The no-passing stretch that it crosses the line in, if any.
     };
+    /// A no-passing stretch, with the middle of its oncoming lane.
+    struct PassZone {
+        float from, to, oncoming;
+        int id;
+        bool passing = false;
+        Ref<RoadUser> overtaken;  ///< The car being passed.
+        float backIn = 0;         ///< Where the pass ends.
+    };
+    std::vector<PassZone> passZones;
     std::vector<Shift> shifts;
     struct KerbStop {
         float at, stood;
@@ -872,7 +953,7 @@ private:
     Phase phase = Phase::Prepare;
     float length = 4.6f, width = 1.9f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
-    int startRules = 0, rulesBroken = 0, headlights = 0;
+    int startRules = 0, rulesBroken = 0, headlights = 0, passed = 0;
     float braking = kPlannedBraking;  ///< Metres a second squared, for what lies ahead.
     std::optional<Polyline> bay;
     bool bayReversing = false, trailing = false, backIn = false;

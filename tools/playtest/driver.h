@@ -25,6 +25,7 @@ struct DriveResult {
     int stars = 0;                    ///< Of a win.
     int headlights = 0;               ///< As the drive ended: 0 off, 1 dipped, 2 high beam.
     bool backedIn = false;            ///< Into a gap at the kerb.
+    int passed = 0;                   ///< Slower cars passed across a no-passing line.
     std::vector<std::string> breaks;  ///< The game's notices of each broken rule, in English.
 };
 

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <deque>
 
+#include "engine/platform/platform.h"
 #include "engine/scene/frame.h"
 
 namespace input {
@@ -24,6 +25,18 @@ std::string typedText;
 std::optional<Vec3> gravity;
 float keyboardTilt = 0;
 bool multiTouch = true;
+/// Whether a text field took the keyboard as this frame began: a key that submits and unfocuses the field is still
+/// the field's for the rest of the frame.
+bool typingAtStart = false;
+
+bool Typing() {
+    return typingAtStart || platform::IsTextInputOn();
+}
+
+/// Whether a shortcut may read this key now.
+bool Readable(Key key) {
+    return !Edits(key) || !Typing();
+}
 
 Pointer* FindPointer(int id) {
     const auto found = std::ranges::find(pointers, id, &Pointer::id);
@@ -84,6 +97,7 @@ void ReadQueue() {
     buttonsPressed.reset();
     wheel = 0;
     typedText.clear();
+    typingAtStart = platform::IsTextInputOn();
     std::erase_if(pointers, [](const Pointer& pointer) { return pointer.phase == Pointer::Phase::Ended; });
     for (Pointer& pointer : pointers) pointer = {pointer.id, Pointer::Phase::Still, pointer.position};
     while (!queue.empty() && queue.front()()) queue.pop_front();
@@ -94,12 +108,29 @@ const frame::System kReading{frame::Phase::Input, ReadQueue, -100};
 }  // namespace
 
 bool KeyDown(Key key) {
-    return pressed[static_cast<size_t>(key)];
+    return Readable(key) && FieldKeyDown(key);
 }
 bool KeyUp(Key key) {
-    return released[static_cast<size_t>(key)];
+    return Readable(key) && released[static_cast<size_t>(key)];
 }
 bool KeyHeld(Key key) {
+    return Readable(key) && FieldKeyHeld(key);
+}
+bool Edits(Key key) {
+    switch (key) {
+        case Key::Escape:
+        case Key::Tab:
+        case Key::Shift:
+        case Key::Control:
+        case Key::Up:
+        case Key::Down: return false;
+        default: return true;
+    }
+}
+bool FieldKeyDown(Key key) {
+    return pressed[static_cast<size_t>(key)];
+}
+bool FieldKeyHeld(Key key) {
     return held[static_cast<size_t>(key)];
 }
 const std::vector<Pointer>& Pointers() {

@@ -24,10 +24,18 @@ struct Pointer {
 /// What the player is doing in this frame. Every reader sees the same. Escape is the back key.
 namespace input {
 
-/// Only in the frame in which it went down or up.
+/// Keys as shortcuts read them; down and up only in the frame in which it went down or up. While a text field takes
+/// the keyboard (`platform::IsTextInputOn`, in this frame or at its start), a key that types or edits reads as up, so
+/// that a typed word presses nothing; the back key and the others that do not edit still read.
 bool KeyDown(Key key);
 bool KeyUp(Key key);
 bool KeyHeld(Key key);
+/// Whether a focused text field uses this key, as a character or to edit: Space, Enter, Backspace, Left, Right and
+/// the letters.
+bool Edits(Key key);
+/// The keys whatever has the focus: only for the text field that takes them.
+bool FieldKeyDown(Key key);
+bool FieldKeyHeld(Key key);
 
 /// Oldest first. A pointer is seen for at least two frames: one as `Began`, one as `Ended`.
 const std::vector<Pointer>& Pointers();

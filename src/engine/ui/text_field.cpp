@@ -49,18 +49,6 @@ bool TextField::AnyFocused() {
     });
 }
 
-bool TextField::Edits(Key key) {
-    switch (key) {
-        case Key::Escape:
-        case Key::Tab:
-        case Key::Shift:
-        case Key::Control:
-        case Key::Up:
-        case Key::Down: return false;
-        default: return true;  // Space, Enter, Backspace, Left, Right and the letters.
-    }
-}
-
 void TextField::SetValue(std::string text) {
     value = std::move(text);
     caret = value.size();
@@ -81,7 +69,7 @@ void TextField::Focus() {
 void TextField::Unfocus() {
     if (!focused) return;
     focused = false;
-    platform::SetTextInput(false);
+    platform::SetTextInput(AnyFocused());
     Show();
     if (value != valueAtFocus) {
         valueAtFocus = value;
@@ -112,10 +100,10 @@ void TextField::Update() {
     if (Acts(Key::Backspace)) Erase();
     if (Acts(Key::Left)) MoveCaret(-1);
     if (Acts(Key::Right)) MoveCaret(+1);
-    if (input::KeyDown(Key::Enter)) {
+    if (input::FieldKeyDown(Key::Enter)) {
         valueAtFocus = value;
         focused = false;
-        platform::SetTextInput(false);
+        platform::SetTextInput(AnyFocused());
         Show();
         submitted(value);
         return;
@@ -167,12 +155,12 @@ void TextField::MoveCaret(int step) {
 
 bool TextField::Acts(Key key) {
     const double now = clocks::UnscaledTime();
-    if (input::KeyDown(key)) {
+    if (input::FieldKeyDown(key)) {
         repeating = key;
         nextRepeat = now + kRepeatDelay;
         return true;
     }
-    if (repeating != key || !input::KeyHeld(key) || now < nextRepeat) return false;
+    if (repeating != key || !input::FieldKeyHeld(key) || now < nextRepeat) return false;
     nextRepeat += kRepeatPeriod;
     return true;
 }

@@ -29,10 +29,9 @@ public:
     /// Replaces the value without notifying; the caret goes to its end.
     void SetValue(std::string text);
     bool IsFocused() const { return focused; }
-    /// Whether a field somewhere takes the keyboard now.
+    /// Whether a field somewhere takes the keyboard now. While one does, the keys it uses read as up to every
+    /// shortcut (see `input::KeyDown`).
     static bool AnyFocused();
-    /// Whether a focused field uses this key, as a character or to edit; it then presses nothing else.
-    static bool Edits(Key key);
     void Focus();
     /// Submits first if the value changed since the focus began.
     void Unfocus();

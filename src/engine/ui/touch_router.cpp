@@ -1,7 +1,6 @@
 #include "engine/ui/touch_router.h"
 
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/text_field.h"
 
 namespace ui {
 namespace {
@@ -93,11 +92,9 @@ void RoutePointer(const Pointer& pointer) {
 
 void RouteKeys() {
     std::vector<Hold> asked;
-    // What is typed into a field is not also a shortcut.
-    const bool typing = TextField::AnyFocused();
+    // What is typed into a field reads as no key here, so it is not also a shortcut.
     for (Control* control : Control::All()) {
         for (Key key : control->keys) {
-            if (typing && TextField::Edits(key)) continue;
             if (input::KeyDown(key)) asked.push_back({.control = control, .key = key});
         }
     }

@@ -180,3 +180,47 @@ TEST_F(TextFieldTest, WhileFocusedTypedKeysPressNoShortcutButTheBackKeyStillWork
     Press(Key::B);
     EXPECT_EQ(letters, 1);
 }
+
+namespace {
+
+/// Reads keys straight from the input layer, as the developer keys and the steering do.
+struct ShortcutReader : Component {
+    int camera = 0, confirm = 0, back = 0;
+    bool steering = false;
+    void Update() override {
+        camera += input::KeyDown(Key::C);
+        confirm += input::KeyDown(Key::Enter);
+        back += input::KeyDown(Key::Escape);
+        steering = input::KeyHeld(Key::A);
+    }
+};
+
+}  // namespace
+
+// A key read that knows nothing of text fields must still miss the letters typed into one, also the Enter that
+// submits the field and lets go of the keyboard within that very frame, and a key held since before the focus.
+TEST_F(TextFieldTest, KeysReadOutsideTheControlsAlsoMissWhatIsTyped) {
+    auto& reader = Object::Create("reader").Add<ShortcutReader>();
+    input::PostKey(Key::A, true);
+    RunFrames();
+    EXPECT_TRUE(reader.steering);
+
+    Tap(MiddleOf(box));
+    EXPECT_FALSE(reader.steering);
+    Press(Key::C);
+    Type("c");
+    Press(Key::Escape);
+    Press(Key::Enter);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(submits, std::vector<std::string>{"c"});
+    EXPECT_EQ(reader.camera, 0);
+    EXPECT_EQ(reader.confirm, 0);
+    EXPECT_EQ(reader.back, 1);
+    EXPECT_FALSE(platform::IsTextInputOn());
+
+    Press(Key::C);
+    Press(Key::Enter);
+    EXPECT_EQ(reader.camera, 1);
+    EXPECT_EQ(reader.confirm, 1);
+    EXPECT_TRUE(reader.steering);
+}

@@ -248,6 +248,41 @@ TEST_F(OlderCameraTest, TheCabinViewAndTheFlyAroundHoldTheChaseUntilTheButton) {
     EXPECT_TRUE(SitsOn(Model().interiorPoint));
 }
 
+// The fly-around goes round the car, never closer than the whole body needs to be in the picture nor further out or
+// higher than its reach, and keeps all of it in view.
+TEST_F(OlderCameraTest, TheFlyAroundCirclesTheWholeCarFromOutside) {
+    StartLesson();
+    follow->RotateCamAround();
+    const Mat4 toCar = glm::inverse(car->Self().WorldMatrix());
+    Bounds body;
+    for (const MeshRenderer* part : car->Self().GetAllInChildren<MeshRenderer>()) {
+        if (part->mesh) body.Include(part->mesh->LocalBounds().Transformed(toCar * part->Self().WorldMatrix()));
+    }
+    ASSERT_GT(body.Size().z, 3);
+    const Camera& lens = Eye().Require<Camera>();
+    float turned = 0, lastBearing = 0;
+    for (int sample = 0; sample < 50; ++sample) {
+        RunFor(0.5f);
+        const Vec3 apart = Eye().Position() - car->Self().PointToWorld(body.Centre());
+        const float bearing = Degrees(std::atan2(apart.x, apart.z));
+        if (sample > 0) turned += std::abs(std::remainder(bearing - lastBearing, 360.f));
+        lastBearing = bearing;
+        if (sample < 6) continue;  // Still leaving the chase position.
+        const float along = glm::length(Vec2(apart.x, apart.z));
+        EXPECT_GT(glm::length(apart), glm::length(body.Size())) << sample;
+        EXPECT_LE(along, 7.01f) << sample;
+        EXPECT_TRUE(apart.y >= 0.9f && apart.y <= 5.01f) << apart.y << " at " << sample;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                             corner & 4 ? body.max.z : body.min.z};
+            const Vec3 seen = lens.WorldToViewport(car->Self().PointToWorld(point));
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                << "corner " << corner << " at " << seen.x << ", " << seen.y << " in sample " << sample;
+        }
+    }
+    EXPECT_GT(turned, 270) << "goes round the car";
+}
+
 TEST(ClampAngleTest, WrapsOnceThenClamps) {
     struct Case {
         float angle, min, max, expected;

@@ -144,6 +144,10 @@ void AddSafetyButtons(Node panel, UIManager& hud) {
     hud.seatBeltButton = WithKey(Put(belt, ui::kTopLeft, {119.8f, -180}), Key::B);
     hud.seatBeltAnimator = AddBlink(belt);
 
+    const Node headlights =
+        StateButton(panel, "headlights", hud_art::headlightSwitchOffDay, {hud, &UIManager::ToggleHeadlights});
+    hud.headlightButton = WithKey(Put(headlights, ui::kRight, {-179, -48}), Key::K);
+
     const Node lights = StateButton(panel, "lights", hud_art::headlightOffDay, {hud, &UIManager::ToggleUpperDipper});
     hud.highLowHeadlightButton = WithKey(Put(lights, ui::kTopLeft, {121.1f, -109.3f}), Key::L).Hidden();
     hud.headlightButtonImage = lights;

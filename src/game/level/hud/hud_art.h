@@ -19,6 +19,10 @@ inline constexpr char headlightOffDay[] = "hud/lights_off_day";
 inline constexpr char headlightDipper[] = "hud/lights_dipped_night";
 inline constexpr char headlightDipperDay[] = "hud/lights_dipped_day";
 inline constexpr char headlightUpper[] = "hud/lights_high";
+/// The main light switch: off by night and by day, or on.
+inline constexpr char headlightSwitchOff[] = "hud/headlights_switch_off_night";
+inline constexpr char headlightSwitchOffDay[] = "hud/headlights_switch_off_day";
+inline constexpr char headlightSwitchOn[] = "hud/headlights_switch_on";
 
 inline constexpr char rewardNotificationPanel[] = "hud/notice_reward";
 inline constexpr char penaltyNotificationPanel[] = "hud/notice_penalty";

@@ -39,10 +39,13 @@ struct HudSafetyControls {
     Ref<ui::Image> engineButton;  ///< The engine button's face: stopped or started.
     bool engineStarted = false;
 
+    /// The main switch, shown in every mode: high beam or off, in one tap.
+    Ref<Object> headlightButton;
+    /// Steps through off, dipped and high beam; shown after dark and in the seasons.
     Ref<Object> highLowHeadlightButton;
-    Ref<ui::Image> headlightButtonImage;
-    Ref<Component> headlightAnimator;  ///< Blinks the button while enabled.
-    bool headlightsOn = false;
+    Ref<ui::Image> headlightButtonImage;  ///< The beam button's face, which shows the car's beam.
+    Ref<Component> headlightAnimator;     ///< Blinks the beam button while enabled.
+    bool headlightsOn = false;            ///< What the main switch shows: any beam is on.
 };
 
 /// What the instructor says.

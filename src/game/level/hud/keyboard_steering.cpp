@@ -1,7 +1,6 @@
 #include "game/level/hud/keyboard_steering.h"
 
 #include "engine/platform/input.h"
-#include "engine/ui/text_field.h"
 #include "game/vehicle/controls/steering.h"
 
 namespace {
@@ -12,7 +11,6 @@ constexpr float kTurnRate = 1.7f, kReturnRate = 4;
 constexpr float kFullTilt = 0.5f;
 
 float WantedLock() {
-    if (ui::TextField::AnyFocused()) return 0;  // The keys are typing.
     const bool left = input::KeyHeld(Key::Left) || input::KeyHeld(Key::A);
     const bool right = input::KeyHeld(Key::Right) || input::KeyHeld(Key::D);
     return static_cast<float>(right - left);

@@ -25,6 +25,8 @@ using hud::Car;
 namespace {
 
 constexpr float kBeltBlinkStep = 0.4f, kBeltWarningTime = 3.5f, kHeadlightBlinkTime = 4;  ///< Seconds.
+/// Of `UpdateHeadlightButton`.
+constexpr int kHighBeamState = 0, kLightsOffState = 2;
 
 void Dress(Object& button, const char* sprite) {
     button.Require<ui::Image>().sprite = sprite;
@@ -136,8 +138,14 @@ void UIManager::StartEngine() {
 }
 
 void UIManager::ToggleHeadlights() {
+    constexpr int kCarOff = 0, kCarHighBeam = 2;  // Of the car's cycle.
     headlightsOn = !headlightsOn;
-    if (Car()) Car()->HeadlightsOn(headlightsOn);
+    if (Car()) {
+        Car()->HeadlightsOn(headlightsOn);
+        // The beam button and the road rules read the car's cycle: it stands where the lights now are.
+        Car()->isUpperHeadlight = headlightsOn ? kCarHighBeam : kCarOff;
+    }
+    UpdateHeadlightButton(headlightsOn ? kHighBeamState : kLightsOffState);
 }
 
 void UIManager::ToggleUpperDipper() {
@@ -164,7 +172,12 @@ void UIManager::UpdateHeadlightButton(int state) {
     using namespace hud_art;
     constexpr const char* kByDay[] = {headlightUpper, headlightDipperDay, headlightOffDay};
     constexpr const char* kByNight[] = {headlightUpper, headlightDipper, headlightOff};
-    if (state >= 0 && state < std::ssize(kByDay)) headlightButtonImage->sprite = (IsDark() ? kByNight : kByDay)[state];
+    if (state < 0 || state >= std::ssize(kByDay)) return;
+    const bool dark = IsDark();
+    headlightButtonImage->sprite = (dark ? kByNight : kByDay)[state];
+    // Both switches show the same lights, whichever of them was used.
+    headlightsOn = state != kLightsOffState;
+    Dress(*headlightButton, headlightsOn ? headlightSwitchOn : dark ? headlightSwitchOff : headlightSwitchOffDay);
 }
 
 void UIManager::BlinkHeadlightsButton() {

@@ -152,8 +152,8 @@ void AddCornerTriggers(Object& target, Vec2 size) {
 }
 
 /// One trigger across the whole carriageway, for a checkpoint or a stop box.
-void AddGateTrigger(Object& target, float width, float depth) {
-    Object& trigger = target.AddChild("Trigger", kUp * (kGateHeight / 2));
+void AddGateTrigger(Object& target, float width, float depth, float left = 0) {
+    Object& trigger = target.AddChild("Trigger", kUp * (kGateHeight / 2) - kRight * left);
     AddTriggerBox(trigger, {width, kGateHeight, depth});
     trigger.Add<ParkCheck>();
 }
@@ -183,7 +183,10 @@ MainParker& AddCheckpoint(Object& parent, const Route& route, float distance, in
     parker._checkpoint = true;
     parker.NotificationMessage = "Notification.Checkpoint.Text";
     parker.notificationTimer = 2;
-    AddGateTrigger(target, route.LaneAt(distance).width + 1.5f, kGateDepth);
+    // It also counts in the lane to the left, so that a car out overtaking, or in the wrong lane, does not miss it
+    // and find the finish shut.
+    const float lane = route.LaneAt(distance).width;
+    AddGateTrigger(target, 2 * lane + 1.5f, kGateDepth, lane / 2);
     AddRing(target);
     parker.tickMark = AddTick(target);
     parker.refrence_for_compass = target;

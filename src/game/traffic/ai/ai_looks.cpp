@@ -17,7 +17,10 @@ void AIName::OnStart() {
     nameIndex = GameManager::gameManager->GetNewAINameIndex();
     aiName->text = GameManager::gameManager->GetAINameFromIndex(*nameIndex);
 
-    const auto& countries = assets::Load<AINameDataManager>("AINameData")->aiNameDataManagerHelperData;
+    // Without the names' document the driver has a name and no flag.
+    const std::shared_ptr<AINameDataManager> names = assets::Load<AINameDataManager>("AINameData");
+    if (!names || names->aiNameDataManagerHelperData.empty()) return;
+    const auto& countries = names->aiNameDataManagerHelperData;
     flag->Overrides().SetTexture("_MainTex", Texture::Load(countries.at(static_cast<size_t>(nameIndex->x)).flagImage));
 }
 

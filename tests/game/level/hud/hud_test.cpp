@@ -5,6 +5,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/settings.h"
 #include "game/customisation/police_decal_popup.h"
@@ -354,6 +355,51 @@ TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
             << Hud().headlightButtonImage->sprite << " for beam " << beam << " after " << tap << " taps";
         Tap("lights");
     }
+}
+
+// The main switch lights the car by day too, and it and the beam button always show the same lights, whichever of
+// the two the player used last. It stands above the pedals on either side, clear of the wheel and the gear lever.
+TEST_F(HudTest, TheHeadlightSwitchAndTheBeamButtonAgree) {
+    IsManualTransmission = true;
+    StartLesson(4);
+    ExpectTidy();
+    const auto expectLights = [&](int beam, const char* switchFace, const char* beamFace) {
+        EXPECT_EQ(Level().myCar->isUpperHeadlight, beam);
+        EXPECT_EQ(Hud().headlightsOn, beam != 0);
+        EXPECT_EQ(Hud().headlightButton->Require<ui::Image>().sprite, switchFace);
+        EXPECT_EQ(Hud().headlightButtonImage->sprite, beamFace);
+        EXPECT_EQ(
+            std::ranges::all_of(Level().myCar->headLights, [](const Ref<Object>& lamp) { return lamp->IsActive(); }),
+            beam == 2);
+    };
+    Tap("headlights");
+    expectLights(2, hud_art::headlightSwitchOn, hud_art::headlightUpper);
+    input::PostKey(Key::K, true);
+    input::PostKey(Key::K, false);
+    RunFrames(3);
+    expectLights(0, hud_art::headlightSwitchOffDay, hud_art::headlightOffDay);
+
+    hud_prefs::drive = hud_prefs::kWheelOnRight;
+    Hud().UpdateDrive();
+    RunFrames();
+    EXPECT_LT(CentreX("headlights"), CentreX("wheel"));
+    EXPECT_LT(std::abs(CentreX("headlights") - CentreX("brake")), std::abs(CentreX("headlights") - CentreX("wheel")));
+
+    StartLesson(2, ChapterMode::NIGHT);
+    const bool dark = LevelDataManager::isNight();
+    const char* switchOff = dark ? hud_art::headlightSwitchOff : hud_art::headlightSwitchOffDay;
+    const char* beamOff = dark ? hud_art::headlightOff : hud_art::headlightOffDay;
+    for (int tap = 0; tap < 3 && Level().myCar->isUpperHeadlight != 0; ++tap) Tap("lights");
+    expectLights(0, switchOff, beamOff);
+    Tap("lights");
+    expectLights(1, hud_art::headlightSwitchOn, dark ? hud_art::headlightDipper : hud_art::headlightDipperDay);
+    Tap("headlights");
+    expectLights(0, switchOff, beamOff);
+    Tap("headlights");
+    Tap("lights");  // The beam button goes on from the high beam that the switch gave.
+    expectLights(0, switchOff, beamOff);
+    ExpectTidy();
+    Screenshot("/tmp/hud_night_lights.png");
 }
 
 // A reward shows its coins; the notice stands clear of a banner, leaves by itself, and a hint takes its place.

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data.h"
@@ -120,6 +121,14 @@ TEST_P(LevelSceneTest, HoldsItsControllerCarSpotAndTargetsInOrder) {
             ASSERT_TRUE(checkpoint.Self().FindChild("CheckPoint"));
             EXPECT_TRUE(checkpoint.Self().FindChild("CheckPoint")->Get<Animator>());
             EXPECT_TRUE(checkpoint.tickMark);
+            // A car out overtaking passes through it as well as one in the lane; one beyond the next lane does not.
+            const ParkCheck& gate = *checkpoint.Self().GetAllInChildren<ParkCheck>(true).front();
+            const Vec3 half = gate.Self().Require<BoxCollider>().Size() / 2.f;
+            const float lane = plan.course.Way().LaneAt(plan.course.checkpoints[i]).width;
+            for (const auto& [across, inside] : {std::pair(0.f, true), {-lane, true}, {-2.5f * lane, false}}) {
+                const Vec3 point = gate.Self().PointToLocal(checkpoint.Self().PointToWorld({across, 0.5f, 0}));
+                EXPECT_EQ(std::abs(point.x) <= half.x && std::abs(point.z) <= half.z, inside) << across << " m";
+            }
         }
 
         const MainParker& finish = *level.allParkings.back();

@@ -47,6 +47,8 @@ void TowZone(FeatureBuilder& stage);
 void SchoolBus(FeatureBuilder& stage);
 void Cyclist(FeatureBuilder& stage);
 void TruckBlindSpot(FeatureBuilder& stage);
+/// A van that drives slowly through the stretch ahead of the player, then pulls in at the kerb beyond it.
+void SlowVanAhead(FeatureBuilder& stage);
 void EmergencyVehicle(FeatureBuilder& stage);
 void PedestrianCrossing(FeatureBuilder& stage);
 void Flagger(FeatureBuilder& stage);

@@ -28,6 +28,7 @@ void DoNotPass(FeatureBuilder& stage) {
     stage.Announce();
     stage.PaintLine(stage.stretch, stage.Carriageway().left + 0.3f, road_paint::kYellow);
     ForbidOncomingLane(stage).isDoNotPass = true;
+    SlowVanAhead(stage);
 }
 
 void CentreLane(FeatureBuilder& stage) {

@@ -15,12 +15,13 @@ namespace features {
 namespace {
 
 constexpr float kCrawlMph = 12;
+constexpr float kSlowVanMph = 9;  ///< Slow enough to tempt a driver to pass where it may not.
 
 struct Waypoint {
     float distance, offset;  ///< Metres.
 };
 
-WaypointsContainer& AddWay(const LaneStage& stage, std::initializer_list<Waypoint> waypoints) {
+WaypointsContainer& AddWay(const LaneStage& stage, const std::vector<Waypoint>& waypoints) {
     Object& way = stage.root.AddChild("Way");
     for (const Waypoint& waypoint : waypoints) stage.Place("Waypoint", waypoint.distance, waypoint.offset, 0, &way);
     return way.Add<WaypointsContainer>();
@@ -107,6 +108,24 @@ void TruckBlindSpot(FeatureBuilder& stage) {
     AddTriggerBox(blindSpot, {2, 2, 3}, kUp);
     blindSpot.Add<NoZoneTrigger>();
     stage.AskAtMost(kCrawlMph, {from - 20, to - 16});
+}
+
+void SlowVanAhead(FeatureBuilder& stage) {
+    constexpr float kWaypointStep = 4;  // Metres: close enough for the van to keep to its lane in a bend.
+    stage.CloseCarriageway();
+    const auto [from, to] = stage.stretch;
+    const float kerbside = stage.Strip().Middle() + 0.1f;
+    // Out of the way once the line ends, where it pulls in at the kerb and stays.
+    stage.ClearParking({to - 4, to + 24}, stage.Strip());
+    std::vector<Waypoint> way;
+    for (float along = from - 8; along < to; along += kWaypointStep) way.push_back({along, 0});
+    for (const Waypoint& pullIn :
+         {Waypoint{to, 0}, Waypoint{to + 6, kerbside / 2}, Waypoint{to + 12, kerbside}, Waypoint{to + 18, kerbside}})
+        way.push_back(pullIn);
+    Object& van = stage.Place("Slow van", from - 12, 0);
+    WaypointCar& car = ai_cars::BuildScripted(van, fleet::ForRole("van"), {.wakeOffset = {0, 0, -20}});
+    car.waypointsContainer = AddWay(stage, way);
+    car.topSpeed = MetresPerSecond(kSlowVanMph);
 }
 
 void EmergencyVehicle(FeatureBuilder& stage) {

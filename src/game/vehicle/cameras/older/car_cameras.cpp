@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
@@ -74,12 +75,57 @@ bool IsRaining() {
     return vehicle::InLevel() && GameManager::gameManager->isRainOn;
 }
 
-/// The fly-around picks its next point this often.
-constexpr float kFlightLeg = 5;  ///< Seconds.
+/// The fly-around: a new point every leg, never further out than its reach, and at a height within its band.
+constexpr float kFlightLeg = 5;                          ///< Seconds.
+constexpr float kFlightReach = 7;                        ///< Metres from the car, along the ground.
+constexpr float kFlightLow = 1, kFlightHigh = 5;         ///< Metres above the car.
+constexpr float kFlightTurnMin = 50, kFlightTurn = 110;  ///< Degrees round the car a leg.
+constexpr float kFramingMargin = 1.2f;                   ///< Room round the car in the picture.
+constexpr float kFlightSlack = 4;                        ///< Degrees that the view may lag behind the car.
 
-Vec3 FlightPoint(Vec3 centre) {
+/// Where the fly-around stands, around the middle of the car it looks at.
+struct FlightSpot {
+    float bearing = 0;   ///< Degrees, from the car's middle.
+    float distance = 0;  ///< Metres along the ground.
+    float height = 0;    ///< Metres above the car's middle.
+
+    Vec3 From(Vec3 centre) const { return centre + Euler(0, bearing, 0) * kForward * distance + kUp * height; }
+    static FlightSpot Of(Vec3 place, Vec3 centre) {
+        const Vec3 apart = place - centre;
+        return {Degrees(std::atan2(apart.x, apart.z)), glm::length(Vec2(apart.x, apart.z)), apart.y};
+    }
+};
+
+/// The box round everything the car shows, in the car's own space.
+Bounds BodyBounds(const Object& car) {
+    const Mat4 toCar = glm::inverse(car.WorldMatrix());
+    Bounds bounds;
+    for (const MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->mesh)
+            bounds.Include(renderer->mesh->LocalBounds().Transformed(toCar * renderer->Self().WorldMatrix()));
+    }
+    if (bounds.IsEmpty()) bounds.Include(Vec3(0));
+    return bounds;
+}
+
+/// The next point: further round the car, and as far out as the whole body needs to fit in the picture.
+FlightSpot NextFlightSpot(const FlightSpot& from, const Bounds& body, float fieldOfView) {
     Random& random = Rng();
-    return centre + Vec3(random.Range(-7.f, 7.f), random.Range(1.f, 5.f), random.Range(-7.f, 7.f));
+    const float radius = glm::length(body.Size()) * 0.5f;
+    const float needed = radius * kFramingMargin / std::sin(Radians(fieldOfView) * 0.5f);
+    FlightSpot to;
+    to.bearing = from.bearing + random.Range(kFlightTurnMin, kFlightTurn);
+    to.height = random.Range(kFlightLow, kFlightHigh);
+    const float close = std::sqrt(std::max(0.f, needed * needed - to.height * to.height));
+    to.distance = std::min(close + random.Range(0.f, 1.f), kFlightReach);
+    return to;
+}
+
+/// Turns towards the look at `rate`, but never lets the middle of the car stray further than `slack` off the view's.
+Quat Turned(Quat from, Quat to, float rate, float slack) {
+    const Quat turned = Slerp(from, to, rate);
+    const float off = Degrees(glm::angle(glm::normalize(glm::inverse(to) * turned)));
+    return off <= slack ? turned : Slerp(to, turned, slack / off);
 }
 
 }  // namespace
@@ -332,19 +378,26 @@ void CarCameras::RotateCamAround() {
 
 Routine CarCameras::FlyAround() {
     mycamera = Cameras::Temp;
-    Vec3 goal = FlightPoint(target->Position());
+    const Camera* lens = Self().Get<Camera>();
+    const float fieldOfView = lens ? lens->fieldOfView : 60;
+    const Bounds body = BodyBounds(*target);
+    // It flies round the car's middle rather than straight from point to point, which could cut over the roof.
+    FlightSpot spot = FlightSpot::Of(Self().Position(), target->PointToWorld(body.Centre()));
+    FlightSpot goal = NextFlightSpot(spot, body, fieldOfView);
     float legEnds = clocks::TimeSinceSceneLoad() + kFlightLeg;
     while (target) {
-        const Vec3 centre = target->Position();
+        const Vec3 centre = target->PointToWorld(body.Centre());
         if (clocks::TimeSinceSceneLoad() < 2) {
             Self().LookAt(centre);
         } else {
             const float rate = 0.5f * clocks::DeltaTime();
-            Self().SetRotation(Slerp(Self().Rotation(), LookRotation(centre - Self().Position()), rate));
-            Self().SetPosition(Lerp(Self().Position(), goal, rate));
+            spot = {LerpAngle(spot.bearing, goal.bearing, rate), Lerp(spot.distance, goal.distance, rate),
+                    Lerp(spot.height, goal.height, rate)};
+            Self().SetPosition(spot.From(centre));
+            Self().SetRotation(Turned(Self().Rotation(), LookRotation(centre - Self().Position()), rate, kFlightSlack));
         }
         if (clocks::TimeSinceSceneLoad() >= legEnds) {
-            goal = FlightPoint(centre);
+            goal = NextFlightSpot(goal, body, fieldOfView);
             legEnds += kFlightLeg;
         }
         co_await NextFrame();
