@@ -16,15 +16,10 @@ constexpr float kPanelWidth = 640;
 constexpr float kPanelBottom = 112;
 constexpr float kSignSize = 96;
 
-/// The lessons' panel stands in for a lesson without a picture, so every chapter has a title here.
-const char* ChapterTitleKey() {
-    switch (curMode) {
-        case ChapterMode::CHALLENGES: return "Chapter.Challenges";
-        case ChapterMode::NIGHT: return "Chapter.Night";
-        case ChapterMode::SEASONS:
-            return VNLGameConstants::curSeason == SeasonsMode::FOG ? "Chapter.Fog" : "Chapter.Snow";
-        default: return "Chapter.Lessons";
-    }
+/// The level's title already names its chapter ("Challenge 4"), but for a season's, which reads as a lesson.
+const char* SeasonTitleKey() {
+    if (curMode != ChapterMode::SEASONS) return nullptr;
+    return VNLGameConstants::curSeason == SeasonsMode::FOG ? "Chapter.Fog" : "Chapter.Snow";
 }
 
 Node IntroPanel(Node screen, std::string_view name) {
@@ -52,7 +47,7 @@ void BuildSignTile(Object& tile) {
 
 void BuildRoutePanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "route").MinSize(kPanelWidth).Column(kTight, {2 * kWide, kMargin});
-    Label(panel, Tr(ChapterTitleKey())).Tint(kAmber).UpperCase();
+    if (const char* season = SeasonTitleKey()) Label(panel, Tr(season)).Tint(kAmber).UpperCase();
     tips.levelNumberTextForChapters = Heading(panel, "").UpperCase();
     tips.header = Body(panel, Tr("Loading.Signs.Text"));
     tips.LinearArrangementTransform = ui::Row(panel, kGap).Named("line");
