@@ -71,6 +71,33 @@ TEST_F(LanguagesTest, EveryTableTranslatesEveryTextThatThePlayerCanReach) {
     }
 }
 
+TEST_F(LanguagesTest, NoTwoButtonsThatStandTogetherReadTheSame) {
+    Prepare();
+    const std::vector<std::vector<std::string>> together = {
+        {"Pause.Resume", "Pause.Restart", "LevelScreens.Levels"},
+        {"Button.Yes", "Button.No"},
+        {"Revive.Replay.Text", "Revive.Skip.Text", "Revive.Damage.Button"},
+        {"Revive.Replay.Text", "Revive.Skip.Text", "Revive.Pedestrian.Button"},
+        {"CopBusting.GiveUp.Text", "CopBusting.Restart.Text"},
+        {"LevelScreens.Levels", "LevelScreens.Garage", "LevelScreens.Replay", "LevelScreens.Next"},
+        {"LevelScreens.Levels", "LevelScreens.Garage", "LevelScreens.TryAgain", "LevelScreens.Skip"},
+        {"VideoSearch.Later", "VideoSearch.TryAgain"},
+        {"SettingsScreen.Controls", "Help.Title"},
+    };
+    const auto english = TableOf(localisation::kEnglish);
+    for (const char* language : LanguageSelection::kLanguages) {
+        const auto texts = TableOf(language);
+        for (const std::vector<std::string>& keys : together) {
+            std::set<std::string> words;
+            for (const std::string& key : keys) {
+                ASSERT_TRUE(english.contains(key)) << key;
+                words.insert(text::Lower(texts.contains(key) ? texts.at(key) : english.at(key)));
+            }
+            EXPECT_EQ(words.size(), keys.size()) << language << ": " << keys.front() << " and the rest";
+        }
+    }
+}
+
 TEST_F(LanguagesTest, TheChosenLanguageIsTheOneTheNextRunStartsIn) {
     Prepare();
     Object* listener = nullptr;
