@@ -16,12 +16,6 @@ constexpr float kPanelWidth = 640;
 constexpr float kPanelBottom = 112;
 constexpr float kSignSize = 96;
 
-/// The level's title already names its chapter ("Challenge 4"), but for a season's, which reads as a lesson.
-const char* SeasonTitleKey() {
-    if (curMode != ChapterMode::SEASONS) return nullptr;
-    return VNLGameConstants::curSeason == SeasonsMode::FOG ? "Chapter.Fog" : "Chapter.Snow";
-}
-
 Node IntroPanel(Node screen, std::string_view name) {
     return Glass(screen, name).At(ui::kBottomLeft, {kMargin, kPanelBottom}).Hidden().SlideIn({0, -kWide});
 }
@@ -47,7 +41,7 @@ void BuildSignTile(Object& tile) {
 
 void BuildRoutePanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "route").MinSize(kPanelWidth).Column(kTight, {2 * kWide, kMargin});
-    if (const char* season = SeasonTitleKey()) Label(panel, Tr(season)).Tint(kAmber).UpperCase();
+    // The title names the chapter too: "Challenge 4".
     tips.levelNumberTextForChapters = Heading(panel, "").UpperCase();
     tips.header = Body(panel, Tr("Loading.Signs.Text"));
     tips.LinearArrangementTransform = ui::Row(panel, kGap).Named("line");
