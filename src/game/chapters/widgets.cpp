@@ -1,5 +1,8 @@
 #include "game/chapters/widgets.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/constants/text_keys.h"
 
 using namespace theme;
@@ -35,10 +38,20 @@ Poster AddPoster(Node parent, std::string_view name, std::string_view art, std::
         .At(ui::kTop, {0, -kTight});
 
     const Node words = ui::Column(button, 0).Fill({kGap, kArtHeight + kGap, kGap, kGap}).Align(ui::kTopLeft);
-    Title(words, title).UpperCase().OneLine().FillWidth().Align(ui::kLeft);
+    const Node heading = Title(words, title).UpperCase().OneLine().FillWidth().Align(ui::kLeft);
     Caption(words, description).FillWidth().Height(48).Align(ui::kTopLeft);
     ui::Spacer(words);
-    return {button, ui::Column(words, kTight).Named("footer").FillWidth()};
+    return {button, heading, ui::Column(words, kTight).Named("footer").FillWidth()};
+}
+
+void MatchTitleSizes(std::span<const Poster> posters) {
+    constexpr float kRoom = kPosterWidth - 2 * kGap;
+    float size = std::numeric_limits<float>::max();
+    for (const Poster& poster : posters) {
+        const ui::Text& title = poster.title.As<ui::Text>();
+        size = std::min(size, title.fontSize * std::min(1.f, kRoom / std::max(title.NaturalWidth(), 1.f)));
+    }
+    for (const Poster& poster : posters) poster.title.As<ui::Text>().fontSize = size;
 }
 
 Node AddScore(Node footer, const ChapterScore& score) {

@@ -7,6 +7,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -25,8 +26,10 @@
 #include "game/core/constants/documents.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/theme/palette.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 #include "support/game_test.h"
@@ -547,6 +550,23 @@ TEST_F(Chapter, AChapterTileShowsItsStarsOrTheStarsItNeeds) {
         EXPECT_TRUE(tile.toast->IsActiveSelf() && tile.endcoroutine);
         RunFor(1.2f);
         EXPECT_FALSE(tile.toast->IsActiveSelf() || tile.endcoroutine);
+    }
+}
+
+// A long name shrinks every title of the row with it, so that no tile reads smaller than the others; a row that fits
+// keeps the title size.
+TEST_F(Chapter, TheHubsChapterTitlesShareTheLargestSizeThatFitsThemAll) {
+    for (const auto& [language, shrinks] : {std::pair{"English", false}, {"Romanian", true}}) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        Open(sceneNameChapterSelect);
+        std::vector<float> sizes;
+        for (const char* tile : {"lessons", "challenges", "night", "seasons"}) {
+            const Object* button = FindObject(tile);
+            ASSERT_TRUE(button) << tile;
+            sizes.push_back(button->GetInChildren<ui::Text>()->fontSize);
+        }
+        EXPECT_THAT(sizes, testing::Each(sizes.front())) << language;
+        EXPECT_EQ(sizes.front() < theme::kTitleSize, shrinks) << language;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -23,6 +24,20 @@ std::multiset<std::string> Marks(const std::string& text) {
     return marks;
 }
 
+/// Names stay as they are in every language; so do the words of the open cities, which cannot be entered yet, and the
+/// word painted on the road.
+bool StaysEnglish(const std::string& key) {
+    static const std::regex kept(
+        R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Garage\.Category\._911|Road\.Stop|)"
+        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+)");
+    return std::regex_match(key, kept);
+}
+
+localisation::TextTable::Texts TableOf(const std::string& language) {
+    const std::string path = "text/" + localisation::CodeOf(language) + ".csv";
+    return localisation::ParseTexts(assets::Read(path).value_or(""), language).languages.at(language);
+}
+
 TEST_F(LanguagesTest, EveryLanguageOfThePanelHasItsOwnTableThatKeepsThePlaceholders) {
     Prepare();
     const std::vector<std::string> allowed = localisation::AllowedLanguages();
@@ -34,13 +49,51 @@ TEST_F(LanguagesTest, EveryLanguageOfThePanelHasItsOwnTableThatKeepsThePlacehold
             EXPECT_NE(localisation::TextIn(language, "Language.LocalisedName"), "English");
         }
 
-        const std::string path = "text/" + localisation::CodeOf(language) + ".csv";
-        const localisation::TextTable table = localisation::ParseTexts(assets::Read(path).value_or(""), language);
-        const auto& texts = table.languages.at(language);
+        const auto texts = TableOf(language);
         EXPECT_GT(texts.size(), 300u) << "the menus, the HUD, the notices and the end screens";
         for (const auto& [key, words] : texts) {
             EXPECT_TRUE(localisation::HasKey(key)) << key << " is no English key";
             EXPECT_EQ(Marks(words), Marks(localisation::TextIn(localisation::kEnglish, key))) << key;
+        }
+    }
+}
+
+TEST_F(LanguagesTest, EveryTableTranslatesEveryTextThatThePlayerCanReach) {
+    Prepare();
+    const auto english = TableOf(localisation::kEnglish);
+    for (const char* language : LanguageSelection::kLanguages) {
+        if (std::string_view(language) == localisation::kEnglish) continue;
+        const auto texts = TableOf(language);
+        for (const std::string& key : english | std::views::keys) {
+            if (StaysEnglish(key)) continue;
+            EXPECT_TRUE(texts.contains(key)) << language << " lacks " << key;
+        }
+    }
+}
+
+TEST_F(LanguagesTest, NoTwoButtonsThatStandTogetherReadTheSame) {
+    Prepare();
+    const std::vector<std::vector<std::string>> together = {
+        {"Pause.Resume", "Pause.Restart", "LevelScreens.Levels"},
+        {"Button.Yes", "Button.No"},
+        {"Revive.Replay.Text", "Revive.Skip.Text", "Revive.Damage.Button"},
+        {"Revive.Replay.Text", "Revive.Skip.Text", "Revive.Pedestrian.Button"},
+        {"CopBusting.GiveUp.Text", "CopBusting.Restart.Text"},
+        {"LevelScreens.Levels", "LevelScreens.Garage", "LevelScreens.Replay", "LevelScreens.Next"},
+        {"LevelScreens.Levels", "LevelScreens.Garage", "LevelScreens.TryAgain", "LevelScreens.Skip"},
+        {"VideoSearch.Later", "VideoSearch.TryAgain"},
+        {"SettingsScreen.Controls", "Help.Title"},
+    };
+    const auto english = TableOf(localisation::kEnglish);
+    for (const char* language : LanguageSelection::kLanguages) {
+        const auto texts = TableOf(language);
+        for (const std::vector<std::string>& keys : together) {
+            std::set<std::string> words;
+            for (const std::string& key : keys) {
+                ASSERT_TRUE(english.contains(key)) << key;
+                words.insert(text::Lower(texts.contains(key) ? texts.at(key) : english.at(key)));
+            }
+            EXPECT_EQ(words.size(), keys.size()) << language << ": " << keys.front() << " and the rest";
         }
     }
 }

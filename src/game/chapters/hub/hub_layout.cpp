@@ -91,10 +91,13 @@ void BuildCarousel(Node screen, ChapterSelect& hub) {
     widgets::AddScore(seasons.footer, BothSeasons());
     for (const Poster& tile : {challenges, night, seasons}) AddWaitHint(tile, hub);
 
+    std::vector<Poster> tiles{lessons, challenges, night, seasons};
     if (scenes::CanLoad("OpenWorld_Markers_LA")) {
         const Poster freeDrive = AddTile(row, "free_drive", "Chapter.FreeDrive", {hub, &ChapterSelect::OpenFreeDrive});
         AddLock(freeDrive)->SetActive(!VNLGameConstants::FreeDriveUnlocked);
+        tiles.push_back(freeDrive);
     }
+    widgets::MatchTitleSizes(tiles);
     CentreWhenItFits(screen, carousel.view, row->ChildCount());
 }
 

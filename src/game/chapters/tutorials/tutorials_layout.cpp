@@ -1,3 +1,4 @@
+#include "game/chapters/tutorials/advice_layout.h"
 #include "game/chapters/tutorials/challenges_tutorial.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/chapters/tutorials/onboarding_tutorial.h"
@@ -9,24 +10,21 @@ using namespace theme;
 
 namespace {
 
-/// Icons, each with the key of a line of advice.
-using Advice = std::initializer_list<std::pair<const char*, const char*>>;
-
-Node AddAdvice(Node parent, Advice advice) {
-    const Node list = ui::Column(parent, kTight).FillWidth();
-    for (const auto& [icon, key] : advice) {
-        const Node line = Card(list, "advice").FillWidth().Height(80).Row(kGap, {kGap, kTight});
-        Icon(line, icon, 44).Tint(kAmber);
-        Body(line, Tr(key)).Tint(kText).Grow().FillHeight().Align(ui::kLeft);
-    }
-    return list;
-}
-
 bool NeedsOnboarding() {
     return !OnboardingTutorial::OnboardingTutorialDone && !prefs::Has(VNLGameConstants::KEY_FTUE_INTRO_OVER_LEVEL_1);
 }
 
 }  // namespace
+
+Node AddAdvice(Node parent, std::span<const AdviceLine> advice, int columns, float tall) {
+    const Node list = ui::Box(parent, "advice").FillWidth().Grid(columns, kTight);
+    for (const auto& [icon, key] : advice) {
+        const Node line = Card(list, "advice").FillWidth().Height(tall).Row(kGap, {kGap, kTight});
+        Icon(line, icon, 44).Tint(kAmber);
+        Body(line, Tr(key)).Tint(kText).Grow().FillHeight().Align(ui::kLeft);
+    }
+    return list;
+}
 
 void BuildHandPointer(Object& root) {
     root.Add<ui::Frame>();
@@ -57,9 +55,10 @@ void BuildChallengesTutorial(Node screen, Node otherButtons) {
     const Node dialog =
         Dialog(holder, "introduction", Tr("ChallengesTutorial.Title"),
                {Primary("close", Tr("ChallengesTutorial.Go"), {tutorial, &ChallengesTutorial::TutorialClosed})});
-    AddAdvice(dialog.Find("content"), {{"heart", "ChallengesTutorial.Life"},
-                                       {"cone", "ChallengesTutorial.Obstacles"},
-                                       {"parking", "ChallengesTutorial.Parking"}});
+    constexpr AdviceLine kAdvice[] = {{"heart", "ChallengesTutorial.Life"},
+                                      {"cone", "ChallengesTutorial.Obstacles"},
+                                      {"parking", "ChallengesTutorial.Parking"}};
+    AddAdvice(dialog.Find("content"), kAdvice);
 
     const Node panel = dialog.Find("panel").At(ui::kCentre, {144, 0});
     tutorial.CharacterImage = ui::Picture(panel, "instructor", "").Float().Size(320, 560).At(ui::kLeft, {-312, 0});
@@ -73,11 +72,9 @@ Node BuildHelpPages(Node screen) {
     auto& help = dialog->Add<Tutorials>();
 
     const Node content = dialog.Find("content");
-    help.tutorialPages = {
-        AddAdvice(content, {{"belt", "Help.Belt"}, {"wheel", "Help.Drive"}, {"keyboard", "Help.Keyboard"}}),
-        AddAdvice(content, {{"pin", "Help.Route"}, {"sign", "Help.Rules"}, {"parking", "Help.Park"}}),
-        AddAdvice(content, {{"star_plain", "Help.Stars"}, {"garage", "Help.Garage"}, {"unlock", "Help.Unlock"}}),
-    };
+    const std::span<const AdviceLine> advice = kHelpAdvice;
+    for (size_t first = 0; first < advice.size(); first += kHelpAdvicePerPage)
+        help.tutorialPages.push_back(AddAdvice(content, advice.subspan(first, kHelpAdvicePerPage)));
 
     const Node buttons = dialog.Find("buttons");
     help.prevButton = IconButton(buttons, "previous", "arrow_left", {help, &Tutorials::ShowPrevTutorial});

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/text_keys.h"
 
 namespace VNLGameConstants {
@@ -16,6 +17,15 @@ std::string GetTheLocaliseTextOfRemainingVideoAds(float count, bool allCapitals,
 
 std::string GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(float count, bool allCapitals) {
     return count > 1 ? GetTheLocaliseTextOfRemainingVideoAds(count, allCapitals) : Tr("LevelEndScreen.DriveNow.Text");
+}
+
+std::string LevelTitle(int number) {
+    switch (curMode) {
+        case ChapterMode::CHALLENGES: return Tr("LevelScreens.Challenge", number);
+        case ChapterMode::NIGHT: return Tr("LevelScreens.Night", number);
+        case ChapterMode::FREE: return Tr("LevelScreens.FreeDrive");
+        default: return Tr("LevelScreens.Lesson", number);
+    }
 }
 
 void SetLineSpaceIfItIsArabic(ui::Text* text) {

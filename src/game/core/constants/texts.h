@@ -15,6 +15,8 @@ inline constexpr float LineSpaceMultiplierForTranslationArabic = 1;
 std::string GetTheLocaliseTextOfRemainingVideoAds(float count, bool allCapitals = false, bool freeVideo = false);
 /// The same, but a single video reads "Drive now".
 std::string GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(float count, bool allCapitals = false);
+/// The player's name for level `number` of the current chapter, such as "Lesson 3" or "Night drive 5".
+std::string LevelTitle(int number);
 /// Makes the line spacing of a label positive. A null label is ignored.
 void SetLineSpaceIfItIsArabic(ui::Text* text);
 /// Shows the modal alert that asks the player to go online.

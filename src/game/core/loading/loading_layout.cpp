@@ -16,17 +16,6 @@ constexpr float kPanelWidth = 640;
 constexpr float kPanelBottom = 112;
 constexpr float kSignSize = 96;
 
-/// The lessons' panel stands in for a lesson without a picture, so every chapter has a title here.
-const char* ChapterTitleKey() {
-    switch (curMode) {
-        case ChapterMode::CHALLENGES: return "Chapter.Challenges";
-        case ChapterMode::NIGHT: return "Chapter.Night";
-        case ChapterMode::SEASONS:
-            return VNLGameConstants::curSeason == SeasonsMode::FOG ? "Chapter.Fog" : "Chapter.Snow";
-        default: return "Chapter.Lessons";
-    }
-}
-
 Node IntroPanel(Node screen, std::string_view name) {
     return Glass(screen, name).At(ui::kBottomLeft, {kMargin, kPanelBottom}).Hidden().SlideIn({0, -kWide});
 }
@@ -52,7 +41,7 @@ void BuildSignTile(Object& tile) {
 
 void BuildRoutePanel(Node screen, LoadingTips& tips) {
     const Node panel = IntroPanel(screen, "route").MinSize(kPanelWidth).Column(kTight, {2 * kWide, kMargin});
-    Label(panel, Tr(ChapterTitleKey())).Tint(kAmber).UpperCase();
+    // The title names the chapter too: "Challenge 4".
     tips.levelNumberTextForChapters = Heading(panel, "").UpperCase();
     tips.header = Body(panel, Tr("Loading.Signs.Text"));
     tips.LinearArrangementTransform = ui::Row(panel, kGap).Named("line");

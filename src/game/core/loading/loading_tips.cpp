@@ -13,13 +13,13 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
 #include "game/core/lib/ui/image_crossfade.h"
 
 using namespace VNLGameConstants;
 
 namespace {
 
-constexpr char kLevelNumberKey[] = "Loading.LevelNumber.Text";
 constexpr size_t kMostSignsInLine = 4;
 constexpr float kRowShift = 28;  ///< Makes two rows of equal length interlock.
 
@@ -82,7 +82,7 @@ void LoadingTips::ShowOnly(const Ref<Object>& panel) {
 
 void LoadingTips::IntroduceLesson() {
     const int lesson = thisLevelNoForLoadingText;
-    levelNumberTextForNormal->text = levelNumberTextForChapters->text = Tr(kLevelNumberKey, lesson);
+    levelNumberTextForNormal->text = levelNumberTextForChapters->text = LevelTitle(lesson);
     header->SetActive(false);
 
     const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
@@ -98,7 +98,7 @@ void LoadingTips::IntroduceLesson() {
 void LoadingTips::IntroduceRoute() {
     ShowOnly(normalLoadingScreenGO);
     const int level = LevelDataManager::LevelNumberOf(levelNo);
-    levelNumberTextForChapters->text = Tr(kLevelNumberKey, level);
+    levelNumberTextForChapters->text = LevelTitle(level);
 
     const std::vector<Roadsigns> signs = SignsOfLevel(level);
     const bool inTwoRows = signs.size() > kMostSignsInLine;

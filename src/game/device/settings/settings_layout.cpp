@@ -4,6 +4,7 @@
 #include "game/ads/consent/legal_pages.h"
 #include "game/analytics/screen_triggers.h"
 #include "game/chapters/level_select/select_instructor.h"
+#include "game/chapters/tutorials/advice_layout.h"
 #include "game/core/game_constants.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/settings/assist_toggles.h"
@@ -163,13 +164,13 @@ Node BuildSharePanel(Node page, Settings& settings) {
     return panel;
 }
 
+/// The hub's help pages side by side, a page to a row.
 Node BuildTutorials(Node page) {
-    constexpr std::pair<const char*, const char*> kLines[] = {
-        {"belt", "Help.Belt"},  {"wheel", "Help.Drive"},  {"keyboard", "Help.Keyboard"}, {"pin", "Help.Route"},
-        {"sign", "Help.Rules"}, {"parking", "Help.Park"}, {"star_plain", "Help.Stars"},  {"garage", "Help.Garage"}};
+    constexpr int kRows = std::size(kHelpAdvice) / kHelpAdvicePerPage;
+    constexpr float kCardTall = (kPanelHeight - 2 * kMargin - (kRows - 1) * kTight) / kRows;
     const Node panel = Panel(page, "tutorials").Size(kDrivingWidth + kGeneralWidth + kGap, kPanelHeight).Hidden();
-    panel.Column(kTight, {2 * kWide, kMargin}).FadeIn();
-    for (const auto& [icon, key] : kLines) Setting(panel, icon, Tr(key));
+    panel.Column(0, kMargin).FadeIn();
+    AddAdvice(panel, kHelpAdvice, kHelpAdvicePerPage, kCardTall);
     return panel;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/localisation.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
@@ -190,7 +191,7 @@ void UIManager::UpdateSpeed(float value) {
     const int speed = value * kHeadroom <= INT16_MIN   ? INT16_MIN
                       : value * kHeadroom >= INT16_MAX ? INT16_MAX
                                                        : RoundToInt(value);
-    if (std::exchange(shownSpeed, speed) != speed) speedText->text = std::to_string(speed) + " mph";
+    if (std::exchange(shownSpeed, speed) != speed) speedText->text = Tr("HUD.Speed", speed);
 }
 
 void UIManager::SetEventTriggerStatus(bool enabled) {

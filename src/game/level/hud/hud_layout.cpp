@@ -53,7 +53,7 @@ void AddReadouts(ui::Node panel, UIManager& hud) {
                                .Row(theme::kTight, {14, 0, 18, 0});
     theme::Icon(speed, "speed", 30).Tint(theme::kAmber);
     hud.speedText =
-        theme::Label(speed, "0 mph").Font(text::Font::Heavy).FontSize(27).OneLine().Align(ui::kRight).Grow();
+        theme::Label(speed, Tr("HUD.Speed", 0)).Font(text::Font::Heavy).FontSize(27).OneLine().Align(ui::kRight).Grow();
 
     hud.timer = theme::Chip(panel, "timer", "timer", "").At(ui::kTopRight, {-12, -76});
     const ui::Node coins = theme::Chip(panel, "coins", "coin", "").At(ui::kTopRight, {-196, -17});

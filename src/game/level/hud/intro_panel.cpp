@@ -5,6 +5,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
+#include "game/core/constants/texts.h"
 #include "game/device/screen/device_size.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_context.h"
@@ -31,7 +32,7 @@ Routine InGameHUD::Open() {
         if (freeDriveTextipad) freeDriveTextipad->SetActive(!phone);
     }
     islevelIntroOn = !allPages.empty();
-    introLevelNumberText->text = Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText);
+    introLevelNumberText->text = LevelTitle(thisLevelNoForLoadingText);
     const bool startsByItself = LastPlayedChapter.Get() == ChapterMode::CHALLENGES || hud::IsMode(ChapterMode::NIGHT);
     ShowPage(startsByItself ? kNoPage : 0);
     if (startsByItself) {

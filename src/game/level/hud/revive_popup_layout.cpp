@@ -29,8 +29,9 @@ void AddSecondChance(Node panel, ShowRevivePopup& popup) {
     const Node words = ui::Column(row, theme::kGap).Grow();
     popup.reviveTitle = theme::Title(words, "").Tint(theme::kAmber);
     popup.reviveMessage = theme::Body(words, "").FontSize(20);
+    // Blue as every button that plays a video is, so that it is not taken for the end screen's free "Try again".
     popup.reviveNowButtonText =
-        theme::Primary(words, "revive", "", {popup, &ShowRevivePopup::WatchVideoToReviveNow}, "video")
+        theme::VideoButton(words, "revive", "", {popup, &ShowRevivePopup::WatchVideoToReviveNow})
             .Height(76)
             .FillWidth();
 }

@@ -28,15 +28,6 @@ FinishedLevel LastLevel() {
     return {level->thisLevelNumber, level->nextLevelNumber, level->oldCoinsBalance, coins};
 }
 
-std::string LevelTitle(int number) {
-    switch (curMode) {
-        case ChapterMode::CHALLENGES: return Tr("LevelScreens.Challenge", number);
-        case ChapterMode::NIGHT: return Tr("LevelScreens.Night", number);
-        case ChapterMode::FREE: return Tr("LevelScreens.FreeDrive");
-        default: return Tr("LevelScreens.Lesson", number);
-    }
-}
-
 void SetText(ui::Text& label, std::string words) {
     label.text = std::move(words);
     SetLineSpaceIfItIsArabic(&label);

@@ -21,8 +21,6 @@ struct FinishedLevel {
 };
 FinishedLevel LastLevel();
 
-/// The player's name for a level of the current chapter, such as "Lesson 3".
-std::string LevelTitle(int number);
 /// Sets a label, with the line spacing that its language needs.
 void SetText(ui::Text& label, std::string words);
 

@@ -35,7 +35,7 @@ TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
     OpenLevel(ChapterMode::SCOLVAR);
     RunFor(5);
     EXPECT_FALSE(scenes::IsLoaded("HUD"));
-    EXPECT_TRUE(ui::ShowsText(Tr("Loading.LevelNumber.Text", 4)));
+    EXPECT_TRUE(ui::ShowsText(Tr("LevelScreens.Lesson", 4)));
     ExpectTidy();
     Screenshot("/tmp/intro_lesson.png");
     Tap("start");

@@ -4,6 +4,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/level/screens/confirmation_popup.h"
@@ -36,7 +37,7 @@ void BuildUpNext(Node panel, int next) {
     }
     const Node words = ui::Column(card, kTight / 2).Grow().Align(ui::kLeft);
     Caption(words, Tr(next == 0 ? "LevelScreens.LastLevel" : "LevelScreens.UpNext")).UpperCase().OneLine();
-    Title(words, next == 0 ? Tr("LevelScreens.WellDriven") : screen_flow::LevelTitle(next)).OneLine();
+    Title(words, next == 0 ? Tr("LevelScreens.WellDriven") : VNLGameConstants::LevelTitle(next)).OneLine();
 }
 
 void BuildChapterProgress(Node panel, int level) {
@@ -56,7 +57,7 @@ Node BuildProgressPanel(Node area) {
     const Node panel = Panel(area, "passed").Fill().Column(kGap, kMargin).SlideIn({-kLeftSize.x / 4, 0}).Hidden();
     const Node heading = ui::Column(panel, kTight).FillWidth().Grow();
     Badge(heading, Tr("InterimScreen.Passed.Text"), kGreen);
-    Heading(heading, screen_flow::LevelTitle(level.number)).FillWidth().OneLine();
+    Heading(heading, VNLGameConstants::LevelTitle(level.number)).FillWidth().OneLine();
     Stars(heading, currentStarCount, kStarSize);
     BuildChapterProgress(panel, level.number);
     BuildUpNext(panel, level.nextNumber);
@@ -69,7 +70,7 @@ void BuildLosePanel(Node area, GameOver& end) {
     const Node frame = Card(panel, "instructor").Size(kPortraitSize).Round().Rim(kRed, 4);
     ui::Picture(frame, "portrait", screen_parts::Instructor(false)).Fill(4).Round();
     Badge(panel, Tr("LevelScreens.NotPassed"));
-    Title(panel, screen_flow::LevelTitle(screen_flow::LastLevel().number)).FillWidth().OneLine();
+    Title(panel, VNLGameConstants::LevelTitle(screen_flow::LastLevel().number)).FillWidth().OneLine();
     end.LevelStatusText = Label(Well(panel, "reason").FillWidth().Grow(), "").Fill(kGap).FontSize(kBodySize - 2);
 }
 

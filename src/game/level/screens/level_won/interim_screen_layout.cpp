@@ -2,6 +2,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
 #include "game/level/screens/level_won/interim_animators.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
@@ -149,7 +150,7 @@ void BuildTopRow(Node screen, InterimScreen& won) {
     screen_parts::SceneButton(tools, sceneNameGarage, "garage", "garage", {won, [&won] { won.OpenGarage(false); }});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {won, &InterimScreen::OpenStore});
     Label(Glass(tools, "level").Row(0, {kMargin, 0}).Height(kButtonHeight),
-          screen_flow::LevelTitle(screen_flow::LastLevel().number))
+          VNLGameConstants::LevelTitle(screen_flow::LastLevel().number))
         .OneLine();
     won.coinBalanceText = screen_parts::Wallet(screen);
 }

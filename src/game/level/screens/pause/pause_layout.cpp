@@ -2,6 +2,7 @@
 #include "game/analytics/screen_triggers.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
+#include "game/core/constants/texts.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/screens/screen_flow.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr auto kSource = VNLGameConstants::SourceForScreenButtonTap::pause_screen;
 constexpr float kExitsWidth = 360, kSettingsWidth = 520, kSliderWidth = 248;
-constexpr Vec2 kSideCardSize{236, 160}, kSchemeSize{200, 100};
+constexpr Vec2 kSideCardSize{236, 160}, kSchemeSize{192, 96};
 constexpr SliderRange kVolumeRange{0, 6, true};
 constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
 
@@ -27,7 +28,7 @@ void BuildExits(Node panel, Pause& pause) {
     const Node column = ui::Column(panel, kGap).Width(kExitsWidth);
     const Node heading = ui::Column(column).FillWidth();
     Heading(heading, Tr("Pause.Title")).FillWidth().OneLine();
-    Label(heading, screen_flow::LevelTitle(screen_flow::LastLevel().number)).Tint(kMuted).OneLine();
+    Label(heading, VNLGameConstants::LevelTitle(screen_flow::LastLevel().number)).Tint(kMuted).OneLine();
 
     const auto exit = [&](const char* name, const char* key, const char* icon, void (Pause::*action)()) {
         return Secondary(column, name, Tr(key), {pause, action}, icon).FillWidth();
