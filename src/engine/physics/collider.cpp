@@ -55,13 +55,19 @@ void BoxCollider::SetSize(Vec3 newSize) {
     Reshape();
 }
 
-MeshCollider::MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices)
-    : points(std::move(points)), indices(std::move(indices)) {}
-
-MeshCollider::MeshCollider(const MeshData& mesh) {
-    for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
-    for (const auto& slot : mesh.slots) indices.insert(indices.end(), slot.begin(), slot.end());
+CollisionMeshPtr CollisionMesh::From(const MeshData& data) {
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->points.reserve(data.vertices.size());
+    for (const Vertex& vertex : data.vertices) mesh->points.push_back(vertex.position);
+    std::size_t count = 0;
+    for (const auto& slot : data.slots) count += slot.size();
+    mesh->indices.reserve(count);
+    for (const auto& slot : data.slots) mesh->indices.insert(mesh->indices.end(), slot.begin(), slot.end());
+    return mesh;
 }
+
+MeshCollider::MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices)
+    : mesh(std::make_shared<const CollisionMesh>(CollisionMesh{std::move(points), std::move(indices)})) {}
 
 Object& Collision::OtherObject() const {
     const Body* body = other.AttachedBody();

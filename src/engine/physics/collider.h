@@ -79,23 +79,36 @@ public:
     const float height;
 };
 
+/// Triangles that only collide: corners and, three a triangle, indices into them. A large one that never changes is
+/// shared by every collider made from it, for as long as any of them lives.
+struct CollisionMesh {
+    std::vector<Vec3> points;
+    std::vector<uint32_t> indices;
+
+    /// The corners and triangles of every slot; normals, colours and the like are left behind.
+    static std::shared_ptr<const CollisionMesh> From(const MeshData& mesh);
+};
+
+using CollisionMeshPtr = std::shared_ptr<const CollisionMesh>;
+
 /// Two-sided triangles, for roads and terrain. Triggers ignore them. On a body, or as a trigger, it is their hull.
 class MeshCollider : public Collider {
 public:
     MeshCollider(std::vector<Vec3> points, std::vector<uint32_t> indices);
-    explicit MeshCollider(const MeshData& mesh);
-    /// For a large mesh that never changes: its search tree is built once and kept for as long as the mesh lives.
-    explicit MeshCollider(const MeshPtr& mesh) : MeshCollider(mesh->Data()) { source = mesh; }
+    explicit MeshCollider(const MeshData& mesh) : mesh(CollisionMesh::From(mesh)) {}
+    /// For a large mesh that never changes: its triangles are not copied, and their search tree is built once and kept
+    /// for as long as the mesh lives.
+    explicit MeshCollider(CollisionMeshPtr shared) : mesh(std::move(shared)), shared(true) {}
 
-    const std::vector<Vec3>& Points() const { return points; }
-    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Vec3>& Points() const { return mesh->points; }
+    const std::vector<uint32_t>& Indices() const { return mesh->indices; }
     /// The mesh that it was made from, if that is shared.
-    const MeshPtr& Source() const { return source; }
+    const CollisionMesh* Source() const { return shared ? mesh.get() : nullptr; }
+    const CollisionMeshPtr& Geometry() const { return mesh; }
 
 private:
-    std::vector<Vec3> points;
-    std::vector<uint32_t> indices;
-    MeshPtr source;
+    CollisionMeshPtr mesh;
+    bool shared = false;
 };
 
 /// A contact of two solid colliders, at least one of them on a dynamic body, as one of the two sees it.

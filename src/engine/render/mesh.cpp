@@ -6,6 +6,7 @@
 #endif
 
 #include "engine/render/mesh_builder.h"
+#include "engine/render/packed_mesh.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ MeshPtr Mesh::Create(MeshData data) {
     return mesh;
 }
 
+Mesh::~Mesh() = default;
+
 MeshPtr Mesh::Quad() {
     static const MeshPtr quad = Shape([](MeshBuilder& mesh) {
         mesh.Quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0});
@@ -56,12 +59,28 @@ void Mesh::SetData(MeshData newData) {
         }
     }
     data = std::move(newData);
+    packed.reset();
     bounds = {};
     for (const Vertex& vertex : data.vertices) {
         bounds.min = glm::min(bounds.min, vertex.position);
         bounds.max = glm::max(bounds.max, vertex.position);
     }
     gpu.stale = true;
+}
+
+void Mesh::DropCpuCopyOnUpload() {
+    dropsCpuCopy = true;
+    if (packed) return;
+    std::optional<PackedMesh> made = PackedMesh::Pack(data);
+    if (!made) return;
+    packed = std::make_unique<PackedMesh>(std::move(*made));
+    data = {};
+}
+
+void Mesh::Unpack() const {
+    data = packed->Unpacked();
+    if (dropsCpuCopy) dropped += packed->Bytes();
+    packed.reset();
 }
 
 void Mesh::Uploaded() const {

@@ -28,18 +28,23 @@ struct MeshData {
 
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
+class PackedMesh;
 
 /// Geometry shared between renderers. It reaches the GPU when it is first drawn, so making one needs no GL context.
 class Mesh {
 public:
     static MeshPtr Create(MeshData data = {});
+    ~Mesh();
 
     /// Shared unit shapes around the origin. The quad lies in the XY plane and faces -Z, towards an unturned camera.
     static MeshPtr Quad();
     static MeshPtr Cube();
     static MeshPtr Sphere();
 
-    const MeshData& Data() const { return data; }
+    const MeshData& Data() const {
+        if (packed) Unpack();
+        return data;
+    }
     const Bounds& LocalBounds() const { return bounds; }
 
     /// Replaces the geometry; cheap enough to do every frame for a small mesh.
@@ -47,8 +52,9 @@ public:
 
     /// For a large mesh that never changes and is only drawn: once the GPU holds it, its CPU copy is given up, so that
     /// `Data()` is empty from then on (its bounds stay). The GPU copy lasts as long as the GL context, which the game
-    /// keeps for its whole run.
-    void DropCpuCopyOnUpload() { dropsCpuCopy = true; }
+    /// keeps for its whole run. Until the upload the copy waits packed, in about a third of the room, and is unpacked
+    /// when first read.
+    void DropCpuCopyOnUpload();
     /// Told by the renderer once the GPU holds the geometry.
     void Uploaded() const;
     /// Gives the system back the memory of the copies given up so far, once there is enough of it to matter. The
@@ -58,7 +64,10 @@ public:
     mutable GpuSlot gpu;
 
 private:
+    void Unpack() const;
+
     mutable MeshData data;  ///< Given up on upload if asked, which leaves what the mesh draws as it was.
+    mutable std::unique_ptr<PackedMesh> packed;  ///< Stands for `data` until that is first read.
     bool dropsCpuCopy = false;
     Bounds bounds;
 };

@@ -124,10 +124,21 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
     return pixels;
 }
 
+bool Texture::CanReread() const {
+    return fromAsset && revision == 0 && !pixels.empty();
+}
+
 void Texture::ReleasePixels() const {
-    if (!fromAsset || revision > 0 || pixels.empty()) return;
+    if (!CanReread()) return;
     std::vector<std::uint8_t>().swap(pixels);
     released = true;
+}
+
+std::vector<std::uint8_t> Texture::TakePixels() const {
+    Pixels();
+    if (!CanReread()) return pixels;
+    released = true;
+    return std::exchange(pixels, {});
 }
 
 void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {

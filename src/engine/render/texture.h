@@ -52,6 +52,9 @@ public:
     /// Frees the decoded pixels of a picture read from an asset and never changed since; Pixels reads it again.
     /// Others keep theirs.
     void ReleasePixels() const;
+    /// The pixels, for a reader done with the texture's own: a picture that ReleasePixels would free hands them over
+    /// instead of copying them, and is released; others give a copy.
+    std::vector<std::uint8_t> TakePixels() const;
     /// Counts the changes made by Update.
     int Revision() const { return revision; }
 
@@ -70,6 +73,8 @@ private:
     static TexturePtr ReadAsset(const std::string& path);
     static std::optional<std::string> ReadFile(const std::string& path);
     int Channels() const { return format == Format::Coverage ? 1 : 4; }
+    /// Its pixels are decoded and could be decoded again from its file.
+    bool CanReread() const;
 
     int width = 0, height = 0;
     Format format = Format::Rgba;

@@ -68,6 +68,8 @@ Plate MakePlate(const std::string& face) {
     mesh.slot = 1;
     MeshBuilder::Ring back;
     for (Vec2 corner : Simplified(TraceOutline(*picture))) back.emplace_back(corner, 0.01f);
+    // The outline was all that was wanted of the pixels here; the upload decodes them again.
+    picture->ReleasePixels();
     mesh.Polygon(back, kForward);
 
     // Unlit, like the reflective sheet it stands for: a sign must be as legible in shade and at night as in the sun.

@@ -64,7 +64,7 @@ struct Model {
     std::vector<MeshPtr> glows;
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
-    MeshPtr street, solids;
+    CollisionMeshPtr street, solids;  ///< Shared by the colliders of every level.
 };
 
 /// Keeps the water moving, and swaps parasols for snowmen when snow lies.
@@ -98,7 +98,7 @@ void Construct(Worksite& work) {
 }
 
 /// The town's drawn meshes never change and nothing reads them but the renderer, so they need no CPU copy once the
-/// GPU holds them. The colliders' meshes keep theirs: every level builds its colliders from them.
+/// GPU holds them.
 MeshPtr DrawnOnly(MeshPtr mesh) {
     mesh->DropCpuCopyOnUpload();
     return mesh;
@@ -126,8 +126,8 @@ Model MakeModel(const std::string& city) {
     for (auto& [cell, glow] : work.scenery.glows) model.glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
     model.pools = std::move(work.scenery.pools);
     model.signs = work.signs;
-    model.street = work.scenery.street.Build();
-    model.solids = work.scenery.solids.Build();
+    model.street = CollisionMesh::From(work.scenery.street.Build()->Data());
+    model.solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
     return model;
 }
 

@@ -122,4 +122,32 @@ TEST_F(BodyTest, RaysMissWhatTheyStartInAndSkipTriggers) {
     EXPECT_TRUE(physics::OverlapSphere({0, 4, 0}, 0.4f).empty());
 }
 
+TEST_F(BodyTest, ASharedMeshServesEveryLevelAtAnyScaleWithoutACopy) {
+    const auto shared = std::make_shared<const CollisionMesh>(
+        CollisionMesh{.points = {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}, .indices = {0, 1, 2, 0, 2, 3}});
+    const auto addPlate = [&](const char* name, float x, float scale) -> MeshCollider& {
+        return Object::Create(name).SetPosition({x, 0, 0}).SetLocalScale(Vec3(scale)).Add<MeshCollider>(shared);
+    };
+    const auto heightAt = [](float x) {
+        const auto hit = physics::Raycast({x, 9, 0}, -kUp, 20);
+        return hit ? hit->point.y : -1;
+    };
+    const MeshCollider& plain = addPlate("plain", 20, 1);
+    addPlate("large", 40, 3);
+    RunFrames();
+    EXPECT_EQ(&plain.Points(), &shared->points);
+    for (const auto& [x, height] : {std::pair{20.f, 1.f}, {21.5f, 0.f}, {40.f, 3.f}, {42.5f, 3.f}, {43.5f, 0.f}}) {
+        EXPECT_NEAR(heightAt(x), height, 1e-3f) << x;
+    }
+
+    // The next level's colliders come from the same mesh once the first ones are gone.
+    Destroy(plain.Self());
+    RunFrames();
+    addPlate("again", -20, 1);
+    RunFrames();
+    EXPECT_NEAR(heightAt(20), 0, 1e-3f);
+    EXPECT_NEAR(heightAt(-20), 1, 1e-3f);
+    EXPECT_NEAR(heightAt(42.5f), 3, 1e-3f);
+}
+
 }  // namespace

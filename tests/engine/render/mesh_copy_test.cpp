@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/platform/frame_runner.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
@@ -44,6 +46,37 @@ TEST_F(MeshCopyTest, AMeshDrawnOnlyGivesUpItsCpuCopyOnceDrawnAndStillDraws) {
     // What was never drawn, and what did not ask, keep their geometry.
     EXPECT_EQ(unseen->Data().vertices.size(), kept->Data().vertices.size());
     EXPECT_FALSE(kept->Data().vertices.empty());
+}
+
+/// Corners that share a few normals, texture places and colours, as a town's do, in two slots.
+MeshData Corners(std::uint32_t count) {
+    const Vec3 normals[] = {{0, 1, 0}, {-0.f, 0, 1}, {0, 0, 1}};
+    const Vec2 uvs[] = {{0, 0}, {0.25f, 1}, {1, 0.5f}, {0.1f, 0.3f}, {0.7f, 0.9f}};
+    const Color colors[] = {{1, 1, 1, 1}, {0.2f, 0.4f, 0.6f, 1}};
+    MeshData data;
+    data.slots.resize(2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        data.vertices.push_back({.position = {i * 0.37f, std::sin(float(i)), -0.f},
+                                 .normal = normals[i % 3],
+                                 .uv = uvs[i % 5],
+                                 .color = colors[i % 2],
+                                 .glow = i % 7 == 0 ? 0.5f : 0});
+        if (i >= 2) data.slots[i % 2].insert(data.slots[i % 2].end(), {i - 2, i - 1, i});
+    }
+    return data;
+}
+
+TEST_F(MeshCopyTest, AMeshWaitingForTheGpuGivesBackExactlyWhatItWasGiven) {
+    // The second has more corners than a packed copy can name, so it waits as it is.
+    for (const std::uint32_t count : {1000u, 70000u}) {
+        const MeshData original = Corners(count);
+        const MeshPtr mesh = Mesh::Create(original);
+        mesh->DropCpuCopyOnUpload();
+        const MeshData& data = mesh->Data();
+        ASSERT_EQ(data.vertices.size(), original.vertices.size()) << count;
+        EXPECT_EQ(std::memcmp(data.vertices.data(), original.vertices.data(), count * sizeof(Vertex)), 0) << count;
+        EXPECT_EQ(data.slots, original.slots) << count;
+    }
 }
 
 }  // namespace

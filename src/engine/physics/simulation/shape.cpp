@@ -62,8 +62,8 @@ bool Contains(const btCollisionShape& shape, const btTransform& pose, Vec3 point
 }
 
 /// The search tree of a shared mesh, built from the first shape that asks for it.
-btOptimizedBvh& SharedTree(const MeshPtr& mesh, btBvhTriangleMeshShape& shape) {
-    static std::map<std::weak_ptr<Mesh>, btOptimizedBvh, std::owner_less<>> trees;
+btOptimizedBvh& SharedTree(const CollisionMeshPtr& mesh, btBvhTriangleMeshShape& shape) {
+    static std::map<std::weak_ptr<const CollisionMesh>, btOptimizedBvh, std::owner_less<>> trees;
     std::erase_if(trees, [](const auto& entry) { return entry.first.expired(); });
     const auto [entry, isNew] = trees.try_emplace(mesh);
     if (isNew) entry->second.build(shape.getMeshInterface(), true, shape.getLocalAabbMin(), shape.getLocalAabbMax());
@@ -113,11 +113,16 @@ void Shape::MakeMeshGeometry(const MeshCollider& mesh) {
         geometry = MakeBox(Vec3(0));
         return;
     }
-    scaledPoints = mesh.Points();
-    for (Vec3& point : scaledPoints) point *= scale;
-    const int pointCount = static_cast<int>(scaledPoints.size());
+    // At unit scale the collider's own points serve, so that a large shared mesh is not copied for every level.
+    std::vector<Vec3>().swap(scaledPoints);
+    if (scale != Vec3(1)) {
+        scaledPoints = mesh.Points();
+        for (Vec3& point : scaledPoints) point *= scale;
+    }
+    const std::vector<Vec3>& points = scaledPoints.empty() ? mesh.Points() : scaledPoints;
+    const int pointCount = static_cast<int>(points.size());
     if (body || trigger) {
-        geometry = std::make_unique<btConvexHullShape>(&scaledPoints[0].x, pointCount, sizeof(Vec3));
+        geometry = std::make_unique<btConvexHullShape>(&points[0].x, pointCount, sizeof(Vec3));
         return;
     }
     btIndexedMesh part;
@@ -125,13 +130,13 @@ void Shape::MakeMeshGeometry(const MeshCollider& mesh) {
     part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.Indices().data());
     part.m_triangleIndexStride = 3 * sizeof(uint32_t);
     part.m_numVertices = pointCount;
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(scaledPoints.data());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(points.data());
     part.m_vertexStride = sizeof(Vec3);
     triangles = std::make_unique<btTriangleIndexVertexArray>();
     triangles->addIndexedMesh(part);
     const bool sharesTree = mesh.Source() && scale == Vec3(1);
     auto shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true, !sharesTree);
-    if (sharesTree) shape->setOptimizedBvh(&SharedTree(mesh.Source(), *shape));
+    if (sharesTree) shape->setOptimizedBvh(&SharedTree(mesh.Geometry(), *shape));
     geometry = std::move(shape);
 }
 

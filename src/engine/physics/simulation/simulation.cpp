@@ -37,6 +37,16 @@ Simulation& Simulation::Get() {
     return *simulation;
 }
 
+btDefaultCollisionConstructionInfo Simulation::Pools() {
+    // Only a few pairs touch at once, since the world holds only the dynamic bodies and what is near them: a lesson
+    // sees about a dozen. Bullet's default pools of 4096 would keep 4 MB for that; beyond these it takes from the heap.
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return pools;
+}
+
 Simulation::Simulation() {
     // Each body adds gravity itself, before its wheels are solved.
     solver.setGravity(btVector3(0, 0, 0));

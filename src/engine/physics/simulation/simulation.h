@@ -30,7 +30,9 @@ private:
     void AddObstacle(Shape& shape);
     void PlaceObstacles();
 
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo Pools();
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver impulses;

@@ -6,14 +6,17 @@ namespace {
 /// Uploading must not disturb the textures that a draw has bound already.
 constexpr GLenum kUploadUnit = GL_TEXTURE15;
 
+/// The pixels with their rows from the bottom up, as GL takes them. Software GL keeps its own copy in the same memory,
+/// so a picture that can be read again from its file gives its pixels up for this.
 std::vector<std::uint8_t> BottomUp(const Texture& texture) {
-    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    std::vector<std::uint8_t> pixels = texture.TakePixels();
     const std::size_t rowBytes = pixels.size() / texture.Height();
-    std::vector<std::uint8_t> flipped(pixels.size());
-    for (int row = 0; row < texture.Height(); ++row) {
-        std::copy_n(&pixels[row * rowBytes], rowBytes, &flipped[(texture.Height() - 1 - row) * rowBytes]);
+    for (std::size_t top = 0, bottom = texture.Height() - 1; top < bottom; ++top, --bottom) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(top * rowBytes);
+        std::swap_ranges(row, row + static_cast<std::ptrdiff_t>(rowBytes),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
     }
-    return flipped;
+    return pixels;
 }
 
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
@@ -54,8 +57,6 @@ void GpuTexture::Upload(const Texture& texture) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    // Software GL keeps its own copy in the same memory.
-    texture.ReleasePixels();
 }
 
 void GpuTexture::MakeSurface(int samples) {
