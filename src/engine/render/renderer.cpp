@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/render/camera.h"
-#include "engine/render/clouds.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/scene_pass.h"
@@ -63,17 +62,6 @@ bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
     return true;
 }
 
-void CompileCommonShaders() {
-    using namespace gl;
-    const unsigned shadow = kShadow | (CurrentQuality().samples > 1 ? kShadowBlur : 0u);
-    for (unsigned surface : {0u | kLit, 0u | kLit | kTexture, 0u | kLit | kGlossy}) {
-        for (unsigned light : {0u, shadow}) Device::Get().Use("surface", surface | light);
-    }
-    Device::Get().Use("depth", 0);
-    Device::Get().Use("sky", 0);
-    CloudTexture();
-}
-
 }  // namespace
 
 void SetScreenSize(int width, int height) {
@@ -96,12 +84,18 @@ void DrawFrame(int width, int height) {
     SetScreenSize(width, height);
     if (!passes) passes = std::make_unique<Passes>();
     gl::Device::Get().stats = {};
-    if (std::exchange(warmUpAsked, false)) CompileCommonShaders();
+    const std::vector<MeshRenderer*>& unwarmed = warmUpAsked ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
+    passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
 
     std::vector<Camera*> cameras = Camera::All();
+    // Renderers that no camera has seen yet wait for one.
+    if (!cameras.empty()) {
+        warmUpAsked = false;
+        MeshRenderer::ForgetNewlyEnabled();
+    }
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* const& camera : cameras) {
         if (camera->target) DrawInto(*camera->target, {&camera, 1});
@@ -115,6 +109,7 @@ void DrawFrame(int width, int height) {
     if (!drawnApart) DrawCameras(cameras, ScreenSize());
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
+    passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;
     Mesh::ReturnDroppedCopies();
 }
