@@ -230,10 +230,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     DescribeEye(view);
     DescribeEnvironment(view);
     FindHeadlights(view);
+    // Software GL draws the shadow map while this thread gathers what the camera sees.
+    CastSunlight(view);
     std::vector<DrawItem> items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
     std::ranges::stable_sort(items, {}, SortKey);
-
-    CastSunlight(view);
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;

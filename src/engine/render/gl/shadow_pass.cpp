@@ -88,6 +88,7 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
         if (Casts(item)) DrawCaster(item, result.viewProjection);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFlush();
     return result;
 }
 

@@ -20,8 +20,9 @@ public:
         float texelFraction = 0;
     };
 
-    /// Leaves the map bound to kShadowUnit, and its own framebuffer bound. Also draws one caster of each kind among
-    /// `unwarmed` that it has not drawn yet, so that software GL has its shader built before it comes near.
+    /// Leaves the map bound to kShadowUnit, and its own framebuffer bound; software GL has started drawing it. Also
+    /// draws one caster of each kind among `unwarmed` that it has not drawn yet, so that software GL has its shader
+    /// built before it comes near.
     Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed);
 
 private:
