@@ -47,8 +47,8 @@ void ClearToBlack() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-/// Draws the screen's cameras apart and has the painter show the result, if the quality level needs that.
-bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
+/// Draws the screen's cameras into a picture of their own, if the quality level needs that.
+bool DrawWorldApart(std::span<Camera* const> cameras) {
     const Quality& quality = CurrentQuality();
     if (cameras.empty() || (quality.samples <= 1 && quality.resolutionScale == 1)) return false;
     const Vec2 size = glm::max(glm::round(ScreenSize() * quality.resolutionScale), Vec2(1));
@@ -56,9 +56,6 @@ bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
     gl::Resolve<gl::GpuTexture>(*passes->world).BeginDrawing(quality.samples);
     ClearToBlack();
     DrawInto(*passes->world, cameras);
-    painter.style.opaque = true;
-    painter.Rectangle(passes->world, Vec2(0), ScreenSize(), kWhite);
-    painter.style = {};
     return true;
 }
 
@@ -103,9 +100,11 @@ void DrawFrame(int width, int height) {
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
     Painter painter(screenSize.x, screenSize.y);
-    const bool drawnApart = DrawWorldApart(cameras, painter);
+    const bool drawnApart = DrawWorldApart(cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     ClearToBlack();
+    // Software GL blits this for less than a quad that samples it would cost.
+    if (drawnApart) gl::Resolve<gl::GpuTexture>(*passes->world).CopyTo(screen, screenSize);
     if (!drawnApart) DrawCameras(cameras, ScreenSize());
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
