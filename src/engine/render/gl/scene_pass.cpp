@@ -127,8 +127,17 @@ void ScenePass::CastSunlight(View& view) {
 }
 
 ScenePass::Reach ScenePass::ReachOf(const DrawItem& item, const View& view) {
-    return {.sun = view.shadowed && view.shadowed->Touches(item.bounds),
+    return {.sun = view.shadowed && view.shadowed->Touches(item.bounds) && WithinShadows(item.bounds, view),
             .headlights = view.headlit && view.headlit->Touches(item.bounds)};
+}
+
+bool ScenePass::WithinShadows(const Bounds& bounds, const View& view) {
+    // Shadows fade out towards the circle that the map's square holds, and are gone beyond it (surface.frag), a
+    // little farther for the points that a surface's normal moves.
+    constexpr float kFadedOut = 0.5f + 0.01f;
+    const Bounds onMap = bounds.Transformed(view.uniforms.shadowMatrix);
+    const Vec2 nearest = glm::clamp(Vec2(0.5f), Vec2(onMap.min), Vec2(onMap.max));
+    return glm::distance(nearest, Vec2(0.5f)) < kFadedOut;
 }
 
 unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, Reach reach) {

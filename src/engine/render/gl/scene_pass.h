@@ -56,6 +56,8 @@ private:
     static void DescribeEnvironment(View& view);
     static void FindHeadlights(View& view);
     static Reach ReachOf(const DrawItem& item, const View& view);
+    /// Whether some of the box lies where the shadow map still shows.
+    static bool WithinShadows(const Bounds& bounds, const View& view);
     static unsigned FeaturesOf(const DrawItem& item, const View& view, Reach reach);
     static void DrawSurface(const DrawItem& item, const View& view, unsigned features);
 
