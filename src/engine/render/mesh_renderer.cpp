@@ -9,6 +9,7 @@
 namespace {
 
 std::vector<MeshRenderer*> enabledRenderers;
+std::vector<MeshRenderer*> newlyEnabled;
 
 }  // namespace
 
@@ -16,12 +17,22 @@ const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return enabledRenderers;
 }
 
+const std::vector<MeshRenderer*>& MeshRenderer::NewlyEnabled() {
+    return newlyEnabled;
+}
+
+void MeshRenderer::ForgetNewlyEnabled() {
+    newlyEnabled.clear();
+}
+
 void MeshRenderer::OnEnable() {
     enabledRenderers.push_back(this);
+    newlyEnabled.push_back(this);
 }
 
 void MeshRenderer::OnDisable() {
     std::erase(enabledRenderers, this);
+    std::erase(newlyEnabled, this);
     if (std::exchange(wasVisible, false)) Self().Notify(&Component::OnBecameInvisible);
 }
 

@@ -39,6 +39,10 @@ public:
 
     /// Every enabled renderer on an active object.
     static const std::vector<MeshRenderer*>& All();
+    /// Those of All enabled since the last ForgetNewlyEnabled: the renderer gets their shaders ready before they are
+    /// seen.
+    static const std::vector<MeshRenderer*>& NewlyEnabled();
+    static void ForgetNewlyEnabled();
     /// Sends the visibility notices that are due.
     static void ReportVisibility();
 

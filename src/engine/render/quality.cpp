@@ -14,7 +14,7 @@ bool SetQualityLevel(std::string_view name) {
          .shadowMapSize = 512,
          .shadowDistance = 22,
          .distanceScale = 0.5f,
-         .resolutionScale = 0.75f},
+         .resolutionScale = 0.6f},
         {},
         {.name = "High",
          .shadowMapSize = 2048,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/render/camera.h"
-#include "engine/render/clouds.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/scene_pass.h"
@@ -48,8 +47,8 @@ void ClearToBlack() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-/// Draws the screen's cameras apart and has the painter show the result, if the quality level needs that.
-bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
+/// Draws the screen's cameras into a picture of their own, if the quality level needs that.
+bool DrawWorldApart(std::span<Camera* const> cameras) {
     const Quality& quality = CurrentQuality();
     if (cameras.empty() || (quality.samples <= 1 && quality.resolutionScale == 1)) return false;
     const Vec2 size = glm::max(glm::round(ScreenSize() * quality.resolutionScale), Vec2(1));
@@ -57,21 +56,7 @@ bool DrawWorldApart(std::span<Camera* const> cameras, Painter& painter) {
     gl::Resolve<gl::GpuTexture>(*passes->world).BeginDrawing(quality.samples);
     ClearToBlack();
     DrawInto(*passes->world, cameras);
-    painter.style.opaque = true;
-    painter.Rectangle(passes->world, Vec2(0), ScreenSize(), kWhite);
-    painter.style = {};
     return true;
-}
-
-void CompileCommonShaders() {
-    using namespace gl;
-    const unsigned shadow = kShadow | (CurrentQuality().samples > 1 ? kShadowBlur : 0u);
-    for (unsigned surface : {0u | kLit, 0u | kLit | kTexture, 0u | kLit | kGlossy}) {
-        for (unsigned light : {0u, shadow}) Device::Get().Use("surface", surface | light);
-    }
-    Device::Get().Use("depth", 0);
-    Device::Get().Use("sky", 0);
-    CloudTexture();
 }
 
 }  // namespace
@@ -96,12 +81,18 @@ void DrawFrame(int width, int height) {
     SetScreenSize(width, height);
     if (!passes) passes = std::make_unique<Passes>();
     gl::Device::Get().stats = {};
-    if (std::exchange(warmUpAsked, false)) CompileCommonShaders();
+    const std::vector<MeshRenderer*>& unwarmed = warmUpAsked ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
+    passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
 
     std::vector<Camera*> cameras = Camera::All();
+    // Renderers that no camera has seen yet wait for one.
+    if (!cameras.empty()) {
+        warmUpAsked = false;
+        MeshRenderer::ForgetNewlyEnabled();
+    }
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* const& camera : cameras) {
         if (camera->target) DrawInto(*camera->target, {&camera, 1});
@@ -109,12 +100,15 @@ void DrawFrame(int width, int height) {
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
     Painter painter(screenSize.x, screenSize.y);
-    const bool drawnApart = DrawWorldApart(cameras, painter);
+    const bool drawnApart = DrawWorldApart(cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     ClearToBlack();
+    // Software GL blits this for less than a quad that samples it would cost.
+    if (drawnApart) gl::Resolve<gl::GpuTexture>(*passes->world).CopyTo(screen, screenSize);
     if (!drawnApart) DrawCameras(cameras, ScreenSize());
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
+    passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;
     Mesh::ReturnDroppedCopies();
 }

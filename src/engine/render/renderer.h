@@ -41,7 +41,8 @@ TexturePtr ReadFrame();
 /// Writes that frame as a PNG file; false when it cannot.
 bool Capture(const std::filesystem::path& file);
 
-/// Has the common shaders compiled with the next frame, so that none stalls the first drive.
+/// Has the next frame that draws a camera get ready the shaders of every enabled renderer, as each frame does for
+/// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
 GpuInfo DescribeGpu();
 

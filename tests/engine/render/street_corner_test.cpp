@@ -1,5 +1,7 @@
 #include "street_corner.h"
 #include "engine/platform/frame_runner.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -50,6 +52,34 @@ TEST_F(StreetCornerTest, NightLightsTheWindowsUnderADarkSkyThatDayLeavesBlue) {
     EXPECT_GT(night.warmLit, 2 * day.warmLit + pixels / 50);
     for (const Census& census : {day, night}) {
         EXPECT_LT(census.black, pixels / 1000);
+    }
+}
+
+/// Draws a frame without moving the clock, and reads it back.
+TexturePtr DrawAgain() {
+    const glm::ivec2 size(platform::ScreenSize());
+    window::OpenOffscreen();
+    render::DrawFrame(size.x, size.y);
+    return render::ReadFrame();
+}
+
+int DifferentPixels(const Texture& one, const Texture& other) {
+    int different = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) different += one.Pixel(x, y) != other.Pixel(x, y);
+    }
+    return different;
+}
+
+// The first frame after a load also draws a speck of every kind of surface, in every light it may come into, so that
+// software GL builds their shaders then; none of that may show.
+TEST_F(StreetCornerTest, GettingShadersReadyLeavesNoTraceInTheFrame) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    for (const bool night : {false, true}) {
+        street_corner::SetTime(night);
+        render::WarmUp();
+        const TexturePtr warming = DrawAgain();
+        EXPECT_EQ(DifferentPixels(*warming, *DrawAgain()), 0) << (night ? "night" : "day");
     }
 }
 

@@ -31,9 +31,13 @@ void Device::Close() {
     ++generation;
 }
 
-Program& Device::Use(std::string_view name, unsigned features) {
+Program& Device::Find(std::string_view name, unsigned features) {
     const std::pair key(features, std::string(name));
-    Program& program = programs.try_emplace(key, key.second, features).first->second;
+    return programs.try_emplace(key, key.second, features).first->second;
+}
+
+Program& Device::Use(std::string_view name, unsigned features) {
+    Program& program = Find(name, features);
     program.Use();
     return program;
 }

@@ -26,6 +26,8 @@ public:
 
     render::FrameStats stats;
 
+    /// Compiles it at first use.
+    Program& Find(std::string_view name, unsigned features);
     /// Compiles it at first use, and makes it current.
     Program& Use(std::string_view name, unsigned features);
     void Bind(int unit, const Texture& texture, Sampling sampling);

@@ -22,6 +22,18 @@ void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const 
     }
 }
 
+bool Wanted(const MeshRenderer& renderer, const Camera& camera, Purpose purpose) {
+    const bool wanted = purpose == Purpose::Shadow ? renderer.castsShadows : !renderer.shadowsOnly;
+    return wanted && camera.ShowsLayer(renderer.Self().Layer());
+}
+
+/// A speck at the origin, in one slot.
+const GpuMesh& Speck() {
+    static const MeshPtr speck = Mesh::Create(
+        {.vertices = {{}, {.position = {1e-3f, 0, 0}}, {.position = {0, 1e-3f, 0}}}, .slots = {{0, 1, 2}}});
+    return Resolve<GpuMesh>(*speck);
+}
+
 bool HoldsTexture(const Properties* properties, int id) {
     const TexturePtr* texture = properties ? std::get_if<TexturePtr>(properties->Find(id)) : nullptr;
     return texture && *texture;
@@ -42,9 +54,21 @@ std::vector<DrawItem> CollectItems(const Camera& camera, const Frustum& volume, 
     const Vec3 eye = camera.Self().Position();
     std::vector<DrawItem> items;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        const bool wanted = purpose == Purpose::Shadow ? renderer->castsShadows : !renderer->shadowsOnly;
-        if (wanted && camera.ShowsLayer(renderer->Self().Layer()) && volume.Touches(renderer->WorldBounds())) {
+        if (Wanted(*renderer, camera, purpose) && volume.Touches(renderer->WorldBounds())) {
             AddSlots(items, *renderer, volume, eye, camera.occlusionCulling);
+        }
+    }
+    return items;
+}
+
+std::vector<DrawItem> StandIns(const Camera& camera, std::span<const MeshRenderer* const> renderers, Purpose purpose) {
+    std::vector<DrawItem> items;
+    for (const MeshRenderer* renderer : renderers) {
+        if (!Wanted(*renderer, camera, purpose)) continue;
+        for (int slot = 0; slot < std::ssize(renderer->materials); ++slot) {
+            const Material* material = renderer->materials[slot].get();
+            if (material)
+                items.push_back({renderer, &Speck(), 0, material, renderer->FindOverrides(slot), Mat4(1), {}, 0});
         }
     }
     return items;

@@ -31,5 +31,8 @@ enum class Purpose { Picture, Shadow };
 
 /// What lies in a volume, at the distance levels that suit the camera.
 std::vector<DrawItem> CollectItems(const Camera& camera, const Frustum& volume, Purpose purpose);
+/// For each material of those renderers that the camera could show, wherever they lie, an item that draws a speck
+/// with it in place of the mesh: as the real slot would, but for its pixels.
+std::vector<DrawItem> StandIns(const Camera& camera, std::span<const MeshRenderer* const> renderers, Purpose purpose);
 
 }  // namespace gl

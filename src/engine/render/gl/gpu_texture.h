@@ -17,6 +17,8 @@ public:
     /// Targets only: binds the framebuffer to draw into. EndDrawing makes the picture readable.
     void BeginDrawing(int samples);
     void EndDrawing() const;
+    /// Targets only: stretches the picture over a framebuffer `size` pixels large, filtered.
+    void CopyTo(GLuint framebuffer, glm::ivec2 size) const;
 
 private:
     struct Multisampled {

@@ -99,4 +99,9 @@ std::optional<Vec4> LampPass::Draw(const Camera& camera, float night, FlatPass& 
     return Vec4(Vec2(1), -corner) / kMapMetres;
 }
 
+void LampPass::Prepare(const Camera& camera, FlatPass& flat) {
+    if (!map) Draw(camera, 1, flat);
+    Device::Get().Bind(kLampUnit, *map, {});
+}
+
 }  // namespace gl

@@ -12,6 +12,8 @@ public:
     /// Leaves the map bound to kLampUnit. Gives the scale and offset from world XZ to the map, or none when there is
     /// neither night nor lamp.
     std::optional<Vec4> Draw(const Camera& camera, float night, FlatPass& flat);
+    /// Has the map ready and bound, for surfaces that draw with it before lamps light up: paints it once as at night.
+    void Prepare(const Camera& camera, FlatPass& flat);
 
 private:
     TexturePtr map;

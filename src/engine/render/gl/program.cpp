@@ -1,5 +1,6 @@
 #include "engine/render/gl/program.h"
 
+#include <bit>
 #include <sstream>
 #include <stdexcept>
 
@@ -72,6 +73,13 @@ bool CanStandFor(const Properties::Value* value, const Properties::Value& fallba
     return !texture || *texture;
 }
 
+/// Tells textures apart as software GL does when it builds a shader.
+std::uint64_t KindOf(const Texture& texture) {
+    const auto isPowerOfTwo = [](int size) { return std::has_single_bit(static_cast<unsigned>(size)); };
+    return static_cast<unsigned>(texture.PixelFormat()) | (texture.mipmaps ? 4u : 0u) | (texture.repeat ? 8u : 0u) |
+           (isPowerOfTwo(texture.Width()) ? 16u : 0u) | (isPowerOfTwo(texture.Height()) ? 32u : 0u);
+}
+
 }  // namespace
 
 Program::Program(const std::string& name, unsigned features) : program(glCreateProgram()) {
@@ -122,16 +130,19 @@ void Program::SetSurface(Vec4 values) const {
     glUniform4fv(surfaceLocation, 1, &values.x);
 }
 
-void Program::SetProperties(const Properties& material, const Properties* overrides) {
+const Properties::Value& Program::ValueOf(const Uniform& uniform, const Properties& material,
+                                          const Properties* overrides) {
     const Properties* sources[] = {overrides, &material, &render::Globals()};
+    for (const Properties* source : sources) {
+        const Properties::Value* held = source ? source->Find(uniform.id) : nullptr;
+        if (CanStandFor(held, uniform.fallback)) return *held;
+    }
+    return uniform.fallback;
+}
+
+void Program::SetProperties(const Properties& material, const Properties* overrides) {
     for (const Uniform& uniform : uniforms) {
-        const Properties::Value* value = &uniform.fallback;
-        for (const Properties* source : sources) {
-            const Properties::Value* held = source ? source->Find(uniform.id) : nullptr;
-            if (!CanStandFor(held, uniform.fallback)) continue;
-            value = held;
-            break;
-        }
+        const Properties::Value* value = &ValueOf(uniform, material, overrides);
         switch (uniform.type) {
             case GL_FLOAT: glUniform1f(uniform.location, std::get<Vec4>(*value).x); break;
             case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &std::get<Vec4>(*value).x); break;
@@ -139,6 +150,15 @@ void Program::SetProperties(const Properties& material, const Properties* overri
             case GL_SAMPLER_2D: Device::Get().BindForWorld(uniform.unit, *std::get<TexturePtr>(*value)); break;
         }
     }
+}
+
+std::uint64_t Program::TextureKinds(const Properties& material, const Properties* overrides) const {
+    std::uint64_t kinds = 0xcbf29ce484222325;
+    for (const Uniform& uniform : uniforms) {
+        if (uniform.type != GL_SAMPLER_2D) continue;
+        kinds = (kinds ^ KindOf(*std::get<TexturePtr>(ValueOf(uniform, material, overrides)))) * 0x100000001b3;
+    }
+    return kinds;
 }
 
 }  // namespace gl

@@ -45,6 +45,9 @@ public:
     void SetSurface(Vec4 values) const;
     /// Gives every uniform whose name starts with "_" its value: from the overrides, the material or the globals.
     void SetProperties(const Properties& material, const Properties* overrides);
+    /// Tells apart the sets of textures that SetProperties would bind by what software GL builds its shaders for:
+    /// their formats, sizes that are powers of two or not, mipmaps and wrapping.
+    std::uint64_t TextureKinds(const Properties& material, const Properties* overrides) const;
 
 private:
     struct Uniform {
@@ -56,6 +59,8 @@ private:
     };
 
     void FindUniforms();
+    static const Properties::Value& ValueOf(const Uniform& uniform, const Properties& material,
+                                            const Properties* overrides);
 
     GLuint program = 0;
     int madeIn = generation;

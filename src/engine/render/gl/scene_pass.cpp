@@ -42,6 +42,17 @@ float SnowCover(const Material& material) {
     return material.getsWet ? 0.33f : 0.92f;
 }
 
+bool CanBeHeadlit(const Camera& camera, float night) {
+    return !camera.environment && night > 0;
+}
+
+/// Lamps light the surfaces of every view at night; by day only those of a view near a lamp.
+bool CanHaveLamps(const Camera& camera, float night) {
+    return night > 0 || std::ranges::any_of(Light::All(), [&](const Light* light) {
+               return light->kind != Light::Kind::Sun && (light->layerMask & camera.layerMask) != 0;
+           });
+}
+
 void Clear(const Camera& camera, Vec2 surfaceSize) {
     const glm::ivec4 area(glm::round(camera.viewport * Vec4(surfaceSize, surfaceSize)));
     glViewport(area.x, area.y, area.z, area.w);
@@ -94,7 +105,8 @@ void ScenePass::FindHeadlights(View& view) {
     const Properties& globals = render::Globals();
     const Mat4* beam = std::get_if<Mat4>(globals.Find(Properties::IdOf("_Proj")));
     const bool lit = globals.GetColor("_HeadlightC").Rgb() != Vec3(0) && globals.GetFloat("_Distance") > 0;
-    if (beam && lit && !view.camera.environment) view.headlit.emplace(*beam);
+    // By day the beams would only lighten the road ahead a little, and cost every surface they reach.
+    if (beam && lit && CanBeHeadlit(view.camera, view.environment.night)) view.headlit.emplace(*beam);
 }
 
 void ScenePass::CastSunlight(View& view) {
@@ -107,14 +119,28 @@ void ScenePass::CastSunlight(View& view) {
 
     const render::Quality& quality = render::CurrentQuality();
     if (quality.shadows == render::ShadowMode::Off || !sun.castsShadows || !view.camera.shadows) return;
-    const ShadowPass::Result map = shadows.Draw(view.camera, toSun);
+    const ShadowPass::Result map = shadows.Draw(view.camera, toSun, unwarmed);
     view.shadowed.emplace(map.viewProjection);
     view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
     view.uniforms.toSun.w = map.texelMetres;
     view.uniforms.sunColor.w = map.texelFraction;
 }
 
-unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view) {
+ScenePass::Reach ScenePass::ReachOf(const DrawItem& item, const View& view) {
+    return {.sun = view.shadowed && view.shadowed->Touches(item.bounds) && WithinShadows(item.bounds, view),
+            .headlights = view.headlit && view.headlit->Touches(item.bounds)};
+}
+
+bool ScenePass::WithinShadows(const Bounds& bounds, const View& view) {
+    // Shadows fade out towards the circle that the map's square holds, and are gone beyond it (surface.frag), a
+    // little farther for the points that a surface's normal moves.
+    constexpr float kFadedOut = 0.5f + 0.01f;
+    const Bounds onMap = bounds.Transformed(view.uniforms.shadowMatrix);
+    const Vec2 nearest = glm::clamp(Vec2(0.5f), Vec2(onMap.min), Vec2(onMap.max));
+    return glm::distance(nearest, Vec2(0.5f)) < kFadedOut;
+}
+
+unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, Reach reach) {
     const Material& material = *item.material;
     unsigned features = 0;
     if (item.HasTexture(kMainTexture)) features |= kTexture;
@@ -127,10 +153,8 @@ unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view) {
         features |= kGlossy;
         if (std::ranges::any_of(kDecalTextures, [&](int id) { return item.HasTexture(id); })) features |= kDecals;
     }
-    if (view.shadowed && view.shadowed->Touches(item.bounds)) {
-        features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
-    }
-    if (view.headlit && view.headlit->Touches(item.bounds)) {
+    if (reach.sun) features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
+    if (reach.headlights) {
         features |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
     }
     if (view.environment.night > 0 && item.HasTexture(kNightTextureId)) features |= kNightTexture;
@@ -138,12 +162,12 @@ unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view) {
     return features;
 }
 
-void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
+void ScenePass::DrawSurface(const DrawItem& item, const View& view, unsigned features) {
     const Material& material = *item.material;
     const float opacity = material.nightOnly ? view.environment.night : 1;
     if (opacity <= 0) return;
 
-    Program& program = Device::Get().Use("surface", FeaturesOf(item, view));
+    Program& program = Device::Get().Use("surface", features);
     program.SetModel(item.toWorld);
     program.SetSurface({SnowCover(material), opacity, material.fog, material.blend == Blend::Additive});
     program.SetProperties(material, item.overrides);
@@ -156,9 +180,9 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
     item.mesh->Draw(item.slot);
 }
 
-void ScenePass::DrawSky(const View& view) const {
+void ScenePass::DrawSky(unsigned features) const {
     Device& device = Device::Get();
-    device.Use("sky", view.environment.sky.stars > 0 ? kStars : 0u);
+    device.Use("sky", features);
     device.Bind(kCloudUnit, *CloudTexture(), {.repeat = true});
     SetBlend(Blend::Opaque);
     glEnable(GL_DEPTH_TEST);
@@ -167,6 +191,43 @@ void ScenePass::DrawSky(const View& view) const {
     glDepthMask(GL_FALSE);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    const glm::ivec2 corner(glm::round(Vec2(view.camera.viewport) * surfaceSize));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, 1, 1);
+
+    // The sun's shadow and the car's beams may come to reach anything, and lamps may light up.
+    std::vector<View> lightings{view};
+    if ((view.litFeatures & kLamps) == 0 && CanHaveLamps(view.camera, view.environment.night)) {
+        lightings.emplace_back(view).litFeatures |= kLamps;
+    }
+    std::vector<Reach> reaches{{}};
+    if (view.shadowed) reaches.push_back({.sun = true});
+    if (CanBeHeadlit(view.camera, view.environment.night)) {
+        for (std::size_t i = 0, count = reaches.size(); i < count; ++i) reaches.push_back({reaches[i].sun, true});
+    }
+    for (const DrawItem& item : StandIns(view.camera, unwarmed, Purpose::Picture)) {
+        const Material& material = *item.material;
+        for (const View& lighting : lightings) {
+            for (const Reach reach : reaches) {
+                const unsigned features = FeaturesOf(item, lighting, reach);
+                const Program& program = Device::Get().Find("surface", features);
+                const SurfaceKind kind{framebuffer,        features,
+                                       material.blend,     material.depthTest,
+                                       material.depthBias, program.TextureKinds(material, item.overrides)};
+                if (warmed.insert(kind).second) DrawSurface(item, lighting, features);
+            }
+        }
+    }
+    if (view.camera.background != Camera::Background::Sky) return;
+    for (const unsigned stars : {0u, 0u | kStars}) {
+        const bool mayShow = stars == 0 || view.environment.night > 0 || view.environment.sky.stars > 0;
+        if (mayShow && warmed.insert({framebuffer, stars, Blend::Opaque, true, 0, 0}).second) DrawSky(stars);
+    }
 }
 
 void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
@@ -178,28 +239,33 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     DescribeEye(view);
     DescribeEnvironment(view);
     FindHeadlights(view);
+    // Software GL draws the shadow map while this thread gathers what the camera sees.
+    CastSunlight(view);
     std::vector<DrawItem> items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
     std::ranges::stable_sort(items, {}, SortKey);
-
-    CastSunlight(view);
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;
+    } else if (!unwarmed.empty() && CanHaveLamps(camera, view.environment.night)) {
+        lamps.Prepare(camera, flat);
     }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock);
     glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (!unwarmed.empty()) WarmUp(view, surfaceSize);
     Clear(camera, surfaceSize);
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
-        DrawSurface(item, view);
+        DrawSurface(item, view, FeaturesOf(item, view, ReachOf(item, view)));
         if (++drawn % kDrawsBetweenHandovers == 0) glFlush();
     }
     glFlush();
-    if (camera.background == Camera::Background::Sky) DrawSky(view);
-    for (const DrawItem& item : std::span(firstBlended, items.end())) DrawSurface(item, view);
+    if (camera.background == Camera::Background::Sky) DrawSky(view.environment.sky.stars > 0 ? kStars : 0u);
+    for (const DrawItem& item : std::span(firstBlended, items.end())) {
+        DrawSurface(item, view, FeaturesOf(item, view, ReachOf(item, view)));
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

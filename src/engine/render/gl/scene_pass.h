@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/gl/draw_item.h"
@@ -11,10 +12,17 @@
 namespace gl {
 
 /// Draws what one camera sees: shadows and lamps first, then solid surfaces, the sky, and blended surfaces.
+///
+/// Software GL builds a shader for each program and state at their first draw, which takes a tenth of a second or
+/// more. So each camera first draws, out of sight, every kind of surface that the renderers in `unwarmed` may show
+/// it, in every light they may come into: a renderer enabled behind a loading screen costs nothing once driving.
 class ScenePass {
 public:
     /// Draws into the bound framebuffer, which is `surfaceSize` pixels large.
     void Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat);
+
+    /// Whose surfaces the cameras get ready for, in the frames to come.
+    std::vector<const MeshRenderer*> unwarmed;
 
 private:
     /// What holds for all surfaces of a view.
@@ -26,15 +34,39 @@ private:
         std::optional<Frustum> shadowed, headlit;
     };
 
+    /// Which of the lights that not every surface gets reach one.
+    struct Reach {
+        bool sun = false;  ///< The shadow map covers it.
+        bool headlights = false;
+    };
+
+    /// What software GL builds a shader for: a program and the state it draws with, in one framebuffer.
+    struct SurfaceKind {
+        GLint framebuffer;
+        unsigned features;
+        Blend blend;
+        bool depthTest;
+        int depthBias;
+        std::uint64_t textures;
+
+        auto operator<=>(const SurfaceKind&) const = default;
+    };
+
     static void DescribeEye(View& view);
     static void DescribeEnvironment(View& view);
     static void FindHeadlights(View& view);
-    static unsigned FeaturesOf(const DrawItem& item, const View& view);
-    static void DrawSurface(const DrawItem& item, const View& view);
+    static Reach ReachOf(const DrawItem& item, const View& view);
+    /// Whether some of the box lies where the shadow map still shows.
+    static bool WithinShadows(const Bounds& bounds, const View& view);
+    static unsigned FeaturesOf(const DrawItem& item, const View& view, Reach reach);
+    static void DrawSurface(const DrawItem& item, const View& view, unsigned features);
 
     void CastSunlight(View& view);
-    void DrawSky(const View& view) const;
+    void DrawSky(unsigned features) const;
+    /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
+    void WarmUp(const View& view, Vec2 surfaceSize);
 
+    std::set<SurfaceKind> warmed;
     ShadowPass shadows;
     LampPass lamps;
     Buffer viewBlock;

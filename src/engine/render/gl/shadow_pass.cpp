@@ -31,6 +31,18 @@ bool Casts(const DrawItem& item) {
            item.material->depthBias == 0;
 }
 
+unsigned FeaturesOf(const DrawItem& item) {
+    return item.material->blend == Blend::Cutout ? kCutout : 0u;
+}
+
+void DrawCaster(const DrawItem& item, const Mat4& viewProjection) {
+    Program& program = Device::Get().Use("depth", FeaturesOf(item));
+    program.SetModel(viewProjection * item.toWorld);
+    program.SetProperties(*item.material, item.overrides);
+    item.SetCulling(false);
+    item.mesh->Draw(item.slot);
+}
+
 }  // namespace
 
 void ShadowPass::BindMap(int size) {
@@ -49,28 +61,34 @@ void ShadowPass::BindMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
-ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun) {
+ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed) {
     const render::Quality& quality = render::CurrentQuality();
     const Result result = Frame(camera, toSun, quality);
     BindMap(quality.shadowMapSize);
     glViewport(0, 0, mapSize, mapSize);
-    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     SetBlend(Blend::Opaque);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 600);
 
-    for (const DrawItem& item : CollectItems(camera, Frustum(result.viewProjection), Purpose::Shadow)) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    for (const DrawItem& item : StandIns(camera, unwarmed, Purpose::Shadow)) {
         if (!Casts(item)) continue;
-        Program& program = Device::Get().Use("depth", item.material->blend == Blend::Cutout ? kCutout : 0u);
-        program.SetModel(result.viewProjection * item.toWorld);
-        program.SetProperties(*item.material, item.overrides);
-        item.SetCulling(false);
-        item.mesh->Draw(item.slot);
+        const unsigned features = FeaturesOf(item);
+        const std::uint64_t textures =
+            Device::Get().Find("depth", features).TextureKinds(*item.material, item.overrides);
+        if (warmed.emplace(features, textures).second) DrawCaster(item, result.viewProjection);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    for (const DrawItem& item : CollectItems(camera, Frustum(result.viewProjection), Purpose::Shadow)) {
+        if (Casts(item)) DrawCaster(item, result.viewProjection);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glFlush();
     return result;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <set>
+#include <span>
+
 #include "engine/base/math.h"
 #include "engine/render/gl/handle.h"
 
 class Camera;
+class MeshRenderer;
 
 namespace gl {
 
@@ -16,11 +20,16 @@ public:
         float texelFraction = 0;
     };
 
-    /// Leaves the map bound to kShadowUnit, and its own framebuffer bound.
-    Result Draw(const Camera& camera, Vec3 toSun);
+    /// Leaves the map bound to kShadowUnit, and its own framebuffer bound; software GL has started drawing it. Also
+    /// draws one caster of each kind among `unwarmed` that it has not drawn yet, so that software GL has its shader
+    /// built before it comes near.
+    Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed);
 
 private:
     void BindMap(int size);
+
+    /// Programs and the kinds of textures they read.
+    std::set<std::pair<unsigned, std::uint64_t>> warmed;
 
     Image map;
     Framebuffer framebuffer;
