@@ -128,6 +128,41 @@ TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMix
     ExpectNear(Middle(*frame, {110, 50}), Color(0, 0, 0.5f, 1), "opaque");
 }
 
+TEST_F(FlatBatchingTest, WhatIsDrawnWithoutBlendingStillMixesWhereverSomethingIsSeeThrough) {
+    const TexturePtr solid = Plain(4, 4, Color(0, 0, 1, 1));
+    const TexturePtr pierced = Plain(4, 4, Color(0, 0, 1, 1));
+    pierced->Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 0, 255, 0});
+    EXPECT_TRUE(solid->IsOpaque());
+    EXPECT_FALSE(pierced->IsOpaque());
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(nullptr, {0, 0}, {400, 100}, Color(1, 0, 0, 1));
+        painter.Rectangle(solid, {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(solid, {110, 50}, {150, 90}, kWhite.WithAlpha(0.5f));
+        painter.Rectangle(pierced, {170, 50}, {210, 90}, kWhite);
+        painter.Rectangle(nullptr, {230, 50}, {270, 90}, Color(0, 0, 1, 1));
+        painter.Rectangle(nullptr, {290, 50}, {330, 90}, Color(0, 0, 1, 0.5f));
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0, 0, 1, 1), "opaque picture");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0.5f, 0, 0.5f, 1), "opaque picture, half faded");
+    ExpectNear(frame->Pixel(171, 719 - 89), Color(1, 0, 0, 1), "the picture's clear corner");
+    ExpectNear(Middle(*frame, {230, 50}), Color(0, 0, 1, 1), "opaque colour");
+    ExpectNear(Middle(*frame, {290, 50}), Color(0.5f, 0, 0.5f, 1), "half faded colour");
+}
+
+TEST_F(FlatBatchingTest, APictureShownFarSmallerIsAveragedAndOneShownNearItsSizeStaysCrisp) {
+    // Columns a pixel wide, black and white: averaged they are grey.
+    const TexturePtr stripes =
+        Texture::Generate(64, 64, [](Vec2 uv) { return static_cast<int>(uv.x * 64) % 2 ? kWhite : Color(0, 0, 0, 1); });
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(stripes, {50, 50}, {63, 63}, kWhite);
+        painter.Rectangle(stripes, {100, 50}, {164, 114}, kWhite);
+    });
+    for (int x = 51; x < 62; ++x) EXPECT_NEAR(frame->Pixel(x, 719 - 56).r, 0.5f, 0.1f) << x;
+    int crisp = 0;
+    for (int x = 100; x < 164; ++x) crisp += frame->Pixel(x, 719 - 80).r < 0.1f || frame->Pixel(x, 719 - 80).r > 0.9f;
+    EXPECT_EQ(crisp, 64);
+}
+
 TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {
     const TexturePtr icon = Texture::Load("ui/icons/back");
     ASSERT_TRUE(icon);

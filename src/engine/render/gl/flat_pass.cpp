@@ -57,6 +57,30 @@ bool IsQuads(std::span<const std::uint32_t> order) {
     return true;
 }
 
+/// The most texels that one pixel's step crosses, over the triangles: the larger side of how much the texture
+/// shrinks on the screen.
+float Shrink(std::span<const FlatPass::Corner> corners, std::span<const std::uint32_t> order, Vec2 texels) {
+    // Slivers thinner than this are left out: their coordinates say little about the rest.
+    constexpr float kLeast = 0.01f;
+    float shrink = 0;
+    for (std::size_t i = 0; i + 3 <= order.size(); i += 3) {
+        const FlatPass::Corner &a = corners[order[i]], &b = corners[order[i + 1]], &c = corners[order[i + 2]];
+        const Vec2 along = b.position - a.position, across = c.position - a.position;
+        const float twiceArea = along.x * across.y - across.x * along.y;
+        if (std::abs(twiceArea) < kLeast) continue;
+        const Vec2 alongUv = (b.uv - a.uv) * texels, acrossUv = (c.uv - a.uv) * texels;
+        const Vec2 perX = (alongUv * across.y - acrossUv * along.y) / twiceArea;
+        const Vec2 perY = (acrossUv * along.x - alongUv * across.x) / twiceArea;
+        shrink = std::max({shrink, glm::length(perX), glm::length(perY)});
+    }
+    return shrink;
+}
+
+/// Whether every corner is fully opaque, so that blending would only copy the colour.
+bool AllOpaque(std::span<const FlatPass::Corner> corners, std::span<const std::uint32_t> order) {
+    return std::ranges::all_of(order, [&](std::uint32_t index) { return corners[index].color.a >= 1; });
+}
+
 unsigned FeaturesOf(const FlatPass::Run& run) {
     unsigned features = 0;
     if (run.batch.texture) features |= kTexture;
@@ -128,6 +152,10 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
         }
 
         const float plainArea = picture ? 0 : Area(from, batchOrder);
+        const float shrink = picture ? Shrink(corners, batchOrder, Vec2(picture->Width(), picture->Height())) : 0;
+        // Where nothing below can show through, blending only costs a software renderer a read of every pixel.
+        const bool covers = batch.stencil == Painter::Stencil::Test && !batch.style.additive &&
+                            (!picture || picture->IsOpaque()) && AllOpaque(corners, batchOrder);
         Run* last = runs.empty() ? nullptr : &runs.back();
         const bool follows = last && SameState(last->batch, batch) &&
                              last->batch.firstIndex + last->batch.indexCount == batch.firstIndex;
@@ -138,8 +166,10 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
             last->batch.indexCount += batch.indexCount;
             if (picture) last->batch.texture = picture;
             last->plainArea += plainArea;
+            last->shrink = std::max(last->shrink, shrink);
+            last->covers = last->covers && covers;
         } else {
-            runs.push_back({batch, plainArea});
+            runs.push_back({batch, plainArea, shrink, covers});
             runs.back().batch.texture = picture;
         }
     }
@@ -173,9 +203,12 @@ void FlatPass::Draw(const Painter& painter) {
         const Painter::Batch& batch = run.batch;
         device.Use("flat", FeaturesOf(run)).SetSurface(Vec4(2.f / painter.Size(), 0, 0));
         if (batch.texture) {
-            device.Bind(kFirstPropertyUnit, *batch.texture, {GL_LINEAR_MIPMAP_NEAREST, batch.style.repeat});
+            const GLenum filter = run.shrink > kSharpShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+            device.Bind(kFirstPropertyUnit, *batch.texture, {filter, batch.style.repeat});
         }
-        SetBlend(batch.style.opaque ? Blend::Opaque : batch.style.additive ? Blend::Additive : Blend::Alpha);
+        SetBlend(batch.style.opaque || run.covers ? Blend::Opaque
+                 : batch.style.additive           ? Blend::Additive
+                                                  : Blend::Alpha);
         SetClip(batch.clip);
         SetStencil(batch);
         DrawIndexed(batch.firstIndex, batch.indexCount);

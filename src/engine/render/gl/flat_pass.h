@@ -17,11 +17,23 @@ public:
     struct Run {
         Painter::Batch batch;
         float plainArea = 0;  ///< Pixels of plain colour that read the texture for nothing.
+        float shrink = 0;     ///< The most texels a pixel spans.
+        bool covers = false;  ///< Opaque throughout, so drawn without blending.
+    };
+
+    /// The painter's corners with their texture coordinates moved into the atlas, and which texture each reads.
+    struct Corner {
+        Vec2 position, uv;
+        Color color;
+        float source;
     };
 
 private:
     /// Pixels of plain colour worth reading a texture for, to save a call.
     static constexpr float kWaste = 128 * 128;
+    /// Up to this many texels a pixel, mipmapping with its bias would pick the full-size picture anyway, so sampling
+    /// it alone gives the same colours without working out a level for every pixel. Rotated pictures keep a margin.
+    static constexpr float kSharpShrink = 1.41f;
 
     std::vector<Run> Gather(const Painter& painter);
     /// For each corner up to the index given, where the batch's picture lies in the atlas; none if it does not fit.
@@ -33,12 +45,6 @@ private:
     PictureAtlas atlas;
     VertexArray layout;
     Buffer vertices, indices;
-    /// The painter's corners with their texture coordinates moved into the atlas, and which texture each reads.
-    struct Corner {
-        Vec2 position, uv;
-        Color color;
-        float source;
-    };
     std::vector<Corner> corners;
 };
 
