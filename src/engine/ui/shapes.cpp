@@ -21,7 +21,8 @@ void ShapePainter::Fill(const RoundRect& shape) {
     if (shape.rect.IsEmpty()) return;
     if (shape.radius <= 0) return Fan(Outline(shape, 0, 1));
     const RoundRect solid = shape.Grown(-pixel / 2), faded = shape.Grown(pixel / 2);
-    Fan(Outline(solid, StepsFor(faded), 1));
+    const int steps = StepsFor(faded);
+    Solid(Outline(solid, steps, 1), steps, solid.rect.Size().x >= solid.rect.Size().y);
     Band(solid, 1, faded, 0);
 }
 
@@ -77,6 +78,34 @@ void ShapePainter::Fan(const std::vector<Vertex2D>& corners) {
     std::vector<uint32_t> order;
     for (uint32_t i = 2; i < corners.size(); ++i) order.insert(order.end(), {0, i - 1, i});
     painter.Triangles(texture, corners, order);
+}
+
+void ShapePainter::Solid(const std::vector<Vertex2D>& outline, int steps, bool wide) {
+    // A fan from one corner would lay long slivers across the shape, and a software renderer pays for every block
+    // of pixels along every edge. So each corner is a small fan of its own, and the rest is three quads side by side
+    // whose shared edges run across the shape's short side.
+    const auto first = [&](int quadrant) { return static_cast<uint32_t>(quadrant * (steps + 1)); };
+    const auto last = [&](int quadrant) { return first(quadrant) + static_cast<uint32_t>(steps); };
+    std::vector<uint32_t> order;
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        for (uint32_t step = 1; step < static_cast<uint32_t>(steps); ++step) {
+            order.insert(order.end(), {first(quadrant), first(quadrant) + step, first(quadrant) + step + 1});
+        }
+    }
+    // The quadrants run anticlockwise from the right: top right, top left, bottom left, bottom right.
+    const auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        order.insert(order.end(), {a, b, c, a, c, d});
+    };
+    if (wide) {
+        quad(last(0), first(1), last(2), first(3));
+        quad(first(1), last(1), first(2), last(2));
+        quad(first(3), last(3), first(0), last(0));
+    } else {
+        quad(last(1), first(2), last(3), first(0));
+        quad(first(0), last(0), first(1), last(1));
+        quad(first(2), last(2), first(3), last(3));
+    }
+    painter.Triangles(texture, outline, order);
 }
 
 std::vector<Vertex2D> ShapePainter::Outline(const RoundRect& shape, int steps, float alpha) const {

@@ -36,6 +36,8 @@ public:
 private:
     Vertex2D Corner(Vec2 point, float alpha = 1) const;
     void Fan(const std::vector<Vertex2D>& corners);
+    /// Fills an outline of four rounded corners with `steps` segments each; `wide` when it is wider than tall.
+    void Solid(const std::vector<Vertex2D>& outline, int steps, bool wide);
     std::vector<Vertex2D> Outline(const RoundRect& shape, int steps, float alpha) const;
     int StepsFor(const RoundRect& shape) const;
 
