@@ -149,6 +149,22 @@ TEST_F(FlatBatchingTest, WhatIsDrawnWithoutBlendingStillMixesWhereverSomethingIs
     ExpectNear(Middle(*frame, {290, 50}), Color(0.5f, 0, 0.5f, 1), "half faded colour");
 }
 
+TEST_F(FlatBatchingTest, ABandFadesOverThePixelAtEachSideThatItsCornersName) {
+    // A strip 20 pixels wide whose corners give the pixels to its left and right sides.
+    const auto corner = [](Vec2 at, float left) { return Vertex2D{at, {0, 0}, kWhite, Vec2(left, 20 - left)}; };
+    const Vertex2D strip[] = {corner({50, 50}, 0), corner({50, 90}, 0), corner({70, 90}, 20), corner({70, 50}, 20)};
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Quads(nullptr, strip);
+        painter.Rectangle(nullptr, {100, 50}, {140, 90}, kWhite);  // Drawn in the same call, unfaded.
+    });
+    const auto at = [&](int x) { return frame->Pixel(x, 719 - 70).r; };
+    EXPECT_NEAR(at(50), 0.5f, 0.05f);
+    EXPECT_NEAR(at(51), 1, 0.02f);
+    EXPECT_NEAR(at(69), 0.5f, 0.05f);
+    EXPECT_NEAR(at(100), 1, 0.02f);
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 1);
+}
+
 TEST_F(FlatBatchingTest, APictureShownFarSmallerIsAveragedAndOneShownNearItsSizeStaysCrisp) {
     // Columns a pixel wide, black and white: averaged they are grey.
     const TexturePtr stripes =

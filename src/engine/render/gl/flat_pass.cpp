@@ -85,6 +85,7 @@ unsigned FeaturesOf(const FlatPass::Run& run) {
     unsigned features = 0;
     if (run.batch.texture) features |= kTexture;
     if (run.batch.style.grey) features |= kGrey;
+    if (run.fades) features |= kFades;
     if (run.batch.stencil != Painter::Stencil::Test) features |= kCutout;
     return features;
 }
@@ -148,13 +149,16 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
             const Vertex2D& corner = from[index];
             const PictureAtlas::Place* place = places.empty() ? nullptr : placeOf(index);
             corners[index] = {corner.position, place ? place->Map(corner.uv) : corner.uv, corner.color,
-                              static_cast<float>(picture ? kPicture : kPlain)};
+                              static_cast<float>(picture ? kPicture : kPlain), corner.edge};
         }
 
         const float plainArea = picture ? 0 : Area(from, batchOrder);
         const float shrink = picture ? Shrink(corners, batchOrder, Vec2(picture->Width(), picture->Height())) : 0;
+        const bool fades = std::ranges::any_of(batchOrder, [&](std::uint32_t index) {
+            return !glm::all(glm::greaterThanEqual(corners[index].edge, Vec2(1)));
+        });
         // Where nothing below can show through, blending only costs a software renderer a read of every pixel.
-        const bool covers = batch.stencil == Painter::Stencil::Test && !batch.style.additive &&
+        const bool covers = batch.stencil == Painter::Stencil::Test && !batch.style.additive && !fades &&
                             (!picture || picture->IsOpaque()) && AllOpaque(corners, batchOrder);
         Run* last = runs.empty() ? nullptr : &runs.back();
         const bool follows = last && SameState(last->batch, batch) &&
@@ -168,8 +172,9 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
             last->plainArea += plainArea;
             last->shrink = std::max(last->shrink, shrink);
             last->covers = last->covers && covers;
+            last->fades = last->fades || fades;
         } else {
-            runs.push_back({batch, plainArea, shrink, covers});
+            runs.push_back({batch, plainArea, shrink, covers, fades});
             runs.back().batch.texture = picture;
         }
     }
@@ -187,6 +192,7 @@ void FlatPass::Upload(const Painter& painter) {
     DescribeAttribute(kUv, 2, sizeof(Corner), offsetof(Corner, uv));
     DescribeAttribute(kColor, 4, sizeof(Corner), offsetof(Corner, color));
     DescribeAttribute(kGlow, 1, sizeof(Corner), offsetof(Corner, source));
+    DescribeAttribute(kNormal, 2, sizeof(Corner), offsetof(Corner, edge));  // Flat shapes have no normals.
 }
 
 void FlatPass::Draw(const Painter& painter) {

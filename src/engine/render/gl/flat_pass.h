@@ -19,6 +19,7 @@ public:
         float plainArea = 0;  ///< Pixels of plain colour that read the texture for nothing.
         float shrink = 0;     ///< The most texels a pixel spans.
         bool covers = false;  ///< Opaque throughout, so drawn without blending.
+        bool fades = false;   ///< Has bands that fade by their corners' edges (Vertex2D::edge).
     };
 
     /// The painter's corners with their texture coordinates moved into the atlas, and which texture each reads.
@@ -26,6 +27,7 @@ public:
         Vec2 position, uv;
         Color color;
         float source;
+        Vec2 edge;
     };
 
 private:
