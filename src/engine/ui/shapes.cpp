@@ -48,9 +48,24 @@ void ShapePainter::Stroke(const RoundRect& shape, float width) {
     Band(shape.Grown(-inset - half), 1, shape.Grown(half), 1, {Vec2(0, across), Vec2(across, 0)});
 }
 
+void ShapePainter::Shadow(const RoundRect& shape, float size) {
+    const Vec2 drop(0, -size / 4);
+    const RoundRect cast{{shape.rect.min + drop, shape.rect.max + drop}, shape.radius};
+    // A soft edge hides the facets of its corners, so it takes half the segments that a sharp one would. Both bands
+    // take as many, so that they meet without a seam.
+    const RoundRect middle = cast.Grown(size * 0.35f), outer = cast.Grown(size);
+    const int steps = std::max((StepsFor(outer) + 1) / 2, 2);
+    Band(shape.Grown(-1), 1, middle, 0.35f, {Vec2(1), Vec2(1)}, steps);
+    Band(middle, 0.35f, outer, 0, {Vec2(1), Vec2(1)}, steps);
+}
+
 void ShapePainter::Band(const RoundRect& inner, float innerAlpha, const RoundRect& outer, float outerAlpha,
                         std::array<Vec2, 2> edges) {
-    const int steps = std::max(StepsFor(inner), StepsFor(outer));
+    Band(inner, innerAlpha, outer, outerAlpha, edges, std::max(StepsFor(inner), StepsFor(outer)));
+}
+
+void ShapePainter::Band(const RoundRect& inner, float innerAlpha, const RoundRect& outer, float outerAlpha,
+                        std::array<Vec2, 2> edges, int steps) {
     // The inner outline, then the outer one; each corner is shared by the quads on either side of it.
     std::vector<Vertex2D> corners = Outline(inner, steps, innerAlpha, edges[0]);
     const auto count = static_cast<uint32_t>(corners.size());

@@ -30,11 +30,15 @@ public:
     /// The band between two outlines, with an opacity at each, and the pixels to its sides (see Vertex2D::edge).
     void Band(const RoundRect& inner, float innerAlpha, const RoundRect& outer, float outerAlpha,
               std::array<Vec2, 2> edges = {Vec2(1), Vec2(1)});
+    /// A soft shadow cast a little downwards, from just inside the shape to `size` beyond it.
+    void Shadow(const RoundRect& shape, float size);
     /// The part of the canvas swept clockwise from the top; `amount` is 0..1.
     void Sector(float amount);
     void Quad(const Rect& rect, Vec2 uvMin, Vec2 uvMax);
 
 private:
+    void Band(const RoundRect& inner, float innerAlpha, const RoundRect& outer, float outerAlpha,
+              std::array<Vec2, 2> edges, int steps);
     Vertex2D Corner(Vec2 point, float alpha = 1, Vec2 edge = Vec2(1)) const;
     void Fan(const std::vector<Vertex2D>& corners);
     /// Fills an outline of four rounded corners with `steps` segments each; `wide` when it is wider than tall.
