@@ -1,4 +1,5 @@
 #include "engine/platform/frame_runner.h"
+#include "engine/render/gl/flat_cover.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -177,6 +178,57 @@ TEST_F(FlatBatchingTest, APictureShownFarSmallerIsAveragedAndOneShownNearItsSize
     int crisp = 0;
     for (int x = 100; x < 164; ++x) crisp += frame->Pixel(x, 719 - 80).r < 0.1f || frame->Pixel(x, 719 - 80).r > 0.9f;
     EXPECT_EQ(crisp, 64);
+}
+
+TEST(FlatCoverTest, WhatIsLeftOfAQuadBesideTheRectanglesOverIt) {
+    using gl::flat_cover::Uncovered;
+    struct Case {
+        const char* what;
+        std::vector<Vec4> covers, parts;
+    };
+    const Vec4 whole(0, 0, 100, 100);
+    const Case cases[] = {
+        {"nothing over it", {}, {whole}},
+        {"all of it", {Vec4(-10, -10, 110, 110)}, {}},
+        {"a hole",
+         {Vec4(20, 30, 60, 70)},
+         {Vec4(0, 0, 20, 100), Vec4(20, 0, 60, 30), Vec4(20, 70, 60, 100), Vec4(60, 0, 100, 100)}},
+        {"its left half", {Vec4(-5, -5, 50, 105)}, {Vec4(50, 0, 100, 100)}},
+        {"two overlapping bars",
+         {Vec4(0, 20, 100, 40), Vec4(0, 30, 100, 50)},
+         {Vec4(0, 0, 100, 20), Vec4(0, 50, 100, 100)}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Uncovered(whole, test.covers), test.parts) << test.what;
+}
+
+TEST_F(FlatBatchingTest, AWideQuadLeftOutUnderWhatCoversItLaterLooksTheSame) {
+    const TexturePtr picture = Texture::Generate(640, 360, [](Vec2 uv) { return Color(uv.x, uv.y, 0.5f, 1); });
+    const auto paint = [&](Painter& painter, bool stacked) {
+        painter.Rectangle(nullptr, {300, 100}, {340, 140}, Color(1, 1, 0, 1));  // Drawn before: hidden by the art.
+        painter.Rectangle(picture, {0, 0}, {640, 360}, Color(1, 1, 1, 1));
+        if (!stacked) return;
+        painter.Rectangle(nullptr, {100, 100}, {200, 200}, Color(0, 1, 0, 1));
+        painter.Rectangle(nullptr, {400, 100}, {500, 200}, Color(0, 0, 1, 0.5f));
+        painter.BeginMask();
+        painter.Rectangle(nullptr, {250, 250}, {275, 300}, kWhite);
+        painter.EndMask();
+        painter.Rectangle(nullptr, {250, 250}, {300, 300}, Color(1, 0, 0, 1));
+        painter.PopMask();
+    };
+    const TexturePtr alone = Draw([&](Painter& painter) { paint(painter, false); });
+    const TexturePtr frame = Draw([&](Painter& painter) { paint(painter, true); });
+    const auto expect = [&](Vec2 at, Color color, const char* what) {
+        ExpectNear(frame->Pixel(RoundToInt(at.x), 719 - RoundToInt(at.y)), color, what);
+    };
+    const auto art = [&](Vec2 at) { return alone->Pixel(RoundToInt(at.x), 719 - RoundToInt(at.y)); };
+    expect({150, 150}, Color(0, 1, 0, 1), "opaque square");
+    expect({99, 150}, art({99, 150}), "art just beside it");
+    expect({150, 201}, art({150, 201}), "art just above it");
+    expect({320, 120}, art({320, 120}), "art over what came before");
+    const Color blue = art({450, 150});
+    expect({450, 150}, Color(blue.r / 2, blue.g / 2, 0.75f, 1), "half see-through square");
+    expect({262, 275}, Color(1, 0, 0, 1), "inside the mask");
+    expect({290, 275}, art({290, 275}), "art beside the mask");
 }
 
 TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/flat_cover.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/gl/picture_atlas.h"
 #include "engine/render/painter.h"
@@ -42,12 +43,17 @@ private:
     std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> PlaceInAtlas(const Painter::Batch& batch,
                                                                             std::span<const Vertex2D> from,
                                                                             std::span<const std::uint32_t> order);
-    void Upload(const Painter& painter);
+    /// Adds a batch's triangles to those drawn and says where they start. A wide quad leaves out what later covers
+    /// hide.
+    std::size_t Append(std::size_t number, const Painter::Batch& batch, std::span<const std::uint32_t> batchOrder,
+                       std::span<const flat_cover::Cover> covers);
+    void Upload();
 
     PictureAtlas atlas;
     VertexArray layout;
     Buffer vertices, indices;
     std::vector<Corner> corners;
+    std::vector<std::uint32_t> drawn;  ///< The corners of the triangles drawn, three by three.
 };
 
 }  // namespace gl
