@@ -202,7 +202,7 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
     corners.resize(from.size());
     drawn.clear();
     std::vector<bool> moved(from.size(), false);
-    const std::vector<flat_cover::Cover> covers = flat_cover::Find(painter);
+    const std::vector<flat_cover::Cover> hiders = flat_cover::Find(painter);
 
     std::vector<Run> runs;
     for (std::size_t number = 0; number < painter.Batches().size(); ++number) {
@@ -226,7 +226,7 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
                               static_cast<float>(picture ? kPicture : kPlain), corner.edge};
         }
 
-        batch.firstIndex = Append(number, batch, batchOrder, covers);
+        batch.firstIndex = Append(number, batch, batchOrder, hiders);
         batch.indexCount = drawn.size() - batch.firstIndex;
         const float plainArea = picture ? 0 : Area(from, batchOrder);
         const float shrink = picture ? Shrink(corners, batchOrder, Vec2(picture->Width(), picture->Height())) : 0;
@@ -234,7 +234,7 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
             return !glm::all(glm::greaterThanEqual(corners[index].edge, Vec2(1)));
         });
         // Where nothing below can show through, blending only costs a software renderer a read of every pixel.
-        const bool covers = batch.stencil == Painter::Stencil::Test && !batch.style.additive && !fades &&
+        const bool opaque = batch.stencil == Painter::Stencil::Test && !batch.style.additive && !fades &&
                             (!picture || picture->IsOpaque()) && AllOpaque(corners, batchOrder);
         Run* last = runs.empty() ? nullptr : &runs.back();
         const bool follows = last && SameState(last->batch, batch) &&
@@ -247,10 +247,10 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
             if (picture) last->batch.texture = picture;
             last->plainArea += plainArea;
             last->shrink = std::max(last->shrink, shrink);
-            last->covers = last->covers && covers;
+            last->opaque = last->opaque && opaque;
             last->fades = last->fades || fades;
         } else {
-            runs.push_back({batch, plainArea, shrink, covers, fades});
+            runs.push_back({batch, plainArea, shrink, opaque, fades});
             runs.back().batch.texture = picture;
         }
     }
@@ -288,7 +288,7 @@ void FlatPass::Draw(const Painter& painter) {
             const GLenum filter = run.shrink > kSharpShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
             device.Bind(kFirstPropertyUnit, *batch.texture, {filter, batch.style.repeat});
         }
-        SetBlend(batch.style.opaque || run.covers ? Blend::Opaque
+        SetBlend(batch.style.opaque || run.opaque ? Blend::Opaque
                  : batch.style.additive           ? Blend::Additive
                                                   : Blend::Alpha);
         SetClip(batch.clip);

@@ -19,7 +19,7 @@ public:
         Painter::Batch batch;
         float plainArea = 0;  ///< Pixels of plain colour that read the texture for nothing.
         float shrink = 0;     ///< The most texels a pixel spans.
-        bool covers = false;  ///< Opaque throughout, so drawn without blending.
+        bool opaque = false;  ///< Opaque throughout, so drawn without blending.
         bool fades = false;   ///< Has bands that fade by their corners' edges (Vertex2D::edge).
     };
 
