@@ -11,6 +11,10 @@ struct Vertex2D {
     Vec2 position{0, 0};  ///< Pixels from the bottom left of the screen.
     Vec2 uv{0, 0};        ///< (0, 0) is the picture's bottom left.
     Color color{1, 1, 1, 1};
+    /// Pixels to the two sides of a band that fades in and out across its width; where the nearer is under one, it
+    /// fades the colour by as much. A band drawn so takes one row of triangles where ramps of vertex colour take
+    /// three.
+    Vec2 edge{1, 1};
 };
 
 /// Records the flat triangles that are drawn over the cameras' pictures, in order, whichever way they wind.

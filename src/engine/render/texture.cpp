@@ -34,6 +34,13 @@ std::vector<std::uint8_t> DecodeRgba(std::string_view file) {
     return pixels;
 }
 
+bool NoneSeeThrough(std::span<const std::uint8_t> rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) return false;
+    }
+    return true;
+}
+
 int Wrap(int index, int size) {
     return (index % size + size) % size;
 }
@@ -82,6 +89,7 @@ TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> 
     TexturePtr texture = Make(width, height, Format::Rgba);
     if (rgba.size() != std::size_t(width) * height * 4) throw std::invalid_argument("pixels do not fill the texture");
     texture->pixels = std::move(rgba);
+    texture->opaque = NoneSeeThrough(texture->pixels);
     return texture;
 }
 
@@ -121,6 +129,7 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
     pixels = DecodeRgba(std::exchange(encoded, {}));
     if (pixels.empty()) ReportFault("damaged picture " + name);
     pixels.resize(std::size_t(width) * height * 4);
+    opaque = NoneSeeThrough(pixels);
     return pixels;
 }
 
@@ -151,6 +160,7 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
     for (int row = 0; row < blockHeight; ++row) {
         std::copy_n(&block[row * rowBytes], rowBytes, &pixels[(std::size_t(y + row) * width + x) * Channels()]);
     }
+    opaque = opaque && format == Format::Rgba && NoneSeeThrough(block.first(rowBytes * blockHeight));
     ++revision;
     gpu.stale = true;
 }

@@ -57,6 +57,9 @@ public:
     std::vector<std::uint8_t> TakePixels() const;
     /// Counts the changes made by Update.
     int Revision() const { return revision; }
+    /// Whether every pixel is known to have full alpha: found when its pixels are made or decoded, and kept through
+    /// updates that are opaque too. A picture not decoded yet is not known to be.
+    bool IsOpaque() const { return opaque; }
 
     /// Overwrites a block whose top left pixel is (x, y) with tightly packed rows in the texture's format.
     void Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
@@ -81,6 +84,7 @@ private:
     mutable std::vector<std::uint8_t> pixels;
     mutable std::string encoded;  ///< The file's bytes until they are decoded.
     mutable bool released = false;
+    mutable bool opaque = false;
     bool fromAsset = false;
     int revision = 0;
 };

@@ -23,14 +23,6 @@ Rect Filled(Rect rect, Image::FillFrom from, float amount) {
     return rect;
 }
 
-void PaintShadow(ShapePainter shapes, const RoundRect& shape, float size, Color color) {
-    const Vec2 drop(0, -size / 4);
-    const RoundRect cast{{shape.rect.min + drop, shape.rect.max + drop}, shape.radius};
-    shapes.SetColor(color);
-    shapes.Band(shape.Grown(-1), 1, cast.Grown(size * 0.35f), 0.35f);
-    shapes.Band(cast.Grown(size * 0.35f), 0.35f, cast.Grown(size), 0);
-}
-
 void PaintSlices(ShapePainter& shapes, const Rect& rect, float pixels, float scale) {
     const Vec2 border = glm::min(Vec2(pixels * scale), rect.Size() / 2.f);
     const Vec2 uvBorder = pixels / Vec2(shapes.texture->Width(), shapes.texture->Height());
@@ -63,7 +55,10 @@ void Image::Paint(Painter& painter, const Placement& placement) {
     const RoundRect shape{Filled(whole.Overlap(placement.rect), fillFrom, fillAmount), radius};
     painter.style = {.additive = additive, .grey = grey || placement.grey};
     ShapePainter shapes(painter, placement);
-    if (shadowSize > 0) PaintShadow(shapes, shape, shadowSize, shadowColor);
+    if (shadowSize > 0) {
+        shapes.SetColor(shadowColor);
+        shapes.Shadow(shape, shadowSize);
+    }
 
     shapes.canvas = whole;
     shapes.texture = picture;

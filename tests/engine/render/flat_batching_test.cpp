@@ -1,4 +1,5 @@
 #include "engine/platform/frame_runner.h"
+#include "engine/render/gl/flat_cover.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -126,6 +127,108 @@ TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMix
     });
     ExpectNear(Middle(*frame, {50, 50}), Color(0.5f, 0, 0.5f, 1), "blended");
     ExpectNear(Middle(*frame, {110, 50}), Color(0, 0, 0.5f, 1), "opaque");
+}
+
+TEST_F(FlatBatchingTest, WhatIsDrawnWithoutBlendingStillMixesWhereverSomethingIsSeeThrough) {
+    const TexturePtr solid = Plain(4, 4, Color(0, 0, 1, 1));
+    const TexturePtr pierced = Plain(4, 4, Color(0, 0, 1, 1));
+    pierced->Update(0, 0, 1, 1, std::vector<std::uint8_t>{0, 0, 255, 0});
+    EXPECT_TRUE(solid->IsOpaque());
+    EXPECT_FALSE(pierced->IsOpaque());
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(nullptr, {0, 0}, {400, 100}, Color(1, 0, 0, 1));
+        painter.Rectangle(solid, {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(solid, {110, 50}, {150, 90}, kWhite.WithAlpha(0.5f));
+        painter.Rectangle(pierced, {170, 50}, {210, 90}, kWhite);
+        painter.Rectangle(nullptr, {230, 50}, {270, 90}, Color(0, 0, 1, 1));
+        painter.Rectangle(nullptr, {290, 50}, {330, 90}, Color(0, 0, 1, 0.5f));
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0, 0, 1, 1), "opaque picture");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0.5f, 0, 0.5f, 1), "opaque picture, half faded");
+    ExpectNear(frame->Pixel(171, 719 - 89), Color(1, 0, 0, 1), "the picture's clear corner");
+    ExpectNear(Middle(*frame, {230, 50}), Color(0, 0, 1, 1), "opaque colour");
+    ExpectNear(Middle(*frame, {290, 50}), Color(0.5f, 0, 0.5f, 1), "half faded colour");
+}
+
+TEST_F(FlatBatchingTest, ABandFadesOverThePixelAtEachSideThatItsCornersName) {
+    // A strip 20 pixels wide whose corners give the pixels to its left and right sides.
+    const auto corner = [](Vec2 at, float left) { return Vertex2D{at, {0, 0}, kWhite, Vec2(left, 20 - left)}; };
+    const Vertex2D strip[] = {corner({50, 50}, 0), corner({50, 90}, 0), corner({70, 90}, 20), corner({70, 50}, 20)};
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Quads(nullptr, strip);
+        painter.Rectangle(nullptr, {100, 50}, {140, 90}, kWhite);  // Drawn in the same call, unfaded.
+    });
+    const auto at = [&](int x) { return frame->Pixel(x, 719 - 70).r; };
+    EXPECT_NEAR(at(50), 0.5f, 0.05f);
+    EXPECT_NEAR(at(51), 1, 0.02f);
+    EXPECT_NEAR(at(69), 0.5f, 0.05f);
+    EXPECT_NEAR(at(100), 1, 0.02f);
+    EXPECT_EQ(render::LastFrameStats().drawCalls, 1);
+}
+
+TEST_F(FlatBatchingTest, APictureShownFarSmallerIsAveragedAndOneShownNearItsSizeStaysCrisp) {
+    // Columns a pixel wide, black and white: averaged they are grey.
+    const TexturePtr stripes =
+        Texture::Generate(64, 64, [](Vec2 uv) { return static_cast<int>(uv.x * 64) % 2 ? kWhite : Color(0, 0, 0, 1); });
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(stripes, {50, 50}, {63, 63}, kWhite);
+        painter.Rectangle(stripes, {100, 50}, {164, 114}, kWhite);
+    });
+    for (int x = 51; x < 62; ++x) EXPECT_NEAR(frame->Pixel(x, 719 - 56).r, 0.5f, 0.1f) << x;
+    int crisp = 0;
+    for (int x = 100; x < 164; ++x) crisp += frame->Pixel(x, 719 - 80).r < 0.1f || frame->Pixel(x, 719 - 80).r > 0.9f;
+    EXPECT_EQ(crisp, 64);
+}
+
+TEST(FlatCoverTest, WhatIsLeftOfAQuadBesideTheRectanglesOverIt) {
+    using gl::flat_cover::Uncovered;
+    struct Case {
+        const char* what;
+        std::vector<Vec4> covers, parts;
+    };
+    const Vec4 whole(0, 0, 100, 100);
+    const Case cases[] = {
+        {"nothing over it", {}, {whole}},
+        {"all of it", {Vec4(-10, -10, 110, 110)}, {}},
+        {"a hole",
+         {Vec4(20, 30, 60, 70)},
+         {Vec4(0, 0, 20, 100), Vec4(20, 0, 60, 30), Vec4(20, 70, 60, 100), Vec4(60, 0, 100, 100)}},
+        {"its left half", {Vec4(-5, -5, 50, 105)}, {Vec4(50, 0, 100, 100)}},
+        {"two overlapping bars",
+         {Vec4(0, 20, 100, 40), Vec4(0, 30, 100, 50)},
+         {Vec4(0, 0, 100, 20), Vec4(0, 50, 100, 100)}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(Uncovered(whole, test.covers), test.parts) << test.what;
+}
+
+TEST_F(FlatBatchingTest, AWideQuadLeftOutUnderWhatCoversItLaterLooksTheSame) {
+    const TexturePtr picture = Texture::Generate(640, 360, [](Vec2 uv) { return Color(uv.x, uv.y, 0.5f, 1); });
+    const auto paint = [&](Painter& painter, bool stacked) {
+        painter.Rectangle(nullptr, {300, 100}, {340, 140}, Color(1, 1, 0, 1));  // Drawn before: hidden by the art.
+        painter.Rectangle(picture, {0, 0}, {640, 360}, Color(1, 1, 1, 1));
+        if (!stacked) return;
+        painter.Rectangle(nullptr, {100, 100}, {200, 200}, Color(0, 1, 0, 1));
+        painter.Rectangle(nullptr, {400, 100}, {500, 200}, Color(0, 0, 1, 0.5f));
+        painter.BeginMask();
+        painter.Rectangle(nullptr, {250, 250}, {275, 300}, kWhite);
+        painter.EndMask();
+        painter.Rectangle(nullptr, {250, 250}, {300, 300}, Color(1, 0, 0, 1));
+        painter.PopMask();
+    };
+    const TexturePtr alone = Draw([&](Painter& painter) { paint(painter, false); });
+    const TexturePtr frame = Draw([&](Painter& painter) { paint(painter, true); });
+    const auto expect = [&](Vec2 at, Color color, const char* what) {
+        ExpectNear(frame->Pixel(RoundToInt(at.x), 719 - RoundToInt(at.y)), color, what);
+    };
+    const auto art = [&](Vec2 at) { return alone->Pixel(RoundToInt(at.x), 719 - RoundToInt(at.y)); };
+    expect({150, 150}, Color(0, 1, 0, 1), "opaque square");
+    expect({99, 150}, art({99, 150}), "art just beside it");
+    expect({150, 201}, art({150, 201}), "art just above it");
+    expect({320, 120}, art({320, 120}), "art over what came before");
+    const Color blue = art({450, 150});
+    expect({450, 150}, Color(blue.r / 2, blue.g / 2, 0.75f, 1), "half see-through square");
+    expect({262, 275}, Color(1, 0, 0, 1), "inside the mask");
+    expect({290, 275}, art({290, 275}), "art beside the mask");
 }
 
 TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgain) {

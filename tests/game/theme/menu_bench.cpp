@@ -5,6 +5,7 @@
 #include "engine/scene/frame.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/inspect.h"
+#include "support/process_time.h"
 #include "widget_sheet.h"
 
 namespace {
@@ -24,7 +25,9 @@ void DrawMenu(benchmark::State& state) {
         render::WaitForGpu();
     };
     draw();
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) draw();
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["triangles"] = render::LastFrameStats().triangles;
     state.counters["draw_calls"] = render::LastFrameStats().drawCalls;
 }

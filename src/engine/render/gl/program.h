@@ -27,6 +27,7 @@ enum Feature : unsigned {
     kSnow = 1 << 14,
     kStars = 1 << 15,
     kGrey = 1 << 16,
+    kFades = 1 << 17,
 };
 
 /// Texture units that the passes fill themselves; a program's properties take those from kFirstPropertyUnit on.

@@ -10,6 +10,7 @@
 #include "engine/ui/drawing.h"
 #include "engine/ui/inspect.h"
 #include "game/level/hud/ui_manager.h"
+#include "support/process_time.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ void DrawHud(benchmark::State& state) {
         render::WaitForGpu();
     };
     draw();
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) draw();
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["triangles"] = render::LastFrameStats().triangles;
     state.counters["draw_calls"] = render::LastFrameStats().drawCalls;
 }
