@@ -13,6 +13,7 @@
 #include "game/weather/stage/weather_stage.h"
 #include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/precipitation.h"
+#include "game/weather/world/still_weather.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 #include "game/weather/world/weather_object_changer.h"
 #include "game/weather/world/weather_particles.h"
@@ -43,13 +44,14 @@ std::shared_ptr<Sky> ReadSky(const std::string& path) {
                                      file["cloudShade"].AsColor(), file["cloudCover"].Float(), file["stars"].Float()});
 }
 
-/// The drivers come before the input, which hands them the profile as it is enabled.
-WaToD_Input& AddSky(Object& weather) {
+/// The drivers come before the input, which hands them the profile as it is enabled. Without a `sun` of the scene's
+/// own, the sky brings one that crosses it with the time of day; a scene's own sun only takes the time's colour.
+WaToD_Input& AddSky(Object& weather, Light* sun = nullptr) {
     weather.Add<Atmosphere>();
     weather.Add<WaToD_SkyBoxBlending>();
     auto& sunDriver = weather.Add<WaToD_SunMovement_and_Coloring>();
     sunDriver._sunMover = weather.AddChild("Sun path", {}, {0, kSunPathHeading, 0}).AddChild("Sun mover");
-    sunDriver._sun = sunDriver._sunMover->AddChild("Sun", {}, {0, kSunPathTilt, 0}).Add<Light>();
+    sunDriver._sun = sun ? sun : &sunDriver._sunMover->AddChild("Sun", {}, {0, kSunPathTilt, 0}).Add<Light>();
 
     auto& input = weather.Add<WaToD_Input>();
     input.ArrayOfProfileNames = {"town"};
@@ -85,6 +87,23 @@ void AddWeather(Object& root) {
         AddSeasons(weather, snowy ? SeasonsChanger::Season::Winter : SeasonsChanger::Season::Summer);
     weather.Add<VNL::WaToD::TimeOfDayObjectChanger>();
     AddPrecipitation(weather);
+}
+
+void AddStillWeather(Object& root, ConfigPresets preset, Light& sun) {
+    Object& weather = root.AddChild("Weather");
+    auto& manager = weather.Add<VNL::WaToD::VNL_WaToD_ConfigManager>();
+    manager.waToDInput = AddSky(weather, &sun);
+    const bool snowy = WeatherOfPreset(preset) == Weather::SNOWY;
+    manager.seasonsChanger = AddSeasons(
+        weather, snowy ? SeasonsChanger::Season::Winter : SeasonsChanger::Season::Summer, SeasonsScenery::None);
+    auto& still = weather.Add<StillWeather>();
+    still.preset = preset;
+    still.manager = manager;
+}
+
+Weather WeatherOfPreset(ConfigPresets preset) {
+    const auto config = assets::Load<WaToD_Config>(Format("{0}/{1}", WaToD_Config::ResourcePath, EnumName(preset)));
+    return config ? config->weather() : Weather::CLEAR;
 }
 
 ConfigPresets PresetForLevel(ConfigPresets own) {

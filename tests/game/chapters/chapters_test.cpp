@@ -241,12 +241,46 @@ TEST_F(Chapter, TheNightTutorialShowsOnce) {
     const Builder hud = [](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); };
     LoadScene(hud);
     EXPECT_TRUE(ui::ShowsText("headlight"));
-    for (int press = 0; press < 2; ++press) FindComponent<NightTutorial>()->UpdateText();
+    for (const auto lights : {NightTutorial::Lights::Dipped, NightTutorial::Lights::High}) {
+        FindComponent<NightTutorial>()->FollowLights(lights);
+    }
     RunFor(1.6f);
     EXPECT_FALSE(FindComponent<NightTutorial>());
     LoadScene(hud);
     EXPECT_FALSE(FindComponent<NightTutorial>());
     EXPECT_EQ(Reported("display_ftue_level_night"), 3u);
+}
+
+// The main switch turns dipped beams off and puts the high beams straight on; the panel follows the lights.
+TEST_F(Chapter, TheNightTutorialSpeaksOfTheLightsAsTheyAre) {
+    using enum NightTutorial::Lights;
+    LevelDataManager::levelData = std::make_shared<LevelData>();
+    LevelDataManager::levelData->data->timePeriod = LevelDataDayNightEnum::Night;
+    struct Case {
+        const char* name;
+        std::vector<NightTutorial::Lights> lights;
+        const char* shown;  ///< None once the tutorial has gone.
+    };
+    for (const Case& expected : {Case{"dipped", {Dipped}, "low beams"},
+                                 Case{"dipped, then off by the switch", {Dipped, Off}, "headlight button"},
+                                 Case{"dipped again", {Dipped, Off, Dipped}, "low beams"},
+                                 Case{"high by the switch", {High}, "switches them off"},
+                                 Case{"the whole cycle", {Dipped, High, Off}, nullptr},
+                                 Case{"off after the high beams", {High, Off, Dipped}, nullptr}}) {
+        NightTutorial::nightTutorialDone = false;
+        LoadScene([](Object& root) { BuildNightTutorial(ui::AddCanvas(root, "hud", 0)); });
+        // Held as the HUD holds it, also once the tutorial has put itself away.
+        NightTutorial& tutorial = *FindComponent<NightTutorial>();
+        for (const NightTutorial::Lights lights : expected.lights) tutorial.FollowLights(lights);
+        RunFrames();
+        if (!expected.shown) {
+            EXPECT_FALSE(FindComponent<NightTutorial>()) << expected.name;
+            continue;
+        }
+        for (const char* text : {"low beams", "headlight button", "switches them off"}) {
+            EXPECT_EQ(ui::ShowsText(text), std::string_view(text) == expected.shown) << expected.name << ": " << text;
+        }
+    }
 }
 
 TEST_F(Chapter, APointerTurnsOrMirrorsTowardsItsTarget) {

@@ -29,17 +29,24 @@ void NightTutorial::Update() {
     instructorImage->sprite = InstructorPortrait();
 }
 
-void NightTutorial::UpdateText() {
-    switch (textCounter++) {
-        case 0:
+void NightTutorial::FollowLights(Lights now) {
+    if (now == lights || !Self().IsActive()) return;
+    lights = now;
+    switch (now) {
+        case Lights::Dipped:
             nightTutorialDone = true;
             Say("Night.Tutorial2.Text");
             return ReportStepOnce("tap_dim_light");
-        case 1:
+        case Lights::High:
+            nightTutorialDone = true;
+            hasShownHighBeams = true;
             After(kLastHintTime, &NightTutorial::Hide);
             Say("Night.Tutorial3.Text");
             return ReportStepOnce("tap_full_light");
-        default: Hide(); return ReportStepOnce("tap_off_light");
+        case Lights::Off:
+            if (!hasShownHighBeams) return Say("Night.Tutorial1.Text");
+            Hide();
+            return ReportStepOnce("tap_off_light");
     }
 }
 

@@ -9,10 +9,14 @@ class Image;
 class Text;
 }  // namespace ui
 
-/// Teaches the headlight button on the HUD of the first night level.
+/// Teaches the headlight buttons on the HUD of the first night level. It speaks of the lights as they are, whichever
+/// of the main switch and the beam button changed them.
 class NightTutorial : public Component {
 public:
     static constexpr Stored<bool> nightTutorialDone{"nightTutorialDone", false};
+
+    /// The car's lights, in the order of the beam button's cycle.
+    enum class Lights { Off, Dipped, High };
 
     Ref<ui::Image> instructorImage;
     Ref<ui::Text> instructionsText;
@@ -24,8 +28,9 @@ public:
     void OnCreate() override;
     void Update() override;
 
-    /// One press of the headlight button.
-    void UpdateText();
+    /// The lights have changed: dipped and high beams each bring their hint, the last one briefly, and lights that go
+    /// off after the high beams end the tutorial, while lights that go off before them ask again for the lights.
+    void FollowLights(Lights now);
     /// Shows the panel again after the controls were laid out.
     void SwitchPanel();
     /// Makes way for a notice. Later presses still count.
@@ -37,7 +42,8 @@ private:
     void Say(std::string_view key);
     void Hide();
 
-    int textCounter = 0;  ///< The next step.
+    Lights lights = Lights::Off;
+    bool hasShownHighBeams = false;
 };
 
 /// Adds the tutorial to the HUD's canvas. It switches itself off where it is not needed.

@@ -150,7 +150,6 @@ void UIManager::ToggleHeadlights() {
 
 void UIManager::ToggleUpperDipper() {
     NightTutorial::nightTutorialDone = true;
-    if (nightTutorial) nightTutorial->UpdateText();
     if (Car()) Car()->ToggleUpperDipper(true);
     if (!headlightAnimator->IsEnabled()) return;
     StopHeadlightBlink();
@@ -175,9 +174,12 @@ void UIManager::UpdateHeadlightButton(int state) {
     if (state < 0 || state >= std::ssize(kByDay)) return;
     const bool dark = IsDark();
     headlightButtonImage->sprite = (dark ? kByNight : kByDay)[state];
-    // Both switches show the same lights, whichever of them was used.
+    // Both switches show the same lights, whichever of them was used, and so does the night tutorial.
     headlightsOn = state != kLightsOffState;
     Dress(*headlightButton, headlightsOn ? headlightSwitchOn : dark ? headlightSwitchOff : headlightSwitchOffDay);
+    using Lights = NightTutorial::Lights;
+    constexpr Lights kLightsOfState[] = {Lights::High, Lights::Dipped, Lights::Off};
+    if (nightTutorial) nightTutorial->FollowLights(kLightsOfState[state]);
 }
 
 void UIManager::BlinkHeadlightsButton() {

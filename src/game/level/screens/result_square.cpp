@@ -4,6 +4,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/theme/palette.h"
+#include "game/weather/seasons/season_scenery.h"
 #include "world/props/furniture.h"
 #include "world/props/surfaces.h"
 #include "world/props/vegetation.h"
@@ -93,22 +94,47 @@ void AddPromenade(MeshBuilder& mesh, bool isFestive) {
     }
 }
 
-void AddPark(MeshBuilder& mesh, Random& random) {
-    constexpr std::array kNear{Plant::Palm, Plant::Blossom, Plant::Lime, Plant::TallPalm, Plant::Maple};
+/// The plants of a season: the hedge's two kinds, the near trees in turn, and the far trees' two kinds.
+struct ParkPlants {
+    Plant hedge, hedgeAccent;
+    std::array<Plant, 5> near;
+    Plant far, farAccent;
+};
+
+constexpr ParkPlants kSummerPark{Plant::FlowerBush,
+                                 Plant::Bush,
+                                 {Plant::Palm, Plant::Blossom, Plant::Lime, Plant::TallPalm, Plant::Maple},
+                                 Plant::Oak,
+                                 Plant::Cypress};
+constexpr ParkPlants kWinterPark{Plant::Bush,
+                                 Plant::Bush,
+                                 {Plant::Pine, Plant::Cypress, Plant::Pine, Plant::Oak, Plant::Pine},
+                                 Plant::Pine,
+                                 Plant::Cypress};
+
+void AddPark(MeshBuilder& mesh, Random& random, const ParkPlants& plants) {
     for (int i = -14; i <= 14; ++i) {
-        const Plant bush = i % 3 ? Plant::FlowerBush : Plant::Bush;
+        const Plant bush = i % 3 ? plants.hedge : plants.hedgeAccent;
         Place(mesh, ModelOf(bush).levels[0], {i * 2.1f, 0.1f, kLawn + 1.2f}, random.Range(0.f, 360.f), 0.75f);
     }
     for (int i = 0; i < 6; ++i) {
         for (const int side : {-1, 1}) {
             const Vec3 foot{side * (7.5f + i * 5.5f), 0, kTrees + random.Range(-2.f, 9.f)};
-            Place(mesh, ModelOf(kNear[(i + (side > 0) * 3) % kNear.size()]).levels[0], foot, random.Range(0.f, 360.f),
-                  0.85f);
+            const Plant tree = plants.near[(i + (side > 0) * 3) % plants.near.size()];
+            Place(mesh, ModelOf(tree).levels[0], foot, random.Range(0.f, 360.f), 0.85f);
         }
     }
     for (int i = -16; i <= 16; ++i) {
         const Vec3 foot{i * 7.f, 0, kFarTrees + random.Range(30.f, 70.f)};
-        Place(mesh, ModelOf(i % 3 ? Plant::Oak : Plant::Cypress).levels[1], foot, random.Range(0.f, 360.f));
+        Place(mesh, ModelOf(i % 3 ? plants.far : plants.farAccent).levels[1], foot, random.Range(0.f, 360.f));
+    }
+}
+
+/// On the paving beside the car, between the first lamps and benches, looking at it.
+void AddSnowmen(MeshBuilder& mesh) {
+    const MeshData snowman = Snowman();
+    for (const float x : {-0.75f * kLampSpacing, 0.75f * kLampSpacing}) {
+        Place(mesh, snowman, {x, 0.14f, kKerb + 2}, 180 + x * 3, 1.1f);
     }
 }
 
@@ -132,7 +158,7 @@ void AddSkyline(MeshBuilder& mesh, Random& random) {
 
 }  // namespace
 
-void Build(Object& parent, float clearRadius, bool isFestive) {
+void Build(Object& parent, float clearRadius, bool isFestive, bool isWinter) {
     Random random(12);
     MeshBuilder mesh;
     AddGround(mesh);
@@ -140,7 +166,8 @@ void Build(Object& parent, float clearRadius, bool isFestive) {
     AddMesh(parent.AddChild("Ground"), mesh.Build(), SurfaceMaterials()).castsShadows = false;
 
     AddPromenade(mesh, isFestive);
-    AddPark(mesh, random);
+    AddPark(mesh, random, isWinter ? kWinterPark : kSummerPark);
+    if (isWinter) AddSnowmen(mesh);
     if (isFestive) {
         AddPodium(mesh, clearRadius);
     } else {

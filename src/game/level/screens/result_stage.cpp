@@ -7,6 +7,7 @@
 #include "game/core/constants/cars.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
+#include "game/weather/register.h"
 #include "world/cars/car_model.h"
 #include "world/cars/fleet.h"
 
@@ -68,6 +69,21 @@ void AddEngineSmoke(Object& car, const CarDimensions& size) {
     smoke.acceleration = {0.25f, 0, 0};
 }
 
+/// Flakes drift down over the whole square, in front of the car as well as behind it.
+void AddSnowfall(Object& stage, float carLength) {
+    auto& flakes = stage.AddChild("Snowfall", {0, carLength * 1.6f, carLength}, {90, 0, 0}).Add<ParticleEmitter>();
+    flakes.color = {1, 1, 1, 0.9f};
+    flakes.volume = Vec3(8, 6, 1.2f) * carLength;
+    flakes.burst = 400;
+    flakes.rate = 110;
+    flakes.lifetime = {5, 7};
+    flakes.speed = {0.9f, 1.5f};
+    flakes.spread = 25;
+    flakes.size = {0.07f, 0.14f};
+    flakes.acceleration = {0.15f, 0, 0};
+    flakes.maxParticles = 900;
+}
+
 Camera& AddCamera(Object& stage, const CarDimensions& car, float distance) {
     Object& eye = stage.AddChild("Camera", {0, car.size.y * 0.6f + distance * 0.11f, -distance});
     eye.LookAt({0, car.size.y * 0.5f + distance * 0.05f, 0});
@@ -79,13 +95,20 @@ Camera& AddCamera(Object& stage, const CarDimensions& car, float distance) {
 void BuildResultStage(Object& root, const StageSettings& settings) {
     const bool isBrokenDown = settings.mood == StageMood::Breakdown;
     Object& stage = root.AddChild("Stage");
-    stage.AddChild("Sun", {}, {42, 35, 0}).Add<Light>();
+    Light& sun = stage.AddChild("Sun", {}, {42, 35, 0}).Add<Light>();
+    // The square stands in the weather of the seasons chapter that was driven; every other level ends on a sunny day,
+    // whatever its own time of day.
+    using namespace VNL::WaToD;
+    const ConfigPresets weather = PresetForLevel(ConfigPresets::DAY);
+    const bool isWinter = WeatherOfPreset(weather) == Weather::SNOWY;
+    if (weather != ConfigPresets::DAY) AddStillWeather(stage, weather, sun);
 
     const CarDescription* description = fleet::Find(VNLGameConstants::CurrentCar);
     Object& car = stage.AddChild("Car", {0, isBrokenDown ? 0 : result_square::kPodiumHeight, 0}, {0, kCarYaw, 0});
     const CarModel model = BuildCarModel(car, description ? *description : *fleet::Find(VNLGameConstants::DefaultCar));
     const float length = std::max(model.dimensions.size.z, 4.2f);
-    result_square::Build(stage, length * 0.62f, !isBrokenDown);
+    result_square::Build(stage, length * 0.62f, !isBrokenDown, isWinter);
+    if (isWinter) AddSnowfall(stage, length);
 
     auto& director = stage.Add<StageDirector>();
     director.camera = AddCamera(stage, model.dimensions, length * kDistancePerMetre * settings.distance);

@@ -40,24 +40,6 @@ void BuildSummer(Object& root) {
     }
 }
 
-MeshData Snowman() {
-    MeshBuilder mesh;
-    mesh.Sphere({0, 0.38f, 0}, Vec3(0.48f), 8, 5);
-    mesh.Sphere({0, 1.0f, 0}, Vec3(0.34f), 8, 5);
-    mesh.Sphere({0, 1.48f, 0}, Vec3(0.24f), 8, 5);
-    mesh.color = Color::Hex(0xd8342c);
-    mesh.Cylinder({0, 1.22f, 0}, {0, 1.34f, 0}, 0.27f, 0.23f, 8, false);
-    mesh.color = Color::Hex(0xf58220);
-    mesh.Cylinder({0, 1.48f, 0.2f}, {0, 1.46f, 0.48f}, 0.05f, 0, 5, false);
-    mesh.color = Color::Hex(0x20222a);
-    mesh.Cylinder({0, 1.66f, 0}, {0, 1.95f, 0}, 0.17f, 0.18f, 8);
-    mesh.Mirrored([&] {
-        mesh.Box({0.08f, 1.55f, 0.21f}, Vec3(0.05f));
-        props::Strut(mesh, {0.28f, 1.05f, 0}, {0.75f, 1.35f, 0}, 0.02f);
-    });
-    return mesh.Data();
-}
-
 /// Snowmen stand at the back of the pavements and watch the road.
 void BuildWinter(Object& root) {
     constexpr float kSpacing = 130;  ///< Metres.
@@ -111,19 +93,39 @@ void WinterScenery::Place() {
     for (MeshRenderer* renderer : merged.Build(*batch)) renderer->drawDistance = 110;
 }
 
+MeshData Snowman() {
+    MeshBuilder mesh;
+    mesh.Sphere({0, 0.38f, 0}, Vec3(0.48f), 8, 5);
+    mesh.Sphere({0, 1.0f, 0}, Vec3(0.34f), 8, 5);
+    mesh.Sphere({0, 1.48f, 0}, Vec3(0.24f), 8, 5);
+    mesh.color = Color::Hex(0xd8342c);
+    mesh.Cylinder({0, 1.22f, 0}, {0, 1.34f, 0}, 0.27f, 0.23f, 8, false);
+    mesh.color = Color::Hex(0xf58220);
+    mesh.Cylinder({0, 1.48f, 0.2f}, {0, 1.46f, 0.48f}, 0.05f, 0, 5, false);
+    mesh.color = Color::Hex(0x20222a);
+    mesh.Cylinder({0, 1.66f, 0}, {0, 1.95f, 0}, 0.17f, 0.18f, 8);
+    mesh.Mirrored([&] {
+        mesh.Box({0.08f, 1.55f, 0.21f}, Vec3(0.05f));
+        props::Strut(mesh, {0.28f, 1.05f, 0}, {0.75f, 1.35f, 0}, 0.02f);
+    });
+    return mesh.Data();
+}
+
 void RegisterSeasonScenery() {
     scenes::Register(kSummerScene, BuildSummer);
     scenes::Register(kWinterScene, BuildWinter);
 }
 
-SeasonsChanger& AddSeasons(Object& object, SeasonsChanger::Season season) {
+SeasonsChanger& AddSeasons(Object& object, SeasonsChanger::Season season, SeasonsScenery scenery) {
     // Made once, while the shared materials still wear their summer textures.
     static const std::vector materials{Frosted(props::Surface::Ground), Frosted(props::Surface::Leaves)};
     object.Add<SeasonsTextureChanger>().materialAssets = materials;
 
     auto& changer = object.Add<SeasonsChanger>();
     changer._activeSeason = season;
-    changer.SummerSceneName = kSummerScene;
-    changer.WinterSceneName = kWinterScene;
+    if (scenery == SeasonsScenery::Town) {
+        changer.SummerSceneName = kSummerScene;
+        changer.WinterSceneName = kWinterScene;
+    }
     return changer;
 }

@@ -22,5 +22,12 @@ private:
 /// The two additive scenes that dress the town for summer and for winter.
 void RegisterSeasonScenery();
 
+/// Whether the seasons dress the town with their scenery scenes or only change its textures and snow.
+enum class SeasonsScenery { Town, None };
+
 /// Adds the changers of scenery and textures.
-SeasonsChanger& AddSeasons(Object& object, SeasonsChanger::Season season);
+SeasonsChanger& AddSeasons(Object& object, SeasonsChanger::Season season,
+                           SeasonsScenery scenery = SeasonsScenery::Town);
+
+/// A snowman with a scarf, a carrot nose, a hat and stick arms, 2 metres tall, facing +Z from its foot.
+MeshData Snowman();
