@@ -82,8 +82,9 @@ void Reward(int coins, ConsumableChangeType type, const std::string& key) {
     ShowAmount(coins, key);
 }
 
-void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key) {
-    Reward(coins, type, key);
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key, Notice notice) {
+    ScoreManager::UpdateCoinBalance(coins, type);
+    if (notice == Notice::Shown) ShowAmount(coins, key);
     if (Level()) Level()->totalCreditsEarned += coins;
     ScoreManager::CountEarned(ScoreManager::GameItem::Coin, coins);
 }

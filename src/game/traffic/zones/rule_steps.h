@@ -31,8 +31,9 @@ void Fine(ConsumableChangeType type = ConsumableChangeType::Penalty);
 /// Also adds the fine to the level's total.
 void FineAndTotal();
 void Reward(int coins, ConsumableChangeType type, const std::string& key);
+enum class Notice { Shown, Muted };
 /// Also adds the reward to the level's total and to the player's.
-void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key);
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key, Notice notice = Notice::Shown);
 
 // Notices.
 enum class Wording { Key, Verbatim };
