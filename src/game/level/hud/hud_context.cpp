@@ -19,7 +19,7 @@
 namespace hud {
 
 GameManager* Level() {
-    return GameManager::gameManager.Get();
+    return GameManager::Current();
 }
 
 Cars* CarModel() {
@@ -42,12 +42,8 @@ bool IsMode(ChapterMode mode) {
     return VNLGameConstants::curMode == mode;
 }
 
-int LevelNumber() {
-    return Level() ? Level()->thisLevelNumber : 0;
-}
-
 bool IsEarlyLesson(int last) {
-    return IsMode(ChapterMode::SCOLVAR) && Level() && LevelNumber() <= last;
+    return IsMode(ChapterMode::SCOLVAR) && Level() && GameManager::CurrentNumber() <= last;
 }
 
 bool IsState(LevelState state) {

@@ -27,8 +27,6 @@ bool IsMode(ChapterMode mode);
 inline bool IsFreeMode() {
     return IsMode(ChapterMode::FREE);
 }
-/// 0 outside a level.
-int LevelNumber();
 /// A lesson with a number up to `last`.
 bool IsEarlyLesson(int last);
 bool IsState(LevelState state);

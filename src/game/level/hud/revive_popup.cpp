@@ -251,5 +251,5 @@ void ShowRevivePopup::Replay() {
     openworldEventsLevelSource = "revive_popup";
     hud::ReportRestart("abondon_revive_restart");
     if (hud::IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
-    LevelDataManager::instance->RestartLevel(hud::LevelNumber());
+    LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
 }

@@ -38,7 +38,7 @@ void AcceptTaps(Object& button, bool accepts) {
 /// The first night level has its own tutorial to show, unless the player chose the wheel on the left.
 bool RewardNoticesAreMuted() {
     const bool choseWheelOnLeft = hud_prefs::drive.Exists() && hud_prefs::drive != hud_prefs::kWheelOnRight;
-    return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() == 1;
+    return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() == 1;
 }
 
 void Reward(int coins, ConsumableChangeType reason, const std::string& textKey, const std::string& popupName) {

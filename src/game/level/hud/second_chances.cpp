@@ -263,6 +263,6 @@ void UIManager::RestartAfterPoliceStop() {
     if (hud::IsFreeMode()) {
         LevelDataManager::instance->RestartFreeDrive();
     } else {
-        LevelDataManager::instance->RestartLevel(hud::LevelNumber());
+        LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
     }
 }

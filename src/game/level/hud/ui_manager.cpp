@@ -107,7 +107,7 @@ void UIManager::OnStart() {
         Show(map, false);
     }
     ++GameConstants::gamesPlayed;
-    if (hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() != 1) ToggleUpperDipper();
+    if (hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() != 1) ToggleUpperDipper();
     UpdateDrive();
     SetUpFirstLevel();
 

@@ -66,6 +66,10 @@ public:
 
     /// Tests false once the level is gone, but the end screens can still read its fields.
     static inline Kept<GameManager> gameManager;
+    /// The level being played; null between levels.
+    static GameManager* Current() { return gameManager.Get(); }
+    /// The number of the level being played; 0 between levels.
+    static int CurrentNumber() { return Current() ? Current()->thisLevelNumber : 0; }
     static inline bool levelEnd = false;
     static inline bool gameOver = false;                ///< The win has been processed.
     static inline int totalCoinsEarnedInThisLevel = 0;  ///< For the stars, before the level's bonus.

@@ -13,8 +13,6 @@ namespace rule_steps {
 
 // Circumstances.
 bool HasLevel();
-/// 0 without a level.
-int LevelNumber();
 bool IsFreeDrive();
 bool IsNightChapter();
 bool IsValetParking();

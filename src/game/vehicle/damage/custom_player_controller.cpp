@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 3> kLongBuses{"Minibird_Bus(Clone)", "Top
                                                      "Monster_Bus(Clone)"};
 
 bool IsLessonUpTo(int last) {
-    const int number = GameManager::gameManager->thisLevelNumber;
+    const int number = GameManager::CurrentNumber();
     return VNLGameConstants::curMode == ChapterMode::SCOLVAR && number >= 1 && number <= last;
 }
 
