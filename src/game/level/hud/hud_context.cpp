@@ -1,7 +1,6 @@
 #include "game/level/hud/hud_context.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -56,10 +55,6 @@ void SetState(LevelState state) {
 
 std::string ByCity(const char* losAngeles, const char* washington) {
     return LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? losAngeles : washington;
-}
-
-void OfferInterstitial(const std::string& placement, const std::string& button) {
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0, placement, button);
 }
 
 void ShowMinimap(float delay) {

@@ -34,8 +34,6 @@ void SetState(LevelState state);
 
 /// One of the two by the city of free drive.
 std::string ByCity(const char* losAngeles, const char* washington);
-/// Offers the ad service a break.
-void OfferInterstitial(const std::string& placement, const std::string& button);
 void ShowMinimap(float delay = 0);
 void HideMinimap();
 void SwitchEffectSounds(bool on);

@@ -252,7 +252,7 @@ void UIManager::RestartFromCopBustingPoliceDecalPurchase() {
 }
 
 void UIManager::RestartAfterPoliceStop() {
-    if (isInterstitialLoaded) hud::OfferInterstitial(RestartPlacement(), "copbust_replay");
+    if (isInterstitialLoaded) VNLAdHelper::OfferInterstitial(RestartPlacement(), "copbust_replay");
     noOfRulesNotFollowed = 0;
     copBustingAnimator->SetBool("show", false);
     if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();

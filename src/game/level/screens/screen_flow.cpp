@@ -82,8 +82,7 @@ void ShowCityChoice() {
 }
 
 void OfferInterstitial(const std::string& buttonName) {
-    if (!VNLAdHelper::instance) return;
-    VNLAdHelper::instance->CheckForInterstitial(0, InterstitialPlacements::GetLevelEndPlacementID(), buttonName);
+    VNLAdHelper::OfferInterstitial(InterstitialPlacements::GetLevelEndPlacementID(), buttonName);
 }
 
 Routine WaitForAd() {

@@ -49,13 +49,13 @@ void GamePlay::GameOverLose() {
 
 void GamePlay::OpenLevelSelect() {
     gameState = GameStates::LEVEL_SELECT;
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0);
+    VNLAdHelper::OfferInterstitial();
     scenes::Load(isMissionMode ? "LevelSelect_missions" : "LevelSelect");
 }
 
 void GamePlay::Retry() {
     gameState = GameStates::GAME_PLAY;
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0);
+    VNLAdHelper::OfferInterstitial();
     scenes::Load("GamePlay");
 }
 
