@@ -195,9 +195,8 @@ void ChapterSelect::OpenFreeDrive() {
     ReportChoice(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
     if (!freeDrive.unlocked) return ShowOpenWorldLockScreen();
 
-    constexpr Stored<std::string> kFirstEntry{"openworld_unlocked_bylevels"};
-    levelFromSource = kFirstEntry.Exists() ? "home" : kFirstEntry.Key();
-    kFirstEntry = "keySet";
+    levelFromSource = FreeDriveEnteredUnlocked.Exists() ? "home" : FreeDriveEnteredUnlocked.Key();
+    FreeDriveEnteredUnlocked = "keySet";
     levelFromSourceFromChapterScreen = "home";
     LastPlayedChapter = curMode = ChapterMode::FREE;
     ChooseCity();

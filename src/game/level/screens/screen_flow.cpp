@@ -68,8 +68,7 @@ void OpenStore() {
 }
 
 bool EnterFreeDriveOrItsLock() {
-    constexpr Stored<std::string> kUnlockedByLevels{"openworld_unlocked_bylevels"};
-    if (FreeDriveUnlocked && !kUnlockedByLevels.Exists()) kUnlockedByLevels = "keySet";
+    if (FreeDriveUnlocked && !FreeDriveEnteredUnlocked.Exists()) FreeDriveEnteredUnlocked = "keySet";
     if (FreeDriveUnlocked || EntryPassTimerHandler::IsTimerFinished()) return true;
     ChapterSelect::autoOWEntryPass = true;
     OpenChapterSelect();
