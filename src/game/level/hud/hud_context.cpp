@@ -41,10 +41,6 @@ bool IsMode(ChapterMode mode) {
     return VNLGameConstants::curMode == mode;
 }
 
-bool IsEarlyLesson(int last) {
-    return IsMode(ChapterMode::SCOLVAR) && Level() && GameManager::CurrentNumber() <= last;
-}
-
 bool IsState(LevelState state) {
     return Level() && Level()->currentGameState == state;
 }

@@ -27,8 +27,6 @@ bool IsMode(ChapterMode mode);
 inline bool IsFreeMode() {
     return IsMode(ChapterMode::FREE);
 }
-/// A lesson with a number up to `last`.
-bool IsEarlyLesson(int last);
 bool IsState(LevelState state);
 void SetState(LevelState state);
 

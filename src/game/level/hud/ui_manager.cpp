@@ -117,7 +117,7 @@ void UIManager::OnStart() {
     if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();
     onScreenUIPanel->SetActive(false);
     UpdateDamage();
-    if (hud::IsEarlyLesson(1)) Start(&UIManager::BlinkSeatBelt);
+    if (GameManager::PlayingLessonUpTo(1)) Start(&UIManager::BlinkSeatBelt);
     if (hud::Car()) UpdateHeadlightButton(HeadlightButtonState(*hud::Car()));
 }
 
