@@ -143,7 +143,7 @@ void ChapterSelect::StartLevel(const std::string& levelNo, const std::string& le
 }
 
 std::string ChapterSelect::GetLevelName() {
-    return LevelDataManager::LevelName(curMode, ScoreManager::GetLastUnlockLevelForChapter(curMode));
+    return level_start::LastUnlockedLevel(curMode);
 }
 
 void ChapterSelect::OpenChapter() {
