@@ -77,6 +77,11 @@ void EndFreeDrive() {
     EntryPassTimerHandler::SetStartTime();
 }
 
+void Restart() {
+    if (IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
+    LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
+}
+
 void ReportRestart(const std::string& endReason) {
     AnalyticsEvent("end_level")
         .DetailedMode()

@@ -38,6 +38,8 @@ void SwitchEffectSounds(bool on);
 void RestartSiren();
 /// Ends the free drive for the missions and the entry pass; nothing in another mode.
 void EndFreeDrive();
+/// Loads the level, or the city of free drive, afresh.
+void Restart();
 
 /// "end_level" for a level that is given up and started again.
 void ReportRestart(const std::string& endReason);

@@ -250,6 +250,5 @@ void ShowRevivePopup::BackToOpenWorld() {
 void ShowRevivePopup::Replay() {
     openworldEventsLevelSource = "revive_popup";
     hud::ReportRestart("abondon_revive_restart");
-    if (hud::IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
-    LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
+    hud::Restart();
 }

@@ -6,7 +6,6 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/cars/car_dynamic_data.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
@@ -260,9 +259,5 @@ void UIManager::RestartAfterPoliceStop() {
         hud::EndFreeDrive();
         hud::ReportRestart("abondon_broken_rules");
     });
-    if (hud::IsFreeMode()) {
-        LevelDataManager::instance->RestartFreeDrive();
-    } else {
-        LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
-    }
+    hud::Restart();
 }
