@@ -11,6 +11,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
@@ -108,19 +109,13 @@ bool IsOwned(const std::string& name) {
     return car && car->_IsCarUnlocked;
 }
 
-void MarkOnce(std::string_view key) {
-    prefs::SetString(key, "oneTime");
-    prefs::Save();
-}
-
 void NoteChapterStart() {
-    if (curMode == ChapterMode::SCOLVAR) MarkOnce("FTUE_Scolvar_Level_1");
+    if (curMode == ChapterMode::SCOLVAR) MarkFirstTime("FTUE_Scolvar_Level_1");
     if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == 1)
         ChallengesPlayedOnUnlockEvent = true;
     if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
-    if (prefs::Has("FTUE_tap_level_1") || (!CurrentChapter() && curMode != ChapterMode::SEASONS)) return;
-    MarkOnce("FTUE_tap_level_1");
-    VNLFirebaseEventsManager::FTUETapLevel1(CurrentChapter() ? CurrentChapter()->word : "weather");
+    if (CurrentChapter() || curMode == ChapterMode::SEASONS)
+        level_start::ReportFirstTap(CurrentChapter() ? CurrentChapter()->word : "weather");
 }
 
 }  // namespace
