@@ -83,6 +83,10 @@ void VNLAdHelper::RequestForInterstitial() {
     if (!AreAdsRemovedByPack() && !isInterstitialRequested && !isInterstitialLoaded) RequestLoad();
 }
 
+void VNLAdHelper::OfferInterstitial(const std::string& placementId, const std::string& buttonName) {
+    if (instance) instance->CheckForInterstitial(0, placementId, buttonName);
+}
+
 void VNLAdHelper::CheckForInterstitial(float delay, const std::string& placementId, const std::string& buttonName) {
     lastplacementID = placementId;
     lastPressedbutton = buttonName;

@@ -64,6 +64,8 @@ public:
     static void SetSourceForLevelAfterAds();
 
     // Interstitials.
+    /// Offers a break at once; nothing happens before the ads are set up.
+    static void OfferInterstitial(const std::string& placementId = "", const std::string& buttonName = "");
     /// Offers a break: shows the loaded interstitial if enough time has passed, or loads one for the next break.
     void CheckForInterstitial(float delay, const std::string& placementId = "", const std::string& buttonName = "");
     void CheckForInterstitial(float delay, const InterstitialRequest& request) {

@@ -25,6 +25,7 @@ std::string NewUserId() {
 
 void GameConstants::OnCreate() {
     KeepFirstInstance(constants, *this);
+    // The bare key, not the one of each car that the settings keep; nothing steers by this copy.
     tiltSensitivity = prefs::GetFloat("sensitivity", 1);
     clocks::SetTargetFrameRate(kFrameRate);
     kSessionCount += 1;

@@ -56,7 +56,7 @@ bool IsBlinking(Turn side) {
 }
 
 bool IsAuthorised() {
-    const GameManager* level = GameManager::gameManager.Get();
+    const GameManager* level = GameManager::Current();
     return level && level->curCar && level->curCar->isAutorizedVehicle;
 }
 

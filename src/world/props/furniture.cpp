@@ -159,8 +159,7 @@ FurnitureModel Sailboat() {
 FurnitureModel Container() {
     constexpr Vec3 kSize{12, 2.6f, 2.5f};
     MeshBuilder mesh;
-    Use(mesh, Surface::Ribbed);
-    mesh.tileSize = 3;
+    Use(mesh, Surface::Ribbed, kWhite, 3);
     Pillar(mesh, Vec3{0}, kSize);
     return {mesh.Data(), kSize};
 }

@@ -74,11 +74,11 @@ const std::vector<MaterialPtr>& SurfaceMaterials() {
     return materials;
 }
 
-void Use(MeshBuilder& mesh, Surface surface, Color color) {
+void Use(MeshBuilder& mesh, Surface surface, Color color, float tileSize) {
     mesh.slot = static_cast<int>(surface);
     mesh.color = color;
     mesh.glow = 0;
-    mesh.tileSize = 0;
+    mesh.tileSize = tileSize;
     mesh.uvMin = {0, 0};
     mesh.uvMax = {1, 1};
 }

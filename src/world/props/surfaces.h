@@ -38,8 +38,9 @@ enum class Surface {
 /// One material for each `Surface`, in its order.
 const std::vector<MaterialPtr>& SurfaceMaterials();
 
-/// Sets the whole brush: what follows has this surface and colour, shows its whole texture and does not glow.
-void Use(MeshBuilder& mesh, Surface surface, Color color = kWhite);
+/// Sets the whole brush: what follows has this surface and colour and does not glow. Each face shows the whole
+/// texture, or with a `tileSize` above 0 a tile every that many metres.
+void Use(MeshBuilder& mesh, Surface surface, Color color = kWhite, float tileSize = 0);
 /// Plain colour from 0xRRGGBB.
 void Paint(MeshBuilder& mesh, std::uint32_t rgb, float glow = 0);
 /// Shows one cell of an atlas; cells count from the top left, row by row.

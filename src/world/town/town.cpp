@@ -220,12 +220,13 @@ void AddScenery(Object& root, const Model& model) {
     }
 }
 
-void AddNightLights(Object& root, const Model& model) {
+/// The street lamps' pools and glows, which show only at night.
+void AddNightLights(Object& root, std::vector<LampPools::Pool> pools, const std::vector<MeshPtr>& glows) {
     Object& lights = root.AddChild("Lights");
-    lights.Add<LampPools>().pools = model.pools;
+    lights.Add<LampPools>().pools = std::move(pools);
     const MaterialPtr halo = Material::Billboard();
     halo->nightOnly = true;
-    for (const MeshPtr& glow : model.glows) {
+    for (const MeshPtr& glow : glows) {
         MeshRenderer& renderer = AddMesh(lights.AddChild("Glow"), glow, halo);
         renderer.drawDistance = 400;
         renderer.castsShadows = false;
@@ -242,7 +243,7 @@ void Prepare(const std::string& city) {
 void AddTown(Object& root, const std::string& city) {
     const Model& model = ModelOf(city);
     AddScenery(root, model);
-    AddNightLights(root, model);
+    AddNightLights(root, model.pools, model.glows);
 
     Object& posts = root.AddChild("Signs");
     for (const PermanentSign& sign : model.signs) signs::AddPost(posts, sign.foot, sign.faces);
@@ -251,6 +252,24 @@ void AddTown(Object& root, const std::string& city) {
     street.tag = "Street";
     street.Add<MeshCollider>(model.street);
     root.AddChild("Solids").Add<MeshCollider>(model.solids);
+}
+
+void AddCloseScenery(Object& parent, Scenery& scenery) {
+    for (auto& [cell, builder] : scenery.cells) {
+        const Layer layer = std::get<0>(cell);
+        const auto style = kLayerStyles.find(layer);
+        if (style == kLayerStyles.end() || layer == Layer::Winter || builder.VertexCount() == 0) continue;
+        MeshRenderer& renderer =
+            AddMesh(parent.AddChild(style->second.name), builder.Build(), props::SurfaceMaterials());
+        renderer.drawDistance = style->second.drawDistance;
+        renderer.castsShadows = style->second.castsShadows;
+    }
+    // Pools are lit where they stand in the world.
+    std::vector<LampPools::Pool> pools = std::move(scenery.pools);
+    for (LampPools::Pool& pool : pools) pool.position += parent.Position();
+    std::vector<MeshPtr> glows;
+    for (auto& [cell, glow] : scenery.glows) glows.push_back(Mesh::Create(std::move(glow)));
+    AddNightLights(parent, std::move(pools), glows);
 }
 
 }  // namespace town

@@ -7,7 +7,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/vnl_firebase_initialize.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/game_constants.h"
+#include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/older/camera_pan_a_zoom.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
@@ -155,6 +158,23 @@ TEST_F(OlderCameraTest, ALevelOpensInTheStoredPositionAndRainAlwaysInside) {
     StartLesson([](GameManager& level) { level.isRainOn = true; });
     EXPECT_TRUE(SitsOn(Model().interiorPoint));
     EXPECT_EQ(GameConstants::camCounter.Get(), 1);
+}
+
+// The flag is the HUD's too, which opens the free-drive event list by itself only once the controls were explained.
+TEST_F(OlderCameraTest, TheFirstChallengeExplainsTheControlsOnceWhereTheHudReadsIt) {
+    VNLGameConstants::curMode = ChapterMode::CHALLENGES;  // Only there does the older camera load the HUD.
+    const auto firstLevel = [](GameManager& level) { level.thisLevelNumber = 1; };
+    const auto explains = [] { return UIManager::ui() && UIManager::ui()->tutorialPanel->IsActive(); };
+    StartLesson(firstLevel);
+    EXPECT_TRUE(explains());
+    EXPECT_TRUE(hud_prefs::tutorialPanelShown.Get());
+    StartLesson(firstLevel);
+    EXPECT_FALSE(explains());
+
+    prefs::DeleteAll();
+    prefs::SetInt("istutorialPanel", 1);  // As earlier versions kept it.
+    StartLesson(firstLevel);
+    EXPECT_FALSE(explains());
 }
 
 TEST_F(OlderCameraTest, ARampTakesTenEqualStepsAndANewOneTakesOver) {

@@ -7,15 +7,16 @@
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/level_select/level_start.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/level/session/game_manager.h"
@@ -108,19 +109,13 @@ bool IsOwned(const std::string& name) {
     return car && car->_IsCarUnlocked;
 }
 
-void MarkOnce(std::string_view key) {
-    prefs::SetString(key, "oneTime");
-    prefs::Save();
-}
-
 void NoteChapterStart() {
-    if (curMode == ChapterMode::SCOLVAR) MarkOnce("FTUE_Scolvar_Level_1");
+    if (curMode == ChapterMode::SCOLVAR) MarkFirstTime("FTUE_Scolvar_Level_1");
     if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == 1)
         ChallengesPlayedOnUnlockEvent = true;
     if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
-    if (prefs::Has("FTUE_tap_level_1") || (!CurrentChapter() && curMode != ChapterMode::SEASONS)) return;
-    MarkOnce("FTUE_tap_level_1");
-    VNLFirebaseEventsManager::FTUETapLevel1(CurrentChapter() ? CurrentChapter()->word : "weather");
+    if (CurrentChapter() || curMode == ChapterMode::SEASONS)
+        level_start::ReportFirstTap(CurrentChapter() ? CurrentChapter()->word : "weather");
 }
 
 }  // namespace
@@ -193,7 +188,7 @@ void BaseGarage::BackButtonPressed() {
 
 std::string BaseGarage::GetLevelName() {
     const ChapterMode mode = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
-    return LevelDataManager::LevelName(mode, ScoreManager::GetLastUnlockLevelForChapter(mode));
+    return level_start::LastUnlockedLevel(mode);
 }
 
 void BaseGarage::StartLevel(const std::string& levelName) {
@@ -203,15 +198,6 @@ void BaseGarage::StartLevel(const std::string& levelName) {
     NoteChapterStart();
     lastPlayedLevel = std::to_string(number);
 
-    if (number > Grace_plays && !network::IsOnline()) {
-        VNLGameConstants::ShowNoInternetPopup();
-        AnalyticsEvent("graceplay_popup").Add("popup_shown", "shown").LeaveOpen();
-        noInternetPopupShown = true;
-        return;
-    }
-    if (network::IsOnline() && Consume(noInternetPopupShown))
-        AnalyticsEvent("graceplay_popup").Add("internet_on", "tap").LeaveOpen();
-    levelNo = levelName;
-    LoadingMultipleScenes::LoadScenes(LevelDataManager::instance->GetScenesToLoad());
-    gameState = GameStates::GAME_PLAY;
+    if (!level_start::PassesOfflineGrace(number)) return VNLGameConstants::ShowNoInternetPopup();
+    level_start::Load(levelName);
 }

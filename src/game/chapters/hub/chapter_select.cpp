@@ -143,7 +143,7 @@ void ChapterSelect::StartLevel(const std::string& levelNo, const std::string& le
 }
 
 std::string ChapterSelect::GetLevelName() {
-    return LevelDataManager::LevelName(curMode, ScoreManager::GetLastUnlockLevelForChapter(curMode));
+    return level_start::LastUnlockedLevel(curMode);
 }
 
 void ChapterSelect::OpenChapter() {
@@ -195,9 +195,8 @@ void ChapterSelect::OpenFreeDrive() {
     ReportChoice(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
     if (!freeDrive.unlocked) return ShowOpenWorldLockScreen();
 
-    constexpr Stored<std::string> kFirstEntry{"openworld_unlocked_bylevels"};
-    levelFromSource = kFirstEntry.Exists() ? "home" : kFirstEntry.Key();
-    kFirstEntry = "keySet";
+    levelFromSource = FreeDriveEnteredUnlocked.Exists() ? "home" : FreeDriveEnteredUnlocked.Key();
+    FreeDriveEnteredUnlocked = "keySet";
     levelFromSourceFromChapterScreen = "home";
     LastPlayedChapter = curMode = ChapterMode::FREE;
     ChooseCity();

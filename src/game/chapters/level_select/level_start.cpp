@@ -9,6 +9,7 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/loading/loading_multiple_scenes.h"
+#include "game/core/score_manager.h"
 
 using namespace VNLGameConstants;
 
@@ -24,6 +25,8 @@ void NoteChoice(int level) {
     lastPlayedLevel = std::to_string(level);
     LastPlayedChapter = curMode;
 }
+
+}  // namespace
 
 bool PassesOfflineGrace(int level) {
     if (level > Grace_plays && !IsInternetAvailable()) {
@@ -44,7 +47,9 @@ void Load(const std::string& levelName) {
     gameState = GameStates::GAME_PLAY;
 }
 
-}  // namespace
+std::string LastUnlockedLevel(ChapterMode mode) {
+    return LevelDataManager::LevelName(mode, ScoreManager::GetLastUnlockLevelForChapter(mode));
+}
 
 void Start(const std::string& levelName, const std::string& source, const Action& refused) {
     levelFromSource = source;

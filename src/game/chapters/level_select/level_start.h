@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/callback.h"
+#include "game/core/constants/enums.h"
 
 /// The steps of starting a level that the hub, the grids and the onboarding share.
 namespace level_start {
@@ -11,6 +12,14 @@ namespace level_start {
 void Start(const std::string& levelName, const std::string& source, const Action& refused);
 /// Starts lesson 1 for a player who has never won it.
 void StartFirstLesson();
+
+/// Whether a level may start with the connection as it is: offline, none above the grace count may. Reports the
+/// refusal, and the first start once the connection is back.
+bool PassesOfflineGrace(int level);
+/// Loads a level of the current chapter by its name, such as "Level_1_7".
+void Load(const std::string& levelName);
+/// The name of the level that a chapter goes on with: its last unlocked one.
+std::string LastUnlockedLevel(ChapterMode mode);
 
 /// Reports the chapter of the first level ever tapped.
 void ReportFirstTap(const std::string& chapterWord);

@@ -26,6 +26,8 @@ extern const Computed<bool> ChallengesUnlocked;
 extern const Computed<bool> FreeDriveUnlocked;
 inline constexpr Stored<bool> IsChallengesUnlocked{"IsChallengesUnlocked",
                                                    false};  ///< The player's own flag behind `ChallengesUnlocked`.
+/// Written "keySet" at the first entry into free drive once it is unlocked; the hub reports that entry apart.
+inline constexpr Stored<std::string> FreeDriveEnteredUnlocked{"openworld_unlocked_bylevels"};
 inline constexpr Stored<bool> NightUnlocked{"IsNightUnlocked", false};
 inline constexpr Stored<bool> ChallengesPlayedOnUnlockEvent{"ChallengesPlayedOnUnlockEvent", false};
 inline constexpr Stored<std::string> LastUnlockedChapter{"LastUnlockedChapter", "scolvar"};

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/math.h"
+#include "game/core/constants/cars.h"
+
 namespace VNLGameConstants {
 namespace {
 
@@ -14,10 +17,27 @@ template <const Stored<float>& stored>
 constexpr Computed<float> kSlider{[] { return std::clamp(stored.Get(), kQuietest, kLoudest); },
                                   [](const float& level) { stored = level; }};
 
+constexpr float kDefaultSensitivity = 3;
+
+std::string CarSensitivityKey() {
+    return "sensitivity" + CurrentCar.Get();
+}
+
 }  // namespace
 
 constinit const Computed<float> sfx = kSlider<kSfx>;
 constinit const Computed<float> music = kSlider<kMusic>;
+
+void LoadCarSensitivity() {
+    const float stored = prefs::GetFloat(CarSensitivityKey(), kDefaultSensitivity);
+    tiltSensitivity = static_cast<int>(Clamp(stored, 0, sensitivity.size() - 1));
+}
+
+void StoreCarSensitivity(float slider) {
+    tiltSensitivity = static_cast<int>(slider);
+    prefs::SetFloat(CarSensitivityKey(), static_cast<float>(tiltSensitivity));
+    prefs::Save();
+}
 
 int GetSelectedInstructorIndex() {
     const auto found = std::ranges::find(InstructorNames, CurrentlyChosenCharacter.Get());

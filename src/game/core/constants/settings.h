@@ -22,6 +22,10 @@ inline constexpr Stored<bool> ABSOn{"ABSOn", true};
 inline constexpr Stored<bool> AutoParkingOn{"AutoParkingOn", true};
 inline int tiltSensitivity = 5;  ///< Index into `sensitivity`.
 inline constexpr std::array sensitivity{0.4f, 0.5f, 0.6f, 0.8f, 0.9f, 1.0f, 1.1f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
+/// Sets `tiltSensitivity` to what the current car keeps: each car has its own, 3 until it is chosen.
+void LoadCarSensitivity();
+/// Sets `tiltSensitivity` to the whole step of a slider's value and keeps it for the current car.
+void StoreCarSensitivity(float slider);
 inline float tiltSensitivityMultiplierTEMP = 1.8f;  ///< Extra factor of arrow-button steering.
 inline bool policeSirenToggleTEMP = true;
 

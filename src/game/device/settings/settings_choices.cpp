@@ -3,7 +3,6 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "game/analytics/analytics_event.h"
-#include "game/core/constants/cars.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
@@ -20,13 +19,7 @@ namespace {
 
 enum Control { kWheel, kButtons, kTilt };
 
-constexpr float kDefaultSensitivity = 3;
 constexpr std::string_view kVolumeKey = "Volume";
-
-/// Each car keeps its own.
-std::string SensitivityKey() {
-    return "sensitivity" + CurrentCar.Get();
-}
 
 void UpdateHud() {
     if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDrive();
@@ -44,8 +37,7 @@ void ApplySliders() {
 
 void Settings::OnCreate() {
     settings = this;
-    tiltSensitivity =
-        static_cast<int>(Clamp(prefs::GetFloat(SensitivityKey(), kDefaultSensitivity), 0, sensitivity.size() - 1));
+    LoadCarSensitivity();
     tiltSensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
@@ -137,9 +129,7 @@ void Settings::ControlSelectionButtonUpdate() {
 }
 
 void Settings::ChangeSensitivity() {
-    tiltSensitivity = static_cast<int>(tiltSensitivitySlider->Value());
-    prefs::SetFloat(SensitivityKey(), static_cast<float>(tiltSensitivity));
-    prefs::Save();
+    StoreCarSensitivity(tiltSensitivitySlider->Value());
 }
 
 void Settings::MaultransmissionBtn() {

@@ -39,7 +39,7 @@ void Put(Object& control, const Spot& spot) {
 
 /// The first lessons are driven at half throttle.
 float PedalStrength() {
-    return hud::IsEarlyLesson(speedRestrictionLevelNumber) ? 0.5f : 1;
+    return GameManager::PlayingLessonUpTo(speedRestrictionLevelNumber) ? 0.5f : 1;
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ bool UIManager::BeginPedalPress(bool isAccelerator) {
 }
 
 void UIManager::PunishUnbeltedStart(bool isAccelerator) {
-    const bool forgiving = hud::IsEarlyLesson(kLastForgivingLesson);
+    const bool forgiving = GameManager::PlayingLessonUpTo(kLastForgivingLesson);
     if (forgiving && !isAccelerator) return;
 
     const int fine = forgiving ? 0 : PutSeatBeltCoinsPenalty.Get();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/core/constants/bookkeeping.h"
@@ -150,7 +151,7 @@ bool UIManager::HandleBackButton() {
 }
 
 void UIManager::PauseBackToOpenWorld(const std::string& placement) {
-    After(kBackToOpenWorldAdDelay, [placement] { hud::OfferInterstitial(placement, "back_to_ow"); });
+    After(kBackToOpenWorldAdDelay, [placement] { VNLAdHelper::OfferInterstitial(placement, "back_to_ow"); });
 }
 
 void UIManager::HaltForRespawn() {

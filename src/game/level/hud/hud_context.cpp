@@ -1,7 +1,6 @@
 #include "game/level/hud/hud_context.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -19,7 +18,7 @@
 namespace hud {
 
 GameManager* Level() {
-    return GameManager::gameManager.Get();
+    return GameManager::Current();
 }
 
 Cars* CarModel() {
@@ -42,14 +41,6 @@ bool IsMode(ChapterMode mode) {
     return VNLGameConstants::curMode == mode;
 }
 
-int LevelNumber() {
-    return Level() ? Level()->thisLevelNumber : 0;
-}
-
-bool IsEarlyLesson(int last) {
-    return IsMode(ChapterMode::SCOLVAR) && Level() && LevelNumber() <= last;
-}
-
 bool IsState(LevelState state) {
     return Level() && Level()->currentGameState == state;
 }
@@ -60,10 +51,6 @@ void SetState(LevelState state) {
 
 std::string ByCity(const char* losAngeles, const char* washington) {
     return LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? losAngeles : washington;
-}
-
-void OfferInterstitial(const std::string& placement, const std::string& button) {
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0, placement, button);
 }
 
 void ShowMinimap(float delay) {
@@ -88,6 +75,11 @@ void EndFreeDrive() {
     if (!IsFreeMode()) return;
     MissionSystem::MissionEventTracker::EndLevelForFreeDrive();
     EntryPassTimerHandler::SetStartTime();
+}
+
+void Restart() {
+    if (IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
+    LevelDataManager::instance->RestartLevel(GameManager::CurrentNumber());
 }
 
 void ReportRestart(const std::string& endReason) {

@@ -27,23 +27,19 @@ bool IsMode(ChapterMode mode);
 inline bool IsFreeMode() {
     return IsMode(ChapterMode::FREE);
 }
-/// 0 outside a level.
-int LevelNumber();
-/// A lesson with a number up to `last`.
-bool IsEarlyLesson(int last);
 bool IsState(LevelState state);
 void SetState(LevelState state);
 
 /// One of the two by the city of free drive.
 std::string ByCity(const char* losAngeles, const char* washington);
-/// Offers the ad service a break.
-void OfferInterstitial(const std::string& placement, const std::string& button);
 void ShowMinimap(float delay = 0);
 void HideMinimap();
 void SwitchEffectSounds(bool on);
 void RestartSiren();
 /// Ends the free drive for the missions and the entry pass; nothing in another mode.
 void EndFreeDrive();
+/// Loads the level, or the city of free drive, afresh.
+void Restart();
 
 /// "end_level" for a level that is given up and started again.
 void ReportRestart(const std::string& endReason);

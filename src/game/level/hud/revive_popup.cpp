@@ -222,7 +222,7 @@ void ShowRevivePopup::Skip() {
 }
 
 void ShowRevivePopup::GoToChapterSelection() {
-    hud::OfferInterstitial(GiveUpPlacement(), "giveup");
+    VNLAdHelper::OfferInterstitial(GiveUpPlacement(), "giveup");
     gameState = GameStates::CHAPTER_SELECT;
     scenes::Load(hud::IsMode(ChapterMode::SEASONS) ? sceneNameLevelSelectSeasons : sceneNameChapterSelect);
 }
@@ -239,8 +239,8 @@ void ShowRevivePopup::BackToOpenWorld() {
     AbortRide();
 
     hud::SetState(hud::LevelState::INGAME);
-    hud::OfferInterstitial(hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive),
-                           "back_to_openworld");
+    VNLAdHelper::OfferInterstitial(
+        hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive), "back_to_openworld");
     ResumeBehindPopup();
     DriveOn();
     if (FreeDrivePointManager::Instance) FreeDrivePointManager::Instance->MovePlayerCarToNextSpawnPoint();
@@ -250,6 +250,5 @@ void ShowRevivePopup::BackToOpenWorld() {
 void ShowRevivePopup::Replay() {
     openworldEventsLevelSource = "revive_popup";
     hud::ReportRestart("abondon_revive_restart");
-    if (hud::IsFreeMode()) return LevelDataManager::instance->RestartFreeDrive();
-    LevelDataManager::instance->RestartLevel(hud::LevelNumber());
+    hud::Restart();
 }

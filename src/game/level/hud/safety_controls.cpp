@@ -3,11 +3,9 @@
 #include "game/analytics/play_context.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/tutorials/night_tutorial.h"
-#include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/score_manager.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
@@ -15,6 +13,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/missions/mission_event_tracker.h"
 #include "game/promotion/game_services_helper.h"
+#include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/config_manager.h"
@@ -39,16 +38,12 @@ void AcceptTaps(Object& button, bool accepts) {
 /// The first night level has its own tutorial to show, unless the player chose the wheel on the left.
 bool RewardNoticesAreMuted() {
     const bool choseWheelOnLeft = hud_prefs::drive.Exists() && hud_prefs::drive != hud_prefs::kWheelOnRight;
-    return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() == 1;
+    return !choseWheelOnLeft && hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() == 1;
 }
 
-void Reward(UIManager& display, int coins, ConsumableChangeType reason, const std::string& textKey,
-            const std::string& popupName) {
-    ScoreManager::UpdateCoinBalance(coins, reason);
-    if (!RewardNoticesAreMuted()) display.ShowRewardPenaltyNotification(coins, textKey);
-    if (hud::Level()) hud::Level()->totalCreditsEarned += coins;
-    CoinsEarned += coins;
-    VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(CoinsEarned.Get()));
+void Reward(int coins, ConsumableChangeType reason, const std::string& textKey, const std::string& popupName) {
+    using rule_steps::Notice;
+    rule_steps::RewardAndTotal(coins, reason, textKey, RewardNoticesAreMuted() ? Notice::Muted : Notice::Shown);
     VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popupName, TrEnglish(textKey));
 }
 
@@ -78,7 +73,7 @@ void UIManager::SeatBelt() {
         FTUIButtonEvents("tap", "seatbelt");
     }
     if (std::exchange(seatBeltRewarded, true)) return;
-    Reward(*this, PutSeatBeltCoinsReward, ConsumableChangeType::EarnedRoadsignFollow, "SeatBelt.Text", "seatbelt");
+    Reward(PutSeatBeltCoinsReward, ConsumableChangeType::EarnedRoadsignFollow, "SeatBelt.Text", "seatbelt");
     MissionSystem::MissionEventTracker::SeatBealtRuleFollowed();
 }
 
@@ -134,7 +129,7 @@ void UIManager::MarkEngineStarted() {
 void UIManager::StartEngine() {
     if (engineStarted) return;
     MarkEngineStarted();
-    Reward(*this, EngineStartReward, ConsumableChangeType::EarnedInLevelExtra, "EngineStarted.Text", "start_engine");
+    Reward(EngineStartReward, ConsumableChangeType::EarnedInLevelExtra, "EngineStarted.Text", "start_engine");
 }
 
 void UIManager::ToggleHeadlights() {

@@ -6,7 +6,6 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/cars/car_dynamic_data.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
@@ -252,7 +251,7 @@ void UIManager::RestartFromCopBustingPoliceDecalPurchase() {
 }
 
 void UIManager::RestartAfterPoliceStop() {
-    if (isInterstitialLoaded) hud::OfferInterstitial(RestartPlacement(), "copbust_replay");
+    if (isInterstitialLoaded) VNLAdHelper::OfferInterstitial(RestartPlacement(), "copbust_replay");
     noOfRulesNotFollowed = 0;
     copBustingAnimator->SetBool("show", false);
     if (const auto stage = CopBustingScript::Instance()) stage->StopCopBustingPoliceSiren();
@@ -260,9 +259,5 @@ void UIManager::RestartAfterPoliceStop() {
         hud::EndFreeDrive();
         hud::ReportRestart("abondon_broken_rules");
     });
-    if (hud::IsFreeMode()) {
-        LevelDataManager::instance->RestartFreeDrive();
-    } else {
-        LevelDataManager::instance->RestartLevel(hud::LevelNumber());
-    }
+    hud::Restart();
 }

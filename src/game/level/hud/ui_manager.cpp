@@ -107,7 +107,7 @@ void UIManager::OnStart() {
         Show(map, false);
     }
     ++GameConstants::gamesPlayed;
-    if (hud::IsMode(ChapterMode::NIGHT) && hud::LevelNumber() != 1) ToggleUpperDipper();
+    if (hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() != 1) ToggleUpperDipper();
     UpdateDrive();
     SetUpFirstLevel();
 
@@ -117,7 +117,7 @@ void UIManager::OnStart() {
     if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();
     onScreenUIPanel->SetActive(false);
     UpdateDamage();
-    if (hud::IsEarlyLesson(1)) Start(&UIManager::BlinkSeatBelt);
+    if (GameManager::PlayingLessonUpTo(1)) Start(&UIManager::BlinkSeatBelt);
     if (hud::Car()) UpdateHeadlightButton(HeadlightButtonState(*hud::Car()));
 }
 

@@ -20,7 +20,7 @@ void LearnRoadSignsFrom(const auto& screen) {
 }  // namespace
 
 void ConfirmationPopup::Yes() {
-    VNLAdHelper::instance->CheckForInterstitial(0, InterstitialPlacements::GetEndScreenPlacementID(), "yes");
+    VNLAdHelper::OfferInterstitial(InterstitialPlacements::GetEndScreenPlacementID(), "yes");
     if (ScolvarFtue) CurrentCar = DefaultCar;
     VNLFirebaseEventsManager::AbondonOpenWorld("tap", "yes", "levelend_scolvar");
     switch (exitSoruce) {

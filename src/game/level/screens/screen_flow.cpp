@@ -68,8 +68,7 @@ void OpenStore() {
 }
 
 bool EnterFreeDriveOrItsLock() {
-    constexpr Stored<std::string> kUnlockedByLevels{"openworld_unlocked_bylevels"};
-    if (FreeDriveUnlocked && !kUnlockedByLevels.Exists()) kUnlockedByLevels = "keySet";
+    if (FreeDriveUnlocked && !FreeDriveEnteredUnlocked.Exists()) FreeDriveEnteredUnlocked = "keySet";
     if (FreeDriveUnlocked || EntryPassTimerHandler::IsTimerFinished()) return true;
     ChapterSelect::autoOWEntryPass = true;
     OpenChapterSelect();
@@ -82,8 +81,7 @@ void ShowCityChoice() {
 }
 
 void OfferInterstitial(const std::string& buttonName) {
-    if (!VNLAdHelper::instance) return;
-    VNLAdHelper::instance->CheckForInterstitial(0, InterstitialPlacements::GetLevelEndPlacementID(), buttonName);
+    VNLAdHelper::OfferInterstitial(InterstitialPlacements::GetLevelEndPlacementID(), buttonName);
 }
 
 Routine WaitForAd() {

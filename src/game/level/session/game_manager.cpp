@@ -45,6 +45,10 @@ float Sensitivity() {
 
 }  // namespace
 
+bool GameManager::IsLessonUpTo(int last) const {
+    return curMode == ChapterMode::SCOLVAR && thisLevelNumber <= last;
+}
+
 // Creation and destruction.
 
 void GameManager::OnCreate() {

@@ -66,6 +66,12 @@ public:
 
     /// Tests false once the level is gone, but the end screens can still read its fields.
     static inline Kept<GameManager> gameManager;
+    /// The level being played; null between levels.
+    static GameManager* Current() { return gameManager.Get(); }
+    /// The number of the level being played; 0 between levels.
+    static int CurrentNumber() { return Current() ? Current()->thisLevelNumber : 0; }
+    /// Whether the level being played is a lesson numbered up to `last`.
+    static bool PlayingLessonUpTo(int last) { return Current() && Current()->IsLessonUpTo(last); }
     static inline bool levelEnd = false;
     static inline bool gameOver = false;                ///< The win has been processed.
     static inline int totalCoinsEarnedInThisLevel = 0;  ///< For the stars, before the level's bonus.
@@ -106,6 +112,9 @@ public:
     int totalCoinEarned = 0;
     int totalCreditsEarned = 0, totalCreditsDeducted = 0;  ///< Coins from rules followed and broken.
     int starCollectedInFreeDrive = 0;
+
+    /// A lesson numbered up to `last`, which the early lessons go easier on.
+    bool IsLessonUpTo(int last) const;
 
     // States and steering.
     void Update() override;

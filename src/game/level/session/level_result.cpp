@@ -98,7 +98,7 @@ void GameManager::Win() {
     const Stored<int>& lastUnlocked = isMissionMode ? LastUnlockedLevelMission : LastUnlockedLevel;
     if (lastUnlocked < nextLevelNumber) lastUnlocked = nextLevelNumber;
 
-    const bool graceStars = curMode == ChapterMode::SCOLVAR && thisLevelNumber <= Grace_plays_star;
+    const bool graceStars = IsLessonUpTo(Grace_plays_star);
     const int stars = graceStars ? 3 : StarCalculatorBasedOnRulesFollowedPercent();
     currentStarCount = stars;
     CountRateUsDay();

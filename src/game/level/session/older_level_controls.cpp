@@ -14,7 +14,7 @@ using namespace VNLGameConstants;
 
 void ResetLevel::Reset() {
     // The level's own scene, not the town it is laid over, which is the active one.
-    const GameManager* level = GameManager::gameManager.Get();
+    const GameManager* level = GameManager::Current();
     scenes::Load(level ? level->Self().SceneName() : Self().SceneName());
 }
 
@@ -49,13 +49,13 @@ void GamePlay::GameOverLose() {
 
 void GamePlay::OpenLevelSelect() {
     gameState = GameStates::LEVEL_SELECT;
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0);
+    VNLAdHelper::OfferInterstitial();
     scenes::Load(isMissionMode ? "LevelSelect_missions" : "LevelSelect");
 }
 
 void GamePlay::Retry() {
     gameState = GameStates::GAME_PLAY;
-    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckForInterstitial(0);
+    VNLAdHelper::OfferInterstitial();
     scenes::Load("GamePlay");
 }
 
@@ -63,7 +63,7 @@ void ControlSelect::OnCreate() {
     const bool leftChosen = hud_prefs::drive == hud_prefs::kWheelOnRight;
     if (LHC) LHC->interactable = !leftChosen;
     if (RHC) RHC->interactable = leftChosen;
-    if (GameManager* level = GameManager::gameManager.Get()) {
+    if (GameManager* level = GameManager::Current()) {
         if (auto* source = level->Self().Get<AudioSource>()) source->SetEnabled(true);
     }
 }
@@ -79,7 +79,7 @@ void ControlSelect::SelectRHC() {
 void ControlSelect::Choose(bool leftHanded) {
     if (LHC) LHC->interactable = !leftHanded;
     if (RHC) RHC->interactable = leftHanded;
-    GameManager* level = GameManager::gameManager.Get();
+    GameManager* level = GameManager::Current();
     // The right-hand choice is only stored within a level.
     if (!leftHanded && !level) return;
     // Stored before the HUD lays the controls out again, which reads it.

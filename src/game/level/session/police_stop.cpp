@@ -24,7 +24,7 @@ void ReleasePedals(UIManager& display) {
 
 void GameManager::RuleBreak() {
     if (curMode == ChapterMode::FREE || copBustingOn != OnStatus) return;
-    if (curMode == ChapterMode::SCOLVAR && thisLevelNumber <= copBustingScolvarGracePlay) return;
+    if (IsLessonUpTo(copBustingScolvarGracePlay)) return;
     if (isCopBustingStarted || isCopBustingDoneForSession || isPlayerCarIsPoliceCar) return;
     ++copBustingRuleBreakCountInCurrentLevel;
     copBustingRuleBreakCountCurrent -= 1;

@@ -33,7 +33,7 @@ void TimeTrail::carchanging(int index) {
         }
         car.SetActive(true);
         Park(car, false);
-        if (GameManager* level = GameManager::gameManager.Get()) {
+        if (GameManager* level = GameManager::Current()) {
             level->chagecarfortimetrial(car);
             level->timer = 0;
             level->maxTimeInSeconds = level->timeRemaining + (j < std::ssize(timers) ? timers[j] : 0);

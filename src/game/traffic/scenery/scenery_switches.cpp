@@ -1,11 +1,11 @@
 #include "game/traffic/scenery/scenery_switches.h"
 
 #include "engine/render/particle_emitter.h"
-#include "game/traffic/zones/rule_steps.h"
+#include "game/level/session/game_manager.h"
 #include "game/weather/world/weather_particles.h"
 
 void TrainColorChange::OnStart() {
-    if (rule_steps::LevelNumber() != 73) return;
+    if (GameManager::CurrentNumber() != 73) return;
     for (const Ref<MeshRenderer>& renderer : ren1) renderer->materials = {mat1};
     for (const Ref<MeshRenderer>& renderer : ren2) renderer->materials = {mat2};
 }

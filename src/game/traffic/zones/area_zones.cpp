@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/game_constants.h"
+#include "game/level/session/game_manager.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
 
@@ -54,5 +55,5 @@ void infotextcolliderScript::OnCollisionEnter(const Collision& collision) {
 }
 
 void SignManager::OnStart() {
-    if (rule_steps::LevelNumber() == 89 && stopCollider) stopCollider->SetActive(false);
+    if (GameManager::CurrentNumber() == 89 && stopCollider) stopCollider->SetActive(false);
 }

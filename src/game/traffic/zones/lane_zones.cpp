@@ -95,7 +95,7 @@ void DoubleLine::OnCarEnter() {
 }
 
 std::string DoubleLine::Reason() const {
-    const int level = rule_steps::LevelNumber();
+    const int level = GameManager::CurrentNumber();
     if ((isDividerSign && (level == 94 || level == 98)) || (isDividerSign2 && level == 74)) return laneDividerReason;
     if (isStayInLane) return stayInLaneText;
     return isDontDriveOnShoulder ? donotDriveOnShoulderText : "DoubleLineCrossed.Text";

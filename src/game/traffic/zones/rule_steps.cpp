@@ -26,22 +26,15 @@ constexpr int kReminderTime = 2;
 constexpr int kHeadlightsOff = 0;
 constexpr int kHighBeam = 2;
 
-GameManager* Level() {
-    return GameManager::gameManager.Get();
-}
-
 }  // namespace
 
 bool HasLevel() {
-    return Level() != nullptr;
-}
-
-int LevelNumber() {
-    return Level() ? Level()->thisLevelNumber : 0;
+    return GameManager::Current() != nullptr;
 }
 
 bool IsFreeDrive() {
-    return Level() && Level()->isFreeMode;
+    const GameManager* level = GameManager::Current();
+    return level && level->isFreeMode;
 }
 
 bool IsNightChapter() {
@@ -74,7 +67,7 @@ void Fine(ConsumableChangeType type) {
 
 void FineAndTotal() {
     Fine();
-    if (Level()) Level()->totalCreditsDeducted += RoadSignFine();
+    if (GameManager* level = GameManager::Current()) level->totalCreditsDeducted += RoadSignFine();
 }
 
 void Reward(int coins, ConsumableChangeType type, const std::string& key) {
@@ -82,14 +75,15 @@ void Reward(int coins, ConsumableChangeType type, const std::string& key) {
     ShowAmount(coins, key);
 }
 
-void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key) {
-    Reward(coins, type, key);
-    if (Level()) Level()->totalCreditsEarned += coins;
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key, Notice notice) {
+    ScoreManager::UpdateCoinBalance(coins, type);
+    if (notice == Notice::Shown) ShowAmount(coins, key);
+    if (GameManager* level = GameManager::Current()) level->totalCreditsEarned += coins;
     ScoreManager::CountEarned(ScoreManager::GameItem::Coin, coins);
 }
 
 void SetNoticeTime(int seconds) {
-    if (Level()) Level()->notificationTime = seconds;
+    if (GameManager* level = GameManager::Current()) level->notificationTime = seconds;
 }
 
 void ShowAmount(int coins, const std::string& key) {
@@ -125,7 +119,7 @@ void CountBreak(const std::string& text, Wording wording) {
     LogInfo(Format("Rule broken: {0}", text));
     ++VNLGameConstants::noOfRulesNotFollowed;
     ShowPenalty(text, InGameNotificationType::SignalNotFollowed, wording);
-    if (Level()) Level()->RuleBreak();
+    if (GameManager* level = GameManager::Current()) level->RuleBreak();
 }
 
 void CountBreakOnHud(const std::string& key) {
@@ -135,7 +129,7 @@ void CountBreakOnHud(const std::string& key) {
 void NoteBreak() {
     ++GameConstants::signaldemage;
     SetNoticeTime(kBreakNoticeTime);
-    if (Level()) Level()->ignoredRule = true;
+    if (GameManager* level = GameManager::Current()) level->ignoredRule = true;
 }
 
 void RefreshHealth() {
@@ -143,14 +137,15 @@ void RefreshHealth() {
 }
 
 void CheckHealth(bool takeAll) {
-    if (!Level()) return;
-    if (takeAll) Level()->currentDamage = 0;
+    GameManager* level = GameManager::Current();
+    if (!level) return;
+    if (takeAll) level->currentDamage = 0;
     RefreshHealth();
-    if (Level()->currentDamage < 1 && !GameConstants::isReviveOn) LoseLevel();
+    if (level->currentDamage < 1 && !GameConstants::isReviveOn) LoseLevel();
 }
 
 void LoseLevel() {
-    if (Level()) Level()->currentGameState = GameManager::AllGameStates::GAMELOSE;
+    if (GameManager* level = GameManager::Current()) level->currentGameState = GameManager::AllGameStates::GAMELOSE;
 }
 
 }  // namespace rule_steps

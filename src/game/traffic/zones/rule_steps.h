@@ -13,8 +13,6 @@ namespace rule_steps {
 
 // Circumstances.
 bool HasLevel();
-/// 0 without a level.
-int LevelNumber();
 bool IsFreeDrive();
 bool IsNightChapter();
 bool IsValetParking();
@@ -31,8 +29,9 @@ void Fine(ConsumableChangeType type = ConsumableChangeType::Penalty);
 /// Also adds the fine to the level's total.
 void FineAndTotal();
 void Reward(int coins, ConsumableChangeType type, const std::string& key);
+enum class Notice { Shown, Muted };
 /// Also adds the reward to the level's total and to the player's.
-void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key);
+void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key, Notice notice = Notice::Shown);
 
 // Notices.
 enum class Wording { Key, Verbatim };

@@ -31,11 +31,6 @@ constexpr char kPlatformTag[] = "stunt_rotation_platform";
 constexpr std::array<std::string_view, 3> kLongBuses{"Minibird_Bus(Clone)", "Topsy_Turvy_Bus(Clone)",
                                                      "Monster_Bus(Clone)"};
 
-bool IsLessonUpTo(int last) {
-    const int number = GameManager::gameManager->thisLevelNumber;
-    return VNLGameConstants::curMode == ChapterMode::SCOLVAR && number >= 1 && number <= last;
-}
-
 void EndRunByPedestrian(GameManager& level) {
     level.currentDamage = 0;
     VNLGameConstants::gameOverByPedestrian = true;
@@ -58,7 +53,8 @@ bool CustomPlayerController::IsPlayer() const {
 
 void CustomPlayerController::OnStart() {
     if (!vehicle::InLevel()) return;
-    if (IsLessonUpTo(kLastSlowLesson)) Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
+    if (GameManager::PlayingLessonUpTo(kLastSlowLesson))
+        Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
     UpdateTextAfterLocalization();
 }
 
@@ -143,7 +139,7 @@ void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
 }
 
 bool CustomPlayerController::OpensHit(GameManager& level, const Object& other) {
-    if (IsLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
+    if (GameManager::PlayingLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
     if (level.currentGameState != GameManager::AllGameStates::INGAME) return false;
     level.ignoredRule = false;
     if (!std::exchange(canTakeDamage, false)) return false;

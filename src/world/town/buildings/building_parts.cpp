@@ -72,8 +72,7 @@ void PitchedRoof(MeshBuilder& mesh, const Mass& mass, float rise, float hip, Col
     const float z = mass.size.z / 2 + kEaves;
     for (float yaw : {0.f, 180.f}) {
         const auto turned = mesh.Push(mass.Top() + kUp * 0.2f, {0, yaw, 0});
-        props::Use(mesh, Surface::RoofTiles, tiles);
-        mesh.tileSize = kTile;
+        props::Use(mesh, Surface::RoofTiles, tiles, kTile);
         mesh.Quad({-x, 0, -z}, {hip - x, rise, 0}, {x - hip, rise, 0}, {x, 0, -z});
         if (hip == 0) props::Use(mesh, Surface::Plain, gable);
         mesh.Triangle({x, 0, -z}, {x - hip, rise, 0}, {x, 0, z});

@@ -24,8 +24,7 @@ void AddPorch(Stage& stage, const Mass& house, Color roof, Random& random) {
 }
 
 void AddPath(Stage& stage, float x, float width, float length) {
-    props::Use(stage.detail, Surface::Paving, Color::Hex(0xdcd4c6));
-    stage.detail.tileSize = 6;
+    props::Use(stage.detail, Surface::Paving, Color::Hex(0xdcd4c6), 6);
     stage.detail.Quad({x - width / 2, 0.02f, 0}, {x - width / 2, -0.15f, length}, {x + width / 2, -0.15f, length},
                       {x + width / 2, 0.02f, 0});
 }
@@ -36,8 +35,7 @@ void AddBoundary(Stage& stage, float from, float to, bool hedge) {
     const Vec3 middle{(from + to) / 2, -0.3f, kSetback};
     const float length = std::abs(to - from);
     if (hedge) {
-        props::Use(mesh, Surface::Leaves, Color::Hex(0x4fa843));
-        mesh.tileSize = 1.6f;
+        props::Use(mesh, Surface::Leaves, Color::Hex(0x4fa843), 1.6f);
         props::Pillar(mesh, middle, {length, 1.25f, 0.8f});
         return;
     }

@@ -20,8 +20,7 @@ constexpr float kOceanReach = 2500;  // Metres beyond the terrain.
 void DrawWater(Scenery& scenery, Vec3 min, Vec3 max) {
     const Vec3 middle{(min.x + max.x) / 2, LandPlan::kWaterLevel, (min.z + max.z) / 2};
     MeshBuilder& mesh = scenery.At(Layer::Water, middle);
-    props::Use(mesh, Surface::Water, kSea);
-    mesh.tileSize = kWaterTile;
+    props::Use(mesh, Surface::Water, kSea, kWaterTile);
     mesh.Ground(middle, {max.x - min.x, max.z - min.z});
 }
 

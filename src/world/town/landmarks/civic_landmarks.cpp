@@ -19,8 +19,7 @@ void Hall(Stage& stage, const Mass& mass, Surface facade, Color color, Color cor
 }
 
 void Forecourt(Stage& stage, Vec3 centre, Vec2 size) {
-    props::Use(stage.body, Surface::Paving, Color::Hex(0xdcd4c6));
-    stage.body.tileSize = 7;
+    props::Use(stage.body, Surface::Paving, Color::Hex(0xdcd4c6), 7);
     stage.body.Ground(centre + kUp * 0.03f, size);
 }
 

@@ -161,8 +161,7 @@ void PaveBlock(Worksite& work, const Block& block) {
     std::vector<Vec3> outline;
     for (Vec3 point : block.outline) outline.push_back(point + kUp * (kKerb - 0.02f));
     MeshBuilder& mesh = work.scenery.At(Layer::Roads, outline.front());
-    props::Use(mesh, Surface::Paving, kPavingColor.Shaded(0.94f));
-    mesh.tileSize = kPavingTile * 1.5f;
+    props::Use(mesh, Surface::Paving, kPavingColor.Shaded(0.94f), kPavingTile * 1.5f);
     mesh.Polygon(outline, kUp);
     work.scenery.street.Polygon(outline, kUp);
     work.plots.Claim(outline, Plots::Use::Paved);

@@ -58,8 +58,7 @@ void AddPortal(Worksite& work, const PathPose& entry, float half) {
     for (int column = 2; column <= kMoundColumns - 2; ++column) {
         outline.emplace_back(MoundColumn(column), std::max(-0.5f, MoundHeight(MoundColumn(column), 0, half) + 0.4f));
     }
-    props::Use(stage.body, Surface::Paving, Color::Hex(0xd9c7a8));
-    stage.body.tileSize = 6;
+    props::Use(stage.body, Surface::Paving, Color::Hex(0xd9c7a8), 6);
     stage.body.Extrude(outline, -0.8f, 0.3f);
 
     MeshBuilder::Ring arch;

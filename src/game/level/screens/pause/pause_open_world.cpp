@@ -40,10 +40,6 @@ std::string EventPlacement() {
     return LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? OW_LA_VP_Ingame : OW_DC_VP_Ingame;
 }
 
-void OfferInterstitial(const std::string& placement) {
-    VNLAdHelper::instance->CheckForInterstitial(0, placement, "back_to_ow");
-}
-
 void StopCar() {
     const auto& level = GameManager::gameManager;
     if (level && level->myCar) level->myCar->StopVehicle();
@@ -55,7 +51,7 @@ void SetCamerasOn(bool on) {
 
 Routine PassengerBackToOpenWorld() {
     const Ref<FreeDriveGameManager> session = FreeDriveGameManager::Instance;
-    OfferInterstitial(RidePlacement());
+    VNLAdHelper::OfferInterstitial(RidePlacement(), "back_to_ow");
     if (session) session->StopNavigation();
     MissionEvent::MissionStateChanged(MissionState::Aborted);
     if (const auto* car = common_parameters::FindCar(CurrentCar)) GameManager::gameManager->SetMaxHealth(car->_Health);
@@ -101,7 +97,7 @@ void Pause::RestartEvent() {
     event.onStatechanged.Add(*this, &Pause::OnActiveEventStatechanged);
     if (const auto hud = UIManager::ui()) hud->ResetSeatBelt();
     event.Retry();
-    OfferInterstitial(placement);
+    VNLAdHelper::OfferInterstitial(placement, "back_to_ow");
 }
 
 void Pause::OnActiveEventStatechanged(BaseEvent::EventState state) {

@@ -5,7 +5,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
-#include "game/core/constants/cars.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
 #include "game/level/hud/hud_prefs.h"
@@ -17,12 +16,6 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr float kDefaultSensitivity = 3;
-
-std::string SensitivityKey() {
-    return "sensitivity" + CurrentCar.Get();
-}
-
 void StoreVolume(const Computed<float>& setting, float value) {
     setting = value;
     if (AudioManager::aud) AudioManager::aud->ApplySliders();
@@ -31,8 +24,7 @@ void StoreVolume(const Computed<float>& setting, float value) {
 }  // namespace
 
 void Pause::ShowSettings() {
-    const float stored = prefs::GetFloat(SensitivityKey(), kDefaultSensitivity);
-    tiltSensitivity = static_cast<int>(Clamp(stored, 0, sensitivity.size() - 1));
+    LoadCarSensitivity();
     sensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
@@ -74,9 +66,7 @@ void Pause::SelectControl(int num) {
 }
 
 void Pause::ChangeSensitivity() {
-    tiltSensitivity = static_cast<int>(sensitivitySlider->Value());
-    prefs::SetFloat(SensitivityKey(), static_cast<float>(tiltSensitivity));
-    prefs::Save();
+    StoreCarSensitivity(sensitivitySlider->Value());
 }
 
 void Pause::UpdateSFX() {

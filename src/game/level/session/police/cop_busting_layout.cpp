@@ -13,6 +13,7 @@
 #include "world/figures/figure.h"
 #include "world/roads/road_network.h"
 #include "world/town/buildings/buildings.h"
+#include "world/town/town.h"
 
 namespace {
 
@@ -73,30 +74,25 @@ const Staging kStagings[] = {
      {At(-2.3f, -4.6f, 25), At(4.9f, -2.9f, 285)}},
 };
 
-void Paint(MeshBuilder& mesh, Surface surface, Color color, float tile = 0) {
-    props::Use(mesh, surface, color);
-    mesh.tileSize = tile;
-}
-
 void LayStreet(town::Scenery& scenery) {
     MeshBuilder& ground = scenery.At(Layer::Land, Vec3(0));
-    Paint(ground, Surface::Ground, kLawn, 14);
+    props::Use(ground, Surface::Ground, kLawn, 14);
     ground.Ground({0, -0.02f, 0}, Vec2(kGroundSize));
 
     MeshBuilder& road = scenery.At(Layer::Roads, Vec3(0));
-    Paint(road, Surface::Asphalt, kWhite, kAsphaltTile);
+    props::Use(road, Surface::Asphalt, kWhite, kAsphaltTile);
     road.Ground(Vec3(0), {kRoadLength, kRoadHalfWidth * 2});
 
     for (const float side : {-1.f, 1.f}) {
-        Paint(road, Surface::Paving, kPaving, kPavingTile);
+        props::Use(road, Surface::Paving, kPaving, kPavingTile);
         road.Ground({0, kKerb, side * (kRoadHalfWidth + kPavementWidth / 2)}, {kRoadLength, kPavementWidth});
         MeshBuilder& kerbs = scenery.At(Layer::Kerbs, Vec3(0));
-        Paint(kerbs, Surface::Plain, kKerbStone);
+        props::Use(kerbs, Surface::Plain, kKerbStone);
         props::Pillar(kerbs, {0, 0, side * (kRoadHalfWidth + 0.17f)}, {kRoadLength, kKerb + 0.005f, 0.35f});
     }
 
     MeshBuilder& paint = scenery.At(Layer::Markings, Vec3(0));
-    Paint(paint, Surface::RoadPaint, kWhitePaint);
+    props::Use(paint, Surface::RoadPaint, kWhitePaint);
     for (float x = -kRoadLength / 2; x < kRoadLength / 2; x += 9) paint.Ground({x, 0.01f, 0}, {4.5f, 0.15f});
     for (const float side : {-1.f, 1.f}) paint.Ground({0, 0.01f, side * (kRoadHalfWidth - 0.5f)}, {kRoadLength, 0.15f});
 }
@@ -147,35 +143,6 @@ void LineWithShops(town::Scenery& scenery, Random& random) {
     }
 }
 
-/// Turns what the builders collected into drawn meshes under `parent`.
-void AddMeshes(Object& parent, town::Scenery& scenery) {
-    for (auto& [cell, builder] : scenery.cells) {
-        if (builder.VertexCount() == 0) continue;
-        const Layer layer = std::get<0>(cell);
-        if (layer == Layer::FarLand || layer == Layer::Silhouettes || layer == Layer::Skyline ||
-            layer == Layer::MiddlePlants || layer == Layer::FarPlants || layer == Layer::Winter) {
-            continue;  // Stand-ins for afar; the stage is only ever seen from close by.
-        }
-        MeshRenderer& renderer = AddMesh(parent.AddChild("Scenery"), builder.Build(), props::SurfaceMaterials());
-        renderer.castsShadows = layer == Layer::Buildings || layer == Layer::Plants || layer == Layer::Lamps;
-    }
-}
-
-/// The street lamps' pools and glows, which show only at night.
-void AddNightLights(Object& props, town::Scenery& scenery) {
-    Object& lights = props.AddChild("Night lights");
-    // Pools are placed in the world, and the stage stands, unturned, where it is built.
-    std::vector<LampPools::Pool> pools = scenery.pools;
-    for (LampPools::Pool& pool : pools) pool.position += props.Position();
-    lights.Add<LampPools>().pools = std::move(pools);
-    const MaterialPtr halo = Material::Billboard();
-    halo->nightOnly = true;
-    for (auto& [cell, glow] : scenery.glows) {
-        MeshRenderer& renderer = AddMesh(lights.AddChild("Glow"), Mesh::Create(std::move(glow)), halo);
-        renderer.castsShadows = false;
-    }
-}
-
 void BuildStage(Object& root, const Staging& staging) {
     CopBustingPrefabData& data = root.Add<CopBustingPrefabData>();
 
@@ -186,8 +153,7 @@ void BuildStage(Object& root, const Staging& staging) {
     LayStreet(scenery);
     LineWithShops(scenery, random);
     FurnishStreet(scenery, random);
-    AddMeshes(props, scenery);
-    AddNightLights(props, scenery);
+    town::AddCloseScenery(props, scenery);
     Object& ground = props.AddChild("Ground");
     ground.tag = "Street";
     ground.Add<BoxCollider>(Vec3(kGroundSize, 2, kGroundSize), Vec3(0, -1, 0));

@@ -31,8 +31,10 @@ constexpr float kCarCopyLift = 0.55f;  ///< Metres above its spot at which the c
 constexpr float kCarRebuildLift = 1;   ///< Metres above its new spot for a copy moved to a rebuilt stage.
 constexpr char kUntagged[] = "Untagged";
 
-GameManager* Level() {
-    return GameManager::gameManager.Get();
+/// The player's car in the level being played.
+MyCarControl* PlayersCar() {
+    const GameManager* level = GameManager::Current();
+    return level ? level->myCar.Get() : nullptr;
 }
 
 /// Keeps the copy away from everything that looks for the player's car: it must not trip a trigger, cost a life,
@@ -73,7 +75,7 @@ void CopBustingScript::OnCreate() {
 
 Routine CopBustingScript::SetUp() {
     if (Camera* main = Camera::Main()) mainCameraRef = *main;
-    co_await Until([] { return Level() && Level()->myCar; });
+    co_await Until([] { return PlayersCar() != nullptr; });
     SetUpTheCopBustingBasic();
     if (randomBustingSceneNumber < 0) {
         LogError("Error, Hey programmer, Cop busting scene is not assigned properly");
@@ -176,9 +178,9 @@ void CopBustingScript::ShowCopBustingScene() {
     if (carGORef) {
         carGORef->SetActive(true);
         VehicleControl* copy = carGORef->Get<VehicleControl>();
-        const GameManager* level = Level();
-        if (copy && level && level->myCar) {
-            copy->SetHeadLights(level->myCar->isUpperHeadlight);
+        const MyCarControl* car = PlayersCar();
+        if (copy && car) {
+            copy->SetHeadLights(car->isUpperHeadlight);
         } else {
             LogError("Cop busting car lights not sync");
         }
@@ -209,7 +211,7 @@ void CopBustingScript::ShowStage(bool show) {
 }
 
 void CopBustingScript::PlayPoliceSirenFromLowToHigh() {
-    if (GameManager* level = Level()) {
+    if (GameManager* level = GameManager::Current()) {
         if (AudioSource* music = level->Self().Get<AudioSource>()) music->SetEnabled(false);
     }
     if (!AudioManager::aud || !policeSirenLowToHighAudioSource) return;
@@ -244,10 +246,10 @@ void CopBustingScript::StopPlayerCarBecauseOfCopBusting() {
 }
 
 Routine CopBustingScript::StopTheCar() {
-    if (!Level() || !Level()->myCar) co_return;
-    co_await Seconds(static_cast<float>(Level()->notificationTime));
-    if (!Level() || !Level()->myCar) co_return;
-    Level()->myCar->StopVehicle();
+    if (!PlayersCar()) co_return;
+    co_await Seconds(static_cast<float>(GameManager::Current()->notificationTime));
+    if (!PlayersCar()) co_return;
+    PlayersCar()->StopVehicle();
     if (const auto hud = UIManager::ui()) {
         hud->Brake(0);
         hud->Accelerator(0);
@@ -258,7 +260,7 @@ void CopBustingScript::StartTheCarAgain() {
     Cancel(&CopBustingScript::StartTheCarAgain);
     if (carAlreadyStarted) return;
     carAlreadyStarted = true;
-    if (Level() && Level()->myCar) Level()->myCar->StartVehicle();
+    if (MyCarControl* car = PlayersCar()) car->StartVehicle();
 }
 
 void CopBustingCopCarLightTurnOnOffManager::UpdateLights(bool on) {

@@ -23,13 +23,11 @@ void BuildTunnel(Object& root) {
     Object& tunnel = root.AddChild(SeamlessLevelManager::kTunnelRoot, kTunnelMouth);
     MeshBuilder mesh;
     const float middle = kTunnelLength / 2;
-    props::Use(mesh, Surface::Asphalt);
-    mesh.tileSize = 9;
+    props::Use(mesh, Surface::Asphalt, kWhite, 9);
     mesh.Ground({0, 0, middle}, {kTunnelHalfWidth * 2, kTunnelLength});
     props::Use(mesh, Surface::RoadPaint, Color::Hex(0xf4f4f0));
     for (float z = 2; z < kTunnelLength; z += 9) mesh.Ground({0, 0.01f, z + 2.25f}, {0.15f, 4.5f});
-    props::Use(mesh, Surface::Paving, Color::Hex(0xc9c2b6));
-    mesh.tileSize = 4;
+    props::Use(mesh, Surface::Paving, Color::Hex(0xc9c2b6), 4);
     for (const float side : {-1.f, 1.f}) {
         // Walls, seen from inside.
         const float x = side * kTunnelHalfWidth;

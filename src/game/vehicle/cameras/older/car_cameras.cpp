@@ -7,7 +7,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/cars/car_dynamic_data.h"
@@ -15,6 +14,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/game_constants.h"
 #include "game/device/audio_manager.h"
+#include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/surroundings.h"
@@ -181,9 +181,9 @@ void CarCameras::LoadingHUD_button() {
     const auto hud = UIManager::ui();
     if (!hud || !vehicle::InLevel()) return;
     GameManager& level = *GameManager::gameManager;
-    const bool teaches = (level.thisLevelNumber == 1 || level.isFreeMode) && !prefs::Has("istutorialPanel");
+    const bool teaches = (level.thisLevelNumber == 1 || level.isFreeMode) && !hud_prefs::tutorialPanelShown;
     if (teaches) {
-        prefs::SetInt("istutorialPanel", 1);
+        hud_prefs::tutorialPanelShown = true;
         VNLAdHelper::ToggleBanner(false);
     }
     vehicle::Show(hud->tutorialPanel, teaches);
