@@ -6,6 +6,7 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
@@ -148,6 +149,8 @@ void UIManager::ShowCopBustingPanel(bool show) {
         .Send();
     clocks::SetTimeScale(1);
     onScreenUIPanel->SetActive(false);
+    // The officer's lights must not bring the instructor's headlight lesson over the stop.
+    if (nightTutorial) nightTutorial->HideVisibility();
     copBustingPanel->SetActive(true);
     ShowCopBustingAnimation();
     if (hud::Siren()) hud::Siren()->SetEnabled(false);
@@ -178,6 +181,7 @@ bool UIManager::CanShowPoliceDecalPopup() {
 void UIManager::ResumeAfterPoliceStop() {
     hud::SetState(hud::LevelState::INGAME);
     onScreenUIPanel->SetActive(true);
+    if (nightTutorial) nightTutorial->RestoreVisibility();
     copBustingAnimator->SetBool("show", false);
     copBustingPanel->SetActive(false);
     if (const auto stage = CopBustingScript::Instance()) stage->HideCopBustingScene();
