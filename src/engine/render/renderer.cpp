@@ -116,7 +116,6 @@ void DrawFrame(int width, int height) {
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
     lastStats = gl::Device::Get().stats;
-    Mesh::ReturnDroppedCopies();
 }
 
 FrameStats LastFrameStats() {
