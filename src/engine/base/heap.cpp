@@ -1,5 +1,7 @@
 #include "engine/base/heap.h"
 
+#include <atomic>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -7,9 +9,9 @@
 namespace heap {
 namespace {
 
-/// Bytes freed since the pages were last given back.
-std::size_t freed = 0;
-bool unloaded = false;
+/// Since the pages were last given back. A mesh may be unpacked on the thread that builds it.
+std::atomic<std::size_t> freed = 0;
+std::atomic<bool> unloaded = false;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void SceneUnloaded() {
 }
 
 void GiveBack() {
-    // Trimming walks the whole heap, a few milliseconds: worth it only after a load or a large release.
+    // Trimming walks the whole heap: worth it only after a load or a large release.
     constexpr std::size_t kWorthReturning = 4 << 20;
     if (freed < kWorthReturning && !unloaded) return;
     freed = 0;
