@@ -1,5 +1,6 @@
 #include "engine/platform/frame_runner.h"
 
+#include "engine/base/heap.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,7 @@ void RunGameFrame(float elapsed, bool draw) {
         render::UpdateVisibility();
         if (draw) render::DrawFrame(size.x, size.y);
     });
+    heap::GiveBack();
 }
 
 void CloseGraphics() {

@@ -1,17 +1,13 @@
 #include "engine/render/mesh.h"
 
 #include <stdexcept>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+
+#include "engine/base/heap.h"
 
 #include "engine/render/mesh_builder.h"
 #include "engine/render/packed_mesh.h"
 
 namespace {
-
-/// Bytes of CPU copies given up since the memory was last given back.
-std::size_t dropped = 0;
 
 MeshPtr Shape(void (*draw)(MeshBuilder&)) {
     MeshBuilder builder;
@@ -79,23 +75,14 @@ void Mesh::DropCpuCopyOnUpload() {
 
 void Mesh::Unpack() const {
     data = packed->Unpacked();
-    if (dropsCpuCopy) dropped += packed->Bytes();
+    if (dropsCpuCopy) heap::Freed(packed->Bytes());
     packed.reset();
 }
 
 void Mesh::Uploaded() const {
     if (!dropsCpuCopy) return;
-    dropped += data.vertices.capacity() * sizeof(Vertex);
-    for (const auto& slot : data.slots) dropped += slot.capacity() * sizeof(std::uint32_t);
+    std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
+    for (const auto& slot : data.slots) bytes += slot.capacity() * sizeof(std::uint32_t);
+    heap::Freed(bytes);
     data = {};
-}
-
-void Mesh::ReturnDroppedCopies() {
-    // A large mesh is usually made on a worker thread, whose heap keeps freed pages until asked to give them back.
-    constexpr std::size_t kWorthReturning = 4 << 20;
-    if (dropped < kWorthReturning) return;
-    dropped = 0;
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }

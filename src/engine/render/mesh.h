@@ -57,9 +57,6 @@ public:
     void DropCpuCopyOnUpload();
     /// Told by the renderer once the GPU holds the geometry.
     void Uploaded() const;
-    /// Gives the system back the memory of the copies given up so far, once there is enough of it to matter. The
-    /// renderer asks after each frame.
-    static void ReturnDroppedCopies();
 
     mutable GpuSlot gpu;
 

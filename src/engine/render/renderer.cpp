@@ -110,7 +110,6 @@ void DrawFrame(int width, int height) {
     passes->flat.Draw(painter);
     passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;
-    Mesh::ReturnDroppedCopies();
 }
 
 FrameStats LastFrameStats() {

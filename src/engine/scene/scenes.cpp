@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/base/heap.h"
 #include "engine/scene/life_cycle.h"
 
 namespace {
@@ -104,6 +105,7 @@ void RunSceneRequests() {
         } else if (Object* root = scenes::RootOf(request.name)) {
             RemoveScene(*root);
         }
+        if (request.kind == SceneRequest::Kind::Unload || request.mode == scenes::Mode::Single) heap::SceneUnloaded();
         request.operation->progress = 1;
         request.operation->isDone = true;
         request.operation->completed();
