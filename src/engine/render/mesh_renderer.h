@@ -22,6 +22,9 @@ public:
     /// Metres from the camera to the nearest point of the mesh. The quality level scales this and the levels.
     float drawDistance = std::numeric_limits<float>::infinity();
     bool castsShadows = true;
+    /// Cast into the shadow map in place of the mesh and its levels, when set: a cheaper shape with the same outline
+    /// and slots. The draw distance still holds.
+    MeshPtr shadowMesh;
     bool shadowsOnly = false;
     /// Sends OnBecameVisible and OnBecameInvisible to the components of this object, as the mesh enters the view of
     /// some camera and leaves the view of all.

@@ -1,5 +1,7 @@
 #include "world/cars/car_model.h"
 
+#include <map>
+
 #include "world/cars/parts/assembly.h"
 #include "world/cars/parts/cockpit.h"
 #include "world/cars/parts/wheel.h"
@@ -9,6 +11,14 @@ using namespace coach;
 namespace {
 
 using MaterialSet = std::vector<MaterialPtr>;
+
+/// Shared by every car of one description, as the far meshes are.
+MeshPtr ShadowCasterOf(const CarDescription& car) {
+    static std::map<std::string, MeshPtr, std::less<>> cache;
+    MeshPtr& mesh = cache[car.id];
+    if (!mesh) mesh = AssembleWholeCar(Coachwork(car, Detail::Far), Spoiler::Without);
+    return mesh;
+}
 
 /// Takes the right front door out of the skins, and leaves a dark doorway in its place.
 Sculpt CutDoor(Coachwork& work, const DoorFrame& frame) {
@@ -48,6 +58,10 @@ void BuildBody(Object& root, Coachwork& work, const MaterialSet& materials, CarM
     const Vec3 hinge(work.body.HalfWidth(frame.high.x), 0, frame.high.x);
     model.leftDoor = AddDoor(root, "LeftDoor", door, hinge, -1, materials);
     model.rightDoor = AddDoor(root, "RightDoor", door, hinge, 1, materials);
+    // The body casts the shadow of the whole car, doors and tyres too, from the far shape: far fewer triangles and,
+    // but for a few texels of the shadow map, the same outline. The spoiler, which can be swapped, casts its own.
+    model.body->shadowMesh = ShadowCasterOf(work.car);
+    model.leftDoor->castsShadows = model.rightDoor->castsShadows = false;
 }
 
 void BuildWheels(Object& root, const Coachwork& work, const MaterialSet& materials, CarModel& model) {
@@ -61,7 +75,7 @@ void BuildWheels(Object& root, const Coachwork& work, const MaterialSet& materia
         Object& wheel = wheels.AddChild(name, {side * model.dimensions.halfTrack, work.car.wheels.radius, z});
         const Vec3 outwards(0, side > 0 ? 0 : 180, 0);
         AddMesh(wheel.AddChild("RimHolder", {}, outwards).AddChild("Rim"), rimMesh, materials).castsShadows = false;
-        AddMesh(wheel.AddChild("Tyre", {}, outwards), tyreMesh, materials);
+        AddMesh(wheel.AddChild("Tyre", {}, outwards), tyreMesh, materials).castsShadows = false;
         return wheel;
     };
     const std::vector<float>& axles = work.body.axles;

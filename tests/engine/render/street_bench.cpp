@@ -3,22 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <sys/resource.h>
-
 #include "engine/platform/window.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/street_corner.h"
+#include "support/process_time.h"
 
 namespace {
-
-/// Milliseconds of processor time that every thread of this process has used so far.
-double ProcessCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 /// With STREET_BENCH_SHOTS naming a folder, each case also leaves its picture there, to compare before and after.
 void SavePicture(const char* quality, float night) {

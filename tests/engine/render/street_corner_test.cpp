@@ -83,4 +83,36 @@ TEST_F(StreetCornerTest, GettingShadersReadyLeavesNoTraceInTheFrame) {
     }
 }
 
+// The shadow map takes a renderer's shadow mesh in its place, and nothing else does.
+TEST_F(StreetCornerTest, AShadowMeshCastsInPlaceOfTheMeshAndIsNeverSeen) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    street_corner::SetTime(false);
+    RunGameFrame(1.f / 30, true);
+    const TexturePtr plain = DrawAgain();
+
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (renderer->castsShadows && renderer->mesh) casters.push_back(renderer);
+    }
+    ASSERT_FALSE(casters.empty());
+    for (MeshRenderer* renderer : casters) renderer->shadowMesh = renderer->mesh;
+    EXPECT_EQ(DifferentPixels(*plain, *DrawAgain()), 0);
+
+    // A speck in every slot casts no shadow to speak of: the shaded ground comes out brighter.
+    for (MeshRenderer* renderer : casters) {
+        MeshData speck{.vertices = {{}, {.position = {1e-3f, 0, 0}}, {.position = {0, 1e-3f, 0}}}};
+        speck.slots.assign(renderer->materials.size(), {0, 1, 2});
+        renderer->shadowMesh = Mesh::Create(std::move(speck));
+    }
+    const TexturePtr unshaded = DrawAgain();
+    int brighter = 0;
+    for (int y = 0; y < plain->Height(); ++y) {
+        for (int x = 0; x < plain->Width(); ++x) {
+            const Color before = plain->Pixel(x, y), after = unshaded->Pixel(x, y);
+            brighter += after.r + after.g + after.b > before.r + before.g + before.b + 0.15f;
+        }
+    }
+    EXPECT_GT(brighter, 1280 * 720 / 50);
+}
+
 }  // namespace

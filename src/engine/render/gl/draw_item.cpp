@@ -6,9 +6,11 @@
 namespace gl {
 namespace {
 
-void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const Frustum& volume, Vec3 eye, bool culls) {
+void AddSlots(std::vector<DrawItem>& items, const MeshRenderer& renderer, const Frustum& volume, Vec3 eye, bool culls,
+              Purpose purpose) {
     const Mesh* mesh = renderer.MeshAt(DistanceTo(renderer.WorldBounds(), eye), culls);
     if (!mesh) return;
+    if (purpose == Purpose::Shadow && renderer.shadowMesh) mesh = renderer.shadowMesh.get();
     const GpuMesh& gpuMesh = Resolve<GpuMesh>(*mesh);
     const Mat4 toWorld = renderer.MeshToWorld();
     const int slotCount = static_cast<int>(std::min(gpuMesh.slots.size(), renderer.materials.size()));
@@ -55,7 +57,7 @@ std::vector<DrawItem> CollectItems(const Camera& camera, const Frustum& volume, 
     std::vector<DrawItem> items;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (Wanted(*renderer, camera, purpose) && volume.Touches(renderer->WorldBounds())) {
-            AddSlots(items, *renderer, volume, eye, camera.occlusionCulling);
+            AddSlots(items, *renderer, volume, eye, camera.occlusionCulling, purpose);
         }
     }
     return items;

@@ -63,13 +63,13 @@ void ShadeSills(Sculpt& mesh, const CarDescription& car) {
     mesh.ShadeBase(car.body.clearance, 0.4f, 0.3f);
 }
 
-MeshPtr AssembleWholeCar(const Coachwork& work) {
+MeshPtr AssembleWholeCar(const Coachwork& work, Spoiler spoiler) {
     const CarDescription& car = work.car;
     Sculpt mesh(work.detail);
     AssembleBody(mesh, work);
     ShadeSills(mesh, car);
     mesh.Mirrored([&] {
-        mesh.With(kPaint).Append(work.spoiler.Data());
+        if (spoiler == Spoiler::With) mesh.With(kPaint).Append(work.spoiler.Data());
         for (const float z : work.body.axles) {
             const auto hub = mesh.Push({(car.body.width - car.wheels.width) / 2, car.wheels.radius, z});
             ShapeWholeWheel(mesh, car, car.wheels, work.detail);

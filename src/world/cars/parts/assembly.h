@@ -34,8 +34,10 @@ void AssembleBody(Sculpt& mesh, const Coachwork& work);
 /// Darkens a body towards the road, where less light reaches it.
 void ShadeSills(Sculpt& mesh, const CarDescription& car);
 
-/// The body, the spoiler and the wheels as one rigid mesh.
-MeshPtr AssembleWholeCar(const Coachwork& work);
+enum class Spoiler { With, Without };
+
+/// The body, the spoiler unless left out, and the wheels as one rigid mesh.
+MeshPtr AssembleWholeCar(const Coachwork& work, Spoiler spoiler = Spoiler::With);
 
 /// The soft dark patch under a car.
 Object& AddGroundShadow(Object& root, const CarDescription& car);
