@@ -117,6 +117,21 @@ TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
     ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
 }
 
+TEST_F(FlatBatchingTest, AFrameLeftWithItsClipMaskAndStyleOpenDoesNotReachTheNext) {
+    Draw([](Painter& painter) {
+        painter.PushClip({0, 0}, {10, 10});
+        painter.style.additive = true;
+        painter.BeginMask();
+        painter.Rectangle(nullptr, {50, 50}, {90, 90}, Color(1, 0, 0, 1));
+    });
+    const TexturePtr frame = Draw([](Painter& painter) {
+        painter.Rectangle(nullptr, {50, 50}, {90, 90}, Color(0, 0, 1, 0.5f));
+        painter.Rectangle(nullptr, {110, 50}, {150, 90}, Color(0, 1, 0, 1));
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0, 0, 0.5f, 1), "blended over black");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 0, 1), "outside the old clip");
+}
+
 TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMixesWithIt) {
     const TexturePtr half = Plain(4, 4, Color(0, 0, 1, 0.5f));
     const TexturePtr frame = Draw([&](Painter& painter) {
