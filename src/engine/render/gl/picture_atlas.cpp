@@ -61,7 +61,15 @@ void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 cor
     const std::vector<std::uint8_t>& pixels = picture.Pixels();
     const bool letters = picture.PixelFormat() == Texture::Format::Coverage;
     // Each pixel of the copy averages the pixels of the block that it stands for.
+    const bool halved = size != glm::ivec2(block.z, block.w);
     const auto average = [&](glm::ivec2 at, std::uint8_t* to) {
+        if (!halved) {
+            const std::size_t from = std::size_t(block.y + at.y) * picture.Width() + block.x + at.x;
+            if (!letters) return static_cast<void>(std::copy_n(&pixels[from * 4], 4, to));
+            std::fill_n(to, 3, 255);
+            to[3] = pixels[from];
+            return;
+        }
         const glm::ivec2 low = glm::ivec2(block) + at * glm::ivec2(block.z, block.w) / size;
         const glm::ivec2 high = glm::max(low + 1, glm::ivec2(block) + (at + 1) * glm::ivec2(block.z, block.w) / size);
         glm::uvec4 sum(0);
