@@ -4,6 +4,17 @@
 
 Painter::Painter(int width, int height) : size(width, height), clips{Vec4(0, 0, width, height)} {}
 
+void Painter::Clear(int width, int height) {
+    style = {};
+    size = Vec2(width, height);
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clips.assign(1, Vec4(0, 0, width, height));
+    masks.clear();
+    shapingMask = false;
+}
+
 void Painter::Triangles(const TexturePtr& texture, std::span<const Vertex2D> corners,
                         std::span<const std::uint32_t> order) {
     const std::size_t firstIndex = indices.size();
@@ -13,11 +24,11 @@ void Painter::Triangles(const TexturePtr& texture, std::span<const Vertex2D> cor
 }
 
 void Painter::Quads(const TexturePtr& texture, std::span<const Vertex2D> corners) {
-    std::vector<std::uint32_t> order;
+    quadOrder.clear();
     for (std::uint32_t first = 0; first + 4 <= corners.size(); first += 4) {
-        order.insert(order.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        quadOrder.insert(quadOrder.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    Triangles(texture, corners, order);
+    Triangles(texture, corners, quadOrder);
 }
 
 void Painter::Rectangle(const TexturePtr& texture, Vec2 min, Vec2 max, Color color, Vec2 uvMin, Vec2 uvMax) {

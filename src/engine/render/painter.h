@@ -44,6 +44,9 @@ public:
 
     Painter(int width, int height);
 
+    /// Forgets what was recorded and starts again at another size, keeping the memory for the next frame.
+    void Clear(int width, int height);
+
     Style style;  ///< Holds for the draws that follow.
 
     Vec2 Size() const { return size; }
@@ -77,6 +80,7 @@ private:
     std::vector<Vertex2D> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<std::uint32_t> quadOrder;  ///< Kept between calls of Quads.
     std::vector<Vec4> clips;
     std::vector<std::pair<std::size_t, std::size_t>> masks;  ///< The batches that shaped each open mask.
     bool shapingMask = false;

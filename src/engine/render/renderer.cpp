@@ -16,7 +16,8 @@ namespace {
 struct Passes {
     gl::FlatPass flat;
     gl::ScenePass scene;
-    TexturePtr world;  ///< The cameras' picture, when it is multisampled or smaller than the screen.
+    Painter painter{1280, 720};  ///< Kept from frame to frame for its memory.
+    TexturePtr world;            ///< The cameras' picture, when it is multisampled or smaller than the screen.
 };
 
 std::unique_ptr<Passes> passes;
@@ -99,7 +100,8 @@ void DrawFrame(int width, int height) {
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
-    Painter painter(screenSize.x, screenSize.y);
+    Painter& painter = passes->painter;
+    painter.Clear(screenSize.x, screenSize.y);
     const bool drawnApart = DrawWorldApart(cameras);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     ClearToBlack();
@@ -108,6 +110,7 @@ void DrawFrame(int width, int height) {
     if (!drawnApart) DrawCameras(cameras, ScreenSize());
     if (overlay) overlay(painter);
     passes->flat.Draw(painter);
+    painter.Clear(screenSize.x, screenSize.y);  // Lets go of the pictures drawn.
     passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;
 }

@@ -117,6 +117,21 @@ TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
     ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
 }
 
+TEST_F(FlatBatchingTest, AFrameLeftWithItsClipMaskAndStyleOpenDoesNotReachTheNext) {
+    Draw([](Painter& painter) {
+        painter.PushClip({0, 0}, {10, 10});
+        painter.style.additive = true;
+        painter.BeginMask();
+        painter.Rectangle(nullptr, {50, 50}, {90, 90}, Color(1, 0, 0, 1));
+    });
+    const TexturePtr frame = Draw([](Painter& painter) {
+        painter.Rectangle(nullptr, {50, 50}, {90, 90}, Color(0, 0, 1, 0.5f));
+        painter.Rectangle(nullptr, {110, 50}, {150, 90}, Color(0, 1, 0, 1));
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(0, 0, 0.5f, 1), "blended over black");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 1, 0, 1), "outside the old clip");
+}
+
 TEST_F(FlatBatchingTest, AnOpaquePictureReplacesWhatLiesBelowWhereABlendedOneMixesWithIt) {
     const TexturePtr half = Plain(4, 4, Color(0, 0, 1, 0.5f));
     const TexturePtr frame = Draw([&](Painter& painter) {
@@ -178,6 +193,32 @@ TEST_F(FlatBatchingTest, APictureShownFarSmallerIsAveragedAndOneShownNearItsSize
     int crisp = 0;
     for (int x = 100; x < 164; ++x) crisp += frame->Pixel(x, 719 - 80).r < 0.1f || frame->Pixel(x, 719 - 80).r > 0.9f;
     EXPECT_EQ(crisp, 64);
+}
+
+TEST_F(FlatBatchingTest, APictureShownAtHalfItsSizeIsEvenlyAveragedOnAndOffThePixelGrid) {
+    // Columns a pixel wide, black and white, inside a red frame two pixels wide: at half the size, even grey in a
+    // frame one pixel wide, wherever the picture lies.
+    const TexturePtr framed = Texture::Generate(80, 80, [](Vec2 uv) {
+        const float fromEdge = std::min({uv.x, uv.y, 1 - uv.x, 1 - uv.y}) * 80;
+        if (fromEdge < 2) return Color(1, 0, 0, 1);
+        return static_cast<int>(uv.x * 80) % 2 ? kWhite : Color(0, 0, 0, 1);
+    });
+    const Vec2 corners[] = {{50, 50}, {200.5f, 50}, {350.25f, 50.5f}};
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        for (const Vec2 corner : corners) painter.Rectangle(framed, corner, corner + 40.f, kWhite);
+    });
+    for (const Vec2 corner : corners) {
+        const int left = static_cast<int>(std::ceil(corner.x)), bottom = static_cast<int>(std::ceil(corner.y));
+        const Color edge = frame->Pixel(left, 719 - bottom - 20);
+        for (int y = bottom + 2; y < bottom + 38; ++y) {
+            const std::string where = std::to_string(left) + ", " + std::to_string(y);
+            ExpectNear(frame->Pixel(left, 719 - y), edge, "left edge at " + where);
+            for (int x = left + 3; x < left + 37; ++x) {
+                EXPECT_NEAR(frame->Pixel(x, 719 - y).g, 0.5f, 0.1f) << x << ", " << y;
+            }
+        }
+    }
+    ExpectNear(frame->Pixel(50, 719 - 70), Color(1, 0, 0, 1), "the frame on the grid");
 }
 
 TEST(FlatCoverTest, WhatIsLeftOfAQuadBesideTheRectanglesOverIt) {
@@ -245,13 +286,14 @@ TEST_F(FlatBatchingTest, APictureReadFromItsFileCanLetItsPixelsGoAndReadThemAgai
 }
 
 TEST_F(FlatBatchingTest, AFullAtlasMakesRoomForWhatIsDrawnNowAndKeepsItsColours) {
-    // Nine of these fill the atlas; what does not fit is drawn apart meanwhile.
+    // Nine of these fill the atlas; what does not fit is drawn apart meanwhile. Drawn at their size, they are not
+    // shrunk to fit.
     std::vector<TexturePtr> old;
     for (int i = 0; i < 12; ++i) old.push_back(Plain(256, 256, Color(i / 12.f, 1, 0, 1)));
     const TexturePtr fresh[] = {Plain(256, 256, Color(1, 0, 1, 1)), Plain(256, 256, Color(0, 1, 1, 1))};
     Draw([&](Painter& painter) {
         for (std::size_t i = 0; i < old.size(); ++i) {
-            painter.Rectangle(old[i], Vec2(10.f + 50 * i, 10), Vec2(50.f + 50 * i, 50), kWhite);
+            painter.Rectangle(old[i], Vec2(10.f + 50 * i, 10), Vec2(266.f + 50 * i, 266), kWhite);
         }
     });
     EXPECT_GT(render::LastFrameStats().drawCalls, 1);

@@ -59,12 +59,13 @@ bool IsQuads(std::span<const std::uint32_t> order) {
 
 /// The most texels that one pixel's step crosses, over the triangles: the larger side of how much the texture
 /// shrinks on the screen.
-float Shrink(std::span<const FlatPass::Corner> corners, std::span<const std::uint32_t> order, Vec2 texels) {
+template <typename Corner>
+float Shrink(std::span<const Corner> corners, std::span<const std::uint32_t> order, Vec2 texels) {
     // Slivers thinner than this are left out: their coordinates say little about the rest.
     constexpr float kLeast = 0.01f;
     float shrink = 0;
     for (std::size_t i = 0; i + 3 <= order.size(); i += 3) {
-        const FlatPass::Corner &a = corners[order[i]], &b = corners[order[i + 1]], &c = corners[order[i + 2]];
+        const Corner &a = corners[order[i]], &b = corners[order[i + 1]], &c = corners[order[i + 2]];
         const Vec2 along = b.position - a.position, across = c.position - a.position;
         const float twiceArea = along.x * across.y - across.x * along.y;
         if (std::abs(twiceArea) < kLeast) continue;
@@ -119,9 +120,26 @@ std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> FlatPass::PlaceInAtla
     const std::span<const std::uint32_t> batchOrder = order.subspan(batch.firstIndex, batch.indexCount);
     const Texture& texture = *batch.texture;
     if (texture.PixelFormat() == Texture::Format::Rgba) {
-        const std::optional<PictureAtlas::Place> place = atlas.Find(batch.texture);
-        if (!place) return {};
-        return {{std::ranges::max(batchOrder), *place}};
+        // Halved until it is shown near its size, so that the atlas can be read without mipmaps. Quads
+        // may be drawn at different sizes each.
+        const auto find = [&](std::span<const std::uint32_t> part) {
+            const float shrink = Shrink(from, part, Vec2(texture.Width(), texture.Height()));
+            const int halvings =
+                shrink > kAtlasSharpShrink ? static_cast<int>(std::ceil(std::log2(shrink / kAtlasSharpShrink))) : 0;
+            return atlas.Find(batch.texture, halvings);
+        };
+        std::vector<std::pair<std::uint32_t, PictureAtlas::Place>> places;
+        if (!IsQuads(batchOrder)) {
+            const std::optional<PictureAtlas::Place> place = find(batchOrder);
+            if (place) places.push_back({std::ranges::max(batchOrder), *place});
+            return places;
+        }
+        for (std::size_t i = 0; i < batchOrder.size(); i += 6) {
+            const std::optional<PictureAtlas::Place> place = find(batchOrder.subspan(i, 6));
+            if (!place) return {};
+            places.push_back({batchOrder[i] + 3, *place});
+        }
+        return places;
     }
     if (texture.PixelFormat() != Texture::Format::Coverage || !IsQuads(batchOrder)) return {};
     // Each letter is its own block of its page.
@@ -229,7 +247,9 @@ std::vector<FlatPass::Run> FlatPass::Gather(const Painter& painter) {
         batch.firstIndex = Append(number, batch, batchOrder, hiders);
         batch.indexCount = drawn.size() - batch.firstIndex;
         const float plainArea = picture ? 0 : Area(from, batchOrder);
-        const float shrink = picture ? Shrink(corners, batchOrder, Vec2(picture->Width(), picture->Height())) : 0;
+        const float shrink =
+            picture ? Shrink(std::span<const Corner>(corners), batchOrder, Vec2(picture->Width(), picture->Height()))
+                    : 0;
         const bool fades = std::ranges::any_of(batchOrder, [&](std::uint32_t index) {
             return !glm::all(glm::greaterThanEqual(corners[index].edge, Vec2(1)));
         });
@@ -285,7 +305,8 @@ void FlatPass::Draw(const Painter& painter) {
         const Painter::Batch& batch = run.batch;
         device.Use("flat", FeaturesOf(run)).SetSurface(Vec4(2.f / painter.Size(), 0, 0));
         if (batch.texture) {
-            const GLenum filter = run.shrink > kSharpShrink ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+            const float sharp = batch.texture == atlas.Page() ? kAtlasSharpShrink : kSharpShrink;
+            const GLenum filter = run.shrink > sharp ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
             device.Bind(kFirstPropertyUnit, *batch.texture, {filter, batch.style.repeat});
         }
         SetBlend(batch.style.opaque || run.opaque ? Blend::Opaque

@@ -37,6 +37,10 @@ private:
     /// Up to this many texels a pixel, mipmapping with its bias would pick the full-size picture anyway, so sampling
     /// it alone gives the same colours without working out a level for every pixel. Rotated pictures keep a margin.
     static constexpr float kSharpShrink = 1.41f;
+    /// The atlas holds each picture halved as often as it takes to be shown at most this many texels a pixel, so
+    /// that it is read without mipmaps. Below two: a picture shown at half its size is averaged once, evenly, where
+    /// mipmaps would pick the level pixel by pixel and leave its edges dotted.
+    static constexpr float kAtlasSharpShrink = 1.9f;
 
     std::vector<Run> Gather(const Painter& painter);
     /// For each corner up to the index given, where the batch's picture lies in the atlas; none if it does not fit.

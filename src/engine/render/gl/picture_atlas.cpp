@@ -28,7 +28,8 @@ int RoundUp(int value) {
 
 bool PictureAtlas::KeyOrder::operator()(const Key& a, const Key& b) const {
     const auto tied = [](const Key& key) {
-        return std::tuple(key.first, key.second.x, key.second.y, key.second.z, key.second.w);
+        const auto& [picture, block, halvings] = key;
+        return std::tuple(picture, block.x, block.y, block.z, block.w, halvings);
     };
     return tied(a) < tied(b);
 }
@@ -56,27 +57,47 @@ bool PictureAtlas::Reserve(glm::ivec2 size, glm::ivec2& corner) {
     return true;
 }
 
-void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner) {
+void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner, glm::ivec2 size) {
     const std::vector<std::uint8_t>& pixels = picture.Pixels();
     const bool letters = picture.PixelFormat() == Texture::Format::Coverage;
-    const int width = block.z, height = block.w;
-    const int outerWidth = width + 2 * kPadding, outerHeight = height + 2 * kPadding;
-    std::vector<std::uint8_t> copy(std::size_t(outerWidth) * outerHeight * 4);
-    for (int y = 0; y < outerHeight; ++y) {
-        const int row = block.y + std::clamp(y - kPadding, 0, height - 1);
-        for (int x = 0; x < outerWidth; ++x) {
-            const int column = block.x + std::clamp(x - kPadding, 0, width - 1);
-            const std::size_t from = std::size_t(row) * picture.Width() + column;
-            std::uint8_t* to = &copy[(std::size_t(y) * outerWidth + x) * 4];
-            if (letters) {
-                std::fill_n(to, 3, 255);
-                to[3] = pixels[from];
-            } else {
-                std::copy_n(&pixels[from * 4], 4, to);
+    // Each pixel of the copy averages the pixels of the block that it stands for.
+    const bool halved = size != glm::ivec2(block.z, block.w);
+    const auto average = [&](glm::ivec2 at, std::uint8_t* to) {
+        if (!halved) {
+            const std::size_t from = std::size_t(block.y + at.y) * picture.Width() + block.x + at.x;
+            if (!letters) return static_cast<void>(std::copy_n(&pixels[from * 4], 4, to));
+            std::fill_n(to, 3, 255);
+            to[3] = pixels[from];
+            return;
+        }
+        const glm::ivec2 low = glm::ivec2(block) + at * glm::ivec2(block.z, block.w) / size;
+        const glm::ivec2 high = glm::max(low + 1, glm::ivec2(block) + (at + 1) * glm::ivec2(block.z, block.w) / size);
+        glm::uvec4 sum(0);
+        for (int row = low.y; row < high.y; ++row) {
+            for (int column = low.x; column < high.x; ++column) {
+                const std::size_t from = std::size_t(row) * picture.Width() + column;
+                sum += letters ? glm::uvec4(255, 255, 255, pixels[from])
+                               : glm::uvec4(pixels[from * 4], pixels[from * 4 + 1], pixels[from * 4 + 2],
+                                            pixels[from * 4 + 3]);
             }
         }
+        const unsigned count = unsigned(high.x - low.x) * unsigned(high.y - low.y);
+        for (int channel = 0; channel < 4; ++channel) to[channel] = std::uint8_t((sum[channel] + count / 2) / count);
+    };
+    const glm::ivec2 outer = size + 2 * kPadding;
+    std::vector<std::uint8_t> copy(std::size_t(outer.x) * outer.y * 4);
+    std::vector<std::uint8_t> inner(std::size_t(size.x) * size.y * 4);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) average({x, y}, &inner[(std::size_t(y) * size.x + x) * 4]);
     }
-    Write(corner, {width, height}, copy);
+    for (int y = 0; y < outer.y; ++y) {
+        const int row = std::clamp(y - kPadding, 0, size.y - 1);
+        for (int x = 0; x < outer.x; ++x) {
+            const int column = std::clamp(x - kPadding, 0, size.x - 1);
+            std::copy_n(&inner[(std::size_t(row) * size.x + column) * 4], 4, &copy[(std::size_t(y) * outer.x + x) * 4]);
+        }
+    }
+    Write(corner, size, copy);
     picture.ReleasePixels();
 }
 
@@ -93,21 +114,21 @@ void PictureAtlas::Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<s
     if (!same) page->Update(from.x, from.y, outer.x, outer.y, padded);
 }
 
-std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture) {
+std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture, int halvings) {
     if (picture->PixelFormat() != Texture::Format::Rgba) return std::nullopt;
-    return FindBlock(picture, {0, 0, picture->Width(), picture->Height()});
+    return FindBlock(picture, {0, 0, picture->Width(), picture->Height()}, std::clamp(halvings, 0, 8));
 }
 
 std::optional<PictureAtlas::Place> PictureAtlas::FindLetter(const TexturePtr& letters, glm::ivec4 pixels) {
     const bool inside = pixels.x >= 0 && pixels.y >= 0 && pixels.z > 0 && pixels.w > 0 &&
                         pixels.x + pixels.z <= letters->Width() && pixels.y + pixels.w <= letters->Height();
     if (letters->PixelFormat() != Texture::Format::Coverage || !inside) return std::nullopt;
-    return FindBlock(letters, pixels);
+    return FindBlock(letters, pixels, 0);
 }
 
-std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& picture, glm::ivec4 block) {
+std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& picture, glm::ivec4 block, int halvings) {
     if (block.z > kLargest || block.w > kLargest) return std::nullopt;
-    const Key key(picture.get(), block);
+    const Key key(picture.get(), block, halvings);
     auto found = entries.find(key);
     // The address of a picture that has gone may come back as a new one.
     if (found != entries.end() && found->second.picture.lock() != picture) {
@@ -115,17 +136,19 @@ std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& pic
         found = entries.end();
     }
     if (found == entries.end()) {
+        // As a mipmap: halved and rounded down, never below a pixel.
+        const glm::ivec2 size = glm::max(glm::ivec2(block.z, block.w) >> halvings, 1);
         glm::ivec2 corner;
-        if (full || !Reserve({block.z, block.w}, corner)) {
+        if (full || !Reserve(size, corner)) {
             full = true;
             return std::nullopt;
         }
-        found = entries.emplace(key, Entry{picture, -1, corner, PlaceAt(corner, {block.z, block.w})}).first;
+        found = entries.emplace(key, Entry{picture, -1, corner, size, PlaceAt(corner, size)}).first;
     }
     Entry& entry = found->second;
     entry.lastUsed = tidied;
     if (entry.revision != picture->Revision()) {
-        Copy(*picture, block, entry.corner);
+        Copy(*picture, block, entry.corner, entry.size);
         entry.revision = picture->Revision();
     }
     return entry.place;
@@ -144,7 +167,7 @@ void PictureAtlas::Tidy() {
     Clear();
     const std::vector<std::uint8_t>& oldPixels = old->Pixels();
     for (auto& [key, entry] : kept) {
-        const glm::ivec2 size(key.second.z, key.second.w), outer = size + 2 * kPadding;
+        const glm::ivec2 size = entry.size, outer = size + 2 * kPadding;
         glm::ivec2 corner;
         if (!Reserve(size, corner)) break;
         std::vector<std::uint8_t> padded(std::size_t(outer.x) * outer.y * 4);

@@ -24,9 +24,10 @@ public:
     PictureAtlas();
 
     const TexturePtr& Page() const { return page; }
-    /// Copies the picture in at first use, and again when it has changed. None for a picture that is too big, or
-    /// when the page is full.
-    std::optional<Place> Find(const TexturePtr& picture);
+    /// Copies the picture in at first use, and again when it has changed, halved `halvings` times as its mipmaps
+    /// would be: one drawn much smaller then reads its pixels without mipmaps. None for a picture that is too big,
+    /// or when the page is full.
+    std::optional<Place> Find(const TexturePtr& picture, int halvings = 0);
     /// The same for one letter: the block of a page of letters (Texture::Coverage) at `pixels` (left, top, width,
     /// height).
     std::optional<Place> FindLetter(const TexturePtr& page, glm::ivec4 pixels);
@@ -34,8 +35,8 @@ public:
     void Tidy();
 
 private:
-    /// A picture, or a block of one: left, top, width and height in pixels.
-    using Key = std::pair<const Texture*, glm::ivec4>;
+    /// A picture, or a block of one (left, top, width and height in pixels), and the times it is halved.
+    using Key = std::tuple<const Texture*, glm::ivec4, int>;
     struct KeyOrder {
         bool operator()(const Key& a, const Key& b) const;
     };
@@ -43,15 +44,17 @@ private:
         std::weak_ptr<Texture> picture;
         int revision = 0;
         glm::ivec2 corner{0};  ///< The top left pixel of the block itself, padding aside.
+        glm::ivec2 size{0};    ///< In the page.
         Place place;
         long lastUsed = 0;  ///< In calls of Tidy.
     };
 
-    std::optional<Place> FindBlock(const TexturePtr& picture, glm::ivec4 block);
+    std::optional<Place> FindBlock(const TexturePtr& picture, glm::ivec4 block, int halvings);
     bool Reserve(glm::ivec2 size, glm::ivec2& corner);
     /// Writes a block with its padding at `corner` of the page, unless it is there already.
     void Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& padded);
-    void Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner);
+    /// Copies a block averaged down to `size`, with its padding.
+    void Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner, glm::ivec2 size);
     void Clear();
 
     TexturePtr page;
