@@ -205,9 +205,9 @@ TEST_F(FlatBatchingTest, APictureShownAtHalfItsSizeIsEvenlyAveragedOnAndOffThePi
     });
     const Vec2 corners[] = {{50, 50}, {200.5f, 50}, {350.25f, 50.5f}};
     const TexturePtr frame = Draw([&](Painter& painter) {
-        for (const Vec2 corner : corners) painter.Rectangle(framed, corner, corner + 40.f, kWhite);
+        for (const Vec2& corner : corners) painter.Rectangle(framed, corner, corner + 40.f, kWhite);
     });
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         const int left = static_cast<int>(std::ceil(corner.x)), bottom = static_cast<int>(std::ceil(corner.y));
         const Color edge = frame->Pixel(left, 719 - bottom - 20);
         for (int y = bottom + 2; y < bottom + 38; ++y) {
