@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app/scene_list.h"
-#include "engine/base/heap.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -14,7 +13,6 @@
 namespace application {
 
 void Prepare(const ApplicationOptions& options) {
-    heap::Settle();
     if (!files::Exists(assets::Folder())) throw std::runtime_error("the asset folder is missing: " + assets::Folder());
     services::Start(
         {.serverUrl = options.serverUrl, .offline = options.offline, .remoteOverrides = options.remoteOverrides});

@@ -15,14 +15,6 @@ std::atomic<bool> unloaded = false;
 
 }  // namespace
 
-void Settle() {
-#ifdef __GLIBC__
-    // A fixed threshold: glibc otherwise raises it to the size of every large block freed, after which blocks of up
-    // to 32 MB come from the heap and leave holes in it.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
-}
-
 void Freed(std::size_t bytes) {
     freed += bytes;
 }

@@ -6,9 +6,6 @@
 /// the software renderer's compiler scratch), and left alone the allocator keeps the freed pages for ever.
 namespace heap {
 
-/// Called once at start: large blocks get pages of their own, which go back to the system when freed, rather than
-/// holes in the heap.
-void Settle();
 /// Notes that `bytes` were freed in large blocks; `GiveBack` returns their pages once there are enough to matter.
 void Freed(std::size_t bytes);
 /// Notes that a scene was unloaded, which frees many small blocks; the next `GiveBack` returns their pages.
