@@ -162,6 +162,15 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
     }
     opaque = opaque && format == Format::Rgba && NoneSeeThrough(block.first(rowBytes * blockHeight));
     ++revision;
+    const glm::ivec4 changed(x, y, blockWidth, blockHeight);
+    if (!changedBlock) {
+        changedBlock = changed;
+    } else {
+        const glm::ivec2 low = glm::min(glm::ivec2(*changedBlock), glm::ivec2(changed));
+        const glm::ivec2 high = glm::max(glm::ivec2(*changedBlock) + glm::ivec2(changedBlock->z, changedBlock->w),
+                                         glm::ivec2(changed) + glm::ivec2(changed.z, changed.w));
+        changedBlock = glm::ivec4(low, high - low);
+    }
     gpu.stale = true;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -63,6 +64,9 @@ public:
 
     /// Overwrites a block whose top left pixel is (x, y) with tightly packed rows in the texture's format.
     void Update(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    /// The block (left, top, width, height) that holds every pixel Update has changed since the last call, if any:
+    /// for a copy elsewhere that needs only that much sent again.
+    std::optional<glm::ivec4> TakeChangedBlock() const { return std::exchange(changedBlock, std::nullopt); }
     Color Pixel(int x, int y) const;
     /// Bilinear, with texel centres at (i + 0.5) / size, wrapping on both axes.
     Color Sample(Vec2 uv) const;
@@ -87,6 +91,7 @@ private:
     mutable bool opaque = false;
     bool fromAsset = false;
     int revision = 0;
+    mutable std::optional<glm::ivec4> changedBlock;
 };
 
 template <class ColorAt>

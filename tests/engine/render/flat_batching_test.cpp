@@ -117,6 +117,45 @@ TEST_F(FlatBatchingTest, AChangedPictureShowsItsNewPixelsAndAMaskStillCuts) {
     ExpectNear(Middle(*frame, {170, 50}), kWhite, "changed letter page");
 }
 
+TEST_F(FlatBatchingTest, ABlockDrawnIntoAPictureChangesOnlyThatBlock) {
+    // Too large for the atlas, so each is drawn from its own texture, which is sent again only where it changed.
+    const TexturePtr colour = Plain(320, 320, Color(1, 0, 0, 1));
+    const TexturePtr letters = Texture::Coverage(320, 320);
+    const auto paint = [&](const TexturePtr& picture) {
+        return [picture](Painter& painter) { painter.Rectangle(picture, {50, 50}, {370, 370}, kWhite); };
+    };
+    struct Case {
+        const char* what;
+        TexturePtr picture;
+        std::vector<std::uint8_t> block;
+        Color before;
+    };
+    const Case cases[] = {
+        {"colour", colour, std::vector<std::uint8_t>(100 * 100 * 4, 255), Color(1, 0, 0, 1)},
+        {"letters", letters, std::vector<std::uint8_t>(100 * 100, 255), Color(0, 0, 0, 1)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Draw(paint(test.picture));
+        test.picture->Update(0, 0, 100, 100, test.block);  // Its top left corner.
+        const TexturePtr frame = Draw(paint(test.picture));
+        ExpectNear(Middle(*frame, {60, 300}), kWhite, "the block drawn into");
+        ExpectNear(Middle(*frame, {300, 300}), test.before, "top right");
+        ExpectNear(Middle(*frame, {60, 60}), test.before, "bottom left");
+        ExpectNear(Middle(*frame, {300, 60}), test.before, "bottom right");
+    }
+
+    // The atlas itself takes a second picture beside one it holds and sent already.
+    const TexturePtr red = Plain(8, 8, Color(1, 0, 0, 1)), blue = Plain(8, 8, Color(0, 0, 1, 1));
+    Draw([&](Painter& painter) { painter.Rectangle(red, {50, 50}, {90, 90}, kWhite); });
+    const TexturePtr frame = Draw([&](Painter& painter) {
+        painter.Rectangle(red, {50, 50}, {90, 90}, kWhite);
+        painter.Rectangle(blue, {110, 50}, {150, 90}, kWhite);
+    });
+    ExpectNear(Middle(*frame, {50, 50}), Color(1, 0, 0, 1), "the picture sent before");
+    ExpectNear(Middle(*frame, {110, 50}), Color(0, 0, 1, 1), "the one added");
+}
+
 TEST_F(FlatBatchingTest, AFrameLeftWithItsClipMaskAndStyleOpenDoesNotReachTheNext) {
     Draw([](Painter& painter) {
         painter.PushClip({0, 0}, {10, 10});

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include <algorithm>
+
 namespace gl {
 namespace {
 
@@ -38,12 +40,23 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int wi
 }  // namespace
 
 void GpuTexture::Upload(const Texture& texture) {
-    width = texture.Width();
-    height = texture.Height();
+    const std::optional<glm::ivec4> changed = texture.TakeChangedBlock();
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // A picture that has only had a block drawn into it since it was last sent sends that block: a software
+    // renderer takes milliseconds for a whole page.
+    if (changed && width == texture.Width() && height == texture.Height()) {
+        UploadBlock(texture, *changed);
+    } else {
+        UploadWhole(texture);
+    }
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
 
+void GpuTexture::UploadWhole(const Texture& texture) {
+    width = texture.Width();
+    height = texture.Height();
     if (texture.PixelFormat() == Texture::Format::Coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, BottomUp(texture).data());
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -56,7 +69,24 @@ void GpuTexture::Upload(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::UploadBlock(const Texture& texture, glm::ivec4 block) {
+    const bool coverage = texture.PixelFormat() == Texture::Format::Coverage;
+    const std::size_t channels = coverage ? 1 : 4, rowBytes = std::size_t(block.z) * channels;
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    std::vector<std::uint8_t> rows(rowBytes * block.w);
+    for (int row = 0; row < block.w; ++row) {
+        const std::size_t from = (std::size_t(block.y + block.w - 1 - row) * width + block.x) * channels;
+        std::copy_n(&pixels[from], rowBytes, &rows[row * rowBytes]);
+    }
+    const int bottom = height - block.y - block.w;
+    if (coverage) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, bottom, block.z, block.w, GL_RED, GL_UNSIGNED_BYTE, rows.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, bottom, block.z, block.w, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Premultiplied(std::move(rows)).data());
+    }
 }
 
 void GpuTexture::MakeSurface(int samples) {

@@ -32,6 +32,9 @@ private:
         std::optional<Multisampled> multisampled;
     };
 
+    void UploadWhole(const Texture& texture);
+    /// Sends again the block (left, top, width, height) of a picture of the size sent before.
+    void UploadBlock(const Texture& texture, glm::ivec4 block);
     void MakeSurface(int samples);
 
     int width = 0, height = 0;

@@ -40,7 +40,7 @@ PictureAtlas::PictureAtlas() {
 
 void PictureAtlas::Clear() {
     page = Texture::FromPixels(kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4));
-    page->repeat = false;
+    page->repeat = page->mipmaps = false;
     entries.clear();
     shelf = glm::ivec2(0);
     shelfHeight = 0;
