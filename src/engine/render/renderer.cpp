@@ -103,13 +103,25 @@ void DrawFrame(int width, int height) {
     Painter& painter = passes->painter;
     painter.Clear(screenSize.x, screenSize.y);
     const bool drawnApart = DrawWorldApart(cameras);
+    const auto paintOverlay = [&painter] {
+        if (overlay) overlay(painter);
+        passes->flat.Prepare(painter);
+    };
+    // The 2D layer's share of the processor is done while software GL finishes the world, which the blit waits for.
+    if (drawnApart) {
+        glFlush();
+        paintOverlay();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     ClearToBlack();
-    // Software GL blits this for less than a quad that samples it would cost.
-    if (drawnApart) gl::Resolve<gl::GpuTexture>(*passes->world).CopyTo(screen, screenSize);
-    if (!drawnApart) DrawCameras(cameras, ScreenSize());
-    if (overlay) overlay(painter);
-    passes->flat.Draw(painter);
+    if (drawnApart) {
+        // Software GL blits this for less than a quad that samples it would cost.
+        gl::Resolve<gl::GpuTexture>(*passes->world).CopyTo(screen, screenSize);
+    } else {
+        DrawCameras(cameras, ScreenSize());  // Which may draw lamps with the flat pass.
+        paintOverlay();
+    }
+    passes->flat.Submit();
     painter.Clear(screenSize.x, screenSize.y);  // Lets go of the pictures drawn.
     passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;

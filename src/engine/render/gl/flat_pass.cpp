@@ -291,11 +291,15 @@ void FlatPass::Upload() {
     DescribeAttribute(kNormal, 2, sizeof(Corner), offsetof(Corner, edge));  // Flat shapes have no normals.
 }
 
-void FlatPass::Draw(const Painter& painter) {
-    if (painter.Batches().empty()) return;
-    const std::vector<Run> runs = Gather(painter);
+void FlatPass::Prepare(const Painter& painter) {
+    runs = painter.Batches().empty() ? std::vector<Run>() : Gather(painter);
+    size = painter.Size();
+}
+
+void FlatPass::Submit() {
+    if (runs.empty()) return;
     Upload();
-    glViewport(0, 0, painter.Size().x, painter.Size().y);
+    glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
@@ -303,7 +307,7 @@ void FlatPass::Draw(const Painter& painter) {
     Device& device = Device::Get();
     for (const Run& run : runs) {
         const Painter::Batch& batch = run.batch;
-        device.Use("flat", FeaturesOf(run)).SetSurface(Vec4(2.f / painter.Size(), 0, 0));
+        device.Use("flat", FeaturesOf(run)).SetSurface(Vec4(2.f / Vec2(size), 0, 0));
         if (batch.texture) {
             const float sharp = batch.texture == atlas.Page() ? kAtlasSharpShrink : kSharpShrink;
             const GLenum filter = run.shrink > sharp ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
@@ -318,6 +322,7 @@ void FlatPass::Draw(const Painter& painter) {
     }
     SetStencil({});
     glDisable(GL_SCISSOR_TEST);
+    runs.clear();
 }
 
 }  // namespace gl

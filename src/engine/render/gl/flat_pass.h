@@ -12,7 +12,14 @@ namespace gl {
 /// colour join them. Software GL pays for every pixel that reads a texture, so wide plain shapes stay apart.
 class FlatPass {
 public:
-    void Draw(const Painter& painter);
+    void Draw(const Painter& painter) {
+        Prepare(painter);
+        Submit();
+    }
+    /// Works out the calls for what the painter holds, without a call to GL: software GL can go on drawing what came
+    /// before meanwhile. Submit draws them, before anything else is prepared.
+    void Prepare(const Painter& painter);
+    void Submit();
 
     /// Batches drawn in one call, with the one texture they read.
     struct Run {
@@ -58,6 +65,8 @@ private:
     Buffer vertices, indices;
     std::vector<Corner> corners;
     std::vector<std::uint32_t> drawn;  ///< The corners of the triangles drawn, three by three.
+    std::vector<Run> runs;             ///< Prepared.
+    glm::ivec2 size{0};                ///< The painter's, in pixels.
 };
 
 }  // namespace gl
