@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -60,4 +61,21 @@ public:
     bool getsWet = false;    ///< Lit surfaces: darkens and mirrors the sky in rain.
     int depthBias = 0;       ///< 1, 2, ...: wins over surfaces in the same plane, as markings over asphalt.
     int order = 0;           ///< Blended surfaces are drawn by rising order, then from far to near.
+
+    /// Counts materials in the order they are made, a copy too: draws can be grouped by material in the same order
+    /// every run.
+    std::uint32_t Serial() const { return serial.value; }
+
+private:
+    struct Counted {
+        std::uint32_t value = Next();
+        Counted() = default;
+        Counted(const Counted&) : value(Next()) {}
+        Counted& operator=(const Counted&) { return *this; }
+        static std::uint32_t Next() {
+            static std::uint32_t made = 0;
+            return ++made;
+        }
+    };
+    Counted serial;
 };

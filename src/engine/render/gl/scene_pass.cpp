@@ -29,11 +29,17 @@ const Light* FindSun(const Camera& camera) {
 /// its threads shade while this one goes on gathering.
 constexpr int kDrawsBetweenHandovers = 128;
 
-/// Solid surfaces go from near to far and the ground last, top layer first, so that few pixels are shaded twice.
+/// Metres of distance within which solid surfaces are drawn grouped by material: software GL spends less on a draw that
+/// changes less, and its depth test still finds most of what is hidden.
+constexpr float kNearToFarStep = 30;
+
+/// Solid surfaces go from near to far, step by step, and the ground last, top layer first, so that few pixels are
+/// shaded twice.
 auto SortKey(const DrawItem& item) {
-    if (item.IsBlended()) return std::tuple(2, item.material->order, -item.distance);
-    if (item.IsGround()) return std::tuple(1, -item.material->depthBias, -item.bounds.max.y);
-    return std::tuple(0, 0, item.distance);
+    const float step = std::floor(item.distance / kNearToFarStep);
+    if (item.IsBlended()) return std::tuple(2, float(item.material->order), std::uint32_t(0), -item.distance);
+    if (item.IsGround()) return std::tuple(1, float(-item.material->depthBias), std::uint32_t(0), -item.bounds.max.y);
+    return std::tuple(0, step, item.material->Serial(), item.distance);
 }
 
 /// Traffic keeps a road half clear and its markings readable.
