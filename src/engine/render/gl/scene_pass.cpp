@@ -1,5 +1,7 @@
 #include "engine/render/gl/scene_pass.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
@@ -176,7 +178,8 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view, unsigned fea
     Program& program = Device::Get().Use("surface", features);
     program.SetModel(item.toWorld);
     program.SetSurface({SnowCover(material), opacity, material.fog, material.blend == Blend::Additive});
-    program.SetProperties(material, item.overrides);
+    const Settings settings{&program, &material, item.overrides};
+    if (std::exchange(lastSet, settings) != settings) program.SetProperties(material, item.overrides);
     SetBlend(material.blend);
     item.SetCulling(view.camera.mirrored);
     Switch(GL_DEPTH_TEST, material.depthTest);
@@ -261,6 +264,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (!unwarmed.empty()) WarmUp(view, surfaceSize);
     Clear(camera, surfaceSize);
+    lastSet = {};
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
@@ -269,10 +273,12 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     }
     glFlush();
     if (camera.background == Camera::Background::Sky) DrawSky(view.environment.sky.stars > 0 ? kStars : 0u);
+    lastSet = {};
     for (const DrawItem& item : std::span(firstBlended, items.end())) {
         DrawSurface(item, view, FeaturesOf(item, view, ReachOf(item, view)));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    lastSet = {};
 }
 
 }  // namespace gl

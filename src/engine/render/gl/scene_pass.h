@@ -6,6 +6,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/gl/draw_item.h"
 #include "engine/render/gl/lamp_pass.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/gl/shadow_pass.h"
 #include "engine/render/gl/view_uniforms.h"
 
@@ -59,14 +60,25 @@ private:
     /// Whether some of the box lies where the shadow map still shows.
     static bool WithinShadows(const Bounds& bounds, const View& view);
     static unsigned FeaturesOf(const DrawItem& item, const View& view, Reach reach);
-    static void DrawSurface(const DrawItem& item, const View& view, unsigned features);
+    void DrawSurface(const DrawItem& item, const View& view, unsigned features);
 
     void CastSunlight(View& view);
     void DrawSky(unsigned features) const;
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
 
+    /// The program and the values that the last surface drawn set, while nothing else has drawn since: the next one
+    /// with the same sets only its place.
+    struct Settings {
+        const Program* program = nullptr;
+        const Material* material = nullptr;
+        const Properties* overrides = nullptr;
+
+        bool operator==(const Settings&) const = default;
+    };
+
     std::set<SurfaceKind> warmed;
+    Settings lastSet;
     ShadowPass shadows;
     LampPass lamps;
     Buffer viewBlock;
