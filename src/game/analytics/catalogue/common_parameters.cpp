@@ -11,10 +11,6 @@
 
 namespace common_parameters {
 
-const _DynamicCarProperties* FindCar(const std::string& name) {
-    return CarDynamicData::Find(name).get();
-}
-
 std::string CategoryOf(const _DynamicCarProperties& car) {
     return EnumName(car._CarCategory);
 }
@@ -24,7 +20,7 @@ EventPairs CarItem(const _DynamicCarProperties& car) {
 }
 
 EventPairs EventCarItem() {
-    const _DynamicCarProperties* car = FindCar(VNLGameConstants::currentCarSelectedForEvent);
+    const _DynamicCarProperties* car = CarDynamicData::Find(VNLGameConstants::currentCarSelectedForEvent).get();
     if (!car) {
         LogError("Car not found");
         return {};

@@ -9,8 +9,6 @@ struct _DynamicCarProperties;
 /// Groups of parameters that several catalogue events share.
 namespace common_parameters {
 
-/// The catalogue's record of a car; none before the catalogue is loaded or for an unknown name.
-const _DynamicCarProperties* FindCar(const std::string& name);
 std::string CategoryOf(const _DynamicCarProperties& car);
 
 /// "item_name", "item_category" and "item_no" (counted from 0).

@@ -37,7 +37,7 @@ void AddDrivenCar(AnalyticsEvent& event) {
             common_parameters::CurrentCar(CarDynamicData::carDynamicData->GetCurrentCarNumber(CurrentCar.Get()) + 1));
         return;
     }
-    const _DynamicCarProperties* car = common_parameters::FindCar(currentCarSelectedForEvent);
+    const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
     if (!car || play_context::RunningEventWord().empty()) return;
     event.Add("car_name", car->_CarName).Add("car_no", car->_CarNumbInGarage + 1);
     event.Add("car_category", common_parameters::CategoryOf(*car));
@@ -84,7 +84,7 @@ void StartLevelEvent() {
     AnalyticsEvent event("start_level");
     event.SessionCount().Add("level_session_count", 1).DetailedMode().ChapterInfo().OpeningBalances();
     event.Controls().Add("manual", CurrentManualDriveOptionForFirebaseEvents());
-    if (common_parameters::FindCar(CurrentCar)) {
+    if (CarDynamicData::Find(CurrentCar.Get()).get()) {
         AddDrivenCar(event);
         if (CarCustomisation::instance) AddChosenOptions(event, *CarCustomisation::instance);
     }
@@ -131,7 +131,7 @@ void CityDownLoadEvent(const std::string& source, const std::string& sourceType,
     event.AddIf(MissionManager::IsMissionActive(), "event_name", GetOWActiveEventNameOnly());
     event.Add("status", status).Add("action", action).Add("sessions", SessionCounter);
     event.AddIfGiven("source_type", sourceType);
-    if (const auto* car = common_parameters::FindCar(CurrentCar)) event.Add(common_parameters::CarItem(*car));
+    if (const auto* car = CarDynamicData::Find(CurrentCar.Get()).get()) event.Add(common_parameters::CarItem(*car));
     event.Add("source", source).Send();
 }
 

@@ -49,7 +49,7 @@ std::string GetOwEventName() {
 void FireStartLevelTestDriveEventIfPossible() {
     // A report must never stop a level from starting.
     try {
-        const _DynamicCarProperties* car = common_parameters::FindCar(CurrentCar);
+        const _DynamicCarProperties* car = CarDynamicData::Find(CurrentCar.Get()).get();
         if (!car || !IsOnTestDrive(*car)) return;
         AnalyticsEvent event("start_level_test_drive");
         event.DetailedMode().Add("level", TestDriveLevel()).Add("opening_coin_balance", ScoreManager::GetCoinBalance());

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
@@ -34,7 +35,7 @@ AudioSource* Siren() {
 }
 
 const _DynamicCarProperties* CurrentCarRecord() {
-    return common_parameters::FindCar(VNLGameConstants::CurrentCar);
+    return CarDynamicData::Find(VNLGameConstants::CurrentCar.Get()).get();
 }
 
 bool IsMode(ChapterMode mode) {

@@ -3,6 +3,7 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
@@ -39,7 +40,7 @@ EventPairs RidePairs(const std::string& endReason) {
 }  // namespace
 
 void Popup(const std::string& action, const std::string& button, const std::string& offeredCar) {
-    const _DynamicCarProperties* car = common_parameters::FindCar(currentCarSelectedForEvent);
+    const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
     if (!car) return;
     (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, *car, button,
                                                                                              offeredCar);

@@ -52,7 +52,7 @@ void ReportWin() {
 
 void CheckTestDriveOver() {
     const std::string car = CurrentCar;
-    const _DynamicCarProperties* record = common_parameters::FindCar(car);
+    const _DynamicCarProperties* record = CarDynamicData::Find(car).get();
     if (car == CarBeforeTestDrive.Get() || !record) return;
     if (IsCarUnlocked(car)) return LogError("An owned car counts as on a test drive: " + car);
     if (prefs::GetInt(car + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, record->_TestDriveAdsValue) >= 1) {

@@ -54,7 +54,8 @@ Routine PassengerBackToOpenWorld() {
     VNLAdHelper::OfferInterstitial(RidePlacement(), "back_to_ow");
     if (session) session->StopNavigation();
     MissionEvent::MissionStateChanged(MissionState::Aborted);
-    if (const auto* car = common_parameters::FindCar(CurrentCar)) GameManager::gameManager->SetMaxHealth(car->_Health);
+    if (const auto* car = CarDynamicData::Find(CurrentCar.Get()).get())
+        GameManager::gameManager->SetMaxHealth(car->_Health);
     GameEvent::NextGame();
 
     // Off for the jump, or they would sweep across the city after the car.
