@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
@@ -96,10 +97,11 @@ void BuildResultStage(Object& root, const StageSettings& settings) {
     const bool isBrokenDown = settings.mood == StageMood::Breakdown;
     Object& stage = root.AddChild("Stage");
     Light& sun = stage.AddChild("Sun", {}, {42, 35, 0}).Add<Light>();
-    // The square stands in the weather of the seasons chapter that was driven; every other level ends on a sunny day,
-    // whatever its own time of day.
+    // The square stands in the weather of the seasons chapter that was driven; a night drive ends on it by night, every
+    // other level on a sunny day, whatever its own time of day.
     using namespace VNL::WaToD;
-    const ConfigPresets weather = PresetForLevel(ConfigPresets::DAY);
+    const ConfigPresets weather =
+        PresetForLevel(LevelDataManager::isNight() ? ConfigPresets::NIGHT : ConfigPresets::DAY);
     const bool isWinter = WeatherOfPreset(weather) == Weather::SNOWY;
     if (weather != ConfigPresets::DAY) AddStillWeather(stage, weather, sun);
 
