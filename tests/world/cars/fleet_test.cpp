@@ -71,6 +71,40 @@ TEST_F(FleetTest, NoPanelRunsThroughATyreAndEveryWheelStandsOnTheRoad) {
     }
 }
 
+/// The chase camera of a low-quality device sees every heavy part of the full model at its simpler level: the same
+/// parts, in every slot that the full mesh fills, for far fewer triangles.
+TEST_F(FleetTest, TheBodyDoorsAndWheelsHaveASimplerLevelInTheSameSlots) {
+    LoadScene([](Object& root) { AddStudio(root); });
+    int fullTriangles = 0, simplerTriangles = 0;
+    for (const std::string& id : fleet::Ids()) {
+        SCOPED_TRACE(id);
+        Object& car = Object::Create(id);
+        const CarModel model = BuildCarModel(car, *fleet::Find(id));
+        const auto rendererOf = [](const Ref<Object>& wheel, std::string_view part) {
+            return wheel->FindDescendant(part)->Get<MeshRenderer>();
+        };
+        std::vector<const MeshRenderer*> parts{model.body.Get(), model.leftDoor.Get(), model.rightDoor.Get()};
+        for (const Ref<Object>& wheel : {model.frontLeft, model.frontRight, model.backLeft, model.backRight}) {
+            parts.push_back(rendererOf(wheel, "Tyre"));
+            parts.push_back(rendererOf(wheel, "Rim"));
+        }
+        for (const MeshRenderer* part : parts) {
+            SCOPED_TRACE(part->Self().name);
+            ASSERT_EQ(part->levels.size(), 1u);
+            const MeshData& full = part->mesh->Data();
+            const MeshData& simpler = part->levels[0].mesh->Data();
+            ASSERT_EQ(simpler.slots.size(), full.slots.size());
+            for (size_t slot = 0; slot < full.slots.size(); ++slot)
+                EXPECT_EQ(simpler.slots[slot].empty(), full.slots[slot].empty()) << "slot " << slot;
+            EXPECT_LT(simpler.TriangleCount(), full.TriangleCount());
+            fullTriangles += full.TriangleCount();
+            simplerTriangles += simpler.TriangleCount();
+        }
+        DestroyNow(car);
+    }
+    EXPECT_LT(simplerTriangles, fullTriangles * 0.6f);
+}
+
 /// With PARDOVIX_FLEET_SHOTS set to a folder, draws every car there in pages of twelve (their far models with
 /// PARDOVIX_FLEET_FAR), then the cars listed in PARDOVIX_FLEET_CLOSE_UPS close up from the front, the rear, the side
 /// and the driver's seat.
