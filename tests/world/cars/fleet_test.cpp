@@ -23,11 +23,15 @@ protected:
     static constexpr int kColumns = 4, kRows = 3;
     static constexpr float kSpacingX = 8.5f, kSpacingZ = 15;  ///< Metres between the cars of a page.
 
-    /// The whole car in world space: every vertex of every part but the hidden cabin.
+    /// A part in world space: every vertex of its mesh and of its simpler levels.
     static std::vector<Vec3> WorldVertices(const MeshRenderer& part) {
+        std::vector<const Mesh*> meshes{part.mesh.get()};
+        for (const MeshRenderer::DistanceLevel& level : part.levels) meshes.push_back(level.mesh.get());
         std::vector<Vec3> points;
-        for (const Vertex& vertex : part.mesh->Data().vertices)
-            points.push_back(part.Self().PointToWorld(vertex.position));
+        for (const Mesh* mesh : meshes) {
+            for (const Vertex& vertex : mesh->Data().vertices)
+                points.push_back(part.Self().PointToWorld(vertex.position));
+        }
         return points;
     }
 
@@ -71,8 +75,8 @@ TEST_F(FleetTest, NoPanelRunsThroughATyreAndEveryWheelStandsOnTheRoad) {
     }
 }
 
-/// The chase camera of a low-quality device sees every heavy part of the full model at its simpler level: the same
-/// parts, in every slot that the full mesh fills, for far fewer triangles.
+/// Every heavy part of the full model has a simpler level that fills the same slots as its full mesh, none missing
+/// and none new, for far fewer triangles over the whole fleet.
 TEST_F(FleetTest, TheBodyDoorsAndWheelsHaveASimplerLevelInTheSameSlots) {
     LoadScene([](Object& root) { AddStudio(root); });
     int fullTriangles = 0, simplerTriangles = 0;
