@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/frustum.h"
 #include "world/cars/parts/assembly.h"
 #include "world/cars/parts/cockpit.h"
 #include "world/cars/parts/wheel.h"
@@ -38,26 +39,46 @@ Sculpt CutDoor(Coachwork& work, const DoorFrame& frame) {
     return door;
 }
 
-MeshRenderer& AddDoor(Object& root, std::string_view name, const Sculpt& door, Vec3 hinge, float side,
-                      const MaterialSet& materials) {
+/// The door, moved so that its hinge lies at its origin, and mirrored to the left for a negative side.
+MeshPtr DoorMesh(const Sculpt& door, Vec3 hinge, float side) {
     MeshBuilder mesh;
     const Vec3 mirror(side, 1, 1);
     const auto aroundHinge = mesh.Push(-hinge * mirror, Vec3(0), mirror);
     mesh.Append(door.Data());
-    return AddMesh(root.AddChild(name, hinge * mirror), mesh.Build(), materials);
+    return mesh.Build();
 }
 
-void BuildBody(Object& root, Coachwork& work, const MaterialSet& materials, CarModel& model) {
-    const DoorFrame frame = DoorOf(work.car, work.body, work.cabin);
+/// The body and the two front doors that fit it, from one coachwork.
+struct Panels {
+    MeshPtr body, leftDoor, rightDoor;
+};
+
+Panels BuildPanels(Coachwork& work, const DoorFrame& frame, Vec3 hinge) {
     const Sculpt door = CutDoor(work, frame);
-    Sculpt body;
+    Sculpt body(work.detail);
     AssembleBody(body, work);
     ShadeSills(body, work.car);
-    model.body = AddMesh(root.AddChild("Body"), body.Build(), materials);
+    return {body.Build(), DoorMesh(door, hinge, -1), DoorMesh(door, hinge, 1)};
+}
 
+/// Hands the renderer its simpler mesh for the chase camera of a low-quality device and anything farther away.
+void AddSimplerLevel(MeshRenderer& renderer, MeshPtr mesh) {
+    renderer.levels.push_back({kSimplerCarFrom, std::move(mesh)});
+}
+
+void BuildBody(Object& root, Coachwork& work, Coachwork& simpler, const MaterialSet& materials, CarModel& model) {
+    const DoorFrame frame = DoorOf(work.car, work.body, work.cabin);
     const Vec3 hinge(work.body.HalfWidth(frame.high.x), 0, frame.high.x);
-    model.leftDoor = AddDoor(root, "LeftDoor", door, hinge, -1, materials);
-    model.rightDoor = AddDoor(root, "RightDoor", door, hinge, 1, materials);
+    const Panels panels = BuildPanels(work, frame, hinge);
+    // The simpler doors are cut from the simpler skins, so that they line up with the simpler body around them.
+    const Panels simplerPanels = BuildPanels(simpler, frame, hinge);
+
+    model.body = AddMesh(root.AddChild("Body"), panels.body, materials);
+    model.leftDoor = AddMesh(root.AddChild("LeftDoor", hinge * Vec3(-1, 1, 1)), panels.leftDoor, materials);
+    model.rightDoor = AddMesh(root.AddChild("RightDoor", hinge), panels.rightDoor, materials);
+    AddSimplerLevel(*model.body, simplerPanels.body);
+    AddSimplerLevel(*model.leftDoor, simplerPanels.leftDoor);
+    AddSimplerLevel(*model.rightDoor, simplerPanels.rightDoor);
     // The body casts the shadow of the whole car, doors and tyres too, from the far shape: far fewer triangles and,
     // but for a few texels of the shadow map, the same outline. The spoiler, which can be swapped, casts its own.
     model.body->shadowMesh = ShadowCasterOf(work.car);
@@ -65,17 +86,24 @@ void BuildBody(Object& root, Coachwork& work, const MaterialSet& materials, CarM
 }
 
 void BuildWheels(Object& root, const Coachwork& work, const MaterialSet& materials, CarModel& model) {
-    Sculpt tyre, rim;
-    ShapeTyre(tyre, work.car.wheels, work.car.Has("whitewalls"));
-    ShapeRim(rim, work.car.wheels);
-    const MeshPtr tyreMesh = tyre.Build(), rimMesh = rim.Build();
+    const auto shape = [&](Detail detail) {
+        Sculpt tyre(detail), rim(detail);
+        ShapeTyre(tyre, work.car.wheels, work.car.Has("whitewalls"));
+        ShapeRim(rim, work.car.wheels);
+        return std::pair(tyre.Build(), rim.Build());
+    };
+    const auto [tyreMesh, rimMesh] = shape(Detail::Near);
+    const auto [simplerTyre, simplerRim] = shape(Detail::Middle);
 
     Object& wheels = root.AddChild("Wheels");
     const auto addWheel = [&](std::string_view name, float side, float z) -> Object& {
         Object& wheel = wheels.AddChild(name, {side * model.dimensions.halfTrack, work.car.wheels.radius, z});
         const Vec3 outwards(0, side > 0 ? 0 : 180, 0);
-        AddMesh(wheel.AddChild("RimHolder", {}, outwards).AddChild("Rim"), rimMesh, materials).castsShadows = false;
-        AddMesh(wheel.AddChild("Tyre", {}, outwards), tyreMesh, materials).castsShadows = false;
+        MeshRenderer& rim = AddMesh(wheel.AddChild("RimHolder", {}, outwards).AddChild("Rim"), rimMesh, materials);
+        MeshRenderer& tyre = AddMesh(wheel.AddChild("Tyre", {}, outwards), tyreMesh, materials);
+        rim.castsShadows = tyre.castsShadows = false;
+        AddSimplerLevel(rim, simplerRim);
+        AddSimplerLevel(tyre, simplerTyre);
         return wheel;
     };
     const std::vector<float>& axles = work.body.axles;
@@ -151,13 +179,29 @@ CarDimensions MeasureCar(const CarDescription& car) {
     };
 }
 
+void PlaceSimplerLevels(Object& car, Vec3 eye) {
+    // At medium a part gives way 40% beyond where it lies from the camera, at low (where distances count double) 30%
+    // short of it: a camera that swings in while braking or falls back while speeding up keeps its level.
+    constexpr float kBeyond = 1.4f;
+    const Mat4 toCar = glm::inverse(car.WorldMatrix());
+    for (MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>(true)) {
+        if (renderer->levels.empty() || !renderer->mesh) continue;
+        const Bounds bounds = renderer->mesh->LocalBounds().Transformed(toCar * renderer->Self().WorldMatrix());
+        for (MeshRenderer::DistanceLevel& level : renderer->levels) level.from = kBeyond * DistanceTo(bounds, eye);
+    }
+}
+
+void KeepFullDetail(Object& car) {
+    for (MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>(true)) renderer->levels.clear();
+}
+
 CarModel BuildCarModel(Object& root, const CarDescription& car) {
-    Coachwork work(car, Detail::Near);
+    Coachwork work(car, Detail::Near), simpler(car, Detail::Middle);
     const MaterialSet materials = Materials(car.paint);
     CarModel model;
     model.dimensions = MeasureCar(car);
     BuildInterior(root, work, materials, model);
-    BuildBody(root, work, materials, model);
+    BuildBody(root, work, simpler, materials, model);
     BuildWheels(root, work, materials, model);
     BuildLights(root, work, model);
     BuildSpoiler(root, work, materials, model);

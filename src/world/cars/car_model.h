@@ -64,8 +64,20 @@ struct FarCarModel {
 
 CarDimensions MeasureCar(const CarDescription& car);
 
+/// Metres from the camera at which the full model's body, doors and wheels give way to the same parts in fewer facets,
+/// before the quality level scales it, until `PlaceSimplerLevels` fits them to a camera.
+inline constexpr float kSimplerCarFrom = 8;
+
 /// Builds the full model as children of `root`.
 CarModel BuildCarModel(Object& root, const CarDescription& car);
+
+/// Has each part of the full model that has a simpler level give way to it a little farther away than it lies from
+/// `eye`, a point in the car's own space where the camera usually follows it: that camera sees the full parts at
+/// medium quality and above, and the simpler ones at low, where distances count double.
+void PlaceSimplerLevels(Object& car, Vec3 eye);
+
+/// Keeps the full model's parts at their full detail however far the camera is, as a showroom wants.
+void KeepFullDetail(Object& car);
 
 /// Builds the far model as children of `root`, in its own paint unless another is given.
 FarCarModel BuildFarCarModel(Object& root, const CarDescription& car, std::optional<Color> paint = {});

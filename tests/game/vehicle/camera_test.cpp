@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/animation/camera/camera_director.h"
 #include "engine/platform/input.h"
+#include "engine/render/frustum.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "proving_ground.h"
@@ -12,8 +14,8 @@ class RigTest : public ProvingGround {
 protected:
     RigTest() { StartLevel(); }
 
-    void StartLevel() {
-        Spawn();
+    void StartLevel(const std::string& id = fleet::Ids().front()) {
+        Spawn(id);
         Model().AddMyCarCamera();
         Rig().Start(Rig().StartActiveCamera());
         RunFor(2.5f);
@@ -91,6 +93,40 @@ TEST_F(RigTest, EveryViewReachesAsFarAsTheDeviceAllows) {
     StartLevel();
     for (const MyCarCamera::CameraView& view : Rig().MyGameCameras) {
         EXPECT_EQ(view.GameCamera->farPlane, 321) << EnumName(view.CarView);
+    }
+}
+
+/// The parts of the car that have a simpler level, and whether the main camera would draw each at it.
+std::vector<std::pair<std::string, bool>> SimplerPartsSeen(const Object& car, std::string_view quality) {
+    const std::string before(render::CurrentQuality().name);
+    EXPECT_TRUE(render::SetQualityLevel(quality));
+    const Vec3 eye = Camera::Main()->Self().Position();
+    std::vector<std::pair<std::string, bool>> parts;
+    for (const MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
+        if (part->levels.empty()) continue;
+        const Mesh* drawn = part->MeshAt(DistanceTo(part->WorldBounds(), eye));
+        parts.emplace_back(part->Self().name, drawn == part->levels.back().mesh.get());
+    }
+    render::SetQualityLevel(before);
+    return parts;
+}
+
+TEST_F(RigTest, TheChaseViewShowsTheFullCarAtMediumAndTheSimplerOneAtLowWhileStandingAndDriving) {
+    // A small car, the longest that the ordinary rig frames, and a pick-up on the tall one.
+    for (const std::string id : {"hm_spt_001", "Dodge_Charger", "Raptor"}) {
+        SCOPED_TRACE(id);
+        StartLevel(id);
+        for (const float gas : {0.f, 1.f}) {
+            Pedals(gas, 0);
+            RunFor(gas * 3);
+            const auto atMedium = SimplerPartsSeen(car->Self(), "Medium");
+            const auto atLow = SimplerPartsSeen(car->Self(), "Low");
+            ASSERT_GE(atMedium.size(), 11u) << "body, doors, tyres and rims";
+            for (size_t i = 0; i < atMedium.size(); ++i) {
+                EXPECT_FALSE(atMedium[i].second) << atMedium[i].first << " at medium, gas " << gas;
+                EXPECT_TRUE(atLow[i].second) << atLow[i].first << " at low, gas " << gas;
+            }
+        }
     }
 }
 

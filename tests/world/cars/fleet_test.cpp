@@ -23,11 +23,15 @@ protected:
     static constexpr int kColumns = 4, kRows = 3;
     static constexpr float kSpacingX = 8.5f, kSpacingZ = 15;  ///< Metres between the cars of a page.
 
-    /// The whole car in world space: every vertex of every part but the hidden cabin.
+    /// A part in world space: every vertex of its mesh and of its simpler levels.
     static std::vector<Vec3> WorldVertices(const MeshRenderer& part) {
+        std::vector<const Mesh*> meshes{part.mesh.get()};
+        for (const MeshRenderer::DistanceLevel& level : part.levels) meshes.push_back(level.mesh.get());
         std::vector<Vec3> points;
-        for (const Vertex& vertex : part.mesh->Data().vertices)
-            points.push_back(part.Self().PointToWorld(vertex.position));
+        for (const Mesh* mesh : meshes) {
+            for (const Vertex& vertex : mesh->Data().vertices)
+                points.push_back(part.Self().PointToWorld(vertex.position));
+        }
         return points;
     }
 
@@ -69,6 +73,40 @@ TEST_F(FleetTest, NoPanelRunsThroughATyreAndEveryWheelStandsOnTheRoad) {
         }
         DestroyNow(car);
     }
+}
+
+/// Every heavy part of the full model has a simpler level that fills the same slots as its full mesh, none missing
+/// and none new, for far fewer triangles over the whole fleet.
+TEST_F(FleetTest, TheBodyDoorsAndWheelsHaveASimplerLevelInTheSameSlots) {
+    LoadScene([](Object& root) { AddStudio(root); });
+    int fullTriangles = 0, simplerTriangles = 0;
+    for (const std::string& id : fleet::Ids()) {
+        SCOPED_TRACE(id);
+        Object& car = Object::Create(id);
+        const CarModel model = BuildCarModel(car, *fleet::Find(id));
+        const auto rendererOf = [](const Ref<Object>& wheel, std::string_view part) {
+            return wheel->FindDescendant(part)->Get<MeshRenderer>();
+        };
+        std::vector<const MeshRenderer*> parts{model.body.Get(), model.leftDoor.Get(), model.rightDoor.Get()};
+        for (const Ref<Object>& wheel : {model.frontLeft, model.frontRight, model.backLeft, model.backRight}) {
+            parts.push_back(rendererOf(wheel, "Tyre"));
+            parts.push_back(rendererOf(wheel, "Rim"));
+        }
+        for (const MeshRenderer* part : parts) {
+            SCOPED_TRACE(part->Self().name);
+            ASSERT_EQ(part->levels.size(), 1u);
+            const MeshData& full = part->mesh->Data();
+            const MeshData& simpler = part->levels[0].mesh->Data();
+            ASSERT_EQ(simpler.slots.size(), full.slots.size());
+            for (size_t slot = 0; slot < full.slots.size(); ++slot)
+                EXPECT_EQ(simpler.slots[slot].empty(), full.slots[slot].empty()) << "slot " << slot;
+            EXPECT_LT(simpler.TriangleCount(), full.TriangleCount());
+            fullTriangles += full.TriangleCount();
+            simplerTriangles += simpler.TriangleCount();
+        }
+        DestroyNow(car);
+    }
+    EXPECT_LT(simplerTriangles, fullTriangles * 0.6f);
 }
 
 /// With PARDOVIX_FLEET_SHOTS set to a folder, draws every car there in pages of twelve (their far models with

@@ -23,6 +23,7 @@
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "game/vehicle/vehicle_control.h"
+#include "world/cars/car_model.h"
 
 using namespace VNLGameConstants;
 
@@ -224,7 +225,11 @@ void BaseGarage::ShowCarAtIndex() {
 void BaseGarage::PlaceModel(const std::string& templatePath) {
     Object* base = _mouseRotator ? _mouseRotator->garageBaseObject.Get() : nullptr;
     const std::string path = HasTemplate(templatePath) ? templatePath : CarTemplatePath(DefaultCar);
-    _currentVisibleCar = Instantiate(path, base, [this](Object& car) { car.SetPose(carSpawnPoint->WorldPose()); });
+    // The showroom shows the car up close, at its full detail on every device.
+    _currentVisibleCar = Instantiate(path, base, [this](Object& car) {
+        car.SetPose(carSpawnPoint->WorldPose());
+        KeepFullDetail(car);
+    });
     if (VehicleControl* control = _currentVisibleCar->Get<VehicleControl>()) control->StopVehicle();
     // An open car stands empty in the showroom; its driver comes with it into a level.
     if (const Ref<Object>& driver = CurrentCarScript()->character) driver->SetActive(false);

@@ -108,6 +108,7 @@ void BuildResultStage(Object& root, const StageSettings& settings) {
     const CarDescription* description = fleet::Find(VNLGameConstants::CurrentCar);
     Object& car = stage.AddChild("Car", {0, isBrokenDown ? 0 : result_square::kPodiumHeight, 0}, {0, kCarYaw, 0});
     const CarModel model = BuildCarModel(car, description ? *description : *fleet::Find(VNLGameConstants::DefaultCar));
+    KeepFullDetail(car);  // The podium shows it close up, as the showroom does.
     const float length = std::max(model.dimensions.size.z, 4.2f);
     result_square::Build(stage, length * 0.62f, !isBrokenDown, isWinter);
     if (isWinter) AddSnowfall(stage, length);

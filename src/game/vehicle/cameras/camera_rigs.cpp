@@ -82,6 +82,12 @@ Kind& AddShowCamera(Object& set, std::string_view name, Vec3 position, Vec3 subj
     return camera;
 }
 
+const RigSize& RigSizeFor(const CarModel& model) {
+    const Vec3 car = model.dimensions.size;
+    const auto suits = [&](const RigSize& size) { return car.z <= size.longest && car.y <= size.tallest; };
+    return *std::find_if(kRigSizes.begin(), kRigSizes.end() - 1, suits);
+}
+
 }  // namespace
 
 void RegisterCameraRigs() {
@@ -89,9 +95,12 @@ void RegisterCameraRigs() {
 }
 
 std::string CameraRigFor(const CarModel& model) {
-    const Vec3 car = model.dimensions.size;
-    const auto suits = [&](const RigSize& size) { return car.z <= size.longest && car.y <= size.tallest; };
-    return std::string(std::find_if(kRigSizes.begin(), kRigSizes.end() - 1, suits)->name) + ".prefab";
+    return std::string(RigSizeFor(model).name) + ".prefab";
+}
+
+Vec3 ChaseEyeFor(const CarModel& model) {
+    const RigSize& size = RigSizeFor(model);
+    return {0, size.height, -size.distance};
 }
 
 void AddShowCameras(Object& car, const CarModel& model) {

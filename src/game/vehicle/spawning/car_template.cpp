@@ -163,6 +163,7 @@ void AddOccupants(Object& root, const CarDescription& car, const CarModel& model
 
 void BuildCar(Object& root, const CarDescription& car) {
     const CarModel model = BuildCarModel(root, car);
+    PlaceSimplerLevels(root, ChaseEyeFor(model));
     const CarTuning tuning(car, model.dimensions, TopSpeedOf(car));
     root.Add<Body>(tuning.mass).SetCentreOfMass(tuning.setting.shiftCentre);
     AddHull(root, model.dimensions, tuning.hullBottom);

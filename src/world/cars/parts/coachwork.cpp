@@ -48,7 +48,7 @@ View Coachwork::RearView() const {
 
 Outline Coachwork::Panel(Vec2 low, Vec2 high, float radius) const {
     const int steps = radius > 0.045f ? 4 : 2;
-    return Rounded(low, high, Vec2(radius), IsNear() ? steps : radius > 0.1f ? 2 : steps / 4);
+    return Rounded(low, high, Vec2(radius), IsFar() ? (radius > 0.1f ? 2 : steps / 4) : steps);
 }
 
 void Coachwork::Decal(const View& view, const Outline& outline, Ink ink, float layer) {
@@ -72,7 +72,7 @@ DoorFrame DoorOf(const CarDescription& car, const BodySurface& body, const Cabin
 void SinkTub(Coachwork& work, float halfWidth, float frontZ, float rearZ, float floor, Ink lining) {
     work.bodySkin.Cut(View::Top(floor - 0.15f), Rectangle({-1, rearZ}, {halfWidth, frontZ}));
     const Vec2 corners[] = {{0, frontZ}, {halfWidth, frontZ}, {halfWidth, rearZ}, {0, rearZ}};
-    const int steps = work.IsNear() ? 5 : 1;
+    const int steps = work.Steps(5, 1);
     MeshBuilder::Ring rim{work.OnTop(0, frontZ)};
     for (int side = 0; side < 3; ++side) {
         for (int step = 1; step <= steps; ++step) {
@@ -86,7 +86,7 @@ void SinkTub(Coachwork& work, float halfWidth, float frontZ, float rearZ, float 
         mesh.Quad({from.x, floor, from.z}, from, to, {to.x, floor, to.z});
     }
     mesh.Ground({halfWidth / 2, floor, (frontZ + rearZ) / 2}, {halfWidth, frontZ - rearZ});
-    if (work.IsNear()) mesh.With(kPlastic).Pipe(rim, 0.02f);
+    if (!work.IsFar()) mesh.With(kPlastic).Pipe(rim, 0.02f);
 }
 
 void AddExtras(Coachwork& work, std::span<const Extra> extras) {

@@ -35,7 +35,12 @@ struct Coachwork {
     Sculpt spoiler;  ///< The right half of the car's own spoiler, which a tuner may take off.
     std::array<LitLamp, 5> lamps;
 
-    bool IsNear() const { return detail == Detail::Near; }
+    /// A far car does without small parts and rounded corners; the other two details keep every part.
+    bool IsFar() const { return detail == Detail::Far; }
+    /// How many steps a curve gets that has `near` on a near car and `far` on a far one.
+    int Steps(int near, int far) const {
+        return detail == Detail::Near ? near : detail == Detail::Far ? far : (near + far + 1) / 2;
+    }
     bool IsOpen() const { return car.cabin.roof == "open"; }
     Ink Accent() const { return Gloss(car.accent); }
     LitLamp& Lit(Lamp lamp) { return lamps[static_cast<int>(lamp)]; }
@@ -60,7 +65,7 @@ struct Coachwork {
     void Decal(const View& view, const Outline& outline, Ink ink, float layer = 1);
     /// The same on the cabin.
     void CabinDecal(const View& view, const Outline& outline, Ink ink, float layer = 1);
-    float LayerHeight(float layer) const { return layer * (IsNear() ? 0.0022f : 0.006f); }
+    float LayerHeight(float layer) const { return layer * (IsFar() ? 0.006f : 0.0022f); }
 };
 
 /// Where the front doors are, as (z, y) corners.

@@ -68,9 +68,9 @@ void AddBars(Coachwork& work, const Skin& hole, const Face& face, const Opening&
 
 void AddOpening(Coachwork& work, const Face& face, const Opening& opening) {
     const View view = work.FrontView();
-    if (opening.framed && work.IsNear()) work.Decal(view, OutlineOf(work, face, opening, 0.016f), kChrome, 2);
+    if (opening.framed && !work.IsFar()) work.Decal(view, OutlineOf(work, face, opening, 0.016f), kChrome, 2);
     const Skin hole = work.bodySkin.Copy(view, OutlineOf(work, face, opening, 0)).Dye(kVoid);
-    if (opening.bars != Bars::None && work.IsNear()) AddBars(work, Skin(hole).Lift(0.001f), face, opening);
+    if (opening.bars != Bars::None && !work.IsFar()) AddBars(work, Skin(hole).Lift(0.001f), face, opening);
     work.decals.Add(Skin(hole).Lift(work.LayerHeight(2.6f)));
 }
 
@@ -105,20 +105,20 @@ void AddBumperBar(Coachwork& work, float from, float to) {
     const float y = work.body.Wall(from, 0).y + (height > 0.66f || car.body.outboard > 0 ? radius : height * 0.36f);
     const float widen = car.body.fenders.empty() ? 1.02f : (car.body.width / 2 - 0.05f) / work.body.Wall(to, 0.3f).x;
     MeshBuilder::Ring path;
-    const int steps = work.IsNear() ? 8 : 3;
+    const int steps = work.Steps(8, 3);
     for (int i = 0; i <= steps; ++i) {
         const Vec3 wall = work.body.Wall(Lerp(from, to, static_cast<float>(i) / steps), 0.3f);
         path.push_back({wall.x * widen, y, wall.z + direction * radius * 0.5f});
     }
     Sculpt& mesh = work.half.With(car.bumpers == "black" ? kPlastic : kChrome);
     mesh.Tube(path, radius, mesh.Segments(8));
-    if (work.IsNear()) mesh.Ball(path.back(), Vec3(radius));
+    if (!work.IsFar()) mesh.Ball(path.back(), Vec3(radius));
 }
 
 void AddPlate(Coachwork& work, Vec3 center, float direction) {
     const auto facing = work.whole.Push(center, {0, direction > 0 ? 0 : 180, 0});
     Sculpt& mesh = work.whole;
-    if (!work.IsNear())
+    if (work.IsFar())
         return mesh.With(kEnamel).Polygon(
             {{-0.2f, -0.05f, 0.03f}, {0.2f, -0.05f, 0.03f}, {0.2f, 0.05f, 0.03f}, {-0.2f, 0.05f, 0.03f}}, kForward);
     mesh.With(kPlastic).Block({-0.215f, -0.062f, -0.05f}, {0.215f, 0.062f, 0.016f});
@@ -147,7 +147,7 @@ void AddTail(Coachwork& work) {
     AddPlate(work,
              work.OnRear(0.01f, Lerp(valance, shape.tail, work.car.bumpers == "chrome" ? 0.42f : 0.3f)) * Vec3(0, 1, 1),
              -1);
-    if (!work.IsNear()) return;
+    if (work.IsFar()) return;
     AddExhausts(work, halfWidth, bottom + 0.06f);
     const float lid = Lerp(valance, shape.tail, 0.14f);
     work.Decal(view, Stroke({-1, lid}, {halfWidth * 1.1f, lid}, 0.007f), kSeam);
@@ -168,7 +168,7 @@ void AddFascias(Coachwork& work) {
     const bool hasBars = car.bumpers == "chrome" || car.bumpers == "black";
     AddGrille(work);
     if (hasBars) AddBumperBar(work, 0, 0.9f);
-    if (work.IsNear()) AddBadge(work);
+    if (!work.IsFar()) AddBadge(work);
     if (car.body.end < 1) return AddPlate(work, {0, car.wheels.radius * 1.45f, car.Z(1)}, -1);
     if (hasBars) AddBumperBar(work, 3, 2.1f);
     AddTail(work);

@@ -12,9 +12,9 @@ constexpr float kFrameEnd = 0.86f, kFrameTop = 0.84f;
 
 /// Cuts a window out of the cabin, with a dark seal around its glass.
 void AddWindow(Coachwork& work, Vec2 low, Vec2 high, Vec2 radius, Vec2 seal) {
-    const int steps = work.IsNear() ? 3 : 0;
+    const int steps = work.Steps(3, 0);
     const View view = View::Unrolled();
-    if (!work.IsNear()) return work.glass.Add(work.cabinSkin.Copy(view, Rectangle(low, high)).Dye(kGlass).Lift(0.012f));
+    if (work.IsFar()) return work.glass.Add(work.cabinSkin.Copy(view, Rectangle(low, high)).Dye(kGlass).Lift(0.012f));
     Skin frame = work.cabinSkin.Cut(view, Rounded(low - seal, high + seal, radius + seal, steps));
     work.glass.Add(frame.Cut(view, Rounded(low, high, radius, steps)).Dye(kGlass));
     const bool bright = work.car.bumpers == "chrome" || work.car.Has("chromeLine");

@@ -82,7 +82,7 @@ const Cluster& ClusterNamed(const std::map<std::string, Cluster>& styles, const 
 
 Outline OutlineOf(const Coachwork& work, const Cluster& cluster, const Piece& piece, float scale) {
     Outline outline = piece.radius == kRound
-                          ? Ellipse(piece.center, piece.size / 2.f, work.IsNear() ? 14 : 6)
+                          ? Ellipse(piece.center, piece.size / 2.f, work.Steps(14, 6))
                           : work.Panel(piece.center - piece.size / 2.f, piece.center + piece.size / 2.f, piece.radius);
     for (Vec2& point : outline)
         point = scale * Vec2(point.x, point.y * (1 + cluster.wedge * point.x) + cluster.slope * point.x);
@@ -94,7 +94,7 @@ void AddLens(Coachwork& work, const View& view, const Outline& outline, const En
     const float layer = role == kMain ? 6 : 7;
     Skin lens = work.bodySkin.Copy(view, outline);
     if (lens.Facets().empty()) return;
-    if (work.IsNear() || role == kMain) work.decals.Add(Skin(lens).Dye(ink).Lift(work.LayerHeight(layer)));
+    if (!work.IsFar() || role == kMain) work.decals.Add(Skin(lens).Dye(ink).Lift(work.LayerHeight(layer)));
 
     LitLamp& lit = work.Lit(role == kMain ? end.main : role == kSignal ? end.signal : Lamp::Reverse);
     lit.lenses.Wrap(lens.Dye(kPaint).Lift(work.LayerHeight(layer + 0.7f)));
@@ -110,7 +110,7 @@ void AddCluster(Coachwork& work, const Cluster& cluster, const View& view, const
             work.Decal(view, outline, kPiano, 4);
         } else if (piece.role != kBezel) {
             AddLens(work, view, outline, end, piece.role);
-        } else if (work.IsNear()) {
+        } else if (!work.IsFar()) {
             work.Decal(view, outline, kChrome, 5);
         }
     }

@@ -69,8 +69,8 @@ void AddBadge(Coachwork& work) {
 }
 
 void AddCheckers(Coachwork& work) {
-    const float size = work.IsNear() ? 0.1f : 0.2f;
-    const int rows = work.IsNear() ? 2 : 1;
+    const float size = work.IsFar() ? 0.2f : 0.1f;
+    const int rows = work.IsFar() ? 1 : 2;
     const float bottom = Flank(work, 0.5f);
     const Skin band = work.bodySkin.Copy(View::Side(), Rectangle({-kEverywhere, bottom}, {kEverywhere, bottom + 0.2f}));
     for (int row = 0; row < rows; ++row) {

@@ -87,7 +87,7 @@ void AddFireBody(Coachwork& work) {
     mesh.With(kPlastic).Block({0, top, deck.Along(0.75f)}, {0.42f, top + 0.2f, deck.Along(0.95f)});
     mesh.With(kEnamel).Rod(foot, head, 0.045f);
     mesh.Rod(foot + kUp * 0.2f, head + kUp * 0.2f, 0.03f);
-    for (float share = 0.03f; share < 1; share += work.IsNear() ? 0.08f : 0.24f) {
+    for (float share = 0.03f; share < 1; share += work.IsFar() ? 0.24f : 0.08f) {
         const Vec3 joint = Lerp(foot, head, share);
         mesh.Rod(joint * Vec3(0, 1, 1), joint, 0.022f);
         mesh.Rod(joint, joint + kUp * 0.2f, 0.02f);

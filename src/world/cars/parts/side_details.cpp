@@ -45,7 +45,7 @@ void AddMirror(Coachwork& work) {
               : work.car.bumpers == "chrome" ? kChrome
                                              : kPaint)
         .Block(center - reach, center + reach, 0.045f);
-    if (!work.IsNear()) return;
+    if (work.IsFar()) return;
     mesh.With(kPlastic).Rod(root - Vec3(0.03f, 0.02f, 0), center - Vec3(0.03f, 0.02f, 0), 0.02f);
     mesh.With(kChrome).Box(center - kForward * reach.z, {reach.x * 1.4f, reach.y * 1.3f, 0.006f});
 }
@@ -61,7 +61,7 @@ void AddWipers(Coachwork& work) {
 
 void AddSideDetails(Coachwork& work) {
     AddMirror(work);
-    if (!work.IsNear()) return;
+    if (work.IsFar()) return;
     AddDoors(work);
     AddBonnetLines(work);
     AddWipers(work);

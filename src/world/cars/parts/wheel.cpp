@@ -39,25 +39,27 @@ void ShapeSpoke(Sculpt& mesh, const Spoke& spoke, float radius, float face) {
 }
 
 void ShapeSpokedFace(Sculpt& mesh, const WheelShape& wheel, Ink ink, float radius, float face) {
-    mesh.With(Matte(Color::Hex(0x4a4d54))).Disc(kUp * (face - 0.075f), kUp, radius * 0.72f, 14);
+    mesh.With(Matte(Color::Hex(0x4a4d54))).Disc(kUp * (face - 0.075f), kUp, radius * 0.72f, mesh.Segments(14));
     const int repeats = SpokeRepeats(wheel);
     for (int i = 0; i < repeats; ++i) {
         const auto turned = mesh.Push(Vec3(0), {0, 360.f * i / repeats, 0});
         for (const Spoke& spoke : SpokesOf(wheel)) ShapeSpoke(mesh.With(ink), spoke, radius, face);
     }
-    mesh.With(ink).Lathe({{radius * 0.27f, face - 0.07f}, {radius * 0.24f, face - 0.022f}, {0, face - 0.02f}}, 10);
-    mesh.With(kPiano).Disc(kUp * (face - 0.017f), kUp, radius * 0.11f, 8);
+    mesh.With(ink).Lathe({{radius * 0.27f, face - 0.07f}, {radius * 0.24f, face - 0.022f}, {0, face - 0.02f}},
+                         mesh.Segments(10));
+    mesh.With(kPiano).Disc(kUp * (face - 0.017f), kUp, radius * 0.11f, mesh.Segments(8));
 }
 
 void ShapeSolidFace(Sculpt& mesh, const WheelShape& wheel, Ink ink, float radius, float face) {
     const bool pressed = wheel.rim == "steel";
     const float dish = face - (pressed ? 0.05f : 0.022f);
     mesh.With(ink).Lathe({{radius * 0.92f, dish}, {radius * 0.55f, dish + 0.012f}, {radius * 0.4f, dish + 0.014f}},
-                         kSegments);
+                         mesh.Segments(kSegments));
     mesh.With(pressed ? kSteel : kChrome)
-        .Lathe({{radius * 0.42f, dish}, {radius * 0.32f, face}, {0, face + 0.012f}}, 12);
+        .Lathe({{radius * 0.42f, dish}, {radius * 0.32f, face}, {0, face + 0.012f}}, mesh.Segments(12));
     for (const Vec2& hole : Ellipse(Vec2(0), Vec2(radius * 0.7f), pressed ? 8 : 5))
-        mesh.With(kVoid).Disc({hole.x, dish + 0.013f, hole.y}, kUp, radius * (pressed ? 0.1f : 0.07f), 6);
+        mesh.With(kVoid).Disc({hole.x, dish + 0.013f, hole.y}, kUp, radius * (pressed ? 0.1f : 0.07f),
+                              mesh.Segments(6));
 }
 
 }  // namespace
@@ -73,8 +75,10 @@ void ShapeTyre(Sculpt& mesh, const WheelShape& wheel, bool whitewall) {
                               {Lerp(wall, outer, 0.75f), side - round * 0.3f},
                               {wall, side},
                               {inner, side - 0.008f}},
-                             kSegments);
-    if (whitewall) mesh.With(Matte(kEnamel.color)).Lathe({{wall, side + 0.003f}, {inner, side - 0.004f}}, kSegments);
+                             mesh.Segments(kSegments));
+    if (whitewall)
+        mesh.With(Matte(kEnamel.color))
+            .Lathe({{wall, side + 0.003f}, {inner, side - 0.004f}}, mesh.Segments(kSegments));
     if (wheel.width < 0.315f || wheel.rimSize > 0.62f) return;
     // Off-road and lorry tyres show their tread.
     mesh.With(kRubber);
@@ -90,15 +94,16 @@ void ShapeRim(Sculpt& mesh, const WheelShape& wheel) {
     const float radius = wheel.radius * wheel.rimSize, face = wheel.width / 2;
     // Dark rims are lightened a little, or they would vanish in the tyre.
     const Ink ink = Gloss(Lerp(wheel.rimColor, kWhite, 0.13f));
-    mesh.With(kVoid).Lathe({{radius * 0.93f, face - 0.02f}, {radius * 0.9f, face - 0.085f}, {0, face - 0.085f}}, 12);
+    mesh.With(kVoid).Lathe({{radius * 0.93f, face - 0.02f}, {radius * 0.9f, face - 0.085f}, {0, face - 0.085f}},
+                           mesh.Segments(12));
     mesh.With({Slot::Metal, Lerp(wheel.rimColor, kWhite, 0.35f)});
     mesh.Lathe({{radius * 1.02f, face - 0.012f}, {radius * 0.97f, face + 0.002f}, {radius * 0.88f, face - 0.03f}},
-               kSegments);
+               mesh.Segments(kSegments));
     (wheel.rim == "disc" || wheel.rim == "steel" ? ShapeSolidFace : ShapeSpokedFace)(mesh, wheel, ink, radius, face);
 }
 
 void ShapeWholeWheel(Sculpt& mesh, const CarDescription& car, const WheelShape& wheel, Detail detail) {
-    if (detail == Detail::Near) {
+    if (detail != Detail::Far) {
         ShapeTyre(mesh, wheel, car.Has("whitewalls"));
         return ShapeRim(mesh, wheel);
     }

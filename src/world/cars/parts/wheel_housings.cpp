@@ -9,7 +9,7 @@ using Ring = MeshBuilder::Ring;
 Outline ArchLine(const Coachwork& work, float axleZ, float radius, float sill) {
     const float hub = work.car.wheels.radius;
     const float first = std::asin(Clamp((sill - hub) / radius, 0, 0.95f));
-    const int steps = work.IsNear() ? 12 : 6;
+    const int steps = work.Steps(12, 6);
     Outline line;
     if (sill < hub) line.push_back({axleZ + radius, sill});
     for (int i = 0; i <= steps; ++i) {
@@ -38,8 +38,8 @@ void CutArch(Coachwork& work, float axleZ) {
     LineArch(work, lip, innerX);
 
     const bool clad = work.car.Has("cladding");
-    if (clad && work.IsNear()) work.Decal(View::Side(innerX), ArchLine(work, axleZ, radius + 0.085f, 0), kPlastic, 4);
-    if (work.IsNear()) work.half.With(clad ? kPlastic : kPaint).Pipe(lip, clad ? 0.035f : 0.014f);
+    if (clad && !work.IsFar()) work.Decal(View::Side(innerX), ArchLine(work, axleZ, radius + 0.085f, 0), kPlastic, 4);
+    if (!work.IsFar()) work.half.With(clad ? kPlastic : kPaint).Pipe(lip, clad ? 0.035f : 0.014f);
 }
 
 /// A separate mudguard; `sweep` draws its rear end out towards the running board.

@@ -33,10 +33,21 @@ float Ease(float from, float to, float value) {
 
 std::vector<float> Levels(Detail detail) {
     if (detail == Detail::Far) return {0, 0.66f, 1.3f, 2, 3};
+    // The middle detail keeps the tucked sill, the widest line and the crease under the shoulder.
+    if (detail == Detail::Middle) return {-1, 0, 0.1f, 0.3f, 0.52f, 0.78f, 1, 1.5f, 2, 2.4f, 3};
     std::vector<float> levels{-1};
     for (const WallLine& line : kWall) levels.push_back(line.rise);
     levels.insert(levels.end(), {1.33f, 1.66f, 2, 2.14f, 2.3f, 2.48f, 2.7f, 3});
     return levels;
+}
+
+std::vector<float> Places(Detail detail) {
+    switch (detail) {
+        case Detail::Near: return Plan::Places(10, 22);
+        case Detail::Middle: return Plan::Places(5, 10);
+        case Detail::Far: break;
+    }
+    return Plan::Places(3, 4);
 }
 
 }  // namespace
@@ -146,7 +157,7 @@ Corner BodySurface::CornerAt(float place, float level) const {
 }
 
 Skin BodySurface::Build(Detail detail) const {
-    const std::vector<float> places = detail == Detail::Near ? Plan::Places(10, 22) : Plan::Places(3, 4);
+    const std::vector<float> places = Places(detail);
     Skin::Grid rows;
     for (const float level : Levels(detail)) {
         rows.emplace_back();

@@ -73,17 +73,22 @@ Vec3 CabinSurface::At(float place, float level) const {
 }
 
 Skin CabinSurface::Build(Detail detail) const {
-    const bool near = detail == Detail::Near;
-    const std::vector<float> levels =
-        near ? std::vector<float>{-0.1f, 0, 0.28f, 0.57f, kEaves, 0.96f, 1.06f, kRoofBegins, 1.55f, 2}
-             : std::vector<float>{-0.1f, kEaves, 1.06f, 2};
-    const std::vector<float> places = near ? Plan::Places(8, 8) : Plan::Places(3, 2);
+    std::vector<float> levels{-0.1f, kEaves, 1.06f, 2};
+    std::vector<float> places = Plan::Places(3, 2);
+    if (detail == Detail::Near) {
+        levels = {-0.1f, 0, 0.28f, 0.57f, kEaves, 0.96f, 1.06f, kRoofBegins, 1.55f, 2};
+        places = Plan::Places(8, 8);
+    } else if (detail == Detail::Middle) {
+        levels = {-0.1f, 0, 0.42f, kEaves, 1.01f, kRoofBegins, 1.55f, 2};
+        places = Plan::Places(4, 4);
+    }
     Skin::Grid rows;
     for (const float level : levels) {
         rows.emplace_back();
         for (const float place : places) {
             // Without a row at its foot, a far cabin starts just inside the body.
-            Corner corner{near || level > 0 ? At(place, level) : At(place, 0) - kUp * 0.04f, Vec3(0), {place, level}};
+            const bool atFoot = detail == Detail::Far && level <= 0;
+            Corner corner{atFoot ? At(place, 0) - kUp * 0.04f : At(place, level), Vec3(0), {place, level}};
             const auto roof = [this](float x, float z) { return Roof(x, z); };
             if (level >= kRoofBegins) corner.normal = SlopeNormal(roof, corner.position.x, corner.position.z);
             rows.back().push_back(corner);

@@ -9,8 +9,9 @@ namespace coach {
 /// The material slots of every car mesh.
 enum class Slot { Paint, Gloss, Matte, Glass, Metal, ClearGlass, Glow };
 
-/// How much is worth modelling: everything, or what shows from across the street.
-enum class Detail { Near, Far };
+/// How much is worth modelling: everything; every part in fewer facets, for a car seen from a few lengths away; or
+/// what shows from across the street.
+enum class Detail { Near, Middle, Far };
 
 /// What a surface is made of. The colour of `Slot::Paint` only shades the car's own paint.
 struct Ink {

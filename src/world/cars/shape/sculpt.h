@@ -12,7 +12,10 @@ public:
 
     Sculpt& With(Ink ink);
     /// How many segments a round shape gets that has `wanted` on a near car.
-    int Segments(int wanted) const { return detail == Detail::Near ? wanted : std::max(4, wanted / 2); }
+    int Segments(int wanted) const {
+        if (detail == Detail::Near) return wanted;
+        return std::max(4, detail == Detail::Middle ? wanted * 2 / 3 : wanted / 2);
+    }
 
     /// A box between two opposite corners, with rounded edges on a near car.
     void Block(Vec3 from, Vec3 to, float radius = 0);
