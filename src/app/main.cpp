@@ -8,6 +8,7 @@
 #include "engine/platform/frame_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/core/lib/logger.h"
@@ -42,10 +43,12 @@ void RunUntilQuit() {
         const Clock::time_point now = Clock::now();
         window::PumpEvents();
         RunGameFrame(std::chrono::duration<float>(now - last).count(), true);
-        window::Present();
         last = now;
-        // Deadlines add up, so that the rate holds on average; a late frame is not made up for.
-        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / clocks::TargetFrameRate()), Clock::now());
+        // Deadlines add up, so that the rate holds on average; a late frame is not made up for. A frame in time is
+        // shown at once; a late one is shown by the next, while that gets ready.
+        due += std::chrono::nanoseconds(1'000'000'000 / clocks::TargetFrameRate());
+        if (Clock::now() < due) render::PresentDrawn();
+        due = std::max(due, Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -38,7 +38,6 @@ public:
     }
     void DrawingEnds() {
         if (!measuring) return;
-        render::WaitForGpu();
         drawMs.push_back(Milliseconds(drawStart, Clock::now()));
         const render::FrameStats stats = render::LastFrameStats();
         triangles += stats.triangles;

@@ -22,6 +22,8 @@ struct Passes {
 
 std::unique_ptr<Passes> passes;
 std::function<void(Painter&)> overlay;
+std::function<void()> presenter;
+bool drawnUnshown = false;
 glm::ivec2 screenSize(1280, 720);
 FrameStats lastStats;
 bool warmUpAsked = false;
@@ -30,15 +32,23 @@ Vec2 SizeOf(const Texture& texture) {
     return Vec2(texture.Width(), texture.Height());
 }
 
-void DrawCameras(std::span<Camera* const> cameras, Vec2 surfaceSize) {
-    for (const Camera* camera : cameras) passes->scene.Draw(*camera, surfaceSize, passes->flat);
+/// `beforeDrawing` runs once a camera has drawn its own maps, before it draws into the framebuffer.
+void DrawCameras(std::span<Camera* const> cameras, Vec2 surfaceSize, const std::function<void()>& beforeDrawing) {
+    for (const Camera* camera : cameras) passes->scene.Draw(*camera, surfaceSize, passes->flat, beforeDrawing);
 }
 
-void DrawInto(const Texture& target, std::span<Camera* const> cameras) {
+void DrawInto(const Texture& target, std::span<Camera* const> cameras, const std::function<void()>& beforeDrawing) {
     gl::GpuTexture& surface = gl::Resolve<gl::GpuTexture>(target);
     surface.BeginDrawing(CurrentQuality().samples);
-    DrawCameras(cameras, SizeOf(target));
+    DrawCameras(cameras, SizeOf(target), beforeDrawing);
     surface.EndDrawing();
+}
+
+/// `run`, at its first call only.
+std::function<void()> Once(std::function<void()> run) {
+    return [run = std::move(run), done = false]() mutable {
+        if (!std::exchange(done, true)) run();
+    };
 }
 
 void ClearToBlack() {
@@ -54,9 +64,10 @@ bool DrawWorldApart(std::span<Camera* const> cameras) {
     if (cameras.empty() || (quality.samples <= 1 && quality.resolutionScale == 1)) return false;
     const Vec2 size = glm::max(glm::round(ScreenSize() * quality.resolutionScale), Vec2(1));
     if (!passes->world || SizeOf(*passes->world) != size) passes->world = Texture::Target(size.x, size.y);
-    gl::Resolve<gl::GpuTexture>(*passes->world).BeginDrawing(quality.samples);
-    ClearToBlack();
-    DrawInto(*passes->world, cameras);
+    DrawInto(*passes->world, cameras, Once([] {
+        PresentDrawn();
+        ClearToBlack();
+    }));
     return true;
 }
 
@@ -96,7 +107,7 @@ void DrawFrame(int width, int height) {
     }
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* const& camera : cameras) {
-        if (camera->target) DrawInto(*camera->target, {&camera, 1});
+        if (camera->target) DrawInto(*camera->target, {&camera, 1}, [] {});
     }
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
@@ -113,18 +124,33 @@ void DrawFrame(int width, int height) {
         paintOverlay();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
-    ClearToBlack();
     if (drawnApart) {
+        ClearToBlack();
         // Software GL blits this for less than a quad that samples it would cost.
         gl::Resolve<gl::GpuTexture>(*passes->world).CopyTo(screen, screenSize);
     } else {
-        DrawCameras(cameras, ScreenSize());  // Which may draw lamps with the flat pass.
+        const std::function<void()> showLastAndClear = Once([] {
+            PresentDrawn();
+            ClearToBlack();
+        });
+        DrawCameras(cameras, ScreenSize(), showLastAndClear);  // Which may draw lamps with the flat pass.
+        showLastAndClear();
         paintOverlay();
     }
     passes->flat.Submit();
+    glFlush();
+    drawnUnshown = true;
     painter.Clear(screenSize.x, screenSize.y);  // Lets go of the pictures drawn.
     passes->scene.unwarmed.clear();
     lastStats = gl::Device::Get().stats;
+}
+
+void SetPresenter(std::function<void()> present) {
+    presenter = std::move(present);
+}
+
+void PresentDrawn() {
+    if (std::exchange(drawnUnshown, false) && presenter) presenter();
 }
 
 FrameStats LastFrameStats() {

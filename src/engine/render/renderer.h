@@ -27,8 +27,15 @@ Vec2 ScreenSize();
 /// Sends the renderers' visibility notices. Call once a frame, drawn or not.
 void UpdateVisibility();
 
-/// Draws every camera and then the 2D layer into the bound framebuffer, which needs depth and stencil.
+/// Draws every camera and then the 2D layer into the bound framebuffer, which needs depth and stencil. The frame is
+/// left to be shown by PresentDrawn, or by the next DrawFrame.
 void DrawFrame(int width, int height);
+/// Names what shows a drawn frame: swapping the window's buffers, which waits for software GL to finish it. A frame
+/// not yet shown is shown by the next DrawFrame once that has done what needs neither the screen nor the frame
+/// before, so that this thread prepares a frame while software GL finishes the last.
+void SetPresenter(std::function<void()> present);
+/// Shows the frame drawn last, unless it has been shown.
+void PresentDrawn();
 FrameStats LastFrameStats();
 /// Returns when the frame is really finished; for measuring.
 void WaitForGpu();

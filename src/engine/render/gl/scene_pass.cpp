@@ -239,7 +239,8 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     }
 }
 
-void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
+void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
+                     const std::function<void()>& beforeDrawing) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glDepthFunc(GL_LEQUAL);
@@ -262,6 +263,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    beforeDrawing();
     if (!unwarmed.empty()) WarmUp(view, surfaceSize);
     Clear(camera, surfaceSize);
     lastSet = {};

@@ -19,8 +19,9 @@ namespace gl {
 /// it, in every light they may come into: a renderer enabled behind a loading screen costs nothing once driving.
 class ScenePass {
 public:
-    /// Draws into the bound framebuffer, which is `surfaceSize` pixels large.
-    void Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat);
+    /// Draws into the bound framebuffer, which is `surfaceSize` pixels large. `beforeDrawing` runs once the camera's
+    /// own maps are drawn and that framebuffer is bound again, before anything is drawn into it.
+    void Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat, const std::function<void()>& beforeDrawing);
 
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;
