@@ -181,6 +181,10 @@ void WarmUp() {
     warmUpAsked = true;
 }
 
+int ProgramCount() {
+    return gl::Device::Get().ProgramCount();
+}
+
 GpuInfo DescribeGpu() {
     GpuInfo gpu{reinterpret_cast<const char*>(glGetString(GL_RENDERER))};
     gpu.software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},

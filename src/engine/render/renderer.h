@@ -6,7 +6,8 @@
 
 #include "engine/render/painter.h"
 
-/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, DescribeGpu and Shutdown need a GL context.
+/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, DescribeGpu, ProgramCount and Shutdown need a GL
+/// context.
 namespace render {
 
 struct FrameStats {
@@ -52,6 +53,8 @@ bool Capture(const std::filesystem::path& file);
 /// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
 GpuInfo DescribeGpu();
+/// The shader programs linked so far, one for each set of features that some surface has needed or may need.
+int ProgramCount();
 
 /// Frees everything on the GPU. Call before the context is destroyed.
 void Shutdown();

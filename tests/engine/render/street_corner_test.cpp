@@ -83,6 +83,16 @@ TEST_F(StreetCornerTest, GettingShadersReadyLeavesNoTraceInTheFrame) {
     }
 }
 
+// The first frame by day also links the programs of the night, with its lamps and lit windows, so that the driver holds
+// from the first level on what the others will need: the night then links none.
+TEST_F(StreetCornerTest, TheFirstDayGetsTheStreetReadyForTheNight) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    Draw(false);
+    const int linked = render::ProgramCount();
+    Draw(true);
+    EXPECT_EQ(render::ProgramCount(), linked);
+}
+
 // The shadow map takes a renderer's shadow mesh in its place, and nothing else does.
 TEST_F(StreetCornerTest, AShadowMeshCastsInPlaceOfTheMeshAndIsNeverSeen) {
     LoadScene([](Object&) { street_corner::Build(); });

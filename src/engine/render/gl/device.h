@@ -30,6 +30,7 @@ public:
     Program& Find(std::string_view name, unsigned features);
     /// Compiles it at first use, and makes it current.
     Program& Use(std::string_view name, unsigned features);
+    int ProgramCount() const { return static_cast<int>(programs.size()); }
     void Bind(int unit, const Texture& texture, Sampling sampling);
     /// Filters as the quality level asks.
     void BindForWorld(int unit, const Texture& texture);

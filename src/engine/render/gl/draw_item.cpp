@@ -36,15 +36,20 @@ const GpuMesh& Speck() {
     return Resolve<GpuMesh>(*speck);
 }
 
-bool HoldsTexture(const Properties* properties, int id) {
+const Texture* TextureIn(const Properties* properties, int id) {
     const TexturePtr* texture = properties ? std::get_if<TexturePtr>(properties->Find(id)) : nullptr;
-    return texture && *texture;
+    return texture ? texture->get() : nullptr;
 }
 
 }  // namespace
 
+const Texture* DrawItem::TextureOf(int id) const {
+    const Texture* texture = TextureIn(overrides, id);
+    return texture ? texture : TextureIn(material, id);
+}
+
 bool DrawItem::HasTexture(int id) const {
-    return HoldsTexture(overrides, id) || HoldsTexture(material, id);
+    return TextureOf(id) != nullptr;
 }
 
 void DrawItem::SetCulling(bool viewMirrored) const {

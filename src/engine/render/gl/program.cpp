@@ -43,7 +43,8 @@ std::string Preamble(unsigned features) {
     return text + ReadSource("common.glsl");
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+/// Returns the stage's shader, which goes once the program lets go of it.
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -55,6 +56,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(Format("a shader does not compile: {0}", std::string(message)));
+    return shader;
 }
 
 /// What a uniform holds when nobody has set it.
@@ -84,9 +86,11 @@ std::uint64_t KindOf(const Texture& texture) {
 
 Program::Program(const std::string& name, unsigned features) : program(glCreateProgram()) {
     const std::string preamble = Preamble(features);
-    AttachStage(program, GL_VERTEX_SHADER, preamble + ReadSource(name + ".vert"));
-    AttachStage(program, GL_FRAGMENT_SHADER, preamble + ReadSource(name + ".frag"));
+    const GLuint stages[] = {AttachStage(program, GL_VERTEX_SHADER, preamble + ReadSource(name + ".vert")),
+                             AttachStage(program, GL_FRAGMENT_SHADER, preamble + ReadSource(name + ".frag"))};
     glLinkProgram(program);
+    // The linked program no longer needs its stages: detached, they free their compiled form in the driver.
+    for (const GLuint stage : stages) glDetachShader(program, stage);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
