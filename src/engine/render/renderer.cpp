@@ -181,6 +181,14 @@ void WarmUp() {
     warmUpAsked = true;
 }
 
+void ForgetWorldShaders() {
+    // Only a context that has drawn has programs.
+    if (!passes) return;
+    gl::Device::Get().ForgetWorldPrograms();
+    passes->scene.ForgetWarmed();
+    warmUpAsked = true;
+}
+
 int ProgramCount() {
     return gl::Device::Get().ProgramCount();
 }

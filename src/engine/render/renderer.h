@@ -52,6 +52,9 @@ bool Capture(const std::filesystem::path& file);
 /// Has the next frame that draws a camera get ready the shaders of every enabled renderer, as each frame does for
 /// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
+/// Has the next frame delete the world's shader programs, which software GL keeps a megabyte or more of memory for
+/// each: for when a level has gone. Those that the next scenes need are linked and warmed up again as they come.
+void ForgetWorldShaders();
 GpuInfo DescribeGpu();
 /// The shader programs linked so far, one for each set of features that some surface has needed or may need.
 int ProgramCount();

@@ -83,14 +83,22 @@ TEST_F(StreetCornerTest, GettingShadersReadyLeavesNoTraceInTheFrame) {
     }
 }
 
-// The first frame by day also links the programs of the night, with its lamps and lit windows, so that the driver holds
-// from the first level on what the others will need: the night then links none.
-TEST_F(StreetCornerTest, TheFirstDayGetsTheStreetReadyForTheNight) {
+// Once a level has gone its programs go too; whatever is drawn next links and warms up again what it needs, and looks
+// as it did. Nothing may draw with a program deleted from under it.
+TEST_F(StreetCornerTest, ForgettingTheProgramsLinksThemAgainAndDrawsAlike) {
     LoadScene([](Object&) { street_corner::Build(); });
-    Draw(false);
-    const int linked = render::ProgramCount();
-    Draw(true);
-    EXPECT_EQ(render::ProgramCount(), linked);
+    for (const bool night : {false, true}) {
+        street_corner::SetTime(night);
+        RunGameFrame(1.f / 30, true);
+        const TexturePtr before = DrawAgain();
+        const int linked = render::ProgramCount();
+        render::ForgetWorldShaders();
+        EXPECT_LT(render::ProgramCount(), linked / 2) << (night ? "night" : "day");
+        const TexturePtr warming = DrawAgain();
+        EXPECT_EQ(DifferentPixels(*before, *warming), 0) << (night ? "night" : "day");
+        EXPECT_EQ(DifferentPixels(*before, *DrawAgain()), 0) << (night ? "night" : "day");
+        EXPECT_GE(render::ProgramCount(), linked / 2);
+    }
 }
 
 // The shadow map takes a renderer's shadow mesh in its place, and nothing else does.

@@ -42,6 +42,10 @@ Program& Device::Use(std::string_view name, unsigned features) {
     return program;
 }
 
+void Device::ForgetWorldPrograms() {
+    std::erase_if(programs, [](const auto& entry) { return entry.first.second != "flat"; });
+}
+
 GLuint Device::SamplerFor(Sampling sampling) {
     const auto [entry, isNew] = samplers.try_emplace(sampling);
     const GLuint sampler = entry->second;

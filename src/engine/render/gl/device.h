@@ -31,6 +31,8 @@ public:
     /// Compiles it at first use, and makes it current.
     Program& Use(std::string_view name, unsigned features);
     int ProgramCount() const { return static_cast<int>(programs.size()); }
+    /// Deletes every program but those of the 2D layer; the next use links them again.
+    void ForgetWorldPrograms();
     void Bind(int unit, const Texture& texture, Sampling sampling);
     /// Filters as the quality level asks.
     void BindForWorld(int unit, const Texture& texture);

@@ -221,6 +221,12 @@ std::vector<std::pair<ScenePass::View, ScenePass::Reach>> ScenePass::LightingsOf
     return lightings;
 }
 
+void ScenePass::ForgetWarmed() {
+    warmed.clear();
+    lastSet = {};
+    shadows.ForgetWarmed();
+}
+
 void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
@@ -241,29 +247,10 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
             if (warmed.insert(kind).second) DrawSurface(item, lighting, features);
         }
     }
-    if (!view.camera.environment) ReadyForOtherTime(view, items);
     if (view.camera.background != Camera::Background::Sky) return;
     for (const unsigned stars : {0u, 0u | kStars}) {
         const bool mayShow = stars == 0 || view.environment.night > 0 || view.environment.sky.stars > 0;
         if (mayShow && warmed.insert({framebuffer, stars, Blend::Opaque, true, 0, 0}).second) DrawSky(stars);
-    }
-}
-
-void ScenePass::ReadyForOtherTime(const View& view, std::span<const DrawItem> items) {
-    // By night the lamps light every outdoor view (LampPass::Draw); by day only those near a lamp.
-    Environment other = view.environment;
-    other.night = other.night > 0 ? 0 : 1;
-    const unsigned lamps = other.night > 0 ? unsigned(kLamps) : 0u;
-    const View elsewhen{view.camera,   other, view.uniforms, (view.litFeatures & ~unsigned(kLamps)) | lamps,
-                        view.shadowed, {}};
-    Device& device = Device::Get();
-    for (const auto& [lighting, reach] : LightingsOf(elsewhen)) {
-        for (const DrawItem& item : items) device.Find("surface", FeaturesOf(item, lighting, reach));
-    }
-    if (view.camera.background == Camera::Background::Sky) device.Find("sky", kStars);
-    if (other.night == 0) return;
-    for (const DrawItem& item : items) {
-        if (const Texture* night = item.TextureOf(kNightTextureId)) Resolve<GpuTexture>(*night);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;
 
+    /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows.
+    void ForgetWarmed();
+
 private:
     /// What holds for all surfaces of a view.
     struct View {
@@ -70,11 +73,6 @@ private:
     static std::vector<std::pair<View, Reach>> LightingsOf(const View& view);
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
-    /// Gets the items ready, without drawing them, for the other time of day: by night for the day, by day for dusk
-    /// and night, with the lamps lit, the beams on and the windows' night pictures. It links their programs, a
-    /// millisecond or so each, and sends those pictures; drawing them waits for the first scene at that time, behind
-    /// its loading screen. So the driver's memory holds from the first level on what later ones need.
-    static void ReadyForOtherTime(const View& view, std::span<const DrawItem> items);
 
     /// The program and the values that the last surface drawn set, while nothing else has drawn since: the next one
     /// with the same sets only its place.

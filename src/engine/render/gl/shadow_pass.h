@@ -25,6 +25,9 @@ public:
     /// built before it comes near.
     Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed);
 
+    /// The programs have gone: casters are drawn out of sight again as they come.
+    void ForgetWarmed() { warmed.clear(); }
+
 private:
     void BindMap(int size);
 

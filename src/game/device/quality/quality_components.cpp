@@ -24,6 +24,9 @@ void WarmUpShaders::OnCreate() {
     scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) {
         if (scene == VNLGameConstants::sceneNameRoadsigns) WarmUp();
     });
+    scenes::unloaded.Add(*this, [](const std::string& scene) {
+        if (scene == VNLGameConstants::sceneNameRoadsigns) render::ForgetWorldShaders();
+    });
 }
 
 void WarmUpShaders::WarmUp() {
