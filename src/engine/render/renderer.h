@@ -6,8 +6,8 @@
 
 #include "engine/render/painter.h"
 
-/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, DescribeGpu, ProgramCount and Shutdown need a GL
-/// context.
+/// Draws frames. Only DrawFrame, ReadFrame, Capture, WarmUp, ForgetWorldShaders, DescribeGpu, ProgramCount and
+/// Shutdown need a GL context.
 namespace render {
 
 struct FrameStats {
@@ -52,8 +52,8 @@ bool Capture(const std::filesystem::path& file);
 /// Has the next frame that draws a camera get ready the shaders of every enabled renderer, as each frame does for
 /// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
-/// Has the next frame delete the world's shader programs, which software GL keeps a megabyte or more of memory for
-/// each: for when a level has gone. Those that the next scenes need are linked and warmed up again as they come.
+/// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a
+/// level has gone. The next frame that draws a camera links and warms up again those that it needs.
 void ForgetWorldShaders();
 GpuInfo DescribeGpu();
 /// The shader programs linked so far, one for each set of features that some surface has needed or may need.

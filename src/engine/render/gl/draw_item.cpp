@@ -36,20 +36,15 @@ const GpuMesh& Speck() {
     return Resolve<GpuMesh>(*speck);
 }
 
-const Texture* TextureIn(const Properties* properties, int id) {
+bool HoldsTexture(const Properties* properties, int id) {
     const TexturePtr* texture = properties ? std::get_if<TexturePtr>(properties->Find(id)) : nullptr;
-    return texture ? texture->get() : nullptr;
+    return texture && *texture;
 }
 
 }  // namespace
 
-const Texture* DrawItem::TextureOf(int id) const {
-    const Texture* texture = TextureIn(overrides, id);
-    return texture ? texture : TextureIn(material, id);
-}
-
 bool DrawItem::HasTexture(int id) const {
-    return TextureOf(id) != nullptr;
+    return HoldsTexture(overrides, id) || HoldsTexture(material, id);
 }
 
 void DrawItem::SetCulling(bool viewMirrored) const {

@@ -22,8 +22,6 @@ struct DrawItem {
     bool IsBlended() const { return material->blend == Blend::Alpha || material->blend == Blend::Additive; }
     /// Roads, lawns and markings: they hide nothing and cast no shadow worth drawing.
     bool IsGround() const { return bounds.Size().y < 0.4f && bounds.Size().x + bounds.Size().z > 16; }
-    /// The texture of that name that the slot draws with: its override's, else its material's.
-    const Texture* TextureOf(int id) const;
     bool HasTexture(int id) const;
     /// Sets which faces are drawn. `viewMirrored` tells of a projection that swaps left and right.
     void SetCulling(bool viewMirrored) const;

@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/clouds.h"
 #include "engine/render/gl/device.h"
-#include "engine/render/gl/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
 
@@ -203,24 +202,6 @@ void ScenePass::DrawSky(unsigned features) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-std::vector<std::pair<ScenePass::View, ScenePass::Reach>> ScenePass::LightingsOf(const View& view) {
-    // The sun's shadow and the car's beams may come to reach anything, and lamps may light up.
-    std::vector<View> lamplit{view};
-    if ((view.litFeatures & kLamps) == 0 && CanHaveLamps(view.camera, view.environment.night)) {
-        lamplit.emplace_back(view).litFeatures |= kLamps;
-    }
-    std::vector<Reach> reaches{{}};
-    if (view.shadowed) reaches.push_back({.sun = true});
-    if (CanBeHeadlit(view.camera, view.environment.night)) {
-        for (std::size_t i = 0, count = reaches.size(); i < count; ++i) reaches.push_back({reaches[i].sun, true});
-    }
-    std::vector<std::pair<View, Reach>> lightings;
-    for (const View& lighting : lamplit) {
-        for (const Reach reach : reaches) lightings.emplace_back(lighting, reach);
-    }
-    return lightings;
-}
-
 void ScenePass::ForgetWarmed() {
     warmed.clear();
     lastSet = {};
@@ -234,17 +215,27 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, 1, 1);
 
-    const std::vector<DrawItem> items = StandIns(view.camera, unwarmed, Purpose::Picture);
-    const auto lightings = LightingsOf(view);
-    for (const DrawItem& item : items) {
+    // The sun's shadow and the car's beams may come to reach anything, and lamps may light up.
+    std::vector<View> lightings{view};
+    if ((view.litFeatures & kLamps) == 0 && CanHaveLamps(view.camera, view.environment.night)) {
+        lightings.emplace_back(view).litFeatures |= kLamps;
+    }
+    std::vector<Reach> reaches{{}};
+    if (view.shadowed) reaches.push_back({.sun = true});
+    if (CanBeHeadlit(view.camera, view.environment.night)) {
+        for (std::size_t i = 0, count = reaches.size(); i < count; ++i) reaches.push_back({reaches[i].sun, true});
+    }
+    for (const DrawItem& item : StandIns(view.camera, unwarmed, Purpose::Picture)) {
         const Material& material = *item.material;
-        for (const auto& [lighting, reach] : lightings) {
-            const unsigned features = FeaturesOf(item, lighting, reach);
-            const Program& program = Device::Get().Find("surface", features);
-            const SurfaceKind kind{framebuffer,        features,
-                                   material.blend,     material.depthTest,
-                                   material.depthBias, program.TextureKinds(material, item.overrides)};
-            if (warmed.insert(kind).second) DrawSurface(item, lighting, features);
+        for (const View& lighting : lightings) {
+            for (const Reach reach : reaches) {
+                const unsigned features = FeaturesOf(item, lighting, reach);
+                const Program& program = Device::Get().Find("surface", features);
+                const SurfaceKind kind{framebuffer,        features,
+                                       material.blend,     material.depthTest,
+                                       material.depthBias, program.TextureKinds(material, item.overrides)};
+                if (warmed.insert(kind).second) DrawSurface(item, lighting, features);
+            }
         }
     }
     if (view.camera.background != Camera::Background::Sky) return;
@@ -271,8 +262,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;
-    } else if (!unwarmed.empty() && (!camera.environment || CanHaveLamps(camera, view.environment.night))) {
-        // What a warm-up draws with lamps samples their map; an outdoor view gets ready for dusk too.
+    } else if (!unwarmed.empty() && CanHaveLamps(camera, view.environment.night)) {
         lamps.Prepare(camera, flat);
     }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock);

@@ -17,7 +17,6 @@ namespace gl {
 /// Software GL builds a shader for each program and state at their first draw, which takes a tenth of a second or
 /// more. So each camera first draws, out of sight, every kind of surface that the renderers in `unwarmed` may show
 /// it, in every light they may come into: a renderer enabled behind a loading screen costs nothing once driving.
-/// Outdoors, their surfaces are also made ready for the other time of day.
 class ScenePass {
 public:
     /// Draws into the bound framebuffer, which is `surfaceSize` pixels large. `beforeDrawing` runs once the camera's
@@ -69,8 +68,6 @@ private:
 
     void CastSunlight(View& view);
     void DrawSky(unsigned features) const;
-    /// Every light that the surfaces of the view may come into, and whether the sun's shadow and the beams reach them.
-    static std::vector<std::pair<View, Reach>> LightingsOf(const View& view);
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
 
