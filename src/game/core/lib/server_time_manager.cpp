@@ -4,7 +4,6 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/stored.h"
-#include "game/analytics/date_master.h"
 #include "services/services.h"
 
 namespace {
@@ -76,7 +75,7 @@ void ServerTimeManager::RequestTime() {
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
-    if (!FirstRunClock::DateString.Exists()) FirstRunClock::DateString = std::to_string(currentDate.DateCode());
+    if (!firstRunDate.Exists()) firstRunDate = std::to_string(currentDate.DateCode());
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {
