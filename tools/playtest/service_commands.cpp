@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/net/network.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/device/audio_manager.h"
 #include "playtest.h"
 #include "services/backends/ad_network.h"
@@ -99,6 +100,8 @@ const Condition kEvent{"event NAME [KEY=JSON]...", MissingEvent};
 const Condition kEventOrder{"events NAME...", EventsOutOfOrder};
 const Condition kSound{"sound on|off", SoundComplaint};
 const View kEvents{"events", Events};
+/// The time the game goes by: the server's, once it has answered, in epoch milliseconds.
+const View kServerTime{"time", [] { return Json(ServerTimeManager::NOW()); }};
 
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
@@ -40,6 +41,12 @@ Result Refuse(std::string_view kind, std::string why) {
     return {.document = std::nullopt, .error = std::move(why)};
 }
 
+std::string CheckSize(std::string_view kind, std::string_view text) {
+    const int64_t cap = Cap(kind);
+    if (static_cast<int64_t>(text.size()) <= cap) return {};
+    return Format("{0} bytes, above its cap of {1}", text.size(), cap);
+}
+
 }  // namespace
 
 int64_t Cap(std::string_view kind) {
@@ -51,11 +58,13 @@ http::Request Get(std::string_view kind, std::string url) {
     return {.url = std::move(url), .maxBytes = std::max<int64_t>(Cap(kind), 1)};
 }
 
+bool Fits(std::string_view kind, std::string_view text) {
+    const std::string wrong = CheckSize(kind, text);
+    return wrong.empty() || (Refuse(kind, wrong), false);
+}
+
 Result Document(std::string_view kind, std::string_view text, const Checks& checks) {
-    const int64_t cap = Cap(kind);
-    if (static_cast<int64_t>(text.size()) > cap) {
-        return Refuse(kind, Format("{0} bytes, above its cap of {1}", text.size(), cap));
-    }
+    if (std::string wrong = CheckSize(kind, text); !wrong.empty()) return Refuse(kind, std::move(wrong));
     std::optional<Json> document = Json::Parse(text);
     if (!document) return Refuse(kind, "it is not JSON");
     if (std::string wrong = Check(*document, checks); !wrong.empty()) return Refuse(kind, std::move(wrong));

@@ -53,6 +53,9 @@ http::Request Get(std::string_view kind, std::string url);
 /// Caps, parses and checks `text` as a document of `kind`, on the calling thread; a refusal is logged with its kind.
 Result Document(std::string_view kind, std::string_view text, const Checks& checks = {});
 
+/// Whether a text that is no JSON (a table, a page) keeps to the cap of `kind`; a refusal is logged.
+bool Fits(std::string_view kind, std::string_view text);
+
 /// Why the bytes of a PNG or JPEG file are no picture of a size the game takes (the cap "picturePixels"), or an
 /// empty text. Reads only the file's header. `pixels`, when given, receives its size.
 std::string CheckPicture(std::string_view bytes, int64_t* pixels = nullptr);
