@@ -13,7 +13,8 @@
 namespace intake {
 namespace {
 
-constexpr int64_t kLatestTime = 253402300799999;  // 9999-12-31T23:59:59.999Z.
+/// 9999-01-01T00:00:00Z: a clock set there still runs for a year within what dates can show.
+constexpr int64_t kLatestTime = 253370764800000;
 constexpr int64_t kMostAmount = 1'000'000'000;
 
 /// Read once, on whichever thread asks first.

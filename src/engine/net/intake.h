@@ -82,7 +82,8 @@ private:
 /// `Document` on a worker thread.
 Work<Result> DocumentLater(std::string kind, std::string text, Checks checks = {});
 
-/// The range of the game's times: the epoch to the end of the year 9999, in milliseconds.
+/// The range of the game's times, in milliseconds: the epoch to the start of the year 9999, so that a clock set to
+/// the latest still runs on within what dates can show.
 int64_t EpochMilliseconds(int64_t value);
 /// Counts, prices, rewards and balances: 0 to a billion.
 int64_t Amount(int64_t value);
