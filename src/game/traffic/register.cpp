@@ -5,6 +5,7 @@
 #include "game/traffic/lanes/traffic_config.h"
 #include "game/traffic/lanes/traffic_handler.h"
 #include "game/traffic/signals/junction_signals.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void RegisterTraffic() {
     scenes::Register("VUR", BuildTrafficScene);
     // TODO(freedrive): its spawner needs `city` set to the second city, which does not exist yet.
     scenes::Register("Traffic_Washington", BuildTrafficScene);
-    scenes::Register("TrafficLight", [](Object& root) { BuildJunctionSignals(root, RoadNetwork::Load()); });
+    scenes::Register("TrafficLight", [](Object& root) { BuildJunctionSignals(root, HoldShownCity(root).Roads()); });
     assets::Register<AINameDataManager>("AINameData", ReadDriverNames);
     RegisterTrafficConfigs();
 }

@@ -22,7 +22,9 @@ constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small t
 
 void TrafficSpawner::OnStart() {
     random = Random(Rng().Next());
-    lanes = std::make_unique<LaneTraffic>(RoadNetwork::Load(city), random.Next());
+    streets = city.empty() ? City::Shown() : City::Acquire(city);
+    if (!streets) throw std::runtime_error("traffic has no city to drive in");
+    lanes = std::make_unique<LaneTraffic>(streets->Roads(), random.Next());
     if (!entries.empty()) FillPool();
 }
 
