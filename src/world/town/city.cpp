@@ -157,11 +157,3 @@ const City& HoldCity(Object& object, const std::string& name) {
     holder.city = City::Acquire(name);
     return *holder.city;
 }
-
-const City& HoldShownCity(Object& object) {
-    Handle shown = City::Shown();
-    if (!shown) throw std::runtime_error("no loaded scene shows a city");
-    CityHolder& holder = object.Add<CityHolder>();
-    holder.city = std::move(shown);
-    return *holder.city;
-}

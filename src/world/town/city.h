@@ -95,5 +95,3 @@ public:
 
 /// Has `object` hold the city of that name, and gives it.
 const City& HoldCity(Object& object, const std::string& name);
-/// Has `object` hold the city that the loaded scenes show. Throws `std::runtime_error` when none is shown.
-const City& HoldShownCity(Object& object);

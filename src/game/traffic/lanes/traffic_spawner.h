@@ -30,7 +30,7 @@ public:
     std::vector<SpawnEntry> entries;  ///< The pool takes them in turn.
     int poolSize = 0;
     int activeAmount = 0;
-    std::string city;  ///< The name of the city it fills; when empty, the city that the loaded scenes show.
+    std::string city;  ///< The name of the city that it fills, which the traffic scene tells it.
 
     void OnStart() override;
     void Update() override;
