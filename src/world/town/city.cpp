@@ -80,11 +80,10 @@ CityMap DrawMap(const RoadNetwork& network, const town::LandPlan& plan) {
 
 }  // namespace
 
-City::City(std::string name)
-    : name(std::move(name)),
-      land(city_file::Open(this->name)["land"]),
-      network(city_file::Open(this->name)),
-      map(DrawMap(network, town::LandPlan(land))) {}
+City::City(std::string name) : City(name, city_file::Open(name)) {}
+
+City::City(std::string name, const Json& file)
+    : name(std::move(name)), land(file["land"]), network(file), map(DrawMap(network, town::LandPlan(land))) {}
 
 City::~City() = default;
 

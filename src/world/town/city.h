@@ -77,6 +77,7 @@ public:
     void AddTo(Object& root) const;
 
 private:
+    City(std::string name, const Json& file);
     const town::Model& Scenery() const;
 
     std::string name;

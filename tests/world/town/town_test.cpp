@@ -10,8 +10,8 @@ namespace {
 class TownTest : public EngineTest {
 protected:
     TownTest() {
-        // The second load is the one that runs on what the first has cached.
-        for (int load = 0; load < 2; ++load) LoadScene([](Object& root) { City::Acquire("roadsigns")->AddTo(root); });
+        // The second load is the one that stands the meshes that the first made.
+        for (int load = 0; load < 2; ++load) LoadScene([this](Object& root) { city->AddTo(root); });
     }
 
     /// Whether a bus could drive along the path, `offset` metres to its right: on the street, and hitting nothing.
@@ -33,7 +33,7 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    const City::Handle city = City::Shown();
+    const City::Handle city = City::Acquire("roadsigns");
     const RoadNetwork& network = city->Roads();
 };
 
