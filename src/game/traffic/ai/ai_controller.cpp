@@ -62,6 +62,8 @@ void AIController::TurnWheels(float positionDif) {
         wheels[index]->SetLocalEuler({0, index < 2 ? setWheelDir : 0, 0});
         if (auto* spin = wheels[index]->GetInChildren<Animator>()) spin->speed = correctionFactor * 40 * positionDif;
     }
+    LogInfo(Format("{0}: moved {1}, lap time {2}, correction {3}", Self().name, positionDif, carPath->lapTime,
+                   correctionFactor));
 }
 
 void AIController::ChangeLapTime(float seconds) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "game/traffic/lanes/lane_traffic.h"
 
+class ParentConstraint;
 class TrafficAgent;
 
 /// One kind of agent that a spawner can put out. Its builder adds a `TrafficAgent` to the root.
@@ -61,8 +62,10 @@ private:
 /// Ties a spawner to the level's camera, once there is one.
 class AssignTrafficSpawnerToCamera : public Component {
 public:
-    float ZOffset = 1;  ///< Metres.
+    float ZOffset = 1;                       ///< Metres.
+    Ref<ParentConstraint> parentConstraint;  ///< Its object's, taken when it is created.
 
+    void OnCreate() override;
     void OnStart() override { Start(Assign()); }
 
 private:
