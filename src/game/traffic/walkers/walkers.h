@@ -110,4 +110,6 @@ public:
     bool isBoy = true;
 
     void OnStart() override;
+    /// Does nothing: every child carries the same bag.
+    void ShowRandomBag() {}
 };

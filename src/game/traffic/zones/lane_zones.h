@@ -9,6 +9,7 @@
 /// Arms the turn-restriction zones of a junction once the car has come by the restricted approach.
 class TurnRestriction : public CarZone {
 public:
+    bool isDetector = false;  ///< Not read.
     bool isActive = false;
     bool isExitArea = false;  ///< Leaving it disarms the restriction on its parent object.
     Ref<Object> oneWay;       ///< Switched on with the restriction.
