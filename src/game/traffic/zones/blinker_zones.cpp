@@ -52,9 +52,14 @@ void TurnSubColliders::OnCarEnter() {
     if (!rewardCol) return;
     if (!rewardCol->isActive) {
         enterFromThisSide = true;
-    } else if (player_car::IsBlinking(Turn::Left) && SawCarArrive(rightSide)) {
+        return;
+    }
+    // The junction's area holds the car that is leaving through here.
+    const VehicleControl* car = rewardCol->myCar ? rewardCol->myCar.Get() : player_car::Find();
+    if (!car) return;
+    if (car->isLeftBlinkerOn && SawCarArrive(rightSide)) {
         Praise("Correct left");
-    } else if (player_car::IsBlinking(Turn::Right) && SawCarArrive(leftSide)) {
+    } else if (car->isRightBlinkerOn && SawCarArrive(leftSide)) {
         Praise("Correct right");
     }
 }
