@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/platform/platform.h"
 #include "engine/ui/inspect.h"
@@ -68,6 +71,34 @@ std::string TextComplaint(const Words& words) {
     return ui::ShowsText(wanted) ? "" : Format("no visible text holds \"{0}\"", wanted);
 }
 
+/// Visible texts by the control that shows them, kept by `remember` for `same-texts`.
+using Texts = std::multiset<std::string>;
+std::map<std::string, Texts> remembered;
+
+Texts VisibleTexts() {
+    Texts texts;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.text.empty()) texts.insert(item.name + ": " + item.text);
+    }
+    return texts;
+}
+
+Json Remember(const Words& words) {
+    remembered[words[0]] = VisibleTexts();
+    return {};
+}
+
+std::string TextsChanged(const Words& words) {
+    const auto kept = remembered.find(words[0]);
+    if (kept == remembered.end()) return Format("nothing was remembered as \"{0}\"", words[0]);
+    const Texts now = VisibleTexts();
+    std::vector<std::string> gone, come;
+    std::ranges::set_difference(kept->second, now, std::back_inserter(gone));
+    std::ranges::set_difference(now, kept->second, std::back_inserter(come));
+    if (gone.empty() && come.empty()) return "";
+    return Format("texts gone: [{0}]; texts come: [{1}]", Join(gone, " | "), Join(come, " | "));
+}
+
 Json Interface() {
     Json items = Json::Array();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
@@ -83,10 +114,8 @@ Json Interface() {
 }
 
 const Command kCommands[] = {
-    {"tap TARGET", Tap},
-    {"press TARGET", Press},
-    {"release TARGET", Release},
-    {"drag TARGET DX DY", Drag},
+    {"tap TARGET", Tap},         {"press TARGET", Press},     {"release TARGET", Release},
+    {"drag TARGET DX DY", Drag}, {"remember NAME", Remember},
 };
 
 const Condition kConditions[] = {
@@ -99,6 +128,7 @@ const Condition kConditions[] = {
     {"no-control NAME",
      [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},
     {"tidy", [](const Words&) { return Join(ui::FindUntidiness(), "; "); }},
+    {"same-texts NAME", TextsChanged},
 };
 
 const View kView{"ui", Interface};

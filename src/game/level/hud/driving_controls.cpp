@@ -191,7 +191,10 @@ void UIManager::UpdateSpeed(float value) {
     const int speed = value * kHeadroom <= INT16_MIN   ? INT16_MIN
                       : value * kHeadroom >= INT16_MAX ? INT16_MAX
                                                        : RoundToInt(value);
-    if (std::exchange(shownSpeed, speed) != speed) speedText->text = Tr("HUD.Speed", speed);
+    const bool sameLanguage = speedLanguage == localisation::Language();
+    if (std::exchange(shownSpeed, speed) == speed && sameLanguage) return;
+    speedText->text = Tr("HUD.Speed", speed);
+    if (!sameLanguage) speedLanguage = localisation::Language();
 }
 
 void UIManager::SetEventTriggerStatus(bool enabled) {

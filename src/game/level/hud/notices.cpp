@@ -64,7 +64,7 @@ void UIManager::Present(const Panel& panel, const std::string& words, bool isImp
     // A banner across the top of the screen would cover the notice's words.
     noticeStrip->Require<ui::Frame>().SetPosition({0, VNLAdHelper::IsBannerDisplayed() ? -kBannerClearance : 0});
     panel.hider->Self().SetActive(true).Require<Animator>().Play("NotificationPanel");
-    panel.text->text = text::Upper(words);
+    panel.text->text = words;  // Upper case as it is drawn, so that a change of language finds the words.
     isShowingImportantNotifiacation = isImportant;
     pendingNotification.clear();
 
@@ -91,7 +91,7 @@ void UIManager::HideReward() {
 }
 
 void UIManager::ShowNotificationFull(const std::string& message) {
-    FullNotificationText->text = text::Upper(message);
+    FullNotificationText->text = message;
     notificationPanelFull->SetActive(true);
 }
 

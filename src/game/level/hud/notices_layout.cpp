@@ -28,7 +28,7 @@ void AnimateVisit(Node panel, Vec2 from, float seconds, std::function<void()> en
 UIManager::Panel NoticePanel(Node panel) {
     panel.At(ui::kTop, {12, -10}).MinSize(280).MaxWidth(kNoticeWidth).Row(12, {10, 10, 20, 10}).Hidden();
     ui::Image& face = AddFace(panel, 60);
-    const Node words = theme::Label(panel, "").Font(text::Font::Bold).FontSize(17).Align(ui::kLeft).Grow();
+    const Node words = theme::Label(panel, "").Font(text::Font::Bold).FontSize(17).Align(ui::kLeft).UpperCase().Grow();
     HideNotification& hider = panel->Add<HideNotification>();
     AnimateVisit(panel, {0, 10}, kNoticeTime, [&hider] { hider.HideNotificationPanel(); });
     return {hider, words, face, panel};
@@ -94,7 +94,8 @@ void AddNotices(ui::Node canvas, UIManager& hud) {
     const Node briefing =
         theme::Glass(canvas, "briefing").At(ui::kBottom, {0, 14}).MaxWidth(440).Row(12, {theme::kGap, 12}).Hidden();
     theme::Icon(briefing, "flag", 28).Tint(theme::kAmber);
-    hud.FullNotificationText = theme::Label(briefing, "").Font(text::Font::Bold).FontSize(16).Align(ui::kLeft);
+    hud.FullNotificationText =
+        theme::Label(briefing, "").Font(text::Font::Bold).FontSize(16).Align(ui::kLeft).UpperCase();
     hud.notificationPanelFull = briefing.OnClick({hud, &UIManager::OKOnFullNotification});
     AnimateVisit(briefing, {0, -14}, kBriefingTime, [&hud] { hud.OKOnFullNotification(); });
 }
