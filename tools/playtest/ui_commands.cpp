@@ -99,6 +99,39 @@ std::string TextsChanged(const Words& words) {
     return Format("texts gone: [{0}]; texts come: [{1}]", Join(gone, " | "), Join(come, " | "));
 }
 
+/// A part of the screen given as fractions of its width and height from the top left, in pixels from the bottom left.
+ui::Rect ScreenPart(const Words& words) {
+    const Vec2 screen = platform::ScreenSize();
+    const Vec2 from(Number(words[0]) * screen.x, (1 - Number(words[3])) * screen.y);
+    const Vec2 to(Number(words[2]) * screen.x, (1 - Number(words[1])) * screen.y);
+    return {from, to};
+}
+
+std::string Covering(const Words& words) {
+    const ui::Rect part = ScreenPart(words);
+    std::vector<std::string> names;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.rect.Overlap(part).IsEmpty()) names.push_back(item.name);
+    }
+    return names.empty() ? "" : Format("over that part of the screen: {0}", Join(names, ", "));
+}
+
+std::optional<ui::Rect> RectOf(const std::string& name) {
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (item.name == name && item.control) return item.rect;
+    }
+    return std::nullopt;
+}
+
+// Two controls are of one group when the gap between them is no wider than the smaller of them.
+std::string Apart(const Words& words) {
+    const std::optional<ui::Rect> one = RectOf(words[0]), other = RectOf(words[1]);
+    if (!one || !other) return Format("\"{0}\" is not a visible control", one ? words[1] : words[0]);
+    const Vec2 gap = glm::max(glm::max(one->min - other->max, other->min - one->max), Vec2(0));
+    const float most = std::min({one->Size().x, one->Size().y, other->Size().x, other->Size().y});
+    return glm::length(gap) <= most ? "" : Format("{0} pixels apart", RoundToInt(glm::length(gap)));
+}
+
 Json Interface() {
     Json items = Json::Array();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
@@ -129,6 +162,8 @@ const Condition kConditions[] = {
      [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},
     {"tidy", [](const Words&) { return Join(ui::FindUntidiness(), "; "); }},
     {"same-texts NAME", TextsChanged},
+    {"clear LEFT TOP RIGHT BOTTOM", Covering},
+    {"beside CONTROL OTHER", Apart},
 };
 
 const View kView{"ui", Interface};
