@@ -1,13 +1,18 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/inspect.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
+#include "game/core/constants/switches.h"
 #include "game/level/session/game_manager.h"
 #include "support/services_test.h"
 
@@ -124,6 +129,27 @@ TEST_F(GarageTest, FromTheLastLessonTheGarageReplaysIt) {
         EXPECT_FALSE(GarageFromLevelEnd);
         ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 10));
     }
+}
+
+// The car speaks for itself: its name stays hidden. Below it, every visitor reads how long a test drive lasts, unless
+// it lasts one level.
+TEST_F(GarageTest, TheNameStaysHiddenAndTheTestDriveBoxTellsHowLongALoanLasts) {
+    ASSERT_TRUE(RunUntil([] { return isRemoteConfigDataReady; }));
+    testDriveLevelsCount = 3;
+    Open();
+    const BaseGarageUIManager& hud = *BaseGarageUIManager::instance;
+    const BrowsedCar car = Garage().CarOnShow();
+    ASSERT_TRUE(IsCarUnlocked(car->_CarName)) << "an owned car, which no test drive is offered for";
+    EXPECT_FALSE(hud.CarName->Self().IsActive());
+    EXPECT_FALSE(ui::ShowsText(car->title));
+    const Object& box = *hud.TestDriveInfoText->Self().Parent();
+    EXPECT_TRUE(box.IsActive());
+    EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 3 LEVELS");
+
+    testDriveLevelsCount = 1;
+    BaseGarageUIManager::instance->UpdateVehicleDetails(car.record);
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 1 LEVEL");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void BuildCategoryStrip(Node body, BaseGarage& garage, BaseGarageUIManager& hud)
 
 void BuildNamePlate(Node details, BaseGarageUIManager& hud) {
     const Node plate = ui::Column(details, kTight / 2).Align(ui::kLeft).At(ui::kTopLeft, {0, kTight});
-    hud.title = Heading(plate, "").Named("car_title").Font(text::Font::Heavy).OneLine().MaxWidth(600);
+    hud.CarName = Heading(plate, "").Named("car_title").Font(text::Font::Heavy).OneLine().MaxWidth(600).Hidden();
     const Node tags = ui::Row(plate, kTight);
     hud.CarNumber = Badge(tags, "1", kSlate).Named("car_number");
     hud.ownedLabel = Badge(tags, Tr("Garage.Owned"), kGreen).Named("owned");
