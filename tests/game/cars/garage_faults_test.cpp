@@ -6,6 +6,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
@@ -150,6 +151,34 @@ TEST_F(GarageTest, TheNameStaysHiddenAndTheTestDriveBoxTellsHowLongALoanLasts) {
     BaseGarageUIManager::instance->UpdateVehicleDetails(car.record);
     EXPECT_FALSE(box.IsActive());
     EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 1 LEVEL");
+}
+
+TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
+    Open();
+    EXPECT_TRUE(FindComponent<GarageButtons>());
+    EXPECT_TRUE(FindComponent<GarageBackButtonFunction>());
+    EXPECT_TRUE(FindComponent<CarsPrefabContainer>());
+    const RotateCar* spin = FindComponent<RotateCar>();
+    ASSERT_TRUE(spin);
+    EXPECT_FALSE(spin->startRotation) << "the turntable turns the car";
+    ASSERT_TRUE(FindComponent<GarageBlip>()) << "the first visit of a run shows the blip";
+    const Object* older = scenes::RootOf(sceneNameGarage)->FindChild("OlderShowroom");
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->IsActive());
+    EXPECT_TRUE(older->GetInChildren<CarChanger>(true));
+    EXPECT_TRUE(older->GetInChildren<DestroyCarImage>(true));
+    EXPECT_TRUE(older->GetInChildren<StarsRequired>(true));
+
+    Garage()._Next();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("add_car")); }, 5));
+    const GarageButtonCarChange* silhouette = FindComponent<GarageButtonCarChange>();
+    ASSERT_TRUE(silhouette);
+    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("CarsImage/"));
+
+    Garage().BackButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
+    Open();
+    EXPECT_FALSE(FindComponent<GarageBlip>()) << "later visits of the run leave it out";
 }
 
 }  // namespace
