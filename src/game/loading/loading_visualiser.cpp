@@ -2,8 +2,8 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/loading/loading_multiple_scenes.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "game/core/constants/settings.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/missions/mission_manager.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
 using namespace VNLGameConstants;
 using VNLFirebaseHelper::UserProperty;

@@ -9,11 +9,11 @@
 #include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
-#include "game/events/event_handler.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/vehicle_control.h"
 
