@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -59,6 +60,7 @@ protected:
             EXPECT_TRUE(line.starts_with(R"({"ok":true)")) << line;
             const Json value = Answer(line);
             if (!value.Has("longest_frame_ms")) continue;
+            std::cout << "stats: " << value.Dump() << "\n";  // For the log: what the game cost here.
             EXPECT_EQ(value["faults"].Int(-1), 0) << line;
             EXPECT_LE(value["longest_frame_ms"].Int(), kLongestFrameMs) << line;
             EXPECT_LE(value["peak_mb"].Int(), kMostMegabytes) << line;
