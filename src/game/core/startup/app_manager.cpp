@@ -7,6 +7,7 @@
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/text_keys.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/lasting.h"
@@ -20,6 +21,9 @@ using namespace VNLGameConstants;
 
 namespace Game {
 namespace {
+
+/// Scenes that are loaded while the player drives: the levels' town, their HUD and the free-drive city.
+constexpr const char* kDrivingScenes[] = {sceneNameRoadsigns, sceneNameHUD, sceneNameWashington};
 
 /// Free drive unlocked before this version does not count.
 constexpr float kFirstVersionWithLastingFreeDrive = 1.1f;
@@ -66,8 +70,21 @@ void GameManager::SceneUnloaded(const std::string& scene) {
     lastPlayedScene = scene;
 }
 
+void GameManager::Update() {
+    serverTimeManager.DoUpdate();
+    // A notice over the road would stop the driver, and one that comes up while a level loads would stand over its
+    // start: the player is told at the next screen that is not a drive.
+    const auto isDriving = [] {
+        return std::ranges::any_of(kDrivingScenes, [](const char* scene) { return scenes::IsLoaded(scene); });
+    };
+    if (isSaveFailureUntold && !scenes::IsLoading() && !isDriving()) {
+        isSaveFailureUntold = false;
+        ui::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
+    }
+}
+
 void GameManager::SaveFailed() {
-    ui::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
+    isSaveFailureUntold = true;
 }
 
 }  // namespace Game
