@@ -97,22 +97,28 @@ protected:
         return game.Run(commands, std::nullopt, options);
     }
 
-    /// The fastest of a few starts on the good save: how long the game takes to answer when nothing is wrong.
-    std::chrono::milliseconds NormalStart() const {
+    /// The fastest of a few starts after `spoil`: how long the game takes to answer, whatever the noise.
+    std::chrono::milliseconds FastestStart(const std::function<void()>& spoil) const {
         std::chrono::milliseconds fastest = std::chrono::hours(1);
         for (int start = 0; start < 3; ++start) {
             Restore();
+            spoil();
             fastest = std::min(fastest, Run("show stats\n").firstAnswer);
         }
         return fastest;
     }
+    std::chrono::milliseconds NormalStart() const {
+        return FastestStart([] {});
+    }
 
     /// Starts the game on the folder as it is: it must reach the hub with the progress of the good save, at once,
     /// in little memory and with no fault.
-    Json StartAndCheck(std::chrono::milliseconds normalStart) const {
+    Json StartAndCheck(std::chrono::milliseconds normalStart, const std::function<void()>& spoil) const {
+        EXPECT_LE(FastestStart(spoil), normalStart + kLongestFreeze) << "the save froze the start";
+        Restore();
+        spoil();
         const GameProcess::Result run = Run("show stats\nhub\nshow stats\nshow prefs\n");
         EXPECT_EQ(run.status, 0);
-        EXPECT_LE(run.firstAnswer, normalStart + kLongestFreeze) << "the save froze the start";
         if (run.lines.size() != 4) {
             ADD_FAILURE() << "it answered " << run.lines.size() << " lines: " << Join(run.lines, "\n");
             return {};
@@ -122,6 +128,7 @@ protected:
             const Json stats = Json::Parse(line).value_or(Json());
             EXPECT_EQ(stats["value"]["faults"].Int(-1), 0) << line;
             EXPECT_LT(stats["value"]["rss_mb"].Int(10000), kMostMegabytes) << line;
+            EXPECT_LT(stats["value"]["peak_mb"].Int(0), kMostMegabytes) << line;
         }
         const Json prefs = Json::Parse(run.lines[3]).value_or(Json())["value"];
         EXPECT_EQ(prefs["coinbalance"].Int(), 3855) << "the coins were lost";
@@ -159,10 +166,8 @@ TEST_F(DamagedSave, AValueOfAnotherTypeIsReadWhenItConvertsExactlyAndElseTheCopy
     const std::chrono::milliseconds normalStart = NormalStart();
     for (const Case& each : cases) {
         SCOPED_TRACE(Format("{0} = {1}", each.key, each.value));
-        Restore();
         const std::string spoilt = WithMember(good, each.key, each.value);
-        WriteFile(Main(), spoilt);
-        StartAndCheck(normalStart);
+        StartAndCheck(normalStart, [&] { WriteFile(Main(), spoilt); });
         const std::map<std::string, std::string> damaged = Damaged();
         if (each.damaged) {
             ASSERT_EQ(damaged.size(), 1u) << "the damaged file was not set aside";
@@ -182,9 +187,7 @@ TEST_F(DamagedSave, AMainFileThatLostTheWalletOrEverythingIsDamaged) {
     const std::chrono::milliseconds normalStart = NormalStart();
     for (const std::string& spoilt : {std::string("{}"), Without(good, "coinbalance"), Without(good, kCar)}) {
         SCOPED_TRACE(spoilt.substr(0, 60));
-        Restore();
-        WriteFile(Main(), spoilt);
-        StartAndCheck(normalStart);
+        StartAndCheck(normalStart, [&] { WriteFile(Main(), spoilt); });
         const std::map<std::string, std::string> damaged = Damaged();
         ASSERT_EQ(damaged.size(), 1u);
         EXPECT_EQ(damaged.begin()->second, spoilt);
@@ -209,9 +212,7 @@ TEST_F(DamagedSave, AHugeOrRepetitiveSaveNeitherFreezesTheStartNorFillsMemory) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(Format("{0}: {1} bytes", each.what, each.text.size()));
-        Restore();
-        WriteFile(Main(), each.text);
-        StartAndCheck(normalStart);
+        StartAndCheck(normalStart, [&] { WriteFile(Main(), each.text); });
         const std::map<std::string, std::string> damaged = Damaged();
         ASSERT_EQ(damaged.size(), each.damaged ? 1u : 0u);
         if (each.damaged) EXPECT_EQ(damaged.begin()->second, each.text);
@@ -273,9 +274,10 @@ TEST_F(DamagedSave, ASecondCopyIsRefusedWithAPlainReasonEvenWithoutTheLockFile) 
 }
 
 TEST_F(DamagedSave, WithTheDiskFullALessonIsDrivenToItsEndAndThePlayerIsToldAfter) {
-    // Every write that makes a file longer than the save is now fails, as on a full disk: the lesson's result is
+    // Every write that makes a file longer than the save at the hub fails, as on a full disk: the lesson's start is
     // the first that does not fit.
-    game.LimitFileSize(static_cast<int64_t>(goodText.size()) + 8);
+    ASSERT_EQ(Run("hub\n").status, 0);
+    game.LimitFileSize(static_cast<int64_t>(fs::file_size(Main())) + 8);
     const GameProcess::Result run =
         Run("hub\nlevel Level_1_2\ndrive\nuntil text \"progress not saved\" within 30\nshow stats\n");
     game.LimitFileSize(0);

@@ -23,8 +23,9 @@ using namespace VNLGameConstants;
 namespace Game {
 namespace {
 
-/// Scenes that are loaded while the player drives: the levels' town, their HUD and the free-drive city.
-constexpr const char* kDrivingScenes[] = {sceneNameRoadsigns, sceneNameHUD, sceneNameWashington};
+/// Scenes that a notice must not cover: the loading screen, which leads into a drive as often as not, the levels'
+/// town and HUD, and the free-drive city.
+constexpr const char* kDrivingScenes[] = {"Loading", sceneNameRoadsigns, sceneNameHUD, sceneNameWashington};
 
 /// Free drive unlocked before this version does not count.
 constexpr float kFirstVersionWithLastingFreeDrive = 1.1f;
