@@ -218,7 +218,7 @@ TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
 
 TEST_F(SaveTest, WhenNeitherFileCanBeReadBothAreKeptAndTheLossIsReported) {
     const std::string main = R"({"Coins": true})";
-    const std::string copy = std::string(2 << 20, ' ') + kGoodCopy;  // Above the cap of the settings file.
+    const std::string copy = std::string(5 << 20, ' ') + kGoodCopy;  // Above the cap of the settings file.
     ASSERT_TRUE(files::Write(StorePath(), main));
     ASSERT_TRUE(files::Write(StorePath(".copy.json"), copy));
     prefs::Open(kExpected);
@@ -247,7 +247,7 @@ TEST_F(SaveTest, AStoreAboveTheCapIsNeverWritten) {
     Restart();
     int told = 0;
     prefs::saveFailed.Add(Object::Create("Notice"), [&] { ++told; });
-    prefs::SetString("Garage", std::string(2 << 20, 'g'));
+    prefs::SetString("Garage", std::string(5 << 20, 'g'));
     prefs::Flush();
     RunFrames(1);
     EXPECT_EQ(told, 1);
