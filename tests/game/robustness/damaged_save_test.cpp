@@ -205,7 +205,7 @@ TEST_F(DamagedSave, AHugeOrRepetitiveSaveNeitherFreezesTheStartNorFillsMemory) {
     const auto filler = [](int number) { return Format("\"filler_{0}\":{0}", number); };
     const Case cases[] = {
         // Each repeated key keeps its last value; within the cap, that is a store that can be read.
-        {"25,000 keys twice", WithMembers(good, 1, twice, 25'000), false},
+        {"12,500 keys twice", WithMembers(good, 1, twice, 12'500), false},
         // The whole save again and again, 50,000 repeated keys in all: above the cap, so damaged, and the copy read.
         {"the save 350 times", WithMembers(good, 350, {}, 0), true},
         {"a million keys more", WithMembers(good, 1, filler, 1'000'000), true},
