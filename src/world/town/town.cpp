@@ -64,7 +64,8 @@ struct Model {
     std::vector<MeshPtr> glows;
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
-    CollisionMeshPtr street, solids;  ///< Shared by the colliders of every level.
+    CollisionMeshPtr street, solids;              ///< Shared by the colliders of every level.
+    CollisionMeshPtr summerSolids, winterSolids;  ///< Null when the season has none.
 };
 
 /// Keeps the water moving, and swaps parasols for snowmen when snow lies.
@@ -128,6 +129,10 @@ Model MakeModel(const std::string& city) {
     model.signs = work.signs;
     model.street = CollisionMesh::From(work.scenery.street.Build()->Data());
     model.solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
+    for (auto [builder, mesh] : {std::pair{&work.scenery.summerSolids, &model.summerSolids},
+                                 std::pair{&work.scenery.winterSolids, &model.winterSolids}}) {
+        if (builder->VertexCount() > 0) *mesh = CollisionMesh::From(builder->Build()->Data());
+    }
     return model;
 }
 
@@ -210,6 +215,9 @@ void AddScenery(Object& root, const Model& model) {
     LivingScenery& living = scenery.Add<LivingScenery>();
     living.summer = summer;
     living.winter = winter;
+    // What stands only in one season is solid only then.
+    if (model.summerSolids) summer.AddChild("Solids").Add<MeshCollider>(model.summerSolids);
+    if (model.winterSolids) winter.AddChild("Solids").Add<MeshCollider>(model.winterSolids);
     for (const Piece& piece : model.pieces) {
         const LayerStyle& style = kLayerStyles.at(piece.layer);
         Object& parent = piece.layer == Layer::Winter ? winter : piece.layer == Layer::Summer ? summer : scenery;
