@@ -2,6 +2,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/net/network.h"
 #include "engine/ui/controls.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings.h"
 #include "playtest.h"
@@ -115,6 +116,8 @@ const Condition kEventOrder{"events NAME...", EventsOutOfOrder};
 const Condition kSound{"sound on|off", SoundComplaint};
 const Condition kVolume{"volume FRACTION", VolumeComplaint};
 const View kEvents{"events", Events};
+/// The time the game goes by: the server's, once it has answered, in epoch milliseconds.
+const View kServerTime{"time", [] { return Json(ServerTimeManager::NOW()); }};
 
 }  // namespace
 }  // namespace playtest
