@@ -4,6 +4,7 @@
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/level_select/level_card.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/loading/level_intro.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/level/scenes/register.h"
@@ -13,6 +14,7 @@
 #include "game/level/session/targets/park_check.h"
 #include "support/engine_test.h"
 #include "world/signs/sign_post.h"
+#include "world/town/city.h"
 #include "world/town/streets/permanent_signs.h"
 
 namespace {
@@ -183,7 +185,8 @@ TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
 const std::set<std::string>& TownFaces() {
     static const std::set<std::string> faces = [] {
         std::set<std::string> all;
-        for (const town::PermanentSign& sign : town::PlanPermanentSigns(RoadNetwork::Load())) {
+        const City::Handle city = City::Acquire(VNLGameConstants::cityNameLA);
+        for (const town::PermanentSign& sign : town::PlanPermanentSigns(city->Roads())) {
             for (const std::string& face : sign.faces) all.insert("Roadsigns/" + face);
         }
         return all;
