@@ -19,7 +19,7 @@ namespace {
 
 enum Control { kWheel, kButtons, kTilt };
 
-constexpr std::string_view kVolumeKey = "Volume";
+constexpr std::string_view kVolumeKey = AudioManager::kListenerVolumeKey;
 
 void UpdateHud() {
     if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDrive();

@@ -6,7 +6,9 @@
 
 #include "engine/scene/scenes.h"
 #include "game/traffic/lanes/lane_traffic.h"
+#include "world/town/city.h"
 
+class ParentConstraint;
 class TrafficAgent;
 
 /// One kind of agent that a spawner can put out. Its builder adds a `TrafficAgent` to the root.
@@ -29,7 +31,7 @@ public:
     std::vector<SpawnEntry> entries;  ///< The pool takes them in turn.
     int poolSize = 0;
     int activeAmount = 0;
-    std::string city = "roadsigns";
+    std::string city;  ///< The name of the city that it fills, which the traffic scene tells it.
 
     void OnStart() override;
     void Update() override;
@@ -50,6 +52,7 @@ private:
     bool IsWanted(Vec3 position, float range) const;
     bool MayAppear(Vec3 position, float range) const;
 
+    City::Handle streets;  ///< Held while its lanes are driven.
     std::unique_ptr<LaneTraffic> lanes;
     std::vector<Ref<TrafficAgent>> pool;
     std::optional<Footprint> player;
@@ -61,8 +64,10 @@ private:
 /// Ties a spawner to the level's camera, once there is one.
 class AssignTrafficSpawnerToCamera : public Component {
 public:
-    float ZOffset = 1;  ///< Metres.
+    float ZOffset = 1;                       ///< Metres.
+    Ref<ParentConstraint> parentConstraint;  ///< Its object's, taken when it is created.
 
+    void OnCreate() override;
     void OnStart() override { Start(Assign()); }
 
 private:
