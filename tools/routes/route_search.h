@@ -28,7 +28,8 @@ private:
     bool CouldHold(const Route& route, const std::vector<std::string>& features) const;
     float Wear(const Route& route) const;
 
-    const RoadNetwork& network = RoadNetwork::Load();
+    const City::Handle city = City::Acquire("roadsigns");
+    const RoadNetwork& network = city->Roads();
     std::set<std::vector<int>> taken;  ///< As roads, so that another lane does not make a new route.
     std::map<int, int> visits;         ///< By lane.
 };

@@ -173,6 +173,10 @@ TexturePtr ReadFrame() {
     return Texture::FromPixels(screenSize.x, screenSize.y, std::move(rgba));
 }
 
+bool HasDrawn() {
+    return passes != nullptr;
+}
+
 bool Capture(const std::filesystem::path& file) {
     return files::Write(std::filesystem::absolute(file).string(), ReadFrame()->EncodePng());
 }

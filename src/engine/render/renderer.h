@@ -46,6 +46,8 @@ void SetOverlay(std::function<void(Painter&)> paint);
 
 /// The frame drawn last; call before the buffers are swapped.
 TexturePtr ReadFrame();
+/// Whether a frame has been drawn in this run, so that ReadFrame has one to read. Needs no GL context.
+bool HasDrawn();
 /// Writes that frame as a PNG file; false when it cannot.
 bool Capture(const std::filesystem::path& file);
 

@@ -1,15 +1,33 @@
 #include "game/traffic/register.h"
 
 #include "engine/storage/assets.h"
+#include "game/core/constants/scene_names.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
 #include "game/traffic/lanes/traffic_config.h"
 #include "game/traffic/lanes/traffic_handler.h"
 #include "game/traffic/signals/junction_signals.h"
+#include "world/town/city.h"
 
 namespace {
 
-void BuildTrafficScene(Object& root) {
-    root.AddChild("TrafficHandler").Add<TrafficHandler>();
+/// A traffic scene holds the city that its cars and people move in.
+Builder TrafficSceneOf(const char* city) {
+    return [city](Object& root) {
+        HoldCity(root, city);
+        root.AddChild("TrafficHandler").Add<TrafficHandler>();
+    };
+}
+
+/// The signals are those of the city that the traffic scene, loaded before them, holds.
+void BuildSignals(Object& root) {
+    for (const char* scene : {"VUR", "Traffic_Washington"}) {
+        Object* traffic = scenes::RootOf(scene);
+        if (const CityHolder* held = traffic ? traffic->Get<CityHolder>() : nullptr) {
+            root.Add<CityHolder>().city = held->city;
+            return BuildJunctionSignals(root, held->city->Roads());
+        }
+    }
+    throw std::runtime_error("the signals need a traffic scene to tell them the city");
 }
 
 AINameDataManager ReadDriverNames() {
@@ -27,10 +45,9 @@ AINameDataManager ReadDriverNames() {
 }  // namespace
 
 void RegisterTraffic() {
-    scenes::Register("VUR", BuildTrafficScene);
-    // TODO(freedrive): its spawner needs `city` set to the second city, which does not exist yet.
-    scenes::Register("Traffic_Washington", BuildTrafficScene);
-    scenes::Register("TrafficLight", [](Object& root) { BuildJunctionSignals(root, RoadNetwork::Load()); });
+    scenes::Register("VUR", TrafficSceneOf(VNLGameConstants::cityNameLA));
+    scenes::Register("Traffic_Washington", TrafficSceneOf(VNLGameConstants::cityNameWashington));
+    scenes::Register("TrafficLight", BuildSignals);
     assets::Register<AINameDataManager>("AINameData", ReadDriverNames);
     RegisterTrafficConfigs();
 }

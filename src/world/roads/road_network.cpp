@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <queue>
 
 #include "world/roads/city_file.h"
@@ -32,15 +31,6 @@ RoadNetwork::RoadNetwork(const Json& city) {
     network_steps::FindConflicts(*this);
     network_steps::MarkKerbsides(*this);
     network_steps::TraceBlocks(*this);
-}
-
-const RoadNetwork& RoadNetwork::Load(const std::string& city) {
-    // Towns are made on worker threads too; a network, once read, never changes, moves or dies, even during exit.
-    static std::mutex reading;
-    static auto& loaded = *new std::map<std::string, RoadNetwork>;
-    const std::lock_guard lock(reading);
-    const auto found = loaded.find(city);
-    return found != loaded.end() ? found->second : loaded.try_emplace(city, city_file::Open(city)).first->second;
 }
 
 const Junction* RoadNetwork::FindJunction(std::string_view name) const {

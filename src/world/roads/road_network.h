@@ -24,15 +24,14 @@ struct Footway {
 };
 
 /// A city's roads as pure geometry: what is drawn, what traffic drives on and what routes are planned on.
-/// Traffic keeps to the right. The file format is described in assets/cities/README.md.
+/// Traffic keeps to the right. The file format is described in assets/cities/README.md; a `City` owns the network
+/// of its file.
 class RoadNetwork {
 public:
     static constexpr float kKerbHeight = 0.13f;  ///< Metres.
 
     /// Throws `std::runtime_error` for a description that cannot be built.
     explicit RoadNetwork(const Json& city);
-    /// The network of assets/cities/<city>.json, built at the first call and kept for the run.
-    static const RoadNetwork& Load(const std::string& city = "roadsigns");
 
     std::vector<Junction> junctions;
     std::vector<Road> roads;

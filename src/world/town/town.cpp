@@ -1,12 +1,9 @@
 #include "world/town/town.h"
 
-#include <cstdlib>
-#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <map>
-#include <mutex>
 #include <set>
 
 #include "engine/base/clocks.h"
@@ -14,12 +11,11 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
-#include "engine/storage/assets.h"
-#include "world/roads/city_file.h"
 #include "world/signs/sign_post.h"
 #include "world/town/worksite.h"
 
 namespace town {
+
 namespace {
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
@@ -58,14 +54,17 @@ struct Piece {
     std::vector<MeshRenderer::DistanceLevel> levels;
 };
 
-/// A finished town, shared by every scene that shows it.
+}  // namespace
+
 struct Model {
     std::vector<Piece> pieces;
     std::vector<MeshPtr> glows;
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
-    CollisionMeshPtr street, solids;  ///< Shared by the colliders of every level.
+    CollisionMeshPtr street, solids;  ///< Shared by the colliders of every scene that shows the town.
 };
+
+namespace {
 
 /// Keeps the water moving, and swaps parasols for snowmen when snow lies.
 class LivingScenery : public Component {
@@ -117,92 +116,6 @@ std::vector<Piece> FinishPieces(Scenery& scenery) {
     return pieces;
 }
 
-Model MakeModel(const std::string& city) {
-    Worksite work(RoadNetwork::Load(city), city_file::Open(city)["land"]);
-    Construct(work);
-
-    Model model;
-    model.pieces = FinishPieces(work.scenery);
-    for (auto& [cell, glow] : work.scenery.glows) model.glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
-    model.pools = std::move(work.scenery.pools);
-    model.signs = work.signs;
-    model.street = CollisionMesh::From(work.scenery.street.Build()->Data());
-    model.solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
-    return model;
-}
-
-/// Gives back to the system the pages that the finished worksite freed: the heap of the thread that made the town
-/// otherwise keeps them for the whole run, though the town is made only once.
-void ReleaseWorksite() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-/// Every town made or being made in this run. Making one reads only plain data and builds meshes on the CPU, which
-/// touches no object and no GL state, so it may run on a worker thread.
-struct Models {
-    std::mutex mutex;
-    std::map<std::string, std::shared_future<std::shared_ptr<const Model>>> byCity;
-};
-
-Models& Cache() {
-    static Models models;
-    return models;
-}
-
-/// Sign pictures load on the main thread: one face a frame, until every face of the town is ready.
-void PrepareFaces(std::vector<std::string> faces) {
-    if (faces.empty()) return;
-    signs::PrepareFace(faces.back());
-    faces.pop_back();
-    frame::Post([faces = std::move(faces)] { PrepareFaces(faces); });
-}
-
-std::shared_ptr<const Model> MakeShared(const std::string& city) {
-    auto model = std::make_shared<const Model>(MakeModel(city));
-    ReleaseWorksite();
-    return model;
-}
-
-std::shared_ptr<const Model> MakeAhead(const std::string& city) {
-    auto model = MakeShared(city);
-    std::set<std::string> faces;
-    for (const PermanentSign& sign : model->signs) faces.insert(sign.faces.begin(), sign.faces.end());
-    frame::Post([faces = std::vector(faces.begin(), faces.end())] { PrepareFaces(faces); });
-    return model;
-}
-
-std::shared_future<std::shared_ptr<const Model>> Request(const std::string& city, std::launch policy) {
-    Models& models = Cache();
-    const std::lock_guard lock(models.mutex);
-    const auto found = models.byCity.find(city);
-    if (found != models.byCity.end()) return found->second;
-    auto made = policy == std::launch::async ? std::async(policy, MakeAhead, city).share()
-                                             : std::async(policy, MakeShared, city).share();
-    return models.byCity.emplace(city, std::move(made)).first->second;
-}
-
-/// A worker still running at exit would outlive what it reads; the game waits for it instead.
-void WaitForWorkers() {
-    Models& models = Cache();
-    const std::lock_guard lock(models.mutex);
-    for (const auto& [city, model] : models.byCity) model.wait();
-}
-
-/// Makes, on this thread, the shared tables that a worker reads and that exit destroys, so that they outlive it.
-void MakeSharedTables(const std::string& city) {
-    Cache();
-    assets::FindFile("cities/" + city + ".json");
-    static const bool waitsAtExit = std::atexit(WaitForWorkers) == 0;
-    (void)waitsAtExit;
-}
-
-/// Made here and now if no worker was asked for it.
-const Model& ModelOf(const std::string& city) {
-    return *Request(city, std::launch::deferred).get();
-}
-
 void AddScenery(Object& root, const Model& model) {
     Object& scenery = root.AddChild("Scenery");
     Object& summer = scenery.AddChild("Summer");
@@ -233,15 +146,46 @@ void AddNightLights(Object& root, std::vector<LampPools::Pool> pools, const std:
     }
 }
 
-}  // namespace
-
-void Prepare(const std::string& city) {
-    MakeSharedTables(city);
-    Request(city, std::launch::async);
+/// Gives back to the system the pages that the finished worksite freed: the heap of the thread that made the town
+/// otherwise keeps them long after.
+void ReleaseWorksite() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
-void AddTown(Object& root, const std::string& city) {
-    const Model& model = ModelOf(city);
+}  // namespace
+
+std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land) {
+    auto model = std::make_shared<Model>();
+    {
+        Worksite work(network, land);
+        Construct(work);
+        model->pieces = FinishPieces(work.scenery);
+        for (auto& [cell, glow] : work.scenery.glows) model->glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
+        model->pools = std::move(work.scenery.pools);
+        model->signs = work.signs;
+        model->street = CollisionMesh::From(work.scenery.street.Build()->Data());
+        model->solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
+    }
+    ReleaseWorksite();
+    return model;
+}
+
+std::vector<std::string> SignFaces(const Model& model) {
+    std::set<std::string> faces;
+    for (const PermanentSign& sign : model.signs) faces.insert(sign.faces.begin(), sign.faces.end());
+    return {faces.begin(), faces.end()};
+}
+
+void PrepareFaces(std::vector<std::string> faces) {
+    if (faces.empty()) return;
+    signs::PrepareFace(faces.back());
+    faces.pop_back();
+    frame::Post([faces = std::move(faces)] { PrepareFaces(faces); });
+}
+
+void AddModel(Object& root, const Model& model) {
     AddScenery(root, model);
     AddNightLights(root, model.pools, model.glows);
 

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
+
+class Json;
+class RoadNetwork;
 
 namespace town {
 
 class Scenery;
+/// A city's finished meshes, colliders, lamps and signs, shared by every scene that shows it.
+struct Model;
 
-/// Stands the city of assets/cities/<city>.json under `root`: land, streets, buildings, plants, lamps, permanent
-/// signs and colliders. What can be driven on is tagged "Street". The meshes are made at the first call and kept.
-void AddTown(Object& root, const std::string& city = "roadsigns");
-
-/// Starts making that city's meshes on a worker thread, so that the first `AddTown` finds them ready instead of
-/// freezing the window while they are made. Asking again, or for a city already made, does nothing.
-void Prepare(const std::string& city = "roadsigns");
+/// Builds the town of a city's network and the land part of its file: made on the CPU only, touching no object and
+/// no GL state, so that it may run on a worker thread.
+std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land);
+/// The names of the sign faces that the model's posts show.
+std::vector<std::string> SignFaces(const Model& model);
+/// Loads those faces on the main thread, one a frame, so that the first view of the town does not wait for them.
+void PrepareFaces(std::vector<std::string> faces);
+/// Stands the model under `root`: land, streets, buildings, plants, lamps, permanent signs and colliders. What can be
+/// driven on is tagged "Street".
+void AddModel(Object& root, const Model& model);
 
 /// Draws what the town's builders made into `scenery` under `parent`, the way the town draws its own, for a place
 /// that is only ever seen from close by: no far stand-ins and no snow. The scenery was built where `parent` stands,

@@ -66,7 +66,7 @@ TEST_F(LoadingScreen, MoreThanFourSignsInterlockInTwoRows) {
         EXPECT_EQ(tips.LinearArrangementTransform->ChildCount(), one.inLine);
         EXPECT_EQ(tips.DiamondArrangement1Transform->ChildCount(), one.inUpperRow);
         EXPECT_EQ(tips.DiamondArrangement1Transform->LocalPosition().x, one.shift);
-        EXPECT_TRUE(ui::ShowsText("Night drive 1"));
+        EXPECT_TRUE(ui::ShowsText("Level 1"));
     }
 }
 
@@ -86,6 +86,7 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
     EXPECT_TRUE(tips.scolvarLoadingScreenGO->IsActive());
     EXPECT_FALSE(tips.normalLoadingScreenGO->IsActive());
     EXPECT_EQ(tips.scolvarSignImage->sprite, "art/signs/parking");
+    EXPECT_EQ(tips.levelNumberTextForNormal->text, "Level 7");
 }
 
 TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {

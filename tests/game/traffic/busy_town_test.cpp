@@ -11,6 +11,7 @@
 #include "game/vehicle/spawning/car_template.h"
 #include "support/game_test.h"
 #include "world/cars/fleet.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
     /// Checks the pedestrians once a second: none stands still for good, none walks into a car, and none is on the
     /// carriageway, away from the ends of the lanes where the crossings are.
     void CheckWalkers(int second, const std::vector<const TrafficCar*>& cars, Figures& figures) {
-        const RoadNetwork& network = RoadNetwork::Load();
+        const RoadNetwork& network = City::Shown()->Roads();
         const std::vector<TrafficPedestrian*> out = FindComponents<TrafficPedestrian>();
         figures.mostWalkers = std::max(figures.mostWalkers, out.size());
         std::erase_if(walkers, [&](const auto& known) { return std::ranges::find(out, known.first) == out.end(); });
@@ -106,7 +107,8 @@ protected:
 };
 
 TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlockOfCarsOrPedestrians) {
-    const RoadNetwork& network = RoadNetwork::Load();
+    const City::Handle city = City::Shown();
+    const RoadNetwork& network = city->Roads();
     Figures figures;
     for (int second = 1; second <= 600; ++second) {
         RunFor(1);

@@ -4,6 +4,7 @@
 
 #include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ protected:
 
     void Step(const std::optional<Footprint>& player = {}) { traffic.Step(kFrame, now += kFrame, player); }
 
-    const RoadNetwork& network = RoadNetwork::Load();
+    const City::Handle city = City::Acquire("roadsigns");
+    const RoadNetwork& network = city->Roads();
     LaneTraffic traffic{network, 1};
     std::deque<LaneDriver> drivers;
     float now = 0;

@@ -4,18 +4,19 @@
 #include "game/traffic/lanes/traffic_config.h"
 #include "game/traffic/lanes/traffic_handler.h"
 #include "support/game_test.h"
+#include "world/town/city.h"
 
 namespace {
 
 using Traffic::Level;
 using Traffic::TrafficType;
 
-/// The traffic scene, empty but for what the facade puts into it.
+/// The traffic scene, empty but for the city it holds and what the facade puts into it.
 class TrafficFacadeTest : public GameTest {
 protected:
     void SetUp() override {
         Prepare();
-        LoadScene([](Object&) {}, "VUR");
+        LoadScene([](Object& root) { HoldCity(root, "roadsigns"); }, "VUR");
     }
 
     static void Initialise() {
@@ -91,7 +92,7 @@ TEST_F(TrafficFacadeTest, TheHandlerLoadsTheKindsOfTheSceneOnly) {
                  {TrafficType::PEDESTRIANS, 1, false, true},
                  {TrafficType::ALL, 1, true, true}};
     for (const auto& c : cases) {
-        LoadScene([](Object&) {}, "VUR");
+        LoadScene([](Object& root) { HoldCity(root, "roadsigns"); }, "VUR");
         Traffic::currentTrafficType = c.type;
         Object::Create("Handler").Add<TrafficHandler>();
         RunFor(1.5f);

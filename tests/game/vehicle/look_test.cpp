@@ -12,6 +12,7 @@
 #include "game/vehicle/register.h"
 #include "proving_ground.h"
 #include "world/roads/road_network.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     /// The start of the longest straight lane.
     static PathPose LongStraight() {
         const Lane* best = nullptr;
-        for (const Lane& lane : RoadNetwork::Load().lanes) {
+        for (const Lane& lane : City::Shown()->Roads().lanes) {
             if (!lane.IsConnector() && (!best || lane.Length() > best->Length())) best = &lane;
         }
         return best->path.PoseAt(4);

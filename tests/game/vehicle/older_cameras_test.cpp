@@ -19,6 +19,7 @@
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 #include "world/roads/road_network.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
             "OlderLesson");
         scenes::Load("roadsigns", scenes::Mode::Additive);
         RunFrames(2);
-        const Lane& street = RoadNetwork::Load().lanes.front();
+        const Lane& street = City::Shown()->Roads().lanes.front();
         const PathPose pose = street.path.PoseAt(street.Length() * 0.3f);
         const auto place = [&](Object& root) {
             root.SetPosition(pose.position + kUp * kDrop).SetEulerAngles({0, pose.Yaw(), 0});

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/json.h"
+#include "world/roads/city_file.h"
 
 namespace {
 
 const RoadNetwork& Town() {
-    return RoadNetwork::Load();
+    static const RoadNetwork network(city_file::Open("roadsigns"));
+    return network;
 }
 
 std::string Describe(const Lane& lane) {

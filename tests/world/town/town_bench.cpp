@@ -4,17 +4,23 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "world/roads/road_network.h"
-#include "world/town/town.h"
+#include "world/town/city.h"
 
 namespace {
 
+/// Held for the whole run, so that only the first build makes the town.
+const City& Town() {
+    static const City::Handle city = City::Acquire("roadsigns");
+    return *city;
+}
+
 Object& NewTown() {
     Object& root = Object::Create("Town");
-    Build([&] { town::AddTown(root); });
+    Build([&] { Town().AddTo(root); });
     return root;
 }
 
-/// Run once, it measures the first build; after that, the cached one.
+/// Run once, it measures the first build; after that, the one that the held city has made.
 void BuildTown(benchmark::State& state) {
     for (auto _ : state) DestroyNow(NewTown());
 }
@@ -26,7 +32,7 @@ void DrawEveryStreet(benchmark::State& state) {
     Object& eye = root.AddChild("Eye");
     eye.Add<Camera>();
     std::vector<PathPose> views;
-    for (const Lane& lane : RoadNetwork::Load().lanes) {
+    for (const Lane& lane : Town().Roads().lanes) {
         if (!lane.IsConnector() && lane.index == 0) views.push_back(lane.path.Start());
     }
 

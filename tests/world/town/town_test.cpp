@@ -1,4 +1,4 @@
-#include "world/town/town.h"
+#include "world/town/city.h"
 
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
@@ -10,8 +10,8 @@ namespace {
 class TownTest : public EngineTest {
 protected:
     TownTest() {
-        // The second load is the one that runs on what the first has cached.
-        for (int load = 0; load < 2; ++load) LoadScene([](Object& root) { town::AddTown(root); });
+        // The second load is the one that stands the meshes that the first made.
+        for (int load = 0; load < 2; ++load) LoadScene([this](Object& root) { city->AddTo(root); });
     }
 
     /// Whether a bus could drive along the path, `offset` metres to its right: on the street, and hitting nothing.
@@ -33,7 +33,8 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    const RoadNetwork& network = RoadNetwork::Load();
+    const City::Handle city = City::Acquire("roadsigns");
+    const RoadNetwork& network = city->Roads();
 };
 
 TEST_F(TownTest, EveryLaneAndStripLiesOnClearStreet) {

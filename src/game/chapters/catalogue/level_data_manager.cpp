@@ -130,7 +130,9 @@ void LevelDataManager::RestartLevel(int level) {
 }
 
 void LevelDataManager::LoadLevel(int level) {
-    if (curMode != ChapterMode::FREE && curMode != ChapterMode::OTHER) levelNo = LevelName(curMode, level);
+    // Every other chapter (free drive, seasons) loads its current level again.
+    constexpr std::array kNamedByNumber{ChapterMode::SCOLVAR, ChapterMode::CHALLENGES, ChapterMode::NIGHT};
+    if (std::ranges::count(kNamedByNumber, curMode) > 0) levelNo = LevelName(curMode, level);
     LoadingMultipleScenes::LoadScenes(GetScenesToLoad());
 }
 

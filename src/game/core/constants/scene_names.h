@@ -14,6 +14,9 @@ inline constexpr char sceneNameLevelSelectFog[] = "LevelSelect_fog";
 inline constexpr char sceneNameLevelSelectSnow[] = "LevelSelect_snow";
 inline constexpr char sceneNameRoadsigns[] = "roadsigns";
 inline constexpr char sceneNameWashington[] = "Washington_Scene";
+/// The cities of assets/cities that those scenes stand: the lessons' town, which free drive calls LA, and Washington.
+inline constexpr char cityNameLA[] = "roadsigns";
+inline constexpr char cityNameWashington[] = "washington";
 inline constexpr char sceneNameHUD[] = "HUD";
 inline constexpr char sceneNamePause[] = "Pause";
 inline constexpr char sceneNameGameOver[] = "GameOver";

@@ -17,7 +17,7 @@ std::string PictureOf(Roadsigns sign) {
 std::string PictureOf(const LevelRecord& lesson) {
     if (!lesson.features.empty()) {
         if (const CourseFeature* taught = course_rules::FindFeature(lesson.features.front()))
-            return PictureOf(taught->sign);
+            return "Roadsigns/" + taught->Face();
     }
     // A lesson without a rule practises a manoeuvre: the very first drive (the only one into an assisted bay) or
     // parking.

@@ -82,7 +82,8 @@ void LoadingTips::ShowOnly(const Ref<Object>& panel) {
 
 void LoadingTips::IntroduceLesson() {
     const int lesson = thisLevelNoForLoadingText;
-    levelNumberTextForNormal->text = levelNumberTextForChapters->text = LevelTitle(lesson);
+    // The normal panel stands in for a lesson without its picture, so it gets the number too.
+    levelNumberTextForNormal->text = levelNumberTextForChapters->text = Tr("Loading.LevelNumber.Text", lesson);
     header->SetActive(false);
 
     const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
@@ -98,7 +99,7 @@ void LoadingTips::IntroduceLesson() {
 void LoadingTips::IntroduceRoute() {
     ShowOnly(normalLoadingScreenGO);
     const int level = LevelDataManager::LevelNumberOf(levelNo);
-    levelNumberTextForChapters->text = LevelTitle(level);
+    levelNumberTextForChapters->text = Tr("Loading.LevelNumber.Text", level);
 
     const std::vector<Roadsigns> signs = SignsOfLevel(level);
     const bool inTwoRows = signs.size() > kMostSignsInLine;

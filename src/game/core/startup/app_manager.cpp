@@ -6,6 +6,7 @@
 #include "engine/ui/dialog.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/text_keys.h"
 #include "game/core/constants/versions.h"
@@ -50,6 +51,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Init() {
+    TakeRunStateAtStart();
     if (prefs::GetFloat(KEY_OLDAPPVERSIONFOR2_1, ApplicationVersion) < kFirstVersionWithLastingFreeDrive)
         FreeDriveUnlocked = false;
     VNL::Trace::Logger::DisableLog();

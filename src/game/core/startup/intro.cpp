@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/consent/legal_pages.h"
@@ -65,6 +66,12 @@ void ReportContinue() {
 void Intro::OnCreate() {
     instance = this;
     migrations::UpdatePopUpArray();
+    // The title shows once a run. Later the screen is a step on the way from the hub's back key to the hub again
+    // (or to the question whether to leave), and the hub stays in sight throughout.
+    const bool isReturn = ++showings > 1 && VNLGDPRPopupShown;
+    if (isReturn && render::HasDrawn()) antiFlickr->texture = render::ReadFrame();
+    antiFlickr->Self().SetActive(isReturn && antiFlickr->texture);
+    continueText->SetActive(!antiFlickr->Self().IsActiveSelf());
 }
 
 void Intro::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/graphics.h"
 
 /// The title screen. It migrates an updated save, asks once for consent and moves on to the hub, by a tap or by itself.
 /// The hub's back key returns here, and here the back key offers to quit.
@@ -12,6 +13,9 @@ public:
     Ref<Object> CharacterSelectPanel;
     Ref<Object> vnlPrivacyPopup_android;
     Ref<Object> continueText;
+    /// Over the title and under the popups: on a return from the menus, the last frame of the screen left, so that
+    /// the title does not flash up on the way back to the hub.
+    Ref<ui::Image> antiFlickr;
 
     void OnCreate() override;
     void OnStart() override;
@@ -34,6 +38,7 @@ private:
     void BackPressed();
 
     bool TapToContinuePressed = false;
+    static inline int showings = 0;  ///< Of this screen in this run.
 };
 
 void BuildIntroScreen(Object& root);

@@ -50,6 +50,9 @@ void BuildIntroScreen(Object& root) {
         .Outline()
         .At(ui::kBottomRight, {-theme::kMargin, theme::kGap});
 
+    // Lets touches through to the tap area below it.
+    intro.antiFlickr = ui::Picture(screen, "anti_flicker", "").Fill().Stretch().Hidden().As<ui::Image>();
+
     intro.CharacterSelectPanel = BuildInstructorChoice(screen);
     BuildPrivacyPopup(screen, intro);
     BuildExitPanel(screen, intro);

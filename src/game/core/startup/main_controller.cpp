@@ -27,14 +27,24 @@ namespace {
 
 constexpr Stored<bool> kIsExistingPlayer{"YouAreOld"};
 
-/// Levels that once ended their chapter, so that winning them unlocked nothing.
-constexpr std::pair<ChapterMode, int> kFormerLastLevels[] = {
-    {ChapterMode::SCOLVAR, 50}, {ChapterMode::SCOLVAR, 80}, {ChapterMode::NIGHT, 25}, {ChapterMode::CHALLENGES, 25}};
+/// A level that once ended its chapter, so that winning it unlocked nothing.
+struct FormerLastLevel {
+    ChapterMode mode;
+    int level;
+    bool onlyWhenLocked;  ///< Leaves any other value of the next level's flag alone.
+};
+
+constexpr FormerLastLevel kFormerLastLevels[] = {{ChapterMode::SCOLVAR, 50, false},
+                                                 {ChapterMode::SCOLVAR, 80, false},
+                                                 {ChapterMode::NIGHT, 25, true},
+                                                 {ChapterMode::CHALLENGES, 25, true}};
 
 void RepairLevelUnlocks() {
-    for (const auto& [mode, level] : kFormerLastLevels) {
+    for (const auto& [mode, level, onlyWhenLocked] : kFormerLastLevels) {
         if (!prefs::Has(KEY_LEVELSTARS + ScoreManager::ProgressName(mode, level))) continue;
-        prefs::SetBool(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(mode, level + 1), true);
+        const std::string next = KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(mode, level + 1);
+        if (onlyWhenLocked && prefs::GetInt(next) != 0) continue;
+        prefs::SetInt(next, 1);
     }
 }
 

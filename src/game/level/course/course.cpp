@@ -1,5 +1,6 @@
 #include "game/level/course/course.h"
 
+#include "game/core/constants/scene_names.h"
 #include "game/level/course/route_steps.h"
 
 namespace {
@@ -125,8 +126,11 @@ std::optional<FinishSpot> FinishSpot::At(const RoadNetwork& network, LanePoint p
 }
 
 Course Course::LayOut(const LevelRecord& record) {
-    const RoadNetwork& network = RoadNetwork::Load();
-    return LayOut(record, Route(network, ResolveRoute(network, record.route), record.start, record.end));
+    City::Handle city = City::Acquire(VNLGameConstants::cityNameLA);
+    const RoadNetwork& network = city->Roads();
+    Course course = LayOut(record, Route(network, ResolveRoute(network, record.route), record.start, record.end));
+    course.city = std::move(city);
+    return course;
 }
 
 Course Course::LayOut(const LevelRecord& record, const Route& route) {

@@ -3,6 +3,7 @@
 #include "game/level/course/level_record.h"
 #include "game/traffic/course/course_rules.h"
 #include "world/roads/road_network.h"
+#include "world/town/city.h"
 
 /// Where a level ends.
 struct FinishSpot {
@@ -37,12 +38,13 @@ struct Course {
     std::vector<float> checkpoints;  ///< Metres along the route.
     std::vector<Chicane> chicanes;
     FinishSpot finish;  ///< Level with the end of the route.
+    City::Handle city;  ///< Holds the roads that the route runs on; null when the caller of `LayOut` holds them.
 
     const Route& Way() const { return rules.route; }
     /// What the town has no room for; empty when the level is as its record says.
     const std::string& Problem() const { return rules.problem; }
 
-    /// Throws `std::runtime_error` for a route that cannot be driven.
+    /// On the lessons' town. Throws `std::runtime_error` for a route that cannot be driven.
     static Course LayOut(const LevelRecord& record);
     static Course LayOut(const LevelRecord& record, const Route& route);
 };

@@ -44,8 +44,9 @@ void CloseTestDrive() {
     lastTestDroveGameOverCarUpsellOrderCounterRight = GameOverScreenCarUpsellOrderCounterRight;
 }
 
-/// What a paid video does first, whichever button asked for it.
-void CountPaidVideo() {
+/// What asking for a video does at once, whichever button asks and whether or not the video pays.
+void CountAskedVideo() {
+    if (const auto display = UIManager::ui()) display->UpdateDamage();
     hud::SetState(hud::LevelState::INGAME);
     NoOFAdsWatched += 1;
 }
@@ -163,10 +164,10 @@ void ShowRevivePopup::WatchVideoToReviveNow() {
     AskForVideo(placement, {*this, [this, placement](AdType type) { OnReviveVideoPaid(placement, type); }});
     revive_reports::Popup("tap", "watch_a_video");
     VideoButtonTapFirebaseEvents("revive_video", "revive");
+    CountAskedVideo();
 }
 
 void ShowRevivePopup::OnReviveVideoPaid(const std::string& placement, AdType type) {
-    CountPaidVideo();
     ResumeBehindPopup();
     openworldEventsLevelSource =
         IsPassengerMissionAndFreeModeActive() ? "passenger_revive_video" : "revive_video_" + GetOWActiveEventNameOnly();
@@ -197,7 +198,6 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
     const std::string placement =
         hud::IsFreeMode() ? hud::ByCity(Continue_Driving_Ow_La_City, Continue_Driving_Ow_Dc_City) : "";
     const auto paid = [placement] {
-        CountPaidVideo();
         if (isPlayingFreeDrive) {
             openworldEventsLevelSource = "continue_ow" + GetOWActiveEventName();
             LevelDataManager::instance->RestartFreeDrive();
@@ -207,6 +207,7 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
     };
     revive_reports::Popup("tap", "watch_a_video");
     AskForVideo(placement, {*this, paid});
+    CountAskedVideo();
 }
 
 void ShowRevivePopup::Skip() {

@@ -113,6 +113,8 @@ Pose SpawnPose(const Course& course) {
 void Build(Object& root, const Plan& plan) {
     if (!plan.course.Problem().empty())
         LogError(Format("Level {0} of {1}: {2}", plan.number, EnumName(plan.chapter), plan.course.Problem()));
+    // What the level keeps of its course runs on the town's roads, which it holds for as long.
+    root.Add<CityHolder>().city = plan.course.city;
     GameManager& level = AddController(root, plan);
     AddCarSpot(root, plan.course);
     AddTargets(root, level, plan.course);

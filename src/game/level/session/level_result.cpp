@@ -95,8 +95,9 @@ void GameManager::Win() {
     }
 
     Level_win_lose = true;
+    // Read without the stored value's own default of 2, so that the first win stores its next level.
     const Stored<int>& lastUnlocked = isMissionMode ? LastUnlockedLevelMission : LastUnlockedLevel;
-    if (lastUnlocked < nextLevelNumber) lastUnlocked = nextLevelNumber;
+    if (prefs::GetInt(lastUnlocked.Key(), 0) < nextLevelNumber) lastUnlocked = nextLevelNumber;
 
     const bool graceStars = IsLessonUpTo(Grace_plays_star);
     const int stars = graceStars ? 3 : StarCalculatorBasedOnRulesFollowedPercent();

@@ -39,6 +39,8 @@ Object* TrafficSceneRoot() {
 void CreateSpawner(std::initializer_list<const Kind*> kinds) {
     Instantiate((*kinds.begin())->levels->TrafficSpawner(), "TrafficSpawner", TrafficSceneRoot(), [&](Object& root) {
         TrafficSpawner& spawner = root.Require<TrafficSpawner>();
+        if (const CityHolder* held = TrafficSceneRoot() ? TrafficSceneRoot()->Get<CityHolder>() : nullptr)
+            spawner.city = held->city->Name();
         TrafficConfig total;
         for (const Kind* kind : kinds) {
             if (!kind->config) continue;

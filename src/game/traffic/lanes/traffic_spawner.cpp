@@ -22,7 +22,8 @@ constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small t
 
 void TrafficSpawner::OnStart() {
     random = Random(Rng().Next());
-    lanes = std::make_unique<LaneTraffic>(RoadNetwork::Load(city), random.Next());
+    streets = City::Acquire(city);
+    lanes = std::make_unique<LaneTraffic>(streets->Roads(), random.Next());
     if (!entries.empty()) FillPool();
 }
 
@@ -36,7 +37,8 @@ void TrafficSpawner::FillPool() {
 }
 
 void TrafficSpawner::Update() {
-    if (clocks::DeltaTime() <= 0) return;
+    // Without a city to drive in, which `OnStart` has reported, it stays empty.
+    if (!lanes || clocks::DeltaTime() <= 0) return;
     player = player_car::CurrentFootprint();
     lanes->CloseLanes(LaneClosure::ClosedLanes());
     lanes->Step(clocks::DeltaTime(), clocks::TimeSinceSceneLoad(), player);

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/traffic/lanes/lane_traffic.h"
+#include "world/town/city.h"
 
 class ParentConstraint;
 class TrafficAgent;
@@ -30,7 +31,7 @@ public:
     std::vector<SpawnEntry> entries;  ///< The pool takes them in turn.
     int poolSize = 0;
     int activeAmount = 0;
-    std::string city = "roadsigns";
+    std::string city;  ///< The name of the city that it fills, which the traffic scene tells it.
 
     void OnStart() override;
     void Update() override;
@@ -51,6 +52,7 @@ private:
     bool IsWanted(Vec3 position, float range) const;
     bool MayAppear(Vec3 position, float range) const;
 
+    City::Handle streets;  ///< Held while its lanes are driven.
     std::unique_ptr<LaneTraffic> lanes;
     std::vector<Ref<TrafficAgent>> pool;
     std::optional<Footprint> player;

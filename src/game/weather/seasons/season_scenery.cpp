@@ -3,10 +3,11 @@
 #include "engine/base/random.h"
 #include "engine/render/static_batch.h"
 #include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
 #include "game/level/town/parked_cars.h"
 #include "game/weather/seasons/seasons_texture_changer.h"
 #include "world/props/surfaces.h"
-#include "world/roads/road_network.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ MeshPtr Balloon(Color stripe) {
 
 void BuildSummer(Object& root) {
     constexpr int kBalloons = 9;
-    const std::vector<Junction>& junctions = RoadNetwork::Load().junctions;
+    const std::vector<Junction>& junctions = HoldCity(root, VNLGameConstants::cityNameLA).Roads().junctions;
     const MaterialPtr cloth = Material::Lit();
     Random random(21);
     for (int i = 0; i < kBalloons; ++i) {
@@ -44,7 +45,7 @@ void BuildSummer(Object& root) {
 void BuildWinter(Object& root) {
     constexpr float kSpacing = 130;  ///< Metres.
     WinterScenery& scenery = root.AddChild("Snowmen").Add<WinterScenery>();
-    for (const Footway& footway : RoadNetwork::Load().footways) {
+    for (const Footway& footway : HoldCity(root, VNLGameConstants::cityNameLA).Roads().footways) {
         for (float along = kSpacing / 4; along < footway.path.Length(); along += kSpacing) {
             const PathPose pose = footway.path.PoseAt(along);
             const Vec3 right = glm::cross(kUp, pose.forward);

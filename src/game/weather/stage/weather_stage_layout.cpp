@@ -1,11 +1,12 @@
 #include "game/weather/stage/weather_stage.h"
 
 #include "engine/render/camera.h"
+#include "game/core/constants/scene_names.h"
 #include "game/theme/theme.h"
 #include "game/weather/register.h"
 #include "game/weather/tray/config_tray.h"
 #include "game/weather/world/clean_up_controller.h"
-#include "world/town/town.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr Vec3 kLookAt{110, 2.6f, -438.5f};
 }  // namespace
 
 void BuildWeatherStage(Object& root) {
-    town::AddTown(root.AddChild("Town"));
+    City::Acquire(VNLGameConstants::cityNameLA)->AddTo(root.AddChild("Town"));
     AddWeather(root);
 
     Object& eye = root.AddChild("Main Camera", kEye);

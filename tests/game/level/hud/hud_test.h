@@ -17,6 +17,7 @@
 #include "game/vehicle/spawning/car_template.h"
 #include "world/cars/fleet.h"
 #include "world/roads/road_network.h"
+#include "world/town/city.h"
 
 /// A lesson in the town: a level controller, the player's car on a street, the level's own panels, and the HUD.
 class HudTest : public LevelScreenTest {
@@ -49,7 +50,7 @@ protected:
 
     static void PlaceCar() {
         GameManager& level = *GameManager::gameManager;
-        const Lane& street = RoadNetwork::Load().lanes.front();
+        const Lane& street = City::Shown()->Roads().lanes.front();
         const PathPose pose = street.path.PoseAt(street.Length() * 0.3f);
         const auto place = [&](Object& car) {
             car.SetPosition(pose.position + kUp * 0.5f).SetEulerAngles({0, pose.Yaw(), 0});

@@ -51,19 +51,24 @@ TEST_F(ReviveTest, APaidVideoDrivesOnInPlace) {
     EXPECT_FALSE(scenes::IsLoaded(sceneNameGameOver));
 }
 
-// Asking is not paying: the level stays at the popup until a video has paid.
-TEST_F(ReviveTest, AVideoThatDoesNotPayLeavesThePopupAsItWas) {
+// Asking for the video hands the level back and counts the video at once; one that does not pay leaves the popup open.
+TEST_F(ReviveTest, AskingForAVideoCountsItAtOnceAndOneThatDoesNotPayLeavesThePopupOpen) {
     StartLesson(4);
     CrashOut();
     const int watched = NoOFAdsWatched;
     Tap("revive");
+    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+    EXPECT_EQ(NoOFAdsWatched, watched + 1);
     Tap("ad_skip");
     RunFrames(3);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(NoOFAdsWatched, watched + 1) << "no second count when nothing was paid";
+    EXPECT_FALSE(ui::FindTappable("gas"));
+
     services::Ads().SetSupply(services::AdNetwork::Supply::NoFill);
     Tap("revive");
     RunFor(1);
-    EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::REVIVE);
-    EXPECT_EQ(NoOFAdsWatched, watched);
+    EXPECT_EQ(NoOFAdsWatched, watched + 2);
     EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(ui::FindTappable("gas"));
 }

@@ -5,6 +5,7 @@
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/signs/sign_post.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ protected:
         return !physics::OverlapSphere(place.position + kUp * 0.5f, 0.3f).empty();
     }
 
-    const RoadNetwork& network = RoadNetwork::Load();
+    const City::Handle city = City::Acquire("roadsigns");
+    const RoadNetwork& network = city->Roads();
 };
 
 TEST_F(TownScenesTest, NoParkedCarReachesIntoALane) {

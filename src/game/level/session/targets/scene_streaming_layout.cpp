@@ -3,10 +3,11 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
 #include "game/level/session/targets/scene_streaming.h"
 #include "game/theme/theme.h"
 #include "world/props/surfaces.h"
-#include "world/town/town.h"
+#include "world/town/city.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ void BuildOverlay(Object& root) {
 }  // namespace
 
 void RegisterStreamedScenes() {
-    scenes::Register(SeamlessLevelManager::kCityScene,
-                     [](Object& root) { town::AddTown(root.AddChild(SeamlessLevelManager::kCityRoot)); });
+    scenes::Register(SeamlessLevelManager::kCityScene, [](Object& root) {
+        City::Acquire(VNLGameConstants::cityNameLA)->AddTo(root.AddChild(SeamlessLevelManager::kCityRoot));
+    });
     scenes::Register(SeamlessLevelManager::kTunnelScene, BuildTunnel);
     scenes::Register(CityGate::kOverlayScene, BuildOverlay);
 }

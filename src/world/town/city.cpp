@@ -1,0 +1,158 @@
+#include "world/town/city.h"
+
+#include <cstdlib>
+#include <future>
+#include <map>
+
+#include "engine/scene/frame.h"
+#include "engine/storage/assets.h"
+#include "world/roads/city_file.h"
+#include "world/town/land/land_plan.h"
+#include "world/town/town.h"
+
+namespace {
+
+using Handle = City::Handle;
+
+/// Every city alive in this run, by name. Only the main thread acquires; workers only make.
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<const City>> held;
+    std::map<std::string, std::shared_future<Handle>> prepared;  ///< Each kept until it is next acquired.
+};
+
+Registry& Cities() {
+    static Registry registry;
+    return registry;
+}
+
+/// A worker still running at exit would outlive what it reads; the game waits for it instead.
+void WaitForWorkers() {
+    Registry& cities = Cities();
+    const std::lock_guard lock(cities.mutex);
+    for (const auto& [name, city] : cities.prepared) city.wait();
+}
+
+/// Makes, on this thread, the shared tables that a worker reads and that exit destroys, so that they outlive it.
+void MakeSharedTables(const std::string& name) {
+    Cities();
+    assets::FindFile("cities/" + name + ".json");
+    static const bool waitsAtExit = std::atexit(WaitForWorkers) == 0;
+    (void)waitsAtExit;
+}
+
+Vec2 OnMap(Vec3 point) {
+    return {point.x, point.z};
+}
+
+std::vector<Vec2> OnMap(const std::vector<Vec3>& points) {
+    std::vector<Vec2> flat;
+    flat.reserve(points.size());
+    for (Vec3 point : points) flat.push_back(OnMap(point));
+    return flat;
+}
+
+CityMap::Rectangle OnMap(const town::Area& area) {
+    return {OnMap(area.min), OnMap(area.max)};
+}
+
+CityMap DrawMap(const RoadNetwork& network, const town::LandPlan& plan) {
+    CityMap map;
+    map.extent = OnMap(plan.extent);
+    for (const Road& road : network.roads) {
+        map.streets.push_back(
+            {road.name, road.profile.kind, 2 * road.profile.HalfWidth(), OnMap(road.centre.Points())});
+    }
+    for (const Block& block : network.blocks) {
+        if (block.enclosed) map.blocks.push_back(OnMap(block.outline));
+    }
+    map.shore = OnMap(plan.shore.Points());
+    map.river = OnMap(plan.river.Points());
+    map.riverWidth = plan.riverWidth;
+    for (const town::LandPlan::Hill& hill : plan.hills) {
+        if (hill.height < 0) map.lakes.push_back({OnMap(hill.centre), hill.radius});
+    }
+    for (const town::LandPlan::Zone& zone : plan.zones) {
+        if (zone.district == town::District::Park) map.parks.push_back(OnMap(zone.area));
+    }
+    return map;
+}
+
+}  // namespace
+
+City::City(std::string name) : City(name, city_file::Open(name)) {}
+
+City::City(std::string name, const Json& file)
+    : name(std::move(name)), land(file["land"]), network(file), map(DrawMap(network, town::LandPlan(land))) {}
+
+City::~City() = default;
+
+Handle City::Acquire(const std::string& name) {
+    Registry& cities = Cities();
+    std::shared_future<Handle> ready;
+    {
+        const std::lock_guard lock(cities.mutex);
+        const auto prepared = cities.prepared.find(name);
+        if (prepared != cities.prepared.end()) {
+            ready = prepared->second;
+            cities.prepared.erase(prepared);
+        } else if (Handle held = cities.held[name].lock()) {
+            return held;
+        }
+    }
+    Handle city = ready.valid() ? ready.get() : std::make_shared<const City>(name);
+    const std::lock_guard lock(cities.mutex);
+    cities.held[name] = city;
+    return city;
+}
+
+void City::Prepare(const std::string& name) {
+    MakeSharedTables(name);
+    Registry& cities = Cities();
+    const std::lock_guard lock(cities.mutex);
+    if (cities.prepared.contains(name)) return;
+    if (Handle held = cities.held[name].lock()) {
+        std::promise<Handle> kept;
+        kept.set_value(std::move(held));
+        cities.prepared.emplace(name, kept.get_future().share());
+        return;
+    }
+    // Making the meshes here spares the scene that stands the city; the sign faces then load a frame at a time.
+    const auto make = [name] {
+        auto city = std::make_shared<const City>(name);
+        frame::Post([faces = town::SignFaces(city->Scenery())] { town::PrepareFaces(faces); });
+        return Handle(std::move(city));
+    };
+    cities.prepared.emplace(name, std::async(std::launch::async, make).share());
+}
+
+Handle City::Shown() {
+    for (CityHolder* holder : FindComponents<CityHolder>()) {
+        if (holder->city) return holder->city;
+    }
+    return nullptr;
+}
+
+int City::AliveCount() {
+    Registry& cities = Cities();
+    const std::lock_guard lock(cities.mutex);
+    int count = 0;
+    for (const auto& [name, city] : cities.held) count += !city.expired() && !cities.prepared.contains(name);
+    return count + static_cast<int>(cities.prepared.size());
+}
+
+const town::Model& City::Scenery() const {
+    std::call_once(sceneryMade, [this] { scenery = town::MakeModel(network, land); });
+    return *scenery;
+}
+
+void City::AddTo(Object& root) const {
+    town::AddModel(root, Scenery());
+    root.Add<CityHolder>().city = shared_from_this();
+}
+
+const City& HoldCity(Object& object, const std::string& name) {
+    CityHolder& holder = object.Add<CityHolder>();
+    holder.city = City::Acquire(name);
+    return *holder.city;
+}

@@ -1,0 +1,154 @@
+#include "world/town/city.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr const char* kCities[] = {"roadsigns", "washington"};
+
+class CityTest : public EngineTest {
+protected:
+    /// A scene that shows the city from above, as the only scene loaded.
+    static void Show(const std::string& name) {
+        LoadScene([name](Object& root) {
+            City::Acquire(name)->AddTo(root);
+            Object& eye = root.AddChild("Eye", {0, 110, -300});
+            eye.tag = "MainCamera";
+            eye.SetEulerAngles({26, 0, 0});
+            eye.Add<Camera>();
+        });
+    }
+
+    /// Leaves only an empty scene, and runs the frame that frees what went.
+    static void ShowNothing() {
+        LoadScene([](Object&) {});
+        RunFrames(2);
+    }
+};
+
+TEST_F(CityTest, ScenesShareACityAndTheLastOfThemLetsItGo) {
+    Show("washington");
+    City::Handle shown = City::Shown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), "washington");
+    EXPECT_EQ(City::Acquire("washington"), shown) << "a city already held is not made again";
+    // A scene that only reads the city holds it too, and the town's own scene may then go.
+    Object& reader = Object::Create("Reader");
+    reader.KeepAcrossLoads();
+    HoldCity(reader, "washington");
+    ShowNothing();
+    EXPECT_EQ(City::Shown(), shown);
+    EXPECT_EQ(City::AliveCount(), 1);
+
+    DestroyNow(reader);
+    RunFrames(1);
+    EXPECT_EQ(City::Shown(), nullptr);
+    EXPECT_EQ(City::AliveCount(), 1) << "this test still holds it";
+    const std::weak_ptr<const City> gone = shown;
+    shown.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(City::AliveCount(), 0);
+}
+
+TEST_F(CityTest, APreparedCityIsKeptUntilItIsAcquired) {
+    City::Prepare("washington");
+    City::Prepare("washington");
+    EXPECT_EQ(City::AliveCount(), 1);
+    City::Handle city = City::Acquire("washington");
+    EXPECT_EQ(City::Acquire("washington"), city);
+    const std::weak_ptr<const City> made = city;
+    city.reset();
+    EXPECT_TRUE(made.expired()) << "acquiring took it out of the prepared ones";
+    EXPECT_EQ(City::AliveCount(), 0);
+}
+
+TEST_F(CityTest, AMissingOrBrokenCityIsRefusedWithItsName) {
+    try {
+        City::Acquire("atlantis");
+        ADD_FAILURE() << "a missing city was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "there is no city named atlantis");
+    }
+    City::Prepare("atlantis");
+    EXPECT_THROW(City::Acquire("atlantis"), std::runtime_error) << "a worker's failure reaches the one who asks";
+    EXPECT_THROW(City::Acquire("atlantis"), std::runtime_error) << "and asking again tries again";
+    EXPECT_EQ(City::AliveCount(), 0);
+}
+
+/// The second city is small but whole: streets with junctions and crossings, blocks, a park by the water, and land
+/// under it that a car stands on.
+TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
+    Show("washington");
+    const City::Handle city = City::Shown();
+    const RoadNetwork& roads = city->Roads();
+    EXPECT_EQ(roads.junctions.size(), 12u);
+    EXPECT_EQ(roads.roads.size(), 17u);
+    EXPECT_GT(roads.lanes.size(), 2 * roads.roads.size()) << "lanes both ways, and connectors through junctions";
+    EXPECT_EQ(roads.blocks.size(), 7u) << "six enclosed and the land outside";
+
+    const CityMap& map = city->Map();
+    EXPECT_EQ(map.streets.size(), roads.roads.size());
+    EXPECT_EQ(map.blocks.size(), 6u);
+    EXPECT_EQ(map.parks.size(), 1u);
+    EXPECT_FALSE(map.shore.empty());
+    for (const CityMap::Street& street : map.streets) {
+        EXPECT_GE(street.centre.size(), 2u) << street.name;
+        EXPECT_GT(street.width, 8) << street.name;
+    }
+
+    for (const Lane& lane : roads.lanes) {
+        const Vec3 middle = lane.path.PointAt(lane.Length() / 2);
+        const auto ground = physics::Raycast(middle + kUp * 3.f, -kUp, 4);
+        ASSERT_TRUE(ground) << "no street under lane " << lane.id;
+        EXPECT_TRUE(ground->collider->HasTag("Street")) << lane.id;
+    }
+    EXPECT_TRUE(roads.FindRoute(roads.NearestLane({-210, 0, -140}), roads.NearestLane({210, 0, 140})));
+
+    // With PARDOVIX_CITY_SHOTS set to a folder, the view from above is drawn there.
+    if (const char* folder = std::getenv("PARDOVIX_CITY_SHOTS")) {
+        window::OpenOffscreen();
+        Screenshot(std::string(folder) + "/second_city.png");
+    }
+}
+
+/// Each round shows each city in turn and then neither, drawing a frame of each. Whatever a city made must go with
+/// it, so the rounds end where the first one did.
+TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
+    constexpr int kRounds = 20;
+    constexpr float kMemorySlack = 0.05f;  // Of the first round's resident memory.
+    window::OpenOffscreen();
+    ShowNothing();
+    const int objectsBefore = ObjectCount();
+    float firstMegabytes = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const char* name : kCities) {
+            Show(name);
+            RunFrames(2);
+            render::DrawFrame(640, 360);
+            render::WaitForGpu();
+            ASSERT_EQ(City::Shown()->Name(), name);
+        }
+        ShowNothing();
+        EXPECT_EQ(City::AliveCount(), 0) << "round " << round;
+        const int objects = ObjectCount();
+        const float megabytes = platform::ResidentMegabytes();
+        if (round == 1) firstMegabytes = megabytes;
+        if (round == 1 || round == kRounds) {
+            fmt::print("round {}: {} objects ({} before), {:.1f} MB resident\n", round, objects, objectsBefore,
+                       megabytes);
+        }
+        EXPECT_EQ(objects, objectsBefore) << "round " << round;
+        EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+    }
+}
+
+}  // namespace
