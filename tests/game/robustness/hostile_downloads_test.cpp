@@ -133,7 +133,7 @@ protected:
         ExpectNoDamagedBundleKept();
 
         const GameProcess::Result good = game.Run(
-            std::string(kBrowseToDownload) + "until control next within 60\nexpect text \"Rumbler 427\"\nshow stats\n",
+            std::string(kBrowseToDownload) + "until control buy_coins within 60\nexpect text \"4/ 11\"\nshow stats\n",
             std::nullopt, kProgress);
         EXPECT_EQ(good.status, 0) << "against a good server the car did not come";
         ASSERT_FALSE(good.lines.empty());
