@@ -1,5 +1,6 @@
 #include "game/loading/loading_visualiser.h"
 
+#include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/loading/loading_multiple_scenes.h"
@@ -16,6 +17,14 @@ void LoadingVisualiser::OnCreate() {
     if (!instance) instance = this;
     EntryPassTimerHandler::isVideoWatched = false;
     clocks::SetTimeScale(1);
+}
+
+void LoadingVisualiser::OnEnable() {
+    render::SetWorldCovered(true);
+}
+
+void LoadingVisualiser::OnDisable() {
+    render::SetWorldCovered(false);
 }
 
 void LoadingVisualiser::Update() {
@@ -58,6 +67,10 @@ void LoadingVisualiser::Show(float fraction) {
 
 Routine LoadingVisualiser::Finish() {
     co_await RealSeconds(kShownFull);
+    // A few shaders a frame, so that no frame of this screen stalls; frames that are not drawn get none ready.
+    for (float waited = 0; render::IsWarmingUp() && waited < longestWarmUpWait; waited += clocks::UnscaledDeltaTime()) {
+        co_await NextFrame();
+    }
     Destruct();
 }
 

@@ -7,7 +7,8 @@ class Slider;
 class Text;
 }  // namespace ui
 
-/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %.
+/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %. While it shows, the
+/// renderer draws none of the world behind it but gets the world's shaders ready, and the screen stays until they are.
 class LoadingVisualiser : public Component {
 public:
     static inline Ref<LoadingVisualiser> instance;
@@ -21,6 +22,8 @@ public:
     float loadPercentage = 0;  ///< Of the operations being watched.
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void OnScenesLoaded(float sceneLoadFraction);
@@ -30,6 +33,8 @@ public:
 
 private:
     static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
+    /// Seconds the full bar waits at most for the renderer to get the shaders ready.
+    static constexpr float longestWarmUpWait = 5;
 
     void Show(float fraction);
     Routine Finish();

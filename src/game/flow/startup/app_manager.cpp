@@ -8,6 +8,7 @@
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/text_keys.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/lasting.h"
@@ -21,6 +22,10 @@ using namespace VNLGameConstants;
 
 namespace Game {
 namespace {
+
+/// Scenes that a notice must not cover: the loading screen, which leads into a drive as often as not, the levels'
+/// town and HUD, and the free-drive city.
+constexpr const char* kDrivingScenes[] = {"Loading", sceneNameRoadsigns, sceneNameHUD, sceneNameWashington};
 
 /// Free drive unlocked before this version does not count.
 constexpr float kFirstVersionWithLastingFreeDrive = 1.1f;
@@ -68,8 +73,21 @@ void GameManager::SceneUnloaded(const std::string& scene) {
     lastPlayedScene = scene;
 }
 
+void GameManager::Update() {
+    serverTimeManager.DoUpdate();
+    // A notice over the road would stop the driver, and one that comes up while a level loads would stand over its
+    // start: the player is told at the next screen that is not a drive.
+    const auto isDriving = [] {
+        return std::ranges::any_of(kDrivingScenes, [](const char* scene) { return scenes::IsLoaded(scene); });
+    };
+    if (isSaveFailureUntold && !scenes::IsLoading() && !isDriving()) {
+        isSaveFailureUntold = false;
+        ui::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
+    }
+}
+
 void GameManager::SaveFailed() {
-    ui::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
+    isSaveFailureUntold = true;
 }
 
 }  // namespace Game

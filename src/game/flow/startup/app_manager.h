@@ -39,7 +39,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void Update() override { serverTimeManager.DoUpdate(); }
+    void Update() override;
     void OnPause(bool paused) override { serverTimeManager.OnPause(paused); }
     void OnFocus(bool focused) override { serverTimeManager.OnPause(!focused); }
     void OnDisable() override;
@@ -49,6 +49,8 @@ private:
     void InitCrates() { crateSystemManager.Init(); }
     void SceneUnloaded(const std::string& scene);
     void SaveFailed();
+
+    bool isSaveFailureUntold = false;  ///< Writes have failed, and the player has not yet been told.
 };
 
 }  // namespace Game

@@ -2,6 +2,9 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/date_master.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
@@ -114,6 +117,19 @@ void WelcomeNewPlayer() {
     MissionSystem::MissionManager::MissionSetNotStarted();
 }
 
+/// A save that could not be read is never passed over in silence: the player learns that a new game begins and where
+/// the damaged files are kept. The notice stays over the intro until it is answered.
+void TellOfLostProgress() {
+    if (!prefs::LastReading().progressLost) return;
+    ui::Dialog* notice = ui::Dialog::Open(ui::kAlertTemplate, {.title = Tr("ProgressLost.Title"),
+                                                               .text = Tr("ProgressLost.Text", files::DataFolder()),
+                                                               .buttons = ui::DialogButtons::Ok});
+    if (!notice) return LogError("There is no template for the notice of lost progress");
+    notice->okButton->name = "new_game";
+    notice->okButton->GetInChildren<ui::Text>()->text = Tr("ProgressLost.Button");
+    notice->Self().KeepAcrossLoads();
+}
+
 void OpenIntro() {
     gameState = GameStates::INTRO;
     scenes::Load(sceneNameIntro);
@@ -123,6 +139,7 @@ void OpenIntro() {
 
 void MainController::OnCreate() {
     clocks::SetTimeScale(1);
+    TellOfLostProgress();
     ApplicationVersion = ParseFloat(InstalledVersion).value();
     SessionCounter += 1;
     if (!prefs::Has(std::string(KEY_ISCARUNLOCKED) + DefaultCar)) UnlockCar(DefaultCar);
