@@ -156,7 +156,9 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
                        megabytes);
         }
         EXPECT_EQ(objects, objectsBefore) << "round " << round;
-        if (kMemoryMeasured) EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        if (kMemoryMeasured) {
+            EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        }
     }
 }
 
