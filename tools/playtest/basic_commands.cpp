@@ -2,6 +2,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "playtest.h"
 
@@ -102,11 +103,21 @@ Json LoadedScenes() {
     return names;
 }
 
+/// The most memory the run has held at once.
+int PeakMegabytes() {
+    for (const std::string& line : Split(files::Read("/proc/self/status").value_or(""), '\n')) {
+        if (line.starts_with("VmHWM:")) return ParseInt(Trim(line.substr(6, line.size() - 9))).value_or(0) / 1024;
+    }
+    return 0;
+}
+
 Json Statistics() {
     return Json()
         .Set("faults", FaultCount())
         .Set("objects", ObjectCount())
-        .Set("rss_mb", RoundToInt(platform::ResidentMegabytes()));
+        .Set("rss_mb", RoundToInt(platform::ResidentMegabytes()))
+        .Set("peak_mb", PeakMegabytes())
+        .Set("longest_frame_ms", RoundToInt(static_cast<float>(TakeLongestFrameMilliseconds())));
 }
 
 const Command kCommands[] = {

@@ -1,5 +1,7 @@
 #include "playtest.h"
 
+#include <time.h>
+
 #include "engine/base/clocks.h"
 #include "engine/platform/frame_runner.h"
 #include "engine/platform/platform.h"
@@ -40,10 +42,19 @@ std::map<std::string, std::function<Json()>>& Views() {
 }
 
 bool drawingEveryFrame = false;
+double longestFrame = 0;  ///< Seconds.
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void RunFrame(bool draw) {
     if (platform::IsQuitting()) Fail("the game has quit");
+    const double start = ThreadSeconds();
     RunGameFrame(1.f / clocks::TargetFrameRate(), draw || drawingEveryFrame);
+    longestFrame = std::max(longestFrame, ThreadSeconds() - start);
 }
 
 }  // namespace
@@ -90,6 +101,10 @@ bool Switch(const std::string& word) {
 void Step(int frames) {
     // The frame in which the game quits is its last, but the command that made it quit has done nothing wrong.
     for (int i = 0; i < frames && !platform::IsQuitting(); ++i) RunFrame(false);
+}
+
+double TakeLongestFrameMilliseconds() {
+    return std::exchange(longestFrame, 0) * 1000;
 }
 
 void StepAndDraw() {

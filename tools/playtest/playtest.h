@@ -40,6 +40,9 @@ bool Switch(const std::string& word);
 
 /// Runs frames on the virtual clock.
 void Step(int frames = 1);
+/// The processor time of the main thread in its longest frame since the last call, in milliseconds: how long the
+/// game would have stood still there.
+double TakeLongestFrameMilliseconds();
 void StepAndDraw();
 /// While on, every frame that runs is also drawn, as `bench` measures them.
 void DrawEveryFrame(bool on);

@@ -1,6 +1,10 @@
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/net/network.h"
+#include "engine/ui/controls.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/device/audio_manager.h"
+#include "game/device/settings/settings.h"
 #include "playtest.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/analytics_log.h"
@@ -84,6 +88,18 @@ std::string SoundComplaint(const Words& words) {
     return master ? Format("the master volume is {0} dB", *master) : std::string("there is no master mixer");
 }
 
+// The listener's volume, and the master slider's when the settings are open, are that fraction.
+std::string VolumeComplaint(const Words& words) {
+    constexpr float kTolerance = 0.005f;
+    const float wanted = Number(words[0]);
+    if (std::abs(audio::ListenerVolume() - wanted) > kTolerance)
+        return Format("the listener volume is {0}", audio::ListenerVolume());
+    const Ref<Settings>& settings = Settings::settings;
+    if (settings && settings->volumeController && std::abs(settings->volumeController->Value() - wanted) > kTolerance)
+        return Format("the volume slider shows {0}", settings->volumeController->Value());
+    return "";
+}
+
 Json Events() {
     Json events = Json::Array();
     for (const services::LoggedEvent& event : services::Analytics().Sent()) {
@@ -98,7 +114,10 @@ const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
 const Condition kEvent{"event NAME [KEY=JSON]...", MissingEvent};
 const Condition kEventOrder{"events NAME...", EventsOutOfOrder};
 const Condition kSound{"sound on|off", SoundComplaint};
+const Condition kVolume{"volume FRACTION", VolumeComplaint};
 const View kEvents{"events", Events};
+/// The time the game goes by: the server's, once it has answered, in epoch milliseconds.
+const View kServerTime{"time", [] { return Json(ServerTimeManager::NOW()); }};
 
 }  // namespace
 }  // namespace playtest

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/platform/platform.h"
 #include "engine/ui/inspect.h"
@@ -68,6 +71,67 @@ std::string TextComplaint(const Words& words) {
     return ui::ShowsText(wanted) ? "" : Format("no visible text holds \"{0}\"", wanted);
 }
 
+/// Visible texts by the control that shows them, kept by `remember` for `same-texts`.
+using Texts = std::multiset<std::string>;
+std::map<std::string, Texts> remembered;
+
+Texts VisibleTexts() {
+    Texts texts;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.text.empty()) texts.insert(item.name + ": " + item.text);
+    }
+    return texts;
+}
+
+Json Remember(const Words& words) {
+    remembered[words[0]] = VisibleTexts();
+    return {};
+}
+
+std::string TextsChanged(const Words& words) {
+    const auto kept = remembered.find(words[0]);
+    if (kept == remembered.end()) return Format("nothing was remembered as \"{0}\"", words[0]);
+    const Texts now = VisibleTexts();
+    std::vector<std::string> gone, come;
+    std::ranges::set_difference(kept->second, now, std::back_inserter(gone));
+    std::ranges::set_difference(now, kept->second, std::back_inserter(come));
+    if (gone.empty() && come.empty()) return "";
+    return Format("texts gone: [{0}]; texts come: [{1}]", Join(gone, " | "), Join(come, " | "));
+}
+
+/// A part of the screen given as fractions of its width and height from the top left, in pixels from the bottom left.
+ui::Rect ScreenPart(const Words& words) {
+    const Vec2 screen = platform::ScreenSize();
+    const Vec2 from(Number(words[0]) * screen.x, (1 - Number(words[3])) * screen.y);
+    const Vec2 to(Number(words[2]) * screen.x, (1 - Number(words[1])) * screen.y);
+    return {from, to};
+}
+
+std::string Covering(const Words& words) {
+    const ui::Rect part = ScreenPart(words);
+    std::vector<std::string> names;
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (!item.rect.Overlap(part).IsEmpty()) names.push_back(item.name);
+    }
+    return names.empty() ? "" : Format("over that part of the screen: {0}", Join(names, ", "));
+}
+
+std::optional<ui::Rect> RectOf(const std::string& name) {
+    for (const ui::VisibleItem& item : ui::VisibleItems()) {
+        if (item.name == name && item.control) return item.rect;
+    }
+    return std::nullopt;
+}
+
+// Two controls are of one group when the gap between them is no wider than the smaller of them.
+std::string Apart(const Words& words) {
+    const std::optional<ui::Rect> one = RectOf(words[0]), other = RectOf(words[1]);
+    if (!one || !other) return Format("\"{0}\" is not a visible control", one ? words[1] : words[0]);
+    const Vec2 gap = glm::max(glm::max(one->min - other->max, other->min - one->max), Vec2(0));
+    const float most = std::min({one->Size().x, one->Size().y, other->Size().x, other->Size().y});
+    return glm::length(gap) <= most ? "" : Format("{0} pixels apart", RoundToInt(glm::length(gap)));
+}
+
 Json Interface() {
     Json items = Json::Array();
     for (const ui::VisibleItem& item : ui::VisibleItems()) {
@@ -83,10 +147,8 @@ Json Interface() {
 }
 
 const Command kCommands[] = {
-    {"tap TARGET", Tap},
-    {"press TARGET", Press},
-    {"release TARGET", Release},
-    {"drag TARGET DX DY", Drag},
+    {"tap TARGET", Tap},         {"press TARGET", Press},     {"release TARGET", Release},
+    {"drag TARGET DX DY", Drag}, {"remember NAME", Remember},
 };
 
 const Condition kConditions[] = {
@@ -99,6 +161,9 @@ const Condition kConditions[] = {
     {"no-control NAME",
      [](const Words& words) { return ui::FindTappable(words[0]) ? words[0] + " can be tapped" : ""; }},
     {"tidy", [](const Words&) { return Join(ui::FindUntidiness(), "; "); }},
+    {"same-texts NAME", TextsChanged},
+    {"clear LEFT TOP RIGHT BOTTOM", Covering},
+    {"beside CONTROL OTHER", Apart},
 };
 
 const View kView{"ui", Interface};

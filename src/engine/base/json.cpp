@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -35,21 +35,33 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
+    /// A repeated key keeps its first place and its last value. Past a few members keys are found by hash, so that
+    /// a document that repeats every key costs what one twice as long does, not the square of its keys.
     bool key(std::string& name) override {
         Level& level = levels.back();
-        if (!level.keys.insert(name).second) {
-            std::erase_if(level.members, [&](const Json::Member& member) { return member.first == name; });
+        std::vector<Json::Member>& members = level.members;
+        if (members.size() < kHashedFrom) {
+            const auto found = std::ranges::find(members, name, &Json::Member::first);
+            level.target = static_cast<size_t>(found - members.begin());
+        } else {
+            if (level.places.empty()) {
+                for (size_t at = 0; at < members.size(); ++at) level.places.emplace(members[at].first, at);
+            }
+            level.target = level.places.try_emplace(name, members.size()).first->second;
         }
-        level.members.emplace_back(std::move(name), Json());
+        if (level.target == members.size()) members.emplace_back(std::move(name), Json());
         return true;
     }
 
 private:
+    static constexpr size_t kHashedFrom = 16;
+
     struct Level {
         bool isObject;
-        std::vector<Json> items;
-        std::vector<Json::Member> members;
-        std::unordered_set<std::string> keys;
+        std::vector<Json> items{};
+        std::vector<Json::Member> members{};
+        std::unordered_map<std::string, size_t> places{};  ///< Each key's index in `members`, once there are many.
+        size_t target = 0;                                 ///< Where the value after the last key goes.
     };
 
     bool Open(bool isObject) {
@@ -67,7 +79,7 @@ private:
         if (levels.empty()) {
             result = std::move(value);
         } else if (levels.back().isObject) {
-            levels.back().members.back().second = std::move(value);
+            levels.back().members[levels.back().target].second = std::move(value);
         } else {
             levels.back().items.push_back(std::move(value));
         }

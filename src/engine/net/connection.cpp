@@ -8,7 +8,7 @@
 namespace http {
 namespace {
 
-constexpr size_t kMaxBodyBytes = 256 << 20;
+constexpr int64_t kMaxBodyBytes = 256 << 20;
 constexpr long kMaxRedirects = 5;
 
 CURLM* AllConnections() {
@@ -32,7 +32,8 @@ std::string HostOf(const std::string& url) {
 
 }  // namespace
 
-Connection::Connection(const Request& request) {
+Connection::Connection(const Request& request)
+    : maxBytes(request.maxBytes > 0 ? std::min(request.maxBytes, kMaxBodyBytes) : kMaxBodyBytes) {
     if (!request.file.empty()) file = std::make_unique<files::Writer>(request.file);
     CURLM* const all = AllConnections();
     handle = curl_easy_init();
@@ -56,6 +57,8 @@ void Connection::Configure(const Request& request) {
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     if (IsLoopback(request.url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
 
+    // A server that names a longer body is refused before it sends any.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -98,6 +101,9 @@ void Connection::End(int curlCode) {
     if (fileFailed) {
         response.outcome = Outcome::FileError;
         response.error = "Cannot write the file";
+    } else if (tooLong || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        response.outcome = Outcome::ConnectionError;
+        response.error = Format("The answer is longer than {0} bytes", maxBytes);
     } else if (curlCode != CURLE_OK) {
         response.outcome = Outcome::ConnectionError;
         response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
@@ -115,7 +121,10 @@ bool Connection::CommitFile() {
 
 size_t Connection::OnBody(char* bytes, size_t, size_t count, void* connection) {
     Connection& self = *static_cast<Connection*>(connection);
-    if (self.arrived + static_cast<int64_t>(count) > static_cast<int64_t>(kMaxBodyBytes)) return 0;
+    if (self.arrived + static_cast<int64_t>(count) > self.maxBytes) {
+        self.tooLong = true;
+        return 0;
+    }
     // A body bound for a file never waits in memory; a failed write ends the transfer.
     if (!self.file) {
         self.response.body.append(bytes, count);

@@ -38,7 +38,9 @@ private:
     curl_slist* headerList = nullptr;
     std::unique_ptr<files::Writer> file;
     int64_t arrived = 0;
+    int64_t maxBytes = 0;
     bool fileFailed = false;
+    bool tooLong = false;
 };
 
 }  // namespace http

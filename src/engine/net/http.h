@@ -23,8 +23,9 @@ struct Request {
     Method method = Method::Get;
     std::map<std::string, std::string> headers{};
     std::string body{};
-    std::string file{};  ///< When set, a successful reply replaces this file, whole, and `Response::body` is empty.
-    float timeout = 30;  ///< Unscaled seconds for the whole transfer; 0 waits for ever.
+    std::string file{};    ///< When set, a successful reply replaces this file, whole, and `Response::body` is empty.
+    float timeout = 30;    ///< Unscaled seconds for the whole transfer; 0 waits for ever.
+    int64_t maxBytes = 0;  ///< A longer body fails the transfer as it arrives; 0 allows 256 MB.
 };
 
 enum class Outcome { Pending, Success, ConnectionError, HttpError, TimedOut, FileError, Aborted };

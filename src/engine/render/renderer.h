@@ -46,12 +46,20 @@ void SetOverlay(std::function<void(Painter&)> paint);
 
 /// The frame drawn last; call before the buffers are swapped.
 TexturePtr ReadFrame();
+/// Whether a frame has been drawn in this run, so that ReadFrame has one to read. Needs no GL context.
+bool HasDrawn();
 /// Writes that frame as a PNG file; false when it cannot.
 bool Capture(const std::filesystem::path& file);
 
 /// Has the next frame that draws a camera get ready the shaders of every enabled renderer, as each frame does for
 /// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
+/// Says that the 2D layer hides every camera's picture, as a loading screen does. Cameras then draw nothing but get
+/// ready, out of sight, the shaders that every enabled renderer may need, a few each frame, so that no frame waits
+/// long for software GL to build them.
+void SetWorldCovered(bool covered);
+/// While the world is covered: whether the last frame left some shaders to get ready, or found new ones.
+bool IsWarmingUp();
 /// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a
 /// level has gone. The next frame that draws a camera links and warms up again those that it needs.
 void ForgetWorldShaders();

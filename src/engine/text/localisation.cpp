@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <map>
 #include <set>
 
 #include "engine/storage/assets.h"
@@ -44,6 +45,9 @@ std::string previous = kEnglish;
 TextTable loaded;
 std::vector<TextTable> extraTables;
 std::set<std::string, std::less<>> missingKeys;
+/// The key last asked for in its own language, by the text it gave: it settles which of several keys with the same
+/// words a label came from.
+std::map<std::string, std::string, std::less<>> lastAsked;
 
 std::string PackedPath(std::string_view language) {
     return "text/" + CodeOf(language) + ".csv";
@@ -109,7 +113,16 @@ bool HasKey(std::string_view key) {
 }
 
 std::string TextIn(std::string_view language, std::string_view key) {
-    if (const std::string* words = Find(language, key)) return *words;
+    if (const std::string* words = Find(language, key)) {
+        if (language == current) {
+            if (const auto asked = lastAsked.find(*words); asked == lastAsked.end()) {
+                lastAsked.emplace(*words, key);
+            } else if (asked->second != key) {
+                asked->second = key;
+            }
+        }
+        return *words;
+    }
     if (!key.empty() && missingKeys.emplace(key).second) LogWarning(Format("No text for the key {0}", key));
     return std::string(key);
 }
@@ -119,10 +132,31 @@ bool IsMissingKey(std::string_view shown) {
 }
 
 std::string Retranslate(const std::string& shown) {
-    for (const auto& [key, english] : TextsOf(kEnglish)) {
-        if (*Find(previous, key) == shown) return *Find(current, key);
+    std::string key;
+    return Retranslate(shown, key);
+}
+
+std::string Retranslate(const std::string& shown, std::string& key) {
+    if (!key.empty()) {
+        const std::string* before = Find(previous, key);
+        if (before && *before == shown) return *Find(current, key);
     }
-    return shown;
+    std::vector<std::string_view> candidates;
+    for (const auto& [candidate, english] : TextsOf(kEnglish)) {
+        if (*Find(previous, candidate) == shown) candidates.push_back(candidate);
+    }
+    if (candidates.empty()) {
+        key.clear();
+        return shown;
+    }
+    // Keys that read alike before may read differently now: the one last asked for with these words is the likeliest.
+    std::string_view chosen = candidates.front();
+    if (const auto asked = lastAsked.find(shown);
+        asked != lastAsked.end() && std::ranges::count(candidates, asked->second) > 0) {
+        chosen = asked->second;
+    }
+    key = chosen;
+    return *Find(current, chosen);
 }
 
 }  // namespace localisation

@@ -34,6 +34,10 @@ std::string TextIn(std::string_view language, std::string_view key);
 bool IsMissingKey(std::string_view shown);
 /// What `shown` reads now if it is a whole text of the previous language; else `shown` itself.
 std::string Retranslate(const std::string& shown);
+/// The same for words known to come from `key`, when they still read as that key did; else as above. `key` becomes
+/// the key that the words were found under, or empty, so that the next change need not guess among keys that read
+/// alike in one language and differ in another.
+std::string Retranslate(const std::string& shown, std::string& key);
 
 }  // namespace localisation
 

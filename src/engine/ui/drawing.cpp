@@ -15,7 +15,7 @@ void RetranslateLabels() {
     for (const Canvas* canvas : Canvas::All()) {
         for (Text* label : canvas->Self().GetAllInChildren<Text>(true)) labels.insert(label);
     }
-    for (Text* label : labels) label->text = localisation::Retranslate(label->text);
+    for (Text* label : labels) label->text = localisation::Retranslate(label->text, label->key);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ private:
 class Text : public Graphic {
 public:
     std::string text;
+    /// The text key that `text` was last found under as the language changed; empty when none.
+    std::string key;
     text::Font font = text::Font::SemiBold;
     float fontSize = 24;
     float minFontSize = 0;  ///< How far it may shrink; 0 is to 55 %.

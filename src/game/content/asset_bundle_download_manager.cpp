@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -57,17 +58,18 @@ void UseBundle(const AssetBundle& bundle) {
     for (const auto& asset : bundle.Assets()) {
         if (!files::IsSafeName(asset.name)) continue;
         if (asset.type == "car") {
-            const std::optional<Json> model = Json::Parse(asset.bytes);
-            if (!model || !model->IsObject()) {
+            // Opening the bundle has checked the model already; a reader of it still goes through the intake.
+            const intake::Result model = intake::Document("carModel", asset.bytes);
+            if (!model) {
                 LogError(Format("{0}{1}: the model of {2} is not readable", AssetBundleDownloadManager::DEBUG_TAG,
                                 bundle.Name(), asset.name));
                 continue;
             }
             const std::string id = asset.name;
-            fleet::Add(id, *model);
+            fleet::Add(id, *model.document);
             RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
         } else if (asset.type == "sprite") {
-            TexturePtr picture = Texture::Decode(asset.bytes);
+            TexturePtr picture = asset.picture ? asset.picture : Texture::Decode(asset.bytes);
             if (!picture) continue;
             assets::Register<Texture>("CarsImage/" + asset.name, [picture] { return picture; });
         }

@@ -10,6 +10,8 @@ public:
     enum class AudioType { None, SFX, InGameSFX, Music, BGMusicMaster, MenuMusic, Max };
 
     static constexpr float kSliderMaximum = 6;
+    /// The master volume of the settings, which the manager gives the listener as the run starts.
+    static constexpr std::string_view kListenerVolumeKey = "Volume";
     static inline Ref<AudioManager> aud;
 
     std::vector<AudioClipPtr> BGAudio, MenuAudio;

@@ -19,25 +19,31 @@ constexpr Color kNavy = Color::Hex(0x16233f);
 const MeshBuilder::Outline kArrow{{0, 0.46f},       {0.34f, 0.08f},  {0.13f, 0.08f}, {0.13f, -0.36f},
                                   {-0.13f, -0.36f}, {-0.13f, 0.08f}, {-0.34f, 0.08f}};
 
-/// A thick arrow with a navy rim below its amber face, tipped up towards the viewer so that its face reads from
-/// behind as well as from the side.
+/// How bright a face of the arrow is, by the way it faces in the arrow's own space: the light is baked in, so that the
+/// arrow reads the same under any sun, in any weather and at night, from whichever side the camera sees it.
+float Tone(Vec3 normal) {
+    const float up = std::abs(normal.y);  // Both faces are the arrow's face.
+    return 0.74f + 0.26f * up * up + 0.06f * normal.z;
+}
+
+/// A thick amber arrow in a navy rim, tipped up towards the viewer so that its face reads from behind as well as from
+/// the side. It has the same face above and below, so that it stays amber when it turns towards the camera.
 MeshPtr ArrowMesh() {
     MeshBuilder mesh;
     auto tipped = mesh.Push(Vec3(0), {-40, 0, 0});
     mesh.color = kNavy;
     {
-        auto rim = mesh.Push({0, -0.02f, 0.015f}, Vec3(0), {1.12f, 1, 1.06f});
+        auto rim = mesh.Push({0, 0, 0.015f}, Vec3(0), {1.12f, 1, 1.06f});
         mesh.Prism(kArrow, -0.03f, 0.03f);
     }
-    mesh.glow = 0.55f;
     mesh.color = kAmber;
-    mesh.Prism(kArrow, -0.02f, 0.045f);
-    mesh.glow = 0.3f;
+    mesh.Prism(kArrow, -0.045f, 0.045f);
     mesh.color = kAmberDeep;
-    {
-        auto ridge = mesh.Push({0, 0.045f, 0.02f}, Vec3(0), {0.45f, 1, 0.6f});
+    for (const float side : {1.f, -1.f}) {
+        auto ridge = mesh.Push({0, side * 0.045f, 0.02f}, Vec3(0), {0.45f, side, 0.6f});
         mesh.Prism(kArrow, 0, 0.012f);
     }
+    mesh.Modify(0, [](Vertex& corner) { corner.color = corner.color.Shaded(Tone(corner.normal)); });
     return mesh.Build();
 }
 
@@ -67,8 +73,10 @@ void Compass::LateUpdate() {
 void BuildCompass(Object& root) {
     Object& holder = root.AddChild("Compass");
     Object& arrow = holder.AddChild("Arrow");
-    // Painted, so that it shines and no snow settles on it.
-    MeshRenderer& renderer = AddMesh(arrow, ArrowMesh(), Material::Paint(Color::Hex(0xffffff)));
+    // Unlit and unfogged, with its light in its colours: nothing in the scene can darken it, and no snow settles.
+    MaterialPtr material = Material::Unlit();
+    material->fog = false;
+    MeshRenderer& renderer = AddMesh(arrow, ArrowMesh(), material);
     renderer.castsShadows = false;
     AimConstraint& aim = arrow.Add<AimConstraint>();
     aim.yawOnly = true;

@@ -30,7 +30,7 @@ Object& BuildList(ui::Dropdown& dropdown) {
             ui::Shape(rows.content, Format("option_{0}", index), index == dropdown.Value() ? kBlue : kClear);
         row.Round(12).Height(kInputHeight).FillWidth().Row(0, {kGap, 0}).Align(ui::kLeft);
         row.OnClick({dropdown, [&dropdown, index] { dropdown.Choose(index); }});
-        Label(row, option).FontSize(kBodySize);
+        Label(row, option).FontSize(kBodySize).Align(ui::kLeft).OneLine().Grow();
         ++index;
     }
     return list;

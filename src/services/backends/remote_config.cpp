@@ -3,6 +3,7 @@
 #include "engine/base/clocks.h"
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "engine/net/intake.h"
 #include "services/services.h"
 
 namespace services {
@@ -10,6 +11,7 @@ namespace {
 
 /// Short, because a new player's wallet waits for the answer.
 constexpr float kFetchTimeout = 3;
+constexpr const char* kKind = "remoteConfig";
 
 }  // namespace
 
@@ -20,25 +22,32 @@ Routine RemoteConfig::Fetch(double cacheSeconds) {
         co_return;
     }
 
-    const http::Transfer transfer = http::Send({.url = Url("/remote-config"), .timeout = kFetchTimeout});
+    const http::Transfer transfer =
+        http::Send({.url = Url("/remote-config"), .timeout = kFetchTimeout, .maxBytes = intake::Cap(kKind)});
     co_await transfer;
-    const std::optional<Json> document = Json::Parse(transfer.Result().body);
-    if (!transfer.Result().Succeeded() || !document || !document->IsObject()) {
+    if (!transfer.Result().Succeeded()) {
         status = FetchStatus::Failure;
         co_return;
     }
-    fetched = *document;
+    const intake::Work<intake::Result> reading = intake::DocumentLater(kKind, transfer.Result().body);
+    co_await reading;
+    if (!reading.Get()) {
+        status = FetchStatus::Failure;
+        co_return;
+    }
+    fetched = std::move(*reading.Get().document);
     fetchedAt = clocks::UnscaledTime();
     status = FetchStatus::Success;
 }
 
 std::optional<int64_t> RemoteConfig::Integer(std::string_view key) const {
-    return ParseLong(Text(key));
+    const std::optional<int64_t> number = ParseLong(Text(key));
+    return number ? std::optional(intake::Amount(*number)) : std::nullopt;
 }
 
 std::optional<double> RemoteConfig::Number(std::string_view key) const {
     const std::optional<double> number = ParseDouble(Text(key));
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    return number && std::isfinite(*number) ? std::optional(intake::Amount(*number)) : std::nullopt;
 }
 
 }  // namespace services

@@ -21,7 +21,8 @@ public:
 
     /// Empty for a key that the document lacks.
     std::string Text(std::string_view key) const { return active[key].String(); }
-    /// None for a missing key or a text that is no such number.
+    /// None for a missing key or a text that is no such number. Every value of this game's configuration is a count,
+    /// a price, a reward or a time, so numbers are clamped to `intake::Amount`.
     std::optional<int64_t> Integer(std::string_view key) const;
     std::optional<double> Number(std::string_view key) const;
 

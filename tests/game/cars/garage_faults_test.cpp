@@ -1,13 +1,19 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/inspect.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
+#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/ad_state.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
+#include "game/core/constants/switches.h"
 #include "game/level/session/game_manager.h"
 #include "support/services_test.h"
 
@@ -124,6 +130,55 @@ TEST_F(GarageTest, FromTheLastLessonTheGarageReplaysIt) {
         EXPECT_FALSE(GarageFromLevelEnd);
         ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 10));
     }
+}
+
+// The car speaks for itself: its name stays hidden. Below it, every visitor reads how long a test drive lasts, unless
+// it lasts one level.
+TEST_F(GarageTest, TheNameStaysHiddenAndTheTestDriveBoxTellsHowLongALoanLasts) {
+    ASSERT_TRUE(RunUntil([] { return isRemoteConfigDataReady; }));
+    testDriveLevelsCount = 3;
+    Open();
+    const BaseGarageUIManager& hud = *BaseGarageUIManager::instance;
+    const BrowsedCar car = Garage().CarOnShow();
+    ASSERT_TRUE(IsCarUnlocked(car->_CarName)) << "an owned car, which no test drive is offered for";
+    EXPECT_FALSE(hud.CarName->Self().IsActive());
+    EXPECT_FALSE(ui::ShowsText(car->title));
+    const Object& box = *hud.TestDriveInfoText->Self().Parent();
+    EXPECT_TRUE(box.IsActive());
+    EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 3 LEVELS");
+
+    testDriveLevelsCount = 1;
+    BaseGarageUIManager::instance->UpdateVehicleDetails(car.record);
+    EXPECT_FALSE(box.IsActive());
+    EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 1 LEVEL");
+}
+
+TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
+    Open();
+    EXPECT_TRUE(FindComponent<GarageButtons>());
+    EXPECT_TRUE(FindComponent<GarageBackButtonFunction>());
+    EXPECT_TRUE(FindComponent<CarsPrefabContainer>());
+    const RotateCar* spin = FindComponent<RotateCar>();
+    ASSERT_TRUE(spin);
+    EXPECT_FALSE(spin->startRotation) << "the turntable turns the car";
+    ASSERT_TRUE(FindComponent<GarageBlip>()) << "the first visit of a run shows the blip";
+    const Object* older = scenes::RootOf(sceneNameGarage)->FindChild("OlderShowroom");
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->IsActive());
+    EXPECT_TRUE(older->GetInChildren<CarChanger>(true));
+    EXPECT_TRUE(older->GetInChildren<DestroyCarImage>(true));
+    EXPECT_TRUE(older->GetInChildren<StarsRequired>(true));
+
+    Garage()._Next();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("add_car")); }, 5));
+    const GarageButtonCarChange* silhouette = FindComponent<GarageButtonCarChange>();
+    ASSERT_TRUE(silhouette);
+    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("CarsImage/"));
+
+    Garage().BackButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
+    Open();
+    EXPECT_FALSE(FindComponent<GarageBlip>()) << "later visits of the run leave it out";
 }
 
 }  // namespace

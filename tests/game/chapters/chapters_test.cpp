@@ -71,17 +71,18 @@ protected:
     static size_t Reported(std::string_view event) { return services::Analytics().Sent(event).size(); }
 };
 
-TEST_F(Chapter, NextLoadsThatLevelOfTheCurrentChapter) {
-    const std::pair<ChapterMode, const char*> cases[] = {{ChapterMode::SCOLVAR, "Level_1_7"},
-                                                         {ChapterMode::CHALLENGES, "Mission_1_7"},
-                                                         {ChapterMode::NIGHT, "Night_1_7"},
-                                                         {ChapterMode::SEASONS, "Level_1_7"},
-                                                         {ChapterMode::FREE, "before"}};
-    for (const auto& [mode, name] : cases) {
-        curMode = mode;
-        levelNo = "before";
-        LevelDataManager::instance->LoadNextLevel(7);
-        EXPECT_EQ(levelNo, name);
+TEST_F(Chapter, NextAndRestartLoadThatLevelOfTheCurrentChapterOrTheCurrentLevelAgain) {
+    const std::pair<ChapterMode, const char*> cases[] = {
+        {ChapterMode::SCOLVAR, "Level_1_7"}, {ChapterMode::CHALLENGES, "Mission_1_7"},
+        {ChapterMode::NIGHT, "Night_1_7"},   {ChapterMode::SEASONS, "before"},
+        {ChapterMode::FREE, "before"},       {ChapterMode::OTHER, "before"}};
+    for (void (LevelDataManager::*load)(int) : {&LevelDataManager::LoadNextLevel, &LevelDataManager::RestartLevel}) {
+        for (const auto& [mode, name] : cases) {
+            curMode = mode;
+            levelNo = "before";
+            (LevelDataManager::instance.Get()->*load)(7);
+            EXPECT_EQ(levelNo, name) << static_cast<int>(mode);
+        }
     }
 }
 

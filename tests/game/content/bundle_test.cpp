@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "game/content/bundles/asset_bundle.h"
 #include "game/content/bundles/asset_bundle_ref_manager.h"
@@ -20,8 +21,16 @@ protected:
         const std::string path = folder + "/" + name;
         EXPECT_TRUE(AssetBundle::Write(
             path, name,
-            {{"Car_One", "car", R"({"family":"muscle"})"}, {"Car_One_Image", "sprite", std::string(3000, 'p')}}));
+            {{"Car_One", "car", R"({"family":"muscle"})"}, {"Car_One_Image", "sprite", Picture(16, 16, 3000)}}));
         return path;
+    }
+
+    /// A PNG file of that size in pixels, padded to that many bytes.
+    static std::string Picture(int width, int height, size_t bytes = 0) {
+        std::string png =
+            Texture::FromPixels(width, height, std::vector<uint8_t>(size_t(width) * height * 4, 200))->EncodePng();
+        if (png.size() < bytes) png.resize(bytes, 'p');
+        return png;
     }
 
     /// An archive written entry by entry, names as given: what a hostile server could send.
@@ -94,6 +103,55 @@ TEST_F(BundleTest, HostileArchivesAreRefusedBeforeAnythingIsRead) {
         EXPECT_FALSE(AssetBundle::Open(WriteRaw(entries), error)) << label;
         EXPECT_FALSE(error.empty()) << label;
     }
+}
+
+TEST_F(BundleTest, AnIndexThatRepeatsOrContentThatCannotBeBuiltFailsTheBundle) {
+    // A picture's header names its size; the pixels it would decode to are what count.
+    const auto sized = [](int width, int height) {
+        std::string png = Picture(1, 1);
+        for (int at = 0; at < 4; ++at) {
+            png[16 + at] = static_cast<char>(width >> (24 - 8 * at));
+            png[20 + at] = static_cast<char>(height >> (24 - 8 * at));
+        }
+        return png;
+    };
+    const auto index = [](const std::string& assets) {
+        return R"({"format":1,"name":"car_one","assets":[)" + assets + "]}";
+    };
+    const std::string car = R"({"name":"Car_One","type":"car","file":"car.json"})";
+    const std::string image = R"({"name":"Car_One_Image","type":"sprite","file":"image.png"})";
+    const std::string other = R"({"name":"Car_One_Other","type":"sprite","file":"other.png"})";
+    const std::string third = R"({"name":"Car_One_Third","type":"sprite","file":"third.png"})";
+    const std::pair<std::string, std::string> goodCar = {"car.json", R"({"family":"muscle"})"};
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> cases = {
+        {"a file listed twice", {{"bundle.json", index(car + "," + car)}, goodCar, {"x", "x"}, {"y", "y"}}},
+        {"a name listed twice",
+         {{"bundle.json", index(car + "," + R"({"name":"car_one","type":"text","file":"x"})")}, goodCar, {"x", "x"}}},
+        {"more assets than files", {{"bundle.json", index(car + "," + image)}, goodCar}},
+        {"a picture of too many pixels",
+         {{"bundle.json", index(car + "," + image)}, goodCar, {"image.png", sized(8192, 8192)}}},
+        {"pictures of too many pixels together",
+         {{"bundle.json", index(image + "," + other + "," + third)},
+          {"image.png", sized(2048, 1400)},
+          {"other.png", sized(2048, 1400)},
+          {"third.png", sized(2048, 1400)}}},
+        {"a picture that is none", {{"bundle.json", index(image)}, {"image.png", "not a picture"}}},
+        {"a picture whose pixels are damaged", {{"bundle.json", index(image)}, {"image.png", sized(16, 16)}}},
+        {"a car of an unknown family", {{"bundle.json", index(car)}, {"car.json", R"({"family":"hovercraft"})"}}},
+        {"a car without a family", {{"bundle.json", index(car)}, {"car.json", R"({"length":4})"}}},
+        {"a car model that is no object", {{"bundle.json", index(car)}, {"car.json", "[1]"}}},
+        {"a car model out of range",
+         {{"bundle.json", index(car)}, {"car.json", R"({"family":"muscle","length":1e9})"}}},
+    };
+    for (const auto& [label, entries] : cases) {
+        std::string error;
+        EXPECT_FALSE(AssetBundle::Open(WriteRaw(entries), error)) << label;
+        EXPECT_FALSE(error.empty()) << label;
+    }
+    std::string error;
+    EXPECT_TRUE(AssetBundle::Open(
+        WriteRaw({{"bundle.json", index(car + "," + image)}, goodCar, {"image.png", Picture(2048, 2048)}}), error))
+        << error;
 }
 
 TEST_F(BundleTest, SizesBeyondTheLimitsAreRefused) {

@@ -6,8 +6,8 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/loading/loading_multiple_scenes.h"
-#include "game/core/loading/loading_tips.h"
+#include "game/flow/loading/loading_tips.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(LoadingScreen, MoreThanFourSignsInterlockInTwoRows) {
         EXPECT_EQ(tips.LinearArrangementTransform->ChildCount(), one.inLine);
         EXPECT_EQ(tips.DiamondArrangement1Transform->ChildCount(), one.inUpperRow);
         EXPECT_EQ(tips.DiamondArrangement1Transform->LocalPosition().x, one.shift);
-        EXPECT_TRUE(ui::ShowsText("Night drive 1"));
+        EXPECT_TRUE(ui::ShowsText("Level 1"));
     }
 }
 
@@ -86,6 +86,7 @@ TEST_F(LoadingScreen, EveryLessonShowsThePictureOfWhatItTeaches) {
     EXPECT_TRUE(tips.scolvarLoadingScreenGO->IsActive());
     EXPECT_FALSE(tips.normalLoadingScreenGO->IsActive());
     EXPECT_EQ(tips.scolvarSignImage->sprite, "art/signs/parking");
+    EXPECT_EQ(tips.levelNumberTextForNormal->text, "Level 7");
 }
 
 TEST_F(LoadingScreen, ItsPanelCanFillItsOwnBarAndStartTheLevel) {

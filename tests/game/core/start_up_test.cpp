@@ -6,15 +6,18 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/screen_state.h"
+#include "game/core/constants/switches.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
-#include "game/core/startup/intro.h"
+#include "game/flow/startup/intro.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "services/server/game_server.h"
 #include "services/services.h"
 #include "support/game_test.h"
@@ -95,6 +98,34 @@ TEST_F(StartUp, MigratesAnOldSaveOnce) {
     prefs::SetInt("levelstars_Mission_1_3", 3);
     Boot();
     EXPECT_EQ(prefs::GetInt("levelstars_Mission_1_3"), 3);
+}
+
+TEST_F(StartUp, RepairsTheUnlocksAfterFormerLastLevelsButOpensNightAndChallengesOnlyWhenLocked) {
+    for (const char* key : {"YouAreOld", "levelstars_Level_1_50", "levelstars_Level_1_80", "levelstars_Night_1_25",
+                            "levelstars_Mission_1_25"})
+        prefs::SetInt(key, 3);
+    prefs::SetInt("islevelunlocked_Level_1_51", 2);
+    prefs::SetInt("islevelunlocked_Night_1_26", 2);
+    prefs::SetInt("islevelunlocked_Mission_1_26", 0);
+    Launch();
+    Boot();
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_51"), 1);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_81"), 1);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Night_1_26"), 2) << "another value is left alone";
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Mission_1_26"), 1);
+
+    prefs::Delete("islevelunlocked_Night_1_26");
+    Boot();
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Night_1_26"), 1) << "an absent flag reads 0";
+}
+
+TEST_F(StartUp, APoliceStopAllowanceFromRemoteConfigurationCountsFromTheNextLaunch) {
+    ASSERT_EQ(copBustingRuleBreakCount.Get(), 5);
+    Launch({.remoteOverrides = {{"cop_busting_rule_break_count", "2"}}});
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return isRemoteConfigDataReady; }));
+    EXPECT_EQ(copBustingRuleBreakCount.Get(), 2) << "stored for the next launch";
+    EXPECT_EQ(copBustingRuleBreakCountCurrent.Get(), 5) << "this run keeps what it started with";
 }
 
 TEST_F(StartUp, TheExitPanelHoldsTheIntroAndYesQuits) {

@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "game/analytics/analytics_event.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
@@ -33,31 +35,40 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, EachSideHasItsOwnRowAndTheChoiceIsMarkedOnBoth) {
+TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     Settings& screen = Open();
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnLeft) << "a first run stores the default side";
     EXPECT_FALSE(ControlsFlipped.Get());
-    EXPECT_TRUE(screen.rightHandPanel->IsActive());
-    EXPECT_FALSE(screen.leftHandPanel->IsActive());
     EXPECT_FALSE(screen.RHC.button->interactable) << "the steering wheel is the first choice";
     EXPECT_FALSE(screen.tiltPanel->IsActive());
+    EXPECT_EQ(screen.steeringCongrolImage->sprite, screen.rightSteering);
+    EXPECT_EQ(screen.steeringCongrolImage->Self().LocalScale().x, 1);
 
     screen.flipControlsToggle->Click();
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
     EXPECT_TRUE(ControlsFlipped.Get());
-    EXPECT_TRUE(screen.leftHandPanel->IsActive());
-    EXPECT_FALSE(screen.rightHandPanel->IsActive());
+    EXPECT_TRUE(screen.rightHandPanel->IsActive()) << "the same row stays";
+    EXPECT_FALSE(screen.RHC.button->interactable) << "and so does the choice";
+    for (const Ref<ui::Image>& picture :
+         {screen.steeringCongrolImage, screen.buttonControlsImage, screen.tiltCongrolImage})
+        EXPECT_EQ(picture->Self().LocalScale().x, -1) << picture->sprite << " is seen from the other side";
 
-    screen.SelectButtons();
+    // Whatever the side, a choice reports the names of the one row.
+    const std::pair<const char*, const char*> choices[] = {
+        {"control_buttons", "touch_rhd"}, {"control_tilt", "tilt"}, {"control_wheel", "sterring_rhd"}};
+    for (const auto& [control, label] : choices) {
+        Tap(control);
+        AnalyticsEvent("next_event").Add("any", 1).Send();
+        EXPECT_EQ(LastSent("settings"), Format("controls='{0}'", label));
+    }
+    screen.SelectButtonsRight();
     EXPECT_EQ(CurrentControl.Get(), 1);
-    EXPECT_FALSE(screen.LeftHandButtonSelect.button->interactable);
-    EXPECT_FALSE(screen.RightHandButtonSelect.button->interactable) << "the other side shows the same choice";
-    EXPECT_TRUE(screen.LHC.button->interactable);
-
+    EXPECT_FALSE(screen.RightHandButtonSelect.button->interactable);
+    EXPECT_TRUE(screen.RHC.button->interactable);
     screen.SelectAccelerometer();
     EXPECT_TRUE(screen.tiltPanel->IsActive()) << "tilt shows its sensitivity";
 
-    // Back on the right-hand side, choosing the left-hand wheel moves the side over with it.
+    // The older left-hand wheel, which this layout leaves out, still moves the side over.
     screen.rightHandToggle->Click();
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnLeft);
     screen.SelectLHC();
@@ -68,8 +79,8 @@ TEST_F(SettingsTest, EachSideHasItsOwnRowAndTheChoiceIsMarkedOnBoth) {
     Close();
     Settings& again = Reopen();
     EXPECT_TRUE(again.flipControlsToggle->IsOn()) << "the side is read back";
-    EXPECT_TRUE(again.leftHandPanel->IsActive());
-    EXPECT_FALSE(again.LHC.button->interactable);
+    EXPECT_EQ(again.tiltCongrolImage->Self().LocalScale().x, -1);
+    EXPECT_FALSE(again.RHC.button->interactable);
 }
 
 TEST_F(SettingsTest, AControlThisVersionDoesNotKnowLeavesTheMarksAsTheyAre) {

@@ -306,6 +306,29 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
     }
 }
 
+// A break that fines for a signal or a camera sets the notice time to 1 s before it tells the level controller, so a
+// police stop that it starts pulls the car over after 1 s, whatever the last notice's time was.
+class QuickPoliceTest : public RuleZonesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuickPoliceTest, ASignalOrCameraBreakBringsThePoliceAfterOneSecond) {
+    VNLGameConstants::copBustingRuleBreakCountCurrent = 1;
+    if (GetParam()) {
+        AddZone<PhotoEnforced_Trigger>().allowedSpeedLimit = 30;
+    } else {
+        AddZone<TrafficDetector>().isRed = true;
+    }
+    RunFrames();
+    Level().notificationTime = 5;
+    Enter(40);
+    ASSERT_TRUE(VNLGameConstants::isCopBustingStarted);
+    EXPECT_EQ(Level().notificationTime, 1);
+    EXPECT_TRUE(Hud().onScreenUIPanel->IsActive());
+    RunFor(1.5f);
+    EXPECT_FALSE(Hud().onScreenUIPanel->IsActive()) << "the police stop took the controls";
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalAndCamera, QuickPoliceTest, testing::Bool());
+
 struct NightCase {
     int headlights;
     std::string ownText, shown;

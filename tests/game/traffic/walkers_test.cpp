@@ -1,5 +1,7 @@
 #include "game/traffic/walkers/walkers.h"
 
+#include "game/traffic/scenery/movers.h"
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
@@ -47,6 +49,26 @@ TEST_F(Walkers, APhysicsWalkerHeadsForTheWaypointItIsSentToAndStandsWithoutAWay)
         walker.OnTriggerEnter(Way(gate.gate));
         EXPECT_EQ(walker.currentWaypoint, gate.waypoint) << gate.gate;
     }
+}
+
+TEST_F(Walkers, AnOscillatorGoesOneStepOutThenTwoStepsEachWayAtItsOwnSpeeds) {
+    AxialOscillation& even = Object::Create("even").Add<AxialOscillation>();  // 1 m a step, at 0.5 m a second.
+    AxialOscillation& forced = Object::Create("forced").Add<AxialOscillation>();
+    forced.isForced = true;  // Out at 0.5, back at 0.3: 2 s and 3.3 s a step.
+    forced.Self().SetPosition({10, 0, 0});
+
+    const struct {
+        float at;  ///< Seconds.
+        float even, forced;
+    } marks[] = {{1, 0.5f, 0.5f}, {2, 1, 1}, {4, 0, 1 - 0.6f}, {6, -1, 1 - 1.2f}, {10, 1, -0.33f}, {12.67f, -0.33f, 1}};
+    float now = 0;
+    for (const auto& mark : marks) {
+        RunFor(mark.at - now);
+        now = mark.at;
+        EXPECT_NEAR(even.Self().Position().z, mark.even, 0.1f) << mark.at;
+        EXPECT_NEAR(forced.Self().Position().z, mark.forced, 0.1f) << mark.at;
+    }
+    EXPECT_EQ(even.Self().Position().x, 0) << "it keeps to its own axis";
 }
 
 }  // namespace

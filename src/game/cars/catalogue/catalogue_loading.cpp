@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
@@ -15,8 +16,10 @@ namespace {
 
 std::optional<CustomisationPricingData> ParsePrices(const std::string& text, bool offline) {
     if (text.empty()) return std::nullopt;
+    const intake::Result document = intake::Document("priceDocument", text);
+    if (!document) return std::nullopt;
     try {
-        return CustomisationPricingData(Json::Parse(text).value_or(Json()));
+        return CustomisationPricingData(*document);
     } catch (const std::exception& error) {
         LogError(Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False",
                         error.what()));
@@ -113,9 +116,11 @@ void CarDynamicData::PopulateCarCustomisationPriceValues(bool offline, const std
 
 std::optional<CarData> CarDynamicData::Overlaid(const std::string& text) const {
     if (text.empty()) return std::nullopt;
+    const intake::Result document = intake::Document("carDocument", text, {.required = {"Cardata"}});
+    if (!document) return std::nullopt;
     try {
         CarData list = localCarDataSO.Copy();
-        list.LoadValues(Json::Parse(text).value_or(Json()), _dynamicCustomisationPricingDataSO);
+        list.LoadValues(*document, _dynamicCustomisationPricingDataSO);
         return list;
     } catch (const std::exception& error) {
         LogError(Format("CARDATA-->PopulateValues {0}", error.what()));

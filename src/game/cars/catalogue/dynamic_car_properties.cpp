@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/storage/files.h"
 #include "game/cars/catalogue/price_conversions.h"
 #include "game/core/constants/cars.h"
@@ -48,8 +49,9 @@ const Json& Checked(const Json& entry, std::string_view key, bool (Json::*isRigh
     return value;
 }
 
+/// Prices, amounts, health and packed tiers alike are never below 0, and are clamped where they enter.
 int Number(const Json& entry, std::string_view key, int fallback = 0) {
-    return Checked(entry, key, &Json::IsNumber).Int(fallback);
+    return static_cast<int>(intake::Amount(Checked(entry, key, &Json::IsNumber).Long(fallback)));
 }
 
 std::string Text(const Json& entry, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "game/cars/legacy/featured_car_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/scene/templates.h"
 #include "game/analytics/analytics_event.h"
@@ -53,12 +54,13 @@ void FeaturedCarManager::ResetFeaturedCarFlag(const std::string& car) {
 }
 
 std::optional<FeaturedCarCollection> FeaturedCarCollection::Parse(const std::string& json) {
-    const std::optional<Json> document = Json::Parse(json);
+    const intake::Result document = intake::Document("featuredCars", json, {.required = {"carData"}});
     if (!document || !(*document)["carData"].IsArray()) return std::nullopt;
     FeaturedCarCollection collection;
+    const auto amount = [](const Json& value) { return static_cast<int>(intake::Amount(value.Long())); };
     for (const Json& offer : (*document)["carData"].Items())
         collection.carData.push_back(
-            {offer["carName"].String(), offer["discountPercentage"].Int(), offer["discountPrice"].Int()});
+            {offer["carName"].String(), amount(offer["discountPercentage"]), amount(offer["discountPrice"])});
     return collection;
 }
 

@@ -14,8 +14,8 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/lib/lasting.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 using namespace VNLGameConstants;
 using VNLFirebaseEventsManager::DisplayOWCityEvent;
@@ -130,7 +130,9 @@ void LevelDataManager::RestartLevel(int level) {
 }
 
 void LevelDataManager::LoadLevel(int level) {
-    if (curMode != ChapterMode::FREE && curMode != ChapterMode::OTHER) levelNo = LevelName(curMode, level);
+    // Every other chapter (free drive, seasons) loads its current level again.
+    constexpr std::array kNamedByNumber{ChapterMode::SCOLVAR, ChapterMode::CHALLENGES, ChapterMode::NIGHT};
+    if (std::ranges::count(kNamedByNumber, curMode) > 0) levelNo = LevelName(curMode, level);
     LoadingMultipleScenes::LoadScenes(GetScenesToLoad());
 }
 

@@ -1,6 +1,7 @@
 #include "game/chapters/catalogue/load_dynamic_data.h"
 
 #include "engine/net/http.h"
+#include "engine/net/intake.h"
 #include "engine/storage/assets.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/progress.h"
@@ -10,6 +11,8 @@
 using namespace VNLGameConstants;
 
 namespace {
+
+constexpr const char* kKind = "levelDocument";
 
 /// Where one chapter's targets are stored: for each field of a level's object, the key of its array.
 struct TargetKeys {
@@ -80,9 +83,9 @@ void LoadDynamicData::LoadValuesOffline() {
 Routine LoadDynamicData::LoadValuesOnline() {
     while (!isRemoteConfigDataReady) co_await NextFrame();
     ReadShippedDocuments();
-    const http::Transfer lessons = http::Get(CityDrivingDynamicLevelDataURL);
+    const http::Transfer lessons = http::Send(intake::Get(kKind, CityDrivingDynamicLevelDataURL));
     co_await lessons;
-    const http::Transfer challenges = http::Get(MissionDynamicLevelDataURL);
+    const http::Transfer challenges = http::Send(intake::Get(kKind, MissionDynamicLevelDataURL));
     co_await challenges;
     if (lessons.Result().Succeeded()) json_City_Driving_string = lessons.Result().body;
     if (challenges.Result().Succeeded()) json_Mission_string = challenges.Result().body;
@@ -91,13 +94,13 @@ Routine LoadDynamicData::LoadValuesOnline() {
 }
 
 void LoadDynamicData::populateValues() {
-    std::optional<Json> lessons = Json::Parse(json_City_Driving_string);
-    std::optional<Json> challenges = Json::Parse(json_Mission_string);
-    std::optional<Json> night = Json::Parse(json_Night_string);
+    intake::Result lessons = intake::Document(kKind, json_City_Driving_string);
+    intake::Result challenges = intake::Document(kKind, json_Mission_string);
+    intake::Result night = intake::Document(kKind, json_Night_string);
     if (!lessons || !challenges || !night) return LogError("Level data not loaded properly : a document is unreadable");
-    dynamic_City_Driving_Data = *std::move(lessons);
-    dynamic_Mission_Data = *std::move(challenges);
-    dynamic_Night_Data = *std::move(night);
+    dynamic_City_Driving_Data = *std::move(lessons.document);
+    dynamic_Mission_Data = *std::move(challenges.document);
+    dynamic_Night_Data = *std::move(night.document);
     try {
         loadTargetsCityDriving(dynamic_City_Driving_Data);
         loadTargetsMission(dynamic_Mission_Data);

@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/level_select/level_card.h"
 #include "game/chapters/level_select/level_select.h"
 #include "game/chapters/level_select/level_status.h"
 #include "game/chapters/level_select/small_components.h"
@@ -8,7 +9,7 @@
 #include "game/chapters/widgets.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/wallet_bar.h"
+#include "game/widgets/wallet_bar.h"
 
 using namespace theme;
 
@@ -30,27 +31,6 @@ ChapterLook LookOf(ChapterMode chapter, SeasonsMode season) {
     if (season == SeasonsMode::FOG) return {"Chapter.Fog", "art/fog", ChapterData::kLessonsPath};
     if (season == SeasonsMode::SNOW) return {"Chapter.Snow", "art/winter", ChapterData::kLessonsPath};
     return {"Chapter.Lessons", "art/coast", ChapterData::kLessonsPath};
-}
-
-/// What tells one level from the next on its button.
-struct LevelFace {
-    std::string sign, caption;
-};
-
-LevelFace FaceOf(const ChapterLook& look, int level) {
-    if (look.chapterAsset == ChapterData::kLessonsPath) {
-        const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);
-        if (intros && intros->Find(level)) return {intros->Find(level)->image, Tr(Format("Scolvar.Title.L{0}", level))};
-    }
-    // Named as the hub and the end screens name a level of this chapter.
-    const char* word = look.chapterAsset == ChapterData::kNightPath ? "LevelScreens.Night" : "LevelScreens.Challenge";
-    LevelFace face{"", Tr(word, level)};
-    const auto chapter = assets::Load<ChapterData>(look.chapterAsset);
-    if (!chapter || level > std::ssize(chapter->data)) return face;
-    const std::vector<Roadsigns>& signs = chapter->data[level - 1].roadSignsToDisplay;
-    if (signs.empty()) return face;
-    const Roadsigns shown = signs[level % signs.size()];
-    return {RoadSignData::PathOf(shown), Tr("Roadsign." + EnumName(shown))};
 }
 
 /// How many levels a column holds and how tall each is, so that the grid fills the screen's height.
@@ -110,7 +90,7 @@ void BuildGrid(Node screen, ChapterMode chapter, const ChapterLook& look, int le
     for (int first = 1; first <= levelCount; first += shape.rows) {
         const Node column = ui::Column(grid.content, kGap);
         for (int level = first; level < std::min(first + shape.rows, levelCount + 1); ++level)
-            BuildLevelButton(column, level, size, FaceOf(look, level));
+            BuildLevelButton(column, level, size, LevelCardFace(look.chapterAsset, level));
     }
 }
 

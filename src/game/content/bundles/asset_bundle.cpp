@@ -2,9 +2,15 @@
 
 #include <zip.h>
 
+#include <set>
+#include <stdexcept>
+
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
+#include "world/cars/car_description.h"
 
 namespace VNL::AssetBundleHandler {
 namespace {
@@ -35,6 +41,28 @@ std::nullptr_t Fail(std::string& error, std::string message) {
     return nullptr;
 }
 
+/// Why an asset's content cannot be used, or an empty text. `pixels` adds up the bundle's pictures, which are decoded
+/// here only while they keep to `mostPixels`.
+std::string CheckContent(BundleAsset& asset, int64_t& pixels, int64_t mostPixels) {
+    if (asset.type == "sprite") {
+        int64_t size = 0;
+        if (std::string wrong = intake::CheckPicture(asset.bytes, &size); !wrong.empty()) return wrong;
+        pixels += size;
+        if (pixels > mostPixels) return Format("the pictures hold more than {0} pixels", mostPixels);
+        asset.picture = Texture::Decode(asset.bytes);
+        return asset.picture ? "" : "its picture cannot be decoded";
+    }
+    if (asset.type != "car") return {};
+    const intake::Result model = intake::Document("carModel", asset.bytes);
+    if (!model) return model.error;
+    try {
+        CarDescription::FromJson(asset.name, *model);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::string& error, BundleLimits limits) {
@@ -50,7 +78,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
 
     // Every entry is checked before any is read: its name, its size and the sum of all sizes.
     const zip_int64_t count = zip_get_num_entries(archive.zip, 0);
-    if (count <= 0 || count > limits.maxEntries) return Fail(error, Format("{0} files", count));
+    const int64_t mostEntries = limits.maxEntries >= 0 ? limits.maxEntries : intake::Cap("bundleFiles");
+    if (count <= 0 || count > mostEntries) return Fail(error, Format("{0} files", count));
     std::map<std::string, std::pair<zip_uint64_t, int64_t>> entries;
     int64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -75,18 +104,30 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
     };
     std::string indexText;
     if (!read(std::string(kIndexFile), indexText)) return Fail(error, "no readable bundle.json");
-    const std::optional<Json> index = Json::Parse(indexText);
+    const intake::Result index = intake::Document("bundleIndex", indexText, {.required = {"name"}});
     if (!index || (*index)["format"].Int() != kFormat || !(*index)["name"].IsString())
         return Fail(error, "bundle.json is not a bundle index");
 
+    // An index may list each file and each name once, and no more assets than the archive has files: one that
+    // repeats them would have the same bytes read, decoded and kept over and over.
+    const std::vector<Json>& listed = (*index)["assets"].Items();
+    if (listed.size() >= entries.size()) return Fail(error, Format("bundle.json lists {0} assets", listed.size()));
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name = (*index)["name"].String();
-    for (const Json& asset : (*index)["assets"].Items()) {
+    std::set<std::string> files, names;
+    const int64_t mostPixels = limits.maxPixels >= 0 ? limits.maxPixels : intake::Cap("bundlePixels");
+    int64_t pixels = 0;
+    for (const Json& asset : listed) {
         BundleAsset& added = bundle->assets.emplace_back();
         added.name = asset["name"].String();
         added.type = asset["type"].String();
-        if (added.name.empty() || !read(asset["file"].String(), added.bytes))
+        const std::string file = asset["file"].String();
+        if (!files.insert(file).second || !names.insert(ToLower(added.name)).second)
+            return Fail(error, Format("bundle.json lists \"{0}\" twice", added.name));
+        if (added.name.empty() || !read(file, added.bytes))
             return Fail(error, Format("asset \"{0}\" cannot be read", added.name));
+        if (const std::string wrong = CheckContent(added, pixels, mostPixels); !wrong.empty())
+            return Fail(error, Format("asset \"{0}\": {1}", added.name, wrong));
     }
     return bundle;
 }

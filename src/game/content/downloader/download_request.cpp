@@ -4,6 +4,7 @@
 
 #include "engine/base/clocks.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
 
@@ -109,7 +110,9 @@ WebRequestDownload::~WebRequestDownload() {
 }
 
 void WebRequestDownload::SetUpWebRequest() {
-    webRequest = {.url = uri, .file = CacheFilePath, .timeout = RequestTimeout};
+    webRequest = intake::Get("bundle", uri);
+    webRequest.file = CacheFilePath;
+    webRequest.timeout = RequestTimeout;
 }
 
 Routine WebRequestDownload::GetDownloadLength() {

@@ -1,6 +1,7 @@
 #include "game/content/handler/bundle_requests.h"
 
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
@@ -75,8 +76,18 @@ Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self)
         if (!error.empty()) co_return Finish(nullptr, error);
     }
 
-    std::string error;
-    AssetBundlePtr bundle = AssetBundle::Open(path, error);
+    // Opening reads, checks and unpacks the whole bundle: off the main thread.
+    struct Opened {
+        AssetBundlePtr bundle;
+        std::string error;
+    };
+    const intake::Work<Opened> opening([path] {
+        Opened opened;
+        opened.bundle = AssetBundle::Open(path, opened.error);
+        return opened;
+    });
+    co_await opening;
+    auto& [bundle, error] = opening.Get();
     if (bundle && bundle->Name() != bundleName) {
         error = Format("holds \"{0}\"", bundle->Name());
         bundle.reset();

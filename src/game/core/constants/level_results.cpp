@@ -11,8 +11,16 @@ std::optional<int> ruleBreaksBeforePolice;
 
 }  // namespace
 
-constinit const Computed<int> copBustingRuleBreakCountCurrent{
-    [] { return ruleBreaksBeforePolice.value_or(copBustingRuleBreakCount); },
-    [](const int& count) { ruleBreaksBeforePolice = count; }};
+constinit const Computed<int> copBustingRuleBreakCountCurrent{[] {
+                                                                  if (!ruleBreaksBeforePolice)
+                                                                      ruleBreaksBeforePolice =
+                                                                          copBustingRuleBreakCount.Get();
+                                                                  return *ruleBreaksBeforePolice;
+                                                              },
+                                                              [](const int& count) { ruleBreaksBeforePolice = count; }};
+
+void TakeRunStateAtStart() {
+    copBustingRuleBreakCountCurrent.Get();
+}
 
 }  // namespace VNLGameConstants

@@ -28,8 +28,12 @@ inline int noOfRulesTotalInLastLevel = 0;
 inline int carHealthInLastLevel = 0;
 inline int carMaxHealthInLastLevel = 0;
 
-/// Rule breaks that start the police stop: the stored `copBustingRuleBreakCount` until it is first written.
+/// Rule breaks left before the police stop. It takes the stored `copBustingRuleBreakCount` when it is first read,
+/// which the start of the game does through `TakeRunStateAtStart`, so a remote value that arrives later counts from
+/// the next launch (and from the next police stop, which takes the stored value again).
 extern const Computed<int> copBustingRuleBreakCountCurrent;
+/// Fixes the run-time values that the game takes from the store once, as it starts.
+void TakeRunStateAtStart();
 inline int copBustingRuleBreakCountInCurrentLevel = 0;
 inline bool isCopBustingDoneForSession = false;
 inline bool isCopBustingStarted = false;

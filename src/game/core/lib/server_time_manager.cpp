@@ -2,9 +2,9 @@
 
 #include "engine/base/json.h"
 #include "engine/net/http.h"
+#include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/storage/stored.h"
-#include "game/analytics/date_master.h"
 #include "services/services.h"
 
 namespace {
@@ -66,17 +66,18 @@ Routine ServerTimeManager::Fetch() {
 void ServerTimeManager::RequestTime() {
     const auto answered = [this](const http::Response& response) {
         if (!response.Succeeded()) return RequestFailed(response.error);
-        const int64_t time = Json::Parse(response.body).value_or(Json())["currentDateTime"].Long();
+        const intake::Result answer = intake::Document("time", response.body, {.required = {"currentDateTime"}});
+        const int64_t time = answer ? intake::EpochMilliseconds((*answer)["currentDateTime"].Long()) : 0;
         if (time <= 0) return RequestFailed("The answer holds no time");
         TakeTime(time);
     };
-    http::Get(services::Url(kWorldClockPath), {*this, answered});
+    http::Send(intake::Get("time", services::Url(kWorldClockPath)), {*this, answered});
 }
 
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
-    if (!FirstRunClock::DateString.Exists()) FirstRunClock::DateString = std::to_string(currentDate.DateCode());
+    if (!firstRunDate.Exists()) firstRunDate = std::to_string(currentDate.DateCode());
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/net/http.h"
+#include "engine/net/intake.h"
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
 #include "engine/text/localisation.h"
@@ -43,7 +44,7 @@ bool Loader::VerifyAssetVersion() const {
 }
 
 Routine Loader::DownloadAsset() {
-    const http::Transfer transfer = http::Get(data.URL);
+    const http::Transfer transfer = http::Send(intake::Get("textTable", data.URL));
     co_await transfer;
     if (!transfer.Result().Succeeded() || !files::Write(data.assetPath, transfer.Result().body)) {
         LogError("Localisation asset download failed for " + data.URL);
@@ -76,7 +77,7 @@ void DynamicLocalisation::AssetLoaderCSV::AddAsset(const LocalisationAsset& asse
 
 std::optional<localisation::TextTable> DynamicLocalisation::AssetLoaderCSV::LoadAsset() {
     const std::optional<std::string> csv = files::Read(data.assetPath);
-    return csv ? localisation::ParseTable(*csv) : std::nullopt;
+    return csv && intake::Fits("textTable", *csv) ? localisation::ParseTable(*csv) : std::nullopt;
 }
 
 std::unique_ptr<Loader> DynamicLocalisation::AssetLoaderFactory::CreateAssetLoader(AssetType type) {
@@ -194,7 +195,7 @@ void LocalisationRemoteData::OnDestroy() {
 void LocalisationRemoteData::LoadDynamicLocalisation() {
     const std::string stored = VNLGameConstants::LocalisationAssetData.Get();
     if (stored.empty()) return;
-    const Json list = Json::Parse(stored).value_or(Json());
+    const Json list = intake::Document("textTableList", stored).document.value_or(Json());
     RemoteDataModel model;
     for (const Json& entry : list["assets"].Items()) {
         model.assets.push_back({entry["ver"].Int(), static_cast<Type>(entry["type"].Int()), entry["name"].String(),

@@ -61,6 +61,7 @@ void Settings::OnStart() {
     TakeOverFromPause();
     After(kFreezeDelay, &Settings::FreezeLevel);
     if (const Ref<UIManager> hud = UIManager::ui()) hud->HideOnScreenUI();
+    MarkControlsAtStart();
     FlipControls();
     ShowVolume();
     VNLAdHelper::ToggleBanner(false);

@@ -21,7 +21,6 @@ public:
     struct ControlChoice {
         Ref<ui::Button> button;
         Ref<ui::Text> label;
-        Ref<ui::Image> preview;
         Ref<Object> chosenLook;
     };
 
@@ -30,11 +29,18 @@ public:
     Ref<Object> controlsPanel, tutorialsPanel, selectInstructorPanel, languageSelectionPanel, sharePanel;
     /// Links that only some platforms offer; the screen shows those of this one as it starts.
     Ref<Object> gameCenterBtn, googlePlayBtn, privacyPolicyBtn_android, privacyPolicyBtn_ios, icloudText;
-    /// The steering wheel, the touch buttons and tilt with the pedals under the right hand (steering on the left),
-    /// shown on `rightHandPanel`, and the same three under the left hand, shown on `leftHandPanel`.
+    /// The steering wheel, the touch buttons and tilt: the one row of choices, on `rightHandPanel`. The side switch
+    /// changes only their pictures.
     ControlChoice RHC, RightHandButtonSelect, RHCTilt;
+    /// The older left-hand choices. This layout leaves them out, so they stay empty; their operations still work.
     ControlChoice LHC, LeftHandButtonSelect, LHCTilt;
     Ref<Object> rightHandPanel, leftHandPanel;
+    /// The pictures on the three choices, and what they show for each side.
+    Ref<ui::Image> buttonControlsImage, steeringCongrolImage, tiltCongrolImage;
+    std::string rightButton = "pause/controls_buttons", rightSteering = "pause/controls_wheel",
+                rightTilt = "pause/controls_tilt";
+    /// The left-hand pictures are the right-hand ones in a mirror.
+    std::string leftButton = rightButton, leftSteering = rightSteering, leftTilt = rightTilt;
     /// What only tilt needs; shown while tilt is the choice.
     Ref<Object> tiltPanel;
     /// On for the left-hand controls. `rightHandToggle` is its partner in the side choice.
@@ -91,14 +97,16 @@ public:
     void OnDisable() override;
 
 private:
-    /// By `CurrentControl`, both sides.
-    std::array<const ControlChoice*, 6> Choices() const {
-        return {&RHC, &RightHandButtonSelect, &RHCTilt, &LHC, &LeftHandButtonSelect, &LHCTilt};
-    }
-    void ShowSide(bool leftHand);
+    /// By `CurrentControl`.
+    std::array<const ControlChoice*, 3> MainChoices() const { return {&RHC, &RightHandButtonSelect, &RHCTilt}; }
+    /// Marks one choice as chosen and makes the others of `others` choosable again.
+    void Choose(const ControlChoice& chosen, std::initializer_list<const ControlChoice*> others);
+    void MarkControlsAtStart();
+    void MarkCurrentControl();
+    void ShowPictures(bool leftHand);
     void TakeOverFromPause();
     void FreezeLevel();
-    void StoreControl(int control, const char* label);
+    void ReportControl(const char* label);
     void ShowVolume();
     void ShowLanguage();
     void ShowPlatformLinks();

@@ -19,7 +19,7 @@ namespace {
 
 enum Control { kWheel, kButtons, kTilt };
 
-constexpr std::string_view kVolumeKey = "Volume";
+constexpr std::string_view kVolumeKey = AudioManager::kListenerVolumeKey;
 
 void UpdateHud() {
     if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDrive();
@@ -27,6 +27,10 @@ void UpdateHud() {
 
 void SetLevelDrive(GameManager::allDrives drive) {
     if (GameManager::gameManager) GameManager::gameManager->currentDrive = drive;
+}
+
+void SetInteractable(const Settings::ControlChoice& choice, bool interactable) {
+    if (choice.button) choice.button->interactable = interactable;
 }
 
 void ApplySliders() {
@@ -41,72 +45,130 @@ void Settings::OnCreate() {
     tiltSensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
-    const bool leftHand = hud_prefs::drive == hud_prefs::kWheelOnRight;
-    flipControlsToggle->SetOnSilently(leftHand);
-    rightHandToggle->SetOnSilently(!leftHand);
     manualToggle->SetOnSilently(IsManualTransmission);
 }
 
-void Settings::StoreControl(int control, const char* label) {
-    CurrentControl = control;
-    UpdateHud();
+void Settings::Choose(const ControlChoice& chosen, std::initializer_list<const ControlChoice*> others) {
+    SetInteractable(chosen, false);
+    for (const ControlChoice* other : others) SetInteractable(*other, true);
+}
+
+void Settings::ReportControl(const char* label) {
     AnalyticsEvent("settings").Add("controls", label).LeaveOpen();
     ControlSelectionButtonUpdate();
 }
 
 void Settings::SelectLHC() {
-    flipControlsToggle->SetOn(true);
+    Choose(LHC, {&RHC, &LeftHandButtonSelect, &RightHandButtonSelect});
+    hud_prefs::drive = hud_prefs::kWheelOnRight;
+    CurrentControl = kWheel;
     SetLevelDrive(GameManager::allDrives::LEFT_HAND);
-    StoreControl(kWheel, "sterring_lhd");
-}
-
-void Settings::SelectButtons() {
-    flipControlsToggle->SetOn(true);
-    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
-    StoreControl(kButtons, "touch_lhd");
+    UpdateHud();
+    ReportControl("sterring_lhd");
 }
 
 void Settings::SelectRHC() {
+    Choose(RHC, {&LHC, &LeftHandButtonSelect, &RightHandButtonSelect, &RHCTilt});
+    CurrentControl = kWheel;
     SetLevelDrive(GameManager::allDrives::RIGHT_HAND);
-    StoreControl(kWheel, "sterring_rhd");
+    UpdateHud();
+    ReportControl("sterring_rhd");
+}
+
+void Settings::SelectButtons() {
+    Choose(LeftHandButtonSelect, {&LHC, &RHC, &RightHandButtonSelect, &RHCTilt});
+    CurrentControl = kButtons;
+    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
+    UpdateHud();
+    ReportControl("touch_lhd");
 }
 
 void Settings::SelectButtonsRight() {
+    Choose(RightHandButtonSelect, {&LHC, &RHC, &LeftHandButtonSelect, &RHCTilt});
+    CurrentControl = kButtons;
     SetLevelDrive(GameManager::allDrives::RIGHT_HAND);
-    StoreControl(kButtons, "touch_rhd");
+    UpdateHud();
+    ReportControl("touch_rhd");
 }
 
 void Settings::SelectAccelerometer() {
-    StoreControl(kTilt, "tilt");
+    Choose(RHCTilt, {&LHC, &RHC, &LeftHandButtonSelect, &RightHandButtonSelect});
+    CurrentControl = kTilt;
+    // The HUD takes its side from the stored choice; only tilt keeps the level's own side as set here.
+    UpdateHud();
     SetLevelDrive(GameManager::allDrives::ACCELEROMETER);
+    ReportControl("tilt");
+}
+
+void Settings::MarkControlsAtStart() {
+    const int control = CurrentControl;
+    const bool known = control >= kWheel && control <= kTilt;
+    switch (prefs::GetInt(hud_prefs::drive.Key(), hud_prefs::kWheelOnLeft)) {
+        case hud_prefs::kWheelOnRight:
+            flipControlsToggle->SetOnSilently(true);
+            if (!known) break;
+            SetInteractable(RHC, true);
+            SetInteractable(RightHandButtonSelect, true);
+            SetInteractable(LHC, control != kWheel);
+            SetInteractable(LeftHandButtonSelect, control != kButtons);
+            break;
+        case hud_prefs::kWheelOnLeft:
+            flipControlsToggle->SetOnSilently(false);
+            if (!known) break;
+            SetInteractable(LHC, true);
+            SetInteractable(LeftHandButtonSelect, true);
+            SetInteractable(RHC, control != kWheel);
+            SetInteractable(RightHandButtonSelect, control != kButtons);
+            break;
+        case 3:
+        case 4:
+            // Sides of older versions: the switch keeps its own state, and the flip that follows stores it.
+            SetInteractable(RHC, true);
+            SetInteractable(LHC, true);
+            break;
+        default: break;
+    }
+    rightHandToggle->SetOnSilently(!flipControlsToggle->IsOn());
 }
 
 void Settings::FlipControls() {
     const bool flipped = flipControlsToggle->IsOn();
+    rightHandToggle->SetOnSilently(!flipped);
+    ShowPictures(flipped);
     hud_prefs::drive = flipped ? hud_prefs::kWheelOnRight : hud_prefs::kWheelOnLeft;
     ControlsFlipped = flipped;
-    ShowSide(flipped);
+    MarkCurrentControl();
     UpdateHud();
     ControlSelectionButtonUpdate();
 }
 
-void Settings::ShowSide(bool leftHand) {
-    rightHandToggle->SetOnSilently(!leftHand);
-    if (leftHand) {
-        SelectLeftHandControls();
-    } else {
-        SelectRightHandControls();
-    }
+void Settings::ShowPictures(bool leftHand) {
+    const auto show = [leftHand](const Ref<ui::Image>& image, const std::string& left, const std::string& right) {
+        if (!image) return;
+        image->sprite = leftHand ? left : right;
+        image->Self().SetLocalScale({leftHand ? -1.0f : 1.0f, 1, 1});
+    };
+    show(buttonControlsImage, leftButton, rightButton);
+    show(steeringCongrolImage, leftSteering, rightSteering);
+    show(tiltCongrolImage, leftTilt, rightTilt);
+}
+
+void Settings::MarkCurrentControl() {
+    // A control that this version does not know leaves the marks as they are.
+    const int control = CurrentControl;
+    if (control < kWheel || control > kTilt) return;
+    const auto choices = MainChoices();
+    for (int i = 0; i < std::ssize(choices); ++i) SetInteractable(*choices[i], i != control);
 }
 
 void Settings::SelectLeftHandControls() {
-    rightHandPanel->SetActive(false);
-    leftHandPanel->SetActive(true);
+    if (rightHandPanel) rightHandPanel->SetActive(false);
+    if (leftHandPanel) leftHandPanel->SetActive(true);
 }
 
 void Settings::SelectRightHandControls() {
-    leftHandPanel->SetActive(false);
-    rightHandPanel->SetActive(true);
+    if (leftHandPanel) leftHandPanel->SetActive(false);
+    if (rightHandPanel) rightHandPanel->SetActive(true);
 }
 
 void Settings::SelectTiltControls() {
@@ -114,16 +176,16 @@ void Settings::SelectTiltControls() {
 }
 
 void Settings::ControlSelectionButtonUpdate() {
-    // A control that this version does not know leaves the marks as they are.
-    if (CurrentControl < kWheel || CurrentControl > kTilt) return;
-    const auto choices = Choices();
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        const bool chosen = static_cast<int>(i % 3) == CurrentControl;
-        const ControlChoice& choice = *choices[i];
-        choice.button->interactable = !chosen;
-        choice.chosenLook->SetActive(chosen);
-        choice.label->text = Tr(chosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");
-        SetLineSpaceIfItIsArabic(choice.label.Get());
+    const auto choices = MainChoices();
+    const auto chosen = std::ranges::find_if(
+        choices, [](const ControlChoice* choice) { return choice->button && !choice->button->interactable; });
+    for (const ControlChoice* choice : choices) {
+        if (chosen != choices.end()) {
+            choice->label->text =
+                Tr(choice == *chosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");
+            choice->chosenLook->SetActive(choice == *chosen);
+        }
+        SetLineSpaceIfItIsArabic(choice->label.Get());
     }
     SelectTiltControls();
 }

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "engine/platform/platform.h"
 #include "game/ads/consent/legal_pages.h"
 #include "game/analytics/screen_triggers.h"
@@ -29,34 +27,26 @@ Node Reported(Node control) {
     return control;
 }
 
-Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, bool leftHand, Action choose) {
-    const Node card = Card(row, (leftHand ? "left_control_" : "control_") + name)
-                          .Width(0)
-                          .Grow()
-                          .Column(kTight, 12)
-                          .OnClick(std::move(choose));
+Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Ref<ui::Image>& picture,
+                                    Action choose) {
+    const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
     card.As<ui::Button>().greysWhenDisabled = false;
     const Node chosen = Card(card, "chosen").Fill().Float().Gradient(kBlue, kSlate).Rim(kText, 3);
-    const Node preview = ui::Picture(card, "preview", "pause/controls_" + name).Size(kPreviewSize.x, kPreviewSize.y);
-    // The pictures show the pedals under the right hand; the left-hand ones are their mirror image.
-    if (leftHand) preview->SetLocalScale({-1, 1, 1});
+    picture = ui::Picture(card, "preview", "").Size(kPreviewSize.x, kPreviewSize.y);
     Label(card, Tr(key)).FontSize(kBodySize).Height(28).FillWidth().OneLine();
     const Node label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
-    return {card, label, preview, chosen};
+    return {card, label, chosen};
 }
 
-/// The three ways of steering for one side; the side choice shows one of the two rows.
-Node BuildChoices(Node panel, Settings& settings, bool leftHand) {
+/// The three ways of steering, in one row whatever the side; the side switch turns their pictures round.
+Node BuildChoices(Node panel, Settings& settings) {
     const Node row = ui::Row(panel, kGap).FillWidth();
-    const auto choice = [&](const char* name, const char* key, void (Settings::*choose)()) {
-        return BuildChoice(row, name, key, leftHand, {settings, choose});
-    };
-    auto [wheel, buttons, tilt] = leftHand ? std::tie(settings.LHC, settings.LeftHandButtonSelect, settings.LHCTilt)
-                                           : std::tie(settings.RHC, settings.RightHandButtonSelect, settings.RHCTilt);
-    wheel = choice("wheel", "SettingsScreen.Wheel", leftHand ? &Settings::SelectLHC : &Settings::SelectRHC);
-    buttons = choice("buttons", "SettingsScreen.Buttons",
-                     leftHand ? &Settings::SelectButtons : &Settings::SelectButtonsRight);
-    tilt = choice("tilt", "SettingsScreen.Tilt", &Settings::SelectAccelerometer);
+    settings.RHC = BuildChoice(row, "wheel", "SettingsScreen.Wheel", settings.steeringCongrolImage,
+                               {settings, &Settings::SelectRHC});
+    settings.RightHandButtonSelect = BuildChoice(row, "buttons", "SettingsScreen.Buttons", settings.buttonControlsImage,
+                                                 {settings, &Settings::SelectButtonsRight});
+    settings.RHCTilt = BuildChoice(row, "tilt", "SettingsScreen.Tilt", settings.tiltCongrolImage,
+                                   {settings, &Settings::SelectAccelerometer});
     return row;
 }
 
@@ -70,8 +60,7 @@ void BuildSide(Node panel, Settings& settings) {
 
 void BuildDriving(Node page, Settings& settings) {
     const Node panel = Panel(page, "driving").Size(kDrivingWidth, kPanelHeight).Column(kTight, kMargin);
-    settings.rightHandPanel = BuildChoices(panel, settings, false);
-    settings.leftHandPanel = BuildChoices(panel, settings, true).Hidden();
+    settings.rightHandPanel = BuildChoices(panel, settings);
     ui::Spacer(panel);
 
     const auto addSwitch = [&](const char* name, const char* icon, const char* key, Callback<bool> changed = {}) {

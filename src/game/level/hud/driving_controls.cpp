@@ -71,8 +71,8 @@ void UIManager::PlaceControls(bool wheelOnRight) {
         {camButton, {kTopRight, {-108.4f, -251.2f}}, {kTopLeft, {48, -251.2f}}},
         {camButton2, {kTopRight, {-39.4f, -251.2f}}, {kTopLeft, {121.4f, -251.2f}}},
         {wiperBtn, {kTopRight, {-66, -250}}, {kTopLeft, {70, -250}}},
-        // Above the pedals: on the right it would lie over the wheel.
-        {headlightButton, {ui::kRight, {-179, -48}}, {ui::kLeft, {179, -48}}},
+        // Beside the beam button, with the horn: the lights are one group.
+        {headlightButton, {kTopLeft, {190.4f, -107.7f}}, {kTopLeft, {190.4f, -107.7f}}},
         {manualGearButton, {ui::kRight, {-118, -48}}, {kTopLeft, {52, -340.4f}}},
     };
     for (const auto& place : places) Put(*place.control, wheelOnRight ? place.wheelRight : place.wheelLeft);
@@ -191,7 +191,10 @@ void UIManager::UpdateSpeed(float value) {
     const int speed = value * kHeadroom <= INT16_MIN   ? INT16_MIN
                       : value * kHeadroom >= INT16_MAX ? INT16_MAX
                                                        : RoundToInt(value);
-    if (std::exchange(shownSpeed, speed) != speed) speedText->text = Tr("HUD.Speed", speed);
+    const bool sameLanguage = speedLanguage == localisation::Language();
+    if (std::exchange(shownSpeed, speed) == speed && sameLanguage) return;
+    speedText->text = Tr("HUD.Speed", speed);
+    if (!sameLanguage) speedLanguage = localisation::Language();
 }
 
 void UIManager::SetEventTriggerStatus(bool enabled) {

@@ -20,7 +20,6 @@ using hud::Level;
 namespace {
 
 constexpr float kBlinkerHintTime = 5, kEngineHintTime = 3;  ///< Seconds.
-constexpr float kBannerClearance = 54;                      ///< Units of the HUD's canvas.
 
 /// In free drive the instructor speaks only during valet parking and rides.
 bool InstructorIsAboard() {
@@ -61,10 +60,9 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
 }
 
 void UIManager::Present(const Panel& panel, const std::string& words, bool isImportant) {
-    // A banner across the top of the screen would cover the notice's words.
-    noticeStrip->Require<ui::Frame>().SetPosition({0, VNLAdHelper::IsBannerDisplayed() ? -kBannerClearance : 0});
+    notificationPanelFull->SetActive(false);  // The notice takes the briefing's place.
     panel.hider->Self().SetActive(true).Require<Animator>().Play("NotificationPanel");
-    panel.text->text = text::Upper(words);
+    panel.text->text = words;  // Upper case as it is drawn, so that a change of language finds the words.
     isShowingImportantNotifiacation = isImportant;
     pendingNotification.clear();
 
@@ -91,7 +89,7 @@ void UIManager::HideReward() {
 }
 
 void UIManager::ShowNotificationFull(const std::string& message) {
-    FullNotificationText->text = text::Upper(message);
+    FullNotificationText->text = message;
     notificationPanelFull->SetActive(true);
 }
 

@@ -11,6 +11,9 @@ using ui::Node;
 
 constexpr float kNoticeTime = 4, kBriefingTime = 6, kFadeTime = 0.25f;  ///< Seconds.
 constexpr float kNoticeWidth = 480;
+/// The instructor's words stand at the foot of the screen, between the wheel and the pedals: the road ahead and its
+/// arrow stay clear.
+constexpr float kBottomGap = 14;
 
 /// Lets a panel slide in from `from`, stay and fade, and then calls `end`.
 void AnimateVisit(Node panel, Vec2 from, float seconds, std::function<void()> end) {
@@ -26,11 +29,11 @@ void AnimateVisit(Node panel, Vec2 from, float seconds, std::function<void()> en
 }
 
 UIManager::Panel NoticePanel(Node panel) {
-    panel.At(ui::kTop, {12, -10}).MinSize(280).MaxWidth(kNoticeWidth).Row(12, {10, 10, 20, 10}).Hidden();
+    panel.At(ui::kBottom, {0, kBottomGap}).MinSize(280).MaxWidth(kNoticeWidth).Row(12, {10, 10, 20, 10}).Hidden();
     ui::Image& face = AddFace(panel, 60);
-    const Node words = theme::Label(panel, "").Font(text::Font::Bold).FontSize(17).Align(ui::kLeft).Grow();
+    const Node words = theme::Label(panel, "").Font(text::Font::Bold).FontSize(17).Align(ui::kLeft).UpperCase().Grow();
     HideNotification& hider = panel->Add<HideNotification>();
-    AnimateVisit(panel, {0, 10}, kNoticeTime, [&hider] { hider.HideNotificationPanel(); });
+    AnimateVisit(panel, {0, -kBottomGap}, kNoticeTime, [&hider] { hider.HideNotificationPanel(); });
     return {hider, words, face, panel};
 }
 
@@ -90,13 +93,17 @@ void AddNotices(ui::Node canvas, UIManager& hud) {
     verdict.As<ui::Image>().sliceScale = 0.55f;
     hud.rewardPenaltyObj = NoticePanel(verdict);
 
-    // The briefing does not stop the drive: it leaves by itself, or at a tap.
-    const Node briefing =
-        theme::Glass(canvas, "briefing").At(ui::kBottom, {0, 14}).MaxWidth(440).Row(12, {theme::kGap, 12}).Hidden();
+    // The briefing does not stop the drive: it leaves by itself, at a tap or for a notice in its place.
+    const Node briefing = theme::Glass(strip, "briefing")
+                              .At(ui::kBottom, {0, kBottomGap})
+                              .MaxWidth(kNoticeWidth)
+                              .Row(12, {theme::kGap, 12})
+                              .Hidden();
     theme::Icon(briefing, "flag", 28).Tint(theme::kAmber);
-    hud.FullNotificationText = theme::Label(briefing, "").Font(text::Font::Bold).FontSize(16).Align(ui::kLeft);
+    hud.FullNotificationText =
+        theme::Label(briefing, "").Font(text::Font::Bold).FontSize(16).Align(ui::kLeft).UpperCase();
     hud.notificationPanelFull = briefing.OnClick({hud, &UIManager::OKOnFullNotification});
-    AnimateVisit(briefing, {0, -14}, kBriefingTime, [&hud] { hud.OKOnFullNotification(); });
+    AnimateVisit(briefing, {0, -kBottomGap}, kBriefingTime, [&hud] { hud.OKOnFullNotification(); });
 }
 
 void AddHints(ui::Node panel, UIManager& hud) {
@@ -121,14 +128,14 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
         {"brake", "HUD.HowTo.Brake", {"↓", "S"}},
         {"wheel", "HUD.HowTo.Steer", {"←", "→", "A", "D"}},
         {"steer_buttons", "HUD.HowTo.Blinkers", {"Q", "E"}},
-        {"horn", "HUD.HowTo.Extras", {"H", "L", "C"}},
+        {"horn", "HUD.HowTo.Extras", {"H", "K", "L", "C"}},
     };
     const Action close{hud, &UIManager::InGameTutorialPanel};
     const Node scrim = theme::Scrim(canvas, "tutorial").Tint(theme::kNight.WithAlpha(0.45f)).Hidden();
     scrim->Add<ui::Control>().clicked.Bind(close);
     hud.tutorialPanel = scrim;
 
-    const Node card = theme::Panel(scrim, "panel").Width(420).Column(theme::kTight, {theme::kMargin, 20}).PopIn();
+    const Node card = theme::Panel(scrim, "panel").Width(460).Column(theme::kTight, {theme::kMargin, 20}).PopIn();
     theme::Title(card, Tr("HUD.HowTo.Title")).FontSize(28);
     for (const Instruction& instruction : instructions) AddInstruction(card, instruction);
     theme::Primary(card, "tutorial_ok", Tr("HUD.HowTo.Done"), close).Height(52).FontSize(20).Keys({Key::Enter});

@@ -44,8 +44,9 @@ void CloseTestDrive() {
     lastTestDroveGameOverCarUpsellOrderCounterRight = GameOverScreenCarUpsellOrderCounterRight;
 }
 
-/// What a paid video does first, whichever button asked for it.
-void CountPaidVideo() {
+/// What asking for a video does at once, whichever button asks and whether or not the video pays.
+void CountAskedVideo() {
+    if (const auto display = UIManager::ui()) display->UpdateDamage();
     hud::SetState(hud::LevelState::INGAME);
     NoOFAdsWatched += 1;
 }
@@ -76,6 +77,7 @@ std::string GiveUpPlacement() {
 
 void ShowRevivePopup::Show() {
     CloseTestDrive();
+    LightShowcase(true);
     ShowTexts();
     ShowNextPicture();
     for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
@@ -116,9 +118,9 @@ void ShowRevivePopup::ShowNextPicture() {
 }
 
 void ShowRevivePopup::ShowOffer() {
-    LightShowcase(true);
-    if (Level()) Level()->ToggleInGameCamera(false);
     carUpsellScript->ShowRightSideCarUpsell();
+    // Without a car on the stage the level stays in view behind the popup.
+    if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
     const std::string& offered = carUpsellScript->shownCarName;
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
 }
@@ -133,8 +135,8 @@ void ShowRevivePopup::LightShowcase(bool on) {
         if (sun) sun->SetEnabled(!on);
     }
     if (!on) dimmedSuns.clear();
-    CarSetup->SetActive(on);
-    CarLight->SetEnabled(on);
+    if (CarSetup) CarSetup->SetActive(on);
+    if (CarLight) CarLight->SetEnabled(on);
 }
 
 void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid) {
@@ -163,10 +165,10 @@ void ShowRevivePopup::WatchVideoToReviveNow() {
     AskForVideo(placement, {*this, [this, placement](AdType type) { OnReviveVideoPaid(placement, type); }});
     revive_reports::Popup("tap", "watch_a_video");
     VideoButtonTapFirebaseEvents("revive_video", "revive");
+    CountAskedVideo();
 }
 
 void ShowRevivePopup::OnReviveVideoPaid(const std::string& placement, AdType type) {
-    CountPaidVideo();
     ResumeBehindPopup();
     openworldEventsLevelSource =
         IsPassengerMissionAndFreeModeActive() ? "passenger_revive_video" : "revive_video_" + GetOWActiveEventNameOnly();
@@ -197,7 +199,6 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
     const std::string placement =
         hud::IsFreeMode() ? hud::ByCity(Continue_Driving_Ow_La_City, Continue_Driving_Ow_Dc_City) : "";
     const auto paid = [placement] {
-        CountPaidVideo();
         if (isPlayingFreeDrive) {
             openworldEventsLevelSource = "continue_ow" + GetOWActiveEventName();
             LevelDataManager::instance->RestartFreeDrive();
@@ -207,6 +208,7 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
     };
     revive_reports::Popup("tap", "watch_a_video");
     AskForVideo(placement, {*this, paid});
+    CountAskedVideo();
 }
 
 void ShowRevivePopup::Skip() {
@@ -232,6 +234,7 @@ void ShowRevivePopup::GoToGarage() {
 }
 
 void ShowRevivePopup::BackToOpenWorld() {
+    if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
     if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
     revive_reports::Popup("tap", "back_to_ow");

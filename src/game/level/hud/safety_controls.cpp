@@ -70,6 +70,7 @@ void UIManager::SeatBelt() {
         GameServicesHelper::UnlockAchievements(ACH_Safety_First);
         AcceptTaps(*seatBeltButton, false);
         StopSeatBeltWarn();
+        notificationPanelFull->SetActive(false);  // The briefing asks for the belt first of all.
         FTUIButtonEvents("tap", "seatbelt");
     }
     if (std::exchange(seatBeltRewarded, true)) return;

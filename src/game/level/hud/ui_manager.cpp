@@ -146,6 +146,8 @@ void UIManager::SetUpFirstLevel() {
 }
 
 void UIManager::Update() {
+    // The instructor speaks to a driver at the wheel: not over the pause, the revive offer or the settings.
+    noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause));
     if (!coinsPanel->IsActive()) return;
     const int coins = ScoreManager::GetCoinBalance();
     if (std::exchange(shownCoins, coins) != coins) coinsText->text = std::to_string(coins);

@@ -230,4 +230,5 @@ private:
     bool minimisingEventList = false;
     int64_t pauseAskedInFrame = -1;
     std::optional<int> shownCoins, shownSpeed;
+    std::string speedLanguage;  ///< The language that the speed read-out is in.
 };

@@ -15,7 +15,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
-#include "game/core/startup/app_manager.h"
+#include "game/flow/startup/app_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/promotion/game_services_helper.h"
@@ -95,8 +95,9 @@ void GameManager::Win() {
     }
 
     Level_win_lose = true;
+    // Read without the stored value's own default of 2, so that the first win stores its next level.
     const Stored<int>& lastUnlocked = isMissionMode ? LastUnlockedLevelMission : LastUnlockedLevel;
-    if (lastUnlocked < nextLevelNumber) lastUnlocked = nextLevelNumber;
+    if (prefs::GetInt(lastUnlocked.Key(), 0) < nextLevelNumber) lastUnlocked = nextLevelNumber;
 
     const bool graceStars = IsLessonUpTo(Grace_plays_star);
     const int stars = graceStars ? 3 : StarCalculatorBasedOnRulesFollowedPercent();

@@ -10,11 +10,13 @@ void CurveMover::Update() {
 }
 
 void AIController::OnStart() {
+    AICar = Self();
     carPath = Self().Require<CurveMover>();
     highTime = time * differenceFactor * 10;
     carPath->lapTime = highTime;
     lastHeading = Self().LocalEuler().y;
     lastPosition = Self().Position();
+    for (const Ref<Object>& wheel : wheels) wheelAnims.emplace_back(wheel ? wheel->GetInChildren<Animator>() : nullptr);
     Start(PullAway());
 
     correctionFactor = timesPerSecond / 30;
@@ -36,9 +38,11 @@ Routine AIController::PullAway() {
 
 void AIController::AIControl() {
     const float heading = Self().LocalEuler().y;
-    const float lastWheelDir = setWheelDir;
-    Steer(DeltaAngle(lastHeading, heading));
-    TurnWheels(glm::distance(lastPosition, Self().Position()));
+    // Across 0 and 360 degrees the change is the short way round, not nearly a full turn.
+    headingDif = DeltaAngle(lastHeading, heading);
+    positionDif = glm::distance(lastPosition, Self().Position());
+    Steer();
+    TurnWheels();
 
     const bool inBend = std::abs(setWheelDir) > 10 && std::abs(lastWheelDir) >= std::abs(setWheelDir);
     ChangeLapTime(inBend ? brakePower : -acceleration);
@@ -46,7 +50,7 @@ void AIController::AIControl() {
     lastPosition = Self().Position();
 }
 
-void AIController::Steer(float headingDif) {
+void AIController::Steer() {
     if (std::abs(headingDif) >= 0.8f) {
         wheelDir = Clamp(wheelDir + headingDif / correctionFactor, -30, 30);
     } else if (std::abs(wheelDir) > 0.3f) {
@@ -54,14 +58,18 @@ void AIController::Steer(float headingDif) {
     } else if (std::abs(headingDif) <= 0.2f) {
         wheelDir = 0;
     }
+    lastWheelDir = setWheelDir;
     if (std::abs(wheelDir - setWheelDir) >= 2) setWheelDir = MoveTowards(setWheelDir, wheelDir, correctedBearing);
 }
 
-void AIController::TurnWheels(float positionDif) {
+void AIController::TurnWheels() {
     for (size_t index = 0; index < wheels.size(); ++index) {
+        if (!wheels[index]) continue;
         wheels[index]->SetLocalEuler({0, index < 2 ? setWheelDir : 0, 0});
-        if (auto* spin = wheels[index]->GetInChildren<Animator>()) spin->speed = correctionFactor * 40 * positionDif;
+        if (const Ref<Animator>& spin = wheelAnims.at(index)) spin->speed = correctionFactor * 40 * positionDif;
     }
+    LogInfo(Format("{0}: moved {1}, lap time {2}, correction {3}", Self().name, positionDif, carPath->lapTime,
+                   correctionFactor));
 }
 
 void AIController::ChangeLapTime(float seconds) {

@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "world/roads/path.h"
 
+class Animator;
+
 /// Carries its object round a path, facing the way it goes.
 class CurveMover : public Component {
 public:
@@ -26,22 +28,25 @@ public:
     float differenceFactor = 3;  ///< The slowest lap over the fastest.
     float time = 10;             ///< Seconds for a lap at full speed.
     float timesPerSecond = 30;
-    std::vector<Ref<Object>> wheels;  ///< The front two first. An animator in each plays "WheelRotate".
+    std::vector<Ref<Object>> wheels;        ///< The front two first. An animator in each plays "WheelRotate".
+    float highTime = 0;                     ///< Seconds for the slowest lap allowed now.
+    std::vector<Ref<Animator>> wheelAnims;  ///< Of `wheels`, taken when it starts.
+    float lastHeading = 0, headingDif = 0;  ///< Degrees.
+    float correctionFactor = 1;
+    float correctedBearing = 1.5f;  ///< Degrees that the wheels turn in one control step.
+    Vec3 lastPosition{0};
+    float positionDif = 0;  ///< Metres moved since the last control step.
+    /// Degrees: where the wheels should point, where they do, and where they did before this step.
+    float wheelDir = 0, setWheelDir = 0, lastWheelDir = 0;
+    Ref<Object> AICar;  ///< Its own object.
+    Ref<CurveMover> carPath;
 
     void OnStart() override;
 
 private:
     Routine PullAway();
     void AIControl();
-    void Steer(float headingDif);
-    void TurnWheels(float positionDif);
+    void Steer();
+    void TurnWheels();
     void ChangeLapTime(float seconds);
-
-    Ref<CurveMover> carPath;
-    float highTime = 0;  ///< Seconds for the slowest lap allowed now.
-    float correctionFactor = 1;
-    float correctedBearing = 1.5f;  ///< Degrees that the wheels turn in one control step.
-    float lastHeading = 0;
-    Vec3 lastPosition{0};
-    float wheelDir = 0, setWheelDir = 0;  ///< Degrees: where the wheels should point, and where they do.
 };

@@ -25,10 +25,10 @@ void AIName::OnStart() {
 }
 
 void AIName::Update() {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    Vec3 away = Self().Position() - camera->Self().Position();
-    away.y = 0;
+    if (!target && Camera::Main()) target = Camera::Main()->Self();
+    if (!target) return;
+    targetPos = target->Position();
+    Vec3 away = Self().Position() - Vec3(targetPos.x, Self().Position().y, targetPos.z);
     Self().SetRotation(LookRotation(away));
 }
 
@@ -82,6 +82,6 @@ void AiCustomizeSwitch::OnStart() {
     }
 }
 
-void RandomStateSpeed(Animator& animator) {
+void RandomStateSpeed::operator()(Animator& animator) const {
     if (VNLGameConstants::curMode == ChapterMode::FREE) animator.SetFloat("Speed", 1);
 }

@@ -13,6 +13,8 @@ class AIName : public Component {
 public:
     Ref<WorldText> aiName;
     Ref<MeshRenderer> flag;
+    Ref<Object> target;  ///< What it turns from: the main camera unless set.
+    Vec3 targetPos{0};
 
     void OnStart() override;
     void Update() override;
@@ -65,4 +67,9 @@ public:
 };
 
 /// For a state's `OnEnter`: in free drive an animated vehicle runs at its full "Speed".
-void RandomStateSpeed(Animator& animator);
+struct RandomStateSpeed {
+    int index = 0;         ///< Not read.
+    bool reverse = false;  ///< Not read.
+
+    void operator()(Animator& animator) const;
+};

@@ -27,11 +27,12 @@ bool IsOtherCar(const Collider& collider) {
 
 void AIBehaviour::OnStart() {
     myCar = Self().Parent()->Get<WaypointCar>();
-    myCar->SetDriving(false);
+    rigid = Self().Parent()->Get<Body>();
+    if (myCar) myCar->SetDriving(false);
 }
 
 void AIBehaviour::Update() {
-    if (myCar->HasArrived()) myCar->SetDriving(false);
+    if (myCar && myCar->HasArrived()) myCar->SetDriving(false);
 }
 
 void AIBehaviour::OnTriggerEnter(Collider& other) {
@@ -59,15 +60,21 @@ void AIBehaviour::OnTriggerExit(Collider& other) {
 }
 
 void AICarFollowSigns::OnTriggerEnter(Collider& other) {
-    const Object* body = other.HasTag("AI_Stop") ? Ancestor(other, 3) : nullptr;
-    if (auto* car = body ? body->Get<TrafficCar>() : nullptr) car->driver.crashed = true;
+    if (!other.HasTag("AI_Stop")) return;
+    const Object* above = Ancestor(other, 3);
+    body = above ? above->Get<Body>() : nullptr;
+    if (auto* car = body ? body->Self().Get<TrafficCar>() : nullptr) myCar = car;
+    StopCar = true;
+    if (myCar) myCar->driver.crashed = true;
 }
 
 void RuleAbidingAICar::OnTriggerEnter(Collider& other) {
     auto* car = other.HasTag("FrontDetector") ? other.Self().GetInParents<WaypointCar>() : nullptr;
     if (!car) return;
     myTriggerCar = car;
-    const bool alongMarker = std::abs(glm::dot(car->Self().Forward(), Self().Right())) < 0.2f;
+    const float across = glm::dot(car->Self().Forward(), Self().Right());
+    LogInfo(Format("Stop marker {0}: {1}", Self().name, across));
+    const bool alongMarker = std::abs(across) < 0.2f;
     if (!alongMarker || !car->followSignals || !isStopSign) return;
     Cancel(&RuleAbidingAICar::StartAICar);
     StopAICar();

@@ -41,6 +41,12 @@ struct CourseFeature {
     int rules = 0;                             ///< Its zones that count as a broken rule.
     void (*build)(FeatureBuilder&) = nullptr;  ///< Null when the town's own zones already teach it.
     float leastMph = 0;  ///< The speed that it asks a driver to keep to at least, all along its length.
+    /// The sign put up beside the road, by its picture's name, where it is not `sign`'s own: a lesson's card and
+    /// the street show the same sign.
+    std::string_view face = {};
+
+    /// The name of the picture on its sign post.
+    std::string Face() const;
 };
 
 /// What a level wants along its route.

@@ -185,7 +185,7 @@ const Lane& FeatureBuilder::Connector() const {
 }
 
 void FeatureBuilder::Announce(std::vector<std::string> faces) const {
-    if (faces.empty()) faces.push_back(EnumName(placed.feature->sign));
+    if (faces.empty()) faces.push_back(placed.feature->Face());
     Sign(stretch.from - kSignLead, faces);
 }
 

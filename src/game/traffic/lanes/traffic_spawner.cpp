@@ -125,9 +125,13 @@ std::optional<TrafficSpawner::FootwayPoint> TrafficSpawner::PickFootwayPoint(flo
     return std::nullopt;
 }
 
+void AssignTrafficSpawnerToCamera::OnCreate() {
+    parentConstraint = Self().Get<ParentConstraint>();
+}
+
 Routine AssignTrafficSpawnerToCamera::Assign() {
     co_await Until([] { return player_car::FindCamera() != nullptr; });
-    ParentConstraint& constraint = Self().Require<ParentConstraint>();
-    constraint.sources.push_back({player_car::FindCamera(), 1, kForward * ZOffset});
-    constraint.constraintActive = true;
+    if (!parentConstraint) co_return;
+    parentConstraint->sources.push_back({player_car::FindCamera(), 1, kForward * ZOffset});
+    parentConstraint->constraintActive = true;
 }

@@ -8,6 +8,7 @@
 #include "game/traffic/lanes/lane_traffic.h"
 #include "world/town/city.h"
 
+class ParentConstraint;
 class TrafficAgent;
 
 /// One kind of agent that a spawner can put out. Its builder adds a `TrafficAgent` to the root.
@@ -63,8 +64,10 @@ private:
 /// Ties a spawner to the level's camera, once there is one.
 class AssignTrafficSpawnerToCamera : public Component {
 public:
-    float ZOffset = 1;  ///< Metres.
+    float ZOffset = 1;                       ///< Metres.
+    Ref<ParentConstraint> parentConstraint;  ///< Its object's, taken when it is created.
 
+    void OnCreate() override;
     void OnStart() override { Start(Assign()); }
 
 private:

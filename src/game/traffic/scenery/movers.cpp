@@ -13,33 +13,57 @@ Vec3 UnitVector(Axis axis) {
 
 }  // namespace
 
-void AxialOscillation::Update() {
-    const float rate = isForced && direction < 0 ? reactionSpeed : speed;
-    const float next = MoveTowards(travel, direction * offset, rate * clocks::DeltaTime());
-    const Vec3 step = UnitVector(axis) * (next - travel);
-    travel = next;
-    if (travel == direction * offset) direction = -direction;
+void AxialOscillation::OnStart() {
+    axialDirection = UnitVector(axis);
+    Start(Oscillate());
+}
 
-    if (isConnectedBody) {
-        Self().Rotate(step * static_cast<float>(angle));
-    } else {
-        Self().SetPosition(Self().Position() + Self().DirectionToWorld(step));
+Routine AxialOscillation::Oscillate() {
+    float elapsed = 0, direction = 1, currentSpeed = speed;
+    int steps = 2;  // The first leg is a single step, from the start to one side.
+    float switchTime = offset / currentSpeed;
+    for (;;) {
+        const float dt = clocks::DeltaTime();
+        elapsed += dt;
+        if (isConnectedBody) {
+            Self().Rotate(axialDirection * (dt * currentSpeed * direction * static_cast<float>(angle)));
+        } else {
+            Self().SetPosition(Self().Position() +
+                               Self().DirectionToWorld(axialDirection * (direction * currentSpeed * dt)));
+        }
+        co_await Seconds(0);
+        if (elapsed < switchTime) continue;
+        ++steps;
+        elapsed = 0;
+        if (steps <= 2) continue;
+        direction = -direction;
+        steps = 1;
+        if (!isForced) continue;
+        currentSpeed = direction > 0 ? speed : reactionSpeed;
+        switchTime = offset / currentSpeed;
     }
 }
 
+void AxialRotation::OnStart() {
+    eulerRotation = UnitVector(axis) * (static_cast<float>(angle) * speed);
+}
+
 void AxialRotation::Update() {
-    Self().Rotate(UnitVector(axis) * (static_cast<float>(angle) * speed * clocks::DeltaTime()));
+    Self().Rotate(eulerRotation * clocks::DeltaTime());
 }
 
 void WaypointMotion::OnStart() {
-    if (!waypoints.empty() && speed > 0) Start(Trace());
+    if (speed <= 0) return;
+    duration = 1 / speed;
+    if (!waypoints.empty()) Start(Trace());
 }
 
 Routine WaypointMotion::Trace() {
     if (startDelay > 0) co_await Seconds(startDelay);
-    for (int currentLoop = 0;; ++currentLoop) {
+    for (;;) {
         co_await Pass(currentLoop == 0);
         if (!shouldLoop || (loopType == LoopType::Finite && currentLoop >= loopCount)) co_return;
+        ++currentLoop;
         if (loopDelay != 0) co_await Seconds(loopDelay);
     }
 }
@@ -53,7 +77,7 @@ Routine WaypointMotion::Pass(bool isFirst) {
 }
 
 Routine WaypointMotion::MoveTo(int waypoint) {
-    const Tween move = TweenPosition(Self(), waypoints.at(waypoint)->Position(), 1 / speed).Easing(Ease::InOutSine);
+    const Tween move = TweenPosition(Self(), waypoints.at(waypoint)->Position(), duration).Easing(Ease::InOutSine);
     co_await move;
 }
 

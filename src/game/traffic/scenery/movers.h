@@ -7,22 +7,22 @@
 
 enum class Axis { X, Y, Z };
 
-/// Slides or swings its object to and fro about where it starts.
+/// Slides or swings its object to and fro about where it starts: one step out, then two steps each way for ever.
 class AxialOscillation : public Component {
 public:
     bool isConnectedBody = false;  ///< Swings instead of sliding.
     Axis axis = Axis::Z;
-    float offset = 1;       ///< Metres to each side, or multiples of `angle`.
+    float offset = 1;       ///< Metres in a step, or multiples of `angle`.
     int angle = 30;         ///< Degrees.
     float speed = 0.5f;     ///< Metres, or multiples of `angle`, a second.
-    bool isForced = false;  ///< Comes back at `reactionSpeed`.
+    bool isForced = false;  ///< Goes out at `speed` and comes back at `reactionSpeed`.
     float reactionSpeed = 0.3f;
+    Vec3 axialDirection{0};  ///< `axis`, in the object's own space; worked out when it starts.
 
-    void Update() override;
+    void OnStart() override;
 
 private:
-    float travel = 0;
-    float direction = 1;
+    Routine Oscillate();
 };
 
 /// Spins its object at `angle` times `speed` degrees a second.
@@ -31,7 +31,9 @@ public:
     Axis axis = Axis::X;
     int angle = 30;
     float speed = 0.5f;
+    Vec3 eulerRotation{0};  ///< Degrees a second, about its own axes; worked out when it starts.
 
+    void OnStart() override;
     void Update() override;
 };
 
@@ -48,6 +50,8 @@ public:
     int loopCount = 1;  ///< Passes after the first.
     std::vector<Ref<Object>> waypoints;
     float startDelay = 0, loopDelay = 0;  ///< Seconds.
+    int currentLoop = 0;
+    float duration = 1;  ///< Seconds for each leg: 1 / `speed`.
 
     void OnStart() override;
 

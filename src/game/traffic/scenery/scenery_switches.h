@@ -5,7 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/traffic/zones/car_zone.h"
 
-/// Gives the train of level 73 another livery.
+class WeatherParticles;
+
+/// Gives the train of level 73 another livery: the first material of each renderer.
 class TrainColorChange : public Component {
 public:
     MaterialPtr mat1, mat2;
@@ -19,6 +21,9 @@ class StartStopParticles : public CarZone {
 public:
     bool start = false;
     bool stop = false;
+    Ref<WeatherParticles> particles;  ///< The scene's falling rain or snow.
+
+    void OnStart() override;
 
 protected:
     void OnCarEnter() override;

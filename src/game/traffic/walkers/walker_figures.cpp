@@ -43,7 +43,7 @@ Animator& AddWalker(Object& root, float pace) {
     Animator& animator = root.Add<Animator>();
     animator.AddState(stand).OnBool("walking", true, "walk");
     animator.AddState("walk")
-        .OnEnter(RandomStateSpeed)
+        .OnEnter(RandomStateSpeed{})
         .OnBool("walking", false, stand)
         .OnTrigger("StopTrigger", "startled");
     animator.AddState("startled").OnTrigger("WalkingTrigger", "walk");
@@ -84,7 +84,7 @@ void BuildChild(Object& root, bool isBoy) {
     AddMesh(schoolBag, bag, cloth).drawDistance = 60;
 
     SchoolKidCustomise& outfit = root.Add<SchoolKidCustomise>();
-    outfit.body = schoolBag;
+    outfit.Body = schoolBag;
     outfit.isBoy = isBoy;
     AddSolid(root, kPersonSize * 0.7f, "Pedestrian");
 }

@@ -45,6 +45,8 @@ void MoveForward::Update() {
 void MoveForward::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Car")) return;
     Stop(&MoveForward::WalkOn);
+    // Only a walker on its way is stopped: a trigger set while it already waits would outlast the wait and stop it
+    // again as soon as it walks on.
     if (anim && isWalking) anim->SetTrigger("StopTrigger");
     isWalking = false;
 }
@@ -64,6 +66,7 @@ Routine MoveForward::WalkOn() {
 void SmartPedestrian::OnStart() {
     if (Self().Parent()) waypointsContainer = LastContainerUnder(*Self().Parent());
     if (waypointsContainer) FaceWaypoint();
+    if (!isTrain) anim = Self().Get<Animator>();
 }
 
 void SmartPedestrian::Update() {
@@ -89,18 +92,28 @@ void SmartPedestrian::FaceWaypoint() {
 
 void SmartPedestrian::SetAwake(bool awake) {
     SetEnabledOn<MoveForward>(Self(), awake);
-    SetEnabledOn<Animator>(Self(), awake);
+    if (anim) anim->SetEnabled(awake);
     for (Object* child : Self().Children()) child->SetActive(awake);
     timer = awake ? 0 : kSleepTime;
 }
 
 void SmartPedestrianController::OnStart() {
-    const Object* car = player_car::FindObject();
-    lastUpdatePos = car ? car->Position() : Vec3(0);
-    for (Object* slot : pedestrianParent->Children()) {
-        if (!pedestrianPrefabs.empty()) Fill(*slot);
-        if (glm::distance(slot->Position(), lastUpdatePos) <= kSlotRange) slot->SetActive(true);
+    pedestrians.clear();
+    if (pedestrianParent) {
+        for (Object* slot : pedestrianParent->Children()) {
+            if (!pedestrianPrefabs.empty()) Fill(*slot);
+            pedestrians.emplace_back(*slot);
+        }
     }
+    UpdateSlots();
+}
+
+void SmartPedestrianController::UpdateSlots() {
+    const Object* car = player_car::FindObject();
+    for (const Ref<Object>& slot : pedestrians) {
+        if (car && slot && glm::distance(slot->Position(), car->Position()) <= kSlotRange) slot->SetActive(true);
+    }
+    lastUpdatePos = car ? car->Position() : Vec3(0);
 }
 
 void SmartPedestrianController::Fill(Object& slot) {
@@ -111,6 +124,11 @@ void SmartPedestrianController::Fill(Object& slot) {
     _pedIndex = (_pedIndex + 1) % pedestrianPrefabs.size();
 }
 
+void PedestrianRoadSign::OnStart() {
+    animator = Self().Get<Animator>();
+    StopPedestrin();
+}
+
 void PedestrianRoadSign::Update() {
     if (!keepVertical) return;
     const Vec3 angles = Self().LocalEuler();
@@ -119,16 +137,17 @@ void PedestrianRoadSign::Update() {
 
 void PedestrianRoadSign::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Stop")) return;
+    LogInfo(Format("{0} stops at {1}", Self().name, other.Self().name));
     StopPedestrin();
     EnableMovers(false);
 }
 
 void PedestrianRoadSign::StartPedestrian() {
-    Self().Require<Animator>().SetBool("walking", true);
+    if (animator) animator->SetBool("walking", true);
 }
 
 void PedestrianRoadSign::StopPedestrin() {
-    Self().Require<Animator>().SetBool("walking", false);
+    if (animator) animator->SetBool("walking", false);
 }
 
 void PedestrianRoadSign::EnableMovers(bool on) {
@@ -143,8 +162,9 @@ void pedestrianNew::OnStart() {
 void pedestrianNew::PhysicsUpdate() {
     // A walker placed without a way or a body stands where it is.
     if (!rb || currentWaypoint < 0 || currentWaypoint >= std::ssize(waypoints) || !waypoints[currentWaypoint]) return;
-    const Vec3 target = waypoints[currentWaypoint]->Position();
-    targetPoint = Vec3(target.x, Self().Position().y, target.z) - Self().Position();
+    target = waypoints[currentWaypoint];
+    const Vec3 goal = target->Position();
+    targetPoint = Vec3(goal.x, Self().Position().y, goal.z) - Self().Position();
     targetRotation = LookRotation(targetPoint);
     Self().SetRotation(Slerp(Self().Rotation(), targetRotation, 2 * clocks::DeltaTime()));
     rb->AddForce(Self().Forward() * 5000.0f * clocks::DeltaTime());
@@ -159,7 +179,8 @@ void pedestrianNew::OnTriggerEnter(Collider& other) {
 }
 
 void SchoolKidCustomise::OnStart() {
+    bodyTexturesCount = 5;
     const std::string outfit =
         (isBoy ? "KidTexture/boy_t-" : "KidTexture/girl_t_") + std::to_string(Rng().Range(1, bodyTexturesCount + 1));
-    body->Require<MeshRenderer>().Overrides().SetTexture("_MainTex", Texture::Load(outfit));
+    Body->Require<MeshRenderer>().Overrides().SetTexture("_MainTex", Texture::Load(outfit));
 }

@@ -20,6 +20,7 @@ class MoveForward : public Component {
 public:
     /// The state of a walker's animator in which it stays where it is.
     static constexpr std::string_view kStandStill = "stand";
+    static constexpr std::string_view walkState = "walk";  ///< Not read.
 
     float speed = 0;  ///< Metres a second.
     bool isWalking = true;
@@ -38,8 +39,12 @@ private:
 /// Steers a `MoveForward` round the waypoints beside it, and sleeps unseen while the player's car is far away.
 class SmartPedestrian : public Component {
 public:
+    Ref<WaypointsContainer> waypointsContainer;  ///< The last one beside it, taken when it starts.
+    Ref<Animator> anim;
     int currentWaypoint = 0;
-    bool isTrain = false;  ///< Never sleeps.
+    bool triggered = false;  ///< Not read.
+    float timer = 0;         ///< Seconds until a sleeper looks for the car again; 0 while awake.
+    bool isTrain = false;    ///< Never sleeps, and has no animator of its own.
 
     void OnStart() override;
     void Update() override;
@@ -47,32 +52,32 @@ public:
 private:
     void FaceWaypoint();
     void SetAwake(bool awake);
-
-    Ref<WaypointsContainer> waypointsContainer;
-    float timer = 0;  ///< Seconds until a sleeper looks for the car again; 0 while awake.
 };
 
 /// Fills each child of `pedestrianParent` with a figure, using the templates in turn.
 class SmartPedestrianController : public Component {
 public:
+    std::vector<Ref<Object>> pedestrians;  ///< The slots, once filled.
     std::vector<Builder> pedestrianPrefabs;
     Ref<Object> pedestrianParent;
+    float timer = 0;        ///< Not read.
+    Vec3 lastUpdatePos{0};  ///< Where the car was when the slots were last switched.
+    size_t _pedIndex = 0;   ///< The template of the next figure.
 
     void OnStart() override;
 
 private:
     void Fill(Object& slot);
-
-    Vec3 lastUpdatePos{0};  ///< Where the car was when the slots were last switched.
-    size_t _pedIndex = 0;   ///< The template of the next figure.
+    void UpdateSlots();
 };
 
 /// A pedestrian who waits at the kerb until a trigger sends them across, and stops at a collider tagged "Stop".
 class PedestrianRoadSign : public Component {
 public:
+    Ref<Animator> animator;     ///< Its own, taken when it starts.
     bool keepVertical = false;  ///< For figures modelled lying down.
 
-    void OnStart() override { StopPedestrin(); }
+    void OnStart() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -84,25 +89,27 @@ public:
 /// A walker that pushes its own body towards a waypoint. Triggers tagged "way" name the next one by its number.
 class pedestrianNew : public Component {
 public:
+    Vec3 teleportPoint{0};  ///< Not read.
     std::vector<Ref<Object>> waypoints;
+    Ref<Body> rb;
     int currentWaypoint = 0;
+    Ref<Object> target;
+    Vec3 targetPoint{0};  ///< Towards the waypoint, level.
+    Quat targetRotation{1, 0, 0, 0};
 
     void OnStart() override;
     void PhysicsUpdate() override;
     void OnTriggerEnter(Collider& other) override;
-
-private:
-    Ref<Body> rb;
-    Vec3 targetPoint{0};  ///< Towards the waypoint, level.
-    Quat targetRotation{1, 0, 0, 0};
 };
 
 /// Gives a school child one of five patterns to wear.
 class SchoolKidCustomise : public Component {
 public:
-    Ref<Object> body;  ///< Carries the renderer.
+    Ref<Object> Body;  ///< Carries the renderer.
     int bodyTexturesCount = 5;
     bool isBoy = true;
 
     void OnStart() override;
+    /// Does nothing: every child carries the same bag.
+    void ShowRandomBag() {}
 };

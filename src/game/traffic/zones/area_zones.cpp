@@ -3,11 +3,17 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
-#include "game/traffic/player_car.h"
+#include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
+
+void NoParkingLane::OnStart() {
+    vCar = rule_steps::LevelCar();
+}
 
 void NoParkingLane::OnCarStay() {
-    if (!player_car::IsStanding()) return;
+    if (!rule_steps::TakeCar(vCar) || vCar->speed > kStandingMph) return;
     rule_steps::Fine();
     rule_steps::CountBreak(reason);
 }
@@ -19,6 +25,7 @@ void RestrictedArea::OnCollisionEnter(const Collision& collision) {
 
 void RestrictedArea::OnCarEnter() {
     if (signalDodge) {
+        LogInfo(Format("Dodged a signal ({0})", Self().name));
         ++GameConstants::signaldemage;
         rule_steps::SetNoticeTime(1);
         rule_steps::CheckHealth();
@@ -32,8 +39,12 @@ void RestrictedArea::OnCarEnter() {
     rule_steps::ShowRemark(msg, rule_steps::Face::Angry);
 }
 
+void AuthorizedVehicle_Check::OnStart() {
+    if (const GameManager* level = GameManager::Current()) car = level->curCar;
+}
+
 void AuthorizedVehicle_Check::OnCarEnter() {
-    if (!parkingSpot || !player_car::IsAuthorised()) return;
+    if (!parkingSpot || !car || !car->isAutorizedVehicle) return;
     parkingSpot->SetLocalPosition(parkingSpotPosition).SetLocalEuler(parkingSpotRotation);
 }
 
@@ -48,10 +59,16 @@ void ColliderGeneric::OnCarEnter() {
     if (!isCycling) Self().SetActive(false);
 }
 
+void infotextcolliderScript::OnStart() {
+    if (rule_steps::HasLevel()) msg1 = msg2 = "Info.Collider.Text";
+}
+
 void infotextcolliderScript::OnCollisionEnter(const Collision& collision) {
-    if (!collision.other.HasTag("Car")) return;
+    if (!collision.other.HasTag("Car") || damageDone) return;
     rule_steps::SetNoticeTime(5);
-    if (rule_steps::GatingLetsFine()) rule_steps::ShowPenalty("Info.Collider.Text");
+    if (!rule_steps::GatingLetsFine()) return;
+    rule_steps::ShowPenalty("Info.Collider.Text");
+    LogInfo(Format("Bumped into {0}", Self().name));
 }
 
 void SignManager::OnStart() {

@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "game/traffic/zones/car_zone.h"
+#include "game/traffic/zones/headlight_texts.h"
+
+class Cars;
 
 /// A kerb where the car must not stand. It fines on every physics step, so keep it short.
 class NoParkingLane : public CarZone {
 public:
+    Ref<VehicleControl> vCar;
     std::string reason = "Notification.NoParking.Text";
+
+    void OnStart() override;
 
 protected:
     void OnCarStay() override;
@@ -37,9 +43,12 @@ protected:
 /// Moves a parking spot when an authorised vehicle arrives.
 class AuthorizedVehicle_Check : public CarZone {
 public:
+    Ref<Cars> car;  ///< The level's car model, taken when the zone starts.
     Ref<Object> parkingSpot;
     Vec3 parkingSpotPosition{0};  ///< Local.
     Vec3 parkingSpotRotation{0};  ///< Local Euler degrees.
+
+    void OnStart() override;
 
 protected:
     void OnCarEnter() override;
@@ -57,9 +66,13 @@ protected:
     void OnCarEnter() override;
 };
 
-/// A solid that explains itself when the car bumps into it.
-class infotextcolliderScript : public Component {
+/// A solid that explains itself when the car bumps into it. Of a double line's fields it reads only `damageDone`.
+class infotextcolliderScript : public Component, public HeadlightTexts, public LifeLossTexts {
 public:
+    bool damageDone = false;                        ///< Nothing sets it.
+    std::string reason = "DoubleLineCrossed.Text";  ///< Not read.
+
+    void OnStart() override;
     void OnCollisionEnter(const Collision& collision) override;
 };
 

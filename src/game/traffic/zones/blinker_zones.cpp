@@ -6,6 +6,7 @@
 #include "game/promotion/game_services_helper.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
+#include "game/vehicle/vehicle_control.h"
 
 namespace {
 
@@ -18,10 +19,29 @@ bool SawCarArrive(const Ref<TurnSubColliders>& gate) {
 }  // namespace
 
 void BlinkerReward::OnCarEnter() {
+    if (myCar) return;
+    if (!kBlinkerTutorialComplete) {
+        if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowBlinkersNotification();
+        kBlinkerTutorialComplete = true;
+    }
+    myCar = CarAbove();
     isActive = true;
-    if (kBlinkerTutorialComplete) return;
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowBlinkersNotification();
-    kBlinkerTutorialComplete = true;
+}
+
+void BlinkerReward::OnCarStay() {
+    if (!myCar) return;
+    if (myCar->isLeftBlinkerOn) {
+        leftBlinkerStarted = true;
+        rightBlinkerStarted = false;
+    } else if (myCar->isRightBlinkerOn) {
+        rightBlinkerStarted = true;
+        leftBlinkerStarted = false;
+    }
+}
+
+void BlinkerReward::OnCarExit() {
+    isActive = false;
+    myCar = nullptr;
 }
 
 void TurnSubColliders::OnStart() {
@@ -32,9 +52,14 @@ void TurnSubColliders::OnCarEnter() {
     if (!rewardCol) return;
     if (!rewardCol->isActive) {
         enterFromThisSide = true;
-    } else if (player_car::IsBlinking(Turn::Left) && SawCarArrive(rightSide)) {
+        return;
+    }
+    // The junction's area holds the car that is leaving through here.
+    const VehicleControl* car = rewardCol->myCar ? rewardCol->myCar.Get() : player_car::Find();
+    if (!car) return;
+    if (car->isLeftBlinkerOn && SawCarArrive(rightSide)) {
         Praise("Correct left");
-    } else if (player_car::IsBlinking(Turn::Right) && SawCarArrive(leftSide)) {
+    } else if (car->isRightBlinkerOn && SawCarArrive(leftSide)) {
         Praise("Correct right");
     }
 }

@@ -7,11 +7,14 @@
 /// The inside of a junction. Its `TurnSubColliders` children praise a signalled turn.
 class BlinkerReward : public CarZone {
 public:
+    Ref<VehicleControl> myCar;  ///< While the car is inside.
+    bool rightBlinkerStarted = false, leftBlinkerStarted = false;
     bool isActive = false;
 
 protected:
     void OnCarEnter() override;
-    void OnCarExit() override { isActive = false; }
+    void OnCarStay() override;
+    void OnCarExit() override;
 };
 
 /// A gate across one arm of a junction. It must reach outside the junction's area, so that an arriving car meets
@@ -20,7 +23,9 @@ class TurnSubColliders : public CarZone {
 public:
     Ref<TurnSubColliders> leftSide;   ///< A car from there turns right into this arm.
     Ref<TurnSubColliders> rightSide;  ///< A car from there turns left into this arm.
-    bool enterFromThisSide = false;
+    Ref<TurnSubColliders> straightSide;
+    bool enterFromThisSide = false;                    ///< The car arrived through here, at some time in the level.
+    std::string reason = "Blinkers.NotFollowed.Text";  ///< Not read: a turn without a blinker goes unremarked.
     std::string reason2 = "Blinkers.Followed.Text";
 
     void OnStart() override;

@@ -2,6 +2,24 @@
 
 #include "engine/physics/collider.h"
 #include "game/traffic/zones/rule_steps.h"
+#include "game/vehicle/vehicle_control.h"
+
+namespace {
+
+/// Keeps the colliding car at hand for the length of one hook.
+class Contact {
+public:
+    Contact(const Collider*& slot, const Collider& car) : slot(slot), before(std::exchange(slot, &car)) {}
+    ~Contact() { slot = before; }
+    Contact(const Contact&) = delete;
+    Contact& operator=(const Contact&) = delete;
+
+private:
+    const Collider*& slot;
+    const Collider* before;
+};
+
+}  // namespace
 
 void CarZone::SwitchOffTriggers() {
     if (auto* own = Self().Get<Collider>()) own->SetEnabled(false);
@@ -11,8 +29,15 @@ void CarZone::SwitchOffTriggers() {
     touched.clear();
 }
 
+VehicleControl* CarZone::CarAbove() const {
+    const Object* parent = contact ? contact->Self().Parent() : nullptr;
+    const Object* grandparent = parent ? parent->Parent() : nullptr;
+    return grandparent ? grandparent->Get<VehicleControl>() : nullptr;
+}
+
 void CarZone::Entered(const Component& part, const Collider& other) {
     if (!other.HasTag("Car")) return;
+    const Contact held(contact, other);
     // A car that was switched off inside never left, so entering the same part again starts a new visit.
     if (std::ranges::count(touched, &part) > 0) touched.clear();
     touched.push_back(&part);
@@ -20,11 +45,15 @@ void CarZone::Entered(const Component& part, const Collider& other) {
 }
 
 void CarZone::Stayed(const Component& part, const Collider& other) {
-    if (other.HasTag("Car") && HoldsCar() && touched.front() == &part) OnCarStay();
+    if (!other.HasTag("Car") || !HoldsCar() || touched.front() != &part) return;
+    const Contact held(contact, other);
+    OnCarStay();
 }
 
 void CarZone::Left(const Component& part, const Collider& other) {
-    if (other.HasTag("Car") && std::erase(touched, &part) > 0 && touched.empty()) OnCarExit();
+    if (!other.HasTag("Car") || std::erase(touched, &part) == 0 || !touched.empty()) return;
+    const Contact held(contact, other);
+    OnCarExit();
 }
 
 void ZonePart::Relay(void (CarZone::*contact)(const Component&, const Collider&), const Collider& other) {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+class VehicleControl;
+
 /// A trigger volume that reacts only to the player's car. The volume is the trigger on its own object, together with
 /// those of any `ZonePart` children, which let it follow a bend and still be entered and left once.
 class CarZone : public Component {
@@ -23,6 +25,9 @@ protected:
 
     /// For zones that act once: no contact comes after this.
     void SwitchOffTriggers();
+    /// During a hook: the vehicle controller two levels above the car's collider (collider, its parent, that
+    /// parent's parent), or null.
+    VehicleControl* CarAbove() const;
 
 private:
     friend class ZonePart;
@@ -32,6 +37,7 @@ private:
     void Left(const Component& part, const Collider& other);
 
     std::vector<const Component*> touched;  ///< Only ever compared.
+    const Collider* contact = nullptr;      ///< The car's collider, while a hook runs.
 };
 
 /// One more trigger of the zones on its parent object.

@@ -19,10 +19,15 @@ void GatePassScript::Play(std::string_view state) {
     exitpass->Require<Animator>().Play(state);
 }
 
+void Gateentry::OnStart() {
+    gateanim = Self().Get<Animator>();
+    Show(atStartOpen);
+}
+
 void Gateentry::Show(bool open) {
     const std::string_view opening = isRight ? "openright" : "openleft";
     const std::string_view closing = isRight ? "close" : "closeleft";
-    Self().Require<Animator>().Play(open ? opening : closing);
+    if (gateanim) gateanim->Play(open ? opening : closing);
 }
 
 void ToggleGates::OnCarEnter() {

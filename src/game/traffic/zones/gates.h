@@ -4,6 +4,8 @@
 
 #include "game/traffic/zones/car_zone.h"
 
+class Animator;
+
 /// Opens a car-park barrier: for as long as the car is inside, or once and for good.
 class GatePassScript : public CarZone {
 public:
@@ -25,10 +27,11 @@ private:
 /// One leaf of a gate, on the object of its animator.
 class Gateentry : public Component {
 public:
+    Ref<Animator> gateanim;  ///< Its own, taken when it starts.
     bool atStartOpen = false;
     bool isRight = false;
 
-    void OnStart() override { Show(atStartOpen); }
+    void OnStart() override;
     /// Plays the opposite of the start, however often it is called.
     void toggleGate() { Show(!atStartOpen); }
 

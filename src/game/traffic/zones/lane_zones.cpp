@@ -5,8 +5,15 @@
 #include "game/level/session/game_manager.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
+#include "game/vehicle/vehicle_control.h"
 
 using rule_steps::Face;
+
+namespace {
+
+constexpr InGameNotificationType kRemark = InGameNotificationType::NONE;
+
+}  // namespace
 
 void TurnRestriction::OnCarEnter() {
     isActive = true;
@@ -89,9 +96,12 @@ void DoubleLine::OnCarEnter() {
     rule_steps::RefreshHealth();
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
     rule_steps::CountBreakOnHud(Reason());
+    LogInfo(Format("Line crossed ({0})", Self().name));
     damageDone = true;
+    if (rule_steps::IsNightChapter()) rule_steps::SetNoticeTime(5);
     rule_steps::RemindOfHeadlights(*this);
     Self().SetActive(false);
+    rule_steps::RefreshCoinsIfSpent();
 }
 
 std::string DoubleLine::Reason() const {
@@ -101,22 +111,14 @@ std::string DoubleLine::Reason() const {
     return isDontDriveOnShoulder ? donotDriveOnShoulderText : "DoubleLineCrossed.Text";
 }
 
-void UTurn::OnStart() {
-    if (!rule_steps::HasLevel()) return;
-    const bool justin = GameManager::gameManager->CompanionSelect.justin;
-    msg1 = justin ? "Notification.LifeLoseDontFollowSign.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
-    msg2 = justin ? "Notification.LastLife.Text" : "Notification.LifeLoseMissSign.Text";
-}
-
 void UTurn::OnCarEnter() {
     if (isCorrectSide || isWrongSide || !rule_steps::HasLevel()) return;
     rule_steps::NoteBreak();
     const GameManager& level = *GameManager::gameManager;
-    if (level.currentDamage == 1) {
-        rule_steps::ShowRemark(msg2, Face::Angry, InGameNotificationType::NONE);
-    } else if (level.currentDamage == 2 || level.currentDamage == 3 || level.maxDamage == 4) {
-        rule_steps::ShowRemark(msg1, Face::Happy, InGameNotificationType::NONE);
-    }
+    // With four units of health the first remark comes whatever is left, and may be followed by the second.
+    if (level.currentDamage == 3 || level.maxDamage == 4) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
+    if (level.currentDamage == 2) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
+    if (level.currentDamage == 1) rule_steps::ShowRemark(msg2, Face::Angry, kRemark);
     rule_steps::CheckHealth(instantDeath);
 }
 
@@ -129,16 +131,23 @@ void WrongSide::causeDamage() {
 
 void WrongSide::OnCarEnter() {
     const Object* car = player_car::FindObject();
-    if (isMsgShowed || !car || YawOf(car->Forward()) > 180) return;
+    if (isMsgShowed || !car) return;
+    const float yaw = YawOf(car->Forward());
+    LogInfo(Format("Wrong side? The car's yaw is {0}", yaw));
+    if (yaw > 180) return;
     isMsgShowed = true;
     rule_steps::SetNoticeTime(2);
     rule_steps::ShowRemark(msg, Face::Angry);
 }
 
+void HOVL::OnStart() {
+    car = rule_steps::LevelCar();
+}
+
 void HOVL::OnCarStay() {
-    if (isPassengerMoreThanOne || !rule_steps::HasLevel()) return;
+    if (!rule_steps::TakeCar(car) || isPassengerMoreThanOne || !rule_steps::HasLevel()) return;
     rule_steps::Fine();
     rule_steps::CountBreakOnHud(reason);
     rule_steps::NoteBreak();
-    rule_steps::RemindOfHeadlights(*this);
+    rule_steps::RemindOfHeadlights(*this, InGameNotificationType::NONE, car.Get());
 }

@@ -4,10 +4,12 @@
 
 #include "game/traffic/zones/car_zone.h"
 #include "game/traffic/zones/headlight_texts.h"
+#include "game/traffic/zones/rule_steps.h"
 
 /// Arms the turn-restriction zones of a junction once the car has come by the restricted approach.
 class TurnRestriction : public CarZone {
 public:
+    bool isDetector = false;  ///< Not read.
     bool isActive = false;
     bool isExitArea = false;  ///< Leaving it disarms the restriction on its parent object.
     Ref<Object> oneWay;       ///< Switched on with the restriction.
@@ -19,7 +21,7 @@ protected:
 
 /// A piece of road that must not be driven into, unless by way of its trigger child. It fines once per pass; the
 /// flags choose what the instructor says.
-class OneWay : public CarZone, public HeadlightTexts {
+class OneWay : public CarZone, public HeadlightTexts, public LifeLossTexts {
 public:
     bool isTriggered = false;  ///< The car came through the trigger child.
     bool isTrigger = false;    ///< This is the trigger child of the zone on its parent object.
@@ -37,7 +39,9 @@ public:
     bool isStopSign = false;                ///< Alone: a missed stop, which also switches the parent off.
     bool rewarded = false;                  ///< It has fined on this pass.
 
+    /// A stop line switched off with its sign, while the car was on it, fines again once the sign is back.
     void OnEnable() override { rewarded = false; }
+    void OnStart() override { rule_steps::ChooseLifeLossTexts(*this); }
 
 protected:
     void OnCarEnter() override;
@@ -50,9 +54,11 @@ private:
 };
 
 /// A line that must not be crossed. It fines once and switches itself off.
-class DoubleLine : public CarZone, public HeadlightTexts {
+class DoubleLine : public CarZone, public HeadlightTexts, public LifeLossTexts {
 public:
     bool damageDone = false;
+    int damageCoolDown = 2;                         ///< Not read.
+    std::string reason = "DoubleLineCrossed.Text";  ///< Not read: the line says this unless a flag below is set.
     bool isStayInLane = false;
     std::string stayInLaneText = "Notification.CannotChangeLanes.Text";
     bool isDontDriveOnShoulder = false;
@@ -61,6 +67,7 @@ public:
     bool isDividerSign2 = false;  ///< The same in level 74.
     std::string laneDividerReason = "Notification.DoNotCrossDivider.Text";
 
+    void OnStart() override { rule_steps::ChooseLifeLossTexts(*this); }
     void Reset();
 
 protected:
@@ -71,19 +78,17 @@ private:
 };
 
 /// Warns a car that turns round where it must not, by how much health it has left.
-class UTurn : public CarZone {
+class UTurn : public CarZone, public LifeLossTexts {
 public:
     bool isCorrectSide = false;
     bool isWrongSide = false;
+    bool isTrigger = false;  ///< Not read.
     bool instantDeath = false;
 
-    void OnStart() override;
+    void OnStart() override { rule_steps::ChooseLifeLossTexts(*this); }
 
 protected:
     void OnCarEnter() override;
-
-private:
-    std::string msg1, msg2;
 };
 
 /// Speaks once to a car that enters with a yaw between 0 and 180, so it belongs on lanes that run the other way.
@@ -103,7 +108,10 @@ protected:
 class HOVL : public CarZone, public HeadlightTexts {
 public:
     bool isPassengerMoreThanOne = false;
+    Ref<VehicleControl> car;
     std::string reason = "Notification.HOVL.Text";
+
+    void OnStart() override;
 
 protected:
     void OnCarStay() override;

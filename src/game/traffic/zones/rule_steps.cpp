@@ -6,6 +6,7 @@
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
 #include "game/events/event_handler.h"
@@ -14,6 +15,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/traffic/player_car.h"
+#include "game/vehicle/my_car_control.h"
 #include "game/vehicle/vehicle_control.h"
 
 namespace rule_steps {
@@ -24,6 +26,7 @@ constexpr int kBreakNoticeTime = 5;
 constexpr int kReminderTime = 2;
 
 constexpr int kHeadlightsOff = 0;
+constexpr int kDipped = 1;
 constexpr int kHighBeam = 2;
 
 }  // namespace
@@ -57,6 +60,17 @@ void RegisterForRearming(Component& zone) {
     if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->AddStopSignToList(zone);
 }
 
+VehicleControl* LevelCar() {
+    const GameManager* level = GameManager::Current();
+    return level ? level->myCar.Get() : nullptr;
+}
+
+bool TakeCar(Ref<VehicleControl>& car) {
+    if (car) return true;
+    car = player_car::Find();
+    return false;
+}
+
 int RoadSignFine() {
     return VNLGameConstants::RoadSignsCoinsPenalty;
 }
@@ -68,6 +82,12 @@ void Fine(ConsumableChangeType type) {
 void FineAndTotal() {
     Fine();
     if (GameManager* level = GameManager::Current()) level->totalCreditsDeducted += RoadSignFine();
+}
+
+void RefreshCoinsIfSpent() {
+    const int balance = ScoreManager::GetCoinBalance();
+    const Ref<UIManager> hud = UIManager::ui();
+    if (balance <= 0 && hud && hud->coinsText) hud->coinsText->text = std::to_string(balance);
 }
 
 void Reward(int coins, ConsumableChangeType type, const std::string& key) {
@@ -102,34 +122,50 @@ void ShowRemark(const std::string& key, Face face, InGameNotificationType type) 
     hud->instructorFace->sprite = face == Face::Happy ? hud->happyFace : hud->angryFace;
 }
 
-void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type) {
+void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type, const VehicleControl* car) {
+    if (!IsNightChapter()) return;
+    if (!car) car = player_car::Find();
+    if (!car) return;
     const Ref<UIManager> hud = UIManager::ui();
-    const VehicleControl* car = player_car::Find();
-    if (!IsNightChapter() || !hud || !car) return;
+    const auto remind = [&](const std::string& key) {
+        SetNoticeTime(kReminderTime);
+        if (hud) hud->ShowNotificationPanel(key, true, false, false, false, false, type);
+    };
+    if (car->isUpperHeadlight == kHeadlightsOff) remind(texts.headlightText);
+    if (car->isUpperHeadlight == kDipped) remind(texts.headlightText1);
     if (auto* tutorial = FindComponent<NightTutorial>()) tutorial->HidePopUp();
-    if (car->isUpperHeadlight >= kHighBeam) return;
-
-    SetNoticeTime(kReminderTime);
-    const std::string& reminder = car->isUpperHeadlight == kHeadlightsOff ? texts.headlightText : texts.headlightText1;
-    hud->ShowNotificationPanel(reminder, true, false, false, false, false, type);
-    hud->BlinkHeadlightsButton();
+    if (car->isUpperHeadlight < kHighBeam && hud) hud->BlinkHeadlightsButton();
 }
 
-void CountBreak(const std::string& text, Wording wording) {
+void CountBreak(const std::string& text, Wording wording, Report report) {
     LogInfo(Format("Rule broken: {0}", text));
     ++VNLGameConstants::noOfRulesNotFollowed;
+    if (report == Report::BeforeNotice) ReportBreak();
     ShowPenalty(text, InGameNotificationType::SignalNotFollowed, wording);
+    if (report == Report::AfterNotice) ReportBreak();
+}
+
+void ReportBreak() {
     if (GameManager* level = GameManager::Current()) level->RuleBreak();
 }
 
-void CountBreakOnHud(const std::string& key) {
-    if (UIManager::ui()) CountBreak(key);
+void CountBreakOnHud(const std::string& key, Report report) {
+    if (UIManager::ui()) CountBreak(key, Wording::Key, report);
 }
 
 void NoteBreak() {
     ++GameConstants::signaldemage;
     SetNoticeTime(kBreakNoticeTime);
     if (GameManager* level = GameManager::Current()) level->ignoredRule = true;
+}
+
+void ChooseLifeLossTexts(LifeLossTexts& texts) {
+    const GameManager* level = GameManager::Current();
+    if (!level) return;
+    const bool justin = level->CompanionSelect.justin;
+    texts.msg1 =
+        justin ? "Notification.LifeLoseDontFollowSign.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
+    texts.msg2 = justin ? "Notification.LastLife.Text" : "Notification.LifeLoseMissSign.Text";
 }
 
 void RefreshHealth() {

@@ -7,6 +7,9 @@
 #include "game/traffic/zones/headlight_texts.h"
 
 class Component;
+class VehicleControl;
+template <class T>
+class Ref;
 
 /// The steps that every rule zone is made of. Each skips whatever needs a level controller or a HUD that is absent.
 namespace rule_steps {
@@ -23,11 +26,20 @@ bool GatingLetsFine();
 /// Has a used zone armed again after the current ride or event. Only free drive does so.
 void RegisterForRearming(Component& zone);
 
+// The car.
+/// The level's car, or null.
+VehicleControl* LevelCar();
+/// For a zone that holds its own car: whether it has one to test. Without one it takes the player's car as
+/// `player_car::Find` sees it and tests nothing on this step.
+bool TakeCar(Ref<VehicleControl>& car);
+
 // Coins.
 int RoadSignFine();
 void Fine(ConsumableChangeType type = ConsumableChangeType::Penalty);
 /// Also adds the fine to the level's total.
 void FineAndTotal();
+/// Shows the balance on the HUD at once when it has run out.
+void RefreshCoinsIfSpent();
 void Reward(int coins, ConsumableChangeType type, const std::string& key);
 enum class Notice { Shown, Muted };
 /// Also adds the reward to the level's total and to the player's.
@@ -44,16 +56,23 @@ void ShowPenalty(const std::string& text, InGameNotificationType type = InGameNo
 /// A word from the instructor on the centre panel.
 void ShowRemark(const std::string& key, Face face,
                 InGameNotificationType type = InGameNotificationType::SignalNotFollowed);
-/// In the night chapter, asks for the high beams.
-void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type = InGameNotificationType::NONE);
+/// In the night chapter, asks for the high beams of `car`, or of the player's car as `player_car::Find` sees it.
+void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type = InGameNotificationType::NONE,
+                        const VehicleControl* car = nullptr);
 
 // Broken rules.
+/// Whether the police hear of a break before or after its notice, or later through `ReportBreak`.
+enum class Report { AfterNotice, BeforeNotice, Separately };
 /// Counts a broken rule against the stars, shows its notice and reports it to the police.
-void CountBreak(const std::string& text, Wording wording = Wording::Key);
+void CountBreak(const std::string& text, Wording wording = Wording::Key, Report report = Report::AfterNotice);
+/// Tells the level controller of a counted break.
+void ReportBreak();
 /// The same, but only while there is a HUD.
-void CountBreakOnHud(const std::string& key);
+void CountBreakOnHud(const std::string& key, Report report = Report::AfterNotice);
 /// The bookkeeping of a break, counted or not.
 void NoteBreak();
+/// With a level: the words of the level's instructor for a lost life, and for the last one.
+void ChooseLifeLossTexts(LifeLossTexts& texts);
 
 // Health.
 void RefreshHealth();

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/hinge.h"
-#include "game/traffic/player_car.h"
+#include "game/level/session/game_manager.h"
 #include "game/traffic/walkers/walkers.h"
 #include "game/traffic/zones/rule_steps.h"
 
@@ -69,5 +69,6 @@ void PedestrianTrigger::OnCarEnter() {
 }
 
 void Tow_Trigger::OnCarEnter() {
-    if (const Object* car = player_car::FindObject()) Self().Require<Hinge>().Connect(car->Get<Body>());
+    const GameManager* level = GameManager::Current();
+    if (level && level->myCarRigidbody) Self().Require<Hinge>().Connect(level->myCarRigidbody.Get());
 }

@@ -1,19 +1,23 @@
 #include "game/traffic/zones/signal_zones.h"
 
+#include "engine/text/localisation.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
 #include "game/missions/mission_event_tracker.h"
 #include "game/traffic/player_car.h"
+#include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
+#include "game/vehicle/vehicle_control.h"
 
 namespace {
 
 constexpr float kYieldSpeed = 20;  // Miles an hour.
 
-bool IsSlowEnough(bool yielding) {
-    return player_car::Find() && (yielding ? player_car::Speed() <= kYieldSpeed : player_car::IsStanding());
+/// On the car's read-out, not the rule speed.
+bool IsSlowEnough(const VehicleControl& car, bool yielding) {
+    return car.speed <= (yielding ? kYieldSpeed : kStandingMph);
 }
 
 template <class Sign>
@@ -33,13 +37,19 @@ void TrafficDetector::OnCarEnter() {
     }
     if (!isRed) return;
     ScoreManager::UpdateCoinBalance(-VNLGameConstants::TrafficSignalsCoinsPenalty, ConsumableChangeType::Penalty);
-    rule_steps::CountBreak(reason);
+    rule_steps::CountBreak(reason, rule_steps::Wording::Key, rule_steps::Report::Separately);
     ++GameConstants::signaldemage;
-    rule_steps::SetNoticeTime(1);
+    rule_steps::SetNoticeTime(1);  // After the notice, so that it is what a police stop that follows waits.
+    rule_steps::ReportBreak();
 }
 
 void StopSign::OnStart() {
+    rule_steps::ChooseLifeLossTexts(*this);
     if (myChild) myChild->SetParent(Self().Parent());
+}
+
+void StopSign::OnCarEnter() {
+    if (!isStopper) playerCar = CarAbove();
 }
 
 void StopSign::Reset() {
@@ -50,9 +60,9 @@ void StopSign::Reset() {
 }
 
 void StopSign::OnCarStay() {
-    if (isStopper) return;
+    if (isStopper || !playerCar) return;
     rule_steps::RegisterForRearming(*this);
-    if (!IsSlowEnough(isYieldStopSign)) return;
+    if (!IsSlowEnough(*playerCar, isYieldStopSign)) return;
 
     carStopped = true;
     if (myChild) myChild->SetActive(false);
@@ -76,6 +86,7 @@ void StopSign::OnCarExit() {
     if (isStopper) return;
     collidedWithWrongSide = false;
     carStopped = false;
+    playerCar = nullptr;
     RestoreStopLine<StopSign>(myChild);
 }
 
@@ -84,11 +95,16 @@ void CorrectEntryForStop::OnCarEnter() {
 }
 
 void StopSign1::OnStart() {
+    rule_steps::ChooseLifeLossTexts(*this);
     if (!isStopper && Self().ChildCount() > 0) myChild = Self().Child(0);
 }
 
 void StopSign1::OnCarEnter() {
-    if (!isStopper || carStopped || !rule_steps::HasLevel()) return;
+    if (!isStopper) {
+        playerCar = CarAbove();
+        return;
+    }
+    if (carStopped || !rule_steps::HasLevel()) return;
     rule_steps::NoteBreak();
     rule_steps::CheckHealth(instantGameOver);
     if (instantGameOver) rule_steps::LoseLevel();
@@ -97,7 +113,7 @@ void StopSign1::OnCarEnter() {
 }
 
 void StopSign1::OnCarStay() {
-    if (isStopper || !IsSlowEnough(isYieldStopSign)) return;
+    if (isStopper || !playerCar || !IsSlowEnough(*playerCar, isYieldStopSign)) return;
     carStopped = true;
     if (myChild) myChild->SetActive(false);
 }
@@ -105,10 +121,12 @@ void StopSign1::OnCarStay() {
 void StopSign1::OnCarExit() {
     if (isStopper) return;
     carStopped = false;
+    playerCar = nullptr;
     RestoreStopLine<StopSign1>(myChild);
 }
 
 void TrafficSignalTrigger::OnCreate() {
+    _signalMessage = Tr(SignalMessage);
     TriggerStartTime = clocks::Time() - ActivateAfterInterval();
 }
 

@@ -15,16 +15,22 @@ constexpr float kNormalGrip = 3;
 constexpr float kSkiddingGrip = 0.5f;
 constexpr float kRollOverTime = 4;  // Seconds.
 
-bool IsFasterThan(int limit) {
-    return rule_steps::HasLevel() && RuleSpeed(player_car::Speed()) > static_cast<float>(limit);
+/// Takes the car when it is missing, and tests nothing on that step.
+bool IsFasterThan(Ref<VehicleControl>& car, int limit) {
+    return rule_steps::HasLevel() && rule_steps::TakeCar(car) && RuleSpeed(car->speed) > static_cast<float>(limit);
 }
 
-void PenaliseSpeed(const HeadlightTexts& zone, const std::string& reason,
-                   InGameNotificationType reminder = InGameNotificationType::NONE) {
+struct Penalty {
+    InGameNotificationType reminder = InGameNotificationType::NONE;
+    rule_steps::Report report = rule_steps::Report::AfterNotice;
+};
+
+void PenaliseSpeed(const HeadlightTexts& zone, const VehicleControl& car, const std::string& reason,
+                   Penalty penalty = {}) {
     rule_steps::Fine();
     rule_steps::NoteBreak();
-    rule_steps::CountBreakOnHud(reason);
-    rule_steps::RemindOfHeadlights(zone, reminder);
+    rule_steps::CountBreakOnHud(reason, penalty.report);
+    rule_steps::RemindOfHeadlights(zone, penalty.reminder, &car);
 }
 
 void SetGrip(float stiffness) {
@@ -33,8 +39,13 @@ void SetGrip(float stiffness) {
 
 }  // namespace
 
+void LatchedSpeedZone::OnStart() {
+    car = rule_steps::LevelCar();
+    rule_steps::ChooseLifeLossTexts(*this);
+}
+
 void LatchedSpeedZone::OnCarStay() {
-    if (damageReceived || !rule_steps::HasLevel() || !player_car::Find() || !IsBrokenAt(player_car::Speed())) return;
+    if (!rule_steps::TakeCar(car) || damageReceived || !rule_steps::HasLevel() || !IsBrokenAt(car->speed)) return;
     damageReceived = true;
     Penalise();
     rule_steps::CheckHealth();
@@ -45,7 +56,7 @@ bool SpeedLimits::IsBrokenAt(float mph) const {
 }
 
 void SpeedLimits::Penalise() {
-    LogInfo(Format("Speed {0} in a limit of {1} ({2})", RuleSpeed(player_car::Speed()), speedLimit, Self().name));
+    LogInfo(Format("Speed {0} in a limit of {1} ({2})", RuleSpeed(car->speed), speedLimit, Self().name));
     if (!rule_steps::GatingLetsAct()) return;
     if (rule_steps::GatingLetsFine()) rule_steps::FineAndTotal();
     rule_steps::NoteBreak();
@@ -57,8 +68,8 @@ bool MinSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinSpeedLimit::Penalise() {
-    if (slowTraffic) return PenaliseSpeed(*this, "Notification.SlowTraffic.Text");
-    PenaliseSpeed(*this, isDontBlockRoad ? "BlockTheBox.Text" : reason);
+    if (slowTraffic) return PenaliseSpeed(*this, *car, "Notification.SlowTraffic.Text");
+    PenaliseSpeed(*this, *car, isDontBlockRoad ? "BlockTheBox.Text" : reason);
 }
 
 bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
@@ -66,36 +77,54 @@ bool MinMaxSpeedLimit::IsBrokenAt(float mph) const {
 }
 
 void MinMaxSpeedLimit::Penalise() {
-    if (isDontBlockRoad) return PenaliseSpeed(*this, "Notification.DontBlockRoad.Text");
+    if (isDontBlockRoad) return PenaliseSpeed(*this, *car, "Notification.DontBlockRoad.Text");
     rule_steps::ShowAmount(-rule_steps::RoadSignFine(), reason);
-    PenaliseSpeed(*this, reason);
+    PenaliseSpeed(*this, *car, reason);
 }
 
 void MultipleSpeedLimit::OnStart() {
+    car = rule_steps::LevelCar();
     const bool night = rule_steps::IsNightChapter();
     speedLimit = night ? nightSpeedLimit : daySpeedLimit;
     reason = night ? nightReason : dayReason;
 }
 
 void MultipleSpeedLimit::OnCarStay() {
-    if (IsFasterThan(speedLimit)) PenaliseSpeed(*this, reason);
+    if (IsFasterThan(car, speedLimit)) PenaliseSpeed(*this, *car, reason);
+}
+
+void BridgeSpeedLimit::OnStart() {
+    car = rule_steps::LevelCar();
 }
 
 void BridgeSpeedLimit::OnCarStay() {
-    if (IsFasterThan(speedLimit)) PenaliseSpeed(*this, reason, InGameNotificationType::SignalNotFollowed);
+    // This zone tells the police before it tells the driver, and counts its reminders as broken rules.
+    const Penalty penalty{InGameNotificationType::SignalNotFollowed, rule_steps::Report::BeforeNotice};
+    if (IsFasterThan(car, speedLimit)) PenaliseSpeed(*this, *car, reason, penalty);
+}
+
+void PhotoEnforced_Trigger::OnStart() {
+    vCar = rule_steps::LevelCar();
 }
 
 void PhotoEnforced_Trigger::OnCarEnter() {
-    if (!IsFasterThan(allowedSpeedLimit)) return;
+    if (!IsFasterThan(vCar, allowedSpeedLimit)) return;
     rule_steps::Fine();
-    rule_steps::CountBreak(reason);
+    rule_steps::CountBreak(reason, rule_steps::Wording::Key, rule_steps::Report::Separately);
+    LogInfo(Format("Photographed at {0} in a limit of {1}", RuleSpeed(vCar->speed), allowedSpeedLimit));
     ++GameConstants::signaldemage;
     rule_steps::SetNoticeTime(1);
-    photographed();
+    rule_steps::ReportBreak();
+    ScreenshotEffect();
+}
+
+void TruckRollOver_Trigger::OnStart() {
+    vCar = rule_steps::LevelCar();
 }
 
 void TruckRollOver_Trigger::OnCarStay() {
-    if (IsFasterThan(allowedSpeedLimit) && !rollingOver.IsRunning()) rollingOver = Start(RollOver());
+    // Each too fast step would start a roll-over of its own; the first to finish ends the level, so one will do.
+    if (IsFasterThan(vCar, allowedSpeedLimit) && !rollingOver.IsRunning()) rollingOver = Start(RollOver());
 }
 
 Routine TruckRollOver_Trigger::RollOver() {

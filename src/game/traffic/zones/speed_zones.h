@@ -8,9 +8,12 @@
 // Limits are rule speeds (see `RuleSpeed`) unless they say otherwise, and reaching one does not break it.
 
 /// A zone that handles a car at the wrong speed once per pass.
-class LatchedSpeedZone : public CarZone {
+class LatchedSpeedZone : public CarZone, public LifeLossTexts {
 public:
     bool damageReceived = false;
+    Ref<VehicleControl> car;  ///< The level's car, taken when the zone starts.
+
+    void OnStart() override;
 
 protected:
     virtual bool IsBrokenAt(float mph) const = 0;
@@ -64,24 +67,26 @@ class MultipleSpeedLimit : public CarZone, public HeadlightTexts {
 public:
     int daySpeedLimit = 50;
     int nightSpeedLimit = 30;
+    int speedLimit = 50;  ///< The one in force, chosen when the zone starts.
+    Ref<VehicleControl> car;
     std::string dayReason = "Notification.MinimumDaySpeed.Text";
     std::string nightReason = "Notification.MinimumNightSpeed.Text";
+    std::string reason;  ///< The one in force.
 
     void OnStart() override;
 
 protected:
     void OnCarStay() override;
-
-private:
-    int speedLimit = 50;
-    std::string reason;
 };
 
 /// A bridge's maximum. It fines on every physics step, so keep it short.
 class BridgeSpeedLimit : public CarZone, public HeadlightTexts {
 public:
     int speedLimit = 50;
+    Ref<VehicleControl> car;
     std::string reason = "Notification.MinimumBridgeSpeed.Text";
+
+    void OnStart() override;
 
 protected:
     void OnCarStay() override;
@@ -90,9 +95,12 @@ protected:
 /// A speed camera: it fines every entry that is too fast.
 class PhotoEnforced_Trigger : public CarZone {
 public:
+    Ref<VehicleControl> vCar;
     int allowedSpeedLimit = 0;
     std::string reason = "Notification.SpeedLimit.Text";
-    Signal<> photographed;
+    Signal<> ScreenshotEffect;  ///< Raised when it takes a photo, for the level to bind.
+
+    void OnStart() override;
 
 protected:
     void OnCarEnter() override;
@@ -101,7 +109,10 @@ protected:
 /// A bend that ends the level four seconds after it was taken too fast.
 class TruckRollOver_Trigger : public CarZone {
 public:
+    Ref<VehicleControl> vCar;
     int allowedSpeedLimit = 0;
+
+    void OnStart() override;
 
 protected:
     void OnCarStay() override;

@@ -22,7 +22,7 @@ protected:
     void OnCarExit() override;
 
     /// Fines, unless this pass has been dealt with.
-    void Penalise();
+    void Penalise(const std::string& text);
 };
 
 /// The blind spot behind a truck.
@@ -53,8 +53,12 @@ public:
 class Flaggers_Trigger : public TimedZone {
 public:
     std::string reasonFollowed = "Notification.FlaggersFollowed.Text";
+    std::string reasonNotFollowed = "Notification.FlaggersNotFollowed.Text";
+    Ref<VehicleControl> vCar;
 
-    Flaggers_Trigger() : TimedZone("Notification.FlaggersNotFollowed.Text") {}
+    Flaggers_Trigger() : TimedZone({}) {}
+
+    void OnStart() override;
 
 protected:
     void OnCarStay() override;

@@ -3,6 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data.h"
+#include "game/chapters/level_select/level_card.h"
+#include "game/core/constants/scene_names.h"
+#include "game/flow/loading/level_intro.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/level/scenes/register.h"
 #include "game/level/session/all_cars_container.h"
@@ -10,6 +13,9 @@
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/session/targets/park_check.h"
 #include "support/engine_test.h"
+#include "world/signs/sign_post.h"
+#include "world/town/city.h"
+#include "world/town/streets/permanent_signs.h"
 
 namespace {
 
@@ -173,6 +179,65 @@ TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
     EXPECT_TRUE(scenes::CanLoad("Mission_1_150"));
     EXPECT_TRUE(scenes::CanLoad("Night_1_100"));
     EXPECT_FALSE(scenes::CanLoad("Level_1_101"));
+}
+
+/// The faces that the town's own posts show somewhere, such as the warnings ahead of its crossings and cliffs.
+const std::set<std::string>& TownFaces() {
+    static const std::set<std::string> faces = [] {
+        std::set<std::string> all;
+        const City::Handle city = City::Acquire(VNLGameConstants::cityNameLA);
+        for (const town::PermanentSign& sign : town::PlanPermanentSigns(city->Roads())) {
+            for (const std::string& face : sign.faces) all.insert("Roadsigns/" + face);
+        }
+        return all;
+    }();
+    return faces;
+}
+
+/// Whether `faces` hold the card's sign, or for a sign whose number or arrow the route chooses, one of its kind.
+bool ShowsFace(const std::set<std::string>& faces, const std::string& sign) {
+    const auto some = [&](std::string_view prefix) {
+        return std::ranges::any_of(faces, [&](const std::string& face) { return face.starts_with(prefix); });
+    };
+    if (sign == "Roadsigns/SpeedLimitSingle") return some("Roadsigns/SpeedLimit");
+    if (sign == "Roadsigns/TurnOnlyLanes") return some("Roadsigns/TurnLeftOnly") || some("Roadsigns/TurnRightOnly");
+    // A face may also stand on a prop of its rule, such as a barricade, by its own name.
+    return faces.contains(sign) || TownFaces().contains(sign) ||
+           FindObject(sign.substr(std::string_view("Roadsigns/").size()));
+}
+
+/// A lesson's card in the grid shows the sign of the rule it teaches as the route's own posts show it.
+TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
+    RegisterLevelScenes();
+    assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
+    int checked = 0;
+    const LevelChapter& chapter = Lessons();
+    {
+        for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
+            const std::string sign = LevelCardFace(chapter.dataAsset, number).sign;
+            const level_scene::Plan plan = level_scene::PlanOf(chapter, number);
+            // The rules of the route that put up posts of their own and that the card stands for. The others are
+            // taught by the town's signs, or the card shows what a lesson practises.
+            const bool shownRuleBuildsPosts = std::ranges::any_of(plan.course.rules.features, [&](const auto& placed) {
+                const CourseFeature& feature = *placed.feature;
+                return feature.build &&
+                       (sign == RoadSignData::PathOf(feature.sign) || sign == "Roadsigns/" + feature.Face());
+            });
+            if (!shownRuleBuildsPosts) continue;
+            LoadScene([&](Object& root) { level_scene::Build(root, plan); });
+            // The route's posts go up once the town is there to stand them in.
+            scenes::Load("roadsigns", scenes::Mode::Additive);
+            RunFrames(2);
+            std::set<std::string> faces;
+            for (const SignPost* post : FindComponents<SignPost>()) {
+                for (const std::string& face : post->faces) faces.insert("Roadsigns/" + face);
+            }
+            EXPECT_TRUE(ShowsFace(faces, sign)) << chapter.file << " level " << number << " shows " << sign
+                                                << "; its posts show " << testing::PrintToString(faces);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
 TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
     gameOverByPedestrian = true;
     End(7, 0);
-    EXPECT_TRUE(ui::ShowsText("Pedestrians") || ui::ShowsText("pavement"));
+    EXPECT_TRUE(ui::ShowsText("Pedestrians") || ui::ShowsText("sidewalk"));
     EXPECT_FALSE(ui::FindTappable("next"));
     EXPECT_TRUE(Contains(LastSent("end_level"), "end_reason='lose_by_pedestrian'"));
     ExpectTidy();

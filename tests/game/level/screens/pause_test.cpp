@@ -1,5 +1,6 @@
 #include "game/level/screens/pause/pause.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text_field.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
@@ -72,6 +73,27 @@ TEST_F(PauseTest, SideSensitivityAndVolumesApplyAtOnce) {
     EXPECT_FLOAT_EQ(sfx.Get(), 2);
     Pause::pause->musicSlider->SetValue(0);
     EXPECT_NEAR(music.Get(), 0, 0.001f);
+}
+
+TEST_F(PauseTest, BothDrivingAidsSwitchHereAndReportThePause) {
+    ABSOn = false;
+    StartLesson(4);
+    OpenPause();
+    const auto isOn = [](std::string_view name) {
+        const std::optional<ui::TapTarget> target = ui::FindTappable(name);
+        return target && dynamic_cast<ui::Toggle&>(*target->control).IsOn();
+    };
+    EXPECT_FALSE(isOn("abs")) << "the stored aid is shown";
+    EXPECT_TRUE(isOn("auto_parking"));
+    EXPECT_EQ(CountSent("pause_screen"), 0u) << "showing it reports nothing";
+    ExpectTidy();
+
+    Tap("abs");
+    EXPECT_TRUE(ABSOn.Get());
+    EXPECT_EQ(LastSent("pause_screen"), "abs='on' source='paused'");
+    Tap("auto_parking");
+    EXPECT_FALSE(AutoParkingOn.Get());
+    EXPECT_EQ(LastSent("pause_screen"), "auto_parking='off' source='paused'");
 }
 
 // The two tuning controls stay hidden; shown by hand, they change the steering-button factor and the siren.

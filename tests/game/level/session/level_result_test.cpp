@@ -125,6 +125,20 @@ TEST_F(LevelTest, EachChapterKeepsItsOwnProgressAndTables) {
     EXPECT_EQ(lastUnlockedLevelGA.Get(), "CHALLENGES : Level 8");
 }
 
+TEST_F(LevelTest, TheFirstWinOfAChapterStoresItsLastUnlockedLevel) {
+    for (const bool mission : {false, true}) {
+        curMode = mission ? ChapterMode::CHALLENGES : ChapterMode::SCOLVAR;
+        isMissionMode = mission;
+        LoadLevel([](GameManager& level) {
+            level.thisLevelNumber = 1;
+            level.nextLevelNumber = 2;
+        });
+        Win();
+        const Stored<int>& stored = mission ? LastUnlockedLevelMission : LastUnlockedLevel;
+        EXPECT_EQ(prefs::GetInt(stored.Key(), -1), 2) << stored.Key();
+    }
+}
+
 TEST_F(LevelTest, ANightDrivePaysFromItsOwnTables) {
     WriteTables("city_driving_", 1, 5);
     WriteTables("night_", 1, 2);

@@ -120,7 +120,7 @@ Routine BaseGarageUIManager::EnableDragPanel() {
 }
 
 void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
-    title->text = car.title;
+    if (CarName) CarName->Self().SetActive(false);
     carnumb = Last_Current_Index + 1;
     CarNumber->text = Format("{0}/ {1}", carnumb, BaseGarage::_inst->LocalGarageOrder.size());
     for (int bar = 0; bar < std::ssize(healthBars); ++bar) healthBars[bar]->color = bar < car._Health ? barON : barOFF;
@@ -166,8 +166,16 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
     Show(SelectCurrentCar, !locked);
     purchaseButtonsVerticalLayoutGroup->gap = inStore && offersTestDrive && !hasPrice ? kLoneButtonsGap : kButtonGap;
 
-    TestDriveInfoText->text = Tr("Garage.TestDrive.Text", testDriveLevelsCount.Get());
-    TestDriveInfoText->Self().Parent()->SetActive(offersTestDrive && testDriveLevelsCount > 1);
+    ShowTestDriveInfo();
+}
+
+void BaseGarageUIManager::ShowTestDriveInfo() {
+    const int levels = testDriveLevelsCount;
+    std::string info = Tr("Garage.TestDrive.Text", levels);
+    if (localisation::Language() == "English" && levels < 2) info = Replace(info, "LEVELS", "LEVEL");
+    TestDriveInfoText->text = info;
+    // It tells every car's visitor how long a test drive lasts, unless it lasts a single level.
+    TestDriveInfoText->Self().Parent()->SetActive(levels > 1);
 }
 
 void BaseGarageUIManager::ShowNotices(const _DynamicCarProperties& car) {

@@ -23,7 +23,8 @@ public:
     // The car's details.
     int carnumb = 0;  ///< Where the car on show stands in its list, from 1.
     Ref<Object> CarNumberParent;
-    Ref<ui::Text> title, CarNumber, CarSpeed;
+    Ref<ui::Text> CarNumber, CarSpeed;
+    Ref<ui::Text> CarName;  ///< Hidden whenever a car is shown: the car speaks for itself.
     Ref<ui::Image> speedFill;
     std::vector<Ref<ui::Image>> healthBars;
     Color barON, barOFF;
@@ -48,7 +49,7 @@ public:
     Ref<Object> addCarsParentTransform;
 
     void UpdateVehicleDetails(const CarRecord& car);
-    /// Names a car whose model is still on its way, and offers nothing for it until the model is here.
+    /// Shows the details of a car whose model is still on its way, and offers nothing for it until the model is here.
     void ShowCarOnItsWay(const CarRecord& car);
     void UpdateCategoryDetails(VehicleCategory category);
     void UpdateCoinBalance(int balance);
@@ -69,6 +70,7 @@ private:
     void ShowStats(const _DynamicCarProperties& car);
     void ShowPrices(const _DynamicCarProperties& car);
     void ShowWaysToGet(const _DynamicCarProperties& car);
+    void ShowTestDriveInfo();
     void ShowNotices(const _DynamicCarProperties& car);
     bool TryPackDisplay(const std::string& name);
     Routine EnableDragPanel();

@@ -6,13 +6,14 @@
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
+#include "game/cars/legacy/showroom_pieces.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/wallet_bar.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
+#include "game/widgets/wallet_bar.h"
 
 using namespace theme;
 
@@ -34,7 +35,11 @@ CategoryButton& AddCategory(Node list, VehicleCategory category) {
     const Node tab =
         Tab(list, name, "", {}).Height(kCategoryHeight).FillWidth().Row(kTight, {kTight, 0}).Align(ui::kLeft);
     if (category == VehicleCategory::POPULAR || category == VehicleCategory::MYCARS) {
-        Icon(ui::Box(tab, "icon").Size(72, 44), category == VehicleCategory::POPULAR ? "star" : "garage", 36);
+        const Node icon = ui::Box(tab, "icon").Size(72, 44);
+        Icon(icon, category == VehicleCategory::POPULAR ? "star" : "garage", 36);
+        // Draws the eye to the popular cars on the first visit of a run.
+        if (category == VehicleCategory::POPULAR)
+            ui::Shape(icon, "blip", kAmber).Size(12, 12).Round(6).Float().At(ui::kTopRight)->Add<GarageBlip>();
     } else {
         ui::Picture(tab, "thumbnail", ThumbnailOf(category)).Size(72, 44);
     }
@@ -76,7 +81,7 @@ void BuildCategoryStrip(Node body, BaseGarage& garage, BaseGarageUIManager& hud)
 
 void BuildNamePlate(Node details, BaseGarageUIManager& hud) {
     const Node plate = ui::Column(details, kTight / 2).Align(ui::kLeft).At(ui::kTopLeft, {0, kTight});
-    hud.title = Heading(plate, "").Named("car_title").Font(text::Font::Heavy).OneLine().MaxWidth(600);
+    hud.CarName = Heading(plate, "").Named("car_title").Font(text::Font::Heavy).OneLine().MaxWidth(600).Hidden();
     const Node tags = ui::Row(plate, kTight);
     hud.CarNumber = Badge(tags, "1", kSlate).Named("car_number");
     hud.ownedLabel = Badge(tags, Tr("Garage.Owned"), kGreen).Named("owned");
@@ -137,6 +142,7 @@ void BuildWaysToGet(Node bottom, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.TestDriveButton = Primary(row, "test_drive", "-", {garage, &BaseGarage::TestDriveCar}, "wheel");
     hud.SelectCurrentCar =
         Primary(row, "select", "-", {garage, &BaseGarage::SelectCar}, "wheel").MinSize(288).Keys({Key::Enter});
+    hud.SelectCurrentCar->Add<GarageButtons>();
 
     const auto captionOf = [](const Ref<Object>& button) { return Ref(button->GetInChildren<ui::Text>(true)); };
     hud.IAPButtonText = captionOf(hud.IAPButton);
@@ -190,6 +196,7 @@ void BuildAddCarPanel(Object& root) {
     const Node shape = ui::Picture(panel, "silhouette", CarImagePath("hm_spt_006"))
                            .Size(560, 300)
                            .Tint(Color{0.02f, 0.03f, 0.08f, 0.92f});
+    shape->Add<GarageButtonCarChange>().carImage = shape.As<ui::Image>();
     Heading(shape, "?").FontSize(96).Tint(kMuted);
     Title(panel, Tr("Garage.AddCar.Title"));
     Primary(panel, "add_car", Tr("Garage.AddCar.Button"), {invitation, &AddCarInGarage::AddCarButtonPressed}, "plus");
@@ -216,7 +223,9 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
                         .FillWidth(-kWide)
                         .Height(160)
                         .At(ui::kBottom);
-    hud.coinBalance = BuildWalletBar(TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed}));
+    const Node bar = TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed});
+    if (Object* back = bar->FindDescendant("back")) back->Add<GarageBackButtonFunction>();
+    hud.coinBalance = BuildWalletBar(bar);
 
     const Node body = ui::Box(screen, "body").Fill({kMargin, kTopBarHeight, kMargin, kMargin});
     BuildCategoryStrip(body, garage, hud);

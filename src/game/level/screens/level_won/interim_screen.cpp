@@ -115,13 +115,22 @@ void InterimScreen::UpdateTextAfterLocalization() {
 void InterimScreen::ShowResultTexts() {
     constexpr std::array kCaptions{"InterimScreen.GoodJob.Text", "InterimScreen.Great.Text",
                                    "InterimScreen.Superb.Text"};
-    if (currentStarCount == ClampedStars()) SetText(*captionText, Tr(kCaptions.at(currentStarCount - 1)));
+    // The first lessons give three stars whatever the drive; then the words say that it passed and what to do, not
+    // that the instructor gave full marks.
+    const bool starsForLearning = ClampedStars() == 3 && win_records::RulesFollowed() < noOfRulesTotalInLastLevel;
+    if (starsForLearning) {
+        SetText(*captionText, Tr("InterimScreen.Passed.Text"));
+    } else if (currentStarCount == ClampedStars()) {
+        SetText(*captionText, Tr(kCaptions.at(currentStarCount - 1)));
+    }
 
     const int fullHealth = curMode == ChapterMode::CHALLENGES ? 1 : carMaxHealthInLastLevel;
     SetText(*ruleFollowedText, text::Upper(Tr("InterimScreen.RulesFollowedCount.Text", win_records::RulesFollowed(),
                                               noOfRulesTotalInLastLevel)));
     SetText(*carHealthText, text::Upper(Tr("InterimScreen.CarHealthCount.Text", win_records::CarHealth(), fullHealth)));
-    SetText(*starDeductionReasonText, text::Upper(Tr(Format("InterimScreen.{0}StarReward.Text", ClampedStars()))));
+    const std::string reason = starsForLearning ? "InterimScreen.GraceStarReward.Text"
+                                                : Format("InterimScreen.{0}StarReward.Text", ClampedStars());
+    SetText(*starDeductionReasonText, text::Upper(Tr(reason)));
 }
 
 bool InterimScreen::ShowRateUsIfDue() {

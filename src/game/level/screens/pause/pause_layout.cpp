@@ -4,6 +4,7 @@
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/settings/assist_toggles.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr auto kSource = VNLGameConstants::SourceForScreenButtonTap::pause_screen;
 constexpr float kExitsWidth = 360, kSettingsWidth = 520, kSliderWidth = 248;
-constexpr Vec2 kSideCardSize{236, 160}, kSchemeSize{192, 96};
+constexpr Vec2 kSideCardSize{236, 136}, kSchemeSize{168, 84};
 constexpr SliderRange kVolumeRange{0, 6, true};
 constexpr SliderRange kSensitivityRange{0, VNLGameConstants::sensitivity.size() - 1, true};
 
@@ -101,6 +102,15 @@ void BuildDeveloperControls(Node column, Pause& pause) {
     pause.sirenToggle = siren->Get<ui::Toggle>();
 }
 
+/// The driving aids, as in the settings; their own components store and report them.
+void BuildAssists(Node column) {
+    const auto assist = [&](const char* name, const char* icon, const char* key) {
+        return Switch(Setting(column, icon, Tr(key)), name, false, {});
+    };
+    assist("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>().Screenname = "Pause";
+    assist("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>().Screenname = "Pause";
+}
+
 void BuildSettings(Node panel, Pause& pause) {
     const Node column = Well(panel, "driving").Width(kSettingsWidth + kGap).FillHeight().Column(kTight, kMargin);
     BuildControlSides(column, pause);
@@ -114,6 +124,7 @@ void BuildSettings(Node panel, Pause& pause) {
     // The same words and icon as in the settings, where the speaker stands for the whole volume.
     pause.sfxSlider = slider("sfx", "horn", "SettingsScreen.Effects", kVolumeRange, &Pause::UpdateSFX);
     pause.musicSlider = slider("music", "music", "Pause.Music", kVolumeRange, &Pause::UpdateMusic);
+    BuildAssists(column);
     BuildDeveloperControls(column, pause);
 }
 

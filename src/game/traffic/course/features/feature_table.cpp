@@ -79,6 +79,10 @@ bool HasOtherExit(const RoadNetwork& network, const Lane& connector) {
 
 }  // namespace
 
+std::string CourseFeature::Face() const {
+    return face.empty() ? EnumName(sign) : std::string(face);
+}
+
 std::span<const CourseFeature> course_rules::Features() {
     using enum CourseFeature::Place;
     using namespace features;
@@ -98,12 +102,12 @@ std::span<const CourseFeature> course_rules::Features() {
         {"speed_limit",         S::SpeedLimitSingle,         Road,     20, 24},
         {"double_line",         S::DoubleSolidYellowLine,    Road,     20, 20, Marked<M::DoubleYellow>},
 
-        {"no_left_turn",        S::NoLeftOrUTurn,            Junction,  8, 24, PassesUp<Turn::Left>,            {}, 1, NoLeftTurn},
+        {"no_left_turn",        S::NoLeftOrUTurn,            Junction,  8, 24, PassesUp<Turn::Left>,            {}, 1, NoLeftTurn, 0, "NoLeftTurn"},
         {"no_right_turn",       S::NoRightTurn,              Junction,  8, 24, PassesUp<Turn::Right>,           {}, 1, NoRightTurn},
         {"turn_only",           S::TurnOnlyLanes,            Junction,  8, 24, PassesUp<Turn::Straight>,        {}, 1, TurnOnly},
         {"road_closed",         S::RoadClosed,               Junction,  8, 24, HasOtherExit,                    {}, 0, RoadClosed},
 
-        {"speed_camera",        S::SpeedLimitSingle,         Road,     12, 36, nullptr,                         {}, 1, SpeedCamera},
+        {"speed_camera",        S::SpeedLimitSingle,         Road,     12, 36, nullptr,                         {}, 1, SpeedCamera, 0, "PhotoEnforced"},
         {"day_night_limit",     S::SpeedLimitSingle,         Road,     12, 36, nullptr,                         {}, 1, DayNightLimit},
         {"slippery",            S::SlipperyWhenWet,          Road,     26, 36, nullptr,                         {}, 0, Slippery},
         {"block_the_box",       S::DontBlockTheBox,          Straight, 10, 32, InTown,                          {}, 1, BlockTheBox, 5},
@@ -116,31 +120,31 @@ std::span<const CourseFeature> course_rules::Features() {
         {"divider",             S::DividedHighway,           Road,     36, 32, Marked<M::PlantedMedian>,        {}, 1, Divider},
         {"keep_right",          S::KeepRight,                Straight, 14, 32, PlainStreet,                     {}, 1, KeepRight},
         {"stay_in_lane",        S::StayInLane,               Road,     36, 32, HasNeighbour,                    {}, 1, StayInLane},
-        {"carpool_lane",        S::ShareTheRoad,             Straight, 36, 32, HasNeighbour,                    {}, 1, CarpoolLane},
+        {"carpool_lane",        S::ShareTheRoad,             Straight, 36, 32, HasNeighbour,                    {}, 1, CarpoolLane, 0, "HighOccupancy"},
         {"shoulder",            S::DontDriveOnShoulder,      Road,     50, 32, HasShoulder,                     {}, 1, Shoulder},
         {"no_u_turn",           S::NoUTurn,                  Road,     24, 32, PlainStreet,                     {}, 1, NoUTurn},
         {"wrong_side",          S::TwoWayTraffic,            Straight, 30, 32, Eastbound,                       {}, 0, WrongSideOfRoad},
 
         {"no_parking",          S::NoParking,                Kerbside, 20, 32, nullptr,                         {}, 1, NoParking},
-        {"loading_zone",        S::NoParking,                Kerbside, 30, 32, nullptr,                         {}, 0, Loading},
-        {"restricted_area",     S::DoNotEnter,               Kerbside, 20, 32, nullptr,                         {}, 0, Restricted},
+        {"loading_zone",        S::NoParking,                Kerbside, 30, 32, nullptr,                         {}, 0, Loading, 0, "LoadingZone"},
+        {"restricted_area",     S::DoNotEnter,               Kerbside, 20, 32, nullptr,                         {}, 0, Restricted, 0, "AuthorizedOnly"},
         {"tow_zone",            S::NoParking,                Kerbside, 20, 32, nullptr,                         {}, 1, TowZone},
         {"school_bus",          S::StopForSchoolBus,         Kerbside, 18, 40, nullptr,                         {}, 0, SchoolBus},
         {"cyclist",             S::BikeLaneOnly,             Kerbside, 40, 32, nullptr,                         {}, 0, Cyclist},
         {"truck_blind_spot",    S::SlowTrafficAhead,         Kerbside, 44, 34, nullptr,                         {}, 0, TruckBlindSpot},
-        {"emergency_vehicle",   S::ShareTheRoad,             Kerbside, 40, 34, PlainStreet,                     {}, 0, EmergencyVehicle},
-        {"flagger",             S::RoadWorkAhead,            Kerbside, 32, 36, nullptr,                         {}, 0, Flagger},
+        {"emergency_vehicle",   S::ShareTheRoad,             Kerbside, 40, 34, PlainStreet,                     {}, 0, EmergencyVehicle, 0, "EmergencySignal"},
+        {"flagger",             S::RoadWorkAhead,            Kerbside, 32, 36, nullptr,                         {}, 0, Flagger, 0, "Flagger"},
         {"pedestrian_crossing", S::PedestrainCrossing,       Straight, 10, 40, WalkedStreet,                    {}, 0, PedestrianCrossing},
-        {"gate",                S::StopHereOnRed,            Straight, 24, 32, InTown,                          {}, 0, Gate},
+        {"gate",                S::StopHereOnRed,            Straight, 24, 32, InTown,                          {}, 0, Gate, 0, "SpeedLimit10"},
 
         {"school_zone",         S::SchoolSpeedLimit,         Site,      0, 30, nullptr, {K::School},                1, SchoolZone},
-        {"fire_house",          S::NoParking,                Site,      0, 24, nullptr, {K::FireHouse},             1, FireHouse},
+        {"fire_house",          S::NoParking,                Site,      0, 24, nullptr, {K::FireHouse},             1, FireHouse, 0, "FireStation"},
         {"rail_crossing",       S::RailRoadCrossing,         Site,      8, 48, nullptr, {K::RailCrossing},          1, RailCrossing},
         {"toll",                S::Stop,                     Site,      8, 50, nullptr, {K::Toll},                  1, Toll},
         {"bridge_limit",        S::NarrowBridgeAhead,        Site,      0,  8, nullptr, {K::Bridge, K::NarrowBridge}, 1, BridgeLimit},
-        {"open_bridge",         S::NarrowBridgeAhead,        Site,      0,  8, InTown,  {K::Bridge, K::NarrowBridge}, 1, OpenBridge},
-        {"falling_rocks",       S::BumpTraffic,              Site,      0, 16, nullptr, {K::FallingRocks},          0, FallingRocks},
-        {"rollover",            S::HairpinCurve,             Site,      0, 36, nullptr, {K::Hairpin, K::Curve, K::Loop}, 0, Rollover},
+        {"open_bridge",         S::NarrowBridgeAhead,        Site,      0,  8, InTown,  {K::Bridge, K::NarrowBridge}, 1, OpenBridge, 0, "DrawBridge"},
+        {"falling_rocks",       S::BumpTraffic,              Site,      0, 16, nullptr, {K::FallingRocks},          0, FallingRocks, 0, "FallingRocks"},
+        {"rollover",            S::HairpinCurve,             Site,      0, 36, nullptr, {K::Hairpin, K::Curve, K::Loop}, 0, Rollover, 0, "TruckRollover"},
     };
     // clang-format on
     return table;

@@ -44,7 +44,7 @@ int OtherExit(const RoadNetwork& network, const Lane& connector, std::optional<T
 }
 
 void NoLeftTurn(FeatureBuilder& stage) {
-    stage.Announce({"NoLeftTurn"});
+    stage.Announce();
     RestrictTurn(stage, Turn::Left);
 }
 

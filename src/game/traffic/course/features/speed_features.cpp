@@ -123,7 +123,7 @@ void SpeedCamera(FeatureBuilder& stage) {
     Object& flash = hazard_props::BuildSpeedCamera(stage.Place("Camera", line + 10, stage.WholeRoad().right + 0.7f));
     auto& zone = stage.AddZone<PhotoEnforced_Trigger>("Photo", LineAt(line), stage.Carriageway());
     zone.allowedSpeedLimit = EnforcedLimit(limit);
-    zone.photographed.Bind(flash, [&flash] {
+    zone.ScreenshotEffect.Bind(flash, [&flash] {
         flash.SetActive(true);
         timers::Schedule(kFlashTime, {flash, [&flash] { flash.SetActive(false); }});
     });

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/graphics.h"
+
+/// The title screen. It migrates an updated save, asks once for consent and moves on to the hub, by a tap or by itself.
+/// The hub's back key returns here, and here the back key offers to quit.
+class Intro : public Component {
+public:
+    static inline Ref<Intro> instance;
+
+    Ref<Object> exitGamePanel;
+    Ref<Object> CharacterSelectPanel;
+    Ref<Object> vnlPrivacyPopup_android;
+    Ref<Object> continueText;
+    /// Over the title and under the popups: on a return from the menus, the last frame of the screen left, so that
+    /// the title does not flash up on the way back to the hub.
+    Ref<ui::Image> antiFlickr;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void TapToContinue();
+    /// The end of the privacy step: passes consent on, starts the ads and opens the hub.
+    void LoadAppropriateScene();
+    /// The tracking primer was answered: the privacy step goes on.
+    void AttPopupCallback() { LoadAppropriateScene(); }
+    void ShowChapterSelectPanel();
+
+    void AcceptVNLPrivayPolicy();
+    void ShowTermsOfService();
+    void ShowPrivacyPolicy();
+    void ExitGameYes();
+    void ExitGameNo();
+
+private:
+    void BackPressed();
+
+    bool TapToContinuePressed = false;
+    static inline int showings = 0;  ///< Of this screen in this run.
+};
+
+void BuildIntroScreen(Object& root);
