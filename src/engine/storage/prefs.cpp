@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kRetrySeconds = 2;
 /// The cap when the settings file names none. Far above what play stores, far below what would exhaust memory.
-constexpr int64_t kDefaultMaxBytes = 1 << 20;
+constexpr int64_t kDefaultMaxBytes = 4 << 20;
 
 struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
