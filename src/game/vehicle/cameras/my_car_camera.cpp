@@ -58,7 +58,8 @@ void MyCarCamera::Follow(MyCarControl& car) {
         VirtualCamera& camera = *view.GameCamera;
         camera.follow = camera.lookAt = target ? *target : car.Self();
         camera.farPlane = CameraSettings::FarClipDistance;
-        camera.avoidsObstacles = false;
+        // A view that trails the car comes in front of whatever solid stands between them: a wall, a hedge, a bus.
+        camera.avoidsObstacles = camera.body && camera.body->binding == FollowBody::Binding::Heading;
         if (camera.body) camera.body->damping.z = 0;
         LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
     }
