@@ -27,6 +27,8 @@ bool drawnUnshown = false;
 glm::ivec2 screenSize(1280, 720);
 FrameStats lastStats;
 bool warmUpAsked = false;
+bool worldCovered = false;
+bool warmingUp = false;
 
 Vec2 SizeOf(const Texture& texture) {
     return Vec2(texture.Width(), texture.Height());
@@ -93,18 +95,21 @@ void DrawFrame(int width, int height) {
     SetScreenSize(width, height);
     if (!passes) passes = std::make_unique<Passes>();
     gl::Device::Get().stats = {};
-    const std::vector<MeshRenderer*>& unwarmed = warmUpAsked ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
+    // A covered frame goes through every renderer: the light that the scene sets up behind a loading screen may change
+    // from frame to frame, and with it the kinds of surface to get ready.
+    const bool all = warmUpAsked || worldCovered;
+    const std::vector<MeshRenderer*>& unwarmed = all ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
     passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
+    passes->scene.covered = worldCovered;
+    passes->scene.BeginFrame();
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
 
     std::vector<Camera*> cameras = Camera::All();
     // Renderers that no camera has seen yet wait for one.
-    if (!cameras.empty()) {
-        warmUpAsked = false;
-        MeshRenderer::ForgetNewlyEnabled();
-    }
+    const bool anyCamera = !cameras.empty();
+    if (anyCamera) MeshRenderer::ForgetNewlyEnabled();
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     for (Camera* const& camera : cameras) {
         if (camera->target) DrawInto(*camera->target, {&camera, 1}, [] {});
@@ -142,6 +147,11 @@ void DrawFrame(int width, int height) {
     drawnUnshown = true;
     painter.Clear(screenSize.x, screenSize.y);  // Lets go of the pictures drawn.
     passes->scene.unwarmed.clear();
+    if (anyCamera) {
+        // What a covered frame had no time for waits for the next frame, which goes through every renderer again.
+        warmUpAsked = passes->scene.LeftKinds();
+        warmingUp = worldCovered && passes->scene.FoundNewKinds();
+    }
     lastStats = gl::Device::Get().stats;
 }
 
@@ -183,6 +193,15 @@ bool Capture(const std::filesystem::path& file) {
 
 void WarmUp() {
     warmUpAsked = true;
+}
+
+void SetWorldCovered(bool covered) {
+    worldCovered = covered;
+    if (!covered) warmingUp = false;
+}
+
+bool IsWarmingUp() {
+    return worldCovered && warmingUp;
 }
 
 void ForgetWorldShaders() {

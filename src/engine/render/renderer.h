@@ -54,6 +54,12 @@ bool Capture(const std::filesystem::path& file);
 /// Has the next frame that draws a camera get ready the shaders of every enabled renderer, as each frame does for
 /// the renderers enabled since the last one: out of sight, for every light that may reach them.
 void WarmUp();
+/// Says that the 2D layer hides every camera's picture, as a loading screen does. Cameras then draw nothing but get
+/// ready, out of sight, the shaders that every enabled renderer may need, a few each frame, so that no frame waits
+/// long for software GL to build them.
+void SetWorldCovered(bool covered);
+/// While the world is covered: whether the last frame left some shaders to get ready, or found new ones.
+bool IsWarmingUp();
 /// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a
 /// level has gone. The next frame that draws a camera links and warms up again those that it needs.
 void ForgetWorldShaders();

@@ -1,11 +1,9 @@
 #include "game/core/score_manager.h"
 
 #include "engine/base/strings.h"
-#include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/player_record.h"
-#include "game/missions/mission_event_tracker.h"
 
 using namespace VNLGameConstants;
 
@@ -50,7 +48,7 @@ const EarnedTotal kEarnedTotals[] = {
 
 void CountCoinsSpent(int amount) {
     fb_total_coins_spent += amount;
-    VNLFirebaseHelper::UserProperty("total_coins_spent", std::to_string(fb_total_coins_spent));
+    ScoreManager::OnTotalChanged.Raise("total_coins_spent", std::to_string(fb_total_coins_spent));
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ void ScoreManager::UpdateCoinBalance(int coins, ConsumableChangeType reason) {
     const bool isCovered = coins >= -GetCoinBalance();
     kCoins.Add(coins);
     if (coins > 0) {
-        MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(coins, 0, 0, reason);
+        OnItemsEarned.Raise(coins, 0, 0, reason);
     } else if (isCovered) {
         CountCoinsSpent(-coins);
     }
@@ -86,13 +84,13 @@ void ScoreManager::CountEarned(GameItem item, int amount) {
     for (const EarnedTotal& earned : kEarnedTotals) {
         if (earned.item != item) continue;
         earned.total += amount;
-        VNLFirebaseHelper::UserProperty(earned.property, std::to_string(earned.total.Get()));
+        OnTotalChanged.Raise(earned.property, std::to_string(earned.total.Get()));
     }
 }
 
 void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason) {
     kBlueprints.Add(blueprints);
-    if (blueprints >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, 0, blueprints, reason);
+    if (blueprints >= 0) OnItemsEarned.Raise(0, 0, blueprints, reason);
     LogInfo(Format("Blueprint balance update : Current Blueprint balance {0} Modified {1}", GetBluePrintsBalance(),
                    blueprints));
     TriggerBluePrintValueUpdateEvent(GetBluePrintsBalance());
@@ -100,7 +98,7 @@ void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType r
 
 void ScoreManager::UpdateKeysBalance(int keys, ConsumableChangeType reason) {
     kKeys.Add(keys);
-    if (keys >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, keys, 0, reason);
+    if (keys >= 0) OnItemsEarned.Raise(0, keys, 0, reason);
     LogInfo(Format("Keys balance update : Current Keys balance {0} Modified {1}", GetKeysBalance(), keys));
     TriggerKeysValueUpdateEvent(GetKeysBalance());
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/cars/catalogue/vehicle_category.h"
 #include "game/core/constants/enums.h"
+#include "game/core/constants/vehicle_category.h"
 
 /// Tells the missions what the player has done.
 /// TODO(missions): no objective listens yet.

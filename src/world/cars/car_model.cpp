@@ -21,20 +21,62 @@ MeshPtr ShadowCasterOf(const CarDescription& car) {
     return mesh;
 }
 
-/// Takes the right front door out of the skins, and leaves a dark doorway in its place.
+constexpr Ink kDoorCard = Matte(Color::Hex(0x4a4e58));
+constexpr Ink kDoorCardInset = Matte(Color::Hex(0x6b6f78));
+constexpr Ink kArmrest = Matte(Color::Hex(0x8a5636));
+
+/// The inside of the right front door as the open door shows it: a trimmed card with a body-coloured cap along the
+/// window, an inset panel, an armrest with its pull, a handle and a pocket, inside the narrowest point of `shell`.
+void AddDoorCard(Sculpt& door, const Coachwork& work, const DoorFrame& frame, const Skin& shell) {
+    const float rear = frame.low.x, front = frame.high.x, sill = frame.low.y;
+    const Seating seating(work.car, work.body, work.cabin);
+    const float belt = Clamp(seating.dashTop - 0.04f, sill + 0.35f, frame.high.y - 0.04f);
+    const float bottom = sill + 0.1f, room = belt - bottom;
+    float x = work.body.HalfWidth((rear + front) / 2);
+    for (const float z : {rear + 0.05f, (rear + front) / 2, front - 0.05f}) {
+        for (const float y : {bottom, bottom + room / 2, belt}) {
+            if (const auto corner = shell.Probe(View::Side(0), {z, y})) x = std::min(x, corner->position.x);
+        }
+    }
+    x -= 0.012f;
+    const auto at = [&](float fromX, float fromY, float fromZ, float toX, float toY, float toZ) {
+        return std::pair(Vec3(x - fromX, fromY, fromZ), Vec3(x - toX, toY, toZ));
+    };
+    const auto block = [&](Ink ink, std::pair<Vec3, Vec3> corners, float radius) {
+        door.With(ink).Block(corners.first, corners.second, radius);
+    };
+    block(kDoorCard, at(0.07f, bottom, rear + 0.03f, 0, belt, front - 0.03f), 0.02f);
+    block(kPaint, at(0.09f, belt - 0.035f, rear + 0.02f, 0, belt + 0.012f, front - 0.02f), 0.012f);
+    block(kDoorCardInset, at(0.085f, bottom + room * 0.42f, rear + 0.1f, 0.06f, belt - 0.07f, front - 0.12f), 0.02f);
+    block(kArmrest, at(0.15f, belt - room * 0.42f, rear + 0.08f, 0.06f, belt - room * 0.3f, front - 0.2f), 0.025f);
+    block(kChrome, at(0.1f, belt - 0.14f, front - 0.3f, 0.075f, belt - 0.1f, front - 0.17f), 0.008f);
+    block(kPlastic, at(0.13f, bottom + 0.03f, rear + 0.08f, 0.06f, bottom + room * 0.28f, front - 0.1f), 0.015f);
+    block(kVoid, at(0.135f, bottom + room * 0.28f - 0.012f, rear + 0.1f, 0.11f, bottom + room * 0.28f, front - 0.12f),
+          0);
+}
+
+/// Takes the right front door out of the skins, and leaves a dark doorway in its place. Seen from inside, the door
+/// keeps its window and shows its card.
 Sculpt CutDoor(Coachwork& work, const DoorFrame& frame) {
     const View view =
         View::Side(std::max(work.cabin.RoofHalfWidth() * 0.9f, work.cabin.HalfWidth(frame.high.x) - 0.16f));
     const Outline outline = Rectangle(frame.low, frame.high);
-    Skin panel = work.bodySkin.Cut(view, outline);
-    panel.Add(work.cabinSkin.Cut(view, outline));
-    if (!work.IsOpen()) panel.Add(work.glass.Cut(view, outline));
+    Skin shell = work.bodySkin.Cut(view, outline);
+    shell.Add(work.cabinSkin.Cut(view, outline));
+    Skin panel = shell;
+    Skin glass;
+    if (!work.IsOpen()) {
+        glass = work.glass.Cut(view, outline);
+        panel.Add(glass);
+    }
     work.bodySkin.Add(Skin(panel).Dye(kVoid).Lift(-0.012f));
 
     Sculpt door;
-    door.Wrap(Skin(panel).Dye(kPlastic).Lift(-0.005f).Flip());
+    door.Wrap(Skin(shell).Dye(kDoorCard).Lift(-0.005f).Flip());
+    door.Wrap(glass.Lift(-0.005f).Flip());
     door.Wrap(panel);
     door.Wrap(work.decals.Cut(view, outline));
+    AddDoorCard(door, work, frame, shell);
     ShadeSills(door, work.car);
     return door;
 }

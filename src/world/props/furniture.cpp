@@ -61,7 +61,7 @@ FurnitureModel Mailbox() {
     Strut(mesh, {0, -0.3f, 0}, {0, 1.05f, 0}, 0.06f);
     Paint(mesh, 0x2d4f8f);
     Pillar(mesh, {0, 1.05f, 0}, {0.26f, 0.28f, 0.52f});
-    return {mesh.Data()};
+    return {mesh.Data(), {0.3f, 1.33f, 0.52f}};
 }
 
 FurnitureModel Planter() {
@@ -95,7 +95,7 @@ FurnitureModel ParkingMeter() {
     Strut(mesh, Vec3{0}, {0, 1.1f, 0}, 0.045f);
     Paint(mesh, 0x2f6fc4);
     Pillar(mesh, {0, 1.1f, 0}, {0.24f, 0.38f, 0.16f});
-    return {mesh.Data()};
+    return {mesh.Data(), {0.24f, 1.48f, 0.2f}};
 }
 
 FurnitureModel UtilityPole() {
@@ -125,7 +125,7 @@ FurnitureModel Parasol() {
     Strut(mesh, {0, -0.3f, 0}, {0, 2.5f, 0}, 0.04f);
     mesh.Cylinder({0, 2.1f, 0}, {0, 2.6f, 0}, 1.6f, 0, 8, true);
     Pillar(mesh, {1.1f, 0, 0.6f}, {0.7f, 0.25f, 1.9f});
-    return {mesh.Data()};
+    return {mesh.Data(), {0.2f, 2.5f, 0.2f}};
 }
 
 FurnitureModel LifeguardHut() {
@@ -187,7 +187,7 @@ FurnitureModel Snowman() {
     mesh.Cylinder({0, 1.98f, -0.25f}, {0, 1.95f, -0.65f}, 0.06f, 0, 4, false);
     Paint(mesh, 0x1b1e24);
     mesh.Lathe({{0.38f, 2.2f}, {0.22f, 2.26f}, {0.24f, 2.6f}, {0, 2.6f}}, 7);
-    return {mesh.Data()};
+    return {mesh.Data(), {1.1f, 2.6f, 1.1f}};
 }
 
 /// Orange with reflective white bands, narrowing from one radius to the other.

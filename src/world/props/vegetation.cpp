@@ -126,7 +126,8 @@ PlantModel Tree(const Crown& crown) {
 }
 
 PlantModel Shrub(std::uint32_t color) {
-    return {{Broadleaf({color, -0.35f, {1.1f, 0.8f, 1.1f}, false}, kMiddle)}, 0};
+    // Solid to its crown's core: a car stops at a bush as at a hedge.
+    return {{Broadleaf({color, -0.35f, {1.1f, 0.8f, 1.1f}, false}, kMiddle)}, 1.2f};
 }
 
 }  // namespace

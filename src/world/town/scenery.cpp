@@ -65,7 +65,8 @@ void Scenery::Add(Furniture piece, const PathPose& foot, Color tint, Layer layer
     const props::FurnitureModel& model = props::ModelOf(piece);
     const Mat4 placement = Placement(foot.position, foot.Yaw(), scale);
     Append(At(layer, foot.position), model.mesh, placement, tint);
-    if (model.solid.y > 0) AppendWalls(solids, placement, Vec3{0}, model.solid);
+    MeshBuilder& walls = layer == Layer::Summer ? summerSolids : layer == Layer::Winter ? winterSolids : solids;
+    if (model.solid.y > 0) AppendWalls(walls, placement, Vec3{0}, model.solid);
     if (model.bulb.y > 0) AddLight(Vec3(placement * Vec4(model.bulb, 1)), 7 + 1.6f * model.bulb.y);
 }
 

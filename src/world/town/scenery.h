@@ -48,9 +48,10 @@ public:
     using Cell = std::tuple<Layer, int, int>;
 
     std::map<Cell, MeshBuilder> cells;
-    std::map<Cell, MeshData> glows;  ///< Halos round the lamps.
-    MeshBuilder street;              ///< What wheels roll on.
-    MeshBuilder solids;              ///< What cars run into.
+    std::map<Cell, MeshData> glows;          ///< Halos round the lamps.
+    MeshBuilder street;                      ///< What wheels roll on.
+    MeshBuilder solids;                      ///< What cars run into.
+    MeshBuilder summerSolids, winterSolids;  ///< What cars run into when there is no snow, and when there is.
     std::vector<LampPools::Pool> pools;
 
     /// The mesh that things at this place are added to, in world space.

@@ -61,7 +61,8 @@ struct Model {
     std::vector<MeshPtr> glows;
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
-    CollisionMeshPtr street, solids;  ///< Shared by the colliders of every scene that shows the town.
+    CollisionMeshPtr street, solids;              ///< Shared by the colliders of every scene that shows the town.
+    CollisionMeshPtr summerSolids, winterSolids;  ///< Null when the season has none.
 };
 
 namespace {
@@ -123,6 +124,9 @@ void AddScenery(Object& root, const Model& model) {
     LivingScenery& living = scenery.Add<LivingScenery>();
     living.summer = summer;
     living.winter = winter;
+    // What stands only in one season is solid only then.
+    if (model.summerSolids) summer.AddChild("Solids").Add<MeshCollider>(model.summerSolids);
+    if (model.winterSolids) winter.AddChild("Solids").Add<MeshCollider>(model.winterSolids);
     for (const Piece& piece : model.pieces) {
         const LayerStyle& style = kLayerStyles.at(piece.layer);
         Object& parent = piece.layer == Layer::Winter ? winter : piece.layer == Layer::Summer ? summer : scenery;
@@ -167,6 +171,10 @@ std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& l
         model->signs = work.signs;
         model->street = CollisionMesh::From(work.scenery.street.Build()->Data());
         model->solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
+        for (auto [builder, mesh] : {std::pair{&work.scenery.summerSolids, &model->summerSolids},
+                                     std::pair{&work.scenery.winterSolids, &model->winterSolids}}) {
+            if (builder->VertexCount() > 0) *mesh = CollisionMesh::From(builder->Build()->Data());
+        }
     }
     ReleaseWorksite();
     return model;

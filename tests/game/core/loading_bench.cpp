@@ -12,7 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 namespace {
 
@@ -45,31 +45,41 @@ double StartGame() {
 }
 
 /// From the tap on a lesson until a second after its loading screen has gone, the wall time of the longest frame, which
-/// is what a player sees as a stall; the first load is also given apart. With a nonzero argument every frame is drawn.
+/// is what a player sees as a stall; the first load is also given apart. With a nonzero first argument every frame is
+/// drawn, and with a nonzero second one the lesson is the seasons chapter's, in snow.
 void StartALesson(benchmark::State& state) {
     constexpr int kSettlingFrames = 30;
     const bool draw = state.range(0) != 0;
+    const bool snow = state.range(1) != 0;
     if (draw) window::OpenOffscreen();
     state.counters["longest_splash_frame_ms"] = StartGame() * 1000;
     double longest = 0, total = 0;
     bool first = true;
     for (auto _ : state) {
-        VNLGameConstants::curMode = ChapterMode::SCOLVAR;
+        VNLGameConstants::curMode = snow ? ChapterMode::SEASONS : ChapterMode::SCOLVAR;
+        VNLGameConstants::curSeason = snow ? SeasonsMode::SNOW : SeasonsMode::OTHER;
         VNLGameConstants::levelNo = "Level_1_1";
         VNLGameConstants::thisLevelNoForLoadingText = 1;
         LoadingMultipleScenes::LoadScenes({"roadsigns", "Level_1_1"});
         RunGameFrame(kFrame, draw);
         double slowest = 0, sum = 0;
+        int loadingFrames = 0;
         for (int settled = 0; settled < kSettlingFrames;) {
             const auto start = WallClock::now();
             RunGameFrame(kFrame, draw);
             const double seconds = Seconds(start);
             slowest = std::max(slowest, seconds);
             sum += seconds;
-            if (!scenes::IsLoaded("Loading")) ++settled;
+            if (!scenes::IsLoaded("Loading"))
+                ++settled;
+            else
+                ++loadingFrames;
         }
         state.SetIterationTime(slowest);
-        if (std::exchange(first, false)) state.counters["first_load_longest_frame_ms"] = slowest * 1000;
+        if (std::exchange(first, false)) {
+            state.counters["first_load_longest_frame_ms"] = slowest * 1000;
+            state.counters["first_load_loading_frames"] = loadingFrames;
+        }
         longest = std::max(longest, slowest);
         total += sum;
     }
@@ -95,6 +105,7 @@ void DrawLoadingScreen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StartALesson)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(StartALesson)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StartALesson)->Args({0, 0})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StartALesson)->Args({1, 0})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StartALesson)->Args({1, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(DrawLoadingScreen)->Unit(benchmark::kMillisecond)->UseRealTime();

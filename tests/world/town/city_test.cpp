@@ -59,15 +59,17 @@ TEST_F(CityTest, ScenesShareACityAndTheLastOfThemLetsItGo) {
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
-TEST_F(CityTest, APreparedCityIsKeptUntilItIsAcquired) {
+TEST_F(CityTest, APreparedCityIsKeptUntilASceneStandsIt) {
     City::Prepare("washington");
     City::Prepare("washington");
     EXPECT_EQ(City::AliveCount(), 1);
-    City::Handle city = City::Acquire("washington");
-    EXPECT_EQ(City::Acquire("washington"), city);
-    const std::weak_ptr<const City> made = city;
-    city.reset();
-    EXPECT_TRUE(made.expired()) << "acquiring took it out of the prepared ones";
+    std::weak_ptr<const City> made = City::Acquire("washington");
+    EXPECT_FALSE(made.expired()) << "a reader that let it go again leaves it prepared";
+
+    Show("washington");
+    EXPECT_EQ(City::Shown(), made.lock()) << "the scene stands the prepared city";
+    ShowNothing();
+    EXPECT_TRUE(made.expired()) << "and once the scene is gone, nothing keeps it";
     EXPECT_EQ(City::AliveCount(), 0);
 }
 

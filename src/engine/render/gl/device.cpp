@@ -36,6 +36,11 @@ Program& Device::Find(std::string_view name, unsigned features) {
     return programs.try_emplace(key, key.second, features).first->second;
 }
 
+const Program* Device::FindLinked(std::string_view name, unsigned features) const {
+    const auto found = programs.find(std::pair(features, std::string(name)));
+    return found == programs.end() ? nullptr : &found->second;
+}
+
 Program& Device::Use(std::string_view name, unsigned features) {
     Program& program = Find(name, features);
     program.Use();

@@ -28,6 +28,8 @@ public:
 
     /// Compiles it at first use.
     Program& Find(std::string_view name, unsigned features);
+    /// Null until it has been compiled.
+    const Program* FindLinked(std::string_view name, unsigned features) const;
     /// Compiles it at first use, and makes it current.
     Program& Use(std::string_view name, unsigned features);
     int ProgramCount() const { return static_cast<int>(programs.size()); }

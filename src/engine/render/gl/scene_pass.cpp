@@ -208,6 +208,17 @@ void ScenePass::ForgetWarmed() {
     shadows.ForgetWarmed();
 }
 
+void ScenePass::BeginFrame() {
+    kindsDrawn = kindsLeft = programsLinked = 0;
+    frameStart = std::chrono::steady_clock::now();
+}
+
+bool ScenePass::OverBudget() const {
+    if (!covered || kindsDrawn + programsLinked == 0) return false;
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - frameStart;
+    return spent.count() >= kCoveredWarmUpBudget;
+}
+
 void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
@@ -230,11 +241,27 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
         for (const View& lighting : lightings) {
             for (const Reach reach : reaches) {
                 const unsigned features = FeaturesOf(item, lighting, reach);
-                const Program& program = Device::Get().Find("surface", features);
+                const Program* program = Device::Get().FindLinked("surface", features);
+                if (!program) {
+                    // Linking takes software GL about as long as a first draw.
+                    if (OverBudget()) {
+                        ++kindsLeft;
+                        continue;
+                    }
+                    program = &Device::Get().Find("surface", features);
+                    ++programsLinked;
+                }
                 const SurfaceKind kind{framebuffer,        features,
                                        material.blend,     material.depthTest,
-                                       material.depthBias, program.TextureKinds(material, item.overrides)};
-                if (warmed.insert(kind).second) DrawSurface(item, lighting, features);
+                                       material.depthBias, program->TextureKinds(material, item.overrides)};
+                if (warmed.contains(kind)) continue;
+                if (OverBudget()) {
+                    ++kindsLeft;
+                    continue;
+                }
+                warmed.insert(kind);
+                ++kindsDrawn;
+                DrawSurface(item, lighting, features);
             }
         }
     }
@@ -257,8 +284,8 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     FindHeadlights(view);
     // Software GL draws the shadow map while this thread gathers what the camera sees.
     CastSunlight(view);
-    std::vector<DrawItem> items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
-    std::ranges::stable_sort(items, {}, SortKey);
+    std::vector<DrawItem> items;
+    if (!covered) items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;
@@ -272,6 +299,13 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     beforeDrawing();
     if (!unwarmed.empty()) WarmUp(view, surfaceSize);
     Clear(camera, surfaceSize);
+    if (covered) {
+        // Behind a cover the world waits for its surfaces to be ready. Then it is drawn, so that whatever software GL
+        // still builds at a first real draw, for the forms of the meshes' corners, it builds behind the cover too.
+        if (FoundNewKinds()) return;
+        items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+    }
+    std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0;

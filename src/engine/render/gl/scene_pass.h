@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -25,6 +26,19 @@ public:
 
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;
+    /// While set, cameras draw only their maps and the surfaces of `unwarmed` out of sight, and stop drawing new kinds
+    /// of surface once the frame has spent `kCoveredWarmUpBudget` on them; a frame that finds none new draws as usual.
+    bool covered = false;
+    /// Milliseconds a covered frame may spend on new kinds of surface. Each costs software GL a tenth of a second or
+    /// so, and one is always drawn, so a frame takes about that.
+    static constexpr double kCoveredWarmUpBudget = 20;
+
+    /// Starts a frame's count of what the warm-up has drawn and left.
+    void BeginFrame();
+    /// Whether the frame found kinds of surface that it had not seen, drawn or left for later.
+    bool FoundNewKinds() const { return kindsDrawn + kindsLeft > 0; }
+    /// Whether the frame left kinds of surface for later.
+    bool LeftKinds() const { return kindsLeft > 0; }
 
     /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows.
     void ForgetWarmed();
@@ -70,6 +84,8 @@ private:
     void DrawSky(unsigned features) const;
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
+    /// A covered frame that has drawn a new kind of surface stops once it has spent its budget.
+    bool OverBudget() const;
 
     /// The program and the values that the last surface drawn set, while nothing else has drawn since: the next one
     /// with the same sets only its place.
@@ -82,6 +98,8 @@ private:
     };
 
     std::set<SurfaceKind> warmed;
+    int kindsDrawn = 0, kindsLeft = 0, programsLinked = 0;  ///< In this frame.
+    std::chrono::steady_clock::time_point frameStart;
     Settings lastSet;
     ShadowPass shadows;
     LampPass lamps;

@@ -22,8 +22,8 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/constants/versions.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "game/promotion/game_services_helper.h"
 
 using namespace VNLGameConstants;

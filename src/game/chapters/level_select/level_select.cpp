@@ -12,7 +12,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
-#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 using namespace VNLGameConstants;
 

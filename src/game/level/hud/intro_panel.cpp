@@ -6,7 +6,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
-#include "game/device/screen/device_size.h"
+#include "game/core/lib/device_size.h"
 #include "game/events/event_handler.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"

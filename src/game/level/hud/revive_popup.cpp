@@ -77,6 +77,7 @@ std::string GiveUpPlacement() {
 
 void ShowRevivePopup::Show() {
     CloseTestDrive();
+    LightShowcase(true);
     ShowTexts();
     ShowNextPicture();
     for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
@@ -117,9 +118,9 @@ void ShowRevivePopup::ShowNextPicture() {
 }
 
 void ShowRevivePopup::ShowOffer() {
-    LightShowcase(true);
-    if (Level()) Level()->ToggleInGameCamera(false);
     carUpsellScript->ShowRightSideCarUpsell();
+    // Without a car on the stage the level stays in view behind the popup.
+    if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
     const std::string& offered = carUpsellScript->shownCarName;
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
 }
@@ -134,8 +135,8 @@ void ShowRevivePopup::LightShowcase(bool on) {
         if (sun) sun->SetEnabled(!on);
     }
     if (!on) dimmedSuns.clear();
-    CarSetup->SetActive(on);
-    CarLight->SetEnabled(on);
+    if (CarSetup) CarSetup->SetActive(on);
+    if (CarLight) CarLight->SetEnabled(on);
 }
 
 void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid) {
@@ -233,6 +234,7 @@ void ShowRevivePopup::GoToGarage() {
 }
 
 void ShowRevivePopup::BackToOpenWorld() {
+    if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
     if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
     revive_reports::Popup("tap", "back_to_ow");

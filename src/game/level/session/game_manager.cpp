@@ -16,6 +16,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
+#include "game/core/level_session.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_controls.h"
 #include "game/device/audio_manager.h"
@@ -50,6 +51,18 @@ bool GameManager::IsLessonUpTo(int last) const {
 }
 
 // Creation and destruction.
+
+namespace {
+
+// The controller answers for whichever level it holds, also one made in a test without running its hooks.
+[[maybe_unused]] const bool kAnswersJoined = [] {
+    LevelSession::controllerExists.Join([] { return static_cast<bool>(GameManager::gameManager); });
+    LevelSession::nextLevelNumber.Join(
+        [] { return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0; });
+    return true;
+}();
+
+}  // namespace
 
 void GameManager::OnCreate() {
     gameManager = this;

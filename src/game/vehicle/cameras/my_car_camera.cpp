@@ -58,7 +58,8 @@ void MyCarCamera::Follow(MyCarControl& car) {
         VirtualCamera& camera = *view.GameCamera;
         camera.follow = camera.lookAt = target ? *target : car.Self();
         camera.farPlane = CameraSettings::FarClipDistance;
-        camera.avoidsObstacles = false;
+        // A view that trails the car comes in front of whatever solid stands between them: a wall, a hedge, a bus.
+        camera.avoidsObstacles = camera.body && camera.body->binding == FollowBody::Binding::Heading;
         if (camera.body) camera.body->damping.z = 0;
         LogInfo(Format("Camera {0} Far Clip Distance {1}", camera.Self().name, camera.farPlane));
     }
@@ -168,7 +169,10 @@ void MyCarCamera::ReportButton(std::string_view pattern) const {
 
 void MyCarCamera::ToggleCameraStates(bool state) {
     LogInfo(state ? "Camera Status True" : "Camera Status False");
-    for (Object* child : Self().Children()) child->SetActive(state);
+    // The views go; the camera that shows them stays, so that another set's view can take over.
+    for (Object* child : Self().Children()) {
+        if (!child->Get<CameraDirector>()) child->SetActive(state);
+    }
 }
 
 void MyCarCamera::ToggleCameraUpdate(bool state) {

@@ -16,7 +16,10 @@ void AddPorch(Stage& stage, const Mass& house, Color roof, Random& random) {
     const Vec3 door = house.Front();
     props::Paint(mesh, 0xfaf8f2);
     props::Panel(mesh, door, {2.7f, 2.8f});
-    for (float x : {-1.4f, 1.4f}) props::Strut(mesh, door + Vec3{x, -0.5f, -1.5f}, door + Vec3{x, 2.7f, -1.5f}, 0.11f);
+    for (float x : {-1.4f, 1.4f}) {
+        props::Strut(mesh, door + Vec3{x, -0.5f, -1.5f}, door + Vec3{x, 2.7f, -1.5f}, 0.11f);
+        stage.Solid(door + Vec3{x, -0.5f, -1.5f}, {0.24f, 3.2f, 0.24f});
+    }
     props::Use(mesh, Surface::Plain, PickColor(kDoorColors, random));
     props::Panel(mesh, door - kForward * 0.03f, {1.15f, 2.25f});
     const auto turned = mesh.Push(door - kForward * 0.6f, {0, 90, 0});
@@ -34,6 +37,7 @@ void AddBoundary(Stage& stage, float from, float to, bool hedge) {
     MeshBuilder& mesh = stage.detail;
     const Vec3 middle{(from + to) / 2, -0.3f, kSetback};
     const float length = std::abs(to - from);
+    stage.Solid(middle, {length, 1.25f, hedge ? 0.8f : 0.25f});
     if (hedge) {
         props::Use(mesh, Surface::Leaves, Color::Hex(0x4fa843), 1.6f);
         props::Pillar(mesh, middle, {length, 1.25f, 0.8f});

@@ -5,7 +5,7 @@
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/level_select/level_card.h"
 #include "game/core/constants/scene_names.h"
-#include "game/core/loading/level_intro.h"
+#include "game/flow/loading/level_intro.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/level/scenes/register.h"
 #include "game/level/session/all_cars_container.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace ui {
+class Slider;
+class Text;
+}  // namespace ui
+
+/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %. While it shows, the
+/// renderer draws none of the world behind it but gets the world's shaders ready, and the screen stays until they are.
+class LoadingVisualiser : public Component {
+public:
+    static inline Ref<LoadingVisualiser> instance;
+    /// Raised as the loading screen goes.
+    static inline Signal<> OnLoadingDone;
+
+    Ref<ui::Slider> m_ProgressSlider;
+    Ref<ui::Text> m_ProgressText;
+    Ref<ui::Text> m_ProgressText_OW;  ///< Of the free-drive look.
+    float loadedTo = startPercentage;
+    float loadPercentage = 0;  ///< Of the operations being watched.
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnScenesLoaded(float sceneLoadFraction);
+    /// Watches asynchronous loads, and fills the rest of the bar when all are done.
+    void PassLoader(std::vector<std::shared_ptr<SceneOperation>> operations);
+    void Destruct();
+
+private:
+    static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
+    /// Seconds the full bar waits at most for the renderer to get the shaders ready.
+    static constexpr float longestWarmUpWait = 5;
+
+    void Show(float fraction);
+    Routine Finish();
+    Routine Watch(std::vector<std::shared_ptr<SceneOperation>> operations);
+
+    float t = 0;
+    bool startLoadingAnim = true;
+    bool startSceneLoading = false;
+};
