@@ -206,13 +206,12 @@ bool ShowsFace(const std::set<std::string>& faces, const std::string& sign) {
            FindObject(sign.substr(std::string_view("Roadsigns/").size()));
 }
 
-/// A lesson's card in the grid shows the sign of the rule it teaches as the route's own posts show it.
+/// A level's card in the grid shows the sign of a rule of its route as the route's own posts show it.
 TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
     RegisterLevelScenes();
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
     int checked = 0;
-    const LevelChapter& chapter = Lessons();
-    {
+    for (const LevelChapter& chapter : kLevelChapters) {
         for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
             const std::string sign = LevelCardFace(chapter.dataAsset, number).sign;
             const level_scene::Plan plan = level_scene::PlanOf(chapter, number);
@@ -237,7 +236,7 @@ TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace
