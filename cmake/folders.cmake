@@ -31,9 +31,11 @@ function(pardovix_layer layer)
     pardovix_add_folders(${PROJECT_SOURCE_DIR}/src/${layer})
 endfunction()
 
-# pardovix_folder([OPTIMISED] [LIBRARIES lib::...]) makes the target <layer>_<folder> from all sources below it.
+# pardovix_folder([OPTIMISED] [USES folder...] [LIBRARIES lib::...]) makes the target <layer>_<folder> from all sources
+# below it. USES names the folders of the same layer whose headers it may include; in src/game, tools/check-layers
+# holds every include to that list, and the folders to an order without cycles (see ARCHITECTURE.md).
 function(pardovix_folder)
-    cmake_parse_arguments(FOLDER "OPTIMISED" "" "LIBRARIES" ${ARGN})
+    cmake_parse_arguments(FOLDER "OPTIMISED" "" "USES;LIBRARIES" ${ARGN})
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME name)
     set(target ${PARDOVIX_LAYER}_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -41,6 +43,7 @@ function(pardovix_folder)
         return()
     endif()
     add_library(${target} OBJECT ${sources})
+    set_target_properties(${target} PROPERTIES PARDOVIX_USES "${FOLDER_USES}")
     target_link_libraries(${target} PRIVATE ${FOLDER_LIBRARIES})
     if(FOLDER_OPTIMISED AND NOT PARDOVIX_SANITIZE)
         target_compile_options(${target} PRIVATE -O2)

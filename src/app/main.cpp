@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "game/core/constants/save_checks.h"
 #include "game/core/lib/logger.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     Describe(options, dataFolder).Parse(argc, argv);
     try {
         files::OpenDataFolder(dataFolder);
-        prefs::Open();
+        prefs::Open(VNLGameConstants::kSaveChecks);
         application::Start(options);
         window::Open("Pardovix");
     } catch (const std::exception& error) {

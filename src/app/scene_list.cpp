@@ -6,16 +6,27 @@
 #include "game/cars/register.h"
 #include "game/chapters/register.h"
 #include "game/content/register.h"
-#include "game/core/register.h"
+#include "game/customisation/register.h"
+#include "game/debug/register.h"
 #include "game/device/register.h"
+#include "game/events/register.h"
+#include "game/flow/register.h"
+#include "game/freedrive/register.h"
 #include "game/level/hud/register.h"
 #include "game/level/scenes/register.h"
 #include "game/level/screens/register.h"
 #include "game/level/session/police/register.h"
 #include "game/level/session/targets/scene_streaming.h"
 #include "game/level/town/register.h"
+#include "game/missions/register.h"
+#include "game/navigation/register.h"
+#include "game/promotion/register.h"
+#include "game/property/register.h"
+#include "game/rewards/register.h"
+#include "game/store/register.h"
 #include "game/theme/register.h"
 #include "game/traffic/register.h"
+#include "game/upsell/register.h"
 #include "game/vehicle/register.h"
 #include "game/weather/register.h"
 
@@ -24,7 +35,7 @@ namespace {
 /// The first scene holds the splash screen and every service that lasts for the whole run.
 void BuildFirstScene(Object& root) {
     AddDeviceServices(root);
-    AddCoreServices(root);
+    AddFlowServices(root);
     AddChaptersServices(root);
     AddAnalyticsServices(root);
     AddAdsServices(root);
@@ -39,7 +50,7 @@ void RegisterGame() {
     RegisterTheme();
     RegisterDevice();
     RegisterWeather();
-    RegisterCore();
+    RegisterFlow();
     RegisterChapters();
     RegisterAds();
     RegisterLevelScreens();
@@ -52,4 +63,15 @@ void RegisterGame() {
     RegisterHud();
     RegisterPoliceStop();
     RegisterStreamedScenes();
+    RegisterFreeDrive();
+    RegisterEvents();
+    RegisterNavigation();
+    RegisterCustomisation();
+    RegisterStore();
+    RegisterUpsell();
+    RegisterRewards();
+    RegisterMissions();
+    RegisterProperty();
+    RegisterPromotion();
+    RegisterDebug();
 }

@@ -3,7 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/platform/input.h"
 #include "engine/ui/inspect.h"
-#include "game/core/startup/loading_circle.h"
+#include "game/flow/startup/loading_circle.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 #include "support/game_test.h"

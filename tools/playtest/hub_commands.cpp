@@ -28,7 +28,8 @@ void TapThrough(const Words& controls, const std::function<bool()>& arrived, con
 
 Json Hub(const Words&) {
     TapThrough(
-        {"accept", "tap_to_continue"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); }, "the hub");
+        {"accept", "tap_to_continue", "new_game"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); },
+        "the hub");
     Wait(0.5f);
     return {};
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "game/core/constants/save_checks.h"
 #include "game/core/lib/logger.h"
 #include "playtest.h"
 
@@ -90,7 +91,7 @@ CommandLine Describe(Options& options) {
 
 void StartGame(const Options& options) {
     files::OpenDataFolder(options.dataFolder);
-    prefs::Open();
+    prefs::Open(VNLGameConstants::kSaveChecks);
     for (const auto& [key, value] : options.preferences) prefs::SetJson(key, value);
     clocks::UseVirtualClock(options.clock);
     Rng() = Random(options.seed);

@@ -20,16 +20,17 @@
 ///
 ///     const auto prices = intake::Document("priceDocument", text, {.required = {"cars"}});
 ///
-/// The caps are the "intake" table of the settings file, `services.json`, in bytes unless their name says otherwise;
-/// a kind that the table does not name takes nothing at all. Numbers are clamped where they enter, by the helpers at
-/// the end.
+/// The caps are the "intake" table of the settings file, `services.json`, in bytes unless their name says otherwise
+/// ("bundleFiles" counts files, "picturePixels" and "bundlePixels" count pixels); a kind that the table does not name
+/// takes nothing at all, so a new kind is a line there and a line at its reader. Numbers are clamped where they enter,
+/// by the helpers at the end.
 namespace intake {
 
 /// What a reader expects of a document.
 struct Checks {
     enum class Top { Object, Array, Any };
     Top top = Top::Object;
-    std::vector<std::string_view> required{};  ///< Members the top object must have.
+    std::vector<std::string_view> required{};  ///< Members the top object must have; names that outlive the checks.
     /// Anything further; returns what is wrong, or an empty text.
     std::function<std::string(const Json&)> more{};
 };
@@ -69,6 +70,7 @@ public:
         : result(std::make_shared<std::shared_future<T>>(std::async(std::launch::async, std::move(job)).share())) {}
 
     bool IsDone() const;
+    /// Waits for the result if need be. The awaiting routine is its one reader, so it may move it out.
     T& Get() const { return const_cast<T&>(result->get()); }
     Until operator co_await() const {
         return Until([result = result] { return IsReady(*result); });

@@ -48,14 +48,28 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 void OpenDataFolder(const std::string& folder) {
-    static std::optional<Descriptor> lock;
-    MakeFolders(folder);
-    lock.emplace(folder + "/lock", O_RDWR | O_CREAT);
-    if (lock->number < 0 || access(folder.c_str(), W_OK) != 0) {
+    // The lock is held on the folder itself, not on a file in it: a file can be removed or replaced while the game
+    // runs, and a second copy would then lock the new one. The folder cannot go while it holds the save.
+    static std::optional<Descriptor> held;
+    held.reset();
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) throw std::runtime_error(Format("cannot make the data folder {0}: {1}", folder, made.message()));
+    held.emplace(folder, O_RDONLY | O_DIRECTORY);
+    if (held->number < 0) {
+        throw std::runtime_error(Format("cannot open the data folder {0}: {1}", folder, std::strerror(errno)));
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
         throw std::runtime_error(Format("cannot write to the data folder {0}: {1}", folder, std::strerror(errno)));
     }
-    if (flock(lock->number, LOCK_EX | LOCK_NB) != 0) {
-        throw std::runtime_error(Format("the data folder {0} is in use by another copy of the game", folder));
+    if (flock(held->number, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            throw std::runtime_error(
+                Format("another copy of the game is already running on the data folder {0}; close it, or give this one "
+                       "another folder with --data",
+                       folder));
+        }
+        throw std::runtime_error(Format("cannot lock the data folder {0}: {1}", folder, std::strerror(errno)));
     }
     Folder() = fs::absolute(folder);
 }

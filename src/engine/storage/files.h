@@ -9,7 +9,8 @@
 /// Files on disk. Nothing here throws: failure is a false or a none.
 namespace files {
 
-/// Makes `folder` the data folder and locks it against a second instance. Throws with one clear line if it cannot.
+/// Makes `folder` the data folder and locks the folder itself against a second instance, for as long as the process
+/// runs. Throws with one clear line if it cannot.
 void OpenDataFolder(const std::string& folder);
 const std::string& DataFolder();
 

@@ -1,16 +1,23 @@
 #include "engine/storage/prefs.h"
 
+#include <cfloat>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/base/clocks.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/frame.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/save_file.h"
 
 namespace prefs {
 namespace {
 
 constexpr double kRetrySeconds = 2;
+/// The cap when the settings file names none. Far above what play stores, far below what would exhaust memory.
+constexpr int64_t kDefaultMaxBytes = 4 << 20;
 
 struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
@@ -24,6 +31,7 @@ Values& TheValues() {
 }
 
 std::unique_ptr<SaveFile> file;
+Reading reading;
 bool changed = false;
 bool saveAsked = false;
 int writes = 0;
@@ -66,6 +74,114 @@ void WriteIfAsked() {
 }
 
 const frame::System kSaving{frame::Phase::End, WriteIfAsked, 100};
+
+/// A whole number within the 32 bits of an int.
+std::optional<int> Whole(double number) {
+    if (number != std::floor(number) || number < INT32_MIN || number > INT32_MAX) return {};
+    return static_cast<int>(number);
+}
+
+/// An int, from the int itself, a whole float or the exact decimal text of either: "3855", not " 3855" or "3855 c".
+std::optional<int> AsInt(const Json& value) {
+    if (value.IsInteger()) {
+        const int64_t number = value.Long();
+        if (number < INT32_MIN || number > INT32_MAX) return {};
+        return static_cast<int>(number);
+    }
+    if (value.IsNumber()) return Whole(value.Double());
+    if (!value.IsString()) return {};
+    const std::string text = value.String();
+    if (text.empty() || text != Trim(text) || text.starts_with('+')) return {};
+    const std::optional<double> number = ParseDouble(text);
+    return number ? Whole(*number) : std::nullopt;
+}
+
+/// A value as the store holds it, by its own kind; none for a value that the store never writes.
+std::optional<Value> AsStored(const Json& value) {
+    if (value.IsInteger()) {
+        if (std::optional<int> number = AsInt(value)) return *number;
+        return {};
+    }
+    if (value.IsNumber()) {
+        const double number = value.Double();
+        if (!std::isfinite(number) || std::abs(number) > FLT_MAX) return {};
+        return static_cast<float>(number);
+    }
+    if (value.IsString()) return value.String();
+    return {};
+}
+
+/// What the game expects of each key: exact keys by hash, prefixes by a short walk.
+class Expectations {
+public:
+    void Set(std::span<const Expected> expected) {
+        keys.clear();
+        prefixes.clear();
+        for (const Expected& each : expected) {
+            if (each.isPrefix) {
+                prefixes.push_back(each);
+            } else {
+                keys.emplace(each.key, each);
+            }
+        }
+    }
+
+    const Expected* Of(std::string_view key) const {
+        if (const auto found = keys.find(key); found != keys.end()) return &found->second;
+        for (const Expected& prefix : prefixes) {
+            if (key.starts_with(prefix.key)) return &prefix;
+        }
+        return nullptr;
+    }
+
+private:
+    std::unordered_map<std::string_view, Expected> keys;
+    std::vector<Expected> prefixes;
+};
+
+Expectations& TheExpectations() {
+    static Expectations& expectations = *new Expectations;
+    return expectations;
+}
+
+/// A stored value as it is read: none when it does not convert exactly to what its key must hold.
+std::optional<Value> Read(std::string_view key, const Json& value) {
+    const Expected* expected = TheExpectations().Of(key);
+    if (!expected) return AsStored(value);
+    const std::optional<int> number = AsInt(value);
+    if (!number || (expected->kind == Expected::Kind::Flag && *number != 0 && *number != 1)) return {};
+    return *number;
+}
+
+std::string Shortened(const Json& value) {
+    const std::string text = value.Dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+/// What is wrong with a stored object, or an empty text.
+std::string Damage(const Json& stored, const Json* copy) {
+    for (const auto& [key, value] : stored.Members()) {
+        if (!Read(key, value)) return Format("\"{0}\" holds {1}", key, Shortened(value));
+    }
+    if (!copy) return {};
+    if (stored.Size() == 0 && copy->Size() > 0) return "it is empty, and its copy is not";
+    std::unordered_set<std::string_view> held;
+    for (const auto& [key, value] : stored.Members()) held.insert(key);
+    for (const auto& [key, value] : copy->Members()) {
+        const Expected* expected = TheExpectations().Of(key);
+        if (expected && expected->isKept && !held.contains(key)) {
+            return Format("it has lost \"{0}\", which its copy holds", key);
+        }
+    }
+    return {};
+}
+
+int64_t MaxBytes() {
+    const int64_t cap = assets::ReadJson("services.json")["intake"]["save"].Long();
+    if (cap > 0) return cap;
+    LogWarning(Format("The settings name no cap for the save; it is {0} bytes", kDefaultMaxBytes));
+    return kDefaultMaxBytes;
+}
 
 }  // namespace
 
@@ -116,13 +232,22 @@ void Save() {
     saveAsked = true;
 }
 
-void Open() {
+void Open(std::span<const Expected> expected) {
     file.reset();
-    file = std::make_unique<SaveFile>("preferences", [] { frame::Post([] { saveFailed(); }); });
+    TheExpectations().Set(expected);
+    file = std::make_unique<SaveFile>(
+        "preferences", [] { frame::Post([] { saveFailed(); }); }, SaveRules{.maxBytes = MaxBytes(), .check = Damage});
     TheValues().clear();
-    const Json stored = file->Load();
-    for (const auto& [key, value] : stored.Members()) SetJson(key, value);
+    SaveFile::Loaded loaded = file->Load();
+    TheValues().reserve(loaded.content.Size());
+    // What was read passed the checks, so each value converts; it is held as what its key expects.
+    for (const auto& [key, value] : loaded.content.Members()) TheValues()[key] = Read(key, value).value();
+    reading = {.setAside = std::move(loaded.setAside), .progressLost = loaded.lost};
     changed = false;
+}
+
+const Reading& LastReading() {
+    return reading;
 }
 
 void Flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,24 @@ class Json;
 
 /// The preference store: ints, floats and strings under case-sensitive keys, kept in one JSON file in the data folder.
 /// A value of another type reads as the fallback. Everything changed in one frame reaches the disk together.
+///
+/// The file is read, never guessed. Every value must be an int that fits 32 bits, a finite float or a string; a key
+/// the game declares with `Expected` must hold what it expects or a value that converts to it exactly; and the main
+/// file must still hold the kept keys that its copy holds. A file that fails is damaged: it is set aside, and the
+/// copy is read instead.
 namespace prefs {
+
+/// What a key that the game relies on must hold.
+struct Expected {
+    enum class Kind {
+        Int,   ///< An int; also a whole float or the decimal text of one, as 3855.0 or "3855".
+        Flag,  ///< The int 1 or 0, in any of the spellings that an int takes.
+    };
+    std::string_view key;  ///< A whole key, or the start of keys when `isPrefix`.
+    Kind kind = Kind::Int;
+    bool isPrefix = false;
+    bool isKept = false;  ///< Never removed once stored: a main file without it, while its copy has it, lost it.
+};
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -40,8 +58,16 @@ void DeleteAll();
 /// Asks for a write at the end of this frame; it costs nothing, however often it is called.
 void Save();
 
-/// Reads the store of the data folder. A damaged file is set aside and the last good copy is used.
-void Open();
+/// Reads the store of the data folder, holding it to `expected`. A damaged file is set aside and the last good copy
+/// is used. The size of the file is capped by "intake.save" of the settings file, `services.json`.
+void Open(std::span<const Expected> expected = {});
+
+/// What the last `Open` found.
+struct Reading {
+    std::vector<std::string> setAside;  ///< Paths of the damaged files, kept as they were.
+    bool progressLost = false;          ///< Something was stored and none of it could be read: a new game begins.
+};
+const Reading& LastReading();
 /// Writes any changes now and waits for the disk.
 void Flush();
 /// Raised on the main thread when writes start to fail, as on a full disk. The old save is intact.

@@ -9,29 +9,69 @@ constexpr const char* kMain = ".json";
 constexpr const char* kCopy = ".copy.json";
 }  // namespace
 
-SaveFile::SaveFile(std::string_view name, std::function<void()> onFailure)
+SaveFile::SaveFile(std::string_view name, std::function<void()> onFailure, SaveRules rules)
     : base(files::DataPath(name)),
       onFailure(std::move(onFailure)),
+      rules(std::move(rules)),
       writer([this](std::stop_token stop) { WriteUntilStopped(stop); }) {}
 
-Json SaveFile::Load() const {
-    for (const char* suffix : {kMain, kCopy}) {
-        if (std::optional<Json> stored = ReadOrSetAside(base + suffix)) return std::move(*stored);
+SaveFile::Loaded SaveFile::Load() const {
+    Loaded loaded;
+    // The copy is read first, so that the main file can be held to what it holds. Most often the two are the same
+    // bytes, and are read as one.
+    const std::string mainPath = base + kMain, copyPath = base + kCopy;
+    const Bytes copyBytes = ReadWithinCap(copyPath);
+    Bytes mainBytes = ReadWithinCap(mainPath);
+    Examined copy = Examine(copyBytes, nullptr);
+    Examined main;
+    if (mainBytes.text && mainBytes.text == copyBytes.text) {
+        main.damage = copy.damage;  // The same bytes: what the copy holds is read once, from the copy.
+    } else {
+        main = Examine(mainBytes, copy.content ? &*copy.content : nullptr);
     }
-    return Json::Object();
+    mainBytes = {};
+    for (const auto& [examined, path] : {std::pair{&main, mainPath}, std::pair{&copy, copyPath}}) {
+        if (!examined->damage.empty()) loaded.setAside.push_back(SetAside(path, examined->damage));
+    }
+    if (main.content) {
+        loaded.content = std::move(*main.content);
+    } else if (copy.content) {
+        loaded.content = std::move(*copy.content);
+    } else {
+        loaded.content = Json::Object();
+        loaded.lost = !loaded.setAside.empty();
+    }
+    return loaded;
 }
 
-std::optional<Json> SaveFile::ReadOrSetAside(const std::string& path) const {
+SaveFile::Bytes SaveFile::ReadWithinCap(const std::string& path) const {
     if (!files::Exists(path)) return {};
-    std::optional<Json> stored = Json::Parse(files::Read(path).value_or(""));
-    if (stored && stored->IsObject()) return stored;
+    const int64_t size = files::Size(path);
+    if (rules.maxBytes > 0 && size > rules.maxBytes) {
+        return {.text = {}, .damage = Format("it holds {0} bytes, above the cap of {1}", size, rules.maxBytes)};
+    }
+    return {.text = files::Read(path).value_or(""), .damage = {}};
+}
 
+SaveFile::Examined SaveFile::Examine(const Bytes& bytes, const Json* copy) const {
+    if (!bytes.text) return {.content = {}, .damage = bytes.damage};
+    std::optional<Json> stored = Json::Parse(*bytes.text);
+    if (!stored || !stored->IsObject()) return {.content = {}, .damage = "it is not a JSON object"};
+    if (std::string damage = rules.check ? rules.check(*stored, copy) : ""; !damage.empty()) return {{}, damage};
+    return {.content = std::move(stored), .damage = {}};
+}
+
+std::string SaveFile::SetAside(const std::string& path, const std::string& damage) const {
     std::string aside;
     for (int number = 1; aside.empty() || files::Exists(aside); ++number)
         aside = Format("{0}.damaged-{1}.json", base, number);
-    files::Rename(path, aside);
-    LogError(Format("{0} is damaged and was set aside as {1}", path, aside));
-    return {};
+    if (!files::Rename(path, aside)) {
+        // Left where it is, it would be written over by the next save; better to keep nothing there.
+        LogError(Format("{0} is damaged ({1}) and could not be set aside", path, damage));
+        return path;
+    }
+    LogError(Format("{0} is damaged ({1}) and was set aside as {2}", path, damage, aside));
+    return aside;
 }
 
 void SaveFile::Write(Content content) {
@@ -50,6 +90,16 @@ bool SaveFile::LastWriteFailed() {
     return failed;
 }
 
+bool SaveFile::WriteBoth(const std::string& text) const {
+    // A content the next start would refuse is not written: the files keep the last one it would read.
+    if (rules.maxBytes > 0 && static_cast<int64_t>(text.size()) > rules.maxBytes) {
+        LogError(Format("{0}{1} was not written: {2} bytes, above the cap of {3}", base, kMain, text.size(),
+                        rules.maxBytes));
+        return false;
+    }
+    return files::Write(base + kMain, text) && files::Write(base + kCopy, text);
+}
+
 void SaveFile::WriteUntilStopped(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return pending != nullptr; })) {
@@ -57,12 +107,10 @@ void SaveFile::WriteUntilStopped(std::stop_token stop) {
         writing = true;
         lock.unlock();
 
-        const std::string text = content().Dump(1) + "\n";
-        const bool written = files::Write(base + kMain, text);
-        if (written) files::Write(base + kCopy, text);
+        const bool written = WriteBoth(content().Dump(1) + "\n");
 
         lock.lock();
-        if (!written && !failed) onFailure();
+        if (!written && !failed && onFailure) onFailure();
         failed = !written;
         writing = false;
         changed.notify_all();

@@ -2,12 +2,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
+#include "game/core/lib/server_time_manager.h"
 
 /// Remembers the moment of the first run.
 class FirstRunClock : public Component {
 public:
     /// The date code of the first run; whichever of this clock and the server's clock comes first writes it.
-    static constexpr Stored<std::string> DateString{"DateString"};
+    static constexpr const Stored<std::string>& DateString = ServerTimeManager::firstRunDate;
 
     /// Whole days since the first run, plus 1: day 2 begins 24 hours after it, not at midnight.
     double returnDays() const;

@@ -1,7 +1,9 @@
 #include "game/analytics/vnl_firebase_initialize.h"
 
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/lasting.h"
 #include "game/core/lib/logger.h"
+#include "game/core/score_manager.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 
@@ -11,7 +13,10 @@ void VNLFirebaseInitialize::RunOrHold(FirebaseInitialized work) {
 }
 
 void VNLFirebaseInitialize::OnCreate() {
-    KeepFirstInstance(instance, *this);
+    if (KeepFirstInstance(instance, *this)) {
+        // The wallet's running totals are kept as user properties.
+        ScoreManager::OnTotalChanged.Add(*this, &VNLFirebaseHelper::UserProperty);
+    }
     VNL::Trace::Logger::DisableLog();
 }
 

@@ -1,12 +1,15 @@
 #include "game/cars/register.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/cars/catalogue/built_in_cars.h"
+#include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_scene.h"
 #include "game/cars/legacy/featured_car_popup.h"
+#include "game/core/back_key.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/scene_names.h"
 
@@ -16,6 +19,11 @@ void RegisterCars() {
     RegisterCarImages();
     scenes::Register(VNLGameConstants::sceneNameGarage, BuildGarageScene);
     RegisterTemplate(FeaturedCarPopup::PrefabPath, BuildFeaturedCarPopup);
+    BackKeyChain::Join(BackKeyChain::Row::Garage, [] {
+        if (scenes::Active() != VNLGameConstants::sceneNameGarage) return false;
+        if (BaseGarage::_inst) BaseGarage::_inst->BackButtonPressed();
+        return true;
+    });
 }
 
 void AddCarsServices(Object& root) {

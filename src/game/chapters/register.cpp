@@ -2,10 +2,14 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
+#include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/core/back_key.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 
@@ -23,9 +27,39 @@ void BuildLessonGrid(Object& root) {
     BuildLevelGrid(root, curMode == ChapterMode::NIGHT ? curMode : ChapterMode::SCOLVAR);
 }
 
+void GoTo(GameStates state, std::string_view scene) {
+    gameState = state;
+    scenes::Load(scene);
+}
+
+/// The hub's popups close first; then the press returns to the intro.
+bool LeaveHub() {
+    if (scenes::Active() != sceneNameChapterSelect) return false;
+    if (ChapterSelect::_inst && ChapterSelect::_inst->CloseOpenPopups()) return true;
+    GoTo(GameStates::INTRO, sceneNameIntro);
+    return true;
+}
+
+/// Back to the hub, except on the lessons before the first was ever won.
+bool LeaveLevelSelect() {
+    const std::string scene = scenes::Active();
+    if (!scene.starts_with(sceneNameLevelSelectScolvar)) return false;
+    LevelSelect* screen = FindComponent<LevelSelect>();
+    if (screen && screen->CloseOpenPopups()) return true;
+    if (scene == sceneNameLevelSelectScolvar && !prefs::Has(KEY_FTUE_INTRO_OVER_LEVEL_1)) return true;
+    if (screen && (scene == sceneNameLevelSelectFog || scene == sceneNameLevelSelectSnow)) {
+        screen->BackFromSeasons();
+        return true;
+    }
+    GoTo(GameStates::CHAPTER_SELECT, sceneNameChapterSelect);
+    return true;
+}
+
 }  // namespace
 
 void RegisterChapters() {
+    BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
+    BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);
     scenes::Register(sceneNameLevelSelectScolvar, BuildLessonGrid);
     RegisterGrid(sceneNameLevelSelectMissions, ChapterMode::CHALLENGES);

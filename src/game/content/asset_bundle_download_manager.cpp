@@ -69,7 +69,7 @@ void UseBundle(const AssetBundle& bundle) {
             fleet::Add(id, *model.document);
             RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
         } else if (asset.type == "sprite") {
-            TexturePtr picture = Texture::Decode(asset.bytes);
+            TexturePtr picture = asset.picture ? asset.picture : Texture::Decode(asset.bytes);
             if (!picture) continue;
             assets::Register<Texture>("CarsImage/" + asset.name, [picture] { return picture; });
         }

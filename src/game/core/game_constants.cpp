@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
+#include "game/core/lib/device_size.h"
 #include "game/core/lib/lasting.h"
-#include "game/device/screen/device_size.h"
 
 namespace {
 

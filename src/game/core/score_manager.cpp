@@ -1,11 +1,10 @@
 #include "game/core/score_manager.h"
 
 #include "engine/base/strings.h"
-#include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/core/player_record.h"
-#include "game/missions/mission_event_tracker.h"
 
 using namespace VNLGameConstants;
 
@@ -50,7 +49,7 @@ const EarnedTotal kEarnedTotals[] = {
 
 void CountCoinsSpent(int amount) {
     fb_total_coins_spent += amount;
-    VNLFirebaseHelper::UserProperty("total_coins_spent", std::to_string(fb_total_coins_spent));
+    ScoreManager::OnTotalChanged.Raise("total_coins_spent", std::to_string(fb_total_coins_spent));
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ void ScoreManager::CountEarned(GameItem item, int amount) {
     for (const EarnedTotal& earned : kEarnedTotals) {
         if (earned.item != item) continue;
         earned.total += amount;
-        VNLFirebaseHelper::UserProperty(earned.property, std::to_string(earned.total.Get()));
+        OnTotalChanged.Raise(earned.property, std::to_string(earned.total.Get()));
     }
 }
 

@@ -24,6 +24,8 @@ public:
     static inline CoinValueUpdateEvent OnCoinValueUpdate;
     static inline BluePrintValueUpdateEvent OnbpValueUpdate;
     static inline KeysValueUpdateEvent OnkeysValueUpdate;
+    /// A running total of the wallet changed: the name of the user property that analytics keeps of it, and its value.
+    static inline Signal<const std::string&, const std::string&> OnTotalChanged;
 
     // These announce a balance to the counters on screen, when any listens.
     static void TiggerCoinValueUpdateEvent(int newCoinValue);

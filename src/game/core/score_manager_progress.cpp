@@ -1,8 +1,8 @@
 #include "engine/base/strings.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/level_session.h"
 #include "game/core/score_manager.h"
-#include "game/level/session/game_manager.h"
 
 using namespace VNLGameConstants;
 
@@ -62,7 +62,7 @@ float ScoreManager::GetScoreFor(int level) {
 }
 
 int ScoreManager::NextLogicalLevel(int) {
-    return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0;
+    return LevelSession::nextLevelNumber();
 }
 
 bool ScoreManager::isNextLevelUnlocked(int) {

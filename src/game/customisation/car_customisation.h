@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/customisation/customise_options.h"
+#include "game/core/constants/customise_options.h"
 
 /// The options fitted to the car model in the scene.
 /// TODO(customisation): choosing, storing and showing options; no car carries this yet.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/customisation/customise_options.h"
+#include "game/core/constants/customise_options.h"
 
 /// What covers a car's painted panels.
 enum class CarPaintMode { COLOR, DECAL, POLICE_DECAL };

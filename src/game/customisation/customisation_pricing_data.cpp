@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/json.h"
+#include "engine/net/intake.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ constexpr RowList kRowLists[] = {
 Table::PricingData ReadRow(const Json& row) {
     if (!row.IsObject()) throw std::runtime_error("a price row is not an object");
     const OptionTier tier = ParseEnum<OptionTier>(row["Lab"].String("BASIC1")).value_or(OptionTier::NONE);
-    return {row["V"].Int(), row["K"].Int(), row["B"].Int(), row["C"].Int(), tier};
+    // Prices come from a remote document: clamped where they enter.
+    const auto price = [&](std::string_view key) { return static_cast<int>(intake::Amount(row[key].Long())); };
+    return {price("V"), price("K"), price("B"), price("C"), tier};
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/customisation/customise_options.h"
+#include "game/core/constants/customise_options.h"
 
 class Json;
 

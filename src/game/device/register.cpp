@@ -1,19 +1,36 @@
 #include "game/device/register.h"
 
 #include "engine/scene/scenes.h"
+#include "game/core/back_key.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/lib/device_size.h"
 #include "game/device/audio_manager.h"
 #include "game/device/languages/dynamic_localisation.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/device/quality/quality_components.h"
-#include "game/device/screen/device_size.h"
 #include "game/device/settings/settings.h"
+#include "game/device/settings/settings_state.h"
 #include "game/weather/stage/weather_stage.h"
 #include "world/sounds/sounds.h"
+
+namespace {
+
+/// With the language list open a press changes nothing.
+bool LeaveSettings() {
+    if (!VNLGameConstants::SettingsOpen) return false;
+    if (Settings::settings && !Settings::settings->isLanguageSelection) {
+        VNLGameConstants::SettingsOpen = false;
+        Settings::settings->GoBack();
+    }
+    return true;
+}
+
+}  // namespace
 
 void RegisterDevice() {
     sounds::Register();
     scenes::Register(VNLGameConstants::sceneNameSettings, BuildSettingsScreen);
+    BackKeyChain::Join(BackKeyChain::Row::Settings, LeaveSettings);
 }
 
 void AddDeviceServices(Object& root) {

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/road_speed.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/damage/custom_player_controller.h"
@@ -10,8 +11,6 @@
 
 namespace player_car {
 namespace {
-
-constexpr float kStandingMph = 1;
 
 /// The one collider that zones react to.
 const BoxCollider* TaggedCollider(const Object& car) {

@@ -18,7 +18,7 @@ using Handle = City::Handle;
 struct Registry {
     std::mutex mutex;
     std::map<std::string, std::weak_ptr<const City>> held;
-    std::map<std::string, std::shared_future<Handle>> prepared;  ///< Each kept until it is next acquired.
+    std::map<std::string, std::shared_future<Handle>> prepared;  ///< Each kept until a scene stands it.
 };
 
 Registry& Cities() {
@@ -92,15 +92,19 @@ Handle City::Acquire(const std::string& name) {
     std::shared_future<Handle> ready;
     {
         const std::lock_guard lock(cities.mutex);
+        if (Handle held = cities.held[name].lock()) return held;
         const auto prepared = cities.prepared.find(name);
-        if (prepared != cities.prepared.end()) {
-            ready = prepared->second;
-            cities.prepared.erase(prepared);
-        } else if (Handle held = cities.held[name].lock()) {
-            return held;
-        }
+        if (prepared != cities.prepared.end()) ready = prepared->second;
     }
-    Handle city = ready.valid() ? ready.get() : std::make_shared<const City>(name);
+    Handle city;
+    try {
+        city = ready.valid() ? ready.get() : std::make_shared<const City>(name);
+    } catch (...) {
+        // The next call tries again.
+        const std::lock_guard lock(cities.mutex);
+        cities.prepared.erase(name);
+        throw;
+    }
     const std::lock_guard lock(cities.mutex);
     cities.held[name] = city;
     return city;
@@ -149,6 +153,10 @@ const town::Model& City::Scenery() const {
 void City::AddTo(Object& root) const {
     town::AddModel(root, Scenery());
     root.Add<CityHolder>().city = shared_from_this();
+    // The scene holds it now.
+    Registry& cities = Cities();
+    const std::lock_guard lock(cities.mutex);
+    cities.prepared.erase(name);
 }
 
 const City& HoldCity(Object& object, const std::string& name) {

@@ -53,8 +53,8 @@ public:
     /// The city of that name: the one already held, else the one `Prepare` made ready, else one made now. Throws
     /// `std::runtime_error` for a city file that is missing or cannot be built.
     static Handle Acquire(const std::string& name);
-    /// Starts making that city, meshes included, on a worker thread, and keeps it until it is next acquired, so that
-    /// the scene that shows it does not freeze the window while it is made. Asking again before then does nothing.
+    /// Starts making that city, meshes included, on a worker thread, and keeps it until a scene stands it with
+    /// `AddTo`, so that the scene does not freeze the window while it is made. Asking again before then does nothing.
     static void Prepare(const std::string& name);
     /// The city that the loaded scenes hold first; null when they hold none.
     static Handle Shown();

@@ -105,6 +105,166 @@ TEST_F(SaveTest, BothCopiesDamagedStartsAFreshStore) {
     EXPECT_EQ(prefs::GetInt("Coins"), 5);
 }
 
+namespace {
+
+using Kind = prefs::Expected::Kind;
+const prefs::Expected kExpected[] = {
+    {.key = "Coins", .kind = Kind::Int, .isKept = true},
+    {.key = "CarIsOwned_", .kind = Kind::Flag, .isPrefix = true, .isKept = true},
+};
+const std::string kGoodCopy = R"({"CarIsOwned_bus": 1, "Coins": 250, "Name": "Ann"})";
+
+std::vector<std::string> DamagedFiles() {
+    std::vector<std::string> damaged;
+    for (const std::string& name : files::List(files::DataFolder())) {
+        if (name.find(".damaged-") != name.npos) damaged.push_back(files::DataPath(name));
+    }
+    return damaged;
+}
+
+}  // namespace
+
+TEST_F(SaveTest, AValueIsReadAsWhatItsKeyExpectsOrTheFileIsDamaged) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::optional<int> read;  ///< None: the main file is damaged and the copy is read.
+    };
+    const Case cases[] = {
+        {"Coins", "3855", 3855},
+        {"Coins", "3855.0", 3855},
+        {"Coins", R"("3855")", 3855},
+        {"Coins", R"("-12")", -12},
+        {"Coins", "-2147483648", INT32_MIN},
+        {"Coins", "true", {}},
+        {"Coins", "null", {}},
+        {"Coins", "{}", {}},
+        {"Coins", "[3855]", {}},
+        {"Coins", "1e20", {}},
+        {"Coins", "3855.5", {}},
+        {"Coins", "2147483648", {}},
+        {"Coins", R"("3855 coins")", {}},
+        {"Coins", R"(" 3855")", {}},
+        {"Coins", R"("")", {}},
+        {"Coins", R"("NaN")", {}},
+        {"CarIsOwned_bus", "1", 1},
+        {"CarIsOwned_bus", R"("1")", 1},
+        {"CarIsOwned_bus", "1.0", 1},
+        {"CarIsOwned_van", "0", 0},
+        {"CarIsOwned_bus", "2", {}},
+        {"CarIsOwned_bus", "-1", {}},
+        {"CarIsOwned_bus", "true", {}},
+        {"CarIsOwned_bus", R"("yes")", {}},
+        // A key that nothing expects must hold what the store can hold.
+        {"Other", "true", {}},
+        {"Other", "5000000000", {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Format("{0} = {1}", each.key, each.stored));
+        for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
+        const std::string spoilt =
+            Format(R"({{"CarIsOwned_bus": 1, "Coins": 250, "Name": "Ann", "{0}": {1}}})", each.key, each.stored);
+        ASSERT_TRUE(files::Write(StorePath(".copy.json"), kGoodCopy));
+        ASSERT_TRUE(files::Write(StorePath(), spoilt));
+        prefs::Open(kExpected);
+
+        const bool isDamaged = !each.read;
+        EXPECT_EQ(prefs::LastReading().setAside.size(), isDamaged ? 1u : 0u);
+        EXPECT_FALSE(prefs::LastReading().progressLost);
+        EXPECT_EQ(prefs::GetString("Name"), "Ann");
+        if (isDamaged) {
+            EXPECT_EQ(prefs::GetInt("Coins"), 250) << "the copy was not read";
+            ASSERT_EQ(DamagedFiles().size(), 1u);
+            EXPECT_EQ(files::Read(DamagedFiles()[0]), spoilt) << "the damaged file was not kept as it was";
+        } else {
+            EXPECT_EQ(prefs::GetInt(each.key, -99), *each.read);
+            // Held as an int from now on, and written so.
+            prefs::SetString("Name", "Bo");
+            Restart();
+            EXPECT_TRUE((*Json::Parse(files::Read(StorePath()).value()))[each.key].IsInteger());
+        }
+    }
+    // A key that nothing expects reads by its own kind, as before.
+    ASSERT_TRUE(files::Write(StorePath(), R"({"CarIsOwned_bus": 1, "Coins": 250, "Other": "1"})"));
+    prefs::Open(kExpected);
+    EXPECT_EQ(prefs::GetString("Other"), "1");
+    EXPECT_EQ(prefs::GetInt("Other", -1), -1);
+}
+
+TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
+    const char* spoilt[] = {
+        "{}",
+        R"({"CarIsOwned_bus": 1, "Name": "Ann"})",
+        R"({"Coins": 250, "Name": "Ann"})",
+    };
+    for (const char* main : spoilt) {
+        SCOPED_TRACE(main);
+        for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
+        ASSERT_TRUE(files::Write(StorePath(".copy.json"), kGoodCopy));
+        ASSERT_TRUE(files::Write(StorePath(), main));
+        prefs::Open(kExpected);
+        EXPECT_EQ(prefs::GetInt("Coins"), 250);
+        EXPECT_TRUE(prefs::GetBool("CarIsOwned_bus"));
+        ASSERT_EQ(DamagedFiles().size(), 1u);
+        EXPECT_EQ(files::Read(DamagedFiles()[0]), main);
+    }
+    // A damaged copy beside a good main file is set aside as well, so that the next write does not go over it.
+    for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
+    ASSERT_TRUE(files::Write(StorePath(), kGoodCopy));
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), R"({"Coins": null})"));
+    prefs::Open(kExpected);
+    EXPECT_EQ(prefs::GetInt("Coins"), 250);
+    ASSERT_EQ(DamagedFiles().size(), 1u);
+    EXPECT_EQ(files::Read(DamagedFiles()[0]), R"({"Coins": null})");
+
+    // Without a copy to compare with, a store that lost nothing it must hold is read as it is.
+    files::Remove(StorePath(".copy.json"));
+    ASSERT_TRUE(files::Write(StorePath(), R"({"Name": "Ann"})"));
+    prefs::Open(kExpected);
+    EXPECT_EQ(prefs::GetString("Name"), "Ann");
+    EXPECT_TRUE(prefs::LastReading().setAside.empty());
+}
+
+TEST_F(SaveTest, WhenNeitherFileCanBeReadBothAreKeptAndTheLossIsReported) {
+    const std::string main = R"({"Coins": true})";
+    const std::string copy = std::string(5 << 20, ' ') + kGoodCopy;  // Above the cap of the settings file.
+    ASSERT_TRUE(files::Write(StorePath(), main));
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), copy));
+    prefs::Open(kExpected);
+    EXPECT_TRUE(prefs::LastReading().progressLost);
+    EXPECT_EQ(prefs::LastReading().setAside.size(), 2u);
+    EXPECT_FALSE(prefs::Has("Coins"));
+
+    // The new game is saved beside them and never over them.
+    prefs::SetInt("Coins", 5);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("Coins"), 5);
+    EXPECT_FALSE(prefs::LastReading().progressLost);
+    std::vector<std::string> kept;
+    for (const std::string& path : DamagedFiles()) kept.push_back(files::Read(path).value_or(""));
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{copy, main}));
+
+    // A fresh installation has lost nothing.
+    for (const std::string& path : files::List(files::DataFolder())) files::Remove(files::DataPath(path));
+    prefs::Open(kExpected);
+    EXPECT_FALSE(prefs::LastReading().progressLost);
+}
+
+TEST_F(SaveTest, AStoreAboveTheCapIsNeverWritten) {
+    prefs::SetInt("Coins", 250);
+    Restart();
+    int told = 0;
+    prefs::saveFailed.Add(Object::Create("Notice"), [&] { ++told; });
+    prefs::SetString("Garage", std::string(5 << 20, 'g'));
+    prefs::Flush();
+    RunFrames(1);
+    EXPECT_EQ(told, 1);
+    prefs::Open(kExpected);
+    EXPECT_EQ(prefs::GetInt("Coins"), 250);
+    EXPECT_TRUE(prefs::LastReading().setAside.empty());
+}
+
 TEST_F(SaveTest, WithTheDiskFullTheOldSaveStaysAndThePlayerIsTold) {
     prefs::SetInt("Coins", 250);
     Restart();
@@ -147,7 +307,7 @@ TEST_F(SaveTest, KillingTheProcessWhileItSavesLeavesAStateThatReallyExisted) {
         if (child == 0) {
             // Writes every state from the last one it finds, as fast as the disk lets it, until it is killed.
             SaveFile store("purchases", {});
-            const int first = store.Load()["cars"].Int(0) + 1;
+            const int first = store.Load().content["cars"].Int(0) + 1;
             for (int number = first;; ++number) {
                 store.Write([number] { return Purchase(number); });
                 store.WaitUntilWritten();
@@ -157,7 +317,7 @@ TEST_F(SaveTest, KillingTheProcessWhileItSavesLeavesAStateThatReallyExisted) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
-        const Json stored = SaveFile("purchases", {}).Load();
+        const Json stored = SaveFile("purchases", {}).Load().content;
         ASSERT_TRUE(stored.IsObject());
         const int cars = stored["cars"].Int(-1);
         SCOPED_TRACE(Format("round {0}, {1} cars", round, cars));

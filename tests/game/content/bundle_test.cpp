@@ -136,6 +136,7 @@ TEST_F(BundleTest, AnIndexThatRepeatsOrContentThatCannotBeBuiltFailsTheBundle) {
           {"other.png", sized(2048, 1400)},
           {"third.png", sized(2048, 1400)}}},
         {"a picture that is none", {{"bundle.json", index(image)}, {"image.png", "not a picture"}}},
+        {"a picture whose pixels are damaged", {{"bundle.json", index(image)}, {"image.png", sized(16, 16)}}},
         {"a car of an unknown family", {{"bundle.json", index(car)}, {"car.json", R"({"family":"hovercraft"})"}}},
         {"a car without a family", {{"bundle.json", index(car)}, {"car.json", R"({"length":4})"}}},
         {"a car model that is no object", {{"bundle.json", index(car)}, {"car.json", "[1]"}}},
@@ -149,7 +150,7 @@ TEST_F(BundleTest, AnIndexThatRepeatsOrContentThatCannotBeBuiltFailsTheBundle) {
     }
     std::string error;
     EXPECT_TRUE(AssetBundle::Open(
-        WriteRaw({{"bundle.json", index(car + "," + image)}, goodCar, {"image.png", sized(2048, 2048)}}), error))
+        WriteRaw({{"bundle.json", index(car + "," + image)}, goodCar, {"image.png", Picture(2048, 2048)}}), error))
         << error;
 }
 

@@ -2,10 +2,10 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/progress.h"
 #include "game/core/lib/server_time_manager.h"
-#include "game/core/loading/loading_multiple_scenes.h"
-#include "game/core/loading/simple_loaders.h"
-#include "game/core/startup/app_manager.h"
-#include "game/core/startup/main_controller.h"
+#include "game/flow/startup/app_manager.h"
+#include "game/flow/startup/main_controller.h"
+#include "game/loading/loading_multiple_scenes.h"
+#include "game/loading/simple_loaders.h"
 #include "support/game_test.h"
 
 using namespace VNLGameConstants;

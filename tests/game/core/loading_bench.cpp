@@ -12,7 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 namespace {
 

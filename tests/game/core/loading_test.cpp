@@ -6,8 +6,8 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/loading/loading_multiple_scenes.h"
-#include "game/core/loading/loading_tips.h"
+#include "game/flow/loading/loading_tips.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "support/game_test.h"
 
 namespace {

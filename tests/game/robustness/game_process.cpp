@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -38,7 +41,10 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Beside the data folder, never in it or in the sandbox; one file a run, since runs may overlap.
+    static std::atomic<int> runs = 0;
+    const std::filesystem::path errors = data.parent_path() / Format("errors-{0}.txt", ++runs);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addchdir_np(&actions, sandbox.c_str());
@@ -57,8 +63,23 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
+    // The child inherits the limit, and ignores the signal that a write beyond it raises, as the parent does for the
+    // moment of the spawn.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldSignal = fileSizeLimit > 0 ? signal(SIGXFSZ, SIG_IGN) : SIG_DFL;
+    if (fileSizeLimit > 0) {
+        rlimit limited = old;
+        limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    const auto started = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    if (fileSizeLimit > 0) {
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldSignal);
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -85,7 +106,14 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     }
     std::string printed;
     char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, got);
+    std::chrono::milliseconds firstAnswer{-1};
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, got);
+        if (firstAnswer.count() < 0 && printed.find('\n') != std::string::npos) {
+            firstAnswer =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        }
+    }
     close(out[0]);
     {
         std::lock_guard held(lock);
@@ -101,5 +129,9 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
         result.lines.push_back(printed.substr(at, end - at));
     result.killed = killed && WIFSIGNALED(status);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.firstAnswer = firstAnswer;
+    std::ifstream errorFile(errors);
+    result.errors.assign(std::istreambuf_iterator<char>(errorFile), {});
+    std::filesystem::remove(errors);
     return result;
 }

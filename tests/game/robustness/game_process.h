@@ -22,10 +22,16 @@ public:
     const std::filesystem::path& Sandbox() const { return sandbox; }
 
     struct Result {
-        std::vector<std::string> lines;  ///< One answer a command.
-        bool killed = false;             ///< Ended by the kill, not by itself.
-        int status = -1;                 ///< Its exit status when it ended by itself; -1 for a signal.
+        std::vector<std::string> lines;             ///< One answer a command.
+        bool killed = false;                        ///< Ended by the kill, not by itself.
+        int status = -1;                            ///< Its exit status when it ended by itself; -1 for a signal.
+        std::string errors;                         ///< What it wrote on standard error.
+        std::chrono::milliseconds firstAnswer{-1};  ///< From its start to its first answer: how long it took to start.
     };
+
+    /// Every run after this is started with writes beyond this many bytes a file failing, as on a full disk; 0 lifts
+    /// the limit.
+    void LimitFileSize(int64_t bytes) { fileSizeLimit = bytes; }
 
     /// Starts a run that reads `commands`; with `killAfter`, kills it that long after its start if it is still
     /// running, else lets it end.
@@ -36,4 +42,5 @@ private:
     std::filesystem::path program;
     std::filesystem::path data;
     std::filesystem::path sandbox;
+    int64_t fileSizeLimit = 0;
 };

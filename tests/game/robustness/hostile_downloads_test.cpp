@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -19,9 +20,16 @@ using VNL::AssetBundleHandler::AssetBundle;
 
 namespace {
 
+/// The sanitizers slow the game down and hold freed memory back; these limits are the plain build's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitized = 4;
+#else
+constexpr int kSanitized = 1;
+#endif
+
 /// What the game may cost at worst while it takes in what a hostile server sends.
-constexpr int kLongestFrameMs = 100;
-constexpr int kMostMegabytes = 400;
+constexpr int kLongestFrameMs = 100 * kSanitized;
+constexpr int kMostMegabytes = 400 * kSanitized;
 
 /// A lesson won and a car bought before the server turned hostile: nothing it sends may take them.
 const std::vector<std::string> kProgress = {"--pref", "ftueIntroOver=1",         "--pref", "levelstars_Level_1_1=3",
@@ -59,6 +67,7 @@ protected:
             EXPECT_TRUE(line.starts_with(R"({"ok":true)")) << line;
             const Json value = Answer(line);
             if (!value.Has("longest_frame_ms")) continue;
+            std::cout << "stats: " << value.Dump() << "\n";  // For the log: what the game cost here.
             EXPECT_EQ(value["faults"].Int(-1), 0) << line;
             EXPECT_LE(value["longest_frame_ms"].Int(), kLongestFrameMs) << line;
             EXPECT_LE(value["peak_mb"].Int(), kMostMegabytes) << line;
@@ -133,7 +142,7 @@ protected:
         ExpectNoDamagedBundleKept();
 
         const GameProcess::Result good = game.Run(
-            std::string(kBrowseToDownload) + "until control buy_coins within 60\nexpect text \"4/ 11\"\nshow stats\n",
+            std::string(kBrowseToDownload) + "until control next within 60\nexpect text \"4/ 11\"\nshow stats\n",
             std::nullopt, kProgress);
         EXPECT_EQ(good.status, 0) << "against a good server the car did not come";
         ASSERT_FALSE(good.lines.empty());

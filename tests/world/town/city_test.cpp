@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kCities[] = {"roadsigns", "washington"};
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed memory back from reuse, so resident memory tells nothing under it.
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 class CityTest : public EngineTest {
 protected:
     /// A scene that shows the city from above, as the only scene loaded.
@@ -59,15 +66,17 @@ TEST_F(CityTest, ScenesShareACityAndTheLastOfThemLetsItGo) {
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
-TEST_F(CityTest, APreparedCityIsKeptUntilItIsAcquired) {
+TEST_F(CityTest, APreparedCityIsKeptUntilASceneStandsIt) {
     City::Prepare("washington");
     City::Prepare("washington");
     EXPECT_EQ(City::AliveCount(), 1);
-    City::Handle city = City::Acquire("washington");
-    EXPECT_EQ(City::Acquire("washington"), city);
-    const std::weak_ptr<const City> made = city;
-    city.reset();
-    EXPECT_TRUE(made.expired()) << "acquiring took it out of the prepared ones";
+    std::weak_ptr<const City> made = City::Acquire("washington");
+    EXPECT_FALSE(made.expired()) << "a reader that let it go again leaves it prepared";
+
+    Show("washington");
+    EXPECT_EQ(City::Shown(), made.lock()) << "the scene stands the prepared city";
+    ShowNothing();
+    EXPECT_TRUE(made.expired()) << "and once the scene is gone, nothing keeps it";
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
@@ -147,7 +156,9 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
                        megabytes);
         }
         EXPECT_EQ(objects, objectsBefore) << "round " << round;
-        EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        if (kMemoryMeasured) {
+            EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        }
     }
 }
 

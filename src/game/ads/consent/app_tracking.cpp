@@ -4,7 +4,7 @@
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/switches.h"
-#include "game/core/startup/intro.h"
+#include "game/flow/startup/intro.h"
 
 int AppTrackingData::MaxSessionCount() const {
     return prefs::GetInt(std::string(VNLGameConstants::ATTSessionCount.Key()), maxSessionCount);

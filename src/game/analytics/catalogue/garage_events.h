@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/analytics/catalogue/event_words.h"
-#include "game/customisation/customise_options.h"
+#include "game/core/constants/customise_options.h"
 
 namespace VNLFirebaseEventsManager {
 

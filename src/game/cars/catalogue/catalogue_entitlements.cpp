@@ -1,5 +1,6 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/colour_unlocks.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/packs.h"

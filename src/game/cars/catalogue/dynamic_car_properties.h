@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cars/catalogue/vehicle_category.h"
+#include "game/core/constants/vehicle_category.h"
 #include "game/customisation/option_pricing.h"
 
 /// The catalogue's record of one car: its stats, how it is unlocked, and what its options cost.

@@ -4,6 +4,7 @@
 #include "game/analytics/firebase_event_source.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/car_type_data.h"
+#include "game/core/constants/cars.h"
 
 enum class AdType;
 class Cars;
@@ -37,7 +38,7 @@ public:
     static void OnSetCategoryForFirstTimeTrigger(VehicleCategory category) {
         OnSetCategoryForFirstTime.Raise(category);
     }
-    static inline Signal<const std::string&> CarBought;
+    static inline Signal<const std::string&>& CarBought = VNLGameConstants::carUnlocked;
     static inline FirebaseEventSource NotEnougToBuyCarSource = FirebaseEventSource::catalogue;
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 

@@ -1,5 +1,6 @@
 #include "game/cars/garage/colour_unlocks.h"
 
+#include "engine/base/log.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
@@ -9,6 +10,12 @@
 #include "game/core/constants/versions.h"
 
 using namespace VNLGameConstants;
+
+void VNLGameConstants::UnlockCarColorSpectrumForAllCars() {
+    LogInfo("UnlockCarColorSpectrumForAllCars");
+    if (!CarDynamicData::carDynamicData) return;
+    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
+}
 
 namespace {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace VNLGameConstants {
+/// Unlocks the free spectrum of colours for every car of the catalogue.
+void UnlockCarColorSpectrumForAllCars();
+}  // namespace VNLGameConstants
+
 /// Gives every owned car all its colours, while remote configuration says that cars come with them.
 void CheckForColorUnlockCars();
 

@@ -14,10 +14,10 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
 #include "game/level/screens/older/level_end.h"
 #include "game/level/session/game_manager.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/vehicle/spawning/car_template.h"
 

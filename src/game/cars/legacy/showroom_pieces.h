@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "game/core/back_button.h"
+#include "game/cars/garage/back_button.h"
 
 namespace ui {
 class Image;

@@ -14,8 +14,8 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/lib/lasting.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 using namespace VNLGameConstants;
 using VNLFirebaseEventsManager::DisplayOWCityEvent;

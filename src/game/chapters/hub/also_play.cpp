@@ -1,5 +1,6 @@
 #include "game/chapters/hub/also_play.h"
 
+#include "engine/net/intake.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -18,7 +19,7 @@ namespace {
 
 TexturePtr DownloadedPicture(int slot) {
     const std::optional<std::string> bytes = files::Read(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)));
-    return bytes ? Texture::Decode(*bytes) : nullptr;
+    return bytes && intake::CheckPicture(*bytes).empty() ? Texture::Decode(*bytes) : nullptr;
 }
 
 void ReportTap(int slot, const std::string& campaign) {

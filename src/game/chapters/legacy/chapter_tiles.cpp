@@ -3,7 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "game/core/constants/texts.h"
-#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 void ChapterStatus::OnCreate() {
     lockcondition[0]->text = Format("{0}/{1}", Stars_achived, totalStarsForThisChapter);

@@ -4,7 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
-#include "game/cars/catalogue/vehicle_category.h"
+#include "game/core/constants/vehicle_category.h"
 
 // Chapters as they were before the hub: unlocked by stars and described by an asset each. No scene holds them at
 // present.

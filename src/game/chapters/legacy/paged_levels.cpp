@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/storage/prefs.h"
-#include "game/core/loading/loading_multiple_scenes.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 namespace {
 

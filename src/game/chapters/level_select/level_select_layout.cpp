@@ -9,7 +9,7 @@
 #include "game/chapters/widgets.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/wallet_bar.h"
+#include "game/widgets/wallet_bar.h"
 
 using namespace theme;
 

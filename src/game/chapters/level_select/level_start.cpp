@@ -8,8 +8,8 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
-#include "game/core/loading/loading_multiple_scenes.h"
 #include "game/core/score_manager.h"
+#include "game/loading/loading_multiple_scenes.h"
 
 using namespace VNLGameConstants;
 

@@ -8,6 +8,7 @@
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/net/intake.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "world/cars/car_description.h"
 
@@ -40,13 +41,16 @@ std::nullptr_t Fail(std::string& error, std::string message) {
     return nullptr;
 }
 
-/// Why an asset's content cannot be used, or an empty text. `pixels` adds up the bundle's pictures.
-std::string CheckContent(const BundleAsset& asset, int64_t& pixels) {
+/// Why an asset's content cannot be used, or an empty text. `pixels` adds up the bundle's pictures, which are decoded
+/// here only while they keep to `mostPixels`.
+std::string CheckContent(BundleAsset& asset, int64_t& pixels, int64_t mostPixels) {
     if (asset.type == "sprite") {
         int64_t size = 0;
-        std::string wrong = intake::CheckPicture(asset.bytes, &size);
+        if (std::string wrong = intake::CheckPicture(asset.bytes, &size); !wrong.empty()) return wrong;
         pixels += size;
-        return wrong;
+        if (pixels > mostPixels) return Format("the pictures hold more than {0} pixels", mostPixels);
+        asset.picture = Texture::Decode(asset.bytes);
+        return asset.picture ? "" : "its picture cannot be decoded";
     }
     if (asset.type != "car") return {};
     const intake::Result model = intake::Document("carModel", asset.bytes);
@@ -101,7 +105,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
     std::string indexText;
     if (!read(std::string(kIndexFile), indexText)) return Fail(error, "no readable bundle.json");
     const intake::Result index = intake::Document("bundleIndex", indexText, {.required = {"name"}});
-    if (!index || (*index)["format"].Int() != kFormat || !(*index)["name"].IsString())
+    if (!index) return Fail(error, "bundle.json: " + index.error);
+    if ((*index)["format"].Int() != kFormat || !(*index)["name"].IsString())
         return Fail(error, "bundle.json is not a bundle index");
 
     // An index may list each file and each name once, and no more assets than the archive has files: one that
@@ -110,7 +115,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
     if (listed.size() >= entries.size()) return Fail(error, Format("bundle.json lists {0} assets", listed.size()));
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name = (*index)["name"].String();
-    std::set<std::string> files, names;
+    std::set<std::string> listedFiles, names;
     const int64_t mostPixels = limits.maxPixels >= 0 ? limits.maxPixels : intake::Cap("bundlePixels");
     int64_t pixels = 0;
     for (const Json& asset : listed) {
@@ -118,13 +123,12 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
         added.name = asset["name"].String();
         added.type = asset["type"].String();
         const std::string file = asset["file"].String();
-        if (!files.insert(file).second || !names.insert(ToLower(added.name)).second)
+        if (!listedFiles.insert(file).second || !names.insert(ToLower(added.name)).second)
             return Fail(error, Format("bundle.json lists \"{0}\" twice", added.name));
         if (added.name.empty() || !read(file, added.bytes))
             return Fail(error, Format("asset \"{0}\" cannot be read", added.name));
-        if (const std::string wrong = CheckContent(added, pixels); !wrong.empty())
+        if (const std::string wrong = CheckContent(added, pixels, mostPixels); !wrong.empty())
             return Fail(error, Format("asset \"{0}\": {1}", added.name, wrong));
-        if (pixels > mostPixels) return Fail(error, Format("its pictures hold more than {0} pixels", mostPixels));
     }
     return bundle;
 }

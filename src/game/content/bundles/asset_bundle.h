@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class Texture;
+
 namespace VNL::AssetBundleHandler {
 
 /// One named piece of data in a bundle: a car model ("car", JSON), a picture ("sprite", PNG), a scene description
@@ -14,6 +16,7 @@ struct BundleAsset {
     std::string name;
     std::string type;
     std::string bytes;
+    std::shared_ptr<Texture> picture{};  ///< A sprite's, decoded when the bundle was opened.
 };
 
 /// The limits a bundle must keep to before anything is read from it. The number of files and of pixels come from the

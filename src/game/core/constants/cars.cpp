@@ -1,10 +1,8 @@
 #include "game/core/constants/cars.h"
 
-#include "game/cars/garage/base_garage.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/switches.h"
-#include "game/promotion/game_services_helper.h"
 
 namespace VNLGameConstants {
 namespace {
@@ -47,8 +45,7 @@ void UnlockCar(const std::string& car) {
     LogInfo(std::string("Unlocking Car isUnlockingCarUnlockColors : ") + (withColours ? "unlock" : "lock") +
             " ,Name : " + car);
     if (withColours) UnlockCarColors(car);
-    GameServicesHelper::UnlockAchievements(ACH_Collector);
-    BaseGarage::CarBought.Raise(car);
+    carUnlocked.Raise(car);
 }
 
 bool IsCarUnlocked(const std::string& car) {

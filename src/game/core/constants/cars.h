@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
 
@@ -43,9 +44,10 @@ inline constexpr Stored<int> Last_Current_Index{"Last_Current_Index",
                                                 30};  ///< Position of the car on show in the garage's list.
 VehicleCategory CurrentCarCategoryEnum();
 /// The name of the category in which the garage finds the current car.
-std::string GetCarCategoryForGarage();
 
 void UnlockCar(const std::string& car);
+/// Raised by `UnlockCar` with the car's name; the garage shows it as `BaseGarage::CarBought`.
+inline Signal<const std::string&> carUnlocked;
 bool IsCarUnlocked(const std::string& car);
 /// Make a city's own car current. They do not unlock it.
 void SelectWashingtonCar();

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
-#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 
 namespace VNLGameConstants {
@@ -42,12 +41,6 @@ void UnlockCarColor(const std::string& car, Finish finish, int number) {
 
 void UnlockCarColorSpectrum(const std::string& car) {
     UnlockInEveryFinish(car, kSpectrum);
-}
-
-void UnlockCarColorSpectrumForAllCars() {
-    LogInfo("UnlockCarColorSpectrumForAllCars");
-    if (!CarDynamicData::carDynamicData) return;
-    for (const auto& car : CarDynamicData::carDynamicData->SortedDynamicCars) UnlockCarColorSpectrum(car->_CarName);
 }
 
 void UnlockAllCarCustomisationOption(const std::string& car) {

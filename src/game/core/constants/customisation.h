@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/customisation/customise_options.h"
+#include "game/core/constants/customise_options.h"
 
 /// Which colours and options are unlocked for each car. Colours 0 to 3 are presets and 4 is the free spectrum.
 namespace VNLGameConstants {
@@ -16,7 +16,6 @@ inline int currentcustomisationnumber = 0;
 void UnlockCarColors(const std::string& car);
 void UnlockCarColor(const std::string& car, CarPaintFinish::Type finish, int number);
 void UnlockCarColorSpectrum(const std::string& car);
-void UnlockCarColorSpectrumForAllCars();
 void UnlockAllCarCustomisationOption(const std::string& car);
 
 bool IsCustomisationUnlockedForCar(const std::string& car, CustomiseOptions option, int number,

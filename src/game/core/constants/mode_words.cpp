@@ -4,9 +4,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/free_drive_point_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
+#include "game/core/open_world.h"
 
 namespace VNLGameConstants {
 namespace {
@@ -35,13 +33,8 @@ std::string GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents() {
 }
 
 std::string GetOWActiveEventNameOnly() {
-    if (const BaseEvent* event = EventHandler::Registered()) {
-        if (dynamic_cast<const SpeedControlEvent*>(event)) return speedControlName;
-        if (dynamic_cast<const ValetParkingEvent*>(event)) return valetParkingName;
-        return dynamic_cast<const StuntEvent*>(event) ? stuntsEventName : "";
-    }
-    const bool passengerWaits = FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint;
-    return MissionManager::IsMissionActive() || passengerWaits ? passengerEventName : "";
+    if (const std::optional<std::string> kind = OpenWorld::registeredEventKind()) return *kind;
+    return OpenWorld::passengerRideActive() || OpenWorld::passengerWaiting() ? passengerEventName : "";
 }
 
 std::string GetOWActiveEventName() {

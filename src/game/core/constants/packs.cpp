@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "game/store/vnl_iap_helper.h"
 
 namespace VNLGameConstants {
 namespace {
@@ -30,7 +29,7 @@ constexpr Computed<float> kVersionIfOwned{[] { return owned ? pack.version.Get()
 }  // namespace
 
 bool VIPPackPurchased() {
-    return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK);
+    return vipPackInStore();
 }
 
 constinit const Computed<bool> AllInOnePurchased{[] { return kAllInOne.IsGranted(); },

@@ -4,10 +4,13 @@
 
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
+#include "game/core/lib/answer.h"
 
 /// Which packs the player owns, and the last known price text of each.
 namespace VNLGameConstants {
 
+/// Whether the store has the VIP pack as bought, which the store joins; not until it does.
+inline const Answer<bool> vipPackInStore{[] { return false; }};
 bool VIPPackPurchased();
 extern const Computed<bool> AllInOnePurchased;
 extern const Computed<bool> ComboPurchased;             ///< Also true for owners of the VIP or the all-in-one pack.

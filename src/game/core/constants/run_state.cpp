@@ -3,8 +3,8 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/switches.h"
-#include "game/freedrive/rides/mission_manager.h"
-#include "game/level/session/game_manager.h"
+#include "game/core/level_session.h"
+#include "game/core/open_world.h"
 
 namespace VNLGameConstants {
 
@@ -17,7 +17,7 @@ std::string GetActiveScene() {
 }
 
 bool IsFreeDrive() {
-    return curMode == ChapterMode::FREE && GameManager::gameManager;
+    return curMode == ChapterMode::FREE && LevelSession::controllerExists();
 }
 
 bool IsInGameBannerShowInFreeDrive() {
@@ -25,7 +25,7 @@ bool IsInGameBannerShowInFreeDrive() {
 }
 
 bool IsPassengerMissionAndFreeModeActive() {
-    return curMode == ChapterMode::FREE && MissionManager::IsMissionActive();
+    return curMode == ChapterMode::FREE && OpenWorld::passengerRideActive();
 }
 
 }  // namespace VNLGameConstants

@@ -5,7 +5,6 @@
 #include "engine/net/intake.h"
 #include "engine/net/network.h"
 #include "engine/storage/stored.h"
-#include "game/analytics/date_master.h"
 #include "services/services.h"
 
 namespace {
@@ -78,7 +77,7 @@ void ServerTimeManager::RequestTime() {
 void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
-    if (!FirstRunClock::DateString.Exists()) FirstRunClock::DateString = std::to_string(currentDate.DateCode());
+    if (!firstRunDate.Exists()) firstRunDate = std::to_string(currentDate.DateCode());
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 
 namespace TimeHelper {
 
@@ -24,6 +25,9 @@ inline DateTime FromUnixTime(int64_t epochMilliseconds) {
 class ServerTimeManager : public Owner {
 public:
     static inline bool isInitialized = false;  ///< False until the first fetch has ended.
+    /// The date code of the first run, which the first answer of the world clock writes when the first-run clock has
+    /// not (`FirstRunClock::DateString`).
+    static constexpr Stored<std::string> firstRunDate{"DateString"};
 
     bool isErrorConnect = false;  ///< The retries ran out and the device's clock was taken.
     std::string errorMessage;

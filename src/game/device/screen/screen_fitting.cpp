@@ -5,9 +5,9 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/lib/device_size.h"
 #include "game/core/lib/lasting.h"
 #include "game/device/quality/detector.h"
-#include "game/device/screen/device_size.h"
 
 void ScreenResManager::OnCreate() {
     KeepFirstInstance(instance, *this);

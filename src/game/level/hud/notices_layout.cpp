@@ -135,7 +135,7 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
     scrim->Add<ui::Control>().clicked.Bind(close);
     hud.tutorialPanel = scrim;
 
-    const Node card = theme::Panel(scrim, "panel").Width(420).Column(theme::kTight, {theme::kMargin, 20}).PopIn();
+    const Node card = theme::Panel(scrim, "panel").Width(460).Column(theme::kTight, {theme::kMargin, 20}).PopIn();
     theme::Title(card, Tr("HUD.HowTo.Title")).FontSize(28);
     for (const Instruction& instruction : instructions) AddInstruction(card, instruction);
     theme::Primary(card, "tutorial_ok", Tr("HUD.HowTo.Done"), close).Height(52).FontSize(20).Keys({Key::Enter});

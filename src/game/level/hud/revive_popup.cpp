@@ -3,11 +3,11 @@
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/chapters/catalogue/level_data_manager.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
@@ -17,13 +17,13 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/game_events.h"
 #include "game/device/audio_manager.h"
-#include "game/freedrive/free_drive_point_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/revive_reports.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
@@ -77,6 +77,7 @@ std::string GiveUpPlacement() {
 
 void ShowRevivePopup::Show() {
     CloseTestDrive();
+    LightShowcase(true);
     ShowTexts();
     ShowNextPicture();
     for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
@@ -117,9 +118,9 @@ void ShowRevivePopup::ShowNextPicture() {
 }
 
 void ShowRevivePopup::ShowOffer() {
-    LightShowcase(true);
-    if (Level()) Level()->ToggleInGameCamera(false);
     carUpsellScript->ShowRightSideCarUpsell();
+    // Without a car on the stage the level stays in view behind the popup.
+    if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
     const std::string& offered = carUpsellScript->shownCarName;
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
 }
@@ -134,8 +135,8 @@ void ShowRevivePopup::LightShowcase(bool on) {
         if (sun) sun->SetEnabled(!on);
     }
     if (!on) dimmedSuns.clear();
-    CarSetup->SetActive(on);
-    CarLight->SetEnabled(on);
+    if (CarSetup) CarSetup->SetActive(on);
+    if (CarLight) CarLight->SetEnabled(on);
 }
 
 void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid) {
@@ -233,6 +234,7 @@ void ShowRevivePopup::GoToGarage() {
 }
 
 void ShowRevivePopup::BackToOpenWorld() {
+    if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
     if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
     revive_reports::Popup("tap", "back_to_ow");

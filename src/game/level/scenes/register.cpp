@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/scene_names.h"
 #include "game/level/scenes/level_scene.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 ChapterData DataOf(const LevelChapter& chapter) {
     ChapterData data;
     const std::vector<LevelRecord>& records = chapter.Records();
+    // Held across the loop, so that the courses are all laid out on one town rather than each making its own.
+    const City::Handle town = City::Acquire(VNLGameConstants::cityNameLA);
     for (size_t i = 0; i < records.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         LevelData::LevelDataStoreHelperClass& level = data.data.emplace_back();

@@ -1,13 +1,48 @@
 #include "game/level/screens/register.h"
 
 #include "engine/scene/scenes.h"
+#include "game/cars/legacy/new_car_unlocked.h"
+#include "game/chapters/level_select/level_select.h"
+#include "game/core/back_key.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/pause/pause.h"
+#include "game/rewards/crate_system_ui_handler.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+/// The feedback panel closes first, then the new-car popup; otherwise the press returns to the level select.
+bool LeaveLevelEnd() {
+    if (scenes::Active() != sceneNameGameOver) return false;
+    if (GameOver::_inst && GameOver::_inst->CloseOpenPopup()) return true;
+    if (NewCarUnlocked::instance) {
+        NewCarUnlocked::instance->CarUnlockPopUpActive = false;
+    } else {
+        gameState = GameStates::LEVEL_SELECT;
+        scenes::Load(
+            LevelSelect::SceneOf(isMissionMode && curMode != ChapterMode::NIGHT ? ChapterMode::CHALLENGES : curMode));
+    }
+    return true;
+}
+
+/// The crate's reward panel may take the press.
+bool StepBackInInterimScreen() {
+    if (scenes::Active() != sceneNameInterimScreen) return false;
+    const Ref<InterimScreen>& screen = InterimScreen::instance;
+    if (screen && screen->crateSystemUIHandler) screen->crateSystemUIHandler->DeviceBackButtonPressed();
+    return true;
+}
+
+}  // namespace
 
 void RegisterLevelScreens() {
     scenes::Register(VNLGameConstants::sceneNamePause, BuildPauseScreen);
     scenes::Register(VNLGameConstants::sceneNameInterimScreen, BuildInterimScreen);
     scenes::Register(VNLGameConstants::sceneNameGameOver, BuildGameOverScreen);
+    BackKeyChain::Join(BackKeyChain::Row::GameOver, LeaveLevelEnd);
+    BackKeyChain::Join(BackKeyChain::Row::InterimScreen, StepBackInInterimScreen);
 }

@@ -8,22 +8,23 @@
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
+#include "game/core/level_session.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_controls.h"
 #include "game/device/audio_manager.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/older/level_end.h"
 #include "game/level/session/targets/main_parker.h"
+#include "game/openworld/entry_pass_timer_handler.h"
+#include "game/openworld/event_handler.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/controls/steering.h"
@@ -50,6 +51,18 @@ bool GameManager::IsLessonUpTo(int last) const {
 }
 
 // Creation and destruction.
+
+namespace {
+
+// The controller answers for whichever level it holds, also one made in a test without running its hooks.
+[[maybe_unused]] const bool kAnswersJoined = [] {
+    LevelSession::controllerExists.Join([] { return static_cast<bool>(GameManager::gameManager); });
+    LevelSession::nextLevelNumber.Join(
+        [] { return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0; });
+    return true;
+}();
+
+}  // namespace
 
 void GameManager::OnCreate() {
     gameManager = this;

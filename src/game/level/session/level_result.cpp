@@ -15,7 +15,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
-#include "game/core/startup/app_manager.h"
+#include "game/flow/startup/app_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/promotion/game_services_helper.h"

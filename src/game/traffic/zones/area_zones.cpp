@@ -3,15 +3,10 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_constants.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
-
-namespace {
-
-constexpr float kStandingMph = 1;  // On the read-out.
-
-}  // namespace
 
 void NoParkingLane::OnStart() {
     vCar = rule_steps::LevelCar();

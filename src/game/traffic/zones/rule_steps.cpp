@@ -9,11 +9,12 @@
 #include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
-#include "game/events/event_handler.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
+#include "game/traffic/player_car.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -66,7 +67,7 @@ VehicleControl* LevelCar() {
 
 bool TakeCar(Ref<VehicleControl>& car) {
     if (car) return true;
-    car = FindComponent<VehicleControl>();
+    car = player_car::Find();
     return false;
 }
 
@@ -123,7 +124,7 @@ void ShowRemark(const std::string& key, Face face, InGameNotificationType type) 
 
 void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type, const VehicleControl* car) {
     if (!IsNightChapter()) return;
-    if (!car) car = FindComponent<VehicleControl>();
+    if (!car) car = player_car::Find();
     if (!car) return;
     const Ref<UIManager> hud = UIManager::ui();
     const auto remind = [&](const std::string& key) {

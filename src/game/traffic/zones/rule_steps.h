@@ -29,8 +29,8 @@ void RegisterForRearming(Component& zone);
 // The car.
 /// The level's car, or null.
 VehicleControl* LevelCar();
-/// For a zone that holds its own car: whether it has one to test. Without one it takes the first car in the scene
-/// and tests nothing on this step.
+/// For a zone that holds its own car: whether it has one to test. Without one it takes the player's car as
+/// `player_car::Find` sees it and tests nothing on this step.
 bool TakeCar(Ref<VehicleControl>& car);
 
 // Coins.
@@ -56,7 +56,7 @@ void ShowPenalty(const std::string& text, InGameNotificationType type = InGameNo
 /// A word from the instructor on the centre panel.
 void ShowRemark(const std::string& key, Face face,
                 InGameNotificationType type = InGameNotificationType::SignalNotFollowed);
-/// In the night chapter, asks for the high beams of `car`, or of the first car in the scene.
+/// In the night chapter, asks for the high beams of `car`, or of the player's car as `player_car::Find` sees it.
 void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type = InGameNotificationType::NONE,
                         const VehicleControl* car = nullptr);
 

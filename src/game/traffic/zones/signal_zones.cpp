@@ -4,9 +4,10 @@
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_constants.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
-#include "game/missions/mission_event_tracker.h"
 #include "game/traffic/player_car.h"
+#include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -14,11 +15,9 @@ namespace {
 
 constexpr float kYieldSpeed = 20;  // Miles an hour.
 
-constexpr float kStopSpeed = 1;  // Miles an hour.
-
 /// On the car's read-out, not the rule speed.
 bool IsSlowEnough(const VehicleControl& car, bool yielding) {
-    return car.speed <= (yielding ? kYieldSpeed : kStopSpeed);
+    return car.speed <= (yielding ? kYieldSpeed : kStandingMph);
 }
 
 template <class Sign>

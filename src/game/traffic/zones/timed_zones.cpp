@@ -1,14 +1,9 @@
 #include "game/traffic/zones/timed_zones.h"
 
 #include "game/core/constants/economy.h"
+#include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
-
-namespace {
-
-constexpr float kStandingMph = 1;  // On the read-out.
-
-}  // namespace
 
 void TimedZone::Update() {
     if (startTimer) timer += clocks::DeltaTime();

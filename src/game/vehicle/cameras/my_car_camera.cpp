@@ -169,7 +169,10 @@ void MyCarCamera::ReportButton(std::string_view pattern) const {
 
 void MyCarCamera::ToggleCameraStates(bool state) {
     LogInfo(state ? "Camera Status True" : "Camera Status False");
-    for (Object* child : Self().Children()) child->SetActive(state);
+    // The views go; the camera that shows them stays, so that another set's view can take over.
+    for (Object* child : Self().Children()) {
+        if (!child->Get<CameraDirector>()) child->SetActive(state);
+    }
 }
 
 void MyCarCamera::ToggleCameraUpdate(bool state) {

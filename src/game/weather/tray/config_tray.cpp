@@ -5,7 +5,7 @@
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/loading/loading_visualiser.h"
+#include "game/loading/loading_visualiser.h"
 #include "game/weather/config_manager.h"
 
 namespace {

@@ -1,8 +1,11 @@
+#include "engine/render/light.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/scene_names.h"
 #include "game/level/hud/revive_popup.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 #include "hud_test.h"
 #include "services/backends/ad_network.h"
 
@@ -33,6 +36,46 @@ TEST_F(ReviveTest, ACrashOutStopsTheLevelBehindThePopupWithItsWaysOut) {
     EXPECT_FALSE(ui::FindTappable("open_world") || ui::FindTappable("continue"));  // Free drive only.
     ExpectTidy();
     Screenshot("/tmp/revive.png");
+}
+
+// While the popup is open the town's suns give way to the showcase's light. Nothing is offered yet, so the stage stays
+// bare and the level in view; a car put on it stands there, framed beside the popup, until the revive.
+TEST_F(ReviveTest, TheShowcaseLightsItsStageWhileThePopupIsOpen) {
+    StartLesson(4);
+    const auto sunsOn = [] {
+        return std::ranges::count_if(Light::All(), [](const Light* light) {
+            return light->kind == Light::Kind::Sun && light->IsEnabled() &&
+                   light != ShowRevivePopup::Instance->CarLight;
+        });
+    };
+    ASSERT_GT(sunsOn(), 0);
+    CrashOut();
+    ShowRevivePopup& popup = *ShowRevivePopup::Instance;
+    EXPECT_EQ(sunsOn(), 0);
+    EXPECT_TRUE(popup.CarLight->IsEnabled());
+    EXPECT_TRUE(popup.CarSetup->IsActive());
+    ASSERT_TRUE(popup.carUpsellScript);
+    EXPECT_FALSE(popup.carUpsellScript->IsShowingCar());
+    EXPECT_FALSE(popup.carUpsellScript->Self().IsActive()) << "an empty offer panel stays hidden";
+
+    // As the popup does with an offer: the car on the stage, seen from its own camera.
+    popup.carUpsellScript->InstantiateCar("hm_mus_004");
+    Level().ToggleInGameCamera(false);
+    RunFor(3);
+    ASSERT_TRUE(popup.carUpsellScript->IsShowingCar());
+    EXPECT_TRUE(ui::ShowsText(CarDynamicData::Find("hm_mus_004")->title));
+    const Object& car = *popup.carUpsellScript->CarToDisplay;
+    EXPECT_NEAR(glm::distance(car.Position(), popup.CarSetup->Position()), 0, 0.5f) << "on the stage";
+    ExpectTidy();
+
+    Tap("revive");
+    RunFor(services::AdNetwork::kVideoSeconds + 1);
+    Tap("close");
+    RunFrames(3);
+    EXPECT_GT(sunsOn(), 0);
+    EXPECT_FALSE(popup.CarLight->IsEnabled());
+    EXPECT_FALSE(popup.CarSetup->IsActive());
+    EXPECT_FALSE(popup.carUpsellScript->IsShowingCar()) << "the revive takes the car away";
 }
 
 TEST_F(ReviveTest, APaidVideoDrivesOnInPlace) {

@@ -4,7 +4,8 @@
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/level_select/level_card.h"
-#include "game/core/loading/level_intro.h"
+#include "game/core/constants/scene_names.h"
+#include "game/flow/loading/level_intro.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/level/scenes/register.h"
 #include "game/level/session/all_cars_container.h"
@@ -13,6 +14,8 @@
 #include "game/level/session/targets/park_check.h"
 #include "support/engine_test.h"
 #include "world/signs/sign_post.h"
+#include "world/town/city.h"
+#include "world/town/streets/permanent_signs.h"
 
 namespace {
 
@@ -178,8 +181,18 @@ TEST_F(LevelScenesTest, TheLoadingScreenShowsTheSignsOfTheRoute) {
     EXPECT_FALSE(scenes::CanLoad("Level_1_101"));
 }
 
-/// Signs that stand on the crossing or the cliff that their rule builds, not on a post.
-const std::set<std::string> kOnPropsOfTheirOwn{"Roadsigns/RailRoadCrossing", "Roadsigns/BumpTraffic"};
+/// The faces that the town's own posts show somewhere, such as the warnings ahead of its crossings and cliffs.
+const std::set<std::string>& TownFaces() {
+    static const std::set<std::string> faces = [] {
+        std::set<std::string> all;
+        const City::Handle city = City::Acquire(VNLGameConstants::cityNameLA);
+        for (const town::PermanentSign& sign : town::PlanPermanentSigns(city->Roads())) {
+            for (const std::string& face : sign.faces) all.insert("Roadsigns/" + face);
+        }
+        return all;
+    }();
+    return faces;
+}
 
 /// Whether `faces` hold the card's sign, or for a sign whose number or arrow the route chooses, one of its kind.
 bool ShowsFace(const std::set<std::string>& faces, const std::string& sign) {
@@ -188,16 +201,17 @@ bool ShowsFace(const std::set<std::string>& faces, const std::string& sign) {
     };
     if (sign == "Roadsigns/SpeedLimitSingle") return some("Roadsigns/SpeedLimit");
     if (sign == "Roadsigns/TurnOnlyLanes") return some("Roadsigns/TurnLeftOnly") || some("Roadsigns/TurnRightOnly");
-    return faces.contains(sign);
+    // A face may also stand on a prop of its rule, such as a barricade, by its own name.
+    return faces.contains(sign) || TownFaces().contains(sign) ||
+           FindObject(sign.substr(std::string_view("Roadsigns/").size()));
 }
 
-/// A lesson's card in the grid shows the sign of the rule it teaches as the route's own posts show it.
+/// A level's card in the grid shows the sign of a rule of its route as the route's own posts show it.
 TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
     RegisterLevelScenes();
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
     int checked = 0;
-    const LevelChapter& chapter = Lessons();
-    {
+    for (const LevelChapter& chapter : kLevelChapters) {
         for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
             const std::string sign = LevelCardFace(chapter.dataAsset, number).sign;
             const level_scene::Plan plan = level_scene::PlanOf(chapter, number);
@@ -208,7 +222,7 @@ TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
                 return feature.build &&
                        (sign == RoadSignData::PathOf(feature.sign) || sign == "Roadsigns/" + feature.Face());
             });
-            if (!shownRuleBuildsPosts || kOnPropsOfTheirOwn.contains(sign)) continue;
+            if (!shownRuleBuildsPosts) continue;
             LoadScene([&](Object& root) { level_scene::Build(root, plan); });
             // The route's posts go up once the town is there to stand them in.
             scenes::Load("roadsigns", scenes::Mode::Additive);
@@ -222,7 +236,7 @@ TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(ReverseNoticeTest, ACarFacingAReverseBayWronglyIsToldSoInANoticeThatStays
     RunFor(1.5f);
     const UIManager::Panel& notice = Hud().notificationPanel;
     ASSERT_TRUE(notice.hider->Self().IsActive());
-    EXPECT_EQ(notice.text->text, Tr("Notification.ReverseOnly.Text"));
+    EXPECT_EQ(notice.text->Shown(), text::Upper(Tr("Notification.ReverseOnly.Text")));
     EXPECT_GT(notice.hider->Self().Require<Animator>().StateTime(), 1.f) << "the notice is not shown afresh each step";
     Screenshot("reverse_notice.png");
 }

@@ -3,7 +3,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
-#include "game/cars/catalogue/vehicle_category.h"
+#include "game/core/constants/vehicle_category.h"
 
 /// Makes the toggle on its object choose a category of the garage.
 class CategoryButton : public Component {

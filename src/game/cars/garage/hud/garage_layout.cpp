@@ -11,9 +11,9 @@
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/wallet_bar.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
+#include "game/widgets/wallet_bar.h"
 
 using namespace theme;
 

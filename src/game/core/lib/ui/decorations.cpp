@@ -2,7 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
-#include "game/device/screen/device_size.h"
+#include "game/core/lib/device_size.h"
 
 void PicChageCycle::OnEnable() {
     index = (index + 1) % std::max(static_cast<int>(_sprites.size()) - 1, 1);

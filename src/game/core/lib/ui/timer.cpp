@@ -1,7 +1,6 @@
 #include "game/core/lib/ui/timer.h"
 
 #include "engine/text/localisation.h"
-#include "game/rewards/reward_system.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void Timer::Restart() {
 }
 
 double Timer::CalculateRemainingTime() const {
-    return endTime->SecondsSince(RewardSystem::instance().now());
+    return endTime->SecondsSince(worldNow());
 }
 
 Routine Timer::CountDown() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/base/clocks.h"
 #include "engine/base/date_time.h"
 #include "engine/ui/graphics.h"
+#include "game/core/lib/answer.h"
 
 /// Counts down on a label to a moment of the rewards' world clock: by the second on the last day, in whole days before.
 class Timer : public Component {
 public:
+    /// The rewards' world clock, which the rewards join; the device's clock until they do.
+    static inline const Answer<DateTime> worldNow{clocks::LocalNow};
+
     Ref<ui::Text> time;
     Signal<> onTimerFiredEvent;  ///< Raised again at every restart once the time is up.
     Signal<> onTimerUpdate;

@@ -1,5 +1,6 @@
 #include "game/level/screens/level_end/cross_promotion_card.h"
 
+#include "engine/net/intake.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
@@ -39,7 +40,7 @@ bool CrossPromotionCard::Show(int index) {
         return true;
     }
     const std::optional<std::string> bytes = files::Read(MediaPath(index, ".yoyo"));
-    const TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+    const TexturePtr picture = bytes && intake::CheckPicture(*bytes).empty() ? Texture::Decode(*bytes) : nullptr;
     if (picture) Present(picture, index);
     return picture != nullptr;
 }

@@ -105,7 +105,7 @@ std::span<const CourseFeature> course_rules::Features() {
         {"no_left_turn",        S::NoLeftOrUTurn,            Junction,  8, 24, PassesUp<Turn::Left>,            {}, 1, NoLeftTurn, 0, "NoLeftTurn"},
         {"no_right_turn",       S::NoRightTurn,              Junction,  8, 24, PassesUp<Turn::Right>,           {}, 1, NoRightTurn},
         {"turn_only",           S::TurnOnlyLanes,            Junction,  8, 24, PassesUp<Turn::Straight>,        {}, 1, TurnOnly},
-        {"road_closed",         S::RoadClosed,               Junction,  8, 24, HasOtherExit,                    {}, 0, RoadClosed, 0, "Detour"},
+        {"road_closed",         S::RoadClosed,               Junction,  8, 24, HasOtherExit,                    {}, 0, RoadClosed},
 
         {"speed_camera",        S::SpeedLimitSingle,         Road,     12, 36, nullptr,                         {}, 1, SpeedCamera, 0, "PhotoEnforced"},
         {"day_night_limit",     S::SpeedLimitSingle,         Road,     12, 36, nullptr,                         {}, 1, DayNightLimit},
@@ -143,7 +143,7 @@ std::span<const CourseFeature> course_rules::Features() {
         {"toll",                S::Stop,                     Site,      8, 50, nullptr, {K::Toll},                  1, Toll},
         {"bridge_limit",        S::NarrowBridgeAhead,        Site,      0,  8, nullptr, {K::Bridge, K::NarrowBridge}, 1, BridgeLimit},
         {"open_bridge",         S::NarrowBridgeAhead,        Site,      0,  8, InTown,  {K::Bridge, K::NarrowBridge}, 1, OpenBridge, 0, "DrawBridge"},
-        {"falling_rocks",       S::BumpTraffic,              Site,      0, 16, nullptr, {K::FallingRocks},          0, FallingRocks},
+        {"falling_rocks",       S::BumpTraffic,              Site,      0, 16, nullptr, {K::FallingRocks},          0, FallingRocks, 0, "FallingRocks"},
         {"rollover",            S::HairpinCurve,             Site,      0, 36, nullptr, {K::Hairpin, K::Curve, K::Loop}, 0, Rollover, 0, "TruckRollover"},
     };
     // clang-format on

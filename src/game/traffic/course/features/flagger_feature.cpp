@@ -77,7 +77,7 @@ void AddWorks(const FeatureBuilder& stage, Stretch works) {
 }  // namespace
 
 void Flagger(FeatureBuilder& stage) {
-    stage.Announce({"Flagger"});
+    stage.Announce();
     stage.CloseCarriageway();
     const float line = stage.stretch.from + 4;
     AddWorks(stage, {line + 6, stage.stretch.to});

@@ -70,7 +70,7 @@ void NoParking(FeatureBuilder& stage) {
 }
 
 void FireHouse(FeatureBuilder& stage) {
-    stage.Announce({"FireStation"});
+    stage.Announce();
     const float middle = MiddleOf(stage.stretch);
     const Stretch exit{middle - 5, middle + 5};
     const Band across{stage.Carriageway().left, stage.Strip().right};
@@ -83,7 +83,7 @@ void FireHouse(FeatureBuilder& stage) {
 }
 
 void Loading(FeatureBuilder& stage) {
-    stage.Announce({"LoadingZone"});
+    stage.Announce();
     const auto [from, to] = stage.stretch;
     stage.PaintHatch({from + 6, from + 16}, stage.Strip().Inset(0.4f), road_paint::kYellow);
     stage.PaintWords("Road.Loading", from + 3, stage.Strip().Inset(0.3f), road_paint::kYellow);
@@ -94,7 +94,7 @@ void Loading(FeatureBuilder& stage) {
 }
 
 void Restricted(FeatureBuilder& stage) {
-    stage.Announce({"AuthorizedOnly"});
+    stage.Announce();
     const auto [from, to] = stage.stretch;
     stage.Paint(stage.stretch, stage.Strip().Inset(0.3f), Color::Hex(0x3d6fb0));
     stage.PaintWords("Road.Reserved", from + 3, stage.Strip().Inset(0.4f));

@@ -72,7 +72,7 @@ void Divider(FeatureBuilder& stage) {
 }
 
 void CarpoolLane(FeatureBuilder& stage) {
-    stage.Announce({"HighOccupancy"});
+    stage.Announce();
     const auto [from, to] = stage.stretch;
     const Band carpool = NeighbourLane(stage);
     PaintLineToNeighbour(stage);

@@ -129,7 +129,7 @@ void SlowVanAhead(FeatureBuilder& stage) {
 }
 
 void EmergencyVehicle(FeatureBuilder& stage) {
-    stage.Announce({"EmergencySignal"});
+    stage.Announce();
     stage.CloseRoad();
     const auto [from, to] = stage.stretch;
     const float oncoming = stage.Oncoming().Middle();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/cars/catalogue/vehicle_category.h"
+#include "game/core/constants/vehicle_category.h"
 #include "game/vehicle/cars.h"
 
 /// The older follow camera of lessons: it sits on the main camera and chases the car directly. Scenes with

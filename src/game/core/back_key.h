@@ -1,0 +1,30 @@
+#pragma once
+
+/// What one press of the back key does on the menu side of the game: an ordered chain of rows, each a condition and its
+/// action. The popup manager's row comes first; the screens join the others when their folders register. A press is
+/// offered to the rows in their order, and the first whose condition holds takes it.
+namespace BackKeyChain {
+
+/// The rows after the popup manager's, in the order they are asked.
+enum class Row {
+    Deals,          ///< an active deals screen
+    MissionPopups,  ///< one of the mission screens' popups shows
+    Settings,       ///< the settings are open
+    Store,          ///< the store overlay is loaded
+    ChapterSelect,  ///< the hub is the active scene
+    LevelSelect,    ///< a level select is the active scene
+    GameOver,       ///< the level-end screen is the active scene
+    Garage,         ///< the garage is the active scene
+    InterimScreen,  ///< the level-won screen is the active scene
+    Count
+};
+
+/// Answers whether its row's condition holds, having then done the row's action.
+using Handler = bool (*)();
+
+/// Puts `handler` in `row`; a later join of the same row takes its place.
+void Join(Row row, Handler handler);
+/// Offers one press to the rows in order. False when no row took it.
+bool Route();
+
+}  // namespace BackKeyChain

@@ -1,0 +1,46 @@
+#include "game/core/lib/device_size.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/object.h"
+#include "game/core/constants/run_state.h"
+
+namespace {
+
+constexpr double kLargestPhone = 6.5;  ///< Inches.
+constexpr float kAspectTolerance = 0.019f;
+
+/// In the order of `ScreenAspect`.
+constexpr std::pair<int, int> kRatios[] = {{3, 2},    {4, 3},    {5, 3},     {16, 9},      {16, 10},     {80, 47},
+                                           {128, 69}, {128, 75}, {427, 240}, {2048, 1536}, {2160, 1080}, {2436, 1125}};
+
+}  // namespace
+
+Vec2 DeviceSize::ScreenInches() {
+    const float dpi = platform::Device().dpi;
+    return dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+}
+
+bool DeviceSize::isPhone() {
+    const Vec2 inches = ScreenInches();
+    screenWidth = inches.x;
+    screenHeight = inches.y;
+    devSize = glm::length(inches);
+    return devSize <= kLargestPhone;
+}
+
+bool DeviceSize::isAspectRatio(int width, int height) {
+    const float aspect = platform::ScreenSize().x / platform::ScreenSize().y;
+    return std::abs((width - aspect * height) / height) <= kAspectTolerance;
+}
+
+void DeviceSize::detectAspectRatio() {
+    for (std::size_t i = 0; i < std::size(kRatios); ++i) {
+        if (isAspectRatio(kRatios[i].first, kRatios[i].second)) m_curAspectRatio = static_cast<ScreenAspect>(i);
+    }
+}
+
+void DeviceSize::OnCreate() {
+    Self().KeepAcrossLoads();
+    detectAspectRatio();
+    if (isAspectRatio(2160, 1080)) VNLGameConstants::isPhoneX = true;
+}

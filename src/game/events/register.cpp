@@ -1,0 +1,15 @@
+#include "game/events/register.h"
+
+#include "game/core/constants/mode_words.h"
+#include "game/core/open_world.h"
+#include "game/openworld/event_handler.h"
+
+void RegisterEvents() {
+    OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
+        const BaseEvent* event = EventHandler::Registered();
+        if (!event) return std::nullopt;
+        if (dynamic_cast<const SpeedControlEvent*>(event)) return VNLGameConstants::speedControlName;
+        if (dynamic_cast<const ValetParkingEvent*>(event)) return VNLGameConstants::valetParkingName;
+        return dynamic_cast<const StuntEvent*>(event) ? VNLGameConstants::stuntsEventName : "";
+    });
+}

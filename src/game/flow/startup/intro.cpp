@@ -1,0 +1,154 @@
+#include "game/flow/startup/intro.h"
+
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/dialog.h"
+#include "game/ads/consent/legal_pages.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/adjust_event_handler.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/date_master.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/core/score_manager.h"
+#include "game/device/audio_manager.h"
+#include "game/flow/startup/migrations.h"
+#include "game/promotion/game_services_helper.h"
+#include "game/rewards/crate_system_manager.h"
+#include "game/rewards/reward_system.h"
+#include "services/backends/ad_network.h"
+#include "services/services.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+constexpr float kContinueDelay = 1.5f;                ///< Seconds.
+constexpr float kContinueDelayAfterExitPanel = 2.5f;  ///< Seconds.
+
+void SignInOnce() {
+    if (GameServicesHelper::isAuthenticated() || HasBeenAskedToLogin) return;
+    HasBeenAskedToLogin = true;
+    if (IsInternetAvailable()) GameServicesHelper::authenticate();
+}
+
+void LoadWallet() {
+    ScoreManager::LoadCoinBalance();
+    ScoreManager::SetBluePrintsBalance(ScoreManager::GetBluePrintsBalance());
+    ScoreManager::SetKeysBalance(ScoreManager::GetKeysBalance());
+}
+
+/// The timed rewards count from the first session.
+void StartRewardTimersOnce() {
+    constexpr Stored<std::string> kFirstSession{"FirstSession"};
+    if (kFirstSession.Exists()) return;
+    kFirstSession = "done";
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    prefs::SetString("SpinWheel_last_unlock",
+                     std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
+    LogError(Format("unlockedTime:{0}", prefs::GetString("SpinWheel_last_unlock")));
+}
+
+void ReportContinue() {
+    AnalyticsEvent("install_day").Add("day_count", std::to_string(DateMaster::DayNumber())).LeaveOpen();
+    if (!MarkFirstTime("FTUE_Intro")) return;
+    AnalyticsEvent("ftue_intro_screen").Add("tap", "tap").LeaveOpen();
+    AdjustEventHandler::TrackEvent("ftue_intro_screen");
+}
+
+}  // namespace
+
+void Intro::OnCreate() {
+    instance = this;
+    migrations::UpdatePopUpArray();
+    // The title shows once a run. Later the screen is a step on the way from the hub's back key to the hub again
+    // (or to the question whether to leave), and the hub stays in sight throughout.
+    const bool isReturn = ++showings > 1 && VNLGDPRPopupShown;
+    if (isReturn && render::HasDrawn()) antiFlickr->texture = render::ReadFrame();
+    antiFlickr->Self().SetActive(isReturn && antiFlickr->texture);
+    continueText->SetActive(!antiFlickr->Self().IsActiveSelf());
+}
+
+void Intro::OnStart() {
+    if (AudioManager::aud) AudioManager::aud->MenuMusic(true);
+    migrations::RunIfUpdated();
+    SignInOnce();
+    LoadWallet();
+    After(kContinueDelay, &Intro::TapToContinue);
+    if (MarkFirstTime("FTUE_Intro_show")) AnalyticsEvent("display_ftue_intro_screen").Add("shown", "shown").LeaveOpen();
+    StartRewardTimersOnce();
+}
+
+void Intro::Update() {
+    if (input::KeyDown(Key::Escape) && !ui::IsAlertShown()) BackPressed();
+}
+
+void Intro::BackPressed() {
+    if (exitGamePanel->IsActiveSelf()) {
+        ExitGameNo();
+    } else if (CharacterSelectPanel->IsActiveSelf()) {
+        CharacterSelectPanel->SetActive(false);
+    } else if (!vnlPrivacyPopup_android->IsActiveSelf()) {
+        isExitGamePopupActive = true;
+        exitGamePanel->SetActive(true);
+    }
+}
+
+void Intro::TapToContinue() {
+    Cancel(&Intro::TapToContinue);
+    if (exitGamePanel->IsActiveSelf() || TapToContinuePressed) return;
+    TapToContinuePressed = true;
+    ReportContinue();
+    if (VNLGDPRPopupShown) return LoadAppropriateScene();
+
+    continueText->SetActive(false);
+    vnlPrivacyPopup_android->SetActive(true);
+    AnalyticsEvent("privacy_popup_shown").Add("shown", "shown").Send();
+}
+
+void Intro::LoadAppropriateScene() {
+    VNLGDPRPopupShown = true;
+    VNLConsentShown = 1;
+    if (IsInternetAvailable()) {
+        services::Ads().SetConsent(true);
+        VNLConsentShown = 2;
+    }
+    if (VNLAdHelper::instance) VNLAdHelper::instance->InitApplovin();
+    if (MarkFirstTime("FTUE_ad_permission")) AnalyticsEvent("ftue_ad_permission").Add("tap", "accept").LeaveOpen();
+    if (VNLAdHelper::instance) VNLAdHelper::instance->CheckPermission();
+    ShowChapterSelectPanel();
+}
+
+void Intro::ShowChapterSelectPanel() {
+    gameState = GameStates::CHAPTER_SELECT;
+    scenes::Load(sceneNameChapterSelect);
+}
+
+void Intro::AcceptVNLPrivayPolicy() {
+    AnalyticsEvent("privacy_popup_accept").Add("tap", "accept").LeaveOpen();
+    LoadAppropriateScene();
+}
+
+void Intro::ShowTermsOfService() {
+    legal_pages::ReportAndOpen(legal_pages::Page::TermsOfService);
+}
+
+void Intro::ShowPrivacyPolicy() {
+    legal_pages::ReportAndOpen(legal_pages::Page::PrivacyPolicy);
+}
+
+void Intro::ExitGameYes() {
+    platform::Quit();
+}
+
+void Intro::ExitGameNo() {
+    isExitGamePopupActive = false;
+    exitGamePanel->SetActive(false);
+    Cancel(&Intro::TapToContinue);
+    After(kContinueDelayAfterExitPanel, &Intro::TapToContinue);
+}

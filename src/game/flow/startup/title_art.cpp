@@ -1,0 +1,8 @@
+#include "game/flow/startup/title_art.h"
+
+#include "game/theme/theme.h"
+
+void BuildTitleArt(ui::Node screen) {
+    theme::KeyArt(screen, "art/title");
+    ui::Picture(screen, "logo", "art/logo").Size(720, 216).At(ui::kCentre, {0, 216});
+}

@@ -1,0 +1,13 @@
+#include "game/missions/register.h"
+
+#include "game/core/back_key.h"
+#include "game/missions/mission_system_ui_manager.h"
+
+void RegisterMissions() {
+    BackKeyChain::Join(BackKeyChain::Row::MissionPopups, [] {
+        const Ref<MissionSystemUIManager>& missions = MissionSystemUIManager::instance;
+        if (!missions || !missions->IsAnyPopupOpen()) return false;
+        missions->CloseAllPopup();
+        return true;
+    });
+}

@@ -1,0 +1,12 @@
+#include "game/promotion/register.h"
+
+#include "engine/base/ref.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/product_ids.h"
+#include "game/promotion/game_services_helper.h"
+
+void RegisterPromotion() {
+    // Every car unlocked counts towards the collector's achievement.
+    VNLGameConstants::carUnlocked.Add(
+        Forever(), [](const std::string&) { GameServicesHelper::UnlockAchievements(VNLGameConstants::ACH_Collector); });
+}

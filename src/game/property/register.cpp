@@ -1,0 +1,4 @@
+#include "game/property/register.h"
+
+// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
+void RegisterProperty() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the scenes, templates and listeners of property: investments and car rentals.
+void RegisterProperty();

@@ -1,0 +1,8 @@
+#include "game/rewards/register.h"
+
+#include "game/core/lib/ui/timer.h"
+#include "game/rewards/reward_system.h"
+
+void RegisterRewards() {
+    Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
+}

@@ -1,0 +1,55 @@
+#include "game/store/register.h"
+
+#include "engine/scene/scenes.h"
+#include "game/ads/ad_state.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/back_key.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/screen_state.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "game/store/deals.h"
+#include "game/store/store.h"
+#include "game/store/vnl_iap_helper.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+bool LeaveDeals() {
+    Deals* deals = FindComponent<Deals>();
+    if (deals) deals->BackFromDeals();
+    return deals;
+}
+
+/// Behind the store the banner shows again, except over the menus, in a level of a time of day and in an ad's pause.
+void RestoreBannerBehindStore() {
+    const bool isMenu = scenes::Active() == sceneNameChapterSelect || scenes::Active() == sceneNameGarage;
+    if (isMenu || LevelDataManager::isDay() || LevelDataManager::isDusk() || LevelDataManager::isNight()) {
+        VNLAdHelper::ToggleBanner(false);
+    } else if (!isAdPauseEndScreen && !isAdPauseInterimScreen && !isAdPauseFreeDrive) {
+        VNLAdHelper::ToggleBanner(true);
+    }
+}
+
+bool LeaveStore() {
+    if (!isStoreLoaded) return false;
+    RestoreBannerBehindStore();
+    // The store's crate panel may take the press itself.
+    if (Store::instance && Store::instance->crateSystemUIHandler &&
+        Store::instance->crateSystemUIHandler->DeviceBackButtonPressed())
+        return true;
+    isStoreLoaded = isStoreOpen = false;
+    scenes::Unload(scenes::IsLoaded(StoreSceneName) ? StoreSceneName : StoreSceneName_Android);
+    return true;
+}
+
+}  // namespace
+
+void RegisterStore() {
+    vipPackInStore.Join(
+        [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
+    BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
+    BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+}
