@@ -52,7 +52,9 @@ void OpenDataFolder(const std::string& folder) {
     // runs, and a second copy would then lock the new one. The folder cannot go while it holds the save.
     static std::optional<Descriptor> held;
     held.reset();
-    MakeFolders(folder);
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) throw std::runtime_error(Format("cannot make the data folder {0}: {1}", folder, made.message()));
     held.emplace(folder, O_RDONLY | O_DIRECTORY);
     if (held->number < 0) {
         throw std::runtime_error(Format("cannot open the data folder {0}: {1}", folder, std::strerror(errno)));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kRetrySeconds = 2;
 /// The cap when the settings file names none. Far above what play stores, far below what would exhaust memory.
-constexpr int64_t kDefaultMaxBytes = 1 << 20;
+constexpr int64_t kDefaultMaxBytes = 4 << 20;
 
 struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
@@ -239,6 +239,7 @@ void Open(std::span<const Expected> expected) {
         "preferences", [] { frame::Post([] { saveFailed(); }); }, SaveRules{.maxBytes = MaxBytes(), .check = Damage});
     TheValues().clear();
     SaveFile::Loaded loaded = file->Load();
+    TheValues().reserve(loaded.content.Size());
     // What was read passed the checks, so each value converts; it is held as what its key expects.
     for (const auto& [key, value] : loaded.content.Members()) TheValues()[key] = Read(key, value).value();
     reading = {.setAside = std::move(loaded.setAside), .progressLost = loaded.lost};

@@ -23,9 +23,12 @@ SaveFile::Loaded SaveFile::Load() const {
     const Bytes copyBytes = ReadWithinCap(copyPath);
     Bytes mainBytes = ReadWithinCap(mainPath);
     Examined copy = Examine(copyBytes, nullptr);
-    Examined main = mainBytes.text && mainBytes.text == copyBytes.text
-                        ? copy
-                        : Examine(mainBytes, copy.content ? &*copy.content : nullptr);
+    Examined main;
+    if (mainBytes.text && mainBytes.text == copyBytes.text) {
+        main.damage = copy.damage;  // The same bytes: what the copy holds is read once, from the copy.
+    } else {
+        main = Examine(mainBytes, copy.content ? &*copy.content : nullptr);
+    }
     mainBytes = {};
     for (const auto& [examined, path] : {std::pair{&main, mainPath}, std::pair{&copy, copyPath}}) {
         if (!examined->damage.empty()) loaded.setAside.push_back(SetAside(path, examined->damage));

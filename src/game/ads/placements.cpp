@@ -2,9 +2,9 @@
 
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/run_state.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 using VNLGameConstants::curMode;
 

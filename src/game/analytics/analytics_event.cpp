@@ -6,9 +6,9 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 

@@ -3,10 +3,10 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/free_drive_point_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 

@@ -8,10 +8,10 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/events/event_handler.h"
 #include "game/events/screens/sprint_ui_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 #include "game/store/special_offers.h"
 
 using namespace VNLGameConstants;

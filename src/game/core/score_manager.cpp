@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/core/player_record.h"
 
 using namespace VNLGameConstants;
@@ -73,7 +74,7 @@ void ScoreManager::UpdateCoinBalance(int coins, ConsumableChangeType reason) {
     const bool isCovered = coins >= -GetCoinBalance();
     kCoins.Add(coins);
     if (coins > 0) {
-        OnItemsEarned.Raise(coins, 0, 0, reason);
+        MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(coins, 0, 0, reason);
     } else if (isCovered) {
         CountCoinsSpent(-coins);
     }
@@ -90,7 +91,7 @@ void ScoreManager::CountEarned(GameItem item, int amount) {
 
 void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType reason) {
     kBlueprints.Add(blueprints);
-    if (blueprints >= 0) OnItemsEarned.Raise(0, 0, blueprints, reason);
+    if (blueprints >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, 0, blueprints, reason);
     LogInfo(Format("Blueprint balance update : Current Blueprint balance {0} Modified {1}", GetBluePrintsBalance(),
                    blueprints));
     TriggerBluePrintValueUpdateEvent(GetBluePrintsBalance());
@@ -98,7 +99,7 @@ void ScoreManager::UpdateBluePrintBalance(int blueprints, ConsumableChangeType r
 
 void ScoreManager::UpdateKeysBalance(int keys, ConsumableChangeType reason) {
     kKeys.Add(keys);
-    if (keys >= 0) OnItemsEarned.Raise(0, keys, 0, reason);
+    if (keys >= 0) MissionSystem::MissionEventTracker::ConsumableItemEarnedEvent(0, keys, 0, reason);
     LogInfo(Format("Keys balance update : Current Keys balance {0} Modified {1}", GetKeysBalance(), keys));
     TriggerKeysValueUpdateEvent(GetKeysBalance());
 }

@@ -24,8 +24,6 @@ public:
     static inline CoinValueUpdateEvent OnCoinValueUpdate;
     static inline BluePrintValueUpdateEvent OnbpValueUpdate;
     static inline KeysValueUpdateEvent OnkeysValueUpdate;
-    /// Coins, keys and blueprints earned, with the reason; the missions' tracker listens.
-    static inline Signal<int, int, int, ConsumableChangeType> OnItemsEarned;
     /// A running total of the wallet changed: the name of the user property that analytics keeps of it, and its value.
     static inline Signal<const std::string&, const std::string&> OnTotalChanged;
 

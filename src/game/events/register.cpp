@@ -2,7 +2,7 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
-#include "game/events/event_handler.h"
+#include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/freedrive/open_world_variables.h"
+#include "game/openworld/open_world_variables.h"
 
 /// The timed ad break of free drive.
 /// TODO(freedrive): the countdown and its notices; no scene holds it yet.

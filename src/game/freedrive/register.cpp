@@ -1,8 +1,8 @@
 #include "game/freedrive/register.h"
 
 #include "game/core/open_world.h"
-#include "game/freedrive/free_drive_point_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
 
 void RegisterFreeDrive() {
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);

@@ -3,8 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/loading/loading_multiple_scenes.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/store/register.h"
 
 #include "engine/scene/scenes.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/back_key.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"

@@ -208,6 +208,15 @@ TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
         ASSERT_EQ(DamagedFiles().size(), 1u);
         EXPECT_EQ(files::Read(DamagedFiles()[0]), main);
     }
+    // A damaged copy beside a good main file is set aside as well, so that the next write does not go over it.
+    for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
+    ASSERT_TRUE(files::Write(StorePath(), kGoodCopy));
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), R"({"Coins": null})"));
+    prefs::Open(kExpected);
+    EXPECT_EQ(prefs::GetInt("Coins"), 250);
+    ASSERT_EQ(DamagedFiles().size(), 1u);
+    EXPECT_EQ(files::Read(DamagedFiles()[0]), R"({"Coins": null})");
+
     // Without a copy to compare with, a store that lost nothing it must hold is read as it is.
     files::Remove(StorePath(".copy.json"));
     ASSERT_TRUE(files::Write(StorePath(), R"({"Name": "Ann"})"));

@@ -9,7 +9,7 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/events/event_handler.h"
+#include "game/openworld/event_handler.h"
 #include "services/backends/json_lines_file.h"
 #include "support/services_test.h"
 

@@ -215,7 +215,9 @@ TEST_F(DamagedSave, AHugeOrRepetitiveSaveNeitherFreezesTheStartNorFillsMemory) {
         StartAndCheck(normalStart, [&] { WriteFile(Main(), each.text); });
         const std::map<std::string, std::string> damaged = Damaged();
         ASSERT_EQ(damaged.size(), each.damaged ? 1u : 0u);
-        if (each.damaged) EXPECT_EQ(damaged.begin()->second, each.text);
+        if (each.damaged) {
+            EXPECT_EQ(damaged.begin()->second, each.text);
+        }
         // What is written again is the progress, not the damage.
         EXPECT_LT(fs::file_size(Main()), each.damaged ? 2 * goodText.size() : each.text.size());
     }

@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kCities[] = {"roadsigns", "washington"};
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed memory back from reuse, so resident memory tells nothing under it.
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 class CityTest : public EngineTest {
 protected:
     /// A scene that shows the city from above, as the only scene loaded.
@@ -149,7 +156,9 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
                        megabytes);
         }
         EXPECT_EQ(objects, objectsBefore) << "round " << round;
-        EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        if (kMemoryMeasured) {
+            EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/ads/ad_muting.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/rewarded/built_in_rewards.h"
 #include "game/ads/rewarded/unfilled_report.h"
 #include "game/ads/rewarded/video_search_popup.h"
@@ -7,7 +8,6 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/milestones.h"
 #include "game/analytics/vnl_firebase_helper.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"

@@ -1,8 +1,8 @@
 #include "game/ads/rewarded/unfilled_report.h"
 
+#include "game/ads/ad_state.h"
 #include "game/ads/placements.h"
 #include "game/analytics/analytics.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/progress.h"
 
 using namespace VNLGameConstants;

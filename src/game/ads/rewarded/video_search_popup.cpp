@@ -1,9 +1,9 @@
 #include "game/ads/rewarded/video_search_popup.h"
 
 #include "engine/storage/stored.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/run_state.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/ads/rewarded/watch_flags.h"
 
+#include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/placements.h"
-#include "game/core/constants/ad_state.h"
 #include "game/customisation/car_customisation.h"
 
 using namespace VNLGameConstants;

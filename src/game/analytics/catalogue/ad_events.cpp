@@ -7,8 +7,8 @@
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/play_context.h"
 #include "game/core/constants/run_state.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 namespace VNLFirebaseEventsManager {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/customisation/car_customisation.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 #include "game/weather/config_presets.h"
 
 using namespace VNLGameConstants;

@@ -9,10 +9,10 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/score_manager.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/hud/notification_type.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 

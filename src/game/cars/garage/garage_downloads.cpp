@@ -2,9 +2,9 @@
 #include "engine/ui/graphics.h"
 #include "game/analytics/analytics_event.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/content/asset_bundle_download_manager.h"
-#include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 

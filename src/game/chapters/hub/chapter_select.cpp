@@ -7,6 +7,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/level_select/level_select.h"
@@ -23,6 +24,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 #include "game/promotion/game_services_helper.h"
 

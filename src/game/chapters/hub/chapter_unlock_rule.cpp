@@ -5,8 +5,8 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
-#include "game/missions/mission_event_tracker.h"
 
 using namespace VNLGameConstants;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/chapters/tutorials/challenges_tutorial.h"
@@ -12,6 +13,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
+#include "game/device/settings/settings_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 
 using namespace VNLGameConstants;

@@ -105,7 +105,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
     std::string indexText;
     if (!read(std::string(kIndexFile), indexText)) return Fail(error, "no readable bundle.json");
     const intake::Result index = intake::Document("bundleIndex", indexText, {.required = {"name"}});
-    if (!index || (*index)["format"].Int() != kFormat || !(*index)["name"].IsString())
+    if (!index) return Fail(error, "bundle.json: " + index.error);
+    if ((*index)["format"].Int() != kFormat || !(*index)["name"].IsString())
         return Fail(error, "bundle.json is not a bundle index");
 
     // An index may list each file and each name once, and no more assets than the archive has files: one that
@@ -114,7 +115,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
     if (listed.size() >= entries.size()) return Fail(error, Format("bundle.json lists {0} assets", listed.size()));
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name = (*index)["name"].String();
-    std::set<std::string> files, names;
+    std::set<std::string> listedFiles, names;
     const int64_t mostPixels = limits.maxPixels >= 0 ? limits.maxPixels : intake::Cap("bundlePixels");
     int64_t pixels = 0;
     for (const Json& asset : listed) {
@@ -122,7 +123,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::str
         added.name = asset["name"].String();
         added.type = asset["type"].String();
         const std::string file = asset["file"].String();
-        if (!files.insert(file).second || !names.insert(ToLower(added.name)).second)
+        if (!listedFiles.insert(file).second || !names.insert(ToLower(added.name)).second)
             return Fail(error, Format("bundle.json lists \"{0}\" twice", added.name));
         if (added.name.empty() || !read(file, added.bytes))
             return Fail(error, Format("asset \"{0}\" cannot be read", added.name));

@@ -68,7 +68,7 @@ std::optional<localisation::TextTable> DynamicLocalisation::AssetLoaderBundle::L
         LogWarning("Text table " + data.assetName + " not in its bundle: " + error);
         return std::nullopt;
     }
-    return localisation::ParseTable(table->bytes);
+    return intake::Fits("textTable", table->bytes) ? localisation::ParseTable(table->bytes) : std::nullopt;
 }
 
 void DynamicLocalisation::AssetLoaderCSV::AddAsset(const LocalisationAsset& asset) {

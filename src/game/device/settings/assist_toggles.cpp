@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/analytics/analytics_event.h"
-#include "game/core/constants/screen_state.h"
+#include "game/device/settings/settings_state.h"
 
 void AssistToggle::OnEnable() {
     ui::Toggle& toggle = Self().Require<ui::Toggle>();

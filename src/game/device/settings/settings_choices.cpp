@@ -102,31 +102,25 @@ void Settings::SelectAccelerometer() {
 
 void Settings::MarkControlsAtStart() {
     const int control = CurrentControl;
-    const bool known = control >= kWheel && control <= kTilt;
-    switch (prefs::GetInt(hud_prefs::drive.Key(), hud_prefs::kWheelOnLeft)) {
-        case hud_prefs::kWheelOnRight:
-            flipControlsToggle->SetOnSilently(true);
-            if (!known) break;
-            SetInteractable(RHC, true);
-            SetInteractable(RightHandButtonSelect, true);
-            SetInteractable(LHC, control != kWheel);
-            SetInteractable(LeftHandButtonSelect, control != kButtons);
-            break;
-        case hud_prefs::kWheelOnLeft:
-            flipControlsToggle->SetOnSilently(false);
-            if (!known) break;
-            SetInteractable(LHC, true);
-            SetInteractable(LeftHandButtonSelect, true);
-            SetInteractable(RHC, control != kWheel);
-            SetInteractable(RightHandButtonSelect, control != kButtons);
-            break;
-        case 3:
-        case 4:
-            // Sides of older versions: the switch keeps its own state, and the flip that follows stores it.
-            SetInteractable(RHC, true);
-            SetInteractable(LHC, true);
-            break;
-        default: break;
+    const int side = prefs::GetInt(hud_prefs::drive.Key(), hud_prefs::kWheelOnLeft);
+    if (side == hud_prefs::kWheelOnRight || side == hud_prefs::kWheelOnLeft) {
+        const bool flipped = side == hud_prefs::kWheelOnRight;
+        flipControlsToggle->SetOnSilently(flipped);
+        if (control >= kWheel && control <= kTilt) {
+            // The pair of the stored side shows the choice; the other pair stays choosable.
+            const auto [wheel, buttons] =
+                flipped ? std::pair(&LHC, &LeftHandButtonSelect) : std::pair(&RHC, &RightHandButtonSelect);
+            const auto [otherWheel, otherButtons] =
+                flipped ? std::pair(&RHC, &RightHandButtonSelect) : std::pair(&LHC, &LeftHandButtonSelect);
+            SetInteractable(*otherWheel, true);
+            SetInteractable(*otherButtons, true);
+            SetInteractable(*wheel, control != kWheel);
+            SetInteractable(*buttons, control != kButtons);
+        }
+    } else if (side == 3 || side == 4) {
+        // Sides of older versions: the switch keeps its own state, and the flip that follows stores it.
+        SetInteractable(RHC, true);
+        SetInteractable(LHC, true);
     }
     rightHandToggle->SetOnSilently(!flipControlsToggle->IsOn());
 }

@@ -2,7 +2,7 @@
 
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data.h"
-#include "game/level/course/level_record.h"
+#include "game/chapters/catalogue/level_record.h"
 #include "game/traffic/course/course_rules.h"
 
 namespace {

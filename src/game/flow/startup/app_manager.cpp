@@ -15,6 +15,7 @@
 #include "game/core/lib/logger.h"
 #include "game/core/score_manager.h"
 #include "game/device/quality/device_setup.h"
+#include "game/loading/loading_multiple_scenes.h"
 #include "game/missions/mission_manager.h"
 #include "game/rewards/item_manager.h"
 
@@ -25,7 +26,8 @@ namespace {
 
 /// Scenes that a notice must not cover: the loading screen, which leads into a drive as often as not, the levels'
 /// town and HUD, and the free-drive city.
-constexpr const char* kDrivingScenes[] = {"Loading", sceneNameRoadsigns, sceneNameHUD, sceneNameWashington};
+constexpr const char* kDrivingScenes[] = {LoadingMultipleScenes::SceneLoaderName, sceneNameRoadsigns, sceneNameHUD,
+                                          sceneNameWashington};
 
 /// Free drive unlocked before this version does not count.
 constexpr float kFirstVersionWithLastingFreeDrive = 1.1f;

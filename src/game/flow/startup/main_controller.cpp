@@ -20,8 +20,8 @@
 #include "game/core/constants/settings.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/missions/mission_manager.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
 using namespace VNLGameConstants;
 using VNLFirebaseHelper::UserProperty;
@@ -122,7 +122,8 @@ void WelcomeNewPlayer() {
 void TellOfLostProgress() {
     if (!prefs::LastReading().progressLost) return;
     ui::Dialog* notice = ui::Dialog::Open(ui::kAlertTemplate, {.title = Tr("ProgressLost.Title"),
-                                                               .text = Tr("ProgressLost.Text", files::DataFolder()),
+                                                               .text = Tr("ProgressLost.Text"),
+                                                               .secondText = files::DataFolder(),
                                                                .buttons = ui::DialogButtons::Ok});
     if (!notice) return LogError("There is no template for the notice of lost progress");
     notice->okButton->name = "new_game";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/course/level_record.h"
+#include "game/chapters/catalogue/level_record.h"
 #include "game/traffic/course/course_rules.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"

@@ -1,7 +1,7 @@
-#include "game/events/event_handler.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/openworld/event_handler.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/device/audio_manager.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
-#include "game/missions/mission_event_tracker.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 

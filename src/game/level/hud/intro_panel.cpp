@@ -7,10 +7,10 @@
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/device_size.h"
-#include "game/events/event_handler.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/openworld/event_handler.h"
 
 using namespace VNLGameConstants;
 

@@ -7,12 +7,12 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/settings.h"
 #include "game/core/game_constants.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/notice_parts.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 using hud::Level;

@@ -8,11 +8,11 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/ad_fill.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;

@@ -14,8 +14,8 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
-#include "game/freedrive/entry_pass_timer_handler.h"
 #include "game/level/session/game_manager.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 
 using namespace VNLGameConstants;
 

@@ -14,11 +14,10 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/customisation/car_customisation.h"
-#include "game/events/event_handler.h"
 #include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
 
 using namespace VNLGameConstants;
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
-#include "game/events/event_handler.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/older/level_flags.h"
 #include "game/level/session/all_cars_container.h"
@@ -11,6 +10,7 @@
 #include "game/level/session/time_trail.h"
 #include "game/navigation/compass.h"
 #include "game/navigation/display_pointer.h"
+#include "game/openworld/event_handler.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/ps_character_animation_settings.h"
 

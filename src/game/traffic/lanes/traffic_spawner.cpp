@@ -1,5 +1,7 @@
 #include "game/traffic/lanes/traffic_spawner.h"
 
+#include <stdexcept>
+
 #include "engine/animation/constraints.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
@@ -22,6 +24,7 @@ constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small t
 
 void TrafficSpawner::OnStart() {
     random = Random(Rng().Next());
+    if (city.empty()) throw std::runtime_error("a traffic spawner was told no city to drive in");
     streets = City::Acquire(city);
     lanes = std::make_unique<LaneTraffic>(streets->Roads(), random.Next());
     if (!entries.empty()) FillPool();

@@ -2,8 +2,8 @@
 
 #include "engine/scene/templates.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/content/asset_bundle_download_manager.h"
-#include "game/core/constants/screen_state.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/spawning/car_template.h"
 

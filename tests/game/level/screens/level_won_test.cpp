@@ -2,7 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/net/network.h"
 #include "engine/ui/dialog.h"
-#include "game/core/constants/ad_state.h"
+#include "game/ads/ad_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
 #include "game/level/screens/level_won/interim_highlighter.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/body.h"
-#include "game/events/event_handler.h"
 #include "game/level/session/targets/main_parker.h"
+#include "game/openworld/event_handler.h"
 #include "level_test.h"
 
 namespace {

@@ -2,10 +2,11 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scenes.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/cars/garage/garage_state.h"
 #include "game/chapters/hub/chapter_select.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/level_results.h"
@@ -16,12 +17,12 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/events/event_handler.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/level_end_reports.h"
 #include "game/level/screens/screen_flow.h"
+#include "game/openworld/event_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;

@@ -9,8 +9,8 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/screens/screen_flow.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 using common_parameters::LossReason;

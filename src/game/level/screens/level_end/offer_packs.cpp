@@ -8,7 +8,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
-#include "game/events/event_handler.h"
+#include "game/openworld/event_handler.h"
 
 using namespace VNLGameConstants;
 

@@ -3,18 +3,18 @@
 #include "engine/animation/animator.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
-#include "game/core/constants/ad_state.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
+#include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/screen_flow.h"
-#include "game/missions/mission_event_tracker.h"
 
 using namespace VNLGameConstants;
 using screen_flow::SetText;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/events/base_event.h"
+#include "game/openworld/base_event.h"
 
 namespace ui {
 class Image;

@@ -4,9 +4,9 @@
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
 #include "game/core/constants/level_results.h"
-#include "game/events/event_handler.h"
-#include "game/freedrive/rides/mission_manager.h"
 #include "game/level/hud/hud_context.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 

@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/text/localisation.h"
-#include "game/events/event_handler.h"
 #include "game/level/session/targets/main_parker.h"
+#include "game/openworld/event_handler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/level/course/level_record.h"
+#include "game/chapters/catalogue/level_record.h"
 
 #include <stdexcept>
 

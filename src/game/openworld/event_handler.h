@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/base_event.h"
+#include "game/openworld/base_event.h"
 
 /// The registry of challenge events.
 /// TODO(events): no scene holds it yet, so no event is ever active.

@@ -52,5 +52,6 @@ inline bool isShowingAdBreak = false;
 inline int FreeDriveAdBreakVideoCounter = 0;
 inline bool OpenWorlDIntervalStarted = false;
 inline std::string advertising_ID;
+inline std::string rewardsystemClickedFrom = "interim_Screen";  ///< Where the rewards screen was opened.
 
 }  // namespace VNLGameConstants
