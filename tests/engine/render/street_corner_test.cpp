@@ -101,6 +101,27 @@ TEST_F(StreetCornerTest, ForgettingTheProgramsLinksThemAgainAndDrawsAlike) {
     }
 }
 
+// Behind a cover, as behind the loading screen, the cameras draw no world while shaders are being got ready, a few a
+// frame; once a frame finds none left to build the world is drawn again, exactly as it is without the cover.
+TEST_F(StreetCornerTest, BehindACoverShadersGetReadyBeforeTheWorldIsDrawnAsWithout) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    for (const bool night : {false, true}) {
+        street_corner::SetTime(night);
+        const TexturePtr uncovered = DrawAgain();
+        render::ForgetWorldShaders();
+        render::SetWorldCovered(true);
+        const TexturePtr warming = DrawAgain();
+        EXPECT_TRUE(render::IsWarmingUp()) << (night ? "night" : "day");
+        EXPECT_GT(DifferentPixels(*uncovered, *warming), warming->Width() * warming->Height() / 2);
+        for (int frame = 0; frame < 200 && render::IsWarmingUp(); ++frame) DrawAgain();
+        EXPECT_FALSE(render::IsWarmingUp()) << (night ? "night" : "day");
+        EXPECT_EQ(DifferentPixels(*uncovered, *DrawAgain()), 0) << (night ? "night" : "day");
+        render::SetWorldCovered(false);
+        EXPECT_FALSE(render::IsWarmingUp());
+        EXPECT_EQ(DifferentPixels(*uncovered, *DrawAgain()), 0) << (night ? "night" : "day");
+    }
+}
+
 // The shadow map takes a renderer's shadow mesh in its place, and nothing else does.
 TEST_F(StreetCornerTest, AShadowMeshCastsInPlaceOfTheMeshAndIsNeverSeen) {
     LoadScene([](Object&) { street_corner::Build(); });

@@ -16,6 +16,8 @@ struct LevelData {
         std::string name{};
         LevelDataDayNightEnum timePeriod = LevelDataDayNightEnum::RandomDayDusk;
         std::vector<Roadsigns> roadSignsToDisplay{};  ///< On the loading screen.
+        /// Those of them that the route's posts show as they are named, for the level's card in the grid.
+        std::vector<Roadsigns> signsAsNamed{};
     };
 
     /// A level with its weather, as the authoring tools keep it. The game decides the weather by other means.

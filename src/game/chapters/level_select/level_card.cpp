@@ -3,25 +3,6 @@
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "game/chapters/catalogue/level_data.h"
-#include "game/chapters/catalogue/level_record.h"
-#include "game/traffic/course/course_rules.h"
-
-namespace {
-
-/// Whether the posts of the level's route show `sign` as its own picture: a rule whose post shows a sign of its own
-/// kind (a carpool lane's, a fire station's) would not match the name under the card.
-bool ShowsOwnFace(std::string_view chapterAsset, int level, Roadsigns sign) {
-    for (const LevelChapter& chapter : kLevelChapters) {
-        if (chapter.dataAsset != chapterAsset || level > std::ssize(chapter.Records())) continue;
-        for (const std::string& name : chapter.Records().at(level - 1).features) {
-            const CourseFeature* feature = course_rules::FindFeature(name);
-            if (feature && feature->sign == sign && feature->Face() != EnumName(sign)) return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 LevelFace LevelCardFace(std::string_view chapterAsset, int level) {
     if (chapterAsset == ChapterData::kLessonsPath) {
@@ -33,10 +14,7 @@ LevelFace LevelCardFace(std::string_view chapterAsset, int level) {
     LevelFace face{"", Tr(word, level)};
     const auto chapter = assets::Load<ChapterData>(std::string(chapterAsset));
     if (!chapter || level < 1 || level > std::ssize(chapter->data)) return face;
-    std::vector<Roadsigns> signs;
-    for (Roadsigns sign : chapter->data[level - 1].roadSignsToDisplay) {
-        if (ShowsOwnFace(chapterAsset, level, sign)) signs.push_back(sign);
-    }
+    const std::vector<Roadsigns>& signs = chapter->data[level - 1].signsAsNamed;
     if (signs.empty()) return face;
     const Roadsigns shown = signs[level % signs.size()];
     return {RoadSignData::PathOf(shown), Tr("Roadsign." + EnumName(shown))};

@@ -9,6 +9,13 @@
 
 namespace {
 
+/// Whether no rule of the route that stands for `sign` puts up a post of another face, as a carpool lane does.
+bool IsShownAsNamed(const CoursePlan& rules, Roadsigns sign) {
+    return std::ranges::none_of(rules.features, [sign](const CoursePlan::Placed& placed) {
+        return placed.feature->sign == sign && placed.feature->Face() != EnumName(sign);
+    });
+}
+
 /// A chapter's entry for the level select and the loading screen.
 ChapterData DataOf(const LevelChapter& chapter) {
     ChapterData data;
@@ -21,7 +28,10 @@ ChapterData DataOf(const LevelChapter& chapter) {
         level.name = LevelDataManager::LevelName(chapter.mode, number);
         level.timePeriod = records[i].time;
         try {
-            level.roadSignsToDisplay = Course::LayOut(records[i]).rules.signs;
+            const CoursePlan rules = Course::LayOut(records[i]).rules;
+            level.roadSignsToDisplay = rules.signs;
+            std::ranges::copy_if(rules.signs, std::back_inserter(level.signsAsNamed),
+                                 [&rules](Roadsigns sign) { return IsShownAsNamed(rules, sign); });
         } catch (const std::exception& error) {
             LogError(Format("{0}: {1}", level.name, error.what()));
         }
