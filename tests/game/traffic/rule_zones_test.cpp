@@ -177,6 +177,14 @@ TEST_F(RuleZonesTest, ARolledStopIsFinedAtTheLineAndAYieldAcceptsTwenty) {
     EXPECT_FALSE(assembly.IsActive());
     Leave();
 
+    // Armed again, as free drive does after a ride, the line fines the next rolled stop: it was switched off with
+    // the car on it, so the car never left it.
+    assembly.SetActive(true);
+    Enter(5, Vec3(0), 10);
+    Enter(5, {0, 0, 30});
+    EXPECT_EQ(Fined(), 2 * kFine);
+    Leave();
+
     StopSign& yield = AddZone<StopSign>(nullptr, {0, 0, 60});
     yield.isYieldStopSign = true;
     Enter(20, {0, 0, 60});
