@@ -177,6 +177,14 @@ TEST_F(RuleZonesTest, ARolledStopIsFinedAtTheLineAndAYieldAcceptsTwenty) {
     EXPECT_FALSE(assembly.IsActive());
     Leave();
 
+    // Armed again, as free drive does after a ride, the line fines the next rolled stop: it was switched off with
+    // the car on it, so the car never left it.
+    assembly.SetActive(true);
+    Enter(5, Vec3(0), 10);
+    Enter(5, {0, 0, 30});
+    EXPECT_EQ(Fined(), 2 * kFine);
+    Leave();
+
     StopSign& yield = AddZone<StopSign>(nullptr, {0, 0, 60});
     yield.isYieldStopSign = true;
     Enter(20, {0, 0, 60});
@@ -194,6 +202,69 @@ TEST_F(RuleZonesTest, ACarFromTheWrongSideEarnsNoPraiseUntilItHasLeftTheSign) {
     Leave();
     Enter(0, Vec3(0), 4);
     EXPECT_TRUE(sign.rewarded);
+}
+
+TEST_F(RuleZonesTest, TheOlderStopLineLetsAStoppedCarByAndEndsTheLevelOfOneThatRolledOver) {
+    const bool revive = std::exchange(GameConstants::isReviveOn, true);
+    // The line lies inside the approach, as its first child.
+    Object& approach = Object::Create("Old stop").SetPosition(kSite);
+    AddTriggerBox(approach, {8, 4, 40}, {0, 2, 0});
+    approach.Add<StopSign1>();
+    Object& stopLine = approach.AddChild("Stop line", {0, 0, 15});
+    AddTriggerBox(stopLine, {8, 4, 1}, {0, 2, 0});
+    StopSign1& line = stopLine.Add<StopSign1>();
+    line.isStopper = true;
+    line.instantGameOver = true;
+
+    // Stopping takes the line away before the car reaches it.
+    Enter(1, {0, 0, -10}, 4);
+    EXPECT_FALSE(stopLine.IsActive());
+    Enter(20, {0, 0, 15});
+    EXPECT_FALSE(Level().ignoredRule);
+    Leave();
+    ASSERT_TRUE(stopLine.IsActive());
+
+    // Rolled through, the line takes every unit of health at once, revive or not; it takes no coins and no star.
+    Enter(5, {0, 0, -10}, 4);
+    Enter(5, {0, 0, 15});
+    EXPECT_TRUE(Level().ignoredRule);
+    EXPECT_EQ(Level().currentDamage, 0);
+    EXPECT_THAT(Level().currentGameState,
+                testing::AnyOf(GameManager::AllGameStates::GAMELOSE, GameManager::AllGameStates::REVIVE));
+    EXPECT_EQ(Fined(), 0);
+    EXPECT_EQ(Broken(), 0);
+    GameConstants::isReviveOn = revive;
+}
+
+struct LineCase {
+    int level;
+    bool divider, divider2, stayInLane;
+    std::string shown;
+};
+
+TEST_F(RuleZonesTest, ADoubleLineSpeaksOfTheDividerOnlyInItsOwnLevels) {
+    const LineCase cases[] = {
+        {94, true, false, true, "Don't cross the divider!"},    {98, true, false, false, "Don't cross the divider!"},
+        {74, true, false, false, "Never cross a double line!"}, {74, false, true, false, "Don't cross the divider!"},
+        {94, false, true, true, "Stay in your lane!"},
+    };
+    int broken = 0;
+    for (const LineCase& c : cases) {
+        Level().thisLevelNumber = c.level;
+        DoubleLine& line = AddZone<DoubleLine>();
+        line.isDividerSign = c.divider;
+        line.isDividerSign2 = c.divider2;
+        line.isStayInLane = c.stayInLane;
+        Enter(20);
+        EXPECT_TRUE(Shows(c.shown)) << c.level << c.divider << c.divider2;
+        EXPECT_EQ(Broken(), ++broken);
+        // It fires once and takes itself away.
+        EXPECT_FALSE(line.Self().IsActive());
+        Leave();
+        Destroy(line.Self());
+        RunFrames();
+    }
+    EXPECT_EQ(Fined(), broken * kFine);
 }
 
 TEST_F(RuleZonesTest, AOneWayStreetFinesOnlyACarThatMissedItsEntrance) {

@@ -6,6 +6,7 @@
 #include "game/core/game_constants.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
+#include "game/level/session/game_manager.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
@@ -72,14 +73,16 @@ void StopSign::OnCarStay() {
 void StopSign::Praise() {
     rewarded = true;
     collidedWithWrongSide = true;
-    rule_steps::Reward(VNLGameConstants::RoadSignsCoinsReward, ConsumableChangeType::EarnedRoadsignFollow,
-                       isYieldStopSign ? "YieldFollowed.Text" : "StopFollowed.Text");
+    const int reward = VNLGameConstants::RoadSignsCoinsReward;
+    ScoreManager::UpdateCoinBalance(reward, ConsumableChangeType::EarnedRoadsignFollow);
     if (Self().Parent()) Self().Parent()->SetActive(false);
     if (isYieldStopSign) {
         MissionSystem::MissionEventTracker::YieldSignFollowed();
     } else {
         MissionSystem::MissionEventTracker::StopSignFollowed();
     }
+    // After the trackers have heard of it, so that nothing they set off covers the praise.
+    rule_steps::ShowAmount(reward, isYieldStopSign ? "YieldFollowed.Text" : "StopFollowed.Text");
 }
 
 void StopSign::OnCarExit() {
@@ -106,8 +109,12 @@ void StopSign1::OnCarEnter() {
     }
     if (carStopped || !rule_steps::HasLevel()) return;
     rule_steps::NoteBreak();
-    rule_steps::CheckHealth(instantGameOver);
-    if (instantGameOver) rule_steps::LoseLevel();
+    if (instantGameOver) {
+        // At once, even with a revive to come.
+        GameManager::gameManager->currentDamage = 0;
+        rule_steps::LoseLevel();
+    }
+    rule_steps::CheckHealth();
     carStopped = true;
     if (disableAfterStop) Self().SetActive(false);
 }
