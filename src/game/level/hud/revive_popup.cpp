@@ -139,7 +139,7 @@ void ShowRevivePopup::LightShowcase(bool on) {
     if (CarLight) CarLight->SetEnabled(on);
 }
 
-void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid) {
+void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose) {
     isWatchReviveVideo = true;
     VNLAdHelper::ClearRewardedVideoSubscribers();
     VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [placement] {
@@ -150,9 +150,9 @@ void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType>
         isWatchReviveVideo = false;
         DisplayNoInternetPopupEvent(placement);
     });
-    for (Signal<>* closed : {&VNLAdHelper::OnRewardedVideoClosed, &VNLAdHelper::OnRewardedVideoWatched_Closed}) {
-        closed->Add(*this, [] { isWatchVideoSource = IsWatchVideoSource::None; });
-    }
+    const auto noSource = [] { isWatchVideoSource = IsWatchVideoSource::None; };
+    VNLAdHelper::OnRewardedVideoClosed.Add(*this, noSource);
+    if (resetOnWatchedClose) VNLAdHelper::OnRewardedVideoWatched_Closed.Add(*this, noSource);
     VNLAdHelper::OnRewardedVideoWatched.Add(std::move(paid));
     isWatchVideoSource = IsWatchVideoSource::Revive;
     VNLAdHelper::ShowRewardedVideo(placement);
@@ -207,7 +207,7 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
         revive_reports::EndedByContinuing();
     };
     revive_reports::Popup("tap", "watch_a_video");
-    AskForVideo(placement, {*this, paid});
+    AskForVideo(placement, {*this, paid}, false);
     CountAskedVideo();
 }
 
@@ -219,6 +219,7 @@ void ShowRevivePopup::Skip() {
         GoToChapterSelection();
         return revive_reports::EndedBySkipping();
     }
+    if (const auto display = UIManager::ui()) display->ShowOnScreenUI();
     Level_win_lose = false;
     scenes::Load(sceneNameGameOver);
 }

@@ -43,7 +43,9 @@ private:
     void ShowNextPicture();
     void ShowOffer();
     void LightShowcase(bool on);
-    void AskForVideo(const std::string& placement, Callback<AdType> paid);
+    /// `resetOnWatchedClose`: whether a video that paid and then closed also clears the video source; the continue
+    /// offer leaves that to its own reward.
+    void AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose = true);
     void OnReviveVideoPaid(const std::string& placement, AdType type);
     void DriveOn();
 

@@ -1,9 +1,11 @@
 #include "engine/ui/dialog.h"
+#include "game/ads/ad_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/vehicle/vehicle_control.h"
 #include "hud_test.h"
+#include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
 
@@ -92,6 +94,26 @@ TEST_F(FreeDriveHudTest, TheRevivePopupOffersTheCityWaysOut) {
     EXPECT_FALSE(ui::FindTappable("skip"));
     ExpectTidy();
     Screenshot("/tmp/revive_free_drive.png");
+    // Continuing by video: a video that is closed unpaid hands the video source back; once one has paid, the
+    // popup leaves the source to the restarted drive.
+    Tap("continue");
+    EXPECT_EQ(isWatchVideoSource, IsWatchVideoSource::Revive);
+    Tap("ad_skip");
+    RunFrames(3);
+    EXPECT_EQ(isWatchVideoSource, IsWatchVideoSource::None);
+    Tap("continue");
+    RunFor(services::AdNetwork::kVideoSeconds + 1);
+    Tap("close");
+    RunFrames(1);
+    EXPECT_EQ(isWatchVideoSource, IsWatchVideoSource::Revive);
+}
+
+TEST_F(FreeDriveHudTest, TheWayBackToTheCityDrivesOn) {
+    StartFreeDrive(false);
+    Level().currentGameState = GameManager::AllGameStates::REVIVE;
+    Hud().ShowRevivePanel(true);
+    clocks::SetTimeScale(1);
+    RunFor(0.5f);
     Tap("open_world");
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
     EXPECT_FALSE(ShowRevivePopup::Instance->PopUp->IsShown());
