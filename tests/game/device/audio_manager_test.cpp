@@ -1,5 +1,7 @@
 #include "game/device/audio_manager.h"
+#include "engine/audio/audio_device.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/device/settings/settings.h"
@@ -75,6 +77,40 @@ TEST_F(AudioSettingsTest, TheSlidersChangeLoudnessAtOnceAndAfterARestartAndLosin
     EXPECT_LE(Decibels("MasterVolume"), AudioMixer::kSilence);
     AudioManager::aud->OnFocus(true);
     EXPECT_FLOAT_EQ(Decibels("MasterVolume"), heard);
+}
+
+TEST_F(AudioSettingsTest, TheNextRunStartsAtTheMasterVolumeTheSliderOrTheMuteButtonLeft) {
+    LaunchToEmptyScene();
+    const auto restart = [this] {
+        audio::SetListenerVolume(0.5f);  // what the last run left has no say
+        Destroy(AudioManager::aud->Self());
+        RunFrames();
+        LoadScene([](Object& root) { BuildAudioManager(root); });
+    };
+    const auto openSettings = [this] {
+        scenes::Load(VNLGameConstants::sceneNameSettings, scenes::Mode::Additive);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Settings::settings); }, 5));
+    };
+    openSettings();
+    Settings::settings->volumeController->SetValue(0.2f);
+    RunFrames();
+    restart();
+    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 0.2f);
+    openSettings();
+    EXPECT_FLOAT_EQ(Settings::settings->volumeController->Value(), 0.2f);
+
+    Settings::settings->ShowAudioPanel();
+    EXPECT_EQ(prefs::GetInt(AudioManager::kListenerVolumeKey, -1), 0);
+    restart();
+    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 0) << "a mute is kept";
+
+    // A stored value out of the listener's range is brought into it; none at all is full volume.
+    prefs::SetFloat(AudioManager::kListenerVolumeKey, 7);
+    restart();
+    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 1);
+    prefs::Delete(AudioManager::kListenerVolumeKey);
+    restart();
+    EXPECT_FLOAT_EQ(audio::ListenerVolume(), 1);
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ void Settings::ShowAudioPanel() {
 void Settings::ChangeAudioVolume() {
     audio::SetListenerVolume(volumeController->Value());
     prefs::SetFloat(kVolumeKey, volumeController->Value());
+    LogInfo("volume");
     prefs::Save();
     ShowVolume();
 }

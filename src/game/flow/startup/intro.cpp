@@ -10,6 +10,7 @@
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/date_master.h"
+#include "game/core/constants/packs.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
@@ -89,14 +90,17 @@ void Intro::Update() {
 }
 
 void Intro::BackPressed() {
-    if (exitGamePanel->IsActiveSelf()) {
-        ExitGameNo();
-    } else if (CharacterSelectPanel->IsActiveSelf()) {
-        CharacterSelectPanel->SetActive(false);
-    } else if (!vnlPrivacyPopup_android->IsActiveSelf()) {
+    // An owner of a pack that takes the ads away is asked on every press, and answers by the buttons.
+    if (!ComboPurchased && !NoAdsPurchased && !AllInOnePurchased) {
+        if (exitGamePanel->IsActiveSelf()) return ExitGameNo();
+        if (CharacterSelectPanel->IsActiveSelf()) {
+            CharacterSelectPanel->SetActive(false);
+            return;
+        }
+        if (vnlPrivacyPopup_android->IsActiveSelf()) return;
         isExitGamePopupActive = true;
-        exitGamePanel->SetActive(true);
     }
+    exitGamePanel->SetActive(true);
 }
 
 void Intro::TapToContinue() {

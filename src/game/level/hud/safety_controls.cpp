@@ -70,7 +70,8 @@ void UIManager::SeatBelt() {
         GameServicesHelper::UnlockAchievements(ACH_Safety_First);
         AcceptTaps(*seatBeltButton, false);
         StopSeatBeltWarn();
-        notificationPanelFull->SetActive(false);  // The briefing asks for the belt first of all.
+        // The lessons' briefing asks for the belt first of all; the others tell of more than the belt.
+        if (hud::Level() && hud::Level()->startupText == LevelSettings::kLessonBriefing) OKOnFullNotification();
         FTUIButtonEvents("tap", "seatbelt");
     }
     if (std::exchange(seatBeltRewarded, true)) return;

@@ -21,11 +21,11 @@ constexpr float kGateReach = 2.4f;       ///< The width of one barricade.
 constexpr float kGapClearance = 0.45f;   ///< From the lane's middle to the barricade's near end.
 constexpr float kChicaneOffset = 0.85f;  ///< How far from the middle a car passes a gate.
 
-const char* StartupTextOf(ChapterMode chapter) {
+std::string_view StartupTextOf(ChapterMode chapter) {
     switch (chapter) {
         case ChapterMode::CHALLENGES: return "Course.Startup.Challenge";
         case ChapterMode::NIGHT: return "Course.Startup.Night";
-        default: return "Course.Startup.Lesson";
+        default: return LevelSettings::kLessonBriefing;
     }
 }
 

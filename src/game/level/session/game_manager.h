@@ -22,6 +22,9 @@ struct LevelSettings {
         bool justin = true;  ///< Picks between the two wordings of the instructor's notices.
     };
 
+    /// The lessons' briefing, which asks for the belt first.
+    static constexpr std::string_view kLessonBriefing = "Course.Startup.Lesson";
+
     int thisLevelNumber = 0;  ///< From 1, within its chapter.
     int nextLevelNumber = 0;  ///< 0 after the last.
     int totalNoOfRules = 0;
