@@ -180,6 +180,10 @@ void CheckHealth(bool takeAll) {
     if (level->currentDamage < 1 && !GameConstants::isReviveOn) LoseLevel();
 }
 
+void TakeAllHealth() {
+    if (GameManager* level = GameManager::Current()) level->currentDamage = 0;
+}
+
 void LoseLevel() {
     if (GameManager* level = GameManager::Current()) level->currentGameState = GameManager::AllGameStates::GAMELOSE;
 }

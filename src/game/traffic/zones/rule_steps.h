@@ -78,6 +78,8 @@ void ChooseLifeLossTexts(LifeLossTexts& texts);
 void RefreshHealth();
 /// Loses the level when no health is left and there is no revive.
 void CheckHealth(bool takeAll = false);
+/// Takes all of the car's health at once.
+void TakeAllHealth();
 void LoseLevel();
 
 }  // namespace rule_steps

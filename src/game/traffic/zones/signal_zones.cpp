@@ -6,7 +6,6 @@
 #include "game/core/game_constants.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
@@ -111,7 +110,7 @@ void StopSign1::OnCarEnter() {
     rule_steps::NoteBreak();
     if (instantGameOver) {
         // At once, even with a revive to come.
-        GameManager::gameManager->currentDamage = 0;
+        rule_steps::TakeAllHealth();
         rule_steps::LoseLevel();
     }
     rule_steps::CheckHealth();
