@@ -16,8 +16,17 @@ struct LevelData {
         std::string name{};
         LevelDataDayNightEnum timePeriod = LevelDataDayNightEnum::RandomDayDusk;
         std::vector<Roadsigns> roadSignsToDisplay{};  ///< On the loading screen.
+        /// The picture that the route's posts show for each of them, as `RoadSignData::image` names one: a rule may
+        /// put up a sign of its own kind (a carpool lane's, a no-left-turn's for a no-left-or-U-turn).
+        std::vector<std::string> facesOfSigns{};
         /// Those of them that the route's posts show as they are named, for the level's card in the grid.
         std::vector<Roadsigns> signsAsNamed{};
+
+        /// The picture of sign `i` of `roadSignsToDisplay` as the posts show it, or the catalogue's where none is
+        /// known.
+        std::string FaceOf(size_t i) const {
+            return i < facesOfSigns.size() ? facesOfSigns[i] : RoadSignData::PathOf(roadSignsToDisplay.at(i));
+        }
     };
 
     /// A level with its weather, as the authoring tools keep it. The game decides the weather by other means.

@@ -46,11 +46,11 @@ void Shift(Object& object, float x) {
     object.SetLocalPosition(object.LocalPosition() + kRight * x);
 }
 
-std::vector<Roadsigns> SignsOfLevel(int level) {
+const LevelData::LevelDataStoreHelperClass* EntryOfLevel(int level) {
     if (LevelDataManager::instance) LevelDataManager::instance->SetChapterData();
     const auto& chapter = LevelDataManager::chapterData;
-    if (!chapter || level < 1 || level > std::ssize(chapter->data)) return {};
-    return chapter->data[level - 1].roadSignsToDisplay;
+    if (!chapter || level < 1 || level > std::ssize(chapter->data)) return nullptr;
+    return &chapter->data[level - 1];
 }
 
 }  // namespace
@@ -101,18 +101,24 @@ void LoadingTips::IntroduceRoute() {
     const int level = LevelDataManager::LevelNumberOf(levelNo);
     levelNumberTextForChapters->text = Tr("Loading.LevelNumber.Text", level);
 
-    const std::vector<Roadsigns> signs = SignsOfLevel(level);
+    static const LevelData::LevelDataStoreHelperClass kNoEntry;
+    const LevelData::LevelDataStoreHelperClass* entry = EntryOfLevel(level);
+    if (!entry) entry = &kNoEntry;
+    const std::vector<Roadsigns>& signs = entry->roadSignsToDisplay;
     const bool inTwoRows = signs.size() > kMostSignsInLine;
     header->SetActive(!signs.empty());
     LinearArrangementTransform->SetActive(!inTwoRows && !signs.empty());
     DiamondArrangement1Transform->SetActive(inTwoRows);
     DiamondArrangement2Transform->SetActive(inTwoRows);
     for (size_t i = 0; i < signs.size(); ++i) {
-        const auto sign = assets::Load<RoadSignData>(RoadSignData::PathOf(signs[i]));
-        if (!sign) continue;
+        const auto data = assets::Load<RoadSignData>(RoadSignData::PathOf(signs[i]));
+        if (!data) continue;
+        // The tile shows the sign as the route's posts do.
+        RoadSignData sign = *data;
+        sign.image = entry->FaceOf(i);
         const Ref<Object>& diamondRow = i % 2 == 0 ? DiamondArrangement1Transform : DiamondArrangement2Transform;
         Object* row = (inTwoRows ? diamondRow : LinearArrangementTransform).Get();
-        Instantiate(levelIntroDataRoadsignPrefab, "sign", row).Require<roadsignForIntro>().Init(*sign);
+        Instantiate(levelIntroDataRoadsignPrefab, "sign", row).Require<roadsignForIntro>().Init(sign);
     }
     if (inTwoRows && signs.size() % 2 == 0) {
         Shift(*DiamondArrangement1Transform, -kRowShift);

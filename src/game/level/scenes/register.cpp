@@ -9,11 +9,13 @@
 
 namespace {
 
-/// Whether no rule of the route that stands for `sign` puts up a post of another face, as a carpool lane does.
-bool IsShownAsNamed(const CoursePlan& rules, Roadsigns sign) {
-    return std::ranges::none_of(rules.features, [sign](const CoursePlan::Placed& placed) {
+/// The picture the route's posts show for `sign`: that of a rule standing for it that puts up a post of another
+/// face, as a carpool lane does, else the sign's own.
+std::string PostFaceOf(const CoursePlan& rules, Roadsigns sign) {
+    const auto other = std::ranges::find_if(rules.features, [sign](const CoursePlan::Placed& placed) {
         return placed.feature->sign == sign && placed.feature->Face() != EnumName(sign);
     });
+    return other == rules.features.end() ? RoadSignData::PathOf(sign) : "Roadsigns/" + other->feature->Face();
 }
 
 /// A chapter's entry for the level select and the loading screen.
@@ -30,8 +32,10 @@ ChapterData DataOf(const LevelChapter& chapter) {
         try {
             const CoursePlan rules = Course::LayOut(records[i]).rules;
             level.roadSignsToDisplay = rules.signs;
-            std::ranges::copy_if(rules.signs, std::back_inserter(level.signsAsNamed),
-                                 [&rules](Roadsigns sign) { return IsShownAsNamed(rules, sign); });
+            for (Roadsigns sign : rules.signs) {
+                level.facesOfSigns.push_back(PostFaceOf(rules, sign));
+                if (level.facesOfSigns.back() == RoadSignData::PathOf(sign)) level.signsAsNamed.push_back(sign);
+            }
         } catch (const std::exception& error) {
             LogError(Format("{0}: {1}", level.name, error.what()));
         }

@@ -2,10 +2,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_card.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/flow/loading/level_intro.h"
+#include "game/flow/loading/loading_tips.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/level/scenes/register.h"
 #include "game/level/session/all_cars_container.h"
@@ -206,23 +210,53 @@ bool ShowsFace(const std::set<std::string>& faces, const std::string& sign) {
            FindObject(sign.substr(std::string_view("Roadsigns/").size()));
 }
 
-/// A level's card in the grid shows the sign of a rule of its route as the route's own posts show it.
+/// A level's card in the grid and its loading screen show the signs of the rules of its route as the route's own
+/// posts show them.
 TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
     RegisterLevelScenes();
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
-    int checked = 0;
+    for (Roadsigns sign : EnumValues<Roadsigns>()) {
+        assets::Register<RoadSignData>(RoadSignData::PathOf(sign), [sign] {
+            return RoadSignData{sign, RoadSignData::PathOf(sign)};
+        });
+    }
+    // The pictures of road signs on the level's loading screen: the lesson's sign, or the tiles of the route's signs.
+    const auto loadingScreenSigns = [](const LevelChapter& chapter, int number) {
+        using namespace VNLGameConstants;
+        curMode = chapter.mode;
+        levelNo = LevelDataManager::LevelName(chapter.mode, number);
+        thisLevelNoForLoadingText = number;
+        LevelDataManager::chapterData = assets::Load<ChapterData>(chapter.dataAsset);
+        LoadScene(BuildLoadingScreen, "Loading");
+        RunFrames(1);
+        std::vector<std::string> pictures;
+        const LoadingTips* tips = FindComponent<LoadingTips>();
+        if (!tips) return pictures;
+        if (tips->scolvarLoadingScreenGO->IsActive()) pictures.push_back(tips->scolvarSignImage->sprite);
+        for (const roadsignForIntro* tile : FindComponents<roadsignForIntro>())
+            pictures.push_back(tile->roadsignImage->sprite);
+        return pictures;
+    };
+    int checked = 0, loadingChecked = 0;
     for (const LevelChapter& chapter : kLevelChapters) {
         for (int number = 1; number <= std::ssize(chapter.Records()); ++number) {
-            const std::string sign = LevelCardFace(chapter.dataAsset, number).sign;
+            const std::string card = LevelCardFace(chapter.dataAsset, number).sign;
+            const std::vector<std::string> loading = loadingScreenSigns(chapter, number);
+            EXPECT_FALSE(loading.empty()) << chapter.file << " level " << number << " has no sign while it loads";
             const level_scene::Plan plan = level_scene::PlanOf(chapter, number);
-            // The rules of the route that put up posts of their own and that the card stands for. The others are
-            // taught by the town's signs, or the card shows what a lesson practises.
-            const bool shownRuleBuildsPosts = std::ranges::any_of(plan.course.rules.features, [&](const auto& placed) {
-                const CourseFeature& feature = *placed.feature;
-                return feature.build &&
-                       (sign == RoadSignData::PathOf(feature.sign) || sign == "Roadsigns/" + feature.Face());
-            });
-            if (!shownRuleBuildsPosts) continue;
+            // The pictures that stand for a rule of the route that puts up posts of its own. The others are taught
+            // by the town's signs, or show what a lesson practises.
+            const auto standsForPosts = [&](const std::string& sign) {
+                return std::ranges::any_of(plan.course.rules.features, [&](const auto& placed) {
+                    const CourseFeature& feature = *placed.feature;
+                    return feature.build &&
+                           (sign == RoadSignData::PathOf(feature.sign) || sign == "Roadsigns/" + feature.Face());
+                });
+            };
+            const bool cardShown = standsForPosts(card);
+            std::vector<std::string> loadingShown;
+            std::ranges::copy_if(loading, std::back_inserter(loadingShown), standsForPosts);
+            if (!cardShown && loadingShown.empty()) continue;
             LoadScene([&](Object& root) { level_scene::Build(root, plan); });
             // The route's posts go up once the town is there to stand them in.
             scenes::Load("roadsigns", scenes::Mode::Additive);
@@ -231,12 +265,21 @@ TEST_F(LevelScenesTest, EveryLevelCardShowsASignOfItsRouteAsItsPostsDo) {
             for (const SignPost* post : FindComponents<SignPost>()) {
                 for (const std::string& face : post->faces) faces.insert("Roadsigns/" + face);
             }
-            EXPECT_TRUE(ShowsFace(faces, sign)) << chapter.file << " level " << number << " shows " << sign
-                                                << "; its posts show " << testing::PrintToString(faces);
-            ++checked;
+            const std::string where = std::string(chapter.file) + " level " + std::to_string(number);
+            if (cardShown) {
+                EXPECT_TRUE(ShowsFace(faces, card))
+                    << where << "'s card shows " << card << "; its posts show " << testing::PrintToString(faces);
+                ++checked;
+            }
+            for (const std::string& sign : loadingShown) {
+                EXPECT_TRUE(ShowsFace(faces, sign)) << where << "'s loading screen shows " << sign
+                                                    << "; its posts show " << testing::PrintToString(faces);
+                ++loadingChecked;
+            }
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_GT(loadingChecked, 200);
 }
 
 }  // namespace
