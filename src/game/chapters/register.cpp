@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "game/chapters/cars_link.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
 #include "game/chapters/hub/chapter_select.h"
@@ -59,6 +60,7 @@ bool LeaveLevelSelect() {
 }  // namespace
 
 void RegisterChapters() {
+    chapters::JoinCarsLinks();
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     JoinChaptersToDevice();
