@@ -78,6 +78,7 @@ void BaseGarage::OnCreate() {
     clocks::SetTimeScale(1);
     isCarsDynamicDataLoaded = false;
     Start(checkForCarDataUpdate());
+    _mouseRotator = FindComponent<GarageTurntable>();
 }
 
 void BaseGarage::OnStart() {
@@ -132,7 +133,10 @@ void BaseGarage::SetMyCarCategoryDrivingCar() {
 
 void BaseGarage::OpenOn(VehicleCategory category, bool force) {
     AddCarPanelEventTrigger(false);
-    if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) CurrentCar = DefaultCar;
+    if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) {
+        LogInfo("Car Not found");
+        CurrentCar = DefaultCar;
+    }
     SetCarCategory(EnumName(category), 0, force);
 }
 
@@ -182,27 +186,32 @@ void BaseGarage::_Next() {
     LogInfo("ASSETBUNDLE-->:BG _Next");
     Step(1);
     if (const BrowsedCar car = CarOnShow()) {
+        if (car->isAssetBundle) LogError("ASSETBUNDLE--> IsAssetBundle  + " + car->_CarName);
         ShowCarAtIndex();
         return garage_reports::SteppedForward(car);
     }
     const int index = Last_Current_Index;
     const bool isJustPastOwnCars =
         CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
-    if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return AddCarPanelEventTrigger(true);
+    if (CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS) {
+        if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return AddCarPanelEventTrigger(true);
+        AddCarPanelEventTrigger(false);
+    }
 
     if (CarCategoryScroll) CarCategoryScroll->ScrollToNext();
-    const BrowsedCar first = CarOnShow();
-    if (!first) return;
     ShowBrowseControls(false);
-    garage_reports::SteppedIntoCategory(first, "next_category");
+    if (const BrowsedCar first = CarOnShow()) garage_reports::SteppedIntoCategory(first, "next_category");
 }
 
 void BaseGarage::_Previous() {
     LogInfo("ASSETBUNDLE-->:BG _Previous");
     Step(-1);
-    AddCarPanelEventTrigger(false);
+    if (CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS &&
+        std::ssize(LocalGarageOrder) >= Last_Current_Index)
+        AddCarPanelEventTrigger(false);
     if (const BrowsedCar car = CarOnShow()) {
         ShowCarAtIndex();
+        LogInfo(EnumName(curVehicleType));
         return garage_reports::SteppedBack(car);
     }
     if (CarCategoryScroll) CarCategoryScroll->ScrollToPrevious();
@@ -295,7 +304,9 @@ void BaseGarage::CarShownEvent(const std::string& action, const std::string& but
 
 Routine BaseGarage::checkForCarDataUpdate() {
     LogInfo("ASSETBUNDLE-->:BG checkForCarDataUpdate");
+    LogInfo("ASSETBUNDLE-->car_dynamic_data:  " + CarsDynamicData);
     if (dynamicVersionDynamicCars >= Catalogue().GetCarDataVersion()) co_return;
+    isCarsDynamicDataLoaded = false;
     LogInfo("ASSETBUNDLE-->checkForCarDataUpdate LoadGarageData");
     co_await Catalogue().LoadGarageData();
     co_await Until([] { return isCarsDynamicDataLoaded; });
