@@ -43,6 +43,7 @@ int NeighbourWithCars(const std::string& category, int step) {
     int number = static_cast<int>(CategoryNamed(category));
     for (int tried = 0; tried < kCount; ++tried) {
         number = (number + step + kCount) % kCount;
+        LogInfo(Format("{0} {1}", step > 0 ? "Next Category" : "prev Category", number));
         if (!Catalogue().CarsOf(static_cast<VehicleCategory>(number)).empty()) break;
     }
     return number;
