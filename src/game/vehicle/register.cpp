@@ -9,6 +9,7 @@
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/car_template.h"
+#include "game/vehicle/weather_link.h"
 #include "world/cars/fleet.h"
 
 namespace {
@@ -27,6 +28,7 @@ void RegisterVehicle() {
     RegisterTemplate("rain effect", BuildWindscreenRain);
     RegisterCameraRigs();
     RegisterPassengers();
+    vehicle::JoinWeatherLinks();
 }
 
 void AddDrivingServices(Object& root) {

@@ -1,0 +1,13 @@
+#include "game/freedrive/traffic_link.h"
+
+#include "game/freedrive/open_world_road_sign_holder.h"
+#include "game/traffic/free_drive_link.h"
+
+void freedrive::JoinTrafficLinks() {
+    [[maybe_unused]] static const bool joined = [] {
+        TrafficZones::used.Add(Forever(), [](Component& zone) {
+            if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->AddStopSignToList(zone);
+        });
+        return true;
+    }();
+}

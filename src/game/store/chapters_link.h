@@ -1,0 +1,6 @@
+#pragma once
+
+namespace store {
+/// Answers the hub's shortfalls with the not-enough popup.
+void JoinChaptersLinks();
+}  // namespace store

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace vehicle {
+/// Answers what the weather asks of the player's car.
+void JoinWeatherLinks();
+}  // namespace vehicle
