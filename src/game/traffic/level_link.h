@@ -5,8 +5,8 @@
 
 #include "engine/base/math.h"
 #include "engine/base/signal.h"
-#include "game/analytics/notification_type.h"
 #include "game/core/lib/answer.h"
+#include "game/traffic/notification_type.h"
 
 class Body;
 class Cars;

@@ -3,7 +3,6 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/catalogue/common_parameters.h"
-#include "game/analytics/notification_type.h"
 #include "game/analytics/play_context.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
@@ -11,6 +10,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/score_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/level/hud/notification_type.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/texture.h"
-#include "game/analytics/notification_type.h"
 #include "game/level/hud/hud_widgets.h"
+#include "game/level/hud/notification_type.h"
 
 class NightTutorial;
 class WaToDConfigTray;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/analytics/notification_type.h"
 #include "game/core/constants/enums.h"
+#include "game/traffic/notification_type.h"
 #include "game/traffic/zones/headlight_texts.h"
 
 class Component;
