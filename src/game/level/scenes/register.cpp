@@ -5,9 +5,9 @@
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/scene_names.h"
+#include "game/level/links/chapters_link.h"
+#include "game/level/links/traffic_link.h"
 #include "game/level/scenes/level_scene.h"
-#include "game/level/session/links/chapters_link.h"
-#include "game/level/session/links/traffic_link.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ ChapterData DataOf(const LevelChapter& chapter) {
 }  // namespace
 
 void RegisterLevelScenes() {
-    level_links::JoinTraffic();
-    level_links::JoinChapters();
+    JoinLevelToTraffic();
+    JoinLevelToChapters();
     for (const LevelChapter& chapter : kLevelChapters) {
         assets::Register<ChapterData>(chapter.dataAsset, [&chapter] { return DataOf(chapter); });
         const int count = static_cast<int>(chapter.Records().size());

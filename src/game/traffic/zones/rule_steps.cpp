@@ -11,7 +11,7 @@
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
-#include "game/traffic/free_drive_link.h"
+#include "game/traffic/freedrive_link.h"
 #include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"
 #include "game/vehicle/vehicle_control.h"

@@ -4,8 +4,8 @@
 #include "engine/render/static_batch.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/scene_names.h"
+#include "game/weather/level_link.h"
 #include "game/weather/seasons/seasons_texture_changer.h"
-#include "game/weather/town_link.h"
 #include "world/props/surfaces.h"
 #include "world/town/city.h"
 

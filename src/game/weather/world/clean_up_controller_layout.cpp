@@ -2,7 +2,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/device/audio_manager.h"
-#include "game/weather/car_link.h"
+#include "game/weather/vehicle_link.h"
 #include "game/weather/world/clean_up_controller.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/constraints.h"
 #include "engine/physics/collider.h"
-#include "game/weather/car_link.h"
+#include "game/weather/vehicle_link.h"
 
 void VNL::WaToD::WeatherParticles::OnCreate() {
     constraint = Self().Get<ParentConstraint>();
