@@ -191,11 +191,11 @@ void BaseGarage::_Next() {
         ShowCarAtIndex();
         return garage_reports::SteppedForward(car);
     }
-    const int index = Last_Current_Index;
-    const bool isJustPastOwnCars =
-        CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
+    // Past the player's own cars stands the add-car panel, while they have not filled the garage.
     if (CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS) {
-        if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return AddCarPanelEventTrigger(true);
+        const int index = Last_Current_Index;
+        if (index == std::ssize(LocalGarageOrder) && index < CarDynamicData::maxCarCount)
+            return AddCarPanelEventTrigger(true);
         AddCarPanelEventTrigger(false);
     }
 
