@@ -9,6 +9,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/showroom_pieces.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/run_state.h"

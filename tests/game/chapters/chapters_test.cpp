@@ -13,6 +13,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
+#include "game/chapters/chapters_state.h"
 #include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 

@@ -6,6 +6,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/bookkeeping.h"

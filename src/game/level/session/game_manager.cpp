@@ -25,6 +25,7 @@
 #include "game/level/session/targets/main_parker.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/controls/steering.h"
