@@ -6,7 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/ui/inspect.h"
-#include "game/core/constants/documents.h"
+#include "game/analytics/remote/remote_state.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"

@@ -4,8 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/cars/catalogue/catalogue_state.h"
 #include "game/cars/catalogue/price_conversions.h"
-#include "game/core/constants/documents.h"
 #include "game/upsell/car_upsell_manager.h"
 
 namespace {

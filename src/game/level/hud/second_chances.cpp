@@ -25,6 +25,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/level_state.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/level/session/police/cop_busting_ui_handler.h"

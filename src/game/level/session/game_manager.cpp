@@ -20,6 +20,7 @@
 #include "game/core/score_manager.h"
 #include "game/device/audio_controls.h"
 #include "game/device/audio_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/older/level_end.h"
 #include "game/level/session/targets/main_parker.h"

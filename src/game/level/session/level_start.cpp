@@ -22,6 +22,7 @@
 #include "game/device/audio_manager.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/level_state.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
