@@ -11,8 +11,8 @@ namespace VNLGameConstants {
 inline GameStates gameState = GameStates::GAME_STATE_NONE;
 inline ChapterMode curMode = ChapterMode::SCOLVAR;
 inline SeasonsMode curSeason = SeasonsMode::FOG;
-inline int thisLevelNoForLoadingText = 0;
-inline bool isMissionMode = false;
+inline int thisLevelNoForLoadingText = 0;  ///< The lesson being started; from `device` up, every folder reads it.
+inline bool isMissionMode = false;         ///< A challenge is being played; the rule zones of `traffic` read it.
 
 // Set at start-up.
 inline bool isNewUser = true;
