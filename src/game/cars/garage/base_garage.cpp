@@ -8,6 +8,7 @@
 #include "engine/storage/assets.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_template_path.h"
+#include "game/cars/catalogue/catalogue_state.h"
 #include "game/cars/garage/car_disposer.h"
 #include "game/cars/garage/colour_unlocks.h"
 #include "game/cars/garage/garage_reports.h"

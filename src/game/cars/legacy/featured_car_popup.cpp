@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/frame.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/cars/garage/base_garage.h"
