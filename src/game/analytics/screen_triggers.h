@@ -5,11 +5,6 @@
 
 // Components that attach reports to a screen without code.
 
-class SpecialOfferView;
-namespace ui {
-class Button;
-}
-
 /// Sends a fixed event when the button on its object is clicked, or when it starts.
 class FireMultipleAnalyticsEvent : public Component {
 public:
@@ -64,18 +59,6 @@ public:
 private:
     std::string eventName;
     Source source;
-};
-
-/// Reports a tap on the buy button of the level end's special offer.
-class StarterUpsellGameoverFirebaseEvent : public Component {
-public:
-    Ref<SpecialOfferView> _specialOffer;
-    Ref<ui::Button> button;
-
-    void OnStart() override;
-
-private:
-    void IapClicked() const;
 };
 
 /// Reports that a notice of a challenge event has popped up.

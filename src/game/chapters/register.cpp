@@ -1,4 +1,6 @@
 #include "game/chapters/register.h"
+#include "game/chapters/links/analytics_link.h"
+#include "game/chapters/links/content_link.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -58,6 +60,8 @@ bool LeaveLevelSelect() {
 }  // namespace
 
 void RegisterChapters() {
+    JoinChaptersToAnalytics();
+    JoinChaptersToContent();
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);

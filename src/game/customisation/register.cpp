@@ -1,4 +1,8 @@
 #include "game/customisation/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterCustomisation() {}
+#include "game/customisation/links/analytics_link.h"
+
+// This folder's scenes and the signals it joins are added here as it is filled.
+void RegisterCustomisation() {
+    JoinCustomisationToAnalytics();
+}

@@ -1,4 +1,5 @@
 #include "game/promotion/register.h"
+#include "game/promotion/links/analytics_link.h"
 
 #include "engine/base/ref.h"
 #include "game/core/constants/cars.h"
@@ -6,6 +7,7 @@
 #include "game/promotion/game_services_helper.h"
 
 void RegisterPromotion() {
+    JoinPromotionToAnalytics();
     // Every car unlocked counts towards the collector's achievement.
     VNLGameConstants::carUnlocked.Add(
         Forever(), [](const std::string&) { GameServicesHelper::UnlockAchievements(VNLGameConstants::ACH_Collector); });

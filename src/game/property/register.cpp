@@ -1,4 +1,8 @@
 #include "game/property/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterProperty() {}
+#include "game/property/links/analytics_link.h"
+
+// This folder's scenes and the signals it joins are added here as it is filled.
+void RegisterProperty() {
+    JoinPropertyToAnalytics();
+}

@@ -1,4 +1,5 @@
 #include "game/level/screens/register.h"
+#include "game/level/links/analytics_link.h"
 
 #include "engine/scene/scenes.h"
 #include "game/cars/legacy/new_car_unlocked.h"
@@ -40,6 +41,7 @@ bool StepBackInInterimScreen() {
 }  // namespace
 
 void RegisterLevelScreens() {
+    JoinLevelToAnalytics();
     scenes::Register(VNLGameConstants::sceneNamePause, BuildPauseScreen);
     scenes::Register(VNLGameConstants::sceneNameInterimScreen, BuildInterimScreen);
     scenes::Register(VNLGameConstants::sceneNameGameOver, BuildGameOverScreen);
