@@ -67,7 +67,7 @@ void UseBundle(const AssetBundle& bundle) {
             }
             const std::string id = asset.name;
             fleet::Add(id, *model.document);
-            if (BundleModels::carArrived) BundleModels::carArrived(id);
+            BundleModels::CarArrived(id);
         } else if (asset.type == "sprite") {
             TexturePtr picture = asset.picture ? asset.picture : Texture::Decode(asset.bytes);
             if (!picture) continue;
@@ -331,9 +331,7 @@ void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoade
 void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
                                                      Action onFailed) {
     StopBackgroundDownloadingDLCCars();
-    std::vector<std::string> names{car};
-    if (BundleCars::nextBatch) names = BundleCars::nextBatch(car, count);
-    LoadCars(names,
+    LoadCars(BundleCars::NextBatch(car, count),
              {Forever(),
               [onLoaded](const std::string& model) {
                   onLoaded(model);

@@ -17,7 +17,7 @@ struct ReportedCar {
     int testDriveVideos = 0;   ///< The rewarded videos that open its test drive.
 };
 
-/// What the car catalogue and the garage tell the reports. The catalogue joins these when it is made; before that
+/// What the car catalogue and the garage tell the reports. They join these when they register; before that
 /// there is no car and no garage.
 namespace ReportedCars {
 

@@ -23,6 +23,7 @@ namespace remote_keys {
 namespace {
 
 struct FeatureRead {
+    std::string key;
     std::string failure;
     std::function<void()> read;
 };
@@ -273,8 +274,15 @@ std::string FetchString(const std::string& key) {
     return services::Remote().Text(key);
 }
 
-void AddRead(std::string failure, std::function<void()> read) {
-    FeatureReads().push_back({std::move(failure), std::move(read)});
+void AddRead(const std::string& key, std::string failure, std::function<void()> read) {
+    std::vector<FeatureRead>& reads = FeatureReads();
+    const auto same = std::ranges::find(reads, key, &FeatureRead::key);
+    FeatureRead added{key, std::move(failure), std::move(read)};
+    if (same == reads.end()) {
+        reads.push_back(std::move(added));
+    } else {
+        *same = std::move(added);
+    }
 }
 
 void GetRemoteValues() {

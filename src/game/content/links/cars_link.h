@@ -14,7 +14,13 @@ namespace BundleCars {
 inline const Answer<std::vector<std::string>> catalogue{[] { return std::vector<std::string>(); }};
 /// Whether the named car's model has to be downloaded; false for an unknown name.
 inline std::function<bool(std::string_view)> isDownloadable;
+inline bool IsDownloadable(std::string_view car) {
+    return isDownloadable && isDownloadable(car);
+}
 /// The named car and the downloadable ones after it; only itself unless there are `count` of them.
 inline std::function<std::vector<std::string>(const std::string& car, int count)> nextBatch;
+inline std::vector<std::string> NextBatch(const std::string& car, int count) {
+    return nextBatch ? nextBatch(car, count) : std::vector<std::string>{car};
+}
 
 }  // namespace BundleCars

@@ -9,5 +9,8 @@ namespace BundleModels {
 
 /// Registers the template of a car whose model a bundle has brought.
 inline std::function<void(const std::string& car)> carArrived;
+inline void CarArrived(const std::string& car) {
+    if (carArrived) carArrived(car);
+}
 
 }  // namespace BundleModels

@@ -4,6 +4,6 @@
 #include "game/promotion/instagram_share.h"
 
 void JoinPromotionToAnalytics() {
-    remote_keys::AddRead("Instagram reward fetch error ",
+    remote_keys::AddRead("instagram_reward", "Instagram reward fetch error ",
                          [] { InstagramShare::rewardAmount = remote_keys::FetchInt("instagram_reward"); });
 }

@@ -5,5 +5,6 @@
 #include "game/property/investment_entity_dynamic_data.h"
 
 void JoinPropertyToAnalytics() {
-    remote_keys::AddRead("", [] { InvestmentEntityDynamicData::JsonString = VNLGameConstants::InvestmentData; });
+    remote_keys::AddRead("property_investment_data", "",
+                         [] { InvestmentEntityDynamicData::JsonString = VNLGameConstants::InvestmentData; });
 }

@@ -22,5 +22,5 @@ void ReadStarterPack() {
 }  // namespace
 
 void JoinStoreToAnalytics() {
-    remote_keys::AddRead("Keys and blueprint pack ids are not exists ", ReadStarterPack);
+    remote_keys::AddRead("starter_pack", "Keys and blueprint pack ids are not exists ", ReadStarterPack);
 }

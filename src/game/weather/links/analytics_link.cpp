@@ -4,6 +4,6 @@
 #include "game/weather/day_night_cycle_duration.h"
 
 void JoinWeatherToAnalytics() {
-    remote_keys::AddRead("Day night cycle time fetch error ",
+    remote_keys::AddRead("day_night_cycle_duration", "Day night cycle time fetch error ",
                          [] { DayNightCycleDuration = remote_keys::FetchInt("day_night_cycle_duration"); });
 }
