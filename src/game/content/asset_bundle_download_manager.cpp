@@ -331,7 +331,7 @@ void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoade
 void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
                                                      Action onFailed) {
     StopBackgroundDownloadingDLCCars();
-    LoadCars(BundleCars::NextBatch(car, count),
+    LoadCars(BundleCars::nextBatch(car, count),
              {Forever(),
               [onLoaded](const std::string& model) {
                   onLoaded(model);

@@ -88,7 +88,7 @@ Routine DeleteOldCars::DeleteCars() {
     co_await Seconds(2);
     LogInfo("FOR THE VERSION 1.7 only");
     CurrentAppVersion = ApplicationVersion;
-    if (BundleCars::IsDownloadable(CurrentCar.Get())) CurrentCar = std::string(DefaultCar);
+    if (BundleCars::isDownloadable(CurrentCar.Get())) CurrentCar = std::string(DefaultCar);
     CarBeforeTestDrive = std::string(DefaultCar);
     for (const char* name : {"car_vintage", "car_common"}) files::Remove(GetFilePath(name));
     for (const std::string& car : BundleCars::catalogue()) {

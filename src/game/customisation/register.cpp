@@ -1,8 +1,9 @@
 #include "game/customisation/register.h"
 
+#include "game/customisation/cars_link.h"
 #include "game/customisation/links/analytics_link.h"
 
-// This folder's scenes and the signals it joins are added here as it is filled.
 void RegisterCustomisation() {
+    customisation::JoinCarsLinks();
     JoinCustomisationToAnalytics();
 }

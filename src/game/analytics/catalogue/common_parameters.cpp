@@ -20,7 +20,7 @@ EventPairs CarItem(const ReportedCar& car) {
 }
 
 EventPairs EventCarItem() {
-    const std::optional<ReportedCar> car = ReportedCars::Find(VNLGameConstants::currentCarSelectedForEvent);
+    const std::optional<ReportedCar> car = ReportedCars::find(VNLGameConstants::currentCarSelectedForEvent);
     if (!car) {
         LogError("Car not found");
         return {};

@@ -35,7 +35,7 @@ void AddDrivenCar(AnalyticsEvent& event, const ReportedCar& current) {
         event.Add(common_parameters::CurrentCar(current.number + 1));
         return;
     }
-    const std::optional<ReportedCar> car = ReportedCars::Find(currentCarSelectedForEvent);
+    const std::optional<ReportedCar> car = ReportedCars::find(currentCarSelectedForEvent);
     if (!car || play_context::RunningEventWord().empty()) return;
     event.Add("car_name", car->name).Add("car_no", car->number + 1);
     event.Add("car_category", common_parameters::CategoryOf(car->category));
@@ -81,7 +81,7 @@ void StartLevelEvent() {
     AnalyticsEvent event("start_level");
     event.SessionCount().Add("level_session_count", 1).DetailedMode().ChapterInfo().OpeningBalances();
     event.Controls().Add("manual", CurrentManualDriveOptionForFirebaseEvents());
-    if (const std::optional<ReportedCar> car = ReportedCars::Find(CurrentCar.Get())) {
+    if (const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get())) {
         AddDrivenCar(event, *car);
         if (const std::optional<FittedOptions> options = ReportedCustomisation::fitted())
             AddChosenOptions(event, *options);
@@ -129,7 +129,7 @@ void CityDownLoadEvent(const std::string& source, const std::string& sourceType,
     event.AddIf(MissionManager::IsMissionActive(), "event_name", GetOWActiveEventNameOnly());
     event.Add("status", status).Add("action", action).Add("sessions", SessionCounter);
     event.AddIfGiven("source_type", sourceType);
-    if (const auto car = ReportedCars::Find(CurrentCar.Get())) event.Add(common_parameters::CarItem(*car));
+    if (const auto car = ReportedCars::find(CurrentCar.Get())) event.Add(common_parameters::CarItem(*car));
     event.Add("source", source).Send();
 }
 

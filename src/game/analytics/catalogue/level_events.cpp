@@ -47,7 +47,7 @@ std::string GetOwEventName() {
 void FireStartLevelTestDriveEventIfPossible() {
     // A report must never stop a level from starting.
     try {
-        const std::optional<ReportedCar> car = ReportedCars::Find(CurrentCar.Get());
+        const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get());
         if (!car || !IsOnTestDrive(*car)) return;
         AnalyticsEvent event("start_level_test_drive");
         event.DetailedMode().Add("level", TestDriveLevel()).Add("opening_coin_balance", ScoreManager::GetCoinBalance());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +21,8 @@ struct ReportedCar {
 namespace ReportedCars {
 
 /// The catalogue's car of that name; none for an unknown name.
-inline std::function<std::optional<ReportedCar>(std::string_view)> find;
-/// The car of that name, when the catalogue has one.
-inline std::optional<ReportedCar> Find(std::string_view name) {
-    return find ? find(name) : std::nullopt;
-}
+inline const Answer<std::optional<ReportedCar>, std::string_view> find{
+    [](std::string_view) { return std::optional<ReportedCar>(); }};
 
 /// The garage is open.
 inline const Answer<bool> garageOpen{[] { return false; }};

@@ -15,10 +15,10 @@ ReportedCar ReportOf(const _DynamicCarProperties& car) {
 }
 
 void JoinCarsToAnalytics() {
-    ReportedCars::find = [](std::string_view name) -> std::optional<ReportedCar> {
+    ReportedCars::find.Join([](std::string_view name) -> std::optional<ReportedCar> {
         const CarRecord car = CarDynamicData::Find(name);
         return car ? std::optional(ReportOf(*car)) : std::nullopt;
-    };
+    });
     ReportedCars::garageOpen.Join([] { return static_cast<bool>(BaseGarage::_inst); });
     ReportedCars::garageShortSource.Join([] {
         return FindComponent<FeaturedCarPopup>() ? std::string("catalog_feature_car")

@@ -10,12 +10,12 @@ void JoinCarsToContent() {
         for (const CarRecord& car : CarDynamicData::carDynamicData->DynamicCars) names.push_back(car->_CarName);
         return names;
     });
-    BundleCars::isDownloadable = [](std::string_view name) {
+    BundleCars::isDownloadable.Join([](std::string_view name) {
         const CarRecord car = CarDynamicData::Find(name);
         return car && car->isAssetBundle;
-    };
-    BundleCars::nextBatch = [](const std::string& car, int count) {
+    });
+    BundleCars::nextBatch.Join([](const std::string& car, int count) {
         const auto& catalogue = CarDynamicData::carDynamicData;
         return catalogue ? catalogue->GetNextAssetBundleCarNames(car, count) : std::vector<std::string>{car};
-    };
+    });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +12,9 @@ namespace BundleCars {
 /// The names of the catalogue's cars, in its built-in order.
 inline const Answer<std::vector<std::string>> catalogue{[] { return std::vector<std::string>(); }};
 /// Whether the named car's model has to be downloaded; false for an unknown name.
-inline std::function<bool(std::string_view)> isDownloadable;
-inline bool IsDownloadable(std::string_view car) {
-    return isDownloadable && isDownloadable(car);
-}
+inline const Answer<bool, std::string_view> isDownloadable{[](std::string_view) { return false; }};
 /// The named car and the downloadable ones after it; only itself unless there are `count` of them.
-inline std::function<std::vector<std::string>(const std::string& car, int count)> nextBatch;
-inline std::vector<std::string> NextBatch(const std::string& car, int count) {
-    return nextBatch ? nextBatch(car, count) : std::vector<std::string>{car};
-}
+inline const Answer<std::vector<std::string>, const std::string&, int> nextBatch{
+    [](const std::string& car, int) { return std::vector<std::string>{car}; }};
 
 }  // namespace BundleCars

@@ -57,7 +57,7 @@ void DriveToWashington() {
 }
 
 void ReportMinimapChoice(const char* button) {
-    const std::optional<ReportedCar> car = ReportedCars::Find(CurrentCar.Get());
+    const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get());
     AnalyticsEvent("display_minimap")
         .DetailedMode()
         .Add("city_name", play_context::CityName())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "game/content/car_paths.h"
+#include "game/cars/car_template_path.h"
 
 struct CarDescription;
 
