@@ -1,6 +1,7 @@
 #include "game/analytics/play_context.h"
 
 #include "game/analytics/links/chapters_link.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/navigation/minimap/mini_map_view.h"

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/analytics/links/cars_link.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"

@@ -7,6 +7,7 @@
 #include "game/analytics/links/cars_link.h"
 #include "game/analytics/links/customisation_link.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"

@@ -5,10 +5,10 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/content_state.h"
 #include "game/content/maps/city_map.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
-#include "game/core/constants/run_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/content/dialogs/no_internet_popup.h"
