@@ -31,6 +31,7 @@ std::optional<SceneRequest> request;
 
 void OnSceneLoaded(const std::string& scene, scenes::Mode) {
     LogInfo("OnSceneLoaded Scenes loaded--> " + scene);
+    if (!request) return;
     if (scene == request->activeScene) scenes::SetActive(scene);
     const std::vector<std::string>& wanted = request->scenesToLoad;
     if (std::ranges::find(wanted, scene) == wanted.end()) return;
@@ -53,7 +54,9 @@ void LoadScenes(const std::vector<std::string>& sceneNames) {
     request.emplace();
     request->scenesToLoad = request->m_SceneNamesPendingLoad = sceneNames;
     request->sceneCount = static_cast<int>(sceneNames.size());
-    scenes::loaded.Add(*request, OnSceneLoaded);
+    // Once for the rest of the run.
+    static const bool hooked = (scenes::loaded.Add(Forever(), OnSceneLoaded), true);
+    (void)hooked;
     scenes::Load(SceneLoaderName);
     if (AllSceneInBundle()) {
         AssetBundleDownloadManager::LoadScenes(sceneNames, {*request, OnSceneBundleLoaded}, {*request, GiveUp});
