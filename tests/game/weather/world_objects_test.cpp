@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/level/town/parked_cars.h"
 #include "game/weather/config_manager.h"
@@ -44,6 +45,21 @@ TEST_F(WeatherWorldTest, TheGlassShowsTheRainInForceAndForgetsItWhenTheRainStops
     EXPECT_EQ(shown(), std::pair(false, false)) << "no look outlives the rain";
     VNL_WaToD_ConfigManager::OnConfigChanged(ConfigPresets::LIGHT_RAIN);
     EXPECT_EQ(shown(), std::pair(false, false)) << "a preset alone brings no rain";
+
+    // A windscreen made in dry weather, as in a car that spawns after the rain, shows no drops.
+    CleanUpController* late = nullptr;
+    Instantiate(
+        [&](Object& made) {
+            BuildRainEffect(made);
+            late = made.GetInChildren<CleanUpController>();
+        },
+        kRainEffect);
+    RunFrames(1);
+    ASSERT_TRUE(late);
+    EXPECT_FALSE(late->wetArea->Self().IsActiveSelf());
+    CleanUpController::StartRain();
+    EXPECT_TRUE(late->wetArea->Self().IsActiveSelf());
+    EXPECT_NE(late->CurrentRainType, RainTypes::Off);
 }
 
 TEST_F(WeatherWorldTest, WeatherGroupsShowOnlyInTheirOwnWeatherFromTheFirstChangeOn) {
