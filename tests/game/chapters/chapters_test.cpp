@@ -401,7 +401,10 @@ TEST_F(Chapter, TheFirstVisitBringsTheFreeDrivePopupsToTheFront) {
 
 TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
     LevelDataManager::instance->LoadMap("LevelSelect", "", {"Settings"});
-    RunFrames(10);
+    RunFrames(2);
+    EXPECT_EQ(scenes::Active(), "LevelSelect");
+    EXPECT_FALSE(scenes::IsLoaded("Settings")) << "the other scenes wait for the next look";
+    RunFor(0.3f);
     EXPECT_EQ(scenes::Active(), "LevelSelect");
     EXPECT_TRUE(scenes::IsLoaded("Settings"));
     EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));

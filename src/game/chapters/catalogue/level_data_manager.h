@@ -67,4 +67,6 @@ public:
 
 private:
     void LoadLevel(int level);
+    /// Looks every tenth of a second whether the map has loaded.
+    Routine LoadMapThenScenes(std::string mapScene, std::string levelScene, SceneList additionalScenes);
 };
