@@ -12,9 +12,9 @@ void WeatherObjectChanger::OnDisable() {
     VNL_WaToD_ConfigManager::OnWeatherChanged.Remove(*this);
 }
 
-void WeatherObjectChanger::WeatherObjects::UpdateObjects(Weather weather) const {
+void WeatherObjectChanger::WeatherObjects::UpdateObjects(Weather current) const {
     for (const Ref<Object>& object : gameObjects) {
-        if (object) object->SetActive(this->weather == weather);
+        if (object) object->SetActive(weather == current);
     }
 }
 

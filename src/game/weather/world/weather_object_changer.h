@@ -13,7 +13,7 @@ public:
         std::vector<Ref<Object>> gameObjects;
 
         /// Shows the group exactly in its own weather.
-        void UpdateObjects(Weather weather) const;
+        void UpdateObjects(Weather current) const;
     };
 
     std::vector<WeatherObjects> weatherObjectsList;
