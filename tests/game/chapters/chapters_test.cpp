@@ -132,6 +132,7 @@ TEST_F(Chapter, AnOlderTargetDocumentIsSkippedOnItsOwn) {
     LoadDynamicData& targets = *LoadDynamicData::dynamicData;
     targets.json_City_Driving_string = R"({"Version": 0.5, "1": {"Star_1": 7}})";
     targets.json_Mission_string = R"({"Version": 9, "1": {"Star_1": 7.9}})";
+    targets.json_Night_string = "";  // The night has no document: the other two apply all the same.
     targets.populateValues();
     EXPECT_NE(prefs::GetIntArray("city_driving_star_1").at(0), 7);
     EXPECT_EQ(prefs::GetIntArray("mission_star_1").at(0), 7);
