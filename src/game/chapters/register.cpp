@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "game/chapters/ads_link.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
 #include "game/chapters/hub/chapter_select.h"
@@ -73,6 +74,7 @@ void RegisterChapters() {
             return RoadSignData{sign, RoadSignData::PathOf(sign)};
         });
     }
+    chapters::JoinAdsLinks();
 }
 
 void AddChaptersServices(Object& root) {

@@ -9,6 +9,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/store/ads_link.h"
 #include "game/store/deals.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
@@ -52,4 +53,5 @@ void RegisterStore() {
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+    store::JoinAdsLinks();
 }

@@ -2,13 +2,18 @@
 
 #include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
+#include "game/ads/links/customisation_link.h"
 #include "game/ads/placements.h"
-#include "game/customisation/car_customisation.h"
 
 using namespace VNLGameConstants;
 
 namespace watch_flags {
 namespace {
+
+std::string CustomisationPlacement(CustomiseOptions option) {
+    const auto& placement = AdsCustomisation::placement;
+    return placement ? placement(option) : RewardedPlacements::Customisation_Garage;
+}
 
 struct FlagPlacement {
     bool& flag;
@@ -30,7 +35,7 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForCarUnlockNotEnoughCoin, "car_video_catalogue_no_coins"},
         {isWatchVideoForCarUnlockNotEnoughKey, "car_video_catalogue_no_keys"},
         {isWatchVideoForCarUnlockNotEnoughBlueprint, "car_video_catalogue_no_bp"},
-        {isWatchVideoForCarColorUnlock, CarCustomisation::GetAdplacement(COLORS)},
+        {isWatchVideoForCarColorUnlock, CustomisationPlacement(COLORS)},
         {isWatchVideoForChapterUnlockChallenge, "chapter_video_challenges_home"},
         {isWatchVideoForChapterUnlockFreeDrive, "chapter_video_freedrive_home"},
         {isWatchVideoForChapterUnlockChallengeNotEnoughCoin, "chapter_video_chlng_no_coins"},
@@ -41,11 +46,11 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSecondTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSkipLevel, "skip_level_video"},
-        {isWatchVideoFormCarDecal, CarCustomisation::GetAdplacement(DECALS)},
-        {isWatchVideoFormCarPoliceDecal, CarCustomisation::GetAdplacement(POLICE_DECAL)},
-        {isWatchVideoFormCarNeon, CarCustomisation::GetAdplacement(NEONS)},
-        {isWatchVideoFormCarRim, CarCustomisation::GetAdplacement(RIMS)},
-        {isWatchVideoFormCarSpoiler, CarCustomisation::GetAdplacement(SPOILERS)},
+        {isWatchVideoFormCarDecal, CustomisationPlacement(DECALS)},
+        {isWatchVideoFormCarPoliceDecal, CustomisationPlacement(POLICE_DECAL)},
+        {isWatchVideoFormCarNeon, CustomisationPlacement(NEONS)},
+        {isWatchVideoFormCarRim, CustomisationPlacement(RIMS)},
+        {isWatchVideoFormCarSpoiler, CustomisationPlacement(SPOILERS)},
     };
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace level {
+/// Joins what the ad service asks of the level, what it tells it around an ad, and the rewards of the level's videos.
+void JoinAdsLinks();
+}  // namespace level

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace upsell {
+/// Joins the rewards of the videos that the level end's offers ask for.
+void JoinAdsLinks();
+}  // namespace upsell
