@@ -1,11 +1,12 @@
 #include "game/ads/ad_muting.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/ads/links/level_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
+#include "game/device/level_link.h"
 
 namespace ad_muting {
 namespace {
@@ -37,7 +38,7 @@ void RestoreMaster() {
 }
 
 void SetEffectsOn(bool on) {
-    SetEnabled(AdsLevel::levelSound(), on);
+    SetEnabled(DeviceLevel::music(), on);
     if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(on);
 }
 

@@ -1,7 +1,7 @@
 #include "game/ads/ad_panels.h"
 
 #include "engine/scene/tween.h"
-#include "game/ads/links/level_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"

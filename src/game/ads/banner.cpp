@@ -1,6 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
-#include "game/ads/links/chapters_link.h"
+#include "game/ads/chapters_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/core/constants/packs.h"

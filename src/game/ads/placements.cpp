@@ -1,7 +1,7 @@
 #include "game/ads/placements.h"
 
-#include "game/ads/links/chapters_link.h"
-#include "game/ads/links/freedrive_link.h"
+#include "game/ads/chapters_link.h"
+#include "game/ads/freedrive_link.h"
 #include "game/core/constants/run_state.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"

@@ -1,7 +1,7 @@
 #include "game/customisation/register.h"
 
-#include "game/customisation/ads_link.h"
 #include "game/customisation/cars_link.h"
+#include "game/customisation/links/ads_link.h"
 
 void RegisterCustomisation() {
     customisation::JoinCarsLinks();

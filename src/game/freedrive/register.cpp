@@ -1,7 +1,7 @@
 #include "game/freedrive/register.h"
 
 #include "game/core/open_world.h"
-#include "game/freedrive/ads_link.h"
+#include "game/freedrive/links/ads_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 

@@ -9,9 +9,9 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
-#include "game/store/ads_link.h"
 #include "game/store/cars_link.h"
 #include "game/store/deals.h"
+#include "game/store/links/ads_link.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
 

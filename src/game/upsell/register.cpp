@@ -1,7 +1,7 @@
 #include "game/upsell/register.h"
 
-#include "game/upsell/ads_link.h"
 #include "game/upsell/cars_link.h"
+#include "game/upsell/links/ads_link.h"
 
 void RegisterUpsell() {
     upsell::JoinCarsLinks();

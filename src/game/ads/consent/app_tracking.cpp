@@ -1,7 +1,7 @@
 #include "game/ads/consent/app_tracking.h"
 
 #include "engine/ui/controls.h"
-#include "game/ads/links/flow_link.h"
+#include "game/ads/flow_link.h"
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/switches.h"

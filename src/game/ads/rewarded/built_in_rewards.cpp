@@ -2,7 +2,7 @@
 
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
-#include "game/ads/links/level_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"

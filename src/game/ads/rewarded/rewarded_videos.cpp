@@ -1,7 +1,7 @@
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
-#include "game/ads/links/freedrive_link.h"
-#include "game/ads/links/level_link.h"
+#include "game/ads/freedrive_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/rewarded/built_in_rewards.h"
 #include "game/ads/rewarded/unfilled_report.h"
 #include "game/ads/rewarded/video_search_popup.h"
@@ -14,6 +14,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/level_link.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
 
@@ -38,7 +39,7 @@ void Report(AdStatus status, const std::string& buttonName) {
 }
 
 void LetTheGameRun(bool wasPaid) {
-    if (!AdsLevel::pauseShowing()) {
+    if (!DeviceLevel::pauseShown()) {
         clocks::SetTimeScale(1);
     } else if (wasPaid || !isWatchVideoForCopBustingScreen) {
         AdsLevel::resumePauseOutsideStore.Raise();

@@ -2,18 +2,13 @@
 
 #include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
-#include "game/ads/links/customisation_link.h"
+#include "game/ads/customisation_link.h"
 #include "game/ads/placements.h"
 
 using namespace VNLGameConstants;
 
 namespace watch_flags {
 namespace {
-
-std::string CustomisationPlacement(CustomiseOptions option) {
-    const auto& placement = AdsCustomisation::placement;
-    return placement ? placement(option) : RewardedPlacements::Customisation_Garage;
-}
 
 struct FlagPlacement {
     bool& flag;
@@ -35,7 +30,7 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForCarUnlockNotEnoughCoin, "car_video_catalogue_no_coins"},
         {isWatchVideoForCarUnlockNotEnoughKey, "car_video_catalogue_no_keys"},
         {isWatchVideoForCarUnlockNotEnoughBlueprint, "car_video_catalogue_no_bp"},
-        {isWatchVideoForCarColorUnlock, CustomisationPlacement(COLORS)},
+        {isWatchVideoForCarColorUnlock, AdsCustomisation::placement(COLORS)},
         {isWatchVideoForChapterUnlockChallenge, "chapter_video_challenges_home"},
         {isWatchVideoForChapterUnlockFreeDrive, "chapter_video_freedrive_home"},
         {isWatchVideoForChapterUnlockChallengeNotEnoughCoin, "chapter_video_chlng_no_coins"},
@@ -46,11 +41,11 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSecondTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSkipLevel, "skip_level_video"},
-        {isWatchVideoFormCarDecal, CustomisationPlacement(DECALS)},
-        {isWatchVideoFormCarPoliceDecal, CustomisationPlacement(POLICE_DECAL)},
-        {isWatchVideoFormCarNeon, CustomisationPlacement(NEONS)},
-        {isWatchVideoFormCarRim, CustomisationPlacement(RIMS)},
-        {isWatchVideoFormCarSpoiler, CustomisationPlacement(SPOILERS)},
+        {isWatchVideoFormCarDecal, AdsCustomisation::placement(DECALS)},
+        {isWatchVideoFormCarPoliceDecal, AdsCustomisation::placement(POLICE_DECAL)},
+        {isWatchVideoFormCarNeon, AdsCustomisation::placement(NEONS)},
+        {isWatchVideoFormCarRim, AdsCustomisation::placement(RIMS)},
+        {isWatchVideoFormCarSpoiler, AdsCustomisation::placement(SPOILERS)},
     };
 }
 

@@ -4,9 +4,9 @@
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/level/ads_link.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/register.h"
+#include "game/level/links/ads_link.h"
 #include "game/weather/tray/config_tray.h"
 
 namespace hud_layout {

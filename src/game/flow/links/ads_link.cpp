@@ -1,6 +1,6 @@
-#include "game/flow/ads_link.h"
+#include "game/flow/links/ads_link.h"
 
-#include "game/ads/links/flow_link.h"
+#include "game/ads/flow_link.h"
 #include "game/flow/startup/intro.h"
 
 void flow::JoinAdsLinks() {

@@ -1,6 +1,6 @@
-#include "game/freedrive/ads_link.h"
+#include "game/freedrive/links/ads_link.h"
 
-#include "game/ads/links/freedrive_link.h"
+#include "game/ads/freedrive_link.h"
 #include "game/freedrive/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 

@@ -6,18 +6,15 @@
 class AudioSource;
 
 /// What the ad service asks of the level that may be running, and tells it around an ad. The level joins these when it
-/// registers; until it does there is no level: no HUD, no pause screen, no sounds to silence.
+/// registers; until it does there is no level: no HUD, no sirens to silence. The level's music and its pause screen it
+/// asks through `DeviceLevel`.
 namespace AdsLevel {
 
 /// The level's HUD is up.
 inline const Answer<bool> hudShowing{[] { return false; }};
-/// The pause screen is up.
-inline const Answer<bool> pauseShowing{[] { return false; }};
 /// The coins that the level played has earned, before its bonus.
 inline const Answer<int> coinsEarned{[] { return 0; }};
 
-/// The level's own sound, under its controller; none without one.
-inline const Answer<AudioSource*> levelSound{[]() -> AudioSource* { return nullptr; }};
 /// The siren of the player's car; none without one.
 inline const Answer<AudioSource*> playerSiren{[]() -> AudioSource* { return nullptr; }};
 /// The siren of the police stop; none without one.

@@ -1,4 +1,4 @@
-#include "game/store/ads_link.h"
+#include "game/store/links/ads_link.h"
 
 #include "game/ads/ad_state.h"
 #include "game/ads/rewarded/video_rewards.h"

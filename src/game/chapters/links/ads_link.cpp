@@ -1,7 +1,7 @@
-#include "game/chapters/ads_link.h"
+#include "game/chapters/links/ads_link.h"
 
 #include "game/ads/ad_state.h"
-#include "game/ads/links/chapters_link.h"
+#include "game/ads/chapters_link.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"

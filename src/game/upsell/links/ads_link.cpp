@@ -1,4 +1,4 @@
-#include "game/upsell/ads_link.h"
+#include "game/upsell/links/ads_link.h"
 
 #include "game/ads/ad_state.h"
 #include "game/ads/rewarded/video_rewards.h"

@@ -1,8 +1,8 @@
-#include "game/level/ads_link.h"
+#include "game/level/links/ads_link.h"
 
 #include "engine/audio/audio_source.h"
 #include "game/ads/ad_state.h"
-#include "game/ads/links/level_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/rewarded/built_in_rewards.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/analytics/catalogue/free_drive_events.h"
@@ -23,12 +23,7 @@ namespace {
 
 void JoinQuestions() {
     AdsLevel::hudShowing.Join([] { return static_cast<bool>(UIManager::ui()); });
-    AdsLevel::pauseShowing.Join([] { return static_cast<bool>(Pause::pause); });
     AdsLevel::coinsEarned.Join([] { return GameManager::totalCoinsEarnedInThisLevel; });
-    AdsLevel::levelSound.Join([]() -> AudioSource* {
-        const auto& level = GameManager::gameManager;
-        return level ? level->Self().Get<AudioSource>() : nullptr;
-    });
     AdsLevel::playerSiren.Join([]() -> AudioSource* {
         const auto& level = GameManager::gameManager;
         return level && level->curCar ? level->curCar->PoliceSiren.Get() : nullptr;
