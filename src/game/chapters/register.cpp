@@ -78,7 +78,7 @@ void RegisterChapters() {
             return RoadSignData{sign, RoadSignData::PathOf(sign)};
         });
     }
-    chapters::JoinAdsLinks();
+    JoinChaptersToAds();
 }
 
 void AddChaptersServices(Object& root) {

@@ -5,5 +5,5 @@
 
 void RegisterCustomisation() {
     customisation::JoinCarsLinks();
-    customisation::JoinAdsLinks();
+    JoinCustomisationToAds();
 }

@@ -43,7 +43,7 @@ void RegisterFlow() {
     assets::Register<GameURLList>(GameURLList::ResourcePath, [] { return GameURLList(); });
     assets::Register<ItemConfigSO>(ItemConfigSO::ResourcePath, MakeItemConfig);
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
-    flow::JoinAdsLinks();
+    JoinFlowToAds();
 }
 
 void AddFlowServices(Object& root) {

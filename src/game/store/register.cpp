@@ -12,6 +12,7 @@
 #include "game/store/cars_link.h"
 #include "game/store/deals.h"
 #include "game/store/links/ads_link.h"
+#include "game/store/links/chapters_link.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -55,5 +56,6 @@ void RegisterStore() {
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
-    store::JoinAdsLinks();
+    JoinStoreToAds();
+    JoinStoreToChapters();
 }

@@ -5,5 +5,5 @@
 
 void RegisterUpsell() {
     upsell::JoinCarsLinks();
-    upsell::JoinAdsLinks();
+    JoinUpsellToAds();
 }

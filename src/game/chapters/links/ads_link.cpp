@@ -6,7 +6,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"
 
-void chapters::JoinAdsLinks() {
+void JoinChaptersToAds() {
     AdsChapters::isDay.Join(LevelDataManager::isDay);
     AdsChapters::isNight.Join(LevelDataManager::isNight);
     AdsChapters::isDusk.Join(LevelDataManager::isDusk);

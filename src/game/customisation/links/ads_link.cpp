@@ -3,6 +3,6 @@
 #include "game/ads/customisation_link.h"
 #include "game/customisation/car_customisation.h"
 
-void customisation::JoinAdsLinks() {
+void JoinCustomisationToAds() {
     AdsCustomisation::placement.Join(CarCustomisation::GetAdplacement);
 }

@@ -3,7 +3,7 @@
 #include "game/ads/flow_link.h"
 #include "game/flow/startup/intro.h"
 
-void flow::JoinAdsLinks() {
+void JoinFlowToAds() {
     AdsFlow::trackingPrimerDeclined.Add(Forever(), [] {
         if (Intro::instance) Intro::instance->AttPopupCallback();
     });

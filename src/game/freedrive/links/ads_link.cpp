@@ -4,7 +4,7 @@
 #include "game/freedrive/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 
-void freedrive::JoinAdsLinks() {
+void JoinFreeDriveToAds() {
     AdsFreeDrive::rideRewardShowing.Join(MissionUIManager::IsRewardScreenShowing);
     AdsFreeDrive::adBreakWatched.Add(Forever(), [] {
         const auto& adBreak = FreeDriveGameplayIntervalManager::instance;

@@ -1,6 +1,4 @@
 #pragma once
 
-namespace freedrive {
 /// Joins what the ad service asks of free drive, and times the ad break by what it tells.
-void JoinAdsLinks();
-}  // namespace freedrive
+void JoinFreeDriveToAds();

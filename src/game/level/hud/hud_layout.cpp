@@ -86,7 +86,7 @@ void Build(Object& root) {
 }  // namespace hud_layout
 
 void RegisterHud() {
-    level::JoinAdsLinks();
+    JoinLevelToAds();
     scenes::Register(VNLGameConstants::sceneNameHUD, hud_layout::Build);
     // The same HUD: it serves free drive as well. Out of the build, so that the places of the others stay.
     scenes::Register(UIManager::kFreeDriveScene, hud_layout::Build, false);

@@ -83,7 +83,7 @@ void JoinRewards() {
 
 }  // namespace
 
-void level::JoinAdsLinks() {
+void JoinLevelToAds() {
     JoinQuestions();
     ListenToTheAds();
     JoinRewards();

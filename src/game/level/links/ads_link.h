@@ -1,6 +1,4 @@
 #pragma once
 
-namespace level {
 /// Joins what the ad service asks of the level, what it tells it around an ad, and the rewards of the level's videos.
-void JoinAdsLinks();
-}  // namespace level
+void JoinLevelToAds();

@@ -7,7 +7,7 @@
 
 using namespace VNLGameConstants;
 
-void store::JoinAdsLinks() {
+void JoinStoreToAds() {
     // The shortfall popup asks which of its flags is set.
     const auto unlockCar = [] {
         NotEnoughUIHandler::UnlockCarbyAds();

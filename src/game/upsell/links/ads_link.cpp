@@ -17,7 +17,7 @@ bool UnlockOnOffer() {
 
 }  // namespace
 
-void upsell::JoinAdsLinks() {
+void JoinUpsellToAds() {
     using Offer = CarUpsellInGameOver;
     VideoRewards::Join(isWatchVideoForCarUnlockFromGameOver, UnlockOnOffer<&Offer::UnlockCarbyAds>);
     VideoRewards::Join(isWatchVideoForTestDriveUnlockFromGameOver, UnlockOnOffer<&Offer::UnlockTestDriveByAds>);

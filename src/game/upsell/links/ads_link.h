@@ -1,6 +1,4 @@
 #pragma once
 
-namespace upsell {
 /// Joins the rewards of the videos that the level end's offers ask for.
-void JoinAdsLinks();
-}  // namespace upsell
+void JoinUpsellToAds();
