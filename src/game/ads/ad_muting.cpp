@@ -7,6 +7,7 @@
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
 #include "game/device/level_link.h"
+#include "game/device/settings/settings_state.h"
 
 namespace ad_muting {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/tween.h"
 #include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
-#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
+#include "game/openworld/free_drive_state.h"
 
 using namespace VNLGameConstants;
 
