@@ -2,9 +2,11 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/events/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    events::JoinLevelLinks();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();
         if (!event) return std::nullopt;

@@ -1,10 +1,12 @@
 #include "game/freedrive/register.h"
 
 #include "game/core/open_world.h"
+#include "game/freedrive/level_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
 void RegisterFreeDrive() {
+    freedrive::JoinLevelLinks();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });

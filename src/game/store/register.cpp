@@ -10,6 +10,7 @@
 #include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/store/deals.h"
+#include "game/store/level_link.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -48,6 +49,7 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    store::JoinLevelLinks();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);

@@ -8,15 +8,15 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_constants.h"
-#include "game/customisation/police_decal_popup.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/links/customisation_link.h"
+#include "game/level/links/events_link.h"
+#include "game/level/links/free_drive_link.h"
+#include "game/level/links/property_link.h"
 #include "game/loading/loading_multiple_scenes.h"
 #include "game/navigation/minimap/mini_map_view.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -41,12 +41,11 @@ constexpr struct {
 };
 
 bool IsInvesting() {
-    return InvestmentUIManager::instance && InvestmentUIManager::instance->InvestmentUIActive;
+    return LevelProperty::investing();
 }
 
 bool IsSharingInvestment() {
-    const auto& investments = InvestmentUIManager::instance;
-    return investments && investments->shareParent && investments->shareParent->IsActive();
+    return LevelProperty::sharing();
 }
 
 void SwitchLevelSound(bool wanted) {
@@ -121,9 +120,7 @@ void UIManager::_Pause() {
 }
 
 bool UIManager::CanShowPauseSceen() {
-    const auto& events = OpenWorldEventsUIManager::instance;
-    return !scenes::IsLoaded(sceneNamePause) && !(events && events->AnyResultsScreensActive()) &&
-           !MissionUIManager::IsRewardScreenShowing();
+    return !scenes::IsLoaded(sceneNamePause) && !LevelEvents::resultsShowing() && !LevelFreeDrive::rideRewardShowing();
 }
 
 bool UIManager::HandleBackButton() {
@@ -131,16 +128,12 @@ bool UIManager::HandleBackButton() {
     if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
     } else if (IsInvesting()) {
-        InvestmentUIManager::instance->Close();
+        LevelProperty::investmentClosed();
     } else if (IsSharingInvestment()) {
-        // The notice that sharing has begun waits for its own button.
-        const InvestmentUIManager& investments = *InvestmentUIManager::instance;
-        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->IsActive();
-        const auto& share = investments.panelInvestmentShare;
-        if (!isNotifying && share && share->Self().IsActive()) share->Close();
+        LevelProperty::shareClosed();
     } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
         // The livery's offer closes; the police stop itself is not left by the back key.
-        PoliceDecalPopup* offer = FindComponent<PoliceDecalPopup>();
+        PoliceDecalOffer* offer = FindComponent<PoliceDecalOffer>();
         if (!offer) return false;
         offer->Close();
     } else if (!OpenWorldEventsUIEnabled()) {

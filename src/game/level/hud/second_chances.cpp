@@ -18,12 +18,12 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/customisation/car_customisation.h"
 #include "game/level/hud/ad_fill.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/links/customisation_link.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/level/session/police/cop_busting_ui_handler.h"
@@ -171,9 +171,8 @@ void UIManager::ShowCopBustingBottomPanel() {
 }
 
 bool UIManager::CanShowPoliceDecalPopup() {
-    const Ref<CarCustomisation> options = CarCustomisation::instance;
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    if (!options || !car || !options->CanBuy(CustomiseOptions::POLICE_DECAL)) return false;
+    if (!car || !LevelCustomisation::mayBuyPoliceLivery()) return false;
     LogInfo("CarCustomisation instance not unlocked");
     return copBustingPoliceDecalPopupManager && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
 }

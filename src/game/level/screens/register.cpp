@@ -6,10 +6,10 @@
 #include "game/core/back_key.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/level/links/rewards_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/pause/pause.h"
-#include "game/rewards/crate_system_ui_handler.h"
 
 using namespace VNLGameConstants;
 

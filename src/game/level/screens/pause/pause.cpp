@@ -10,14 +10,14 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
-#include "game/freedrive/free_drive_game_manager.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/links/free_drive_link.h"
+#include "game/level/links/property_link.h"
 #include "game/level/screens/pause/pause_reports.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 
@@ -74,8 +74,7 @@ void Pause::OnCreate() {
     pausePanel->SetActive(true);
     ShowSettings();
     ShowExits();
-    const auto& investments = InvestmentUIManager::instance;
-    if (investments && investments->InvestmentUIActive) backdrop->color.a = 1;
+    if (LevelProperty::investing()) backdrop->color.a = 1;
 }
 
 void Pause::ShowExits() {
@@ -89,7 +88,7 @@ void Pause::ShowExits() {
     if (inEvent || inRide) GarageButton->SetActive(true);
 
     const bool leadsToCity = curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::CHALLENGES;
-    openWorldButton->SetActive(leadsToCity && FreeDriveGameManager::IsAvailable());
+    openWorldButton->SetActive(leadsToCity && LevelFreeDrive::cityAvailable());
 }
 
 void Pause::Update() {
