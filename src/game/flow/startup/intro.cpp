@@ -4,7 +4,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/dialog.h"
 #include "game/ads/consent/legal_pages.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/adjust_event_handler.h"
@@ -16,6 +15,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/flow/startup/migrations.h"
@@ -86,7 +86,7 @@ void Intro::OnStart() {
 }
 
 void Intro::Update() {
-    if (input::KeyDown(Key::Escape) && !ui::IsAlertShown()) BackPressed();
+    if (input::KeyDown(Key::Escape) && !PopupManager::IsAlertShown()) BackPressed();
 }
 
 void Intro::BackPressed() {

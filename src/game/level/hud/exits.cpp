@@ -8,6 +8,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_constants.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/hud/ui_manager.h"
@@ -79,7 +80,7 @@ bool UIManager::IsCovered() const {
         {OpenWorldEventsUIEnabled(), "OpenWorldEventsUIEnabled"},
         {OpenWorldPassengerMissionUIEnabled(), "OpenWorldPassengerMissionUIEnabled"},
         {mapIsFullScreen, "Map is full screen mode"},
-        {ui::Dialog::ShownCount() > 0, Format("Dialogs shown: {0}", ui::Dialog::ShownCount())},
+        {PopupManager::DialogsShown() > 0, Format("Dialogs shown: {0}", PopupManager::DialogsShown())},
         {NoInternetPopup::IsActive, "No internet popup is active"},
         {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
     };
@@ -113,7 +114,7 @@ void UIManager::FreezeAndOpenPause() {
 }
 
 void UIManager::_Pause() {
-    if (ui::Dialog::ShownCount() > 0) return;
+    if (PopupManager::DialogsShown() > 0) return;
     if (map) map->SetActive(false);
     if (hud::Car()) hud::Car()->CarAccelForward(0);
     FreezeAndOpenPause();
@@ -124,7 +125,7 @@ bool UIManager::CanShowPauseSceen() {
 }
 
 bool UIManager::HandleBackButton() {
-    if (ui::IsAlertShown()) return true;
+    if (PopupManager::IsAlertShown()) return true;
     if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
     } else if (IsInvesting()) {

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/dialog.h"
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -10,6 +9,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/links/free_drive_link.h"
 #include "game/level/links/property_link.h"
@@ -93,7 +93,7 @@ void Pause::ShowExits() {
 
 void Pause::Update() {
     if (!input::KeyDown(Key::Escape) || isShowingAdBreak) return;
-    if (ui::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
+    if (PopupManager::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
 
     if (reallyWantToQuitPanel->IsActiveSelf() || reallyWantToRestartPanel->IsActiveSelf()) {
         CloseConfirmations();
