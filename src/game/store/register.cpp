@@ -9,6 +9,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/store/cars_link.h"
 #include "game/store/deals.h"
 #include "game/store/level_link.h"
 #include "game/store/store.h"
@@ -49,6 +50,7 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    store::JoinCarsLinks();
     store::JoinLevelLinks();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/storage/stored.h"
+#include "game/device/settings/drive_side.h"
 
 /// The stored values that the HUD and its panels keep.
 namespace hud_prefs {
 
-inline constexpr int kWheelOnRight = 1, kWheelOnLeft = 2;
-inline constexpr Stored<int> drive{"drive", kWheelOnLeft};
 inline constexpr Stored<int> initialControlSetup{"InitalControlSetup", 0};
 
 inline constexpr Stored<int> firstDriveDone{"First Time", 0};
