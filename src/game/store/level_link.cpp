@@ -15,7 +15,6 @@ const Ref<SpecialOfferManager>& Offers() {
 }  // namespace
 
 void store::JoinLevelLinks() {
-    LevelStore::isOpen.Join([] { return static_cast<bool>(VNLIAPHelper::instance); });
     LevelStore::starterOffer.Join([]() -> std::optional<LevelStore::SpecialOffer> {
         if (!Offers() || !Offers()->CanShowSpecialOffer(0)) return std::nullopt;
         const SpecialOfferDataModel::SpecialOffer& offer = Offers()->dataModel.offers.at(0);
@@ -31,10 +30,6 @@ void store::JoinLevelLinks() {
     LevelStore::addCoinPackDiscount.Join(
         [](Object& panel) -> CoinPackDiscount* { return &panel.Add<CurrencyDiscountAutoHandler>(); });
 
-    LevelStore::buyPack.Add(
-        Forever(), [](const std::string& productId, const std::string& source, const LevelStore::Granted& granted) {
-            if (VNLIAPHelper::instance) VNLIAPHelper::instance->BuyPack(productId, source, granted);
-        });
     LevelStore::coinPackChosen.Add(Forever(),
                                    [](const std::string& productId) { VNLIAPHelper::CurremtSKU = productId; });
     VNLIAPHelper::onProductPurchased.Add(Forever(),

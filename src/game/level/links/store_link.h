@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/callback.h"
 #include "engine/scene/component.h"
 #include "game/core/constants/enums.h"
 #include "game/core/lib/answer.h"
@@ -21,8 +20,9 @@ public:
     virtual void Init(const std::string& productId) = 0;
 };
 
-/// What the level's screens ask of the store and tell it. The store joins these when it registers; until it does it
-/// sells nothing, no special offer shows and no shortfall is told.
+/// What the level's screens ask of the store and tell it, beside what the garage asks (`CarsStore`: whether the store
+/// sells, and the buying of a pack). The store joins these when it registers; until it does no special offer shows and
+/// no shortfall is told.
 namespace LevelStore {
 
 /// One of the timed special offers.
@@ -32,11 +32,6 @@ struct SpecialOffer {
     int layout = 0;  ///< Which of the level end's views shows it.
 };
 
-/// Gets the granted product id.
-using Granted = Callback<const std::string&>;
-
-/// The store is there to sell packs.
-inline const Answer<bool> isOpen{[] { return false; }};
 /// The first special offer, if it may show now.
 inline const Answer<std::optional<SpecialOffer>> starterOffer{[] { return std::optional<SpecialOffer>(); }};
 /// The product id of the special offer of that name.
@@ -45,8 +40,6 @@ inline const Answer<std::optional<std::string>, const std::string&> offerProduct
 /// The special offer of that product id may show now.
 inline const Answer<bool, const std::string&> mayShowOffer{[](const std::string&) { return false; }};
 
-/// The player asks to buy a product, from a source named for analytics; `granted` follows when it is granted.
-inline Signal<const std::string&, const std::string&, const Granted&> buyPack;
 /// The player is about to buy that coin pack.
 inline Signal<const std::string&> coinPackChosen;
 /// A product was granted, by its id.

@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
@@ -62,8 +63,8 @@ void RunFirstRunStep() {
     GameOver::_inst->Start(&GameOver::ShowNextButtonDelayed);
 }
 
-void AskStore(const std::string& productId, const std::string& source, const LevelStore::Granted& granted = {}) {
-    LevelStore::buyPack(productId, source, granted);
+void AskStore(const std::string& productId, const std::string& source, const CarsStore::Granted& granted = {}) {
+    CarsStore::buyPack(productId, source, granted);
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ void OfferSlot::LoadOpenWorldPromo() {
 void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
     leftSideSelectedIAPname = slotName;
     const OfferPack* pack = OfferPack::Find(slotName);
-    if (!pack || !LevelStore::isOpen()) return;
+    if (!pack || !CarsStore::isOpen()) return;
 
     for (const UpsellDataClass& card : leftIAPComboPromoUpsellData) {
         card.upsellGO->SetActive(card.name == slotName);
