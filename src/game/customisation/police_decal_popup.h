@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/links/customisation_link.h"
+#include "game/level/customisation_link.h"
 
 /// The offer of a car's police livery, with the ways to pay for it.
 /// TODO(customisation): its purchase options; until then it never opens, and nothing offers the livery.

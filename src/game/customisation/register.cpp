@@ -1,7 +1,7 @@
 #include "game/customisation/register.h"
 
 #include "game/customisation/cars_link.h"
-#include "game/customisation/level_link.h"
+#include "game/customisation/links/level_link.h"
 
 void RegisterCustomisation() {
     customisation::JoinCarsLinks();

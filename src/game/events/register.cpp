@@ -2,7 +2,7 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
-#include "game/events/level_link.h"
+#include "game/events/links/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {

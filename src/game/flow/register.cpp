@@ -6,7 +6,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/flow/back_button.h"
-#include "game/flow/level_link.h"
+#include "game/flow/links/level_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/flow/startup/app_manager.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/back_key.h"
 #include "game/missions/cars_link.h"
-#include "game/missions/level_link.h"
+#include "game/missions/links/level_link.h"
 #include "game/missions/mission_system_ui_manager.h"
 
 void RegisterMissions() {

@@ -1,7 +1,7 @@
 #include "game/property/register.h"
 
 #include "game/property/cars_link.h"
-#include "game/property/level_link.h"
+#include "game/property/links/level_link.h"
 
 void RegisterProperty() {
     property::JoinCarsLinks();

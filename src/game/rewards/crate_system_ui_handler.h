@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 
 /// The crate panel of a screen.
 /// TODO(rewards): no screen has one yet.

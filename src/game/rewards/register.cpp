@@ -2,7 +2,7 @@
 
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/cars_link.h"
-#include "game/rewards/level_link.h"
+#include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 
 void RegisterRewards() {

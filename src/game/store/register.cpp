@@ -11,7 +11,8 @@
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/store/cars_link.h"
 #include "game/store/deals.h"
-#include "game/store/level_link.h"
+#include "game/store/links/chapters_link.h"
+#include "game/store/links/level_link.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -56,4 +57,5 @@ void RegisterStore() {
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+    JoinStoreToChapters();
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/level/links/store_link.h"
+#include "game/level/store_link.h"
 
 /// The remotely configured, timed offers.
 struct SpecialOfferDataModel {

@@ -4,8 +4,8 @@
 #include "game/analytics/catalogue/level_events.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
-#include "game/level/links/events_link.h"
-#include "game/level/links/free_drive_link.h"
+#include "game/level/events_link.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/theme/theme.h"
 

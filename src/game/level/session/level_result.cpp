@@ -16,7 +16,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/promotion/rate_us.h"

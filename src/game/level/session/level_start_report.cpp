@@ -15,7 +15,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
-#include "game/level/links/customisation_link.h"
+#include "game/level/customisation_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 

@@ -5,7 +5,7 @@
 #include "game/ads/ad_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "services/backends/ad_network.h"

@@ -13,7 +13,7 @@
 #include "game/core/constants/text_keys.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
-#include "game/level/links/missions_link.h"
+#include "game/level/missions_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
 #include "game/level/screens/level_end/level_end_reports.h"

@@ -17,7 +17,7 @@
 #include "game/core/constants/screen_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/level/links/events_link.h"
+#include "game/level/events_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/level_end_reports.h"

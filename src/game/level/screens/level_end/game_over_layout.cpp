@@ -6,7 +6,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/level/links/free_drive_link.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"

@@ -10,11 +10,11 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
-#include "game/level/links/store_link.h"
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/level/screens/screen_flow.h"
+#include "game/level/store_link.h"
 #include "game/promotion/promotions.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 

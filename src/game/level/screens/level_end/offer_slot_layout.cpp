@@ -1,7 +1,7 @@
-#include "game/level/links/store_link.h"
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/level/screens/level_end/offer_slot.h"
+#include "game/level/store_link.h"
 #include "game/theme/theme.h"
 
 using namespace theme;

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/analytics/analytics.h"
 #include "game/core/constants/run_state.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
 

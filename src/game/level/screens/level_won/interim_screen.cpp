@@ -18,7 +18,7 @@
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/win_records.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/promotion/rate_us.h"

@@ -3,7 +3,7 @@
 #include "game/core/constants/economy.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_animators.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"

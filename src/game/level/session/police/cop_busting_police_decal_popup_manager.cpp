@@ -5,8 +5,8 @@
 #include "game/analytics/analytics_event.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/core/constants/customisation.h"
+#include "game/level/customisation_link.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/level/links/customisation_link.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/level/links/store_link.h"
+#include "game/level/store_link.h"
 
 void CopBustingUIHandler::Init(const _DynamicCarProperties* car) {
     LogInfo(Format("CopBustingUIHandler Init : {0}", car ? car->_CarName : std::string("none")));

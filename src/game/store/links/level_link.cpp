@@ -1,7 +1,7 @@
-#include "game/store/level_link.h"
+#include "game/store/links/level_link.h"
 
 #include "engine/base/ref.h"
-#include "game/level/links/store_link.h"
+#include "game/level/store_link.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/special_offers.h"
 #include "game/store/vnl_iap_helper.h"

@@ -1,10 +1,10 @@
-#include "game/freedrive/level_link.h"
+#include "game/freedrive/links/level_link.h"
 
 #include "engine/base/ref.h"
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
-#include "game/level/links/free_drive_link.h"
+#include "game/level/free_drive_link.h"
 
 void freedrive::JoinLevelLinks() {
     LevelFreeDrive::cityAvailable.Join(FreeDriveGameManager::IsAvailable);

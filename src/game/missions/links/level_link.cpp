@@ -1,7 +1,7 @@
-#include "game/missions/level_link.h"
+#include "game/missions/links/level_link.h"
 
 #include "engine/base/ref.h"
-#include "game/level/links/missions_link.h"
+#include "game/level/missions_link.h"
 #include "game/missions/mission_manager.h"
 
 void missions::JoinLevelLinks() {

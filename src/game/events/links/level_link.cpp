@@ -1,8 +1,8 @@
-#include "game/events/level_link.h"
+#include "game/events/links/level_link.h"
 
 #include "engine/base/ref.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/level/links/events_link.h"
+#include "game/level/events_link.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/flow/level_link.h"
+#include "game/flow/links/level_link.h"
 
 #include "engine/base/ref.h"
 #include "game/flow/startup/app_manager.h"
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 
 void flow::JoinLevelLinks() {
     LevelRewards::levelsCompleted.Add(Forever(), [](int levels) {

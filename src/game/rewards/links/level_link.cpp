@@ -1,6 +1,6 @@
-#include "game/rewards/level_link.h"
+#include "game/rewards/links/level_link.h"
 
-#include "game/level/links/rewards_link.h"
+#include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
 
 void rewards::JoinLevelLinks() {

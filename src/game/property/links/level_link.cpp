@@ -1,7 +1,7 @@
-#include "game/property/level_link.h"
+#include "game/property/links/level_link.h"
 
 #include "engine/base/ref.h"
-#include "game/level/links/property_link.h"
+#include "game/level/property_link.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/property_markers_holder.h"
 

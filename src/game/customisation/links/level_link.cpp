@@ -1,8 +1,8 @@
-#include "game/customisation/level_link.h"
+#include "game/customisation/links/level_link.h"
 
 #include "engine/base/ref.h"
 #include "game/customisation/car_customisation.h"
-#include "game/level/links/customisation_link.h"
+#include "game/level/customisation_link.h"
 
 void customisation::JoinLevelLinks() {
     LevelCustomisation::chosenOptions.Join([]() -> std::optional<LevelCustomisation::ChosenOptions> {
