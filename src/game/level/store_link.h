@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/core/constants/enums.h"
+#include "game/analytics/store_preference.h"
 #include "game/core/lib/answer.h"
 
 /// The card of a special offer on the level end, which fills and reports it. The store makes it.
