@@ -1,4 +1,5 @@
 #include "game/events/register.h"
+#include "game/events/links/analytics_link.h"
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
@@ -7,6 +8,7 @@
 
 void RegisterEvents() {
     events::JoinLevelLinks();
+    JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();
         if (!event) return std::nullopt;

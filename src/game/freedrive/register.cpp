@@ -1,4 +1,5 @@
 #include "game/freedrive/register.h"
+#include "game/freedrive/links/analytics_link.h"
 
 #include "game/core/open_world.h"
 #include "game/freedrive/links/level_link.h"
@@ -8,6 +9,7 @@
 
 void RegisterFreeDrive() {
     freedrive::JoinLevelLinks();
+    JoinFreeDriveToAnalytics();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });
