@@ -26,6 +26,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "services/services.h"
 #include "world/cars/fleet.h"
 
@@ -200,7 +201,7 @@ void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
 
 void AssetBundleDownloadManager::GetSizeOfDownloadContent(const std::string& package,
                                                           Callback<int64_t> OnContentSizeReceived, Action onFailed) {
-    ui::Dialog* dialog = ui::Dialog::Create("FetchDownloadSizePopup");
+    ui::Dialog* dialog = PopupManager::MakeDialog("FetchDownloadSizePopup");
     ShowFetchDownloadSizePopup* popup = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [package, OnContentSizeReceived, onFailed] {
@@ -212,7 +213,7 @@ void AssetBundleDownloadManager::GetSizeOfDownloadContent(const std::string& pac
 
 void AssetBundleDownloadManager::StartDownloadingContent(const std::string& package, Action OnDownloadComplete,
                                                          Action OnDownloadFailed, int64_t totalDownloadSize) {
-    ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+    ui::Dialog* dialog = PopupManager::MakeDialog("DownloadWallPopup");
     ShowDownloadWallPopup* popup = dialog ? dialog->Self().Get<ShowDownloadWallPopup>() : nullptr;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [package, OnDownloadComplete, OnDownloadFailed, totalDownloadSize] {
@@ -342,7 +343,7 @@ void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int
 }
 
 void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed) {
-    ui::Dialog* dialog = ui::Dialog::Create("DownloadCarPopup");
+    ui::Dialog* dialog = PopupManager::MakeDialog("DownloadCarPopup");
     ShowDownloadCarPopup* popup = dialog ? dialog->Self().Get<ShowDownloadCarPopup>() : nullptr;
     if (popup) {
         popup->OnDownloadCancelNoPressed = {Forever(), [cars, onLoaded, onFailed] {
@@ -387,7 +388,7 @@ std::string PackageOf(FreeDriveCity map) {
 
 void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete) {
     Log(Format("Getting download size of Map: {0}", PackageOf(map)));
-    ui::Dialog* dialog = ui::Dialog::Create("MapDownloadWaitPopup");
+    ui::Dialog* dialog = PopupManager::MakeDialog("MapDownloadWaitPopup");
     ShowFetchDownloadSizePopup* wait = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
     const Action again{Forever(), [map, OnDownloadComplete] { DownloadMap(map, OnDownloadComplete); }};
     if (wait) wait->OnDownloadCancelNoPressed = again;
@@ -410,7 +411,7 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
 void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size) {
     Log("MT1 Caching Ready");
     Log(Format("Start download of Map of Size {0}", size));
-    ui::Dialog* dialog = ui::Dialog::Create("MapDownloadPopup");
+    ui::Dialog* dialog = PopupManager::MakeDialog("MapDownloadPopup");
     MapDownloadPopup* popup = dialog ? dialog->Self().Get<MapDownloadPopup>() : nullptr;
     const auto handler = std::make_shared<MapDownloadPopupHandler>(
         popup,

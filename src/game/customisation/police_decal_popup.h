@@ -1,22 +1,16 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/scene/component.h"
-#include "game/analytics/firebase_event_source.h"
-
-struct _DynamicCarProperties;
+#include "game/level/customisation_link.h"
 
 /// The offer of a car's police livery, with the ways to pay for it.
 /// TODO(customisation): its purchase options; until then it never opens, and nothing offers the livery.
-class PoliceDecalPopup : public Component {
+class PoliceDecalPopup : public PoliceDecalOffer {
 public:
-    /// `purchased` runs once the livery is the car's.
     void OpenPopup(const _DynamicCarProperties& /*car*/, FirebaseEventSource /*source*/,
-                   std::function<void()> purchased) {
+                   std::function<void()> purchased) override {
         successCallback = std::move(purchased);
     }
-    void Close() {}
+    void Close() override {}
 
 private:
     std::function<void()> successCallback;

@@ -3,9 +3,11 @@
 #include "game/customisation/cars_link.h"
 #include "game/customisation/links/ads_link.h"
 #include "game/customisation/links/analytics_link.h"
+#include "game/customisation/links/level_link.h"
 
 void RegisterCustomisation() {
     customisation::JoinCarsLinks();
     JoinCustomisationToAds();
+    customisation::JoinLevelLinks();
     JoinCustomisationToAnalytics();
 }

@@ -3,9 +3,11 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/events/links/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    events::JoinLevelLinks();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();

@@ -7,6 +7,7 @@
 #include "game/core/score_manager.h"
 #include "game/flow/back_button.h"
 #include "game/flow/links/ads_link.h"
+#include "game/flow/links/level_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/flow/startup/app_manager.h"
@@ -37,6 +38,7 @@ void BuildMainScene(Object& root) {
 }  // namespace
 
 void RegisterFlow() {
+    flow::JoinLevelLinks();
     scenes::Register(MainController::kScene, BuildMainScene);
     scenes::Register(VNLGameConstants::sceneNameIntro, BuildIntroScreen);
     scenes::Register(LoadingMultipleScenes::SceneLoaderName, BuildLoadingScreen);

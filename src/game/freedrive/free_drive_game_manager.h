@@ -14,11 +14,3 @@ public:
     void StopNavigation() {}
     void MovePlayerCarToSpawnPoint() {}
 };
-
-/// TODO(freedrive): re-arming the city's road rules.
-class OpenWorldRoadSignHolder : public Component {
-public:
-    static inline Ref<OpenWorldRoadSignHolder> instance;
-
-    void Reset() {}
-};

@@ -18,4 +18,6 @@ public:
         const bool isNew = std::find(stopSigns.begin(), stopSigns.end(), &zone) == stopSigns.end();
         if (isNew && VNLGameConstants::curMode == ChapterMode::FREE) stopSigns.emplace_back(zone);
     }
+    /// Arms the collected rules again after a ride or an event; empty until the TODO above is done.
+    void Reset() {}
 };

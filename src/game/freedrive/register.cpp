@@ -3,11 +3,13 @@
 
 #include "game/core/open_world.h"
 #include "game/freedrive/links/ads_link.h"
+#include "game/freedrive/links/level_link.h"
 #include "game/freedrive/links/traffic_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
 void RegisterFreeDrive() {
+    freedrive::JoinLevelLinks();
     JoinFreeDriveToAnalytics();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(

@@ -6,11 +6,11 @@
 
 #include "engine/base/strings.h"
 #include "engine/text/localisation.h"
-#include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/text_keys.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/loading/loading_visualiser.h"
 
 namespace LoadingMultipleScenes {
@@ -42,7 +42,8 @@ void OnSceneLoaded(const std::string& scene, scenes::Mode) {
 
 void GiveUp() {
     request.reset();
-    ui::ShowAlert(Tr("Loading.Failed.Title"), Tr("Loading.Failed.Text"), Tr(VNLGameConstants::GetOkButtonLocaliseKey));
+    PopupManager::ShowAlert(Tr("Loading.Failed.Title"), Tr("Loading.Failed.Text"),
+                            Tr(VNLGameConstants::GetOkButtonLocaliseKey));
     VNLGameConstants::gameState = GameStates::CHAPTER_SELECT;
     scenes::Load(VNLGameConstants::sceneNameChapterSelect);
 }

@@ -2,8 +2,10 @@
 
 #include "game/property/cars_link.h"
 #include "game/property/links/analytics_link.h"
+#include "game/property/links/level_link.h"
 
 void RegisterProperty() {
     property::JoinCarsLinks();
+    property::JoinLevelLinks();
     JoinPropertyToAnalytics();
 }

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/level/rewards_link.h"
 
 /// The crate panel of a screen.
 /// TODO(rewards): no screen has one yet.
-class CrateSystemUIHandler : public Component {
+class CrateSystemUIHandler : public CratePanel {
 public:
-    static inline Signal<CrateSystemUIHandler&> OnDriveLaterButtonPressedEvent, OnRewardPanelCloseButtonPressedEvent;
-    Signal<> freeRewardClaimed, vipRewardClaimed;
-
-    void initVIProgression() {}
-    void InitVIPCrate() {}
-    void InitFreeCrate() {}
-    bool IsFreeCrateReady() const { return false; }
-    /// Whether the panel used the press.
-    bool DeviceBackButtonPressed() { return false; }
+    void initVIProgression() override {}
+    void InitVIPCrate() override {}
+    void InitFreeCrate() override {}
+    bool IsFreeCrateReady() const override { return false; }
+    bool DeviceBackButtonPressed() override { return false; }
 };
 
-/// TODO(rewards): the tutorial that raises these.
-namespace CrateTutorial {
-inline Signal<> crateDisplayed, crateClaimed;
-}
+// TODO(rewards): the tutorial that raises `CrateTutorial::crateDisplayed` and `crateClaimed`.

@@ -2,9 +2,11 @@
 
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/cars_link.h"
+#include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 
 void RegisterRewards() {
+    rewards::JoinLevelLinks();
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
     rewards::JoinCarsLinks();
 }

@@ -1,7 +1,7 @@
 #include "game/store/not_enough_ui_handler.h"
 
 #include "engine/text/localisation.h"
-#include "engine/ui/dialog.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 
 namespace {
@@ -18,5 +18,5 @@ std::pair<std::string, int> Holding(StorePreference currency) {
 void NotEnoughUIHandler::ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData& wanted) {
     const auto [word, balance] = Holding(wanted.storePreference);
     const std::string key = "Shortfall." + word;
-    ui::ShowAlert(Tr(key + ".Title"), Tr(key + ".Text", wanted.priceValue - balance), Tr("Button.Ok"));
+    PopupManager::ShowAlert(Tr(key + ".Title"), Tr(key + ".Text", wanted.priceValue - balance), Tr("Button.Ok"));
 }

@@ -13,6 +13,7 @@
 #include "game/store/deals.h"
 #include "game/store/links/ads_link.h"
 #include "game/store/links/chapters_link.h"
+#include "game/store/links/level_link.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
@@ -53,6 +54,7 @@ bool LeaveStore() {
 
 void RegisterStore() {
     store::JoinCarsLinks();
+    store::JoinLevelLinks();
     JoinStoreToAnalytics();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });

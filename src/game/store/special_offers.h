@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/component.h"
+#include "game/level/store_link.h"
 
 /// The remotely configured, timed offers.
 struct SpecialOfferDataModel {
@@ -36,13 +36,13 @@ public:
 };
 
 /// TODO(store): fills and reports the card of a special offer.
-class SpecialOfferHandler : public Component {
+class SpecialOfferHandler : public SpecialOfferCard {
 public:
-    void init(const std::string& /*offerId*/) {}
+    void init(const std::string& /*offerId*/) override {}
 };
 
 /// TODO(store): shows a coin pack's discount.
-class CurrencyDiscountAutoHandler : public Component {
+class CurrencyDiscountAutoHandler : public CoinPackDiscount {
 public:
-    void Init(const std::string& /*productId*/) {}
+    void Init(const std::string& /*productId*/) override {}
 };

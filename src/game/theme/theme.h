@@ -123,7 +123,7 @@ Choice Secondary(std::string name, std::string words, Action action);
 Node Dialog(Node screen, std::string_view name, std::string_view title, std::string_view message,
             std::vector<Choice> choices);
 Node Dialog(Node screen, std::string_view name, std::string_view title, std::vector<Choice> choices);
-/// Builds the body of a template for `ui::Dialog::Open`: a canvas with such a dialog and the standard buttons.
+/// Builds the body of a template for `PopupManager::OpenDialog`: a canvas with such a dialog and the standard buttons.
 ui::Dialog& DialogTemplate(Object& root, std::string_view title = {}, std::string_view message = {},
                            int order = kPopupOrder);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/dialog.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/show_download_car_popup.h"
+#include "game/core/lib/ui/popup_manager.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ Ref<ui::Dialog> DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& 
 Ref<ui::Dialog> DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
                                                       Action retry, int retryResult) {
     const bool noSpace = message.find(EnumName(VNL::Downloader::DownloadErrorResult::LowMemory)) != std::string::npos;
-    ui::Dialog* error = ui::Dialog::Create(noSpace ? "LowMemoryPopup" : templateName);
+    ui::Dialog* error = PopupManager::MakeDialog(noSpace ? "LowMemoryPopup" : templateName);
     if (!error) return nullptr;
     const auto wanted = static_cast<ui::DialogResult>(retryResult);
     error->Show({.done = {Forever(),

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/content/show_download_car_popup.h"
+#include "game/core/lib/ui/popup_manager.h"
 
 void IDownloadPopup::Show() {
     if (!dialog) return;
@@ -65,7 +66,7 @@ void IDownloadPopup::OnDownloadCancelPressed() {
 }
 
 void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
-    ui::Dialog* question = ui::Dialog::Create(templateName);
+    ui::Dialog* question = PopupManager::MakeDialog(templateName);
     if (!question) return;
     const Action yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
     cancelQuestion = question;
@@ -92,7 +93,7 @@ void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
 
 void MapDownloadPopup::OnDownloadCancelPressed() {
     LogInfo("Showing Download Cancel popup");
-    ui::Dialog* question = ui::Dialog::Create("MapDownloadCancelPopup");
+    ui::Dialog* question = PopupManager::MakeDialog("MapDownloadCancelPopup");
     if (!question) return;
     // The answer may come after the download has ended and this dialog has gone.
     const Action stop = DownloadCancelCallback, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;

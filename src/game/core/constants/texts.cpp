@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/text/localisation.h"
-#include "engine/ui/dialog.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/text_keys.h"
+#include "game/core/lib/ui/popup_manager.h"
 
 namespace VNLGameConstants {
 
@@ -33,8 +33,8 @@ void SetLineSpaceIfItIsArabic(ui::Text* text) {
 }
 
 void ShowNoInternetPopup() {
-    ui::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
-                  Tr(GetOkButtonLocaliseKey), {Forever(), [] { LogInfo("Show no internet popup closed"); }});
+    PopupManager::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
+                            Tr(GetOkButtonLocaliseKey), {Forever(), [] { LogInfo("Show no internet popup closed"); }});
 }
 
 }  // namespace VNLGameConstants

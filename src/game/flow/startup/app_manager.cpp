@@ -3,7 +3,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
-#include "engine/ui/dialog.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/core/constants/level_results.h"
@@ -13,6 +12,7 @@
 #include "game/core/constants/versions.h"
 #include "game/core/lib/lasting.h"
 #include "game/core/lib/logger.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/quality/device_setup.h"
 #include "game/loading/loading_multiple_scenes.h"
@@ -90,7 +90,7 @@ void GameManager::Update() {
     };
     if (isSaveFailureUntold && !scenes::IsLoading() && !isDriving()) {
         isSaveFailureUntold = false;
-        ui::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
+        PopupManager::ShowAlert(Tr("SaveFailed.Title"), Tr("SaveFailed.Text"), Tr(GetOkButtonLocaliseKey));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/dialog.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/analytics_event.h"
@@ -16,6 +15,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/legal_pages.h"
@@ -92,7 +92,7 @@ void Intro::OnStart() {
 }
 
 void Intro::Update() {
-    if (input::KeyDown(Key::Escape) && !ui::IsAlertShown()) BackPressed();
+    if (input::KeyDown(Key::Escape) && !PopupManager::IsAlertShown()) BackPressed();
 }
 
 void Intro::BackPressed() {

@@ -20,6 +20,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/versions.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/missions/mission_manager.h"
 #include "game/openworld/entry_pass_timer_handler.h"
@@ -122,10 +123,10 @@ void WelcomeNewPlayer() {
 /// the damaged files are kept. The notice stays over the intro until it is answered.
 void TellOfLostProgress() {
     if (!prefs::LastReading().progressLost) return;
-    ui::Dialog* notice = ui::Dialog::Open(ui::kAlertTemplate, {.title = Tr("ProgressLost.Title"),
-                                                               .text = Tr("ProgressLost.Text"),
-                                                               .secondText = files::DataFolder(),
-                                                               .buttons = ui::DialogButtons::Ok});
+    ui::Dialog* notice = PopupManager::OpenDialog(ui::kAlertTemplate, {.title = Tr("ProgressLost.Title"),
+                                                                       .text = Tr("ProgressLost.Text"),
+                                                                       .secondText = files::DataFolder(),
+                                                                       .buttons = ui::DialogButtons::Ok});
     if (!notice) return LogError("There is no template for the notice of lost progress");
     notice->okButton->name = "new_game";
     notice->okButton->GetInChildren<ui::Text>()->text = Tr("ProgressLost.Button");

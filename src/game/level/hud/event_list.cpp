@@ -5,13 +5,13 @@
 #include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/links/analytics_link.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/level/events_link.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/property_link.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/property/property_markers_holder.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/tray/config_tray.h"
 
@@ -24,8 +24,7 @@ constexpr float kFlightTime = 1, kShrinkTime = 0.75f;  ///< Seconds.
 }  // namespace
 
 Object* UIManager::eventlistPanel() {
-    const auto& screens = OpenWorldEventsUIManager::instance;
-    return screens ? screens->eventsListParentPanel.Get() : nullptr;
+    return LevelEvents::eventListPanel();
 }
 
 void UIManager::EnableEventListPanel() {
@@ -68,7 +67,7 @@ Routine UIManager::MinimiseEventList() {
     const Vec3 scale = list->LocalScale(), position = list->LocalPosition();
     minimisingEventList = true;
     eventsButton->Require<ui::Button>().interactable = false;
-    const Vec3 target = OpenWorldEventsUIManager::instance->eventsButtonAnimPoint->LocalPosition();
+    const Vec3 target = LevelEvents::eventListShrinkPoint();
     TweenLocalPosition(*list, target, kFlightTime).Easing(Ease::OutSine);
     TweenScale(*list, Vec3(0), kShrinkTime);
     ShowOnScreenUI();
@@ -91,7 +90,7 @@ void UIManager::FreeDriveButtonFirebaseEvent() {
 }
 
 void UIManager::SpawnCarPropertyMarker() {
-    if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
+    LevelProperty::investmentMarkerWanted();
     if (hud::Car()) hud::Car()->StartVehicle();
     if (hud_prefs::closedEventList.Exists()) {
         AnalyticsEvent("display_event_icon")
@@ -106,12 +105,9 @@ void UIManager::SpawnCarPropertyMarker() {
 }
 
 bool UIManager::OpenWorldEventsUIEnabled() const {
-    const auto& screens = OpenWorldEventsUIManager::instance;
-    if (!screens) return false;
-    return screens->IsIntroShowing() || screens->AnyResultsScreensActive() ||
-           (eventlistPanel() && eventlistPanel()->IsActive());
+    return LevelEvents::screensShowing() || (eventlistPanel() && eventlistPanel()->IsActive());
 }
 
 bool UIManager::OpenWorldPassengerMissionUIEnabled() const {
-    return MissionUIManager::IsRewardScreenShowing() || MissionUIManager::IsIntroScreenShowing();
+    return LevelFreeDrive::rideScreensShowing();
 }

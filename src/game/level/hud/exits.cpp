@@ -8,15 +8,16 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_constants.h"
-#include "game/customisation/police_decal_popup.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/level/customisation_link.h"
+#include "game/level/events_link.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/property_link.h"
 #include "game/loading/loading_multiple_scenes.h"
 #include "game/navigation/minimap/mini_map_view.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -41,12 +42,11 @@ constexpr struct {
 };
 
 bool IsInvesting() {
-    return InvestmentUIManager::instance && InvestmentUIManager::instance->InvestmentUIActive;
+    return LevelProperty::investing();
 }
 
 bool IsSharingInvestment() {
-    const auto& investments = InvestmentUIManager::instance;
-    return investments && investments->shareParent && investments->shareParent->IsActive();
+    return LevelProperty::sharing();
 }
 
 void SwitchLevelSound(bool wanted) {
@@ -80,7 +80,7 @@ bool UIManager::IsCovered() const {
         {OpenWorldEventsUIEnabled(), "OpenWorldEventsUIEnabled"},
         {OpenWorldPassengerMissionUIEnabled(), "OpenWorldPassengerMissionUIEnabled"},
         {mapIsFullScreen, "Map is full screen mode"},
-        {ui::Dialog::ShownCount() > 0, Format("Dialogs shown: {0}", ui::Dialog::ShownCount())},
+        {PopupManager::DialogsShown() > 0, Format("Dialogs shown: {0}", PopupManager::DialogsShown())},
         {NoInternetPopup::IsActive, "No internet popup is active"},
         {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
     };
@@ -114,33 +114,27 @@ void UIManager::FreezeAndOpenPause() {
 }
 
 void UIManager::_Pause() {
-    if (ui::Dialog::ShownCount() > 0) return;
+    if (PopupManager::DialogsShown() > 0) return;
     if (map) map->SetActive(false);
     if (hud::Car()) hud::Car()->CarAccelForward(0);
     FreezeAndOpenPause();
 }
 
 bool UIManager::CanShowPauseSceen() {
-    const auto& events = OpenWorldEventsUIManager::instance;
-    return !scenes::IsLoaded(sceneNamePause) && !(events && events->AnyResultsScreensActive()) &&
-           !MissionUIManager::IsRewardScreenShowing();
+    return !scenes::IsLoaded(sceneNamePause) && !LevelEvents::resultsShowing() && !LevelFreeDrive::rideRewardShowing();
 }
 
 bool UIManager::HandleBackButton() {
-    if (ui::IsAlertShown()) return true;
+    if (PopupManager::IsAlertShown()) return true;
     if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
     } else if (IsInvesting()) {
-        InvestmentUIManager::instance->Close();
+        LevelProperty::investmentClosed();
     } else if (IsSharingInvestment()) {
-        // The notice that sharing has begun waits for its own button.
-        const InvestmentUIManager& investments = *InvestmentUIManager::instance;
-        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->IsActive();
-        const auto& share = investments.panelInvestmentShare;
-        if (!isNotifying && share && share->Self().IsActive()) share->Close();
+        LevelProperty::shareClosed();
     } else if (hud::IsState(hud::LevelState::COPBUSTING)) {
         // The livery's offer closes; the police stop itself is not left by the back key.
-        PoliceDecalPopup* offer = FindComponent<PoliceDecalPopup>();
+        PoliceDecalOffer* offer = FindComponent<PoliceDecalOffer>();
         if (!offer) return false;
         offer->Close();
     } else if (!OpenWorldEventsUIEnabled()) {

@@ -19,7 +19,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/customisation/car_customisation.h"
+#include "game/level/customisation_link.h"
 #include "game/level/hud/ad_fill.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
@@ -173,9 +173,8 @@ void UIManager::ShowCopBustingBottomPanel() {
 }
 
 bool UIManager::CanShowPoliceDecalPopup() {
-    const Ref<CarCustomisation> options = CarCustomisation::instance;
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    if (!options || !car || !options->CanBuy(CustomiseOptions::POLICE_DECAL)) return false;
+    if (!car || !LevelCustomisation::mayBuyPoliceLivery()) return false;
     LogInfo("CarCustomisation instance not unlocked");
     return copBustingPoliceDecalPopupManager && copBustingPoliceDecalPopupManager->ShowPoliceDecal(true, *car);
 }

@@ -4,29 +4,23 @@
 #include "game/analytics/catalogue/level_events.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/level/events_link.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
-
-namespace {
-
-void LearnRoadSignsFrom(const auto& screen) {
-    if (screen) screen->LearnRoadSigns();
-}
-
-}  // namespace
 
 void ConfirmationPopup::Yes() {
     VNLAdHelper::OfferInterstitial(InterstitialPlacements::GetEndScreenPlacementID(), "yes");
     if (ScolvarFtue) CurrentCar = DefaultCar;
     VNLFirebaseEventsManager::AbondonOpenWorld("tap", "yes", "levelend_scolvar");
     switch (exitSoruce) {
-        case ExitGameFrom::gameOver: return LearnRoadSignsFrom(GameOver::_inst);
-        case ExitGameFrom::passenger: return LearnRoadSignsFrom(MissionUIManager::Instance);
-        case ExitGameFrom::OWEvent: return LearnRoadSignsFrom(OpenWorldEventsUIManager::instance);
+        case ExitGameFrom::gameOver:
+            if (GameOver::_inst) GameOver::_inst->LearnRoadSigns();
+            return;
+        case ExitGameFrom::passenger: return LevelFreeDrive::learnRoadSignsFromRide();
+        case ExitGameFrom::OWEvent: return LevelEvents::learnRoadSigns();
     }
 }
 

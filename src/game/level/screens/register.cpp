@@ -9,10 +9,10 @@
 #include "game/core/constants/scene_names.h"
 #include "game/level/cars_link.h"
 #include "game/level/links/device_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/pause/pause.h"
-#include "game/rewards/crate_system_ui_handler.h"
 
 using namespace VNLGameConstants;
 

@@ -15,8 +15,8 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
-#include "game/flow/startup/app_manager.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/rewards_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/promotion/rate_us.h"
@@ -134,7 +134,7 @@ void GameManager::Win() {
     } catch (const std::exception& error) {
         LogError(std::string("Hey Programmer, Error UnlockChaptersByStarIfPossible have error : ") + error.what());
     }
-    if (Game::GameManager::Instance) Game::GameManager::crateSystemManager.VIPCrateUnlockByCountIncrease(1);
+    LevelRewards::levelsCompleted(1);
 
     currentGameState = AllGameStates::OTHER;
     Level_win_lose = true;

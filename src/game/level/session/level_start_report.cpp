@@ -16,7 +16,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
-#include "game/customisation/car_customisation.h"
+#include "game/level/customisation_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 
@@ -52,11 +52,10 @@ void AddCar(AnalyticsEvent& event) {
     } else {
         event.Add(common_parameters::CurrentCar(catalogue->GetCurrentCarNumber(CurrentCar.Get()) + 1));
     }
-    if (const auto options = CarCustomisation::instance) {
+    if (const auto options = LevelCustomisation::chosenOptions()) {
         const std::pair<const char*, int> chosen[] = {
-            {"color_no", options->_colorNumber}, {"decal_no", options->_decalNumber},
-            {"rims_no", options->_rimNumber},    {"spoilers_no", options->_spoilerNumber},
-            {"neon_no", options->_neonNumber},   {"police_decal_no", options->_policeDecalNumber}};
+            {"color_no", options->color},      {"decal_no", options->decal}, {"rims_no", options->rim},
+            {"spoilers_no", options->spoiler}, {"neon_no", options->neon},   {"police_decal_no", options->policeDecal}};
         for (const auto& [parameter, index] : chosen) event.AddIf(index >= 0, parameter, index + 1);
     }
 }
@@ -109,9 +108,9 @@ void CountTestDriveLevel() {
 }  // namespace
 
 bool GameManager::IsPoliceCar() const {
-    const auto options = CarCustomisation::instance;
+    const auto options = LevelCustomisation::chosenOptions();
     const std::string car = CurrentCar.Get();
-    return (options && options->_policeDecalNumber >= 0) ||
+    return (options && options->policeDecal >= 0) ||
            CarDynamicData::GetTheVehicleCategoryOfThisCar(car) == VehicleCategory::_911 ||
            IsCustomisationUnlockedForCar(car, CustomiseOptions::POLICE_DECAL, 0);
 }

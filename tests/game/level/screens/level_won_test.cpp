@@ -5,9 +5,9 @@
 #include "game/ads/ad_state.h"
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
-#include "game/rewards/crate_system_ui_handler.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -140,7 +140,7 @@ TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItBy) {
     EXPECT_FALSE(ui::FindTappable("replay"));
 
     Screen().crateSystemUIHandler->vipRewardClaimed();
-    CrateSystemUIHandler::OnRewardPanelCloseButtonPressedEvent(*Screen().crateSystemUIHandler);
+    CratePanel::OnRewardPanelCloseButtonPressedEvent(*Screen().crateSystemUIHandler);
     RunFor(1);
     EXPECT_FALSE(ui::FindTappable("next"));
     RunFor(1);

@@ -11,6 +11,27 @@ void PopupCanvas::SetCanvas() {
     if (PopupManager::Instance) PopupManager::Instance->SetPopupCanvas(this);
 }
 
+ui::Dialog* PopupManager::OpenDialog(std::string_view templateName, ui::DialogOptions options) {
+    return ui::Dialog::Open(templateName, std::move(options));
+}
+
+ui::Dialog* PopupManager::MakeDialog(std::string_view templateName) {
+    return ui::Dialog::Create(templateName);
+}
+
+void PopupManager::ShowAlert(const std::string& title, const std::string& message, const std::string& button,
+                             Action closed) {
+    ui::ShowAlert(title, message, button, std::move(closed));
+}
+
+bool PopupManager::IsAlertShown() {
+    return ui::IsAlertShown();
+}
+
+int PopupManager::DialogsShown() {
+    return ui::Dialog::ShownCount();
+}
+
 void PopupManager::OnCreate() {
     Instance = this;
     Self().KeepAcrossLoads();

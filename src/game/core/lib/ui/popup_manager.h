@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/ui/dialog.h"
 #include "game/core/lib/ui/popup.h"
 
 /// Sits on the canvas of a screen that shows popups. A screen loaded over another takes over until it goes away.
@@ -33,6 +34,21 @@ public:
     void Close();
     /// Forgets the popups that wait.
     void Reset();
+
+    /// Every modal window of the game opens here: a popup through `AddPopup`, a dialog through `OpenDialog`. A dialog
+    /// is made from the template of that name, which the theme registers with its dialog as the look unless a screen
+    /// prescribes its own. It shows at once, over whatever is open, and waits for no popup canvas.
+    static ui::Dialog* OpenDialog(std::string_view templateName, ui::DialogOptions options = {});
+    /// The same, still hidden, for a caller that fills it before it shows; null if there is no such template.
+    static ui::Dialog* MakeDialog(std::string_view templateName);
+    /// A message with one button in the theme's alert, over everything and across scene loads; the back key closes it
+    /// too. A second alert while one is up is dropped.
+    static void ShowAlert(const std::string& title, const std::string& message, const std::string& button,
+                          Action closed = {});
+    /// Also true in the frame in which it closed, so that the key that closed it does nothing else.
+    static bool IsAlertShown();
+    /// How many dialogs are showing.
+    static int DialogsShown();
 
     bool HasActivePopup() const { return hasActivePopup; }
     /// The ordinary popup shown last; null once it is destroyed.

@@ -13,12 +13,12 @@
 #include "game/core/constants/text_keys.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
+#include "game/level/missions_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
 #include "game/level/screens/level_end/level_end_reports.h"
 #include "game/level/screens/level_end/offer_slot.h"
 #include "game/level/screens/screen_flow.h"
-#include "game/missions/mission_manager.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_manager.h"
@@ -55,7 +55,7 @@ void SetAllActive(const std::vector<Ref<Object>>& objects, bool isActive) {
 void GameOver::OnCreate() {
     _inst = this;
     if (curMode == ChapterMode::SCOLVAR && screen_flow::LastLevel().number > kLastLessonWithoutMissions) {
-        MissionSystem::MissionManager::ShowMissionScreenFromGameOver();
+        LevelMissions::gameOverShown();
     }
     screen_flow::AllowBanner(true);
 }

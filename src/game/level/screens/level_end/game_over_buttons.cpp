@@ -18,7 +18,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/level/events_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/level_end_reports.h"
@@ -45,9 +45,7 @@ void UnlockNextLevel() {
 }
 
 void TellEventRewardScreen(const std::string& button) {
-    const auto& hub = OpenWorldEventsUIManager::instance;
-    if (!EventHandler::IsEventActive() || !hub || !hub->openWorldEventsRewardScreen) return;
-    hub->openWorldEventsRewardScreen->MultiplierButtonForEvents(button);
+    if (EventHandler::IsEventActive()) LevelEvents::rewardMultiplierChosen(button);
 }
 
 const char* SeasonLevelSelect() {
@@ -197,11 +195,11 @@ Routine GameOver::StartSceneCoFree() {
 }
 
 void GameOver::NextOWEvent() {
-    if (const auto& hub = OpenWorldEventsUIManager::instance) hub->NextChallengeFromGameOver();
+    LevelEvents::nextChallenge();
 }
 
 void GameOver::BackToOpenWorld() {
-    if (const auto& hub = OpenWorldEventsUIManager::instance) hub->BackToOpenWorldFromGameOver();
+    LevelEvents::backToCity();
 }
 
 void GameOver::OpenScolvarChapter() {

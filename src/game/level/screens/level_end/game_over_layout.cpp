@@ -6,7 +6,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/free_drive_game_manager.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
@@ -100,7 +100,7 @@ Node BuildSideButtons(Node bar, GameOver& end) {
         Secondary(item, "level_select", Tr("LevelScreens.Levels"), {end, &GameOver::OpenLevelSelect}, "list");
     Secondary(item, "garage", Tr("LevelScreens.Garage"), {end, &GameOver::Garage}, "garage");
     const Node openWorld = IconButton(item, "open_world", "map", {end, &GameOver::GotoOpenWorld});
-    openWorld->SetActive(FreeDriveGameManager::IsAvailable());
+    openWorld->SetActive(LevelFreeDrive::cityAvailable());
     end.objectsToHideForFreeDrive = {levels, openWorld};
     end.objectsToShowForFreeDriveEntryPass = {
         IconButton(item, "learn_road_signs", "sign", {end, &GameOver::OpenScolvarChapter}).Hidden(),

@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
@@ -13,9 +14,8 @@
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/level/screens/screen_flow.h"
+#include "game/level/store_link.h"
 #include "game/promotion/promotions.h"
-#include "game/store/special_offers.h"
-#include "game/store/vnl_iap_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
@@ -35,14 +35,8 @@ int LessonNumber() {
     return curMode == ChapterMode::SCOLVAR ? screen_flow::LastLevel().number : 0;
 }
 
-const SpecialOfferDataModel::SpecialOffer* StarterOffer() {
-    const auto& service = SpecialOfferManager::Instance;
-    return service && service->CanShowSpecialOffer(0) ? &service->dataModel.offers.at(0) : nullptr;
-}
-
 std::optional<std::string> OfferId(const std::string& offerName) {
-    const auto& service = SpecialOfferManager::Instance;
-    return service ? service->GetIAPIDFromName(offerName) : std::nullopt;
+    return LevelStore::offerProductId(offerName);
 }
 
 bool IsEligible(const std::string& entry) {
@@ -50,7 +44,7 @@ bool IsEligible(const std::string& entry) {
     if (parts.size() < 2) return false;
     if (parts[0] == "IAP") return !isIAPPurchased(parts[1]);
     const auto id = parts[0] == "SPL" ? OfferId(parts[1]) : std::nullopt;
-    return id && SpecialOfferManager::Instance->CanShowSpecialOffer(*id);
+    return id && LevelStore::mayShowOffer(*id);
 }
 
 void ReportShown(const std::string& productId, const std::string& name) {
@@ -69,8 +63,8 @@ void RunFirstRunStep() {
     GameOver::_inst->Start(&GameOver::ShowNextButtonDelayed);
 }
 
-void AskStore(const std::string& productId, const std::string& source, VNLIAPHelper::Granted granted = {}) {
-    if (VNLIAPHelper::instance) VNLIAPHelper::instance->BuyPack(productId, source, std::move(granted));
+void AskStore(const std::string& productId, const std::string& source, const CarsStore::Granted& granted = {}) {
+    CarsStore::buyPack(productId, source, granted);
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ void OfferSlot::ValidateLeftPanelFeature() {
     const auto skipIf = [](LeftPanelFeatureOrder kind, bool cannotShow) {
         if (CurrentKind() == kind && cannotShow) Advance();
     };
-    skipIf(StarterPack, !IsInternetAvailable() || !StarterOffer());
+    skipIf(StarterPack, !IsInternetAvailable() || !LevelStore::starterOffer());
     skipIf(Pack, NoAdsPurchased);
     skipIf(Yoyo, (lesson >= 1 && lesson <= kFirstRunLesson) || !VNLYoYocaching::yoyoLoaded || NoAdsPurchased);
     skipIf(Promo,
@@ -107,21 +101,21 @@ int OfferSlot::GetIAPUpsellPopupOrderToShow() {
 }
 
 void OfferSlot::OnEnable() {
-    VNLIAPHelper::onProductPurchased.Add(*this, &OfferSlot::RefreshLeftsideIfPossible);
+    LevelStore::productPurchased.Add(*this, &OfferSlot::RefreshLeftsideIfPossible);
 }
 
 void OfferSlot::OnDisable() {
-    VNLIAPHelper::onProductPurchased.Remove(*this);
+    LevelStore::productPurchased.Remove(*this);
 }
 
 bool OfferSlot::IsShowing() const {
-    return leftIAPComboGOParent->IsActive() || leftSpecialOfferHandler->Self().IsActive() ||
-           startersPackPanel->IsActive() || crossPromotion->IsShowing() || (promoPanel && promoPanel->IsActive());
+    return leftIAPComboGOParent->IsActive() || specialOfferHolder->IsActive() || startersPackPanel->IsActive() ||
+           crossPromotion->IsShowing() || (promoPanel && promoPanel->IsActive());
 }
 
 void OfferSlot::HideAll() {
     leftIAPComboGOParent->SetActive(false);
-    leftSpecialOfferHandler->Self().SetActive(false);
+    specialOfferHolder->SetActive(false);
     startersPackPanel->SetActive(false);
     crossPromotion->Hide();
     if (promoPanel) promoPanel->SetActive(false);
@@ -149,7 +143,7 @@ void OfferSlot::NextLeftUpsell() {
 
 void OfferSlot::Retranslate() {
     if (leftIAPComboGOParent->IsActiveSelf()) ShowComboUpsellPopupOrder(leftSideSelectedIAPname);
-    if (leftSpecialOfferHandler->Self().IsActiveSelf()) ShowSpecialOfferUpsellPopupOrder(leftSideSelectedIAPname);
+    if (specialOfferHolder->IsActiveSelf()) ShowSpecialOfferUpsellPopupOrder(leftSideSelectedIAPname);
 }
 
 void OfferSlot::ShowFromOrderList() {
@@ -167,7 +161,7 @@ void OfferSlot::ShowFromOrderList() {
 }
 
 void OfferSlot::LoadStarterPack() {
-    const auto* offer = StarterOffer();
+    const std::optional<LevelStore::SpecialOffer> offer = LevelStore::starterOffer();
     if (!offer || offer->layout < 0 || offer->layout >= std::ssize(offerViews)) {
         LeftPanelFeature = static_cast<int>(Yoyo);
         return LoadYoYo();
@@ -176,8 +170,8 @@ void OfferSlot::LoadStarterPack() {
     startersPackPanel->SetActive(true);
     for (Object* earlier : startersPackPanel->Children()) Destroy(*earlier);
     Object& view = Instantiate(offerViews[offer->layout], "offer", startersPackPanel.Get());
-    view.Require<SpecialOfferView>().PopulateView(*offer, "game_over");
-    ReportShown(offer->offer_iap_id, offer->name);
+    LevelStore::starterOfferShown(view, "game_over");
+    ReportShown(offer->productId, offer->name);
 }
 
 void OfferSlot::LoadYoYo() {
@@ -193,7 +187,7 @@ void OfferSlot::LoadOpenWorldPromo() {
 void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
     leftSideSelectedIAPname = slotName;
     const OfferPack* pack = OfferPack::Find(slotName);
-    if (!pack || !VNLIAPHelper::instance) return;
+    if (!pack || !CarsStore::isOpen()) return;
 
     for (const UpsellDataClass& card : leftIAPComboPromoUpsellData) {
         card.upsellGO->SetActive(card.name == slotName);
@@ -210,8 +204,8 @@ void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
 void OfferSlot::ShowSpecialOfferUpsellPopupOrder(std::string offerName) {
     leftSideSelectedIAPname = offerName;
     ReportShown("", offerName);
-    leftSpecialOfferHandler->init(OfferId(offerName).value_or(""));
-    leftSpecialOfferHandler->Self().SetActive(true);
+    if (leftSpecialOfferHandler) leftSpecialOfferHandler->init(OfferId(offerName).value_or(""));
+    specialOfferHolder->SetActive(true);
 }
 
 void OfferSlot::BuyIAPGameOverScreen() {
@@ -223,7 +217,7 @@ void OfferSlot::BuyIAPGameOverScreen() {
         .Add("product_id", pack->productId)
         .Add("endscreen_popup_shown_left", pack->slotName)
         .Send();
-    if (pack->coins) VNLIAPHelper::CurremtSKU = pack->productId;
+    if (pack->coins) LevelStore::coinPackChosen(pack->productId);
     const std::string source = curMode == ChapterMode::FREE ? GetOWActiveEventName() + "_levelend_upsell" : "endscreen";
     AskStore(pack->productId, source, {*this, &OfferSlot::OnPackGranted});
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/node.h"
 
 class CrossPromotionCard;
-class CurrencyDiscountAutoHandler;
-class SpecialOfferHandler;
+class CoinPackDiscount;
+class SpecialOfferCard;
 
 /// The one offer on the left of the level-end screen after a win. Its kind rotates from one level end to the next.
 class OfferSlot : public Component {
@@ -27,8 +27,9 @@ public:
     std::vector<UpsellDataClass> leftIAPComboPromoUpsellData;
     Ref<ui::Button> leftSideIAPButton;
     Ref<ui::Text> leftSideIAPButtonText;
-    Ref<CurrencyDiscountAutoHandler> currencyDiscountAutoHandler;
-    Ref<SpecialOfferHandler> leftSpecialOfferHandler;
+    Ref<CoinPackDiscount> currencyDiscountAutoHandler;
+    Ref<Object> specialOfferHolder;
+    Ref<SpecialOfferCard> leftSpecialOfferHandler;  ///< On `specialOfferHolder`; null without a store.
     Ref<Object> startersPackPanel, promoPanel;
     std::vector<Builder> offerViews;  ///< By an offer's layout.
     Ref<CrossPromotionCard> crossPromotion;

@@ -1,7 +1,7 @@
 #include "game/level/screens/level_end/cross_promotion_card.h"
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/level/screens/level_end/offer_slot.h"
-#include "game/store/special_offers.h"
+#include "game/level/store_link.h"
 #include "game/theme/theme.h"
 
 using namespace theme;
@@ -21,7 +21,7 @@ OfferSlot::UpsellDataClass BuildPackCard(Node parent, const OfferPack& pack) {
 void BuildPackCards(Node area, OfferSlot& slot) {
     const Node panel = Panel(area, "packs").Fill().Column(kGap, kMargin).Hidden();
     slot.leftIAPComboGOParent = panel;
-    slot.currencyDiscountAutoHandler = panel->Add<CurrencyDiscountAutoHandler>();
+    slot.currencyDiscountAutoHandler = LevelStore::addCoinPackDiscount(panel);
     for (const OfferPack& pack : OfferPack::All())
         slot.leftIAPComboPromoUpsellData.push_back(BuildPackCard(panel, pack));
 
@@ -50,7 +50,8 @@ OfferSlot& BuildOfferSlot(ui::Node area) {
     // TODO(store): one builder in `offerViews` for each offer layout, with a StarterUpsellGameoverFirebaseEvent on its
     // buy button, and the special offer's card.
     slot.startersPackPanel = ui::Box(area, "starter_pack").Fill().Hidden();
-    slot.leftSpecialOfferHandler = ui::Box(area, "special_offer").Fill().Hidden()->Add<SpecialOfferHandler>();
+    slot.specialOfferHolder = ui::Box(area, "special_offer").Fill().Hidden();
+    slot.leftSpecialOfferHandler = LevelStore::addSpecialOfferCard(*slot.specialOfferHolder);
     // TODO(promotion): the open-world promotion, as `promoPanel`.
     return slot;
 }

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "game/analytics/analytics.h"
 #include "game/core/constants/run_state.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
-#include "game/rewards/crate_system_ui_handler.h"
 
 using VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent;
 using enum InterimScreen::RightSidePanelType;
@@ -55,7 +55,7 @@ void InterimScreen::WaitForCrateClaim() {
     });
 }
 
-void InterimScreen::CrateScreenGoToNextScreen(CrateSystemUIHandler& panel) {
+void InterimScreen::CrateScreenGoToNextScreen(CratePanel& panel) {
     if (crateSystemUIHandler == &panel) LeaveAfter(kLeaveAfterCrate);
 }
 

@@ -19,10 +19,10 @@
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/win_records.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/promotion/rate_us.h"
-#include "game/rewards/crate_system_ui_handler.h"
 #include "game/upsell/car_upsell_manager.h"
 
 using namespace VNLGameConstants;
@@ -63,13 +63,13 @@ void InterimScreen::OnCreate() {
 }
 
 void InterimScreen::OnEnable() {
-    CrateSystemUIHandler::OnDriveLaterButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
-    CrateSystemUIHandler::OnRewardPanelCloseButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
+    CratePanel::OnDriveLaterButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
+    CratePanel::OnRewardPanelCloseButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
 }
 
 void InterimScreen::OnDisable() {
-    CrateSystemUIHandler::OnDriveLaterButtonPressedEvent.Remove(*this);
-    CrateSystemUIHandler::OnRewardPanelCloseButtonPressedEvent.Remove(*this);
+    CratePanel::OnDriveLaterButtonPressedEvent.Remove(*this);
+    CratePanel::OnRewardPanelCloseButtonPressedEvent.Remove(*this);
 }
 
 void InterimScreen::OnDestroy() {

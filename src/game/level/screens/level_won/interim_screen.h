@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
-class CrateSystemUIHandler;
+class CratePanel;
 class InterimHighlighter;
 namespace ui {
 class Image;
@@ -73,7 +73,7 @@ public:
     std::string image2X, image3X;  ///< The badges of the two multipliers, sprites.
 
     // Crates, which may take the multiplier's place.
-    Ref<CrateSystemUIHandler> crateSystemUIHandler;
+    Ref<CratePanel> crateSystemUIHandler;
     Ref<Object> vipCratePanel, freeCratePanel, crateRewardPanel;
     Ref<InterimHighlighter> highlighter;
 
@@ -143,7 +143,7 @@ private:
     bool HoldsFreeCrate() const;
     bool HoldsVipCrate() const;
     void WaitForCrateClaim();
-    void CrateScreenGoToNextScreen(CrateSystemUIHandler& panel);
+    void CrateScreenGoToNextScreen(CratePanel& panel);
     void OnCrateClaimed();
 
     RightSidePanelType rightSidePanelType = RightSidePanelType::None;

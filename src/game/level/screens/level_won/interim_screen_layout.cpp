@@ -3,13 +3,13 @@
 #include "game/core/constants/economy.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_animators.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/result_stage.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
-#include "game/rewards/crate_system_ui_handler.h"
 
 using namespace theme;
 
@@ -125,7 +125,7 @@ void BuildRightPanel(Node screen, InterimScreen& won) {
     won.vipCratePanel = ui::Box(panel, "vip_crate").Fill().Hidden();
     won.crateRewardPanel = ui::Box(panel, "crate_reward").Fill().Hidden();
     won.rewardWheelMultiplierPanel = ui::Box(panel, "wheel").Fill().Hidden();
-    won.crateSystemUIHandler = holder->Add<CrateSystemUIHandler>();
+    won.crateSystemUIHandler = LevelRewards::addCratePanel(holder);
     won.rightPanelCoinMultiplerAnimator = interim_animators::RightPanel(holder, panel);
 }
 

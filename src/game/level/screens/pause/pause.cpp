@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/dialog.h"
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -10,15 +9,16 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
-#include "game/freedrive/free_drive_game_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/property_link.h"
 #include "game/level/screens/pause/pause_reports.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/openworld/mission_manager.h"
-#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 
@@ -75,8 +75,7 @@ void Pause::OnCreate() {
     pausePanel->SetActive(true);
     ShowSettings();
     ShowExits();
-    const auto& investments = InvestmentUIManager::instance;
-    if (investments && investments->InvestmentUIActive) backdrop->color.a = 1;
+    if (LevelProperty::investing()) backdrop->color.a = 1;
 }
 
 void Pause::ShowExits() {
@@ -90,12 +89,12 @@ void Pause::ShowExits() {
     if (inEvent || inRide) GarageButton->SetActive(true);
 
     const bool leadsToCity = curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::CHALLENGES;
-    openWorldButton->SetActive(leadsToCity && FreeDriveGameManager::IsAvailable());
+    openWorldButton->SetActive(leadsToCity && LevelFreeDrive::cityAvailable());
 }
 
 void Pause::Update() {
     if (!input::KeyDown(Key::Escape) || isShowingAdBreak) return;
-    if (ui::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
+    if (PopupManager::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
 
     if (reallyWantToQuitPanel->IsActiveSelf() || reallyWantToRestartPanel->IsActiveSelf()) {
         CloseConfirmations();

@@ -15,7 +15,7 @@
 #include "game/core/mission_event_tracker.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings_state.h"
-#include "game/freedrive/free_drive_game_manager.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/screens/pause/pause_reports.h"
@@ -129,7 +129,7 @@ void Pause::RestartYes() {
     pause_reports::Tap("replay");
     if (IsFreeMode() && EventHandler::IsEventActive()) {
         RestartEvent();
-        if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->Reset();
+        LevelFreeDrive::roadSignsRearmed();
         return;
     }
     EndFreeDriveRun();

@@ -11,7 +11,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/game_events.h"
-#include "game/freedrive/free_drive_game_manager.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/screens/pause/pause_reports.h"
@@ -50,9 +50,8 @@ void SetCamerasOn(bool on) {
 }
 
 Routine PassengerBackToOpenWorld() {
-    const Ref<FreeDriveGameManager> session = FreeDriveGameManager::Instance;
     VNLAdHelper::OfferInterstitial(RidePlacement(), "back_to_ow");
-    if (session) session->StopNavigation();
+    LevelFreeDrive::navigationStopped();
     MissionEvent::MissionStateChanged(MissionState::Aborted);
     if (const auto* car = CarDynamicData::Find(CurrentCar.Get()).get())
         GameManager::gameManager->SetMaxHealth(car->_Health);
@@ -60,7 +59,7 @@ Routine PassengerBackToOpenWorld() {
 
     // Off for the jump, or they would sweep across the city after the car.
     SetCamerasOn(false);
-    if (session) session->MovePlayerCarToSpawnPoint();
+    LevelFreeDrive::carToSpawnPoint();
     co_await NextFrame();
     SetCamerasOn(true);
 }
@@ -74,7 +73,7 @@ void Pause::BackToOpenWorld() {
     if (inRide) {
         pause_reports::EndRide(kBackReason);
         StartRoutine(Forever(), PassengerBackToOpenWorld());  // It outlives this screen by a frame.
-        if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->Reset();
+        LevelFreeDrive::roadSignsRearmed();
     } else if (EventHandler::IsEventActive()) {
         pause_reports::EndEvent(kBackReason);
         GameManager::gameManager->LoadTrafficForEvents();

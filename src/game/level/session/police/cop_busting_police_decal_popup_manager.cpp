@@ -5,8 +5,7 @@
 #include "game/analytics/analytics_event.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/core/constants/customisation.h"
-#include "game/customisation/car_customisation.h"
-#include "game/customisation/police_decal_popup.h"
+#include "game/level/customisation_link.h"
 #include "game/level/hud/ui_manager.h"
 
 namespace {
@@ -28,7 +27,7 @@ bool CopBustingPoliceDecalPopupManager::ShowPoliceDecal(bool flag, const _Dynami
     if (!flag) return false;
     AnalyticsEvent("screen_button_tap").Add("source", "garage").Add("button_name", "police_decals").Send();
     if (VNLGameConstants::IsCustomisationUnlockedForCar(car._CarName, CustomiseOptions::POLICE_DECAL, kPoliceLivery)) {
-        if (CarCustomisation::instance) CarCustomisation::instance->PoliceDecalOptionClicked(kPoliceLivery);
+        LevelCustomisation::policeLiveryChosen(kPoliceLivery);
         return false;
     }
     CreateNextPopup();
@@ -43,13 +42,13 @@ void CopBustingPoliceDecalPopupManager::CreateNextPopup() {
     const int index = ShowIndex();
     if (index < 0 || index >= static_cast<int>(policeDecalPopupPerfabs.size())) return;
     Object& popup = Instantiate(policeDecalPopupPerfabs.at(index), "PoliceDecalPopup", popupParentCanvas.Get());
-    if (PoliceDecalPopup* offer = popup.GetInChildren<PoliceDecalPopup>(true)) policeDecalPopupRef = *offer;
+    if (PoliceDecalOffer* offer = popup.GetInChildren<PoliceDecalOffer>(true)) policeDecalPopupRef = *offer;
     SetShowIndex(index + 1);
 }
 
 void CopBustingPoliceDecalPopupManager::PoliceDecalPurchased() {
     LogInfo("PoliceDecalPurchased");
     if (policeDecalPopupRef) policeDecalPopupRef->Close();
-    if (CarCustomisation::instance) CarCustomisation::instance->PoliceDecalOptionClicked(kPoliceLivery);
+    LevelCustomisation::policeLiveryChosen(kPoliceLivery);
     if (const auto hud = UIManager::ui()) hud->RestartFromCopBustingPoliceDecalPurchase();
 }

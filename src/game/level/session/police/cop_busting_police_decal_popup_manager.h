@@ -5,7 +5,7 @@
 #include "game/analytics/firebase_event_source.h"
 
 struct _DynamicCarProperties;
-class PoliceDecalPopup;
+class PoliceDecalOffer;
 
 /// Offers the police livery in the HUD's police panel: a police car is never stopped.
 class CopBustingPoliceDecalPopupManager : public Component {
@@ -13,7 +13,7 @@ public:
     static constexpr Stored<int> policeDecalPopupShowIndex{"policeDecalPopupCopBustingShowIndex", 0};
 
     Ref<Object> popupParentCanvas;
-    std::vector<Builder> policeDecalPopupPerfabs;  ///< Shown in turn; each adds a `PoliceDecalPopup`.
+    std::vector<Builder> policeDecalPopupPerfabs;  ///< Shown in turn; each adds a `PoliceDecalOffer`.
     FirebaseEventSource source = FirebaseEventSource::copbusting;
 
     /// The next template to show; a value past the last is stored as 0.
@@ -27,5 +27,5 @@ public:
 private:
     void CreateNextPopup();
 
-    Ref<PoliceDecalPopup> policeDecalPopupRef;
+    Ref<PoliceDecalOffer> policeDecalPopupRef;
 };

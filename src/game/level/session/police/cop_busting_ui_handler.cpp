@@ -9,7 +9,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
 #include "game/level/hud/ui_manager.h"
-#include "game/store/not_enough_ui_handler.h"
+#include "game/level/store_link.h"
 
 void CopBustingUIHandler::Init(const _DynamicCarProperties* car) {
     LogInfo(Format("CopBustingUIHandler Init : {0}", car ? car->_CarName : std::string("none")));
@@ -29,9 +29,5 @@ void CopBustingUIHandler::CoinButtonPressed() {
         if (const auto hud = UIManager::ui()) hud->ReviveUsingCoinsCopBusting();
         return;
     }
-    NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
-                                            .storePreference = StorePreference::COINS,
-                                            .carName = carName,
-                                            .offerTarget = NotEnoughPopup::OfferTarget::COPBUSTING,
-                                            .sourceForEvent = FirebaseEventSource::copbusting});
+    LevelStore::policeStopUnaffordable({.price = price, .currency = StorePreference::COINS, .carName = carName});
 }

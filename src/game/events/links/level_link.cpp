@@ -1,0 +1,35 @@
+#include "game/events/links/level_link.h"
+
+#include "engine/base/ref.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/level/events_link.h"
+
+namespace {
+
+const Ref<OpenWorldEventsUIManager>& Screens() {
+    return OpenWorldEventsUIManager::instance;
+}
+
+}  // namespace
+
+void events::JoinLevelLinks() {
+    LevelEvents::eventListPanel.Join(
+        []() -> Object* { return Screens() ? Screens()->eventsListParentPanel.Get() : nullptr; });
+    LevelEvents::eventListShrinkPoint.Join([] { return Screens()->eventsButtonAnimPoint->LocalPosition(); });
+    LevelEvents::screensShowing.Join(
+        [] { return Screens() && (Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive()); });
+    LevelEvents::resultsShowing.Join([] { return Screens() && Screens()->AnyResultsScreensActive(); });
+    LevelEvents::learnRoadSigns.Add(Forever(), [] {
+        if (Screens()) Screens()->LearnRoadSigns();
+    });
+    LevelEvents::rewardMultiplierChosen.Add(Forever(), [](const std::string& button) {
+        if (Screens() && Screens()->openWorldEventsRewardScreen)
+            Screens()->openWorldEventsRewardScreen->MultiplierButtonForEvents(button);
+    });
+    LevelEvents::nextChallenge.Add(Forever(), [] {
+        if (Screens()) Screens()->NextChallengeFromGameOver();
+    });
+    LevelEvents::backToCity.Add(Forever(), [] {
+        if (Screens()) Screens()->BackToOpenWorldFromGameOver();
+    });
+}

@@ -1,0 +1,11 @@
+#include "game/flow/links/level_link.h"
+
+#include "engine/base/ref.h"
+#include "game/flow/startup/app_manager.h"
+#include "game/level/rewards_link.h"
+
+void flow::JoinLevelLinks() {
+    LevelRewards::levelsCompleted.Add(Forever(), [](int levels) {
+        if (Game::GameManager::Instance) Game::GameManager::crateSystemManager.VIPCrateUnlockByCountIncrease(levels);
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/lib/answer.h"
+
+/// The crate panel of the level-won screen: its crates, their claims and its own back key. The rewards make it.
+class CratePanel : public Component {
+public:
+    /// Raised with the panel when the player leaves it to drive on, or closes its reward.
+    static inline Signal<CratePanel&> OnDriveLaterButtonPressedEvent, OnRewardPanelCloseButtonPressedEvent;
+    Signal<> freeRewardClaimed, vipRewardClaimed;
+
+    virtual void initVIProgression() = 0;
+    virtual void InitVIPCrate() = 0;
+    virtual void InitFreeCrate() = 0;
+    virtual bool IsFreeCrateReady() const = 0;
+    /// Whether the panel used the press.
+    virtual bool DeviceBackButtonPressed() = 0;
+};
+
+/// What the level asks of the rewards and tells them. The rewards join these when they register; until they do a
+/// screen has no crate panel and nobody counts towards the VIP crate.
+namespace LevelRewards {
+
+/// Adds the crate panel to `holder`; null without one.
+inline const Answer<CratePanel*, Object&> addCratePanel{[](Object&) -> CratePanel* { return nullptr; }};
+/// That many more levels were completed towards the VIP crate.
+inline Signal<int> levelsCompleted;
+
+}  // namespace LevelRewards
+
+/// The crate tutorial raises these; the level-won screen dims the rest of itself between them.
+namespace CrateTutorial {
+inline Signal<> crateDisplayed, crateClaimed;
+}

@@ -1,0 +1,9 @@
+#include "game/missions/links/level_link.h"
+
+#include "engine/base/ref.h"
+#include "game/level/missions_link.h"
+#include "game/missions/mission_manager.h"
+
+void missions::JoinLevelLinks() {
+    LevelMissions::gameOverShown.Add(Forever(), MissionSystem::MissionManager::ShowMissionScreenFromGameOver);
+}

@@ -1,0 +1,34 @@
+#include "game/property/links/level_link.h"
+
+#include "engine/base/ref.h"
+#include "game/level/property_link.h"
+#include "game/property/investment_ui_manager.h"
+#include "game/property/property_markers_holder.h"
+
+namespace {
+
+const Ref<InvestmentUIManager>& Investments() {
+    return InvestmentUIManager::instance;
+}
+
+}  // namespace
+
+void property::JoinLevelLinks() {
+    LevelProperty::investing.Join([] { return Investments() && Investments()->InvestmentUIActive; });
+    LevelProperty::sharing.Join(
+        [] { return Investments() && Investments()->shareParent && Investments()->shareParent->IsActive(); });
+    LevelProperty::investmentMarkerWanted.Add(Forever(), [] {
+        if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
+    });
+    LevelProperty::investmentClosed.Add(Forever(), [] {
+        if (Investments()) Investments()->Close();
+    });
+    LevelProperty::shareClosed.Add(Forever(), [] {
+        if (!Investments()) return;
+        // The notice that sharing has begun waits for its own button.
+        const InvestmentUIManager& investments = *Investments();
+        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->IsActive();
+        const auto& share = investments.panelInvestmentShare;
+        if (!isNotifying && share && share->Self().IsActive()) share->Close();
+    });
+}

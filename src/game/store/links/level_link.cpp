@@ -1,0 +1,47 @@
+#include "game/store/links/level_link.h"
+
+#include "engine/base/ref.h"
+#include "game/level/store_link.h"
+#include "game/store/not_enough_ui_handler.h"
+#include "game/store/special_offers.h"
+#include "game/store/vnl_iap_helper.h"
+
+namespace {
+
+const Ref<SpecialOfferManager>& Offers() {
+    return SpecialOfferManager::Instance;
+}
+
+}  // namespace
+
+void store::JoinLevelLinks() {
+    LevelStore::starterOffer.Join([]() -> std::optional<LevelStore::SpecialOffer> {
+        if (!Offers() || !Offers()->CanShowSpecialOffer(0)) return std::nullopt;
+        const SpecialOfferDataModel::SpecialOffer& offer = Offers()->dataModel.offers.at(0);
+        return LevelStore::SpecialOffer{.name = offer.name, .productId = offer.offer_iap_id, .layout = offer.layout};
+    });
+    LevelStore::offerProductId.Join([](const std::string& name) -> std::optional<std::string> {
+        return Offers() ? Offers()->GetIAPIDFromName(name) : std::nullopt;
+    });
+    LevelStore::mayShowOffer.Join(
+        [](const std::string& productId) { return Offers() && Offers()->CanShowSpecialOffer(productId); });
+    LevelStore::addSpecialOfferCard.Join(
+        [](Object& holder) -> SpecialOfferCard* { return &holder.Add<SpecialOfferHandler>(); });
+    LevelStore::addCoinPackDiscount.Join(
+        [](Object& panel) -> CoinPackDiscount* { return &panel.Add<CurrencyDiscountAutoHandler>(); });
+
+    LevelStore::coinPackChosen.Add(Forever(),
+                                   [](const std::string& productId) { VNLIAPHelper::CurremtSKU = productId; });
+    VNLIAPHelper::onProductPurchased.Add(Forever(),
+                                         [](const std::string& productId) { LevelStore::productPurchased(productId); });
+    LevelStore::starterOfferShown.Add(Forever(), [](Object& view, const std::string& source) {
+        view.Require<SpecialOfferView>().PopulateView(Offers()->dataModel.offers.at(0), source);
+    });
+    LevelStore::policeStopUnaffordable.Add(Forever(), [](const LevelStore::Shortfall& wanted) {
+        NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = wanted.price,
+                                                .storePreference = wanted.currency,
+                                                .carName = wanted.carName,
+                                                .offerTarget = NotEnoughPopup::OfferTarget::COPBUSTING,
+                                                .sourceForEvent = FirebaseEventSource::copbusting});
+    });
+}
