@@ -8,6 +8,7 @@
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/chapters/tutorials/vehicle_link.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
@@ -60,6 +61,7 @@ bool LeaveLevelSelect() {
 void RegisterChapters() {
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
+    JoinChaptersVehicleLinks();
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);
     scenes::Register(sceneNameLevelSelectScolvar, BuildLessonGrid);
     RegisterGrid(sceneNameLevelSelectMissions, ChapterMode::CHALLENGES);

@@ -22,6 +22,7 @@
 #include "game/device/audio_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/older/level_end.h"
+#include "game/level/session/links/vehicle_link.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_handler.h"
@@ -59,6 +60,7 @@ namespace {
     LevelSession::controllerExists.Join([] { return static_cast<bool>(GameManager::gameManager); });
     LevelSession::nextLevelNumber.Join(
         [] { return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0; });
+    JoinVehicleLinks();
     return true;
 }();
 
