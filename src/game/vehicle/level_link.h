@@ -51,6 +51,11 @@ public:
 
     // What the car changes.
     virtual void SetCurrentDamage(int lives) = 0;
+    /// Takes one life, and answers the lives left.
+    int TakeLife() {
+        SetCurrentDamage(CurrentDamage() - 1);
+        return CurrentDamage();
+    }
     /// The level is lost; its controller ends it.
     virtual void SetGameLost() = 0;
     /// Seconds that the next notice stays up.

@@ -25,7 +25,7 @@ TEST_F(LevelLinkTest, TheCarSeesALevelOnlyWhileItsControllerLives) {
     CarLevel::Level& level = CarLevel::Current();
     controller.currentGameState = GameManager::AllGameStates::INGAME;
     EXPECT_TRUE(level.IsInGame());
-    level.SetCurrentDamage(level.CurrentDamage() - 1);
+    EXPECT_EQ(level.TakeLife(), controller.maxDamage - 1);
     level.SetGameLost();
     EXPECT_EQ(controller.currentGameState, GameManager::AllGameStates::GAMELOSE);
     EXPECT_FALSE(level.IsInGame());

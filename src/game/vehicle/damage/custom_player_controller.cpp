@@ -81,8 +81,9 @@ void CustomPlayerController::OnTriggerEnter(Collider& other) {
 
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowBrakes();
     if (!other.HasTag("Pedestrian")) return;
-    EndRunByPedestrian(CarLevel::Current());
-    if (CarLevel::Current().CurrentParkingNumber() >= 1) ReportRunOver();
+    CarLevel::Level& level = CarLevel::Current();
+    EndRunByPedestrian(level);
+    if (level.CurrentParkingNumber() >= 1) ReportRunOver();
     Halt();
 }
 
@@ -155,7 +156,7 @@ void CustomPlayerController::HitPedestrian(CarLevel::Level& level, Object& pedes
     if (!walks && !pedestrian.HasTag("Pedestrian")) return;
     LogInfo(walks ? "Mobile Pedestrain" : "Normal Pedestrain");
     if (VNLGameConstants::curMode == ChapterMode::FREE && EventHandler::IsEventActive()) {
-        if (walks && !std::exchange(alreadydamaged, true)) level.SetCurrentDamage(level.CurrentDamage() - 1);
+        if (walks && !std::exchange(alreadydamaged, true)) level.TakeLife();
     } else {
         EndRunByPedestrian(level);
         noDamage = false;
@@ -166,8 +167,7 @@ void CustomPlayerController::HitPedestrian(CarLevel::Level& level, Object& pedes
 }
 
 void CustomPlayerController::LoseLife(CarLevel::Level& level, CarHud::Hud& hud) {
-    const int lives = level.CurrentDamage() - 1;
-    level.SetCurrentDamage(lives);
+    const int lives = level.TakeLife();
     ++GameConstants::citydamage;
     level.SetNotificationTime(5);
     noDamage = true;

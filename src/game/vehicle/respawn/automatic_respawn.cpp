@@ -25,7 +25,7 @@ void RespawnDetector::Respawn() {
     isRespawned = true;
     const Ref<MyCarControl> car = level.PlayerCar();
     car->StopVehicle();
-    level.SetCurrentDamage(level.CurrentDamage() - 1);
+    level.TakeLife();
     if (CarHud::Hud* hud = CarHud::current()) {
         hud->ShowControls(false);
         hud->UpdateDamage();
