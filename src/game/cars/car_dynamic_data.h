@@ -2,7 +2,10 @@
 
 #include "engine/scene/component.h"
 #include "game/cars/catalogue/car_data.h"
-#include "game/customisation/car_customisation_utility.h"
+#include "game/core/constants/customise_options.h"
+
+/// What covers a car's painted panels.
+enum class CarPaintMode { COLOR, DECAL, POLICE_DECAL };
 
 /// The car catalogue, which lasts for the whole run. It keeps the newest sound form of the car and price documents in
 /// force (built in, cached or remote), sorts the cars into the garage's lists and answers questions about them.

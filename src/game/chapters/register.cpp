@@ -3,12 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "game/chapters/cars_link.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
 #include "game/chapters/level_select/level_select.h"
-#include "game/chapters/tutorials/vehicle_link.h"
+#include "game/chapters/links/device_link.h"
+#include "game/chapters/links/vehicle_link.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
@@ -59,9 +61,11 @@ bool LeaveLevelSelect() {
 }  // namespace
 
 void RegisterChapters() {
+    chapters::JoinCarsLinks();
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
-    JoinChaptersVehicleLinks();
+    JoinChaptersToDevice();
+    JoinChaptersToVehicle();
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);
     scenes::Register(sceneNameLevelSelectScolvar, BuildLessonGrid);
     RegisterGrid(sceneNameLevelSelectMissions, ChapterMode::CHALLENGES);

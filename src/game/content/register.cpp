@@ -4,11 +4,13 @@
 #include "engine/text/localisation.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/content_cleanup.h"
+#include "game/content/links/device_link.h"
 #include "game/content/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
 #include "game/content/show_download_car_popup.h"
 
 void RegisterContent() {
+    JoinContentToDevice();
     RegisterTemplate("DownloadCarPopup", [](Object& root) {
         BuildDownloadPopup<ShowDownloadCarPopup>(root, "Download.Car.Title", "Download.Car.Text", true);
     });

@@ -4,9 +4,6 @@
 
 #include "game/core/constants/customise_options.h"
 
-/// What covers a car's painted panels.
-enum class CarPaintMode { COLOR, DECAL, POLICE_DECAL };
-
 namespace CarCustomisationUtility {
 
 /// The option of that kind which the car wears, or -1.

@@ -1,4 +1,7 @@
 #include "game/customisation/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterCustomisation() {}
+#include "game/customisation/cars_link.h"
+
+void RegisterCustomisation() {
+    customisation::JoinCarsLinks();
+}

@@ -5,11 +5,11 @@
 #include "engine/scene/object.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
-#include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/settings.h"
+#include "game/core/level_session.h"
 #include "game/core/lib/lasting.h"
+#include "game/device/ads_link.h"
 #include "game/device/audio_controls.h"
-#include "game/level/session/game_manager.h"
 #include "world/sounds/sounds.h"
 
 namespace {
@@ -66,7 +66,7 @@ void AudioManager::SetParameter(std::string_view parameter, float decibels) {
 void AudioManager::SetHeard(bool heard) {
     if (!heard) {
         SetParameter("MasterVolume", AudioMixer::kSilence);
-    } else if (!VNLAdHelper::isInterstitialOrVideoAdOpen) {
+    } else if (!DeviceAds::fullScreenAdOpen()) {
         SetParameter("MasterVolume", VNLGameConstants::MasterVolume);
     }
 }
@@ -119,7 +119,7 @@ void AudioManager::TurnOnOffSFXAudio(bool isActive) {
 }
 
 void AudioManager::SetLevelEffects(float decibels) {
-    if (!GameManager::gameManager) return;
+    if (!LevelSession::controllerExists()) return;
     SetParameter("MusicVolume", AudioMixer::kSilence);
     SetParameter("InGameSFXVolume", decibels);
 }

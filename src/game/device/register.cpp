@@ -10,10 +10,14 @@
 #include "game/device/quality/quality_components.h"
 #include "game/device/settings/settings.h"
 #include "game/device/settings/settings_state.h"
-#include "game/weather/stage/weather_stage.h"
 #include "world/sounds/sounds.h"
 
 namespace {
+
+std::vector<std::function<void(Object&)>>& BesideDeviceServices() {
+    static std::vector<std::function<void(Object&)>> added;
+    return added;
+}
 
 /// With the language list open a press changes nothing.
 bool LeaveSettings() {
@@ -33,11 +37,15 @@ void RegisterDevice() {
     BackKeyChain::Join(BackKeyChain::Row::Settings, LeaveSettings);
 }
 
+void AddBesideDeviceServices(std::function<void(Object&)> add) {
+    BesideDeviceServices().push_back(std::move(add));
+}
+
 void AddDeviceServices(Object& root) {
     root.AddChild("DeviceSize").Add<DeviceSize>();
     root.AddChild("WarmUpShaders").Add<WarmUpShaders>();
     BuildAudioManager(root);
-    root.AddChild("WeatherStageKey").Add<WeatherStageKey>();
+    for (const auto& add : BesideDeviceServices()) add(root);
 
     Object& languages = root.AddChild("Localisation");
     languages.Add<LocalisationListener>();

@@ -1,7 +1,8 @@
 #include "game/freedrive/register.h"
 
 #include "game/core/open_world.h"
-#include "game/freedrive/rides/vehicle_link.h"
+#include "game/freedrive/links/traffic_link.h"
+#include "game/freedrive/links/vehicle_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
@@ -9,5 +10,6 @@ void RegisterFreeDrive() {
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });
-    JoinFreeDriveVehicleLinks();
+    JoinFreeDriveToTraffic();
+    JoinFreeDriveToVehicle();
 }

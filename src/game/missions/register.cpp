@@ -1,9 +1,11 @@
 #include "game/missions/register.h"
 
 #include "game/core/back_key.h"
+#include "game/missions/cars_link.h"
 #include "game/missions/mission_system_ui_manager.h"
 
 void RegisterMissions() {
+    missions::JoinCarsLinks();
     BackKeyChain::Join(BackKeyChain::Row::MissionPopups, [] {
         const Ref<MissionSystemUIManager>& missions = MissionSystemUIManager::instance;
         if (!missions || !missions->IsAnyPopupOpen()) return false;

@@ -1,4 +1,7 @@
 #include "game/property/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterProperty() {}
+#include "game/property/cars_link.h"
+
+void RegisterProperty() {
+    property::JoinCarsLinks();
+}

@@ -9,7 +9,9 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/store/cars_link.h"
 #include "game/store/deals.h"
+#include "game/store/links/chapters_link.h"
 #include "game/store/store.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -48,8 +50,10 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    store::JoinCarsLinks();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+    JoinStoreToChapters();
 }

@@ -5,6 +5,7 @@
 #include "game/traffic/ai/ai_name_data_manager.h"
 #include "game/traffic/lanes/traffic_config.h"
 #include "game/traffic/lanes/traffic_handler.h"
+#include "game/traffic/links/device_link.h"
 #include "game/traffic/signals/junction_signals.h"
 #include "world/town/city.h"
 
@@ -50,4 +51,5 @@ void RegisterTraffic() {
     scenes::Register("TrafficLight", BuildSignals);
     assets::Register<AINameDataManager>("AINameData", ReadDriverNames);
     RegisterTrafficConfigs();
+    JoinTrafficToDevice();
 }

@@ -1,4 +1,7 @@
 #include "game/upsell/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterUpsell() {}
+#include "game/upsell/cars_link.h"
+
+void RegisterUpsell() {
+    upsell::JoinCarsLinks();
+}

@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "game/core/constants/run_state.h"
 #include "game/weather/config_manager.h"
+#include "game/weather/links/device_link.h"
 #include "game/weather/seasons/season_scenery.h"
 #include "game/weather/sky/input.h"
 #include "game/weather/sky/sky_box_blending.h"
@@ -75,6 +76,7 @@ void RegisterWeather() {
     RegisterTemplate(kRainEffect, BuildRainEffect);
     RegisterSeasonScenery();
     RegisterWeatherStage();
+    JoinWeatherToDevice();
 }
 
 void AddWeather(Object& root) {

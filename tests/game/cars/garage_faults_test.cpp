@@ -1,6 +1,8 @@
+#include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/inspect.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
@@ -14,6 +16,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
+#include "game/core/score_manager.h"
 #include "game/level/session/game_manager.h"
 #include "support/services_test.h"
 
@@ -151,6 +154,31 @@ TEST_F(GarageTest, TheNameStaysHiddenAndTheTestDriveBoxTellsHowLongALoanLasts) {
     BaseGarageUIManager::instance->UpdateVehicleDetails(car.record);
     EXPECT_FALSE(box.IsActive());
     EXPECT_EQ(hud.TestDriveInfoText->text, "TEST DRIVE THIS CAR FOR 1 LEVEL");
+}
+
+// A car that costs more coins than the player has stays locked, the wallet keeps what it holds, and the store tells
+// how many are missing.
+TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
+    Open();
+    const auto unaffordable = [](const BrowsedCar& car) {
+        return car && !IsCarUnlocked(car->_CarName) && car->_UnlockByCoin &&
+               car->_CoinValue > ScoreManager::GetCoinBalance();
+    };
+    for (size_t step = 0; step <= Garage().LocalGarageOrder.size() && !unaffordable(Garage().CarOnShow()); ++step) {
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+    const BrowsedCar car = Garage().CarOnShow();
+    ASSERT_TRUE(unaffordable(car)) << "a locked car sold for more coins than a new player has";
+    const int balance = ScoreManager::GetCoinBalance();
+
+    Garage().CoinPurchaseButton();
+    RunFrames(2);
+    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_TRUE(ui::ShowsText("Not enough coins"));
+    EXPECT_TRUE(ui::ShowsText(Format("You need {0} more.", car->_CoinValue - balance)));
+    EXPECT_FALSE(IsCarUnlocked(car->_CarName));
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), balance);
 }
 
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {

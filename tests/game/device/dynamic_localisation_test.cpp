@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "game/content/bundles/asset_bundle.h"
 #include "services/services.h"
 #include "support/game_test.h"
 
@@ -101,6 +102,36 @@ TEST_F(DynamicLocalisationTest, TheTablesAreLaidOnceAListChangesAndNotAtAllWhenN
     EXPECT_EQ(laid, 1) << "no table arrived, so none is laid and no one is told";
     EXPECT_FALSE(Tables().IsAssetLoaded("first_missing"));
     EXPECT_EQ(prefs::GetInt("localize_first_missing"), 0);
+}
+
+TEST_F(DynamicLocalisationTest, ABundledTableIsReadFromItsBundleAndABundleWithoutItIsDropped) {
+    using VNL::AssetBundleHandler::AssetBundle;
+    const std::string table = "Key,English\nSettingsScreen.Share,Share from a bundle\n";
+    struct Case {
+        const char* name;
+        std::vector<VNL::AssetBundleHandler::BundleAsset> assets;  ///< None: the file is no bundle.
+        bool laid;
+    };
+    const Case cases[] = {
+        {"bundled_texts", {{"bundled_texts", "text", table}}, true},
+        {"other_texts", {{"bundled_texts", "text", table}}, false},
+        {"sprite_texts", {{"sprite_texts", "manifest", "{}"}}, false},
+        {"broken_texts", {}, false},
+    };
+    for (const Case& one : cases) {
+        if (one.assets.empty()) {
+            files::Write(Stored(one.name), "not a zip archive");
+        } else {
+            ASSERT_TRUE(AssetBundle::Write(Stored(one.name), one.name, one.assets));
+        }
+        prefs::SetInt("localize_" + std::string(one.name), 1);  // Current, so it is read from disk at once.
+        localisation::SetExtraTables({});
+        StartTables();
+        Tables().AddLocalisations({{1, Type::BUNDLE, one.name, ""}});
+        EXPECT_EQ(Tables().IsAssetLoaded(one.name), one.laid) << one.name;
+        EXPECT_EQ(Tr("SettingsScreen.Share") == "Share from a bundle", one.laid) << one.name;
+        EXPECT_EQ(files::Exists(Stored(one.name)), one.laid) << one.name << ": a kept copy would count as current";
+    }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/cars/catalogue/price_conversions.h"
+#include "game/cars/links/upsell_link.h"
 #include "game/core/constants/documents.h"
-#include "game/upsell/car_upsell_manager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void CarData::LoadValues(const Json& document, const CustomisationPricingData& t
     version = document["Version"].Float(version);
     OverlayEntries(document, table);
     if (std::ranges::any_of(cardata, &_DynamicCarProperties::isAssetBundle)) VNLGameConstants::isAssetBundleCars = true;
-    CarUpsellManager::SetCarCategoryList(cardata);
+    CarsUpsell::carsRead.Raise(cardata);
 }
 
 void CarData::LoadValues(const CustomisationPricingData& table) {

@@ -1,11 +1,11 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/colour_unlocks.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/progress.h"
-#include "game/store/vnl_iap_helper.h"
 
 using namespace VNLGameConstants;
 
@@ -26,12 +26,6 @@ void GrantToAll(const std::vector<CarRecord>& cars, void (*grant)(const std::str
     for (const Stored<bool>* pack : kCategoryPacks) *pack = true;
 }
 
-bool OwnsColorSpectrum() {
-    const IAPPack* pack =
-        VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM) : nullptr;
-    return pack && pack->IsPurchased();
-}
-
 }  // namespace
 
 void CarDynamicData::CheckForAddedCarsUnlocked() {
@@ -48,7 +42,7 @@ void CarDynamicData::CheckForAddedCarsUnlocked() {
         UnlockAllCars();
         UnlockNoAds();
     }
-    if (OwnsColorSpectrum()) UnlockCarColorSpectrumForAllCars();
+    if (CarsStore::ownsColorSpectrum()) UnlockCarColorSpectrumForAllCars();
 }
 
 void CarDynamicData::UnlockAllCars() {

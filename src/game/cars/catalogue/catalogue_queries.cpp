@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/links/customisation_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
@@ -29,7 +30,7 @@ bool IsFitted(const std::string& car, CustomiseOptions kind, int number, CarPain
     const CarPaintMode mode = CarDynamicData::CurrentPaintModeForTheCar(car);
     if (kind == CustomiseOptions::COLORS && mode != CarPaintMode::COLOR) return false;
     if (kind == CustomiseOptions::DECALS && mode != CarPaintMode::DECAL) return false;
-    return CarCustomisationUtility::GetSelectedCustomisationNumber(car, kind, finish) == number;
+    return CarsCustomisation::selectedOption(car, kind, finish) == number;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/switches.h"
-#include "game/rewards/reward_system.h"
+#include "game/core/lib/ui/timer.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ Json _DynamicCarProperties::Serialize() const {
 
 bool _DynamicCarProperties::IsUnlockedForLiveEvent() const {
     const std::optional<DateTime> begin = DateTime::Parse(_UnlockEventBTS), end = DateTime::Parse(_UnlockEventETS);
-    const DateTime now = RewardSystem::instance().now();
+    const DateTime now = Timer::worldNow();
     return begin && end && *begin <= now && now <= *end;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/cars/catalogue/option_pricing.h"
 #include "game/core/constants/vehicle_category.h"
-#include "game/customisation/option_pricing.h"
 
 /// The catalogue's record of one car: its stats, how it is unlocked, and what its options cost.
 struct _DynamicCarProperties {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "game/customisation/option_pricing.h"
+#include "game/cars/catalogue/option_pricing.h"
 
 /// Default price lists, and the document forms of prices and colours.
 namespace pricing {

@@ -7,22 +7,20 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/car_template_path.h"
 #include "game/cars/garage/car_disposer.h"
 #include "game/cars/garage/colour_unlocks.h"
 #include "game/cars/garage/garage_reports.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
+#include "game/cars/links/customisation_link.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
-#include "game/customisation/car_customisation.h"
-#include "game/vehicle/cars.h"
-#include "game/vehicle/characters/vehicle_character_settings.h"
-#include "game/vehicle/spawning/car_template.h"
-#include "game/vehicle/vehicle_control.h"
 #include "world/cars/car_model.h"
 
 using namespace VNLGameConstants;
@@ -120,8 +118,8 @@ BrowsedCar BaseGarage::CarOnShow() const {
     return {fresh ? fresh : listed, index, CurrentCarCategory};
 }
 
-Cars* BaseGarage::CurrentCarScript() const {
-    return _currentVisibleCar ? _currentVisibleCar->Get<Cars>() : nullptr;
+std::optional<std::string> BaseGarage::CurrentModelName() const {
+    return _currentVisibleCar ? CarModels::nameOf(*_currentVisibleCar) : std::nullopt;
 }
 
 void BaseGarage::SetPopularCategoryFirstCar() {
@@ -230,10 +228,10 @@ void BaseGarage::PlaceModel(const std::string& templatePath) {
         car.SetPose(carSpawnPoint->WorldPose());
         KeepFullDetail(car);
     });
-    if (VehicleControl* control = _currentVisibleCar->Get<VehicleControl>()) control->StopVehicle();
+    CarModels::placedOnShow.Raise(*_currentVisibleCar);
     // An open car stands empty in the showroom; its driver comes with it into a level.
-    if (const Ref<Object>& driver = CurrentCarScript()->character) driver->SetActive(false);
-    if (const CarRecord car = CarDynamicData::Find(CurrentCarScript()->carName)) _vehicleChanged.Raise(car);
+    if (Object* driver = CarModels::driverOf(*_currentVisibleCar)) driver->SetActive(false);
+    if (const CarRecord car = CarDynamicData::Find(CurrentModelName().value_or(""))) _vehicleChanged.Raise(car);
     SetCameraAngleAndColor();
 }
 
@@ -245,8 +243,8 @@ void BaseGarage::ShowBrowseControls(bool shown) {
 }
 
 void BaseGarage::SetCameraAngleAndColor() {
-    const Cars* model = CurrentCarScript();
-    if (const CarRecord car = model ? CarDynamicData::Find(model->carName) : nullptr) curVehicleType = car->_CarType;
+    const std::optional<std::string> model = CurrentModelName();
+    if (const CarRecord car = model ? CarDynamicData::Find(*model) : nullptr) curVehicleType = car->_CarType;
     LoadCarTypeData(EnumName(curVehicleType));
 }
 
@@ -283,9 +281,7 @@ int BaseGarage::GetSpeedBars(float speed) const {
 }
 
 Bounds BaseGarage::GetCurrentCarBounds() const {
-    const auto* settings = _currentVisibleCar ? _currentVisibleCar->Get<VehicleCharacterSettings>()
-                                              : VehicleCharacterSettings::instance.Get();
-    return settings ? settings->vehicleBound : Bounds{Vec3(0), Vec3(0)};
+    return CarModels::bodyBounds(_currentVisibleCar.Get()).value_or(Bounds{Vec3(0), Vec3(0)});
 }
 
 float BaseGarage::GetCurrentVehicleAspect() const {
@@ -303,7 +299,7 @@ Routine BaseGarage::checkForCarDataUpdate() {
     LogInfo("ASSETBUNDLE-->checkForCarDataUpdate LoadGarageData");
     co_await Catalogue().LoadGarageData();
     co_await Until([] { return isCarsDynamicDataLoaded; });
-    if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
+    CarsCustomisation::catalogueReread.Raise();
     ReInitNow();
 }
 

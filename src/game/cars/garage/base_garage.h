@@ -7,7 +7,6 @@
 #include "game/core/constants/cars.h"
 
 enum class AdType;
-class Cars;
 class CategoryScroller;
 class GarageTurntable;
 struct Currency;
@@ -74,7 +73,8 @@ public:
     /// Without a record while the add-car panel shows.
     BrowsedCar CarOnShow() const;
     Object* CurrentVisibleCar() const { return _currentVisibleCar.Get(); }
-    Cars* CurrentCarScript() const;
+    /// The catalogue name of the car model on show, or none.
+    std::optional<std::string> CurrentModelName() const;
     void SetCarCategory(const std::string& category, float delay = 0, bool force = false);
     void SetPopularCategoryFirstCar();
     void SetMyCarCategoryDrivingCar();

@@ -1,13 +1,13 @@
 #include "game/cars/garage/car_disposer.h"
 
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/content/show_download_car_popup.h"
-#include "game/vehicle/cameras/car_camera_system.h"
 
 void CarDisposer::QueueForDispose(Object& car) {
     std::erase_if(_carsToDispose, [](const Ref<Object>& queued) { return !queued; });
     if (_carsToDispose.size() < DisposingCapacity) _lastDisposeCarTime = clocks::UnscaledTime();
-    if (CarCameraSystem::instance) Destroy(CarCameraSystem::instance->Self());
+    CarModels::putAway.Raise();
     car.SetActive(false).SetPosition(car.Position() + car.Right() * _movementOffset);
     _carsToDispose.push_back(car);
 }

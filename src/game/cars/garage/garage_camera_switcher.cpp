@@ -1,6 +1,7 @@
 #include "game/cars/garage/garage_camera_switcher.h"
 
-#include "game/vehicle/cameras/car_camera_system.h"
+#include "engine/animation/camera/virtual_camera.h"
+#include "game/cars/links/vehicle_link.h"
 
 VirtualCamera* GarageCameraSwitcher::ClassicCam() const {
     return ClassicCamera ? ClassicCamera->Get<VirtualCamera>() : nullptr;
@@ -12,6 +13,5 @@ void GarageCameraSwitcher::SwitchCameras(const CarRecord& car) {
 }
 
 void GarageCameraSwitcher::SetProperDefaultCamera() {
-    const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
-    if (cameras) isClassicCam ? cameras->EnableClassicCam() : cameras->EnableDefaultCamera();
+    CarModels::framed.Raise(isClassicCam);
 }

@@ -4,12 +4,12 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/date_master.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/links/rewards_link.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/rewards/crate_system_manager.h"
-#include "game/vehicle/cars.h"
 
 using namespace VNLGameConstants;
 
@@ -61,7 +61,7 @@ void SendView(const char* event, const BrowsedCar& car, const char* buttonTap, c
         .Add(Visit())
         .Add("item_category", car.category)
         .Add(ownership)
-        .AddIf(CrateSystemManager::IsThisCarUnlockByCrate(car->_CarName), "item_type", "vip_exclusive_car")
+        .AddIf(CarsRewards::carInCrate(car->_CarName), "item_type", "vip_exclusive_car")
         .Add(ModeAndLevel())
         .Send();
 }
@@ -199,7 +199,7 @@ void UnlockedByVideos(const BrowsedCar& car, AdFill fill) {
         .Add("level", lastPlayedLevelInt())
         .Add(Visit(DateMaster::DayNumber()))
         .Add("videos", car->_AdsValue)
-        .AddIf(FindComponent<Cars>() != nullptr, "color", 1)
+        .AddIf(CarModels::anyInScene(), "color", 1)
         .Add("vehicle_category", car.category)
         .Send();
     AnalyticsEvent("car_unlocked_by_video_cumulative")

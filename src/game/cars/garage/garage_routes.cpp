@@ -1,14 +1,14 @@
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "game/analytics/analytics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_covers.h"
 #include "game/cars/garage/garage_reports.h"
 #include "game/cars/garage/garage_state.h"
-#include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
-#include "game/chapters/catalogue/level_data_manager.h"
-#include "game/chapters/level_select/level_start.h"
+#include "game/cars/links/level_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
@@ -18,10 +18,6 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/customisation/car_customisation_ui.h"
-#include "game/level/session/game_manager.h"
-#include "game/property/car_rentals_garage_handler.h"
-#include "game/vehicle/cars.h"
 
 using namespace VNLGameConstants;
 
@@ -64,15 +60,15 @@ void GoToGrid() {
 /// Returns to the driving that the player came from: free drive, the level that was left, or the one after it.
 void StartOpenWorldIfValid(bool levelWasOver = false) {
     if (curMode == ChapterMode::FREE) {
-        LevelDataManager::instance->StartFreeDrive(true);
+        CarsLevels::startFreeDrive.Raise(true);
         return VNLFirebaseEventsManager::SelectChapterFromEntryPass(LastPlayedChapterName, true, "tap",
                                                                     "garage_back_button");
     }
-    const Kept<GameManager> level = GameManager::gameManager;
-    if (!CurrentChapter() || !level.IsReadable()) return scenes::Load(sceneNameChapterSelect);
+    const std::optional<CarsLevels::LevelLeft> level = CarsLevels::levelLeft();
+    if (!CurrentChapter() || !level) return scenes::Load(sceneNameChapterSelect);
     levelFromSource = "catalog";
     const bool goesOn = levelWasOver && level->nextLevelNumber != 0;
-    LevelDataManager::instance->LoadNextLevel(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
+    CarsLevels::loadLevelNumber.Raise(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
 }
 
 void BackToChapterSelectButton() {
@@ -81,7 +77,7 @@ void BackToChapterSelectButton() {
 }
 
 void DriveOnFromLevelSelect(bool isTestDrive) {
-    if (curMode == ChapterMode::FREE) return LevelDataManager::instance->StartFreeDrive();
+    if (curMode == ChapterMode::FREE) return CarsLevels::startFreeDrive.Raise(false);
     if (!CurrentChapter()) return GoToHub(GameStates::LEVEL_SELECT);
     if (!isTestDrive || curMode == ChapterMode::NIGHT) return GoToGrid();
     BaseGarage::StartLevel(BaseGarage::GetLevelName());
@@ -90,18 +86,12 @@ void DriveOnFromLevelSelect(bool isTestDrive) {
 /// True when something that lies over the garage has used up the back key.
 bool CloseWhatCoversGarage() {
     if (FeaturedCarManager::instance && FeaturedCarManager::instance->CloseOpenPopup()) return true;
-    const Ref<CarRentalsGarageHandler> rentals = CarRentalsGarageHandler::Instance;
-    if (const Ref<CarCustomisationUI> customisation = CarCustomisationUI::instance) {
-        if (customisation->isShowingButtons()) {
-            if (!customisation->BackButtonPressed() || !BaseGarageUIManager::instance) return true;
-            BaseGarageUIManager::instance->CarCategoryScrollPanel->SetActive(true);
-            BaseGarageUIManager::instance->FadePanel->SetActive(true);
-            if (rentals) rentals->rentalBtnParent->SetActive(true);
-            return true;
-        }
-        if (customisation->PoliceDecalCloseByBackButton()) return true;
-    }
-    return rentals && rentals->CloseOpenPopup();
+    return GarageCovers::Close();
+}
+
+/// The number of a level from its name, such as 7 for "Level_1_7"; 0 for a name without one.
+int LevelNumberOf(const std::string& levelName) {
+    return ParseInt(Split(levelName, '_').back()).value_or(0);
 }
 
 bool IsOwned(const std::string& name) {
@@ -115,17 +105,18 @@ void NoteChapterStart() {
         ChallengesPlayedOnUnlockEvent = true;
     if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
     if (CurrentChapter() || curMode == ChapterMode::SEASONS)
-        level_start::ReportFirstTap(CurrentChapter() ? CurrentChapter()->word : "weather");
+        CarsLevels::firstTap.Raise(CurrentChapter() ? CurrentChapter()->word : "weather");
 }
 
 }  // namespace
 
 void BaseGarage::SelectCar() {
     const BrowsedCar car = CarOnShow();
-    if (!car || !CurrentCarScript()) return;
+    const std::optional<std::string> model = CurrentModelName();
+    if (!car || !model) return;
     const bool wasDriving = CurrentCar.Get() == car->_CarName;
     if (IsOwned(CurrentCar)) LastDrivenUnlockedCar = CurrentCar.Get();
-    CurrentCar = CurrentCarScript()->carName;
+    CurrentCar = *model;
     CarBeforeTestDrive = CurrentCar.Get();
     AssetBundleDownloadManager::StopDownloads();
 
@@ -137,7 +128,8 @@ void BaseGarage::SelectCar() {
 
 void BaseGarage::TestDriveCar() {
     const BrowsedCar car = CarOnShow();
-    if (!car || !CurrentCarScript()) return;
+    const std::optional<std::string> model = CurrentModelName();
+    if (!car || !model) return;
     if (CurrentCar.Get().empty()) CurrentCar = DefaultCar;
     // A car that has just been won with the last video is the player's own: there is nothing to return from.
     if (car->_IsCarUnlocked) {
@@ -145,7 +137,7 @@ void BaseGarage::TestDriveCar() {
     } else if (IsOwned(CurrentCar)) {
         CarBeforeTestDrive = CurrentCar.Get();
     }
-    CurrentCar = CurrentCarScript()->carName;
+    CurrentCar = *model;
 
     garage_reports::Selected(car, CurrentChapter() ? CurrentChapter()->word : "");
     garage_reports::GA_IAPUsedEvent();
@@ -163,19 +155,18 @@ void BaseGarage::TakeDriveRoute(Drive drive) {
 }
 
 void BaseGarage::DriveOnFromLevelEnd() {
-    const Kept<GameManager> level = GameManager::gameManager;
+    const std::optional<CarsLevels::LevelLeft> level = CarsLevels::levelLeft();
     const bool toFreeDrive = curMode == ChapterMode::FREE;
-    const bool toGrid =
-        !level.IsReadable() || (CurrentChapter() && level->thisLevelNumber == CurrentChapter()->returnsToGridAt);
+    const bool toGrid = !level || (CurrentChapter() && level->thisLevelNumber == CurrentChapter()->returnsToGridAt);
     if (!toFreeDrive && !toGrid && level->nextLevelNumber > Grace_plays && !network::IsOnline())
         return ShowNoInternetPopup();
 
     GarageFromLevelEnd = false;
-    if (toFreeDrive) return LevelDataManager::instance->StartFreeDrive(true);
+    if (toFreeDrive) return CarsLevels::startFreeDrive.Raise(true);
     if (toGrid) return GoToGrid();
     levelFromSource = CurrentCarCategory.Get() == EnumName(VehicleCategory::MYCARS) ? "my_cars_catalog" : "catalog";
     const bool goesOn = level->nextLevelNumber != 0 && ScoreManager::isNextLevelUnlocked(level->thisLevelNumber);
-    LevelDataManager::instance->LoadNextLevel(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
+    CarsLevels::loadLevelNumber.Raise(goesOn ? level->nextLevelNumber : level->thisLevelNumber);
 }
 
 void BaseGarage::BackButtonPressed() {
@@ -188,16 +179,16 @@ void BaseGarage::BackButtonPressed() {
 
 std::string BaseGarage::GetLevelName() {
     const ChapterMode mode = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
-    return level_start::LastUnlockedLevel(mode);
+    return CarsLevels::lastUnlockedLevel(mode);
 }
 
 void BaseGarage::StartLevel(const std::string& levelName) {
-    const int number = LevelDataManager::LevelNumberOf(levelName);
+    const int number = LevelNumberOf(levelName);
     levelFromSource = "level_select";
     thisLevelNoForLoadingText = number;
     NoteChapterStart();
     lastPlayedLevel = std::to_string(number);
 
-    if (!level_start::PassesOfflineGrace(number)) return VNLGameConstants::ShowNoInternetPopup();
-    level_start::Load(levelName);
+    if (!CarsLevels::passesOfflineGrace(number)) return VNLGameConstants::ShowNoInternetPopup();
+    CarsLevels::loadLevelNamed.Raise(levelName);
 }

@@ -8,6 +8,7 @@
 #include "game/cars/garage/garage_reports.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
@@ -17,7 +18,6 @@
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
-#include "game/store/not_enough_ui_handler.h"
 
 using namespace VNLGameConstants;
 
@@ -101,11 +101,8 @@ void BaseGarage::Buy(const Currency& currency) {
     if (currency.balance() < price) {
         constexpr FirebaseEventSource kUsual = FirebaseEventSource::catalogue;
         const FirebaseEventSource source = inCoins ? std::exchange(NotEnougToBuyCarSource, kUsual) : kUsual;
-        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
-                                                       .storePreference = currency.kind,
-                                                       .carName = car->_CarName,
-                                                       .offerTarget = NotEnoughPopup::OfferTarget::ITEM,
-                                                       .sourceForEvent = source});
+        return CarsStore::cannotAfford.Raise(
+            {.price = price, .currency = currency.kind, .carName = car->_CarName, .source = source});
     }
     currency.change(-price, ConsumableChangeType::Spent);
     if (inCoins) fb_total_coins_spent_on_cars += price;

@@ -6,14 +6,14 @@
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_reports.h"
 #include "game/cars/garage/garage_state.h"
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/cars/links/level_link.h"
+#include "game/cars/links/store_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
-#include "game/store/not_enough_ui_handler.h"
 
 using namespace VNLGameConstants;
 
@@ -55,10 +55,8 @@ void FeaturedCarPopup::CoinPurchaseButton() {
     LogInfo(Format("Discount Price {0}", price));
     ReportTap("coins");
     if (ScoreManager::GetCoinBalance() < price) {
-        return NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
-                                                       .carName = car->_CarName,
-                                                       .offerTarget = NotEnoughPopup::OfferTarget::ITEM,
-                                                       .sourceForEvent = FirebaseEventSource::catalog_feature_car});
+        return CarsStore::cannotAfford.Raise(
+            {.price = price, .carName = car->_CarName, .source = FirebaseEventSource::catalog_feature_car});
     }
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     fb_total_coins_spent_on_cars += price;
@@ -78,7 +76,7 @@ void FeaturedCarPopup::Drive() {
     curMode = LastPlayedChapter;
     CurrentCar = car->_CarName;
     GarageRentalDrive = false;
-    curMode == ChapterMode::FREE ? LevelDataManager::instance->StartFreeDrive()
+    curMode == ChapterMode::FREE ? CarsLevels::startFreeDrive.Raise(false)
                                  : BaseGarage::StartLevel(BaseGarage::GetLevelName());
     levelFromSource = kSource;
 }

@@ -7,7 +7,9 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/cars/car_template_path.h"
+#include "game/cars/links/level_link.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
@@ -15,11 +17,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
 #include "game/core/score_manager.h"
-#include "game/level/screens/older/level_end.h"
-#include "game/level/session/game_manager.h"
 #include "game/loading/loading_multiple_scenes.h"
-#include "game/store/not_enough_ui_handler.h"
-#include "game/vehicle/spawning/car_template.h"
 
 using namespace VNLGameConstants;
 
@@ -83,9 +81,7 @@ void NewCarUnlocked::OK() {
 void NewCarUnlocked::DriveNow() {
     const std::string& name = offered->_CarName;
     const int price = IsCarUnlocked(name) ? 0 : offered->_CoinValue;
-    if (ScoreManager::GetCoinBalance() < price)
-        return NotEnoughUIHandler::ShowNotEnoughPopup(
-            {.priceValue = price, .carName = name, .offerTarget = NotEnoughPopup::OfferTarget::ITEM});
+    if (ScoreManager::GetCoinBalance() < price) return CarsStore::cannotAfford.Raise({.price = price, .carName = name});
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
     UnlockCar(name);
     CurrentCar = name;
@@ -93,13 +89,13 @@ void NewCarUnlocked::DriveNow() {
     prefs::Save();
     CarUnlockBlip = false;
 
-    const Kept<GameManager> level = GameManager::gameManager;
-    if (!level.IsReadable() || level->nextLevelNumber == 0) return scenes::Load(sceneNameLevelSelectScolvar);
-    LevelDataManager::instance->LoadNextLevel(level->nextLevelNumber);
+    const std::optional<CarsLevels::LevelLeft> level = CarsLevels::levelLeft();
+    if (!level || level->nextLevelNumber == 0) return scenes::Load(sceneNameLevelSelectScolvar);
+    CarsLevels::loadLevelNumber.Raise(level->nextLevelNumber);
 }
 
 void NewCarUnlocked::Home() {
-    if (LevelEnd* screen = FindComponent<LevelEnd>()) screen->Home();
+    CarsLevels::levelEndHome.Raise();
 }
 
 void NewCarUnlocked::StartLevel(const std::string& sceneName) {

@@ -7,8 +7,8 @@
 #include "engine/storage/files.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
-#include "game/content/bundles/asset_bundle.h"
 #include "game/core/constants/documents.h"
+#include "game/device/content_link.h"
 #include "services/services.h"
 
 namespace {
@@ -61,14 +61,14 @@ void DynamicLocalisation::AssetLoaderBundle::AddAsset(const LocalisationAsset& a
 
 std::optional<localisation::TextTable> DynamicLocalisation::AssetLoaderBundle::LoadAsset() {
     // A bundled table is its text asset of the table's own name.
-    std::string error;
-    bundle = VNL::AssetBundleHandler::AssetBundle::Open(data.assetPath, error);
-    const auto* table = bundle ? bundle->Find(data.assetName, "text") : nullptr;
+    std::string error = "bundles cannot be read";
+    const std::optional<std::string> table =
+        DeviceContent::bundledText ? DeviceContent::bundledText(data.assetPath, data.assetName, error) : std::nullopt;
     if (!table) {
         LogWarning("Text table " + data.assetName + " not in its bundle: " + error);
         return std::nullopt;
     }
-    return intake::Fits("textTable", table->bytes) ? localisation::ParseTable(table->bytes) : std::nullopt;
+    return intake::Fits("textTable", *table) ? localisation::ParseTable(*table) : std::nullopt;
 }
 
 void DynamicLocalisation::AssetLoaderCSV::AddAsset(const LocalisationAsset& asset) {

@@ -6,10 +6,6 @@
 #include "engine/scene/component.h"
 #include "engine/text/text_table.h"
 
-namespace VNL::AssetBundleHandler {
-class AssetBundle;
-}
-
 enum class LocalisationAssetType { BUNDLE, CSV };
 
 /// A text table that remote configuration names.
@@ -61,10 +57,6 @@ public:
     public:
         void AddAsset(const LocalisationAsset& asset) override;
         std::optional<localisation::TextTable> LoadAsset() override;
-        void UnloadAsset() override { bundle.reset(); }
-
-    private:
-        std::shared_ptr<VNL::AssetBundleHandler::AssetBundle> bundle;
     };
 
     /// A table as a CSV file.

@@ -2,19 +2,11 @@
 
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
-#include "game/chapters/hub/chapter_select.h"
 #include "game/device/settings/settings.h"
-#include "game/level/screens/level_end/game_over.h"
-#include "game/level/screens/level_won/interim_screen.h"
 
 namespace {
 
 constexpr Color kChosen = Color::Hex(0xf7b815);
-
-template <class Screen>
-void RefreshTexts() {
-    if (Screen* screen = FindComponent<Screen>()) screen->UpdateTextAfterLocalization();
-}
 
 }  // namespace
 
@@ -52,12 +44,10 @@ void LanguageSelection::FinalizeLanguageChanges() {
         .Add("default_language", oldLanguage)
         .Add("change_language", ToLower(localisation::Language()))
         .Send();
-    RefreshTexts<GameOver>();
     if (Settings::settings) {
         Settings::settings->isLanguageSelection = false;
         Settings::settings->ControlSelectionButtonUpdate();
     }
-    RefreshTexts<InterimScreen>();
-    RefreshTexts<ChapterSelect>();
+    languageChosen.Raise();
     languagePanel->SetActive(false);
 }

@@ -32,6 +32,9 @@ public:
                                            "Polish",
                                            "Kazakh"};
 
+    /// Raised as the panel closes: the screens that are open lay out their texts again in the chosen language.
+    static inline Signal<> languageChosen;
+
     Ref<Object> languagePanel;
     std::vector<Ref<ui::Toggle>> AllLanguagesToggles;  ///< In the order of `kLanguages`.
 

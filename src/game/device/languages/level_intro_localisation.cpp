@@ -2,9 +2,9 @@
 
 #include "engine/base/random.h"
 #include "engine/text/localisation.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
+#include "game/device/chapters_link.h"
 #include "game/device/languages/text_helpers.h"
 
 using namespace VNLGameConstants;
@@ -20,7 +20,7 @@ void LevelIntroLocalisationScript::OnStart() {
 }
 
 std::string LevelIntroLocalisationScript::TakeNextTip() {
-    if (LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON) {
+    if (DeviceChapters::lastFreeDriveInWashington()) {
         OpenWorldTipCount = Rng().Pick(WashingtonTipsList);
         LogError(Format("WASHINGTON OpenWorldTipCount{0}", OpenWorldTipCount.Get()));
     }

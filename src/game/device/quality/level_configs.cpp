@@ -6,7 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/quality.h"
 #include "engine/storage/assets.h"
-#include "game/vehicle/cameras/car_views.h"
+#include "game/device/quality/camera_settings.h"
 
 namespace {
 
@@ -64,11 +64,11 @@ void DisplaySettings::SetQualityLevel(QualityLevel level) const {
 namespace QualityConfigParameters {
 
 void VehicleTrafficConfigParameter::Apply() const {
-    Traffic::Initialise([level = vehicleTrafficLevel] { Traffic::SetVehicleTrafficLevel(level); });
+    QualityTraffic::vehiclesChosen.Raise(vehicleTrafficLevel);
 }
 
 void PedestrianTrafficConfigParameter::Apply() const {
-    Traffic::Initialise([level = pedestrianTrafficLevel] { Traffic::SetPedestrianTrafficLevel(level); });
+    QualityTraffic::pedestriansChosen.Raise(pedestrianTrafficLevel);
 }
 
 void CameraSettingConfigParameter::Apply() const {

@@ -4,7 +4,7 @@
 
 #include "game/device/quality/scenery_shadows.h"
 #include "game/device/quality/thresholds.h"
-#include "game/traffic/lanes/traffic.h"
+#include "game/device/quality/traffic_levels.h"
 
 namespace VNL::Display {
 

@@ -3,14 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
-#include "game/ads/ad_muting.h"
-#include "game/ads/ad_state.h"
-#include "game/ads/consent/legal_pages.h"
-#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/play_context.h"
-#include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
@@ -18,16 +13,18 @@
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
+#include "game/core/level_session.h"
 #include "game/core/mission_event_tracker.h"
+#include "game/device/ads_link.h"
 #include "game/device/audio_manager.h"
+#include "game/device/chapters_link.h"
 #include "game/device/languages/language_selection.h"
+#include "game/device/level_link.h"
+#include "game/device/promotion_link.h"
+#include "game/device/settings/legal_pages.h"
 #include "game/device/settings/settings_state.h"
 #include "game/device/settings/sharing.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/screens/pause/pause.h"
-#include "game/level/session/game_manager.h"
 #include "game/openworld/entry_pass_timer_handler.h"
-#include "game/promotion/game_services_helper.h"
 
 using namespace VNLGameConstants;
 
@@ -40,7 +37,7 @@ bool IsStoreLoaded() {
 }
 
 void SetLevelMusic(bool on) {
-    AudioSource* source = GameManager::gameManager ? GameManager::gameManager->Self().Get<AudioSource>() : nullptr;
+    AudioSource* source = DeviceLevel::music();
     if (!source) return;
     source->SetEnabled(on);
     if (on && !source->IsPlaying()) source->Play();
@@ -60,11 +57,11 @@ void Settings::OnStart() {
     isShowingSharePanel = false;
     TakeOverFromPause();
     After(kFreezeDelay, &Settings::FreezeLevel);
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->HideOnScreenUI();
+    DeviceLevel::settingsOpened.Raise();
     MarkControlsAtStart();
     FlipControls();
     ShowVolume();
-    VNLAdHelper::ToggleBanner(false);
+    DeviceAds::bannerWanted.Raise(false);
     SettingsOpen = true;
     ShowLanguage();
     localisation::languageChanged.Add(*this, &Settings::ShowLanguage);
@@ -80,26 +77,24 @@ void Settings::ShowPlatformLinks() {
 }
 
 void Settings::TakeOverFromPause() {
-    if (!Pause::pause && !Pause::inPause) return;
-    if (Pause::pause && !IsStoreLoaded()) Pause::pause->Resume();
+    if (!DeviceLevel::pauseShown() && !DeviceLevel::paused()) return;
+    DeviceLevel::pauseTakenOver.Raise(IsStoreLoaded());
     SetLevelMusic(false);
     silencedLevelMusic = true;
     if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(false);
-    Pause::inPause = true;
 }
 
 void Settings::FreezeLevel() {
     Cancel(&Settings::FreezeLevel);
-    if (Pause::inPause) clocks::SetTimeScale(0);
+    if (DeviceLevel::paused()) clocks::SetTimeScale(0);
 }
 
 void Settings::Update() {
-    if (VNLAdHelper::IsBannerDisplayed()) VNLAdHelper::ToggleBanner(false);
+    if (DeviceAds::bannerShown()) DeviceAds::bannerWanted.Raise(false);
 }
 
 void Settings::OnDisable() {
-    const bool adsPaused = isAdPauseEndScreen || isAdPauseInterimScreen || isAdPauseFreeDrive;
-    if (ShowsBanner(scenes::Active()) && !adsPaused) VNLAdHelper::ToggleBanner(true);
+    if (ShowsBanner(scenes::Active()) && !DeviceAds::adBreakPause()) DeviceAds::bannerWanted.Raise(true);
     if (silencedLevelMusic) SetLevelMusic(true);
     SettingsOpen = false;
 }
@@ -144,11 +139,11 @@ void Settings::PrivacyPolicyPressed() {
 }
 
 void Settings::OnGameCenter() {
-    GameServicesHelper::OpenAchievements();
+    DevicePromotion::achievementsAsked.Raise();
 }
 
 void Settings::MoreGames() {
-    if (GameManager::gameManager) {
+    if (LevelSession::controllerExists()) {
         try {
             ReportLevelAbandoned();
         } catch (const std::exception& error) {
@@ -161,11 +156,9 @@ void Settings::MoreGames() {
     } else if (scenes::IsLoaded(StoreSceneName_Android)) {
         scenes::Unload(StoreSceneName_Android);
     }
-    if (Pause::inPause) {
+    if (DeviceLevel::paused()) {
         // Nothing of the pause this screen stood in for may reach into the hub.
-        Pause::inPause = false;
-        UIManager::IsEscapePause = false;
-        ad_muting::SetEffectsOn(true);
+        DeviceLevel::pauseLeft.Raise();
         if (AudioManager::aud) AudioManager::aud->ToggleMenuMusic(true);
     }
     isNeedToOpenTheMoreOurGamesDirectly = true;
@@ -217,20 +210,20 @@ void Settings::LanguageChanged(int index) {
 }
 
 std::string Settings::ReturnToOpener() {
-    const auto& level = GameManager::gameManager;
+    const bool level = LevelSession::controllerExists();
     std::string source = !level && GameConstants::fromScreen == "levels" ? "levelselect" : "";
-    if (level && level->currentGameState != GameManager::AllGameStates::OTHER && UIManager::CanShowPauseSceen()) {
+    if (level && DeviceLevel::pausable()) {
         FreezeLevel();
         scenes::Load(sceneNamePause, scenes::Mode::Additive);
         source = "pause";
     }
     const std::string active = scenes::Active();
     if (active == sceneNameChapterSelect) {
-        if (ChapterSelect::_inst) ChapterSelect::_inst->ShowUpdatePopup();
+        DeviceChapters::settingsClosedOverHub.Raise();
         source = "chapter_select_screen";
     }
     if (IsStoreLoaded()) {
-        VNLAdHelper::ToggleBanner(false);
+        DeviceAds::bannerWanted.Raise(false);
         return "store";
     }
     if (active == sceneNameLevelSelectMissions) return "challenges";

@@ -7,10 +7,9 @@
 #include "game/core/constants/texts.h"
 #include "game/core/game_constants.h"
 #include "game/device/audio_manager.h"
+#include "game/device/level_link.h"
+#include "game/device/settings/drive_side.h"
 #include "game/device/settings/settings.h"
-#include "game/level/hud/hud_prefs.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
@@ -22,11 +21,11 @@ enum Control { kWheel, kButtons, kTilt };
 constexpr std::string_view kVolumeKey = AudioManager::kListenerVolumeKey;
 
 void UpdateHud() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDrive();
+    DeviceLevel::controlsChanged.Raise();
 }
 
-void SetLevelDrive(GameManager::allDrives drive) {
-    if (GameManager::gameManager) GameManager::gameManager->currentDrive = drive;
+void SetLevelDrive(DeviceLevel::Drive drive) {
+    DeviceLevel::driveChosen.Raise(drive);
 }
 
 void SetInteractable(const Settings::ControlChoice& choice, bool interactable) {
@@ -62,7 +61,7 @@ void Settings::SelectLHC() {
     Choose(LHC, {&RHC, &LeftHandButtonSelect, &RightHandButtonSelect});
     hud_prefs::drive = hud_prefs::kWheelOnRight;
     CurrentControl = kWheel;
-    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
+    SetLevelDrive(DeviceLevel::Drive::LeftHand);
     UpdateHud();
     ReportControl("sterring_lhd");
 }
@@ -70,7 +69,7 @@ void Settings::SelectLHC() {
 void Settings::SelectRHC() {
     Choose(RHC, {&LHC, &LeftHandButtonSelect, &RightHandButtonSelect, &RHCTilt});
     CurrentControl = kWheel;
-    SetLevelDrive(GameManager::allDrives::RIGHT_HAND);
+    SetLevelDrive(DeviceLevel::Drive::RightHand);
     UpdateHud();
     ReportControl("sterring_rhd");
 }
@@ -78,7 +77,7 @@ void Settings::SelectRHC() {
 void Settings::SelectButtons() {
     Choose(LeftHandButtonSelect, {&LHC, &RHC, &RightHandButtonSelect, &RHCTilt});
     CurrentControl = kButtons;
-    SetLevelDrive(GameManager::allDrives::LEFT_HAND);
+    SetLevelDrive(DeviceLevel::Drive::LeftHand);
     UpdateHud();
     ReportControl("touch_lhd");
 }
@@ -86,7 +85,7 @@ void Settings::SelectButtons() {
 void Settings::SelectButtonsRight() {
     Choose(RightHandButtonSelect, {&LHC, &RHC, &LeftHandButtonSelect, &RHCTilt});
     CurrentControl = kButtons;
-    SetLevelDrive(GameManager::allDrives::RIGHT_HAND);
+    SetLevelDrive(DeviceLevel::Drive::RightHand);
     UpdateHud();
     ReportControl("touch_rhd");
 }
@@ -96,7 +95,7 @@ void Settings::SelectAccelerometer() {
     CurrentControl = kTilt;
     // The HUD takes its side from the stored choice; only tilt keeps the level's own side as set here.
     UpdateHud();
-    SetLevelDrive(GameManager::allDrives::ACCELEROMETER);
+    SetLevelDrive(DeviceLevel::Drive::Tilt);
     ReportControl("tilt");
 }
 

@@ -1,11 +1,10 @@
 #include "engine/platform/platform.h"
-#include "game/ads/consent/legal_pages.h"
 #include "game/analytics/screen_triggers.h"
-#include "game/chapters/level_select/select_instructor.h"
-#include "game/chapters/tutorials/advice_layout.h"
 #include "game/core/game_constants.h"
+#include "game/device/chapters_link.h"
 #include "game/device/languages/language_selection.h"
 #include "game/device/settings/assist_toggles.h"
+#include "game/device/settings/legal_pages.h"
 #include "game/device/settings/settings.h"
 #include "game/device/settings/sharing.h"
 #include "game/theme/theme.h"
@@ -155,12 +154,16 @@ Node BuildSharePanel(Node page, Settings& settings) {
 
 /// The hub's help pages side by side, a page to a row.
 Node BuildTutorials(Node page) {
-    constexpr int kRows = std::size(kHelpAdvice) / kHelpAdvicePerPage;
-    constexpr float kCardTall = (kPanelHeight - 2 * kMargin - (kRows - 1) * kTight) / kRows;
     const Node panel = Panel(page, "tutorials").Size(kDrivingWidth + kGeneralWidth + kGap, kPanelHeight).Hidden();
     panel.Column(0, kMargin).FadeIn();
-    AddAdvice(panel, kHelpAdvice, kHelpAdvicePerPage, kCardTall);
+    if (DeviceChapters::help) DeviceChapters::help(panel, kPanelHeight - 2 * kMargin);
     return panel;
+}
+
+/// Without a hub to give it, the instructor's dialog is an empty box that shows nothing.
+Node BuildInstructorPanel(Node screen) {
+    if (DeviceChapters::instructorChoice) return DeviceChapters::instructorChoice(screen);
+    return ui::Box(screen, "instructor_choice").Hidden();
 }
 
 void BuildTabs(Node bar, Settings& settings) {
@@ -193,6 +196,6 @@ void BuildSettingsScreen(Object& root) {
     BuildGeneral(controls, settings);
     settings.tutorialsPanel = BuildTutorials(page);
     settings.sharePanel = BuildSharePanel(page, settings);
-    settings.selectInstructorPanel = BuildInstructorChoice(screen);
+    settings.selectInstructorPanel = BuildInstructorPanel(screen);
     settings.languageSelectionPanel = BuildLanguagePanel(screen);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/storage/stored.h"
+#include "game/device/settings/drive_side.h"
 #include "game/vehicle/controls/controls_prefs.h"
 
 /// The stored values that the HUD and its panels keep; those of the driving controls' first run stand with the
 /// controls.
 namespace hud_prefs {
 
-inline constexpr int kWheelOnRight = 1, kWheelOnLeft = 2;
-inline constexpr Stored<int> drive{"drive", kWheelOnLeft};
 inline constexpr Stored<int> initialControlSetup{"InitalControlSetup", 0};
 
 inline constexpr Stored<int> firstPlayStarted{"First time", 0};

@@ -6,6 +6,8 @@
 #include "game/core/back_key.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/level/cars_link.h"
+#include "game/level/links/device_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/pause/pause.h"
@@ -40,9 +42,11 @@ bool StepBackInInterimScreen() {
 }  // namespace
 
 void RegisterLevelScreens() {
+    level::JoinCarsLinks();
     scenes::Register(VNLGameConstants::sceneNamePause, BuildPauseScreen);
     scenes::Register(VNLGameConstants::sceneNameInterimScreen, BuildInterimScreen);
     scenes::Register(VNLGameConstants::sceneNameGameOver, BuildGameOverScreen);
     BackKeyChain::Join(BackKeyChain::Row::GameOver, LeaveLevelEnd);
     BackKeyChain::Join(BackKeyChain::Row::InterimScreen, StepBackInInterimScreen);
+    JoinLevelToDevice();
 }

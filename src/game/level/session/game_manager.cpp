@@ -21,8 +21,8 @@
 #include "game/device/audio_controls.h"
 #include "game/device/audio_manager.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/links/vehicle_link.h"
 #include "game/level/screens/older/level_end.h"
-#include "game/level/session/links/vehicle_link.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/openworld/event_handler.h"
@@ -60,7 +60,7 @@ namespace {
     LevelSession::controllerExists.Join([] { return static_cast<bool>(GameManager::gameManager); });
     LevelSession::nextLevelNumber.Join(
         [] { return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0; });
-    JoinVehicleLinks();
+    JoinLevelToVehicle();
     return true;
 }();
 

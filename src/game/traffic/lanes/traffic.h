@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "game/device/quality/traffic_levels.h"
+
 class ITrafficConfig;
 
 /// Which kinds of traffic a scene has and how dense each is. The state lasts for the run.
 namespace Traffic {
-
-enum class Level { NONE, LOW, MEDIUM, HIGH };
 
 /// Flags.
 enum class TrafficType { NONE = 0, VEHICLES = 1, PEDESTRIANS = 2, ALL = 3 };

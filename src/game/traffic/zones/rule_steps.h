@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/constants/enums.h"
-#include "game/level/hud/notification_type.h"
+#include "game/traffic/notification_type.h"
 #include "game/traffic/zones/headlight_texts.h"
 
 class Component;

@@ -5,6 +5,9 @@
 #include "engine/text/localisation.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/links/missions_link.h"
+#include "game/cars/links/rewards_link.h"
+#include "game/cars/links/store_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/packs.h"
@@ -13,10 +16,6 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
-#include "game/missions/mission_manager.h"
-#include "game/rewards/crate_system_manager.h"
-#include "game/store/special_offers.h"
-#include "game/store/vnl_iap_helper.h"
 
 using namespace VNLGameConstants;
 
@@ -34,15 +33,14 @@ struct Standing {
     bool inCrate;
 
     explicit Standing(const _DynamicCarProperties& car) {
-        namespace missions = MissionSystem::MissionManager;
         const std::string& name = car._CarName;
         const bool offersTestDrive = testDriveShowInGarage == 1 && car._IsTestDrive && !car._IsCarUnlocked;
         owned = IsCarUnlocked(name);
         lent = car.IsUnlockedForLiveEvent();
         owesTestDriveVideos = offersTestDrive && car.TestDriveVideosLeft() >= 1;
         mayTestDrive = offersTestDrive && car.TestDriveVideosLeft() <= 0 && car.IsUnlockedForTestDrive();
-        mission = missions::IsThisCarUnlockByMission(name) ? missions::GetUnlockByMissionNumberForThisCar(name) : -1;
-        inCrate = CrateSystemManager::IsThisCarUnlockByCrate(name);
+        mission = CarsMissions::missionGivingCar(name);
+        inCrate = CarsRewards::carInCrate(name);
     }
 };
 
@@ -156,7 +154,7 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
     const bool forSale = locked && !standing.mayTestDrive;
     const bool isPrize = standing.mission >= 0 || standing.inCrate;
 
-    const bool inStore = Show(IAPButton, forSale && car._UnlockByIAP && !isPrize && VNLIAPHelper::instance);
+    const bool inStore = Show(IAPButton, forSale && car._UnlockByIAP && !isPrize && CarsStore::isOpen());
     bool hasPrice = Show(CoinsButton, forSale && car._UnlockByCoin);
     hasPrice |= Show(BluePrintsButton, forSale && car._UnlockByBluePrints);
     hasPrice |= Show(KeysButton, forSale && car._UnlockByKeys);
@@ -203,10 +201,9 @@ void BaseGarageUIManager::SetTestDriveDrivingText() {
 bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
     const auto display =
         std::ranges::find(iAPPackToDisplays, name, [](const IAPPackToDisplay& one) { return ToLower(one.name); });
-    const Ref<SpecialOfferManager> offers = SpecialOfferManager::Instance;
     const bool onOffer = (name == "allinone" && !AllInOnePurchased && allCarChapterPackOn == 1) ||
                          (name == "musthave" && !ComboPurchased) ||
-                         (name == "special_offer" && offers && offers->CanShowSpecialOffer(0));
+                         (name == "special_offer" && CarsStore::mayShowSpecialOffer(0));
     if (!onOffer || display == iAPPackToDisplays.end()) return false;
 
     currentSelectedIAPPackToDisplay = *display;
@@ -218,7 +215,7 @@ bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
 
 void BaseGarageUIManager::ShowIAPDisplayIfPossible() {
     // Without the store, an advertisement would lead nowhere.
-    if (allCarPackOn != 1 || !VNLIAPHelper::instance) return;
+    if (allCarPackOn != 1 || !CarsStore::isOpen()) return;
     const std::vector<std::string> rotation = GarageIAPUpsell;
     for (size_t pass = 0; pass < rotation.size(); ++pass) {
         const int stored = GarageIAPUpsellIndex;

@@ -7,11 +7,11 @@
 #include "game/cars/garage/hud/category_strip.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/showroom_pieces.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
 #include "game/widgets/wallet_bar.h"
 
@@ -120,9 +120,9 @@ Node AddNotice(Node column, std::string_view name, std::string_view words) {
     return notice;
 }
 
-void BuyPack(BaseGarage& garage, const std::string& productId, VNLIAPHelper::Granted granted = {}) {
+void BuyPack(BaseGarage& garage, const std::string& productId, CarsStore::Granted granted = {}) {
     if (!granted) granted = {garage, &BaseGarage::ReInitNow};
-    if (VNLIAPHelper::instance) VNLIAPHelper::instance->BuyPack(productId, "catalogue", granted);
+    CarsStore::buyPack.Raise(productId, "catalogue", granted);
 }
 
 void BuildWaysToGet(Node bottom, BaseGarage& garage, BaseGarageUIManager& hud) {

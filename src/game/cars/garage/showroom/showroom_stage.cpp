@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/cars/garage/base_garage.h"
-#include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/cars/links/vehicle_link.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ constexpr float kAimShare = 0.55f;  ///< Of the body's height: a tall vehicle is
 
 /// Metres from the ground to the top of the car's body; 0 while it is unknown.
 float HeightOf(const Object* car) {
-    const VehicleCharacterSettings* measured = car ? car->GetInChildren<VehicleCharacterSettings>() : nullptr;
-    return measured && !measured->vehicleBound.IsEmpty() ? measured->vehicleBound.Size().y : 0;
+    const std::optional<Bounds> measured = car ? CarModels::bodyBounds(car) : std::nullopt;
+    return measured && !measured->IsEmpty() ? measured->Size().y : 0;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/level/session/links/vehicle_link.h"
+#include "game/level/links/vehicle_link.h"
 
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
@@ -87,7 +87,7 @@ private:
 
 }  // namespace
 
-void JoinVehicleLinks() {
+void JoinLevelToVehicle() {
     CarLevel::current.Join([]() -> CarLevel::Level* {
         static ControllerForCar controller;
         return GameManager::gameManager ? &controller : nullptr;

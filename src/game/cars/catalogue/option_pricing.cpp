@@ -1,4 +1,4 @@
-#include "game/customisation/option_pricing.h"
+#include "game/cars/catalogue/option_pricing.h"
 
 #include "engine/base/json.h"
 

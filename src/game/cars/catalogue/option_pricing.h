@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/color.h"
-#include "game/customisation/customisation_pricing_data.h"
+#include "game/cars/catalogue/customisation_pricing_data.h"
 
 class Json;
 

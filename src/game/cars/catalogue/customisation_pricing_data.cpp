@@ -1,4 +1,4 @@
-#include "game/customisation/customisation_pricing_data.h"
+#include "game/cars/catalogue/customisation_pricing_data.h"
 
 #include <stdexcept>
 

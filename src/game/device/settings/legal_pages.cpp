@@ -1,4 +1,4 @@
-#include "game/ads/consent/legal_pages.h"
+#include "game/device/settings/legal_pages.h"
 
 #include "engine/base/json.h"
 #include "engine/platform/platform.h"

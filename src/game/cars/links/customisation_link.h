@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/signal.h"
+#include "game/core/constants/customise_options.h"
+#include "game/core/lib/answer.h"
+
+/// What the catalogue and the garage ask of the customisation of cars and tell it. The customisation joins these when
+/// it registers; until it does no car wears an option.
+namespace CarsCustomisation {
+
+/// The option of that kind which the car wears, or -1.
+inline const Answer<int, const std::string&, CustomiseOptions, CarPaintFinish::Type> selectedOption{
+    [](const std::string&, CustomiseOptions, CarPaintFinish::Type) { return -1; }};
+/// The garage has read a newer catalogue: what shows the options of its car looks the car up again.
+inline Signal<> catalogueReread;
+
+}  // namespace CarsCustomisation

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/callback.h"
+#include "engine/base/signal.h"
+#include "game/analytics/firebase_event_source.h"
+#include "game/core/constants/enums.h"
+#include "game/core/lib/answer.h"
+
+/// What the catalogue and the garage ask of the store and tell it. The store joins these when it registers; until it
+/// does it sells nothing and no shortfall is shown.
+namespace CarsStore {
+
+/// A car that the player could not afford.
+struct Shortfall {
+    int price = 0;
+    StorePreference currency = StorePreference::COINS;
+    std::string carName;
+    FirebaseEventSource source = FirebaseEventSource::None;
+};
+
+/// Gets the granted product id.
+using Granted = Callback<const std::string&>;
+
+/// The store is there to sell packs.
+inline const Answer<bool> isOpen{[] { return false; }};
+/// The player owns the colour spectrum pack.
+inline const Answer<bool> ownsColorSpectrum{[] { return false; }};
+/// The special offer of that place may show.
+inline const Answer<bool, int> mayShowSpecialOffer{[](int) { return false; }};
+
+/// The player asks to buy a product, from a source named for analytics; `granted` follows when it is granted.
+inline Signal<const std::string&, const std::string&, const Granted&> buyPack;
+/// The player cannot afford a car: the store offers the currency.
+inline Signal<const Shortfall&> cannotAfford;
+
+}  // namespace CarsStore

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets the languages read the text tables that come in bundles.
+void JoinContentToDevice();

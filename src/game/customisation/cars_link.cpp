@@ -1,0 +1,24 @@
+#include "game/customisation/cars_link.h"
+
+#include "engine/base/ref.h"
+#include "game/cars/garage/garage_covers.h"
+#include "game/cars/links/customisation_link.h"
+#include "game/customisation/car_customisation.h"
+#include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/car_customisation_utility.h"
+
+void customisation::JoinCarsLinks() {
+    CarsCustomisation::selectedOption.Join(CarCustomisationUtility::GetSelectedCustomisationNumber);
+    CarsCustomisation::catalogueReread.Add(Forever(), [] {
+        if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();
+    });
+    GarageCovers::Join(GarageCovers::Row::Customisation, [] {
+        const Ref<CarCustomisationUI> customisation = CarCustomisationUI::instance;
+        if (!customisation) return false;
+        if (customisation->isShowingButtons()) {
+            if (customisation->BackButtonPressed()) GarageCovers::ShowControls();
+            return true;
+        }
+        return customisation->PoliceDecalCloseByBackButton();
+    });
+}

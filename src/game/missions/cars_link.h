@@ -1,0 +1,6 @@
+#pragma once
+
+namespace missions {
+/// Joins what the garage asks of missions.
+void JoinCarsLinks();
+}  // namespace missions

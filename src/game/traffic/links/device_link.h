@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the traffic densities that the quality level asks for in force.
+void JoinTrafficToDevice();
