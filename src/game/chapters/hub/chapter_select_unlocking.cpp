@@ -4,6 +4,8 @@
 #include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
+#include "game/analytics/store_preference.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
