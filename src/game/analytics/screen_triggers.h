@@ -11,11 +11,6 @@ NAMED_ENUM(SourceForScreenButtonTap, chapter_select_screen, level_select_screen,
            mission_select_screen)
 }  // namespace VNLGameConstants
 
-class SpecialOfferView;
-namespace ui {
-class Button;
-}
-
 /// Sends a fixed event when the button on its object is clicked, or when it starts.
 class FireMultipleAnalyticsEvent : public Component {
 public:
@@ -70,18 +65,6 @@ public:
 private:
     std::string eventName;
     Source source;
-};
-
-/// Reports a tap on the buy button of the level end's special offer.
-class StarterUpsellGameoverFirebaseEvent : public Component {
-public:
-    Ref<SpecialOfferView> _specialOffer;
-    Ref<ui::Button> button;
-
-    void OnStart() override;
-
-private:
-    void IapClicked() const;
 };
 
 /// Reports that a notice of a challenge event has popped up.

@@ -197,11 +197,11 @@ const Report kReports[] = {
      "timer_to_reach_speed_limit=8.0 reward_value=150 damage_penalty_amount=20 scene_to_load='SpeedControl' "
      "source='marker'"},
     {"a change of light in the tray", true,
-     [] { TapModesTray(ConfigPresets::DAY, ConfigPresets::DAY_NIGHT_CYCLE, 30); }, "tap_modes_tray",
+     [] { TapModesTray(EnumName(ConfigPresets::DAY), EnumName(ConfigPresets::DAY_NIGHT_CYCLE), 30); }, "tap_modes_tray",
      "action='tap' default_mode='day' changed_mode='24_hour' count_mode_time=30 session_count=2 counter=1 "
      "city_name='LA'"},
-    {"weather, which counts as day", true, [] { TapModesTray(ConfigPresets::NIGHT, ConfigPresets::HEAVY_RAIN, 5); },
-     "tap_modes_tray",
+    {"weather, which counts as day", true,
+     [] { TapModesTray(EnumName(ConfigPresets::NIGHT), EnumName(ConfigPresets::HEAVY_RAIN), 5); }, "tap_modes_tray",
      "action='tap' default_mode='night' changed_mode='day' count_mode_time=5 session_count=2 counter=2 "
      "city_name='LA'"},
     {"free drive going on after an ad break", true,

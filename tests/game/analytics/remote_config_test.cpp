@@ -10,6 +10,9 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/promotion/instagram_share.h"
+#include "game/property/investment_entity_dynamic_data.h"
+#include "game/weather/day_night_cycle_duration.h"
 #include "services/server/game_server.h"
 #include "support/services_test.h"
 
@@ -71,6 +74,19 @@ TEST_F(RemoteConfigTest, ValuesReachTheirSettingsInOrderAndAnOptionalKeyMayBeBad
     EXPECT_EQ(free_video_reward_coins, 7);
     EXPECT_EQ(FeaturePromoList.Get(), (TextList{"a,b", "c"}));
     EXPECT_EQ(carUpsellOption, CarUpsellOption::None);
+}
+
+TEST_F(RemoteConfigTest, TheKeysOfTheFoldersAboveReachTheirSettingsAndABadOneSpoilsOnlyItself) {
+    InstagramShare::rewardAmount = 5;
+    LaunchAndRead(With({{"day_night_cycle_duration", "300"},
+                        {"instagram_reward", "lots"},
+                        {"property_investment_data", R"({"plans": []})"},
+                        {"free_video_reward_coins", "7"}}));
+    EXPECT_TRUE(isRemoteConfigDataReady);
+    EXPECT_EQ(DayNightCycleDuration, 300);
+    EXPECT_EQ(InstagramShare::rewardAmount, 5);
+    EXPECT_EQ(InvestmentEntityDynamicData::JsonString, R"({"plans": []})");
+    EXPECT_EQ(free_video_reward_coins, 7) << "the reads after them went on";
 }
 
 TEST_F(RemoteConfigTest, AStoreOrderCannotOverwriteOtherPreferences) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ads/ad_type.h"
+#include "game/analytics/ad_kinds.h"
 #include "game/analytics/catalogue/event_words.h"
 
 /// A rewarded video that has paid. Empty texts and negative numbers are left out of the report.

@@ -15,10 +15,6 @@
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
-#include "game/promotion/instagram_share.h"
-#include "game/property/investment_entity_dynamic_data.h"
-#include "game/store/vnl_iap_helper.h"
-#include "game/weather/day_night_cycle_duration.h"
 #include "services/backends/remote_config.h"
 #include "services/services.h"
 
@@ -26,6 +22,17 @@ using namespace VNLGameConstants;
 
 namespace remote_keys {
 namespace {
+
+struct FeatureRead {
+    std::string key;
+    std::string failure;
+    std::function<void()> read;
+};
+
+std::vector<FeatureRead>& FeatureReads() {
+    static std::vector<FeatureRead> reads;
+    return reads;
+}
 
 // The built-in store orders, taken before the remote ones replace them.
 const TextList kCoinPacks = Split(originalStoreOrderCoin, ',');
@@ -37,16 +44,8 @@ Number Required(std::optional<Number> number, const std::string& key) {
     return *number;
 }
 
-int FetchInt(const std::string& key) {
-    return static_cast<int>(Required(services::Remote().Integer(key), key));
-}
-
 float FetchFloat(const std::string& key) {
     return static_cast<float>(Required(services::Remote().Number(key), key));
-}
-
-std::string FetchString(const std::string& key) {
-    return services::Remote().Text(key);
 }
 
 void Read(const std::string& key, int& field) {
@@ -108,19 +107,6 @@ void ReadUpsellOptions() {
     GameOverUpSellBuyOptions = options;
     const bool isKnown = options > 0 && options <= static_cast<int>(CarUpsellOption::All);
     carUpsellOption = isKnown ? static_cast<CarUpsellOption>(options) : CarUpsellOption::None;
-}
-
-void ReadStarterPack() {
-    IAPPack* pack = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK) : nullptr;
-    if (!pack) return;
-    const TextList counts = Split(FetchString("starter_pack"), ',');
-    if (counts.size() != 3) {
-        return LogInfo(
-            "Hey Programmer, There is an error you are tring to get starter pack value but it don't have 3 values");
-    }
-    const auto count = [&](int index) { return ParseInt(counts[index]).value_or(0); };
-    using enum IAPRewardOptions;
-    pack->SetTheRewards({{COINS, count(0)}, {BLUEPRINT, count(1)}, {KEY, count(2)}});
 }
 
 void GiveAway(const Stored<int>& given, int amount, int balance, void (*credit)(int, ConsumableChangeType)) {
@@ -251,7 +237,6 @@ void ReadEventsAndUpsells() {
     Read("vp_penalty_amount", EventResultParameters::ValetParkingPenaltyAmount);
     Read("vp_max_damage", EventResultParameters::ValetParkingMaxDamage);
     Read("property_investment_data", InvestmentData);
-    InvestmentEntityDynamicData::JsonString = InvestmentData;
     LogInfo("Investment Data String : " + InvestmentData);
     ReadOrder("interim_screen_upsell_order", interimScreenUpsellOrderList, interimScreenUpsellOrder,
               GetInterimScreenUpsellOrder);
@@ -263,9 +248,7 @@ void ReadEventsAndUpsells() {
                  "GameOverBottomSlideUpDuration not available");
     Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
     Optional("store_iap_price_data is not avalible", [] { Read("store_iap_price_data", StoreIAPsDiscountPriceData); });
-    Optional("Keys and blueprint pack ids are not exists ", ReadStarterPack);
-    ReadOptional("day_night_cycle_duration", DayNightCycleDuration, "Day night cycle time fetch error ");
-    ReadOptional("instagram_reward", InstagramShare::rewardAmount, "Instagram reward fetch error ");
+    for (const FeatureRead& read : FeatureReads()) Optional(read.failure, read.read);
     ReadOptional("passenger_mission_fare_multiplier", MissionVariables::FareMultiplier, "FareMultiplier fetch error ");
 }
 
@@ -283,6 +266,25 @@ void ReadVideoRewardsAndPromotions() {
 }
 
 }  // namespace
+
+int FetchInt(const std::string& key) {
+    return static_cast<int>(Required(services::Remote().Integer(key), key));
+}
+
+std::string FetchString(const std::string& key) {
+    return services::Remote().Text(key);
+}
+
+void AddRead(const std::string& key, std::string failure, std::function<void()> read) {
+    std::vector<FeatureRead>& reads = FeatureReads();
+    const auto same = std::ranges::find(reads, key, &FeatureRead::key);
+    FeatureRead added{key, std::move(failure), std::move(read)};
+    if (same == reads.end()) {
+        reads.push_back(std::move(added));
+    } else {
+        *same = std::move(added);
+    }
+}
 
 void GetRemoteValues() {
     ReadPacksAndRuleCoins();

@@ -70,8 +70,7 @@ bool LevelDataManager::isDusk() {
 }
 
 std::string LevelDataManager::MapName(MAPS map) {
-    constexpr std::array kNames{"NONE", "LA", "WASHINGTON"};
-    return kNames.at(static_cast<size_t>(map));
+    return FreeDriveCityName(map);
 }
 
 std::string LevelDataManager::LevelName(ChapterMode mode, int level) {

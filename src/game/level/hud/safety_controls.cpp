@@ -96,8 +96,8 @@ void UIManager::StartSeatBeltWarn() {
 
 Routine UIManager::ShowSeatBeltWarning() {
     seatBeltWarning->SetActive(!nightTutorial || !nightTutorial->Self().IsActive());
-    VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", TrEnglish("Seatbelt.Warning"),
-                                                       InGameNotificationType::Seatbelt, GetOWActiveEventName());
+    VNLFirebaseEventsManager::DisplayInGameMissedPopUp(
+        "shown", TrEnglish("Seatbelt.Warning"), EnumName(InGameNotificationType::Seatbelt), GetOWActiveEventName());
     co_await Seconds(kBeltWarningTime);
     seatBeltWarning->SetActive(false);
     if (nightTutorial) nightTutorial->RestoreVisibility();
