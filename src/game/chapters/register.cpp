@@ -13,6 +13,7 @@
 #include "game/chapters/level_select/level_select.h"
 #include "game/chapters/links/ads_link.h"
 #include "game/chapters/links/device_link.h"
+#include "game/chapters/links/vehicle_link.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
@@ -69,6 +70,7 @@ void RegisterChapters() {
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     JoinChaptersToDevice();
+    JoinChaptersToVehicle();
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);
     scenes::Register(sceneNameLevelSelectScolvar, BuildLessonGrid);
     RegisterGrid(sceneNameLevelSelectMissions, ChapterMode::CHALLENGES);

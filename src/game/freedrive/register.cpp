@@ -5,6 +5,7 @@
 #include "game/freedrive/links/ads_link.h"
 #include "game/freedrive/links/level_link.h"
 #include "game/freedrive/links/traffic_link.h"
+#include "game/freedrive/links/vehicle_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
@@ -16,4 +17,5 @@ void RegisterFreeDrive() {
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });
     JoinFreeDriveToAds();
     JoinFreeDriveToTraffic();
+    JoinFreeDriveToVehicle();
 }

@@ -7,9 +7,9 @@
 #include "engine/storage/prefs.h"
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 
@@ -57,12 +57,12 @@ void Cars::OnCreate() {
 
 void Cars::OnEnable() {
     MyCarCamera::OnCameraChanged.Add(*this, &Cars::OnCameraChanged);
-    GameManager::OnCopBustingStatusChange.Add(*this, &Cars::CopBustingStatusChange);
+    CarLevel::copBustingStatusChange.Add(*this, &Cars::CopBustingStatusChange);
 }
 
 void Cars::OnDisable() {
     MyCarCamera::OnCameraChanged.Remove(*this);
-    GameManager::OnCopBustingStatusChange.Remove(*this);
+    CarLevel::copBustingStatusChange.Remove(*this);
 }
 
 void Cars::OnStart() {
@@ -74,20 +74,21 @@ void Cars::OnStart() {
     MainCam = Camera::Main();
     if (MainCam) originalFov = MainCam->fieldOfView;
     if (PoliceSiren && IsSceneActive("DealsCarsView", "Garage")) PoliceSiren->Stop();
-    if (!vehicle::InLevel()) return;
+    const CarLevel::Level* level = CarLevel::current();
+    if (!level) return;
 
     AddSoundSources();
-    if (GameManager::gameManager->isRainOn && interior && !IsSceneActive("InterimScreen", "Garage")) {
+    if (level->IsRainOn() && interior && !IsSceneActive("InterimScreen", "Garage")) {
         Instantiate("rain effect", interior.Get());
     }
 }
 
 void Cars::Update() {
-    const auto hud = UIManager::ui();
+    const CarHud::Hud* hud = CarHud::current();
     if (copBustingCar || !hud || !myCar) return;
     TurnNeedle(speedometer, kNeedleSweep * Clamp01(myCar->speed / kFullScaleSpeed));
     const float revs = Clamp(myCar->motorRPM * kNeedleSweep / kFullScaleRpm, kNeedleSweep, -10);
-    TurnNeedle(tacometer, hud->engineStarted ? revs : 0);
+    TurnNeedle(tacometer, hud->EngineStarted() ? revs : 0);
 }
 
 void Cars::SetBodyMaterials(Materials materials) {

@@ -3,13 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/device/audio_manager.h"
-#include "game/level/session/game_manager.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace vehicle {
 
 bool InLevel() {
-    return static_cast<bool>(GameManager::gameManager);
+    return CarLevel::current() != nullptr;
 }
 
 bool InGarage() {
@@ -17,7 +17,8 @@ bool InGarage() {
 }
 
 MyCarControl* PlayerCar() {
-    return InLevel() ? GameManager::gameManager->myCar.Get() : nullptr;
+    const CarLevel::Level* level = CarLevel::current();
+    return level ? level->PlayerCar() : nullptr;
 }
 
 void RouteToEffects(AudioSource& source) {

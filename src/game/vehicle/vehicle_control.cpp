@@ -3,9 +3,8 @@
 #include "engine/physics/wheel.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
-#include "game/vehicle/controls/steering.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 
@@ -109,19 +108,14 @@ void VehicleControl::StopVehicle() {
     accel = 0;
     ReleaseGas();
     // A car on display must not take the wheel out of the player's hands.
-    const auto hud = UIManager::ui();
+    CarHud::Hud* hud = CarHud::current();
     if (!hud || vehicle::PlayerCar() != this) return;
-    if (hud->steering) hud->steering->ResetSteeringWheel();
-    hud->TurnLeftButton(0);
-    hud->TurnRightButton(0);
+    hud->ReleaseSteering();
 }
 
 void VehicleControl::StopVehicleForAdBrake() {
     Freeze();
-    if (const auto hud = UIManager::ui()) {
-        hud->Accelerator(0);
-        hud->Brake(0);
-    }
+    if (CarHud::Hud* hud = CarHud::current()) hud->ReleasePedals();
 }
 
 void VehicleControl::StartVehicle() {
@@ -157,7 +151,7 @@ void VehicleControl::OnCollisionEnter(const Collision& collision) {
         myRigidbody->SetAngularVelocity(myRigidbody->AngularVelocity() * Vec3(-0.5f, 0.5f, -0.5f));
         myRigidbody->SetVelocity(myRigidbody->Velocity() * Vec3(1, 0.5f, 1));
     }
-    if (vehicle::PlayerCar() == this) GameManager::gameManager->ignoredRule = false;
+    if (vehicle::PlayerCar() == this) CarLevel::Current().ClearIgnoredRule();
 }
 
 void VehicleControl::OnCollisionStay(const Collision& collision) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/vehicle/characters/passenger_link.h"
 #include "game/vehicle/characters/vehicle_side.h"
 
 /// Moves passenger figures between their pools, the parking spots and the car.
@@ -10,6 +11,15 @@ public:
     static inline Ref<FreeDriveCharacterManager> instance;
 
     VehicleSide StartVehicleSide = VehicleSide::LEFT;  ///< Where the passenger stands, seen from the car.
+
+    void OnEnable() override {
+        PassengerLink::gotIn.Add(*this, &FreeDriveCharacterManager::GetInAnimationComplete);
+        PassengerLink::gotOut.Add(*this, &FreeDriveCharacterManager::GetOutAnimationComplete);
+    }
+    void OnDisable() override {
+        PassengerLink::gotIn.Remove(*this);
+        PassengerLink::gotOut.Remove(*this);
+    }
 
     void GetInAnimationComplete() {}
     void GetOutAnimationComplete() {}

@@ -2,17 +2,17 @@
 
 #include "engine/storage/stored.h"
 #include "game/device/settings/drive_side.h"
+#include "game/vehicle/controls/controls_prefs.h"
 
-/// The stored values that the HUD and its panels keep.
+/// The stored values that the HUD and its panels keep; those of the driving controls' first run stand with the
+/// controls.
 namespace hud_prefs {
 
 inline constexpr Stored<int> initialControlSetup{"InitalControlSetup", 0};
 
-inline constexpr Stored<int> firstDriveDone{"First Time", 0};
 inline constexpr Stored<int> firstPlayStarted{"First time", 0};
 inline constexpr Stored<int> firstLevelResult{"Level1", 0};
 inline constexpr Stored<int> firstMissionResult{"Level101", 0};
-inline constexpr Stored<bool> tutorialPanelShown{"istutorialPanel", false};
 
 // Only whether these exist matters.
 inline constexpr Stored<std::string> tappedHowToPlay{"FTUE_Tap_How_To_Play"};

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "game/level/hud/hud_widgets.h"
 #include "game/level/hud/notification_type.h"
+#include "game/vehicle/hud_link.h"
 
 class NightTutorial;
 class WaToDConfigTray;
@@ -24,7 +25,7 @@ public:
 
     /// The HUD itself paused the game; the pause screen clears it.
     static inline bool IsEscapePause = false;
-    static inline Signal<> onForceRespawn;
+    static inline Signal<>& onForceRespawn = CarHud::respawnAsked;  ///< The car's respawner listens.
     Signal<bool> eventListClosed;
 
     Ref<Object> onScreenUIPanel;  ///< All driving controls.

@@ -22,6 +22,7 @@
 #include "game/device/audio_manager.h"
 #include "game/device/settings/settings_state.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/links/vehicle_link.h"
 #include "game/level/screens/older/level_end.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/openworld/entry_pass_timer_handler.h"
@@ -61,6 +62,7 @@ namespace {
     LevelSession::controllerExists.Join([] { return static_cast<bool>(GameManager::gameManager); });
     LevelSession::nextLevelNumber.Join(
         [] { return GameManager::gameManager.IsReadable() ? GameManager::gameManager->nextLevelNumber : 0; });
+    JoinLevelToVehicle();
     return true;
 }();
 

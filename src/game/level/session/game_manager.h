@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/constants/enums.h"
 #include "game/traffic/lanes/traffic.h"
+#include "game/vehicle/level_link.h"
 
 struct _DynamicCarProperties;
 struct AINameDataManager;
@@ -78,9 +79,11 @@ public:
     static inline bool levelEnd = false;
     static inline bool gameOver = false;                ///< The win has been processed.
     static inline int totalCoinsEarnedInThisLevel = 0;  ///< For the stars, before the level's bonus.
-    static inline Signal<Object&, bool> OnCarSpawned;   ///< The car, and whether it needs a respawn point.
-    static inline Signal<Object&> OnCamReady;           ///< The car.
-    static inline CopBustingStatusEvent OnCopBustingStatusChange;
+    // The car listens to these, so they are its own (game/vehicle/level_link.h).
+    /// The car, and whether it needs a respawn point.
+    static inline Signal<Object&, bool>& OnCarSpawned = CarLevel::carSpawned;
+    static inline Signal<Object&>& OnCamReady = CarLevel::camReady;  ///< The car.
+    static inline CopBustingStatusEvent& OnCopBustingStatusChange = CarLevel::copBustingStatusChange;
 
     AllGameStates currentGameState = AllGameStates::WAITING;
     allDrives currentDrive = allDrives::LEFT_HAND;

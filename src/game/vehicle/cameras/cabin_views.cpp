@@ -5,10 +5,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/core/game_constants.h"
-#include "game/level/session/game_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/controls/steering.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 
@@ -87,9 +87,9 @@ void Cars::ChangeCamera() {
     } else if (currentCamPosmain == allCamPos::interior && interiorPoint) {
         MountCamera(*interiorPoint);
         MainCam->fieldOfView = camFOV;
-        const GameManager& level = *GameManager::gameManager;
-        if (!steeringWheel || !level.steer || level.currentDriveLocal != GameManager::allDrivesLocal::STEERING) return;
-        steeringWheel->SetLocalEuler({Vec2(steeringWheel->LocalEuler()), -level.steer->wheelAngle});
+        const Steering* wheel = CarLevel::Current().SteeringWheel();
+        if (!steeringWheel || !wheel) return;
+        steeringWheel->SetLocalEuler({Vec2(steeringWheel->LocalEuler()), -wheel->wheelAngle});
     } else {
         MainCam->Self().SetParent(Self().Parent());
         MainCam->nearPlane = 1;

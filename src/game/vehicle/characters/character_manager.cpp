@@ -1,16 +1,16 @@
 #include "game/vehicle/characters/character_manager.h"
 
 #include "engine/base/random.h"
-#include "game/level/session/game_manager.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/level_link.h"
 
 void CharacterManager::OnEnable() {
-    GameManager::OnCamReady.Add(*this, &CharacterManager::Open);
+    CarLevel::camReady.Add(*this, &CharacterManager::Open);
 }
 
 void CharacterManager::OnDisable() {
-    GameManager::OnCamReady.Remove(*this);
+    CarLevel::camReady.Remove(*this);
 }
 
 void CharacterManager::Open(Object&) {
@@ -35,7 +35,7 @@ void CharacterManager::CheckForCharacterAnimation() {
     car->_characterManager->StartCarCamera(2);
     if (isCharacterAlreadyInside) return car->StartCharacterEntryAnim(false, 0.3f);
     car->_characterManager->ToggleMesh(false);
-    GameManager::gameManager->CheckParkingSpotType(0);
+    CarLevel::Current().CheckParkingSpotType(0);
 }
 
 const std::string& CharacterManager::GetCharacterSprite(int f) const {

@@ -5,11 +5,11 @@
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/navigation/compass.h"
 #include "game/vehicle/characters/boarding.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 
@@ -90,7 +90,8 @@ void InGameCharacterSettings::SetOnActive(const std::string& parameter) {
 
 void InGameCharacterSettings::ToggleMesh(bool show) {
     for (const Ref<Animator>& figure : Characters) figure->Self().Require<CharacterToggleMesh>().Toggle(show);
-    if (vehicle::InLevel()) GameManager::gameManager->timeToStartGame = static_cast<int>(clocks::TimeSinceSceneLoad());
+    if (CarLevel::Level* level = CarLevel::current())
+        level->SetTimeToStartGame(static_cast<int>(clocks::TimeSinceSceneLoad()));
 }
 
 void InGameCharacterSettings::SetStartEntryPositons() {
@@ -165,7 +166,7 @@ void InGameCharacterSettings::GettingIn() {
 void InGameCharacterSettings::StartCharacterCamera() {
     holdsControls = true;
     ReleasePedals();
-    if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
+    if (CarHud::Hud* hud = CarHud::current()) hud->HideOnScreenUI();
     if (Compass::Instance) Compass::Instance->ToggleCompass(false);
 }
 
@@ -184,7 +185,7 @@ void InGameCharacterSettings::ShowArrow() {
 void InGameCharacterSettings::ShowHUD() {
     LogInfo("Showing HUD");
     holdsControls = false;
-    if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
+    if (CarHud::Hud* hud = CarHud::current()) hud->ShowOnScreenUI();
     if (Compass::Instance) Compass::Instance->ToggleCompass(true);
 }
 

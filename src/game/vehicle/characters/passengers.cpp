@@ -2,10 +2,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/templates.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/characters/passenger_link.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "world/figures/figure.h"
 
@@ -53,14 +53,14 @@ void CharacterInGameSmb(Animator&) {
 void CharacterGettingIn(Animator& animator) {
     if (!InFreeDrive()) return;
     animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(false);
-    if (FreeDriveCharacterManager::instance) FreeDriveCharacterManager::instance->GetInAnimationComplete();
+    PassengerLink::gotIn();
 }
 
 void CharacterGettingOut(Animator& animator) {
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
     if (!InFreeDrive()) return;
     animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(true);
-    if (FreeDriveCharacterManager::instance) FreeDriveCharacterManager::instance->GetOutAnimationComplete();
+    PassengerLink::gotOut();
 }
 
 void DefineClips(Animator& animator) {

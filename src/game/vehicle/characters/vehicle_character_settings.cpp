@@ -8,11 +8,11 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/characters/character_manager.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/passenger_link.h"
 #include "game/vehicle/characters/ps_character_animation_settings.h"
 #include "game/vehicle/surroundings.h"
 #include "world/sounds/sounds.h"
@@ -61,8 +61,7 @@ void VehicleCharacterSettings::SetDummyData() {
 }
 
 float VehicleCharacterSettings::Side() const {
-    const auto& passengers = FreeDriveCharacterManager::instance;
-    return !InFreeDrive() || (passengers && passengers->StartVehicleSide == VehicleSide::RIGHT) ? 1 : -1;
+    return !InFreeDrive() || PassengerLink::waitingSide() == VehicleSide::RIGHT ? 1 : -1;
 }
 
 Vec3 VehicleCharacterSettings::InitialPos() const {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
-#include "game/level/hud/hud_prefs.h"
+#include "game/vehicle/controls/controls_prefs.h"
 
 bool DrivingButtons::IsFirstDrive() {
     return hud_prefs::firstDriveDone != 1;

@@ -1,8 +1,7 @@
 #include "game/vehicle/controls/steering.h"
 
 #include "engine/ui/controls.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/vehicle/surroundings.h"
+#include "game/vehicle/hud_link.h"
 
 namespace {
 constexpr float kDeadRadius = 20;  ///< Pixels around the hub, where a finger's angle means nothing.
@@ -29,7 +28,7 @@ float Steering::AngleFromUp(Vec2 position) const {
 }
 
 void Steering::PressEvent(Vec2 position) {
-    if (const auto hud = UIManager::ui()) vehicle::Show(hud->tutorialPanel, false);
+    if (CarHud::Hud* hud = CarHud::current()) hud->ShowTutorial(false);
     UpdateRect();
     wheelBeingHeld = true;
     wheelPrevAngle = AngleFromUp(position);

@@ -9,14 +9,13 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
-#include "game/level/session/targets/main_parker.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/open_world_variables.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/controls/driving_buttons.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 
@@ -31,8 +30,8 @@ constexpr char kPlatformTag[] = "stunt_rotation_platform";
 constexpr std::array<std::string_view, 3> kLongBuses{"Minibird_Bus(Clone)", "Topsy_Turvy_Bus(Clone)",
                                                      "Monster_Bus(Clone)"};
 
-void EndRunByPedestrian(GameManager& level) {
-    level.currentDamage = 0;
+void EndRunByPedestrian(CarLevel::Level& level) {
+    level.SetCurrentDamage(0);
     VNLGameConstants::gameOverByPedestrian = true;
 }
 
@@ -52,15 +51,17 @@ bool CustomPlayerController::IsPlayer() const {
 }
 
 void CustomPlayerController::OnStart() {
-    if (!vehicle::InLevel()) return;
-    if (GameManager::PlayingLessonUpTo(kLastSlowLesson))
+    const CarLevel::Level* level = CarLevel::current();
+    if (!level) return;
+    if (level->IsLessonUpTo(kLastSlowLesson))
         Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
     UpdateTextAfterLocalization();
 }
 
 void CustomPlayerController::UpdateTextAfterLocalization() {
-    if (!vehicle::InLevel()) return;
-    const bool firstWording = GameManager::gameManager->CompanionSelect.justin;
+    const CarLevel::Level* level = CarLevel::current();
+    if (!level) return;
+    const bool firstWording = level->FirstWording();
     msg1 = firstWording ? "FirstHealthDamage.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
     msg2 = firstWording ? "LastHealthDamage.Text" : "HealthDamage.Text";
 }
@@ -68,10 +69,9 @@ void CustomPlayerController::UpdateTextAfterLocalization() {
 void CustomPlayerController::Update() {
     if (!platform::IsDeveloper() || !input::KeyDown(Key::O) || !IsPlayer()) return;
     // A level in the making may not have its targets yet.
-    const GameManager& level = *GameManager::gameManager;
-    const int target = level.currentParkingNumber;
-    if (target < 0 || target >= std::ssize(level.allParkings) || !level.allParkings[target]) return;
-    Self().SetPosition(level.allParkings[target]->Self().Position());
+    const CarLevel::Level& level = CarLevel::Current();
+    if (const std::optional<Vec3> target = level.TargetPosition(level.CurrentParkingNumber()))
+        Self().SetPosition(*target);
 }
 
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
@@ -79,10 +79,11 @@ void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 0.45f;
     if (!DrivingButtons::IsFirstDrive()) return;
 
-    if (const auto hud = UIManager::ui()) vehicle::Show(hud->brakes, true);
+    if (CarHud::Hud* hud = CarHud::current()) hud->ShowBrakes();
     if (!other.HasTag("Pedestrian")) return;
-    EndRunByPedestrian(*GameManager::gameManager);
-    if (GameManager::gameManager->currentParkingNumber >= 1) ReportRunOver();
+    CarLevel::Level& level = CarLevel::Current();
+    EndRunByPedestrian(level);
+    if (level.CurrentParkingNumber() >= 1) ReportRunOver();
     Halt();
 }
 
@@ -106,18 +107,18 @@ void CustomPlayerController::OnTriggerExit(Collider& other) {
 }
 
 void CustomPlayerController::Halt() {
-    if (GameManager::gameManager->currentParkingNumber < 1) return;
+    if (CarLevel::Current().CurrentParkingNumber() < 1) return;
     Body& body = Self().Require<Body>();
     body.SetVelocity(Vec3(0));
     body.SetAngularVelocity(Vec3(0));
 }
 
 void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
-    const auto hud = UIManager::ui();
+    CarHud::Hud* hud = CarHud::current();
     Object& other = collision.OtherObject();
     if (!hud || !IsPlayer() || collision.other.HasTag("Street") || other.HasTag("Info")) return;
-    GameManager& level = *GameManager::gameManager;
-    if (level.curCar && level.curCar->IsEnabled()) level.curCar->CollideSoundPlay();
+    CarLevel::Level& level = CarLevel::Current();
+    if (Cars* model = level.CurrentCar(); model && model->IsEnabled()) model->CollideSoundPlay();
     if (!OpensHit(level, other)) return;
 
     // A walker's tag may be on the collider or on the body that carries it.
@@ -128,20 +129,20 @@ void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
     }
     LogInfo(Format("other Object Name {0}", other.name));
     LoseLife(level, *hud);
-    if (level.currentDamage < 1 && !GameConstants::isReviveOn) {
+    if (level.CurrentDamage() < 1 && !GameConstants::isReviveOn) {
         if (EventTakesTheLoss()) return;
-        level.currentGameState = GameManager::AllGameStates::GAMELOSE;
+        level.SetGameLost();
         LogInfo("death from here");
     }
     readyToCollide = false;
     After(kGraceAfterHit, &CustomPlayerController::Collide);
-    if (other.HasTag("ai")) level.gotHitwithAi = true;
+    if (other.HasTag("ai")) level.SetGotHitWithAi();
 }
 
-bool CustomPlayerController::OpensHit(GameManager& level, const Object& other) {
-    if (GameManager::PlayingLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
-    if (level.currentGameState != GameManager::AllGameStates::INGAME) return false;
-    level.ignoredRule = false;
+bool CustomPlayerController::OpensHit(CarLevel::Level& level, const Object& other) {
+    if (level.IsLessonUpTo(kLastHarmlessLesson) || VNLGameConstants::isCopBustingStarted) return false;
+    if (!level.IsInGame()) return false;
+    level.ClearIgnoredRule();
     if (!std::exchange(canTakeDamage, false)) return false;
     alreadydamaged = false;
     After(kGraceAfterContact, &CustomPlayerController::CanTakeDamage);
@@ -150,12 +151,12 @@ bool CustomPlayerController::OpensHit(GameManager& level, const Object& other) {
     return !OpenWorldVariables::IsOpenWorldInterstitialWatched;
 }
 
-void CustomPlayerController::HitPedestrian(GameManager& level, Object& pedestrian) {
+void CustomPlayerController::HitPedestrian(CarLevel::Level& level, Object& pedestrian) {
     const bool walks = pedestrian.HasTag("Pedestrian_mobile");
     if (!walks && !pedestrian.HasTag("Pedestrian")) return;
     LogInfo(walks ? "Mobile Pedestrain" : "Normal Pedestrain");
     if (VNLGameConstants::curMode == ChapterMode::FREE && EventHandler::IsEventActive()) {
-        if (walks && !std::exchange(alreadydamaged, true)) --level.currentDamage;
+        if (walks && !std::exchange(alreadydamaged, true)) level.TakeLife();
     } else {
         EndRunByPedestrian(level);
         noDamage = false;
@@ -165,19 +166,16 @@ void CustomPlayerController::HitPedestrian(GameManager& level, Object& pedestria
     Halt();
 }
 
-void CustomPlayerController::LoseLife(GameManager& level, UIManager& hud) {
-    const int lives = --level.currentDamage;
+void CustomPlayerController::LoseLife(CarLevel::Level& level, CarHud::Hud& hud) {
+    const int lives = level.TakeLife();
     ++GameConstants::citydamage;
-    level.notificationTime = 5;
+    level.SetNotificationTime(5);
     noDamage = true;
 
-    const auto warn = [&](const std::string& key) {
-        hud.ShowNotificationPanel(key, false, false, false, false, false, InGameNotificationType::CrashWarning);
-    };
     if (prefs::GetInt("Level5", 0) < 1) {
-        if (lives == 3 || level.maxDamage == 4) warn(msg1);
-        if (lives == 2) warn(msg1);
-        if (lives == 1) warn(msg2);
+        if (lives == 3 || level.MaxDamage() == 4) hud.ShowCrashWarning(msg1);
+        if (lives == 2) hud.ShowCrashWarning(msg1);
+        if (lives == 1) hud.ShowCrashWarning(msg2);
     }
     hud.UpdateDamage();
     hud.UpdateCharacter();

@@ -2,9 +2,13 @@
 
 #include "engine/scene/component.h"
 
-class GameManager;
-class UIManager;
 class VehicleControl;
+namespace CarHud {
+class Hud;
+}
+namespace CarLevel {
+class Level;
+}
 
 /// Turns the player car's contacts into lost lives, and answers the triggers that act on the car itself. Any other
 /// car that carries it, such as the police-stop copy, stays out of the level's affairs.
@@ -30,9 +34,9 @@ private:
     void CanTakeDamage() { canTakeDamage = true; }
     void Collide() { readyToCollide = true; }
     bool IsPlayer() const;
-    bool OpensHit(GameManager& level, const Object& other);
-    void HitPedestrian(GameManager& level, Object& pedestrian);
-    void LoseLife(GameManager& level, UIManager& hud);
+    bool OpensHit(CarLevel::Level& level, const Object& other);
+    void HitPedestrian(CarLevel::Level& level, Object& pedestrian);
+    void LoseLife(CarLevel::Level& level, CarHud::Hud& hud);
     void Halt();
     void ReportRunOver() const;
 };

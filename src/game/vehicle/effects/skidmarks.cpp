@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
-#include "game/level/session/game_manager.h"
+#include "game/vehicle/level_link.h"
 
 void Skidmarks::OnCreate() {
     skidmarks.resize(maxMarks);
@@ -13,7 +13,7 @@ void Skidmarks::OnCreate() {
     materials = {Material::Unlit({1, 1, 1, 0.8f}, Texture::Load("vehicle/skid_mark"), Blend::Alpha)};
     materials[0]->doubleSided = true;
     materials[0]->depthBias = 3;
-    GameManager::OnCarSpawned.Add(*this, [this](Object& car, bool) { WatchWheels(car.GetAllInChildren<Wheel>()); });
+    CarLevel::carSpawned.Add(*this, [this](Object& car, bool) { WatchWheels(car.GetAllInChildren<Wheel>()); });
 }
 
 void Skidmarks::OnStart() {

@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/analytics/analytics.h"
-#include "game/chapters/tutorials/night_tutorial.h"
-#include "game/level/hud/ui_manager.h"
+#include "game/vehicle/hud_link.h"
 #include "game/vehicle/lights/image_projector.h"
+#include "game/vehicle/lights/lights_link.h"
 #include "game/vehicle/surroundings.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/world/time_of_day_object_changer.h"
@@ -123,7 +123,7 @@ void VehicleControl::ToggleUpperDipper(bool triggerEvent) {
         isUpperHeadlight = (isUpperHeadlight + 1) % static_cast<int>(kBeamPositions.size());
         const BeamPosition& position = kBeamPositions[isUpperHeadlight];
         SetHeadLights(position.status);
-        if (const auto hud = UIManager::ui()) hud->UpdateHeadlightButton(position.buttonState);
+        if (CarHud::Hud* hud = CarHud::current()) hud->UpdateHeadlightButton(position.buttonState);
         buttonName = position.buttonName;
     }
     if (triggerEvent) VNLFirebaseEventsManager::ScreenButtonTap(buttonName, "ingame_screen");
@@ -131,7 +131,7 @@ void VehicleControl::ToggleUpperDipper(bool triggerEvent) {
 
 void VehicleControl::SetHeadlightsForNightScene() {
     if (!isnightScene || isForUpsell || vehicle::InGarage()) return;
-    isUpperHeadlight = NightTutorial::nightTutorialDone ? 1 : 2;
+    isUpperHeadlight = LightsLink::nightTutorialDone() ? 1 : 2;
     ToggleUpperDipper();
 }
 

@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "game/analytics/analytics.h"
 #include "game/core/game_constants.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/surroundings.h"
@@ -21,24 +21,24 @@ void RespawnDetector::OnDisable() {
 }
 
 void RespawnDetector::Respawn() {
-    GameManager& level = *GameManager::gameManager;
+    CarLevel::Level& level = CarLevel::Current();
     isRespawned = true;
-    level.myCar->StopVehicle();
-    --level.currentDamage;
-    if (const auto hud = UIManager::ui()) {
-        vehicle::Show(hud->onScreenUIPanel, false);
+    const Ref<MyCarControl> car = level.PlayerCar();
+    car->StopVehicle();
+    level.TakeLife();
+    if (CarHud::Hud* hud = CarHud::current()) {
+        hud->ShowControls(false);
         hud->UpdateDamage();
-        hud->Accelerator(0);
-        hud->Brake(0);
+        hud->ReleasePedals();
         hud->ResetBackward();
     }
-    if (level.currentDamage > 0 || GameConstants::isReviveOn) {
+    if (level.CurrentDamage() > 0 || GameConstants::isReviveOn) {
         AutomaticRespawn::CarIsNotStable();
         VNLFirebaseEventsManager::RespawnFirebaseEvent(++AutomaticRespawn::totalSpawns);
         return;
     }
-    level.currentGameState = GameManager::AllGameStates::GAMELOSE;
-    strandedCar = level.myCar;
+    level.SetGameLost();
+    strandedCar = car;
     CheckForGameLose();
 }
 
@@ -47,11 +47,11 @@ void RespawnDetector::CheckForGameLose() {
 }
 
 void RespawnDetector::Update() {
-    if (!strandedCar || !vehicle::InLevel()) return;
-    const GameManager& level = *GameManager::gameManager;
-    if (level.myCar != strandedCar) {
+    const CarLevel::Level* level = CarLevel::current();
+    if (!strandedCar || !level) return;
+    if (strandedCar != level->PlayerCar()) {
         strandedCar = nullptr;  // Another car took its place.
-    } else if (level.currentGameState == GameManager::AllGameStates::INGAME) {
+    } else if (level->IsInGame()) {
         strandedCar = nullptr;
         AutomaticRespawn::CarIsNotStable();
     }

@@ -2,8 +2,8 @@
 
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/surroundings.h"
@@ -26,14 +26,14 @@ bool IsSafe(const MyCarControl& car) {
 
 void Respawner::OnEnable() {
     AutomaticRespawn::CarIsNotStable.Add(*this, &Respawner::RespawnCar);
-    UIManager::onForceRespawn.Add(*this, &Respawner::ForceRespawnCar);
-    GameManager::OnCamReady.Add(*this, &Respawner::CarOriginSpawnPoint);
+    CarHud::respawnAsked.Add(*this, &Respawner::ForceRespawnCar);
+    CarLevel::camReady.Add(*this, &Respawner::CarOriginSpawnPoint);
 }
 
 void Respawner::OnDisable() {
     AutomaticRespawn::CarIsNotStable.Remove(*this);
-    UIManager::onForceRespawn.Remove(*this);
-    GameManager::OnCamReady.Remove(*this);
+    CarHud::respawnAsked.Remove(*this);
+    CarLevel::camReady.Remove(*this);
 }
 
 void Respawner::CarOriginSpawnPoint(Object& car) {
@@ -54,14 +54,14 @@ void Respawner::RespawnCar() {
     if (!car) return;
     car->StopVehicle();
     car->Self().SetPose(nextSafePoint = safePoint);
-    if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
+    if (CarHud::Hud* hud = CarHud::current()) hud->HideOnScreenUI();
     if (!isRespawning) Start(BlinkMeshes(car));
     ReportRespawned();
 }
 
 void Respawner::ForceRespawnCar() {
     RespawnCar();
-    if (vehicle::InLevel()) GameManager::gameManager->LoadTrafficForEvents();
+    if (CarLevel::Level* level = CarLevel::current()) level->LoadTrafficForEvents();
 }
 
 Routine Respawner::BlinkMeshes(Ref<MyCarControl> car) {
@@ -77,7 +77,7 @@ Routine Respawner::BlinkMeshes(Ref<MyCarControl> car) {
         }
         co_await Seconds(kHalfBlink);
     }
-    if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
+    if (CarHud::Hud* hud = CarHud::current()) hud->ShowOnScreenUI();
     if (car) car->StartVehicle();
     isRespawning = false;
 }

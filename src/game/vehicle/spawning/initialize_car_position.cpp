@@ -1,7 +1,7 @@
 #include "game/vehicle/spawning/initialize_car_position.h"
 
-#include "game/level/hud/ui_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/hud_link.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 #include "game/weather/world/time_of_day_object_changer.h"
@@ -31,6 +31,6 @@ Routine InitializeCarPosition::Place(Action placed) {
     car->StartVehicle();
     car->ResetCar();
     car->OnNightTime(TimeOfDayObjectChanger::isNightTime);
-    if (const auto hud = UIManager::ui()) hud->UpdateUpperDipperButtonForNight(TimeOfDayObjectChanger::isNightTime);
+    if (CarHud::Hud* hud = CarHud::current()) hud->UpdateUpperDipperButtonForNight(TimeOfDayObjectChanger::isNightTime);
     placed();
 }

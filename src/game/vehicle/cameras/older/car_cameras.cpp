@@ -14,9 +14,9 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/game_constants.h"
 #include "game/device/audio_manager.h"
-#include "game/level/hud/hud_prefs.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
+#include "game/vehicle/controls/controls_prefs.h"
+#include "game/vehicle/hud_link.h"
+#include "game/vehicle/level_link.h"
 #include "game/vehicle/surroundings.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -72,7 +72,13 @@ void ReportTap(const char* button) {
 }
 
 bool IsRaining() {
-    return vehicle::InLevel() && GameManager::gameManager->isRainOn;
+    const CarLevel::Level* level = CarLevel::current();
+    return level && level->IsRainOn();
+}
+
+bool IsFoggy() {
+    const CarLevel::Level* level = CarLevel::current();
+    return level && level->IsFogOn();
 }
 
 /// The fly-around: a new point every leg, never further out than its reach, and at a height within its band.
@@ -157,7 +163,7 @@ void CarCameras::OnStart() {
 }
 
 void CarCameras::TurnOnOffFogForReflectProperly() {
-    if (!fog || !vehicle::InLevel() || !GameManager::gameManager->isFogOn) return;
+    if (!fog || !IsFoggy()) return;
     fog->SetEnabled(false);
     fog->SetEnabled(true);
 }
@@ -167,7 +173,7 @@ void CarCameras::StartCam() {
     yawAngle = 180;
     After(IsRaining() ? 0 : 1, &CarCameras::CamReady);
     scenes::Load("HUD", scenes::Mode::Additive);
-    if (const auto hud = UIManager::ui()) vehicle::Show(hud->onScreenUIPanel, false);
+    if (CarHud::Hud* hud = CarHud::current()) hud->ShowControls(false);
 }
 
 void CarCameras::CamReady() {
@@ -178,18 +184,18 @@ void CarCameras::CamReady() {
 }
 
 void CarCameras::LoadingHUD_button() {
-    const auto hud = UIManager::ui();
-    if (!hud || !vehicle::InLevel()) return;
-    GameManager& level = *GameManager::gameManager;
-    const bool teaches = (level.thisLevelNumber == 1 || level.isFreeMode) && !hud_prefs::tutorialPanelShown;
+    CarHud::Hud* hud = CarHud::current();
+    CarLevel::Level* level = CarLevel::current();
+    if (!hud || !level) return;
+    const bool teaches = (level->Number() == 1 || level->IsFreeMode()) && !hud_prefs::tutorialPanelShown;
     if (teaches) {
         hud_prefs::tutorialPanelShown = true;
         VNLAdHelper::ToggleBanner(false);
     }
-    vehicle::Show(hud->tutorialPanel, teaches);
-    vehicle::Show(hud->onScreenUIPanel, true);
+    hud->ShowTutorial(teaches);
+    hud->ShowControls(true);
     LogInfo("LoadingHUD_button called");
-    level.CarCameraSet();
+    level->CarCameraSet();
 }
 
 Object* CarCameras::Target() {
@@ -211,7 +217,7 @@ void CarCameras::LateUpdate() {
     if (!followed || !startUpdatingCamera || mycamera != Cameras::SmoothLookAt) return;
     if (model && model->currentCamPos() == CamPos::bonet) return;
     if (model && model->currentCamPos() == CamPos::interior && model->interiorPoint) return;
-    if (fog) fog->SetEnabled(vehicle::InLevel() && GameManager::gameManager->isFogOn);
+    if (fog) fog->SetEnabled(IsFoggy());
 
     const float seconds = clocks::DeltaTime();
     const Vec3 centre = followed->Position();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Joins what the car's lights ask of the tutorials.
+void JoinChaptersToVehicle();
