@@ -47,12 +47,20 @@ Routine Loader::DownloadAsset() {
     const http::Transfer transfer = http::Send(intake::Get("textTable", data.URL));
     co_await transfer;
     if (!transfer.Result().Succeeded() || !files::Write(data.assetPath, transfer.Result().body)) {
-        LogError("Localisation asset download failed for " + data.URL);
+        DownloadFailed();
         co_return;
     }
     prefs::SetInt(VersionKey(data.assetName), data.version);
     prefs::Save();
     IsDownloaded = true;
+}
+
+void Loader::DownloadFailed() const {
+    LogError("Localisation asset download failed for " + data.URL);
+}
+
+void DynamicLocalisation::AssetLoaderBundle::DownloadFailed() const {
+    LogError("Localisation asset download failed");
 }
 
 void DynamicLocalisation::AssetLoaderBundle::AddAsset(const LocalisationAsset& asset) {

@@ -50,6 +50,8 @@ public:
 
     protected:
         void Describe(const LocalisationAsset& asset, const std::string& fileName);
+        /// Logs a transfer that failed.
+        virtual void DownloadFailed() const;
     };
 
     /// A table inside a bundle of its own name.
@@ -57,6 +59,9 @@ public:
     public:
         void AddAsset(const LocalisationAsset& asset) override;
         std::optional<localisation::TextTable> LoadAsset() override;
+
+    protected:
+        void DownloadFailed() const override;
     };
 
     /// A table as a CSV file.

@@ -70,6 +70,7 @@ public:
     void FinalizeLanguageChanges();
 
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void Update() override;
 
