@@ -3,6 +3,7 @@
 #include "game/device/quality/device_setup.h"
 #include "game/device/quality/graphics_quality.h"
 #include "game/device/quality/scenery_shadows.h"
+#include "game/device/rendering/render_helpers.h"
 #include "game/vehicle/cameras/car_views.h"
 #include "support/game_test.h"
 
@@ -96,6 +97,22 @@ TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
     VNL::Display::Settings::SetQuality(QualityLevel::HIGH);
     EXPECT_EQ(render::CurrentQuality().name, "High");
     EXPECT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
+}
+
+TEST_F(QualityTest, ACutOutSlotKeepsItsVerticesInTheOrderOfTheirFirstUse) {
+    MeshData data;
+    for (int i = 0; i < 10; ++i) data.vertices.push_back({.position = {static_cast<float>(i), 0, 0}});
+    data.slots = {{0, 1, 2}, {5, 9, 5, 2}};
+    const MeshPtr whole = Mesh::Create(std::move(data));
+
+    const MeshPtr part = MeshExtension::GetSubmesh(*whole, 1);
+    ASSERT_TRUE(part);
+    std::vector<float> kept;
+    for (const Vertex& vertex : part->Data().vertices) kept.push_back(vertex.position.x);
+    EXPECT_EQ(kept, (std::vector<float>{5, 9, 2}));
+    EXPECT_EQ(part->Data().slots, (std::vector<std::vector<std::uint32_t>>{{0, 1, 0, 2}}));
+    EXPECT_FALSE(MeshExtension::GetSubmesh(*whole, 2));
+    EXPECT_FALSE(MeshExtension::GetSubmesh(*whole, -1));
 }
 
 }  // namespace
