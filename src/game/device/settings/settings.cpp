@@ -134,6 +134,10 @@ void Settings::WhatsappShare() {
     sharing::SendInvitationInChat();
 }
 
+void Settings::ShowEmailComposer() {
+    if (!IsInternetAvailable()) ShowNoInternetPopup();
+}
+
 void Settings::PrivacyPolicyPressed() {
     legal_pages::Open(legal_pages::Page::PrivacyPolicy);
 }

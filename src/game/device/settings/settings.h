@@ -84,6 +84,8 @@ public:
     void OnFacebook();
     void OnTwitter();
     void WhatsappShare();
+    /// Offline it says so; there is no mail to write from here.
+    void ShowEmailComposer();
     void PrivacyPolicyPressed();
     void OnGameCenter();
     /// Leaves for the hub with its list of our other games open; a level in progress counts as abandoned.
