@@ -92,6 +92,10 @@ public:
     void MoreGames();
 
     void GoBack();
+    /// The screen's texts follow the language by themselves, and the banner stays hidden while it shows.
+    void UpdateTextAfterLocalization() {}
+    void showads() {}
+    void Hideads() {}
 
     void OnCreate() override;
     void OnStart() override;
