@@ -54,6 +54,7 @@ bool ShowsBanner(const std::string& scene) {
 
 void Settings::OnStart() {
     ShowPlatformLinks();
+    currentPanel = "control";
     isShowingSharePanel = false;
     TakeOverFromPause();
     After(kFreezeDelay, &Settings::FreezeLevel);
@@ -105,6 +106,7 @@ void Settings::ShowControlsPanel() {
     tutorialsPanel->SetActive(false);
     sharePanel->SetActive(false);
     controlsPanel->SetActive(true);
+    if (currentPanel == "control") currentPanel = "help";
 }
 
 void Settings::ShowTutorials() {
@@ -113,6 +115,7 @@ void Settings::ShowTutorials() {
     controlsPanel->SetActive(false);
     sharePanel->SetActive(false);
     tutorialsPanel->SetActive(true);
+    if (currentPanel == "help") currentPanel = "control";
 }
 
 void Settings::ShowSharePanel() {
@@ -124,14 +127,17 @@ void Settings::ShowSharePanel() {
 
 void Settings::OnFacebook() {
     sharing::OpenSharePage("FB");
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
 }
 
 void Settings::OnTwitter() {
     sharing::OpenSharePage("Tweet");
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
 }
 
 void Settings::WhatsappShare() {
     sharing::SendInvitationInChat();
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
 }
 
 void Settings::ShowEmailComposer() {

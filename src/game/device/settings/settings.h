@@ -51,6 +51,10 @@ public:
     Ref<ui::Dropdown> language;
     bool isLanguageSelection = false;
     bool isShowingSharePanel = false;
+    /// What the player last turned to, "control" or "help", and whether a link took them out of the game; kept for
+    /// whoever reports on the screen.
+    std::string currentPanel;
+    bool externalLinkclicked = false;
 
     void SelectLHC();
     void SelectRHC();
@@ -100,7 +104,9 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void OnEnable() override { externalLinkclicked = false; }
     void OnDisable() override;
+    void OnFocus(bool focused) override { externalLinkclicked = !focused; }
 
 private:
     /// By `CurrentControl`.
