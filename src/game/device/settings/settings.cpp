@@ -57,6 +57,7 @@ void Settings::OnStart() {
     currentPanel = "control";
     isShowingSharePanel = false;
     TakeOverFromPause();
+    // Only the freeze waits: a page the player has turned to in the meantime stays, with its tab lit.
     After(kFreezeDelay, &Settings::FreezeLevel);
     DeviceLevel::settingsOpened.Raise();
     MarkControlsAtStart();
@@ -198,6 +199,7 @@ void Settings::ReportLevelAbandoned() {
 }
 
 void Settings::ShowInstructorSelect(bool show) {
+    // A dialog over the panels, which stay beneath it: once it closes, the lit tab's panel is still there.
     selectInstructorPanel->SetActive(show);
 }
 
