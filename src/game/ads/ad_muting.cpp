@@ -5,6 +5,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/vehicle/cars.h"

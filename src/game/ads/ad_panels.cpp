@@ -2,9 +2,9 @@
 
 #include "engine/scene/tween.h"
 #include "game/ads/vnl_ad_helper.h"
-#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/level/session/game_manager.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/vehicle/my_car_control.h"
 
 using namespace VNLGameConstants;

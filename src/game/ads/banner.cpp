@@ -4,8 +4,8 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/packs.h"
-#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
+#include "game/openworld/free_drive_state.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
 

@@ -4,6 +4,7 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/catalogue/milestones.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"

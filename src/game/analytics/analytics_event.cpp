@@ -1,10 +1,10 @@
 #include "game/analytics/analytics_event.h"
 
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
-#include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"

@@ -1,5 +1,6 @@
 #include "game/analytics/play_context.h"
 
+#include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/component.h"
-#include "game/core/constants/enums.h"
 
 // Components that attach reports to a screen without code.
+
+namespace VNLGameConstants {
+NAMED_ENUM(SourceForScreenButtonTap, chapter_select_screen, level_select_screen, pause_screen, ingame_screen,
+           interim_screen, end_screen, setting_screen, garage_screen, store_screen, not_enoughCoins_screen,
+           mission_select_screen)
+}  // namespace VNLGameConstants
 
 class SpecialOfferView;
 namespace ui {

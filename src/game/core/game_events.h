@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "game/core/constants/enums.h"
+#include "game/core/constants/prompts.h"
 
 /// Game-flow notifications between components that do not know each other.
 namespace GameEvents {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/signal.h"
+#include "game/core/constants/consumable_change.h"
 #include "game/core/constants/enums.h"
 #include "game/core/constants/vehicle_category.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/signal.h"
+#include "game/core/constants/consumable_change.h"
 #include "game/core/constants/enums.h"
 #include "game/core/lib/item_data.h"
 

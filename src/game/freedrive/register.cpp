@@ -1,6 +1,7 @@
 #include "game/freedrive/register.h"
 
 #include "game/core/open_world.h"
+#include "game/freedrive/links/traffic_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
@@ -8,4 +9,5 @@ void RegisterFreeDrive() {
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });
+    JoinFreeDriveToTraffic();
 }

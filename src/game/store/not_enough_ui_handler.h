@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
+#include "game/analytics/store_preference.h"
 #include "game/core/constants/enums.h"
 
 namespace NotEnoughPopup {

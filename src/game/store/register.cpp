@@ -7,11 +7,12 @@
 #include "game/core/back_key.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
-#include "game/core/constants/screen_state.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/store/cars_link.h"
 #include "game/store/deals.h"
+#include "game/store/links/chapters_link.h"
 #include "game/store/store.h"
+#include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
 
 using namespace VNLGameConstants;
@@ -54,4 +55,5 @@ void RegisterStore() {
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+    JoinStoreToChapters();
 }

@@ -2,7 +2,8 @@
 
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
-#include "game/level/session/game_manager.h"
+#include "game/core/level_session.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/road_speed.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/cars.h"
@@ -25,7 +26,7 @@ const BoxCollider* TaggedCollider(const Object& car) {
 }  // namespace
 
 VehicleControl* Find() {
-    if (GameManager::gameManager) return GameManager::gameManager->myCar.Get();
+    if (LevelSession::controllerExists()) return TrafficLevel::car();
     static Ref<VehicleControl> found;
     if (!found) found = FindComponent<VehicleControl>();
     return found.Get();
@@ -55,8 +56,8 @@ bool IsBlinking(Turn side) {
 }
 
 bool IsAuthorised() {
-    const GameManager* level = GameManager::Current();
-    return level && level->curCar && level->curCar->isAutorizedVehicle;
+    const Cars* model = TrafficLevel::carModel();
+    return model && model->isAutorizedVehicle;
 }
 
 std::optional<Footprint> CurrentFootprint() {

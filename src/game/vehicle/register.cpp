@@ -7,6 +7,7 @@
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/effects/car_effects.h"
 #include "game/vehicle/effects/skidmarks.h"
+#include "game/vehicle/links/weather_link.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/car_template.h"
@@ -29,6 +30,7 @@ void RegisterVehicle() {
     RegisterTemplate("rain effect", BuildWindscreenRain);
     RegisterCameraRigs();
     RegisterPassengers();
+    JoinVehicleToWeather();
 }
 
 void AddDrivingServices(Object& root) {

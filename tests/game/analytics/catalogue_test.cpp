@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "game/analytics/adjust_event_handler.h"
+#include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"

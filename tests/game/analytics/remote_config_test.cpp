@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "game/analytics/remote/remote_state.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"

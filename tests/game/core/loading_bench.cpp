@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/run_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 

@@ -4,10 +4,12 @@
 #include "engine/ui/inspect.h"
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/loading/loading_multiple_scenes.h"
+#include "game/openworld/free_drive_state.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/chapters/catalogue/roadsigns.h"
 #include "game/traffic/course/course_rules.h"
 #include "game/traffic/feature_routes.h"
+#include "game/traffic/roadsigns.h"
 
 namespace {
 

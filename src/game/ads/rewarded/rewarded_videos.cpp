@@ -7,6 +7,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/milestones.h"
+#include "game/analytics/play_sources.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/run_state.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/play_context.h"
-#include "game/core/constants/run_state.h"
+#include "game/analytics/play_sources.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"

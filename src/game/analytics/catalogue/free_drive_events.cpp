@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"

@@ -6,8 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
+#include "game/core/constants/enums.h"
 #include "game/core/constants/progress.h"
-#include "game/core/constants/run_state.h"
 
 using namespace VNLGameConstants;
 using common_parameters::LockState;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/analytics/event_value.h"
+#include "game/analytics/store_preference.h"
 #include "game/core/constants/customise_options.h"
-#include "game/core/constants/enums.h"
 
 /// The currency spent or earned in an unlock.
 enum class CurruncySpentTypeForEvents { NONE, VIDEO, KEY, COINS, BLUEPRINTS };

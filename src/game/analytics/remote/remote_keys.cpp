@@ -1,6 +1,7 @@
 #include "game/analytics/remote/remote_keys.h"
 
 #include "engine/base/strings.h"
+#include "game/analytics/remote/remote_state.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"

@@ -3,7 +3,6 @@
 #include "engine/storage/assets.h"
 #include "game/analytics/remote/remote_keys.h"
 #include "game/analytics/vnl_firebase_initialize.h"
-#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/lib/lasting.h"
 #include "services/backends/remote_config.h"

@@ -4,9 +4,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/cars/catalogue/catalogue_state.h"
 #include "game/cars/catalogue/price_conversions.h"
 #include "game/cars/links/upsell_link.h"
-#include "game/core/constants/documents.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_covers.h"

@@ -2,11 +2,15 @@
 
 #include <string>
 
-#include "game/core/constants/enums.h"
+#include "engine/base/enum_names.h"
+#include "game/analytics/store_preference.h"
 
 /// Where the garage was opened, which decides where it leads back to, and how its cars are cached. None of it is
 /// stored.
 namespace VNLGameConstants {
+
+/// The screen for which a car is being loaded from a bundle.
+NAMED_ENUM(CacheingType, None, Garage, LevelEnd, Revive, Max)
 
 inline bool GarageFromLevelSelect = false;
 inline bool GarageFromLevelEnd = false;
@@ -21,5 +25,7 @@ inline std::string garageComingFrom;
 inline std::string garageSource = "garage";
 inline bool isGarageGreeting = false;
 inline CacheingType cacheingType = CacheingType::None;
+/// The currency of the car being unlocked, for the store to open on.
+inline StorePreference _storepreference = StorePreference::COINS;
 
 }  // namespace VNLGameConstants

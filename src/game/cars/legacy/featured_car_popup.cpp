@@ -1,6 +1,7 @@
 #include "game/cars/legacy/featured_car_popup.h"
 
 #include "engine/base/log.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/cars/garage/base_garage.h"

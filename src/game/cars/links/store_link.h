@@ -5,7 +5,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/signal.h"
 #include "game/analytics/firebase_event_source.h"
-#include "game/core/constants/enums.h"
+#include "game/analytics/store_preference.h"
 #include "game/core/lib/answer.h"
 
 /// What the catalogue and the garage ask of the store and tell it. The store joins these when it registers; until it

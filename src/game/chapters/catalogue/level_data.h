@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/chapters/catalogue/roadsigns.h"
+#include "game/traffic/roadsigns.h"
 
 NAMED_ENUM(LevelDataDayNightEnum, RandomDayDusk, Day, Night, Dusk, Random, DayNightCycle)
 NAMED_ENUM(LevelDataWeatherEnum, None, Fog, Rain)

@@ -5,17 +5,18 @@
 
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
+#include "game/chapters/chapters_state.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/map_loading_panel.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
-#include "game/core/constants/screen_state.h"
 #include "game/core/lib/lasting.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/loading/loading_multiple_scenes.h"
+#include "game/openworld/free_drive_state.h"
 
 using namespace VNLGameConstants;
 using VNLFirebaseEventsManager::DisplayOWCityEvent;

@@ -3,6 +3,8 @@
 #include "engine/net/http.h"
 #include "engine/net/intake.h"
 #include "engine/storage/assets.h"
+#include "game/analytics/remote/remote_state.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/versions.h"

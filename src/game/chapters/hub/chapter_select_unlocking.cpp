@@ -4,16 +4,18 @@
 #include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
+#include "game/analytics/store_preference.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
+#include "game/chapters/store_link.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
-#include "game/store/not_enough_ui_handler.h"
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;
@@ -33,11 +35,7 @@ bool CanAfford(const LockedChapter& chapter) {
 }
 
 void OfferCoinsFor(const LockedChapter& chapter) {
-    NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = chapter.price,
-                                            .storePreference = StorePreference::COINS,
-                                            .offerTarget = NotEnoughPopup::OfferTarget::CONTENT,
-                                            .sourceForEvent = FirebaseEventSource::chapter_select,
-                                            .chapterMode = chapter.mode});
+    ChaptersStore::cannotAfford.Raise({.price = chapter.price, .mode = chapter.mode});
 }
 
 void WriteVideosText(const ChapterSelect::LockTexts& texts, const LockedChapter& chapter) {

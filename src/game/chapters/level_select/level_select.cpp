@@ -5,6 +5,7 @@
 #include "game/analytics/analytics.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/chapters_state.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/chapters/tutorials/challenges_tutorial.h"
 #include "game/core/constants/bookkeeping.h"
@@ -12,7 +13,6 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
-#include "game/core/constants/screen_state.h"
 #include "game/device/settings/settings_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 

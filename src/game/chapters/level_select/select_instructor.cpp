@@ -6,7 +6,6 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
-#include "game/level/hud/ui_manager.h"
 
 using namespace VNLGameConstants;
 
@@ -21,7 +20,7 @@ void SelectInstructor::OnStart() {
 void SelectInstructor::SelectCharacter(int tick) {
     if (tick >= 0 && tick < std::ssize(InstructorNames)) CurrentlyChosenCharacter = InstructorNames[tick];
     ShowTick(tick);
-    if (UIManager::ui()) UIManager::ui()->UpdateInstructor();
+    OnInstructorChosen.Raise();
     chosen.Raise();
 
     const bool isFirstChoice = MarkFirstTime("FTUE_selectInstructor");

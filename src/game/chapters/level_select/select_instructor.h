@@ -7,6 +7,8 @@ class SelectInstructor : public Component {
 public:
     std::vector<Ref<Object>> Chosen_CharacterTick;  ///< In the order of `InstructorNames`.
     Signal<> chosen;
+    /// Raised by every choice, before `chosen`: a level on screen shows the new instructor.
+    static inline Signal<> OnInstructorChosen;
 
     void OnStart() override;
     void SelectCharacter(int tick);

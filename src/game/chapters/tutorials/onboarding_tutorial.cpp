@@ -1,6 +1,7 @@
 #include "game/chapters/tutorials/onboarding_tutorial.h"
 
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/prompts.h"

@@ -6,9 +6,9 @@
 #include "engine/text/localisation.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/content_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
-#include "game/core/constants/run_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/catalogue/home_events.h"
+#include "game/analytics/play_sources.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"

@@ -6,6 +6,7 @@
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/content/asset_bundle_download_manager.h"

@@ -35,7 +35,6 @@ inline constexpr Stored<std::string> CarBeforeTestDrive{KEY_CARBEFORETESTDRIVE, 
 inline constexpr Stored<std::string> CarNameForCarCustomisationInLevelEnd{"carNameCarCustomLevelEnd", DefaultCar};
 inline constexpr Stored<int> CarCustomisationOptionsForLevelEndCustomise{"customOptionsForLevelEnd", 0};
 inline constexpr Stored<std::string> GetOpenWorldEventTestCar{"OpenWorldEventTestCar"};
-inline std::string currentCarSelectedForEvent = DefaultCar;
 inline constexpr Stored<int> DownloadedCarCount{"DownloadedCarCount", 0};
 
 /// The name of a `VehicleCategory`: the garage's list on show. Writing it is logged.

@@ -33,13 +33,6 @@ inline std::string CarsDynamicData;
 inline std::string CarsCustomisationPricingDynamicData;
 inline std::string InvestmentData;
 
-inline bool isLevelDynamicDataLoaded = false;
-inline bool isCarsDynamicDataLoaded = false;
-inline bool isCarCustomisationDynamicDataLoaded = false;
-inline bool isRemoteConfigDataReady = false;
-inline bool MoreGamesDataReady = false;
-inline bool isAssetBundleCars = false;
-
 // The documents that ship with the app.
 inline constexpr char CarsDynamicDataLocalFileResourcesPath[] = "Android/Car_Data_Android_1_1_1";
 inline constexpr char CarsCustomisationPriceDynamicDataLocalFileResourcesPath[] =

@@ -7,7 +7,6 @@ namespace VNLGameConstants {
 
 inline bool Level_win_lose = false;  ///< The last level ended in a win.
 inline bool gameOverByPedestrian = false;
-inline bool isLevelRewarded = false;
 inline int currentStarCount = 0;
 inline int rewardedCoinsEarned = 0;
 inline int bonusCoinsEarned = 0;
@@ -20,7 +19,6 @@ inline int TotalKeysInThisLevel = 0;
 inline float XPMultiplier = 0.1f;  ///< Experience for each star.
 inline float XPEarned = 0;
 inline int currentMultiplier = 2;
-inline int reviveCounter = 0;  ///< Revives bought with coins in this run.
 
 inline int noOfRulesNotFollowed = 0;
 inline int noOfRulesNotFollowedInLastLevel = 0;
@@ -35,9 +33,7 @@ extern const Computed<int> copBustingRuleBreakCountCurrent;
 /// Fixes the run-time values that the game takes from the store once, as it starts.
 void TakeRunStateAtStart();
 inline int copBustingRuleBreakCountInCurrentLevel = 0;
-inline bool isCopBustingDoneForSession = false;
 inline bool isCopBustingStarted = false;
 inline constexpr char LAYERNAME_CopBusting[] = "CopBusting";
-inline float TrafficSignalActivateTime = 150;
 
 }  // namespace VNLGameConstants

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enum_names.h"
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
-#include "game/core/constants/enums.h"
+
+/// The garage's blips: a dot on a button that shows what is new behind it.
+NAMED_ENUM(GarageBlipType, None, ColorFinish, Neon, PoliceDecal, Max)
 
 /// Things that happen once or a few times: tutorials, consent, rating prompts and the garage's blips.
 namespace VNLGameConstants {

@@ -26,8 +26,6 @@ inline constexpr std::array sensitivity{0.4f, 0.5f, 0.6f, 0.8f, 0.9f, 1.0f, 1.1f
 void LoadCarSensitivity();
 /// Sets `tiltSensitivity` to the whole step of a slider's value and keeps it for the current car.
 void StoreCarSensitivity(float slider);
-inline float tiltSensitivityMultiplierTEMP = 1.8f;  ///< Extra factor of arrow-button steering.
-inline bool policeSirenToggleTEMP = true;
 
 inline constexpr char defaultSelectedChatacter[] = "Katie";
 inline constexpr std::array InstructorNames{"Katie", "Owen", "Beckie", "Lucas"};

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enum_names.h"
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
-#include "game/core/constants/enums.h"
 
 /// The orders in which screens rotate through their offers, and the positions reached in them.
 namespace VNLGameConstants {
+
+NAMED_ENUM(GameOverCarUpsellStatusEnum, None, TestDriveShown, TestDriveShownInterest, DriveButtonShown,
+           TestDriveNowButtonShown, TestDriveNowButtonShownInterest, UpsellOptionShown, UpsellOptionShownInterest)
+
+/// A bit set of the ways in which the level end offers a car.
+NAMED_ENUM(CarUpsellOption, None, Coins, VideoAds, CoinsAndVideoAds, IAP, CoinsAndIAP, VideoAdsAndIAP, All)
 
 using TextList = std::vector<std::string>;
 

@@ -9,12 +9,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/chapters_state.h"
 #include "game/content/map_loading_panel.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/ui/image_crossfade.h"
+#include "game/openworld/free_drive_state.h"
 
 using namespace VNLGameConstants;
 

@@ -10,6 +10,7 @@
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/tutorials/onboarding_tutorial.h"
+#include "game/content/content_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"

@@ -2,6 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
@@ -10,6 +11,7 @@
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/level_state.h"
 #include "game/openworld/event_handler.h"
 
 using namespace VNLGameConstants;

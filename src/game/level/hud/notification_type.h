@@ -1,8 +1,4 @@
 #pragma once
 
-#include "engine/base/enum_names.h"
-
-/// The kind that an instructor notice is reported under.
-NAMED_ENUM(InGameNotificationType, NONE, SignalNotFollowed, CrashWarning, Seatbelt, SignalFollowed, SignFollowed,
-           StopSignFollowed, YeildSignFollowed, EngineStart, SeatbeltFollowed, SignNotFollowed, StopSignNotFollowed,
-           YeildSignNotFollowed, EngineNotStart, SeatbeltNotFollowed, MAX)
+// The kinds of instructor notice are kept with the rule zones that raise them.
+#include "game/traffic/notification_type.h"

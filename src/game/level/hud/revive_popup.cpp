@@ -7,6 +7,7 @@
 #include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/level_results.h"
@@ -23,6 +24,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/openworld/mission_manager.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 

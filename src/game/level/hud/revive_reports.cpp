@@ -3,15 +3,16 @@
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
-#include "game/core/constants/run_state.h"
 #include "game/level/hud/ad_fill.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;

@@ -5,6 +5,8 @@
 #include "engine/storage/assets.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/scene_names.h"
+#include "game/level/links/chapters_link.h"
+#include "game/level/links/traffic_link.h"
 #include "game/level/scenes/level_scene.h"
 
 namespace {
@@ -46,6 +48,8 @@ ChapterData DataOf(const LevelChapter& chapter) {
 }  // namespace
 
 void RegisterLevelScenes() {
+    JoinLevelToTraffic();
+    JoinLevelToChapters();
     for (const LevelChapter& chapter : kLevelChapters) {
         assets::Register<ChapterData>(chapter.dataAsset, [&chapter] { return DataOf(chapter); });
         const int count = static_cast<int>(chapter.Records().size());

@@ -5,17 +5,19 @@
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/chapters_state.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
-#include "game/core/constants/screen_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/entry_pass_timer_handler.h"
+#include "game/openworld/free_drive_state.h"
 
 using namespace VNLGameConstants;
 

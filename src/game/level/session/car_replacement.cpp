@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/templates.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"

@@ -6,6 +6,7 @@
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/milestones.h"
+#include "game/analytics/play_sources.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"

@@ -5,6 +5,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/level_state.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/police/cop_busting_script.h"
 #include "game/vehicle/my_car_control.h"

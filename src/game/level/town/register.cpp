@@ -2,11 +2,13 @@
 
 #include "game/core/constants/scene_names.h"
 #include "game/device/quality/scenery_shadows.h"
+#include "game/level/links/weather_link.h"
 #include "game/level/town/parked_cars.h"
 #include "game/weather/register.h"
 #include "world/town/city.h"
 
 void RegisterTown() {
+    JoinLevelToWeather();
     // The town takes a good part of a second to make: it is made behind the splash screen, while the game starts,
     // and kept ready between levels by being prepared again whenever a scene loads.
     static Owner preparer;

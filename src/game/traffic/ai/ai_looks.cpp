@@ -6,16 +6,17 @@
 #include "engine/storage/assets.h"
 #include "engine/text/world_text.h"
 #include "game/core/constants/run_state.h"
-#include "game/level/session/game_manager.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
+#include "game/traffic/level_link.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 
 using VNL::WaToD::TimeOfDayObjectChanger;
 
 void AIName::OnStart() {
-    if (!GameManager::gameManager) return;
-    nameIndex = GameManager::gameManager->GetNewAINameIndex();
-    aiName->text = GameManager::gameManager->GetAINameFromIndex(*nameIndex);
+    const std::optional<TrafficLevel::DriverName> driver = TrafficLevel::newDriverName();
+    if (!driver) return;
+    nameIndex = driver->index;
+    aiName->text = driver->name;
 
     // Without the names' document the driver has a name and no flag.
     const std::shared_ptr<AINameDataManager> names = assets::Load<AINameDataManager>("AINameData");
@@ -33,7 +34,7 @@ void AIName::Update() {
 }
 
 void AIName::OnDestroy() {
-    if (nameIndex && GameManager::gameManager) GameManager::gameManager->ResetAINameIndex(*nameIndex);
+    if (nameIndex) TrafficLevel::driverNameFreed.Raise(*nameIndex);
 }
 
 void AiColorSwitch::OnEnable() {

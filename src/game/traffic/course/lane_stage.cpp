@@ -4,9 +4,9 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/text/localisation.h"
 #include "engine/text/world_text.h"
-#include "game/chapters/catalogue/roadsigns.h"
-#include "game/level/town/parked_cars.h"
 #include "game/traffic/lanes/lane_closure.h"
+#include "game/traffic/level_link.h"
+#include "game/traffic/roadsigns.h"
 #include "game/traffic/zones/car_zone.h"
 #include "world/signs/sign_post.h"
 
@@ -168,7 +168,7 @@ void LaneStage::CloseRoad() const {
 void LaneStage::ClearParking(Stretch along, Band across) const {
     const float radius = across.Width() / 2 + 3.5f;
     for (float distance = along.from; distance < along.to + 3; distance += 3) {
-        parked_cars::KeepClear(root, PoseAt(distance, across.Middle()).position, radius);
+        TrafficLevel::parkingKeptClear.Raise(root, PoseAt(distance, across.Middle()).position, radius);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "game/chapters/catalogue/roadsigns.h"
 #include "game/traffic/course/town_rules.h"
+#include "game/traffic/roadsigns.h"
 #include "game/traffic/signals/signal_cycle.h"
 
 namespace town_rules {

@@ -1,11 +1,11 @@
 #include "game/traffic/scenery/scenery_switches.h"
 
 #include "engine/render/particle_emitter.h"
-#include "game/level/session/game_manager.h"
+#include "game/traffic/level_link.h"
 #include "game/weather/world/weather_particles.h"
 
 void TrainColorChange::OnStart() {
-    if (GameManager::CurrentNumber() != 73) return;
+    if (TrafficLevel::number() != 73) return;
     const auto repaint = [](const std::vector<Ref<MeshRenderer>>& renderers, const MaterialPtr& material) {
         for (const Ref<MeshRenderer>& renderer : renderers) {
             if (!renderer) continue;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/game_constants.h"
-#include "game/level/session/game_manager.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/road_speed.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/cars.h"
@@ -40,7 +40,7 @@ void RestrictedArea::OnCarEnter() {
 }
 
 void AuthorizedVehicle_Check::OnStart() {
-    if (const GameManager* level = GameManager::Current()) car = level->curCar;
+    car = TrafficLevel::carModel();
 }
 
 void AuthorizedVehicle_Check::OnCarEnter() {
@@ -72,5 +72,5 @@ void infotextcolliderScript::OnCollisionEnter(const Collision& collision) {
 }
 
 void SignManager::OnStart() {
-    if (GameManager::CurrentNumber() == 89 && stopCollider) stopCollider->SetActive(false);
+    if (TrafficLevel::number() == 89 && stopCollider) stopCollider->SetActive(false);
 }

@@ -2,8 +2,8 @@
 
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
-#include "game/level/hud/ui_manager.h"
 #include "game/promotion/game_services_helper.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
@@ -21,7 +21,7 @@ bool SawCarArrive(const Ref<TurnSubColliders>& gate) {
 void BlinkerReward::OnCarEnter() {
     if (myCar) return;
     if (!kBlinkerTutorialComplete) {
-        if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowBlinkersNotification();
+        TrafficHud::blinkersExplained.Raise();
         kBlinkerTutorialComplete = true;
     }
     myCar = CarAbove();

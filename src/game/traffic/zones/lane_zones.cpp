@@ -2,7 +2,7 @@
 
 #include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
-#include "game/level/session/game_manager.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
@@ -31,7 +31,7 @@ void OneWay::OnCarEnter() {
     if (isTriggered || rewarded) return;
 
     rewarded = !isTurnRestriction;
-    GameManager::gameManager->ignoredRule = true;
+    TrafficLevel::ruleIgnored.Raise();
     if (!isTurnRestriction || (myTurnDetector && myTurnDetector->isActive)) Penalise();
     ++GameConstants::signaldemage;
     LogInfo("taking signal damage");
@@ -105,7 +105,7 @@ void DoubleLine::OnCarEnter() {
 }
 
 std::string DoubleLine::Reason() const {
-    const int level = GameManager::CurrentNumber();
+    const int level = TrafficLevel::number();
     if ((isDividerSign && (level == 94 || level == 98)) || (isDividerSign2 && level == 74)) return laneDividerReason;
     if (isStayInLane) return stayInLaneText;
     return isDontDriveOnShoulder ? donotDriveOnShoulderText : "DoubleLineCrossed.Text";
@@ -114,18 +114,18 @@ std::string DoubleLine::Reason() const {
 void UTurn::OnCarEnter() {
     if (isCorrectSide || isWrongSide || !rule_steps::HasLevel()) return;
     rule_steps::NoteBreak();
-    const GameManager& level = *GameManager::gameManager;
+    const int health = TrafficLevel::health();
     // With four units of health the first remark comes whatever is left, and may be followed by the second.
-    if (level.currentDamage == 3 || level.maxDamage == 4) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
-    if (level.currentDamage == 2) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
-    if (level.currentDamage == 1) rule_steps::ShowRemark(msg2, Face::Angry, kRemark);
+    if (health == 3 || TrafficLevel::fullHealth() == 4) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
+    if (health == 2) rule_steps::ShowRemark(msg1, Face::Happy, kRemark);
+    if (health == 1) rule_steps::ShowRemark(msg2, Face::Angry, kRemark);
     rule_steps::CheckHealth(instantDeath);
 }
 
 void WrongSide::causeDamage() {
     LogInfo("Wrong Side");
     if (!rule_steps::HasLevel()) return;
-    --GameManager::gameManager->currentDamage;
+    TrafficLevel::healthSet.Raise(TrafficLevel::health() - 1);
     rule_steps::CheckHealth();
 }
 

@@ -1,21 +1,19 @@
 #include "game/traffic/zones/rule_steps.h"
 
 #include "engine/ui/graphics.h"
-#include "game/chapters/tutorials/night_tutorial.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/text_keys.h"
 #include "game/core/game_constants.h"
+#include "game/core/level_session.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/open_world_road_sign_holder.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
+#include "game/traffic/freedrive_link.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/player_car.h"
-#include "game/vehicle/my_car_control.h"
 #include "game/vehicle/vehicle_control.h"
 
 namespace rule_steps {
@@ -32,12 +30,11 @@ constexpr int kHighBeam = 2;
 }  // namespace
 
 bool HasLevel() {
-    return GameManager::Current() != nullptr;
+    return LevelSession::controllerExists();
 }
 
 bool IsFreeDrive() {
-    const GameManager* level = GameManager::Current();
-    return level && level->isFreeMode;
+    return TrafficLevel::isFreeDrive();
 }
 
 bool IsNightChapter() {
@@ -57,12 +54,11 @@ bool GatingLetsFine() {
 }
 
 void RegisterForRearming(Component& zone) {
-    if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->AddStopSignToList(zone);
+    TrafficZones::used.Raise(zone);
 }
 
 VehicleControl* LevelCar() {
-    const GameManager* level = GameManager::Current();
-    return level ? level->myCar.Get() : nullptr;
+    return TrafficLevel::car();
 }
 
 bool TakeCar(Ref<VehicleControl>& car) {
@@ -81,13 +77,12 @@ void Fine(ConsumableChangeType type) {
 
 void FineAndTotal() {
     Fine();
-    if (GameManager* level = GameManager::Current()) level->totalCreditsDeducted += RoadSignFine();
+    TrafficLevel::coinsFined.Raise(RoadSignFine());
 }
 
 void RefreshCoinsIfSpent() {
     const int balance = ScoreManager::GetCoinBalance();
-    const Ref<UIManager> hud = UIManager::ui();
-    if (balance <= 0 && hud && hud->coinsText) hud->coinsText->text = std::to_string(balance);
+    if (balance <= 0) TrafficHud::balanceShown.Raise(balance);
 }
 
 void Reward(int coins, ConsumableChangeType type, const std::string& key) {
@@ -98,43 +93,41 @@ void Reward(int coins, ConsumableChangeType type, const std::string& key) {
 void RewardAndTotal(int coins, ConsumableChangeType type, const std::string& key, Notice notice) {
     ScoreManager::UpdateCoinBalance(coins, type);
     if (notice == Notice::Shown) ShowAmount(coins, key);
-    if (GameManager* level = GameManager::Current()) level->totalCreditsEarned += coins;
+    TrafficLevel::coinsEarned.Raise(coins);
     ScoreManager::CountEarned(ScoreManager::GameItem::Coin, coins);
 }
 
 void SetNoticeTime(int seconds) {
-    if (GameManager* level = GameManager::Current()) level->notificationTime = seconds;
+    TrafficLevel::noticeTimeSet.Raise(seconds);
 }
 
 void ShowAmount(int coins, const std::string& key) {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowRewardPenaltyNotification(coins, key);
+    TrafficHud::amountShown.Raise(coins, key);
 }
 
 void ShowPenalty(const std::string& text, InGameNotificationType type, Wording wording) {
-    const Ref<UIManager> hud = UIManager::ui();
-    if (hud) hud->ShowNotificationPanel(text, true, true, false, wording == Wording::Verbatim, false, type);
+    TrafficHud::noticeShown.Raise(
+        {.text = text, .important = true, .penalty = true, .verbatim = wording == Wording::Verbatim, .type = type});
 }
 
 void ShowRemark(const std::string& key, Face face, InGameNotificationType type) {
-    const Ref<UIManager> hud = UIManager::ui();
-    if (!hud) return;
-    hud->ShowNotificationPanel(key, false, false, false, false, false, type);
-    hud->instructorFace->sprite = face == Face::Happy ? hud->happyFace : hud->angryFace;
+    if (!TrafficHud::shown()) return;
+    TrafficHud::noticeShown.Raise({.text = key, .type = type});
+    TrafficHud::faceShown.Raise(face == Face::Happy);
 }
 
 void RemindOfHeadlights(const HeadlightTexts& texts, InGameNotificationType type, const VehicleControl* car) {
     if (!IsNightChapter()) return;
     if (!car) car = player_car::Find();
     if (!car) return;
-    const Ref<UIManager> hud = UIManager::ui();
     const auto remind = [&](const std::string& key) {
         SetNoticeTime(kReminderTime);
-        if (hud) hud->ShowNotificationPanel(key, true, false, false, false, false, type);
+        TrafficHud::noticeShown.Raise({.text = key, .important = true, .type = type});
     };
     if (car->isUpperHeadlight == kHeadlightsOff) remind(texts.headlightText);
     if (car->isUpperHeadlight == kDipped) remind(texts.headlightText1);
-    if (auto* tutorial = FindComponent<NightTutorial>()) tutorial->HidePopUp();
-    if (car->isUpperHeadlight < kHighBeam && hud) hud->BlinkHeadlightsButton();
+    TrafficHud::headlightsReminded.Raise();
+    if (car->isUpperHeadlight < kHighBeam) TrafficHud::headlightsButtonBlinked.Raise();
 }
 
 void CountBreak(const std::string& text, Wording wording, Report report) {
@@ -146,46 +139,44 @@ void CountBreak(const std::string& text, Wording wording, Report report) {
 }
 
 void ReportBreak() {
-    if (GameManager* level = GameManager::Current()) level->RuleBreak();
+    TrafficLevel::ruleBroken.Raise();
 }
 
 void CountBreakOnHud(const std::string& key, Report report) {
-    if (UIManager::ui()) CountBreak(key, Wording::Key, report);
+    if (TrafficHud::shown()) CountBreak(key, Wording::Key, report);
 }
 
 void NoteBreak() {
     ++GameConstants::signaldemage;
     SetNoticeTime(kBreakNoticeTime);
-    if (GameManager* level = GameManager::Current()) level->ignoredRule = true;
+    TrafficLevel::ruleIgnored.Raise();
 }
 
 void ChooseLifeLossTexts(LifeLossTexts& texts) {
-    const GameManager* level = GameManager::Current();
-    if (!level) return;
-    const bool justin = level->CompanionSelect.justin;
+    if (!HasLevel()) return;
+    const bool justin = TrafficLevel::firstWording();
     texts.msg1 =
         justin ? "Notification.LifeLoseDontFollowSign.Text" : VNLGameConstants::GetLocaliseTextKeyForTheCarDamage[0];
     texts.msg2 = justin ? "Notification.LastLife.Text" : "Notification.LifeLoseMissSign.Text";
 }
 
 void RefreshHealth() {
-    if (const Ref<UIManager> hud = UIManager::ui()) hud->UpdateDamage();
+    TrafficHud::healthShown.Raise();
 }
 
 void CheckHealth(bool takeAll) {
-    GameManager* level = GameManager::Current();
-    if (!level) return;
-    if (takeAll) level->currentDamage = 0;
+    if (!HasLevel()) return;
+    if (takeAll) TakeAllHealth();
     RefreshHealth();
-    if (level->currentDamage < 1 && !GameConstants::isReviveOn) LoseLevel();
+    if (TrafficLevel::health() < 1 && !GameConstants::isReviveOn) LoseLevel();
 }
 
 void TakeAllHealth() {
-    if (GameManager* level = GameManager::Current()) level->currentDamage = 0;
+    TrafficLevel::healthSet.Raise(0);
 }
 
 void LoseLevel() {
-    if (GameManager* level = GameManager::Current()) level->currentGameState = GameManager::AllGameStates::GAMELOSE;
+    TrafficLevel::lost.Raise();
 }
 
 }  // namespace rule_steps

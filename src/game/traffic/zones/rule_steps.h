@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/constants/enums.h"
-#include "game/level/hud/notification_type.h"
+#include "game/core/constants/consumable_change.h"
+#include "game/traffic/notification_type.h"
 #include "game/traffic/zones/headlight_texts.h"
 
 class Component;

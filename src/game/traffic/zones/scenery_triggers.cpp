@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/hinge.h"
-#include "game/level/session/game_manager.h"
+#include "game/traffic/level_link.h"
 #include "game/traffic/walkers/walkers.h"
 #include "game/traffic/zones/rule_steps.h"
 
@@ -69,6 +69,5 @@ void PedestrianTrigger::OnCarEnter() {
 }
 
 void Tow_Trigger::OnCarEnter() {
-    const GameManager* level = GameManager::Current();
-    if (level && level->myCarRigidbody) Self().Require<Hinge>().Connect(level->myCarRigidbody.Get());
+    if (Body* body = TrafficLevel::carBody()) Self().Require<Hinge>().Connect(body);
 }

@@ -2,13 +2,13 @@
 
 #include "engine/text/localisation.h"
 #include "game/core/constants/economy.h"
-#include "game/core/constants/level_results.h"
 #include "game/core/game_constants.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/device/languages/localisation_constants.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/road_speed.h"
+#include "game/traffic/traffic_state.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
 

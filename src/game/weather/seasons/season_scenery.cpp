@@ -4,7 +4,7 @@
 #include "engine/render/static_batch.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/scene_names.h"
-#include "game/level/town/parked_cars.h"
+#include "game/weather/level_link.h"
 #include "game/weather/seasons/seasons_texture_changer.h"
 #include "world/props/surfaces.h"
 #include "world/town/city.h"
@@ -78,14 +78,14 @@ void WinterScenery::Place() {
     constexpr float kReach = 0.6f;  ///< Metres from a snowman's middle to its widest point.
     if (batch) DestroyNow(*batch);
     batch = Self().AddChild("Batch");
-    const std::vector<NoParkedCars*> cleared = FindComponents<NoParkedCars>();
+    const std::vector<WeatherTown::ClearPlace> cleared = WeatherTown::keptClear();
     const MaterialPtr material = Material::Lit();
     StaticBatch merged;
     standing.clear();
     for (const Mat4& spot : spots) {
         const Vec3 position(spot[3]);
-        const auto covers = [&](const NoParkedCars* area) {
-            return glm::distance(position, area->Self().Position()) < area->radius + kReach;
+        const auto covers = [&](const WeatherTown::ClearPlace& area) {
+            return glm::distance(position, area.position) < area.radius + kReach;
         };
         if (std::ranges::any_of(cleared, covers)) continue;
         merged.Add(snowman, {material}, spot);

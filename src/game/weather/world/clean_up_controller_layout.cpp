@@ -2,7 +2,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/device/audio_manager.h"
-#include "game/vehicle/cars.h"
+#include "game/weather/vehicle_link.h"
 #include "game/weather/world/clean_up_controller.h"
 
 namespace {
@@ -54,8 +54,7 @@ Animator& AddSweptArea(CleanUpController& controller) {
 }  // namespace
 
 void BuildRainEffect(Object& root) {
-    const Cars* car = root.GetInParents<Cars>();
-    if (car && car->interiorPoint) root.SetPose(car->interiorPoint->WorldPose());
+    if (const Object* eyes = WeatherCar::eyesAbove(root)) root.SetPose(eyes->WorldPose());
     Object& glass = root.AddChild("Glass", {0, 0, kGlassDistance});
 
     auto& controller = root.Add<CleanUpController>();

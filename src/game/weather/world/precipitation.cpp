@@ -3,8 +3,8 @@
 #include "engine/physics/body.h"
 #include "engine/scene/templates.h"
 #include "game/device/audio_controls.h"
-#include "game/vehicle/cars.h"
 #include "game/weather/config_manager.h"
+#include "game/weather/vehicle_link.h"
 #include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/weather_particles.h"
 #include "world/sounds/sounds.h"
@@ -54,11 +54,11 @@ private:
     static constexpr double kLookInterval = 1;  ///< Seconds between looks for a car without glass.
 
     void FitGlass() {
-        const Cars* car = Cars::Player();
-        if (!car || !car->interior) return;
-        glass = car->interior->GetInChildren<CleanUpController>(true);
+        Object* interior = WeatherCar::interior();
+        if (!interior) return;
+        glass = interior->GetInChildren<CleanUpController>(true);
         // Built here rather than by the template's name, which the car's own drops also answer to.
-        if (!glass) glass = Instantiate(BuildRainEffect, kRainEffect, car->interior.Get()).Get<CleanUpController>();
+        if (!glass) glass = Instantiate(BuildRainEffect, kRainEffect, interior).Get<CleanUpController>();
     }
 
     Ref<CleanUpController> glass;

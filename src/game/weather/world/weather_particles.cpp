@@ -2,7 +2,7 @@
 
 #include "engine/animation/constraints.h"
 #include "engine/physics/collider.h"
-#include "game/vehicle/vehicle_control.h"
+#include "game/weather/vehicle_link.h"
 
 void VNL::WaToD::WeatherParticles::OnCreate() {
     constraint = Self().Get<ParentConstraint>();
@@ -14,7 +14,7 @@ void VNL::WaToD::WeatherParticles::SetParticleParent(Object& car) {
 }
 
 void WeatherParticles::OnStart() {
-    if (const VehicleControl* car = FindComponent<VehicleControl>()) target = car->Self();
+    if (Object* car = WeatherCar::followed()) target = *car;
 }
 
 void WeatherParticles::Update() {

@@ -3,6 +3,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/hud/revive_popup.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/vehicle/vehicle_control.h"
 #include "hud_test.h"
 #include "services/backends/ad_network.h"

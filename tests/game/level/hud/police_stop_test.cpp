@@ -1,4 +1,5 @@
 #include "engine/ui/dialog.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"

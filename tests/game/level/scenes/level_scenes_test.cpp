@@ -5,6 +5,7 @@
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/chapters_state.h"
 #include "game/chapters/level_select/level_card.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"

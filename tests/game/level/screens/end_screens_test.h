@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/prefs.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"

@@ -5,6 +5,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/hud_test.h"
 

@@ -2,6 +2,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "game/weather/config_manager.h"
 #include "game/weather/register.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
-#include "game/chapters/catalogue/roadsigns.h"
 #include "game/level/town/parked_cars.h"
 #include "game/level/town/register.h"
+#include "game/traffic/roadsigns.h"
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/signs/sign_post.h"

@@ -16,6 +16,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/openworld/mission_manager.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/vehicle/cars.h"

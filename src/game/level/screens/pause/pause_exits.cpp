@@ -4,6 +4,7 @@
 #include "game/ads/ad_muting.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"

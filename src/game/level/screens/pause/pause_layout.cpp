@@ -5,6 +5,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/device/settings/assist_toggles.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"

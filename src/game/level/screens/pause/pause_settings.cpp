@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/pause/pause.h"

@@ -1,6 +1,6 @@
-#include "game/chapters/catalogue/roadsigns.h"
 #include "game/traffic/course/features/features.h"
 #include "game/traffic/course/town_rules.h"
+#include "game/traffic/roadsigns.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// The level being started from the menus, what the menus ask of the store, and the documents they wait for. None of
+/// it is stored.
+namespace VNLGameConstants {
+
+inline std::string levelNo;  ///< The name of the level being started, or "free_drive".
+inline bool GA_LastUnlockedLevelOFMission = false;
+inline bool noInternetPopupShown = false;
+inline bool openStoreCoinPanel = false;
+inline std::string storeComingFrom;
+
+// Whether the level document and the other games' list have arrived.
+inline bool isLevelDynamicDataLoaded = false;
+inline bool MoreGamesDataReady = false;
+
+}  // namespace VNLGameConstants

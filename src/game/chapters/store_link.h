@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "game/core/constants/enums.h"
+
+/// What the hub tells the store. The store listens when it registers; until it does a shortfall goes unanswered.
+namespace ChaptersStore {
+
+/// A chapter that the player could not afford, in coins.
+struct Shortfall {
+    int price = 0;
+    ChapterMode mode = ChapterMode::OTHER;
+};
+
+/// The player cannot afford to unlock a chapter: the store offers the coins.
+inline Signal<const Shortfall&> cannotAfford;
+
+}  // namespace ChaptersStore

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Collects the rule zones that were used, to arm them again.
+void JoinFreeDriveToTraffic();

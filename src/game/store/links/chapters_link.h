@@ -1,0 +1,4 @@
+#pragma once
+
+/// Answers the hub's shortfalls with the not-enough popup.
+void JoinStoreToChapters();

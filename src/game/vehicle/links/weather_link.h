@@ -1,0 +1,4 @@
+#pragma once
+
+/// Answers what the weather asks of the player's car.
+void JoinVehicleToWeather();
