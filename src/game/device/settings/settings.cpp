@@ -8,6 +8,7 @@
 #include "game/analytics/play_context.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
