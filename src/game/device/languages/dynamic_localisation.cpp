@@ -102,7 +102,8 @@ void DynamicLocalisation::OnCreate() {
     files::MakeFolders(files::DataPath(ROOT_FOLDER));
 }
 
-bool DynamicLocalisation::IsAssetLoaded(int version, const std::string& name) const {
+bool DynamicLocalisation::IsAssetLoaded(int version, const std::string& name, const std::string&,
+                                        const std::string&) const {
     const auto loaded = localisationAssets.find(name);
     return loaded != localisationAssets.end() && loaded->second == version;
 }

@@ -86,7 +86,9 @@ public:
     /// A list that brings no new name or version changes nothing.
     void AddLocalisations(const std::vector<LocalisationAsset>& assets);
     bool IsAssetLoaded(const std::string& name) const { return localisationAssets.contains(name); }
-    bool IsAssetLoaded(int version, const std::string& name) const;
+    /// Of exactly that version; the path and the address are not compared.
+    bool IsAssetLoaded(int version, const std::string& name, const std::string& path = {},
+                       const std::string& address = {}) const;
     void StopAllProcess();
     /// Lays the collected tables over the packed ones and lets go of their sources.
     void Load();
