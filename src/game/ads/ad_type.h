@@ -1,11 +1,6 @@
 #pragma once
 
-#include "engine/base/enum_names.h"
-
-NAMED_ENUM(AdType, NONE, Banner, Interstitial, Rewarded_Video, MAX)
-
-NAMED_ENUM(AdStatus, NONE, AdLoaded, AdReady, AdLoadFailed, AdShowSucceeded, AdShowFailed, AdClicked, AdOpened,
-           AdClosed, MAX)
+#include "game/analytics/ad_kinds.h"
 
 /// Why the pending rewarded video is watched.
 enum class IsWatchVideoSource {

@@ -1,7 +1,7 @@
 #include "game/analytics/play_context.h"
 
+#include "game/analytics/links/chapters_link.h"
 #include "game/analytics/play_sources.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/navigation/minimap/mini_map_view.h"
@@ -18,12 +18,11 @@ bool IsFreeMode() {
 }
 
 std::string CityName() {
-    return LevelDataManager::MapName(LevelDataManager::lastPlayedMap);
+    return ReportedLevel::cityName();
 }
 
 std::string TimePeriodName() {
-    const auto& level = LevelDataManager::levelData;
-    return level && level->data ? EnumName(level->data->timePeriod) : "";
+    return ReportedLevel::timePeriodName();
 }
 
 int LevelSeconds() {

@@ -9,7 +9,7 @@ namespace play_context {
 
 /// The chapter mode is free drive, whether or not a city is loaded.
 bool IsFreeMode();
-/// The city of the last free drive, as `LevelDataManager::MapName` gives it.
+/// The city of the last free drive, "NONE", "LA" or "WASHINGTON".
 std::string CityName();
 /// The time of day of the current level record; empty without one.
 std::string TimePeriodName();

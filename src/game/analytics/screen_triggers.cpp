@@ -3,22 +3,19 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/links/events_link.h"
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
-#include "game/events/screens/sprint_ui_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
-#include "game/store/special_offers.h"
 
 using namespace VNLGameConstants;
 
 namespace {
-
-constexpr Stored<int> EventsinGamePopupCounter{"Ow_Ev_IngameCounter", 0};
 
 std::string NoticeEventName() {
     if (MissionManager::IsMissionActive()) return passengerEventName;
@@ -28,9 +25,9 @@ std::string NoticeEventName() {
 
 std::string EnglishNotice(const std::string& key) {
     const std::string english = TrEnglish(key);
-    const auto& sprint = SprintUIManager::instance;
+    const std::optional<SprintTarget> sprint = ChallengeScreens::sprintTarget();
     if (!sprint || !Contains(Tr(key), "{0}")) return english;
-    return Format(english, sprint->targetSpeedLimit, sprint->targetReachTimer);
+    return Format(english, sprint->speedLimit, sprint->reachTimer);
 }
 
 }  // namespace
@@ -81,26 +78,6 @@ void FirebaseEventForButton::Report(const std::string& button) const {
 
 void FirebaseEventOnDisplay::OnStart() {
     AnalyticsEvent(eventName).DetailedMode().Level().Add("source", EnumName(source)).Add("action", action).Send();
-}
-
-void StarterUpsellGameoverFirebaseEvent::OnStart() {
-    if (!button) return;
-    button->clicked.Add(*this, &StarterUpsellGameoverFirebaseEvent::IapClicked);
-    button->SetEnabled(true);
-}
-
-void StarterUpsellGameoverFirebaseEvent::IapClicked() const {
-    AnalyticsEvent event("display_levelend_leftpanel");
-    event.DetailedMode();
-    if (play_context::IsFreeMode()) {
-        event.AddIf(EventHandler::IsEventActive(), "event_level_no", play_context::EventId().value_or(0));
-        event.Add("event_name", GetOWActiveEventNameOnly()).City();
-    } else {
-        event.Level();
-    }
-    const auto& offer = _specialOffer->OfferData;
-    event.Add("product_id", offer.offer_iap_id).Add("action", "tap").Add("button_name", "iap");
-    event.Add("endscreen_popup_shown_left", offer.name).Send();
 }
 
 void OnEnabletriggerNotificationEvent::OnEnable() {

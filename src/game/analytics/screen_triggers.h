@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 
 // Components that attach reports to a screen without code.
 
@@ -10,11 +11,6 @@ NAMED_ENUM(SourceForScreenButtonTap, chapter_select_screen, level_select_screen,
            interim_screen, end_screen, setting_screen, garage_screen, store_screen, not_enoughCoins_screen,
            mission_select_screen)
 }  // namespace VNLGameConstants
-
-class SpecialOfferView;
-namespace ui {
-class Button;
-}
 
 /// Sends a fixed event when the button on its object is clicked, or when it starts.
 class FireMultipleAnalyticsEvent : public Component {
@@ -72,21 +68,12 @@ private:
     Source source;
 };
 
-/// Reports a tap on the buy button of the level end's special offer.
-class StarterUpsellGameoverFirebaseEvent : public Component {
-public:
-    Ref<SpecialOfferView> _specialOffer;
-    Ref<ui::Button> button;
-
-    void OnStart() override;
-
-private:
-    void IapClicked() const;
-};
-
 /// Reports that a notice of a challenge event has popped up.
 class OnEnabletriggerNotificationEvent : public Component {
 public:
+    /// The notices reported over all runs.
+    static constexpr Stored<int> EventsinGamePopupCounter{"Ow_Ev_IngameCounter", 0};
+
     bool onStart = false;
     bool onEnable = false;
     std::string localisableKey;

@@ -8,11 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/links/events_link.h"
 #include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
-#include "game/events/screens/open_world_events_ui_manager.h"
 #include "services/services.h"
 
 std::string EventValue::AsText() const {
@@ -126,9 +126,8 @@ std::string CheckOWEventSource() {
     if (scenes::IsLoaded("Pause")) return feature.empty() ? "pause" : feature + "_pause";
     if (scenes::IsLoaded(VNLGameConstants::InterimSceneName)) return "interim_screen";
 
-    const auto& screens = OpenWorldEventsUIManager::instance;
     const bool isFreeDrive = VNLGameConstants::curMode == VNLGameConstants::ChapterMode::FREE;
-    return isFreeDrive && screens && screens->IsRewardScreenShowing() ? feature + "_interim" : "";
+    return isFreeDrive && ChallengeScreens::rewardShowing() ? feature + "_interim" : "";
 }
 
 }  // namespace VNLFirebaseHelper

@@ -16,14 +16,6 @@ void RegisterPicture(const std::string& path, const std::string& carName, int wi
 
 }  // namespace
 
-std::string CarImagePath(std::string_view carName) {
-    return Format("CarsImage/{0}_Image", carName);
-}
-
-std::string CarThumbnailPath(std::string_view carName) {
-    return Format("CarsImage/{0}_Thumbnail", carName);
-}
-
 void RegisterCarImages() {
     for (const std::string& id : fleet::Ids()) {
         RegisterPicture(CarImagePath(id), id, 512, 288);

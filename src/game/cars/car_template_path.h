@@ -1,9 +1,4 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-/// Where the template of a built-in car is registered.
-inline std::string CarTemplatePath(std::string_view carName) {
-    return "CarsPrefab/" + std::string(carName);
-}
+// Where a car's template is registered is shared with the bundles, which register those of downloaded cars.
+#include "game/content/car_paths.h"

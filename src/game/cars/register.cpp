@@ -1,4 +1,6 @@
 #include "game/cars/register.h"
+#include "game/cars/links/analytics_link.h"
+#include "game/cars/links/content_link.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -14,6 +16,8 @@
 #include "game/core/constants/scene_names.h"
 
 void RegisterCars() {
+    JoinCarsToAnalytics();
+    JoinCarsToContent();
     assets::Register<std::string>(VNLGameConstants::CarsDynamicDataLocalFileResourcesPath,
                                   [] { return BuiltInCars().txtCD_android; });
     RegisterCarImages();

@@ -1,4 +1,6 @@
 #include "game/chapters/register.h"
+#include "game/chapters/links/analytics_link.h"
+#include "game/chapters/links/content_link.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
@@ -61,6 +63,8 @@ bool LeaveLevelSelect() {
 
 void RegisterChapters() {
     chapters::JoinCarsLinks();
+    JoinChaptersToAnalytics();
+    JoinChaptersToContent();
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     JoinChaptersToDevice();

@@ -11,21 +11,21 @@
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
-#include "game/cars/car_dynamic_data.h"
-#include "game/cars/car_images.h"
 #include "game/content/agents/delivery_agents.h"
 #include "game/content/bundle_request_processor.h"
+#include "game/content/car_paths.h"
 #include "game/content/content_cleanup.h"
 #include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/handler/bundle_requests.h"
+#include "game/content/links/cars_link.h"
+#include "game/content/links/vehicle_link.h"
 #include "game/content/show_download_car_popup.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/versions.h"
-#include "game/vehicle/spawning/car_template.h"
 #include "services/services.h"
 #include "world/cars/fleet.h"
 
@@ -67,7 +67,7 @@ void UseBundle(const AssetBundle& bundle) {
             }
             const std::string id = asset.name;
             fleet::Add(id, *model.document);
-            RegisterTemplate(CarTemplatePath(id), [id](Object& root) { BuildCar(root, *fleet::Find(id)); });
+            BundleModels::CarArrived(id);
         } else if (asset.type == "sprite") {
             TexturePtr picture = asset.picture ? asset.picture : Texture::Decode(asset.bytes);
             if (!picture) continue;
@@ -331,9 +331,7 @@ void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoade
 void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
                                                      Action onFailed) {
     StopBackgroundDownloadingDLCCars();
-    std::vector<std::string> names{car};
-    if (CarDynamicData::carDynamicData) names = CarDynamicData::carDynamicData->GetNextAssetBundleCarNames(car, count);
-    LoadCars(names,
+    LoadCars(BundleCars::nextBatch(car, count),
              {Forever(),
               [onLoaded](const std::string& model) {
                   onLoaded(model);
@@ -381,8 +379,8 @@ void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFa
 namespace {
 
 /// A map's package is named after the map.
-std::string PackageOf(LevelDataManager::MAPS map) {
-    return map == LevelDataManager::MAPS::LA ? "LA" : map == LevelDataManager::MAPS::WASHINGTON ? "WASHINGTON" : "";
+std::string PackageOf(FreeDriveCity map) {
+    return map == FreeDriveCity::NONE ? "" : FreeDriveCityName(map);
 }
 
 }  // namespace

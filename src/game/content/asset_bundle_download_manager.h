@@ -6,7 +6,7 @@
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/maps/city_map.h"
 
 class IDownloadPopup;
 class IDownloadPopupHandler;
@@ -85,7 +85,7 @@ public:
     static void DownloadCar(const std::string& car, Action onFailed = {});
 
     // The downloadable city map.
-    using Map = LevelDataManager::MAPS;
+    using Map = FreeDriveCity;
     /// Fetches the map's size behind a wait dialog, then downloads it behind a progress dialog with cancel and retry.
     static void DownloadMap(Map map, Action OnDownloadComplete);
     static void StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size = 0);

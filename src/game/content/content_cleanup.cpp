@@ -4,8 +4,8 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
-#include "game/cars/car_dynamic_data.h"
 #include "game/content/handler/asset_handler.h"
+#include "game/content/links/cars_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/versions.h"
 #include "game/core/lib/lasting.h"
@@ -17,10 +17,6 @@ namespace {
 constexpr const char* kOldSharedFiles[] = {"VNLCacheInfo", "car_vintage", "car_common", "wheel_common",
                                            "spoiler_common"};
 constexpr int kOldSharedCarFiles = 4;  ///< "car_shared1" to "car_shared4".
-
-std::vector<CarRecord> CatalogueCars() {
-    return CarDynamicData::carDynamicData ? CarDynamicData::carDynamicData->DynamicCars : std::vector<CarRecord>{};
-}
 
 }  // namespace
 
@@ -73,9 +69,9 @@ void DeleteOldCars::DeleteOldFiles() {
     if (CheckAndDeleteFile(platform + ".bytes") || CheckAndDeleteFile(platform))
         LogInfo("DeleteOldCars==> " + platform);
     CarBeforeTestDrive = std::string(DefaultCar);
-    for (const CarRecord& car : CatalogueCars()) {
+    for (const std::string& car : BundleCars::catalogue()) {
         try {
-            if (CheckAndDeleteFile(car->_CarName)) LogInfo("DeleteOldCars==> Deleted Car " + car->_CarName);
+            if (CheckAndDeleteFile(car)) LogInfo("DeleteOldCars==> Deleted Car " + car);
         } catch (const std::exception& error) {
             LogError(std::string("DeleteOldCars==> Exception ") + error.what());
         }
@@ -92,13 +88,11 @@ Routine DeleteOldCars::DeleteCars() {
     co_await Seconds(2);
     LogInfo("FOR THE VERSION 1.7 only");
     CurrentAppVersion = ApplicationVersion;
-    const CarRecord current = CarDynamicData::Find(CurrentCar.Get());
-    if (current && current->isAssetBundle) CurrentCar = std::string(DefaultCar);
+    if (BundleCars::isDownloadable(CurrentCar.Get())) CurrentCar = std::string(DefaultCar);
     CarBeforeTestDrive = std::string(DefaultCar);
     for (const char* name : {"car_vintage", "car_common"}) files::Remove(GetFilePath(name));
-    for (const CarRecord& car : CatalogueCars()) {
-        if (!files::IsSafeName(car->_CarName)) continue;
-        if (files::Exists(GetFilePath(car->_CarName)) && files::Remove(GetFilePath(car->_CarName)))
-            LogInfo("Deleted Car " + car->_CarName);
+    for (const std::string& car : BundleCars::catalogue()) {
+        if (!files::IsSafeName(car)) continue;
+        if (files::Exists(GetFilePath(car)) && files::Remove(GetFilePath(car))) LogInfo("Deleted Car " + car);
     }
 }

@@ -1,10 +1,12 @@
 #include "game/events/register.h"
+#include "game/events/links/analytics_link.h"
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();
         if (!event) return std::nullopt;

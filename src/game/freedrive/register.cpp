@@ -1,4 +1,5 @@
 #include "game/freedrive/register.h"
+#include "game/freedrive/links/analytics_link.h"
 
 #include "game/core/open_world.h"
 #include "game/freedrive/links/traffic_link.h"
@@ -6,6 +7,7 @@
 #include "game/openworld/mission_manager.h"
 
 void RegisterFreeDrive() {
+    JoinFreeDriveToAnalytics();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });

@@ -1,4 +1,5 @@
 #include "game/promotion/register.h"
+#include "game/promotion/links/analytics_link.h"
 
 #include "engine/base/ref.h"
 #include "game/core/constants/cars.h"
@@ -8,6 +9,7 @@
 
 void RegisterPromotion() {
     JoinPromotionToDevice();
+    JoinPromotionToAnalytics();
     // Every car unlocked counts towards the collector's achievement.
     VNLGameConstants::carUnlocked.Add(
         Forever(), [](const std::string&) { GameServicesHelper::UnlockAchievements(VNLGameConstants::ACH_Collector); });

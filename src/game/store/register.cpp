@@ -1,4 +1,5 @@
 #include "game/store/register.h"
+#include "game/store/links/analytics_link.h"
 
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
@@ -51,6 +52,7 @@ bool LeaveStore() {
 
 void RegisterStore() {
     store::JoinCarsLinks();
+    JoinStoreToAnalytics();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);

@@ -1,4 +1,6 @@
 #include "game/vehicle/register.h"
+#include "game/vehicle/links/analytics_link.h"
+#include "game/vehicle/links/content_link.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
@@ -22,6 +24,8 @@ constexpr float kVoidTop = -25;  ///< Metres; below the deepest road.
 
 void RegisterVehicle() {
     vehicle::JoinCarsLinks();
+    JoinVehicleToAnalytics();
+    JoinVehicleToContent();
     // A downloadable car's model arrives with its bundle, which registers its template then.
     for (const std::string& id : fleet::Ids()) {
         if (fleet::Find(id))

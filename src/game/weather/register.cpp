@@ -1,4 +1,5 @@
 #include "game/weather/register.h"
+#include "game/weather/links/analytics_link.h"
 
 #include "engine/animation/constraints.h"
 #include "engine/render/clouds.h"
@@ -71,6 +72,7 @@ void AddPrecipitation(Object& weather) {
 }  // namespace
 
 void RegisterWeather() {
+    JoinWeatherToAnalytics();
     assets::RegisterLoader<WaToD_Config>(ReadPreset);
     assets::RegisterLoader<Sky>(ReadSky);
     RegisterTemplate(kRainEffect, BuildRainEffect);

@@ -197,11 +197,11 @@ const Report kReports[] = {
      "timer_to_reach_speed_limit=8.0 reward_value=150 damage_penalty_amount=20 scene_to_load='SpeedControl' "
      "source='marker'"},
     {"a change of light in the tray", true,
-     [] { TapModesTray(ConfigPresets::DAY, ConfigPresets::DAY_NIGHT_CYCLE, 30); }, "tap_modes_tray",
+     [] { TapModesTray(EnumName(ConfigPresets::DAY), EnumName(ConfigPresets::DAY_NIGHT_CYCLE), 30); }, "tap_modes_tray",
      "action='tap' default_mode='day' changed_mode='24_hour' count_mode_time=30 session_count=2 counter=1 "
      "city_name='LA'"},
-    {"weather, which counts as day", true, [] { TapModesTray(ConfigPresets::NIGHT, ConfigPresets::HEAVY_RAIN, 5); },
-     "tap_modes_tray",
+    {"weather, which counts as day", true,
+     [] { TapModesTray(EnumName(ConfigPresets::NIGHT), EnumName(ConfigPresets::HEAVY_RAIN), 5); }, "tap_modes_tray",
      "action='tap' default_mode='night' changed_mode='day' count_mode_time=5 session_count=2 counter=2 "
      "city_name='LA'"},
     {"free drive going on after an ad break", true,
@@ -230,7 +230,7 @@ const Report kReports[] = {
     {"the VIP crate claimed on the level-won screen", false,
      [] { DisplayInterimRightPanelFirebaseEvent("tap", "crate_vip", "claim", 0, ""); }, "display_interim_right_panel",
      "action='tap' button_name='claim' panel_right='crate_vip' level=3 content_name='scolvar'"},
-    {"a feature promotion at the level end", false, [] { DisplayFeaturePromoPopup(2, "valet_parking"); },
+    {"a feature promotion at the level end", false, [] { DisplayFeaturePromoPopup(2, "Park it", "valet_parking"); },
      "display_feature_promo_popup_2",
      "content_name='scolvar' popup_name='valet_parking' source='levelend' level=3 action='shown'"},
     {"a ride accepted, as a mission", true, [] { StartPassengerMission(kRide); }, "start_mission",

@@ -10,6 +10,9 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
+#include "game/promotion/instagram_share.h"
+#include "game/property/investment_entity_dynamic_data.h"
+#include "game/weather/day_night_cycle_duration.h"
 #include "services/server/game_server.h"
 #include "support/services_test.h"
 
@@ -73,6 +76,19 @@ TEST_F(RemoteConfigTest, ValuesReachTheirSettingsInOrderAndAnOptionalKeyMayBeBad
     EXPECT_EQ(carUpsellOption, CarUpsellOption::None);
 }
 
+TEST_F(RemoteConfigTest, TheKeysOfTheFoldersAboveReachTheirSettingsAndABadOneSpoilsOnlyItself) {
+    InstagramShare::rewardAmount = 5;
+    LaunchAndRead(With({{"day_night_cycle_duration", "300"},
+                        {"instagram_reward", "lots"},
+                        {"property_investment_data", R"({"plans": []})"},
+                        {"free_video_reward_coins", "7"}}));
+    EXPECT_TRUE(isRemoteConfigDataReady);
+    EXPECT_EQ(DayNightCycleDuration, 300);
+    EXPECT_EQ(InstagramShare::rewardAmount, 5);
+    EXPECT_EQ(InvestmentEntityDynamicData::JsonString, R"({"plans": []})");
+    EXPECT_EQ(free_video_reward_coins, 7) << "the reads after them went on";
+}
+
 TEST_F(RemoteConfigTest, AStoreOrderCannotOverwriteOtherPreferences) {
     LaunchAndRead(With({{"store_order", "bargain,coinbalance,steal"}, {"store_order_car", "keybalance"}}));
     EXPECT_EQ(prefs::GetInt("steal"), 2);
@@ -92,7 +108,11 @@ TEST_F(RemoteConfigTest, ABadRequiredKeyEndsTheReadButKeepsWhatCameBefore) {
     LaunchAndRead(With({{"coin_pack_1", "5"}, {"coin_pack_2", ""}, {"coin_pack_3", "5"}}));
     EXPECT_EQ(CoinPack_1, 5);
     EXPECT_EQ(CoinPack_3, 200000);
-    ExpectFailureAndTheDefaultWallet();
+    EXPECT_EQ(VNLFirebaseRemoteConfig::CurrentState, FetchedOnlineValue) << "the values before the bad key count";
+    RunFor(1);  // The attempts that follow fetch and fail again.
+    EXPECT_EQ(VNLFirebaseRemoteConfig::CurrentState, FetchedOnlineValue);
+    EXPECT_FALSE(isRemoteConfigDataReady);
+    ExpectTheDefaultWallet();
 }
 
 TEST_F(RemoteConfigTest, OfflineTheStoredValuesStay) {

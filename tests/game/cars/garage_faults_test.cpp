@@ -12,6 +12,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/showroom_pieces.h"
+#include "game/cars/links/rewards_link.h"
 #include "game/chapters/chapters_state.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
@@ -208,6 +209,40 @@ TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
     ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
     Open();
     EXPECT_FALSE(FindComponent<GarageBlip>()) << "later visits of the run leave it out";
+}
+
+// A car's view names the crate that gives it: the view of a category's first car names the mode before the crate,
+// and a step's view the crate before the mode. The level comes last, as it sends the event.
+TEST_F(GarageTest, ACrateCarsViewNamesTheModeAndTheCrateInTheOrderOfItsForm) {
+    CarsRewards::carInCrate.Join([](const std::string&) { return true; });
+    const auto order = [](std::string_view buttonTap) {
+        std::vector<std::string> names;
+        for (const services::LoggedEvent& event : services::Analytics().Sent("car_view")) {
+            const Json params = event.Params();
+            if (params["button_tap"].String() != buttonTap || params["item_name"].String() == "car_silhouette")
+                continue;
+            names.clear();
+            for (const auto& [name, value] : event.parameters) names.push_back(name);
+        }
+        return names;
+    };
+    const auto at = [](const std::vector<std::string>& names, std::string_view name) {
+        return std::ranges::find(names, name) - names.begin();
+    };
+    Open();
+    Garage().SetCarCategory("POPULAR");
+    RunFor(1);
+    Garage()._Next();
+    RunFor(1);
+    CarsRewards::carInCrate.Join({});
+
+    const std::vector<std::string> opened = order("category"), stepped = order("next");
+    ASSERT_FALSE(opened.empty());
+    ASSERT_FALSE(stepped.empty());
+    EXPECT_LT(at(opened, "content_name"), at(opened, "item_type"));
+    EXPECT_LT(at(stepped, "item_type"), at(stepped, "content_name"));
+    EXPECT_EQ(opened.back(), "level");
+    EXPECT_EQ(stepped.back(), "level");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/vnl_handle_text_file.h"
 #include "game/cars/garage/car_type_data.h"
+#include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
 #include "game/cars/legacy/new_car_unlocked.h"
@@ -160,6 +163,41 @@ TEST_F(LegacyTest, TheUnlockScreenOffersItsCarAndCyclesTwentyFiveModels) {
     screen.ForceDisplayCar();
     RunFrames(1);
     EXPECT_EQ(shown(), first) << "the 26th shows the first again";
+}
+
+// A finger turns the car only above the bottom fifth of the screen. Below it, the spin goes on as it was; a finger held
+// still above it stops the car; let go, the spin fades.
+TEST_F(LegacyTest, TheTurntableTurnsWithADragAboveTheBottomFifthOnly) {
+    Object& base = Object::Create("Base");
+    GarageTurntable& turntable =
+        Put<GarageTurntable>([&](Object&, GarageTurntable& piece) { piece.garageBaseObject = base; });
+    const float height = render::ScreenSize().y;
+    const auto touch = [height](float share, float dx) {
+        return ui::Touch{.position = {100, height * share}, .delta = {dx, 0}};
+    };
+
+    turntable.Grab(touch(0.5f, 0));
+    turntable.Drag(touch(0.5f, 100));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(turntable.spin, 30) << "a fast drag is held to the most spin";
+
+    turntable.Drag(touch(0.1f, -100));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(turntable.spin, 30) << "a finger in the bottom fifth changes nothing";
+    const float turned = turntable.x;
+    RunFrames(1);
+    EXPECT_GT(turntable.x, turned);
+
+    turntable.Drag(touch(0.5f, 0));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(turntable.spin, 0) << "a finger held still stops the car";
+
+    turntable.Drag(touch(0.5f, 5));
+    RunFrames(1);
+    turntable.LetGo();
+    RunFrames(3);
+    EXPECT_GT(turntable.spin, 0);
+    EXPECT_LT(turntable.spin, 10);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(MapFlowTest, ChoosingTheNewCityDownloadsItWithAPercentageAndGivesItsCar) 
     RunFor(1);
     EXPECT_TRUE(VNLGameConstants::IsCarUnlocked(VNLGameConstants::WashingtonCar));
     EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), VNLGameConstants::WashingtonCar);
-    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::WASHINGTON);
+    EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::WASHINGTON);
     EXPECT_FALSE(Shows("cancel"));
 }
 
@@ -49,7 +49,7 @@ TEST_F(MapFlowTest, TheTestersShortcutGoesIntoWashingtonWithItsCarWithoutTheDown
     MapOptionsPopup::instance->LoadwashingtonCHeat();
     RunFor(1);
     EXPECT_TRUE(VNLGameConstants::IsCarUnlocked(VNLGameConstants::WashingtonCar));
-    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::WASHINGTON);
+    EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::WASHINGTON);
     EXPECT_FALSE(Shows("cancel"));
 }
 
@@ -61,7 +61,7 @@ TEST_F(MapFlowTest, OfflineNeitherCityStartsAndTheNoInternetNoticeShows) {
         Tap("okay");
         EXPECT_FALSE(Shows("okay"));
     }
-    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::NONE);
+    EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::NONE);
     EXPECT_FALSE(CityIsDownloaded());
 }
 
@@ -96,7 +96,7 @@ TEST_F(MapFlowTest, CancelAsksFirstNoKeepsDownloadingAndYesStops) {
     EXPECT_FALSE(CityIsDownloaded());
     EXPECT_FALSE(Shows("cancel"));
     EXPECT_TRUE(Shows("washington")) << "the choice is still there";
-    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::NONE);
+    EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::NONE);
 }
 
 TEST_F(MapFlowTest, TheFirstArrivalMarksTheCityAsCachedAndLaterOnesUseTheWelcome) {

@@ -20,7 +20,7 @@ protected:
     MapScreensTest() {
         Launch();
         RunFrames(6);
-        LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
+        VNLGameConstants::lastPlayedCity = FreeDriveCity::LA;
     }
 
     static void Open(const std::function<void(ui::Node)>& build) {
@@ -59,7 +59,7 @@ TEST_F(MapScreensTest, TheSwitchDownloadsTheCityAndGivesItsCar) {
     EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"); }, 20));
     RunFor(1);
     EXPECT_TRUE(VNLGameConstants::IsCarUnlocked(VNLGameConstants::WashingtonCar));
-    EXPECT_EQ(LevelDataManager::lastPlayedMap, LevelDataManager::MAPS::WASHINGTON);
+    EXPECT_EQ(VNLGameConstants::lastPlayedCity, FreeDriveCity::WASHINGTON);
 }
 
 TEST_F(MapScreensTest, TheNotificationAnimatesForThreeVisitsAndGoesOnceTheCityIsThere) {
@@ -90,7 +90,7 @@ TEST_F(MapScreensTest, TheGarageInvitationOnlyDownloadsAndTheSwitchReportsTheCit
     EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"); }, 20));
 
     AssetBundleDownloadManager::ISWASINGTON_Cached = true;  // As the first arrival in the city marks it.
-    LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
+    VNLGameConstants::lastPlayedCity = FreeDriveCity::LA;
     Open([](ui::Node screen) { BuildMapTogglePanel(screen); });
     ASSERT_TRUE(Shows("washington"));
     Tap("washington");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ads/ad_type.h"
+#include "game/analytics/ad_kinds.h"
 #include "game/analytics/catalogue/event_words.h"
 
 /// A rewarded video that has paid. Empty texts and negative numbers are left out of the report.
@@ -19,6 +19,7 @@ struct WatchedVideo {
     int count_key = 0;
     int mission_number = -1;
     std::string endReason{};
+    std::string type_old{};  ///< Not reported.
 };
 
 namespace VNLFirebaseEventsManager {

@@ -4,31 +4,30 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_sources.h"
-#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 
 namespace common_parameters {
 
-std::string CategoryOf(const _DynamicCarProperties& car) {
-    return EnumName(car._CarCategory);
+std::string CategoryOf(VehicleCategory category) {
+    return EnumName(category);
 }
 
-EventPairs CarItem(const _DynamicCarProperties& car) {
-    return {{"item_name", car._CarName}, {"item_category", CategoryOf(car)}, {"item_no", car._CarNumbInGarage}};
+EventPairs CarItem(const ReportedCar& car) {
+    return {{"item_name", car.name}, {"item_category", CategoryOf(car.category)}, {"item_no", car.number}};
 }
 
 EventPairs EventCarItem() {
-    const _DynamicCarProperties* car = CarDynamicData::Find(VNLGameConstants::currentCarSelectedForEvent).get();
+    const std::optional<ReportedCar> car = ReportedCars::find(VNLGameConstants::currentCarSelectedForEvent);
     if (!car) {
         LogError("Car not found");
         return {};
     }
-    return {{"item_name", car->_CarName},
-            {"item_no", car->_CarNumbInGarage + 1},
-            {"item_category", ToLower(CategoryOf(*car))}};
+    return {
+        {"item_name", car->name}, {"item_no", car->number + 1}, {"item_category", ToLower(CategoryOf(car->category))}};
 }
 
 EventPairs CurrentCar(int number) {

@@ -4,15 +4,16 @@
 
 #include "game/analytics/analytics_event.h"
 
-struct _DynamicCarProperties;
+struct ReportedCar;
+enum class VehicleCategory;
 
 /// Groups of parameters that several catalogue events share.
 namespace common_parameters {
 
-std::string CategoryOf(const _DynamicCarProperties& car);
+std::string CategoryOf(VehicleCategory category);
 
 /// "item_name", "item_category" and "item_no" (counted from 0).
-EventPairs CarItem(const _DynamicCarProperties& car);
+EventPairs CarItem(const ReportedCar& car);
 /// "item_name", "item_no" (counted from 1) and "item_category" (lower case) of the car chosen for the open-world
 /// feature; empty when there is no such car.
 EventPairs EventCarItem();

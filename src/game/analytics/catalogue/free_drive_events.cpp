@@ -4,16 +4,15 @@
 
 #include "engine/base/log.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/links/cars_link.h"
+#include "game/analytics/links/customisation_link.h"
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
-#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
-#include "game/customisation/car_customisation.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
-#include "game/weather/config_presets.h"
 
 using namespace VNLGameConstants;
 
@@ -22,33 +21,31 @@ namespace {
 
 int lightModeChangeCounter = 0;
 
-const char* PresetWord(VNL::WaToD::ConfigPresets preset) {
-    using enum VNL::WaToD::ConfigPresets;
-    switch (preset) {
-        case DUSK: return "dusk";
-        case NIGHT: return "night";
-        case DAY_NIGHT_CYCLE: return "24_hour";
-        default: return "day";
+/// Weather counts as day.
+const char* PresetWord(std::string_view preset) {
+    constexpr std::pair<std::string_view, const char*> kWords[] = {
+        {"DUSK", "dusk"}, {"NIGHT", "night"}, {"DAY_NIGHT_CYCLE", "24_hour"}};
+    for (const auto& [name, word] : kWords) {
+        if (name == preset) return word;
     }
+    return "day";
 }
 
-void AddDrivenCar(AnalyticsEvent& event) {
+void AddDrivenCar(AnalyticsEvent& event, const ReportedCar& current) {
     if (!EventHandler::IsEventActive()) {
-        event.Add(
-            common_parameters::CurrentCar(CarDynamicData::carDynamicData->GetCurrentCarNumber(CurrentCar.Get()) + 1));
+        event.Add(common_parameters::CurrentCar(current.number + 1));
         return;
     }
-    const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
+    const std::optional<ReportedCar> car = ReportedCars::find(currentCarSelectedForEvent);
     if (!car || play_context::RunningEventWord().empty()) return;
-    event.Add("car_name", car->_CarName).Add("car_no", car->_CarNumbInGarage + 1);
-    event.Add("car_category", common_parameters::CategoryOf(*car));
+    event.Add("car_name", car->name).Add("car_no", car->number + 1);
+    event.Add("car_category", common_parameters::CategoryOf(car->category));
 }
 
-void AddChosenOptions(AnalyticsEvent& event, const CarCustomisation& car) {
+void AddChosenOptions(AnalyticsEvent& event, const FittedOptions& car) {
     const std::pair<const char*, int> options[] = {
-        {"color_no", car._colorNumber}, {"decal_no", car._decalNumber},
-        {"rims_no", car._rimNumber},    {"spoilers_no", car._spoilerNumber},
-        {"neon_no", car._neonNumber},   {"police_decal_no", car._policeDecalNumber},
+        {"color_no", car.color},      {"decal_no", car.decal}, {"rims_no", car.rim},
+        {"spoilers_no", car.spoiler}, {"neon_no", car.neon},   {"police_decal_no", car.policeDecal},
     };
     for (const auto& [name, number] : options) event.AddIfPositive(name, number + 1);
 }
@@ -85,9 +82,10 @@ void StartLevelEvent() {
     AnalyticsEvent event("start_level");
     event.SessionCount().Add("level_session_count", 1).DetailedMode().ChapterInfo().OpeningBalances();
     event.Controls().Add("manual", CurrentManualDriveOptionForFirebaseEvents());
-    if (CarDynamicData::Find(CurrentCar.Get()).get()) {
-        AddDrivenCar(event);
-        if (CarCustomisation::instance) AddChosenOptions(event, *CarCustomisation::instance);
+    if (const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get())) {
+        AddDrivenCar(event, *car);
+        if (const std::optional<FittedOptions> options = ReportedCustomisation::fitted())
+            AddChosenOptions(event, *options);
     }
     if (play_context::IsFreeMode() && !EventHandler::IsEventActive()) {
         event.Add("level_type", "free_drive");
@@ -105,7 +103,7 @@ void StartLevelEventCustom(const EventPairs& customParameters) {
     event.SourceType().Source().Add(customParameters).Send();
 }
 
-void TapModesTray(VNL::WaToD::ConfigPresets defaultMode, VNL::WaToD::ConfigPresets changedMode, int lastModePlayTime) {
+void TapModesTray(std::string_view defaultMode, std::string_view changedMode, int lastModePlayTime) {
     EventPairs details;
     if (play_context::IsFreeMode()) AddOpenWorldEventDetailsToList(details);
 
@@ -132,7 +130,7 @@ void CityDownLoadEvent(const std::string& source, const std::string& sourceType,
     event.AddIf(MissionManager::IsMissionActive(), "event_name", GetOWActiveEventNameOnly());
     event.Add("status", status).Add("action", action).Add("sessions", SessionCounter);
     event.AddIfGiven("source_type", sourceType);
-    if (const auto* car = CarDynamicData::Find(CurrentCar.Get()).get()) event.Add(common_parameters::CarItem(*car));
+    if (const auto car = ReportedCars::find(CurrentCar.Get())) event.Add(common_parameters::CarItem(*car));
     event.Add("source", source).Send();
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/analytics/event_value.h"
-
-namespace VNL::WaToD {
-enum class ConfigPresets;
-}
 
 namespace VNLFirebaseEventsManager {
 
@@ -17,7 +14,8 @@ void AddOpenWorldEventDetailsToList(EventPairs& list);
 void StartLevelEvent();
 /// Free drive goes on after a ride or an ad break.
 void StartLevelEventCustom(const EventPairs& customParameters = {});
-void TapModesTray(VNL::WaToD::ConfigPresets defaultMode, VNL::WaToD::ConfigPresets changedMode, int lastModePlayTime);
+/// The modes are named as the weather names its presets ("DAY", "DUSK", "DAY_NIGHT_CYCLE", ...).
+void TapModesTray(std::string_view defaultMode, std::string_view changedMode, int lastModePlayTime);
 /// A city is driven for the first time.
 void OpenWorldFTUEStartEvent(const std::string& eventName);
 

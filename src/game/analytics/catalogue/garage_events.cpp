@@ -5,9 +5,9 @@
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/catalogue/common_parameters.h"
 #include "game/analytics/date_master.h"
+#include "game/analytics/links/vehicle_link.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
-#include "game/vehicle/cars.h"
 
 using namespace VNLGameConstants;
 
@@ -22,7 +22,7 @@ void CarUnlock(const std::string& car_name, int car_number, const std::string& s
     event.Add("session", SessionCounter).Add("days_since_install", DateMaster::DayNumber());
     event.Add("gameplays", GamePlayCounter).Add(unlock_by_para_key, unlock_by_para_value);
     if (!used_key.empty()) event.AddIfGiven(used_key, used_value);
-    if (FindComponent<Cars>()) event.Add("color", 1);
+    if (ReportedVehicle::modelLoaded()) event.Add("color", 1);
     event.Add("car_category", vehicle_category).Send();
 }
 

@@ -3,14 +3,13 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/links/cars_link.h"
+#include "game/analytics/links/freedrive_link.h"
 #include "game/analytics/play_context.h"
-#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/score_manager.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
-#include "game/level/hud/notification_type.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 
@@ -24,9 +23,9 @@ std::string TestDriveLevel() {
                                       : lastPlayedLevel.Get();
 }
 
-bool IsOnTestDrive(const _DynamicCarProperties& car) {
-    const int videosLeft = prefs::GetInt(car._CarName + "_testDriveUnlockWatchAdsCount", car._TestDriveAdsValue);
-    return car._IsTestDrive && !IsCarUnlocked(car._CarName) && videosLeft < 1;
+bool IsOnTestDrive(const ReportedCar& car) {
+    const int videosLeft = prefs::GetInt(car.name + "_testDriveUnlockWatchAdsCount", car.testDriveVideos);
+    return car.isTestDrive && !IsCarUnlocked(car.name) && videosLeft < 1;
 }
 
 void FirstTimeStep(const std::string& name, const std::string& chapter) {
@@ -41,21 +40,19 @@ std::string GetOwEventName() {
         const std::string word = play_context::RunningEventWord();
         return word.empty() ? std::string(passengerEventName) : word;
     }
-    const bool isRide = MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
-                        MissionUIManager::IsIntroScreenShowing();
+    const bool isRide = MissionManager::IsMissionActive() || RideScreens::introOrRewardShowing();
     return play_context::IsFreeMode() && isRide ? std::string(passengerEventName) : "";
 }
 
 void FireStartLevelTestDriveEventIfPossible() {
     // A report must never stop a level from starting.
     try {
-        const _DynamicCarProperties* car = CarDynamicData::Find(CurrentCar.Get()).get();
+        const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get());
         if (!car || !IsOnTestDrive(*car)) return;
         AnalyticsEvent event("start_level_test_drive");
         event.DetailedMode().Add("level", TestDriveLevel()).Add("opening_coin_balance", ScoreManager::GetCoinBalance());
-        event.Add(
-            common_parameters::CurrentCar(CarDynamicData::carDynamicData->GetCurrentCarNumber(car->_CarName) + 1));
-        event.Add("test_drive_unlocked_source", GetTestDriveUnlockSource(car->_CarName)).LevelType().Source().Send();
+        event.Add(common_parameters::CurrentCar(car->number + 1));
+        event.Add("test_drive_unlocked_source", GetTestDriveUnlockSource(car->name)).LevelType().Source().Send();
     } catch (const std::exception& error) {
         LogError(std::string("ex : ") + error.what());
     }
@@ -94,7 +91,7 @@ void RevivePopupShown(const std::string& action, const std::string& end_reason, 
     event.AddIfGiven("car_name", car_name).Add("end_reason", end_reason).Send();
 }
 
-void DisplayRevivePopup(const std::string& action, const _DynamicCarProperties& car, const std::string& button_name,
+void DisplayRevivePopup(const std::string& action, const ReportedCar& car, const std::string& button_name,
                         const std::string& testDiveCarName) {
     AnalyticsEvent event("display_revive_popup");
     event.Add("action", action).Mode().Add("end_reason", common_parameters::LossReason()).ChapterInfo().Passenger();
@@ -109,9 +106,9 @@ void DisplayInGamePopUp(const std::string& action, const std::string& popupName,
 }
 
 void DisplayInGameMissedPopUp(const std::string& action, const std::string& popupName,
-                              InGameNotificationType notificationType, const std::string& event_name) {
+                              const std::string& notificationType, const std::string& event_name) {
     AnalyticsEvent event("display_ingame_notification_popup");
-    event.ChapterTitle().Add("popup_name", EnumName(notificationType)).Level();
+    event.ChapterTitle().Add("popup_name", notificationType).Level();
     event.Add("popup_shown_text", popupName).Add("event_name", event_name).Add("action", action).Send();
 }
 

@@ -4,8 +4,7 @@
 
 #include "game/analytics/catalogue/event_words.h"
 
-struct _DynamicCarProperties;
-enum class InGameNotificationType;
+struct ReportedCar;
 
 namespace VNLFirebaseEventsManager {
 
@@ -24,11 +23,12 @@ inline void GetEndLevelControlsFirebaseEvent(event_words::EndReason end_reason) 
 void DisplayLevelIntro(const std::string& action);
 void FTUETutorialEvent(const std::string& action);
 void RevivePopupShown(const std::string& action, const std::string& end_reason, const std::string& car_name);
-void DisplayRevivePopup(const std::string& action, const _DynamicCarProperties& car, const std::string& button_name,
+void DisplayRevivePopup(const std::string& action, const ReportedCar& car, const std::string& button_name,
                         const std::string& testDiveCarName);
 void DisplayInGamePopUp(const std::string& action, const std::string& popupName, const std::string& popupText);
+/// `notificationType` is the name of the notice's kind.
 void DisplayInGameMissedPopUp(const std::string& action, const std::string& popupName,
-                              InGameNotificationType notificationType, const std::string& event_name);
+                              const std::string& notificationType, const std::string& event_name);
 void DisplayInterimRightPanelFirebaseEvent(const std::string& action, const std::string& panelRight,
                                            const std::string& buttonName, int multipler, const std::string& state);
 void AbondonOpenWorld(const std::string& action, const std::string& btnName, const std::string& source);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ads/ad_type.h"
+#include "game/analytics/ad_kinds.h"
 
 /// The catalogue of analytics events: one operation for each moment that is reported. None changes game state.
 namespace VNLFirebaseEventsManager {

@@ -82,8 +82,8 @@ void UnlockItemMission(const RideReport& ride, const RideRewardReport& reward, i
     common_parameters::SendUnlock(event, isAttemptOrUnlockOrBoth);
 }
 
-void DisplayRevivePopupMission(const std::string& action, const _DynamicCarProperties& car,
-                               const std::string& button_name, const std::string& testDiveCarName) {
+void DisplayRevivePopupMission(const std::string& action, const ReportedCar& car, const std::string& button_name,
+                               const std::string& testDiveCarName) {
     AnalyticsEvent event("display_revive_popup");
     event.Mode().Add("event_name", GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents()).Add("action", action);
     event.Add(common_parameters::CarItem(car)).Add("button_name", button_name);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct _DynamicCarProperties;
+struct ReportedCar;
 
 /// A passenger ride as its reports name it.
 struct RideReport {
@@ -46,7 +46,7 @@ void DisplayMissionEndScreen(const RideReport& ride, const RideResultReport& res
 void GetMissionEndLevelControls(const RideReport& ride);
 /// Reports the attempt (0), the unlock (1) or both (2).
 void UnlockItemMission(const RideReport& ride, const RideRewardReport& reward, int isAttemptOrUnlockOrBoth = 2);
-void DisplayRevivePopupMission(const std::string& action, const _DynamicCarProperties& car,
-                               const std::string& button_name, const std::string& testDiveCarName);
+void DisplayRevivePopupMission(const std::string& action, const ReportedCar& car, const std::string& button_name,
+                               const std::string& testDiveCarName);
 
 }  // namespace VNLFirebaseEventsManager

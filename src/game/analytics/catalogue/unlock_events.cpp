@@ -4,13 +4,10 @@
 #include "engine/base/strings.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/catalogue/common_parameters.h"
-#include "game/analytics/firebase_event_source.h"
+#include "game/analytics/links/cars_link.h"
+#include "game/analytics/links/level_link.h"
 #include "game/analytics/play_context.h"
-#include "game/cars/garage/base_garage.h"
-#include "game/cars/legacy/featured_car_popup.h"
 #include "game/core/constants/mode_words.h"
-#include "game/level/hud/revive_popup.h"
-#include "game/level/screens/level_end/game_over.h"
 
 namespace VNLFirebaseEventsManager {
 namespace {
@@ -79,15 +76,14 @@ std::string NotEnoughLabel(const NotEnoughReport& report) {
     const std::string currency = kCurrencyWords.at(static_cast<size_t>(report.currency));
     const std::string label = "not_enough_" + currency + "_popup_" + report.type;
     if (!report._type.empty()) return label;
-    return label + (BaseGarage::_inst ? "_catalogue" : "_levelend");
+    return label + (ReportedCars::garageOpen() ? "_catalogue" : "_levelend");
 }
 
 std::string NotEnoughSource(const NotEnoughReport& report) {
-    if (GameOver::_inst) return VNLGameConstants::GetOWActiveEventNameOnly() + "_levelend";
-    if (ShowRevivePopup::Instance && ShowRevivePopup::Instance->PopUp->IsShown()) return "revive";
-    if (!BaseGarage::_inst) return report.source;
-    if (FindComponent<FeaturedCarPopup>()) return "catalog_feature_car";
-    return EnumName(BaseGarage::NotEnougToBuyCarSource);
+    if (LevelScreens::gameOverShowing()) return VNLGameConstants::GetOWActiveEventNameOnly() + "_levelend";
+    if (LevelScreens::revivePopupShown()) return "revive";
+    if (!ReportedCars::garageOpen()) return report.source;
+    return ReportedCars::garageShortSource();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/analytics/remote/remote_keys.h"
 
+#include <array>
+
 #include "engine/base/strings.h"
 #include "game/analytics/remote/remote_state.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
@@ -15,10 +17,6 @@
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
-#include "game/promotion/instagram_share.h"
-#include "game/property/investment_entity_dynamic_data.h"
-#include "game/store/vnl_iap_helper.h"
-#include "game/weather/day_night_cycle_duration.h"
 #include "services/backends/remote_config.h"
 #include "services/services.h"
 
@@ -26,6 +24,21 @@ using namespace VNLGameConstants;
 
 namespace remote_keys {
 namespace {
+
+struct FeatureRead {
+    std::string key;
+    std::string failure;
+    std::function<void()> read;
+};
+
+std::vector<FeatureRead>& FeatureReads() {
+    static std::vector<FeatureRead> reads;
+    return reads;
+}
+
+/// The keys whose reads a folder above adds, each in its fixed place of the order.
+constexpr std::array<std::string_view, 4> kPlacedFeatureKeys{"property_investment_data", "starter_pack",
+                                                             "day_night_cycle_duration", "instagram_reward"};
 
 // The built-in store orders, taken before the remote ones replace them.
 const TextList kCoinPacks = Split(originalStoreOrderCoin, ',');
@@ -37,16 +50,8 @@ Number Required(std::optional<Number> number, const std::string& key) {
     return *number;
 }
 
-int FetchInt(const std::string& key) {
-    return static_cast<int>(Required(services::Remote().Integer(key), key));
-}
-
 float FetchFloat(const std::string& key) {
     return static_cast<float>(Required(services::Remote().Number(key), key));
-}
-
-std::string FetchString(const std::string& key) {
-    return services::Remote().Text(key);
 }
 
 void Read(const std::string& key, int& field) {
@@ -108,19 +113,19 @@ void ReadUpsellOptions() {
     GameOverUpSellBuyOptions = options;
     const bool isKnown = options > 0 && options <= static_cast<int>(CarUpsellOption::All);
     carUpsellOption = isKnown ? static_cast<CarUpsellOption>(options) : CarUpsellOption::None;
+    LogInfo("GameOverUpSellBuyOptions : " + std::to_string(GameOverUpSellBuyOptions.Get()));
 }
 
-void ReadStarterPack() {
-    IAPPack* pack = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK) : nullptr;
-    if (!pack) return;
-    const TextList counts = Split(FetchString("starter_pack"), ',');
-    if (counts.size() != 3) {
-        return LogInfo(
-            "Hey Programmer, There is an error you are tring to get starter pack value but it don't have 3 values");
+void ReadSlideUpDuration() {
+    Read("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration);
+    LogInfo("GameOverBottomSlideUpDuration : " + std::to_string(GameOverBottomSlideUpDuration.Get()));
+}
+
+/// The read that a folder above added for `key`, if any.
+void ReadFeature(std::string_view key) {
+    for (const FeatureRead& read : FeatureReads()) {
+        if (read.key == key) Optional(read.failure, read.read);
     }
-    const auto count = [&](int index) { return ParseInt(counts[index]).value_or(0); };
-    using enum IAPRewardOptions;
-    pack->SetTheRewards({{COINS, count(0)}, {BLUEPRINT, count(1)}, {KEY, count(2)}});
 }
 
 void GiveAway(const Stored<int>& given, int amount, int balance, void (*credit)(int, ConsumableChangeType)) {
@@ -251,7 +256,7 @@ void ReadEventsAndUpsells() {
     Read("vp_penalty_amount", EventResultParameters::ValetParkingPenaltyAmount);
     Read("vp_max_damage", EventResultParameters::ValetParkingMaxDamage);
     Read("property_investment_data", InvestmentData);
-    InvestmentEntityDynamicData::JsonString = InvestmentData;
+    ReadFeature("property_investment_data");
     LogInfo("Investment Data String : " + InvestmentData);
     ReadOrder("interim_screen_upsell_order", interimScreenUpsellOrderList, interimScreenUpsellOrder,
               GetInterimScreenUpsellOrder);
@@ -259,13 +264,15 @@ void ReadEventsAndUpsells() {
               GetGameOverScreenUpsellOrder);
     ReadOrder("game_over_car_category_iap_order", GameOverCarCategoryIAPOrderList, GameOverCarCategoryIAPOrder,
               GetGameOverCarCategoryIAPOrder);
-    ReadOptional("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration,
-                 "GameOverBottomSlideUpDuration not available");
+    Optional("GameOverBottomSlideUpDuration not available", ReadSlideUpDuration);
     Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
     Optional("store_iap_price_data is not avalible", [] { Read("store_iap_price_data", StoreIAPsDiscountPriceData); });
-    Optional("Keys and blueprint pack ids are not exists ", ReadStarterPack);
-    ReadOptional("day_night_cycle_duration", DayNightCycleDuration, "Day night cycle time fetch error ");
-    ReadOptional("instagram_reward", InstagramShare::rewardAmount, "Instagram reward fetch error ");
+    ReadFeature("starter_pack");
+    ReadFeature("day_night_cycle_duration");
+    ReadFeature("instagram_reward");
+    for (const FeatureRead& read : FeatureReads()) {
+        if (std::ranges::count(kPlacedFeatureKeys, read.key) == 0) Optional(read.failure, read.read);
+    }
     ReadOptional("passenger_mission_fare_multiplier", MissionVariables::FareMultiplier, "FareMultiplier fetch error ");
 }
 
@@ -277,12 +284,32 @@ void ReadVideoRewardsAndPromotions() {
     Optional("car_rental_rewards fetch error ", [] { Read("car_rental_rewards", CarRentalRewards); });
     Optional("feature_promo_levels fetch error ", [] { Read("feature_promo_levels", FeaturePromoLevels); });
     ReadOptional("feature_promo_levels_active", FeaturePromoLevelsON);
+    ReadOptional("ad_on_next_second_level", AdOnNextButton_SecondLevel);
     ReadOptional("game_over_upsell_carcustomise_enable", GameOverUpsellCarCustomiseEnable);
     Optional("feature_promo_list fetch error ",
              [] { FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_'); });
 }
 
 }  // namespace
+
+int FetchInt(const std::string& key) {
+    return static_cast<int>(Required(services::Remote().Integer(key), key));
+}
+
+std::string FetchString(const std::string& key) {
+    return services::Remote().Text(key);
+}
+
+void AddRead(const std::string& key, std::string failure, std::function<void()> read) {
+    std::vector<FeatureRead>& reads = FeatureReads();
+    const auto same = std::ranges::find(reads, key, &FeatureRead::key);
+    FeatureRead added{key, std::move(failure), std::move(read)};
+    if (same == reads.end()) {
+        reads.push_back(std::move(added));
+    } else {
+        *same = std::move(added);
+    }
+}
 
 void GetRemoteValues() {
     ReadPacksAndRuleCoins();

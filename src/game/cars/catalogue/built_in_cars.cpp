@@ -73,6 +73,7 @@ CarData BuiltInCars() {
     list.version = fleet::Catalogue()["version"].Float(1);
     for (const Json& car : fleet::Catalogue()["cars"].Items())
         list.cardata.push_back(RecordOf(car, static_cast<int>(list.cardata.size()), prices));
+    list.txtCD_android = "{}";  // The document is written from the list.
     list.UpdateValues();
     list.txtCD_android = std::exchange(list._carDynamicData, Json()).Dump();
     return list;

@@ -22,31 +22,46 @@ CarData CarData::Copy() const {
     return copy;
 }
 
-void CarData::OverlayEntries(const Json& document, const CustomisationPricingData& table) {
+void CarData::OverlayEntries(const Json& document, const CustomisationPricingData& table, bool notesDownloads) {
     const Json& entries = document["Cardata"];
     if (!entries.IsArray()) throw std::runtime_error("the car document has no \"Cardata\"");
-    _carDynamicData = document;
-    for (size_t i = 0; i < std::min(entries.Size(), cardata.size()); ++i)
+    for (size_t i = 0; i < std::min(entries.Size(), cardata.size()); ++i) {
+        if (notesDownloads && cardata[i]->isAssetBundle) VNLGameConstants::isAssetBundleCars = true;
         cardata[i]->LoadDynamicCarProperties(entries[i], table);
+    }
 }
 
 void CarData::LoadValues(const Json& document, const CustomisationPricingData& table) {
+    LogInfo("LoadValues : called " + document.Dump());
+    _carDynamicData = document;
     if (document.Has("Version") && !document["Version"].IsNumber())
         throw std::runtime_error("the car document's version is not a number");
     version = document["Version"].Float(version);
-    OverlayEntries(document, table);
-    if (std::ranges::any_of(cardata, &_DynamicCarProperties::isAssetBundle)) VNLGameConstants::isAssetBundleCars = true;
+    OverlayEntries(document, table, true);
     CarsUpsell::carsRead.Raise(cardata);
 }
 
+/// The list's own document, which must be an object.
+Json CarData::OwnDocument() {
+    std::optional<Json> document = Json::Parse(txtCD_android);
+    _carDynamicData = document && document->IsObject() ? std::move(*document) : Json();
+    if (_carDynamicData.IsNull()) throw std::runtime_error("the list's own car document is not an object");
+    return _carDynamicData;
+}
+
 void CarData::LoadValues(const CustomisationPricingData& table) {
-    OverlayEntries(Json::Parse(txtCD_android).value_or(Json()), table);
+    OverlayEntries(OwnDocument(), table, false);
+    LogInfo("cardata");
 }
 
 void CarData::UpdateValues() {
     UpdatePricingData();
+    OwnDocument();
     Json entries = Json::Array();
-    for (const CarRecord& car : cardata) entries.Add(car->Serialize());
+    for (size_t i = 0; i < cardata.size(); ++i) {
+        LogInfo(Format("cardata [{0}] {1}", i, cardata[i]->_CarName));
+        entries.Add(cardata[i]->Serialize());
+    }
     _carDynamicData =
         Json::Object({{"Cardata", entries}, {"Version", RoundToInt(version * 10) / 10.0}, {"Name", "MT1"}});
 }
@@ -97,7 +112,13 @@ int CarData::CheckDuplicates() const {
 int CarData::GetVehicleIndexinCategory(const std::string& name) const {
     const auto named = std::ranges::find(cardata, name, &_DynamicCarProperties::_CarName);
     if (named == cardata.end()) return 0;
-    return 1 + static_cast<int>(std::ranges::count_if(cardata, [&](const CarRecord& car) {
-               return car->_CarCategory == (*named)->_CarCategory && car->_CarNumbInGarage < (*named)->_CarNumbInGarage;
-           }));
+    // Cars of equal numbers keep their order in the list.
+    const auto before = [&](const auto& car) {
+        const int number = (*car)->_CarNumbInGarage, namedNumber = (*named)->_CarNumbInGarage;
+        return (*car)->_CarCategory == (*named)->_CarCategory &&
+               (number < namedNumber || (number == namedNumber && car < named));
+    };
+    int position = 1;
+    for (auto car = cardata.begin(); car != cardata.end(); ++car) position += before(car) ? 1 : 0;
+    return position;
 }

@@ -31,7 +31,11 @@ struct CarData {
     int CheckDuplicates() const;
     /// From 1; 0 for an unknown car.
     int GetVehicleIndexinCategory(const std::string& name) const;
+    void SaveValues() {}
+    void CopyValues() {}
+    void CopyPasteColorValues() {}
 
 private:
-    void OverlayEntries(const Json& document, const CustomisationPricingData& table);
+    Json OwnDocument();
+    void OverlayEntries(const Json& document, const CustomisationPricingData& table, bool notesDownloads);
 };

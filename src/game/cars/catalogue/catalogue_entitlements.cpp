@@ -32,16 +32,21 @@ void CarDynamicData::CheckForAddedCarsUnlocked() {
     if (VIPPackPurchased()) {
         UnlockAllCars();
         UnlockAllCarsCustomisation();
+        UnlockNoAds();
     }
+    // Owning this pack counts as owning the combo pack too.
     if (AllInOnePurchased) {
+        NoAdsPurchased = true;
         ComboPurchased = true;
+        UnlockAllCars();
         UnlockAllChapters();
+        UnlockNoAds();
     }
-    // Owning either of those packs counts as owning this one.
     if (ComboPurchased) {
         UnlockAllCars();
         UnlockNoAds();
     }
+    // TODO(store): the store answers from its pack catalogue once it has one.
     if (CarsStore::ownsColorSpectrum()) UnlockCarColorSpectrumForAllCars();
 }
 

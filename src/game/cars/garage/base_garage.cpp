@@ -19,6 +19,7 @@
 #include "game/cars/links/vehicle_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
 #include "world/cars/car_model.h"
@@ -43,6 +44,7 @@ int NeighbourWithCars(const std::string& category, int step) {
     int number = static_cast<int>(CategoryNamed(category));
     for (int tried = 0; tried < kCount; ++tried) {
         number = (number + step + kCount) % kCount;
+        LogInfo(Format("{0} {1}", step > 0 ? "Next Category" : "prev Category", number));
         if (!Catalogue().CarsOf(static_cast<VehicleCategory>(number)).empty()) break;
     }
     return number;
@@ -78,6 +80,7 @@ void BaseGarage::OnCreate() {
     clocks::SetTimeScale(1);
     isCarsDynamicDataLoaded = false;
     Start(checkForCarDataUpdate());
+    _mouseRotator = FindComponent<GarageTurntable>();
 }
 
 void BaseGarage::OnStart() {
@@ -132,7 +135,10 @@ void BaseGarage::SetMyCarCategoryDrivingCar() {
 
 void BaseGarage::OpenOn(VehicleCategory category, bool force) {
     AddCarPanelEventTrigger(false);
-    if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) CurrentCar = DefaultCar;
+    if (!Catalogue().IsCarExistInTheList(CurrentCar.Get())) {
+        LogInfo("Car Not found");
+        CurrentCar = DefaultCar;
+    }
     SetCarCategory(EnumName(category), 0, force);
 }
 
@@ -182,27 +188,32 @@ void BaseGarage::_Next() {
     LogInfo("ASSETBUNDLE-->:BG _Next");
     Step(1);
     if (const BrowsedCar car = CarOnShow()) {
+        if (car->isAssetBundle) LogError("ASSETBUNDLE--> IsAssetBundle  + " + car->_CarName);
         ShowCarAtIndex();
         return garage_reports::SteppedForward(car);
     }
-    const int index = Last_Current_Index;
-    const bool isJustPastOwnCars =
-        CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS && index == std::ssize(LocalGarageOrder);
-    if (isJustPastOwnCars && index < CarDynamicData::maxCarCount) return AddCarPanelEventTrigger(true);
+    // Past the player's own cars stands the add-car panel, while they have not filled the garage.
+    if (CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS) {
+        const int index = Last_Current_Index;
+        if (index == std::ssize(LocalGarageOrder) && index < CarDynamicData::maxCarCount)
+            return AddCarPanelEventTrigger(true);
+        AddCarPanelEventTrigger(false);
+    }
 
     if (CarCategoryScroll) CarCategoryScroll->ScrollToNext();
-    const BrowsedCar first = CarOnShow();
-    if (!first) return;
     ShowBrowseControls(false);
-    garage_reports::SteppedIntoCategory(first, "next_category");
+    if (const BrowsedCar first = CarOnShow()) garage_reports::SteppedIntoCategory(first, "next_category");
 }
 
 void BaseGarage::_Previous() {
     LogInfo("ASSETBUNDLE-->:BG _Previous");
     Step(-1);
-    AddCarPanelEventTrigger(false);
+    if (CategoryNamed(CurrentCarCategory) == VehicleCategory::MYCARS &&
+        std::ssize(LocalGarageOrder) >= Last_Current_Index)
+        AddCarPanelEventTrigger(false);
     if (const BrowsedCar car = CarOnShow()) {
         ShowCarAtIndex();
+        LogInfo(EnumName(curVehicleType));
         return garage_reports::SteppedBack(car);
     }
     if (CarCategoryScroll) CarCategoryScroll->ScrollToPrevious();
@@ -295,7 +306,9 @@ void BaseGarage::CarShownEvent(const std::string& action, const std::string& but
 
 Routine BaseGarage::checkForCarDataUpdate() {
     LogInfo("ASSETBUNDLE-->:BG checkForCarDataUpdate");
+    LogInfo("ASSETBUNDLE-->car_dynamic_data:  " + CarsDynamicData);
     if (dynamicVersionDynamicCars >= Catalogue().GetCarDataVersion()) co_return;
+    isCarsDynamicDataLoaded = false;
     LogInfo("ASSETBUNDLE-->checkForCarDataUpdate LoadGarageData");
     co_await Catalogue().LoadGarageData();
     co_await Until([] { return isCarsDynamicDataLoaded; });

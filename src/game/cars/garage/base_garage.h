@@ -129,8 +129,11 @@ public:
     void IAP_AllInOnePackPurchaseNonConsumableProductResult(const std::string& productId);
     void IAPPacksPurchased();
     void OpenStore();
-    void CarPopUpStore() { OpenStore(); }
+    void CarPopUpStore();
+    /// The player leaves a shortfall for later: nothing changes.
+    void LaterCar();
     void IAP_CarCategory();
+    void BuyCarCategory(VehicleCategory) {}
 
     // Leaving.
 

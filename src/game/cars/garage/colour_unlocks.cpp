@@ -50,9 +50,14 @@ void CarColorCheckUpdateScenario() {
     const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
     const float oldVersion = prefs::GetFloat(KEY_OLDAPPVERSIONFOR2_1, ApplicationVersion);
     if (!isNewUser && oldVersion < 2.5f) {
+        LogInfo("UPDATESCENARIO--> unlocking car colors update scenario");
         if (!kSpectrumMigrated) MigrateSpectrum(cars);
-        if (!kColorsMigrated) MigrateColors(cars);
+        if (!kColorsMigrated) {
+            LogInfo("Unlocking Car Colors Ford_Mustang");
+            MigrateColors(cars);
+        }
     }
     kColorsMigrated = true;
-    if (!isNewUser && oldVersion < 1.1f) UnlockCarColor("Lambo_Hurracan", CarPaintFinish::Type::GLOSSY, 3);
+    if (!isNewUser && static_cast<double>(oldVersion) < 1.1)
+        UnlockCarColor("Lambo_Hurracan", CarPaintFinish::Type::GLOSSY, 3);
 }

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/analytics_event.h"
@@ -53,12 +54,18 @@ void BaseGarage::LoadDownloadableCar(const std::string& name, bool inBatch) {
 }
 
 void BaseGarage::InstantiateAssetBundleCar(const std::string& model) {
-    if (model.empty()) return TakeBackToThePreviousCar();
-    if (_currentVisibleCar) Destroy(_currentVisibleCar->SetActive(false));
-    PlaceModel(model);
-    VNLGameConstants::cacheingType = CacheingType::None;
-    ShowNextPrevButton = true;
+    LogInfo(Format("ASSETBUNDLE-->:BG InstantiateAssetBundleCar time {0}", clocks::UnscaledTime()));
+    if (model.empty()) {
+        TakeBackToThePreviousCar();
+    } else {
+        if (_currentVisibleCar) Destroy(_currentVisibleCar->SetActive(false));
+        PlaceModel(model);
+        VNLGameConstants::cacheingType = CacheingType::None;
+        ShowNextPrevButton = true;
+    }
+    SetCameraAngleAndColor();
     ShowBrowseControls(true);
+    LogInfo(Format("ASSETBUNDLE-->:BG InstantiateAssetBundleCar end {0}", clocks::UnscaledTime()));
 }
 
 void BaseGarage::StartBackgroundDownload() {

@@ -54,15 +54,19 @@ AnalyticsEvent Viewing(const char* event, const std::string& name, int number, c
     return AnalyticsEvent(event).Add("item_name", name).Add("item_no", number).Add("button_tap", buttonTap);
 }
 
+/// The view of a category's first car names the mode before the crate; every other view names the crate first.
 void SendView(const char* event, const BrowsedCar& car, const char* buttonTap, const EventPairs& tap,
-              const EventPairs& ownership) {
+              const EventPairs& ownership, bool modeFirst = false) {
+    const bool inCrate = CarsRewards::carInCrate(car->_CarName);
     Viewing(event, car->_CarName, car.Number(), buttonTap)
         .Add(tap)
         .Add(Visit())
         .Add("item_category", car.category)
         .Add(ownership)
-        .AddIf(CarsRewards::carInCrate(car->_CarName), "item_type", "vip_exclusive_car")
-        .Add(ModeAndLevel())
+        .AddIf(modeFirst, "content_name", ModeName())
+        .AddIf(inCrate, "item_type", "vip_exclusive_car")
+        .AddIf(!modeFirst, "content_name", ModeName())
+        .Add("level", lastPlayedLevel.Get())
         .Send();
 }
 
@@ -113,7 +117,7 @@ void CategoryTapped(const std::string& category) {
 }
 
 void CategoryOpened(const BrowsedCar& first) {
-    SendView("car_view", first, "category", {}, Ownership(first));
+    SendView("car_view", first, "category", {}, Ownership(first), true);
 }
 
 void SteppedForward(const BrowsedCar& car) {

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
@@ -172,6 +173,7 @@ void BaseGarage::DriveOnFromLevelEnd() {
 
 void BaseGarage::BackButtonPressed() {
     if (CloseWhatCoversGarage()) return;
+    LogInfo(Format("BackButtonPressed? GarageFromPause? {0}", GarageFromPause));
     if (Consume(GarageFromPause) || Consume(GarageFrominGame)) return StartOpenWorldIfValid();
     if (Consume(GarageFromLevelEnd)) return StartOpenWorldIfValid(true);
     if (Consume(GarageFromInterimScreen)) return StartOpenWorldIfValid();

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
@@ -199,7 +200,16 @@ void BaseGarage::OpenStore() {
     scenes::Load(StoreSceneName, scenes::Mode::Additive);
 }
 
+void BaseGarage::CarPopUpStore() {
+    LogInfo("CarPopUpStore");
+    OpenStore();
+}
+
+void BaseGarage::LaterCar() {
+    LogInfo("LaterCar");
+}
+
 void BaseGarage::IAP_CarCategory() {
     if (!network::IsOnline()) return VNLGameConstants::ShowNoInternetPopup();
-    CarCategoryScroll->Freeze();
+    if (CarCategoryScroll) CarCategoryScroll->Freeze();
 }

@@ -37,6 +37,7 @@ void FeaturedCarManager::OnCreate() {
 }
 
 void FeaturedCarManager::OnStart() {
+    instance = this;
     if (!kDayStart.Exists()) SetTimerStart();
     UpdateTimer();
 }

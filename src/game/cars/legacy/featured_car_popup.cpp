@@ -1,6 +1,7 @@
 #include "game/cars/legacy/featured_car_popup.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/frame.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
@@ -40,6 +41,18 @@ void FeaturedCarPopup::UpdateUI() {
         return AssetBundleDownloadManager::LoadCarImage(car->_CarName, {*this, &FeaturedCarPopup::SetImage});
     LogInfo("Car Image Called 1");
     SetImage(CarImagePath(car->_CarName));
+    // Two pictures that are drawn unlike the others.
+    if (!carImage) return;
+    Object& picture = carImage->Self();
+    if (ui::Frame* frame = picture.Get<ui::Frame>(); frame && car->_CarName == "Shark") {
+        frame->SetPosition({-223.99f, 16.6f});
+        frame->size.y = 924.064f;
+        frame->fitsHeight = false;
+    }
+    if (car->_CarName == "Lamborghini_PoliceCar") {
+        const Vec3 scale = picture.LocalScale();
+        picture.SetLocalScale({1, scale.y, scale.z});
+    }
 }
 
 void FeaturedCarPopup::SetImage(const std::string& sprite) {
@@ -53,7 +66,9 @@ void FeaturedCarPopup::ReportTap(const std::string& button) const {
 void FeaturedCarPopup::CoinPurchaseButton() {
     const int price = carData.discountPrice;
     if (IsCarUnlocked(car->_CarName) || price <= 0) return;
-    LogInfo(Format("Discount Price {0}", price));
+    LogInfo("Discount Price");
+    LogInfo("Discount Price 2");
+    LogInfo(Format("Discount Price 3 {0}", price));
     ReportTap("coins");
     if (ScoreManager::GetCoinBalance() < price) {
         return CarsStore::cannotAfford.Raise(

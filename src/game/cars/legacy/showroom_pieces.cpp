@@ -10,7 +10,8 @@
 #include "game/theme/theme.h"
 
 void GarageButtons::OnEnable() {
-    Refresh(static_cast<bool>(CarAndLevelUnlockManager::instance));
+    const auto& unlocks = CarAndLevelUnlockManager::instance;
+    Refresh(unlocks && unlocks->GetLatestUnlockedCar2() <= 30);
 }
 
 void GarageButtons::Refresh(bool mayCreate) {

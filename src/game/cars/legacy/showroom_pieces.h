@@ -7,7 +7,7 @@ namespace ui {
 class Image;
 }
 
-// Small components of older showrooms. No scene holds them.
+// Small components of older showrooms, which the garage scene keeps beside its own.
 
 /// Puts a "new car" mark on a garage button while there is one to see.
 class GarageButtons : public Component {
@@ -49,6 +49,7 @@ public:
     void ResetRoration() { spawnPoint->SetLocalEuler(Vec3(0)); }
     void EnableScript() { SetEnabled(true); }
     void DisableScript();
+    void EnableCarCanvas() {}
 
     void Update() override;
 };
@@ -84,6 +85,8 @@ class StarsRequired : public Component {
 public:
     int starsRequiredForThisCar = 0;
     bool isLamboStars = false;  ///< It goes once the fourth car is owned.
+
+    void LogMyFlurry() {}
 
     void OnEnable() override;
     void OnStart() override;

@@ -2,22 +2,23 @@
 
 #include "engine/scene/component.h"
 #include "game/chapters/catalogue/level_data.h"
+#include "game/content/maps/city_map.h"
 #include "game/core/constants/enums.h"
 
 /// The level catalogue and the flow from one level to the next. It lasts for the run.
 class LevelDataManager : public Component {
 public:
-    enum class MAPS { NONE, LA, WASHINGTON };
+    using MAPS = FreeDriveCity;
     using SceneList = std::vector<std::string>;
 
     static constexpr char kFreeDrive[] = "free_drive";  ///< The level name of free drive.
 
-    static constexpr char kCityChoicePath[] = "UI/Popups/MapOptionsPopup";
+    static constexpr const char* kCityChoicePath = kCityChoicePopupPath;
 
     static inline Ref<LevelDataManager> instance;
     /// The grid through which the seasons were entered. It outlasts the menus, which clear `curSeason`.
     static inline SeasonsMode chosenSeason = SeasonsMode::FOG;
-    static inline MAPS lastPlayedMap = MAPS::NONE;  ///< The city of this run's last free drive.
+    static inline MAPS& lastPlayedMap = VNLGameConstants::lastPlayedCity;  ///< The city of this run's last free drive.
     static inline std::shared_ptr<ChapterData> chapterData;
     /// Null until the first start of the run. It keeps the last level's record while the player is in the menus.
     static inline std::shared_ptr<LevelData> levelData;
@@ -67,4 +68,6 @@ public:
 
 private:
     void LoadLevel(int level);
+    /// Looks every tenth of a second whether the map has loaded.
+    Routine LoadMapThenScenes(std::string mapScene, std::string levelScene, SceneList additionalScenes);
 };

@@ -4,9 +4,9 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/content_state.h"
+#include "game/content/maps/city_map.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 
@@ -31,7 +31,7 @@ void MapLoadingPanel::Show(bool shown, const std::string& title, const std::stri
     LogInfo("MapLoadingPanel: " + title + " / " + message);
     if (titleText) titleText->text = title;
     if (messageText) messageText->text = message;
-    const bool inWashington = LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON;
+    const bool inWashington = lastPlayedCity == FreeDriveCity::WASHINGTON;
     if (prefs::Has(kFirstArrivalKey)) {
         if (titleText) titleText->text = Tr("MapDownloads.Washington.Text");
         if (messageText) messageText->text = Tr("MapDownloads.AboutArriveWashington.Text");

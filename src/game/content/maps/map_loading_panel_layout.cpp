@@ -1,6 +1,6 @@
 #include "game/content/map_loading_panel.h"
 
-#include "game/cars/car_images.h"
+#include "game/content/car_paths.h"
 #include "game/theme/theme.h"
 
 void BuildMapLoadingPanel(Object& root) {

@@ -6,6 +6,7 @@
 #include "game/analytics/catalogue/home_events.h"
 #include "game/analytics/play_sources.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/links/chapters_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
@@ -16,7 +17,7 @@
 
 namespace MapExtension::UI::Popups {
 
-using MAPS = LevelDataManager::MAPS;
+using MAPS = FreeDriveCity;
 using namespace VNLGameConstants;
 
 namespace {
@@ -30,8 +31,8 @@ void UnlockNewMapCar(const std::string& car) {
 
 void StartIn(MAPS map, bool withPromotion) {
     curMode = ChapterMode::FREE;
-    LevelDataManager::lastPlayedMap = map;
-    if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, withPromotion);
+    lastPlayedCity = map;
+    CityDrive::Start(true, withPromotion);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
             VNLFirebaseEventsManager::CityDownLoadEvent(source, openworldEventsLevelSource, "free_drive", "start",
                                                         "tap");
         AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapOptionsPopup::OnWashingtonDownloaded});
-        VNLFirebaseEventsManager::DisplayOWCityEvent("tap", LevelDataManager::MapName(map));
+        VNLFirebaseEventsManager::DisplayOWCityEvent("tap", FreeDriveCityName(map));
         return;
     } else {
         if (!IsCarUnlocked(WashingtonCar)) {
@@ -97,8 +98,8 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
     StartIn(map, true);
-    levelFromSourceFromChapterScreen = std::string("select_city_") + LevelDataManager::MapName(map);
-    VNLFirebaseEventsManager::DisplayOWCityEvent("tap", LevelDataManager::MapName(map));
+    levelFromSourceFromChapterScreen = std::string("select_city_") + FreeDriveCityName(map);
+    VNLFirebaseEventsManager::DisplayOWCityEvent("tap", FreeDriveCityName(map));
 }
 
 void MapOptionsPopup::OnWashingtonDownloaded() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics.h"
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/maps/city_map.h"
 #include "game/core/lib/ui/popup.h"
 
 namespace MapExtension::UI::Popups {
@@ -17,7 +17,7 @@ struct MapOptionPanelView {
 /// dialogs, and the popup stays open under them.
 class MapOptionsPopup : public OverlayPopup {
 public:
-    static constexpr const char* ResourcePath = LevelDataManager::kCityChoicePath;
+    static constexpr const char* ResourcePath = kCityChoicePopupPath;
     static inline Ref<MapOptionsPopup> instance;
 
     Ref<Object> laMapButton, washingtonMapButton;
@@ -27,7 +27,7 @@ public:
     void OnCreate() override;
     void OnDisable() override;
 
-    void OnMapOptionClicked(LevelDataManager::MAPS map);
+    void OnMapOptionClicked(FreeDriveCity map);
     void SetActiveNoInternetPopup(bool shown);
     void OnClickNoInternetPopupOkay() { SetActiveNoInternetPopup(false); }
     /// For testers: goes into Washington as a finished download would, without downloading it.

@@ -5,12 +5,13 @@
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/free_drive_events.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
-#include "game/cars/car_dynamic_data.h"
-#include "game/cars/car_images.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/car_paths.h"
 #include "game/content/dialogs/no_internet_popup.h"
+#include "game/content/links/chapters_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
@@ -19,7 +20,7 @@
 
 namespace MapExtension::UI {
 
-using MAPS = LevelDataManager::MAPS;
+using MAPS = FreeDriveCity;
 using namespace VNLGameConstants;
 
 namespace {
@@ -37,8 +38,8 @@ void UnlockNewMapCar() {
 
 void DriveIn(MAPS map) {
     curMode = ChapterMode::FREE;
-    LevelDataManager::lastPlayedMap = map;
-    if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, false);
+    lastPlayedCity = map;
+    CityDrive::Start(true, false);
 }
 
 void DriveToLA() {
@@ -57,13 +58,13 @@ void DriveToWashington() {
 }
 
 void ReportMinimapChoice(const char* button) {
-    const CarRecord car = CarDynamicData::Find(CurrentCar.Get());
+    const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get());
     AnalyticsEvent("display_minimap")
         .DetailedMode()
         .Add("city_name", play_context::CityName())
         .Add("item_name", CurrentCar.Get())
-        .Add("item_category", car ? EnumName(car->_CarCategory) : "")
-        .Add("item_no", car ? car->_CarNumbInGarage : 0)
+        .Add("item_category", car ? EnumName(car->category) : "")
+        .Add("item_no", car ? car->number : 0)
         .Add("action", "tap")
         .Add("button_name", button)
         .Add("source", play_context::HasPassenger() ? "mission" : "ingame")
@@ -82,8 +83,8 @@ bool IsOnlineOr(const Ref<NoInternetPopup>& notice) {
 // The city switch.
 
 void MapTogglePanel::OnCreate() {
-    const bool inLa = LevelDataManager::lastPlayedMap == MAPS::LA;
-    const bool inWashington = LevelDataManager::lastPlayedMap == MAPS::WASHINGTON;
+    const bool inLa = lastPlayedCity == MAPS::LA;
+    const bool inWashington = lastPlayedCity == MAPS::WASHINGTON;
     if (youAreInText && (inLa || inWashington))
         youAreInText->text =
             Tr("MapDownloads.YouAreIn.Text", Tr(inLa ? "MapDownloads.LA.Name" : "MapDownloads.Washington.Name"));
@@ -118,7 +119,7 @@ void MapTogglePanel::LoadWashington() {
     levelFromSourceFromChapterScreen = "minimap_city_washington";
     openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("WASHINGTON");
-    LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
+    lastPlayedCity = MAPS::WASHINGTON;
     UnlockNewMapCar();
     if (WashintonFtue) SelectWashingtonCar();
     DriveIn(MAPS::WASHINGTON);
@@ -136,8 +137,8 @@ void MapTogglePanel::OnDownloaded() {
     if (!AssetBundleDownloadManager::IsCarDownloaded(WashingtonCar))
         AssetBundleDownloadManager::DownloadCar(WashingtonCar);
     UnlockNewMapCar();
-    LevelDataManager::lastPlayedMap = MAPS::WASHINGTON;
-    if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, false);
+    lastPlayedCity = MAPS::WASHINGTON;
+    CityDrive::Start(true, false);
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "complete",
                                                 "tap");
 }
@@ -157,7 +158,7 @@ void DownloadMapButton::OnCreate() {
     if (infoText) infoText->text = Tr(hasCar ? "MapDownloads.Checkit.text" : "MapDownloads.CheckitandGet.text");
     if (carImage) carImage->Self().SetActive(!hasCar);
     if (drive) drive->SetActive(false);
-    const bool inWashington = LevelDataManager::lastPlayedMap == MAPS::WASHINGTON;
+    const bool inWashington = lastPlayedCity == MAPS::WASHINGTON;
     if (AssetBundleDownloadManager::ISWASINGTON_Cached) {
         if (infoText) infoText->text = Tr("MapDownloads.CheckitandGet.text");
         if (mapImage) mapImage->sprite = inWashington ? laSprite : washingtonSprite;
@@ -198,7 +199,7 @@ void DownloadMapButton::OnDownloaded() {
 
 void DownloadMapButton::GotoMap() {
     if (isNotification) VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("tap");
-    LevelDataManager::lastPlayedMap == MAPS::WASHINGTON ? DriveToLA() : DriveToWashington();
+    lastPlayedCity == MAPS::WASHINGTON ? DriveToLA() : DriveToWashington();
 }
 
 void DownloadMapButton::HideNotificationEvent() {

@@ -3,7 +3,7 @@
 #include "engine/storage/stored.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/content/maps/city_map.h"
 
 class NoInternetPopup;
 
@@ -41,7 +41,7 @@ public:
     Ref<ui::Image> mapImage, carImage;
     Ref<ui::Text> infoText, titleText;
     Ref<Object> downloadMapButton, drive, banner;
-    LevelDataManager::MAPS mapToDownload = LevelDataManager::MAPS::WASHINGTON;
+    FreeDriveCity mapToDownload = FreeDriveCity::WASHINGTON;
     bool isNotification = false;
     std::string _sourceTypeExtention = "_event_list";
 

@@ -2,7 +2,9 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_sources.h"
+#include "game/cars/links/analytics_link.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/hud/hud_context.h"
@@ -36,7 +38,7 @@ void UIManager::EnableEventListPanel() {
     HideOnScreenUI();
 
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
-    const EventPairs carItem = car ? common_parameters::CarItem(*car) : EventPairs();
+    const EventPairs carItem = car ? common_parameters::CarItem(ReportOf(*car)) : EventPairs();
     AnalyticsEvent("display_event_icon").Mode().Add("action", "shown").Add(carItem).City().SourceType().Source().Send();
 }
 

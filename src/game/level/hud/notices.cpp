@@ -56,7 +56,7 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
     LogInfo(Format("notificationType : {0}", static_cast<int>(notificationType)));
     if (notificationType == InGameNotificationType::NONE || notificationType == InGameNotificationType::MAX) return;
     VNLFirebaseEventsManager::DisplayInGameMissedPopUp("shown", isLocalise ? message : TrEnglish(message),
-                                                       notificationType, GetOWActiveEventName());
+                                                       EnumName(notificationType), GetOWActiveEventName());
 }
 
 void UIManager::Present(const Panel& panel, const std::string& words, bool isImportant) {

@@ -2,9 +2,11 @@
 
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/common_parameters.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/links/analytics_link.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/mode_words.h"
@@ -43,8 +45,8 @@ EventPairs RidePairs(const std::string& endReason) {
 void Popup(const std::string& action, const std::string& button, const std::string& offeredCar) {
     const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
     if (!car) return;
-    (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, *car, button,
-                                                                                             offeredCar);
+    (IsPassengerMissionAndFreeModeActive() ? DisplayRevivePopupMission : DisplayRevivePopup)(action, ReportOf(*car),
+                                                                                             button, offeredCar);
 }
 
 void RevivePaid(const std::string& placement, AdType type) {

@@ -102,7 +102,7 @@ Routine UIManager::ShowSeatBeltWarning() {
     VNLFirebaseEventsManager::DisplayInGameMissedPopUp(
         "shown",
         LocalisationConstants::GetEnglishTextFromLocalisationKey(LocalisationConstants::SeatBeltWarningLocalisationKey),
-        InGameNotificationType::Seatbelt, GetOWActiveEventName());
+        EnumName(InGameNotificationType::Seatbelt), GetOWActiveEventName());
     co_await Seconds(kBeltWarningTime);
     seatBeltWarning->SetActive(false);
     if (nightTutorial) nightTutorial->RestoreVisibility();

@@ -52,7 +52,7 @@ void ReportTicket(UnlockedItem ticket) {
     if (!car) return;
     ticket.item_type = "cop_busting_ticket";
     ticket.source = "ingame_cop_busted";
-    ticket.item_category = common_parameters::CategoryOf(*car);
+    ticket.item_category = common_parameters::CategoryOf(car->_CarCategory);
     ticket.item_name = car->_CarName;
     ticket.item_no = std::to_string(car->_CarNumbInGarage + 1);
     UnlockItemFirebaseEvent(ticket);

@@ -1,4 +1,5 @@
 #include "game/level/screens/register.h"
+#include "game/level/links/analytics_link.h"
 
 #include "engine/scene/scenes.h"
 #include "game/cars/legacy/new_car_unlocked.h"
@@ -43,6 +44,7 @@ bool StepBackInInterimScreen() {
 
 void RegisterLevelScreens() {
     level::JoinCarsLinks();
+    JoinLevelToAnalytics();
     scenes::Register(VNLGameConstants::sceneNamePause, BuildPauseScreen);
     scenes::Register(VNLGameConstants::sceneNameInterimScreen, BuildInterimScreen);
     scenes::Register(VNLGameConstants::sceneNameGameOver, BuildGameOverScreen);

@@ -117,7 +117,7 @@ void WaToD_ConfigChangeButton::OnButtonPressed() {
 
 void WaToD_ConfigChangeButton::TapModeEvent() const {
     if (const Ref<Manager> manager = Manager::instance) {
-        VNLFirebaseEventsManager::TapModesTray(manager->CurrentConfigPreset(), ConfigToChange,
+        VNLFirebaseEventsManager::TapModesTray(EnumName(manager->CurrentConfigPreset()), EnumName(ConfigToChange),
                                                manager->LastModePlayTime());
     }
 }

@@ -71,12 +71,13 @@ void BaseGarageUIManager::OnCreate() {
 
 void BaseGarageUIManager::OnEnable() {
     HearLevelSounds(false);
-    ScoreManager::OnCoinValueUpdate.Add(*this, &BaseGarageUIManager::UpdateCoinBalance);
+    ScoreManager::OnCoinValueUpdate.Add(
+        *this, static_cast<void (BaseGarageUIManager::*)(int)>(&BaseGarageUIManager::UpdateCoinBalance));
     BaseGarage::OnAddCarPanelEvent.Add(*this, &BaseGarageUIManager::AddCarUIShowAndHide);
 }
 
 void BaseGarageUIManager::OnStart() {
-    UpdateCoinBalance(ScoreManager::GetCoinBalance());
+    UpdateCoinBalance();
     ShowIAPDisplayIfPossible();
     UIRefresh();
 }
@@ -86,6 +87,10 @@ void BaseGarageUIManager::OnDisable() {
     input::SetMultiTouch(true);
     ScoreManager::OnCoinValueUpdate.Remove(*this);
     BaseGarage::OnAddCarPanelEvent.Remove(*this);
+}
+
+void BaseGarageUIManager::UpdateCoinBalance() {
+    UpdateCoinBalance(ScoreManager::GetCoinBalance());
 }
 
 void BaseGarageUIManager::UpdateCoinBalance(int balance) {
@@ -100,6 +105,7 @@ void BaseGarageUIManager::UpdateVehicleDetails(const CarRecord& car) {
     ShowPrices(*car);
     ShowWaysToGet(*car);
     ShowNotices(*car);
+    UpdateCoinBalance();
     Start(EnableDragPanel());
 }
 
@@ -154,6 +160,7 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
     const bool forSale = locked && !standing.mayTestDrive;
     const bool isPrize = standing.mission >= 0 || standing.inCrate;
 
+    // TODO(store): the store-product button shows whatever the store's state once the store sells cars.
     const bool inStore = Show(IAPButton, forSale && car._UnlockByIAP && !isPrize && CarsStore::isOpen());
     bool hasPrice = Show(CoinsButton, forSale && car._UnlockByCoin);
     hasPrice |= Show(BluePrintsButton, forSale && car._UnlockByBluePrints);
@@ -162,7 +169,9 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
     const bool offersTestDrive = Show(TestDriveVideoButton, locked && standing.owesTestDriveVideos);
     Show(TestDriveButton, locked && standing.mayTestDrive);
     Show(SelectCurrentCar, !locked);
-    purchaseButtonsVerticalLayoutGroup->gap = inStore && offersTestDrive && !hasPrice ? kLoneButtonsGap : kButtonGap;
+    if (purchaseButtonsVerticalLayoutGroup)
+        purchaseButtonsVerticalLayoutGroup->gap =
+            inStore && offersTestDrive && !hasPrice ? kLoneButtonsGap : kButtonGap;
 
     ShowTestDriveInfo();
 }
@@ -191,6 +200,7 @@ void BaseGarageUIManager::ShowNotices(const _DynamicCarProperties& car) {
 
 void BaseGarageUIManager::UpdateCategoryDetails(VehicleCategory category) {
     Show(DesignerCarBrandImage, category == VehicleCategory::DESIGNER);
+    // TODO(store): the category pack button refreshes its status here once the store gives the garage one.
     BaseGarage::_inst->ReInitNow();
 }
 
@@ -214,7 +224,7 @@ bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
 }
 
 void BaseGarageUIManager::ShowIAPDisplayIfPossible() {
-    // Without the store, an advertisement would lead nowhere.
+    // Without the store, an advertisement would lead nowhere. TODO(store): drop this condition once it sells packs.
     if (allCarPackOn != 1 || !CarsStore::isOpen()) return;
     const std::vector<std::string> rotation = GarageIAPUpsell;
     for (size_t pass = 0; pass < rotation.size(); ++pass) {
@@ -235,6 +245,6 @@ void BaseGarageUIManager::AddCarUIShowAndHide(bool show) {
     if (addCarsInGarageUIRef) Destroy(addCarsInGarageUIRef->SetActive(false));
     if (show && addCarsPrefab && addCarsParentTransform)
         addCarsInGarageUIRef = Instantiate(addCarsPrefab, "AddCar", addCarsParentTransform.Get());
-    purchaseButtonsVerticalLayoutGroup->Self().SetActive(!show);
+    if (purchaseButtonsVerticalLayoutGroup) purchaseButtonsVerticalLayoutGroup->Self().SetActive(!show);
     CarNumberParent->SetActive(!show);
 }

@@ -52,6 +52,8 @@ public:
     /// Shows the details of a car whose model is still on its way, and offers nothing for it until the model is here.
     void ShowCarOnItsWay(const CarRecord& car);
     void UpdateCategoryDetails(VehicleCategory category);
+    /// Shows the wallet's balance.
+    void UpdateCoinBalance();
     void UpdateCoinBalance(int balance);
     /// Advertises the next pack of the rotation that the player can buy.
     void ShowIAPDisplayIfPossible();
@@ -60,6 +62,7 @@ public:
     void UpdateUIText() { UIRefresh(); }
     void AddCarUIShowAndHide(bool show);
     void SetTestDriveDrivingText();
+    void IAPCategoryButtonShow() {}
 
     void OnCreate() override;
     void OnEnable() override;

@@ -21,19 +21,28 @@ void GarageTurntable::ResetPos() {
     OnStart();
 }
 
-void GarageTurntable::Grab() {
+bool GarageTurntable::Turns(const ui::Touch& touch) {
+    return touch.position.y > static_cast<int>(render::ScreenSize().y) / 5;
+}
+
+void GarageTurntable::Grab(const ui::Touch& touch) {
     held = true;
+    turning = Turns(touch);
 }
 
 void GarageTurntable::Drag(const ui::Touch& touch) {
-    if (touch.position.y > render::ScreenSize().y / 5) dragged += touch.delta.x;
+    turning = Turns(touch);
+    if (turning) dragged += touch.delta.x;
 }
 
 void GarageTurntable::Update() {
     const float pixels = std::exchange(dragged, 0);
     if (!canRotate) return;
     const float seconds = clocks::DeltaTime();
-    spin = held || pixels != 0 ? Clamp(pixels * 2, -kMostSpin, kMostSpin) : Lerp(spin, 0, seconds * kFriction);
+    if ((held && turning) || pixels != 0)
+        spin = Clamp(pixels * 2, -kMostSpin, kMostSpin);
+    else if (!held)
+        spin = Lerp(spin, 0, seconds * kFriction);
     x += spin * seconds * kDegreesPerSpin;
     garageBaseObject->SetLocalEuler({0, -x, 0});
 }

@@ -15,7 +15,7 @@ public:
     float spin = 0;  ///< Sixths of a degree a second.
 
     /// Bound to the area that takes the drags, so that buttons and the category strip do not turn the car.
-    void Grab();
+    void Grab(const ui::Touch& touch);
     void Drag(const ui::Touch& touch);
     void LetGo() { held = false; }
     void ResetPos();
@@ -24,7 +24,11 @@ public:
     void Update() override;
 
 private:
+    /// Whether a finger that is held lies above the bottom fifth of the screen, where it turns the car.
+    static bool Turns(const ui::Touch& touch);
+
     bool held = false;
-    float dragged = 0;  ///< Pixels in this frame.
+    bool turning = false;  ///< The held finger is above the bottom fifth; below it the spin is left as it was.
+    float dragged = 0;     ///< Pixels in this frame.
     Pose original;
 };

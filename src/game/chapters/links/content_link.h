@@ -1,0 +1,4 @@
+#pragma once
+
+/// Joins what the map screens ask of the level catalogue.
+void JoinChaptersToContent();

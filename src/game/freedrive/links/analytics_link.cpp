@@ -1,0 +1,9 @@
+#include "game/freedrive/links/analytics_link.h"
+
+#include "game/analytics/links/freedrive_link.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+
+void JoinFreeDriveToAnalytics() {
+    RideScreens::introOrRewardShowing.Join(
+        [] { return MissionUIManager::IsRewardScreenShowing() || MissionUIManager::IsIntroScreenShowing(); });
+}

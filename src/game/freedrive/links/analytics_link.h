@@ -1,0 +1,4 @@
+#pragma once
+
+/// Joins what the reports ask of the screens of the passenger rides.
+void JoinFreeDriveToAnalytics();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Joins what the reports ask of the player's car.
+void JoinVehicleToAnalytics();
