@@ -113,8 +113,14 @@ Routine AudioManager::FadeInOrFadeOutAudio(Ref<AudioSource> source, bool fadeIn)
 
 void AudioManager::TurnOnOffSFXAudio(bool isActive) {
     LogInfo(Format("TurnOnOffSFXAudio called : {0}", Spelled(isActive)));
-    for (ControlSFX* marker : FindComponents<ControlSFX>()) {
-        if (AudioSource* source = marker->Self().Get<AudioSource>()) source->SetEnabled(isActive);
+    try {
+        for (ControlSFX* marker : FindComponents<ControlSFX>()) {
+            AudioSource* source = marker->Self().Get<AudioSource>();
+            if (source && source->IsEnabled() != isActive) source->SetEnabled(isActive);
+        }
+    } catch (const std::exception& error) {
+        // What the sweep switched stays switched.
+        LogError(Format("TurnOnOffSFXAudio called : {0}", error.what()));
     }
 }
 

@@ -5,7 +5,10 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/run_state.h"
 #include "game/device/languages/language_selection.h"
+#include "game/device/languages/level_intro_localisation.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/device/languages/text_helpers.h"
 #include "support/game_test.h"
@@ -140,6 +143,44 @@ TEST_F(LanguagesTest, JapaneseAndThaiTextsKeepOneSizeAndOtherLanguagesShrinkToFi
     EXPECT_EQ(std::pair(fixed->fontSize, fixed->minFontSize), std::pair(20.f, 2.f)) << "the usual range";
     localisation::TrySetLanguage("English");
     EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(32.f, 12.f)) << "nothing twice";
+}
+
+TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndOtherModesKeepTheirOwn) {
+    Prepare();
+    using VNLGameConstants::curMode;
+    struct Case {
+        ChapterMode mode;
+        bool isTitle;
+        std::string shown;
+        bool fitted;
+    };
+    VNLGameConstants::thisLevelNoForLoadingText = 12;
+    VNLGameConstants::OpenWorldTipCount = 3;
+    const Case cases[] = {
+        {ChapterMode::SCOLVAR, true, Tr("Scolvar.Title.L12"), false},
+        {ChapterMode::SCOLVAR, false, Tr("Scolvar.Description.L12"), true},
+        {ChapterMode::FREE, false, Tr("OpenWorld.Tip4.Text"), true},
+        {ChapterMode::CHALLENGES, false, "as authored", false},
+    };
+    for (const Case& c : cases) {
+        curMode = c.mode;
+        ui::Text* text = nullptr;
+        LoadScene([&](Object& root) {
+            Object& holder = root.AddChild("loading_text");
+            text = &holder.Add<ui::Text>();
+            text->text = "as authored";
+            text->lineSpacing = -1;
+            holder.Add<LevelIntroLocalisationScript>().isTitle = c.isTitle;
+        });
+        RunFrames();
+        const std::string name = Format("{0} {1}", EnumName(c.mode), c.isTitle ? "title" : "text");
+        EXPECT_EQ(text->text, c.shown) << name;
+        EXPECT_EQ(text->Self().Get<LocalisationFixerScript>() != nullptr, c.fitted) << name;
+        EXPECT_EQ(text->lineSpacing, c.shown == "as authored" ? -1 : 1)
+            << name << " has the line spacing of its language";
+    }
+    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the fourth tip is followed by the first";
+    curMode = ChapterMode::SCOLVAR;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "game/device/quality/device_setup.h"
 #include "game/device/quality/graphics_quality.h"
 #include "game/device/quality/scenery_shadows.h"
+#include "game/device/rendering/render_helpers.h"
+#include "game/device/rendering/texture_animation.h"
 #include "game/vehicle/cameras/car_views.h"
 #include "support/game_test.h"
 
@@ -96,6 +98,50 @@ TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
     VNL::Display::Settings::SetQuality(QualityLevel::HIGH);
     EXPECT_EQ(render::CurrentQuality().name, "High");
     EXPECT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
+}
+
+TEST_F(QualityTest, ACutOutSlotKeepsItsVerticesInTheOrderOfTheirFirstUse) {
+    MeshData data;
+    for (int i = 0; i < 10; ++i) data.vertices.push_back({.position = {static_cast<float>(i), 0, 0}});
+    data.slots = {{0, 1, 2}, {5, 9, 5, 2}};
+    const MeshPtr whole = Mesh::Create(std::move(data));
+
+    const MeshPtr part = MeshExtension::GetSubmesh(*whole, 1);
+    ASSERT_TRUE(part);
+    std::vector<float> kept;
+    for (const Vertex& vertex : part->Data().vertices) kept.push_back(vertex.position.x);
+    EXPECT_EQ(kept, (std::vector<float>{5, 9, 2}));
+    EXPECT_EQ(part->Data().slots, (std::vector<std::vector<std::uint32_t>>{{0, 1, 0, 2}}));
+    EXPECT_FALSE(MeshExtension::GetSubmesh(*whole, 2));
+    EXPECT_FALSE(MeshExtension::GetSubmesh(*whole, -1));
+}
+
+TEST_F(QualityTest, ASpriteSheetLoopsFromItsLoopStartAndAStartBeyondTheSheetLoopsFromTheFirstTile) {
+    Prepare();
+    // The tiles shown, in order, with repeats of one tile folded into one.
+    const auto play = [](int loopStart) {
+        MeshRenderer* renderer = nullptr;
+        LoadScene([&](Object& root) {
+            Object& sheet = root.AddChild("sheet");
+            renderer = &sheet.Add<MeshRenderer>();
+            auto& animation = sheet.Add<Tiled_Texture_Animation>();
+            animation._uvTieX = animation._uvTieY = 2;
+            animation.mLoopStartFrame = loopStart;
+        });
+        std::vector<int> tiles;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            const Vec4 st = renderer->Overrides().GetVector("_MainTex_ST");
+            EXPECT_EQ(Vec2(st.x, st.y), Vec2(0.5f));
+            const int tile = static_cast<int>(st.z * 2) + 2 * static_cast<int>((1 - st.w) * 2 - 1);
+            if (tiles.empty() || tiles.back() != tile) tiles.push_back(tile);
+        }
+        return tiles;
+    };
+    EXPECT_EQ(play(3), (std::vector<int>{0, 1, 2, 3})) << "the last tile is where the loop starts";
+    const std::vector<int> fromFirst = play(4);
+    ASSERT_GE(fromFirst.size(), 8u);
+    EXPECT_EQ(std::vector<int>(fromFirst.begin(), fromFirst.begin() + 8), (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
 }  // namespace

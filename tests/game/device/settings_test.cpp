@@ -2,12 +2,14 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
+#include "game/device/languages/language_selection.h"
 #include "game/level/hud/hud_prefs.h"
 #include "support/services_test.h"
 
@@ -107,6 +109,36 @@ TEST_F(SettingsTest, EachCarKeepsItsOwnWholeTiltSensitivity) {
     Close();
     CurrentCar = first;
     EXPECT_FLOAT_EQ(Reopen().tiltSensitivitySlider->Value(), 5);
+}
+
+TEST_F(SettingsTest, TheLanguagePanelReportsTheLanguageItFirstOpenedOnAndHoldsTheBackButtonWhileOpen) {
+    Settings& screen = Open();
+    // The dropdown beside the panel changes the language before the panel first opens.
+    const std::vector<std::string> allowed = localisation::AllowedLanguages();
+    screen.LanguageChanged(static_cast<int>(std::ranges::find(allowed, "French") - allowed.begin()));
+    ASSERT_EQ(localisation::Language(), "French");
+
+    screen.ShowLanguageSelection();
+    RunFrames();
+    auto& panel = screen.languageSelectionPanel->Require<LanguageSelection>();
+    screen.GoBack();
+    RunFrames();
+    EXPECT_TRUE(Settings::settings) << "the back button waits for the panel";
+    EXPECT_TRUE(panel.AllLanguagesToggles.at(1)->IsOn()) << "French is shown chosen";
+
+    panel.AllLanguagesToggles.at(12)->Click();
+    EXPECT_EQ(localisation::Language(), "Japanese");
+    panel.FinalizeLanguageChanges();
+    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
+    EXPECT_FALSE(screen.isLanguageSelection);
+
+    // Opened again in the same visit, it still reports the language of its first opening.
+    screen.ShowLanguageSelection();
+    RunFrames();
+    panel.FinalizeLanguageChanges();
+    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
+    localisation::TrySetLanguage(localisation::kEnglish);
+    Close();
 }
 
 }  // namespace

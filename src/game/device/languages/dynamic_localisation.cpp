@@ -47,12 +47,20 @@ Routine Loader::DownloadAsset() {
     const http::Transfer transfer = http::Send(intake::Get("textTable", data.URL));
     co_await transfer;
     if (!transfer.Result().Succeeded() || !files::Write(data.assetPath, transfer.Result().body)) {
-        LogError("Localisation asset download failed for " + data.URL);
+        DownloadFailed();
         co_return;
     }
     prefs::SetInt(VersionKey(data.assetName), data.version);
     prefs::Save();
     IsDownloaded = true;
+}
+
+void Loader::DownloadFailed() const {
+    LogError("Localisation asset download failed for " + data.URL);
+}
+
+void DynamicLocalisation::AssetLoaderBundle::DownloadFailed() const {
+    LogError("Localisation asset download failed");
 }
 
 void DynamicLocalisation::AssetLoaderBundle::AddAsset(const LocalisationAsset& asset) {
@@ -94,7 +102,8 @@ void DynamicLocalisation::OnCreate() {
     files::MakeFolders(files::DataPath(ROOT_FOLDER));
 }
 
-bool DynamicLocalisation::IsAssetLoaded(int version, const std::string& name) const {
+bool DynamicLocalisation::IsAssetLoaded(int version, const std::string& name, const std::string&,
+                                        const std::string&) const {
     const auto loaded = localisationAssets.find(name);
     return loaded != localisationAssets.end() && loaded->second == version;
 }

@@ -50,6 +50,8 @@ public:
 
     protected:
         void Describe(const LocalisationAsset& asset, const std::string& fileName);
+        /// Logs a transfer that failed.
+        virtual void DownloadFailed() const;
     };
 
     /// A table inside a bundle of its own name.
@@ -57,6 +59,9 @@ public:
     public:
         void AddAsset(const LocalisationAsset& asset) override;
         std::optional<localisation::TextTable> LoadAsset() override;
+
+    protected:
+        void DownloadFailed() const override;
     };
 
     /// A table as a CSV file.
@@ -81,7 +86,9 @@ public:
     /// A list that brings no new name or version changes nothing.
     void AddLocalisations(const std::vector<LocalisationAsset>& assets);
     bool IsAssetLoaded(const std::string& name) const { return localisationAssets.contains(name); }
-    bool IsAssetLoaded(int version, const std::string& name) const;
+    /// Of exactly that version; the path and the address are not compared.
+    bool IsAssetLoaded(int version, const std::string& name, const std::string& path = {},
+                       const std::string& address = {}) const;
     void StopAllProcess();
     /// Lays the collected tables over the packed ones and lets go of their sources.
     void Load();

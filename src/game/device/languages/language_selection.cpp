@@ -16,10 +16,16 @@ std::string NativeName(std::string_view language) {
 
 void LanguageSelection::OnCreate() {
     LogInfo(localisation::Language());
+}
+
+void LanguageSelection::OnStart() {
+    LogInfo(localisation::Language());
+    // What the panel first opened on, whatever the dropdown chose before; every close reports it.
     oldLanguage = ToLower(localisation::Language());
 }
 
 void LanguageSelection::OnEnable() {
+    // Each time it opens, as the dropdown beside it may have changed the language in between.
     const std::size_t current = std::ranges::find(kLanguages, localisation::Language()) - kLanguages.begin();
     AllLanguagesToggles.at(current < kLanguages.size() ? current : 0)->SetOnSilently(true);
     ChangeTextColor();

@@ -35,6 +35,9 @@ public:
     /// Raised as the panel closes: the screens that are open lay out their texts again in the chosen language.
     static inline Signal<> languageChosen;
 
+    /// Where the language was changed from, for reports that may ask.
+    static inline std::string languageChangedScreen = "settings";
+
     Ref<Object> languagePanel;
     std::vector<Ref<ui::Toggle>> AllLanguagesToggles;  ///< In the order of `kLanguages`.
 
@@ -70,6 +73,7 @@ public:
     void FinalizeLanguageChanges();
 
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void Update() override;
 

@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
 #include "game/device/chapters_link.h"
 #include "game/device/languages/text_helpers.h"
 
@@ -11,12 +12,18 @@ using namespace VNLGameConstants;
 
 void LevelIntroLocalisationScript::OnStart() {
     ui::Text& text = Self().Require<ui::Text>();
+    LogInfo(Format("Loading text for {0}, next tip {1}", EnumName(curMode), OpenWorldTipCount.Get()));
     if (curMode == ChapterMode::FREE) {
         text.text = TakeNextTip();
+        FixLocalisation();
     } else if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
+        // The title keeps the size it was given; its label shows it in capitals.
         text.text = Tr(Format(isTitle ? "Scolvar.Title.L{0}" : "Scolvar.Description.L{0}", thisLevelNoForLoadingText));
+        if (!isTitle) FixLocalisation();
+    } else {
+        return;
     }
-    if (!isTitle) FixLocalisation();
+    SetLineSpaceIfItIsArabic(&text);
 }
 
 std::string LevelIntroLocalisationScript::TakeNextTip() {

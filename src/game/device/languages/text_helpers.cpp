@@ -2,6 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "engine/ui/node.h"
+#include "game/core/constants/texts.h"
 
 void LanguageBasedObject::OnEnable() {
     const bool english = localisation::Language() == localisation::kEnglish;
@@ -42,7 +43,10 @@ void LocalisationFixerScript::SetBestFitAccordingToLanguage() {
 
 void Underline::OnCreate() {
     text = Self().Require<ui::Text>();
-    if (!localiseKey.empty()) text->text = Tr(localiseKey);
+    if (!localiseKey.empty()) {
+        text->text = Tr(localiseKey);
+        VNLGameConstants::SetLineSpaceIfItIsArabic(text.Get());
+    }
     line = ui::Shape(Self(), "Underline", text->color).Size(0).At({text->alignment.x, 0});
 }
 

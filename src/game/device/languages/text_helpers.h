@@ -49,3 +49,25 @@ private:
     Ref<ui::Text> text;
     Ref<ui::Frame> line;
 };
+
+/// Marks a text whose names stay as they are written; it does nothing itself.
+class LocaliseNames : public Component {};
+
+/// Where the language button stands on another platform; this one leaves it where it is.
+class LanguageButtonPosition : public Component {
+public:
+    bool activeiOS = false;
+    Vec2 iOSPosition{0};
+};
+
+/// Where the Indonesian toggle stands on another platform.
+class IndonesianLanguagePositionChange : public Component {
+public:
+    Vec2 iOSPosition{0};
+};
+
+/// Marks the Thai toggle, which another platform leaves out.
+class ThaiLanguageTurnOff : public Component {};
+
+/// Marks what another platform's language check would look at.
+class CheckIOSLanguage : public Component {};

@@ -27,6 +27,7 @@ class WarmUpShaders : public Component {
 public:
     static inline Ref<WarmUpShaders> instance;
 
+    static WarmUpShaders* Instance() { return instance.Get(); }
     void WarmUp();
 
     void OnCreate() override;

@@ -3,7 +3,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
-/// Puts a material on the renderer of its object.
+/// A picture and where on it to start, with which a traffic car is dressed.
+struct TextureSettings {
+    TexturePtr texture;
+    Vec2 offset{0};
+};
+
+/// Marks where the distant stand-ins of a town are made; it does nothing itself.
+class HLOD_Creator : public Component {};
+
+/// Puts a material on the projector and on the renderer of its object.
 class MaterialHack : public Component {
 public:
     MaterialPtr m;
@@ -31,6 +40,17 @@ public:
 };
 
 namespace MeshExtension {
+
+/// The vertices of a mesh, to pick from one by one.
+struct Vertices {
+    std::vector<Vertex> verts;
+
+    Vertices() = default;
+    explicit Vertices(const Mesh& mesh) : verts(mesh.Data().vertices) {}
+    /// Appends the vertex at `index` of `source`; gives its index here.
+    std::uint32_t Add(const Vertices& source, std::uint32_t index);
+    void AssignTo(MeshData& mesh) const { mesh.vertices = verts; }
+};
 
 /// One slot as a mesh of its own, with its vertices in the order of their first use; none for a slot that is not there.
 MeshPtr GetSubmesh(const Mesh& mesh, int subMeshIndex);

@@ -10,26 +10,30 @@ void AnimatedTextures::Update() {
 
 void Tiled_Texture_Animation::OnStart() {
     mStartWait = mWaitBeforeStart;
-    if (!Self().Get<MeshRenderer>()) return SetEnabled(false);
-    if (mLoopStartFrame >= _uvTieX * _uvTieY) {
+    _size = 1.f / Vec2(_uvTieX, _uvTieY);
+    _myRenderer = Self().Get<MeshRenderer>();
+    if (!_myRenderer) return SetEnabled(false);
+    mMaxFrames = _uvTieX * _uvTieY;
+    if (mLoopStartFrame >= mMaxFrames) {
         LogInfo("mLoopStartFrame error!!");
         mLoopStartFrame = 0;
     }
+    mFrameCntr = 0;
     Show(0);
 }
 
 void Tiled_Texture_Animation::Update() {
     mStartWait = std::max(0.f, mStartWait - clocks::DeltaTime());
     if (mStartWait > 0) return;
-    const int frames = _uvTieX * _uvTieY;
-    const int tick = static_cast<int>(clocks::TimeSinceSceneLoad() * _fps) % frames;
+    const int tick = static_cast<int>(clocks::TimeSinceSceneLoad() * _fps) % mMaxFrames;
     if (std::exchange(mLastCntr, tick) == tick) return;
     Show(mFrameCntr);
-    if (++mFrameCntr >= frames) mFrameCntr = mLoopStartFrame;
+    if (++mFrameCntr >= mMaxFrames) mFrameCntr = mLoopStartFrame;
 }
 
 void Tiled_Texture_Animation::Show(int frame) {
-    const Vec2 size = 1.f / Vec2(_uvTieX, _uvTieY);
-    const Vec2 offset(size.x * (frame % _uvTieX), 1 - size.y * (frame / _uvTieX + 1));
-    Self().Require<MeshRenderer>().Overrides().SetVector("_MainTex_ST", Vec4(size, offset));
+    iX = frame % _uvTieX;
+    // The bottom row at an offset of 0 rather than 1, so that a texture that does not repeat shows it too.
+    iY = frame / _uvTieX + 1;
+    _myRenderer->Overrides().SetVector("_MainTex_ST", Vec4(_size, _size.x * iX, 1 - _size.y * iY));
 }

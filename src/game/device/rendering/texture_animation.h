@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class MeshRenderer;
+
 /// Scrolls the main texture of the renderer on its object.
 class AnimatedTextures : public Component {
 public:
@@ -25,5 +27,8 @@ private:
     void Show(int frame);
 
     float mStartWait = 0;
-    int mFrameCntr = 0, mLastCntr = -1;
+    int iX = 1, iY = 1;  ///< The column, and the row counted from the top from 1, of the tile shown.
+    int mMaxFrames = 1, mFrameCntr = 0, mLastCntr = -1;
+    Vec2 _size{1};  ///< Of one tile, in texture widths.
+    Ref<MeshRenderer> _myRenderer;
 };

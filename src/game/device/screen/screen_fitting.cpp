@@ -53,8 +53,9 @@ bool IpadPositionChanger::IsTablet() {
 }
 
 void IpadPositionChanger::OnStart() {
+    position = Self().Require<ui::Frame>();
     if (DeviceSize::isPhone()) return;
-    ui::Frame& frame = Self().Require<ui::Frame>();
+    ui::Frame& frame = *position;
     if (isIngameNotificationPanel || !setAnchorPosition) frame.SetPosition({xposition, yposition});
     if (isIngameNotificationPanel || setAnchorPosition) frame.size = {width, height};
 }

@@ -14,7 +14,8 @@ public:
     static inline Ref<ScreenResManager> instance;
 
     bool useLowRes = true;
-    float defaultResPercent = 0.07f;  ///< A fraction of the screen's size.
+    float defaultResPercent = 0.07f;                     ///< A fraction of the screen's size.
+    float lowResPercent = 0.07f, midResPercent = 0.07f;  ///< Kept for the scenes that set them; nothing reads them.
 
     void OnCreate() override;
     /// After the quality level has been chosen, which would undo it.
@@ -43,6 +44,7 @@ public:
 /// Moves or resizes its frame on a tablet.
 class IpadPositionChanger : public Component {
 public:
+    Ref<ui::Frame> position;  ///< Its own, taken when it starts.
     float xposition = 0, yposition = 0, width = 0, height = 0;
     bool setAnchorPosition = false;          ///< Changes the size instead of the position.
     bool isIngameNotificationPanel = false;  ///< Changes both.

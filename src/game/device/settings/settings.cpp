@@ -8,6 +8,7 @@
 #include "game/analytics/play_context.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
@@ -53,8 +54,10 @@ bool ShowsBanner(const std::string& scene) {
 
 void Settings::OnStart() {
     ShowPlatformLinks();
+    currentPanel = "control";
     isShowingSharePanel = false;
     TakeOverFromPause();
+    // Only the freeze waits: a page the player has turned to in the meantime stays, with its tab lit.
     After(kFreezeDelay, &Settings::FreezeLevel);
     DeviceLevel::settingsOpened.Raise();
     MarkControlsAtStart();
@@ -104,6 +107,7 @@ void Settings::ShowControlsPanel() {
     tutorialsPanel->SetActive(false);
     sharePanel->SetActive(false);
     controlsPanel->SetActive(true);
+    if (currentPanel == "control") currentPanel = "help";
 }
 
 void Settings::ShowTutorials() {
@@ -112,6 +116,7 @@ void Settings::ShowTutorials() {
     controlsPanel->SetActive(false);
     sharePanel->SetActive(false);
     tutorialsPanel->SetActive(true);
+    if (currentPanel == "help") currentPanel = "control";
 }
 
 void Settings::ShowSharePanel() {
@@ -123,14 +128,21 @@ void Settings::ShowSharePanel() {
 
 void Settings::OnFacebook() {
     sharing::OpenSharePage("FB");
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
 }
 
 void Settings::OnTwitter() {
     sharing::OpenSharePage("Tweet");
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
 }
 
 void Settings::WhatsappShare() {
     sharing::SendInvitationInChat();
+    externalLinkclicked = externalLinkclicked || IsInternetAvailable();
+}
+
+void Settings::ShowEmailComposer() {
+    if (!IsInternetAvailable()) ShowNoInternetPopup();
 }
 
 void Settings::PrivacyPolicyPressed() {
@@ -187,6 +199,7 @@ void Settings::ReportLevelAbandoned() {
 }
 
 void Settings::ShowInstructorSelect(bool show) {
+    // A dialog over the panels, which stay beneath it: once it closes, the lit tab's panel is still there.
     selectInstructorPanel->SetActive(show);
 }
 

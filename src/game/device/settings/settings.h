@@ -51,6 +51,10 @@ public:
     Ref<ui::Dropdown> language;
     bool isLanguageSelection = false;
     bool isShowingSharePanel = false;
+    /// What the player last turned to, "control" or "help", and whether a link took them out of the game; kept for
+    /// whoever reports on the screen.
+    std::string currentPanel;
+    bool externalLinkclicked = false;
 
     void SelectLHC();
     void SelectRHC();
@@ -84,17 +88,25 @@ public:
     void OnFacebook();
     void OnTwitter();
     void WhatsappShare();
+    /// Offline it says so; there is no mail to write from here.
+    void ShowEmailComposer();
     void PrivacyPolicyPressed();
     void OnGameCenter();
     /// Leaves for the hub with its list of our other games open; a level in progress counts as abandoned.
     void MoreGames();
 
     void GoBack();
+    /// The screen's texts follow the language by themselves, and the banner stays hidden while it shows.
+    void UpdateTextAfterLocalization() {}
+    void showads() {}
+    void Hideads() {}
 
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void OnEnable() override { externalLinkclicked = false; }
     void OnDisable() override;
+    void OnFocus(bool focused) override { externalLinkclicked = !focused; }
 
 private:
     /// By `CurrentControl`.

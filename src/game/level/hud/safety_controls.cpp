@@ -7,6 +7,7 @@
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/mission_event_tracker.h"
+#include "game/device/languages/localisation_constants.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
@@ -44,7 +45,8 @@ bool RewardNoticesAreMuted() {
 void Reward(int coins, ConsumableChangeType reason, const std::string& textKey, const std::string& popupName) {
     using rule_steps::Notice;
     rule_steps::RewardAndTotal(coins, reason, textKey, RewardNoticesAreMuted() ? Notice::Muted : Notice::Shown);
-    VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popupName, TrEnglish(textKey));
+    VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popupName,
+                                                 LocalisationConstants::GetEnglishTextFromLocalisationKey(textKey));
 }
 
 bool IsNight() {
@@ -75,7 +77,8 @@ void UIManager::SeatBelt() {
         FTUIButtonEvents("tap", "seatbelt");
     }
     if (std::exchange(seatBeltRewarded, true)) return;
-    Reward(PutSeatBeltCoinsReward, ConsumableChangeType::EarnedRoadsignFollow, "SeatBelt.Text", "seatbelt");
+    Reward(PutSeatBeltCoinsReward, ConsumableChangeType::EarnedRoadsignFollow,
+           std::string(LocalisationConstants::SeatBeltLocalisationKey), "seatbelt");
     MissionSystem::MissionEventTracker::SeatBealtRuleFollowed();
 }
 
@@ -97,7 +100,9 @@ void UIManager::StartSeatBeltWarn() {
 Routine UIManager::ShowSeatBeltWarning() {
     seatBeltWarning->SetActive(!nightTutorial || !nightTutorial->Self().IsActive());
     VNLFirebaseEventsManager::DisplayInGameMissedPopUp(
-        "shown", TrEnglish("Seatbelt.Warning"), EnumName(InGameNotificationType::Seatbelt), GetOWActiveEventName());
+        "shown",
+        LocalisationConstants::GetEnglishTextFromLocalisationKey(LocalisationConstants::SeatBeltWarningLocalisationKey),
+        EnumName(InGameNotificationType::Seatbelt), GetOWActiveEventName());
     co_await Seconds(kBeltWarningTime);
     seatBeltWarning->SetActive(false);
     if (nightTutorial) nightTutorial->RestoreVisibility();
@@ -131,7 +136,8 @@ void UIManager::MarkEngineStarted() {
 void UIManager::StartEngine() {
     if (engineStarted) return;
     MarkEngineStarted();
-    Reward(EngineStartReward, ConsumableChangeType::EarnedInLevelExtra, "EngineStarted.Text", "start_engine");
+    Reward(EngineStartReward, ConsumableChangeType::EarnedInLevelExtra,
+           std::string(LocalisationConstants::EngineStartedLocalisationKey), "start_engine");
 }
 
 void UIManager::ToggleHeadlights() {

@@ -78,7 +78,7 @@ void AiCustomizeSwitch::OnStart() {
         const Color color = Rng().Pick(colorOptions);
         for (const MaterialSwitch& slot : materialSwitches) slot.ChangeColor(color);
     } else if (!textureOptions.empty()) {
-        const TextureOption& option = Rng().Pick(textureOptions);
+        const TextureSettings& option = Rng().Pick(textureOptions);
         for (const MaterialSwitch& slot : materialSwitches) slot.ChangeTexture(option.texture, option.offset);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/device/rendering/render_helpers.h"
 
 class Animator;
 class WorldText;
@@ -54,14 +55,9 @@ struct MaterialSwitch {
 /// Gives a vehicle a random colour, or failing colours a random texture, when it starts.
 class AiCustomizeSwitch : public Component {
 public:
-    struct TextureOption {
-        TexturePtr texture;
-        Vec2 offset{0};
-    };
-
     std::vector<MaterialSwitch> materialSwitches;
     std::vector<Color> colorOptions;
-    std::vector<TextureOption> textureOptions;
+    std::vector<TextureSettings> textureOptions;
 
     void OnStart() override;
 };

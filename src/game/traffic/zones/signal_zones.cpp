@@ -5,6 +5,7 @@
 #include "game/core/game_constants.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/localisation_constants.h"
 #include "game/traffic/player_car.h"
 #include "game/traffic/road_speed.h"
 #include "game/traffic/traffic_state.h"
@@ -81,7 +82,9 @@ void StopSign::Praise() {
         MissionSystem::MissionEventTracker::StopSignFollowed();
     }
     // After the trackers have heard of it, so that nothing they set off covers the praise.
-    rule_steps::ShowAmount(reward, isYieldStopSign ? "YieldFollowed.Text" : "StopFollowed.Text");
+    using namespace LocalisationConstants;
+    rule_steps::ShowAmount(reward,
+                           std::string(isYieldStopSign ? YieldFollowedLocalisationKey : StopFollowedLocalisationKey));
 }
 
 void StopSign::OnCarExit() {
