@@ -29,7 +29,9 @@ protected:
         AssetHandler::Reset();
         std::string error;
         ASSERT_TRUE(AssetHandler::Load(error)) << error;
-        AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
+        // The cache knows a file by its full address, so a restart without the server keeps the server's address.
+        if (server) base = server->BaseUrl() + "/content/";
+        AssetHandler::Initialize(base);
         RunFrames(2);
         ASSERT_TRUE(AssetHandler::IsInitialised());
     }
@@ -53,6 +55,7 @@ protected:
 
     std::string root = files::MakeTemporaryFolder();
     std::unique_ptr<services::GameServer> server;
+    std::string base = "http://127.0.0.1:9/content/";
 };
 
 TEST_F(DeliveryTest, ACarDownloadsOnceAndThenLoadsFromTheDeviceWithoutTheServer) {
