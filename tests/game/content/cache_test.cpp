@@ -259,9 +259,11 @@ TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     EXPECT_FALSE(kept->IsExist());
     EXPECT_FALSE(kept->FileDownloaded) << "a later partial file must not count as complete";
     EXPECT_EQ(kept->ProcessedBytes, 0);
+    EXPECT_EQ(kept->DownloadLength, -1);
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a"));
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
-    EXPECT_FALSE(CacheManager::DeleteCacheFile("http://x/a"));
+    EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a")) << "an unknown address has nothing to delete";
+    EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
 }
 
 }  // namespace

@@ -248,14 +248,14 @@ bool CacheManager::IsFileDownloaded(const std::string& uri) {
 
 bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrary) {
     CacheInfo* info = GetCacheInfo(uri);
-    if (!info) return false;
+    if (!info) return true;  // Nothing to delete.
     const std::string path = info->GetPath();
     LogInfo("CACHE_MANAGER: Deleting " + path);
     if (!path.empty()) files::Remove(path);
     if (!removeFromLibrary) {
         // The entry stays, but as a file still to download.
         info->ProcessedBytes = 0;
-        info->DownloadLength = 0;
+        info->DownloadLength = -1;
         info->FileDownloaded = false;
         return true;
     }

@@ -11,7 +11,7 @@ struct CacheInfo {
     std::string Uri;
     std::string RelativeFilePath;  ///< Below the cache folder; always a safe relative path.
     int64_t ProcessedBytes = 0;
-    int64_t DownloadLength = 0;  ///< 0 while unknown.
+    int64_t DownloadLength = 0;  ///< 0 when never asked, -1 after a reset.
     bool FileDownloaded = false;
 
     /// The file's full path; empty when its path is not safe.
@@ -52,7 +52,8 @@ public:
     static CacheInfo* GetCacheInfo(const std::string& uri);
     static CacheInfo& Add(const std::string& uri, const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
-    /// Deletes the entry's file and, when asked, forgets the entry; false when there was no entry.
+    /// Deletes the entry's file and, when asked, forgets the entry; a kept entry has its counts reset (the length to
+    /// -1). True also when there was no entry.
     static bool DeleteCacheFile(const std::string& uri, bool removeFromLibrary = true);
     static void ClearAllCache();
     /// Writes the index now.
