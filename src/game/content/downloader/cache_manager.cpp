@@ -64,6 +64,19 @@ struct Reader {
     }
 };
 
+/// One entry; the earlier form had 32-bit text lengths and wrote the downloaded byte as 0 or 1 only.
+bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
+    const auto text = [&](std::string& out) { return legacy ? reader.LegacyText(out) : reader.Text(out); };
+    uint64_t processed = 0, length = 0, downloaded = 0;
+    if (!text(info.Uri) || !text(info.RelativeFilePath) || !reader.Int(processed, 8) || !reader.Int(length, 8) ||
+        !reader.Int(downloaded, 1) || (legacy && downloaded > 1))
+        return false;
+    info.ProcessedBytes = static_cast<int64_t>(processed);
+    info.DownloadLength = static_cast<int64_t>(length);
+    info.FileDownloaded = downloaded != 0;
+    return true;
+}
+
 bool Keep(const CacheInfo& info) {
     // An entry that names a file outside the cache would let a later delete reach it.
     if (files::IsSafePath(info.RelativeFilePath)) return true;
@@ -92,14 +105,7 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
     if (!reader.Int(count, 4) || count > kMaxEntries) return false;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        uint64_t processed = 0, length = 0, downloaded = 0;
-        if (!reader.Text(info.Uri) || !reader.Text(info.RelativeFilePath) || !reader.Int(processed, 8) ||
-            !reader.Int(length, 8) || !reader.Int(downloaded, 1))
-            return false;
-        info.ProcessedBytes = static_cast<int64_t>(processed);
-        info.DownloadLength = static_cast<int64_t>(length);
-        info.FileDownloaded = downloaded != 0;
-        if (entries.contains(info.Uri)) return false;
+        if (!ReadEntry(reader, false, info) || entries.contains(info.Uri)) return false;
         if (Keep(info)) entries[info.Uri] = std::move(info);
     }
     // Whatever follows the counted entries is left from an earlier, longer index.
@@ -113,13 +119,7 @@ bool CacheManager::DecodeLegacy(const std::string& bytes, std::map<std::string, 
     std::map<std::string, CacheInfo> read;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        uint64_t processed = 0, length = 0, downloaded = 0;
-        if (!reader.LegacyText(info.Uri) || !reader.LegacyText(info.RelativeFilePath) || !reader.Int(processed, 8) ||
-            !reader.Int(length, 8) || !reader.Int(downloaded, 1) || downloaded > 1)
-            return false;
-        info.ProcessedBytes = static_cast<int64_t>(processed);
-        info.DownloadLength = static_cast<int64_t>(length);
-        info.FileDownloaded = downloaded == 1;
+        if (!ReadEntry(reader, true, info)) return false;
         if (Keep(info)) read[info.Uri] = std::move(info);
     }
     // The earlier form was always written whole, so it fills the file exactly.
