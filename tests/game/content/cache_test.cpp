@@ -150,6 +150,26 @@ TEST_F(CacheTest, AHandMadeIndexReadsAsTheFormSays) {
     EXPECT_FALSE(CacheManager::HasEntity("http://other/a")) << "another host is another address";
 }
 
+TEST_F(CacheTest, AServerOnThisMachineKeepsItsFilesAcrossItsPorts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:40123/content/a", "http://127.0.0.1/content/a"},
+        {"http://localhost:8/x", "http://localhost/x"},
+        {"http://[::1]:99/x", "http://[::1]/x"},
+        {"https://cdn.example:8443/content/a", "https://cdn.example:8443/content/a"},
+        {"http://10.0.0.2:80/a", "http://10.0.0.2:80/a"},
+        {"http://127.0.0.1", "http://127.0.0.1"},
+    };
+    for (const auto& [address, key] : cases) EXPECT_EQ(CacheManager::CanonicalAddress(address), key) << address;
+
+    Put("car_a", "1");
+    CacheInfo& stored = CacheManager::Add("http://127.0.0.1:40123/content/a", "car_a");
+    stored.DownloadLength = stored.ProcessedBytes = 1;
+    stored.FileDownloaded = true;
+    EXPECT_TRUE(CacheManager::IsFileDownloaded("http://127.0.0.1:50999/content/a"));
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    EXPECT_EQ(ReadIndex(files::Read(IndexPath()).value()).at(0).uri, "http://127.0.0.1/content/a");
+}
+
 TEST_F(CacheTest, ADamagedIndexKeepsTheEntriesBeforeTheDamage) {
     Put("car_a", "1");
     Put("car_b", "1");

@@ -29,9 +29,7 @@ protected:
         AssetHandler::Reset();
         std::string error;
         ASSERT_TRUE(AssetHandler::Load(error)) << error;
-        // The cache knows a file by its full address, so a restart without the server keeps the server's address.
-        if (server) base = server->BaseUrl() + "/content/";
-        AssetHandler::Initialize(base);
+        AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
         RunFrames(2);
         ASSERT_TRUE(AssetHandler::IsInitialised());
     }
@@ -55,7 +53,6 @@ protected:
 
     std::string root = files::MakeTemporaryFolder();
     std::unique_ptr<services::GameServer> server;
-    std::string base = "http://127.0.0.1:9/content/";
 };
 
 TEST_F(DeliveryTest, ACarDownloadsOnceAndThenLoadsFromTheDeviceWithoutTheServer) {

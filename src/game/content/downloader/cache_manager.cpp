@@ -1,5 +1,6 @@
 #include "game/content/downloader/cache_manager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -208,8 +209,23 @@ std::string CacheManager::LegacyKeyOf(const std::string& uri) {
     return path == std::string::npos ? "/" : uri.substr(path);
 }
 
-CacheInfo* CacheManager::Find(const std::string& uri) {
+std::string CacheManager::CanonicalAddress(const std::string& uri) {
+    const size_t scheme = uri.find("://");
+    if (scheme == std::string::npos) return uri;
+    const size_t start = scheme + 3;
+    const size_t end = std::min(uri.find('/', start), uri.size());
+    const std::string authority = uri.substr(start, end - start);
+    const size_t close = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    if (colon == std::string::npos || (close != std::string::npos && colon < close)) return uri;
+    const std::string host = authority.substr(0, colon);
+    if (host != "127.0.0.1" && host != "localhost" && host != "[::1]") return uri;
+    return uri.substr(0, start) + host + uri.substr(end);
+}
+
+CacheInfo* CacheManager::Find(const std::string& address) {
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
+    const std::string uri = CanonicalAddress(address);
     if (const auto found = library.find(uri); found != library.end()) return &found->second;
     // The earlier index kept only the path of the address: such an entry takes the first full address asked for it.
     const std::string legacy = LegacyKeyOf(uri);
@@ -229,7 +245,8 @@ CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
     return Find(uri);
 }
 
-CacheInfo& CacheManager::Add(const std::string& uri, const std::string& relativePath) {
+CacheInfo& CacheManager::Add(const std::string& address, const std::string& relativePath) {
+    const std::string uri = CanonicalAddress(address);
     if (CacheInfo* found = Find(uri)) {
         found->RelativeFilePath = relativePath;
         return *found;

@@ -45,6 +45,9 @@ public:
     /// The file of an entry, or empty for a path that is not safe.
     static std::string CacheFilePath(const std::string& relativePath);
 
+    /// The address as the cache keys it: the full address, except that the port of a server on this machine is left
+    /// out, since the game's own server takes a free port at every launch and its files must outlive that.
+    static std::string CanonicalAddress(const std::string& uri);
     /// The key of an entry of the earlier index: the address without its scheme and host. Entries are now kept by
     /// the full address.
     static std::string LegacyKeyOf(const std::string& uri);
