@@ -1,27 +1,16 @@
 #include "game/ads/ad_muting.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
 #include "game/device/audio_manager.h"
+#include "game/device/level_link.h"
 #include "game/device/settings/settings_state.h"
-#include "game/level/session/game_manager.h"
-#include "game/level/session/police/cop_busting_script.h"
-#include "game/vehicle/cars.h"
 
 namespace ad_muting {
 namespace {
-
-AudioSource* PlayerSiren() {
-    const auto& level = GameManager::gameManager;
-    return level && level->curCar ? level->curCar->PoliceSiren.Get() : nullptr;
-}
-
-AudioSource* PoliceStopSiren() {
-    const Ref<CopBustingScript> police = CopBustingScript::Instance();
-    return police ? police->policeSirenAudioSource.Get() : nullptr;
-}
 
 void SetEnabled(AudioSource* source, bool on) {
     if (source) source->SetEnabled(on);
@@ -50,35 +39,36 @@ void RestoreMaster() {
 }
 
 void SetEffectsOn(bool on) {
-    if (GameManager::gameManager) SetEnabled(GameManager::gameManager->Self().Get<AudioSource>(), on);
+    SetEnabled(DeviceLevel::music(), on);
     if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(on);
 }
 
 void MuteLevel() {
     SetEffectsOn(false);
     Announce(true);
-    SetEnabled(PoliceStopSiren(), false);
-    SetEnabled(PlayerSiren(), false);
+    SetEnabled(AdsLevel::policeStopSiren(), false);
+    SetEnabled(AdsLevel::playerSiren(), false);
 }
 
 void RestoreLevel() {
     Announce(false);
     SetEffectsOn(true);
-    SetEnabled(PoliceStopSiren(), true);
-    SetEnabled(PlayerSiren(), true);
+    SetEnabled(AdsLevel::policeStopSiren(), true);
+    SetEnabled(AdsLevel::playerSiren(), true);
 }
 
 void PlayPlayerSiren() {
-    AudioSource* siren = PlayerSiren();
+    AudioSource* siren = AdsLevel::playerSiren();
     if (!siren || !VNLGameConstants::policeSirenToggleTEMP) return;
     siren->SetEnabled(true);
     siren->Play();
 }
 
 void PlayPoliceStopSiren() {
-    if (!PoliceStopSiren() || !VNLGameConstants::isCopBustingStarted) return;
-    PoliceStopSiren()->SetEnabled(true);
-    CopBustingScript::Instance()->PlayPoliceSiren();
+    AudioSource* siren = AdsLevel::policeStopSiren();
+    if (!siren || !VNLGameConstants::isCopBustingStarted) return;
+    siren->SetEnabled(true);
+    AdsLevel::playPoliceStopSiren.Raise();
 }
 
 }  // namespace ad_muting

@@ -1,11 +1,10 @@
 #include "game/ads/ad_panels.h"
 
 #include "engine/scene/tween.h"
+#include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/switches.h"
-#include "game/level/session/game_manager.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/vehicle/my_car_control.h"
 
 using namespace VNLGameConstants;
 
@@ -29,8 +28,7 @@ void OnDisableShowBanner::OnDisable() {
 }
 
 void OnDisableInterstitialRewardPanel::OnDisable() {
-    const auto& level = GameManager::gameManager;
-    if (level && level->myCar) level->myCar->StartVehicle();
+    AdsLevel::restartCar.Raise();
 }
 
 void AdBasedAnimatedPanel::OnEnable() {

@@ -1,8 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/chapters_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/catalogue/ad_events.h"
-#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/switches.h"
 #include "game/openworld/free_drive_state.h"
@@ -84,8 +84,8 @@ void VNLAdHelper::ApplyBannerPolicy() {
     };
 
     apply(!IsActiveSceneIn(kMenuScenes));
-    const bool isNight = LevelDataManager::isNight();
-    if (isNight || LevelDataManager::isDay() || LevelDataManager::isDusk()) applySwitch(DrivingSwitch());
+    const bool isNight = AdsChapters::isNight();
+    if (isNight || AdsChapters::isDay() || AdsChapters::isDusk()) applySwitch(DrivingSwitch());
     if (IsActiveSceneIn(kShopScenes)) apply(false);
     if (isNight) applySwitch(IsInGameBannerNight);
 }

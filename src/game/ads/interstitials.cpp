@@ -1,16 +1,13 @@
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/freedrive_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/catalogue/ad_events.h"
-#include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/catalogue/milestones.h"
-#include "game/analytics/play_sources.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
-#include "game/freedrive/free_drive_gameplay_interval_manager.h"
-#include "game/level/screens/pause/pause.h"
-#include "game/level/session/game_manager.h"
 #include "game/openworld/open_world_variables.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
@@ -34,29 +31,19 @@ void RequestLoad() {
     services::Ads().LoadInterstitial();
 }
 
-void ResumePauseScreen() {
-    if (Pause::pause) Pause::pause->Resume();
-}
-
 void EndAdBreak() {
-    const auto& adBreak = FreeDriveGameplayIntervalManager::instance;
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
-    if (adBreak) adBreak->StartTimer();
-    ResumePauseScreen();
-    if (adBreak) adBreak->ShowNoAdsNotification();
+    AdsFreeDrive::adBreakWatched.Raise();
+    AdsLevel::resumePause.Raise();
     if (!VNLAdHelper::IsInterstitialReady()) RequestLoad();
-
-    if (!GameManager::gameManager) return;
-    openworldEventsLevelSource = "ads_popup_ingame";
-    const int sessions = ++GameManager::gameManager->LevelSessionCount;
-    VNLFirebaseEventsManager::StartLevelEventCustom({{"level_session_count", sessions}});
+    AdsLevel::adBreakEnded.Raise();
 }
 
 void ContinueFreeDrive() {
     const bool wasAdBreak = OpenWorldVariables::IsOpenWorldInterstitialWatched;
     if (wasAdBreak && !NoAdsPurchased) return EndAdBreak();
-    FreeDriveGameplayIntervalManager::RestartAfterOtherAd();
-    ResumePauseScreen();
+    AdsFreeDrive::otherAdEnded.Raise();
+    AdsLevel::resumePause.Raise();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/ads/placements.h"
 
-#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/ads/chapters_link.h"
+#include "game/ads/freedrive_link.h"
 #include "game/core/constants/run_state.h"
-#include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 /// No city at all counts as Washington.
 const char* ByCity(const char* la, const char* washington) {
-    return LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? la : washington;
+    return AdsChapters::lastDriveInFirstCity() ? la : washington;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::string GetLevelEndPlacementID() {
 
 std::string GetEndScreenPlacementID() {
     if (curMode != ChapterMode::FREE) return "";
-    if (MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing()) {
+    if (MissionManager::IsMissionActive() || AdsFreeDrive::rideRewardShowing()) {
         return ByCity(OW_LA_Passenger_Endscreen, OW_DC_Passenger_Endscreen);
     }
     if (EventHandler::Running<SpeedControlEvent>()) return ByCity(OW_LA_SC_Endscreen, "");

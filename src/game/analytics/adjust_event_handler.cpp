@@ -30,21 +30,24 @@ void Send(const std::string& eventName, const services::AttributionLog::PartnerP
 }  // namespace
 
 void AdjustEventHandler::OnCreate() {
+    appToken = Tokens()["appToken"].String();
     m_instance = this;
     Self().KeepAcrossLoads();
     if (!eventNameList.empty()) StartSending();
 }
 
 void AdjustEventHandler::OnStart() {
+    logLevel = services::AttributionSettings::LogLevel::Suppress;
+    environment = "production";
     services::AttributionLog& backEnd = services::Attribution();
     for (auto* notice :
          {&backEnd.sessionTracked, &backEnd.sessionFailed, &backEnd.eventTracked, &backEnd.eventFailed}) {
         notice->Add(*this, [](const std::string& details) { LogInfo("Attribution: " + details); });
     }
-    backEnd.Start({.appToken = Tokens()["appToken"].String(),
-                   .environment = "production",
+    backEnd.Start({.appToken = appToken,
+                   .environment = environment,
                    .urlStrategy = "india",
-                   .logLevel = services::AttributionSettings::LogLevel::Suppress,
+                   .logLevel = logLevel,
                    .sendInBackground = sendInBackground,
                    .eventBuffering = eventBuffering,
                    .launchDeferredDeeplink = launchDeferredDeeplink});

@@ -4,10 +4,15 @@
 #include <map>
 
 #include "engine/scene/component.h"
+#include "services/backends/attribution_log.h"
 
 /// Forwards chosen events to the attribution back end, by their tokens and at most one every half second.
 class AdjustEventHandler : public Component {
 public:
+    /// The back end's app token: a built-in one until the component is created, then the deployment's.
+    std::string appToken = "pardovixbase";
+    services::AttributionSettings::LogLevel logLevel = services::AttributionSettings::LogLevel::Info;
+    std::string environment = "sandbox";
     bool sendInBackground = false;
     bool eventBuffering = false;
     bool launchDeferredDeeplink = true;

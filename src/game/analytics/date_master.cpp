@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr Stored<std::string> current_day{"current_day"};
-constexpr Stored<int> DaysCounter{"DaysCounter", 0};
+constexpr Stored<std::string> kCurrentDay{"current_day"};
 
 /// None when the value is absent or damaged.
 std::optional<DateTime> ReadDate(const Stored<std::string>& stored) {
@@ -19,11 +18,16 @@ std::optional<DateTime> ReadDate(const Stored<std::string>& stored) {
 
 void FirstRunClock::OnStart() {
     if (!ReadDate(DateString)) DateString = std::to_string(clocks::LocalNow().DateCode());
+    currentDate = clocks::LocalNow();
     oldDate = ReadDate(DateString);
 }
 
+void FirstRunClock::Update() {
+    if (const DateTime now = clocks::LocalNow(); currentDate != now) currentDate = now;
+}
+
 double FirstRunClock::returnDays() const {
-    return oldDate ? clocks::LocalNow().DaysSince(*oldDate) + 1 : 1;
+    return oldDate && currentDate ? currentDate->DaysSince(*oldDate) + 1 : 1;
 }
 
 void DateMaster::OnCreate() {
@@ -43,12 +47,17 @@ void _DateMaster_::OnCreate() {
     KeepFirstInstance(instance, *this);
 }
 
+constinit const Computed<std::string> DayTrackEventHandler::current_day{
+    [] { return kCurrentDay.Get(); },
+    [](const std::string& day) {
+        if (kCurrentDay.Get() == day) return;
+        kCurrentDay = day;
+        LogInfo(Format("Days count  {0}", DaysCounter.Get()));
+        VNLFirebaseEventsManager::DaysTrack(DaysCounter);
+        DaysCounter += 1;
+    }};
+
 void DayTrackEventHandler::OnCreate() {
     // One fixed format, or a change of language would count the day again.
-    const std::string today = clocks::LocalNow().Date().ToString();
-    if (current_day.Get() == today) return;
-    current_day = today;
-    LogInfo(Format("Days count  {0}", DaysCounter.Get()));
-    VNLFirebaseEventsManager::DaysTrack(DaysCounter);
-    DaysCounter += 1;
+    current_day = clocks::LocalNow().Date().ToString();
 }

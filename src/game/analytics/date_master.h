@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
+#include "game/core/constants/computed.h"
 #include "game/core/lib/server_time_manager.h"
 
 /// Remembers the moment of the first run.
@@ -14,9 +15,11 @@ public:
     double returnDays() const;
 
     void OnStart() override;
+    void Update() override;
 
 private:
-    std::optional<DateTime> oldDate;  ///< Local time.
+    std::optional<DateTime> currentDate;  ///< Local time, kept current every frame.
+    std::optional<DateTime> oldDate;      ///< Local time.
 };
 
 /// Counts the days that the player has had the game. It lasts for the run.
@@ -46,5 +49,10 @@ public:
 /// Counts the distinct calendar days on which the game was started, and reports their milestones.
 class DayTrackEventHandler : public Component {
 public:
+    /// The distinct days counted so far.
+    static constexpr Stored<int> DaysCounter{"DaysCounter", 0};
+    /// The date of the last counted day. Setting another date counts a new day.
+    static const Computed<std::string> current_day;
+
     void OnCreate() override;
 };

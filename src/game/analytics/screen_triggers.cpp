@@ -17,8 +17,6 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr Stored<int> EventsinGamePopupCounter{"Ow_Ev_IngameCounter", 0};
-
 std::string NoticeEventName() {
     if (MissionManager::IsMissionActive()) return passengerEventName;
     if (EventHandler::IsEventActive()) return play_context::RunningEventWord();

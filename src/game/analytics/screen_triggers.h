@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 
 // Components that attach reports to a screen without code.
 
@@ -70,6 +71,9 @@ private:
 /// Reports that a notice of a challenge event has popped up.
 class OnEnabletriggerNotificationEvent : public Component {
 public:
+    /// The notices reported over all runs.
+    static constexpr Stored<int> EventsinGamePopupCounter{"Ow_Ev_IngameCounter", 0};
+
     bool onStart = false;
     bool onEnable = false;
     std::string localisableKey;

@@ -35,5 +35,6 @@ Routine VNLFirebaseInitialize::StartBackEnd() {
     }
     // Raised in the same step, or a new call could overtake the held ones.
     IsFirebaseInited = true;
+    LogInfo("Analytics are ready");
     std::exchange(OnFirebaseInitialized, {}).Raise();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/scene/component.h"
 
 /// Starts the analytics back end and tells everyone who waits for it. It lasts for the run.
@@ -9,7 +11,8 @@ public:
     using FirebaseInitialized = std::function<void()>;
 
     static inline Ref<VNLFirebaseInitialize> instance;
-    static inline bool IsFirebaseInited = false;
+    /// Set once, by the completion of the back end's check, which may come on another thread.
+    static inline std::atomic<bool> IsFirebaseInited = false;
     /// Raised once; a listener added later is never called, so test the flag first or use `RunOrHold`.
     static inline Signal<> OnFirebaseInitialized;
 

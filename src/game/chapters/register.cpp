@@ -11,6 +11,7 @@
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/chapters/links/ads_link.h"
 #include "game/chapters/links/device_link.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/progress.h"
@@ -81,6 +82,7 @@ void RegisterChapters() {
             return RoadSignData{sign, RoadSignData::PathOf(sign)};
         });
     }
+    JoinChaptersToAds();
 }
 
 void AddChaptersServices(Object& root) {

@@ -25,6 +25,8 @@ public:
     static inline CoinValueUpdateEvent OnCoinValueUpdate;
     static inline BluePrintValueUpdateEvent OnbpValueUpdate;
     static inline KeysValueUpdateEvent OnkeysValueUpdate;
+    /// Declared beside the three; nothing raises it.
+    static inline Signal<> OnCoinBalanceUpdate;
     /// A running total of the wallet changed: the name of the user property that analytics keeps of it, and its value.
     static inline Signal<const std::string&, const std::string&> OnTotalChanged;
 

@@ -6,6 +6,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/flow/back_button.h"
+#include "game/flow/links/ads_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/flow/startup/app_manager.h"
@@ -42,6 +43,7 @@ void RegisterFlow() {
     assets::Register<GameURLList>(GameURLList::ResourcePath, [] { return GameURLList(); });
     assets::Register<ItemConfigSO>(ItemConfigSO::ResourcePath, MakeItemConfig);
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
+    JoinFlowToAds();
 }
 
 void AddFlowServices(Object& root) {

@@ -2,6 +2,7 @@
 #include "game/freedrive/links/analytics_link.h"
 
 #include "game/core/open_world.h"
+#include "game/freedrive/links/ads_link.h"
 #include "game/freedrive/links/traffic_link.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
@@ -11,5 +12,6 @@ void RegisterFreeDrive() {
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(
         [] { return FreeDrivePointManager::Instance && FreeDrivePointManager::Instance->PickUpPoint; });
+    JoinFreeDriveToAds();
     JoinFreeDriveToTraffic();
 }

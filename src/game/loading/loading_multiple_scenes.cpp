@@ -19,8 +19,11 @@ namespace {
 /// Its callbacks end with it, so that a late answer to one request cannot move the next.
 struct SceneRequest : Owner {
     std::vector<std::string> scenesToLoad;
-    std::vector<std::string> pending;
-    bool isAvailable = false;  ///< In the build, or in bundles that have loaded.
+    std::vector<std::string> m_SceneNamesPendingLoad;
+    int sceneCount = 0;
+    std::string activeScene;  ///< Becomes the active scene as it loads.
+    bool loadFromBuild = false;
+    bool areScenebundlesLoaded = false;
     Action OnSceneBundlesLoaded;
 };
 
@@ -28,10 +31,11 @@ std::optional<SceneRequest> request;
 
 void OnSceneLoaded(const std::string& scene, scenes::Mode) {
     LogInfo("OnSceneLoaded Scenes loaded--> " + scene);
+    if (!request) return;
+    if (scene == request->activeScene) scenes::SetActive(scene);
     const std::vector<std::string>& wanted = request->scenesToLoad;
     if (std::ranges::find(wanted, scene) == wanted.end()) return;
-    if (scene == wanted.front()) scenes::SetActive(scene);
-    const float share = 1.f / static_cast<float>(wanted.size());
+    const float share = 1.f / static_cast<float>(request->sceneCount);
     LogInfo(Format("OnSceneLoaded Scenes loaded--> {0} :: {1}", scene, share));
     OnScenesLoaded(share);
 }
@@ -48,13 +52,16 @@ void GiveUp() {
 void LoadScenes(const std::vector<std::string>& sceneNames) {
     // A second tap on a start button replaces the first request; it must not load the level twice.
     request.emplace();
-    request->scenesToLoad = request->pending = sceneNames;
-    scenes::loaded.Add(*request, OnSceneLoaded);
+    request->scenesToLoad = request->m_SceneNamesPendingLoad = sceneNames;
+    request->sceneCount = static_cast<int>(sceneNames.size());
+    // Once for the rest of the run.
+    static const bool hooked = (scenes::loaded.Add(Forever(), OnSceneLoaded), true);
+    (void)hooked;
     scenes::Load(SceneLoaderName);
     if (AllSceneInBundle()) {
         AssetBundleDownloadManager::LoadScenes(sceneNames, {*request, OnSceneBundleLoaded}, {*request, GiveUp});
     } else {
-        request->isAvailable = true;
+        request->loadFromBuild = true;
     }
 }
 
@@ -64,21 +71,24 @@ bool AllSceneInBundle() {
 
 void OnSceneBundleLoaded() {
     if (!request) return;
-    request->isAvailable = true;
+    request->areScenebundlesLoaded = true;
     request->OnSceneBundlesLoaded();
 }
 
 void LoadLevelsAfterLoadingBundles(bool async) {
     if (!request) return;
-    if (request->isAvailable) return LoadLevels(async);
+    if (request->areScenebundlesLoaded || request->loadFromBuild) return LoadLevels(async);
     request->OnSceneBundlesLoaded = {*request, [async] { LoadLevels(async); }};
 }
 
 void LoadLevels(bool isAsync) {
     if (!request) return;
-    if (request->scenesToLoad.empty() || !std::ranges::all_of(request->pending, scenes::CanLoad)) return GiveUp();
+    const std::vector<std::string>& pending = request->m_SceneNamesPendingLoad;
+    if (request->scenesToLoad.empty() || !std::ranges::all_of(pending, scenes::CanLoad)) return GiveUp();
 
-    const std::vector<std::string> names = std::exchange(request->pending, {});
+    const std::vector<std::string> names = std::exchange(request->m_SceneNamesPendingLoad, {});
+    // Started first, or started last of the reversed list: the first requested either way.
+    if (!names.empty()) request->activeScene = names.front();
     if (!isAsync) {
         for (const std::string& name : names) {
             LogInfo("LOADINGMULTIPLESCENES: loading " + name);

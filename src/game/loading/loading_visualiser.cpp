@@ -54,6 +54,10 @@ void LoadingVisualiser::PassLoader(std::vector<std::shared_ptr<SceneOperation>> 
     Start(Watch(std::move(operations)));
 }
 
+void LoadingVisualiser::PassLoader(std::shared_ptr<SceneOperation> operation) {
+    Start(Follow(std::move(operation)));
+}
+
 void LoadingVisualiser::Destruct() {
     LoadingMultipleScenes::OnScenesLoaded = nullptr;
     OnLoadingDone.Raise();
@@ -82,4 +86,11 @@ Routine LoadingVisualiser::Watch(std::vector<std::shared_ptr<SceneOperation>> op
         co_await NextFrame();
     }
     loadedTo += 1 - startPercentage;
+}
+
+Routine LoadingVisualiser::Follow(std::shared_ptr<SceneOperation> operation) {
+    while (!operation->isDone) {
+        loadPercentage = operation->progress;
+        co_await NextFrame();
+    }
 }

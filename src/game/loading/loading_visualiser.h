@@ -29,6 +29,8 @@ public:
     void OnScenesLoaded(float sceneLoadFraction);
     /// Watches asynchronous loads, and fills the rest of the bar when all are done.
     void PassLoader(std::vector<std::shared_ptr<SceneOperation>> operations);
+    /// Follows one load's progress in `loadPercentage`.
+    void PassLoader(std::shared_ptr<SceneOperation> operation);
     void Destruct();
 
 private:
@@ -39,6 +41,7 @@ private:
     void Show(float fraction);
     Routine Finish();
     Routine Watch(std::vector<std::shared_ptr<SceneOperation>> operations);
+    Routine Follow(std::shared_ptr<SceneOperation> operation);
 
     float t = 0;
     bool startLoadingAnim = true;

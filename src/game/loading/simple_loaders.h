@@ -17,6 +17,14 @@ public:
     void OnStart() override { loadpre = scenes::LoadAsync(scene); }
 };
 
+/// Markers that scenes may carry; they do nothing.
+class PreloaderScript : public Component {};
+class LoadIntro : public Component {};
+class SceneMode : public Component {
+public:
+    void Update() override {}
+};
+
 /// Shows its scene for two seconds and moves on to the chapters.
 class Introduction : public Component {
 public:

@@ -11,6 +11,7 @@
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/store/cars_link.h"
 #include "game/store/deals.h"
+#include "game/store/links/ads_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
@@ -57,5 +58,6 @@ void RegisterStore() {
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });
     BackKeyChain::Join(BackKeyChain::Row::Deals, LeaveDeals);
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
+    JoinStoreToAds();
     JoinStoreToChapters();
 }

@@ -1,7 +1,6 @@
 #include "game/weather/config_manager.h"
 
 #include "engine/storage/assets.h"
-#include "game/weather/day_night_cycle_duration.h"
 #include "game/weather/sky/input.h"
 
 namespace VNL::WaToD {

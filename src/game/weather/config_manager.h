@@ -2,6 +2,7 @@
 
 #include "engine/scene/tween.h"
 #include "game/weather/config_presets.h"
+#include "game/weather/day_night_cycle_duration.h"
 #include "game/weather/seasons/seasons_changer.h"
 
 class WaToD_Input;
@@ -53,7 +54,9 @@ public:
 /// Switches a driving scene among the weather and time-of-day presets, at once or by a transition.
 class VNL_WaToD_ConfigManager : public Component, public IWaToD_ConfigManager {
 public:
+    /// The manager made last. Nothing clears it: test that it still stands.
     static inline Ref<VNL_WaToD_ConfigManager> instance;
+    static const Ref<VNL_WaToD_ConfigManager>& Instance() { return instance; }
     static inline Signal<float> OnTimeChanged;
     static inline Signal<Weather> OnWeatherChanged;
     static inline Signal<ConfigPresets> OnConfigChanged;
@@ -65,6 +68,8 @@ public:
 
     ConfigPresets CurrentConfigPreset() const { return currentConfigPreset; }
     float CurrentTimeValue() const;
+    /// Seconds for one whole day; remote configuration writes it at start-up, and the next cycle takes it.
+    static constexpr const Stored<int>& DayNightCycleDuration = ::DayNightCycleDuration;
     int dayNightCycleDuration() const;
     /// Whole seconds since the preset last changed.
     int LastModePlayTime() const;

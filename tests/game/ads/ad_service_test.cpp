@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
@@ -102,6 +103,28 @@ TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
     EXPECT_EQ(outcomes, "unpaid");
     EXPECT_FALSE(doubleCoins || isWatchVideoForCarUnlock);
     EXPECT_EQ(fb_watched_video, 1);
+}
+
+TEST_F(AdServiceTest, APaidVideoGivesTheRewardOfTheFirstFlagSetAndAFreeDriveChapterOnlyOnceClosed) {
+    StartAds();
+    std::string given;
+    for (const auto& [why, word] : {std::pair<const bool&, std::string>{isWatchVideoForNoAdsUnlock, "no ads "},
+                                    {isWatchVideoForSkipLevel, "skip "},
+                                    {isWatchVideoForChapterUnlockFreeDrive, "free drive "}}) {
+        VideoRewards::Join(why, [&given, word] {
+            given += word;
+            return true;
+        });
+    }
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    isWatchVideoForNoAdsUnlock = isWatchVideoForSkipLevel = isWatchVideoForChapterUnlockFreeDrive = true;
+    VNLAdHelper::ShowRewardedVideo("");
+    RunFor(8);
+    EXPECT_EQ(given, "no ads ");
+    EXPECT_FALSE(isWatchVideoForNoAdsUnlock);
+    Tap("close");
+    EXPECT_EQ(given, "no ads free drive ");
+    EXPECT_FALSE(isWatchVideoForChapterUnlockFreeDrive);
 }
 
 TEST_F(AdServiceTest, AVideoThatFailsToShowEndsAsAnEarlyClose) {

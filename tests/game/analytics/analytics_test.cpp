@@ -124,6 +124,7 @@ TEST_F(AnalyticsTest, PlayDaysCountCalendarDaysAndInstallDaysWholeDays) {
     restart();
     EXPECT_EQ(LastSent("get_user_day_1"), "action='day_1'");
     EXPECT_EQ(CountSent("get_user_day_2"), 0u);
+    RunFrames(1);
     EXPECT_EQ(DateMaster::DayNumber(), 6);
 }
 

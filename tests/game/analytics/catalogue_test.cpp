@@ -230,7 +230,7 @@ const Report kReports[] = {
     {"the VIP crate claimed on the level-won screen", false,
      [] { DisplayInterimRightPanelFirebaseEvent("tap", "crate_vip", "claim", 0, ""); }, "display_interim_right_panel",
      "action='tap' button_name='claim' panel_right='crate_vip' level=3 content_name='scolvar'"},
-    {"a feature promotion at the level end", false, [] { DisplayFeaturePromoPopup(2, "valet_parking"); },
+    {"a feature promotion at the level end", false, [] { DisplayFeaturePromoPopup(2, "Park it", "valet_parking"); },
      "display_feature_promo_popup_2",
      "content_name='scolvar' popup_name='valet_parking' source='levelend' level=3 action='shown'"},
     {"a ride accepted, as a mission", true, [] { StartPassengerMission(kRide); }, "start_mission",

@@ -108,7 +108,11 @@ TEST_F(RemoteConfigTest, ABadRequiredKeyEndsTheReadButKeepsWhatCameBefore) {
     LaunchAndRead(With({{"coin_pack_1", "5"}, {"coin_pack_2", ""}, {"coin_pack_3", "5"}}));
     EXPECT_EQ(CoinPack_1, 5);
     EXPECT_EQ(CoinPack_3, 200000);
-    ExpectFailureAndTheDefaultWallet();
+    EXPECT_EQ(VNLFirebaseRemoteConfig::CurrentState, FetchedOnlineValue) << "the values before the bad key count";
+    RunFor(1);  // The attempts that follow fetch and fail again.
+    EXPECT_EQ(VNLFirebaseRemoteConfig::CurrentState, FetchedOnlineValue);
+    EXPECT_FALSE(isRemoteConfigDataReady);
+    ExpectTheDefaultWallet();
 }
 
 TEST_F(RemoteConfigTest, OfflineTheStoredValuesStay) {

@@ -132,6 +132,7 @@ TEST_F(Chapter, AnOlderTargetDocumentIsSkippedOnItsOwn) {
     LoadDynamicData& targets = *LoadDynamicData::dynamicData;
     targets.json_City_Driving_string = R"({"Version": 0.5, "1": {"Star_1": 7}})";
     targets.json_Mission_string = R"({"Version": 9, "1": {"Star_1": 7.9}})";
+    targets.json_Night_string = "";  // The night has no document: the other two apply all the same.
     targets.populateValues();
     EXPECT_NE(prefs::GetIntArray("city_driving_star_1").at(0), 7);
     EXPECT_EQ(prefs::GetIntArray("mission_star_1").at(0), 7);
@@ -402,7 +403,10 @@ TEST_F(Chapter, TheFirstVisitBringsTheFreeDrivePopupsToTheFront) {
 
 TEST_F(Chapter, AMapLoadsOnItsOwnAndThenTheScenesOverIt) {
     LevelDataManager::instance->LoadMap("LevelSelect", "", {"Settings"});
-    RunFrames(10);
+    RunFrames(2);
+    EXPECT_EQ(scenes::Active(), "LevelSelect");
+    EXPECT_FALSE(scenes::IsLoaded("Settings")) << "the other scenes wait for the next look";
+    RunFor(0.3f);
     EXPECT_EQ(scenes::Active(), "LevelSelect");
     EXPECT_TRUE(scenes::IsLoaded("Settings"));
     EXPECT_FALSE(scenes::IsLoaded("ChapterSelect"));

@@ -75,7 +75,7 @@ TEST_F(LegacyPaths, TheStarTotalCountsEveryChapterWithinItsLength) {
     EXPECT_EQ(totalStarCount.Get(), 4 + 2 + 1 + 3 + 1);
 }
 
-TEST_F(LegacyPaths, AnAddressListAnswersByKeyAndEmptyForAStranger) {
+TEST_F(LegacyPaths, TheAddressListLoadedAtStartAnswersByKeyAndEmptyForAStranger) {
     GameURLList list;
     for (const auto& [key, android] : {std::pair{3, "first"}, {7, "seven"}, {3, "second"}}) {
         GameURL& url = list.gameURLs.emplace_back();
@@ -83,7 +83,12 @@ TEST_F(LegacyPaths, AnAddressListAnswersByKeyAndEmptyForAStranger) {
         url.ios = "apple";
         url.android = android;
     }
+    Launch();
     assets::Register<GameURLList>(GameURLList::ResourcePath, [list] { return list; });
+    EXPECT_EQ(Game::GameManager::GetURL(3), "") << "the list is read once, as the app manager starts";
+    Destroy(*FindObject("AppManager"));
+    RunFrames(1);
+    LoadScene([](Object& root) { root.AddChild("AppManager").Add<Game::GameManager>(); });
     EXPECT_EQ(Game::GameManager::GetURL(3), "first");
     EXPECT_EQ(Game::GameManager::GetURL(7), "seven");
     EXPECT_EQ(Game::GameManager::GetURL(4), "");

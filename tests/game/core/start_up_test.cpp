@@ -85,6 +85,7 @@ TEST_F(StartUp, MigratesAnOldSaveOnce) {
                             "Ford_Mustang_colorUnlocked_2"})
         prefs::SetInt(key, 1);
     prefs::SetInt("Ford_MustangColor Number", 4);
+    prefs::SetInt("Ford_Mustang_colorUnlocked_3", 2);
     prefs::SetFloat("currentAppVersion", 2.8f);
     Launch();
     Boot();
@@ -92,6 +93,8 @@ TEST_F(StartUp, MigratesAnOldSaveOnce) {
     EXPECT_TRUE(prefs::GetBool("islevelunlocked_Level_1_51"));
     EXPECT_FALSE(prefs::Has("levelstars_Mission_1_3"));
     EXPECT_TRUE(prefs::GetBool("Ford_Mustang_colorUnlocked_GLOSSY2"));
+    EXPECT_EQ(prefs::GetInt("Ford_Mustang_colorUnlocked_GLOSSY3"), 0) << "a flag other than 1 moves as false";
+    EXPECT_FALSE(prefs::Has("Ford_Mustang_colorUnlocked_3"));
     EXPECT_EQ(prefs::GetInt("Ford_Mustang_GLOSSY_Color Number"), 4);
     EXPECT_EQ(prefs::GetFloat("oldAppVersionFor2_1"), 2.8f);
 

@@ -5,6 +5,7 @@
 #include "game/weather/register.h"
 #include "game/weather/sky/input.h"
 #include "game/weather/sky/sky_box_blending.h"
+#include "game/weather/sky/time_drivers.h"
 #include "game/weather/world/time_of_day_object_changer.h"
 #include "support/game_test.h"
 
@@ -139,6 +140,19 @@ TEST(TimePeriodTest, BothEndsOfARangeAreWithinIt) {
 }
 
 class WeatherSceneTest : public GameTest {};
+
+TEST_F(WeatherSceneTest, TheTimeFixNudgesTheTimeAndSettlesOnNoonAMomentLater) {
+    Prepare();
+    WaToD_Input* input = nullptr;
+    LoadScene([&](Object& root) {
+        input = &root.Add<WaToD_Input>();
+        root.Add<WaToD_TimeFix>();
+    });
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(input->U_Coordinate, 0.45f);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(input->U_Coordinate, 0.5f);
+}
 
 TEST_F(WeatherSceneTest, TheSkyBlendsTheFourEntriesAroundTimeAndWeather) {
     Prepare();

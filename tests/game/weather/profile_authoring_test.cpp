@@ -94,6 +94,14 @@ TEST_F(ProfileAuthoringTest, ThePickedCellPreviewsItsEntryAndTheTopRowIsTheFirst
     creator->SelectedWidth = 5;
     creator->LoadEntry();
     EXPECT_EQ(creator->SelectedEntryIndex(), 5) << "a cell outside the grid is refused";
+
+    // Another profile drops the picked cell, which need not lie in its grid: saving then writes nothing.
+    WaToD_ResourceManager::Write_WaToD_Profile({1, 1, std::vector<WaToD_Entry>(1)}, "small");
+    creator->ArrayOfProfileNames = {"small"};
+    creator->LoadProfile();
+    EXPECT_FALSE(creator->SelectedEntryIndex());
+    EXPECT_NO_THROW(creator->SaveEntry());
+    EXPECT_EQ(WaToD_ResourceManager::Read_WaToD_Profile("small")->_weatherEntries_LIST.size(), 1u);
 }
 
 TEST_F(ProfileAuthoringTest, SavingAnEntryRewritesTheProfileWithTheEditedValues) {

@@ -1,15 +1,18 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/level/town/parked_cars.h"
 #include "game/weather/config_manager.h"
 #include "game/weather/seasons/season_scenery.h"
 #include "game/weather/seasons/seasons_changer.h"
 #include "game/weather/world/clean_up_controller.h"
+#include "game/weather/world/weather_object_changer.h"
 #include "support/game_test.h"
 
 namespace {
 
 using VNL::WaToD::ConfigPresets;
 using VNL::WaToD::VNL_WaToD_ConfigManager;
+using VNL::WaToD::Weather;
 using Season = SeasonsChanger::Season;
 
 class WeatherWorldTest : public GameTest {};
@@ -42,6 +45,40 @@ TEST_F(WeatherWorldTest, TheGlassShowsTheRainInForceAndForgetsItWhenTheRainStops
     EXPECT_EQ(shown(), std::pair(false, false)) << "no look outlives the rain";
     VNL_WaToD_ConfigManager::OnConfigChanged(ConfigPresets::LIGHT_RAIN);
     EXPECT_EQ(shown(), std::pair(false, false)) << "a preset alone brings no rain";
+
+    // A windscreen made in dry weather, as in a car that spawns after the rain, shows no drops.
+    CleanUpController* late = nullptr;
+    Instantiate(
+        [&](Object& made) {
+            BuildRainEffect(made);
+            late = made.GetInChildren<CleanUpController>();
+        },
+        kRainEffect);
+    RunFrames(1);
+    ASSERT_TRUE(late);
+    EXPECT_FALSE(late->wetArea->Self().IsActiveSelf());
+    CleanUpController::StartRain();
+    EXPECT_TRUE(late->wetArea->Self().IsActiveSelf());
+    EXPECT_NE(late->CurrentRainType, RainTypes::Off);
+}
+
+TEST_F(WeatherWorldTest, WeatherGroupsShowOnlyInTheirOwnWeatherFromTheFirstChangeOn) {
+    Prepare();
+    Object *wet = nullptr, *white = nullptr;
+    LoadScene([&](Object& root) {
+        wet = &root.AddChild("Puddles");
+        white = &root.AddChild("Drifts");
+        root.Add<VNL::WaToD::WeatherObjectChanger>().weatherObjectsList = {{Weather::RAINY, {*wet}},
+                                                                           {Weather::SNOWY, {*white}}};
+    });
+    const auto shown = [&] { return std::pair(wet->IsActiveSelf(), white->IsActiveSelf()); };
+    EXPECT_EQ(shown(), std::pair(true, true)) << "the authored state stands until the weather changes";
+    for (const auto& [weather, expected] :
+         {std::pair(Weather::SNOWY, std::pair(false, true)), std::pair(Weather::RAINY, std::pair(true, false)),
+          std::pair(Weather::CLEAR, std::pair(false, false))}) {
+        VNL_WaToD_ConfigManager::OnWeatherChanged(weather);
+        EXPECT_EQ(shown(), expected) << EnumName(weather);
+    }
 }
 
 TEST_F(WeatherWorldTest, SnowmenKeepOffALevelsClearPlacesWhicheverLoadsFirst) {

@@ -1,10 +1,10 @@
 #include "game/ads/consent/app_tracking.h"
 
 #include "engine/ui/controls.h"
+#include "game/ads/flow_link.h"
 #include "game/analytics/analytics_event.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/switches.h"
-#include "game/flow/startup/intro.h"
 
 int AppTrackingData::MaxSessionCount() const {
     return prefs::GetInt(std::string(VNLGameConstants::ATTSessionCount.Key()), maxSessionCount);
@@ -86,7 +86,7 @@ void AppTrackingTransperencyController::OnNotification(ATTPrimerState state) {
             return;
         case ATTPrimerState::Denied:
             view.Hide();
-            if (model.Source == ATTPrimerSource::GDPR && Intro::instance) Intro::instance->AttPopupCallback();
+            if (model.Source == ATTPrimerSource::GDPR) AdsFlow::trackingPrimerDeclined.Raise();
             AppTrackingData::AppTrackingTransparencyState = static_cast<int>(state);
             return Report(model, "tap", "deny");
         case ATTPrimerState::Accepted:

@@ -2,9 +2,10 @@
 
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/level_link.h"
+#include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
-#include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
@@ -12,28 +13,21 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
-#include "game/level/hud/ui_manager.h"
-#include "game/level/screens/level_end/game_over.h"
-#include "game/level/screens/level_won/interim_screen.h"
-#include "game/level/screens/pause/pause.h"
-#include "game/level/session/game_manager.h"
-#include "game/store/not_enough_ui_handler.h"
-#include "game/store/store.h"
-#include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
 
 namespace built_in_rewards {
-namespace {
-
-int DoubledLevelCoins() {
-    return 2 * (GameManager::totalCoinsEarnedInThisLevel + bonusCoinsEarned);
-}
 
 void ReportWatched(WatchedVideo video) {
     video.content_name = GetTheCurrentModeStringForFirebaseEvents();
     video.level = lastPlayedLevelInt();
     VNLFirebaseEventsManager::WatchRewardedVideoFirebaseEvent(video);
+}
+
+namespace {
+
+int DoubledLevelCoins() {
+    return 2 * (AdsLevel::coinsEarned() + bonusCoinsEarned);
 }
 
 /// The part of a multiplied amount that the video paid.
@@ -105,63 +99,38 @@ void ReportMultiplier(AdType type) {
 }
 
 void PayMultiplier(AdType type) {
-    if (InterimScreen::instance) {
-        InterimScreen::instance->CoinMultiplierDone();
-        ReportMultiplier(type);
-    }
+    if (VideoRewards::Pay(doubleCoins)) ReportMultiplier(type);
     RecordStatistics();
 }
 
-template <auto& screen, auto operation>
-void CallIfPresent() {
-    if (screen) ((*screen).*operation)();
-}
-
-constexpr auto UnlockChapter = CallIfPresent<ChapterSelect::_inst, &ChapterSelect::UnlockChapterByWatchAd>;
-
-void SkipLevel() {
-    if (!GameOver::_inst) return;
-    ReportWatched({.type = "skip_level_video", .source = "levelend"});
-    GameOver::_inst->SkipLevelWatchAd(true);
-}
-
-struct Reward {
-    bool& flag;
-    void (*pay)();
-};
-
-using Upsell = CarUpsellInGameOver;
-
 /// The first flag that is set decides.
-const Reward kRewards[] = {
-    {isWatchVideoForCarUnlockFromGameOver, CallIfPresent<Upsell::instance, &Upsell::UnlockCarbyAds>},
-    {isWatchVideoForCarUnlockNotEnoughCoin, NotEnoughUIHandler::UnlockCarbyAds},
-    {isWatchVideoForCarUnlockNotEnoughKey, NotEnoughUIHandler::UnlockCarbyAds},
-    {isWatchVideoForCarUnlockNotEnoughBlueprint, NotEnoughUIHandler::UnlockCarbyAds},
-    {isWatchVideoForChapterUnlockChallenge, UnlockChapter},
-    {isWatchVideoForChapterUnlockChallengeNotEnoughCoin, NotEnoughUIHandler::UnlockChapterByWatchAd},
-    {isWatchVideoForChapterUnlockFreeDriveNotEnoughCoin, NotEnoughUIHandler::UnlockChapterByWatchAd},
-    {isWatchVideoForNoAdsUnlock, CallIfPresent<Store::instance, &Store::UnlockNoAdsByWatchAd>},
-    {isWatchVideoForTestDriveUnlockFromGameOver, CallIfPresent<Upsell::instance, &Upsell::UnlockTestDriveByAds>},
-    {isWatchVideoForSecondTestDriveUnlockFromGameOver,
-     CallIfPresent<Upsell::instance, &Upsell::UnlockSecondTestDriveByAds>},
-    {isWatchVideoForSkipLevel, SkipLevel},
+bool* const kRewards[] = {
+    &isWatchVideoForCarUnlockFromGameOver,
+    &isWatchVideoForCarUnlockNotEnoughCoin,
+    &isWatchVideoForCarUnlockNotEnoughKey,
+    &isWatchVideoForCarUnlockNotEnoughBlueprint,
+    &isWatchVideoForChapterUnlockChallenge,
+    &isWatchVideoForChapterUnlockChallengeNotEnoughCoin,
+    &isWatchVideoForChapterUnlockFreeDriveNotEnoughCoin,
+    &isWatchVideoForNoAdsUnlock,
+    &isWatchVideoForTestDriveUnlockFromGameOver,
+    &isWatchVideoForSecondTestDriveUnlockFromGameOver,
+    &isWatchVideoForSkipLevel,
 };
 
 void Dispatch(AdType type) {
     if (std::exchange(doubleCoins, false)) return PayMultiplier(type);
-    for (const Reward& reward : kRewards) {
-        if (!reward.flag) continue;
-        reward.pay();  // The feature may ask which flag is set.
-        reward.flag = false;
+    for (bool* flag : kRewards) {
+        if (!*flag) continue;
+        VideoRewards::Pay(*flag);  // The feature may ask which flag is set.
+        *flag = false;
         return;
     }
-    if (!isWatchVideoForCopBustingScreen && !UIManager::ui()) RecordStatistics();
+    if (!isWatchVideoForCopBustingScreen && !AdsLevel::hudShowing()) RecordStatistics();
 }
 
 void EndPoliceStop() {
-    if (Pause::pause) Pause::pause->ResumeOnNoStoreActive();
-    if (const auto hud = UIManager::ui()) hud->RevivedUsingCopBustingVideo();
+    VideoRewards::Pay(isWatchVideoForCopBustingScreen);
     ReportWatched({.type = "cop_busting_video", .source = "ingame"});
     isWatchVideoForCopBustingScreen = false;
 }
@@ -170,7 +139,7 @@ void PayAdFreeBonus() {
     isAdPauseInterimScreen = true;
     VNLAdHelper::ToggleBanner(false);
     ScoreManager::UpdateCoinBalance(GoAdsFreeCoins, ConsumableChangeType::EarnedLevel);
-    if (InterimScreen::instance) InterimScreen::instance->ShowAdFreeBonus(GoAdsFreeCoins);
+    VideoRewards::Pay(startPauseAdsTimerInterim);
 }
 
 }  // namespace
@@ -186,7 +155,7 @@ void PayAtClose() {
         isAdPauseFreeDrive = true;
         ++FreeDriveAdBreakVideoCounter;
     } else if (std::exchange(isWatchVideoForChapterUnlockFreeDrive, false)) {
-        UnlockChapter();
+        VideoRewards::Pay(isWatchVideoForChapterUnlockFreeDrive);
     }
     if (std::exchange(startPauseAdsTimerInterim, false)) PayAdFreeBonus();
     ad_muting::PlayPlayerSiren();

@@ -1,5 +1,7 @@
 #include "game/ads/ad_muting.h"
 #include "game/ads/ad_state.h"
+#include "game/ads/freedrive_link.h"
+#include "game/ads/level_link.h"
 #include "game/ads/rewarded/built_in_rewards.h"
 #include "game/ads/rewarded/unfilled_report.h"
 #include "game/ads/rewarded/video_search_popup.h"
@@ -13,8 +15,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/freedrive/free_drive_gameplay_interval_manager.h"
-#include "game/level/screens/pause/pause.h"
+#include "game/device/level_link.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
 
@@ -39,12 +40,12 @@ void Report(AdStatus status, const std::string& buttonName) {
 }
 
 void LetTheGameRun(bool wasPaid) {
-    if (!Pause::pause) {
+    if (!DeviceLevel::pauseShown()) {
         clocks::SetTimeScale(1);
     } else if (wasPaid || !isWatchVideoForCopBustingScreen) {
-        Pause::pause->ResumeOnNoStoreActive();
+        AdsLevel::resumePauseOutsideStore.Raise();
     }
-    if (curMode == ChapterMode::FREE) FreeDriveGameplayIntervalManager::RestartAfterOtherAd();
+    if (curMode == ChapterMode::FREE) AdsFreeDrive::otherAdEnded.Raise();
 }
 
 }  // namespace

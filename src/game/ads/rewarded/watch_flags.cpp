@@ -2,8 +2,8 @@
 
 #include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
+#include "game/ads/customisation_link.h"
 #include "game/ads/placements.h"
-#include "game/customisation/car_customisation.h"
 
 using namespace VNLGameConstants;
 
@@ -30,7 +30,7 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForCarUnlockNotEnoughCoin, "car_video_catalogue_no_coins"},
         {isWatchVideoForCarUnlockNotEnoughKey, "car_video_catalogue_no_keys"},
         {isWatchVideoForCarUnlockNotEnoughBlueprint, "car_video_catalogue_no_bp"},
-        {isWatchVideoForCarColorUnlock, CarCustomisation::GetAdplacement(COLORS)},
+        {isWatchVideoForCarColorUnlock, AdsCustomisation::placement(COLORS)},
         {isWatchVideoForChapterUnlockChallenge, "chapter_video_challenges_home"},
         {isWatchVideoForChapterUnlockFreeDrive, "chapter_video_freedrive_home"},
         {isWatchVideoForChapterUnlockChallengeNotEnoughCoin, "chapter_video_chlng_no_coins"},
@@ -41,11 +41,11 @@ std::vector<FlagPlacement> PlacementsByFlag() {
         {isWatchVideoForTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSecondTestDriveUnlockFromGameOver, RewardedPlacements::GetTestDrivePlacement()},
         {isWatchVideoForSkipLevel, "skip_level_video"},
-        {isWatchVideoFormCarDecal, CarCustomisation::GetAdplacement(DECALS)},
-        {isWatchVideoFormCarPoliceDecal, CarCustomisation::GetAdplacement(POLICE_DECAL)},
-        {isWatchVideoFormCarNeon, CarCustomisation::GetAdplacement(NEONS)},
-        {isWatchVideoFormCarRim, CarCustomisation::GetAdplacement(RIMS)},
-        {isWatchVideoFormCarSpoiler, CarCustomisation::GetAdplacement(SPOILERS)},
+        {isWatchVideoFormCarDecal, AdsCustomisation::placement(DECALS)},
+        {isWatchVideoFormCarPoliceDecal, AdsCustomisation::placement(POLICE_DECAL)},
+        {isWatchVideoFormCarNeon, AdsCustomisation::placement(NEONS)},
+        {isWatchVideoFormCarRim, AdsCustomisation::placement(RIMS)},
+        {isWatchVideoFormCarSpoiler, AdsCustomisation::placement(SPOILERS)},
     };
 }
 

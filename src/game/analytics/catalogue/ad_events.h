@@ -19,6 +19,7 @@ struct WatchedVideo {
     int count_key = 0;
     int mission_number = -1;
     std::string endReason{};
+    std::string type_old{};  ///< Not reported.
 };
 
 namespace VNLFirebaseEventsManager {

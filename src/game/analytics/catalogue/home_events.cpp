@@ -62,13 +62,14 @@ void TapInstaIcon(const std::string& source, int countCoins) {
     event.Add("source", source).Add("action", "tap").AddIfPositive("count_coins", countCoins).Send();
 }
 
-void DisplayFeaturePromoPopup(int index, const std::string& popupName) {
+void DisplayFeaturePromoPopup(int index, const std::string& /*content*/, const std::string& popupName) {
     AnalyticsEvent event(fmt::format("display_feature_promo_popup_{}", index));
     event.DetailedMode().Add("popup_name", popupName).Add("source", PromoSource());
     event.Level().Add("action", "shown").Send();
 }
 
-void TapFeaturePromoPopup(int index, const std::string& popupName, const std::string& buttonName) {
+void TapFeaturePromoPopup(int index, const std::string& /*content*/, const std::string& popupName,
+                          const std::string& buttonName) {
     AnalyticsEvent event(fmt::format("tap_feature_promo_popup_{}", index));
     event.DetailedMode().Add("popup_name", popupName).Add("action", "tap").Add("source", PromoSource());
     event.Level().Add("button_name", buttonName).Send();

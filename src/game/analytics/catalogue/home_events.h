@@ -13,8 +13,10 @@ void SelectChapterFromEntryPass(const std::string& chapterName, bool chapterStat
 void DisplayUpdatePopupFirebaseEvent(const std::string& paraName, const std::string& paraValue);
 void TapMission(bool isUnlocked, int missionNo);
 void TapInstaIcon(const std::string& source, int countCoins = 0);
-void DisplayFeaturePromoPopup(int index, const std::string& popupName);
-void TapFeaturePromoPopup(int index, const std::string& popupName, const std::string& buttonName);
+/// The popup's `content` is not reported.
+void DisplayFeaturePromoPopup(int index, const std::string& content, const std::string& popupName);
+void TapFeaturePromoPopup(int index, const std::string& content, const std::string& popupName,
+                          const std::string& buttonName);
 /// The city choice shows or is tapped.
 void DisplayOWCityEvent(const std::string& action, const std::string& btnName);
 

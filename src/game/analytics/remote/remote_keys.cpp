@@ -1,5 +1,7 @@
 #include "game/analytics/remote/remote_keys.h"
 
+#include <array>
+
 #include "engine/base/strings.h"
 #include "game/analytics/remote/remote_state.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
@@ -33,6 +35,10 @@ std::vector<FeatureRead>& FeatureReads() {
     static std::vector<FeatureRead> reads;
     return reads;
 }
+
+/// The keys whose reads a folder above adds, each in its fixed place of the order.
+constexpr std::array<std::string_view, 4> kPlacedFeatureKeys{"property_investment_data", "starter_pack",
+                                                             "day_night_cycle_duration", "instagram_reward"};
 
 // The built-in store orders, taken before the remote ones replace them.
 const TextList kCoinPacks = Split(originalStoreOrderCoin, ',');
@@ -107,6 +113,19 @@ void ReadUpsellOptions() {
     GameOverUpSellBuyOptions = options;
     const bool isKnown = options > 0 && options <= static_cast<int>(CarUpsellOption::All);
     carUpsellOption = isKnown ? static_cast<CarUpsellOption>(options) : CarUpsellOption::None;
+    LogInfo("GameOverUpSellBuyOptions : " + std::to_string(GameOverUpSellBuyOptions.Get()));
+}
+
+void ReadSlideUpDuration() {
+    Read("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration);
+    LogInfo("GameOverBottomSlideUpDuration : " + std::to_string(GameOverBottomSlideUpDuration.Get()));
+}
+
+/// The read that a folder above added for `key`, if any.
+void ReadFeature(std::string_view key) {
+    for (const FeatureRead& read : FeatureReads()) {
+        if (read.key == key) Optional(read.failure, read.read);
+    }
 }
 
 void GiveAway(const Stored<int>& given, int amount, int balance, void (*credit)(int, ConsumableChangeType)) {
@@ -237,6 +256,7 @@ void ReadEventsAndUpsells() {
     Read("vp_penalty_amount", EventResultParameters::ValetParkingPenaltyAmount);
     Read("vp_max_damage", EventResultParameters::ValetParkingMaxDamage);
     Read("property_investment_data", InvestmentData);
+    ReadFeature("property_investment_data");
     LogInfo("Investment Data String : " + InvestmentData);
     ReadOrder("interim_screen_upsell_order", interimScreenUpsellOrderList, interimScreenUpsellOrder,
               GetInterimScreenUpsellOrder);
@@ -244,11 +264,15 @@ void ReadEventsAndUpsells() {
               GetGameOverScreenUpsellOrder);
     ReadOrder("game_over_car_category_iap_order", GameOverCarCategoryIAPOrderList, GameOverCarCategoryIAPOrder,
               GetGameOverCarCategoryIAPOrder);
-    ReadOptional("game_over_bpanelanim_duration", GameOverBottomSlideUpDuration,
-                 "GameOverBottomSlideUpDuration not available");
+    Optional("GameOverBottomSlideUpDuration not available", ReadSlideUpDuration);
     Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
     Optional("store_iap_price_data is not avalible", [] { Read("store_iap_price_data", StoreIAPsDiscountPriceData); });
-    for (const FeatureRead& read : FeatureReads()) Optional(read.failure, read.read);
+    ReadFeature("starter_pack");
+    ReadFeature("day_night_cycle_duration");
+    ReadFeature("instagram_reward");
+    for (const FeatureRead& read : FeatureReads()) {
+        if (std::ranges::count(kPlacedFeatureKeys, read.key) == 0) Optional(read.failure, read.read);
+    }
     ReadOptional("passenger_mission_fare_multiplier", MissionVariables::FareMultiplier, "FareMultiplier fetch error ");
 }
 
@@ -260,6 +284,7 @@ void ReadVideoRewardsAndPromotions() {
     Optional("car_rental_rewards fetch error ", [] { Read("car_rental_rewards", CarRentalRewards); });
     Optional("feature_promo_levels fetch error ", [] { Read("feature_promo_levels", FeaturePromoLevels); });
     ReadOptional("feature_promo_levels_active", FeaturePromoLevelsON);
+    ReadOptional("ad_on_next_second_level", AdOnNextButton_SecondLevel);
     ReadOptional("game_over_upsell_carcustomise_enable", GameOverUpsellCarCustomiseEnable);
     Optional("feature_promo_list fetch error ",
              [] { FeaturePromoList = Split(FetchString("feature_promos_to_show"), '_'); });

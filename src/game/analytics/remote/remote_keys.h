@@ -14,9 +14,11 @@ void GetRemoteValues();
 void GiveAwayDefaultWallet();
 
 /// Adds the read of a key whose setting belongs to a folder above this one; each folder adds its own when it
-/// registers, and a second read of the same key takes the place of the first. `GetRemoteValues` runs them in the
-/// order added, after the upsell orders. A read that throws ends only itself and is logged as `failure` (nothing for
-/// an empty one; one that ends in a blank is followed by the reason).
+/// registers, and a second read of the same key takes the place of the first. `GetRemoteValues` runs each known key's
+/// read in its place in the order (the property data after its own read, the starter pack, the day length and the
+/// sharing reward after the store prices) and any other after the sharing reward, in the order added. A read that
+/// throws ends only itself and is logged as `failure` (nothing for an empty one; one that ends in a blank is followed
+/// by the reason).
 void AddRead(const std::string& key, std::string failure, std::function<void()> read);
 
 /// The value of a key for such a read. Throws for a missing or malformed number.

@@ -58,10 +58,16 @@ Routine VNLFirebaseRemoteConfig::Initialise() {
                 backEnd.Activate();
             }
             if (!isFetchCompletedSuccessfully) break;
-            if (TryRead()) {
-                CurrentState = FetchedOnlineValue;
-                co_return;
-            }
+            // A read that ended early has still written what came before its fault: the values count as read, and
+            // the next attempt fetches and reads again while the state says so.
+            const bool isComplete = TryRead();
+            CurrentState = FetchedOnlineValue;
+            if (isComplete) co_return;
+        }
+        if (CurrentState == FetchedOnlineValue) {
+            // Every attempt ended at a bad key; the wallet must not wait for a good one.
+            remote_keys::GiveAwayDefaultWallet();
+            co_return;
         }
     } catch (const std::exception& error) {
         LogError(std::string("Remote Config Error: ") + error.what());

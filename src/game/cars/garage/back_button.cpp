@@ -12,5 +12,7 @@ void StepBackInGarage() {
 }  // namespace
 
 void BackButton::OnCreate() {
-    if (BaseGarage::_inst) Self().Require<ui::Button>().clicked.Add(*this, StepBackInGarage);
+    if (!BaseGarage::_inst) return;
+    button = Self().Require<ui::Button>();
+    button->clicked.Add(*this, StepBackInGarage);
 }

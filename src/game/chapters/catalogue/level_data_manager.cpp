@@ -183,9 +183,14 @@ void LevelDataManager::PromoMapSelectionClosed() {
 }
 
 void LevelDataManager::LoadMap(const std::string& mapScene, const std::string& levelScene, SceneList additionalScenes) {
-    if (!levelScene.empty()) additionalScenes.insert(additionalScenes.begin(), levelScene);
-    scenes::LoadAsync(mapScene)->completed.Add(*this,
-                                               [this, additionalScenes] { LoadAdditiveScenes(additionalScenes); });
+    Start(LoadMapThenScenes(mapScene, levelScene, std::move(additionalScenes)));
+}
+
+Routine LevelDataManager::LoadMapThenScenes(std::string mapScene, std::string levelScene, SceneList additionalScenes) {
+    const std::shared_ptr<SceneOperation> loading = scenes::LoadAsync(mapScene);
+    while (!loading->isDone) co_await RealSeconds(0.1f);
+    if (!levelScene.empty()) scenes::Load(levelScene, scenes::Mode::Additive);
+    LoadAdditiveScenes(additionalScenes);
 }
 
 void LevelDataManager::LoadAdditiveScenes(const SceneList& sceneNames) {

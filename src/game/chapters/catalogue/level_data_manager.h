@@ -68,4 +68,6 @@ public:
 
 private:
     void LoadLevel(int level);
+    /// Looks every tenth of a second whether the map has loaded.
+    Routine LoadMapThenScenes(std::string mapScene, std::string levelScene, SceneList additionalScenes);
 };

@@ -98,15 +98,17 @@ Routine LoadDynamicData::LoadValuesOnline() {
 void LoadDynamicData::populateValues() {
     intake::Result lessons = intake::Document(kKind, json_City_Driving_string);
     intake::Result challenges = intake::Document(kKind, json_Mission_string);
-    intake::Result night = intake::Document(kKind, json_Night_string);
-    if (!lessons || !challenges || !night) return LogError("Level data not loaded properly : a document is unreadable");
+    if (!lessons || !challenges) return LogError("Level data not loaded properly : a document is unreadable");
     dynamic_City_Driving_Data = *std::move(lessons.document);
     dynamic_Mission_Data = *std::move(challenges.document);
-    dynamic_Night_Data = *std::move(night.document);
+    // The others do not wait for the night's document: without it only the night's arrays stay as they were.
+    intake::Result night = intake::Document(kKind, json_Night_string);
+    const bool nightReadable = static_cast<bool>(night);
+    if (nightReadable) dynamic_Night_Data = *std::move(night.document);
     try {
         loadTargetsCityDriving(dynamic_City_Driving_Data);
         loadTargetsMission(dynamic_Mission_Data);
-        loadTargetsNight(dynamic_Night_Data);
+        if (nightReadable) loadTargetsNight(dynamic_Night_Data);
     } catch (const std::exception& failure) {
         LogError(std::string("Level data not loaded properly : ") + failure.what());
     }

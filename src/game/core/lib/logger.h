@@ -18,6 +18,17 @@ void DisableLog();
 /// Switches the log on for the rest of the run, whoever asks to disable it later.
 void KeepLogOn();
 
+// These are dropped while the log is off.
+inline void Log(std::string_view message) {
+    ::LogInfo(message);
+}
+inline void LogWarning(std::string_view message) {
+    ::LogWarning(message);
+}
+inline void LogError(std::string_view message) {
+    ::LogError(message);
+}
+
 void ForceLogError(std::string_view message);
 void LogException(const std::exception& error);
 

@@ -59,16 +59,19 @@ Routine ServerTimeManager::Fetch() {
     if (m_useWorldClockApi) {
         RequestTime();
     } else {
-        TakeTime(TimeHelper::GetCurrentEpochTime());
+        TakeDeviceTime();
     }
 }
 
 void ServerTimeManager::RequestTime() {
     const auto answered = [this](const http::Response& response) {
         if (!response.Succeeded()) return RequestFailed(response.error);
+        // An answer that is not a document at all ends the fetch without a time; the next return fetches again.
+        if (!Json::Parse(response.body)) return LogWarning("The world clock's answer cannot be read");
         const intake::Result answer = intake::Document("time", response.body, {.required = {"currentDateTime"}});
         const int64_t time = answer ? intake::EpochMilliseconds((*answer)["currentDateTime"].Long()) : 0;
         if (time <= 0) return RequestFailed("The answer holds no time");
+        serverClockStruct.currentDateTime = time;
         TakeTime(time);
     };
     http::Send(intake::Get("time", services::Url(kWorldClockPath)), {*this, answered});
@@ -78,6 +81,13 @@ void ServerTimeManager::TakeTime(int64_t epochMilliseconds) {
     m_now = epochMilliseconds;
     isInitialized = true;
     if (!firstRunDate.Exists()) firstRunDate = std::to_string(currentDate.DateCode());
+    const auto code = ParseLong(firstRunDate.Get());
+    oldDate = code ? DateTime::FromDateCode(*code) : clocks::LocalNow();
+}
+
+void ServerTimeManager::TakeDeviceTime() {
+    m_timeOffset = 0;
+    TakeTime(TimeHelper::GetCurrentEpochTime());
 }
 
 void ServerTimeManager::RequestFailed(const std::string& error) {
@@ -88,5 +98,5 @@ void ServerTimeManager::RequestFailed(const std::string& error) {
     }
     isErrorConnect = true;
     errorMessage = error;
-    TakeTime(TimeHelper::GetCurrentEpochTime());
+    TakeDeviceTime();
 }

@@ -29,8 +29,17 @@ public:
     /// not (`FirstRunClock::DateString`).
     static constexpr Stored<std::string> firstRunDate{"DateString"};
 
+    /// The time service's answer.
+    struct ServerClockStruct {
+        int64_t currentDateTime = 0;  ///< UTC epoch milliseconds.
+    };
+
     bool isErrorConnect = false;  ///< The retries ran out and the device's clock was taken.
     std::string errorMessage;
+    ServerClockStruct serverClockStruct;  ///< The last answer read.
+    int64_t m_timeOffset = 0;             ///< Milliseconds; zero whenever the device's clock is taken.
+    DateTime oldDate;                     ///< The first run's date, read back after each fetch.
+    DateTime installationDay;
 
     /// UTC epoch milliseconds. The device's clock stands in until the first fetch ends.
     static int64_t NOW();
@@ -51,6 +60,7 @@ private:
     Routine Fetch();
     void RequestTime();
     void TakeTime(int64_t epochMilliseconds);
+    void TakeDeviceTime();
     void RequestFailed(const std::string& error);
 
     Ref<Component> monoReference;

@@ -68,7 +68,7 @@ void LoadingTips::OnCreate() {
         case ChapterMode::SEASONS: return IntroduceLesson();
         case ChapterMode::CHALLENGES:
         case ChapterMode::NIGHT: return IntroduceRoute();
-        case ChapterMode::FREE: return ShowOnly(freeDriveLoadingScreenGO);
+        case ChapterMode::FREE: return IntroduceFreeDrive();
         default: return;
     }
 }
@@ -80,6 +80,13 @@ void LoadingTips::OnDestroy() {
 void LoadingTips::ShowOnly(const Ref<Object>& panel) {
     for (const Ref<Object>& one : {normalLoadingScreenGO, scolvarLoadingScreenGO, freeDriveLoadingScreenGO})
         one->SetActive(one == panel);
+}
+
+void LoadingTips::IntroduceFreeDrive() {
+    ShowOnly(freeDriveLoadingScreenGO);
+    for (const Ref<Object>& image : {carImage, signImage}) {
+        if (image) image->SetActive(false);
+    }
 }
 
 void LoadingTips::IntroduceLesson() {
@@ -176,19 +183,21 @@ Routine LoadingTips::StartWashington() {
 void LoadingSlideShow::OnStart() {
     loadingBar->SetActive(curMode != ChapterMode::FREE);
     OW_loadingBar->SetActive(curMode == ChapterMode::FREE);
-    const int set = static_cast<int>(LevelDataManager::lastPlayedMap);
+    set = static_cast<int>(LevelDataManager::lastPlayedMap);
     constexpr const char* kMapNames[] = {"NONE", "LA", "WASHINGTON"};
     LogError(Format("lastPlayedMap:{0}, set: {1}", kMapNames[set], set));
+    pic->Self().SetActive(true);
     Start(Play(loadingPics.at(static_cast<size_t>(set)).pics));
 }
 
 Routine LoadingSlideShow::Play(std::vector<std::string> pictures) {
     const int count = static_cast<int>(pictures.size());
-    const int first = Rng().Range(0, count);
-    pic->sprite = pictures.at(first);
+    index = Rng().Range(0, count);
+    pic->sprite = pictures.at(index);
     co_await Seconds(1);
     for (int step = 1; step <= count; ++step) {
-        ImageCrossfade::StartCrossfade(*pic, pictures[(first + step) % count], 0.4f);
+        index = (index + 1) % count;
+        ImageCrossfade::StartCrossfade(*pic, pictures[index], 0.4f);
         co_await Seconds(3);
     }
 }

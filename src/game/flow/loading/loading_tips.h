@@ -25,13 +25,17 @@ public:
     Ref<ui::Image> scolvarSignImage;
     Ref<ui::Text> levelNumberTextForNormal;  ///< On the lesson's panel.
     Ref<ui::Text> levelNumberTextForChapters;
-    Ref<Object> header;  ///< Over the sign tiles.
+    Ref<Object> header;               ///< Over the sign tiles.
+    Ref<Object> signImage, carImage;  ///< Hidden in free drive.
     Builder levelIntroDataRoadsignPrefab;
     Ref<Object> LinearArrangementTransform;
     Ref<Object> DiamondArrangement1Transform, DiamondArrangement2Transform;  ///< Two rows that interlock.
 
     // A mode in which the panel fills a bar of its own and starts the level itself. No screen of the game uses it.
     Ref<ui::Slider> loadingSlider;
+    Ref<ui::Text> loadingPercentage;
+    Ref<Object> okButton;
+    float t = 0;
     bool startLoadingAnim = false;
 
     void OnCreate() override;
@@ -45,6 +49,7 @@ public:
 
 private:
     void ShowOnly(const Ref<Object>& panel);
+    void IntroduceFreeDrive();
     void IntroduceLesson();
     void IntroduceRoute();
     Routine TopUpBar();
@@ -66,6 +71,9 @@ public:
     std::vector<LoadingPics> loadingPics;  ///< In the order of `LevelDataManager::MAPS`.
     Ref<ui::Image> pic;
     Ref<Object> loadingBar, OW_loadingBar;
+    int index = 0;    ///< Of the picture on show.
+    int set = 0;      ///< The city's entry of `loadingPics`.
+    float speed = 1;  ///< Not read.
 
     void OnStart() override;
 

@@ -35,14 +35,14 @@ constexpr float kFirstVersionWithLastingFreeDrive = 1.1f;
 }  // namespace
 
 std::string GameManager::GetURL(int key) {
-    const auto list = assets::Load<GameURLList>(GameURLList::ResourcePath);
-    if (!list) return {};
-    const auto found = std::ranges::find_if(list->gameURLs, [&](const GameURL& url) { return url.IsCurrent(key); });
-    return found == list->gameURLs.end() ? std::string() : found->Value();
+    const auto found = std::ranges::find_if(URLList.gameURLs, [&](const GameURL& url) { return url.IsCurrent(key); });
+    return found == URLList.gameURLs.end() ? std::string() : found->Value();
 }
 
 void GameManager::OnCreate() {
-    if (KeepFirstInstance(Instance, *this)) Init();
+    if (!KeepFirstInstance(Instance, *this)) return;
+    prevState = state = -1;
+    Init();
 }
 
 void GameManager::OnEnable() {
@@ -62,16 +62,22 @@ void GameManager::Init() {
     if (prefs::GetFloat(KEY_OLDAPPVERSIONFOR2_1, ApplicationVersion) < kFirstVersionWithLastingFreeDrive)
         FreeDriveUnlocked = false;
     VNL::Trace::Logger::DisableLog();
-    serverTimeManager.Init(*this);
+    serverTimeManager.Init(*this, true);
     ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), static_cast<int>(ScoreManager::GameItem::Coin),
                                        static_cast<int>(ScoreManager::GameItem::Key));
     SetUpDevice();
     InitCrates();
+    Start(&GameManager::Load);
+}
+
+Routine GameManager::Load() {
+    if (const auto list = assets::Load<GameURLList>(GameURLList::ResourcePath)) URLList = *list;
     MissionSystem::MissionManager::Init();
+    co_await RealSeconds(1);
 }
 
 void GameManager::SceneUnloaded(const std::string& scene) {
-    LogInfo("[GameManager]: SceneChanged from: " + scene);
+    LogInfo(std::string(DEBUG_TAG) + " SceneChanged from: " + scene);
     lastPlayedScene = scene;
 }
 

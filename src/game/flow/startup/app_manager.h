@@ -13,6 +13,11 @@ struct GameURL : GameData<std::string> {
     int key = 0;
 
     bool IsCurrent(int other) const { return key == other; }
+    void Update(const GameURL& other) {
+        key = other.key;
+        ios = other.ios;
+        android = other.android;
+    }
 };
 
 /// The data asset of addresses that differ by platform.
@@ -29,10 +34,16 @@ class GameManager : public Component {
 public:
     static constexpr int kPriority = -90;  ///< Other services read the clock and the device as they are created.
 
+    static constexpr char DEBUG_TAG[] = "[GameManager]:";
+
     static inline Ref<GameManager> Instance;
     static inline CrateSystemManager crateSystemManager;
+    static inline GameURLList URLList;  ///< Loaded as the manager starts.
 
-    ServerTimeManager serverTimeManager;
+    static inline ServerTimeManager serverTimeManager;
+
+    std::string SceneToLoad = "MainScene";  ///< The splash bar's own target is the one that counts.
+    int prevState = 0, state = 0;
 
     /// Empty for an unknown key.
     static std::string GetURL(int key);
@@ -46,6 +57,7 @@ public:
 
 private:
     void Init();
+    Routine Load();
     void InitCrates() { crateSystemManager.Init(); }
     void SceneUnloaded(const std::string& scene);
     void SaveFailed();

@@ -1,5 +1,6 @@
 #include "game/flow/startup/intro.h"
 
+#include "engine/base/json.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -13,6 +14,7 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/texts.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
@@ -48,8 +50,8 @@ void LoadWallet() {
 void StartRewardTimersOnce() {
     constexpr Stored<std::string> kFirstSession{"FirstSession"};
     if (kFirstSession.Exists()) return;
-    kFirstSession = "done";
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    kFirstSession = "done";
     prefs::SetString("SpinWheel_last_unlock",
                      std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
     LogError(Format("unlockedTime:{0}", prefs::GetString("SpinWheel_last_unlock")));
@@ -66,7 +68,11 @@ void ReportContinue() {
 
 void Intro::OnCreate() {
     instance = this;
+    if (RestGameButton) RestGameButton->SetActive(false);
     migrations::UpdatePopUpArray();
+    introbg = introBG_Android;
+    if (introbg) introbg->SetActive(true);
+    if (continueTextLabel) continueTextLabel->color = continueTextColor_Android;
     // The title shows once a run. Later the screen is a step on the way from the hub's back key to the hub again
     // (or to the question whether to leave), and the hub stays in sight throughout.
     const bool isReturn = ++showings > 1 && VNLGDPRPopupShown;
@@ -108,7 +114,10 @@ void Intro::TapToContinue() {
     if (exitGamePanel->IsActiveSelf() || TapToContinuePressed) return;
     TapToContinuePressed = true;
     ReportContinue();
-    if (VNLGDPRPopupShown) return LoadAppropriateScene();
+    if (VNLGDPRPopupShown) {
+        if (VNLAdHelper::instance) VNLAdHelper::instance->CheckPermission();
+        return LoadAppropriateScene();
+    }
 
     continueText->SetActive(false);
     vnlPrivacyPopup_android->SetActive(true);
@@ -131,6 +140,12 @@ void Intro::LoadAppropriateScene() {
 void Intro::ShowChapterSelectPanel() {
     gameState = GameStates::CHAPTER_SELECT;
     scenes::Load(sceneNameChapterSelect);
+}
+
+void Intro::StaticExitAd() {
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    const std::string page = services::Settings()["otherGamePage"].String();
+    platform::OpenAddress(page.empty() ? services::Url("/games/other") : page);
 }
 
 void Intro::AcceptVNLPrivayPolicy() {

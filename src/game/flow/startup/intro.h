@@ -12,7 +12,12 @@ public:
     Ref<Object> exitGamePanel;
     Ref<Object> CharacterSelectPanel;
     Ref<Object> vnlPrivacyPopup_android;
+    Ref<Object> RestGameButton;
+    Ref<Object> introBG_Android;
+    Ref<Object> introbg;  ///< The background in use.
     Ref<Object> continueText;
+    Ref<ui::Text> continueTextLabel;
+    Color continueTextColor_Android = kWhite;
     /// Over the title and under the popups: on a return from the menus, the last frame of the screen left, so that
     /// the title does not flash up on the way back to the hub.
     Ref<ui::Image> antiFlickr;
@@ -26,7 +31,13 @@ public:
     void LoadAppropriateScene();
     /// The tracking primer was answered: the privacy step goes on.
     void AttPopupCallback() { LoadAppropriateScene(); }
+    /// No tracking primer is asked for on this platform: the privacy step goes straight on.
+    void ShowAttPopupIfRequired() { LoadAppropriateScene(); }
     void ShowChapterSelectPanel();
+    void CharacterSelectContinue() { ShowChapterSelectPanel(); }
+    /// The store page of another game of ours; offline, the no-internet alert.
+    void StaticExitAd();
+    void RestGame() {}
 
     void AcceptVNLPrivayPolicy();
     void ShowTermsOfService();

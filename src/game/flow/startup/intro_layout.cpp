@@ -38,12 +38,13 @@ void BuildIntroScreen(Object& root) {
     Intro& intro = root.AddChild("Intro").Add<Intro>();
     const ui::Node screen = theme::Screen(root, "IntroScreen");
     screen->Add<PopupCanvas>("Intro");
-    BuildTitleArt(screen);
+    intro.introBG_Android = BuildTitleArt(screen);
 
     const ui::Node tapArea = ui::Box(screen, "tap_to_continue").Fill().OnClick({intro, &Intro::TapToContinue});
     tapArea.As<ui::Button>().pressedScale = 1;
     const ui::Node prompt = theme::Glass(tapArea, "prompt").Row(0, {theme::kWide, theme::kGap}).Round();
-    theme::Label(prompt, Tr("Intro.Continue")).UpperCase();
+    intro.continueTextLabel = theme::Label(prompt, Tr("Intro.Continue")).UpperCase().As<ui::Text>();
+    intro.continueTextColor_Android = intro.continueTextLabel->color;
     intro.continueText = prompt.At(ui::kBottom, {0, theme::kWide}).BlockTouches(false).Pulsing();
     theme::Caption(tapArea, Tr("Intro.Version", VNLGameConstants::InstalledVersion))
         .Tint(theme::kText)

@@ -48,6 +48,10 @@ void LoadingCircle::UpdateLoadedTo() {
     loadedTo = Clamp01(loadedTo + 0.25f);
 }
 
+void LoadingCircle::Destruct() {
+    Destroy(Self());
+}
+
 float LoadingCircle::fillPercentage() const {
     return LoadingBarFill ? LoadingBarFill->fillAmount : 0;
 }
@@ -71,7 +75,7 @@ Routine LoadingCircle::RaiseTargetAfter(float seconds) {
 
 void LoadingCircle::SceneLoaded(const std::string& scene) {
     if (scene == SceneToLoad || scene == VNLGameConstants::sceneNameIntro) {
-        Destroy(Self());
+        Destruct();
     } else if (scene == MainController::kScene) {
         AdsInitFailure();
     }

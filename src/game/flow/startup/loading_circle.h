@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace ui {
@@ -23,8 +25,15 @@ public:
     void OnStart() override;
     void Update() override;
 
-    /// Raises the target by a quarter.
+    // Declared for services that might report to the bar; none does.
+    int loadingInt = 0;
+    float loadingfloat = 0;
+    bool isFirebaseIntialised = false, isAdsInitialised = false, isRemotedataFteched = false;
+
+    /// Raises the target by a quarter: the hook for a service that reports itself ready.
     void UpdateLoadedTo();
+    void UpdateLoadedTo(const std::string&) { UpdateLoadedTo(); }
+    void Destruct();
     float fillPercentage() const;
 
     // Fallback timers: each service is given a fixed time, and the bar moves on whether it started or not.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// The boot step, alone in its scene: counts the session, repairs and migrates the save, gives a new player their
@@ -13,4 +15,8 @@ public:
     /// Adds the stars of every level to the stored total.
     static void TotalStarCalculator();
     Routine DelayIntro();
+
+    /// Notifications need nothing of the boot step.
+    void OnNotificationReceived(const std::string&) {}
+    void localNotificationWasReceivedEvent(const std::string&) {}
 };

@@ -21,11 +21,17 @@ void MoveInt(const std::string& from, const std::string& to) {
     prefs::Delete(from);
 }
 
+void MoveBool(const std::string& from, const std::string& to) {
+    if (!prefs::Has(from)) return;
+    prefs::SetBool(to, prefs::GetBool(from));
+    prefs::Delete(from);
+}
+
 void MoveColoursToGlossy(const std::string& car) {
     MoveInt(car + "Color Number", Format("{0}_{1}_Color Number", car, "GLOSSY"));
     for (int colour = 0; colour < kColoursPerCar; ++colour) {
-        MoveInt(Format("{0}{1}{2}", car, KEY_ISCOLORUNLOCKED, colour),
-                Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, "GLOSSY", colour));
+        MoveBool(Format("{0}{1}{2}", car, KEY_ISCOLORUNLOCKED, colour),
+                 Format("{0}{1}{2}{3}", car, KEY_ISCOLORUNLOCKED, "GLOSSY", colour));
         MoveInt(Format("{0}_co{1}AC", car, colour), Format("{0}_co_gls{1}AC", car, colour));
     }
 }

@@ -2,7 +2,8 @@
 
 #include "game/theme/theme.h"
 
-void BuildTitleArt(ui::Node screen) {
-    theme::KeyArt(screen, "art/title");
+ui::Node BuildTitleArt(ui::Node screen) {
+    const ui::Node background = theme::KeyArt(screen, "art/title");
     ui::Picture(screen, "logo", "art/logo").Size(720, 216).At(ui::kCentre, {0, 216});
+    return background;
 }

@@ -3,4 +3,5 @@
 #include "engine/ui/node.h"
 
 /// The key art and the logo, the same on the splash and the intro so that one flows into the other.
-void BuildTitleArt(ui::Node screen);
+/// Answers the background.
+ui::Node BuildTitleArt(ui::Node screen);

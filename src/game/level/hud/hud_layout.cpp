@@ -6,6 +6,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/register.h"
+#include "game/level/links/ads_link.h"
 #include "game/weather/tray/config_tray.h"
 
 namespace hud_layout {
@@ -85,6 +86,7 @@ void Build(Object& root) {
 }  // namespace hud_layout
 
 void RegisterHud() {
+    JoinLevelToAds();
     scenes::Register(VNLGameConstants::sceneNameHUD, hud_layout::Build);
     // The same HUD: it serves free drive as well. Out of the build, so that the places of the others stay.
     scenes::Register(UIManager::kFreeDriveScene, hud_layout::Build, false);

@@ -4,14 +4,6 @@
 #include "engine/render/properties.h"
 #include "game/weather/authoring/profile_creator.h"
 
-namespace {
-
-constexpr std::string_view CloudShadowName = "_CloudTex";
-constexpr std::string_view RainParameterName = "_rainParameter";
-constexpr std::string_view FogParameterName = "_hazeParameter";
-
-}  // namespace
-
 void WaToD_Input::OnEnable() {
     WaToD_ProfileCreator::OnUnloadInputProfile.Add(*this, &WaToD_Input::UnloadProfileForRead);
     if (!ArrayOfProfileNames.empty()) LoadProfileForRead();
@@ -56,6 +48,7 @@ void WaToD_Input::ChangeFogDensity() const {
 }
 
 void WaToD_Input::OnChangeCloudTexture() const {
+    LogInfo(Format("String {0}Texture {1}", CloudShadowName, CloudShadowTexture ? CloudShadowTexture->name : "null"));
     if (!CloudShadowTexture) return;
     render::Globals().SetTexture(CloudShadowName, CloudShadowTexture);
     LogInfo("Shader done");

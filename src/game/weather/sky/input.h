@@ -9,6 +9,10 @@ class WaToD_Input : public Component {
 public:
     static inline Signal<float, float> OnParametersChanged;
     static inline Signal<const WaToD_Profile&> OnProfileChanged;
+    /// The names of the shader globals the holder publishes.
+    static constexpr std::string_view CloudShadowName = "_CloudTex";
+    static constexpr std::string_view RainParameterName = "_rainParameter";
+    static constexpr std::string_view FogParameterName = "_hazeParameter";
 
     float U_Coordinate = 0.5f;  ///< The time of day, 0..1.
     float V_Coordinate = 0;     ///< The weather, 0..1.
@@ -19,6 +23,7 @@ public:
     std::vector<std::string> ArrayOfProfileNames;
     int LoadedProfileIndex = 0;
     std::string LoadedProfile_name;
+    std::string CurrentProfileName;  ///< Kept with the scene; nothing reads it back but the inspector.
     bool CanUseUnloadProfile = false;
 
     void LoadProfileForRead();

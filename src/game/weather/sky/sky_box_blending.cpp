@@ -28,7 +28,8 @@ void Blending::OnDisable() {
 }
 
 void Blending::ChangeProfile(const WaToD_Profile& profile) {
-    skyboxMaterial = {};
+    // The sky in force until the first change fills the slots.
+    skyboxMaterial._Tex.fill(Atmosphere::Current().sky);
     SetMatrixDimensions(profile);
     LoadStringArray(profile);
     LoadTextureResources();
@@ -120,8 +121,10 @@ void Blending::SetSkyBoxLerp_In_Shader() {
 }
 
 void Blending::SetSkyBoxesForEdit(const std::string& skyBoxName) {
-    const std::shared_ptr<Sky> sky = LoadSky(skyBoxName);
-    if (!sky) LogInfo("There is no skybox with the name: " + skyBoxName + "!");
-    skyboxMaterial._Tex.fill(sky ? *sky : Sky());
+    for (Sky& slot : skyboxMaterial._Tex) {
+        const std::shared_ptr<Sky> sky = LoadSky(skyBoxName);
+        if (!sky) LogInfo("There is no skybox with the name: " + skyBoxName + "!");
+        slot = sky ? *sky : Sky();
+    }
     Atmosphere::Current().sky = skyboxMaterial._Tex[0];
 }

@@ -9,9 +9,8 @@ Routine WaToD_TimeFix::ApplyTimeFix() {
 }
 
 void WaToD_TimeFix::ChangeTime(float timeValue) {
-    WaToD_Input& input = Self().Require<WaToD_Input>();
-    input.U_Coordinate = timeValue;
-    input.ChangeParametersEvent();
+    waToDInput->U_Coordinate = timeValue;
+    waToDInput->ChangeParametersEvent();
 }
 
 void WaToD_Update::OnStart() {

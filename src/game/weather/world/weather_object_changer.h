@@ -11,10 +11,14 @@ public:
     struct WeatherObjects {
         Weather weather = Weather::CLEAR;
         std::vector<Ref<Object>> gameObjects;
+
+        /// Shows the group exactly in its own weather.
+        void UpdateObjects(Weather current) const;
     };
 
     std::vector<WeatherObjects> weatherObjectsList;
 
+    void OnWeatherChanged(Weather weather) { ChangeObjects(weather); }
     void ChangeObjects(Weather configWeather);
 
     void OnEnable() override;

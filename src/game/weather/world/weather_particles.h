@@ -10,6 +10,7 @@ namespace VNL::WaToD {
 class WeatherParticles : public Component {
 public:
     static inline Ref<WeatherParticles> instance;
+    static const Ref<WeatherParticles>& Instance() { return instance; }
 
     void SetParticleParent(Object& car);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "game/core/lib/answer.h"
+
+/// What the ad service asks of free drive, and tells its timed ad break. Free drive joins these when it registers;
+/// until it does no ride screen shows and there is no break to time.
+namespace AdsFreeDrive {
+
+/// The reward screen of a passenger ride is showing.
+inline const Answer<bool> rideRewardShowing{[] { return false; }};
+
+/// The ad break has been watched: its timer starts again and the notice of no ads shows.
+inline Signal<> adBreakWatched;
+/// Another full-screen ad has ended: the break is put off.
+inline Signal<> otherAdEnded;
+
+}  // namespace AdsFreeDrive

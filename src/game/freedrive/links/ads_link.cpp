@@ -1,0 +1,16 @@
+#include "game/freedrive/links/ads_link.h"
+
+#include "game/ads/freedrive_link.h"
+#include "game/freedrive/free_drive_gameplay_interval_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+
+void JoinFreeDriveToAds() {
+    AdsFreeDrive::rideRewardShowing.Join(MissionUIManager::IsRewardScreenShowing);
+    AdsFreeDrive::adBreakWatched.Add(Forever(), [] {
+        const auto& adBreak = FreeDriveGameplayIntervalManager::instance;
+        if (!adBreak) return;
+        adBreak->StartTimer();
+        adBreak->ShowNoAdsNotification();
+    });
+    AdsFreeDrive::otherAdEnded.Add(Forever(), FreeDriveGameplayIntervalManager::RestartAfterOtherAd);
+}
