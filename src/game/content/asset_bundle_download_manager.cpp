@@ -227,7 +227,7 @@ void AssetBundleDownloadManager::StartDownloadingContent(const std::string& pack
 
 void AssetBundleDownloadManager::AttemptToStartDownloadingContent(Action OnDownloadComplete, Action OnDownloadFailed) {
     using VNL::AssetBundleHandler::Locations;
-    if (AssetHandler::Config().manifestLocation == Locations::CLIENT) {
+    if (AssetHandler::Config().ManifestLocation() == Locations::CLIENT) {
         LoadFTUEContent();
     } else {
         GetSizeOfDownloadContent(DOWNLOAD_CONTENT_PACKAGE,

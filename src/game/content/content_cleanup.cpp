@@ -4,7 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
-#include "game/content/handler/asset_handler.h"
+#include "game/content/bundles/utility.h"
 #include "game/content/links/cars_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/versions.h"
@@ -54,7 +54,7 @@ bool DeleteOldCars::CheckAndDeleteFile(const std::string& name) {
 }
 
 std::string DeleteOldCars::GetPlatformName() {
-    return VNL::AssetBundleHandler::AssetHandler::PlatformName();
+    return VNL::AssetBundleHandler::Utility::GetPlatformName().value_or("");
 }
 
 Routine DeleteOldCars::CleanUp() {

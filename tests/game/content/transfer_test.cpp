@@ -152,7 +152,8 @@ TEST_F(TransferTest, TheManagerBuildsAddressesFromItsSettersAndDeletesByPath) {
     EXPECT_TRUE(DownloadManager::DeleteFile("bundle"));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
     EXPECT_FALSE(DownloadManager::IsFileDownloaded(Url("bundle")));
-    EXPECT_FALSE(DownloadManager::DeleteFile("bundle")) << "no entry any more";
+    EXPECT_FALSE(CacheManager::HasEntity(Url("bundle"))) << "no entry any more";
+    EXPECT_TRUE(DownloadManager::DeleteFile("bundle")) << "nothing left to delete is no failure";
 }
 
 TEST_F(TransferTest, TheConnectionWaitEndsWithTheConnectionOrItsCancellation) {

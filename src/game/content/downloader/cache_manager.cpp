@@ -1,5 +1,6 @@
 #include "game/content/downloader/cache_manager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -9,15 +10,22 @@
 namespace VNL::Downloader {
 namespace {
 
-constexpr uint32_t kMaxEntries = 100000;
-constexpr uint32_t kMaxText = 4096;
+constexpr uint64_t kMaxEntries = 100000;
+constexpr uint64_t kMaxText = 65536;
 
 void PutInt(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
+/// A text is its UTF-8 byte count, 7 bits a byte with the low group first and the high bit on every byte but the
+/// last, then the bytes.
 void PutText(std::string& out, const std::string& text) {
-    PutInt(out, text.size(), 4);
+    uint64_t size = text.size();
+    while (size >= 0x80) {
+        out.push_back(static_cast<char>((size & 0x7f) | 0x80));
+        size >>= 7;
+    }
+    out.push_back(static_cast<char>(size));
     out += text;
 }
 
@@ -33,14 +41,49 @@ struct Reader {
             value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at++])) << (8 * i);
         return true;
     }
-    bool Text(std::string& text) {
-        uint64_t size = 0;
-        if (!Int(size, 4) || size > kMaxText || bytes.size() - at < size) return false;
+    bool Bytes(std::string& text, uint64_t size) {
+        if (size > kMaxText || bytes.size() - at < size) return false;
         text = bytes.substr(at, size);
         at += size;
         return true;
     }
+    /// A length of at most five groups, as a signed 32-bit count allows.
+    bool Text(std::string& text) {
+        uint64_t size = 0;
+        for (int shift = 0;; shift += 7) {
+            uint64_t part = 0;
+            if (shift > 28 || !Int(part, 1)) return false;
+            size |= (part & 0x7f) << shift;
+            if (!(part & 0x80)) break;
+        }
+        return Bytes(text, size);
+    }
+    /// The earlier form: a 32-bit byte count before each text.
+    bool LegacyText(std::string& text) {
+        uint64_t size = 0;
+        return Int(size, 4) && Bytes(text, size);
+    }
 };
+
+/// One entry; the earlier form had 32-bit text lengths and wrote the downloaded byte as 0 or 1 only.
+bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
+    const auto text = [&](std::string& out) { return legacy ? reader.LegacyText(out) : reader.Text(out); };
+    uint64_t processed = 0, length = 0, downloaded = 0;
+    if (!text(info.Uri) || !text(info.RelativeFilePath) || !reader.Int(processed, 8) || !reader.Int(length, 8) ||
+        !reader.Int(downloaded, 1) || (legacy && downloaded > 1))
+        return false;
+    info.ProcessedBytes = static_cast<int64_t>(processed);
+    info.DownloadLength = static_cast<int64_t>(length);
+    info.FileDownloaded = downloaded != 0;
+    return true;
+}
+
+bool Keep(const CacheInfo& info) {
+    // An entry that names a file outside the cache would let a later delete reach it.
+    if (files::IsSafePath(info.RelativeFilePath)) return true;
+    LogWarning("CACHE_MANAGER: dropped an entry with the path " + info.RelativeFilePath);
+    return false;
+}
 
 }  // namespace
 
@@ -61,23 +104,26 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
     Reader reader{bytes};
     uint64_t count = 0;
     if (!reader.Int(count, 4) || count > kMaxEntries) return false;
+    for (uint64_t i = 0; i < count; ++i) {
+        CacheInfo info;
+        if (!ReadEntry(reader, false, info) || entries.contains(info.Uri)) return false;
+        if (Keep(info)) entries[info.Uri] = std::move(info);
+    }
+    // Whatever follows the counted entries is left from an earlier, longer index.
+    return true;
+}
+
+bool CacheManager::DecodeLegacy(const std::string& bytes, std::map<std::string, CacheInfo>& entries) {
+    Reader reader{bytes};
+    uint64_t count = 0;
+    if (!reader.Int(count, 4) || count == 0 || count > kMaxEntries) return false;
     std::map<std::string, CacheInfo> read;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        uint64_t processed = 0, length = 0, downloaded = 0;
-        if (!reader.Text(info.Uri) || !reader.Text(info.RelativeFilePath) || !reader.Int(processed, 8) ||
-            !reader.Int(length, 8) || !reader.Int(downloaded, 1))
-            return false;
-        info.ProcessedBytes = static_cast<int64_t>(processed);
-        info.DownloadLength = static_cast<int64_t>(length);
-        info.FileDownloaded = downloaded == 1;
-        // An entry that names a file outside the cache would let a later delete reach it.
-        if (!files::IsSafePath(info.RelativeFilePath)) {
-            LogWarning("CACHE_MANAGER: dropped an entry with the path " + info.RelativeFilePath);
-            continue;
-        }
-        read[info.Uri] = std::move(info);
+        if (!ReadEntry(reader, true, info)) return false;
+        if (Keep(info)) read[info.Uri] = std::move(info);
     }
+    // The earlier form was always written whole, so it fills the file exactly.
     if (reader.at != bytes.size()) return false;
     entries = std::move(read);
     return true;
@@ -102,26 +148,38 @@ std::string CacheManager::CacheInfoPath() {
 
 void CacheManager::SetupCacheFolder() {
     files::MakeFolders(CacheFolder());
+    if (!files::Exists(CacheInfoPath())) files::Write(CacheInfoPath(), "");
 }
 
 void CacheManager::LoadCacheInfo() {
+    // Once a run: the index is read for the data folder the first time the cache is used.
+    if (isSetUp && loadedFrom == RootCacheFolder()) return;
     isSetUp = true;
+    loadedFrom = RootCacheFolder();
     library.clear();
     LogInfo("CACHE_MANAGER: Loading info");
-    const std::optional<std::string> bytes = files::Read(CacheInfoPath());
-    if (!bytes) return LogInfo("CACHE_MANAGER: Cache file not exist");
-    if (!Decode(*bytes, library)) {
-        LogWarning(Format("CACHE_MANAGER: info Loading error: {0}", "damaged index, starting empty"));
-        library.clear();
-        return;
+    const std::string bytes = files::Read(CacheInfoPath()).value_or("");
+    bool legacy = DecodeLegacy(bytes, library);
+    if (legacy) {
+        LogInfo("CACHE_MANAGER: read the index of the earlier form");
+    } else if (!Decode(bytes, library)) {
+        // The entries read before the damage stay.
+        LogWarning(Format("CACHE_MANAGER: info Loading error: {0}",
+                          bytes.empty() ? "the index is empty" : "the index is damaged"));
     }
-    // A file that went missing, or was cut short, is not downloaded whatever the index says.
-    for (auto& [uri, info] : library) {
+    for (auto it = library.begin(); it != library.end();) {
+        CacheInfo& info = it->second;
         const int64_t size = files::Size(info.GetPath());
-        if (info.FileDownloaded && (size < 0 || (info.DownloadLength > 0 && size != info.DownloadLength)))
-            info.FileDownloaded = false;
+        if (size < 0) {
+            it = library.erase(it);  // Its file is gone.
+            continue;
+        }
+        // A file cut short is not downloaded whatever the index says.
+        if (info.FileDownloaded && info.DownloadLength > 0 && size != info.DownloadLength) info.FileDownloaded = false;
+        ++it;
     }
     LogInfo("CACHE_MANAGER: info Loaded");
+    if (legacy) SaveCacheInfo();
 }
 
 std::string CacheInfo::GetPath() const {
@@ -144,29 +202,58 @@ std::string CacheManager::CacheFilePath(const std::string& relativePath) {
     return CacheFolder() + "/" + relativePath;
 }
 
-std::string CacheManager::KeyOf(const std::string& uri) {
+std::string CacheManager::LegacyKeyOf(const std::string& uri) {
     const size_t scheme = uri.find("://");
     if (scheme == std::string::npos) return uri;
     const size_t path = uri.find('/', scheme + 3);
     return path == std::string::npos ? "/" : uri.substr(path);
 }
 
+std::string CacheManager::CanonicalAddress(const std::string& uri) {
+    const size_t scheme = uri.find("://");
+    if (scheme == std::string::npos) return uri;
+    const size_t start = scheme + 3;
+    const size_t end = std::min(uri.find('/', start), uri.size());
+    const std::string authority = uri.substr(start, end - start);
+    const size_t close = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    if (colon == std::string::npos || (close != std::string::npos && colon < close)) return uri;
+    const std::string host = authority.substr(0, colon);
+    if (host != "127.0.0.1" && host != "localhost" && host != "[::1]") return uri;
+    return uri.substr(0, start) + host + uri.substr(end);
+}
+
+CacheInfo* CacheManager::Find(const std::string& address) {
+    if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
+    const std::string uri = CanonicalAddress(address);
+    if (const auto found = library.find(uri); found != library.end()) return &found->second;
+    // The earlier index kept only the path of the address: such an entry takes the first full address asked for it.
+    const std::string legacy = LegacyKeyOf(uri);
+    const auto old = library.find(legacy);
+    if (legacy == uri || old == library.end() || old->second.Uri.find("://") != std::string::npos) return nullptr;
+    CacheInfo info = std::move(old->second);
+    library.erase(old);
+    info.Uri = uri;
+    return &(library[uri] = std::move(info));
+}
+
 bool CacheManager::HasEntity(const std::string& uri) {
-    if (!isSetUp) Setup();
-    return library.contains(KeyOf(uri));
+    return Find(uri) != nullptr;
 }
 
 CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
-    if (!isSetUp) Setup();
-    const auto found = library.find(KeyOf(uri));
-    return found == library.end() ? nullptr : &found->second;
+    return Find(uri);
 }
 
-CacheInfo& CacheManager::Add(const std::string& uri, const std::string& relativePath) {
-    if (!isSetUp) Setup();
-    LogInfo(Format("CACHE_MANAGER: Adding to cache {0}", relativePath));
-    CacheInfo& info = library[KeyOf(uri)];
-    info.Uri = KeyOf(uri);
+CacheInfo& CacheManager::Add(const std::string& address, const std::string& relativePath) {
+    const std::string uri = CanonicalAddress(address);
+    if (CacheInfo* found = Find(uri)) {
+        found->RelativeFilePath = relativePath;
+        return *found;
+    }
+    LogInfo(Format("CACHE_MANAGER: Adding to cache {0}", uri));
+    CacheInfo& info = library[uri];
+    info.Uri = uri;
     info.RelativeFilePath = relativePath;
     return info;
 }
@@ -178,18 +265,18 @@ bool CacheManager::IsFileDownloaded(const std::string& uri) {
 
 bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrary) {
     CacheInfo* info = GetCacheInfo(uri);
-    if (!info) return false;
+    if (!info) return true;  // Nothing to delete.
     const std::string path = info->GetPath();
     LogInfo("CACHE_MANAGER: Deleting " + path);
     if (!path.empty()) files::Remove(path);
     if (!removeFromLibrary) {
         // The entry stays, but as a file still to download.
         info->ProcessedBytes = 0;
-        info->DownloadLength = 0;
+        info->DownloadLength = -1;
         info->FileDownloaded = false;
         return true;
     }
-    library.erase(KeyOf(uri));
+    library.erase(std::string(info->Uri));
     SaveCacheInfo();
     return true;
 }

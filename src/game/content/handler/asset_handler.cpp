@@ -8,6 +8,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
+#include "game/content/bundles/utility.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/bundle_requests.h"
 
@@ -96,6 +97,8 @@ bool AssetHandler::Load(std::string& error) {
         ~Done() { isInitialising = false; }
     } done;
     isInitialised = false;
+    platform = Utility::GetPlatformName().value_or("");
+    if (platform.empty()) return error = "no platform folder for this platform", false;
 
     const Json settings = assets::ReadJson(platform + "/" + AssetHandlerConfig::ResourcePath + ".json");
     if (!settings.IsObject()) return error = "no handler configuration", false;
@@ -202,9 +205,9 @@ AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bu
 }
 
 Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
-    if (bundleName == platform) return config.manifestLocation;
+    if (bundleName == platform) return config.ManifestLocation();
     if (const auto listing = ListingOf(bundleName))
-        return *listing ? (*listing)->downloadLocation : config.manifestLocation;
+        return *listing ? (*listing)->downloadLocation : config.ManifestLocation();
     Error("asset handler not initialised: bundle name - " + bundleName);
     return Locations::REMOTE;
 }

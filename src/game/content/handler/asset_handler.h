@@ -41,6 +41,14 @@ struct AssetHandlerConfig {
 
     /// Puts a listed package first; one that is not listed stays unlisted.
     void SetHighPriority(const std::string& package);
+
+    /// Where the manifest bundle lives: always in the app package under the store's asset-pack delivery.
+    Locations ManifestLocation() const {
+        return assetDeliveryAgentType == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY ? Locations::CLIENT
+                                                                                             : manifestLocation;
+    }
+    AssetDeliveryAgentTypes AssetDeliveryAgentType() const { return assetDeliveryAgentType; }
+    const std::string& ClientFolderName() const { return clientFolderName; }
 };
 
 /// A set of bundles asked for by one name, from the data assets under the platform folder + "/Configs/BundlePackages".
