@@ -5,13 +5,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
-#include "game/chapters/cars_link.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/catalogue/load_dynamic_data.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
 #include "game/chapters/level_select/level_select.h"
 #include "game/chapters/links/ads_link.h"
+#include "game/chapters/links/cars_link.h"
 #include "game/chapters/links/device_link.h"
 #include "game/chapters/links/vehicle_link.h"
 #include "game/core/back_key.h"
@@ -64,7 +64,7 @@ bool LeaveLevelSelect() {
 }  // namespace
 
 void RegisterChapters() {
-    chapters::JoinCarsLinks();
+    JoinChaptersToCars();
     JoinChaptersToAnalytics();
     JoinChaptersToContent();
     BackKeyChain::Join(BackKeyChain::Row::ChapterSelect, LeaveHub);

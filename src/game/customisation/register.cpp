@@ -1,13 +1,13 @@
 #include "game/customisation/register.h"
 
-#include "game/customisation/cars_link.h"
 #include "game/customisation/links/ads_link.h"
 #include "game/customisation/links/analytics_link.h"
+#include "game/customisation/links/cars_link.h"
 #include "game/customisation/links/level_link.h"
 
 void RegisterCustomisation() {
-    customisation::JoinCarsLinks();
+    JoinCustomisationToCars();
     JoinCustomisationToAds();
-    customisation::JoinLevelLinks();
+    JoinCustomisationToLevel();
     JoinCustomisationToAnalytics();
 }

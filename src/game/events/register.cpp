@@ -7,7 +7,7 @@
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
-    events::JoinLevelLinks();
+    JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();

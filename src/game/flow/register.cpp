@@ -38,7 +38,7 @@ void BuildMainScene(Object& root) {
 }  // namespace
 
 void RegisterFlow() {
-    flow::JoinLevelLinks();
+    JoinFlowToLevel();
     scenes::Register(MainController::kScene, BuildMainScene);
     scenes::Register(VNLGameConstants::sceneNameIntro, BuildIntroScreen);
     scenes::Register(LoadingMultipleScenes::SceneLoaderName, BuildLoadingScreen);

@@ -10,7 +10,7 @@
 #include "game/openworld/mission_manager.h"
 
 void RegisterFreeDrive() {
-    freedrive::JoinLevelLinks();
+    JoinFreeDriveToLevel();
     JoinFreeDriveToAnalytics();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);
     OpenWorld::passengerWaiting.Join(

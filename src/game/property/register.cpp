@@ -1,11 +1,11 @@
 #include "game/property/register.h"
 
-#include "game/property/cars_link.h"
 #include "game/property/links/analytics_link.h"
+#include "game/property/links/cars_link.h"
 #include "game/property/links/level_link.h"
 
 void RegisterProperty() {
-    property::JoinCarsLinks();
-    property::JoinLevelLinks();
+    JoinPropertyToCars();
+    JoinPropertyToLevel();
     JoinPropertyToAnalytics();
 }

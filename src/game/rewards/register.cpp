@@ -1,12 +1,12 @@
 #include "game/rewards/register.h"
 
 #include "game/core/lib/ui/timer.h"
-#include "game/rewards/cars_link.h"
+#include "game/rewards/links/cars_link.h"
 #include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 
 void RegisterRewards() {
-    rewards::JoinLevelLinks();
+    JoinRewardsToLevel();
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
-    rewards::JoinCarsLinks();
+    JoinRewardsToCars();
 }

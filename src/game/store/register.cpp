@@ -9,9 +9,9 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
 #include "game/rewards/crate_system_ui_handler.h"
-#include "game/store/cars_link.h"
 #include "game/store/deals.h"
 #include "game/store/links/ads_link.h"
+#include "game/store/links/cars_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
 #include "game/store/store.h"
@@ -53,8 +53,8 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
-    store::JoinCarsLinks();
-    store::JoinLevelLinks();
+    JoinStoreToCars();
+    JoinStoreToLevel();
     JoinStoreToAnalytics();
     vipPackInStore.Join(
         [] { return VNLIAPHelper::instance && VNLIAPHelper::instance->IsPurchasedStore(IAP_StorePacks::VIP_PACK); });

@@ -5,10 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/cameras/camera_rigs.h"
-#include "game/vehicle/cars_link.h"
 #include "game/vehicle/characters/character_templates.h"
 #include "game/vehicle/effects/car_effects.h"
 #include "game/vehicle/effects/skidmarks.h"
+#include "game/vehicle/links/cars_link.h"
 #include "game/vehicle/links/weather_link.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
@@ -23,7 +23,7 @@ constexpr float kVoidTop = -25;  ///< Metres; below the deepest road.
 }  // namespace
 
 void RegisterVehicle() {
-    vehicle::JoinCarsLinks();
+    JoinVehicleToCars();
     JoinVehicleToAnalytics();
     JoinVehicleToContent();
     // A downloadable car's model arrives with its bundle, which registers its template then.

@@ -4,7 +4,7 @@
 #include "game/customisation/car_customisation.h"
 #include "game/level/customisation_link.h"
 
-void customisation::JoinLevelLinks() {
+void JoinCustomisationToLevel() {
     LevelCustomisation::chosenOptions.Join([]() -> std::optional<LevelCustomisation::ChosenOptions> {
         const Ref<CarCustomisation>& options = CarCustomisation::instance;
         if (!options) return std::nullopt;

@@ -12,7 +12,7 @@ const Ref<OpenWorldEventsUIManager>& Screens() {
 
 }  // namespace
 
-void events::JoinLevelLinks() {
+void JoinEventsToLevel() {
     LevelEvents::eventListPanel.Join(
         []() -> Object* { return Screens() ? Screens()->eventsListParentPanel.Get() : nullptr; });
     LevelEvents::eventListShrinkPoint.Join([] { return Screens()->eventsButtonAnimPoint->LocalPosition(); });

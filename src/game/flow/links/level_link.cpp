@@ -4,7 +4,7 @@
 #include "game/flow/startup/app_manager.h"
 #include "game/level/rewards_link.h"
 
-void flow::JoinLevelLinks() {
+void JoinFlowToLevel() {
     LevelRewards::levelsCompleted.Add(Forever(), [](int levels) {
         if (Game::GameManager::Instance) Game::GameManager::crateSystemManager.VIPCrateUnlockByCountIncrease(levels);
     });

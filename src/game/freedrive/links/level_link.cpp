@@ -6,7 +6,7 @@
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/free_drive_link.h"
 
-void freedrive::JoinLevelLinks() {
+void JoinFreeDriveToLevel() {
     LevelFreeDrive::cityAvailable.Join(FreeDriveGameManager::IsAvailable);
     LevelFreeDrive::rideScreensShowing.Join(
         [] { return MissionUIManager::IsRewardScreenShowing() || MissionUIManager::IsIntroScreenShowing(); });

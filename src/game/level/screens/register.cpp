@@ -7,7 +7,7 @@
 #include "game/core/back_key.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
-#include "game/level/cars_link.h"
+#include "game/level/links/cars_link.h"
 #include "game/level/links/device_link.h"
 #include "game/level/rewards_link.h"
 #include "game/level/screens/level_end/game_over.h"
@@ -43,7 +43,7 @@ bool StepBackInInterimScreen() {
 }  // namespace
 
 void RegisterLevelScreens() {
-    level::JoinCarsLinks();
+    JoinLevelToCars();
     JoinLevelToAnalytics();
     scenes::Register(VNLGameConstants::sceneNamePause, BuildPauseScreen);
     scenes::Register(VNLGameConstants::sceneNameInterimScreen, BuildInterimScreen);

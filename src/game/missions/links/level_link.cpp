@@ -4,6 +4,6 @@
 #include "game/level/missions_link.h"
 #include "game/missions/mission_manager.h"
 
-void missions::JoinLevelLinks() {
+void JoinMissionsToLevel() {
     LevelMissions::gameOverShown.Add(Forever(), MissionSystem::MissionManager::ShowMissionScreenFromGameOver);
 }

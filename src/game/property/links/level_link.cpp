@@ -13,7 +13,7 @@ const Ref<InvestmentUIManager>& Investments() {
 
 }  // namespace
 
-void property::JoinLevelLinks() {
+void JoinPropertyToLevel() {
     LevelProperty::investing.Join([] { return Investments() && Investments()->InvestmentUIActive; });
     LevelProperty::sharing.Join(
         [] { return Investments() && Investments()->shareParent && Investments()->shareParent->IsActive(); });

@@ -3,6 +3,6 @@
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
 
-void rewards::JoinLevelLinks() {
+void JoinRewardsToLevel() {
     LevelRewards::addCratePanel.Join([](Object& holder) -> CratePanel* { return &holder.Add<CrateSystemUIHandler>(); });
 }

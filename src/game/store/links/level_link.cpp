@@ -14,7 +14,7 @@ const Ref<SpecialOfferManager>& Offers() {
 
 }  // namespace
 
-void store::JoinLevelLinks() {
+void JoinStoreToLevel() {
     LevelStore::starterOffer.Join([]() -> std::optional<LevelStore::SpecialOffer> {
         if (!Offers() || !Offers()->CanShowSpecialOffer(0)) return std::nullopt;
         const SpecialOfferDataModel::SpecialOffer& offer = Offers()->dataModel.offers.at(0);

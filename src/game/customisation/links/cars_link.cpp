@@ -1,4 +1,4 @@
-#include "game/customisation/cars_link.h"
+#include "game/customisation/links/cars_link.h"
 
 #include "engine/base/ref.h"
 #include "game/cars/garage/garage_covers.h"
@@ -7,7 +7,7 @@
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/car_customisation_utility.h"
 
-void customisation::JoinCarsLinks() {
+void JoinCustomisationToCars() {
     CarsCustomisation::selectedOption.Join(CarCustomisationUtility::GetSelectedCustomisationNumber);
     CarsCustomisation::catalogueReread.Add(Forever(), [] {
         if (CarCustomisation::instance) CarCustomisation::instance->SetThisCarDataIfPossible();

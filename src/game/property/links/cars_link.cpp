@@ -1,9 +1,9 @@
-#include "game/property/cars_link.h"
+#include "game/property/links/cars_link.h"
 
 #include "game/cars/garage/garage_covers.h"
 #include "game/property/car_rentals_garage_handler.h"
 
-void property::JoinCarsLinks() {
+void JoinPropertyToCars() {
     GarageCovers::Join(GarageCovers::Row::Rentals, [] {
         const Ref<CarRentalsGarageHandler> rentals = CarRentalsGarageHandler::Instance;
         return rentals && rentals->CloseOpenPopup();

@@ -1,6 +1,4 @@
 #pragma once
 
-namespace level {
 /// Joins what the garage and its popups ask of the level played last.
-void JoinCarsLinks();
-}  // namespace level
+void JoinLevelToCars();

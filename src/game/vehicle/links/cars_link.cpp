@@ -1,4 +1,4 @@
-#include "game/vehicle/cars_link.h"
+#include "game/vehicle/links/cars_link.h"
 
 #include "game/cars/links/vehicle_link.h"
 #include "game/vehicle/cameras/car_camera_system.h"
@@ -6,7 +6,7 @@
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/vehicle_control.h"
 
-void vehicle::JoinCarsLinks() {
+void JoinVehicleToCars() {
     CarModels::nameOf.Join([](const Object& model) -> std::optional<std::string> {
         const Cars* car = model.Get<Cars>();
         return car ? std::optional(car->carName) : std::nullopt;

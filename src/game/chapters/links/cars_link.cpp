@@ -1,11 +1,11 @@
-#include "game/chapters/cars_link.h"
+#include "game/chapters/links/cars_link.h"
 
 #include "engine/base/ref.h"
 #include "game/cars/links/level_link.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
 
-void chapters::JoinCarsLinks() {
+void JoinChaptersToCars() {
     CarsLevels::lastUnlockedLevel.Join(level_start::LastUnlockedLevel);
     CarsLevels::passesOfflineGrace.Join(level_start::PassesOfflineGrace);
     CarsLevels::startFreeDrive.Add(Forever(),

@@ -1,6 +1,4 @@
 #pragma once
 
-namespace rewards {
 /// Joins what the garage asks of crates and the spin wheel.
-void JoinCarsLinks();
-}  // namespace rewards
+void JoinRewardsToCars();

@@ -1,6 +1,4 @@
 #pragma once
 
-namespace chapters {
 /// Joins what the garage asks of the chapters and where it sends the player on.
-void JoinCarsLinks();
-}  // namespace chapters
+void JoinChaptersToCars();

@@ -1,8 +1,8 @@
-#include "game/rewards/cars_link.h"
+#include "game/rewards/links/cars_link.h"
 
 #include "game/cars/links/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 
-void rewards::JoinCarsLinks() {
+void JoinRewardsToCars() {
     CarsRewards::carInCrate.Join(CrateSystemManager::IsThisCarUnlockByCrate);
 }

@@ -1,6 +1,4 @@
 #pragma once
 
 /// Joins what the catalogue and the garage ask of the customisation and tell it.
-namespace customisation {
-void JoinCarsLinks();
-}
+void JoinCustomisationToCars();

@@ -1,4 +1,4 @@
-#include "game/store/cars_link.h"
+#include "game/store/links/cars_link.h"
 
 #include "engine/base/ref.h"
 #include "game/cars/links/store_link.h"
@@ -6,7 +6,7 @@
 #include "game/store/special_offers.h"
 #include "game/store/vnl_iap_helper.h"
 
-void store::JoinCarsLinks() {
+void JoinStoreToCars() {
     CarsStore::isOpen.Join([] { return static_cast<bool>(VNLIAPHelper::instance); });
     CarsStore::ownsColorSpectrum.Join([] {
         const IAPPack* pack =

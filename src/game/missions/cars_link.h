@@ -1,6 +1,0 @@
-#pragma once
-
-namespace missions {
-/// Joins what the garage asks of missions.
-void JoinCarsLinks();
-}  // namespace missions

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Joins what the garage asks of missions.
+void JoinMissionsToCars();

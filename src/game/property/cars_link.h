@@ -1,6 +1,0 @@
-#pragma once
-
-namespace property {
-/// Joins the rentals to what lies over the garage.
-void JoinCarsLinks();
-}  // namespace property
