@@ -31,8 +31,10 @@
 #include "world/cars/fleet.h"
 
 using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::AssetBundlePtr;
 using VNL::AssetBundleHandler::AssetHandler;
 using VNL::AssetBundleHandler::BatchBundleRequest;
+using VNL::AssetBundleHandler::Locations;
 
 namespace {
 
@@ -255,10 +257,13 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 }
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
-    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName);
+    const bool inApp = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
     // The request lives through its own routine; its file stays in the cache, nothing stays loaded.
-    request->OnCompleted.Add(*request, [bundleName](const std::string& path) { Log(bundleName + " at " + path); });
-    request->Send();
+    AssetHandler::Agent()
+        .GetBundleRequest(bundleName, inApp, false)
+        ->GetBundleAsync({Forever(), [bundleName](const AssetBundlePtr& bundle) {
+                              if (bundle) Log(bundleName + " is on the device");
+                          }});
 }
 
 Routine AssetBundleDownloadManager::WaitForInitialization() {
