@@ -125,7 +125,8 @@ std::shared_ptr<ConfirmationOperation> ShowCellularDataConfirmation() {
     }
     // The leave holds for the run once given.
     StartRoutine(Forever(), [](std::shared_ptr<ConfirmationOperation> asked) -> Routine {
-        co_await Until([asked] { return asked->IsDone(); });
+        const ConfirmationOperation* operation = asked.get();
+        co_await Until([operation] { return operation->IsDone(); });
         if (asked->Error().empty() && asked->Accepted()) State().mobileDataAllowed = true;
     }(operation));
     State().shower(operation);

@@ -211,12 +211,14 @@ Routine PlayAssetDeliveryBundleRequest::UpdateBundleDownloadProcess(
 Routine PlayAssetDeliveryBundleRequest::CellularDataDownloadPermission(
     [[maybe_unused]] std::shared_ptr<PlayAssetDeliveryBundleRequest> self) {
     const std::shared_ptr<AssetPackStore::ConfirmationOperation> asked = AssetPackStore::ShowCellularDataConfirmation();
-    co_await Until([asked] { return asked->IsDone(); });
+    // The lambdas see the operations through plain pointers; the routine's own variables keep them alive.
+    const AssetPackStore::ConfirmationOperation* answer = asked.get();
+    co_await Until([answer] { return answer->IsDone(); });
     if (!asked->Error().empty() || !asked->Accepted()) {
         co_await RealSeconds(1);
         co_return;
     }
-    const std::shared_ptr<AssetPackStore::AssetBundleRequest> retrieval = playAssetBundleRequest;
+    const AssetPackStore::AssetBundleRequest* retrieval = playAssetBundleRequest.get();
     co_await Until([retrieval] { return retrieval->Status() != AssetDeliveryStatus::WaitingForWifi; });
 }
 
