@@ -291,6 +291,7 @@ TEST_F(DeliveryTest, ClearingEverythingForgetsTheDownloadsAndAsksForANewStart) {
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
     AssetHandler::ClearAllCacheandData();
     EXPECT_FALSE(AssetHandler::IsInitialised());
+    RunFrames(2);  // The cache is cleared on a worker.
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006")));
     Initialise();
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));

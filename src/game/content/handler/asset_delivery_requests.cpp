@@ -42,6 +42,7 @@ void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
     bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
     Downloader::DownloadProcess& process = *bundleDownloadProcess;
     process.OnStarted.Add(*this, [this] {
+        transferred = true;
         Status = State::PROCESSING;
         OnStarted();
     });
@@ -49,7 +50,7 @@ void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
     process.OnFailed.Add(*this, [this](const std::string& message) {
         const auto keep = shared_from_this();
         downloadedBytes = bundleDownloadProcess->ProcessedBytes();
-        bundleDownloadProcess->Clear();
+        LeaveProcess();
         BundleDownloadError(message);
     });
     process.OnCompleted.Add(*this, [this](const std::string& path) {
@@ -64,7 +65,7 @@ Routine ContentDeliveryBundleRequest::Complete([[maybe_unused]] std::shared_ptr<
     Status = State::COMPLETED;
     if (bundleDownloadProcess) {
         downloadedBytes = bundleDownloadProcess->ProcessedBytes();
-        bundleDownloadProcess->Clear();
+        LeaveProcess();
     }
     if (!isBundleCaching) {
         Log("Not caching bundle " + bundleName);
@@ -80,10 +81,24 @@ Routine ContentDeliveryBundleRequest::Complete([[maybe_unused]] std::shared_ptr<
     if (!opened->bundle) {
         // A damaged download must not count as downloaded, or every retry would fail on it.
         if (!loadFromClient) AssetHandler::Agent().Discard(bundleName);
+        // A file that was already on the device may have been spoilt there: it is fetched again, once.
+        if (!loadFromClient && !transferred && !downloadedAgain) {
+            downloadedAgain = true;
+            LogError(NotLoaded(bundleName, opened->error) + "; downloading it again");
+            Status = State::READY;
+            co_return SetupBundleDownloadProcess();
+        }
         co_return BundleDownloadError(NotLoaded(bundleName, opened->error));
     }
     progress = 1;
     OnCompleted(opened->bundle);
+}
+
+void ContentDeliveryBundleRequest::LeaveProcess() {
+    bundleDownloadProcess->OnStarted.Remove(*this);
+    bundleDownloadProcess->OnProgress.Remove(*this);
+    bundleDownloadProcess->OnFailed.Remove(*this);
+    bundleDownloadProcess->OnCompleted.Remove(*this);
 }
 
 void ContentDeliveryBundleRequest::GetBundleAsync(Callback<const AssetBundlePtr&> done) {

@@ -33,8 +33,13 @@ private:
     /// The file of a bundle that ships with the app; empty when it does not.
     std::string ClientFile() const;
 
+    /// Stops hearing the process, which others may still hear.
+    void LeaveProcess();
+
     std::shared_ptr<Downloader::DownloadProcess> bundleDownloadProcess;
     int64_t downloadedBytes = 0;
+    bool transferred = false;      ///< This request's file came over the network.
+    bool downloadedAgain = false;  ///< A spoilt file on the device has been fetched anew once.
 };
 
 /// A bundle file in a local folder, opened where it lies.

@@ -289,6 +289,7 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string&
         return {};
     }
     const std::string bundle = GetBundleName(assetName);
+    Log("GetBundleNamesRequired for assetName: " + assetName + " is " + bundle);
     if (bundle.empty()) return {};
     std::vector<std::string> names{bundle};
     for (const std::string& dependency : Dependencies(bundle)) names.push_back(dependency);
@@ -296,15 +297,55 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string&
 }
 
 std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<std::string>& assetNames) {
+    if (!isInitialised) {
+        Error("not initialized");
+        return {};
+    }
     std::vector<std::string> names;
     for (const std::string& asset : assetNames) {
-        for (const std::string& bundle : GetBundleNamesRequired(asset)) {
-            if (!std::ranges::count(names, bundle)) names.push_back(bundle);
+        const std::string bundle = GetBundleName(asset);
+        Log("GetBundleNamesRequired is " + bundle);
+        if (bundle.empty()) continue;
+        // The bundle itself is not checked against the list: the queue that the list becomes keeps each name once.
+        names.push_back(bundle);
+        for (const std::string& dependency : Dependencies(bundle)) {
+            if (!std::ranges::count(names, dependency)) names.push_back(dependency);
         }
     }
-    // Dependencies (priority 0) come first, then packages in their order; the sort is stable.
-    std::ranges::stable_sort(names, {}, [](const std::string& bundle) { return GetBundlePriority(bundle); });
     return names;
+}
+
+std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
+    const std::vector<std::string>& bundleNames, bool includeDownloaded) {
+    if (manifest.empty()) {
+        Error("manifest not found");
+        return std::nullopt;
+    }
+    // A stable min-priority queue: lower priorities leave first, equal ones in the order they came; a name that is
+    // already queued keeps its first priority and place.
+    std::vector<std::pair<int, std::string>> queue;
+    const auto enqueue = [&queue](const std::string& name, int priority) {
+        if (std::ranges::any_of(queue, [&name](const auto& item) { return item.second == name; })) return;
+        queue.emplace_back(priority, name);
+    };
+    for (const std::string& name : bundleNames) {
+        if (IsBundleDownloaded(name) && !includeDownloaded) continue;
+        const int priority = GetBundlePriority(name);
+        for (const std::string& dependency : Dependencies(name)) enqueue(dependency, 0);
+        enqueue(name, priority);
+    }
+    std::ranges::stable_sort(queue, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> order;
+    for (auto& [priority, name] : queue) order.push_back(std::move(name));
+    return order;
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                        bool includeDownloaded) {
+    std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
+    // Without a manifest there is nothing to order: the pack fails when it is sent.
+    if (!queue) return std::make_shared<BatchBundleRequest>(std::vector<std::string>{""});
+    return std::make_shared<BatchBundleRequest>(std::move(*queue));
 }
 
 const BundlePackageConfig* AssetHandler::Package(const std::string& packageName) {
@@ -559,38 +600,35 @@ std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& 
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    return std::make_shared<BatchBundleRequest>(GetBundleNamesRequired(assetNames));
+    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
-    return LoadMultipleBundlePackRequest({packageName});
+    const BundlePackageConfig* package = Package(packageName);
+    if (!package) Error("No Bundle pack found with name " + packageName);
+    // A package download leaves out what is on the device already, but not what the rest needs.
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
     const std::vector<std::string>& packages) {
-    // Each bundle once, after the bundles it needs.
     std::vector<std::string> names;
-    const auto add = [&names](const std::string& bundle) {
-        if (!std::ranges::count(names, bundle)) names.push_back(bundle);
-    };
     for (const std::string& packageName : packages) {
         const BundlePackageConfig* package = Package(packageName);
         if (!package) {
             Error("No Bundle pack found with name " + packageName);
             continue;
         }
-        for (const std::string& bundle : package->bundleNames) {
-            std::ranges::for_each(Dependencies(bundle), add);
-            add(bundle);
-        }
+        names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return std::make_shared<BatchBundleRequest>(std::move(names));
+    return LoadBundlePackRequest(names, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
-    std::vector<std::string> packages;
-    for (const BundlePackageConfig& package : bundlePackages) packages.push_back(package.packageName);
-    return LoadMultipleBundlePackRequest(packages);
+    std::vector<std::string> names;
+    for (const BundlePackageConfig& package : bundlePackages)
+        names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
+    return LoadBundlePackRequest(names, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {

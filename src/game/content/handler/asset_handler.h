@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,7 @@ public:
     static std::vector<std::string> Dependencies(const std::string& bundleName);
     /// The asset's bundle, then all it depends on.
     static std::vector<std::string> GetBundleNamesRequired(const std::string& assetName);
-    /// One list for several assets, each bundle once, in priority order.
+    /// One list for several assets: each asset's bundle, then those of its dependencies that are not listed yet.
     static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
     static const BundlePackageConfig* Package(const std::string& packageName);
 
@@ -167,6 +168,14 @@ public:
     static Routine WaitForDownloadToStop();
     static std::shared_ptr<AssetRequest> LoadAssetRequest(const std::string& assetName);
     static std::shared_ptr<BatchBundleRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
+    /// The bundles in the order a pack brings them: every dependency (priority 0) first, then the bundles by their
+    /// package's priority, ties in the order asked, each once; bundles on the device left out unless asked for. None
+    /// without a manifest.
+    static std::optional<std::vector<std::string>> GetBundlePriorityQueue(const std::vector<std::string>& bundleNames,
+                                                                          bool includeDownloaded = true);
+    /// A pack over those bundles in their queue's order.
+    static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                     bool includeDownloaded);
     /// An empty request for a package that no configuration names.
     static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
     /// One pack over the bundles of several packages, or of all of them.

@@ -137,7 +137,7 @@ void AssetRequest::Send() {
     if (Status != State::READY) return;
     Status = State::PROCESSING;
     const std::vector<std::string> bundles = AssetHandler::GetBundleNamesRequired(assetName);
-    batch = std::make_shared<BatchBundleRequest>(bundles);
+    batch = AssetHandler::LoadBundlePackRequest(bundles, true);
     const std::shared_ptr<AssetRequest> self = shared_from_this();
     // The batch holds this request through its listeners until it ends.
     batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
@@ -147,7 +147,11 @@ void AssetRequest::Send() {
     batch->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
         self->Status = State::COMPLETED;
         self->progress = 1;
-        self->OnCompleted(loaded.empty() ? nullptr : loaded.front());
+        // The pack brings dependencies first; the asset's own bundle is the one its name gives.
+        const std::string own = AssetHandler::GetBundleName(self->assetName);
+        const auto found = std::ranges::find_if(
+            loaded, [&own](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == own; });
+        self->OnCompleted(found == loaded.end() ? nullptr : *found);
     });
     batch->OnFailed.Add(*this, [self](const std::string& message) {
         self->Status = message.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
