@@ -258,12 +258,11 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
     const bool inApp = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
-    // The request lives through its own routine; its file stays in the cache, nothing stays loaded.
-    AssetHandler::Agent()
-        .GetBundleRequest(bundleName, inApp, false)
-        ->GetBundleAsync({Forever(), [bundleName](const AssetBundlePtr& bundle) {
-                              if (bundle) Log(bundleName + " is on the device");
-                          }});
+    // Sent without caching, the request only makes sure that the file is on the device: nothing is opened or stays
+    // loaded. It lives through its own routine.
+    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName, inApp, false);
+    request->OnCompleted.Add(*request, [bundleName](const AssetBundlePtr&) { Log(bundleName + " is on the device"); });
+    request->Send();
 }
 
 Routine AssetBundleDownloadManager::WaitForInitialization() {

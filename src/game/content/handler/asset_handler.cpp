@@ -130,12 +130,11 @@ void AssetHandler::LoadBundlePackageConfigs() {
 
 Routine AssetHandler::LoadConfig() {
     Log("LoadConfig");
-    const intake::Work<std::optional<AssetHandlerConfig>> loading([folder = platform] { return ReadConfig(folder); });
-    do {
-        co_await NextFrame();
-    } while (!loading.IsDone());
-    isConfigLoaded = loading.Get().has_value();
-    config = loading.Get().value_or(AssetHandlerConfig{});
+    // The engine's data assets are read on the main thread only; the load then takes its frame.
+    const std::optional<AssetHandlerConfig> loaded = ReadConfig(platform);
+    co_await NextFrame();
+    isConfigLoaded = loaded.has_value();
+    config = loaded.value_or(AssetHandlerConfig{});
 }
 
 Routine AssetHandler::InitializeAsync() {
@@ -161,7 +160,9 @@ Routine AssetHandler::InitializeAsync() {
                      : LocalDeliveryAgent(ClientFolder()).GetBundleRequest(platform, true, false);
     auto fetched = std::make_shared<std::optional<AssetBundlePtr>>();
     request->GetBundleAsync({Forever(), [fetched](const AssetBundlePtr& bundle) { *fetched = bundle; }});
-    co_await Until([fetched] { return fetched->has_value(); });
+    // The condition sees the answer through a plain pointer; the routine's own variable keeps it alive.
+    const std::optional<AssetBundlePtr>* answer = fetched.get();
+    co_await Until([answer] { return answer->has_value(); });
     const bool loaded = ReadManifest(**fetched, manifest);
     Log(line + (loaded ? " manifest loaded" : " manifest not loaded"));
 

@@ -191,7 +191,7 @@ public:
     static Routine LoadBundlePackageConfigsAsync();
     /// The same at once, from the package folder without the platform folder.
     static void LoadBundlePackageConfigs();
-    /// Loads the platform's handler configuration off the main thread.
+    /// Loads the platform's handler configuration, a frame later.
     static Routine LoadConfig();
     /// The bundles of every package of that location, in package order, then bundle order: the install-time asset
     /// packs for CLIENT and the on-demand ones for REMOTE.
