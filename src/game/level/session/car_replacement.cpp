@@ -215,7 +215,8 @@ void GameManager::Place(const CarOrder& order) {
     OnCarSpawned(*car, order.kind == CarOrder::Kind::Replacement);
 }
 
-void GameManager::OnPlayerCarSpawned(Object& car) {
+void GameManager::OnPlayerCarSpawned(Object& car, bool needToRespawn) {
+    (void)needToRespawn;  // The car's own respawner reads it.
     car.SetParent(nullptr);
     if (const auto particles = VNL::WaToD::WeatherParticles::instance) particles->SetParticleParent(car);
     if (auto* model = car.Get<Cars>()) model->AddMyCarCamera();

@@ -100,7 +100,9 @@ public:
     int notificationTime = 3;  ///< Seconds that the next notice stays up.
     bool addedNewHud = false;
     bool bannerToggled = false;
-    int LevelSessionCount = 1;  ///< One more after each interstitial.
+    int levelSessionCount = 1;  ///< One more after each interstitial.
+    int LevelSessionCount() const { return levelSessionCount; }
+    void LevelSessionCount(int count) { levelSessionCount = count; }
     Ref<Object> map;
 
     Ref<MyCarControl> myCar;
@@ -244,7 +246,7 @@ private:
     void Replace(const CarOrder& order);
     void Order(const CarOrder& order);
     void Place(const CarOrder& order);
-    void OnPlayerCarSpawned(Object& car);
+    void OnPlayerCarSpawned(Object& car, bool needToRespawn);
     /// The first spot of the car container; none without one.
     std::optional<Pose> SpawnPose() const;
 

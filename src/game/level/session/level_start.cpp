@@ -81,7 +81,7 @@ void GameManager::ChooseCar() {
 // Start.
 
 void GameManager::OnStart() {
-    OnCarSpawned.Add(*this, [this](Object& car, bool) { OnPlayerCarSpawned(car); });
+    OnCarSpawned.Add(*this, &GameManager::OnPlayerCarSpawned);
     if (const auto weather = VNL_WaToD_ConfigManager::instance) {
         weather->Initialise({*this, &GameManager::ApplyTimeOfDay});
     }
