@@ -38,7 +38,7 @@ protected:
 TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
-    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
+    EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
     int64_t size = -2;
     AssetHandler::LoadAssetPackRequest({"ts_suv_006"})->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
     ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 5));
@@ -50,7 +50,7 @@ TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
 
     AssetHandler::Agent().ClearCache();
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
-    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4"));
+    EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4"));
 }
 
 TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {

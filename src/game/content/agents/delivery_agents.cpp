@@ -6,6 +6,7 @@
 #include "game/content/agents/asset_pack_store.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
+#include "game/content/handler/bundle_requests.h"
 
 namespace VNL::AssetBundleHandler {
 
@@ -14,6 +15,22 @@ using Downloader::DownloadManager;
 using namespace AssetDeliveryRequests;
 
 // Local files.
+
+void LocalDeliveryAgent::Initialise(Callback<bool> ready) {
+    LogInfo("Initialising Agent");
+    StartRoutine(Forever(), [](Callback<bool> ready) -> Routine {
+        co_await NextFrame();
+        ready(true);
+    }(std::move(ready)));
+}
+
+void LocalDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("ClearCache agentType = {0}", EnumName(kind)));
+}
+
+void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("Quit agentType = {0}", EnumName(kind)));
+}
 
 bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     return files::IsSafeName(bundleName) && files::Exists(localPath + "/" + bundleName);
@@ -31,11 +48,17 @@ std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::s
 // The content server.
 
 ContentDeliveryAgent::ContentDeliveryAgent() {
+    // The downloader is ready at once here; the handler's own `Initialise` finds it so.
+    Initialise({});
+}
+
+void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
     LogInfo("Initialising Agent");
     if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
     if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
     DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
     DownloadManager::SetRelativeDownloadPath(AssetHandler::PlatformName());
+    ready(true);
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
@@ -59,11 +82,41 @@ void ContentDeliveryAgent::Discard(const std::string& bundleName) {
         CacheManager::DeleteCacheFile(DownloadManager::AddressOf(bundleName));
 }
 
-void ContentDeliveryAgent::ClearCache() {
+void ContentDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("ClearCache agentType = {0}", EnumName(kind)));
     CacheManager::ClearAllCache();
 }
 
+void ContentDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("Quit agentType = {0}", EnumName(kind)));
+    if (!DownloadManager::IsInitialized()) return;
+    LogInfo("download Manager OnQuit");
+    DownloadManager::StopDownloads();
+    CacheManager::SaveCacheInfo();
+}
+
 // The store.
+
+void PlayAssetDeliveryAgent::Initialise(Callback<bool> ready) {
+    LogInfo("Initialise");
+    StartRoutine(Forever(), LoadInstallTimeAssetBundlePacks(std::move(ready)));
+}
+
+Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> ready) {
+    LogInfo("LoadInstallTimeAssetBundlePacks");
+    const std::shared_ptr<BatchBundleRequest> pack =
+        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true);
+    pack->Send();
+    const BatchBundleRequest* running = pack.get();
+    co_await Until([running] { return !running->IsReady() && !running->IsInProgress(); });
+    LogInfo(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", pack->IsCompleted() ? "True" : "False"));
+    if (pack->IsCompleted()) {
+        LogInfo("Install-time asset packs loaded");
+    } else if (pack->IsFailed()) {
+        LogError("Install-time asset packs loading error");
+    }
+    ready(pack->IsCompleted());
+}
 
 bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     if (std::ranges::count(installTimeAssetPackNames, bundleName)) return !AssetHandler::ClientPath(bundleName).empty();
@@ -88,13 +141,28 @@ void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
     AssetPackStore::RemoveAssetPack(bundleName);
 }
 
-void PlayAssetDeliveryAgent::ClearCache() {
+void PlayAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("ClearCache {0}", EnumName(kind)));
     for (const std::string& pack : onDemandAssetPackNames) {
         if (AssetPackStore::RemoveAssetPack(pack)) LogInfo("Removed " + pack + " Successfully");
     }
 }
 
+void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    LogInfo(Format("Quit {0}", EnumName(kind)));
+}
+
 // Both.
+
+void CombineAssetDeliveryAgent::Initialise(Callback<bool> ready) {
+    LogInfo("Initialise");
+    IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
+    // The content part initialises also when the store's did not.
+    playAssetDeliveryAgent->Initialise(
+        {Forever(), [content, ready](bool store) {
+             content->Initialise({Forever(), [store, ready](bool downloads) { ready(store && downloads); }});
+         }});
+}
 
 IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
@@ -124,9 +192,14 @@ std::shared_ptr<BundleRequest> CombineAssetDeliveryAgent::GetBundleRequest(const
     return For(bundleName).GetBundleRequest(bundleName, loadFromClient, isBundleCaching);
 }
 
-void CombineAssetDeliveryAgent::ClearCache() {
-    playAssetDeliveryAgent->ClearCache();
-    onDemandDeliveryAgent->ClearCache();
+void CombineAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    if (kind != AssetDeliveryAgentTypes::CONTENT_DELIVERY) playAssetDeliveryAgent->ClearCache(kind);
+    if (kind != AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY) onDemandDeliveryAgent->ClearCache(kind);
+}
+
+void CombineAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    if (kind != AssetDeliveryAgentTypes::CONTENT_DELIVERY) playAssetDeliveryAgent->Quit(kind);
+    if (kind != AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY) onDemandDeliveryAgent->Quit(kind);
 }
 
 }  // namespace VNL::AssetBundleHandler

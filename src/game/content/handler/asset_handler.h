@@ -11,6 +11,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/base/signal.h"
+#include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
 
@@ -24,9 +25,10 @@ class BatchBundleRequest;
 /// One asset held out of a loaded bundle; it keeps its bundle alive.
 using BundleAssetPtr = std::shared_ptr<const BundleAsset>;
 
-/// Where a package's bundles come from.
+/// Where a package's bundles come from; the configuration stores it as its number (0, 1, 2).
 NAMED_ENUM(Locations, NONE, CLIENT, REMOTE)
-/// How bundles reach the device. Only content delivery over HTTP is built; the others answer as it does.
+/// How bundles reach the device: the content server, the store's asset-pack delivery, or each package by its own
+/// kind. The configuration stores it as its number (0, 1, 2).
 NAMED_ENUM(AssetDeliveryAgentTypes, CONTENT_DELIVERY, GOOGLE_PLAY_ASSET_DELIVERY, COMBINE_DELIVERY)
 
 /// The handler's settings, from the data asset at the platform folder + "/Configs/AssetHandlerConfig".
@@ -56,12 +58,19 @@ struct AssetHandlerConfig {
 /// A set of bundles asked for by one name, from the data assets under the platform folder + "/Configs/BundlePackages".
 struct BundlePackageConfig {
     static constexpr const char* ResourcePath = "Configs/BundlePackages";
+    using Locations = AssetBundleHandler::Locations;
+
+    /// One asset and the bundle that holds it.
+    struct AssetNameBundleRef {
+        std::string assetName;
+        std::string bundleName;
+    };
 
     std::string packageName;
     Locations downloadLocation = Locations::REMOTE;
     AssetDeliveryAgentTypes agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY;  ///< Under COMBINE_DELIVERY.
     std::vector<std::string> bundleNames;
-    std::vector<std::pair<std::string, std::string>> assetNameBundleNamePair;  ///< Asset, then its bundle.
+    std::vector<AssetNameBundleRef> assetNameBundleNamePair;
 
     const std::string& PackageName() const { return packageName; }
     Locations DownloadLocation() const { return downloadLocation; }
@@ -71,9 +80,16 @@ struct BundlePackageConfig {
 };
 
 /// The centre of the bundle library: reads the configuration and the manifest of dependencies, hands out requests
-/// (one per bundle in flight, whoever asks) and keeps the bundles that have loaded.
-class AssetHandler {
+/// (one per bundle in flight, whoever asks) and keeps the bundles that have loaded. Its component lives on an object
+/// of its own, kept across loads; when it goes away it shuts its delivery agent down.
+class AssetHandler : public Component {
 public:
+    /// The one handler; made on an object named "AssetHandler" when there is none.
+    static AssetHandler& Instance();
+    void OnCreate() override;
+    /// Asks the agent to quit (every kind), which saves the download cache's index, and lets that save finish.
+    void OnDisable() override;
+
     static inline Signal<> OnInitialized;
     static inline Signal<const std::string&> OnInitializationFailed;
     /// Raised once for every bundle that loads, before the request that loaded it completes.
@@ -84,7 +100,7 @@ public:
     static void Initialize(std::string baseUrl);
     static bool IsInitialised() { return isInitialised; }
     static bool IsInitialising() { return isInitialising; }
-    static const std::string& PlatformName() { return platform; }
+    static const std::string& PlatformName() { return _currentPlatform; }
     static const std::string& BaseUrl() { return baseUrl; }
     static const AssetHandlerConfig& Config() { return config; }
 
@@ -97,6 +113,12 @@ public:
     static AssetDeliveryAgentTypes GetDeliveryAgentType(const std::string& bundleName);
     /// The source that the configuration chose.
     static IAssetDeliveryAgent& Agent();
+    static IAssetDeliveryAgent* DeliveryAgent() { return deliveryAgent.get(); }
+    /// New agents from the configuration: the content server at that address, the store with the install-time and
+    /// on-demand packs of the packages, and the bundles beside the app's data folder.
+    static std::shared_ptr<IAssetDeliveryAgent> GetContentDeliveryAgent(const std::string& url);
+    static std::shared_ptr<IAssetDeliveryAgent> GetPlayAssetDeliveryAgent();
+    static std::shared_ptr<IAssetDeliveryAgent> GetLocalDeliveryAgent();
     /// Takes the source that a configuration of that kind would choose.
     static void SetDeliveryAgent(AssetDeliveryAgentTypes kind) { deliveryAgent = MakeAgent(kind); }
     static std::vector<std::string> Dependencies(const std::string& bundleName);
@@ -105,6 +127,10 @@ public:
     /// One list for several assets: each asset's bundle, then those of its dependencies that are not listed yet.
     static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
     static const BundlePackageConfig* Package(const std::string& packageName);
+    static bool IsBundleInClient(const std::string& bundleName) {
+        return GetBundleLocation(bundleName) == Locations::CLIENT;
+    }
+    static bool IsInAssetBundle(const std::string& assetName) { return !GetBundleName(assetName).empty(); }
 
     /// Where a bundle's file is read from when it ships with the app.
     static std::string ClientPath(const std::string& bundleName);
@@ -113,8 +139,8 @@ public:
 
     /// Loaded in memory; the name is lower-cased first.
     static bool IsBundleCached(const std::string& bundleName);
-    /// On the device: in the app, or complete in the download cache.
-    static bool IsBundleDownloaded(const std::string& bundleName);
+    /// On the device: in the app package, or as the agent reports it.
+    static bool isBundleDownloaded(const std::string& bundleName);
     static bool IsAssetCached(const std::string& assetName);
     /// Every bundle the asset needs is on the device; false for an asset of no bundle.
     static bool IsAssetDownloaded(const std::string& assetName);
@@ -151,6 +177,9 @@ public:
                              bool unloadDependencies);
     static void UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects = false,
                              bool unloadDependencies = false);
+    /// The same by the bundle's own name; nothing for no bundle.
+    static void UnloadBundle(const AssetBundlePtr& bundle, bool unloadDependencies = false);
+    static void UnloadBundle(const AssetBundlePtr& bundle, bool unloadLoadedObjects, bool unloadDependencies);
     /// Forgets every bundle in memory; what was built from them stays.
     static void UnloadEveryBundle() { cachedAssetBundles.clear(); }
     /// Lets go of one hold on each bundle of the first package of that exact name.
@@ -209,13 +238,17 @@ private:
     /// takes the configuration's settings; none for a bundle that no package knows.
     static std::optional<const BundlePackageConfig*> ListingOf(const std::string& bundleName);
     static Routine InitializeAsync();
+    /// Loads the manifest out of the platform's bundle of that request; false when it holds none.
+    static Routine LoadManifest(std::shared_ptr<BundleRequest> request, std::string line, std::shared_ptr<bool> loaded);
 
+    static inline Ref<AssetHandler> instance;
     static inline bool isInitialised = false, isInitialising = false;
     static inline bool isBundlePackConfigLoaded = false, isConfigLoaded = false;
-    static inline std::string platform = "Android", baseUrl;
+    static inline std::string _currentPlatform = "Android", baseUrl;
     static inline AssetHandlerConfig config;
     static inline std::vector<BundlePackageConfig> bundlePackages;
-    static inline std::map<std::string, std::vector<std::string>> manifest;  ///< Bundle -> all its dependencies.
+    /// Bundle -> all its dependencies; none until loaded.
+    static inline std::optional<std::map<std::string, std::vector<std::string>>> assetBundleManifest;
     static inline std::map<std::string, BundleContainer> cachedAssetBundles;
     static inline std::shared_ptr<IAssetDeliveryAgent> deliveryAgent;
     static inline std::map<std::string, std::shared_ptr<BundleRequest>> activeBundleRequests;

@@ -117,7 +117,7 @@ Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundle
     const size_t count = bundleNames.size();
     for (size_t i = 0; i < count; ++i) {
         const std::string& name = bundleNames[i];
-        if (!AssetHandler::IsBundleDownloaded(name)) {
+        if (!AssetHandler::isBundleDownloaded(name)) {
             int64_t length = -2;
             AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
             co_await Until([&length] { return length != -2; });
