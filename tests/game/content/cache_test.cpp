@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
+#include "game/content/downloader/download_manager.h"
 #include "support/engine_test.h"
 
 using VNL::Downloader::CacheInfo;
@@ -84,6 +85,8 @@ std::vector<IndexEntry> ReadIndex(const std::string& bytes) {
 
 class CacheTest : public EngineTest {
 protected:
+    CacheTest() { VNL::Downloader::DownloadManager::Initialize(); }
+
     static std::string IndexPath() { return files::DataPath(CacheManager::CacheInfoName); }
     static void Put(const std::string& relativePath, const std::string& body) {
         ASSERT_TRUE(files::MakeFolders(CacheManager::CacheFolder()));

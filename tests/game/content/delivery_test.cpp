@@ -348,4 +348,48 @@ TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJo
     ASSERT_TRUE(RunUntil([&done] { return done == 2; }, 5)) << "a later call initialises again";
 }
 
+TEST_F(DeliveryTest, TheStoreAndCombinedKindsReadTheManifestThenInitialiseTheirAgentAndFailWithoutIt) {
+    const struct {
+        AssetDeliveryAgentTypes kind;
+        const char* clientFolder;
+        bool succeeds;
+    } cases[] = {
+        {AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY, "AssetBundles", true},
+        {AssetDeliveryAgentTypes::COMBINE_DELIVERY, "AssetBundles", true},
+        {AssetDeliveryAgentTypes::COMBINE_DELIVERY, "NoBundles", false},
+    };
+    for (const auto& c : cases) {
+        AssetHandlerConfig config = AssetHandler::Config();
+        config.assetDeliveryAgentType = c.kind;
+        config.clientFolderName = c.clientFolder;
+        assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+        AssetHandler::Reset();
+        int done = 0, failed = 0;
+        const Owner listener;
+        AssetHandler::OnInitialized.Add(listener, [&done] { ++done; });
+        AssetHandler::OnInitializationFailed.Add(listener, [&failed](const std::string&) { ++failed; });
+        AssetHandler::Initialize(server->BaseUrl() + "/content/");
+        ASSERT_TRUE(RunUntil([&] { return done + failed > 0; }, 10)) << EnumName(c.kind);
+        EXPECT_EQ(done, c.succeeds ? 1 : 0) << EnumName(c.kind);
+        EXPECT_EQ(AssetHandler::IsInitialised(), c.succeeds) << EnumName(c.kind);
+        // Ready only once the store's install-time packs are in memory.
+        EXPECT_EQ(AssetHandler::IsBundleCached("car_shared4"), c.succeeds) << EnumName(c.kind);
+    }
+}
+
+TEST_F(DeliveryTest, AHandlerThatGoesAwaySavesTheIndexAsItQuitsItsAgent) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    RunFrames(3);
+    ASSERT_FALSE(CacheManager::InSaveThread());
+    // An entry that no finished transfer has saved yet.
+    files::Write(CacheManager::CacheFilePath("late"), "1");
+    CacheManager::Store("http://127.0.0.1/late", "late").FileDownloaded(true);
+    AssetHandler::Instance().Self().SetActive(false);
+    // No frame runs after the handler has gone, as at quit.
+    std::map<std::string, VNL::Downloader::CacheInfo> read;
+    ASSERT_TRUE(CacheManager::Decode(files::Read(CacheManager::CacheInfoPath()).value_or(""), read));
+    EXPECT_TRUE(read.contains("http://127.0.0.1/late"));
+    EXPECT_TRUE(std::ranges::any_of(read, [](const auto& entry) { return entry.second.filePath == "ts_suv_006"; }));
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ protected:
         files::MakeFolders(root + "/files");
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
         EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
+        DownloadManager::Initialize();
         CacheManager::Setup();
     }
     ~TransferTest() override { network::SetThrottle(0); }

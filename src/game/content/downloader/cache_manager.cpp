@@ -8,6 +8,7 @@
 #include "engine/net/intake.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/files.h"
+#include "game/content/downloader/download_manager.h"
 
 #include <mutex>
 
@@ -142,7 +143,8 @@ std::string CacheManager::RootCacheFolder() {
 }
 
 std::string CacheManager::CacheFolder() {
-    return files::DataPath(CacheFolderName);
+    const std::string& configured = DownloadManager::Config().CacheFolderName;
+    return files::DataPath(files::IsSafeName(configured) ? configured : std::string(CacheFolderName));
 }
 
 std::string CacheManager::CacheInfoPath() {
@@ -150,13 +152,14 @@ std::string CacheManager::CacheInfoPath() {
 }
 
 void CacheManager::SetupCacheFolder() {
+    if (!DownloadManager::IsInitialized()) return;
     files::MakeFolders(CacheFolder());
     if (!files::Exists(CacheInfoPath())) files::Write(CacheInfoPath(), "");
 }
 
 void CacheManager::LoadCacheInfo() {
     // Once a run: the index is read for the data folder the first time the cache is used.
-    if (isSetUp && loadedFrom == RootCacheFolder()) return;
+    if (!DownloadManager::IsInitialized() || (isSetUp && loadedFrom == RootCacheFolder())) return;
     isSetUp = true;
     loadedFrom = RootCacheFolder();
     library.clear();
@@ -167,8 +170,8 @@ void CacheManager::LoadCacheInfo() {
         LogInfo("CACHE_MANAGER:- read the index of the earlier form");
     } else if (!Decode(bytes, library)) {
         // The entries read before the damage stay.
-        LogWarning(Format("CACHE_MANAGER:- info Loading error: {0}",
-                          bytes.empty() ? "the index is empty" : "the index is damaged"));
+        LogError(Format("CACHE_MANAGER:- info Loading error: {0}",
+                        bytes.empty() ? "the index is empty" : "the index is damaged"));
     }
     for (auto it = library.begin(); it != library.end();) {
         CacheInfo& info = it->second;
@@ -268,6 +271,7 @@ std::string CacheManager::CanonicalAddress(const std::string& uri) {
 
 CacheInfo* CacheManager::Find(const std::string& address) {
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
+    if (!isSetUp) return nullptr;  // Nothing is known before the downloader is ready.
     const std::string uri = CanonicalAddress(address);
     if (const auto found = library.find(uri); found != library.end()) return &found->second;
     // The earlier index kept only the path of the address: such an entry takes the first full address asked for it.
@@ -406,6 +410,12 @@ void CacheManager::StartSave() {
 void CacheManager::WaitForBackgroundWork() {
     if (Jobs().save) Jobs().save->Get();
     if (Jobs().clear) Jobs().clear->Get();
+    if (!saveAgain) return;
+    // The routine that would start the next save needs a frame: write it here.
+    saveAgain = false;
+    const std::lock_guard lock(IndexFile());
+    if (clearGeneration == WrittenGeneration() && files::Write(CacheInfoPath(), Encode(library)))
+        LogInfo("CACHE_MANAGER:- info saved");
 }
 
 }  // namespace VNL::Downloader

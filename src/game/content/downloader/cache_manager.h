@@ -52,13 +52,18 @@ private:
 /// while saving leaves the last good index.
 class CacheManager {
 public:
+    static constexpr const char* ProcessedBytesKey = "ProcessedBytes";
+    static constexpr const char* DownloadLengthKey = "DownloadLength";
+    static constexpr const char* FileDownloadedKey = "FileDownloaded";
+    /// The cache folder of a configuration that names none.
     static constexpr const char* CacheFolderName = "VNL";
     static constexpr const char* CacheInfoName = "VNLCacheInfo";
 
-    /// Makes the cache folder, then reads the index.
+    /// Makes the cache folder, then reads the index; nothing before the downloader has read its configuration.
     static void Setup();
     /// The app's data folder, which holds the cache folder and, beside it, the index.
     static std::string RootCacheFolder();
+    /// The data folder joined with the download configuration's cache folder name.
     static std::string CacheFolder();
     static std::string CacheInfoPath();
     static void SetupCacheFolder();
@@ -94,7 +99,8 @@ public:
     /// Busy flags of the background save and clear.
     static bool InSaveThread() { return inSaveThread.load(); }
     static bool InClearThread() { return inClearThread.load(); }
-    /// Waits for the background save and clear to end (at quit, and in tests).
+    /// Waits for the background save and clear to end, and writes at once a save that was still to follow (at quit,
+    /// when no frame runs any more).
     static void WaitForBackgroundWork();
 
     static std::string Encode(const std::map<std::string, CacheInfo>& entries);

@@ -82,7 +82,11 @@ bool ReadManifest(const AssetBundlePtr& bundle, std::map<std::string, std::vecto
 }
 
 std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
-    const Json settings = assets::ReadJson(platform + "/" + AssetHandlerConfig::ResourcePath + ".json");
+    const std::string path = platform + "/" + AssetHandlerConfig::ResourcePath;
+    // A configuration made by code at that path comes first; else the data file.
+    if (const std::shared_ptr<AssetHandlerConfig> made = assets::Load<AssetHandlerConfig>(path))
+        return files::IsSafeName(made->clientFolderName) ? std::optional(*made) : std::nullopt;
+    const Json settings = assets::ReadJson(path + ".json");
     if (!settings.IsObject()) return std::nullopt;
     AssetHandlerConfig read;
     for (const Json& name : settings["bundlePackagePriority"].Items())
