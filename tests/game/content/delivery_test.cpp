@@ -317,6 +317,18 @@ TEST_F(DeliveryTest, ABundleSpoiltOnTheDeviceIsFetchedAgainAndAnOfflineOneFailsC
             EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << "the spoilt file is gone";
         }
     }
+
+    // A direct load awaits its request: it fetches a spoilt file anew as well.
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetHandler::UnloadEveryBundle();
+    std::string bytes = files::Read(cached).value();
+    for (size_t i = 64; i < bytes.size(); i += 61) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    ASSERT_TRUE(files::Write(cached, bytes));
+    std::optional<AssetBundlePtr> direct;
+    AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [&direct](const AssetBundlePtr& got) { direct = got; }});
+    ASSERT_TRUE(RunUntil([&direct] { return direct.has_value(); }, 20));
+    EXPECT_TRUE(*direct);
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006"));
 }
 
 TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
