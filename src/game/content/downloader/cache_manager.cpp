@@ -162,22 +162,22 @@ void CacheManager::LoadCacheInfo() {
     if (!DownloadManager::IsInitialized() || (isSetUp && loadedFrom == RootCacheFolder())) return;
     isSetUp = true;
     loadedFrom = RootCacheFolder();
-    library.clear();
+    CacheLibrary.clear();
     LogInfo("CACHE_MANAGER:- Loading info");
     const std::string bytes = files::Read(CacheInfoPath()).value_or("");
-    bool legacy = DecodeLegacy(bytes, library);
+    bool legacy = DecodeLegacy(bytes, CacheLibrary);
     if (legacy) {
         LogInfo("CACHE_MANAGER:- read the index of the earlier form");
-    } else if (!Decode(bytes, library)) {
+    } else if (!Decode(bytes, CacheLibrary)) {
         // The entries read before the damage stay.
         LogError(Format("CACHE_MANAGER:- info Loading error: {0}",
                         bytes.empty() ? "the index is empty" : "the index is damaged"));
     }
-    for (auto it = library.begin(); it != library.end();) {
+    for (auto it = CacheLibrary.begin(); it != CacheLibrary.end();) {
         CacheInfo& info = it->second;
         const int64_t size = files::Size(info.GetPath());
         if (size < 0) {
-            it = library.erase(it);  // Its file is gone.
+            it = CacheLibrary.erase(it);  // Its file is gone.
             continue;
         }
         info.SetNames();
@@ -273,15 +273,15 @@ CacheInfo* CacheManager::Find(const std::string& address) {
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
     if (!isSetUp) return nullptr;  // Nothing is known before the downloader is ready.
     const std::string uri = CanonicalAddress(address);
-    if (const auto found = library.find(uri); found != library.end()) return &found->second;
+    if (const auto found = CacheLibrary.find(uri); found != CacheLibrary.end()) return &found->second;
     // The earlier index kept only the path of the address: such an entry takes the first full address asked for it.
     const std::string legacy = LegacyKeyOf(uri);
-    const auto old = library.find(legacy);
-    if (legacy == uri || old == library.end() || old->second.Uri.find("://") != std::string::npos) return nullptr;
+    const auto old = CacheLibrary.find(legacy);
+    if (legacy == uri || old == CacheLibrary.end() || old->second.Uri.find("://") != std::string::npos) return nullptr;
     CacheInfo info = std::move(old->second);
-    library.erase(old);
+    CacheLibrary.erase(old);
     info.Uri = uri;
-    return &(library[uri] = std::move(info));
+    return &(CacheLibrary[uri] = std::move(info));
 }
 
 bool CacheManager::HasEntity(const std::string& uri) {
@@ -297,7 +297,7 @@ CacheInfo& CacheManager::Store(const std::string& address, const std::string& re
     // An address keeps the file path of its first store.
     if (CacheInfo* found = Find(uri)) return *found;
     LogInfo(Format("CACHE_MANAGER:- Adding to cache {0}", uri));
-    CacheInfo& info = library[uri] = CacheInfo(uri, relativePath);
+    CacheInfo& info = CacheLibrary[uri] = CacheInfo(uri, relativePath);
     if (!info.directoryName.empty()) files::MakeFolders(info.directoryName);
     return info;
 }
@@ -312,7 +312,7 @@ bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrar
         CacheInfo* info = GetCacheInfo(uri);
         if (!info) return true;  // Nothing to delete.
         info->Delete();
-        if (removeFromLibrary) library.erase(std::string(info->Uri));
+        if (removeFromLibrary) CacheLibrary.erase(std::string(info->Uri));
         return true;
     } catch (const std::exception& error) {
         LogError(Format("CACHE_MANAGER:- {0}", error.what()));
@@ -351,10 +351,10 @@ void CacheManager::ClearAllCache() {
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
     // The entries go at once on the main thread; the worker deletes only their files and the index.
     std::vector<std::string> paths;
-    for (const auto& [uri, info] : library) {
+    for (const auto& [uri, info] : CacheLibrary) {
         if (const std::string path = info.GetPath(); !path.empty()) paths.push_back(path);
     }
-    library.clear();
+    CacheLibrary.clear();
     WrittenGeneration() = ++clearGeneration;
     const std::string index = CacheInfoPath();
     Jobs().clear.emplace([paths, index] {
@@ -387,7 +387,7 @@ void CacheManager::StartSave() {
     LogInfo("CACHE_MANAGER:- Saving info");
     // The entries are taken on the main thread; the worker only writes them. files::Write goes through a temporary
     // file and a rename, so a crash while saving leaves the last good index.
-    const std::string bytes = Encode(library);
+    const std::string bytes = Encode(CacheLibrary);
     const std::string path = CacheInfoPath();
     const uint64_t generation = clearGeneration;
     Jobs().save.emplace([bytes, path, generation] {
@@ -414,7 +414,7 @@ void CacheManager::WaitForBackgroundWork() {
     // The routine that would start the next save needs a frame: write it here.
     saveAgain = false;
     const std::lock_guard lock(IndexFile());
-    if (clearGeneration == WrittenGeneration() && files::Write(CacheInfoPath(), Encode(library)))
+    if (clearGeneration == WrittenGeneration() && files::Write(CacheInfoPath(), Encode(CacheLibrary)))
         LogInfo("CACHE_MANAGER:- info saved");
 }
 

@@ -111,7 +111,8 @@ public:
     static bool DecodeLegacy(const std::string& bytes, std::map<std::string, CacheInfo>& entries);
 
 private:
-    static inline std::map<std::string, CacheInfo> library;
+    /// Address -> entry; read from the index at the first set-up of a run.
+    static inline std::map<std::string, CacheInfo> CacheLibrary;
     static CacheInfo* Find(const std::string& uri);
 
     static void StartSave();

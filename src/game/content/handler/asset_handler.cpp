@@ -249,7 +249,6 @@ Routine AssetHandler::InitializeAsync() {
         succeeded = **agentReady && *manifestLoaded;
     }
 
-    isInitialising = false;
     const bool combined = kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY;
     if (succeeded) {
         isInitialised = true;
@@ -261,6 +260,7 @@ Routine AssetHandler::InitializeAsync() {
                                 Word(!*manifestLoaded), Word(agentReady->value_or(false)))
                        : std::string("Initialization error"));
     }
+    isInitialising = false;
 }
 
 bool AssetHandler::Load(std::string& error) {
@@ -495,9 +495,11 @@ bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
     return downloaded;
 }
 
-bool AssetHandler::IsAssetCached(const std::string& assetName) {
-    const std::vector<std::string> bundles = GetBundleNamesRequired(assetName);
-    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::IsBundleCached);
+bool AssetHandler::IsAssetCached(const std::string& assetName, AssetBundlePtr* bundle) {
+    const auto held = cachedAssetBundles.find(ToLower(GetBundleName(assetName)));
+    const bool cached = held != cachedAssetBundles.end() && IsDependenciesCached(held->second);
+    if (bundle) *bundle = cached ? held->second.assetBundle : nullptr;
+    return cached;
 }
 
 bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
@@ -709,7 +711,7 @@ Routine AssetHandler::WaitForDownloadToStop() {
 }
 
 std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& assetName) {
-    Log("Creating asset request " + assetName);
+    Log("Creating asset request " + assetName + " from " + GetBundleName(assetName));
     return std::make_shared<AssetRequest>(assetName);
 }
 

@@ -141,7 +141,8 @@ public:
     static bool IsBundleCached(const std::string& bundleName);
     /// On the device: in the app package, or as the agent reports it.
     static bool isBundleDownloaded(const std::string& bundleName);
-    static bool IsAssetCached(const std::string& assetName);
+    /// The asset's bundle is in memory with every bundle it depends on; `bundle`, when given, receives it.
+    static bool IsAssetCached(const std::string& assetName, AssetBundlePtr* bundle = nullptr);
     /// Every bundle the asset needs is on the device; false for an asset of no bundle.
     static bool IsAssetDownloaded(const std::string& assetName);
     static AssetBundlePtr CachedBundle(const std::string& bundleName);
