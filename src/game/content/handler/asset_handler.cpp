@@ -203,7 +203,6 @@ Routine AssetHandler::InitializeAsync() {
     const bool local = kind == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY &&
                        (Utility::CurrentPlatform == RuntimePlatform::OSXEditor ||
                         Utility::CurrentPlatform == RuntimePlatform::WindowsEditor);
-    Downloader::CacheManager::Setup();
 
     auto manifestLoaded = std::make_shared<bool>(false);
     auto agentReady = std::make_shared<std::optional<bool>>();
@@ -249,6 +248,8 @@ Routine AssetHandler::InitializeAsync() {
         succeeded = **agentReady && *manifestLoaded;
     }
 
+    // The download cache reads its index once the downloader is ready.
+    Downloader::CacheManager::Setup();
     const bool combined = kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY;
     if (succeeded) {
         isInitialised = true;
@@ -283,8 +284,8 @@ bool AssetHandler::Load(std::string& error) {
         return error = "DownloadManifestFromLocal manifest not loaded " + error, false;
     assetBundleManifest = std::move(dependencies);
     Log("DownloadManifestFromLocal manifest loaded");
-    Downloader::CacheManager::Setup();
     deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
+    Downloader::CacheManager::Setup();
     isInitialised = true;
     return true;
 }
