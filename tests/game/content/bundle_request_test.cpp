@@ -156,7 +156,7 @@ TEST_F(BundleRequestTest, TheRegistryHandsASecondRequesterTheSameRequestWithoutT
     ASSERT_TRUE(RunUntil([heardSecond] { return heardSecond->ended; }, 10));
     EXPECT_TRUE(heardFirst->events.empty());
     EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "a caching request records its bundle";
-    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
         pack->Send();
     }
     RunFrames(2);
-    EXPECT_LE(AssetHandler::ActiveBundleRequests(), 2);
+    EXPECT_LE(AssetHandler::activeBundleRequestCount(), 2);
     EXPECT_TRUE(RunUntil([&completed] { return completed == 2; }, 20));
     EXPECT_EQ(second->Progress(), 1);
 }
@@ -253,7 +253,7 @@ TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
     RunFrames(2);
     ASSERT_TRUE(model.has_value());
     EXPECT_FALSE(*model);
-    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
 }
 
 TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {

@@ -215,7 +215,11 @@ public:
     static void ClearAllCacheandData();
     /// Stops every bundle request in flight.
     static void StopDownload();
-    static int ActiveBundleRequests() { return static_cast<int>(activeBundleRequests.size()); }
+    /// The registry: the request in flight for each bundle.
+    static const std::map<std::string, std::shared_ptr<BundleRequest>>& ActiveBundleRequests() {
+        return activeBundleRequests;
+    }
+    static int activeBundleRequestCount() { return static_cast<int>(activeBundleRequests.size()); }
 
     /// Loads every package configuration of the platform, a frame later.
     static Routine LoadBundlePackageConfigsAsync();
