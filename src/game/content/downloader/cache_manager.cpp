@@ -285,7 +285,8 @@ CacheInfo* CacheManager::Find(const std::string& address) {
 }
 
 bool CacheManager::HasEntity(const std::string& uri) {
-    return Find(uri) != nullptr;
+    // A question only: it does not set the cache up.
+    return isSetUp && loadedFrom == RootCacheFolder() && Find(uri) != nullptr;
 }
 
 CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
