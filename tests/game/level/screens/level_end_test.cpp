@@ -198,7 +198,7 @@ TEST_F(LevelEndTest, TheBalanceCountUpRunsOnGameTimeThenFollowsTheWallet) {
 }
 
 TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
-    level_flags::levelWon = true;
+    GameData::levelWon = true;
     for (const bool isWon : {true, false}) {
         Object& root = Object::Create("Panel");
         auto& panel = root.Add<LevelEnd>();

@@ -54,6 +54,7 @@ void SetAllActive(const std::vector<Ref<Object>>& objects, bool isActive) {
 
 void GameOver::OnCreate() {
     _inst = this;
+    LogInfo(Format("Coins of the level: {0}", screen_flow::LastLevel().coinsEarned));
     if (curMode == ChapterMode::SCOLVAR && screen_flow::LastLevel().number > kLastLessonWithoutMissions) {
         LevelMissions::gameOverShown();
     }

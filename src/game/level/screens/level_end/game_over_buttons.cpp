@@ -61,6 +61,8 @@ void GameOver::OpenNextLevel() {
 }
 
 void GameOver::GoToNextLevel() {
+    // After a chapter's last level the hub needs no connection, so the gate is not passed at all.
+    if (screen_flow::LastLevel().nextNumber == 0) return scenes::Load(sceneNameChapterSelect);
     if (screen_flow::PassGracePlayGate(*noInternetPopup)) screen_flow::LoadNextLevel();
 }
 
@@ -179,7 +181,7 @@ void GameOver::RateUsNow() {
 
 void GameOver::RateUsLater() {
     RateUsPanel->SetActive(false);
-    VNLAdHelper::ToggleBanner(true);
+    if (!VNLAdHelper::IsAdFreePause()) VNLAdHelper::ToggleBanner(true);
 }
 
 void GameOver::GotoOpenWorld() {

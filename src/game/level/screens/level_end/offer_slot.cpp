@@ -82,6 +82,8 @@ void OfferSlot::ValidateLeftPanelFeature() {
     const auto skipIf = [](LeftPanelFeatureOrder kind, bool cannotShow) {
         if (CurrentKind() == kind && cannotShow) Advance();
     };
+    if (CurrentKind() == StarterPack && !IsInternetAvailable())
+        LogInfo("No Internet to show starters pack jump to next upsell");
     skipIf(StarterPack, !IsInternetAvailable() || !LevelStore::starterOffer());
     skipIf(Pack, NoAdsPurchased);
     skipIf(Yoyo, (lesson >= 1 && lesson <= kFirstRunLesson) || !VNLYoYocaching::yoyoLoaded || NoAdsPurchased);
@@ -91,6 +93,10 @@ void OfferSlot::ValidateLeftPanelFeature() {
 
 int OfferSlot::GetIAPUpsellPopupOrderToShow() {
     const TextList order = GetGameOverScreenUpsellOrder;
+    if (order.empty()) {
+        LogError("Error in the GetGameOverScreenUpsellOrder. it is empty so it not set properly.");
+        return -1;
+    }
     for (size_t tried = 0; tried < order.size(); ++tried) {
         const int counter = GameOverScreenUpsellOrderCounterLeft;
         const int index = counter >= 0 && counter < std::ssize(order) ? counter : 0;
