@@ -357,6 +357,25 @@ TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
     }
 }
 
+// A status asked for is where the beam lands, whatever it was before; the night notice asks for high beam or none.
+TEST_F(HudTest, TheBeamLandsOnTheStatusAskedFor) {
+    using enum VehicleControl::HeadlightStatus;
+    StartLesson(4);
+    constexpr int kOff = 0, kDipped = 1, kHigh = 2;  // The car's beam.
+    for (const int before : {kOff, kDipped, kHigh}) {
+        for (const auto& [status, after] : {std::pair{High, kHigh}, {Dim, kDipped}, {Off, kOff}}) {
+            Level().myCar->isUpperHeadlight = before;
+            Hud().ToggleUpperDipper(status);
+            EXPECT_EQ(Level().myCar->isUpperHeadlight, after) << before << " to " << static_cast<int>(status);
+        }
+        for (const bool night : {true, false}) {
+            Level().myCar->isUpperHeadlight = before;
+            Hud().UpdateUpperDipperButtonForNight(night);
+            EXPECT_EQ(Level().myCar->isUpperHeadlight, night ? kHigh : kOff) << before;
+        }
+    }
+}
+
 // The main switch lights the car by day too, and it and the beam button always show the same lights, whichever of
 // the two the player used last. It stands above the pedals on either side, clear of the wheel and the gear lever.
 TEST_F(HudTest, TheHeadlightSwitchAndTheBeamButtonAgree) {

@@ -95,12 +95,19 @@ TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
     EXPECT_FALSE(services::Ads().IsBannerVisible());
 }
 
+// After a chapter's last level the gate of the grace plays is not passed at all, so a refusal earlier in the run is
+// not taken as answered by a connection.
 TEST_F(LevelEndTest, AfterTheLastLevelNextLeadsToTheHubEvenOffline) {
-    End(100, 1);
-    ExpectTidy();
-    network::SetConnected(false);
-    Tap("next");
-    EXPECT_TRUE(scenes::IsLoaded("ChapterSelect"));
+    for (const bool online : {false, true}) {
+        End(100, 1);
+        ExpectTidy();
+        noInternetPopupShown = true;
+        network::SetConnected(online);
+        Tap("next");
+        EXPECT_TRUE(scenes::IsLoaded("ChapterSelect")) << online;
+        EXPECT_TRUE(noInternetPopupShown) << online;
+        EXPECT_EQ(CountSent("graceplay_popup"), 0u) << online;
+    }
 }
 
 TEST_F(LevelEndTest, OpensAnInterstitialOnceTheTimerHasRun) {
