@@ -226,11 +226,12 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
 void ShowRevivePopup::Skip() {
     isWatchReviveVideo = false;
     clocks::SetTimeScale(1);
-    revive_reports::Popup("tap", "skip");
     if (hud::IsFreeMode()) {
+        revive_reports::FreeDrivePopup("tap", "skip");
         GoToChapterSelection();
         return revive_reports::EndedBySkipping();
     }
+    revive_reports::Popup("tap", "skip");
     if (const auto display = UIManager::ui()) display->ShowOnScreenUI();
     Level_win_lose = false;
     scenes::Load(sceneNameGameOver);

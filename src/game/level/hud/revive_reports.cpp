@@ -49,6 +49,11 @@ void Popup(const std::string& action, const std::string& button, const std::stri
                                                                                              button, offeredCar);
 }
 
+void FreeDrivePopup(const std::string& action, const std::string& button) {
+    const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
+    if (car) DisplayRevivePopupMission(action, ReportOf(*car), button, "");
+}
+
 void RevivePaid(const std::string& placement, AdType type) {
     if (IsPassengerMissionAndFreeModeActive()) {
         return UnlockItemMission(Ride(), {NoOFAdsWatched, "revive_video", "revive", placement, "rv_missions_revive",

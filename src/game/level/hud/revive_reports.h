@@ -8,6 +8,8 @@
 namespace revive_reports {
 
 void Popup(const std::string& action, const std::string& button, const std::string& offeredCar = "");
+/// As the popup of a ride, which a free drive reports whether or not a ride runs.
+void FreeDrivePopup(const std::string& action, const std::string& button);
 void RevivePaid(const std::string& placement, AdType type);
 void ContinuePaid(const std::string& placement);
 

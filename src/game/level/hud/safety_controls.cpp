@@ -124,6 +124,7 @@ Routine UIManager::BlinkSeatBelt() {
 }
 
 void UIManager::StopBlinkerOfSeatBelt() {
+    Cancel(&UIManager::StopBlinkerOfSeatBelt);
     Stop(&UIManager::BlinkSeatBelt);
     Dress(*seatBeltButton, seatBeltOn ? hud_art::seatBeltOnSprite : hud_art::seatBeltOffSprite);
 }

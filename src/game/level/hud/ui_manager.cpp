@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -41,6 +42,7 @@ constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police",  "Ford_M
                                                 "GMC_Yukov_PoliceCar",   "Hummer_H3_PoliceCar",
                                                 "Lamborghini_PoliceCar", "Fire_Truck"};
 constexpr int kHighBeam = 0, kDipped = 1, kLightsOff = 2;
+constexpr Vec2 kOlderPausePosition{-73, -69};
 
 Ref<UIManager> instance;
 
@@ -193,6 +195,10 @@ void UIManager::StartGame() {
     }
     ReleaseOlderCamera();
     BeginPlay();
+    // The older HUD scenes kept their pause button here.
+    if (Object* button = FindObject("Pause"); button && button->Get<ui::Frame>()) {
+        button->Get<ui::Frame>()->SetPosition(kOlderPausePosition);
+    }
     if (Level()) ShowNotificationPanel(Level()->startupText, true);
 }
 

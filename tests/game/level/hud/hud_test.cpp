@@ -441,6 +441,16 @@ TEST_F(HudTest, AnImportantNoticeKeepsOnlyTheLastOrdinaryOneWaiting) {
     EXPECT_TRUE(ui::ShowsText("Ordinary D"));
     EXPECT_FALSE(ui::ShowsText("Ordinary B") || ui::ShowsText("Ordinary C"));
     EXPECT_EQ(CountSent("display_ingame_notification_popup"), 3u);
+
+    // An ordinary notice for the other panel waits too: it neither hides nor dresses the important one.
+    RunFor(5);
+    Hud().ShowNotificationPanel("Fine", true, true, false, true);
+    Hud().ShowNotificationPanel("Later", false, false, false, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText("Fine"));
+    EXPECT_FALSE(ui::ShowsText("Later"));
+    RunFor(4);
+    EXPECT_TRUE(ui::ShowsText("Later"));
 }
 
 TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {

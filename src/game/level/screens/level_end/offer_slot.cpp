@@ -193,7 +193,10 @@ void OfferSlot::LoadOpenWorldPromo() {
 void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
     leftSideSelectedIAPname = slotName;
     const OfferPack* pack = OfferPack::Find(slotName);
-    if (!pack || !CarsStore::isOpen()) return;
+    const bool hasCard = std::ranges::any_of(leftIAPComboPromoUpsellData,
+                                             [&](const UpsellDataClass& card) { return card.name == slotName; });
+    // TODO(store): the cards are asked for only once the store is there to sell them.
+    if (!pack || !hasCard || !CarsStore::isOpen()) return;
 
     for (const UpsellDataClass& card : leftIAPComboPromoUpsellData) {
         card.upsellGO->SetActive(card.name == slotName);
