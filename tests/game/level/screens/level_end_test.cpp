@@ -55,6 +55,26 @@ TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
     EXPECT_EQ(levelFromSource, "skip_level_screen_lose");
 }
 
+// A skip unlocks the next level only in the chapters that lock their levels, and never past a chapter's last level.
+TEST_F(LevelEndTest, ASkipUnlocksOnlyWhereLevelsAreLocked) {
+    const struct {
+        ChapterMode mode;
+        int level;
+        bool unlocks;
+    } cases[] = {{ChapterMode::CHALLENGES, 9, true},
+                 {ChapterMode::NIGHT, 9, true},
+                 {ChapterMode::SEASONS, 9, false},
+                 {ChapterMode::CHALLENGES, 150, false}};
+    for (const auto& [mode, level, unlocks] : cases) {
+        End(level, 0);
+        curMode = mode;
+        const std::string key = "islevelunlocked_" + ScoreManager::ProgressName(mode, level + 1);
+        GameOver::_inst->SkipLevelWatchAd(false);
+        EXPECT_EQ(prefs::Has(key), unlocks) << key;
+        curMode = ChapterMode::SCOLVAR;
+    }
+}
+
 // The plain skip and the car offer's coin button have no control in play; called, they do what theirs would.
 TEST_F(LevelEndTest, ThePlainSkipAndTheCarOffersCoinButtonStillWork) {
     End(7, 0);

@@ -37,11 +37,18 @@ void SetSourceByResult(const std::string& prefix) {
     levelFromSource = prefix + (Level_win_lose ? "_win" : "_lose");
 }
 
+/// Skipping unlocks the next level of the three chapters that have locks, short of each one's last level.
 void UnlockNextLevel() {
-    const int next = screen_flow::LastLevel().nextNumber;
-    if (next == 0 || curMode == ChapterMode::FREE || curMode == ChapterMode::OTHER) return;
-    prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(curMode, next), 1);
-    prefs::Save();
+    constexpr struct {
+        ChapterMode mode;
+        int lastLevel;
+    } kChapters[] = {{ChapterMode::SCOLVAR, 100}, {ChapterMode::CHALLENGES, 150}, {ChapterMode::NIGHT, 100}};
+    const screen_flow::FinishedLevel level = screen_flow::LastLevel();
+    for (const auto& [mode, lastLevel] : kChapters) {
+        if (mode != curMode || level.number == lastLevel) continue;
+        prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(mode, level.nextNumber), 1);
+        prefs::Save();
+    }
 }
 
 void TellEventRewardScreen(const std::string& button) {
