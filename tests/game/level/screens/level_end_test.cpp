@@ -203,6 +203,23 @@ TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {
     EXPECT_FALSE(highlighter.bgFader->Self().IsActive());
     EXPECT_TRUE(ui::FindTappable("next"));
     EXPECT_FALSE(ui::FindTappable("replay"));
+
+    // Taken back before the dimming begins, it never begins; taken back during it, the dimming stops where it is.
+    highlighter.HighlightLeftUpsell();
+    RunFor(0.5f);
+    highlighter.ResetHighlights();
+    RunFor(1.5f);
+    EXPECT_FALSE(highlighter.bgFader->Self().IsActive());
+    EXPECT_FLOAT_EQ(highlighter.bgFader->color.a, 0);
+    highlighter.HighlightLeftUpsell();
+    RunFor(1.2f);
+    highlighter.ResetHighlights();
+    const float stopped = highlighter.bgFader->color.a;
+    RunFor(1);
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 0.7f);
+    EXPECT_FLOAT_EQ(highlighter.bgFader->color.a, stopped);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
 }
 
 // Nothing on the screen starts the count-up; started by hand it counts on game time and then follows the wallet.
