@@ -250,8 +250,9 @@ void ShowRevivePopup::GoToGarage() {
 void ShowRevivePopup::BackToOpenWorld() {
     if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
-    if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
-    revive_reports::Popup("tap", "back_to_ow");
+    const _DynamicCarProperties* car = hud::CurrentCarRecord();
+    if (car && Level()) Level()->InstantiateCar(*car);
+    revive_reports::GoingBackPopup(car);
     revive_reports::EndedByGoingBack();
     AbortRide();
 

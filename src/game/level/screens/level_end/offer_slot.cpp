@@ -197,6 +197,8 @@ void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
                                              [&](const UpsellDataClass& card) { return card.name == slotName; });
     // TODO(store): the cards are asked for only once the store is there to sell them.
     if (!pack || !hasCard || !CarsStore::isOpen()) return;
+    const int orderLength = std::ssize(GetGameOverScreenUpsellOrder.Get());
+    if (GameOverScreenUpsellOrderCounterLeft >= orderLength) GameOverScreenUpsellOrderCounterLeft = 0;
 
     for (const UpsellDataClass& card : leftIAPComboPromoUpsellData) {
         card.upsellGO->SetActive(card.name == slotName);
