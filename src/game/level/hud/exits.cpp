@@ -60,21 +60,21 @@ void SwitchLevelSound(bool wanted) {
 
 }  // namespace
 
-void UIManager::OnPause(bool paused) {
-    LogInfo(Format("OnApplicationPause {0} video {1} levelEnd {2} timeScale {3}", paused,
+void UIManager::OnPause(bool pauseStatus) {
+    LogInfo(Format("OnApplicationPause {0} video {1} levelEnd {2} timeScale {3}", pauseStatus,
                    VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
     if (IsInvesting()) return;
-    SwitchLevelSound(!paused && !scenes::IsLoaded(sceneNameSettings));
-    PauseForAbsence(paused);
+    SwitchLevelSound(!pauseStatus && !scenes::IsLoaded(sceneNameSettings));
+    PauseForAbsence(pauseStatus);
 }
 
-void UIManager::OnFocus(bool focused) {
-    externalLinkclicked = !focused;
-    LogInfo(Format("OnApplicationFocus {0} video {1} levelEnd {2} timeScale {3}", focused,
+void UIManager::OnFocus(bool hasFocus) {
+    externalLinkclicked = !hasFocus;
+    LogInfo(Format("OnApplicationFocus {0} video {1} levelEnd {2} timeScale {3}", hasFocus,
                    VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
     if (IsInvesting()) return;
-    PauseForAbsence(!focused);
-    SwitchLevelSound(focused);
+    PauseForAbsence(!hasFocus);
+    SwitchLevelSound(hasFocus);
 }
 
 bool UIManager::IsCovered() const {

@@ -47,11 +47,13 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
     } else {
         if (!isImportant) LogInfo(words);
         LoadFaces();
-        rewardPenaltyObj.background->sprite =
-            rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
-        notificationPanel.face->sprite = rewardPenaltyObj.face->sprite = happyFace;
-        (rewardOrPenalty ? notificationPanel : rewardPenaltyObj).hider->HideNotificationPanel();
-        Present(rewardOrPenalty ? rewardPenaltyObj : notificationPanel, words, isImportant);
+        if (rewardPenaltyImage) {
+            rewardPenaltyImage->sprite =
+                rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
+        }
+        characterImageCenterPanel->sprite = rewardPenaltyCharacter->sprite = happyFace;
+        (rewardOrPenalty ? CentrePanel() : RewardPanel()).hider->HideNotificationPanel();
+        Present(rewardOrPenalty ? RewardPanel() : CentrePanel(), words, isImportant);
     }
 
     LogInfo(Format("notificationType : {0}", static_cast<int>(notificationType)));
@@ -87,7 +89,7 @@ void UIManager::ShowRewardPenaltyNotification(int reward, const std::string& rea
 }
 
 void UIManager::HideReward() {
-    rewardPenaltyObj.hider->HideNotificationPanel();
+    rewardPenaltyObj->SetActive(false);
     Cancel(&UIManager::HideReward);
 }
 

@@ -20,6 +20,7 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/notice_parts.h"
 #include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
@@ -144,6 +145,8 @@ void UIManager::OnStart() {
 void UIManager::SetUpButtons() {
     wiperCount = 0;
     wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
+    notificationPanelHideNotification = notificationPanel->Get<HideNotification>();
+    rewardPenaltyObjHideNotification = rewardPenaltyObj->Get<HideNotification>();
 
     eventsButton->SetActive(hud::IsFreeMode() && eventlistPanel());
     GarageButton->SetActive(hud::IsFreeMode());
@@ -256,7 +259,9 @@ bool UIManager::CloseTutorialPanel() {
     if (!tutorialPanel->IsActive()) return false;
     tutorialPanel->SetActive(false);
     LogError("tutorial InGameTutorialPanel");
-    OnTutorialPanelClosed();
+    OnTutorialPanelClosedEvent.Add(*this, &UIManager::OnTutorialPanelClosed);
+    OnTutorialPanelClosedEvent();
+    OnTutorialPanelClosedEvent.Remove(*this, &UIManager::OnTutorialPanelClosed);
     return true;
 }
 

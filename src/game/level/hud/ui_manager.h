@@ -28,6 +28,8 @@ public:
     /// The HUD itself paused the game; the pause screen clears it.
     static inline bool IsEscapePause = false;
     static inline Signal<>& onForceRespawn = CarHud::respawnAsked;  ///< The car's respawner listens.
+    /// Runs `OnTutorialPanelClosed` once as the first-run panel closes.
+    static inline Signal<> OnTutorialPanelClosedEvent;
     Signal<bool> eventListClosed;
 
     Ref<Object> onScreenUIPanel;  ///< All driving controls.
@@ -49,8 +51,8 @@ public:
     void OnStart() override;
     void Update() override;
     void OnDisable() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
+    void OnPause(bool pauseStatus) override;
+    void OnFocus(bool hasFocus) override;
     void ShowOnScreenUI();
     void HideOnScreenUI();
     void StartGame();

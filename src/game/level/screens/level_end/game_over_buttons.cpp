@@ -33,8 +33,8 @@ namespace {
 constexpr float kGarageGuardSeconds = 1;
 constexpr float kCityChoiceDelay = 0.1f;  // Seconds.
 
-void SetSourceByResult(const std::string& prefix) {
-    levelFromSource = prefix + (Level_win_lose ? "_win" : "_lose");
+void SetSourceByResult(const char* won, const char* lost) {
+    levelFromSource = Level_win_lose ? won : lost;
 }
 
 /// Skipping unlocks the next level of the three chapters that have locks, short of each one's last level.
@@ -63,7 +63,7 @@ const char* SeasonLevelSelect() {
 }  // namespace
 
 void GameOver::OpenNextLevel() {
-    SetSourceByResult("next_end_screen");
+    SetSourceByResult("next_end_screen_win", "next_end_screen_lose");
     GoToNextLevel();
 }
 
@@ -74,7 +74,7 @@ void GameOver::GoToNextLevel() {
 }
 
 void GameOver::Replay() {
-    SetSourceByResult("replay");
+    SetSourceByResult("replay_win", "replay_lose");
     screen_flow::RestartLevel();
 }
 
@@ -94,7 +94,7 @@ void GameOver::SkipLevelWatchAd(bool isTriggerEvent) {
     UnlockNextLevel();
     if (isTriggerEvent) level_end_reports::SkipVideo();
     level_end_reports::Skip();
-    SetSourceByResult("skip_level_screen");
+    SetSourceByResult("skip_level_screen_win", "skip_level_screen_lose");
     Start(GoToNextLevelAfterAd());
 }
 
