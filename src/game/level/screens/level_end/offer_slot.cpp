@@ -181,8 +181,10 @@ void OfferSlot::LoadStarterPack() {
 }
 
 void OfferSlot::LoadYoYo() {
+    constexpr int kLastPlainLesson = 3;  // The first lessons keep the slot empty rather than show a bare picture.
     leftSideSelectedIAPname = "yoyo";
-    crossPromotion->ShowNext();
+    const int lesson = LessonNumber();
+    crossPromotion->ShowNext(lesson < 1 || lesson > kLastPlainLesson);
 }
 
 void OfferSlot::LoadOpenWorldPromo() {
