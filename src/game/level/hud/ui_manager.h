@@ -41,6 +41,7 @@ public:
     Ref<WaToDConfigTray> waToDConfigTray;
     bool transferCharacters = true;     ///< The level keeps its normal camera range.
     bool doNotShowStartScreen = false;  ///< Shows the controls during set-up, which hides them again at its end.
+    bool bGameWon = false;              ///< The level has been won.
     bool externalLinkclicked = false;
     std::string myLoadedLevel;      ///< The scene that was active at set-up.
     std::string currentCoinString;  ///< The coin text last written.

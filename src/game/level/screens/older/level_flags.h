@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
@@ -7,6 +9,7 @@
 class GameData : public Component {
 public:
     static inline bool levelWon = false;
+    static inline std::string reasonToLose;
     /// Read and written by nothing any more.
     static constexpr Stored<bool> shouldAttemptLogin{"shouldAttemptLogin", false};
 
