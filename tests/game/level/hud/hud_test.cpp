@@ -88,6 +88,18 @@ TEST_F(HudTest, ReleasingAPedalThatWasNeverPressedIsNoStartAndNoBreak) {
     EXPECT_EQ(noOfRulesNotFollowed, 1);
 }
 
+// A touch too light to move the car still starts off: it starts the engine and settles the belt, with its fine.
+TEST_F(HudTest, ALightTouchOfThePedalStartsOffWithoutMovingTheCar) {
+    PutSeatBeltCoinsPenalty = 10;
+    StartLesson(4);
+    const int coins = ScoreManager::GetCoinBalance();
+    Hud().Accelerator(0.005f);
+    EXPECT_TRUE(Hud().engineStarted && Hud().seatBeltRewarded);
+    EXPECT_EQ(noOfRulesNotFollowed, 1);
+    EXPECT_EQ(coins - ScoreManager::GetCoinBalance(), PutSeatBeltCoinsPenalty.Get());
+    EXPECT_EQ(Level().myCar->accelFwd, 0);
+}
+
 TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     StartLesson(4);
     EXPECT_LT(CentreX("wheel"), CentreX("gas"));

@@ -155,9 +155,9 @@ void OfferSlot::Retranslate() {
 void OfferSlot::ShowFromOrderList() {
     const int index = GetIAPUpsellPopupOrderToShow();
     if (index < 0) {
-        LogError(
-            "Hey programmer, error this should not call. some iap name is wrong. IAP not in the list and it return the "
-            "-1 so it's not have proper iap list ");
+        // clang-format off
+        LogError("Hey programmer, error this should not call. some iap name is wrong. IAP not in the list and it return the -1 so it's not have proper iap list ");
+        // clang-format on
         return ShowComboUpsellPopupOrder(kFallbackPack);
     }
     const TextList entry = Split(GetGameOverScreenUpsellOrder.Get().at(index), ':');
