@@ -54,7 +54,7 @@ std::string GameConstants::androidDevType() {
 
 bool GameConstants::isNetConnected() {
     if (VNLGameConstants::IsInternetAvailable()) return true;
-    VNLGameConstants::ShowNoInternetPopup();
+    VNLGameConstants::ShowNoInternetAlert("is Net Connected false respose ");
     return false;
 }
 

@@ -36,6 +36,7 @@ std::string GiftRewardsData = R"({"gifts":[{"reward":[{"C":100},{"B":2},{"K":1}]
 
 int GetReviveCoinsExp(int revive) {
     const std::vector<int> stored = prefs::GetIntArray("ReviveCoins");
+    for (int price : stored) LogInfo(Format("ReviveCoins : {0}", price));
     return stored.empty() ? NearestEntry(revive_coins_exp, revive) : NearestEntry(stored, revive);
 }
 

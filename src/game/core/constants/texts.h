@@ -21,5 +21,7 @@ std::string LevelTitle(int number);
 void SetLineSpaceIfItIsArabic(ui::Text* text);
 /// Shows the modal alert that asks the player to go online.
 void ShowNoInternetPopup();
+/// The same alert, whose closing logs `closedLog` and the answer.
+void ShowNoInternetAlert(const std::string& closedLog);
 
 }  // namespace VNLGameConstants

@@ -18,15 +18,25 @@ void PanelBase::Enable(bool instant) {
     Self().SetActive(true);
     inTransition = true;
     PrepareEnablePanel(instant);
-    if (SubclassAnimates(instant, delayOn)) return;
-
-    MoveTo(posOn);
-    if (trans == PanelTransition::DELAY) {
-        StopAllRoutines();
-        if (!instant && delayOn > 0) {
-            Start(DelayedEnable());
-            return;
-        }
+    const bool waits = !instant && delayOn > 0;
+    switch (trans) {
+        case PanelTransition::NONE: MoveTo(posOn); break;
+        case PanelTransition::TWEEN:
+            if (waits) return;
+            MoveTo(posOn);
+            break;
+        case PanelTransition::ALPHA:
+            if (waits) return;
+            break;
+        case PanelTransition::DELAY:
+            StopAllRoutines();
+            MoveTo(posOn);
+            if (waits) {
+                Start(DelayedEnable());
+                return;
+            }
+            break;
+        default: return;  // A kind this panel does not know leaves it in transition.
     }
     CompleteEnable();
 }
@@ -34,16 +44,26 @@ void PanelBase::Enable(bool instant) {
 void PanelBase::Disable(bool instant) {
     inTransition = true;
     PrepareDisablePanel(instant);
-    if (SubclassAnimates(instant, delayOff)) return;
-
-    if (trans == PanelTransition::DELAY) {
-        StopAllRoutines();
-        if (active && !instant && delayOff > 0) {
-            Start(DelayedDisable());
-            return;
-        }
+    const bool waits = !instant && delayOff > 0;
+    switch (trans) {
+        case PanelTransition::NONE: MoveTo(posOff); break;
+        case PanelTransition::TWEEN:
+            if (waits) return;
+            MoveTo(posOff);
+            break;
+        case PanelTransition::ALPHA:
+            if (waits) return;
+            break;
+        case PanelTransition::DELAY:
+            StopAllRoutines();
+            if (active && waits) {
+                Start(DelayedDisable());
+                return;
+            }
+            MoveTo(posOff);
+            break;
+        default: return;
     }
-    MoveTo(posOff);
     CompleteDisable();
 }
 
@@ -60,12 +80,8 @@ void PanelBase::CompleteDisable() {
     Self().SetActive(false);
 }
 
-bool PanelBase::SubclassAnimates(bool instant, float delay) const {
-    return (trans == PanelTransition::TWEEN || trans == PanelTransition::ALPHA) && !instant && delay > 0;
-}
-
 void PanelBase::MoveTo(Vec3 position) {
-    if (trans != PanelTransition::ALPHA) Self().SetLocalPosition(position);
+    Self().SetLocalPosition(position);
 }
 
 Routine PanelBase::DelayedInitialize() {

@@ -36,7 +36,6 @@ public:
     virtual void DestroyPanel() { Destroy(Self()); }
 
 private:
-    bool SubclassAnimates(bool instant, float delay) const;
     void MoveTo(Vec3 position);
     Routine DelayedInitialize();
     Routine DelayedEnable();

@@ -17,6 +17,7 @@ public:
     enum class State { Dormant, Opened, Closed };
 
     std::shared_ptr<IPopupData> popupData;
+    Signal<> popupOpened;  ///< For a subclass to raise; the manager does not.
     Signal<> popupClosed;
 
     State CurrentState() const { return currentState; }

@@ -58,7 +58,7 @@ void PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode 
 
 void PopupManager::Close() {
     if (!overlayQueue.empty()) {
-        overlayQueue.front()->Close();
+        if (overlayQueue.front()->CurrentState() == Popup::State::Opened) overlayQueue.front()->Close();
     } else if (currentPopup && currentPopup->CurrentState() == Popup::State::Opened) {
         currentPopup->Close();
     }

@@ -14,8 +14,11 @@ public:
     Ref<ui::Text> time;
     Signal<> onTimerFiredEvent;  ///< Raised again at every restart once the time is up.
     Signal<> onTimerUpdate;
+    double remainingTime = 0;  ///< Seconds to the end, as last worked out.
 
     void SetTimer(DateTime end);
+    /// The end against the rewards' world clock, into `remainingTime`.
+    void CalculateRemainingTime();
 
     void OnEnable() override { Restart(); }
     void OnDisable() override { StopAllRoutines(); }
@@ -23,7 +26,6 @@ public:
 
 private:
     void Restart();
-    double CalculateRemainingTime() const;
     Routine CountDown();
 
     std::optional<DateTime> endTime;
