@@ -25,6 +25,11 @@ bool DailyRewardAvailable();
 extern const Computed<std::vector<int>> GetGiftRewards;
 extern std::string GiftRewardsData;
 
+/// The coins of a doubled reward; doubling is the caller's.
+inline int GetDoubleCoinAmount(int coins) {
+    return coins;
+}
+
 /// Today's date as a short text of the device's culture.
 std::string GetCurrentDate();
 

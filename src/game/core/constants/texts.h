@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
 
 namespace ui {
 class Text;
@@ -23,5 +26,17 @@ void SetLineSpaceIfItIsArabic(ui::Text* text);
 void ShowNoInternetPopup();
 /// The same alert, whose closing logs `closedLog` and the answer.
 void ShowNoInternetAlert(const std::string& closedLog);
+
+// Logging that a build can silence in one place: plain messages are dropped, the rest reach the console.
+inline void DebugLog(std::string_view) {}
+inline void DebugLogWarning(std::string_view message) {
+    LogWarning(message);
+}
+inline void DebugLogError(std::string_view message) {
+    LogError(message);
+}
+inline void DebugLogErrorFormat(std::string_view message) {
+    LogError(message);
+}
 
 }  // namespace VNLGameConstants
