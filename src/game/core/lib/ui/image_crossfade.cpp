@@ -7,7 +7,6 @@ Ref<ui::Image> ImageCrossfade::CreateTempChildImage(ui::Image& image) {
     overlay->Self().SetSiblingIndex(0);
     overlay->fit = image.fit;
     overlay->radius = image.radius;
-    overlay->color = image.color;
     return overlay;
 }
 

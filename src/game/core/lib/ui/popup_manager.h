@@ -75,4 +75,5 @@ private:
     Ref<Popup> currentPopup;
     int popupCount = 0;
     bool hasActivePopup = false;
+    bool canvasOverlayed = false;  ///< Unused; the covered canvases above take its place.
 };
