@@ -50,6 +50,10 @@ public:
     static inline int money = 0;
     static inline std::string newCarAvailable = "You have unlocked a new car!";
     static inline std::string newChapterAvailabel = "You have unlocked a new chapter!";
+    static inline bool showtick = false, dynamic_ads = false, isRestoring = false, isIntroStarted = false,
+                       isURLOpened = false, isBadgeClcked = false, dynamicRateUs = false;
+    static inline bool lowEnd = true, highEnd = true;
+    static inline std::string curentmode, feedback_string;
 
     static inline bool isAndroidPhone = false;
     static inline float screenWidth = 0;     ///< Inches.
