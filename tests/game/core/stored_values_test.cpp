@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/storage/files.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
@@ -69,6 +74,25 @@ TEST_F(StoredValues, ArraysKeepTheEncodingThatOlderSavesUse) {
     EXPECT_TRUE(prefs::GetStringArray("names").empty()) << "a length that runs past the text";
     EXPECT_TRUE(prefs::GetBoolArray("flags").empty()) << "an int array is not a bool array";
     EXPECT_FALSE(ABSOn.Get());
+}
+
+// Values that an older build wrote without saving reach the file with the frame, so a kill cannot lose them.
+TEST_F(StoredValues, EveryWriteReachesTheFileWithoutWaitingForAnotherSave) {
+    DynamicRetryCount = 4;
+    LAFtue = false;
+    lastPlayedScene = "Garage";
+    GameOverIAPCounter = 2;
+    RunFrames();
+    const auto stored = [] {
+        return Json::Parse(files::Read(files::DataPath("preferences.json")).value_or("")).value_or(Json());
+    };
+    const auto written = [&] {
+        const Json file = stored();
+        return file["DynamicRetryCount"].Int() == 4 && file["LAFtue"].Int() == 0 &&
+               file["lastPlayedScene"].String() == "Garage" && file["GameOverIAPCounter"].Int() == 2;
+    };
+    for (int i = 0; i < 200 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(written()) << stored().Dump();
 }
 
 TEST_F(StoredValues, UnlockThresholdsAreParsedFromRemoteTexts) {

@@ -6,6 +6,7 @@
 namespace VNL::UI {
 
 /// Sits on the image of a palette. A finger put on it moves the marker there and picks the colour underneath.
+/// TODO(customisation): the neon colour is picked with it.
 class ColorPicker : public ui::Control {
 public:
     Ref<Object> picker;  ///< The marker, a child anchored at the centre.
