@@ -40,6 +40,8 @@ extern const Computed<ChapterMode> UnlockFD_LevelChapterName;
 /// Both halves of a threshold as one text, such as "SCOLVAR,25". Free drive also takes a bare count.
 extern const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterDataString;
 extern const Computed<std::string> UnlockFreeDriveByLevelCompleteWithChapterDataString;
+/// Chapters open by completed levels, coins or videos; stars open none.
+inline void UnlockChapterIfPossibleFromStar() {}
 
 // Videos still to watch. Each follows its remotely tuned total until it is first written.
 extern const Computed<int> chapterUnlockChallengesByAdsCountCurrent;
