@@ -52,8 +52,11 @@ inline constexpr Stored<std::string> lastPlayedLevel{"lastPlayedLevel",
                                                      "1"};  ///< A level number as text, or "free_drive".
 /// `lastPlayedLevel` as a number; 1 when it is none.
 int lastPlayedLevelInt();
+/// The chapter played last: its stored name, which reads as `_lastPlayedChapter` while none is stored.
 extern const Computed<std::string> LastPlayedChapterName;
+/// Reading it also refreshes `_lastPlayedChapter`; writing keeps the two in step.
 extern const Computed<ChapterMode> LastPlayedChapter;
+inline ChapterMode _lastPlayedChapter = ChapterMode::SCOLVAR;
 inline constexpr Stored<std::string> lastPlayedScene{"lastPlayedScene"};
 inline constexpr Stored<int> LastUnlockedLevel{"LastUnlockedLevel", 2};
 inline constexpr Stored<int> LastUnlockedLevelMission{"LastUnlockedLevelMission", 2};

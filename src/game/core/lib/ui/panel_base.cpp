@@ -19,52 +19,46 @@ void PanelBase::Enable(bool instant) {
     inTransition = true;
     PrepareEnablePanel(instant);
     const bool waits = !instant && delayOn > 0;
-    switch (trans) {
-        case PanelTransition::NONE: MoveTo(posOn); break;
-        case PanelTransition::TWEEN:
-            if (waits) return;
-            MoveTo(posOn);
-            break;
-        case PanelTransition::ALPHA:
-            if (waits) return;
-            break;
-        case PanelTransition::DELAY:
-            StopAllRoutines();
-            MoveTo(posOn);
-            if (waits) {
-                Start(DelayedEnable());
-                return;
-            }
-            break;
-        default: return;  // A kind this panel does not know leaves it in transition.
+    if (trans != PanelTransition::DELAY) {
+        if (Arrives(waits, posOn)) CompleteEnable();
+        return;
     }
-    CompleteEnable();
+    StopAllRoutines();
+    MoveTo(posOn);
+    if (waits) {
+        Start(DelayedEnable());
+    } else {
+        CompleteEnable();
+    }
 }
 
 void PanelBase::Disable(bool instant) {
     inTransition = true;
     PrepareDisablePanel(instant);
     const bool waits = !instant && delayOff > 0;
-    switch (trans) {
-        case PanelTransition::NONE: MoveTo(posOff); break;
-        case PanelTransition::TWEEN:
-            if (waits) return;
-            MoveTo(posOff);
-            break;
-        case PanelTransition::ALPHA:
-            if (waits) return;
-            break;
-        case PanelTransition::DELAY:
-            StopAllRoutines();
-            if (active && waits) {
-                Start(DelayedDisable());
-                return;
-            }
-            MoveTo(posOff);
-            break;
-        default: return;
+    if (trans != PanelTransition::DELAY) {
+        if (Arrives(waits, posOff)) CompleteDisable();
+        return;
     }
-    CompleteDisable();
+    StopAllRoutines();
+    if (active && waits) {
+        Start(DelayedDisable());
+    } else {
+        MoveTo(posOff);
+        CompleteDisable();
+    }
+}
+
+bool PanelBase::Arrives(bool waits, Vec3 position) {
+    switch (trans) {
+        case PanelTransition::NONE: MoveTo(position); return true;
+        case PanelTransition::TWEEN:
+            if (waits) return false;
+            MoveTo(position);
+            return true;
+        case PanelTransition::ALPHA: return !waits;
+        default: return false;  // A kind this panel does not know leaves it in transition.
+    }
 }
 
 void PanelBase::CompleteEnable() {

@@ -21,6 +21,7 @@ std::string DaysText(double remaining) {
 
 void Timer::SetTimer(DateTime end) {
     endTime = end;
+    timerSet = true;
     Restart();
 }
 
@@ -34,11 +35,11 @@ void Timer::OnPause(bool paused) {
 
 void Timer::Restart() {
     StopAllRoutines();
-    if (endTime && IsRunning()) Start(CountDown());
+    if (timerSet && IsRunning()) Start(CountDown());
 }
 
 void Timer::CalculateRemainingTime() {
-    remainingTime = endTime->SecondsSince(worldNow());
+    remainingTime = endTime.SecondsSince(worldNow());
 }
 
 Routine Timer::CountDown() {

@@ -16,6 +16,7 @@ public:
     Signal<> onTimerFiredEvent;  ///< Raised again at every restart once the time is up.
     Signal<> onTimerUpdate;
     double remainingTime = 0;  ///< Seconds to the end, as last worked out.
+    bool timerSet = false;     ///< It has an end, and counts down whenever it is running.
 
     void SetTimer(DateTime end);
     /// The end against the rewards' world clock, into `remainingTime`.
@@ -29,5 +30,5 @@ private:
     void Restart();
     Routine CountDown();
 
-    std::optional<DateTime> endTime;
+    DateTime endTime;
 };
