@@ -11,8 +11,9 @@ void ColorPicker::OnCreate() {
 }
 
 void ColorPicker::TakePalette() {
-    const ui::Image& image = Self().Require<ui::Image>();
-    colorPallette = image.texture ? image.texture : Texture::Load(image.sprite);
+    const ui::Image* image = Self().Get<ui::Image>();
+    if (!image) return;
+    colorPallette = image->texture ? image->texture : Texture::Load(image->sprite);
     palletteWidth = colorPallette ? colorPallette->Width() : 0;
     palletteHeight = colorPallette ? colorPallette->Height() : 0;
     const Vec2 half = Self().Require<ui::Frame>().LaidOutSize() / 2.f;
