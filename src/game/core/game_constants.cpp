@@ -71,9 +71,10 @@ void GameConstants::ShowRateUsPopUp() {
 }
 
 int GameConstants::gamePlayCount() {
-    gameplayCount += kGameplayCount;
-    kGameplayCount = gameplayCount;
-    return gameplayCount;
+    if (!constants) return kGameplayCount;
+    constants->gameplayCount += kGameplayCount;
+    kGameplayCount = constants->gameplayCount;
+    return constants->gameplayCount;
 }
 
 void GameConstants::ShowNotification(const std::string& text) {

@@ -45,7 +45,6 @@ public:
     static inline int maxRestartForNextEnable = 1;
     static inline int InterstitFreq = 3;
     static inline int totalStars = 0;
-    static inline int gameplayCount = 0;
     static inline int rewardedStars = 5;
     static inline int money = 0;
     static inline std::string newCarAvailable = "You have unlocked a new car!";
@@ -109,7 +108,7 @@ public:
     static bool isNetConnected();
     static void OnGameCenter() { isNetConnected(); }
     static void ShowRateUsPopUp();
-    /// Adds the stored play count to this run's and stores the sum.
+    /// Adds the stored play count to this run's `gameplayCount` and stores the sum.
     static int gamePlayCount();
     static void ShowNotification(const std::string& text);
     static void ShowNotificationChapter(const std::string& text);
