@@ -19,6 +19,7 @@ void RegisterContent() {
     });
     RegisterTemplate("FetchDownloadSizePopup", [](Object& root) {
         BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "DownloadingAssets.Text", false);
+        root.Require<ShowFetchDownloadSizePopup>().showFileName = true;  // What is fetched, then its share.
     });
     RegisterTemplate("DownloadCancelPopup", [](Object& root) {
         BuildCancelQuestion(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
@@ -27,6 +28,7 @@ void RegisterContent() {
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });
     RegisterTemplate("MapDownloadWaitPopup", [](Object& root) {
         BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "DownloadingAssets.Text", false);
+        root.Require<ShowFetchDownloadSizePopup>().showFileName = true;
     });
     RegisterTemplate("MapDownloadPopup", [](Object& root) {
         BuildDownloadPopup<MapDownloadPopup>(root, "Download.Map.Title", "Download.Map.Text", true);

@@ -18,6 +18,11 @@ namespace {
 
 const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
 
+const char* StateName(Processes::RequestBase::State state) {
+    static constexpr const char* kNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
+    return kNames[static_cast<int>(state)];
+}
+
 }  // namespace
 
 // One bundle.
@@ -56,6 +61,8 @@ Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self)
         download = AssetHandler::Agent().GetBundleRequest(bundleName);
         std::string error;
         bool done = false;
+        // Started only when a transfer begins: a bundle already on the device brings no dialog up.
+        download->OnStarted.Add(*this, [this] { OnStarted(); });
         download->OnProgress.Add(*this, [this](const std::string&, float fraction) {
             progress = fraction;
             OnProgress(bundleName, fraction);
@@ -136,6 +143,7 @@ void BatchBundleRequest::Stop() {
     const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
     routine.Stop();
     if (current) {
+        current->OnStarted.Remove(*this);
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
@@ -150,6 +158,10 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
     const size_t count = bundleNames.size();
     for (size_t i = 0; i < count; ++i) {
         current = AssetHandler::LoadBundleRequest(bundleNames[i]);
+        // The pack reports started once, with the first of its bundles that starts a transfer.
+        current->OnStarted.Add(*this, [this] {
+            if (!std::exchange(hasStarted, true)) OnStarted();
+        });
         AssetBundlePtr bundle;
         std::string error;
         bool done = false;
@@ -170,6 +182,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
+        current->OnStarted.Remove(*this);
         if (!error.empty()) co_return Finish(error);
         finishedBytes += current->DownloadedBytes();
         current.reset();
@@ -177,6 +190,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
         progress = static_cast<float>(i + 1) / static_cast<float>(count);
         OnProgress(bundleNames[i], progress);
     }
+    if (count == 0) Log("Already Downloaded");
     Finish({});
 }
 
@@ -189,6 +203,7 @@ void BatchBundleRequest::Finish(const std::string& error) {
         OnCompleted(loadedBundles);
     } else {
         Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        Log(Format("Download Finished Status:  {0}", StateName(Status)));
         OnFailed(error);
     }
     // The listeners may hold whoever asked; letting them go ends that.
@@ -229,6 +244,7 @@ void AssetRequest::Send() {
     batch = std::make_shared<BatchBundleRequest>(bundles);
     const std::shared_ptr<AssetRequest> self = shared_from_this();
     // The batch holds this request through its listeners until it ends.
+    batch->OnStarted.Add(*this, [self] { self->OnStarted(); });
     batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
         self->progress = fraction;
         self->OnProgress(name, fraction);

@@ -64,6 +64,7 @@ private:
     std::shared_ptr<BundleRequest> current;
     RoutineHandle routine;
     int64_t finishedBytes = 0;
+    bool hasStarted = false;
 };
 
 /// One asset: its bundle and everything that bundle depends on. Completes with the asset's own bundle.
