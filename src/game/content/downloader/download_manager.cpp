@@ -163,7 +163,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     done.ProcessedBytes = length;
     done.DownloadLength = length;
     done.FileDownloaded = true;
-    Log(relativePath + "  file download!!");
+    Log(relativePath + " file downloaded");
     CacheManager::SaveCacheInfo();
     Finish({});
     message = result;
@@ -269,7 +269,7 @@ float ResumableDownloadProcess::GetSavedProgress() const {
 std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
     if (const auto found = activeDownloadProcessess.find(relativePath);
         found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
-        LogInfo(relativePath + " download in progress");
+        LogError(relativePath + " download in progress");
         return found->second;
     }
     const std::shared_ptr<DownloadProcess> process = DownloadConfig::Load().IsResumable()
@@ -332,7 +332,22 @@ void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> r
 void DownloadManager::Initialize() {
     config = DownloadConfig::Load();
     isInitialized = true;
+    OnInitialized();
     config.relativeDownloadPath = config.baseURL();
+}
+
+void DownloadManager::OnQuit() {
+    LogInfo("download Manager OnQuit");
+    StopDownloads();
+    SaveCacheInfo();
+}
+
+void DownloadManager::ClearAllCache() {
+    CacheManager::ClearAllCache();
+}
+
+void DownloadManager::SaveCacheInfo() {
+    CacheManager::SaveCacheInfo();
 }
 
 void DownloadManager::SetRemoteBaseUrl(const std::string& url) {
@@ -360,6 +375,7 @@ bool DownloadManager::IsFileDownloaded(const std::string& uri) {
 }
 
 void DownloadManager::StopDownloads() {
+    if (!isInitialized) return;
     // The callers still hear "Aborted" from each: what they wait for ends either way.
     const auto running = active;
     for (const auto& process : running) process->Stop();
