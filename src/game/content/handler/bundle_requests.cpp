@@ -131,6 +131,10 @@ float BatchBundleRequest::Progress() const {
     return progress;
 }
 
+std::string BatchBundleRequest::PackDownloadStatus() const {
+    return Format("{0}/{1}", loadedBundles.size(), std::max<size_t>(1, bundleNames.size()));
+}
+
 void BatchBundleRequest::Send() {
     if (Status == State::PROCESSING) return LogError("Downloading Already in progress");
     if (Status != State::READY) return;
@@ -225,8 +229,11 @@ Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundle
             int64_t length = -2;
             AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
             co_await Until([&length] { return length != -2; });
-            if (length < 0) co_return size(-1);
+            // A bundle whose size the source cannot tell makes the whole size unknown.
+            if (length <= 0) co_return size(-1);
             total += length;
+            Log(Format("Size for {0}: {1}\n Progress: {2}", name, length,
+                       static_cast<float>(i + 1) / static_cast<float>(count)));
         }
         progressed(static_cast<float>(i + 1) / static_cast<float>(count));
     }

@@ -49,6 +49,8 @@ public:
     /// Bytes downloaded so far by this request.
     int64_t DownloadedBundleSize() const;
     float Progress() const override;
+    /// Bundles done of all, as "2/5".
+    std::string PackDownloadStatus() const;
     /// The bytes still to download, from the server; -1 when it cannot say.
     void GetSize(Callback<float> progress, Callback<int64_t> size);
     void Send() override;
