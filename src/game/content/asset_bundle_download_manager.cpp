@@ -378,7 +378,6 @@ void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, 
 }
 
 void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded, Action onFailed) {
-    if (cars.empty()) return;
     StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
 }
 

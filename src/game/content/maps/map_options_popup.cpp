@@ -39,12 +39,14 @@ void StartIn(MAPS map, bool withPromotion) {
 
 void MapOptionsPopup::OnCreate() {
     instance = this;
+    // TODO(freedrive): hide the banner while the level-end screen is alive under the choice.
     FillPanels();
 }
 
 void MapOptionsPopup::OnDisable() {
     OverlayPopup::OnDisable();
     if (PopupManager::Instance) PopupManager::Instance->Reset();
+    // TODO(freedrive): show the banner again while the level-end screen is alive.
 }
 
 void MapOptionsPopup::FillPanels() {
@@ -97,6 +99,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
     }
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
+    // TODO(freedrive): clear the entry pass's watched video before the drive starts.
     StartIn(map, true);
     levelFromSourceFromChapterScreen = std::string("select_city_") + FreeDriveCityName(map);
     VNLFirebaseEventsManager::DisplayOWCityEvent("tap", FreeDriveCityName(map));

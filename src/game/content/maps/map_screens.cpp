@@ -210,6 +210,8 @@ void DownloadMapButton::Enablebanner(float seconds) {
     After(seconds, &DownloadMapButton::ShowBanner);
 }
 
+// TODO(freedrive): the notification animates when the HUD's event list closes, for its first three showings, with the
+// banner hidden meanwhile and shown again through the ads' banner; it turns transparent while the store is open.
 void DownloadMapButton::ShowBanner() {
     if (banner) banner->SetActive(true);
 }
