@@ -101,6 +101,16 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
         EXPECT_EQ(length, expected) << name;
         EXPECT_FALSE(files::Exists(file)) << "a size query writes nothing";
     }
+
+    // A cancelled query ends without an answer.
+    const auto request = Transfer("bundle");
+    int64_t length = -2;
+    request->ContentLengthReceived.Add(Forever(), [&length](int64_t bytes) { length = bytes; });
+    CancellationSource cancellation;
+    const RoutineHandle query = StartRoutine(Forever(), request->GetDownloadLength(cancellation));
+    cancellation.Cancel();
+    EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 10));
+    EXPECT_EQ(length, -2);
 }
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {

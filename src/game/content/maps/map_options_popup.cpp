@@ -52,6 +52,8 @@ void MapOptionsPopup::OnDisable() {
 void MapOptionsPopup::FillPanels() {
     if (laPanelView.mapLable) laPanelView.mapLable->SetActive(LAFtue);
     if (washingtonPanelView.mapLable) washingtonPanelView.mapLable->SetActive(WashintonFtue);
+    if (WashintonFtue && washingtonPanelView.mapImage) washingtonPanelView.mapImage->sprite = washingtonPanelView.ftue;
+    if (LAFtue && laPanelView.mapImage) laPanelView.mapImage->sprite = laPanelView.ftue;
     if (WashintonFtue && washingtonPanelView.mapInfoText) {
         washingtonPanelView.mapInfoText->text = Tr(IsCarUnlocked(WashingtonCar) ? "MapDownloads.MapSelection.DC1.Text"
                                                                                 : "MapDownloads.MapSelection.DC2.Text");
@@ -136,6 +138,7 @@ void BuildMapOptionsPopup(Object& root) {
                                                                                       popup.OnMapOptionClicked(map);
                                                                                   }});
         view.mapImage = ui::Picture(tile, "map", picture).Size(360, 210).Round(kRadius);
+        view.ftue = view.normal = picture;
         view.mapLable =
             Badge(ui::Node(view.mapImage->Self()), Tr("MapDownloads.New.Badge"), kGreen).At(ui::kTopRight, {-8, -8});
         Label(tile, label);
