@@ -172,10 +172,14 @@ TEST_F(DeliveryTest, TheDialogComesUpOnlyWhenATransferBeginsAndClosesAfterTheCal
             {});
         return popup;
     };
-    network::SetThrottle(200000);
+    network::SetThrottle(20000);
     bool first = false;
     const Ref<ShowDownloadWallPopup> shown = download(first);
     EXPECT_TRUE(RunUntil([&shown] { return shown && shown->IsShowing(); }, 5));
+    // Without a known total the dialog shows the pack's share, so the bar moves as bytes arrive.
+    EXPECT_TRUE(RunUntil([&shown, &first] { return !first && shown && shown->progressText->text != "0%"; }, 10))
+        << (shown ? shown->progressText->text : "gone");
+    network::SetThrottle(0);
     EXPECT_TRUE(RunUntil([&first] { return first; }, 20));
     EXPECT_TRUE(RunUntil([&shown] { return !shown; }, 5));
 
