@@ -191,7 +191,7 @@ void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPo
 }
 
 void AssetBundleDownloadManager::OnInitialisationDone() {
-    if (!IsCarDownloaded(kWashingtonCar) && network::IsOnline()) DownloadCar(kWashingtonCar);
+    if (!IsCarDownloaded(kWashingtonCar)) DownloadCar(kWashingtonCar);
     if (!ISWASINGTON_Cached) {
         // A map bundle is kept only once the map has been entered.
         const std::string path = VNL::Downloader::CacheManager::CacheFolder() + "/washington";

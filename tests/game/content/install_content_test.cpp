@@ -1,10 +1,12 @@
 #include "engine/base/strings.h"
+#include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/cars_prefab_container_bundle.h"
+#include "game/core/constants/cars.h"
 #include "support/services_test.h"
 
 namespace {
@@ -91,6 +93,23 @@ TEST_F(InstallContentTest, AnUnlockedBuildsCarHolderOpensTheFirstLessonsAtEveryS
     EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_1", 0), 1);
     EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_49", 0), 1);
     EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_50", 0), 0);
+}
+
+/// A start without a connection, with the manifest that ships with the app.
+class OfflineStartTest : public ServicesTest {
+protected:
+    OfflineStartTest() {
+        network::SetConnected(false);
+        LaunchToEmptyScene();
+    }
+};
+
+TEST_F(OfflineStartTest, ContentStartsFromTheAppWithItsCityCarAndNoError) {
+    EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::isInitialised; }, 10));
+    RunFor(5);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+    EXPECT_TRUE(AssetBundleDownloadManager::IsCarDownloaded(VNLGameConstants::WashingtonCar))
+        << "it ships with the app";
 }
 
 }  // namespace
