@@ -20,6 +20,7 @@ protected:
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
         EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
         CacheManager::Setup();
+        DownloadManager::Initialize();
     }
     ~TransferTest() override { network::SetThrottle(0); }
 
@@ -127,6 +128,12 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     EXPECT_EQ(outcome, "");
     EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
+}
+
+TEST(DownloadManagerTest, BeforeItsConfigurationIsReadItHandsOutNothingAndTakesNoAddress) {
+    EXPECT_EQ(DownloadManager::Download("https://content.test/a", "a"), nullptr);
+    DownloadManager::SetRemoteBaseUrl("https://content.test/");
+    EXPECT_NE(DownloadManager::Config().remoteBaseURL, "https://content.test/");
 }
 
 TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) {

@@ -149,6 +149,7 @@ void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
         Finish(failure);
     });
     request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
+    request->DataDownloaded.Add(*this, [this](int64_t) { Log(" " + relativePath + " data downloaded"); });
     request->ContentLengthReceived.Add(*this, [this](int64_t bytes) {
         // A stall or a failure may have taken the entry away meanwhile; a size is only kept for a live one.
         if (CacheInfo* entry = CacheManager::GetCacheInfo(uri)) entry->DownloadLength = bytes;
@@ -267,6 +268,10 @@ float ResumableDownloadProcess::GetSavedProgress() const {
 }
 
 std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
+    if (!isInitialized) {
+        LogError("Download Manager not initialized");
+        return nullptr;
+    }
     if (const auto found = activeDownloadProcessess.find(relativePath);
         found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
         LogError(relativePath + " download in progress");
@@ -320,6 +325,10 @@ float DownloadManager::GetActiveDownloadProgress() {
 }
 
 void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> received) {
+    if (!isInitialized) {
+        LogError("Download Manager not initialized");
+        return received(-1);
+    }
     if (!network::IsOnline()) return received(-1);
     http::Send({.url = uri, .method = http::Method::Head, .timeout = 20},
                {Forever(), [received](const http::Response& response) {
