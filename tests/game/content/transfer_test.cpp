@@ -130,6 +130,25 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
 }
 
+TEST_F(TransferTest, ASizeQueryAsksTheServerOnceAndThenTheIndexAnswers) {
+    DownloadManager::SetRemoteBaseUrl(server.BaseUrl());
+    DownloadManager::SetRelativeDownloadPath("files");
+    const auto measure = [](const std::string& name) {
+        const std::shared_ptr<DownloadProcess> query = DownloadManager::GetContentSize(name);
+        EXPECT_TRUE(query);
+        if (!query) return int64_t{-1};
+        const RoutineHandle asking = StartRoutine(Forever(), query->GetDownloadLength());
+        EXPECT_TRUE(RunUntil([&asking] { return !asking.IsRunning(); }, 10));
+        return query->DownloadLength();
+    };
+    EXPECT_EQ(measure("bundle"), 40000);
+    EXPECT_EQ(measure("missing"), 0);
+    network::SetConnected(false);
+    EXPECT_EQ(measure("bundle"), 40000) << "offline, the index still knows it";
+    EXPECT_FALSE(DownloadManager::IsFileDownloaded(DownloadManager::AddressOf("bundle"))) << "asking downloads nothing";
+    network::SetConnected(true);
+}
+
 TEST(DownloadManagerTest, BeforeItsConfigurationIsReadItHandsOutNothingAndTakesNoAddress) {
     EXPECT_EQ(DownloadManager::Download("https://content.test/a", "a"), nullptr);
     DownloadManager::SetRemoteBaseUrl("https://content.test/");

@@ -125,8 +125,16 @@ bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    if (IsDownloaded(bundleName)) return size(0);
-    DownloadManager::GetContentSize(DownloadManager::AddressOf(bundleName), std::move(size));
+    // The index's length for a file it knows, else the server's.
+    const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::GetContentSize(bundleName);
+    if (!query) return size(-1);
+    StartRoutine(
+        Forever(),
+        [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, Callback<int64_t> size) -> Routine {
+            co_await query->GetDownloadLength();
+            LogInfo(Format("GetSize assetName = {0} SIZE = {1}", name, query->DownloadLength()));
+            size(query->DownloadLength());
+        }(query, bundleName, std::move(size)));
 }
 
 std::shared_ptr<Downloader::FileRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName) {

@@ -114,6 +114,19 @@ CacheInfo* DownloadProcess::Entry() const {
     return CacheManager::GetCacheInfo(uri);
 }
 
+Routine DownloadProcess::GetDownloadLength(CancellationSource cancellation) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    if (const CacheInfo* entry = Entry(); entry && entry->DownloadLength > 0) {
+        length = entry->DownloadLength;
+        co_return;
+    }
+    if (!request) co_return;
+    co_await request->GetDownloadLength(cancellation);
+    request->Clear();
+    const CacheInfo* entry = Entry();
+    length = entry ? std::max<int64_t>(0, entry->DownloadLength) : 0;
+}
+
 void DownloadProcess::DeleteCachedProgress() {
     Log("Reseting Cached Progress  " + relativePath);
     if (CacheInfo* entry = Entry()) {
@@ -324,18 +337,19 @@ float DownloadManager::GetActiveDownloadProgress() {
     return sum / static_cast<float>(activeDownloadProcessess.size());
 }
 
-void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> received) {
+std::shared_ptr<DownloadProcess> DownloadManager::GetContentSize(const std::string& relativePath) {
     if (!isInitialized) {
         LogError("Download Manager not initialized");
-        return received(-1);
+        return nullptr;
     }
-    if (!network::IsOnline()) return received(-1);
-    http::Send({.url = uri, .method = http::Method::Head, .timeout = 20},
-               {Forever(), [received](const http::Response& response) {
-                    const std::optional<int64_t> length =
-                        response.Succeeded() ? ParseLong(response.Header("Content-Length")) : std::nullopt;
-                    received(length && *length >= 0 ? *length : -1);
-                }});
+    const std::string uri = AddressOf(relativePath);
+    // Not registered and not sent: it only asks.
+    const std::shared_ptr<DownloadProcess> process = config.IsResumable()
+                                                         ? std::make_shared<ResumableDownloadProcess>(uri, relativePath)
+                                                         : std::make_shared<DownloadProcess>(uri, relativePath);
+    CacheManager::Add(uri, relativePath);
+    process->SetupRequest(CacheManager::CacheFilePath(relativePath));
+    return process;
 }
 
 void DownloadManager::Initialize() {

@@ -75,6 +75,9 @@ public:
     void Stop() override;
     /// Forgets how far an interrupted transfer of the file came.
     void DeleteCachedProgress();
+    /// The size of the file: the one the cache knows, else the server's; `DownloadLength` then holds it, 0 when
+    /// neither tells it.
+    Routine GetDownloadLength(CancellationSource cancellation = {});
 
 protected:
     /// Enters the address in the cache as not downloaded: a transfer starts from nothing.
@@ -93,6 +96,7 @@ protected:
     int64_t length = 0;
 
 private:
+    friend class DownloadManager;
     Routine Run(std::shared_ptr<DownloadProcess> self);
 
     RoutineHandle routine;
@@ -144,8 +148,9 @@ public:
     /// Removes the file at that path from the cache; false when it had no entry.
     static bool DeleteFile(const std::string& relativePath);
 
-    /// The size from a HEAD request's "Content-Length"; -1 when it cannot be had.
-    static void GetContentSize(const std::string& uri, Callback<int64_t> received);
+    /// A process that only asks for the file's size, through `GetDownloadLength`; none before the configuration is
+    /// read.
+    static std::shared_ptr<DownloadProcess> GetContentSize(const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
     static void StopDownloads();
     /// Stops every download and saves the cache index: the source is going away.
