@@ -18,7 +18,7 @@ void RegisterContent() {
         BuildDownloadPopup<ShowDownloadWallPopup>(root, "Download.Wall.Title", "Download.Wall.Text", true);
     });
     RegisterTemplate("FetchDownloadSizePopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "DownloadingAssets.Text", false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "Download.Wall.Text", false);
         root.Require<ShowFetchDownloadSizePopup>().showFileName = true;  // What is fetched, then its share.
     });
     RegisterTemplate("DownloadCancelPopup", [](Object& root) {
@@ -27,7 +27,7 @@ void RegisterContent() {
     RegisterTemplate("DownloadErrorPopup",
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });
     RegisterTemplate("MapDownloadWaitPopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "DownloadingAssets.Text", false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "Download.Map.Text", false);
         root.Require<ShowFetchDownloadSizePopup>().showFileName = true;
     });
     RegisterTemplate("MapDownloadPopup", [](Object& root) {
