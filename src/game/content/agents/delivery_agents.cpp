@@ -1,8 +1,5 @@
 #include "game/content/agents/delivery_agents.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/base/strings.h"
@@ -20,12 +17,6 @@ using Downloader::DownloadManager;
 
 namespace {
 
-std::string Prefixed(const std::type_info& type, std::string_view message) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return Format("{0}:- {1}", ToUpper(Replace(name ? name.get() : type.name(), "::", ".")), message);
-}
-
 const char* Word(bool value) {
     return value ? "True" : "False";
 }
@@ -33,11 +24,11 @@ const char* Word(bool value) {
 }  // namespace
 
 void IAssetDeliveryAgent::Log(std::string_view message) const {
-    LogInfo(Prefixed(typeid(*this), message));
+    LogInfo(Processes::PrefixedLine(typeid(*this), message));
 }
 
 void IAssetDeliveryAgent::LogError(std::string_view message) const {
-    ::LogError(Prefixed(typeid(*this), message));
+    ::LogError(Processes::PrefixedLine(typeid(*this), message));
 }
 
 // Local files.

@@ -123,34 +123,25 @@ void DownloadPopupHandlerWithRetry::RetryAfterConnection() {
     CloseError(downloadErrorPopup);
 }
 
-void DownloadPopupHandlerWithRetry::RetryOnce() {
-    waitForInternetCancellation.Cancel();
-    RetryOnceOf(hasRetried, RetryAction);
+void DownloadPopupHandlerWithRetry::RetryOnAnswer(ui::DialogResult wanted) {
+    if (!downloadErrorPopup) return;
+    // The dialog may be answered after this handler has gone.
+    downloadErrorPopup->done = {Forever(), [cancellation = waitForInternetCancellation, wanted, retried = hasRetried,
+                                            retry = RetryAction](ui::Dialog& answered) {
+                                    if (answered.result != wanted) return;
+                                    cancellation.Cancel();
+                                    RetryOnceOf(retried, retry);
+                                }};
 }
 
 void DownloadPopupHandlerWithRetry::ShowDownloadErrorPopup(const std::string& message) {
     DownloadPopupHandler::ShowDownloadErrorPopup(message);
-    if (!downloadErrorPopup) return;
-    const CancellationSource cancellation = waitForInternetCancellation;
-    const ui::DialogResult wanted = RetryAnswer();
-    downloadErrorPopup->done = {
-        Forever(), [cancellation, wanted, retried = hasRetried, retry = RetryAction](ui::Dialog& answered) {
-            if (answered.result != wanted) return;
-            cancellation.Cancel();
-            RetryOnceOf(retried, retry);
-        }};
+    RetryOnAnswer(ui::DialogResult::Ok);
 }
 
 void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
     LogWarning("Map Download Error " + message);
     // The map's error dialog has one button, its retry, which answers Cancel.
     ShowErrorDialog("MapDownloadErrorPopup", message, {.buttons = ui::DialogButtons::Cancel});
-    if (!downloadErrorPopup) return;
-    const CancellationSource cancellation = waitForInternetCancellation;
-    downloadErrorPopup->done = {Forever(),
-                                [cancellation, retried = hasRetried, retry = RetryAction](ui::Dialog& answered) {
-                                    if (answered.result != ui::DialogResult::Cancel) return;
-                                    cancellation.Cancel();
-                                    RetryOnceOf(retried, retry);
-                                }};
+    RetryOnAnswer(ui::DialogResult::Cancel);
 }

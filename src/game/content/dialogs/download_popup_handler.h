@@ -68,10 +68,8 @@ public:
 
 protected:
     void ShowDownloadErrorPopup(const std::string& message) override;
-    /// The player's answer to the error dialog that asks for the retry.
-    virtual ui::DialogResult RetryAnswer() const { return ui::DialogResult::Ok; }
-    /// Calls the connection wait off and retries, once per failure.
-    void RetryOnce();
+    /// Makes that answer to the error dialog call the connection wait off and retry, once per failure.
+    void RetryOnAnswer(ui::DialogResult wanted);
 
     Action RetryAction;
     CancellationSource waitForInternetCancellation;  ///< Of the connection wait under way.
@@ -86,5 +84,4 @@ public:
 
 protected:
     void ShowDownloadErrorPopup(const std::string& message) override;
-    ui::DialogResult RetryAnswer() const override { return ui::DialogResult::Cancel; }
 };

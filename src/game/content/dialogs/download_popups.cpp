@@ -22,6 +22,27 @@ constexpr float kCompletionPause = 0.2f;  ///< Seconds before and after the full
 /// A bar that nothing drives must not keep a finished dialog up for longer than this.
 constexpr float kLongestBarWait = 3;
 
+/// The question after a cancel; each answer is reported and then runs its action. False when there is no such
+/// question.
+bool AskToCancel(std::string_view templateName, Action yes, Action no) {
+    LogInfo("Showing Download Cancel popup");
+    ui::Dialog* question = PopupManager::MakeDialog(templateName);
+    if (!question) return false;
+    question->Show({.done = {Forever(),
+                             [yes, no](ui::Dialog& answered) {
+                                 if (answered.result == ui::DialogResult::Yes) {
+                                     ShowDownloadCancelPopup::StayStuckFirebaseEvent();
+                                     yes();
+                                 } else if (answered.result == ui::DialogResult::No) {
+                                     ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
+                                     no();
+                                 }
+                             }},
+                    .buttons = ui::DialogButtons::YesNo});
+    ShowDownloadCancelPopup::Instance() = question;
+    return true;
+}
+
 }  // namespace
 
 void ShowDownloadWallPopup::OnCreate() {
@@ -138,23 +159,7 @@ void ShowDownloadWallPopup::Close() {
 void ShowDownloadCarPopup::OnDownloadCancelPressed() {
     // The transfer stops at once; the question decides whether it starts again.
     DownloadCancelEvent();
-    LogInfo("Showing Download Cancel popup");
-    ui::Dialog* question = PopupManager::MakeDialog("DownloadCancelPopup");
-    if (!question) return;
-    const Ref<ShowDownloadCarPopup> self = this;
-    const Action yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
-    question->Show({.done = {Forever(),
-                             [yes, no](ui::Dialog& answered) {
-                                 if (answered.result == ui::DialogResult::Yes) {
-                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
-                                     yes();
-                                 } else if (answered.result == ui::DialogResult::No) {
-                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
-                                     no();
-                                 }
-                             }},
-                    .buttons = ui::DialogButtons::YesNo});
-    ShowDownloadCancelPopup::Instance() = question;
+    AskToCancel("DownloadCancelPopup", OnDownloadCancelYesPressed, OnDownloadCancelNoPressed);
 }
 
 void ShowDownloadCarPopup::DownloadCancelCallback(ui::Dialog& dialog) {
@@ -176,28 +181,22 @@ void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
 // The map's dialog.
 
 void MapDownloadPopup::OnDownloadCancelPressed() {
-    LogInfo("Showing Download Cancel popup");
-    ui::Dialog* question = PopupManager::MakeDialog("MapDownloadCancelPopup");
-    if (!question) return;
     // The answer may come after the download has ended and this dialog has gone.
-    const Action stop = DownloadCancelEvent, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
     const Ref<MapDownloadPopup> self = this;
-    question->Show({.done = {Forever(),
-                             [stop, yes, no, self](ui::Dialog& answered) {
-                                 if (answered.result == ui::DialogResult::Yes) {
-                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
-                                     stop();
-                                     yes();
-                                     if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
-                                 } else if (answered.result == ui::DialogResult::No) {
-                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
-                                     no();
-                                     if (self) self->Show();
-                                 }
-                             }},
-                    .buttons = ui::DialogButtons::YesNo});
-    ShowDownloadCancelPopup::Instance() = question;
+    const Action stop = DownloadCancelEvent, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
+    const bool asked = AskToCancel("MapDownloadCancelPopup",
+                                   {Forever(),
+                                    [stop, yes] {
+                                        stop();
+                                        yes();
+                                        if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
+                                    }},
+                                   {Forever(), [no, self] {
+                                        no();
+                                        if (self) self->Show();
+                                    }});
     using namespace VNLGameConstants;
-    VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "cancel",
-                                                "tap");
+    if (asked)
+        VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "cancel",
+                                                    "tap");
 }
