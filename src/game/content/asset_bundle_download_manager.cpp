@@ -458,10 +458,8 @@ bool AssetBundleDownloadManager::IsMapDownloaded(const std::string& assetName) {
 
 void AssetBundleDownloadManager::StartBackgroundDownloadingDLCCars() {
     garageBackgroundDownloadRequest = AssetHandler::LoadBundlePackRequest(DLC_CARS_PACKAGE);
-    // The dialog is made and becomes the current one, but the download runs silently: it is never shown.
-    ShowDownloadWallPopup* popup = MakePopup<ShowDownloadWallPopup>("DownloadWallPopup");
-    ShowDownloadWallPopup::Instance() = popup;
-    [[maybe_unused]] const auto unused = std::make_shared<DownloadPopupHandler>(popup);
+    // The dialog is made and becomes the current one, but no handler drives it: the download runs silently.
+    ShowDownloadWallPopup::Instance() = MakePopup<ShowDownloadWallPopup>("DownloadWallPopup");
     BundleRequestProcessor().ProcessBatchDownloadRequest(garageBackgroundDownloadRequest, {}, {});
 }
 
