@@ -35,7 +35,8 @@ using namespace VNLFirebaseEventsManager;
 namespace {
 
 constexpr int kMostUpdatePrompts = 3;
-constexpr int kFewestCarsForGarage = 35;  ///< With fewer, the catalogue has not loaded.
+constexpr int kFewestCarsForGarage = 35;      ///< With fewer, the catalogue has not loaded.
+constexpr float kChallengesGridDelay = 0.1f;  ///< Seconds.
 
 void ReportChoice(const std::string& word, bool isUnlocked, const std::string& action, const std::string& source,
                   const std::string& eventType = "") {
@@ -142,7 +143,7 @@ void ChapterSelect::UpdateChallangesLock(bool unlocked) {
 }
 
 void ChapterSelect::StartLevel(const std::string& levelNo, const std::string& levelFromSource) {
-    level_start::Start(levelNo, levelFromSource, {Forever(), ShowNoInternetPopup});
+    level_start::Start(levelNo, levelFromSource, level_start::Starter::Hub, {Forever(), ShowNoInternetPopup});
 }
 
 std::string ChapterSelect::GetLevelName() {
@@ -174,8 +175,14 @@ void ChapterSelect::OpenMission() {
         noInternetPopup->SetActive(true);
         return;
     }
+    EnterChapter(ChapterMode::CHALLENGES);
     OnChallengesLocked.Raise(true);
-    OpenGrid(ChapterMode::CHALLENGES);
+    Start(OpenChallengesGrid());
+}
+
+Routine ChapterSelect::OpenChallengesGrid() {
+    co_await Seconds(kChallengesGridDelay);
+    scenes::Load(LevelSelect::SceneOf(ChapterMode::CHALLENGES));
 }
 
 void ChapterSelect::OpenNight() {
@@ -207,19 +214,22 @@ void ChapterSelect::OpenFreeDrive() {
 
 ChapterMode ChapterSelect::ChapterToContinue() {
     const ChapterMode last = LastPlayedChapter;
-    const bool isOpen = last == ChapterMode::CHALLENGES
-                            ? ChallengesUnlocked.Get()
-                            : last == ChapterMode::NIGHT && (NightUnlocked || ChallengesUnlocked);
-    return isOpen ? last : ChapterMode::SCOLVAR;
+    return last == ChapterMode::CHALLENGES || last == ChapterMode::SCOLVAR ? last : ChapterMode::OTHER;
 }
 
 void ChapterSelect::OpenLastPlayedChapter() {
     ScreenButtonTap("play_more_levels", "home");
-    curMode = ChapterToContinue();
-    isMissionMode = curMode == ChapterMode::CHALLENGES;
-    SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "", "openworld",
-                  isMissionMode ? LockedChapter::Of(curMode).EventType() : "");
-    StartLevel(GetLevelName());
+    curMode = LastPlayedChapter;
+    switch (curMode) {
+        case ChapterMode::CHALLENGES: {
+            const LockedChapter& challenges = LockedChapter::Of(curMode);
+            SelectChapter(challenges.word, challenges.unlocked, "", "openworld", challenges.EventType());
+            isMissionMode = true;
+            return StartLevel(GetLevelName());
+        }
+        case ChapterMode::SCOLVAR: SelectChapter("scolvar", true, "", "openworld"); return StartLevel(GetLevelName());
+        default: FreeDriveLockedPopUp->SetActive(false);
+    }
 }
 
 void ChapterSelect::ChallengeDriveNowCongrats() {

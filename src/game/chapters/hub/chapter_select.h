@@ -76,7 +76,8 @@ public:
     /// The last unlocked level of the current chapter.
     static std::string GetLevelName();
 
-    /// The chapter played last, if it has levels to unlock and is still open; else the lessons.
+    /// The chapter that play more levels goes on with: the one played last if it is the lessons or the challenges,
+    /// else OTHER, where it has nothing to go on with.
     static ChapterMode ChapterToContinue();
 
     /// The picture at a resource path, or none.
@@ -159,6 +160,7 @@ public:
 
 private:
     void HandleFtue();
+    Routine OpenChallengesGrid();
     void UpdateChallangesLock(bool unlocked);
     void ShowChallengeLockScreen();
     void UnlockWithCoins(ChapterMode mode);

@@ -145,6 +145,8 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
         IconButton(row, "developer", "keyboard", widgets::Show(BuildDeveloperTools(popups, hub)));
     ui::Spacer(row);
 
+    // Play more levels goes on only with the lessons and the challenges.
+    if (ChapterSelect::ChapterToContinue() == ChapterMode::OTHER) return;
     const Node resume =
         Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
     resume->Add<FTUEButtonDisable>();

@@ -57,7 +57,8 @@ void LevelSelect::ReportScreen() const {
 }
 
 void LevelSelect::StartLevel(const std::string& levelName) {
-    level_start::Start(levelName, "level_select", {*this, [this] { noInternetPopup->SetActive(true); }});
+    level_start::Start(levelName, "level_select", level_start::Starter::Grid,
+                       {*this, [this] { noInternetPopup->SetActive(true); }});
 }
 
 void LevelSelect::OpenFreeDrive(int driveMode) {

@@ -105,6 +105,7 @@ Node BuildFooter(Node screen, LevelSelect& select, const ChapterScore& score) {
     auto& progress = pill->Add<VNL::UI::ProgressBar>();
     progress.fill = bar.fill;
     progress.progressText = Label(pill, "");
+    if (score.levels > 0) progress.SetData(score.completed, score.levels);
     auto& progression = pill->Add<ChapterProgression>();
     progression.progressBar = progress;
     progression.chapterMode = select.chapter;

@@ -72,8 +72,6 @@ float LevelSelectContainerPosition::StepOf(ChapterMode mode) {
 
 void LevelSelectContainerPosition::OnStart() {
     CurrentLevelNumber = ScoreManager::GetLastUnlockLevelForChapter(curMode);
-    // Every level of a season is unlocked, so there it is the first one not yet won.
-    while (curMode == ChapterMode::SEASONS && ScoreManager::GetStarsFor(CurrentLevelNumber) > 0) ++CurrentLevelNumber;
     // The columns keep their width whatever the number of rows, so each level moves the grid on by a share of one.
     const float step = 2 * StepOf(curMode) / static_cast<float>(std::max(1, rows));
     levelSelectContainerRectTransform->SetOffset(
