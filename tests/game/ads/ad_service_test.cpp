@@ -81,6 +81,7 @@ TEST_F(AdServiceTest, StartsAndPassesTheConsentOnOnceOnline) {
     EXPECT_EQ(VNLConsentShown, 2);
     EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
     EXPECT_TRUE(services::AdQualityCompanion().IsInitialised());
+    EXPECT_EQ(Ads().UserId(), VNLAdHelper::instance->advertisingID);
 }
 
 TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
@@ -125,6 +126,30 @@ TEST_F(AdServiceTest, APaidVideoGivesTheRewardOfTheFirstFlagSetAndAFreeDriveChap
     Tap("close");
     EXPECT_EQ(given, "no ads free drive ");
     EXPECT_FALSE(isWatchVideoForChapterUnlockFreeDrive);
+}
+
+TEST_F(AdServiceTest, AMultiplierThatFoundNoVideoIsNotPaidByTheNextVideo) {
+    StartAds();
+    std::string given;
+    for (const auto& [why, word] :
+         {std::pair<const bool&, std::string>{doubleCoins, "multiplier "}, {startPauseAdsTimerInterim, "ad-free "}}) {
+        VideoRewards::Join(why, [&given, word] {
+            given += word;
+            return true;
+        });
+    }
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    isDoubleCoin = doubleCoins = true;
+    VNLAdHelper::isAdSearchFailed = true;
+    VNLAdHelper::ShowRewardedVideo("");
+    EXPECT_FALSE(doubleCoins);
+
+    // Left set, the multiplier would take the place of the ad-free pause that the next video pays for.
+    startPauseAdsTimerInterim = true;
+    VNLAdHelper::ShowRewardedVideo("");
+    RunFor(8);
+    Tap("close");
+    EXPECT_EQ(given, "ad-free ");
 }
 
 TEST_F(AdServiceTest, AVideoThatFailsToShowEndsAsAnEarlyClose) {
