@@ -92,6 +92,7 @@ bool HideAll(std::initializer_list<Ref<Object>> popups) {
 
 void ChapterSelect::OnCreate() {
     if (!_inst) _inst = this;
+    assetType = DOWNLOAD_ASSET_TYPE::ASSET_TYPE_NONE;
 }
 
 void ChapterSelect::OnEnable() {
@@ -201,8 +202,9 @@ void ChapterSelect::OpenSeasons() {
 
 void ChapterSelect::OpenFreeDrive() {
     const LockedChapter& freeDrive = LockedChapter::Of(ChapterMode::FREE);
+    if (level_start::IsFirstHubChoice()) FTUEChapterName(freeDrive.word);
     ReportFirstVisitTap(freeDrive.word);
-    ReportChoice(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
+    SelectChapter(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
     if (!freeDrive.unlocked) return ShowOpenWorldLockScreen();
 
     levelFromSource = FreeDriveEnteredUnlocked.Exists() ? "home" : FreeDriveEnteredUnlocked.Key();
@@ -330,6 +332,10 @@ void ChapterSelect::Show() {
 void ChapterSelect::StartAds() {
     if (VNLAdHelper::instance) VNLAdHelper::instance->InitApplovin();
 }
+
+void ChapterSelect::RequestPermission() {}
+
+void ChapterSelect::AttemptToShowFeaturePromoPopup() {}
 
 void ChapterSelect::ShowNativePermissionPopup() {
     constexpr char kPermission[] = "android.permission.ACCESS_COARSE_LOCATION";

@@ -64,6 +64,11 @@ public:
 
     ChapterMode currentModeForRewardVideo = ChapterMode::SCOLVAR;
 
+    /// Kept for the content packs that the hub once offered; nothing reads it.
+    enum class DOWNLOAD_ASSET_TYPE { PACK_1, ASSET_TYPE_NONE };
+    DOWNLOAD_ASSET_TYPE assetType = DOWNLOAD_ASSET_TYPE::ASSET_TYPE_NONE;
+    static inline bool HasAskedForPermission = false;  ///< Not read.
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -114,6 +119,9 @@ public:
     void Show();
     void StartAds();
     void ShowNativePermissionPopup();
+    // They do nothing.
+    void RequestPermission();
+    void AttemptToShowFeaturePromoPopup();
 
     /// For the back key: hides the popups that show, and tells whether there were any.
     bool CloseOpenPopups();
