@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
+#include "game/ads/ad_panels.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -249,6 +250,22 @@ TEST_F(AdServiceTest, ARetryOfAFailedLoadNeverShowsAnAdByItself) {
     EXPECT_FALSE(Ads().Showing());
 }
 
+TEST_F(AdServiceTest, AnInterstitialThatFailsToLoadBehindAVideoLeavesTheGameMuted) {
+    StartAds();
+    AskForVideo();
+    isInterstitialLoaded = isInterstitialRequested = false;
+    Ads().SetSupply(Supply::NoFill);
+    OfferBreak();
+    EXPECT_TRUE(VNLAdHelper::isInterstitialOrVideoAdOpen);
+    EXPECT_TRUE(IsMuted());
+
+    Ads().SetSupply(Supply::Fill);
+    RunFor(6);
+    Tap("close");
+    EXPECT_EQ(outcomes, "paid closed");
+    EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || IsMuted());
+}
+
 TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) {
     StartAds();
     VNLAdHelper::ToggleBanner(true);
@@ -262,6 +279,30 @@ TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) 
     isAdPauseInterimScreen = true;
     VNLAdHelper::ToggleBanner(true);
     EXPECT_FALSE(Ads().IsBannerVisible());
+}
+
+TEST_F(AdServiceTest, ABottomPanelSlidesAfterItsDelayAndStartsOverWhenShownAgain) {
+    LoadScene([](Object& root) {
+        Object& holder = root.AddChild("holder");
+        auto& animated = holder.Add<AdBasedAnimatedPanel>();
+        animated.bottomPanelToAnimate = holder.AddChild("panel");
+        animated.targetPos = {0, 100, 0};
+        animated.ResetOnDisable = true;
+    });
+    Object& holder = *FindObject("holder");
+    Object& panel = *FindObject("panel");
+    RunFor(3.5f);
+    EXPECT_EQ(panel.LocalPosition().y, 0);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    RunFor(3.5f);
+    EXPECT_EQ(panel.LocalPosition().y, 0);
+    RunFor(2);
+    EXPECT_EQ(panel.LocalPosition().y, 100);
+
+    // No ad moves it back.
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Raise();
+    EXPECT_EQ(panel.LocalPosition().y, 100);
 }
 
 TEST_F(AdServiceTest, EachRevenueThresholdIsReportedOnce) {
