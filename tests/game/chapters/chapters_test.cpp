@@ -525,10 +525,13 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
     RunFrames(3);
     EXPECT_FALSE(games.tiles[0]->texture);
 
+    // The tiles take the downloaded pictures a frame after they first show, even before this run's download is done.
     download(6);
-    MoreGamesDataReady = true;
+    Open("ChapterSelect");
+    Tap("more_games");
     RunFrames(2);
-    for (const Ref<ui::Image>& tile : games.tiles) EXPECT_TRUE(tile->texture);
+    for (const Ref<ui::Image>& tile : ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>().tiles)
+        EXPECT_TRUE(tile->texture);
 }
 
 TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {

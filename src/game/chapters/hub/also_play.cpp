@@ -59,7 +59,8 @@ void AlsoPlayTiles::OnStart() {
 }
 
 Routine AlsoPlayTiles::ShowDownloadedWhenReady() {
-    while (!MoreGamesDataReady) co_await NextFrame();
+    // One frame is all it waits: pictures kept from an earlier download show even while this run's are on their way.
+    if (!MoreGamesDataReady) co_await NextFrame();
     SetAlsoPlayData(false);
 }
 
