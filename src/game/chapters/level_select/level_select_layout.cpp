@@ -66,11 +66,12 @@ void BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) 
                              .Height(112)
                              .At(ui::kTop, {0, -kTight});
     status.levelTimeImage = picture;
-    status.LevelNumberText = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
+    // The button shows one number, the one that it writes itself; the lesson's caption is dimmed as a large number is.
+    status.LevelNumberTextSmall = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
     if (!face.sign.empty())
         status.ImagesNeedToDim.push_back(
             ui::Picture(picture, "sign", face.sign).Size(72).At(ui::kBottomRight, {-4, 4}));
-    status.LevelNumberTextSmall =
+    status.LevelNumberText =
         Caption(button, face.caption).Tint(kText).FillWidth(kTight).Height(48).At(ui::kBottom, {0, 56});
 
     const Node stars = Stars(button, 0, 36).At(ui::kBottom, {0, kGap});

@@ -19,7 +19,7 @@ constexpr int kLevelsInSightAtStart = 4;
 void LevelStatus::OnStart() {
     CurrentLevelNumber = LevelShortUtility::LevelNumberOf(Self().name);
     stars = ScoreManager::GetStarsFor(CurrentLevelNumber);
-    LevelNumberText->text = std::to_string(CurrentLevelNumber);
+    LevelNumberTextSmall->text = std::to_string(CurrentLevelNumber);
     if (LevelDataManager::instance)
         levelTimeImage->sprite = LevelDataManager::instance->GetDayNightImageAccordingToPara(CurrentLevelNumber);
 
@@ -41,7 +41,12 @@ std::string LevelStatus::GetLevelName() const {
 }
 
 void LevelStatus::ShowUnlocked() {
-    for (int i = 0; i < std::ssize(star); ++i) star[i]->sprite = i < stars ? StarON : StarOff;
+    for (int i = 0; i < std::ssize(star); ++i) {
+        star[i]->Self().SetActive(true);
+        star[i]->sprite = i < stars ? StarON : StarOff;
+    }
+    LevelNumberTextSmall->color = kWhite;
+    levelTimeImage->color = kWhite;
     if (stars > 0) StopInviting();
 }
 
