@@ -62,6 +62,14 @@ void OpenGrid(ChapterMode mode) {
     scenes::Load(LevelSelect::SceneOf(mode));
 }
 
+/// The drive now of a chapter with levels. The grid sets the chapter it shows.
+void DriveNowToGrid(ChapterMode mode) {
+    isMissionMode = true;
+    gameState = GameStates::LEVEL_SELECT;
+    GA_LastUnlockedLevelOFMission = 1;
+    scenes::Load(LevelSelect::SceneOf(mode));
+}
+
 void OpenStoreFrom(const std::string& source) {
     storeComingFrom = source;
     AnalyticsEvent("open_store").Mode().Level().Add("source", "chapter_select").LeaveOpen();
@@ -236,12 +244,12 @@ void ChapterSelect::OpenLastPlayedChapter() {
 
 void ChapterSelect::ChallengeDriveNowCongrats() {
     ReportDriveNow("challenges", LockedChapter::Of(ChapterMode::CHALLENGES).EventType());
-    OpenGrid(ChapterMode::CHALLENGES);
+    DriveNowToGrid(ChapterMode::CHALLENGES);
 }
 
 void ChapterSelect::ChallengeDriveNowCongratsNight() {
     ReportDriveNow("night_driving", "");
-    OpenGrid(ChapterMode::NIGHT);
+    DriveNowToGrid(ChapterMode::NIGHT);
 }
 
 void ChapterSelect::DriveNowCongrats() {
