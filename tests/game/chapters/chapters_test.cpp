@@ -270,9 +270,10 @@ TEST_F(Chapter, AStartedLevelNotesTheNumberOfItsNameOnlyInTheChaptersOfLevels) {
     const struct {
         ChapterMode mode;
         std::string name, number;
-    } cases[] = {{ChapterMode::SCOLVAR, "Level_1_7", "7"}, {ChapterMode::CHALLENGES, "Mission_1_12", "12"},
-                 {ChapterMode::NIGHT, "Night_1_3", "3"},   {ChapterMode::SEASONS, "Level_1_4", "4"},
-                 {ChapterMode::FREE, "Level_1_9", ""},     {ChapterMode::OTHER, "Mission_1_8", ""}};
+    } cases[] = {{ChapterMode::SCOLVAR, "Level_1_7", "7"},   {ChapterMode::CHALLENGES, "Mission_1_12", "12"},
+                 {ChapterMode::NIGHT, "Night_1_3", "3"},     {ChapterMode::SEASONS, "Level_1_4", "4"},
+                 {ChapterMode::SEASONS, "Weather_1_2", "2"}, {ChapterMode::FREE, "Level_1_9", ""},
+                 {ChapterMode::OTHER, "Mission_1_8", ""}};
     network::SetConnected(false);
     for (const auto& [mode, name, number] : cases) {
         curMode = mode;

@@ -53,10 +53,15 @@ std::string NoteChoice(const std::string& levelName) {
 
 std::string NumberText(const std::string& levelName) {
     if (!NamedLevelsOf(curMode)) return "";
-    std::string prefix = LevelDataManager::LevelName(curMode, 0);  // The seasons' levels are named as lessons are.
+    std::string prefix = LevelDataManager::LevelName(curMode, 0);
     prefix.pop_back();
+    std::vector<std::string> prefixes{prefix};
+    // A season's levels are named as the lessons are; a name of the weather's own kind reads as well.
+    if (curMode == ChapterMode::SEASONS) prefixes.emplace_back("Weather_1_");
     std::string number = levelName;
-    for (size_t at; (at = number.find(prefix)) != std::string::npos;) number.erase(at, prefix.size());
+    for (const std::string& remove : prefixes) {
+        for (size_t at; (at = number.find(remove)) != std::string::npos;) number.erase(at, remove.size());
+    }
     return std::string(Trim(number));
 }
 

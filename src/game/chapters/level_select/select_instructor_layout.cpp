@@ -26,9 +26,11 @@ void BuildInstructorCard(Node row, SelectInstructor& choice, int index) {
 Node BuildInstructorChoice(Node screen) {
     const Node dialog = Dialog(screen, "instructor_choice", Tr("Instructor.Title"), Tr("Instructor.Text"), {});
     dialog.Find("panel").Width(776);
-    Primary(dialog.Find("buttons"), "close", Tr("Instructor.Done"), widgets::Hide(dialog));
+    const Node done = Primary(dialog.Find("buttons"), "close", Tr("Instructor.Done"), widgets::Hide(dialog));
 
     auto& choice = dialog->Add<SelectInstructor>();
+    choice.ContinueCharacterSelection = done;
+    choice.ContinueBtnText = done.As<ui::Text>();
     const Node row = ui::Row(dialog.Find("content"), kGap);
     for (int index = 0; index < std::ssize(VNLGameConstants::InstructorNames); ++index)
         BuildInstructorCard(row, choice, index);
