@@ -11,6 +11,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/level_select/level_select.h"
 #include "game/chapters/level_select/level_start.h"
@@ -119,10 +120,27 @@ void ChapterSelect::OnStart() {
     clocks::SetTimeScale(1);
     isMissionMode = false;
     curSeason = SeasonsMode::OTHER;
+    SetAlsoPlayData(false);
+    if (!MoreGamesDataReady) SetAlsoPlayData(true);
+    Start(FillPromotionTiles());
     UpdateChallangesLock(ChallengesUnlocked);
     if (std::exchange(autoOWEntryPass, false)) ShowOpenWorldLockScreen();
     if (std::exchange(isNeedToOpenTheMoreOurGamesDirectly, false)) moreGames->SetActive(true);
     HandleFtue();
+}
+
+void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
+    moreGames->Require<AlsoPlayTiles>().SetAlsoPlayData(forcelocal);
+}
+
+Routine ChapterSelect::FillPromotionTiles() {
+    // One frame is all it waits: pictures kept from an earlier download show even while this run's are on their way.
+    if (!MoreGamesDataReady) co_await NextFrame();
+    SetAlsoPlayData(false);
+}
+
+void ChapterSelect::promoClick(int slot) {
+    moreGames->Require<AlsoPlayTiles>().promoClick(slot);
 }
 
 void ChapterSelect::Update() {

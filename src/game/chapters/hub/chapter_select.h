@@ -8,6 +8,7 @@
 #include "game/core/constants/enums.h"
 
 namespace ui {
+class Image;
 class ScrollView;
 class Text;
 }  // namespace ui
@@ -33,6 +34,8 @@ public:
     Ref<Object> ftueBlackScreen;
     std::vector<Ref<Object>> containerItemsToDisable;  ///< First-visit hints. Each disables the button it sits on.
     Ref<Object> updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames;
+    // The tiles of the other games, in the more-games dialog.
+    Ref<ui::Image> alsoPlayImg01, alsoPlayImg02, alsoPlayImg03, alsoPlayImg04, alsoPlayImg05, alsoPlayImg06;
     Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
@@ -108,6 +111,15 @@ public:
     /// Builds the hub afresh.
     void OpenScolvar();
     void OnClickNoInternetPopupOkay();
+    /// The other games' tiles show their downloaded pictures if all six are there and `forcelocal` is false, else the
+    /// built-in ones.
+    void SetAlsoPlayData(bool forcelocal);
+    void promoClick1() { promoClick(1); }
+    void promoClick2() { promoClick(2); }
+    void promoClick3() { promoClick(3); }
+    void promoClick4() { promoClick(4); }
+    void promoClick5() { promoClick(5); }
+    void promoClick6() { promoClick(6); }
 
     /// Shows the update prompt if there is a newer version, at most three times an install.
     void ShowUpdatePopup();
@@ -169,6 +181,9 @@ public:
 private:
     void HandleFtue();
     Routine OpenChallengesGrid();
+    /// The other games' download may finish as the hub starts.
+    Routine FillPromotionTiles();
+    void promoClick(int slot);
     void UpdateChallangesLock(bool unlocked);
     void ShowChallengeLockScreen();
     void UnlockWithCoins(ChapterMode mode);

@@ -176,7 +176,7 @@ void BuildHubScreen(Object& root) {
     popups->Add<PopupCanvas>(VNLGameConstants::sceneNameChapterSelect);
     hub.instructorChoice = BuildInstructorChoice(popups);
     hub.helpPages = BuildHelpPages(popups);
-    hub.moreGames = BuildMoreGames(popups);
+    hub.moreGames = BuildMoreGames(popups, hub);
     BuildHubPopups(popups, hub);
 
     Backdrop(screen, "art/title_soft", 0.1f);
