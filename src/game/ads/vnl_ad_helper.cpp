@@ -86,7 +86,7 @@ void VNLAdHelper::InitApplovin() {
     services::Ads().Initialise(appKey, {RewardedVideo, Interstitial, Banner});
     if (files::FreeSpace() > kLeastFreeBytesForId) adid = advertisingID;
     advertising_ID = advertisingID;
-    services::Ads().SetUserId(advertisingID);
+    services::Ads().SetUserId(advertisingID);  // Once more, now that the back end is starting.
     try {
         services::AdQualityCompanion().Initialise(appKey, {.userId = advertisingID, .testMode = false},
                                                   std::make_shared<AdQualitySdkInit>());

@@ -1,5 +1,6 @@
 #include "game/chapters/level_select/level_select.h"
 
+#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
@@ -13,6 +14,9 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/text_keys.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
 #include "game/device/settings/settings_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 
@@ -38,11 +42,18 @@ void LevelSelect::OnCreate() {
 }
 
 void LevelSelect::OnStart() {
+    gracePlayMsg->text = Tr(GetNoInternetDescriptionLocaliseKey);
+    SetLineSpaceIfItIsArabic(gracePlayMsg.Get());
+    Update();
     scenes::Unload(sceneNamePause);
     clocks::SetTimeScale(1);
     if (chapter == ChapterMode::CHALLENGES) NewChallengesLevelBannerShown = true;
     ReportScreen();
     VNLAdHelper::ToggleBanner(false);
+}
+
+void LevelSelect::Update() {
+    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
 }
 
 void LevelSelect::ReportScreen() const {

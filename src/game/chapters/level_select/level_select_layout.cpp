@@ -120,7 +120,7 @@ void BuildTopBar(Node screen, LevelSelect& select, std::string_view titleKey) {
     const bool isSeasonGrid = select.season != SeasonsMode::OTHER;
     const Node bar =
         TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
-    BuildWalletBar(bar);
+    select.coinBalance = BuildWalletBar(bar);
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
     IconButton(bar, "settings", "gear", {select, &LevelSelect::SettingsBtn});
@@ -132,7 +132,9 @@ LevelSelect& AddController(Object& root, ChapterMode chapter, SeasonsMode season
     select.season = season;
     const Node popups = Screen(root, "Popups", kScreenOrder + 1);
     popups->Add<PopupCanvas>("LevelSelect");
-    select.noInternetPopup = widgets::AddNoInternetDialog(popups);
+    const Node noInternet = widgets::AddNoInternetDialog(popups);
+    select.noInternetPopup = noInternet;
+    select.gracePlayMsg = noInternet.Find("message");
     return select;
 }
 
