@@ -80,8 +80,10 @@ void LevelSelect::OpenFreeDrive(int driveMode) {
 
     gameState = GameStates::GAME_PLAY;
     levelNo = LevelDataManager::kFreeDrive;
-    if (driveMode == 4) return OpenSeason(SeasonsMode::FOG);
-    if (driveMode == 5) return OpenSeason(SeasonsMode::SNOW);
+    if (driveMode == 4 || driveMode == 5) {
+        LevelDataManager::chosenSeason = driveMode == 4 ? SeasonsMode::FOG : SeasonsMode::SNOW;
+        return scenes::Load(SceneOf(ChapterMode::SEASONS));
+    }
     if (driveMode < 1 || driveMode > std::ssize(kTimesOfDay)) return;
     LoadingMultipleScenes::LoadScenes(LevelDataManager::instance->GetScenesToLoad());
     lastPlayedLevel = std::to_string(driveMode);
