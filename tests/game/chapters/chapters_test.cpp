@@ -260,6 +260,20 @@ TEST_F(Chapter, PlayMoreLevelsGoesOnOnlyWithTheLessonsAndTheChallenges) {
     }
 }
 
+TEST_F(Chapter, TheBackKeyClosesFreeDrivesPopupsThenTheChallengesAndLeavesPastTheUpdatePrompt) {
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    hub.FreeDriveLockedPopUp->SetActive(true);
+    hub.ChallengeLockedPopUp->SetActive(true);
+    hub.updateGamePopup->SetActive(true);
+    EXPECT_TRUE(hub.CloseOpenPopups());
+    EXPECT_FALSE(hub.FreeDriveLockedPopUp->IsActiveSelf());
+    EXPECT_TRUE(hub.ChallengeLockedPopUp->IsActiveSelf());
+    EXPECT_TRUE(hub.CloseOpenPopups());
+    EXPECT_FALSE(hub.ChallengeLockedPopUp->IsActiveSelf());
+    EXPECT_FALSE(hub.CloseOpenPopups());
+}
+
 TEST_F(Chapter, AStartedLevelNotesTheNumberOfItsNameOnlyInTheChaptersOfLevels) {
     Open("LevelSelect_night");
     Tap("Level_1");

@@ -370,7 +370,8 @@ void ChapterSelect::ShowNativePermissionPopup() {
 }
 
 bool ChapterSelect::CloseOpenPopups() {
-    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames}) ||
+    // The update prompt and the no-internet notice stay: with them the back key leaves the hub.
+    return HideAll({instructorChoice, helpPages, moreGames}) ||
            HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
            HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
 }

@@ -135,7 +135,8 @@ public:
     void RequestPermission();
     void AttemptToShowFeaturePromoPopup();
 
-    /// For the back key: hides the popups that show, and tells whether there were any.
+    /// For the back key: hides the dialogs, or else the free-drive popups, or else the challenges' popups, that show,
+    /// and tells whether there were any.
     bool CloseOpenPopups();
 
     // Locks. Opened from its tile, a lock states the levels still needed in capitals.
