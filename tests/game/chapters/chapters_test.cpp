@@ -549,6 +549,18 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
         EXPECT_TRUE(tile->texture);
 }
 
+TEST_F(Chapter, TheFirstGamesTileReportsEachEventWhole) {
+    Open("ChapterSelect");
+    ChapterSelect::_inst->promoClick1();
+    ChapterSelect::_inst->promoClick2();
+    RunFrames(1);
+    EXPECT_EQ(platform::OpenedAddresses().size(), 2u);
+    ASSERT_EQ(Reported("cross_promotion"), 2u);
+    for (const auto& event : services::Analytics().Sent("cross_promotion"))
+        EXPECT_THAT(event.Params().Dump(), testing::HasSubstr("last_unlocked_level"));
+    EXPECT_EQ(Reported("tap_promotions"), 2u);
+}
+
 TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {
     Open("ChapterSelect");
     ChapterSelect& hub = *ChapterSelect::_inst;
