@@ -112,6 +112,7 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
 
 std::string ContinueWords() {
     const ChapterMode mode = ChapterSelect::ChapterToContinue();
+    if (mode == ChapterMode::OTHER) return "";
     return Tr("Hub.Continue." + EnumName(mode), ScoreManager::GetLastUnlockLevelForChapter(mode));
 }
 
@@ -145,11 +146,14 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
         IconButton(row, "developer", "keyboard", widgets::Show(BuildDeveloperTools(popups, hub)));
     ui::Spacer(row);
 
-    // Play more levels goes on only with the lessons and the challenges.
-    if (ChapterSelect::ChapterToContinue() == ChapterMode::OTHER) return;
     const Node resume =
         Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
-    resume->Add<FTUEButtonDisable>();
+    // Play more levels goes on only with the lessons and the challenges.
+    if (ChapterSelect::ChapterToContinue() == ChapterMode::OTHER) {
+        resume->SetActive(false);
+    } else {
+        resume->Add<FTUEButtonDisable>();
+    }
     ui::Text& words = resume.As<ui::Text>();
     hub.textsOutdated.Bind(words, [&words] { words.text = ContinueWords(); });
 }
