@@ -371,8 +371,7 @@ void ChapterSelect::ShowNativePermissionPopup() {
 
 bool ChapterSelect::CloseOpenPopups() {
     // The update prompt and the no-internet notice stay: with them the back key leaves the hub.
-    return HideAll({instructorChoice, helpPages, moreGames}) ||
-           HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
+    return HideAll({instructorChoice, helpPages, moreGames}) || HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
            HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
 }
 
