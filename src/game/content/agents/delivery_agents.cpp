@@ -1,5 +1,7 @@
 #include "game/content/agents/delivery_agents.h"
 
+#include <typeinfo>
+
 #include "engine/base/strings.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -14,26 +16,42 @@ using Downloader::CacheManager;
 using Downloader::DownloadManager;
 using namespace AssetDeliveryRequests;
 
+namespace {
+
+const char* Word(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+void IAssetDeliveryAgent::Log(std::string_view message) const {
+    LogInfo(Processes::PrefixedLine(typeid(*this), message));
+}
+
+void IAssetDeliveryAgent::LogError(std::string_view message) const {
+    ::LogError(Processes::PrefixedLine(typeid(*this), message));
+}
+
 // Local files.
 
+LocalDeliveryAgent::LocalDeliveryAgent(std::string path) : localPath(std::move(path)) {
+    Log("LocalDeliveryAgent localPath = " + localPath);
+}
+
 void LocalDeliveryAgent::Initialise(Callback<bool> ready) {
-    LogInfo("Initialising Agent");
+    Log("Initialising Agent");
     StartRoutine(Forever(), [](Callback<bool> ready) -> Routine {
         co_await NextFrame();
         ready(true);
     }(std::move(ready)));
 }
 
-void LocalDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("ClearCache agentType = {0}", EnumName(kind)));
-}
-
-void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("Quit agentType = {0}", EnumName(kind)));
-}
-
 bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    return files::IsSafeName(bundleName) && files::Exists(localPath + "/" + bundleName);
+    Log("IsDownloaded localPath = " + localPath + " :: assetName = " + bundleName);
+    const std::string path = localPath + "/" + bundleName;
+    const bool found = files::IsSafeName(bundleName) && files::Exists(path);
+    Log(Format("IsDownloaded assetPath = {0} :: {1}", path, Word(found)));
+    return found;
 }
 
 void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
@@ -45,15 +63,23 @@ std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::s
     return std::make_shared<LocalBundleRequest>(bundleName, localPath, loadFromClient, isBundleCaching);
 }
 
+void LocalDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    Log(Format("ClearCache agentType = {0}", EnumName(kind)));
+}
+
+void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    Log(Format("Quit agentType = {0}", EnumName(kind)));
+}
+
 // The content server.
 
 ContentDeliveryAgent::ContentDeliveryAgent() {
-    // The downloader is ready at once here; the handler's own `Initialise` finds it so.
+    // The downloader is ready at once here; the handler may still await `Initialise`, which finds it so.
     Initialise({});
 }
 
 void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
-    LogInfo("Initialising Agent");
+    Log("Initialising Agent");
     if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
     if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
     DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
@@ -62,14 +88,23 @@ void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    Log("IsDownloaded " + bundleName);
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return !AssetHandler::ClientPath(bundleName).empty();
     return DownloadManager::IsFileDownloaded(DownloadManager::AddressOf(bundleName));
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    if (IsDownloaded(bundleName)) return size(0);
-    DownloadManager::GetContentSize(DownloadManager::AddressOf(bundleName), std::move(size));
+    // The index's length for a file it knows, else the server's.
+    const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::GetContentSize(bundleName);
+    if (!query) return size(-1);
+    StartRoutine(
+        Forever(),
+        [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, Callback<int64_t> size) -> Routine {
+            co_await query->GetDownloadLength();
+            LogInfo(Format("GetSize assetName = {0} SIZE = {1}", name, query->DownloadLength()));
+            size(query->DownloadLength());
+        }(query, bundleName, std::move(size)));
 }
 
 std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName,
@@ -83,35 +118,33 @@ void ContentDeliveryAgent::Discard(const std::string& bundleName) {
 }
 
 void ContentDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("ClearCache agentType = {0}", EnumName(kind)));
-    CacheManager::ClearAllCache();
+    Log(Format("ClearCache agentType = {0}", EnumName(kind)));
+    DownloadManager::ClearAllCache();
 }
 
 void ContentDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("Quit agentType = {0}", EnumName(kind)));
-    if (!DownloadManager::IsInitialized()) return;
-    LogInfo("download Manager OnQuit");
-    DownloadManager::StopDownloads();
-    CacheManager::SaveCacheInfo();
+    Log(Format("Quit agentType = {0}", EnumName(kind)));
+    DownloadManager::OnQuit();
 }
 
 // The store.
 
 void PlayAssetDeliveryAgent::Initialise(Callback<bool> ready) {
-    LogInfo("Initialise");
+    Log("Initialise");
     StartRoutine(Forever(), LoadInstallTimeAssetBundlePacks(std::move(ready)));
 }
 
 Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> ready) {
-    LogInfo("LoadInstallTimeAssetBundlePacks");
+    Log("LoadInstallTimeAssetBundlePacks");
+    // The handler's pack, so that every install-time bundle ends in its memory.
     const std::shared_ptr<BatchBundleRequest> pack =
         AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true);
     pack->Send();
     const BatchBundleRequest* running = pack.get();
     co_await Until([running] { return !running->IsReady() && !running->IsInProgress(); });
-    LogInfo(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", pack->IsCompleted() ? "True" : "False"));
+    Log(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", Word(pack->IsCompleted())));
     if (pack->IsCompleted()) {
-        LogInfo("Install-time asset packs loaded");
+        Log("Install-time asset packs loaded");
     } else if (pack->IsFailed()) {
         LogError("Install-time asset packs loading error");
     }
@@ -119,8 +152,11 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
 }
 
 bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    if (std::ranges::count(installTimeAssetPackNames, bundleName)) return !AssetHandler::ClientPath(bundleName).empty();
-    return AssetPackStore::IsDelivered(bundleName);
+    const bool downloaded = std::ranges::count(installTimeAssetPackNames, bundleName)
+                                ? !AssetHandler::ClientPath(bundleName).empty()
+                                : AssetPackStore::IsDelivered(bundleName);
+    Log(Format("IsDownloaded = {0} {1}", bundleName, Word(downloaded)));
+    return downloaded;
 }
 
 void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
@@ -142,20 +178,26 @@ void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
 }
 
 void PlayAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("ClearCache {0}", EnumName(kind)));
+    Log(Format("ClearCache {0}", EnumName(kind)));
+    // Install-time packs are never removed.
     for (const std::string& pack : onDemandAssetPackNames) {
-        if (AssetPackStore::RemoveAssetPack(pack)) LogInfo("Removed " + pack + " Successfully");
+        if (AssetPackStore::RemoveAssetPack(pack)) Log("Removed " + pack + " Successfully");
     }
 }
 
 void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
-    LogInfo(Format("Quit {0}", EnumName(kind)));
+    Log(Format("Quit {0}", EnumName(kind)));
 }
 
 // Both.
 
+IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
+    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
+    return kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY ? *onDemandDeliveryAgent : *playAssetDeliveryAgent;
+}
+
 void CombineAssetDeliveryAgent::Initialise(Callback<bool> ready) {
-    LogInfo("Initialise");
+    Log("Initialise");
     IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
     // The content part initialises also when the store's did not.
     playAssetDeliveryAgent->Initialise(
@@ -164,14 +206,12 @@ void CombineAssetDeliveryAgent::Initialise(Callback<bool> ready) {
          }});
 }
 
-IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
-    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
-    return kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY ? *onDemandDeliveryAgent : *playAssetDeliveryAgent;
-}
-
 bool CombineAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    if (AssetHandler::GetDeliveryAgentType(bundleName) == AssetDeliveryAgentTypes::COMBINE_DELIVERY) return false;
-    return For(bundleName).IsDownloaded(bundleName);
+    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
+    const bool downloaded =
+        kind != AssetDeliveryAgentTypes::COMBINE_DELIVERY && For(bundleName).IsDownloaded(bundleName);
+    Log(Format("{0} IsDownloaded = agentType {1}", bundleName, EnumName(kind)));
+    return downloaded;
 }
 
 void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {

@@ -32,12 +32,17 @@ public:
     virtual void ClearCache(AssetDeliveryAgentTypes kind = AssetDeliveryAgentTypes::COMBINE_DELIVERY) = 0;
     /// Shuts the source down as the handler goes away.
     virtual void Quit(AssetDeliveryAgentTypes kind = AssetDeliveryAgentTypes::COMBINE_DELIVERY) = 0;
+
+protected:
+    /// Both open the line with the agent's full type name in capitals.
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
 };
 
 /// Bundle files in a folder of their own: the app's package.
 class LocalDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    explicit LocalDeliveryAgent(std::string localPath) : localPath(std::move(localPath)) {}
+    explicit LocalDeliveryAgent(std::string localPath);
 
     /// Ready a frame later.
     void Initialise(Callback<bool> ready) override;
@@ -60,7 +65,7 @@ public:
     /// Points the downloader at the handler's content address and platform folder.
     ContentDeliveryAgent();
 
-    /// Initialises the downloader, then gives it the content address, the app's folder and the platform folder.
+    /// Waits for the downloader, then gives it the content address, the app's folder and the platform folder.
     void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
@@ -69,7 +74,6 @@ public:
     void Discard(const std::string& bundleName) override;
     /// The whole download cache, whatever kind is named.
     void ClearCache(AssetDeliveryAgentTypes kind) override;
-    /// Stops the downloads and saves the cache index.
     void Quit(AssetDeliveryAgentTypes kind) override;
 };
 
@@ -110,7 +114,6 @@ public:
     std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                     bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override { For(bundleName).Discard(bundleName); }
-    /// By the kind named: the content agent, the store agent, or the store's then the content's for both.
     void ClearCache(AssetDeliveryAgentTypes kind) override;
     void Quit(AssetDeliveryAgentTypes kind) override;
 
