@@ -276,14 +276,17 @@ TEST_F(DeliveryTest, AnAssetLoadBringsItsBundlesFirstAndHoldsItsOwnBundleTwice) 
         picture.LoadAssetFromBundle({Forever(), [&got](const BundleAssetPtr& sprite) { got = sprite; }});
         ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 20)) << asset;
         EXPECT_EQ(*got != nullptr, found) << asset;
-        BundleAssetPtr direct;
+        std::optional<BundleAssetPtr> direct;
         AssetHandler::LoadAssetFromBundle(AssetHandler::CachedBundle("ts_suv_006"), asset, "sprite",
                                           {Forever(), [&direct](const BundleAssetPtr& sprite) { direct = sprite; }});
-        EXPECT_EQ(direct != nullptr, found) << asset;
+        EXPECT_FALSE(direct.has_value()) << "the load takes its frame";
+        RunFrames(1);
+        ASSERT_TRUE(direct.has_value()) << asset;
+        EXPECT_EQ(*direct != nullptr, found) << asset;
     }
 }
 
-TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
+TEST_F(DeliveryTest, AnAssetLoadOfAHandlerNotInitialisedWaitsOneFrameThenGoesOnAndFailsOnlyWithoutAManifest) {
     AssetHandler::Reset();
     std::optional<BundleAssetPtr> model;
     AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
@@ -293,6 +296,16 @@ TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
     ASSERT_TRUE(model.has_value());
     EXPECT_FALSE(*model);
     EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // Marked not initialised by a clear, it still has its manifest: the load goes on after its frame.
+    Initialise();
+    AssetHandler::ClearAllCacheandData();
+    ASSERT_FALSE(AssetHandler::IsInitialised());
+    model.reset();
+    AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    ASSERT_TRUE(RunUntil([&model] { return model.has_value(); }, 20));
+    EXPECT_TRUE(*model);
 }
 
 TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
@@ -386,7 +399,7 @@ TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJo
     AssetHandler::Reset();
     int done = 0, failed = 0;
     AssetHandler::OnInitialized.Add(Forever(), [&done] { ++done; });
-    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed](const std::string&) { ++failed; });
+    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed] { ++failed; });
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     EXPECT_EQ(AssetHandler::GetBundleName("ts_suv_006"), "") << "the packages are not loaded yet";
@@ -418,7 +431,7 @@ TEST_F(DeliveryTest, TheStoreAndCombinedKindsReadTheManifestThenInitialiseTheirA
         int done = 0, failed = 0;
         const Owner listener;
         AssetHandler::OnInitialized.Add(listener, [&done] { ++done; });
-        AssetHandler::OnInitializationFailed.Add(listener, [&failed](const std::string&) { ++failed; });
+        AssetHandler::OnInitializationFailed.Add(listener, [&failed] { ++failed; });
         AssetHandler::Initialize(server->BaseUrl() + "/content/");
         ASSERT_TRUE(RunUntil([&] { return done + failed > 0; }, 10)) << EnumName(c.kind);
         EXPECT_EQ(done, c.succeeds ? 1 : 0) << EnumName(c.kind);

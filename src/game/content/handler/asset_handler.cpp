@@ -195,7 +195,7 @@ Routine AssetHandler::InitializeAsync() {
         // Without a configuration no kind of delivery can be chosen.
         isInitialising = false;
         Error("Initialization error: no handler configuration for the platform \"" + _currentPlatform + "\"");
-        co_return OnInitializationFailed("no handler configuration");
+        co_return OnInitializationFailed();
     }
     AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
     Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
@@ -256,7 +256,7 @@ Routine AssetHandler::InitializeAsync() {
         OnInitialized();
         Log(combined ? "CombineDeliveryAgent Initialization done" : "Initialization done");
     } else {
-        OnInitializationFailed(*manifestLoaded ? "the delivery agent is not ready" : "manifest not loaded");
+        OnInitializationFailed();
         Error(combined ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}",
                                 Word(!*manifestLoaded), Word(agentReady->value_or(false)))
                        : std::string("Initialization error"));
@@ -443,6 +443,7 @@ std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                        [[maybe_unused]] bool isCaching,
                                                                         bool includeDownloaded) {
     std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
     // Without a manifest there is nothing to order: the pack fails when it is sent.
@@ -482,8 +483,10 @@ void AssetHandlerConfig::SetHighPriority(const std::string& package) {
     std::rotate(bundlePackagePriority.begin(), listed, listed + 1);
 }
 
-bool AssetHandler::IsBundleCached(const std::string& bundleName) {
-    return cachedAssetBundles.contains(ToLower(bundleName));
+bool AssetHandler::IsBundleCached(const std::string& bundleName, BundleContainer** entry) {
+    const auto found = cachedAssetBundles.find(ToLower(bundleName));
+    if (entry) *entry = found == cachedAssetBundles.end() ? nullptr : &found->second;
+    return found != cachedAssetBundles.end();
 }
 
 bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
@@ -497,9 +500,9 @@ bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
 }
 
 bool AssetHandler::IsAssetCached(const std::string& assetName, AssetBundlePtr* bundle) {
-    const auto held = cachedAssetBundles.find(ToLower(GetBundleName(assetName)));
-    const bool cached = held != cachedAssetBundles.end() && IsDependenciesCached(held->second);
-    if (bundle) *bundle = cached ? held->second.assetBundle : nullptr;
+    BundleContainer* held = nullptr;
+    const bool cached = IsBundleCached(GetBundleName(assetName), &held) && IsDependenciesCached(*held);
+    if (bundle) *bundle = cached ? held->assetBundle : nullptr;
     return cached;
 }
 
@@ -509,19 +512,19 @@ bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
 }
 
 AssetBundlePtr AssetHandler::CachedBundle(const std::string& bundleName) {
-    const auto found = cachedAssetBundles.find(ToLower(bundleName));
-    return found == cachedAssetBundles.end() ? nullptr : found->second.assetBundle;
+    BundleContainer* held = nullptr;
+    return IsBundleCached(bundleName, &held) ? held->assetBundle : nullptr;
 }
 
 bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
-    return std::ranges::all_of(entry.dependencies, &AssetHandler::IsBundleCached);
+    return std::ranges::all_of(entry.dependencies, [](const std::string& name) { return IsBundleCached(name); });
 }
 
 void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
-    if (const auto held = cachedAssetBundles.find(ToLower(bundleName)); held != cachedAssetBundles.end()) {
+    if (BundleContainer* held = nullptr; IsBundleCached(bundleName, &held)) {
         Error(bundleName + "bundle Loaded from Cache");
-        ++held->second.references;
-        return loaded(held->second.assetBundle);
+        ++held->references;
+        return loaded(held->assetBundle);
     }
     // Not through the registry: a direct load neither waits for nor joins the requests in flight.
     const std::shared_ptr<BundleRequest> request =
@@ -552,8 +555,9 @@ Routine LoadAsset(std::string bundleName, std::string assetName, std::string typ
         Log("waiting for initialization");
         co_await NextFrame();
     }
-    if (!AssetHandler::IsInitialised()) {
-        Error("Failed to load Asset " + assetName + ": not initialised");
+    // Initialised or not by now, it goes on; only a handler without its manifest cannot tell what the bundle needs.
+    if (!AssetHandler::HasManifest()) {
+        Error("Failed to load Asset " + assetName + ": manifest not loaded");
         loaded(nullptr);
         co_return;
     }
@@ -610,8 +614,14 @@ void AssetHandler::LoadBundlesForAssetAsync(const std::string& assetName, Action
 
 void AssetHandler::LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName,
                                        std::string_view type, Callback<const BundleAssetPtr&> loaded) {
-    const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
-    loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+    // An asset load out of a bundle takes its frame, like any asynchronous load.
+    StartRoutine(Forever(),
+                 [](AssetBundlePtr bundle, std::string assetName, std::string type,
+                    Callback<const BundleAssetPtr&> loaded) -> Routine {
+                     co_await NextFrame();
+                     const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
+                     loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+                 }(bundle, assetName, std::string(type), std::move(loaded)));
 }
 
 void AssetBundleObjectReference::Read(const Json& data) {
@@ -717,14 +727,16 @@ std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& 
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
+    std::shared_ptr<BatchBundleRequest> request = LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true, true);
+    Log("Creating asset request " + Join(assetNames, ", "));
+    return request;
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
     if (!package) Error("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
-    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
@@ -738,14 +750,14 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
         }
         names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
     std::vector<std::string> names;
     for (const BundlePackageConfig& package : bundlePackages)
         names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {
