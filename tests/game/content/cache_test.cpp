@@ -331,11 +331,13 @@ TEST_F(CacheTest, BackgroundSavesWriteTheLatestEntriesAndAClearEmptiesEverything
 
     // A save taken before a clear must not bring its entries back.
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     RunFrames(4);
     EXPECT_FALSE(CacheManager::InClearThread());
     EXPECT_FALSE(files::Exists(IndexPath()));
+    CacheManager::Setup();
+    EXPECT_FALSE(files::Exists(IndexPath())) << "a set-up after a clear makes no new empty index";
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_a")));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_b")));
     EXPECT_FALSE(CacheManager::IsFileDownloaded("http://x/b"));

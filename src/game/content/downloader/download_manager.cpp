@@ -366,7 +366,7 @@ void DownloadManager::OnQuit() {
 }
 
 void DownloadManager::ClearAllCache() {
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
 }
 
 void DownloadManager::SaveCacheInfo() {
