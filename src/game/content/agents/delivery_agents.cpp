@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
+#include "game/content/bundles/utility.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
 #include "game/content/handler/bundle_requests.h"
@@ -190,6 +191,13 @@ void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 }
 
 // Both.
+
+CombineAssetDeliveryAgent::CombineAssetDeliveryAgent(const std::string& baseUrl)
+    : onDemandDeliveryAgent(AssetHandler::GetContentDeliveryAgent(baseUrl)),
+      playAssetDeliveryAgent(Utility::CurrentPlatform == RuntimePlatform::OSXEditor ||
+                                     Utility::CurrentPlatform == RuntimePlatform::WindowsEditor
+                                 ? AssetHandler::GetLocalDeliveryAgent()
+                                 : AssetHandler::GetPlayAssetDeliveryAgent()) {}
 
 IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);

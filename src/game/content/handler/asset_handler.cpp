@@ -329,11 +329,7 @@ std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetLocalDeliveryAgent() {
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentTypes kind) {
     switch (kind) {
         case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return GetPlayAssetDeliveryAgent();
-        case AssetDeliveryAgentTypes::COMBINE_DELIVERY:
-            return std::make_shared<CombineAssetDeliveryAgent>(
-                std::make_unique<ContentDeliveryAgent>(),
-                std::make_unique<PlayAssetDeliveryAgent>(AssetPackNames(Locations::CLIENT),
-                                                         AssetPackNames(Locations::REMOTE)));
+        case AssetDeliveryAgentTypes::COMBINE_DELIVERY: return std::make_shared<CombineAssetDeliveryAgent>(baseUrl);
         default: return GetContentDeliveryAgent(baseUrl);
     }
 }
