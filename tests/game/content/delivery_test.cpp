@@ -395,6 +395,60 @@ TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
 }
 
+TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefaults) {
+    using Pair = BundlePackageConfig::AssetNameBundleRef;
+    const BundlePackageConfig first{
+        .packageName = "zz_first",
+        .downloadLocation = Locations::REMOTE,
+        .agentType = AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY,
+        .bundleNames = {"zz_one"},
+        .assetNameBundleNamePair = {Pair{"Zz_Asset", "zz_one"}, Pair{"zz_other", "zz_one"}}};
+    const BundlePackageConfig second{
+        .packageName = "zz_second",
+        .downloadLocation = Locations::CLIENT,
+        .agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY,
+        .bundleNames = {"zz_one", "zz_two", "zz_unranked"},
+        .assetNameBundleNamePair = {Pair{"zz_asset", "zz_two"}, Pair{"ZZ_ASSET", "zz_one"}}};
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_first", [first] { return first; });
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_second", [second] { return second; });
+    AssetHandlerConfig config = AssetHandler::Config();
+    config.bundlePackagePriority = {"zz_second", "zz_first"};
+    assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+    std::string error;
+    ASSERT_TRUE(AssetHandler::Load(error)) << error;
+
+    // The later package overrides the earlier, by the first of its own pairs, whatever the asset's letter case.
+    EXPECT_EQ(AssetHandler::GetBundleName("ZZ_asset"), "zz_two");
+    EXPECT_EQ(AssetHandler::GetBundleName("zz_other"), "zz_one");
+    EXPECT_EQ(AssetHandler::GetBundleName("nothing"), "");
+    EXPECT_TRUE(AssetHandler::IsInAssetBundle("zz_asset"));
+    // The first package that lists a bundle decides where it lives and who delivers it; bundle names keep their case.
+    const struct {
+        const char* bundle;
+        Locations location;
+        AssetDeliveryAgentTypes kind;
+        int priority;
+    } cases[] = {
+        {"zz_one", Locations::REMOTE, AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY, 2},
+        {"zz_two", Locations::CLIENT, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 1},
+        {"ZZ_TWO", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"stranger", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"ts_suv_006", Locations::REMOTE, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 0},  // Its package is unranked.
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AssetHandler::GetBundleLocation(c.bundle), c.location) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetDeliveryAgentType(c.bundle), c.kind) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetBundlePriority(c.bundle), c.priority) << c.bundle;
+    }
+    EXPECT_TRUE(AssetHandler::IsBundleInClient("zz_two"));
+    EXPECT_EQ(AssetHandler::Package("ZZ_FIRST"), nullptr) << "package names keep their case";
+    EXPECT_FALSE(AssetHandler::IsAssetPackCached("ZZ_FIRST"));
+    EXPECT_TRUE(AssetHandler::IsAssetPackCached(std::vector<std::string>{}));
+    const std::vector<std::string> installTime = AssetHandler::AssetPackNames(Locations::CLIENT);
+    EXPECT_EQ(std::vector(installTime.end() - 3, installTime.end()), second.bundleNames);
+    EXPECT_EQ(AssetHandler::AssetPackNames(Locations::REMOTE).back(), "zz_one");
+}
+
 TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJoinsTheFirst) {
     AssetHandler::Reset();
     int done = 0, failed = 0;

@@ -27,16 +27,14 @@ void Error(std::string_view message) {
     LogError(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
 }
 
-/// An enumeration as the configuration stores it: its number, or (in older files) its name.
+/// An enumeration as the configuration stores it: its number.
 template <class Enum>
 std::optional<Enum> EnumOf(const Json& value, Enum fallback) {
     if (value.IsNull()) return fallback;
-    if (value.IsInteger()) {
-        const int number = value.Int(-1);
-        if (!std::ranges::count(EnumValues<Enum>(), static_cast<Enum>(number))) return std::nullopt;
-        return static_cast<Enum>(number);
-    }
-    return ParseEnum<Enum>(value.String());
+    if (!value.IsInteger()) return std::nullopt;
+    const int number = value.Int(-1);
+    if (!std::ranges::count(EnumValues<Enum>(), static_cast<Enum>(number))) return std::nullopt;
+    return static_cast<Enum>(number);
 }
 
 std::optional<Locations> LocationOf(const Json& value) {
@@ -102,6 +100,16 @@ std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
 std::vector<BundlePackageConfig> ReadPackages(const std::string& folder) {
     std::vector<BundlePackageConfig> packages;
     for (const std::string& path : assets::List(folder)) {
+        // A package made by code at that path comes first, as for the handler's configuration; its names are checked
+        // all the same.
+        if (const std::shared_ptr<BundlePackageConfig> made = assets::Load<BundlePackageConfig>(path)) {
+            BundlePackageConfig& package = packages.emplace_back(*made);
+            std::erase_if(package.bundleNames, [](const std::string& name) { return !IsBundleName(name); });
+            std::erase_if(package.assetNameBundleNamePair, [](const BundlePackageConfig::AssetNameBundleRef& pair) {
+                return !IsBundleName(pair.bundleName);
+            });
+            continue;
+        }
         const Json data = assets::ReadJson(path);
         BundlePackageConfig& package = packages.emplace_back();
         package.packageName = data["packageName"].String();
