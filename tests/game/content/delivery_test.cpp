@@ -2,11 +2,13 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/ui/dialog.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/content/handler/bundle_requests.h"
 #include "game/content/register.h"
 #include "game/content/show_download_car_popup.h"
@@ -393,6 +395,44 @@ TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
     EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value(),
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
+}
+
+TEST_F(DeliveryTest, AContentRequestStartsOnlyForATransferOpensAFileAlreadyOnTheDeviceAndHandsABundleOnlyWhenCaching) {
+    struct Heard {
+        std::vector<std::string> events;
+        AssetBundlePtr bundle;
+    };
+    const auto send = [](bool caching) {
+        const std::shared_ptr<BundleRequest> request =
+            AssetHandler::Agent().GetBundleRequest("ts_suv_006", false, caching);
+        auto heard = std::make_shared<Heard>();
+        request->OnStarted.Add(Forever(), [heard] { heard->events.push_back("started"); });
+        request->OnCompleted.Add(Forever(), [heard](const AssetBundlePtr& bundle) {
+            heard->events.push_back("completed");
+            heard->bundle = bundle;
+        });
+        request->OnFailed.Add(Forever(), [heard](const std::string& message) { heard->events.push_back(message); });
+        request->Send();
+        return std::pair(request, heard);
+    };
+    const auto [fetched, heardFetch] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardFetch] { return heard->events.size() == 2; }, 20));
+    EXPECT_EQ(heardFetch->events, (std::vector<std::string>{"started", "completed"}));
+    EXPECT_TRUE(heardFetch->bundle);
+
+    // On the device now: no transfer, so no started, and the file is opened all the same.
+    server.reset();
+    const auto [onDevice, heardDevice] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardDevice] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(onDevice->Status, BundleRequest::State::COMPLETED);
+    EXPECT_EQ(heardDevice->events, std::vector<std::string>{"completed"});
+    EXPECT_TRUE(heardDevice->bundle);
+    EXPECT_EQ(onDevice->Progress(), 1);
+
+    const auto [notCaching, heardNotCaching] = send(false);
+    ASSERT_TRUE(RunUntil([heard = heardNotCaching] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(heardNotCaching->events, std::vector<std::string>{"completed"});
+    EXPECT_FALSE(heardNotCaching->bundle) << "it only makes sure the file is there";
 }
 
 TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefaults) {
