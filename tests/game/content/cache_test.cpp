@@ -186,6 +186,7 @@ TEST_F(CacheTest, ADamagedIndexKeepsTheEntriesBeforeTheDamage) {
     } cases[] = {
         {"a cut-off entry", head + Bytes().Short("http://h/b").Short("car_b").Int(1, 4).out, 1},
         {"a repeated address", head + Bytes().Entry("http://h/a", "car_b", 1, 1, 1).out, 1},
+        {"a text that is no address", head + Bytes().Entry("h/b", "car_b", 1, 1, 1).out, 1},
         {"a cut-off count", std::string("\x02\x00", 2), 0},
         {"an overlong length", head + Bytes().Raw({0xff, 0xff, 0xff, 0xff, 0xff, 0x0f}).out, 1},
     };

@@ -1,6 +1,7 @@
 #include "game/content/downloader/cache_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -85,6 +86,15 @@ bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
     return true;
 }
 
+/// An absolute address: a scheme of a letter and then letters, digits, "+", "-" or ".", then "://".
+bool IsAddress(const std::string& uri) {
+    const size_t colon = uri.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(uri[0]))) return false;
+    return std::all_of(uri.begin(), uri.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
 bool Keep(const CacheInfo& info) {
     // An entry that names a file outside the cache would let a later delete reach it.
     if (files::IsSafePath(info.filePath)) return true;
@@ -110,7 +120,7 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
     if (!reader.Int(count, 4) || count > kMaxEntries) return false;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        if (!ReadEntry(reader, false, info) || entries.contains(info.Uri)) return false;
+        if (!ReadEntry(reader, false, info) || !IsAddress(info.Uri) || entries.contains(info.Uri)) return false;
         if (Keep(info)) entries[info.Uri] = std::move(info);
     }
     // Whatever follows the counted entries is left from an earlier, longer index.
