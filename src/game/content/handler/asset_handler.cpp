@@ -447,7 +447,6 @@ std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
-                                                                        [[maybe_unused]] bool isCaching,
                                                                         bool includeDownloaded) {
     std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
     // Without a manifest there is nothing to order: the pack fails when it is sent.
@@ -731,16 +730,14 @@ std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& 
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    std::shared_ptr<BatchBundleRequest> request = LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true, true);
-    Log("Creating asset request " + Join(assetNames, ", "));
-    return request;
+    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
     if (!package) Error("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
-    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
@@ -754,14 +751,14 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
         }
         names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return LoadBundlePackRequest(names, true, false);
+    return LoadBundlePackRequest(names, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
     std::vector<std::string> names;
     for (const BundlePackageConfig& package : bundlePackages)
         names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
-    return LoadBundlePackRequest(names, true, false);
+    return LoadBundlePackRequest(names, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {
