@@ -139,7 +139,7 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
     Log("LoadInstallTimeAssetBundlePacks");
     // The handler's pack, so that every install-time bundle ends in its memory.
     const std::shared_ptr<BatchBundleRequest> pack =
-        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true);
+        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true, true);
     pack->Send();
     const BatchBundleRequest* running = pack.get();
     co_await Until([running] { return !running->IsReady() && !running->IsInProgress(); });

@@ -447,6 +447,7 @@ std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                        [[maybe_unused]] bool isCaching,
                                                                         bool includeDownloaded) {
     std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
     // Without a manifest there is nothing to order: the pack fails when it is sent.
@@ -730,14 +731,16 @@ std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& 
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
+    std::shared_ptr<BatchBundleRequest> request = LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true, true);
+    Log("Creating asset request " + Join(assetNames, ", "));
+    return request;
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
     if (!package) Error("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
-    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
@@ -751,14 +754,14 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
         }
         names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
     std::vector<std::string> names;
     for (const BundlePackageConfig& package : bundlePackages)
         names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {

@@ -205,9 +205,11 @@ public:
     /// without a manifest.
     static std::optional<std::vector<std::string>> GetBundlePriorityQueue(const std::vector<std::string>& bundleNames,
                                                                           bool includeDownloaded = true);
-    /// A pack over those bundles in their queue's order.
+    /// A pack over those bundles in their queue's order. Its bundles are always kept in memory: the caching flag
+    /// changes nothing.
     static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
-                                                                     bool includeDownloaded);
+                                                                     bool isCaching = true,
+                                                                     bool includeDownloaded = true);
     /// An empty request for a package that no configuration names.
     static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
     /// One pack over the bundles of several packages, or of all of them.
