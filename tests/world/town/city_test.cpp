@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -127,6 +128,45 @@ TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
         window::OpenOffscreen();
         Screenshot(std::string(folder) + "/second_city.png");
     }
+}
+
+/// A digest of every mesh that a city stands, its far stand-ins and its seasons' included, in the order it stands them.
+std::uint64_t DigestOfMeshes(const Object& root) {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&](const void* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+    };
+    const auto add = [&](const MeshPtr& mesh) {
+        for (const Vertex& vertex : mesh->Data().vertices) {
+            const float values[] = {vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x,
+                                    vertex.normal.y,   vertex.normal.z,   vertex.uv.x,       vertex.uv.y,
+                                    vertex.color.r,    vertex.color.g,    vertex.color.b,    vertex.color.a,
+                                    vertex.glow};
+            mix(values, sizeof values);
+        }
+        for (const std::vector<std::uint32_t>& slot : mesh->Data().slots) mix(slot.data(), slot.size() * 4);
+    };
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) {
+        add(renderer->mesh);
+        for (const MeshRenderer::DistanceLevel& level : renderer->levels) add(level.mesh);
+        mix(&renderer->drawDistance, sizeof renderer->drawDistance);
+    }
+    return digest;
+}
+
+/// New kinds of district and landmark are for other cities: the lessons' town, which every level is laid out on,
+/// must come out of the builder exactly as it was. Change the digest only with a change meant for that town.
+TEST_F(CityTest, TheLessonsTownIsBuiltAsItWas) {
+    constexpr std::uint64_t kLessonsTown = 0x40c6338e294d836d;
+    Object* town = nullptr;
+    LoadScene([&](Object& root) {
+        City::Acquire("roadsigns")->AddTo(root);
+        town = &root;
+    });
+    ASSERT_TRUE(town);
+    const std::uint64_t digest = DigestOfMeshes(*town);
+    EXPECT_EQ(digest, kLessonsTown) << fmt::format("{:#x}", digest);
+    EXPECT_EQ(town->GetAllInChildren<MeshRenderer>(true).size(), 2258u);
 }
 
 /// Each round shows each city in turn and then neither, drawing a frame of each. Whatever a city made must go with
