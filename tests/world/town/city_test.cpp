@@ -94,22 +94,26 @@ TEST_F(CityTest, AMissingOrBrokenCityIsRefusedWithItsName) {
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
-/// The second city is small but whole: streets with junctions and crossings, blocks, a park by the water, and land
-/// under it that a car stands on.
-TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
+/// The second city is a capital about two kilometres across: a grid of streets and avenues cut by diagonals that
+/// meet it at its junctions, a lawn of monuments down its middle, a river with three bridges, and land under every
+/// lane that a car stands on. Traffic can drive from any lane to any other.
+TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
     Show("washington");
     const City::Handle city = City::Shown();
     const RoadNetwork& roads = city->Roads();
-    EXPECT_EQ(roads.junctions.size(), 12u);
-    EXPECT_EQ(roads.roads.size(), 17u);
-    EXPECT_GT(roads.lanes.size(), 2 * roads.roads.size()) << "lanes both ways, and connectors through junctions";
-    EXPECT_EQ(roads.blocks.size(), 7u) << "six enclosed and the land outside";
+    EXPECT_EQ(roads.junctions.size(), 52u);
+    EXPECT_EQ(roads.roads.size(), 94u);
+    EXPECT_EQ(roads.blocks.size(), 44u) << "43 enclosed and the land outside";
+    EXPECT_EQ(roads.FindJunction("cherry_central")->arms.size(), 8u) << "both diagonals cross the grid there";
+    EXPECT_EQ(roads.FindJunction("federal_fourth")->arms.size(), 6u);
+    EXPECT_EQ(std::ranges::count_if(roads.sites, &Site::IsSpan), 3);
 
     const CityMap& map = city->Map();
     EXPECT_EQ(map.streets.size(), roads.roads.size());
-    EXPECT_EQ(map.blocks.size(), 6u);
-    EXPECT_EQ(map.parks.size(), 1u);
-    EXPECT_FALSE(map.shore.empty());
+    EXPECT_EQ(map.blocks.size(), 43u);
+    EXPECT_EQ(map.parks.size(), 2u) << "the lawn of monuments and the river park";
+    EXPECT_FALSE(map.river.empty());
+    EXPECT_GT(map.extent.max.x - map.extent.min.x, 2000);
     for (const CityMap::Street& street : map.streets) {
         EXPECT_GE(street.centre.size(), 2u) << street.name;
         EXPECT_GT(street.width, 8) << street.name;
@@ -120,8 +124,17 @@ TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
         const auto ground = physics::Raycast(middle + kUp * 3.f, -kUp, 4);
         ASSERT_TRUE(ground) << "no street under lane " << lane.id;
         EXPECT_TRUE(ground->collider->HasTag("Street")) << lane.id;
+        EXPECT_TRUE(roads.FindRoute({0, 0}, {lane.id, 0})) << "lane " << lane.id << " cannot be reached";
+        EXPECT_TRUE(roads.FindRoute({lane.id, 0}, {0, 0})) << "lane " << lane.id << " leads nowhere from " << roads.junctions[lane.junction].name << (lane.IsConnector() ? " (connector)" : "");
+        for (int next : lane.successors) {
+            EXPECT_LT(glm::distance(lane.path.End().position, roads.lanes[next].path.Start().position), 0.05f);
+        }
+        for (float distance = 0; distance < lane.Length(); distance += 2) {
+            ASSERT_LT(std::abs(lane.path.CurvatureAt(distance)), 1 / 10.f) << "lane " << lane.id << " is too tight";
+        }
     }
-    EXPECT_TRUE(roads.FindRoute(roads.NearestLane({-210, 0, -140}), roads.NearestLane({210, 0, 140})));
+    const Route acrossTheRiver = *roads.FindRoute(roads.NearestLane({-700, 0, 600}), roads.NearestLane({0, 0, -740}));
+    EXPECT_GT(acrossTheRiver.Length(), 1500);
 
     // With PARDOVIX_CITY_SHOTS set to a folder, the view from above is drawn there.
     if (const char* folder = std::getenv("PARDOVIX_CITY_SHOTS")) {

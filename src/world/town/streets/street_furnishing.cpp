@@ -57,12 +57,15 @@ void AddStreetTree(const Kerbside& kerb, float distance) {
     const float variation = work.random.Value();
     if (district == District::Seafront || district == District::Beach) {
         work.scenery.Add(variation > 0.4f ? Plant::TallPalm : Plant::Palm, kerb.At(distance, 1).position, variation);
-    } else if (district == District::Downtown || district == District::Shops) {
+    } else if (district == District::Downtown || district == District::Shops || district == District::RowHouses) {
         const Vec3 foot = kerb.At(distance, 0.95f).position;
         work.scenery.Add(Plant::StreetTree, foot, variation);
         MeshBuilder& mesh = work.scenery.At(Layer::Detail, foot);
         props::Paint(mesh, 0x5f4a38);
         mesh.Disc(foot + kUp * 0.02f, kUp, 0.58f, 6);
+    } else if (district == District::Mall) {
+        // The lawns' long walks are lined with broad trees.
+        work.scenery.Add(Plant::Lime, kerb.At(distance, 2.5f).position, variation, 1.2f);
     }
 }
 
