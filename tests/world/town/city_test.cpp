@@ -125,7 +125,9 @@ TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
         ASSERT_TRUE(ground) << "no street under lane " << lane.id;
         EXPECT_TRUE(ground->collider->HasTag("Street")) << lane.id;
         EXPECT_TRUE(roads.FindRoute({0, 0}, {lane.id, 0})) << "lane " << lane.id << " cannot be reached";
-        EXPECT_TRUE(roads.FindRoute({lane.id, 0}, {0, 0})) << "lane " << lane.id << " leads nowhere from " << roads.junctions[lane.junction].name << (lane.IsConnector() ? " (connector)" : "");
+        EXPECT_TRUE(roads.FindRoute({lane.id, 0}, {0, 0}))
+            << "lane " << lane.id << " leads nowhere from " << roads.junctions[lane.junction].name
+            << (lane.IsConnector() ? " (connector)" : "");
         for (int next : lane.successors) {
             EXPECT_LT(glm::distance(lane.path.End().position, roads.lanes[next].path.Start().position), 0.05f);
         }
@@ -147,7 +149,8 @@ TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
 std::uint64_t DigestOfMeshes(const Object& root) {
     std::uint64_t digest = 14695981039346656037ull;
     const auto mix = [&](const void* bytes, size_t size) {
-        for (size_t i = 0; i < size; ++i) digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+        for (size_t i = 0; i < size; ++i)
+            digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
     };
     const auto add = [&](const MeshPtr& mesh) {
         for (const Vertex& vertex : mesh->Data().vertices) {

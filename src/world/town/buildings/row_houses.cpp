@@ -18,7 +18,8 @@ void AddStoop(Stage& stage, float x, Color door, Color trim) {
         mesh.Box({x, top / 2, -1.6f + step * 0.4f + (4 - step) * 0.2f}, {1.8f, top, 1.6f - step * 0.4f + 0.01f});
     }
     props::Paint(mesh, 0x2b3038);
-    for (float side : {-0.95f, 0.95f}) props::Strut(mesh, {x + side, 0.9f, -1.7f}, {x + side, kRaisedFloor + 0.9f, 0}, 0.04f);
+    for (float side : {-0.95f, 0.95f})
+        props::Strut(mesh, {x + side, 0.9f, -1.7f}, {x + side, kRaisedFloor + 0.9f, 0}, 0.04f);
     props::Use(mesh, Surface::Plain, trim);
     props::Panel(mesh, {x, kRaisedFloor, -0.05f}, {1.7f, 2.7f});
     props::Use(mesh, Surface::Plain, door);
@@ -36,7 +37,8 @@ void BuildRowHouse(Stage& stage, const Parcel& parcel, Random& random) {
     const Color cornice = PickColor(kCornices, random);
     const float hand = random.Chance(0.5f) ? 1 : -1;
     const int storeys = random.Range(2, 4);
-    const Mass house{{0, -0.5f, parcel.depth / 2}, {parcel.width, kRaisedFloor + 0.5f + storeys * kStorey, parcel.depth}};
+    const Mass house{{0, -0.5f, parcel.depth / 2},
+                     {parcel.width, kRaisedFloor + 0.5f + storeys * kStorey, parcel.depth}};
 
     Plinth(stage.body, {house.foot, {house.size.x, kRaisedFloor + 0.5f, house.size.z}}, Color::Hex(0xb9b2a6));
     Walls(stage.body, {house.foot + kUp * (kRaisedFloor + 0.5f), house.size - kUp * (kRaisedFloor + 0.5f)}, facade,

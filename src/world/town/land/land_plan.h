@@ -10,8 +10,7 @@ namespace town {
 
 NAMED_ENUM(District, Country, Downtown, Shops, Seafront, Suburb, Park, Beach, Industrial, RowHouses, Mall)
 NAMED_ENUM(LandmarkKind, Fountain, CityHall, Supermarket, FuelStation, DrivingSchool, Lighthouse, Pier, WaterTower,
-           Crane, WindTurbine, Bandstand, Billboard, Sailboat, LifeguardHut, Dome, Obelisk, Colonnade,
-           ReflectingPool)
+           Crane, WindTurbine, Bandstand, Billboard, Sailboat, LifeguardHut, Dome, Obelisk, Colonnade, ReflectingPool)
 
 /// A rectangle on the map.
 struct Area {
