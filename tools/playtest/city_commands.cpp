@@ -32,13 +32,7 @@ void AwaitLoaded(const char* scene) {
         Fail(Format("{0} did not load", scene));
 }
 
-Json StandInCity(const Words& words) {
-    const auto city = kCities.find(ToLower(words[0]));
-    if (city == kCities.end()) Fail(Format("there is no city \"{0}\" to stand in", words[0]));
-    const auto time = kTimes.find(words.size() > 1 ? words[1] : "day");
-    if (time == kTimes.end()) Fail("expected day, dusk or night");
-    if (!Holds({"control", "gas"})) Fail("the car of a running level is stood in a city");
-
+void Enter(const CityScenes& city) {
     for (const char* scene : {"TrafficLight", "VUR", "roadsigns_parked_cars_A", "roadsigns_parked_cars_B"}) {
         scenes::Unload(scene);
     }
@@ -50,10 +44,19 @@ Json StandInCity(const Words& words) {
         if (Object* child = lessonsTown->FindChild(part)) child->SetActive(false);
     }
     Step(2);
-    for (const char* scene : {city->second.town, city->second.traffic, "TrafficLight", city->second.parked}) {
+    for (const char* scene : {city.town, city.traffic, "TrafficLight", city.parked}) {
         scenes::LoadAsync(scene, scenes::Mode::Additive);
         AwaitLoaded(scene);
     }
+}
+
+Json StandInCity(const Words& words) {
+    const auto city = kCities.find(ToLower(words[0]));
+    if (city == kCities.end()) Fail(Format("there is no city \"{0}\" to stand in", words[0]));
+    const auto time = kTimes.find(words.size() > 1 ? words[1] : "day");
+    if (time == kTimes.end()) Fail("expected day, dusk or night");
+    if (!Holds({"control", "gas"})) Fail("the car of a running level is stood in a city");
+    if (!scenes::IsLoaded(city->second.town)) Enter(city->second);
     if (const auto weather = VNL::WaToD::VNL_WaToD_ConfigManager::instance) weather->ChangeConfig(time->second, false);
     if (words.size() > 4) Run({"place", words[2], words[3], words[4]});
     Wait(1);

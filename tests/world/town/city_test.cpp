@@ -138,10 +138,23 @@ TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
     const Route acrossTheRiver = *roads.FindRoute(roads.NearestLane({-700, 0, 600}), roads.NearestLane({0, 0, -740}));
     EXPECT_GT(acrossTheRiver.Length(), 1500);
 
-    // With PARDOVIX_CITY_SHOTS set to a folder, the view from above is drawn there.
+    // With PARDOVIX_CITY_SHOTS set to a folder, views from above are drawn there.
     if (const char* folder = std::getenv("PARDOVIX_CITY_SHOTS")) {
         window::OpenOffscreen();
         Screenshot(std::string(folder) + "/second_city.png");
+        Object& eye = *FindObject("Eye");
+        const struct {
+            const char* name;
+            Vec3 position, angles;
+        } kAerials[] = {{"mall", {980, 260, -60}, {16, 270, 0}},
+                        {"diagonals", {0, 320, 80}, {42, 0, 0}},
+                        {"river", {-300, 160, -900}, {18, 40, 0}}};
+        for (const auto& aerial : kAerials) {
+            eye.SetPosition(aerial.position);
+            eye.SetEulerAngles(aerial.angles);
+            RunFrames(1);
+            Screenshot(fmt::format("{}/second_city_{}.png", folder, aerial.name));
+        }
     }
 }
 

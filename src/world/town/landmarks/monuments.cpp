@@ -8,7 +8,7 @@ using props::Paint;
 using props::Pillar;
 
 constexpr std::uint32_t kMarble = 0xf7f1e3, kShadowedMarble = 0xe4dccb, kBronze = 0x4f7f72;
-constexpr float kFloodlit = 0.3f;  // How brightly the stone shows at night.
+constexpr float kFloodlit = 0.5f;  // How brightly the stone shows at night.
 constexpr Color kStep = Color::Hex(0xd9d2c4);
 
 /// A row of columns along X, standing on `foot.y`, with its middle at `foot`.
