@@ -111,7 +111,7 @@ TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
     const CityMap& map = city->Map();
     EXPECT_EQ(map.streets.size(), roads.roads.size());
     EXPECT_EQ(map.blocks.size(), 43u);
-    EXPECT_EQ(map.parks.size(), 2u) << "the lawn of monuments and the river park";
+    EXPECT_EQ(map.parks.size(), 2u) << "the lawn of monuments and the riverside lawn";
     EXPECT_FALSE(map.river.empty());
     EXPECT_GT(map.extent.max.x - map.extent.min.x, 2000);
     for (const CityMap::Street& street : map.streets) {
