@@ -22,7 +22,7 @@ const std::map<District, std::vector<Blueprint>> kFrontages{
     {District::Seafront, {{BuildHotel, {21, 33}, {14, 18}, 0.75f}, {BuildShopHouse, {9, 22}, {10, 16}}}},
     {District::Suburb, {{BuildHouse, {19, 21}, {15, 17}}}},
     {District::Federal, {{BuildFederalBlock, {26, 44}, {22, 30}, 0.6f}, {BuildShopHouse, {10, 20}, {12, 18}}}},
-    {District::RowHouses, {{BuildShopHouse, {9, 14}, {11, 14}, 0.08f}, {BuildRowHouse, {6.2f, 8.4f}, {11, 14}}}},
+    {District::RowHouses, {{BuildShopHouse, {9, 14}, {11, 14}, 0.08f}, {BuildRowHouse, {6.8f, 9}, {11, 14}}}},
     {District::Industrial, {{BuildWarehouse, {28, 44}, {20, 30}, 0.8f}, {BuildContainerStack, {16, 18}, {10, 14}}}},
 };
 
