@@ -145,6 +145,7 @@ void Cars::PlayBlinkerAudio() {
 void Cars::StartSeatBeltWarn() {
     if (!seatBeltSource) seatBeltSource = AddEffectSource(Self());
     if (AudioManager::aud) seatBeltSource->clip = AudioManager::aud->seatBeltAudio;
+    seatBeltSource->loop = false;
     seatBeltSource->SetEnabled(true);
     seatBeltSource->Play();
     Start(&Cars::CutOffSeatBeltWarning);
@@ -152,7 +153,9 @@ void Cars::StartSeatBeltWarn() {
 
 Routine Cars::CutOffSeatBeltWarning() {
     co_await Seconds(kLongestBeltWarning);
-    if (seatBeltSource) seatBeltSource->SetEnabled(false);
+    if (!seatBeltSource) co_return;
+    seatBeltSource->Stop();
+    seatBeltSource->SetEnabled(false);
 }
 
 void Cars::StopSeatBeltWarn() {

@@ -18,6 +18,7 @@ struct VehicleLights {
     Ref<ImageProjector> headlightImageProjector, dipperLightImageProjector;
     std::vector<Ref<Object>> brakeLightsObj, reverseLights;
     Ref<MeshRenderer> brakeLightMat;
+    std::vector<Ref<MeshRenderer>> brakeLightRenderers;  ///< Those of `brakeLightsObj`, for the time of day.
     std::shared_ptr<Material> brakeLightMaterial;
     std::vector<Ref<Object>> leftBlinker, rightBlinker;  ///< Of equal length.
     bool isLeftBlinkerOn = false;
@@ -52,6 +53,7 @@ public:
     bool isGasOn = false;
     float slowSpeedValue = 0;
     bool isForUpsell = false;
+    bool setWheelColliderSizeToUniform = false;
 
     // What the driver asks for.
     float accelFwd = 0;     ///< 0..1.
@@ -98,6 +100,7 @@ public:
     void MoveVehicleToPosition(Vec3 position);
     void MoveVehicleToRotation(Quat rotation);
     void SetCarForUpsell() { isForUpsell = true; }
+    /// Wheels built from now on keep a unit scale of their own, whatever the car's.
     void SetWheelColliderSize();
     void CarCrashed();
 
@@ -117,6 +120,8 @@ public:
     void StartLeftBlinker(bool start);
     void StartRightBlinker(bool start);
     void OnNightTime(bool night);
+    /// The lamps for the time of day.
+    void UpdateLights();
     void UpdateNightBrakeLights();
 
     void OnCreate() override;

@@ -28,6 +28,25 @@ TEST_F(LightsTest, TheBeamGoesFromDippedToHighToOffAndLeavesWithTheCar) {
     EXPECT_EQ(BeamBrightness(), 0);
 }
 
+TEST_F(LightsTest, InTheManualReverseGearTheBackPedalBrakesWithTheTailLightsLitUntilTheGas) {
+    SpawnSettled();
+    car->OnNightTime(true);
+    car->manualGearDrive = true;
+    car->ReverGearOn(true);
+    const auto lit = [&] { return car->brakeLightsObj.at(0)->IsActiveSelf(); };
+    Pedals(0, -1);
+    RunFor(0.5f);
+    EXPECT_TRUE(car->brake);
+    EXPECT_TRUE(lit()) << "still lit after the steps that followed the press";
+    // The back pedal let go of, as the HUD does, and then the gas.
+    car->CarAccelBack(0);
+    car->CarAccelForward(1);
+    RunFor(0.5f);
+    EXPECT_FALSE(lit());
+    EXPECT_LT(Pace(), -0.1f) << "the gas drives backwards in the reverse gear";
+    EXPECT_TRUE(car->reverseLights.at(0)->IsActiveSelf());
+}
+
 Blinkers& AddButton(Blinkers::BlinkerType side) {
     Object& button = Object::Create("blinker");
     Blinkers& blinker = button.Add<Blinkers>();

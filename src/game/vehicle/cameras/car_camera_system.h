@@ -41,6 +41,6 @@ private:
     std::array<VirtualCamera*, 7> All() const;
     bool IsComplete() const;
     void EnableOnly(const VirtualCamera* wanted);
-    void MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset);
+    void MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset, const std::function<void()>& logPlace);
     Routine ShowTheCamAfterDelay(Ref<VirtualCamera> camera, float delay = 1.5f);
 };

@@ -10,6 +10,7 @@ public:
     BlinkerType myType = BlinkerType::Left;
     Ref<Blinkers> otherBlinker;
     Ref<Object> myChild;  ///< The lit indicator.
+    bool blinkerOn = false;
 
     /// Switches this side on, or off if it is lit.
     void StartBlinker();

@@ -76,6 +76,7 @@ void CustomPlayerController::Update() {
 
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (!IsPlayer()) return;
+    RideThePlatform(other);
     if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 0.45f;
     if (!DrivingButtons::IsFirstDrive()) return;
 
@@ -93,7 +94,11 @@ void CustomPlayerController::ReportRunOver() const {
 }
 
 void CustomPlayerController::OnTriggerStay(Collider& other) {
-    if (!other.HasTag(kPlatformTag) || !IsPlayer()) return;
+    if (IsPlayer()) RideThePlatform(other);
+}
+
+void CustomPlayerController::RideThePlatform(Collider& other) {
+    if (!other.HasTag(kPlatformTag)) return;
     if (MyCarCamera::instance) MyCarCamera::instance->SetDampingValues();
     if (Self().Parent() != other.Self().Parent()) Self().SetParent(other.Self().Parent());
 }

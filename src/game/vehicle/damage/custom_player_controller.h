@@ -34,6 +34,8 @@ private:
     void CanTakeDamage() { canTakeDamage = true; }
     void Collide() { readyToCollide = true; }
     bool IsPlayer() const;
+    /// The car turns with a turning stunt platform, and the camera follows it without lag.
+    void RideThePlatform(Collider& platform);
     bool OpensHit(CarLevel::Level& level, const Object& other);
     void HitPedestrian(CarLevel::Level& level, Object& pedestrian);
     void LoseLife(CarLevel::Level& level, CarHud::Hud& hud);

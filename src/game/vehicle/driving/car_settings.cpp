@@ -28,13 +28,14 @@ WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size
 
 }  // namespace
 
-WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting) {
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting, bool uniformScale) {
     const ConnectWheel& visible = carWheels.wheels;
     const std::array order{visible.frontRight, visible.frontLeft, visible.backRight, visible.backLeft};
     WheelSet set;
     for (size_t i = 0; i < set.size(); ++i) {
         const bool isFront = i < 2;
         set[i] = BuildWheel(car, *order[i], carWheels.setting, setting);
+        if (uniformScale) set[i].collider->Self().SetLocalScale(Vec3(1));
         set[i].maxSteer = isFront ? setting.maxSteerAngle : 0;
         set[i].drive = isFront ? visible.frontWheelDrive : visible.backWheelDrive;
         if (!isFront) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;

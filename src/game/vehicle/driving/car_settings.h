@@ -80,5 +80,5 @@ struct WheelComponent {
 /// Front right, front left, back right, back left.
 using WheelSet = std::array<WheelComponent, 4>;
 
-/// Gives a car four simulated wheels where its visible ones are.
-WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting);
+/// Gives a car four simulated wheels where its visible ones are; `uniformScale` gives each a unit scale of its own.
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting, bool uniformScale = false);

@@ -75,8 +75,8 @@ void WheelSkidmarks::PhysicsUpdate() {
         lastSkidmark = Skidmarks::kNone;
         return;
     }
-    // The contact is that of the last step, and the mark should end under the tyre.
+    // The contact is that of the last step, and the mark should end under the tyre as it is drawn.
     const Body* body = skidCaller ? skidCaller->Get<Body>() : nullptr;
-    const Vec3 lead = body ? body->Velocity() * clocks::kPhysicsStep : Vec3(0);
+    const Vec3 lead = body ? body->Velocity() * 2.f * clocks::kPhysicsStep : Vec3(0);
     lastSkidmark = skidmarks->AddSkidMark(hit->point + lead, hit->normal, slide * 0.5f, lastSkidmark);
 }
