@@ -47,6 +47,17 @@ TEST_F(LightsTest, InTheManualReverseGearTheBackPedalBrakesWithTheTailLightsLitU
     EXPECT_TRUE(car->reverseLights.at(0)->IsActiveSelf());
 }
 
+TEST_F(LightsTest, ALeftBlinkerWorksOnACarWithoutRightLamps) {
+    SpawnSettled();
+    const std::vector<Ref<Object>> left = car->leftBlinker;
+    car->rightBlinker.clear();
+    car->StartLeftBlinker(true);
+    EXPECT_TRUE(car->isLeftBlinkerOn) << "the turn rules read this flag";
+    EXPECT_TRUE(left.at(0)->IsActiveSelf());
+    car->StartLeftBlinker(false);
+    EXPECT_FALSE(car->isLeftBlinkerOn);
+}
+
 Blinkers& AddButton(Blinkers::BlinkerType side) {
     Object& button = Object::Create("blinker");
     Blinkers& blinker = button.Add<Blinkers>();

@@ -19,7 +19,7 @@ void DrivingButtons::OnStart() {
 }
 
 void DrivingButtons::isDown() {
-    isPressed = true;
+    blinked = isPressed = true;
     if (IsFirstDrive()) StopHint();
 }
 

@@ -8,6 +8,7 @@ public:
     bool isAcce = false;
     bool isBrake = false;
     bool isPressed = false;
+    bool blinked = false;       ///< Pressed at least once.
     Ref<Component> myAnimator;  ///< Pulses the pedal while enabled; by default the object's `Animator`.
 
     static bool IsFirstDrive();

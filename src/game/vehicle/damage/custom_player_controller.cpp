@@ -81,6 +81,7 @@ void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (!DrivingButtons::IsFirstDrive()) return;
 
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowBrakes();
+    blinked = true;
     if (!other.HasTag("Pedestrian")) return;
     CarLevel::Level& level = CarLevel::Current();
     EndRunByPedestrian(level);

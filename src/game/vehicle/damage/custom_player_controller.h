@@ -18,6 +18,7 @@ public:
     bool canTakeDamage = true;     ///< False for a moment after any contact that might have counted.
     bool noDamage = true;          ///< The next hit is absorbed, where every second one is.
     bool alreadydamaged = false;   ///< A walker in an event has cost a life in this contact's window.
+    bool blinked = false;          ///< A trigger was met on the first drive.
     float SpeedReduction = 0.33f;  ///< Of the top speed, in the first lessons.
     std::string msg1, msg2;        ///< Text keys of the crash warnings.
 

@@ -58,11 +58,13 @@ struct CarSetting {
 
 struct CarSounds {
     Ref<AudioSource> IdleEngine, LowEngine, HighEngine, switchGear, CrashSound;
+    Ref<AudioSource> nitro;  ///< Carried by some models; nothing plays it.
 };
 
 struct CarParticles {
     Builder brakeParticlePerfab;  ///< Builds one wheel's dust.
     Ref<ParticleEmitter> shiftParticle1, shiftParticle2;
+    std::array<Ref<ParticleEmitter>, 4> wheelParticle;  ///< Carried by some models; the dust is built instead.
 };
 
 /// A visible wheel and the simulated one that it shows.
