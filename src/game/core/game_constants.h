@@ -56,6 +56,7 @@ public:
     static constexpr Stored<bool> ShowNewChapterBlip{"ShowNewChapterBlip", true};
 
     Scenes currentScene = Scenes::MAIN_MENU;
+    int gameplayCount = 0;  ///< Levels started in this run.
     Modes currentMode = Modes::Licence_test;
     Scenario currentScenario = Scenario::Night;
     std::string _currentMode;

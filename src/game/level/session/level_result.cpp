@@ -122,13 +122,14 @@ void GameManager::Win() {
     if (stars >= oldStars && !progress.empty()) prefs::SetInt(starsKey, stars);
     totalCoinsEarnedInThisLevel = starCoins;
     GiveKeysAndBlueprintsAccordingToStar(stars, static_cast<int>(curMode), thisLevelNumber);
+    if (display) display->bGameWon = true;
     UnlockNextLevel();
 
     if (display) {
         display->HideNotificationPanel();
         display->HideOnScreenUI();
     }
-    // The count of broken rules stays as it was until the next level starts, which clears it.
+    noOfRulesNotFollowed = 0;
     try {
         VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible("levels");
     } catch (const std::exception& error) {
