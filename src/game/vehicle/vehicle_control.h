@@ -20,6 +20,8 @@ struct VehicleLights {
     Ref<MeshRenderer> brakeLightMat;
     std::vector<Ref<MeshRenderer>> brakeLightRenderers;  ///< Those of `brakeLightsObj`, for the time of day.
     std::shared_ptr<Material> brakeLightMaterial;
+    std::shared_ptr<Material> brakeDimColor;             ///< Carried by some models; nothing shows it.
+    std::vector<std::shared_ptr<Material>> mats;         ///< The lamp's materials as last set at night.
     std::vector<Ref<Object>> leftBlinker, rightBlinker;  ///< Of equal length.
     bool isLeftBlinkerOn = false;
     bool isRightBlinkerOn = false;

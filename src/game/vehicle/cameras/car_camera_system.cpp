@@ -66,21 +66,20 @@ void CarCameraSystem::EnableSecondUpsellCam() {
 
 void CarCameraSystem::EnableWheelCamForUpsell() {
     SetUpWheelCam();
-    const auto logPlace = [this] {
-        const Vec3 place = WheelCam->Self().Position();
-        LogInfo(Format("WheelCam.transform.position  : ({0}, {1}, {2})", place.x, place.y, place.z));
-    };
-    logPlace();
-    MoveInForUpsell(*WheelCam, wheelVirtualCamScreenOffsetForUpsell, logPlace);
+    MoveInForUpsell(*WheelCam, wheelVirtualCamScreenOffsetForUpsell, true);
 }
 
 void CarCameraSystem::EnableSpoilerCamForUpsell() {
     SetUpSpoilerCam();
-    MoveInForUpsell(*SpoilerCam, spoilerVirtualCamScreenOffsetForUpsell, [] {});
+    MoveInForUpsell(*SpoilerCam, spoilerVirtualCamScreenOffsetForUpsell, false);
 }
 
-void CarCameraSystem::MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset,
-                                      const std::function<void()>& logPlace) {
+void CarCameraSystem::MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset, bool logsItsPlace) {
+    const auto logPlace = [&] {
+        const Vec3 place = closeUp.Self().Position();
+        if (logsItsPlace) LogInfo(Format("WheelCam.transform.position  : ({0}, {1}, {2})", place.x, place.y, place.z));
+    };
+    logPlace();
     if (closeUp.aim) closeUp.aim->screen += screenOffset;
     closeUp.shifted = true;
     logPlace();

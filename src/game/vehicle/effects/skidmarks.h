@@ -12,6 +12,8 @@ public:
     int maxMarks = 1024;
     float markWidth = 0.275f;    ///< Metres.
     float groundOffset = 0.02f;  ///< Metres.
+    float minDistance = 0.1f;    ///< Metres; nothing reads this or the next.
+    int indexShift = 0;
 
     /// Continues the mark that ends in `lastIndex`, and returns the new end; none for a negative intensity.
     int AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex);

@@ -88,7 +88,10 @@ void VehicleControl::ShowBrakeLights() {
 }
 
 void VehicleControl::UpdateNightBrakeLights() {
-    if (brakeLightMat && !brakeLightMat->materials.empty()) brakeLightMat->materials.front() = brakeLightMaterial;
+    if (!brakeLightMat || brakeLightMat->materials.empty()) return;
+    mats = brakeLightMat->materials;
+    mats.front() = brakeLightMaterial;
+    brakeLightMat->materials = mats;
 }
 
 void VehicleControl::SwitchBeams(Status status, void (ImageProjector::*setStatus)(bool)) {
