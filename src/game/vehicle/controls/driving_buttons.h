@@ -10,6 +10,7 @@ public:
     bool isPressed = false;
     bool blinked = false;       ///< Pressed at least once.
     Ref<Component> myAnimator;  ///< Pulses the pedal while enabled; by default the object's `Animator`.
+    Ref<Component> myImage;     ///< By default the object's `ui::Image`.
 
     static bool IsFirstDrive();
 

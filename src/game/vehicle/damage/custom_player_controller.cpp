@@ -51,10 +51,10 @@ bool CustomPlayerController::IsPlayer() const {
 }
 
 void CustomPlayerController::OnStart() {
+    myVehicle = Self().Get<VehicleControl>();
     const CarLevel::Level* level = CarLevel::current();
     if (!level) return;
-    if (level->IsLessonUpTo(kLastSlowLesson))
-        Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
+    if (myVehicle && level->IsLessonUpTo(kLastSlowLesson)) myVehicle->carSetting.LimitForwardSpeed *= SpeedReduction;
     UpdateTextAfterLocalization();
 }
 
@@ -77,7 +77,7 @@ void CustomPlayerController::Update() {
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (!IsPlayer()) return;
     RideThePlatform(other);
-    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 0.45f;
+    if (other.HasTag("slow") && myVehicle) myVehicle->speedMultiplier = 0.45f;
     if (!DrivingButtons::IsFirstDrive()) return;
 
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowBrakes();
@@ -106,7 +106,7 @@ void CustomPlayerController::RideThePlatform(Collider& other) {
 
 void CustomPlayerController::OnTriggerExit(Collider& other) {
     if (!IsPlayer()) return;
-    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 1;
+    if (other.HasTag("slow") && myVehicle) myVehicle->speedMultiplier = 1;
     if (!other.HasTag(kPlatformTag)) return;
     if (MyCarCamera::instance) MyCarCamera::instance->ResetDampingValues();
     Self().SetParent(nullptr);

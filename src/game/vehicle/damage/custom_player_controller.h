@@ -20,7 +20,9 @@ public:
     bool alreadydamaged = false;   ///< A walker in an event has cost a life in this contact's window.
     bool blinked = false;          ///< A trigger was met on the first drive.
     float SpeedReduction = 0.33f;  ///< Of the top speed, in the first lessons.
-    std::string msg1, msg2;        ///< Text keys of the crash warnings.
+    bool onStuntPlatform = false;  ///< Nothing reads it.
+    Ref<VehicleControl> myVehicle;
+    std::string msg1, msg2;  ///< Text keys of the crash warnings.
 
     void UpdateTextAfterLocalization();
 
