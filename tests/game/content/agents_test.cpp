@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
@@ -66,7 +68,7 @@ TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
 
     files::Remove(store + "/ua_mus_001");
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ua_mus_001")).find("not present"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ua_mus_001")), "BundleUnavailable");
     BundleRequestProcessor().ProcessBatchDownloadRequest(AssetHandler::LoadAssetPackRequest({"ua_mus_001"}), {},
                                                          onFailed);
     EXPECT_TRUE(RunUntil([&failed] { return failed == 1; }, 5));
@@ -76,7 +78,7 @@ TEST_F(AgentsTest, ADamagedPackIsRemovedSoThatTheStoreDeliversItAgain) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     const std::string good = files::Read(store + "/ts_suv_006").value();
     files::Write(store + "/ts_suv_006", good.substr(0, good.size() / 2));
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ts_suv_006")).find("bundle not Loaded"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "InvalidBundle");
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
     files::Write(store + "/ts_suv_006", good);
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
@@ -90,12 +92,12 @@ TEST_F(AgentsTest, TheCombinedAgentRoutesByPackageAndKnowsNothingOfStrangers) {
     EXPECT_FALSE(AssetHandler::Agent().IsDownloaded("stranger"));
     EXPECT_TRUE(AssetHandler::Agent().IsDownloaded("car_shared4"));
     // A stranger goes to the store, which does not have it.
-    const auto request = AssetHandler::Agent().GetBundleRequest("stranger");
+    const auto request = AssetHandler::Agent().GetBundleRequest("stranger", false, true);
     std::string error;
     request->OnFailed.Add(Forever(), [&error](const std::string& message) { error = message; });
     request->Send();
     ASSERT_TRUE(RunUntil([&error] { return !error.empty(); }, 5));
-    EXPECT_NE(error.find("not present"), std::string::npos);
+    EXPECT_EQ(error, "BundleUnavailable");
 }
 
 TEST_F(AgentsTest, TheLocalAgentReadsOnlyItsFolder) {
@@ -106,6 +108,33 @@ TEST_F(AgentsTest, TheLocalAgentReadsOnlyItsFolder) {
     int64_t size = -2;
     local.GetSize("missing", {Forever(), [&size](int64_t got) { size = got; }});
     EXPECT_EQ(size, -1);
+}
+
+TEST_F(AgentsTest, TheCombinedAgentIsReadyOnlyWhenBothSourcesAreAndClearsByKind) {
+    // The store's install-time packs load first; a missing one fails the store, while the downloader still starts.
+    const auto ready = [](IAssetDeliveryAgent& agent) {
+        std::optional<bool> answer;
+        agent.Initialise({Forever(), [&answer](bool got) { answer = got; }});
+        EXPECT_TRUE(RunUntil([&answer] { return answer.has_value(); }, 5));
+        return answer.value_or(false);
+    };
+    CombineAssetDeliveryAgent both(
+        std::make_unique<ContentDeliveryAgent>(),
+        std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{}, std::vector<std::string>{"ts_suv_006"}));
+    EXPECT_TRUE(ready(both));
+    CombineAssetDeliveryAgent broken(
+        std::make_unique<ContentDeliveryAgent>(),
+        std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{"../outside"}, std::vector<std::string>{}));
+    EXPECT_FALSE(ready(broken));
+    EXPECT_TRUE(VNL::Downloader::DownloadManager::IsInitialized());
+
+    // Clearing by the content kind leaves the store's packs; the combined kind clears both.
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    ASSERT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    both.ClearCache(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    EXPECT_TRUE(AssetPackStore::IsDelivered("ts_suv_006"));
+    both.ClearCache(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
 }
 
 }  // namespace

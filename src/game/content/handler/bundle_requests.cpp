@@ -5,114 +5,23 @@
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
-#include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
 
 namespace VNL::AssetBundleHandler {
 
-using Downloader::CacheManager;
 using Downloader::DownloadErrorResult;
 
 namespace {
 
 const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
 
+const char* StateName(Processes::RequestBase::State state) {
+    static constexpr const char* kNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
+    return kNames[static_cast<int>(state)];
+}
+
 }  // namespace
-
-// One bundle.
-
-int64_t BundleRequest::DownloadedBytes() const {
-    return download ? download->ProcessedBytes() : downloadedBytes;
-}
-
-void BundleRequest::Send() {
-    if (Status != State::READY) return;
-    Status = State::PROCESSING;
-    routine = StartRoutine(Forever(), Run(shared_from_this()));
-}
-
-void BundleRequest::Stop() {
-    if (Status != State::PROCESSING) return;
-    const std::shared_ptr<BundleRequest> keep = shared_from_this();
-    routine.Stop();
-    if (download) {
-        download->Clear();
-        download->Stop();
-    }
-    Finish(nullptr, Aborted);
-}
-
-Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self) {
-    co_await NextFrame();  // Callbacks never run inside the call that sent the request.
-    if (const AssetBundlePtr cached = AssetHandler::CachedBundle(bundleName)) {
-        Log("bundle already in cache => " + bundleName);
-        co_return Finish(cached, {});
-    }
-    if (!files::IsSafeName(bundleName)) co_return Finish(nullptr, "bad bundle name " + bundleName);
-
-    std::string path;
-    {
-        download = AssetHandler::Agent().GetBundleRequest(bundleName);
-        std::string error;
-        bool done = false;
-        download->OnProgress.Add(*this, [this](const std::string&, float fraction) {
-            progress = fraction;
-            OnProgress(bundleName, fraction);
-        });
-        download->OnCompleted.Add(*this, [&](const std::string& file) {
-            path = file;
-            done = true;
-        });
-        download->OnFailed.Add(*this, [&](const std::string& message) {
-            error = message;
-            done = true;
-        });
-        download->Send();
-        co_await Until([&done] { return done; });
-        downloadedBytes = download->ProcessedBytes();
-        download->Clear();
-        download.reset();
-        if (!error.empty()) co_return Finish(nullptr, error);
-    }
-
-    // Opening reads, checks and unpacks the whole bundle: off the main thread.
-    struct Opened {
-        AssetBundlePtr bundle;
-        std::string error;
-    };
-    const intake::Work<Opened> opening([path] {
-        Opened opened;
-        opened.bundle = AssetBundle::Open(path, opened.error);
-        return opened;
-    });
-    co_await opening;
-    auto& [bundle, error] = opening.Get();
-    if (bundle && bundle->Name() != bundleName) {
-        error = Format("holds \"{0}\"", bundle->Name());
-        bundle.reset();
-    }
-    if (!bundle) {
-        // A damaged download must not count as downloaded, or every retry would fail on it.
-        AssetHandler::Agent().Discard(bundleName);
-        co_return Finish(nullptr, Format("bundle not Loaded {0}: {1}", bundleName, error));
-    }
-    AssetHandler::Loaded(bundle);
-    Finish(bundle, {});
-}
-
-void BundleRequest::Finish(AssetBundlePtr bundle, const std::string& error) {
-    const std::shared_ptr<BundleRequest> keep = shared_from_this();
-    if (error.empty()) {
-        Status = State::COMPLETED;
-        progress = 1;
-        OnCompleted(bundle);
-    } else {
-        Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
-        LogError(error);
-        OnFailed(error);
-    }
-}
 
 // Several bundles.
 
@@ -122,6 +31,10 @@ int64_t BatchBundleRequest::DownloadedBundleSize() const {
 
 float BatchBundleRequest::Progress() const {
     return progress;
+}
+
+std::string BatchBundleRequest::PackDownloadStatus() const {
+    return Format("{0}/{1}", loadedBundles.size(), std::max<size_t>(1, bundleNames.size()));
 }
 
 void BatchBundleRequest::Send() {
@@ -136,6 +49,7 @@ void BatchBundleRequest::Stop() {
     const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
     routine.Stop();
     if (current) {
+        current->OnStarted.Remove(*this);
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
@@ -150,6 +64,11 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
     const size_t count = bundleNames.size();
     for (size_t i = 0; i < count; ++i) {
         current = AssetHandler::LoadBundleRequest(bundleNames[i]);
+        const BundleRequest* request = current.get();
+        // The pack reports started once, with the first of its bundles that starts a transfer.
+        current->OnStarted.Add(*this, [this] {
+            if (!std::exchange(hasStarted, true)) OnStarted();
+        });
         AssetBundlePtr bundle;
         std::string error;
         bool done = false;
@@ -165,11 +84,18 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
             error = message;
             done = true;
         });
-        current->Send();
-        co_await Until([&done] { return done; });
+        if (!current->WasSent()) current->Send();
+        // Another pack that takes over this bundle's request takes its callbacks too: then the registry tells.
+        co_await Until([&done, request] { return done || !AssetHandler::IsRequestActive(request); });
+        if (!done) {
+            bundle = AssetHandler::CachedBundle(bundleNames[i]);
+            if (!bundle)
+                error = current->IsFailed() ? current->FailureMessage() : "bundle not Loaded " + bundleNames[i];
+        }
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
+        current->OnStarted.Remove(*this);
         if (!error.empty()) co_return Finish(error);
         finishedBytes += current->DownloadedBytes();
         current.reset();
@@ -177,6 +103,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
         progress = static_cast<float>(i + 1) / static_cast<float>(count);
         OnProgress(bundleNames[i], progress);
     }
+    if (count == 0) Log("Already Downloaded");
     Finish({});
 }
 
@@ -189,6 +116,7 @@ void BatchBundleRequest::Finish(const std::string& error) {
         OnCompleted(loadedBundles);
     } else {
         Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        Log(Format("Download Finished Status:  {0}", StateName(Status)));
         OnFailed(error);
     }
     // The listeners may hold whoever asked; letting them go ends that.
@@ -210,8 +138,11 @@ Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundle
             int64_t length = -2;
             AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
             co_await Until([&length] { return length != -2; });
-            if (length < 0) co_return size(-1);
+            // A bundle whose size the source cannot tell makes the whole size unknown.
+            if (length <= 0) co_return size(-1);
             total += length;
+            Log(Format("Size for {0}: {1}\n Progress: {2}", name, length,
+                       static_cast<float>(i + 1) / static_cast<float>(count)));
         }
         progressed(static_cast<float>(i + 1) / static_cast<float>(count));
     }
@@ -226,9 +157,10 @@ void AssetRequest::Send() {
     if (Status != State::READY) return;
     Status = State::PROCESSING;
     const std::vector<std::string> bundles = AssetHandler::GetBundleNamesRequired(assetName);
-    batch = std::make_shared<BatchBundleRequest>(bundles);
+    batch = AssetHandler::LoadBundlePackRequest(bundles, true);
     const std::shared_ptr<AssetRequest> self = shared_from_this();
     // The batch holds this request through its listeners until it ends.
+    batch->OnStarted.Add(*this, [self] { self->OnStarted(); });
     batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
         self->progress = fraction;
         self->OnProgress(name, fraction);
@@ -236,7 +168,11 @@ void AssetRequest::Send() {
     batch->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
         self->Status = State::COMPLETED;
         self->progress = 1;
-        self->OnCompleted(loaded.empty() ? nullptr : loaded.front());
+        // The pack brings dependencies first; the asset's own bundle is the one its name gives.
+        const std::string own = AssetHandler::GetBundleName(self->assetName);
+        const auto found = std::ranges::find_if(
+            loaded, [&own](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == own; });
+        self->OnCompleted(found == loaded.end() ? nullptr : *found);
     });
     batch->OnFailed.Add(*this, [self](const std::string& message) {
         self->Status = message.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;

@@ -8,34 +8,10 @@
 #include "engine/base/callback.h"
 #include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/core/lib/request.h"
 
-namespace VNL::Downloader {
-class FileRequest;
-}
-
 namespace VNL::AssetBundleHandler {
-
-/// Brings one bundle into memory: from the app, from the download cache, or downloaded first. A file that cannot be
-/// opened as a bundle fails the request and leaves the cache, so that the next attempt downloads it again.
-class BundleRequest : public Processes::Request<AssetBundlePtr>, public std::enable_shared_from_this<BundleRequest> {
-public:
-    explicit BundleRequest(std::string bundleName) : bundleName(std::move(bundleName)) {}
-
-    const std::string& BundleName() const { return bundleName; }
-    int64_t DownloadedBytes() const;
-    void Send() override;
-    void Stop() override;
-
-private:
-    Routine Run(std::shared_ptr<BundleRequest> self);
-    void Finish(AssetBundlePtr bundle, const std::string& error);
-
-    std::string bundleName;
-    std::shared_ptr<Downloader::FileRequest> download;
-    RoutineHandle routine;
-    int64_t downloadedBytes = 0;
-};
 
 /// Brings a list of bundles into memory one after another, in the given order, and completes with all of them. A
 /// bundle that another request is already bringing is waited for, not asked for twice. Stopping fails it once with
@@ -49,6 +25,8 @@ public:
     /// Bytes downloaded so far by this request.
     int64_t DownloadedBundleSize() const;
     float Progress() const override;
+    /// Bundles done of all, as "2/5".
+    std::string PackDownloadStatus() const;
     /// The bytes still to download, from the server; -1 when it cannot say.
     void GetSize(Callback<float> progress, Callback<int64_t> size);
     void Send() override;
@@ -64,6 +42,7 @@ private:
     std::shared_ptr<BundleRequest> current;
     RoutineHandle routine;
     int64_t finishedBytes = 0;
+    bool hasStarted = false;
 };
 
 /// One asset: its bundle and everything that bundle depends on. Completes with the asset's own bundle.
