@@ -22,7 +22,7 @@ VehicleControl* CarHit(const Collision& collision) {
 void VehicleControl::OnCreate() {
     if (carSetting.automaticGear) NeutralGear = false;
     myRigidbody = MyRigidbody();
-    wheels = BuildWheelSet(Self(), carWheels, carSetting, setWheelColliderSizeToUniform);
+    wheels = BuildWheelSet(Self(), carWheels, carSetting, {.uniformScale = setWheelColliderSizeToUniform});
     if (carSetting.carSteer) steerCurAngle = carSetting.carSteer->LocalEuler();
 }
 

@@ -82,5 +82,12 @@ struct WheelComponent {
 /// Front right, front left, back right, back left.
 using WheelSet = std::array<WheelComponent, 4>;
 
-/// Gives a car four simulated wheels where its visible ones are; `uniformScale` gives each a unit scale of its own.
-WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting, bool uniformScale = false);
+/// How the simulated wheels join a car.
+struct WheelSetOptions {
+    bool uniformScale = false;  ///< Each gets a unit scale of its own.
+    bool forDriving = true;     ///< A driven car's wheels share its layer and say so in the log; a display set doesn't.
+};
+
+/// Gives a car four simulated wheels where its visible ones are.
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting,
+                       WheelSetOptions options = {});
