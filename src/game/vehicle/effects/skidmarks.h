@@ -20,6 +20,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void LateUpdate() override;
     void PrepareMesh() override;
 
 private:
@@ -36,6 +37,7 @@ private:
     std::vector<markSection> skidmarks;
     int numMarks = 0;  ///< Added so far, not wrapped.
     bool updated = false;
+    bool skidmake = false;  ///< The wheels that were there at the start have their marks.
 };
 
 /// Leaves a mark while the wheel of its object slides sideways.
