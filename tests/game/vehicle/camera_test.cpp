@@ -68,6 +68,16 @@ TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     EXPECT_LT(Eye().z, -5);
 }
 
+// The chase view comes in front of a wall that would hide the car, where a view without that help would stay behind it.
+TEST_F(RigTest, TheChaseViewComesInFrontOfAWallBehindTheCar) {
+    ASSERT_LT(Eye().z, -4);
+    Object& wall = AddSlab(*ground, Vec3(0), {20, 12, 0.5f});
+    wall.SetPose({car->Self().PointToWorld({0, 0, -3}), car->Self().Rotation()});
+    RunFor(1.5f);
+    EXPECT_GT(Eye().z, -3);
+    EXPECT_LT(Eye().z, 0) << "still behind the car";
+}
+
 TEST_F(RigTest, APressDuringABlendIsDropped) {
     Rig().NormalCam();
     RunFrames(3);
