@@ -6,9 +6,6 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/level/session/game_manager.h"
-#include "game/vehicle/characters/character_manager.h"
-#include "game/vehicle/characters/in_game_character_settings.h"
-#include "game/vehicle/characters/vehicle_character_settings.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -59,17 +56,6 @@ bool InALevel() {
            scenes::IsLoaded(VNLGameConstants::sceneNameGameOver);
 }
 
-/// Whether a lesson's instructor is still on the way into the car: from the level's opening, while the figure
-/// walks up beside it, until it sits. It holds the controls meanwhile and hands them back a little later.
-bool InstructorOnTheWay() {
-    if (!CharacterManager::instance) return false;
-    const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
-    const InGameCharacterSettings* instructor = car ? car->_characterManager.Get() : nullptr;
-    if (!instructor) return true;  // The level has not opened yet.
-    // One that waits at a target stands apart from the car, and gets in there.
-    return instructor->isGettingIn || (instructor->isWaitingAtPark && instructor->Root().Parent());
-}
-
 Json Level(const Words& words) {
     // From the hub, a level or its end screens the next one starts the way the grid's buttons start it. A screen
     // that is still on its way gets the time to arrive.
@@ -93,7 +79,7 @@ Json Level(const Words& words) {
     TapThrough(
         {"start", "tutorial_ok"},
         [] {
-            return !InstructorOnTheWay() && Holds({"control", "gas"}) && !Holds({"control", "tutorial_ok"});
+            return Holds({"control", "gas"}) && !Holds({"control", "tutorial_ok"});
         },
         "the HUD");
     return {};

@@ -14,6 +14,9 @@ public:
     bool isWaitingAtPark = false;       ///< The figures turn to face the door.
     bool isGettingIn = false;           ///< From the call to get in until the figures sit.
     bool isGettingOut = false;          ///< From the call to get out until the figures stand beside the car.
+    /// The figures walk up at the level's start while the player already has the controls; once the car moves off
+    /// they are seated at once rather than chasing it.
+    bool seatWhenCarMoves = false;
 
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Leaves the car and waits at that point of the world.
@@ -53,6 +56,7 @@ public:
 private:
     Routine WakeAnimators();
     void SetOnActive(const std::string& parameter);
+    void SeatIfCarMovesOff();
 
     Vec3 _entryPositionFromParking{0};
     bool holdsControls = false;
