@@ -66,11 +66,14 @@ void Cars::OnDisable() {
 }
 
 void Cars::OnStart() {
+    if (!copBustingCar) {
+        SetCurrentCamPos(allCamPos::normal);
+        if (unlockedByDefualt) SetCarUnlocked(true);
+    }
     if (interiorPoint2) interiorPoint2->SetLocalPosition(interiorPoint2->LocalPosition() * Vec3(0, 1, 1));
     vehicle::Show(interior, false);
     if (copBustingCar) return;
 
-    if (unlockedByDefualt) SetCarUnlocked(true);
     MainCam = Camera::Main();
     if (MainCam) originalFov = MainCam->fieldOfView;
     if (PoliceSiren && IsSceneActive("DealsCarsView", "Garage")) PoliceSiren->Stop();
@@ -119,6 +122,10 @@ void Cars::SetCarUnlocked(bool unlocked) {
 void Cars::AddSoundSources() {
     honk = AddEffectSource(Self());
     blinkerAudio = AddEffectSource(Self());
+    // Neither plays on its own, nor loops.
+    if (!AudioManager::aud) return;
+    honk->clip = AudioManager::aud->honkAudio;
+    blinkerAudio->clip = AudioManager::aud->blipAudio;
 }
 
 void Cars::Honk() {
