@@ -122,7 +122,7 @@ void Cars::SetCarUnlocked(bool unlocked) {
 void Cars::AddSoundSources() {
     honk = AddEffectSource(Self());
     blinkerAudio = AddEffectSource(Self());
-    // Neither plays on its own, nor loops.
+    // Both stay silent until asked, and neither loops; the clips are the audio owner's.
     if (!AudioManager::aud) return;
     honk->clip = AudioManager::aud->honkAudio;
     blinkerAudio->clip = AudioManager::aud->blipAudio;
