@@ -303,13 +303,16 @@ TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
 }
 
 TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
-    const auto all = AssetHandler::LoadAllBundlePackRequest()->BundleNames();
-    const auto cars = AssetHandler::LoadBundlePackRequest("DLC_CARS")->BundleNames();
-    const auto joined = AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"});
+    const auto names = [](const std::shared_ptr<BundlePackRequest>& pack) {
+        return pack->BundlePriorityQueue().value().Items();
+    };
+    const auto all = names(AssetHandler::LoadAllBundlePackRequest());
+    const auto cars = names(AssetHandler::LoadBundlePackRequest("DLC_CARS"));
+    const auto joined = names(AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"}));
     EXPECT_EQ(std::ranges::count(all, "washington"), 1);
     EXPECT_EQ(std::ranges::count(all, "car_shared4"), 1) << "a shared bundle once";
-    EXPECT_EQ(std::vector(joined->BundleNames().begin(), joined->BundleNames().begin() + std::ssize(cars)), cars);
-    EXPECT_EQ(joined->BundleNames().back(), "washington");
+    EXPECT_EQ(std::vector(joined.begin(), joined.begin() + std::ssize(cars)), cars);
+    EXPECT_EQ(joined.back(), "washington");
 
     AssetHandlerConfig config = AssetHandler::Config();
     const std::string last = config.bundlePackagePriority.back();
@@ -374,11 +377,11 @@ TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
     const auto names = AssetHandler::GetBundleNamesRequired(std::vector<std::string>{"ts_suv_006", "TS_SUV_006"});
     EXPECT_EQ(names, (std::vector<std::string>{"ts_suv_006", "car_shared4", "ts_suv_006"}))
         << "the list repeats a bundle but not a dependency";
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value().Items(),
               (std::vector<std::string>{"car_shared4", "ts_suv_006"}));
     // A package download leaves out what is on the device already.
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value().Items(),
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
 }
 

@@ -19,13 +19,20 @@ protected:
         files::MakeFolders(root + "/files");
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
         EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
-        DownloadManager::Initialize();
+        InitialiseDownloader();
         CacheManager::Setup();
-        DownloadManager::Initialize();
+        DownloadManager::SetRemoteBaseUrl(server.BaseUrl());
+        DownloadManager::SetRelativeDownloadPath("files");
     }
     ~TransferTest() override { network::SetThrottle(0); }
 
     std::string Url(const std::string& name) const { return server.BaseUrl() + "/files/" + name; }
+
+    /// Runs the downloader's initialisation, which reads its configuration over frames, to its end.
+    static void InitialiseDownloader() {
+        const RoutineHandle initialising = StartRoutine(Forever(), DownloadManager::Initialize());
+        EXPECT_TRUE(RunUntil([&initialising] { return !initialising.IsRunning(); }, 5));
+    }
 
     /// Sends the request and runs until it ends: empty on success, else the failure's text.
     std::string Await(const std::shared_ptr<VNL::Processes::Request<std::string>>& request, float seconds = 120) {
@@ -117,7 +124,7 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {
     network::SetThrottle(1e-300);
-    const auto process = DownloadManager::Download(Url("bundle"), "bundle");
+    const auto process = DownloadManager::Download("bundle");
     std::string outcome = "pending";
     process->OnCompleted.Add(Forever(), [&outcome](const std::string&) { outcome.clear(); });
     process->OnFailed.Add(Forever(), [&outcome](const std::string& message) { outcome = message; });
@@ -127,7 +134,7 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     network::SetThrottle(0);
     EXPECT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 60));
     EXPECT_EQ(outcome, "");
-    EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_TRUE(DownloadManager::IsFileDownloaded("bundle"));
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
 }
 
@@ -146,12 +153,12 @@ TEST_F(TransferTest, ASizeQueryAsksTheServerOnceAndThenTheIndexAnswers) {
     EXPECT_EQ(measure("missing"), 0);
     network::SetConnected(false);
     EXPECT_EQ(measure("bundle"), 40000) << "offline, the index still knows it";
-    EXPECT_FALSE(DownloadManager::IsFileDownloaded(DownloadManager::AddressOf("bundle"))) << "asking downloads nothing";
+    EXPECT_FALSE(DownloadManager::IsFileDownloaded("bundle")) << "asking downloads nothing";
     network::SetConnected(true);
 }
 
 TEST(DownloadManagerTest, BeforeItsConfigurationIsReadItHandsOutNothingAndTakesNoAddress) {
-    EXPECT_EQ(DownloadManager::Download("https://content.test/a", "a"), nullptr);
+    EXPECT_EQ(DownloadManager::Download("a"), nullptr);
     DownloadManager::SetRemoteBaseUrl("https://content.test/");
     EXPECT_NE(DownloadManager::Config().remoteBaseURL, "https://content.test/");
 }
@@ -181,14 +188,14 @@ TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) 
 }
 
 TEST_F(TransferTest, TheManagerBuildsAddressesFromItsSettersAndDeletesByPath) {
-    DownloadManager::Initialize();
+    InitialiseDownloader();
     DownloadManager::SetRemoteBaseUrl(server.BaseUrl() + "/");
     DownloadManager::SetRelativeDownloadPath("files");
     EXPECT_EQ(DownloadManager::AddressOf("bundle"), Url("bundle"));
-    EXPECT_EQ(Await(DownloadManager::Download(DownloadManager::AddressOf("bundle"), "bundle")), "");
+    EXPECT_EQ(Await(DownloadManager::Download("bundle")), "");
     EXPECT_TRUE(DownloadManager::DeleteFile("bundle"));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
-    EXPECT_FALSE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_FALSE(DownloadManager::IsFileDownloaded("bundle"));
     EXPECT_FALSE(CacheManager::HasEntity(Url("bundle"))) << "no entry any more";
     EXPECT_TRUE(DownloadManager::DeleteFile("bundle")) << "nothing left to delete is no failure";
 }
@@ -220,9 +227,9 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
     std::vector<std::string> summaries;
     DownloadManager::OnDownloadsCompleted.Add(Forever(),
                                               [&summaries](const std::string& text) { summaries.push_back(text); });
-    const auto first = DownloadManager::Download(Url("bundle"), "bundle");
-    EXPECT_EQ(DownloadManager::Download(Url("bundle"), "bundle"), first) << "the same file, the same process";
-    const auto second = DownloadManager::Download(Url("other"), "other");
+    const auto first = DownloadManager::Download("bundle");
+    EXPECT_EQ(DownloadManager::Download("bundle"), first) << "the same file, the same process";
+    const auto second = DownloadManager::Download("other");
     EXPECT_EQ(Await(first), "");
     EXPECT_TRUE(summaries.empty()) << "one is still to come";
     EXPECT_EQ(Await(second), "");
@@ -230,8 +237,9 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
 
     // A failure leaves the round; the rest still ends it.
     summaries.clear();
-    const auto missing = DownloadManager::Download(Url("missing"), "missing");
-    const auto third = DownloadManager::Download(Url("other"), "other_again");
+    const auto missing = DownloadManager::Download("missing");
+    ASSERT_TRUE(files::Write(root + "/files/other_again", std::string(100, 'z')));
+    const auto third = DownloadManager::Download("other_again");
     EXPECT_EQ(Await(missing), "NoConnectionToServer");
     EXPECT_EQ(Await(third), "");
     EXPECT_EQ(summaries, std::vector<std::string>{"ALL 1 downloads DONE!!"});
@@ -241,7 +249,13 @@ TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferSt
     CacheInfo& saved = CacheManager::Store(Url("bundle"), "bundle");
     saved.ProcessedBytes = 20000;
     saved.DownloadLength = 40000;
-    const auto process = std::make_shared<ResumableDownloadProcess>(Url("bundle"), "bundle");
+    const auto resumable = [](const std::string& name) {
+        const auto process =
+            std::make_shared<ResumableDownloadProcess>(name, std::make_shared<DownloadConfig>(DownloadManager::Config()));
+        process->Initialize();
+        return process;
+    };
+    const auto process = resumable("bundle");
     EXPECT_EQ(process->GetSavedProgress(), 0.5f);
     float lowest = 2;
     process->OnProgress.Add(Forever(),
@@ -250,10 +264,10 @@ TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferSt
     EXPECT_EQ(Await(process), "");
     EXPECT_GE(lowest, 0.5f) << "the saved half counts";
     EXPECT_EQ(process->GetSavedProgress(), -1) << "nothing is left to resume";
-    EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_TRUE(DownloadManager::IsFileDownloaded("bundle"));
 
     network::SetConnected(false);
-    EXPECT_EQ(Await(std::make_shared<ResumableDownloadProcess>(Url("other"), "other")), "NetworkError");
+    EXPECT_EQ(Await(resumable("other")), "NetworkError");
     network::SetConnected(true);
 }
 

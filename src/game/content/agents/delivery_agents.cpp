@@ -73,25 +73,29 @@ void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 
 // The content server.
 
-ContentDeliveryAgent::ContentDeliveryAgent() {
-    // The downloader is ready at once here; the handler may still await `Initialise`, which finds it so.
-    Initialise({});
-}
+namespace {
 
-void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
-    Log("Initialising Agent");
-    if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
+/// Waits for the downloader to read its configuration, then gives it the addresses, which it takes only from then on.
+Routine InitialiseDownloader(Callback<bool> ready) {
+    co_await DownloadManager::Initialize();
     if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
     DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
     DownloadManager::SetRelativeDownloadPath(AssetHandler::PlatformName());
-    ready(true);
+    if (ready) ready(true);
+}
+
+}  // namespace
+
+void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
+    Log("Initialising Agent");
+    StartRoutine(Forever(), InitialiseDownloader(std::move(ready)));
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     Log("IsDownloaded " + bundleName);
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return !AssetHandler::ClientPath(bundleName).empty();
-    return DownloadManager::IsFileDownloaded(DownloadManager::AddressOf(bundleName));
+    return DownloadManager::IsFileDownloaded(bundleName);
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {

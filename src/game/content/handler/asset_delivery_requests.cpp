@@ -39,7 +39,8 @@ void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
         return;
     }
     if (!DownloadManager::IsInitialized()) return BundleDownloadError("the downloader is not ready for " + bundleName);
-    bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+    bundleDownloadProcess = DownloadManager::Download(bundleName, loadFromClient);
+    if (!bundleDownloadProcess) return BundleDownloadError("the downloader is not ready for " + bundleName);
     Downloader::DownloadProcess& process = *bundleDownloadProcess;
     process.OnStarted.Add(*this, [this] {
         transferred = true;
@@ -123,7 +124,11 @@ Routine ContentDeliveryBundleRequest::Await([[maybe_unused]] std::shared_ptr<Con
             BundleDownloadError("the downloader is not ready for " + bundleName);
             co_return done(nullptr);
         }
-        bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+        bundleDownloadProcess = DownloadManager::Download(bundleName, loadFromClient);
+        if (!bundleDownloadProcess) {
+            BundleDownloadError("the downloader is not ready for " + bundleName);
+            co_return done(nullptr);
+        }
         bundleDownloadProcess->OnStarted.Add(*this, [this] { transferred = true; });
         bundleDownloadProcess->Send();
         while (bundleDownloadProcess->IsInProgress()) {
