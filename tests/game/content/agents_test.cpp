@@ -42,7 +42,9 @@ TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
     EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
     int64_t size = -2;
-    AssetHandler::LoadAssetPackRequest({"ts_suv_006"})->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
+    BundlePackRequest::Queue queue;
+    queue.EnqueueWithoutDuplicates("ts_suv_006", 1);
+    std::make_shared<BundlePackRequest>(queue)->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
     ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 5));
     EXPECT_EQ(size, files::Size(store + "/ts_suv_006"));
 

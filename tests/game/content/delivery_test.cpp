@@ -34,7 +34,7 @@ protected:
         std::string error;
         ASSERT_TRUE(AssetHandler::Load(error)) << error;
         AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
-        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !AssetHandler::IsInitialising(); }, 5));
         ASSERT_TRUE(AssetHandler::IsInitialised());
     }
 
@@ -119,23 +119,33 @@ TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
     EXPECT_EQ(second->Progress(), 1);
 }
 
-TEST_F(DeliveryTest, AStoppedPackFailsOnceWithAbortedWhetherOrNotItHadStarted) {
+TEST_F(DeliveryTest, AStopFailsARunningPackWithTheStopMessageAndEndsAWaitingOneWithWhatItHas) {
     network::SetThrottle(20000);
-    for (const int framesBeforeStop : {0, 1, 8}) {
-        const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
-        std::vector<std::string> failures;
-        bool completed = false;
-        pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
-        pack->OnCompleted.Add(Forever(), [&completed](const auto&) { completed = true; });
-        if (framesBeforeStop > 0) pack->Send();
-        RunFrames(framesBeforeStop);
-        pack->Stop();
-        pack->Stop();
-        RunFor(1);
-        EXPECT_EQ(failures, std::vector<std::string>{"Aborted"}) << framesBeforeStop;
-        EXPECT_FALSE(completed);
-        EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ABORTED);
-    }
+    const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
+    std::vector<std::string> failures;
+    pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+    pack->Send();
+    ASSERT_TRUE(RunUntil([&pack] { return pack->IsInProgress(); }, 10));
+    const std::string status = pack->PackDownloadStatus();
+    pack->Stop();
+    RunFor(1);
+    EXPECT_EQ(failures, std::vector<std::string>{"Aborted"});
+    EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), status) << "nothing more is tried";
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // A pack still waiting for another's bundle to end has started none of its own: it ends complete, with none.
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    const auto waiting = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    std::optional<size_t> loaded;
+    waiting->OnCompleted.Add(Forever(), [&loaded](const auto& bundles) { loaded = bundles.size(); });
+    waiting->Send();
+    RunFrames(3);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    waiting->Stop();
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded.has_value(); }, 10));
+    EXPECT_EQ(*loaded, 0u);
 }
 
 TEST_F(DeliveryTest, TheProcessorTellsAStopFromAFailure) {
@@ -205,19 +215,28 @@ TEST_F(DeliveryTest, GoingOfflineMidwayFailsTheTransferAndKeepsNoPartialFile) {
     network::SetConnected(true);
 }
 
-TEST_F(DeliveryTest, ThePackSizeComesFromTheServerAndCountsOnlyWhatIsMissing) {
-    const auto size = [](const std::vector<std::string>& assets) {
+TEST_F(DeliveryTest, APackMeasuresEveryQueuedBundleAndAnyUnknownSizeMakesTheWholeUnknown) {
+    const auto measure = [](const std::vector<std::string>& bundles) {
+        BundlePackRequest::Queue queue;
+        for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+        std::vector<float> shares;
         int64_t got = -2;
-        AssetHandler::LoadAssetPackRequest(assets)->GetSize({}, {Forever(), [&got](int64_t bytes) { got = bytes; }});
+        std::make_shared<BundlePackRequest>(queue)->GetSize(
+            {Forever(), [&shares](float share) { shares.push_back(share); }},
+            {Forever(), [&got](int64_t bytes) { got = bytes; }});
         EXPECT_TRUE(RunUntil([&got] { return got != -2; }, 10));
-        return got;
+        return std::pair{got, shares};
     };
     const int64_t suv = files::Size(root + "/content/Android/ts_suv_006");
-    EXPECT_EQ(size({"ts_suv_006"}), suv);  // The shared bundle ships with the app.
+    const int64_t mus = files::Size(root + "/content/Android/ua_mus_001");
+    EXPECT_EQ(measure({"ts_suv_006", "ua_mus_001"}), std::pair(suv + mus, std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(size({"ts_suv_006"}), 0);
-    files::Remove(root + "/content/Android/ua_mus_001");
-    EXPECT_EQ(size({"ts_suv_006", "ua_mus_001"}), -1);
+    EXPECT_EQ(measure({"ts_suv_006"}).first, suv) << "a bundle on the device is measured as well";
+    EXPECT_EQ(measure({"ts_suv_006", "not_on_the_server"}).first, -1);
+
+    int64_t none = -2;
+    std::make_shared<BundlePackRequest>(std::nullopt)->GetSize({}, {Forever(), [&none](int64_t got) { none = got; }});
+    EXPECT_EQ(none, -1) << "no queue, no size";
 }
 
 TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOnlyThen) {
