@@ -327,7 +327,8 @@ TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
     };
     const auto all = names(AssetHandler::LoadAllBundlePackRequest());
     const auto cars = names(AssetHandler::LoadBundlePackRequest("DLC_CARS"));
-    const auto joined = names(AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"}));
+    const auto joined =
+        names(AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"}));
     EXPECT_EQ(std::ranges::count(all, "washington"), 1);
     EXPECT_EQ(std::ranges::count(all, "car_shared4"), 1) << "a shared bundle once";
     EXPECT_EQ(std::vector(joined.begin(), joined.begin() + std::ssize(cars)), cars);
@@ -466,3 +467,116 @@ TEST_F(DeliveryTest, AHandlerThatGoesAwaySavesTheIndexAsItQuitsItsAgent) {
 }
 
 }  // namespace
+
+namespace {
+
+using State = VNL::Processes::RequestBase::State;
+
+BundlePackRequest::Queue QueueOf(const std::vector<std::string>& bundles) {
+    BundlePackRequest::Queue queue;
+    for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+    return queue;
+}
+
+TEST(StablePriorityQueueTest, LowerFirstEqualInArrivalOrderAndEachItemOnce) {
+    StablePriorityQueue<std::string> queue;
+    for (const auto& [name, priority] :
+         std::vector<std::pair<std::string, int>>{{"a", 2}, {"d", 0}, {"b", 1}, {"e", 0}, {"d", 5}, {"c", 1}}) {
+        queue.EnqueueWithoutDuplicates(name, priority);
+    }
+    EXPECT_EQ(queue.Items(), (std::vector<std::string>{"d", "e", "b", "c", "a"}));
+    EXPECT_EQ(queue.Dequeue(), "d");
+    EXPECT_EQ(queue.Head(), "e");
+    EXPECT_EQ(queue.Count(), 4);
+}
+
+}  // namespace
+
+TEST_F(DeliveryTest, APackLoadsItsQueueInOrderAndStopsAtTheFirstFailureKeepingWhatLoaded) {
+    const auto pack = std::make_shared<BundlePackRequest>(
+        QueueOf({"ts_suv_006", "ua_mus_001", "not_on_the_server", "hm_mus_004", "ts_mus_003"}));
+    EXPECT_EQ(pack->PackDownloadStatus(), "0/5");
+    std::vector<std::string> order;
+    int started = 0;
+    pack->OnStarted.Add(Forever(), [&started] { ++started; });
+    AssetHandler::BundleLoaded.Add(Forever(), [&order](const AssetBundle& bundle) { order.push_back(bundle.Name()); });
+    EXPECT_EQ(Await(pack), "NoConnectionToServer");
+    EXPECT_EQ(order, (std::vector<std::string>{"ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(started, 1) << "once, with its first transfer";
+    EXPECT_EQ(pack->Status, State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), "2/5");
+    EXPECT_FLOAT_EQ(pack->Progress(), 0.4f);
+    EXPECT_EQ(pack->BundlePriorityQueue()->Items(), (std::vector<std::string>{"hm_mus_004", "ts_mus_003"}))
+        << "the rest is not tried";
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006") && AssetHandler::IsBundleCached("ua_mus_001"))
+        << "nothing is rolled back";
+}
+
+TEST_F(DeliveryTest, AnEmptyPackCompletesOnceTheRunningDownloadsEndAndOneWithoutAQueueFails) {
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    RunFrames(2);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    const auto empty = std::make_shared<BundlePackRequest>(BundlePackRequest::Queue{});
+    int completions = 0;
+    empty->OnCompleted.Add(Forever(), [&completions](const std::vector<AssetBundlePtr>& bundles) {
+        EXPECT_TRUE(bundles.empty());
+        ++completions;
+    });
+    empty->Send();
+    RunFrames(1);
+    EXPECT_EQ(completions, 0) << "it waits for the download under way";
+    ASSERT_TRUE(RunUntil([&completions] { return completions > 0; }, 20));
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+    EXPECT_EQ(empty->Status, State::COMPLETED);
+    empty->Send();
+    RunFrames(3);
+    EXPECT_EQ(completions, 1) << "a second send only logs";
+
+    const auto none = std::make_shared<BundlePackRequest>(std::nullopt);
+    std::string failure;
+    none->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    none->Send();
+    EXPECT_EQ(failure, "Error");
+    EXPECT_EQ(none->Status, State::ERROR);
+    EXPECT_EQ(none->PackDownloadStatus(), "0/1");
+}
+
+TEST_F(DeliveryTest, AssetRequestsFollowTheirPackAndKeepNoStateOfTheirOwn) {
+    const auto request = AssetHandler::LoadAssetRequest("ts_suv_006");
+    EXPECT_EQ(request->BundleName(), "ts_suv_006");
+    EXPECT_EQ(request->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4"}));
+    AssetBundlePtr own;
+    request->OnCompleted.Add(Forever(), [&own](const AssetBundlePtr& bundle) { own = bundle; });
+    EXPECT_EQ(Await(request), "");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), "ts_suv_006") << "the asset's own bundle, not its dependency";
+    EXPECT_EQ(request->Status, State::READY);
+    EXPECT_EQ(request->AssetDownloadStatus(), "2/2");
+
+    // In memory with its dependency: complete within the send. In no package: failed within it.
+    const auto cached = AssetHandler::LoadAssetRequest("ts_suv_006");
+    bool completed = false;
+    cached->OnCompleted.Add(Forever(), [&completed](const AssetBundlePtr&) { completed = true; });
+    cached->Send();
+    EXPECT_TRUE(completed);
+    const auto unknown = AssetHandler::LoadAssetRequest("no_such_car");
+    std::string failure;
+    unknown->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    unknown->Send();
+    EXPECT_EQ(failure, "Manifest Not Loaded");
+    EXPECT_EQ(unknown->Status, State::READY);
+
+    // Several assets: each bundle with its dependencies once, the whole list at the end.
+    const auto pack = AssetHandler::LoadAssetPackRequest({"ts_suv_006", "ua_mus_001"});
+    EXPECT_EQ(pack->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4", "ua_mus_001"}));
+    std::vector<std::string> names;
+    pack->OnCompleted.Add(Forever(), [&names](const std::vector<AssetBundlePtr>& bundles) {
+        for (const AssetBundlePtr& bundle : bundles) names.push_back(bundle->Name());
+    });
+    EXPECT_EQ(Await(pack), "");
+    EXPECT_EQ(names, (std::vector<std::string>{"car_shared4", "ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(pack->Status, State::READY);
+    EXPECT_EQ(pack->PackDownloadStatus(), "3/3");
+    EXPECT_EQ(pack->DownloadedBundleSize(), 0) << "an asset pack keeps the base's value";
+}

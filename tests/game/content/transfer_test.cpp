@@ -243,6 +243,82 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
     EXPECT_EQ(Await(missing), "NoConnectionToServer");
     EXPECT_EQ(Await(third), "");
     EXPECT_EQ(summaries, std::vector<std::string>{"ALL 1 downloads DONE!!"});
+
+    // A completion before a failure ends nothing: the completed process stays in the round.
+    summaries.clear();
+    ASSERT_TRUE(files::Write(root + "/files/fourth", std::string(100, 'w')));
+    const auto fourth = DownloadManager::Download("fourth");
+    const auto gone = DownloadManager::Download("gone");
+    EXPECT_EQ(Await(fourth), "");
+    EXPECT_EQ(Await(gone), "NoConnectionToServer");
+    EXPECT_TRUE(summaries.empty());
+    EXPECT_EQ(DownloadManager::Download("fourth"), fourth) << "the completed one is still in the round";
+}
+
+TEST_F(TransferTest, AFileOnTheDeviceOrInTheAppCompletesWithinSendWithoutATransfer) {
+    const auto sendNow = [this](const std::shared_ptr<DownloadProcess>& process) {
+        std::string path = "none";
+        process->OnStarted.Add(Forever(), [this] { ++starts; });
+        process->OnCompleted.Add(Forever(), [&path](const std::string& got) { path = got; });
+        process->Send();
+        return path;
+    };
+    DownloadManager::SetClientPath(root);
+    network::SetConnected(false);
+    EXPECT_EQ(sendNow(DownloadManager::Download("bundle", true)), root + "/files/bundle")
+        << "a file of the app, found offline";
+    network::SetConnected(true);
+
+    EXPECT_EQ(Await(DownloadManager::Download("bundle")), "");
+    starts = 0;
+    EXPECT_EQ(sendNow(DownloadManager::Download("bundle")), CacheManager::CacheFilePath("bundle"));
+    EXPECT_EQ(starts, 0) << "no transfer";
+}
+
+TEST_F(TransferTest, AFileLargerThanTheFreeSpaceFailsBeforeAnythingIsSent) {
+    CacheManager::Store(Url("bundle"), "bundle").DownloadLength = files::FreeSpace() + 2 * 1024 * 1024;
+    const auto process = DownloadManager::Download("bundle");
+    EXPECT_EQ(Await(process), "LowMemory");
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::ERROR);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+}
+
+TEST_F(TransferTest, AStallWithoutRetriesLeftTimesTheProcessOutAndLeavesTheRound) {
+    std::vector<std::string> summaries;
+    DownloadManager::OnDownloadsCompleted.Add(Forever(),
+                                              [&summaries](const std::string& text) { summaries.push_back(text); });
+    network::SetThrottle(1e-300);
+    const auto process = DownloadManager::Download("bundle");
+    EXPECT_EQ(Await(process, 200), "ProgressStuck");
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::TIMED_OUT);
+    EXPECT_EQ(starts, 4);
+    EXPECT_EQ(summaries, std::vector<std::string>{"0 downloads DONE 1 FAILED"});
+}
+
+TEST_F(TransferTest, AStopWhileTheSizeIsAskedEndsTheProcessAndSendsNothing) {
+    const auto process = DownloadManager::Download("bundle");
+    std::vector<std::string> failures;
+    process->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+    process->OnStarted.Add(Forever(), [this] { ++starts; });
+    process->Send();
+    process->Stop();
+    RunFor(3);
+    EXPECT_EQ(failures, std::vector<std::string>{"Aborted"});
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::ABORTED);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+}
+
+TEST_F(TransferTest, InitialisingAgainTakesAFrameAndKeepsTheOneSharedConfiguration) {
+    const DownloadConfig* shared = &DownloadManager::Config();
+    EXPECT_EQ(shared->requestProvider, Request::Providers::RequestProviderType::WEBREQUEST) << "as shipped";
+    const RoutineHandle again = StartRoutine(Forever(), DownloadManager::Initialize());
+    EXPECT_TRUE(again.IsRunning()) << "the configuration is read over a frame";
+    ASSERT_TRUE(RunUntil([&again] { return !again.IsRunning(); }, 5));
+    EXPECT_EQ(&DownloadManager::Config(), shared);
+    EXPECT_EQ(shared->remoteBaseURL, server.BaseUrl()) << "what was set stays";
+    EXPECT_EQ(shared->relativeDownloadPath, server.BaseUrl()) << "until the agent sets it again";
 }
 
 TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferStopped) {
@@ -250,8 +326,8 @@ TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferSt
     saved.ProcessedBytes = 20000;
     saved.DownloadLength = 40000;
     const auto resumable = [](const std::string& name) {
-        const auto process =
-            std::make_shared<ResumableDownloadProcess>(name, std::make_shared<DownloadConfig>(DownloadManager::Config()));
+        const auto process = std::make_shared<ResumableDownloadProcess>(
+            name, std::make_shared<DownloadConfig>(DownloadManager::Config()));
         process->Initialize();
         return process;
     };

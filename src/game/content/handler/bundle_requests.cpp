@@ -50,8 +50,7 @@ void BundlePackRequest::Send() {
     }
     if (keepDownloading) return LogError("Downloading Already in progress");
     keepDownloading = true;
-    StartRoutine(Forever(),
-                 DownloadBundlePack(std::static_pointer_cast<BundlePackRequest>(shared_from_this())));
+    StartRoutine(Forever(), DownloadBundlePack(std::static_pointer_cast<BundlePackRequest>(shared_from_this())));
 }
 
 Routine BundlePackRequest::DownloadBundlePack([[maybe_unused]] std::shared_ptr<BundlePackRequest> self) {
@@ -72,7 +71,8 @@ Routine BundlePackRequest::DownloadBundlePack([[maybe_unused]] std::shared_ptr<B
             currentHeard = true;
             BundleCompleted(*request, bundle);
         });
-        current->OnProgress.Add(*this, [this](const std::string& bundle, float fraction) { OnProgress(bundle, fraction); });
+        current->OnProgress.Add(*this,
+                                [this](const std::string& bundle, float fraction) { OnProgress(bundle, fraction); });
         current->OnFailed.Add(*this, [this](const std::string& message) {
             currentHeard = true;
             BundleFailed(message);
