@@ -184,7 +184,7 @@ void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPo
         isInitialised = true;
         onInitialised();
     });
-    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed](const std::string&) {
+    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed] {
         end();
         isInitialised = false;
         onFailed();

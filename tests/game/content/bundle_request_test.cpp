@@ -134,12 +134,19 @@ TEST_F(BundleRequestTest, StoppingAStoreRequestFailsItWithCanceledAndStoppingALo
     EXPECT_EQ(heardLocal->failure, "");
 }
 
-TEST_F(BundleRequestTest, GetSizeKeepsTheAgentsAnswer) {
+TEST_F(BundleRequestTest, GetSizeKeepsTheAgentsAnswerUnlessItWasCalledOff) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     const auto request = AssetHandler::Agent().GetBundleRequest("ts_suv_006", false, true);
     EXPECT_EQ(request->BundleSize(), 0);
+    CancellationSource cancelled;
+    cancelled.Cancel();
     int64_t size = -2;
-    request->GetSize({Forever(), [&size](int64_t got) { size = got; }});
+    request->GetSize(cancelled, {Forever(), [&size](int64_t got) { size = got; }});
+    RunFrames(3);
+    EXPECT_EQ(size, -2);
+    EXPECT_EQ(request->BundleSize(), 0);
+
+    request->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
     ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 2));
     EXPECT_EQ(size, files::Size(store + "/ts_suv_006"));
     EXPECT_EQ(request->BundleSize(), size);

@@ -189,6 +189,7 @@ TEST_F(CacheTest, ADamagedIndexKeepsTheEntriesBeforeTheDamage) {
     } cases[] = {
         {"a cut-off entry", head + Bytes().Short("http://h/b").Short("car_b").Int(1, 4).out, 1},
         {"a repeated address", head + Bytes().Entry("http://h/a", "car_b", 1, 1, 1).out, 1},
+        {"a text that is no address", head + Bytes().Entry("h/b", "car_b", 1, 1, 1).out, 1},
         {"a cut-off count", std::string("\x02\x00", 2), 0},
         {"an overlong length", head + Bytes().Raw({0xff, 0xff, 0xff, 0xff, 0xff, 0x0f}).out, 1},
     };
@@ -334,11 +335,13 @@ TEST_F(CacheTest, BackgroundSavesWriteTheLatestEntriesAndAClearEmptiesEverything
 
     // A save taken before a clear must not bring its entries back.
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     RunFrames(4);
     EXPECT_FALSE(CacheManager::InClearThread());
     EXPECT_FALSE(files::Exists(IndexPath()));
+    CacheManager::Setup();
+    EXPECT_FALSE(files::Exists(IndexPath())) << "a set-up after a clear makes no new empty index";
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_a")));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_b")));
     EXPECT_FALSE(CacheManager::IsFileDownloaded("http://x/b"));

@@ -2,11 +2,13 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/ui/dialog.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/content/handler/bundle_requests.h"
 #include "game/content/register.h"
 #include "game/content/show_download_car_popup.h"
@@ -295,14 +297,17 @@ TEST_F(DeliveryTest, AnAssetLoadBringsItsBundlesFirstAndHoldsItsOwnBundleTwice) 
         picture.LoadAssetFromBundle({Forever(), [&got](const BundleAssetPtr& sprite) { got = sprite; }});
         ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 20)) << asset;
         EXPECT_EQ(*got != nullptr, found) << asset;
-        BundleAssetPtr direct;
+        std::optional<BundleAssetPtr> direct;
         AssetHandler::LoadAssetFromBundle(AssetHandler::CachedBundle("ts_suv_006"), asset, "sprite",
                                           {Forever(), [&direct](const BundleAssetPtr& sprite) { direct = sprite; }});
-        EXPECT_EQ(direct != nullptr, found) << asset;
+        EXPECT_FALSE(direct.has_value()) << "the load takes its frame";
+        RunFrames(1);
+        ASSERT_TRUE(direct.has_value()) << asset;
+        EXPECT_EQ(*direct != nullptr, found) << asset;
     }
 }
 
-TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
+TEST_F(DeliveryTest, AnAssetLoadOfAHandlerNotInitialisedWaitsOneFrameThenGoesOnAndFailsOnlyWithoutAManifest) {
     AssetHandler::Reset();
     std::optional<BundleAssetPtr> model;
     AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
@@ -312,6 +317,16 @@ TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
     ASSERT_TRUE(model.has_value());
     EXPECT_FALSE(*model);
     EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // Marked not initialised by a clear, it still has its manifest: the load goes on after its frame.
+    Initialise();
+    AssetHandler::ClearAllCacheandData();
+    ASSERT_FALSE(AssetHandler::IsInitialised());
+    model.reset();
+    AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    ASSERT_TRUE(RunUntil([&model] { return model.has_value(); }, 20));
+    EXPECT_TRUE(*model);
 }
 
 TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
@@ -405,11 +420,103 @@ TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
 }
 
+TEST_F(DeliveryTest, AContentRequestStartsOnlyForATransferOpensAFileAlreadyOnTheDeviceAndHandsABundleOnlyWhenCaching) {
+    struct Heard {
+        std::vector<std::string> events;
+        AssetBundlePtr bundle;
+    };
+    const auto send = [](bool caching) {
+        const std::shared_ptr<BundleRequest> request =
+            AssetHandler::Agent().GetBundleRequest("ts_suv_006", false, caching);
+        auto heard = std::make_shared<Heard>();
+        request->OnStarted.Add(Forever(), [heard] { heard->events.push_back("started"); });
+        request->OnCompleted.Add(Forever(), [heard](const AssetBundlePtr& bundle) {
+            heard->events.push_back("completed");
+            heard->bundle = bundle;
+        });
+        request->OnFailed.Add(Forever(), [heard](const std::string& message) { heard->events.push_back(message); });
+        request->Send();
+        return std::pair(request, heard);
+    };
+    const auto [fetched, heardFetch] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardFetch] { return heard->events.size() == 2; }, 20));
+    EXPECT_EQ(heardFetch->events, (std::vector<std::string>{"started", "completed"}));
+    EXPECT_TRUE(heardFetch->bundle);
+
+    // On the device now: no transfer, so no started, and the file is opened all the same.
+    server.reset();
+    const auto [onDevice, heardDevice] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardDevice] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(onDevice->Status, BundleRequest::State::COMPLETED);
+    EXPECT_EQ(heardDevice->events, std::vector<std::string>{"completed"});
+    EXPECT_TRUE(heardDevice->bundle);
+    EXPECT_EQ(onDevice->Progress(), 1);
+
+    const auto [notCaching, heardNotCaching] = send(false);
+    ASSERT_TRUE(RunUntil([heard = heardNotCaching] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(heardNotCaching->events, std::vector<std::string>{"completed"});
+    EXPECT_FALSE(heardNotCaching->bundle) << "it only makes sure the file is there";
+}
+
+TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefaults) {
+    using Pair = BundlePackageConfig::AssetNameBundleRef;
+    const BundlePackageConfig first{
+        .packageName = "zz_first",
+        .downloadLocation = Locations::REMOTE,
+        .agentType = AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY,
+        .bundleNames = {"zz_one"},
+        .assetNameBundleNamePair = {Pair{"Zz_Asset", "zz_one"}, Pair{"zz_other", "zz_one"}}};
+    const BundlePackageConfig second{
+        .packageName = "zz_second",
+        .downloadLocation = Locations::CLIENT,
+        .agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY,
+        .bundleNames = {"zz_one", "zz_two", "zz_unranked"},
+        .assetNameBundleNamePair = {Pair{"zz_asset", "zz_two"}, Pair{"ZZ_ASSET", "zz_one"}}};
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_first", [first] { return first; });
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_second", [second] { return second; });
+    AssetHandlerConfig config = AssetHandler::Config();
+    config.bundlePackagePriority = {"zz_second", "zz_first"};
+    assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+    std::string error;
+    ASSERT_TRUE(AssetHandler::Load(error)) << error;
+
+    // The later package overrides the earlier, by the first of its own pairs, whatever the asset's letter case.
+    EXPECT_EQ(AssetHandler::GetBundleName("ZZ_asset"), "zz_two");
+    EXPECT_EQ(AssetHandler::GetBundleName("zz_other"), "zz_one");
+    EXPECT_EQ(AssetHandler::GetBundleName("nothing"), "");
+    EXPECT_TRUE(AssetHandler::IsInAssetBundle("zz_asset"));
+    // The first package that lists a bundle decides where it lives and who delivers it; bundle names keep their case.
+    const struct {
+        const char* bundle;
+        Locations location;
+        AssetDeliveryAgentTypes kind;
+        int priority;
+    } cases[] = {
+        {"zz_one", Locations::REMOTE, AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY, 2},
+        {"zz_two", Locations::CLIENT, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 1},
+        {"ZZ_TWO", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"stranger", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"ts_suv_006", Locations::REMOTE, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 0},  // Its package is unranked.
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AssetHandler::GetBundleLocation(c.bundle), c.location) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetDeliveryAgentType(c.bundle), c.kind) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetBundlePriority(c.bundle), c.priority) << c.bundle;
+    }
+    EXPECT_TRUE(AssetHandler::IsBundleInClient("zz_two"));
+    EXPECT_EQ(AssetHandler::Package("ZZ_FIRST"), nullptr) << "package names keep their case";
+    EXPECT_FALSE(AssetHandler::IsAssetPackCached("ZZ_FIRST"));
+    EXPECT_TRUE(AssetHandler::IsAssetPackCached(std::vector<std::string>{}));
+    const std::vector<std::string> installTime = AssetHandler::AssetPackNames(Locations::CLIENT);
+    EXPECT_EQ(std::vector(installTime.end() - 3, installTime.end()), second.bundleNames);
+    EXPECT_EQ(AssetHandler::AssetPackNames(Locations::REMOTE).back(), "zz_one");
+}
+
 TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJoinsTheFirst) {
     AssetHandler::Reset();
     int done = 0, failed = 0;
     AssetHandler::OnInitialized.Add(Forever(), [&done] { ++done; });
-    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed](const std::string&) { ++failed; });
+    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed] { ++failed; });
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     EXPECT_EQ(AssetHandler::GetBundleName("ts_suv_006"), "") << "the packages are not loaded yet";
@@ -441,7 +548,7 @@ TEST_F(DeliveryTest, TheStoreAndCombinedKindsReadTheManifestThenInitialiseTheirA
         int done = 0, failed = 0;
         const Owner listener;
         AssetHandler::OnInitialized.Add(listener, [&done] { ++done; });
-        AssetHandler::OnInitializationFailed.Add(listener, [&failed](const std::string&) { ++failed; });
+        AssetHandler::OnInitializationFailed.Add(listener, [&failed] { ++failed; });
         AssetHandler::Initialize(server->BaseUrl() + "/content/");
         ASSERT_TRUE(RunUntil([&] { return done + failed > 0; }, 10)) << EnumName(c.kind);
         EXPECT_EQ(done, c.succeeds ? 1 : 0) << EnumName(c.kind);

@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
+#include "game/content/bundles/utility.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
 #include "game/content/handler/bundle_requests.h"
@@ -142,7 +143,7 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
     Log("LoadInstallTimeAssetBundlePacks");
     // The handler's pack, so that every install-time bundle ends in its memory.
     const std::shared_ptr<BatchBundleRequest> pack =
-        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true);
+        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true, true);
     pack->Send();
     const BatchBundleRequest* running = pack.get();
     co_await Until([running] { return !running->IsReady() && !running->IsInProgress(); });
@@ -194,6 +195,13 @@ void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 }
 
 // Both.
+
+CombineAssetDeliveryAgent::CombineAssetDeliveryAgent(const std::string& baseUrl)
+    : onDemandDeliveryAgent(AssetHandler::GetContentDeliveryAgent(baseUrl)),
+      playAssetDeliveryAgent(Utility::CurrentPlatform == RuntimePlatform::OSXEditor ||
+                                     Utility::CurrentPlatform == RuntimePlatform::WindowsEditor
+                                 ? AssetHandler::GetLocalDeliveryAgent()
+                                 : AssetHandler::GetPlayAssetDeliveryAgent()) {}
 
 IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);

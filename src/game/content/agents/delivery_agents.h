@@ -101,7 +101,10 @@ private:
 /// Sends each bundle to the content agent or the store agent, by the delivery kind of the package that lists it.
 class CombineAssetDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    CombineAssetDeliveryAgent(std::unique_ptr<IAssetDeliveryAgent> content, std::unique_ptr<IAssetDeliveryAgent> store)
+    /// Both parts come from the handler: the content agent at that address, and the store agent, or the local one
+    /// inside the development editor.
+    explicit CombineAssetDeliveryAgent(const std::string& baseUrl);
+    CombineAssetDeliveryAgent(std::shared_ptr<IAssetDeliveryAgent> content, std::shared_ptr<IAssetDeliveryAgent> store)
         : onDemandDeliveryAgent(std::move(content)), playAssetDeliveryAgent(std::move(store)) {}
 
     /// The store first, so that its install-time bundles are loaded before the downloader starts; ready when both are.
@@ -117,7 +120,7 @@ public:
 private:
     IAssetDeliveryAgent& For(const std::string& bundleName);
 
-    std::unique_ptr<IAssetDeliveryAgent> onDemandDeliveryAgent, playAssetDeliveryAgent;
+    std::shared_ptr<IAssetDeliveryAgent> onDemandDeliveryAgent, playAssetDeliveryAgent;
 };
 
 }  // namespace VNL::AssetBundleHandler

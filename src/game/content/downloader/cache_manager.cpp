@@ -1,6 +1,7 @@
 #include "game/content/downloader/cache_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -85,6 +86,15 @@ bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
     return true;
 }
 
+/// An absolute address: a scheme of a letter and then letters, digits, "+", "-" or ".", then "://".
+bool IsAddress(const std::string& uri) {
+    const size_t colon = uri.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(uri[0]))) return false;
+    return std::all_of(uri.begin(), uri.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
 bool Keep(const CacheInfo& info) {
     // An entry that names a file outside the cache would let a later delete reach it.
     if (files::IsSafePath(info.filePath)) return true;
@@ -110,7 +120,7 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
     if (!reader.Int(count, 4) || count > kMaxEntries) return false;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        if (!ReadEntry(reader, false, info) || entries.contains(info.Uri)) return false;
+        if (!ReadEntry(reader, false, info) || !IsAddress(info.Uri) || entries.contains(info.Uri)) return false;
         if (Keep(info)) entries[info.Uri] = std::move(info);
     }
     // Whatever follows the counted entries is left from an earlier, longer index.
@@ -133,6 +143,14 @@ bool CacheManager::DecodeLegacy(const std::string& bytes, std::map<std::string, 
     return true;
 }
 
+void CacheManager::Log(std::string_view message) {
+    LogInfo("CACHE_MANAGER:- " + std::string(message));
+}
+
+void CacheManager::LogError(std::string_view message) {
+    ::LogError("CACHE_MANAGER:- " + std::string(message));
+}
+
 void CacheManager::Setup() {
     SetupCacheFolder();
     LoadCacheInfo();
@@ -152,7 +170,8 @@ std::string CacheManager::CacheInfoPath() {
 }
 
 void CacheManager::SetupCacheFolder() {
-    if (!DownloadManager::IsInitialized()) return;
+    if (!DownloadManager::IsInitialized() || foldersSetFor == RootCacheFolder()) return;
+    foldersSetFor = RootCacheFolder();
     files::MakeFolders(CacheFolder());
     if (!files::Exists(CacheInfoPath())) files::Write(CacheInfoPath(), "");
 }
@@ -163,16 +182,14 @@ void CacheManager::LoadCacheInfo() {
     isSetUp = true;
     loadedFrom = RootCacheFolder();
     CacheLibrary.clear();
-    LogInfo("CACHE_MANAGER:- Loading info");
+    Log("Loading info");
     const std::string bytes = files::Read(CacheInfoPath()).value_or("");
-    bool legacy = DecodeLegacy(bytes, CacheLibrary);
-    if (legacy) {
-        LogInfo("CACHE_MANAGER:- read the index of the earlier form");
-    } else if (!Decode(bytes, CacheLibrary)) {
-        // The entries read before the damage stay.
-        LogError(Format("CACHE_MANAGER:- info Loading error: {0}",
-                        bytes.empty() ? "the index is empty" : "the index is damaged"));
-    }
+    const bool legacy = DecodeLegacy(bytes, CacheLibrary);
+    const bool read = legacy || Decode(bytes, CacheLibrary);
+    if (legacy) Log("read the index of the earlier form");
+    // The entries read before the damage stay.
+    if (!read)
+        LogError(Format("info Loading error: {0}", bytes.empty() ? "the index is empty" : "the index is damaged"));
     for (auto it = CacheLibrary.begin(); it != CacheLibrary.end();) {
         CacheInfo& info = it->second;
         const int64_t size = files::Size(info.GetPath());
@@ -186,7 +203,7 @@ void CacheManager::LoadCacheInfo() {
         if (info.fileDownloaded && info.DownloadLength > 0 && size != info.DownloadLength) info.fileDownloaded = false;
         ++it;
     }
-    LogInfo("CACHE_MANAGER:- info Loaded");
+    if (read) Log("info Loaded");
     if (legacy) SaveCacheInfo();
 }
 
@@ -209,12 +226,12 @@ void CacheInfo::SetNames() {
 
 bool CacheInfo::FileDownloaded() const {
     if (IsExist()) return fileDownloaded;
-    LogError("CACHE_MANAGER:- " + fileName + " Cache file not exist");
+    CacheManager::LogError(fileName + " Cache file not exist");
     return false;
 }
 
 void CacheInfo::FileDownloaded(bool downloaded) {
-    if (downloaded) LogInfo("CACHE_MANAGER:- " + fileName + "  file download!!");
+    if (downloaded) CacheManager::Log(fileName + "  file download!!");
     fileDownloaded = downloaded;
 }
 
@@ -224,7 +241,7 @@ bool CacheInfo::IsExist() const {
 }
 
 void CacheInfo::Delete() {
-    LogInfo("Deleting " + CacheFilePath());
+    ::LogInfo("Deleting " + CacheFilePath());
     if (!CacheFilePath().empty()) files::Remove(CacheFilePath());
     Reset();
     // A later partial file of this address must not count as complete.
@@ -297,7 +314,7 @@ CacheInfo& CacheManager::Store(const std::string& address, const std::string& re
     const std::string uri = CanonicalAddress(address);
     // An address keeps the file path of its first store.
     if (CacheInfo* found = Find(uri)) return *found;
-    LogInfo(Format("CACHE_MANAGER:- Adding to cache {0}", uri));
+    Log(Format("Adding to cache {0}", uri));
     CacheInfo& info = CacheLibrary[uri] = CacheInfo(uri, relativePath);
     if (!info.directoryName.empty()) files::MakeFolders(info.directoryName);
     return info;
@@ -316,7 +333,7 @@ bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrar
         if (removeFromLibrary) CacheLibrary.erase(std::string(info->Uri));
         return true;
     } catch (const std::exception& error) {
-        LogError(Format("CACHE_MANAGER:- {0}", error.what()));
+        LogError(Format("{0}", error.what()));
         return false;
     }
 }
@@ -345,7 +362,7 @@ Background& Jobs() {
 
 }  // namespace
 
-void CacheManager::ClearAllCache() {
+void CacheManager::ClearCache() {
     if (inClearThread) return;
     inClearThread = true;
     SetupCacheFolder();
@@ -353,11 +370,15 @@ void CacheManager::ClearAllCache() {
     // The entries go at once on the main thread; the worker deletes only their files and the index.
     std::vector<std::string> paths;
     for (const auto& [uri, info] : CacheLibrary) {
-        if (const std::string path = info.GetPath(); !path.empty()) paths.push_back(path);
+        if (const std::string path = info.GetPath(); !path.empty()) {
+            ::LogInfo("Deleting " + path);
+            paths.push_back(path);
+        }
     }
     CacheLibrary.clear();
     WrittenGeneration() = ++clearGeneration;
     const std::string index = CacheInfoPath();
+    Log("Deleting " + index);
     Jobs().clear.emplace([paths, index] {
         const std::lock_guard lock(IndexFile());
         for (const std::string& path : paths) files::Remove(path);
@@ -366,13 +387,12 @@ void CacheManager::ClearAllCache() {
     });
     StartRoutine(Forever(), []() -> Routine {
         co_await *Jobs().clear;
-        LogInfo("CACHE_MANAGER:- Deleting " + CacheInfoPath());
         inClearThread = false;
     }());
 }
 
 bool CacheManager::SaveCacheInfo() {
-    LogInfo("CACHE_MANAGER:- SaveCacheInfo");
+    Log("SaveCacheInfo");
     if (!isSetUp) return false;
     if (inSaveThread) {
         saveAgain = true;
@@ -385,7 +405,7 @@ bool CacheManager::SaveCacheInfo() {
 void CacheManager::StartSave() {
     inSaveThread = true;
     saveAgain = false;
-    LogInfo("CACHE_MANAGER:- Saving info");
+    Log("Saving info");
     // The entries are taken on the main thread; the worker only writes them. files::Write goes through a temporary
     // file and a rename, so a crash while saving leaves the last good index.
     const std::string bytes = Encode(CacheLibrary);
@@ -399,9 +419,9 @@ void CacheManager::StartSave() {
     StartRoutine(Forever(), []() -> Routine {
         co_await *Jobs().save;
         if (Jobs().save->Get()) {
-            LogInfo("CACHE_MANAGER:- info saved");
+            Log("info saved");
         } else {
-            LogInfo(Format("CACHE_MANAGER:- info save error: {0}", CacheInfoPath()));
+            Log(Format("info save error: {0}", CacheInfoPath()));
         }
         inSaveThread = false;
         if (saveAgain) StartSave();
@@ -416,7 +436,7 @@ void CacheManager::WaitForBackgroundWork() {
     saveAgain = false;
     const std::lock_guard lock(IndexFile());
     if (clearGeneration == WrittenGeneration() && files::Write(CacheInfoPath(), Encode(CacheLibrary)))
-        LogInfo("CACHE_MANAGER:- info saved");
+        Log("info saved");
 }
 
 }  // namespace VNL::Downloader

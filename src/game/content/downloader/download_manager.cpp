@@ -447,7 +447,7 @@ void DownloadManager::OnQuit() {
 }
 
 void DownloadManager::ClearAllCache() {
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
 }
 
 void DownloadManager::SaveCacheInfo() {

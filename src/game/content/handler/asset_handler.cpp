@@ -27,16 +27,14 @@ void Error(std::string_view message) {
     LogError(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
 }
 
-/// An enumeration as the configuration stores it: its number, or (in older files) its name.
+/// An enumeration as the configuration stores it: its number.
 template <class Enum>
 std::optional<Enum> EnumOf(const Json& value, Enum fallback) {
     if (value.IsNull()) return fallback;
-    if (value.IsInteger()) {
-        const int number = value.Int(-1);
-        if (!std::ranges::count(EnumValues<Enum>(), static_cast<Enum>(number))) return std::nullopt;
-        return static_cast<Enum>(number);
-    }
-    return ParseEnum<Enum>(value.String());
+    if (!value.IsInteger()) return std::nullopt;
+    const int number = value.Int(-1);
+    if (!std::ranges::count(EnumValues<Enum>(), static_cast<Enum>(number))) return std::nullopt;
+    return static_cast<Enum>(number);
 }
 
 std::optional<Locations> LocationOf(const Json& value) {
@@ -102,6 +100,16 @@ std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
 std::vector<BundlePackageConfig> ReadPackages(const std::string& folder) {
     std::vector<BundlePackageConfig> packages;
     for (const std::string& path : assets::List(folder)) {
+        // A package made by code at that path comes first, as for the handler's configuration; its names are checked
+        // all the same.
+        if (const std::shared_ptr<BundlePackageConfig> made = assets::Load<BundlePackageConfig>(path)) {
+            BundlePackageConfig& package = packages.emplace_back(*made);
+            std::erase_if(package.bundleNames, [](const std::string& name) { return !IsBundleName(name); });
+            std::erase_if(package.assetNameBundleNamePair, [](const BundlePackageConfig::AssetNameBundleRef& pair) {
+                return !IsBundleName(pair.bundleName);
+            });
+            continue;
+        }
         const Json data = assets::ReadJson(path);
         BundlePackageConfig& package = packages.emplace_back();
         package.packageName = data["packageName"].String();
@@ -195,7 +203,7 @@ Routine AssetHandler::InitializeAsync() {
         // Without a configuration no kind of delivery can be chosen.
         isInitialising = false;
         Error("Initialization error: no handler configuration for the platform \"" + _currentPlatform + "\"");
-        co_return OnInitializationFailed("no handler configuration");
+        co_return OnInitializationFailed();
     }
     AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
     Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
@@ -256,7 +264,7 @@ Routine AssetHandler::InitializeAsync() {
         OnInitialized();
         Log(combined ? "CombineDeliveryAgent Initialization done" : "Initialization done");
     } else {
-        OnInitializationFailed(*manifestLoaded ? "the delivery agent is not ready" : "manifest not loaded");
+        OnInitializationFailed();
         Error(combined ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}",
                                 Word(!*manifestLoaded), Word(agentReady->value_or(false)))
                        : std::string("Initialization error"));
@@ -329,11 +337,7 @@ std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetLocalDeliveryAgent() {
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentTypes kind) {
     switch (kind) {
         case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return GetPlayAssetDeliveryAgent();
-        case AssetDeliveryAgentTypes::COMBINE_DELIVERY:
-            return std::make_shared<CombineAssetDeliveryAgent>(
-                std::make_unique<ContentDeliveryAgent>(),
-                std::make_unique<PlayAssetDeliveryAgent>(AssetPackNames(Locations::CLIENT),
-                                                         AssetPackNames(Locations::REMOTE)));
+        case AssetDeliveryAgentTypes::COMBINE_DELIVERY: return std::make_shared<CombineAssetDeliveryAgent>(baseUrl);
         default: return GetContentDeliveryAgent(baseUrl);
     }
 }
@@ -472,8 +476,10 @@ void AssetHandlerConfig::SetHighPriority(const std::string& package) {
     std::rotate(bundlePackagePriority.begin(), listed, listed + 1);
 }
 
-bool AssetHandler::IsBundleCached(const std::string& bundleName) {
-    return cachedAssetBundles.contains(ToLower(bundleName));
+bool AssetHandler::IsBundleCached(const std::string& bundleName, BundleContainer** entry) {
+    const auto found = cachedAssetBundles.find(ToLower(bundleName));
+    if (entry) *entry = found == cachedAssetBundles.end() ? nullptr : &found->second;
+    return found != cachedAssetBundles.end();
 }
 
 bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
@@ -487,9 +493,9 @@ bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
 }
 
 bool AssetHandler::IsAssetCached(const std::string& assetName, AssetBundlePtr* bundle) {
-    const auto held = cachedAssetBundles.find(ToLower(GetBundleName(assetName)));
-    const bool cached = held != cachedAssetBundles.end() && IsDependenciesCached(held->second);
-    if (bundle) *bundle = cached ? held->second.assetBundle : nullptr;
+    BundleContainer* held = nullptr;
+    const bool cached = IsBundleCached(GetBundleName(assetName), &held) && IsDependenciesCached(*held);
+    if (bundle) *bundle = cached ? held->assetBundle : nullptr;
     return cached;
 }
 
@@ -499,19 +505,19 @@ bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
 }
 
 AssetBundlePtr AssetHandler::CachedBundle(const std::string& bundleName) {
-    const auto found = cachedAssetBundles.find(ToLower(bundleName));
-    return found == cachedAssetBundles.end() ? nullptr : found->second.assetBundle;
+    BundleContainer* held = nullptr;
+    return IsBundleCached(bundleName, &held) ? held->assetBundle : nullptr;
 }
 
 bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
-    return std::ranges::all_of(entry.dependencies, &AssetHandler::IsBundleCached);
+    return std::ranges::all_of(entry.dependencies, [](const std::string& name) { return IsBundleCached(name); });
 }
 
 void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
-    if (const auto held = cachedAssetBundles.find(ToLower(bundleName)); held != cachedAssetBundles.end()) {
+    if (BundleContainer* held = nullptr; IsBundleCached(bundleName, &held)) {
         Error(bundleName + "bundle Loaded from Cache");
-        ++held->second.references;
-        return loaded(held->second.assetBundle);
+        ++held->references;
+        return loaded(held->assetBundle);
     }
     // Not through the registry: a direct load neither waits for nor joins the requests in flight.
     const std::shared_ptr<BundleRequest> request =
@@ -542,8 +548,9 @@ Routine LoadAsset(std::string bundleName, std::string assetName, std::string typ
         Log("waiting for initialization");
         co_await NextFrame();
     }
-    if (!AssetHandler::IsInitialised()) {
-        Error("Failed to load Asset " + assetName + ": not initialised");
+    // Initialised or not by now, it goes on; only a handler without its manifest cannot tell what the bundle needs.
+    if (!AssetHandler::HasManifest()) {
+        Error("Failed to load Asset " + assetName + ": manifest not loaded");
         loaded(nullptr);
         co_return;
     }
@@ -600,8 +607,14 @@ void AssetHandler::LoadBundlesForAssetAsync(const std::string& assetName, Action
 
 void AssetHandler::LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName,
                                        std::string_view type, Callback<const BundleAssetPtr&> loaded) {
-    const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
-    loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+    // An asset load out of a bundle takes its frame, like any asynchronous load.
+    StartRoutine(Forever(),
+                 [](AssetBundlePtr bundle, std::string assetName, std::string type,
+                    Callback<const BundleAssetPtr&> loaded) -> Routine {
+                     co_await NextFrame();
+                     const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
+                     loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+                 }(bundle, assetName, std::string(type), std::move(loaded)));
 }
 
 void AssetBundleObjectReference::Read(const Json& data) {

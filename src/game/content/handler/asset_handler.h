@@ -87,6 +87,13 @@ struct BundlePackageConfig {
 /// of its own, kept across loads; when it goes away it shuts its delivery agent down.
 class AssetHandler : public Component {
 public:
+    /// A bundle in memory, and how many loads hold it.
+    struct BundleContainer {
+        AssetBundlePtr assetBundle;
+        int references = 1;
+        std::vector<std::string> dependencies;
+    };
+
     /// The one handler; made on an object named "AssetHandler" when there is none.
     static AssetHandler& Instance();
     void OnCreate() override;
@@ -94,15 +101,16 @@ public:
     void OnDisable() override;
 
     static inline Signal<> OnInitialized;
-    static inline Signal<const std::string&> OnInitializationFailed;
+    static inline Signal<> OnInitializationFailed;
     /// Raised once for every bundle that loads, before the request that loaded it completes.
     static inline Signal<const AssetBundle&> BundleLoaded;
 
     /// Reads the configuration and the manifest; raises one of the two events next frame. A call while one runs
     /// does nothing: its outcome is the running one's.
-    static void Initialize(std::string baseUrl);
+    static void Initialize(std::string baseUrl = {});
     static bool IsInitialised() { return isInitialised; }
     static bool IsInitialising() { return isInitialising; }
+    static bool HasManifest() { return assetBundleManifest.has_value(); }
     static const std::string& PlatformName() { return _currentPlatform; }
     static const std::string& BaseUrl() { return baseUrl; }
     static const AssetHandlerConfig& Config() { return config; }
@@ -140,8 +148,8 @@ public:
     /// The folder of the bundles that ship with the app: the client folder, then the platform folder.
     static std::string ClientFolder();
 
-    /// Loaded in memory; the name is lower-cased first.
-    static bool IsBundleCached(const std::string& bundleName);
+    /// Loaded in memory; the name is lower-cased first. `entry`, when given, receives the cache entry or null.
+    static bool IsBundleCached(const std::string& bundleName, BundleContainer** entry = nullptr);
     /// On the device: in the app package, or as the agent reports it.
     static bool isBundleDownloaded(const std::string& bundleName);
     /// The asset's bundle is in memory with every bundle it depends on; `bundle`, when given, receives it.
@@ -155,12 +163,6 @@ public:
     static bool IsAssetPackCached(const std::vector<std::string>& assetNames);
     static bool IsAssetPackDownloaded(const std::vector<std::string>& assetNames);
 
-    /// A bundle in memory, and how many loads hold it.
-    struct BundleContainer {
-        AssetBundlePtr assetBundle;
-        int references = 1;
-        std::vector<std::string> dependencies;
-    };
     static bool IsDependenciesCached(const BundleContainer& entry);
     /// The bundle from memory, with one more hold on it, or else loaded; none when it cannot be had.
     static void LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded);
@@ -172,7 +174,7 @@ public:
                                Callback<const BundleAssetPtr&> loaded);
     /// Loads the asset's bundle and its dependencies, without taking the asset out.
     static void LoadBundlesForAssetAsync(const std::string& assetName, Action done = {});
-    /// The asset out of a bundle already in hand; none when it holds no such asset.
+    /// The asset out of a bundle already in hand, a frame later; none when it holds no such asset.
     static void LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName, std::string_view type,
                                     Callback<const BundleAssetPtr&> loaded);
     /// Lets go of one hold on the bundle, or of all when forced; it leaves memory once none is left, and then lets go
