@@ -477,7 +477,7 @@ void AssetBundleDownloadManager::StopDownloads() {
 }
 
 Routine AssetBundleDownloadManager::ClearCache() {
-    co_await Until([] { return VNL::Downloader::DownloadManager::IsInitialized(); });
+    co_await Until([] { return VNL::Downloader::DownloadManager::Instance().IsInitialized(); });
     AssetHandler::Agent().ClearCache();
 }
 

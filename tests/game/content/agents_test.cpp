@@ -128,7 +128,7 @@ TEST_F(AgentsTest, TheCombinedAgentIsReadyOnlyWhenBothSourcesAreAndClearsByKind)
         std::make_unique<ContentDeliveryAgent>(),
         std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{"../outside"}, std::vector<std::string>{}));
     EXPECT_FALSE(ready(broken));
-    EXPECT_TRUE(VNL::Downloader::DownloadManager::IsInitialized());
+    EXPECT_TRUE(VNL::Downloader::DownloadManager::Instance().IsInitialized());
 
     // Clearing by the content kind leaves the store's packs; the combined kind clears both.
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);

@@ -86,7 +86,8 @@ std::vector<IndexEntry> ReadIndex(const std::string& bytes) {
 class CacheTest : public EngineTest {
 protected:
     CacheTest() {
-        const RoutineHandle initialising = StartRoutine(Forever(), VNL::Downloader::DownloadManager::Initialize());
+        const RoutineHandle initialising =
+            StartRoutine(Forever(), VNL::Downloader::DownloadManager::Instance().Initialize());
         EXPECT_TRUE(RunUntil([&initialising] { return !initialising.IsRunning(); }, 5));
     }
 

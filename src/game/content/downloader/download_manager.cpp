@@ -27,6 +27,12 @@ Owner& Books() {
 
 }  // namespace
 
+int DownloaderUtility::GetBytes(int64_t bytes, ByteSizeMetric metric) {
+    double value = static_cast<double>(bytes);
+    for (int step = 0; step < static_cast<int>(metric); ++step) value *= 1.0 / 1024.0;
+    return static_cast<int>(value);
+}
+
 // The configuration.
 
 std::shared_ptr<DownloadConfig> DownloadConfig::Read(const std::string& path) {
@@ -229,7 +235,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     Log(RelativeFilePath + " file downloaded");
     Status = State::COMPLETED;
     OnCompleted(DownloadedDataPath());
-    DownloadManager::SaveCacheInfo();
+    DownloadManager::Instance().SaveCacheInfo();
     message = result;
     if (request) request->Clear();
 }
@@ -306,6 +312,11 @@ float ResumableDownloadProcess::GetSavedProgress() const {
 
 // The manager.
 
+DownloadManager& DownloadManager::Instance() {
+    static DownloadManager manager;
+    return manager;
+}
+
 Routine DownloadManager::Initialize() {
     // Every path without an asset of its own is read from its data file.
     assets::RegisterLoader<DownloadConfig>(&DownloadConfig::Read);
@@ -318,7 +329,7 @@ Routine DownloadManager::Initialize() {
     if (config) config->relativeDownloadPath = config->baseURL();
 }
 
-const DownloadConfig& DownloadManager::Config() {
+const DownloadConfig& DownloadManager::Config() const {
     static const DownloadConfig none;
     return config ? *config : none;
 }
@@ -335,7 +346,7 @@ void DownloadManager::SetClientPath(const std::string& path) {
     if (isInitialized && config) config->clientPath = path;
 }
 
-std::shared_ptr<DownloadProcess> DownloadManager::MakeProcess(const std::string& relativeFilePath) {
+std::shared_ptr<DownloadProcess> DownloadManager::MakeProcess(const std::string& relativeFilePath) const {
     if (config->IsResumable()) return std::make_shared<ResumableDownloadProcess>(relativeFilePath, config);
     return std::make_shared<DownloadProcess>(relativeFilePath, config);
 }
@@ -368,35 +379,33 @@ void DownloadManager::KeepBooks(DownloadProcess& process) {
     process.OnFailed.Remove(Books());
     process.OnProgress.Remove(Books());
     const std::string path = process.RelativeFilePath;
-    process.OnStarted.Add(Books(), [path] {
+    process.OnStarted.Add(Books(), [this, path] {
         if (!std::exchange(isDownloadInProgress, true)) OnDownloadStarted(path);
     });
-    process.OnCompleted.Add(Books(), [path](const std::string&) {
+    process.OnCompleted.Add(Books(), [this, path](const std::string&) {
         LogInfo(path + " process completed ");
         ++completedProcesses;
         if (std::ssize(activeDownloadProcessess) != completedProcesses) return;
-        const std::string summary = Format("ALL {0} downloads DONE!!", completedProcesses);
+        OnDownloadsCompleted(Format("ALL {0} downloads DONE!!", completedProcesses));
         isDownloadInProgress = false;
         completedProcesses = 0;
         activeDownloadProcessess.clear();
-        OnDownloadsCompleted(summary);
     });
-    process.OnFailed.Add(Books(), [path](const std::string&) {
+    process.OnFailed.Add(Books(), [this, path](const std::string&) {
         LogError(path + " process failed ");
         ++failedProcesses;
         activeDownloadProcessess.erase(path);
         if (!activeDownloadProcessess.empty()) return;
-        const std::string summary = Format("{0} downloads DONE {1} FAILED", completedProcesses, failedProcesses);
+        OnDownloadsCompleted(Format("{0} downloads DONE {1} FAILED", completedProcesses, failedProcesses));
         failedProcesses = 0;
         isDownloadInProgress = false;
-        OnDownloadsCompleted(summary);
     });
-    process.OnProgress.Add(Books(), [](const std::string& filePath, float) {
+    process.OnProgress.Add(Books(), [this](const std::string& filePath, float) {
         if (!activeDownloadProcessess.empty()) OnDownloadProgress(filePath, GetActiveDownloadProgress());
     });
 }
 
-float DownloadManager::GetActiveDownloadProgress() {
+float DownloadManager::GetActiveDownloadProgress() const {
     if (activeDownloadProcessess.empty()) return 0;
     float sum = 0;
     for (const auto& [path, process] : activeDownloadProcessess) sum += process->Progress();
@@ -414,16 +423,16 @@ std::shared_ptr<DownloadProcess> DownloadManager::GetContentSize(const std::stri
     return process;
 }
 
-std::string DownloadManager::AddressOf(const std::string& relativeFilePath, bool loadFromClient) {
+std::string DownloadManager::AddressOf(const std::string& relativeFilePath, bool loadFromClient) const {
     return Config().GetDownloadURL(loadFromClient) + "/" + relativeFilePath;
 }
 
-bool DownloadManager::IsFileDownloaded(const std::string& relativeFilePath) {
+bool DownloadManager::IsFileDownloaded(const std::string& relativeFilePath) const {
     const CacheInfo* entry = CacheManager::GetCacheInfo(AddressOf(relativeFilePath));
     return entry && entry->FileDownloaded();
 }
 
-bool DownloadManager::DeleteFile(const std::string& relativeFilePath) {
+bool DownloadManager::DeleteFile(const std::string& relativeFilePath) const {
     return CacheManager::DeleteCacheFile(AddressOf(relativeFilePath));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
+#include "engine/storage/assets.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_request.h"
 
@@ -24,12 +25,12 @@ struct DownloadConfig {
     std::string remoteBaseURL =
         "https://content.pardovix.invalid/content/downloadTest";  ///< The content agent sets it.
     std::string localHostBaseURL = "http://127.0.0.1:8080/";
-    std::string clientPath;            ///< The folder of files that ship with the app.
-    std::string relativeDownloadPath;  ///< Joined to the base address.
-    bool isResumable = true;           ///< With EXTERNAL_HTTP, a process goes on from where a transfer stopped.
-    int progressCheckInterval = 15;    ///< Seconds without a new byte that count as a stall.
-    int requestTimeout = 60;           ///< Seconds for one GET.
-    int retryCount = 3;                ///< Further attempts after a time-out or a stall.
+    std::string clientPath = assets::Folder();  ///< The folder of files that ship with the app.
+    std::string relativeDownloadPath;           ///< Joined to the base address.
+    bool isResumable = true;         ///< With EXTERNAL_HTTP, a process goes on from where a transfer stopped.
+    int progressCheckInterval = 15;  ///< Seconds without a new byte that count as a stall.
+    int requestTimeout = 60;         ///< Seconds for one GET.
+    int retryCount = 3;              ///< Further attempts after a time-out or a stall.
     std::string CacheFolderName = "VNL";
     bool isLogOn = false;  ///< Whether processes and transfers write their log lines.
 
@@ -51,6 +52,15 @@ struct DownloadConfig {
 
 using Request::DownloadErrorResult;
 using Request::DownloadRequest;
+
+/// Byte counts in larger units.
+class DownloaderUtility {
+public:
+    enum class ByteSizeMetric { B = 0, KB = 1, MB = 2, GB = 3, TB = 4 };
+
+    /// The count divided by 1024 once per step of the unit, cut toward zero.
+    static int GetBytes(int64_t bytes, ByteSizeMetric metric);
+};
 
 /// Brings one file into the download cache through one transfer request, or finds it in the app package, and
 /// completes with its local path. A file the cache holds completes at `Send`, without a transfer. The size is asked
@@ -137,51 +147,55 @@ private:
 /// those processes make.
 class DownloadManager {
 public:
+    /// The one manager, made at the first use.
+    static DownloadManager& Instance();
+
     // Told of the downloads as a whole: the first start of a round, its end with a summary, and the mean progress.
-    static inline Signal<> OnInitialized;
-    static inline Signal<const std::string&> OnDownloadStarted;
-    static inline Signal<const std::string&> OnDownloadsCompleted;
-    static inline Signal<const std::string&, float> OnDownloadProgress;
+    Signal<> OnInitialized;
+    Signal<const std::string&> OnDownloadStarted;
+    Signal<const std::string&> OnDownloadsCompleted;
+    Signal<const std::string&, float> OnDownloadProgress;
 
     /// Loads the configuration asset, looking again each frame until it is there, and marks the manager initialised.
-    static Routine Initialize();
-    static bool IsInitialized() { return isInitialized; }
+    Routine Initialize();
+    bool IsInitialized() const { return isInitialized; }
     /// The configuration; a new one's values while none is loaded.
-    static const DownloadConfig& Config();
-    static void SetRemoteBaseUrl(const std::string& url);
-    static void SetRelativeDownloadPath(const std::string& path);
-    static void SetClientPath(const std::string& path);
+    const DownloadConfig& Config() const;
+    void SetRemoteBaseUrl(const std::string& url);
+    void SetRelativeDownloadPath(const std::string& path);
+    void SetClientPath(const std::string& path);
 
     /// The process of that file, set up and ready to send: the round's own when it has one, else a new one. None
     /// before initialisation.
-    static std::shared_ptr<DownloadProcess> Download(const std::string& relativeFilePath, bool loadFromClient = false);
+    std::shared_ptr<DownloadProcess> Download(const std::string& relativeFilePath, bool loadFromClient = false);
     /// A process of its own that only asks for the file's size, through `GetDownloadLength`; none before
     /// initialisation.
-    static std::shared_ptr<DownloadProcess> GetContentSize(const std::string& relativeFilePath);
+    std::shared_ptr<DownloadProcess> GetContentSize(const std::string& relativeFilePath);
     /// The address of a file: the download address, "/", then the file's path.
-    static std::string AddressOf(const std::string& relativeFilePath, bool loadFromClient = false);
-    static bool IsFileDownloaded(const std::string& relativeFilePath);
+    std::string AddressOf(const std::string& relativeFilePath, bool loadFromClient = false) const;
+    bool IsFileDownloaded(const std::string& relativeFilePath) const;
     /// Removes the file at that path from the cache; false when that fails.
-    static bool DeleteFile(const std::string& relativeFilePath);
+    bool DeleteFile(const std::string& relativeFilePath) const;
 
-    static void StopDownloads();
+    void StopDownloads();
     /// Stops every download and saves the cache index: the source is going away.
-    static void OnQuit();
+    void OnQuit();
     /// Empties the download cache and its index.
-    static void ClearAllCache();
-    static void SaveCacheInfo();
+    void ClearAllCache();
+    void SaveCacheInfo();
     /// The mean progress of the round's processes; 0 without any.
-    static float GetActiveDownloadProgress();
+    float GetActiveDownloadProgress() const;
 
 private:
-    static std::shared_ptr<DownloadProcess> MakeProcess(const std::string& relativeFilePath);
-    static void KeepBooks(DownloadProcess& process);
+    DownloadManager() = default;
+    std::shared_ptr<DownloadProcess> MakeProcess(const std::string& relativeFilePath) const;
+    void KeepBooks(DownloadProcess& process);
 
     /// The round: the processes handed out since the last one ended, by file.
-    static inline std::map<std::string, std::shared_ptr<DownloadProcess>> activeDownloadProcessess;
+    std::map<std::string, std::shared_ptr<DownloadProcess>> activeDownloadProcessess;
     static inline int completedProcesses = 0, failedProcesses = 0;
-    static inline std::shared_ptr<DownloadConfig> config;
-    static inline bool isInitialized = false, isDownloadInProgress = false;
+    std::shared_ptr<DownloadConfig> config;
+    bool isInitialized = false, isDownloadInProgress = false;
 };
 
 }  // namespace VNL::Downloader
