@@ -1,4 +1,5 @@
 #include "engine/net/network.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
@@ -322,6 +323,18 @@ TEST_F(TransferTest, AStopWhileTheSizeIsAskedEndsTheProcessAndSendsNothing) {
     EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::ABORTED);
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+}
+
+TEST_F(TransferTest, ANameThatWouldLeaveTheCacheOrAMissingConfigurationGetsNoTransfer) {
+    EXPECT_EQ(Await(DownloadManager::Instance().Download("../bundle")), "Error");
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(files::DataPath("bundle")));
+
+    assets::Register<DownloadConfig>(DownloadConfig::ResourcePath, [] { return std::shared_ptr<DownloadConfig>(); });
+    InitialiseDownloader();
+    EXPECT_TRUE(DownloadManager::Instance().IsInitialized());
+    EXPECT_EQ(DownloadManager::Instance().Download("bundle"), nullptr);
+    EXPECT_EQ(DownloadManager::Instance().GetContentSize("bundle"), nullptr);
 }
 
 TEST_F(TransferTest, InitialisingAgainTakesAFrameAndKeepsTheOneSharedConfiguration) {
