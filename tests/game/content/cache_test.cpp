@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <tuple>
 
@@ -289,6 +290,8 @@ TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     const CacheInfo* kept = CacheManager::GetCacheInfo("http://x/a");
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsExist());
+    EXPECT_FALSE(kept->FileDownloaded());
+    ASSERT_TRUE(files::Write(kept->GetPath(), "12"));
     EXPECT_FALSE(kept->FileDownloaded()) << "a later partial file must not count as complete";
     EXPECT_EQ(kept->ProcessedBytes, 0);
     EXPECT_EQ(kept->DownloadLength, -1);
@@ -296,6 +299,30 @@ TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a")) << "an unknown address has nothing to delete";
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
+}
+
+TEST_F(CacheTest, ASaveThatCannotWriteLeavesTheLastGoodIndexWhole) {
+    CacheManager::Setup();
+    Put("car_a", "1");
+    CacheManager::Store("http://x/a", "car_a").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    const std::string good = files::Read(IndexPath()).value();
+    ASSERT_EQ(ReadIndex(good).size(), 1u);
+
+    // The new index cannot be written beside the old one: the old one stays as it was, not half overwritten.
+    ASSERT_TRUE(files::MakeFolders(IndexPath() + ".tmp"));
+    Put("car_b", "2");
+    CacheManager::Store("http://x/b", "car_b").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    EXPECT_FALSE(CacheManager::InSaveThread());
+    EXPECT_EQ(files::Read(IndexPath()).value(), good);
+
+    std::filesystem::remove(IndexPath() + ".tmp");
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    EXPECT_EQ(ReadIndex(files::Read(IndexPath()).value()).size(), 2u) << "the next save writes it";
 }
 
 TEST_F(CacheTest, AnEntryKnowsItsPathsAndTheFirstStoreOfAnAddressKeepsItsFile) {

@@ -474,6 +474,13 @@ TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefa
         .assetNameBundleNamePair = {Pair{"zz_asset", "zz_two"}, Pair{"ZZ_ASSET", "zz_one"}}};
     assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_first", [first] { return first; });
     assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_second", [second] { return second; });
+    // Bundle names become file names: one that could leave its folder, or that the in-memory lookup would not find
+    // again, is refused.
+    const BundlePackageConfig third{.packageName = "zz_third",
+                                    .downloadLocation = Locations::NONE,
+                                    .bundleNames = {"../zz_evil", "ZZ_Upper", "zz_fine"},
+                                    .assetNameBundleNamePair = {Pair{"zz_bad", "../zz_evil"}}};
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_third", [third] { return third; });
     AssetHandlerConfig config = AssetHandler::Config();
     config.bundlePackagePriority = {"zz_second", "zz_first"};
     assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
@@ -484,6 +491,9 @@ TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefa
     EXPECT_EQ(AssetHandler::GetBundleName("ZZ_asset"), "zz_two");
     EXPECT_EQ(AssetHandler::GetBundleName("zz_other"), "zz_one");
     EXPECT_EQ(AssetHandler::GetBundleName("nothing"), "");
+    EXPECT_EQ(AssetHandler::GetBundleName("zz_bad"), "");
+    ASSERT_TRUE(AssetHandler::Package("zz_third"));
+    EXPECT_EQ(AssetHandler::Package("zz_third")->bundleNames, std::vector<std::string>{"zz_fine"});
     EXPECT_TRUE(AssetHandler::IsInAssetBundle("zz_asset"));
     // The first package that lists a bundle decides where it lives and who delivers it; bundle names keep their case.
     const struct {

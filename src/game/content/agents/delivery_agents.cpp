@@ -198,10 +198,8 @@ void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 
 CombineAssetDeliveryAgent::CombineAssetDeliveryAgent(const std::string& baseUrl)
     : onDemandDeliveryAgent(AssetHandler::GetContentDeliveryAgent(baseUrl)),
-      playAssetDeliveryAgent(Utility::CurrentPlatform == RuntimePlatform::OSXEditor ||
-                                     Utility::CurrentPlatform == RuntimePlatform::WindowsEditor
-                                 ? AssetHandler::GetLocalDeliveryAgent()
-                                 : AssetHandler::GetPlayAssetDeliveryAgent()) {}
+      playAssetDeliveryAgent(Utility::InDesktopEditor() ? AssetHandler::GetLocalDeliveryAgent()
+                                                        : AssetHandler::GetPlayAssetDeliveryAgent()) {}
 
 IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);

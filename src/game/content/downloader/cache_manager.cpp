@@ -333,7 +333,7 @@ bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrar
         if (removeFromLibrary) CacheLibrary.erase(std::string(info->Uri));
         return true;
     } catch (const std::exception& error) {
-        LogError(Format("{0}", error.what()));
+        LogError(error.what());
         return false;
     }
 }

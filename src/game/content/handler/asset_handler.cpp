@@ -208,9 +208,7 @@ Routine AssetHandler::InitializeAsync() {
     AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
     Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
     // Inside the development editor the store's packs are read from the bundles beside the app's data folder.
-    const bool local = kind == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY &&
-                       (Utility::CurrentPlatform == RuntimePlatform::OSXEditor ||
-                        Utility::CurrentPlatform == RuntimePlatform::WindowsEditor);
+    const bool local = kind == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY && Utility::InDesktopEditor();
 
     auto manifestLoaded = std::make_shared<bool>(false);
     auto agentReady = std::make_shared<std::optional<bool>>();
