@@ -16,6 +16,29 @@ const char* StateName(State state) {
     return kNames[static_cast<int>(state)];
 }
 
+/// Lets the request that asked hear the pack: started, progress and failure as they come, completion through
+/// `completed`. The pack's callbacks hold the request until the pack has ended, and are then let go.
+template <class Asking, class Completed>
+void Forward(const std::shared_ptr<BundlePackRequest>& pack, const std::shared_ptr<Asking>& self, Completed completed) {
+    BundlePackRequest* heard = pack.get();
+    const auto leave = [heard, owner = self.get()] {
+        heard->OnStarted.Remove(*owner);
+        heard->OnProgress.Remove(*owner);
+        heard->OnCompleted.Remove(*owner);
+        heard->OnFailed.Remove(*owner);
+    };
+    pack->OnStarted.Add(*self, [self] { self->OnStarted(); });
+    pack->OnProgress.Add(*self, [self](const std::string& name, float fraction) { self->OnProgress(name, fraction); });
+    pack->OnCompleted.Add(*self, [self, leave, completed](const std::vector<AssetBundlePtr>& loaded) {
+        leave();
+        completed(*self, loaded);
+    });
+    pack->OnFailed.Add(*self, [self, leave](const std::string& message) {
+        leave();
+        self->OnFailed(message);
+    });
+}
+
 }  // namespace
 
 // A pack of bundles.
@@ -175,29 +198,12 @@ void AssetRequest::Send() {
         return OnCompleted(cached);
     }
     Log("Loading " + assetName + " from " + bundleName);
-    // The pack's callbacks hold this request until the pack has ended.
-    const std::shared_ptr<AssetRequest> self = shared_from_this();
-    bundlePackRequest->OnStarted.Add(*this, [self] { self->OnStarted(); });
-    bundlePackRequest->OnProgress.Add(
-        *this, [self](const std::string& name, float fraction) { self->OnProgress(name, fraction); });
-    bundlePackRequest->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
-        self->LeavePack();
+    Forward(bundlePackRequest, shared_from_this(), [](AssetRequest& self, const std::vector<AssetBundlePtr>& loaded) {
         const auto own = std::ranges::find_if(
-            loaded, [&self](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == self->bundleName; });
-        if (own != loaded.end()) self->OnCompleted(*own);
-    });
-    bundlePackRequest->OnFailed.Add(*this, [self](const std::string& message) {
-        self->LeavePack();
-        self->OnFailed(message);
+            loaded, [&self](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == self.bundleName; });
+        if (own != loaded.end()) self.OnCompleted(*own);
     });
     bundlePackRequest->Send();
-}
-
-void AssetRequest::LeavePack() {
-    bundlePackRequest->OnStarted.Remove(*this);
-    bundlePackRequest->OnProgress.Remove(*this);
-    bundlePackRequest->OnCompleted.Remove(*this);
-    bundlePackRequest->OnFailed.Remove(*this);
 }
 
 void AssetRequest::Stop() {
@@ -225,27 +231,9 @@ void AssetPackRequest::GetSize(Callback<float> progress, Callback<int64_t> conte
 
 void AssetPackRequest::Send() {
     if (bundlesRequired.empty()) return OnFailed("Manifest Not Loaded");
-    // The pack's callbacks hold this request until the pack has ended.
-    const std::shared_ptr<AssetPackRequest> self = std::static_pointer_cast<AssetPackRequest>(shared_from_this());
-    bundlePackRequest->OnStarted.Add(*this, [self] { self->OnStarted(); });
-    bundlePackRequest->OnProgress.Add(
-        *this, [self](const std::string& name, float fraction) { self->OnProgress(name, fraction); });
-    bundlePackRequest->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
-        self->LeavePack();
-        self->OnCompleted(loaded);
-    });
-    bundlePackRequest->OnFailed.Add(*this, [self](const std::string& message) {
-        self->LeavePack();
-        self->OnFailed(message);
-    });
+    Forward(bundlePackRequest, std::static_pointer_cast<AssetPackRequest>(shared_from_this()),
+            [](AssetPackRequest& self, const std::vector<AssetBundlePtr>& loaded) { self.OnCompleted(loaded); });
     bundlePackRequest->Send();
-}
-
-void AssetPackRequest::LeavePack() {
-    bundlePackRequest->OnStarted.Remove(*this);
-    bundlePackRequest->OnProgress.Remove(*this);
-    bundlePackRequest->OnCompleted.Remove(*this);
-    bundlePackRequest->OnFailed.Remove(*this);
 }
 
 void AssetPackRequest::Stop() {

@@ -87,9 +87,6 @@ public:
     void Stop() override;
 
 private:
-    /// Lets go of the pack's callbacks, which hold this request.
-    void LeavePack();
-
     std::string assetName, bundleName;
     std::vector<std::string> bundlesRequired;
     std::shared_ptr<BundlePackRequest> bundlePackRequest;
@@ -109,8 +106,6 @@ public:
     void Stop() override;
 
 private:
-    void LeavePack();
-
     std::vector<std::string> assetNames, bundlesRequired;
     std::shared_ptr<BundlePackRequest> bundlePackRequest;
 };
