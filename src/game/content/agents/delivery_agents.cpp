@@ -145,8 +145,9 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
     const std::shared_ptr<BatchBundleRequest> pack =
         AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true, true);
     pack->Send();
-    const BatchBundleRequest* running = pack.get();
-    co_await Until([running] { return !running->IsReady() && !running->IsInProgress(); });
+    // The condition sees the request through a plain pointer; the routine's own variable keeps it alive.
+    const BatchBundleRequest* sent = pack.get();
+    co_await Until([sent] { return !sent->IsReady() && !sent->IsInProgress(); });
     Log(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", Word(pack->IsCompleted())));
     if (pack->IsCompleted()) {
         Log("Install-time asset packs loaded");
