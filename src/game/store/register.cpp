@@ -14,6 +14,7 @@
 #include "game/store/links/cars_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
+#include "game/store/purchase_dialogs.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
@@ -53,6 +54,7 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    BackKeyChain::Join(BackKeyChain::Row::Purchase, purchase_dialogs::CloseByBackKey);
     JoinStoreToCars();
     JoinStoreToLevel();
     JoinStoreToAnalytics();
@@ -62,4 +64,8 @@ void RegisterStore() {
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
     JoinStoreToAds();
     JoinStoreToChapters();
+}
+
+void AddStoreServices(Object& root) {
+    root.AddChild("Purchases").Add<VNLIAPHelper>();
 }

@@ -12,4 +12,6 @@ public:
     Ref<CrateSystemUIHandler> crateSystemUIHandler;
 
     void UnlockNoAdsByWatchAd() {}
+    /// Redraws the amounts, prices and purchased states.
+    void UpdateTextAfterLocalization() {}
 };
