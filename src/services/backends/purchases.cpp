@@ -49,7 +49,8 @@ void Purchases::Open() {
         SaveRules{.maxBytes = kLedgerCap, .check = LedgerDamage});
     entries.clear();
     lastNumber = 0;
-    for (const Json& stored : ledger->Load().content["purchases"].Items()) {
+    const SaveFile::Loaded loaded = ledger->Load();
+    for (const Json& stored : loaded.content["purchases"].Items()) {
         const Receipt receipt{.transaction = stored["transaction"].String(),
                               .productId = stored["product"].String(),
                               .kind = stored["kind"].String() == "one-time" ? Kind::OneTime : Kind::Consumable};

@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -80,6 +82,45 @@ protected:
         return commands;
     }
 
+    /// Takes the coin pack that every shortfall of coins offers, and buys whatever car it can pay for.
+    static std::string CoinPacks(Random& random) {
+        static const std::vector<std::string> categories = {"POPULAR", "MUSCLE", "SPORTS", "SEDAN", "TRUCKS"};
+        std::string commands = "hub\ntap garage\nuntil scene Garage within 20\n";
+        for (int visit = 0; visit < 20; ++visit) {
+            commands += Format("tap {0}\nuntil control next within 30\n", random.Pick(categories));
+            // "ok" confirms the payment, and then closes a notice of a car that must first be downloaded.
+            for (int car = 0; car < 6; ++car)
+                commands +=
+                    "tap buy_coins\nwait 0.2\ntap yes\nwait 0.2\ntap ok\nwait 0.3\ntap ok\ntap next\nwait 0.2\n";
+        }
+        return commands;
+    }
+
+    /// The purchases of the ledger in the data folder, and how many are delivered.
+    struct Ledger {
+        int coinPacks = 0;
+        int undelivered = 0;
+        std::set<std::string> transactions;
+    };
+    Ledger ReadLedger() const {
+        Ledger ledger;
+        std::ifstream file(game.Data() / "purchases.json");
+        if (!file) return ledger;
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::optional<Json> stored = Json::Parse(text.str());
+        EXPECT_TRUE(stored) << "the ledger is no JSON";
+        if (!stored) return ledger;
+        for (const Json& entry : (*stored)["purchases"].Items()) {
+            EXPECT_TRUE(ledger.transactions.insert(entry["transaction"].String()).second)
+                << "a transaction twice: " << text.str();
+            EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            ++ledger.coinPacks;
+            if (!entry["delivered"].Bool()) ++ledger.undelivered;
+        }
+        return ledger;
+    }
+
     /// Drives lessons and challenges, and taps about at random.
     static std::string Play(Random& random) {
         if (random.Chance(0.3f)) return "hub\nmonkey 1800\n";
@@ -140,6 +181,65 @@ TEST_F(KillAndRestart, EveryKillDuringPlayOrPurchaseStartsAgainWithPaidCarsAndKe
     std::printf("%d rounds, %d ended by the kill, %d cars bought between kills\n", rounds, killed, bought);
     if (rounds >= 20) {
         EXPECT_GT(bought, 0) << "no purchase was ever made, so none was tested";
+    }
+}
+
+TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLatestOnTheNextStart) {
+    // A store table that makes the pack that a shortfall offers a small one, so that the cars stay dear and the
+    // shortfalls, and so the payments, come one after another. It stays stored for the runs after.
+    constexpr int kPackCoins = 50;
+    const std::vector<std::string> smallPack = {
+        "--pref", R"(StoreIAPsDiscountPriceData="{\"iapsData\":[{\"iapStorePacks\":14,\"value\":50}]}")"};
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
+    Random random(2027);
+
+    std::vector<std::string> first = smallPack;
+    first.insert(first.end(), {"--pref", "coinbalance=0"});
+    Run("hub\n", std::nullopt, first);
+    Holdings before = Restart();
+    Ledger paidBefore = ReadLedger();
+    int killed = 0, packsBought = 0, carsBought = 0, deliveredAtStart = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // The whole run takes about a second: a kill anywhere in it may fall between a payment and its grant.
+        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'500'000));
+        SCOPED_TRACE(Format("round {0}: killed {1} ms into buying", round, moment.count() / 1000));
+        killed += Run(CoinPacks(random), moment, smallPack).killed;
+        // Killed between a payment and its grant, the ledger holds it undelivered until the start below.
+        deliveredAtStart += ReadLedger().undelivered;
+        const Holdings after = Restart();
+        const Ledger paid = ReadLedger();
+        if (HasFailure()) return;
+
+        // Every payment is delivered by the time the game is up again, and no payment of before is lost.
+        EXPECT_EQ(paid.undelivered, 0) << "a payment was not delivered at the start";
+        for (const std::string& transaction : paidBefore.transactions)
+            EXPECT_TRUE(paid.transactions.contains(transaction)) << transaction << " left the ledger";
+        int spent = 0;
+        for (const std::string& car : after.cars) {
+            if (before.cars.contains(car)) continue;
+            ASSERT_TRUE(coinPrice.contains(car)) << car;
+            spent += coinPrice.at(car);
+            ++carsBought;
+        }
+        for (const std::string& car : before.cars) EXPECT_TRUE(after.cars.contains(car)) << car << " was lost";
+        const int packs = paid.coinPacks - paidBefore.coinPacks;
+        EXPECT_EQ(after.coins - before.coins, packs * kPackCoins - spent)
+            << packs << " packs paid and " << spent << " coins spent on cars, but the coins disagree";
+        EXPECT_EQ(after.blueprints, before.blueprints);
+        EXPECT_EQ(after.keys, before.keys);
+        if (HasFailure()) return;
+        packsBought += packs;
+        before = after;
+        paidBefore = paid;
+    }
+    std::printf(
+        "%d rounds, %d ended by the kill, %d coin packs and %d cars bought between kills, %d packs paid before "
+        "a kill and granted at the next start\n",
+        rounds, killed, packsBought, carsBought, deliveredAtStart);
+    if (rounds >= 20) {
+        EXPECT_GT(packsBought, 0) << "no coin pack was ever bought, so none was tested";
+        EXPECT_GT(killed, rounds / 2) << "the kills came after the buying, so they tested little";
     }
 }
 
