@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/level/store_link.h"
+#include "game/store/discount_labels.h"
 
 /// The remotely configured, timed offers.
 struct SpecialOfferDataModel {
@@ -39,10 +40,4 @@ public:
 class SpecialOfferHandler : public SpecialOfferCard {
 public:
     void init(const std::string& /*offerId*/) override {}
-};
-
-/// TODO(store): shows a coin pack's discount.
-class CurrencyDiscountAutoHandler : public CoinPackDiscount {
-public:
-    void Init(const std::string& /*productId*/) override {}
 };
