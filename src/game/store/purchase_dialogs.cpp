@@ -40,7 +40,11 @@ std::string Describe(const std::string& productId) {
 }
 
 ui::Dialog* Open(ui::DialogOptions options) {
-    if (shown && shown->IsShown()) shown->Finish(ui::DialogResult::Cancel);
+    // One answered elsewhere goes without a word, lest it answer the question that follows.
+    if (shown && shown->IsShown()) {
+        shown->done = {};
+        shown->Finish(ui::DialogResult::Cancel);
+    }
     ui::Dialog* dialog = PopupManager::OpenDialog(ui::kAlertTemplate, std::move(options));
     if (!dialog) return nullptr;
     dialog->Self().KeepAcrossLoads();
