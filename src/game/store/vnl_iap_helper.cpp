@@ -119,6 +119,14 @@ void MarkCarUnlocked(_DynamicCarProperties& car) {
     UnlockRecord(car);
 }
 
+/// Coins into the wallet and the totals of coins bought.
+void AddBoughtCoins(int coins) {
+    ScoreManager::UpdateCoinBalance(coins, ConsumableChangeType::Bought);
+    prefs::SetInt(KEY_COINSBALANCEPURCHASED, prefs::GetInt(KEY_COINSBALANCEPURCHASED) + coins);
+    prefs::Save();
+    CoinsBought += coins;
+}
+
 void RestartGarage() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
 }
@@ -366,26 +374,13 @@ bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& pr
         if (asked && asked->requesterGrants) {
             asked->finished(true);
             RestoreIAPWithThisID(productId);
-        } else if (asked) {
+        } else if (asked || KnowsGrantOf(productId)) {
             Grant(productId);
+        } else if (grantUnclaimed && grantUnclaimed(productId)) {
+            RestoreIAPWithThisID(productId);
         } else {
-            const bool isKnown =
-                isThisNonConsumableItem(productId) || InList(coinsIAPList, productId) ||
-                InList(blueprintsIAPList, productId) || InList(keysIAPList, productId) ||
-                productId == IAP_STARTER_Pack || productId == IAP_VIP_Pack ||
-                std::ranges::any_of(
-                    Store_IAPPacks,
-                    [&](const IAPPack& pack) { return pack._productID == productId && !pack.rewards.empty(); }) ||
-                std::ranges::any_of(kCategoryPacks,
-                                    [&](const CategoryPack& pack) { return productId == pack.productId; });
-            if (isKnown) {
-                Grant(productId);
-            } else if (!grantUnclaimed || !grantUnclaimed(productId)) {
-                LogInfo("PURCHASES: nobody grants " + productId + " yet; it waits for the next start");
-                return false;
-            } else {
-                RestoreIAPWithThisID(productId);
-            }
+            LogInfo("PURCHASES: nobody grants " + productId + " yet; it waits for the next start");
+            return false;
         }
         granted.push_back(transaction);
         kGrantedTransactions = granted;
@@ -394,6 +389,13 @@ bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& pr
     }
     services::Purchasing().Delivered(transaction);
     return true;
+}
+
+bool VNLIAPHelper::KnowsGrantOf(const std::string& productId) const {
+    const auto isPack = [&](const IAPPack& pack) { return pack._productID == productId && !pack.rewards.empty(); };
+    return isThisNonConsumableItem(productId) || InList(coinsIAPList, productId) ||
+           InList(blueprintsIAPList, productId) || InList(keysIAPList, productId) || productId == IAP_STARTER_Pack ||
+           productId == IAP_VIP_Pack || std::ranges::any_of(Store_IAPPacks, isPack);
 }
 
 void VNLIAPHelper::DeliverUndelivered() {
@@ -472,10 +474,7 @@ void VNLIAPHelper::GiveCoins(int coinsToGive, const std::string& offerIAPIDPara,
     } else {
         fb_bought_iap += 1;
     }
-    ScoreManager::UpdateCoinBalance(coinsToGive, ConsumableChangeType::Bought);
-    prefs::SetInt(KEY_COINSBALANCEPURCHASED, prefs::GetInt(KEY_COINSBALANCEPURCHASED) + coinsToGive);
-    prefs::Save();
-    CoinsBought += coinsToGive;
+    AddBoughtCoins(coinsToGive);
     NoAdsPurchased = true;  // Every coin purchase also removes the ads.
     Refresh();
     RunWaitingCallback(offerIAPIDPara);
@@ -507,13 +506,7 @@ void VNLIAPHelper::GiveStarterPackReward(int) {
             switch (reward.rewardOption) {
                 case IAPRewardOptions::KEY: GiveKeys(reward.rewardValue); break;
                 case IAPRewardOptions::BLUEPRINT: GiveBlueprints(reward.rewardValue); break;
-                case IAPRewardOptions::COINS:
-                    ScoreManager::UpdateCoinBalance(reward.rewardValue, ConsumableChangeType::Bought);
-                    prefs::SetInt(KEY_COINSBALANCEPURCHASED,
-                                  prefs::GetInt(KEY_COINSBALANCEPURCHASED) + reward.rewardValue);
-                    prefs::Save();
-                    CoinsBought += reward.rewardValue;
-                    break;
+                case IAPRewardOptions::COINS: AddBoughtCoins(reward.rewardValue); break;
                 case IAPRewardOptions::CARS: break;
             }
         }

@@ -8,10 +8,6 @@
 #include "game/core/constants/vehicle_category.h"
 #include "game/store/iap_pack.h"
 
-namespace services {
-struct PurchaseReceipt;
-}
-
 /// The pack catalogue, the buying of products through the purchase back end, and what every product grants. One lasts
 /// for the run.
 ///
@@ -115,6 +111,8 @@ private:
     /// Grants what nobody has yet and tells the back end; false when nobody could grant it.
     bool Deliver(const std::string& transaction, const std::string& productId, const Request* request);
     void DeliverUndelivered();
+    /// Whether this grants the product by itself, with nobody waiting for it.
+    bool KnowsGrantOf(const std::string& productId) const;
     void Grant(const std::string& productId);
     void RunWaitingCallback(const std::string& productId);
     void ReportBuy(const std::string& packName, const std::string& price, const std::string& productId,
