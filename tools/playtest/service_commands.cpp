@@ -38,7 +38,7 @@ Json SetAds(const Words& words) {
 using Answer = services::Purchases::Answer;
 
 constexpr std::pair<std::string_view, Answer> kAnswers[] = {
-    {"ok", Answer::Pay}, {"fail", Answer::Fail}, {"cancel", Answer::Cancel}};
+    {"ok", Answer::Pay}, {"fail", Answer::Fail}, {"cancel", Answer::Cancel}, {"unheard", Answer::PayUnheard}};
 
 Json SetPurchases(const Words& words) {
     for (const auto& [word, answer] : kAnswers) {
@@ -46,7 +46,7 @@ Json SetPurchases(const Words& words) {
         services::Purchasing().SetAnswer(answer);
         return {};
     }
-    Fail(Format("\"{0}\" is none of ok, fail and cancel", words[0]));
+    Fail(Format("\"{0}\" is none of ok, fail, cancel and unheard", words[0]));
 }
 
 Json Ledger() {
@@ -135,7 +135,7 @@ Json Events() {
 
 const Command kOnline{"online on|off", SetOnline};
 const Command kAds{"ads fill|interstitials|none|fail", SetAds};
-const Command kPurchases{"purchases ok|fail|cancel", SetPurchases};
+const Command kPurchases{"purchases ok|fail|cancel|unheard", SetPurchases};
 const View kLedger{"purchases", Ledger};
 const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
 const Condition kEvent{"event NAME [KEY=JSON]...", MissingEvent};

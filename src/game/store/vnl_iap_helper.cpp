@@ -371,10 +371,12 @@ void VNLIAPHelper::Answered(int outcome, const std::string& transaction, const s
 bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& productId, const Request* asked) {
     std::vector<std::string> granted = kGrantedTransactions;
     if (!InList(granted, transaction)) {
-        if (asked && asked->requesterGrants) {
+        // A requester that grants itself and has gone since it asked leaves the purchase to whoever can grant it.
+        const bool requesterGrants = asked && asked->requesterGrants;
+        if (requesterGrants && asked->finished) {
             asked->finished(true);
             RestoreIAPWithThisID(productId);
-        } else if (asked || KnowsGrantOf(productId)) {
+        } else if ((asked && !requesterGrants) || KnowsGrantOf(productId)) {
             Grant(productId);
         } else if (grantUnclaimed && grantUnclaimed(productId)) {
             RestoreIAPWithThisID(productId);

@@ -128,6 +128,11 @@ void Purchases::Confirm(bool buy) {
     Write();
     // Paid means on the disk: a kill from here on leaves the purchase to be delivered at the next start.
     ledger->WaitUntilWritten();
+    if (answer == Answer::PayUnheard) {
+        asking.reset();
+        waiting = {};
+        return;
+    }
     Finish(Outcome::Paid, receipt);
 }
 

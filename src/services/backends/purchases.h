@@ -23,7 +23,8 @@ class Purchases {
 public:
     enum class Kind { Consumable, OneTime };
     /// How the store answers a confirmed purchase: it pays, the payment fails, or the player backs out of it.
-    enum class Answer { Pay, Fail, Cancel };
+    /// `PayUnheard` pays and never tells, as when the game is killed between the payment and its answer.
+    enum class Answer { Pay, Fail, Cancel, PayUnheard };
     enum class Outcome { Paid, Failed, Cancelled };
 
     struct Product {
