@@ -15,6 +15,7 @@
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
 #include "game/store/purchase_dialogs.h"
+#include "game/store/special_offers.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
@@ -68,4 +69,5 @@ void RegisterStore() {
 
 void AddStoreServices(Object& root) {
     root.AddChild("Purchases").Add<VNLIAPHelper>();
+    root.AddChild("SpecialOffers").Add<VNLSpecialOfferManager>();
 }

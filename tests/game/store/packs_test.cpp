@@ -1,6 +1,7 @@
 #include "game/core/constants/packs.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -11,6 +12,7 @@
 #include "game/core/score_manager.h"
 #include "game/store/currency_purchaser.h"
 #include "game/store/discount_labels.h"
+#include "game/store/iap_handlers.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 #include "services/backends/purchases.h"
@@ -203,6 +205,51 @@ TEST_F(PacksTest, ACoinPackLabelShowsItsRowsAmountAndPercentage) {
     EXPECT_TRUE(label.Self().IsActiveSelf());
     EXPECT_EQ(label.discountedValue->text, Tr("Store.AmountCoins.Text", "250,000"));
     EXPECT_EQ(label.bannerMoreValueText->text, "20%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PacksTest, TilesBoundToProductIdsShowWhatTheirProductHasBecomeAfterEachGrant) {
+    Launch();
+    struct Tile {
+        const char* productId;
+        StoreIAPHandler* handler;
+    };
+    std::vector<Tile> tiles;
+    for (const char* productId : {IAP_No_Ads, IAP_Combo_MegaPack, IAP_PACK_3}) {
+        Object& tile = Object::Create(productId);
+        tile.Add<ui::Button>();
+        StoreIAPHandler& handler = tile.Add<StoreIAPHandler>();
+        handler.IAPPriceText = tile.AddChild("price").Add<ui::Text>();
+        handler.source = "test";
+        handler.init(static_cast<int>(tiles.size()), productId);
+        tiles.push_back({productId, &handler});
+    }
+    EXPECT_EQ(tiles[0].handler->IAPPriceText->text, NOADS.Get());
+    const auto owned = [](const Tile& tile) {
+        return tile.handler->IAPPriceText->text == Tr("Store.Purchased.Text") &&
+               !tile.handler->Self().Get<ui::Button>()->interactable;
+    };
+
+    // A tap on an unbound tile buys nothing.
+    Object& unbound = Object::Create("unbound");
+    unbound.Add<StoreIAPHandler>().OnTapBuy();
+    RunFrames(2);
+    EXPECT_FALSE(services::Purchasing().Asking());
+
+    BuyAndConfirm([&] { tiles[0].handler->OnTapBuy(); });
+    EXPECT_TRUE(NoAdsPurchased);
+    EXPECT_TRUE(owned(tiles[0]));
+    EXPECT_FALSE(owned(tiles[1])) << "the combo still sells";
+    BuyAndConfirm([&] { tiles[2].handler->OnTapBuy(); });
+    EXPECT_FALSE(owned(tiles[2])) << "coins are bought again and again";
+    EXPECT_TRUE(services::Purchasing().Undelivered().empty());
+
+    // Any grant redraws every tile: the all-in-one covers the combo too.
+    Helper().RestoreIAPWithThisID(IAP_All_In_One);
+    for (const Tile& tile : tiles) EXPECT_EQ(owned(tile), tile.productId != std::string(IAP_PACK_3)) << tile.productId;
 }
 
 }  // namespace
