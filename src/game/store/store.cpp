@@ -306,7 +306,7 @@ void Store::SetTab(StorePreference preference) {
         // and keeps the strip's margin before its first tile.
         if (scrollViewTransformOfIAP)
             scrollViewTransformOfIAP->SetOffset(
-                std::max(0.f, category.scrollBarPosition - halfScreenScrollSize - paddingLeft + spacing));
+                std::max(0.f, category.scrollBarPosition - halfScreenScrollSize - paddingLeft));
         ChangeTab(preference);
         return;
     }

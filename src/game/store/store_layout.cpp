@@ -196,9 +196,11 @@ void BuildStoreScene(Object& root) {
         AddCategory(tabs, store, StorePreference::BLUEPRINTS, "blueprints", "Store.Tab.Blueprints", "blueprint");
     Store::StoreCategoryData& free = AddCategory(tabs, store, StorePreference::FREE, "free", "Store.Tab.Free", "gift");
 
+    // On a taller screen the strip stands in the middle of the room below the tabs.
+    const Node body = ui::Box(screen, "body").Fill({0, kTopBarHeight + kButtonHeight, 0, 0});
     const ui::Scroller strip =
-        ui::Scroll(screen, "strip", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap, kMargin, kGap});
-    strip.view.FillWidth().Height(kStripHeight).At(ui::kBottom, {0, kGap});
+        ui::Scroll(body, "strip", ui::ScrollView::Axis::Horizontal, kGap, {kMargin, kGap, kMargin, kGap});
+    strip.view.FillWidth().Height(kStripHeight).At(ui::kCentre);
     store.scrollViewTransformOfIAP = strip.view;
     store.scrollViewTransformContainerOfIAP = strip.content;
     store.scrollViewTransformOfIAP->scrolled.Add(store, &Store::CategoryScrollChanged);
