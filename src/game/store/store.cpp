@@ -168,7 +168,7 @@ void Store::NoAdsVideoCount() {
     noAdsVideoButton->Self().GetInChildren<ui::Text>(true)->text =
         Tr("Text.Videos", unlockNoAdsByVideoAdsCountCurrent.Get());
     // Once the ads are gone there is nothing left to watch for.
-    noAdsVideoButton->Self().SetActive(!NoAdsPurchased && unlockNoAdsByVideoAdsCountCurrent >= 1);
+    noAdsVideoButton->Self().Parent()->SetActive(!NoAdsPurchased && unlockNoAdsByVideoAdsCountCurrent >= 1);
 }
 
 void Store::ShowPurchased(const Ref<ui::Text>& text, const Ref<ui::Button>& button) {

@@ -85,11 +85,12 @@ Node AddCoinTile(Node strip, Store& store, int number, const char* name) {
 Node AddNoAdsTile(Node strip, Store& store) {
     const Tile tile = AddTile(strip, "essential", GiveMeTheStoreUIDataForThisID(IAP_No_Ads), kGreen);
     tile.amount.As<ui::Text>().text = Tr(GetLocalisationKeyAccordingToIAPID(IAP_No_Ads));
-    Caption(tile.details, Tr("Store.NoAds.Details")).Tint(kMuted).FillWidth().Height(24).OneLine();
-    const Node video =
-        VideoButton(tile.details, "no_ads_video", Tr("Text.Videos", unlockNoAdsByVideoAdsCountCurrent.Get()),
-                    {store, &Store::IAP_NoAds_WatchVideo})
-            .Size(kTileWidth - 2 * kGap, 44);
+    // Hidden together once the ads are gone.
+    const Node videos = ui::Column(tile.details, kTight).Named("no_ads_videos").FillWidth();
+    Caption(videos, Tr("Store.NoAds.Details")).Tint(kMuted).FillWidth().Height(24).OneLine();
+    const Node video = VideoButton(videos, "no_ads_video", Tr("Text.Videos", unlockNoAdsByVideoAdsCountCurrent.Get()),
+                                   {store, &Store::IAP_NoAds_WatchVideo})
+                           .Size(kTileWidth - 2 * kGap, 44);
     video.As<ui::Text>().wraps = false;
     store.noAdsVideoButton = video;
     store.removeAdsButton = AddPriceButton(tile, "buy_essential", {store, &Store::IAP_NoAds}, store.LocalizedRemoveAds);
