@@ -24,6 +24,7 @@
 #include "game/store/store.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/theme/palette.h"
 
 using namespace VNLGameConstants;
 
@@ -42,6 +43,16 @@ std::string CountOfCarsBut(int but) {
 }
 
 }  // namespace
+
+void ShowOwnedLook(ui::Button& button) {
+    button.interactable = false;
+    button.greysWhenDisabled = false;
+    if (auto* face = button.Self().Get<ui::Image>()) {
+        face->color = Lerp(theme::kGreen, kWhite, 0.12f);
+        face->bottomColor = theme::kGreen * Color{0.85f, 0.85f, 0.85f, 1};
+    }
+    for (ui::Text* text : button.Self().GetAllInChildren<ui::Text>(true)) text->color = theme::kText;
+}
 
 // The reward amount ------------------------------------------------------------------------------------------------
 
@@ -169,7 +180,7 @@ void IAPButton::UpdateButtonStatus() {
         if (text) ShowCaption(*text, "Store.Purchased.Text", "");
     }
     if (_button) {
-        _button->interactable = false;
+        ShowOwnedLook(*_button);
         if (_hideButtonOnPurchase) _button->Self().SetActive(false);
     }
 }

@@ -40,6 +40,9 @@ private:
     std::string captionKey;
 };
 
+/// Turns a price button into the green, inert look of something the player owns.
+void ShowOwnedLook(ui::Button& button);
+
 /// The display text of a reward amount: "20,000", "2 MILLION", "1.5 MILLION".
 std::string GetFormattedValueInMillions(int value);
 
