@@ -172,11 +172,12 @@ Store::StoreCategoryData& AddCategory(Node tabs, Store& store, StorePreference p
     return store.storeCategoryTabData.emplace_back(Store::StoreCategoryData{preference, category, {}, 0});
 }
 
-void BuildWallet(Node bar) {
+void BuildWallet(Node bar, Store& store) {
     auto& counter = bar->Add<StoreCurrencyCounter>();
     counter.bpText = Chip(bar, "wallet_blueprints", "blueprint", "0");
     counter.keysText = Chip(bar, "wallet_keys", "key", "0");
     counter.coinText = Chip(bar, "wallet_coins", "coin", "0");
+    store.TotalCoins = counter.coinText;  // The store keeps the coins up to the frame; the counter, the rest.
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ void BuildStoreScene(Object& root) {
     Backdrop(screen, "art/downtown", 0.55f);
     const Node bar = TopBar(screen, Tr("Store.Title"), {store, &Store::BackButton});
     Secondary(bar, "deals", Tr("Store.Deals.Button"), {store, &Store::OpenDeals}, "car");
-    BuildWallet(bar);
+    BuildWallet(bar, store);
     IconButton(bar, "store_garage", "garage", {store, &Store::GarageBtn});
     IconButton(bar, "store_settings", "gear", {store, &Store::SettingsBtn});
 
