@@ -151,7 +151,7 @@ Node AddCratePanel(Node strip, Store& store) {
     const Node panel = Card(strip, "free_crate").Size(2 * kTileWidth + kGap, kTileHeight).Column(kGap, kMargin);
     panel.Gradient(kNavyLight, kNavy).Rim(kGreen.WithAlpha(0.35f), 2).Shadow(12);
     Title(panel, Tr("Store.Crate.Title")).FillWidth(kGap).Height(48);
-    ui::Picture(panel, "crate", "Store/free_crate").Size(280, 210);
+    ui::Picture(panel, "crate", "Store/free_crate").Size(240, 180);
     Body(panel, Tr("Store.Crate.Text")).Tint(kMuted).FillWidth(kWide).Height(56);
     ui::Spacer(panel);
     Secondary(panel, "open_crate", Tr("Store.Crate.Later"), {}, "clock").Width(320).As<ui::Button>().interactable =
