@@ -86,7 +86,11 @@ std::vector<IndexEntry> ReadIndex(const std::string& bytes) {
 
 class CacheTest : public EngineTest {
 protected:
-    CacheTest() { VNL::Downloader::DownloadManager::Initialize(); }
+    CacheTest() {
+        const RoutineHandle initialising =
+            StartRoutine(Forever(), VNL::Downloader::DownloadManager::Instance().Initialize());
+        EXPECT_TRUE(RunUntil([&initialising] { return !initialising.IsRunning(); }, 5));
+    }
 
     static std::string IndexPath() { return files::DataPath(CacheManager::CacheInfoName); }
     static void Put(const std::string& relativePath, const std::string& body) {

@@ -36,7 +36,7 @@ protected:
         std::string error;
         ASSERT_TRUE(AssetHandler::Load(error)) << error;
         AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
-        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !AssetHandler::IsInitialising(); }, 5));
         ASSERT_TRUE(AssetHandler::IsInitialised());
     }
 
@@ -121,23 +121,33 @@ TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
     EXPECT_EQ(second->Progress(), 1);
 }
 
-TEST_F(DeliveryTest, AStoppedPackFailsOnceWithAbortedWhetherOrNotItHadStarted) {
+TEST_F(DeliveryTest, AStopFailsARunningPackWithTheStopMessageAndEndsAWaitingOneWithWhatItHas) {
     network::SetThrottle(20000);
-    for (const int framesBeforeStop : {0, 1, 8}) {
-        const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
-        std::vector<std::string> failures;
-        bool completed = false;
-        pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
-        pack->OnCompleted.Add(Forever(), [&completed](const auto&) { completed = true; });
-        if (framesBeforeStop > 0) pack->Send();
-        RunFrames(framesBeforeStop);
-        pack->Stop();
-        pack->Stop();
-        RunFor(1);
-        EXPECT_EQ(failures, std::vector<std::string>{"Aborted"}) << framesBeforeStop;
-        EXPECT_FALSE(completed);
-        EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ABORTED);
-    }
+    const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
+    std::vector<std::string> failures;
+    pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+    pack->Send();
+    ASSERT_TRUE(RunUntil([&pack] { return pack->IsInProgress(); }, 10));
+    const std::string status = pack->PackDownloadStatus();
+    pack->Stop();
+    RunFor(1);
+    EXPECT_EQ(failures, std::vector<std::string>{"Aborted"});
+    EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), status) << "nothing more is tried";
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // A pack still waiting for another's bundle to end has started none of its own: it ends complete, with none.
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    const auto waiting = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    std::optional<size_t> loaded;
+    waiting->OnCompleted.Add(Forever(), [&loaded](const auto& bundles) { loaded = bundles.size(); });
+    waiting->Send();
+    RunFrames(3);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    waiting->Stop();
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded.has_value(); }, 10));
+    EXPECT_EQ(*loaded, 0u);
 }
 
 TEST_F(DeliveryTest, TheProcessorTellsAStopFromAFailure) {
@@ -207,19 +217,28 @@ TEST_F(DeliveryTest, GoingOfflineMidwayFailsTheTransferAndKeepsNoPartialFile) {
     network::SetConnected(true);
 }
 
-TEST_F(DeliveryTest, ThePackSizeComesFromTheServerAndCountsOnlyWhatIsMissing) {
-    const auto size = [](const std::vector<std::string>& assets) {
+TEST_F(DeliveryTest, APackMeasuresEveryQueuedBundleAndAnyUnknownSizeMakesTheWholeUnknown) {
+    const auto measure = [](const std::vector<std::string>& bundles) {
+        BundlePackRequest::Queue queue;
+        for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+        std::vector<float> shares;
         int64_t got = -2;
-        AssetHandler::LoadAssetPackRequest(assets)->GetSize({}, {Forever(), [&got](int64_t bytes) { got = bytes; }});
+        std::make_shared<BundlePackRequest>(queue)->GetSize(
+            {Forever(), [&shares](float share) { shares.push_back(share); }},
+            {Forever(), [&got](int64_t bytes) { got = bytes; }});
         EXPECT_TRUE(RunUntil([&got] { return got != -2; }, 10));
-        return got;
+        return std::pair{got, shares};
     };
     const int64_t suv = files::Size(root + "/content/Android/ts_suv_006");
-    EXPECT_EQ(size({"ts_suv_006"}), suv);  // The shared bundle ships with the app.
+    const int64_t mus = files::Size(root + "/content/Android/ua_mus_001");
+    EXPECT_EQ(measure({"ts_suv_006", "ua_mus_001"}), std::pair(suv + mus, std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(size({"ts_suv_006"}), 0);
-    files::Remove(root + "/content/Android/ua_mus_001");
-    EXPECT_EQ(size({"ts_suv_006", "ua_mus_001"}), -1);
+    EXPECT_EQ(measure({"ts_suv_006"}).first, suv) << "a bundle on the device is measured as well";
+    EXPECT_EQ(measure({"ts_suv_006", "not_on_the_server"}).first, -1);
+
+    int64_t none = -2;
+    std::make_shared<BundlePackRequest>(std::nullopt)->GetSize({}, {Forever(), [&none](int64_t got) { none = got; }});
+    EXPECT_EQ(none, -1) << "no queue, no size";
 }
 
 TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOnlyThen) {
@@ -318,13 +337,17 @@ TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
 }
 
 TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
-    const auto all = AssetHandler::LoadAllBundlePackRequest()->BundleNames();
-    const auto cars = AssetHandler::LoadBundlePackRequest("DLC_CARS")->BundleNames();
-    const auto joined = AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"});
+    const auto names = [](const std::shared_ptr<BundlePackRequest>& pack) {
+        return pack->BundlePriorityQueue().value().Items();
+    };
+    const auto all = names(AssetHandler::LoadAllBundlePackRequest());
+    const auto cars = names(AssetHandler::LoadBundlePackRequest("DLC_CARS"));
+    const auto joined =
+        names(AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"}));
     EXPECT_EQ(std::ranges::count(all, "washington"), 1);
     EXPECT_EQ(std::ranges::count(all, "car_shared4"), 1) << "a shared bundle once";
-    EXPECT_EQ(std::vector(joined->BundleNames().begin(), joined->BundleNames().begin() + std::ssize(cars)), cars);
-    EXPECT_EQ(joined->BundleNames().back(), "washington");
+    EXPECT_EQ(std::vector(joined.begin(), joined.begin() + std::ssize(cars)), cars);
+    EXPECT_EQ(joined.back(), "washington");
 
     AssetHandlerConfig config = AssetHandler::Config();
     const std::string last = config.bundlePackagePriority.back();
@@ -389,11 +412,11 @@ TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
     const auto names = AssetHandler::GetBundleNamesRequired(std::vector<std::string>{"ts_suv_006", "TS_SUV_006"});
     EXPECT_EQ(names, (std::vector<std::string>{"ts_suv_006", "car_shared4", "ts_suv_006"}))
         << "the list repeats a bundle but not a dependency";
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value().Items(),
               (std::vector<std::string>{"car_shared4", "ts_suv_006"}));
     // A package download leaves out what is on the device already.
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value().Items(),
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
 }
 
@@ -561,3 +584,116 @@ TEST_F(DeliveryTest, AHandlerThatGoesAwaySavesTheIndexAsItQuitsItsAgent) {
 }
 
 }  // namespace
+
+namespace {
+
+using State = VNL::Processes::RequestBase::State;
+
+BundlePackRequest::Queue QueueOf(const std::vector<std::string>& bundles) {
+    BundlePackRequest::Queue queue;
+    for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+    return queue;
+}
+
+TEST(StablePriorityQueueTest, LowerFirstEqualInArrivalOrderAndEachItemOnce) {
+    StablePriorityQueue<std::string> queue;
+    for (const auto& [name, priority] :
+         std::vector<std::pair<std::string, int>>{{"a", 2}, {"d", 0}, {"b", 1}, {"e", 0}, {"d", 5}, {"c", 1}}) {
+        queue.EnqueueWithoutDuplicates(name, priority);
+    }
+    EXPECT_EQ(queue.Items(), (std::vector<std::string>{"d", "e", "b", "c", "a"}));
+    EXPECT_EQ(queue.Dequeue(), "d");
+    EXPECT_EQ(queue.Head(), "e");
+    EXPECT_EQ(queue.Count(), 4);
+}
+
+}  // namespace
+
+TEST_F(DeliveryTest, APackLoadsItsQueueInOrderAndStopsAtTheFirstFailureKeepingWhatLoaded) {
+    const auto pack = std::make_shared<BundlePackRequest>(
+        QueueOf({"ts_suv_006", "ua_mus_001", "not_on_the_server", "hm_mus_004", "ts_mus_003"}));
+    EXPECT_EQ(pack->PackDownloadStatus(), "0/5");
+    std::vector<std::string> order;
+    int started = 0;
+    pack->OnStarted.Add(Forever(), [&started] { ++started; });
+    AssetHandler::BundleLoaded.Add(Forever(), [&order](const AssetBundle& bundle) { order.push_back(bundle.Name()); });
+    EXPECT_EQ(Await(pack), "NoConnectionToServer");
+    EXPECT_EQ(order, (std::vector<std::string>{"ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(started, 1) << "once, with its first transfer";
+    EXPECT_EQ(pack->Status, State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), "2/5");
+    EXPECT_FLOAT_EQ(pack->Progress(), 0.4f);
+    EXPECT_EQ(pack->BundlePriorityQueue()->Items(), (std::vector<std::string>{"hm_mus_004", "ts_mus_003"}))
+        << "the rest is not tried";
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006") && AssetHandler::IsBundleCached("ua_mus_001"))
+        << "nothing is rolled back";
+}
+
+TEST_F(DeliveryTest, AnEmptyPackCompletesOnceTheRunningDownloadsEndAndOneWithoutAQueueFails) {
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    RunFrames(2);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    const auto empty = std::make_shared<BundlePackRequest>(BundlePackRequest::Queue{});
+    int completions = 0;
+    empty->OnCompleted.Add(Forever(), [&completions](const std::vector<AssetBundlePtr>& bundles) {
+        EXPECT_TRUE(bundles.empty());
+        ++completions;
+    });
+    empty->Send();
+    RunFrames(1);
+    EXPECT_EQ(completions, 0) << "it waits for the download under way";
+    ASSERT_TRUE(RunUntil([&completions] { return completions > 0; }, 20));
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+    EXPECT_EQ(empty->Status, State::COMPLETED);
+    empty->Send();
+    RunFrames(3);
+    EXPECT_EQ(completions, 1) << "a second send only logs";
+
+    const auto none = std::make_shared<BundlePackRequest>(std::nullopt);
+    std::string failure;
+    none->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    none->Send();
+    EXPECT_EQ(failure, "Error");
+    EXPECT_EQ(none->Status, State::ERROR);
+    EXPECT_EQ(none->PackDownloadStatus(), "0/1");
+}
+
+TEST_F(DeliveryTest, AssetRequestsFollowTheirPackAndKeepNoStateOfTheirOwn) {
+    const auto request = AssetHandler::LoadAssetRequest("ts_suv_006");
+    EXPECT_EQ(request->BundleName(), "ts_suv_006");
+    EXPECT_EQ(request->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4"}));
+    AssetBundlePtr own;
+    request->OnCompleted.Add(Forever(), [&own](const AssetBundlePtr& bundle) { own = bundle; });
+    EXPECT_EQ(Await(request), "");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), "ts_suv_006") << "the asset's own bundle, not its dependency";
+    EXPECT_EQ(request->Status, State::READY);
+    EXPECT_EQ(request->AssetDownloadStatus(), "2/2");
+
+    // In memory with its dependency: complete within the send. In no package: failed within it.
+    const auto cached = AssetHandler::LoadAssetRequest("ts_suv_006");
+    bool completed = false;
+    cached->OnCompleted.Add(Forever(), [&completed](const AssetBundlePtr&) { completed = true; });
+    cached->Send();
+    EXPECT_TRUE(completed);
+    const auto unknown = AssetHandler::LoadAssetRequest("no_such_car");
+    std::string failure;
+    unknown->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    unknown->Send();
+    EXPECT_EQ(failure, "Manifest Not Loaded");
+    EXPECT_EQ(unknown->Status, State::READY);
+
+    // Several assets: each bundle with its dependencies once, the whole list at the end.
+    const auto pack = AssetHandler::LoadAssetPackRequest({"ts_suv_006", "ua_mus_001"});
+    EXPECT_EQ(pack->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4", "ua_mus_001"}));
+    std::vector<std::string> names;
+    pack->OnCompleted.Add(Forever(), [&names](const std::vector<AssetBundlePtr>& bundles) {
+        for (const AssetBundlePtr& bundle : bundles) names.push_back(bundle->Name());
+    });
+    EXPECT_EQ(Await(pack), "");
+    EXPECT_EQ(names, (std::vector<std::string>{"car_shared4", "ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(pack->Status, State::READY);
+    EXPECT_EQ(pack->PackDownloadStatus(), "3/3");
+    EXPECT_EQ(pack->DownloadedBundleSize(), 0) << "an asset pack keeps the base's value";
+}

@@ -62,9 +62,6 @@ private:
 /// package ships with the app.
 class ContentDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    /// Points the downloader at the handler's content address and platform folder.
-    ContentDeliveryAgent();
-
     /// Waits for the downloader, then gives it the content address, the app's folder and the platform folder.
     void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;

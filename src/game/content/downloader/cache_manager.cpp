@@ -161,7 +161,7 @@ std::string CacheManager::RootCacheFolder() {
 }
 
 std::string CacheManager::CacheFolder() {
-    const std::string& configured = DownloadManager::Config().CacheFolderName;
+    const std::string& configured = DownloadManager::Instance().Config().CacheFolderName;
     return files::DataPath(files::IsSafeName(configured) ? configured : std::string(CacheFolderName));
 }
 
@@ -170,7 +170,7 @@ std::string CacheManager::CacheInfoPath() {
 }
 
 void CacheManager::SetupCacheFolder() {
-    if (!DownloadManager::IsInitialized() || foldersSetFor == RootCacheFolder()) return;
+    if (!DownloadManager::Instance().IsInitialized() || foldersSetFor == RootCacheFolder()) return;
     foldersSetFor = RootCacheFolder();
     files::MakeFolders(CacheFolder());
     if (!files::Exists(CacheInfoPath())) files::Write(CacheInfoPath(), "");
@@ -178,7 +178,7 @@ void CacheManager::SetupCacheFolder() {
 
 void CacheManager::LoadCacheInfo() {
     // Once a run: the index is read for the data folder the first time the cache is used.
-    if (!DownloadManager::IsInitialized() || (isSetUp && loadedFrom == RootCacheFolder())) return;
+    if (!DownloadManager::Instance().IsInitialized() || (isSetUp && loadedFrom == RootCacheFolder())) return;
     isSetUp = true;
     loadedFrom = RootCacheFolder();
     CacheLibrary.clear();

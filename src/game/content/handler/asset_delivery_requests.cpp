@@ -38,8 +38,10 @@ void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
         routine = StartRoutine(Forever(), Complete(self, file));
         return;
     }
-    if (!DownloadManager::IsInitialized()) return BundleDownloadError("the downloader is not ready for " + bundleName);
-    bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+    if (!DownloadManager::Instance().IsInitialized())
+        return BundleDownloadError("the downloader is not ready for " + bundleName);
+    bundleDownloadProcess = DownloadManager::Instance().Download(bundleName, loadFromClient);
+    if (!bundleDownloadProcess) return BundleDownloadError("the downloader is not ready for " + bundleName);
     Downloader::DownloadProcess& process = *bundleDownloadProcess;
     process.OnStarted.Add(*this, [this] {
         transferred = true;
@@ -119,11 +121,15 @@ Routine ContentDeliveryBundleRequest::Await([[maybe_unused]] std::shared_ptr<Con
     }
     const auto opened = std::make_shared<Opened>();
     while (!loadFromClient) {
-        if (!DownloadManager::IsInitialized()) {
+        if (!DownloadManager::Instance().IsInitialized()) {
             BundleDownloadError("the downloader is not ready for " + bundleName);
             co_return done(nullptr);
         }
-        bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+        bundleDownloadProcess = DownloadManager::Instance().Download(bundleName, loadFromClient);
+        if (!bundleDownloadProcess) {
+            BundleDownloadError("the downloader is not ready for " + bundleName);
+            co_return done(nullptr);
+        }
         bundleDownloadProcess->OnStarted.Add(*this, [this] { transferred = true; });
         bundleDownloadProcess->Send();
         while (bundleDownloadProcess->IsInProgress()) {

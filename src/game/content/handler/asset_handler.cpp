@@ -419,38 +419,27 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<
     return names;
 }
 
-std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
+std::optional<StablePriorityQueue<std::string>> AssetHandler::GetBundlePriorityQueue(
     const std::vector<std::string>& bundleNames, bool includeDownloaded) {
+    StablePriorityQueue<std::string> queue;
     if (!assetBundleManifest) {
         Error("manifest not found");
         return std::nullopt;
     }
-    // A stable min-priority queue: lower priorities leave first, equal ones in the order they came; a name that is
-    // already queued keeps its first priority and place.
-    std::vector<std::pair<int, std::string>> queue;
-    const auto enqueue = [&queue](const std::string& name, int priority) {
-        if (std::ranges::any_of(queue, [&name](const auto& item) { return item.second == name; })) return;
-        queue.emplace_back(priority, name);
-    };
     for (const std::string& name : bundleNames) {
         if (isBundleDownloaded(name) && !includeDownloaded) continue;
         const int priority = GetBundlePriority(name);
-        for (const std::string& dependency : Dependencies(name)) enqueue(dependency, 0);
-        enqueue(name, priority);
+        for (const std::string& dependency : Dependencies(name)) queue.EnqueueWithoutDuplicates(dependency, 0);
+        queue.EnqueueWithoutDuplicates(name, priority);
     }
-    std::ranges::stable_sort(queue, {}, &std::pair<int, std::string>::first);
-    std::vector<std::string> order;
-    for (auto& [priority, name] : queue) order.push_back(std::move(name));
-    return order;
+    return queue;
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
-                                                                        [[maybe_unused]] bool isCaching,
-                                                                        bool includeDownloaded) {
-    std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
-    // Without a manifest there is nothing to order: the pack fails when it is sent.
-    if (!queue) return std::make_shared<BatchBundleRequest>(std::vector<std::string>{""});
-    return std::make_shared<BatchBundleRequest>(std::move(*queue));
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                       [[maybe_unused]] bool isCaching,
+                                                                       bool includeDownloaded) {
+    // Without a manifest there is no queue: the pack fails when it is sent.
+    return std::make_shared<BundlePackRequest>(GetBundlePriorityQueue(bundleNames, includeDownloaded));
 }
 
 const BundlePackageConfig* AssetHandler::Package(const std::string& packageName) {
@@ -724,24 +713,25 @@ Routine AssetHandler::WaitForDownloadToStop() {
 }
 
 std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& assetName) {
-    Log("Creating asset request " + assetName + " from " + GetBundleName(assetName));
-    return std::make_shared<AssetRequest>(assetName);
+    const std::string bundleName = GetBundleName(assetName);
+    Log("Creating asset request " + assetName + " from " + bundleName);
+    return std::make_shared<AssetRequest>(assetName, bundleName);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    std::shared_ptr<BatchBundleRequest> request = LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true, true);
+std::shared_ptr<AssetPackRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
+    std::shared_ptr<AssetPackRequest> request = std::make_shared<AssetPackRequest>(assetNames);
     Log("Creating asset request " + Join(assetNames, ", "));
     return request;
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
     if (!package) Error("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
     return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadMultipleBundlePackRequest(
     const std::vector<std::string>& packages) {
     std::vector<std::string> names;
     for (const std::string& packageName : packages) {
@@ -755,7 +745,7 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
     return LoadBundlePackRequest(names, true, false);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadAllBundlePackRequest() {
     std::vector<std::string> names;
     for (const BundlePackageConfig& package : bundlePackages)
         names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());

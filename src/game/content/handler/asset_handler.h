@@ -14,13 +14,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
+#include "game/content/bundles/stable_priority_queue.h"
 
 namespace VNL::AssetBundleHandler {
 
 class BundleRequest;
 class IAssetDeliveryAgent;
 class AssetRequest;
+class AssetPackRequest;
 class BatchBundleRequest;
+class BundlePackRequest;
 
 /// One asset held out of a loaded bundle; it keeps its bundle alive.
 using BundleAssetPtr = std::shared_ptr<const BundleAsset>;
@@ -198,23 +201,24 @@ public:
     static void BundleDownloaded(const std::string& bundleName, const AssetBundlePtr& bundle);
     /// Runs until no bundle request is in flight.
     static Routine WaitForDownloadToStop();
+    /// A request for the bundle of that asset and what it depends on.
     static std::shared_ptr<AssetRequest> LoadAssetRequest(const std::string& assetName);
-    static std::shared_ptr<BatchBundleRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
-    /// The bundles in the order a pack brings them: every dependency (priority 0) first, then the bundles by their
-    /// package's priority, ties in the order asked, each once; bundles on the device left out unless asked for. None
-    /// without a manifest.
-    static std::optional<std::vector<std::string>> GetBundlePriorityQueue(const std::vector<std::string>& bundleNames,
-                                                                          bool includeDownloaded = true);
-    /// A pack over those bundles in their queue's order. Its bundles are always kept in memory: the caching flag
-    /// changes nothing.
-    static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
-                                                                     bool isCaching = true,
-                                                                     bool includeDownloaded = true);
-    /// An empty request for a package that no configuration names.
-    static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
+    /// One request for the bundles of several assets and what they depend on.
+    static std::shared_ptr<AssetPackRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
+    /// The bundles in the order a pack brings them: for each name, its dependencies at priority 0, then the name at
+    /// its package's priority, each once; bundles on the device left out unless asked for. None without a manifest.
+    static std::optional<StablePriorityQueue<std::string>> GetBundlePriorityQueue(
+        const std::vector<std::string>& bundleNames, bool includeDownloaded = true);
+    /// A pack over those bundles in their queue's order; every pack caches what it loads, whatever the flag says.
+    static std::shared_ptr<BundlePackRequest> LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                    bool isCaching = true,
+                                                                    bool includeDownloaded = true);
+    /// A pack over the package's bundles that are not on the device; an empty one for a package that no
+    /// configuration names.
+    static std::shared_ptr<BundlePackRequest> LoadBundlePackRequest(const std::string& packageName);
     /// One pack over the bundles of several packages, or of all of them.
-    static std::shared_ptr<BatchBundleRequest> LoadMultipleBundlePackRequest(const std::vector<std::string>& packages);
-    static std::shared_ptr<BatchBundleRequest> LoadAllBundlePackRequest();
+    static std::shared_ptr<BundlePackRequest> LoadMultipleBundlePackRequest(const std::vector<std::string>& packages);
+    static std::shared_ptr<BundlePackRequest> LoadAllBundlePackRequest();
     /// Forgets that it was initialised, and empties the caches of every kind of delivery.
     static void ClearAllCacheandData();
     /// Stops every bundle request in flight.
