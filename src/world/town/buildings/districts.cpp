@@ -49,8 +49,8 @@ const std::map<District, Planting> kPlantings{
     {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
     {District::Beach, {0.1f, {Plant::Palm, Plant::TallPalm}}},
     {District::RowHouses, {0.12f, {Plant::Lime, Plant::Blossom, Plant::Maple}}},
-    // Open lawns: the monuments and the rows of trees along the walks are planted with them.
     {District::Federal, {0.08f, {Plant::Lime, Plant::Oak}}},
+    // Open lawns: the monuments and the rows of trees along the walks are planted with them.
     {District::Mall, {0.02f, {Plant::Lime, Plant::Oak}}},
 };
 
