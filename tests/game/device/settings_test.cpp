@@ -42,7 +42,6 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnLeft) << "a first run stores the default side";
     EXPECT_FALSE(ControlsFlipped.Get());
     EXPECT_FALSE(screen.RHC.button->interactable) << "the steering wheel is the first choice";
-    EXPECT_FALSE(screen.tiltPanel->IsActive());
     EXPECT_EQ(screen.steeringCongrolImage->sprite, screen.rightSteering);
     EXPECT_EQ(screen.steeringCongrolImage->Self().LocalScale().x, 1);
 
@@ -68,7 +67,7 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     EXPECT_FALSE(screen.RightHandButtonSelect.button->interactable);
     EXPECT_TRUE(screen.RHC.button->interactable);
     screen.SelectAccelerometer();
-    EXPECT_TRUE(screen.tiltPanel->IsActive()) << "tilt shows its sensitivity";
+    EXPECT_EQ(CurrentControl.Get(), 2);
 
     // The older left-hand wheel, which this layout leaves out, still moves the side over.
     screen.rightHandToggle->Click();
@@ -76,13 +75,44 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     screen.SelectLHC();
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
     EXPECT_EQ(CurrentControl.Get(), 0);
-    EXPECT_FALSE(screen.tiltPanel->IsActive());
 
     Close();
     Settings& again = Reopen();
     EXPECT_TRUE(again.flipControlsToggle->IsOn()) << "the side is read back";
     EXPECT_EQ(again.tiltCongrolImage->Self().LocalScale().x, -1);
     EXPECT_FALSE(again.RHC.button->interactable);
+}
+
+TEST_F(SettingsTest, TheControlsPageComesBackSoonAfterOpeningAndTheTabsFollowThePageThatShows) {
+    Settings& screen = Open();
+    screen.ShowTutorials();
+    RunFrames();
+    EXPECT_TRUE(screen.TutorialPanelButtonImage->IsOn());
+    EXPECT_FALSE(screen.ControlPanelButtonImage->IsOn());
+    RunFor(0.8f);
+    EXPECT_TRUE(screen.controlsPanel->IsActive()) << "the delayed turn to the controls";
+    EXPECT_FALSE(screen.tutorialsPanel->IsActive());
+    EXPECT_TRUE(screen.ControlPanelButtonImage->IsOn()) << "its tab is lit with it";
+
+    screen.ShowInstructorSelect(true);
+    RunFrames();
+    EXPECT_FALSE(screen.controlsPanel->IsActive());
+    EXPECT_FALSE(screen.tutorialsPanel->IsActive());
+    EXPECT_FALSE(screen.ControlPanelButtonImage->IsOn() || screen.TutorialPanelButtonImage->IsOn());
+    EXPECT_EQ(screen.SelectInstructor_p1->color, kWhite);
+    Tap("close");
+    RunFrames();
+    EXPECT_FALSE(screen.selectInstructorPanel->IsActive());
+    EXPECT_TRUE(screen.controlsPanel->IsActive()) << "the dialog's button leads back to the controls";
+    EXPECT_EQ(screen.SelectInstructor_p1->color, (Color{0.96f, 0.85f, 0, 1}));
+
+    // Each of the three control panels shows alone.
+    screen.SelectTiltControls();
+    EXPECT_TRUE(screen.tiltPanel->IsActive());
+    EXPECT_FALSE(screen.rightHandPanel->IsActive());
+    screen.SelectRightHandControls();
+    EXPECT_TRUE(screen.rightHandPanel->IsActive());
+    EXPECT_FALSE(screen.tiltPanel->IsActive());
 }
 
 TEST_F(SettingsTest, AControlThisVersionDoesNotKnowLeavesTheMarksAsTheyAre) {

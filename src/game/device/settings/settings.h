@@ -41,10 +41,15 @@ public:
                 rightTilt = "pause/controls_tilt";
     /// The left-hand pictures are the right-hand ones in a mirror.
     std::string leftButton = rightButton, leftSteering = rightSteering, leftTilt = rightTilt;
-    /// What only tilt needs; shown while tilt is the choice.
+    /// What only tilt needs.
     Ref<Object> tiltPanel;
     /// On for the left-hand controls. `rightHandToggle` is its partner in the side choice.
     Ref<ui::Toggle> flipControlsToggle, rightHandToggle, manualToggle;
+    /// The revive switch: green when on, red when off.
+    Ref<ui::Toggle> switchButton;
+    /// The page tabs, lit for the page that shows, and the instructor's button label, lit while its dialog shows.
+    Ref<ui::Toggle> ControlPanelButtonImage, TutorialPanelButtonImage;
+    Ref<ui::Text> SelectInstructor_p1;
     Ref<ui::Slider> tiltSensitivitySlider, sfxSlider, musicSlider, volumeController;
     Ref<ui::Image> audioButton;
     std::string audioMuteButton = "mute", audioOnButton = "sound";  ///< Its icons.
@@ -62,9 +67,9 @@ public:
     void SelectButtonsRight();
     void SelectAccelerometer();
     void FlipControls();
+    /// Each shows its own panel of `rightHandPanel`, `leftHandPanel` and `tiltPanel`, and hides the other two.
     void SelectLeftHandControls();
     void SelectRightHandControls();
-    /// Shows what only tilt needs when it is the choice, and hides it otherwise.
     void SelectTiltControls();
     void ControlSelectionButtonUpdate();
     void ChangeSensitivity();
@@ -116,6 +121,9 @@ private:
     void MarkControlsAtStart();
     void MarkCurrentControl();
     void ShowPictures(bool leftHand);
+    void ShowOnlyPanel(const Ref<Object>& shown);
+    void PaintReviveSwitch();
+    void PaintTabs();
     void TakeOverFromPause();
     void FreezeLevel();
     void ReportControl(const char* label);

@@ -154,18 +154,22 @@ void Settings::MarkCurrentControl() {
     for (int i = 0; i < std::ssize(choices); ++i) SetInteractable(*choices[i], i != control);
 }
 
+void Settings::ShowOnlyPanel(const Ref<Object>& shown) {
+    for (const Ref<Object>& panel : {rightHandPanel, leftHandPanel, tiltPanel}) {
+        if (panel) panel->SetActive(panel == shown);
+    }
+}
+
 void Settings::SelectLeftHandControls() {
-    if (rightHandPanel) rightHandPanel->SetActive(false);
-    if (leftHandPanel) leftHandPanel->SetActive(true);
+    ShowOnlyPanel(leftHandPanel);
 }
 
 void Settings::SelectRightHandControls() {
-    if (leftHandPanel) leftHandPanel->SetActive(false);
-    if (rightHandPanel) rightHandPanel->SetActive(true);
+    ShowOnlyPanel(rightHandPanel);
 }
 
 void Settings::SelectTiltControls() {
-    tiltPanel->SetActive(CurrentControl == kTilt);
+    ShowOnlyPanel(tiltPanel);
 }
 
 void Settings::ControlSelectionButtonUpdate() {
@@ -180,7 +184,6 @@ void Settings::ControlSelectionButtonUpdate() {
         }
         SetLineSpaceIfItIsArabic(choice->label.Get());
     }
-    SelectTiltControls();
 }
 
 void Settings::ChangeSensitivity() {
@@ -201,7 +204,12 @@ void Settings::MaultransmissionBtn() {
 
 void Settings::SwitchRevive() {
     GameConstants::isReviveOn = !GameConstants::isReviveOn;
+    PaintReviveSwitch();
     LogInfo(Format(" is revive on {0}", GameConstants::isReviveOn ? "True" : "False"));
+}
+
+void Settings::PaintReviveSwitch() {
+    if (switchButton) switchButton->SetOnSilently(GameConstants::isReviveOn);
 }
 
 void Settings::UpdateSFX() {

@@ -75,7 +75,6 @@ void BuildDriving(Node page, Settings& settings) {
                                    {settings, &Settings::MaultransmissionBtn});
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
-    // Without the tilt row the others stay centred in the room below the choices.
     ui::Spacer(panel);
 }
 
@@ -98,8 +97,10 @@ void BuildGeneral(Node page, Settings& settings) {
     const Node panel = Panel(page, "general").Size(kGeneralWidth, kPanelHeight).Column(kTight, kMargin);
     BuildSound(panel, settings);
     if (platform::IsDeveloper()) {
-        Switch(Setting(panel, "heart", Tr("SettingsScreen.Revive")), "revive", GameConstants::isReviveOn,
-               {settings, &Settings::SwitchRevive});
+        const Node revive = Switch(Setting(panel, "heart", Tr("SettingsScreen.Revive")), "revive",
+                                   GameConstants::isReviveOn, {settings, &Settings::SwitchRevive});
+        settings.switchButton = revive.As<ui::Toggle>();
+        revive.Find("off").Tint(kRed);
     }
     ui::Spacer(panel);
     Divider(panel);
@@ -112,10 +113,10 @@ void BuildGeneral(Node page, Settings& settings) {
     settings.language =
         Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
     const Node others = ui::Row(panel, kTight).FillWidth();
-    Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
-                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""))
-        .Width(0)
-        .Grow();
+    const Node instructor = Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
+                                               {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""));
+    instructor.Width(0).Grow();
+    settings.SelectInstructor_p1 = instructor.As<ui::Text>();
     Reported(Secondary(others, "more_games", Tr("SettingsScreen.MoreGames"), {settings, &Settings::MoreGames}, ""))
         .Width(0)
         .Grow();
@@ -160,10 +161,16 @@ Node BuildTutorials(Node page) {
     return panel;
 }
 
-/// Without a hub to give it, the instructor's dialog is an empty box that shows nothing.
-Node BuildInstructorPanel(Node screen) {
-    if (DeviceChapters::instructorChoice) return DeviceChapters::instructorChoice(screen);
-    return ui::Box(screen, "instructor_choice").Hidden();
+/// Without a hub to give it, the instructor's dialog is an empty box that shows nothing. Closing it goes back to the
+/// controls.
+Node BuildInstructorPanel(Node screen, Settings& settings) {
+    if (!DeviceChapters::instructorChoice) return ui::Box(screen, "instructor_choice").Hidden();
+    const Node dialog = DeviceChapters::instructorChoice(screen);
+    dialog.Find("close").OnClick({settings, [&settings] {
+                                      settings.ShowInstructorSelect(false);
+                                      settings.ShowControlsPanel();
+                                  }});
+    return dialog;
 }
 
 void BuildTabs(Node bar, Settings& settings) {
@@ -174,10 +181,10 @@ void BuildTabs(Node bar, Settings& settings) {
         };
         return Tab(tabs, name, Tr(key), {settings, changed}, icon);
     };
-    addTab("controls", "SettingsScreen.Controls", "wheel", &Settings::ShowControlsPanel)
-        .As<ui::Toggle>()
-        .SetOnSilently(true);
-    addTab("help", "Help.Title", "help", &Settings::ShowTutorials);
+    settings.ControlPanelButtonImage =
+        addTab("controls", "SettingsScreen.Controls", "wheel", &Settings::ShowControlsPanel).As<ui::Toggle>();
+    settings.ControlPanelButtonImage->SetOnSilently(true);
+    settings.TutorialPanelButtonImage = addTab("help", "Help.Title", "help", &Settings::ShowTutorials).As<ui::Toggle>();
 }
 
 }  // namespace
@@ -196,6 +203,6 @@ void BuildSettingsScreen(Object& root) {
     BuildGeneral(controls, settings);
     settings.tutorialsPanel = BuildTutorials(page);
     settings.sharePanel = BuildSharePanel(page, settings);
-    settings.selectInstructorPanel = BuildInstructorPanel(screen);
+    settings.selectInstructorPanel = BuildInstructorPanel(screen, settings);
     settings.languageSelectionPanel = BuildLanguagePanel(screen);
 }
