@@ -171,4 +171,23 @@ TEST_F(SettingsTest, TheLanguagePanelReportsTheLanguageItFirstOpenedOnAndHoldsTh
     Close();
 }
 
+TEST_F(SettingsTest, ClosingTheLanguagePanelRefreshesTheOpenScreensInTheirOrderAndFreesTheBackButtonOnTheWay) {
+    Settings& screen = Open();
+    std::vector<std::string> order;
+    const auto note = [&order](const char* screenName) {
+        return [&order, screenName] {
+            order.push_back(Format("{0}{1}", screenName, Settings::settings->isLanguageSelection ? " (held)" : ""));
+        };
+    };
+    using Screen = LanguageSelection::Screen;
+    LanguageSelection::JoinRefresh(Screen::ChapterSelect, note("hub"));
+    LanguageSelection::JoinRefresh(Screen::Garage, note("garage"));
+    LanguageSelection::JoinRefresh(Screen::GameOver, note("level end"));
+    screen.ShowLanguageSelection();
+    RunFrames();
+    screen.languageSelectionPanel->Require<LanguageSelection>().FinalizeLanguageChanges();
+    EXPECT_EQ(order, (std::vector<std::string>{"level end (held)", "garage", "hub"}));
+    EXPECT_FALSE(screen.languageSelectionPanel->IsActive());
+}
+
 }  // namespace
