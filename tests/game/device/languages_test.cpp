@@ -145,7 +145,7 @@ TEST_F(LanguagesTest, JapaneseAndThaiTextsKeepOneSizeAndOtherLanguagesShrinkToFi
     EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(32.f, 12.f)) << "nothing twice";
 }
 
-TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndOtherModesKeepTheirOwn) {
+TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndOtherModesSeasonsTooKeepTheirOwn) {
     Prepare();
     using VNLGameConstants::curMode;
     struct Case {
@@ -157,10 +157,11 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
     VNLGameConstants::thisLevelNoForLoadingText = 12;
     VNLGameConstants::OpenWorldTipCount = 3;
     const Case cases[] = {
-        {ChapterMode::SCOLVAR, true, Tr("Scolvar.Title.L12"), false},
+        {ChapterMode::SCOLVAR, true, text::Upper(Tr("Scolvar.Title.L12")), false},
         {ChapterMode::SCOLVAR, false, Tr("Scolvar.Description.L12"), true},
         {ChapterMode::FREE, false, Tr("OpenWorld.Tip4.Text"), true},
         {ChapterMode::CHALLENGES, false, "as authored", false},
+        {ChapterMode::SEASONS, true, "as authored", false},
     };
     for (const Case& c : cases) {
         curMode = c.mode;
@@ -181,6 +182,33 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
     }
     EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the fourth tip is followed by the first";
     curMode = ChapterMode::SCOLVAR;
+}
+
+TEST_F(LanguagesTest, ACharRemoverTakesEveryOccurrenceOfItsCharacterOutOfItsText) {
+    Prepare();
+    struct Case {
+        char16_t character;
+        std::string given, wanted;
+    };
+    const Case cases[] = {
+        {u'*', "**Bonus** round", "Bonus round"},
+        {u'*', "No stars here", "No stars here"},
+        {u'\u2022', "\u2022 Stop \u2022 Look", " Stop  Look"},
+        {u'\u00e9', "caf\u00e9 \u00e9t\u00e9", "caf t"},
+    };
+    for (const Case& c : cases) {
+        ui::Text* text = nullptr;
+        LoadScene([&](Object& root) {
+            Object& holder = root.AddChild("text");
+            text = &holder.Add<ui::Text>();
+            text->text = c.given;
+            auto& remover = holder.Add<CharRemover>();
+            remover._char = c.character;
+            remover.textField = *text;
+        });
+        RunFrames();
+        EXPECT_EQ(text->text, c.wanted) << c.given;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,23 @@ void LanguageBasedObject::OnEnable() {
     otherLanguageText->SetActive(!english);
 }
 
+void CharRemover::OnStart() {
+    // In UTF-8 a character's bytes never stand inside another's, so its every occurrence can go as a string.
+    std::string character;
+    if (_char < 0x80) {
+        character = {static_cast<char>(_char)};
+    } else if (_char < 0x800) {
+        character = {static_cast<char>(0xc0 | (_char >> 6)), static_cast<char>(0x80 | (_char & 0x3f))};
+    } else {
+        character = {static_cast<char>(0xe0 | (_char >> 12)), static_cast<char>(0x80 | ((_char >> 6) & 0x3f)),
+                     static_cast<char>(0x80 | (_char & 0x3f))};
+    }
+    std::string& words = textField->text;
+    for (std::size_t at = words.find(character); at != std::string::npos; at = words.find(character, at)) {
+        words.erase(at, character.size());
+    }
+}
+
 void LocalisationFixerScript::OnStart() {
     textComponent = Self().Get<ui::Text>();
     localisation::languageChanged.Add(*this, &LocalisationFixerScript::OnLanguageChanged);

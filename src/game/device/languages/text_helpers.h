@@ -13,10 +13,10 @@ public:
 /// Strips one character from a text when it starts.
 class CharRemover : public Component {
 public:
-    char _char = '*';
+    char16_t _char = u'*';
     Ref<ui::Text> textField;
 
-    void OnStart() override { std::erase(textField->text, _char); }
+    void OnStart() override;
 };
 
 /// Holds the text on its object at one size in Japanese or Thai, whose glyphs do not bear shrinking, and lets it
