@@ -21,11 +21,14 @@ Vec2 DeviceSize::ScreenInches() {
 }
 
 bool DeviceSize::isPhone() {
-    const Vec2 inches = ScreenInches();
-    screenWidth = inches.x;
-    screenHeight = inches.y;
-    devSize = glm::length(inches);
-    return devSize <= kLargestPhone;
+    // The platform reports one density for both directions. Without one the diagonal is infinite, or not a number
+    // for a screen of no size, which counts as a phone.
+    const Vec2 pixels = platform::ScreenSize();
+    const float dpi = platform::Device().dpi;
+    screenWidth = pixels.x / dpi;
+    screenHeight = pixels.y / dpi;
+    devSize = std::sqrt(screenHeight * screenHeight + screenWidth * screenWidth);
+    return !(devSize > kLargestPhone);
 }
 
 bool DeviceSize::isAspectRatio(int width, int height) {

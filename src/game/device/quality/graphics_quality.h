@@ -11,6 +11,7 @@ namespace VNL::Display {
 class GraphicsQuality {
 public:
     using Level = VNL::Display::QualityLevel;
+    using Parameter = VNL::Display::QualityParameter;
 
     Level qualityLevel = Level::MEDIUM, gpuLevel = Level::MEDIUM, graphicMemoryLevel = Level::MEDIUM,
           cpuCountLevel = Level::MEDIUM, cpuFreqLevel = Level::MEDIUM, displayLevel = Level::MEDIUM,
