@@ -5,6 +5,8 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/text/shaped_text.h"
+#include "engine/ui/frame.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/device/languages/language_selection.h"
@@ -209,6 +211,43 @@ TEST_F(LanguagesTest, ACharRemoverTakesEveryOccurrenceOfItsCharacterOutOfItsText
         RunFrames();
         EXPECT_EQ(text->text, c.wanted) << c.given;
     }
+}
+
+TEST_F(LanguagesTest, AnUnderlineRunsUnderItsWholeOneLineTextAtAFifteenthOfTheLineHeight) {
+    Prepare();
+    Underline* underline = nullptr;
+    LoadScene([&](Object& root) {
+        Object& canvas = root.AddChild("Canvas");
+        canvas.Add<ui::Canvas>();
+        Object& holder = canvas.AddChild("label");
+        holder.Add<ui::Frame>().size = {400, 40};
+        ui::Text& text = holder.Add<ui::Text>();
+        text.text = "Terms of service";
+        text.wraps = false;
+        underline = &holder.Add<Underline>();
+    });
+    RunFrames(2);
+    ui::Text& text = *underline->text;
+    ASSERT_TRUE(underline->line);
+    EXPECT_EQ(underline->line->Self().name, "Underline");
+    EXPECT_EQ(underline->underlineStart, 0);
+    EXPECT_EQ(underline->underlineEnd, 16);
+    EXPECT_NEAR(underline->line->size.x, text.NaturalWidth(), 0.01f);
+    EXPECT_NEAR(underline->line->size.y, text::kLineHeight * text.fontSize / 15, 0.01f);
+    EXPECT_NEAR(underline->line->Position().x, 0, 0.01f) << "centred under a centred text";
+    EXPECT_LT(underline->line->Position().y, 0) << "below the middle of the line";
+
+    // Only the first word, which starts at the text's left end.
+    underline->underlineEnd = 5;
+    RunFrames();
+    EXPECT_LT(underline->line->size.x, text.NaturalWidth() / 2);
+    EXPECT_NEAR(underline->line->Position().x - underline->line->size.x / 2, -text.NaturalWidth() / 2, 0.01f);
+
+    // A span that ends past the laid-out characters draws nothing new.
+    const Vec2 before = underline->line->size;
+    underline->underlineEnd = 40;
+    RunFrames();
+    EXPECT_EQ(underline->line->size, before);
 }
 
 }  // namespace
