@@ -9,7 +9,9 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
+#include "game/core/level_session.h"
 #include "game/device/languages/language_selection.h"
+#include "game/device/level_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "support/services_test.h"
 
@@ -115,6 +117,19 @@ TEST_F(SettingsTest, TheControlsPageComesBackSoonAfterOpeningAndTheTabsFollowThe
     EXPECT_FALSE(screen.tiltPanel->IsActive());
 }
 
+TEST_F(SettingsTest, GoingBackAtOnceOverAPausedLevelLeavesItFrozenUnderThePauseScreen) {
+    // A level that this screen stood in for the pause screen of, paused with the time running, as its pause screen
+    // leaves it when it closes.
+    Settings& screen = Open();
+    LevelSession::controllerExists.Join([] { return true; });
+    DeviceLevel::paused.Join([] { return true; });
+    DeviceLevel::pausable.Join([] { return true; });
+    clocks::SetTimeScale(1);
+    screen.GoBack();
+    EXPECT_EQ(clocks::TimeScale(), 0) << "before the delayed turn to the controls could freeze it";
+    EXPECT_NE(LastSent("screen_button_tap").find("source='pause'"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AControlThisVersionDoesNotKnowLeavesTheMarksAsTheyAre) {
     CurrentControl = 7;
     Settings& screen = Open();
@@ -162,11 +177,17 @@ TEST_F(SettingsTest, TheLanguagePanelReportsTheLanguageItFirstOpenedOnAndHoldsTh
     EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
     EXPECT_FALSE(screen.isLanguageSelection);
 
-    // Opened again in the same visit, it still reports the language of its first opening.
+    EXPECT_EQ(allowed.at(screen.language->Value()), "Japanese") << "the dropdown beside it follows";
+
+    // The dropdown changes it again; opened again in the same visit, the panel shows that language chosen and still
+    // reports the language of its first opening.
+    screen.LanguageChanged(static_cast<int>(std::ranges::find(allowed, "German") - allowed.begin()));
     screen.ShowLanguageSelection();
     RunFrames();
+    EXPECT_TRUE(panel.AllLanguagesToggles.at(3)->IsOn()) << "German";
+    EXPECT_FALSE(panel.AllLanguagesToggles.at(12)->IsOn());
     panel.FinalizeLanguageChanges();
-    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
+    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='german'");
     localisation::TrySetLanguage(localisation::kEnglish);
     Close();
 }
