@@ -38,6 +38,10 @@ void SetScreenSize(Vec2 pixels);
 Vec4 SafeInsets();
 void SetSafeInsets(Vec4 insets);
 
+/// Whether frames wait for the display's refresh; on from the start.
+void SetVerticalSync(bool on);
+bool VerticalSync();
+
 bool HasFocus();
 /// Components hear of it through `OnFocus` and `OnPause` in the next frame; losing focus also writes the save.
 void SetFocus(bool focused);

@@ -334,6 +334,10 @@ void SetTextInput(bool on) {
     }
 }
 
+void SetVerticalSync(bool on) {
+    if (context) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 void Close() {
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (handle) SDL_DestroyWindow(std::exchange(handle, nullptr));

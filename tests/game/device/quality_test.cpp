@@ -7,6 +7,7 @@
 #include "game/device/quality/scenery_shadows.h"
 #include "game/device/rendering/render_helpers.h"
 #include "game/device/rendering/texture_animation.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/vehicle/cameras/car_views.h"
 #include "support/game_test.h"
 
@@ -146,6 +147,15 @@ TEST_F(QualityTest, TheLastMatchingAspectClassWinsAndOnlyATwoToOneScreenIsMarked
         EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << c.pixels.x << "x" << c.pixels.y;
         EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << c.pixels.x << "x" << c.pixels.y;
     }
+}
+
+TEST_F(QualityTest, TheFrameRateUnlockerStopsWaitingForTheDisplayAndAimsAt120) {
+    Prepare();
+    ASSERT_TRUE(platform::VerticalSync());
+    LoadScene([](Object& root) { root.AddChild("unlock").Add<vsync_set>(); });
+    RunFrames();
+    EXPECT_FALSE(platform::VerticalSync());
+    EXPECT_EQ(clocks::TargetFrameRate(), 120);
 }
 
 TEST_F(QualityTest, ACutOutSlotKeepsItsVerticesInTheOrderOfTheirFirstUse) {

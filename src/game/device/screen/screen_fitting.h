@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "engine/ui/geometry.h"
 
@@ -69,10 +70,13 @@ public:
     void OnStart() override;
 };
 
-/// Lifts the frame rate's cap.
+/// Lifts the frame rate's cap: frames no longer wait for the display, and up to 120 are drawn a second.
 class vsync_set : public Component {
 public:
-    static void SetVsync0_120FPS() { clocks::SetTargetFrameRate(120); }
+    static void SetVsync0_120FPS() {
+        platform::SetVerticalSync(false);
+        clocks::SetTargetFrameRate(120);
+    }
 
     void OnStart() override { SetVsync0_120FPS(); }
 };
