@@ -19,6 +19,7 @@ struct DeviceFacts {
     int shaderLevel = 45;
     bool multiThreadedRendering = true;
     float dpi = 96;
+    float xdpi = 96, ydpi = 96;  ///< The display's own densities across and down, as its metrics give them.
     bool hasKeyboard = true;
     std::string language = "en";  ///< The system's, as a language tag.
 };

@@ -103,23 +103,27 @@ TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
     EXPECT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
 }
 
-TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSide) {
+TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSideAndEachReadsItsOwnDensities) {
     Prepare();
     struct Case {
         Vec2 pixels;
-        float dpi;
+        float dpi, xdpi, ydpi;  ///< The renderer's one density, and the display's across and down.
         bool tablet, phone;
         const char* why;
     };
     const Case cases[] = {
-        {{390, 520}, 100, true, true, "a diagonal of exactly 6.5 inches is both"},
-        {{1080, 2340}, 460, false, true, "a phone"},
-        {{2048, 1536}, 264, true, false, "a tablet"},
-        {{1280, 720}, 0, true, false, "no density: the diagonal is infinite"},
+        {{390, 520}, 100, 100, 100, true, true, "a diagonal of exactly 6.5 inches is both"},
+        {{1080, 2340}, 460, 460, 460, false, true, "a phone"},
+        {{2048, 1536}, 264, 264, 264, true, false, "a tablet"},
+        {{1080, 2340}, 300, 460, 460, true, true, "the two densities disagree"},
+        {{1000, 1000}, 460, 100, 250, false, false, "10 by 4 inches on the display's own densities"},
+        {{1280, 720}, 0, 0, 0, true, false, "no density: the diagonal is infinite"},
     };
     for (const Case& c : cases) {
         platform::SetScreenSize(c.pixels);
         platform::Device().dpi = c.dpi;
+        platform::Device().xdpi = c.xdpi;
+        platform::Device().ydpi = c.ydpi;
         VNL::Device::Detector::Initialize();
         EXPECT_EQ(VNL::Device::Detector::CurrentSpecification().IsTablet(), c.tablet) << c.why;
         EXPECT_EQ(DeviceSize::isPhone(), c.phone) << c.why;

@@ -16,17 +16,16 @@ constexpr std::pair<int, int> kRatios[] = {{3, 2},    {4, 3},    {5, 3},     {16
 }  // namespace
 
 Vec2 DeviceSize::ScreenInches() {
-    const float dpi = platform::Device().dpi;
-    return dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    const Vec2 dpi(platform::Device().xdpi, platform::Device().ydpi);
+    return dpi.x > 0 && dpi.y > 0 ? platform::ScreenSize() / dpi : Vec2(0);
 }
 
 bool DeviceSize::isPhone() {
-    // The platform reports one density for both directions. Without one the diagonal is infinite, or not a number
-    // for a screen of no size, which counts as a phone.
+    // From the display's own densities. Without one the diagonal is infinite, or not a number for a screen of no
+    // size, which counts as a phone.
     const Vec2 pixels = platform::ScreenSize();
-    const float dpi = platform::Device().dpi;
-    screenWidth = pixels.x / dpi;
-    screenHeight = pixels.y / dpi;
+    screenWidth = pixels.x / platform::Device().xdpi;
+    screenHeight = pixels.y / platform::Device().ydpi;
     devSize = std::sqrt(screenHeight * screenHeight + screenWidth * screenWidth);
     return !(devSize > kLargestPhone);
 }
