@@ -38,11 +38,9 @@ bool IsStoreLoaded() {
     return scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
 }
 
-void SetLevelMusic(bool on) {
-    AudioSource* source = DeviceLevel::music();
-    if (!source) return;
-    source->SetEnabled(on);
-    if (on && !source->IsPlaying()) source->Play();
+/// The pause screen brings it back as the level resumes.
+void SilenceLevelMusic() {
+    if (AudioSource* source = DeviceLevel::music()) source->SetEnabled(false);
 }
 
 bool ShowsBanner(const std::string& scene) {
@@ -83,8 +81,7 @@ void Settings::ShowPlatformLinks() {
 void Settings::TakeOverFromPause() {
     if (!DeviceLevel::pauseShown()) return;
     DeviceLevel::pauseTakenOver.Raise(IsStoreLoaded());
-    SetLevelMusic(false);
-    silencedLevelMusic = true;
+    SilenceLevelMusic();
     if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(false);
 }
 
@@ -120,7 +117,6 @@ void Settings::PaintTabs() {
 
 void Settings::OnDisable() {
     if (ShowsBanner(scenes::Active()) && !DeviceAds::adBreakPause()) DeviceAds::bannerWanted.Raise(true);
-    if (silencedLevelMusic) SetLevelMusic(true);
     SettingsOpen = false;
 }
 

@@ -134,8 +134,6 @@ private:
     std::string ReturnToOpener();
     static void ReportLevelAbandoned();
     Routine UnloadAtEndOfFrame();
-
-    bool silencedLevelMusic = false;
 };
 
 void BuildSettingsScreen(Object& root);
