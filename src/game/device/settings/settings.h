@@ -20,7 +20,6 @@ public:
     /// One way of steering. The chosen one is shown by its button not being interactable.
     struct ControlChoice {
         Ref<ui::Button> button;
-        Ref<ui::Text> label;
         Ref<Object> chosenLook;
     };
 
@@ -34,6 +33,8 @@ public:
     ControlChoice RHC, RightHandButtonSelect, RHCTilt;
     /// The older left-hand choices. This layout leaves them out, so they stay empty; their operations still work.
     ControlChoice LHC, LeftHandButtonSelect, LHCTilt;
+    /// What the three main choices say: chosen or to be chosen.
+    Ref<ui::Text> SteeringButtonSelectText, TouchButtonSelectText, TiltButtonSelectText;
     Ref<Object> rightHandPanel, leftHandPanel;
     /// The pictures on the three choices, and what they show for each side.
     Ref<ui::Image> buttonControlsImage, steeringCongrolImage, tiltCongrolImage;
@@ -45,6 +46,8 @@ public:
     Ref<Object> tiltPanel;
     /// On for the left-hand controls. `rightHandToggle` is its partner in the side choice.
     Ref<ui::Toggle> flipControlsToggle, rightHandToggle, manualToggle;
+    /// The manual-gears switch's looks for on and off.
+    Ref<Object> Manual_on, Manual_off;
     /// The revive switch: green when on, red when off.
     Ref<ui::Toggle> switchButton;
     /// The page tabs, lit for the page that shows, and the instructor's button label, lit while its dialog shows.
@@ -121,6 +124,7 @@ private:
     void MarkControlsAtStart();
     void MarkCurrentControl();
     void ShowPictures(bool leftHand);
+    void ShowManualTransmission();
     void ShowOnlyPanel(const Ref<Object>& shown);
     void PaintReviveSwitch();
     void PaintTabs();

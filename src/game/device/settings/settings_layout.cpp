@@ -27,25 +27,26 @@ Node Reported(Node control) {
 }
 
 Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Ref<ui::Image>& picture,
-                                    Action choose) {
+                                    Ref<ui::Text>& label, Action choose) {
     const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
     card.As<ui::Button>().greysWhenDisabled = false;
     const Node chosen = Card(card, "chosen").Fill().Float().Gradient(kBlue, kSlate).Rim(kText, 3);
     picture = ui::Picture(card, "preview", "").Size(kPreviewSize.x, kPreviewSize.y);
     Label(card, Tr(key)).FontSize(kBodySize).Height(28).FillWidth().OneLine();
-    const Node label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
-    return {card, label, chosen};
+    label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
+    return {card, chosen};
 }
 
 /// The three ways of steering, in one row whatever the side; the side switch turns their pictures round.
 Node BuildChoices(Node panel, Settings& settings) {
     const Node row = ui::Row(panel, kGap).FillWidth();
     settings.RHC = BuildChoice(row, "wheel", "SettingsScreen.Wheel", settings.steeringCongrolImage,
-                               {settings, &Settings::SelectRHC});
-    settings.RightHandButtonSelect = BuildChoice(row, "buttons", "SettingsScreen.Buttons", settings.buttonControlsImage,
-                                                 {settings, &Settings::SelectButtonsRight});
+                               settings.SteeringButtonSelectText, {settings, &Settings::SelectRHC});
+    settings.RightHandButtonSelect =
+        BuildChoice(row, "buttons", "SettingsScreen.Buttons", settings.buttonControlsImage,
+                    settings.TouchButtonSelectText, {settings, &Settings::SelectButtonsRight});
     settings.RHCTilt = BuildChoice(row, "tilt", "SettingsScreen.Tilt", settings.tiltCongrolImage,
-                                   {settings, &Settings::SelectAccelerometer});
+                                   settings.TiltButtonSelectText, {settings, &Settings::SelectAccelerometer});
     return row;
 }
 
@@ -71,8 +72,11 @@ void BuildDriving(Node page, Settings& settings) {
     settings.tiltSensitivitySlider =
         Reported(Slider(sensitivity, "sensitivity", kSensitivityRange, {settings, &Settings::ChangeSensitivity}));
     // Its own code reports it.
-    settings.manualToggle = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
-                                   {settings, &Settings::MaultransmissionBtn});
+    const Node manual = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
+                               {settings, &Settings::MaultransmissionBtn});
+    settings.manualToggle = manual.As<ui::Toggle>();
+    settings.Manual_on = manual.Find("on");
+    settings.Manual_off = manual.Find("off");
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
     ui::Spacer(panel);
