@@ -183,6 +183,19 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
             << name << " has the line spacing of its language";
     }
     EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the fourth tip is followed by the first";
+
+    // A stored count past the last tip, which would name a tip there is no text for, shows the last one.
+    curMode = ChapterMode::FREE;
+    VNLGameConstants::OpenWorldTipCount = 9;
+    ui::Text* tip = nullptr;
+    LoadScene([&](Object& root) {
+        Object& holder = root.AddChild("loading_text");
+        tip = &holder.Add<ui::Text>();
+        holder.Add<LevelIntroLocalisationScript>();
+    });
+    RunFrames();
+    EXPECT_EQ(tip->text, Tr("OpenWorld.Tip4.Text"));
+    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0);
     curMode = ChapterMode::SCOLVAR;
 }
 
