@@ -184,6 +184,28 @@ TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), balance);
 }
 
+// The rentals popup buys the car on show whatever it is: a car the player owns already costs nothing again.
+TEST_F(GarageTest, ACarAlreadyOwnedIsNotPaidForAgain) {
+    Open();
+    Garage().SetCarCategory("POPULAR");
+    RunFor(1);
+    const auto soldForAll = [](const BrowsedCar& car) { return car && car->_UnlockByCoin && car->_CoinValue > 0; };
+    for (size_t step = 0; step <= Garage().LocalGarageOrder.size() && !soldForAll(Garage().CarOnShow()); ++step) {
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+    const BrowsedCar car = Garage().CarOnShow();
+    ASSERT_TRUE(soldForAll(car)) << "a car sold for coins";
+    UnlockCar(car->_CarName);
+    ScoreManager::UpdateCoinBalance(car->_CoinValue * 2, ConsumableChangeType::EarnedCheat);
+    const int coins = ScoreManager::GetCoinBalance();
+
+    Garage().CoinPurchaseButton();
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+}
+
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
     Open();
     EXPECT_TRUE(FindComponent<GarageButtons>());
