@@ -206,6 +206,25 @@ TEST_F(GarageTest, ACarAlreadyOwnedIsNotPaidForAgain) {
     EXPECT_EQ(ui::Dialog::ShownCount(), 0);
 }
 
+// The details follow each car: its place in the list, its health as lit bars and its top speed in miles an hour.
+TEST_F(GarageTest, TheDetailsFollowTheCarOnShow) {
+    Open();
+    Garage().SetCarCategory("POPULAR");
+    RunFor(1);
+    const BaseGarageUIManager& hud = *BaseGarageUIManager::instance;
+    const size_t count = Garage().LocalGarageOrder.size();
+    for (int number = 1; number <= 3 && number <= std::ssize(Garage().LocalGarageOrder); ++number) {
+        const BrowsedCar car = Garage().CarOnShow();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(hud.CarNumber->text, Format("{0}/ {1}", number, count));
+        EXPECT_EQ(hud.CarSpeed->text, Format("{0}mph", RoundToInt(car->_Speed / 1.3f))) << car->_CarName;
+        for (int bar = 0; bar < std::ssize(hud.healthBars); ++bar)
+            EXPECT_EQ(hud.healthBars[bar]->color, bar < car->_Health ? hud.barON : hud.barOFF) << car->_CarName << bar;
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
     Open();
     EXPECT_TRUE(FindComponent<GarageButtons>());
