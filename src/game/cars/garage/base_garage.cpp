@@ -173,6 +173,7 @@ void BaseGarage::GenerateCar() {
 }
 
 Object* BaseGarage::GenerateCar(const _DynamicCarProperties& car, Object& spawn) {
+    LogInfo("BG  GenerateCar_byname " + car._CarName);
     return Instantiate(CarTemplatePath(car._CarName), &spawn);
 }
 
