@@ -1,5 +1,6 @@
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dialog.h"
@@ -243,9 +244,12 @@ TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
 
     Garage()._Next();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("add_car")); }, 5));
+    RunFrames(2);
     const GarageButtonCarChange* silhouette = FindComponent<GarageButtonCarChange>();
     ASSERT_TRUE(silhouette);
-    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("CarsImage/"));
+    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("Car/car_")) << silhouette->carImage->sprite;
+    for (int number = 1; number <= 6; ++number)
+        EXPECT_TRUE(assets::Load<Texture>("Car/car_" + std::to_string(number))) << number;
 
     Garage().BackButtonPressed();
     ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
