@@ -226,6 +226,42 @@ TEST_F(GarageTest, TheDetailsFollowTheCarOnShow) {
     }
 }
 
+// A car browsed past is hidden and moved aside at once, and destroyed only once the browsing has paused; stale cars
+// of an earlier visit are skipped.
+TEST_F(GarageTest, BrowsedCarsGoAtOnceFromSightAndLaterFromTheScene) {
+    Open();
+    Garage().SetCarCategory("MUSCLE");
+    RunFor(2);
+    std::vector<Ref<Object>> browsed;
+    for (int step = 0; step < 4; ++step) {
+        const Ref<Object> car = Garage().CurrentVisibleCar();
+        ASSERT_TRUE(car) << "a car that comes with the game is on show";
+        const Vec3 aside = car->Position() + car->Right() * 50.0f;
+        Garage()._Next();
+        RunFrames(1);
+        ASSERT_TRUE(car) << "it is not destroyed while the player browses";
+        EXPECT_FALSE(car->IsActive());
+        EXPECT_LT(glm::distance(car->Position(), aside), 0.01f);
+        browsed.push_back(car);
+        RunFor(0.3f);
+    }
+    EXPECT_TRUE(std::ranges::all_of(browsed, [](const Ref<Object>& car) { return static_cast<bool>(car); }));
+    RunFor(2);
+    EXPECT_TRUE(std::ranges::none_of(browsed, [](const Ref<Object>& car) { return static_cast<bool>(car); }));
+
+    // Left with a car waiting, the garage comes back and goes on as before.
+    Garage()._Next();
+    RunFrames(1);
+    Garage().BackButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
+    Open();
+    const Ref<Object> car = Garage().CurrentVisibleCar();
+    ASSERT_TRUE(car);
+    Garage()._Next();
+    RunFor(2);
+    EXPECT_FALSE(car);
+}
+
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
     Open();
     EXPECT_TRUE(FindComponent<GarageButtons>());
