@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/graphics.h"
+#include "game/analytics/firebase_event_source.h"
+#include "game/store/iap_pack.h"
+
+// The pack tiles of the not-enough popup. Each is given its product when the popup lays out its offers, before the
+// tile starts.
+
+/// A coin pack for money.
+class NotEnoughOfferTile : public Component {
+public:
+    Ref<ui::Text> amountText, priceText, bannerText;
+    Ref<Object> banner, buyButton;
+
+    int index = 0;
+    std::string productId, source;
+    FirebaseEventSource sourceForEvent = FirebaseEventSource::None;
+
+    void Init(int indexPara, const std::string& productIdPara, const std::string& sourcePara,
+              FirebaseEventSource sourceForEventPara);
+    void HideBanner();
+    /// Redraws the price and whether the pack can still be bought.
+    void UpdateButtonStatus();
+    void Buy();
+};
+
+/// A key or blueprint pack for coins. With too few coins it opens a second popup, for the coins, over the first.
+class NotEnoughStorePackTile : public Component {
+public:
+    Ref<ui::Text> amountText, priceText;
+    Ref<ui::Image> icon;
+
+    std::string packID, source;
+    FirebaseEventSource sourceForEvent = FirebaseEventSource::None;
+    IAP_StorePacks pack = IAP_StorePacks::Max;
+    int price = 0;  ///< In coins; 0 while the pack is not for sale.
+
+    void Init(const std::string& productID, const std::string& sourcePara, FirebaseEventSource sourceForEventPara);
+    void Buy();
+};
+
+/// The starter pack: coins, keys and blueprints for money, once.
+class NotEnoughStarterTile : public Component {
+public:
+    Ref<ui::Text> coinsText, keysText, blueprintsText, priceText;
+
+    std::string productId, source;
+
+    /// Without an offer's product id it sells the catalogue's starter pack.
+    void Init(const std::string& specialOfferPackID, const std::string& sourcePara);
+    void Buy();
+};
