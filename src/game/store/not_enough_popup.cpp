@@ -256,7 +256,8 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
                     if (!id.empty() && i < static_cast<int>(names.size()) - 1) tile->HideBanner();
                 }
             } else {
-                if (NotEnoughCoin3IAPList.size() > 1) offer(1, GiveMeTheIAPIDFromTheName(NotEnoughCoin3IAPList.at(1)), source);
+                if (NotEnoughCoin3IAPList.size() > 1)
+                    offer(1, GiveMeTheIAPIDFromTheName(NotEnoughCoin3IAPList.at(1)), source);
                 starterPack();
             }
             return freeVideoPack(kCoinVideoPack);

@@ -32,7 +32,7 @@ public:
         OfferTarget offerTarget = OfferTarget::CONTENT;
         FirebaseEventSource sourceForEvent = FirebaseEventSource::None;
         VNLGameConstants::ChapterMode chapterMode = VNLGameConstants::ChapterMode::SCOLVAR;  ///< CONTENT, ENTRYPASS.
-        int itemNumber = -1;  ///< The option within its kind.
+        int itemNumber = -1;                                                   ///< The option within its kind.
         CustomiseOptions customiseOptions = static_cast<CustomiseOptions>(0);  ///< 0 for a car.
         CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;
         StorePreference targetCurrency = StorePreference::COINS;  ///< CURRENCY: what is being bought with coins.

@@ -83,8 +83,7 @@ void NotEnoughStorePackTile::Init(const std::string& productID, const std::strin
     price = row->value;
     const IAPPack::IAPReward& first = catalogued->rewards.front();
     const bool isBlueprints = first.rewardOption == IAPRewardOptions::BLUEPRINT;
-    if (amountText)
-        amountText->text = Tr(isBlueprints ? "IAP.BluePrintsReward" : "IAP.KeysReward", first.rewardValue);
+    if (amountText) amountText->text = Tr(isBlueprints ? "IAP.BluePrintsReward" : "IAP.KeysReward", first.rewardValue);
     if (icon) icon->sprite = isBlueprints ? "ui/icons/blueprint" : "ui/icons/key";
     if (priceText) priceText->text = ConvertNumber(price);
 }
@@ -117,15 +116,14 @@ void NotEnoughStorePackTile::Buy() {
         }
     }
     const StoreIAPDiscountPriceData* row = VNLIAPHelper::instance->GetIAPPackDiscountData(pack);
-    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(
-        {.item_type = itemType,
-         .source = source + "_" + EnumName(sourceForEvent),
-         .item_name = EnumName(pack),
-         .type = itemType + "_coins",
-         .count = std::to_string(price),
-         .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
-         .curruncy_spent = IsCoinsBought(price),
-         .discount_spend_actual_amount = row ? row->discountValue : 0});
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent({.item_type = itemType,
+                                                       .source = source + "_" + EnumName(sourceForEvent),
+                                                       .item_name = EnumName(pack),
+                                                       .type = itemType + "_coins",
+                                                       .count = std::to_string(price),
+                                                       .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
+                                                       .curruncy_spent = IsCoinsBought(price),
+                                                       .discount_spend_actual_amount = row ? row->discountValue : 0});
     NotEnoughUIHandler::Refresh();
 }
 

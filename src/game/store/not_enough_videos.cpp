@@ -7,9 +7,9 @@
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/garage_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
-#include "game/analytics/catalogue/ad_events.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/chapters/hub/chapter_select.h"
@@ -171,9 +171,10 @@ void NotEnoughPopup::WatchVideoToUnlockCar() {
 void NotEnoughPopup::WatchVideoToSetCarCustomisation() {
     const NotEnoughPopupData& data = Data();
     ClearOptionSource();
-    LogInfo(Format("Not enough popup--> WatchVideoToSetCarCustomisation itemNumber{0} ,customiseOptions: {1} , "
-                   "storePreference : {2} Car {3}",
-                   data.itemNumber, EnumName(data.customiseOptions), EnumName(data.storePreference), data.carName));
+    LogInfo(
+        Format("Not enough popup--> WatchVideoToSetCarCustomisation itemNumber{0} ,customiseOptions: {1} , "
+               "storePreference : {2} Car {3}",
+               data.itemNumber, EnumName(data.customiseOptions), EnumName(data.storePreference), data.carName));
     isWatchVideoSource = OptionVideoSource(data.customiseOptions, data.storePreference);
     VNLAdHelper::ClearRewardedVideoSubscribers();
     VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this](AdType) {
@@ -263,7 +264,8 @@ void NotEnoughPopup::UnlockCarbyAds() {
                                 .count = std::to_string(car->_AdsValue),
                                 .action = "video"};
             UnlockItemFirebaseEvent(unlock);
-            unlock.item_category = category, unlock.type = "car_video_catalogue", unlock.count = std::to_string(watched);
+            unlock.item_category = category, unlock.type = "car_video_catalogue",
+            unlock.count = std::to_string(watched);
             UnlockItemFirebaseEvent(unlock);
         }
         Close();

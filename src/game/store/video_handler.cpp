@@ -36,8 +36,8 @@ void VideoHandler::init(const std::string& carNamePara, CustomiseOptions customi
 
 void VideoHandler::RefreshVideo(int remainingVideoTextPata) {
     if (!videoText) return;
-    videoText->text = VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(
-        static_cast<float>(remainingVideoTextPata), true);
+    videoText->text =
+        VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(static_cast<float>(remainingVideoTextPata), true);
     VNLGameConstants::SetLineSpaceIfItIsArabic(videoText.Get());
 }
 
