@@ -37,11 +37,13 @@ void CoinFlyIn::Collect(const Ref<Object>& from, const Ref<Object>& to, std::fun
         flight.duration = flightTime;
         flying.push_back(coin);
     }
+    ++flights;
     Start(Land(std::move(flying), flightTime + spread * static_cast<float>(coins), std::move(done)));
 }
 
 Routine CoinFlyIn::Land(std::vector<Ref<Object>> flying, float seconds, std::function<void()> done) {
     co_await RealSeconds(seconds);
+    --flights;
     for (const Ref<Object>& coin : flying)
         if (coin) Destroy(*coin);
     if (done) done();

@@ -13,9 +13,12 @@ public:
 
     /// `done` runs when the last coin has landed; an end that is gone runs it at once.
     void Collect(const Ref<Object>& from, const Ref<Object>& to, std::function<void()> done);
+    bool IsFlying() const { return flights > 0; }
 
 private:
     Routine Land(std::vector<Ref<Object>> flying, float seconds, std::function<void()> done);
+
+    int flights = 0;
 };
 
 /// Carries a picture along a line, easing in and out, and fades it as it arrives.

@@ -25,6 +25,7 @@
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/store_names.h"
+#include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
 
@@ -73,7 +74,13 @@ void FreeVideoRewardPack::Init(const std::string& originalPackIDPara, const std:
     rewardableBps = free_video_reward_bps;
     rewardableKeys = free_video_reward_keys;
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(originalPackID);
-    if (!look.iapDescriptionText.empty() && descriptionText) descriptionText->text = GetDescription();
+    if (look.iapDescriptionText.empty()) return;
+    if (descriptionText) descriptionText->text = GetDescription();
+    if (packImage) {
+        packImage->sprite = theme::IconSprite(originalPackID == KeyPackId         ? "key"
+                                              : originalPackID == BlueprintPackId ? "blueprint"
+                                                                                  : "coins");
+    }
 }
 
 std::string FreeVideoRewardPack::GetDescription() const {

@@ -118,7 +118,8 @@ void NotEnoughPopup::OnDisable() {
 }
 
 void NotEnoughPopup::Update() {
-    // The wallet counter follows the balance, whatever changed it.
+    // The wallet counter follows the balance, whatever changed it, once the coins of a reward have landed in it.
+    if (coinCollector && coinCollector->IsFlying()) return;
     if (Balance(Data().storePreference) != shownBalance) ShowBalance();
 }
 

@@ -82,8 +82,9 @@ void BuildFreeVideoTile(Object& root) {
 void BuildVideoTile(Object& root) {
     VideoHandler& video = root.Add<VideoHandler>();
     const Node card = Tile(root, "video_unlock");
-    Stage(card, "play", kBlue);
-    video.descriptionText = Caption(card, "").MaxWidth(kTileWidth - 2 * kGap).Named("what");
+    Stage(card, "play", kBlue, 100);
+    video.descriptionText =
+        Body(card, "").FontSize(19).MaxWidth(kTileWidth - 2 * kGap).Align(ui::kCentre).Named("what");
     video.videoText = Label(card, "").Named("videos_left").Tint(kAmber);
     ui::Spacer(card);
     VideoButton(card, "watch_videos", Tr("NotEnough.Watch.Button"), {video, &VideoHandler::WatchVideo}).FillWidth();
