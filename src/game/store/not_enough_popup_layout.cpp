@@ -116,7 +116,8 @@ void Build(Object& root, bool openWorld) {
     popup.balance = Label(wallet, "0").Named("balance");
 
     popup.title = Heading(panel, "").Named("title").UpperCase().Tint(kAmber);
-    popup.description = Body(panel, "").Named("message").MaxWidth(820).Align(ui::kCentre).Tint(kMuted);
+    // Requests without a message of their own keep these words.
+    popup.description = Body(panel, text::Upper(Tr("NotEnough.Default.Text"))).Named("message").MaxWidth(820).Align(ui::kCentre).Tint(kMuted);
     const Node offers = ui::Row(panel, kGap, {0, kTight}).Named("offers").Align(ui::kTop);
     popup.packContainer = offers;
     popup.coinCollectionPoint = offers;
