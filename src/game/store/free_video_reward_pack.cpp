@@ -25,7 +25,6 @@
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/store_names.h"
-#include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
 
@@ -76,11 +75,7 @@ void FreeVideoRewardPack::Init(const std::string& originalPackIDPara, const std:
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(originalPackID);
     if (look.iapDescriptionText.empty()) return;
     if (descriptionText) descriptionText->text = GetDescription();
-    if (packImage) {
-        packImage->sprite = theme::IconSprite(originalPackID == KeyPackId         ? "key"
-                                              : originalPackID == BlueprintPackId ? "blueprint"
-                                                                                  : "coins");
-    }
+    if (packImage) packImage->sprite = look.iapImage;
 }
 
 std::string FreeVideoRewardPack::GetDescription() const {

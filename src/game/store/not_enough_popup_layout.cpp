@@ -23,7 +23,8 @@ Node Stage(Node tile, std::string_view icon, Color glow, float height = kArtHeig
     const Node stage = ui::Box(tile, "art").Size(kTileWidth - 2 * kGap, height);
     ui::Shape(stage, "glow", glow).Fill().Gradient(glow.WithAlpha(0.55f), glow.WithAlpha(0.08f)).Round(kRadius);
     ui::Picture(stage, "rays", "ui/rays").Size(height * 1.5f).Tint(kWhite.WithAlpha(0.35f)).Pulsing(1.04f);
-    Icon(stage, icon, height * 0.72f).Named("icon");
+    // The pack's own picture replaces the icon once the tile knows its product.
+    ui::Picture(stage, "icon", IconSprite(icon)).Size(kTileWidth - 2 * kGap - kTight, height - kTight);
     return stage;
 }
 
@@ -31,6 +32,7 @@ void BuildOfferTile(Object& root) {
     NotEnoughOfferTile& tile = root.Add<NotEnoughOfferTile>();
     const Node card = Tile(root, "offer");
     const Node stage = Stage(card, "coins", kAmber);
+    tile.packImage = stage.Find("icon").As<ui::Image>();
     tile.banner = Badge(stage, "", kRed).At(ui::kTop, {0, 10}).Named("banner");
     tile.bannerText = ui::Node(*tile.banner).As<ui::Text>();
     tile.amountText = Label(card, "").Named("amount").UpperCase();
@@ -52,6 +54,7 @@ void BuildStarterTile(Object& root) {
     NotEnoughStarterTile& tile = root.Add<NotEnoughStarterTile>();
     const Node card = Tile(root, "starter");
     const Node stage = Stage(card, "gift", kGreen, 100);
+    tile.packImage = stage.Find("icon").As<ui::Image>();
     Badge(stage, Tr("NotEnough.StarterPack.Badge"), kGreen).At(ui::kTop, {0, 10});
     const Node rewards = ui::Column(card, 0).Named("rewards");
     const auto reward = [&](const char* icon, Ref<ui::Text>& amount) {
@@ -117,7 +120,11 @@ void Build(Object& root, bool openWorld) {
 
     popup.title = Heading(panel, "").Named("title").UpperCase().Tint(kAmber);
     // Requests without a message of their own keep these words.
-    popup.description = Body(panel, text::Upper(Tr("NotEnough.Default.Text"))).Named("message").MaxWidth(820).Align(ui::kCentre).Tint(kMuted);
+    popup.description = Body(panel, text::Upper(Tr("NotEnough.Default.Text")))
+                            .Named("message")
+                            .MaxWidth(820)
+                            .Align(ui::kCentre)
+                            .Tint(kMuted);
     const Node offers = ui::Row(panel, kGap, {0, kTight}).Named("offers").Align(ui::kTop);
     popup.packContainer = offers;
     popup.coinCollectionPoint = offers;

@@ -49,6 +49,7 @@ void NotEnoughOfferTile::Init(int indexPara, const std::string& productIdPara, c
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(productId);
     if (amountText) amountText->text = look.iapDescriptionText;
     if (bannerText) bannerText->text = look.bannerText;
+    if (packImage) packImage->sprite = look.iapImage;
     UpdateButtonStatus();
 }
 
@@ -84,7 +85,7 @@ void NotEnoughStorePackTile::Init(const std::string& productID, const std::strin
     const IAPPack::IAPReward& first = catalogued->rewards.front();
     const bool isBlueprints = first.rewardOption == IAPRewardOptions::BLUEPRINT;
     if (amountText) amountText->text = Tr(isBlueprints ? "IAP.BluePrintsReward" : "IAP.KeysReward", first.rewardValue);
-    if (icon) icon->sprite = isBlueprints ? "ui/icons/blueprint" : "ui/icons/key";
+    if (icon) icon->sprite = GiveMeTheStoreUIDataForThisID(packID).iapImage;
     if (priceText) priceText->text = ConvertNumber(price);
 }
 
@@ -142,6 +143,7 @@ void NotEnoughStarterTile::Init(const std::string& specialOfferPackID, const std
     if (keysText) keysText->text = std::to_string(RewardOf(*starter, IAPRewardOptions::KEY));
     if (blueprintsText) blueprintsText->text = std::to_string(RewardOf(*starter, IAPRewardOptions::BLUEPRINT));
     if (priceText) priceText->text = PriceOf(productId);
+    if (packImage) packImage->sprite = GiveMeTheStoreUIDataForThisID(starter->_productID).iapImage;
 }
 
 void NotEnoughStarterTile::Buy() {

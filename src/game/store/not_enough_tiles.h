@@ -11,6 +11,7 @@
 class NotEnoughOfferTile : public Component {
 public:
     Ref<ui::Text> amountText, priceText, bannerText;
+    Ref<ui::Image> packImage;
     Ref<Object> banner, buyButton;
 
     int index = 0;
@@ -44,6 +45,7 @@ public:
 class NotEnoughStarterTile : public Component {
 public:
     Ref<ui::Text> coinsText, keysText, blueprintsText, priceText;
+    Ref<ui::Image> packImage;
 
     std::string productId, source;
 
