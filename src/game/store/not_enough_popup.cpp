@@ -12,6 +12,7 @@
 #include "game/chapters/hub/chapter_select.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/mode_words.h"
+#include "game/core/constants/packs.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/lib/ui/popup_manager.h"
@@ -25,6 +26,7 @@
 #include "game/store/store_names.h"
 #include "game/store/video_handler.h"
 #include "game/theme/theme.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
 using OfferTarget = NotEnoughPopup::OfferTarget;
@@ -308,6 +310,9 @@ Routine NotEnoughPopup::CloseSoon() {
 
 void NotEnoughPopup::RefeshTheBackgroundIAPs() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
+    // The level end's car offers change only once every car is owned.
+    if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
+        CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
     for (const Ref<Object>& tile : offerHandlerList)
         if (tile) tile->Require<NotEnoughOfferTile>().UpdateButtonStatus();
     const OfferTarget target = Data().offerTarget;

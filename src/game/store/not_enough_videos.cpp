@@ -22,6 +22,7 @@
 #include "game/level/screens/level_end/game_over.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/video_handler.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;
@@ -268,6 +269,7 @@ void NotEnoughPopup::UnlockCarbyAds() {
             unlock.count = std::to_string(watched);
             UnlockItemFirebaseEvent(unlock);
         }
+        if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
         Close();
     }
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
