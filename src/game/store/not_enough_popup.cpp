@@ -63,16 +63,22 @@ KindWords KindOf(const NotEnoughPopup::NotEnoughPopupData& data) {
     }
 }
 
-std::string KeyPrefix(StorePreference currency) {
-    if (currency == StorePreference::KEYS) return "NotEnoughKeys.";
-    if (currency == StorePreference::BLUEPRINTS) return "NotEnoughBlueprint.";
-    return "NotEnoughCoins.";
-}
+/// What a popup says and shows for its short currency; anything but keys and blueprints counts as coins.
+struct CurrencyWords {
+    const char* title;        ///< In "Shortfall.{0}.Title".
+    const char* icon;         ///< Of the wallet counter.
+    const char* keyPrefix;    ///< Of the message keys.
+    const char* labelPrefix;  ///< Of the source labels.
+};
 
-std::string LabelPrefix(StorePreference currency) {
-    if (currency == StorePreference::KEYS) return "not_enough_keys_popup_";
-    if (currency == StorePreference::BLUEPRINTS) return "not_enough_bp_popup_";
-    return "not_enough_coins_popup_";
+const CurrencyWords& WordsOf(StorePreference currency) {
+    static constexpr CurrencyWords kCoins{"Coins", "coin", "NotEnoughCoins.", "not_enough_coins_popup_"};
+    static constexpr CurrencyWords kKeys{"Keys", "key", "NotEnoughKeys.", "not_enough_keys_popup_"};
+    static constexpr CurrencyWords kBlueprints{"Blueprints", "blueprint", "NotEnoughBlueprint.",
+                                               "not_enough_bp_popup_"};
+    if (currency == StorePreference::KEYS) return kKeys;
+    if (currency == StorePreference::BLUEPRINTS) return kBlueprints;
+    return kCoins;
 }
 
 int Balance(StorePreference currency) {
@@ -136,7 +142,7 @@ int NotEnoughPopup::GetShortage() const {
 
 std::string NotEnoughPopup::MessageKey() const {
     const NotEnoughPopupData& data = Data();
-    const std::string prefix = KeyPrefix(data.storePreference);
+    const std::string prefix = WordsOf(data.storePreference).keyPrefix;
     switch (data.offerTarget) {
         case OfferTarget::CONTENT: return "NotEnoughCoins.ChapterDescription.Text";
         case OfferTarget::ITEM: return prefix + KindOf(data).key + "Description.Text";
@@ -164,12 +170,12 @@ std::string NotEnoughPopup::SourceLabel() const {
     const NotEnoughPopupData& data = Data();
     switch (data.offerTarget) {
         case OfferTarget::CONTENT: return "not_enough_coins_popup_chapter";
-        case OfferTarget::ITEM: return LabelPrefix(data.storePreference) + KindOf(data).label;
+        case OfferTarget::ITEM: return std::string(WordsOf(data.storePreference).labelPrefix) + KindOf(data).label;
         case OfferTarget::CURRENCY:
             if (data.targetCurrency == StorePreference::KEYS) return "not_enough_coins_popup_keys";
             if (data.targetCurrency == StorePreference::BLUEPRINTS) return "not_enough_coins_popup_bp";
             return {};
-        case OfferTarget::COPBUSTING: return LabelPrefix(data.storePreference) + "cop_busting";
+        case OfferTarget::COPBUSTING: return std::string(WordsOf(data.storePreference).labelPrefix) + "cop_busting";
         case OfferTarget::SPINWHEEL:
             return data.storePreference == StorePreference::KEYS ? "not_enough_keys_popup_minigame" : "";
         case OfferTarget::ENTRYPASS: return "not_enough_coins_popup_entry_pass";
@@ -191,15 +197,9 @@ void NotEnoughPopup::ShowOfferUI() {
         LogError("HandledException: Component PopupCanvas was not found in the parent object");
         screen = EnumName(data.sourceForEvent);
     }
-    const char* word = data.storePreference == StorePreference::KEYS         ? "Keys"
-                       : data.storePreference == StorePreference::BLUEPRINTS ? "Blueprints"
-                                                                             : "Coins";
-    if (title) title->text = Tr(std::string("Shortfall.") + word + ".Title");
-    if (balanceIcon) {
-        balanceIcon->sprite = theme::IconSprite(data.storePreference == StorePreference::KEYS         ? "key"
-                                                : data.storePreference == StorePreference::BLUEPRINTS ? "blueprint"
-                                                                                                      : "coin");
-    }
+    const CurrencyWords& words = WordsOf(data.storePreference);
+    if (title) title->text = Tr(Format("Shortfall.{0}.Title", words.title));
+    if (balanceIcon) balanceIcon->sprite = theme::IconSprite(words.icon);
     Localise();
     ShowBalance();
     storePacks.clear();
