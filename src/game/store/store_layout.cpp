@@ -186,7 +186,10 @@ void BuildStoreScene(Object& root) {
     const Node screen = Screen(root, "store_screen", kOverlayOrder);
     Backdrop(screen, "art/downtown", 0.55f);
     const Node bar = TopBar(screen, Tr("Store.Title"), {store, &Store::BackButton});
+    Secondary(bar, "deals", Tr("Store.Deals.Button"), {store, &Store::OpenDeals}, "car");
     BuildWallet(bar);
+    IconButton(bar, "store_garage", "garage", {store, &Store::GarageBtn});
+    IconButton(bar, "store_settings", "gear", {store, &Store::SettingsBtn});
 
     const Node tabs = Tabs(screen, "tabs").At(ui::kTop, {0, -kTopBarHeight});
     store.storeCategoryTabData.reserve(4);  // The sections are filled through references to them.

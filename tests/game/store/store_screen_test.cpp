@@ -64,6 +64,31 @@ TEST_F(StoreScreenTest, RewardAmountsReadInMillionsFromAMillionOn) {
     for (const auto& [value, shown] : cases) EXPECT_EQ(GetFormattedValueInMillions(value), shown) << value;
 }
 
+TEST_F(StoreScreenTest, TheStarterPackReadsInItsOrderOnEachButton) {
+    Launch();
+    Helper()
+        .GetIAPPack(IAP_StorePacks::STARTER_PACK)
+        ->SetTheRewards(
+            {{IAPRewardOptions::COINS, 12345}, {IAPRewardOptions::BLUEPRINT, 7}, {IAPRewardOptions::KEY, 3}});
+    const auto described = [](auto& button, const Ref<ui::Text>& text) {
+        button.DescriptionFormat = "{0}|{1}|{2}";
+        button.isDescriptionKey = false;
+        button._descriptionText = text;
+        button.SetPackToPurchase(IAP_StorePacks::STARTER_PACK);
+        button.UpdateButtonStatus();
+    };
+    Object& store = Object::Create("store_tile");
+    store.AddChild("button").Add<ui::Button>();
+    Ref<ui::Text> storeText = store.AddChild("text").Add<ui::Text>();
+    Object& spectrum = Object::Create("spectrum_tile");
+    spectrum.AddChild("button").Add<ui::Button>();
+    Ref<ui::Text> spectrumText = spectrum.AddChild("text").Add<ui::Text>();
+    described(store.Add<IAPStorePackButton>(), storeText);
+    described(spectrum.Add<IAPColorSpectrum>(), spectrumText);
+    EXPECT_EQ(storeText->text, "12,345|3|7") << "coins grouped, keys, blueprints";
+    EXPECT_EQ(spectrumText->text, "12345|7|3") << "coins plain, blueprints, keys";
+}
+
 TEST_F(StoreScreenTest, TheFirstOpeningReportsItselfOnceAndTheTilesFollowTheSwitchesAndTheTable) {
     Launch();
     Object& shop = Object::Create("shop_button");

@@ -138,7 +138,9 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
     Log("LoadInstallTimeAssetBundlePacks");
     const std::shared_ptr<BatchBundleRequest> pack = std::make_shared<BatchBundleRequest>(installTimeAssetPackNames);
     pack->Send();
-    co_await Until([pack] { return !pack->IsReady() && !pack->IsInProgress(); });
+    // The condition sees the request through a plain pointer; the routine's own variable keeps it alive.
+    const BatchBundleRequest* sent = pack.get();
+    co_await Until([sent] { return !sent->IsReady() && !sent->IsInProgress(); });
     Log(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", Word(pack->IsCompleted())));
     if (pack->IsCompleted()) {
         Log("Install-time asset packs loaded");
