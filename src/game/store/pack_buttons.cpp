@@ -476,6 +476,10 @@ void StorePack::Paid(bool isSuccess) {
         wanted.offerTarget = NotEnoughPopup::OfferTarget::CURRENCY;
         wanted.storePreference = StorePreference::COINS;
         wanted.sourceForEvent = sourceForEvent;
+        const bool forBlueprints = !rewards.empty() && rewards.front().rewardOption == IAPRewardOptions::BLUEPRINT;
+        wanted.targetCurrency = forBlueprints ? StorePreference::BLUEPRINTS : StorePreference::KEYS;
+        if (NotEnoughPopup::notEnoughPopupData)
+            wanted.customiseOptions = NotEnoughPopup::notEnoughPopupData->customiseOptions;
         NotEnoughUIHandler::ShowNotEnoughPopup(wanted);
         return;
     }
