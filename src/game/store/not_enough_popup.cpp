@@ -22,6 +22,7 @@
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_tiles.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store_names.h"
 #include "game/store/video_handler.h"
@@ -221,7 +222,7 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
         for (size_t i = 0; i < std::min<size_t>(2, names.size()); ++i) {
             Object& tile = AddTile(iapStorePrefab, "store_pack");
             storePacks.push_back(tile);
-            tile.Require<NotEnoughStorePackTile>().Init(ProductOf(names.at(i), fallback), source, from);
+            tile.Require<StorePack>().Init(ProductOf(names.at(i), fallback), source, from);
         }
     };
     const auto offer = [&](int index, const std::string& productId, const std::string& label) {

@@ -3,6 +3,7 @@
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_tiles.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/video_handler.h"
 #include "game/theme/theme.h"
 
@@ -41,13 +42,17 @@ void BuildOfferTile(Object& root) {
 }
 
 void BuildStorePackTile(Object& root) {
-    NotEnoughStorePackTile& tile = root.Add<NotEnoughStorePackTile>();
+    StorePack& tile = root.Add<StorePack>();
     const Node card = Tile(root, "store_pack");
     const Node stage = Stage(card, "key", kPurple);
-    tile.icon = stage.Find("icon").As<ui::Image>();
-    tile.amountText = Label(card, "").Named("amount").UpperCase();
+    tile.packImage = stage.Find("icon").As<ui::Image>();
+    tile.reward = Label(card, "").Named("amount").UpperCase();
     ui::Spacer(card);
-    tile.priceText = Primary(card, "buy_with_coins", "", {tile, &NotEnoughStorePackTile::Buy}, "coin").FillWidth();
+    const Node buy = Primary(card, "buy_with_coins", "", {}, "coin").FillWidth();
+    auto& price = buy->Add<CurrencyPurchaseButton>();
+    price.button = buy;
+    price.value = buy;
+    tile.purchaseButton = price;
 }
 
 void BuildStarterTile(Object& root) {

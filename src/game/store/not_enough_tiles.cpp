@@ -1,11 +1,6 @@
 #include "game/store/not_enough_tiles.h"
 
 #include "engine/text/localisation.h"
-#include "game/analytics/catalogue/ad_events.h"
-#include "game/analytics/catalogue/unlock_events.h"
-#include "game/core/constants/bookkeeping.h"
-#include "game/store/currency_purchaser.h"
-#include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
@@ -13,13 +8,6 @@
 using namespace VNLGameConstants;
 
 namespace {
-
-IAPPack* PackOf(const std::string& productId) {
-    if (!VNLIAPHelper::instance) return nullptr;
-    for (IAPPack& pack : VNLIAPHelper::instance->Store_IAPPacks)
-        if (pack._productID == productId) return &pack;
-    return nullptr;
-}
 
 int RewardOf(const IAPPack& pack, IAPRewardOptions option) {
     for (const IAPPack::IAPReward& reward : pack.rewards)
@@ -63,69 +51,6 @@ void NotEnoughOfferTile::UpdateButtonStatus() {
 
 void NotEnoughOfferTile::Buy() {
     if (VNLIAPHelper::instance) VNLIAPHelper::instance->BuyPack(productId, source, {*this, AfterPackGranted});
-}
-
-// A key or blueprint pack for coins.
-
-void NotEnoughStorePackTile::Init(const std::string& productID, const std::string& sourcePara,
-                                  FirebaseEventSource sourceForEventPara) {
-    packID = productID;
-    source = sourcePara;
-    sourceForEvent = sourceForEventPara;
-    const IAPPack* catalogued = PackOf(packID);
-    const StoreIAPDiscountPriceData* row =
-        catalogued ? VNLIAPHelper::instance->GetIAPPackDiscountData(catalogued->iap_StorePacks) : nullptr;
-    // A pack that is not in the catalogue, or has no price, is not offered.
-    if (!catalogued || !row || row->value <= 0 || catalogued->rewards.empty()) {
-        Self().SetActive(false);
-        return;
-    }
-    pack = catalogued->iap_StorePacks;
-    price = row->value;
-    const IAPPack::IAPReward& first = catalogued->rewards.front();
-    const bool isBlueprints = first.rewardOption == IAPRewardOptions::BLUEPRINT;
-    if (amountText) amountText->text = Tr(isBlueprints ? "IAP.BluePrintsReward" : "IAP.KeysReward", first.rewardValue);
-    if (icon) icon->sprite = GiveMeTheStoreUIDataForThisID(packID).iapImage;
-    if (priceText) priceText->text = ConvertNumber(price);
-}
-
-void NotEnoughStorePackTile::Buy() {
-    IAPPack* catalogued = VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(pack) : nullptr;
-    if (!catalogued || price <= 0) return;
-    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("COINS_video", source);
-    if (!CoinPurchaser().Purchase(price)) {
-        const NotEnoughPopup::Request& current = NotEnoughPopup::notEnoughPopupData;
-        auto request = std::make_shared<NotEnoughPopup::NotEnoughPopupData>();
-        request->priceValue = price;
-        request->offerTarget = NotEnoughPopup::OfferTarget::CURRENCY;
-        request->targetCurrency = catalogued->rewards.front().rewardOption == IAPRewardOptions::BLUEPRINT
-                                      ? StorePreference::BLUEPRINTS
-                                      : StorePreference::KEYS;
-        request->storePreference = StorePreference::COINS;
-        request->sourceForEvent = sourceForEvent;
-        if (current) request->customiseOptions = current->customiseOptions;
-        return NotEnoughUIHandler::ShowNotEnoughPopup(request);
-    }
-    std::string itemType;
-    for (const IAPPack::IAPReward& reward : catalogued->rewards) {
-        if (reward.rewardOption == IAPRewardOptions::KEY) {
-            VNLIAPHelper::instance->GiveKeys(reward.rewardValue);
-            itemType = "keys";
-        } else if (reward.rewardOption == IAPRewardOptions::BLUEPRINT) {
-            VNLIAPHelper::instance->GiveBlueprints(reward.rewardValue);
-            itemType = "blueprints";
-        }
-    }
-    const StoreIAPDiscountPriceData* row = VNLIAPHelper::instance->GetIAPPackDiscountData(pack);
-    VNLFirebaseEventsManager::UnlockItemFirebaseEvent({.item_type = itemType,
-                                                       .source = source + "_" + EnumName(sourceForEvent),
-                                                       .item_name = EnumName(pack),
-                                                       .type = itemType + "_coins",
-                                                       .count = std::to_string(price),
-                                                       .curruncy_spent_type = CurruncySpentTypeForEvents::COINS,
-                                                       .curruncy_spent = IsCoinsBought(price),
-                                                       .discount_spend_actual_amount = row ? row->discountValue : 0});
-    NotEnoughUIHandler::Refresh();
 }
 
 // The starter pack.

@@ -26,21 +26,6 @@ public:
     void Buy();
 };
 
-/// A key or blueprint pack for coins. With too few coins it opens a second popup, for the coins, over the first.
-class NotEnoughStorePackTile : public Component {
-public:
-    Ref<ui::Text> amountText, priceText;
-    Ref<ui::Image> icon;
-
-    std::string packID, source;
-    FirebaseEventSource sourceForEvent = FirebaseEventSource::None;
-    IAP_StorePacks pack = IAP_StorePacks::Max;
-    int price = 0;  ///< In coins; 0 while the pack is not for sale.
-
-    void Init(const std::string& productID, const std::string& sourcePara, FirebaseEventSource sourceForEventPara);
-    void Buy();
-};
-
 /// The starter pack: coins, keys and blueprints for money, once.
 class NotEnoughStarterTile : public Component {
 public:

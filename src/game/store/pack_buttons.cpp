@@ -503,6 +503,7 @@ void StorePack::Paid(bool isSuccess) {
     item.curruncy_spent = IsCoinsBought(price);
     item.discount_spend_actual_amount = storeIAPDiscountPriceData ? storeIAPDiscountPriceData->discountValue : 0;
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+    NotEnoughUIHandler::Refresh();  // A popup that asked for these keys or blueprints may now be answered.
 }
 
 // InappRemoveAdsNote -----------------------------------------------------------------------------------------------
