@@ -229,16 +229,16 @@ void SendBuy(const IAPPack& pack, const std::string& source) {
 }  // namespace
 
 // The pack service has set the pack purchased as it granted it, which raised the pack's events: setting it again
-// here would grant a second time.
+// here would grant a second time. So a consumable and a one-time pack end alike.
 void IAPButton::PurchaseConsumableProductResult(const std::string& productId) {
-    const IAPPack* pack = Get_IAPPack();
-    if (!pack || productId != pack->_productID) return;
-    if (isTriggerEvent) SendBuy(*pack, SourceForGA);
-    OnIAPButtonPurchased();
-    UpdateButtonStatus();
+    Granted(productId);
 }
 
 void IAPButton::PurchaseNonConsumableProductResult(const std::string& productId) {
+    Granted(productId);
+}
+
+void IAPButton::Granted(const std::string& productId) {
     const IAPPack* pack = Get_IAPPack();
     if (!pack || productId != pack->_productID) return;
     if (isTriggerEvent) SendBuy(*pack, SourceForGA);

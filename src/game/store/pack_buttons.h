@@ -78,6 +78,7 @@ protected:
     void AnyProductPurchased(const std::string& productId);
     void Subscribe();
     void Unsubscribe();
+    void Granted(const std::string& productId);
 
     Ref<ui::Button> _button;
     IAP_StorePacks currentPack = IAP_StorePacks::Max;  ///< None until a pack is given.
