@@ -163,7 +163,8 @@ void FreeVideoRewardPack::UpdateReward() {
         CoinsEarned += rewardableCoins;
         VNLFirebaseHelper::UserProperty("total_coins_earned", std::to_string(CoinsEarned));
         FireEventsOnRewardSuccess(0);
-        NotEnoughPopup* popup = FindComponent<NotEnoughPopup>();
+        // The tile's own popup: under a second popup, another one's coins would fly unseen.
+        NotEnoughPopup* popup = Self().GetInParents<NotEnoughPopup>();
         if (popup && popup->coinCollector && NotEnoughUIHandler::Instance) {
             popup->coinCollector->Collect(popup->coinCollectionPoint, popup->reachPoint, NotEnoughUIHandler::Refresh);
             Start(RefreshCoinCollection());
