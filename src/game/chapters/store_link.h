@@ -3,6 +3,8 @@
 #include "engine/base/signal.h"
 #include "game/core/constants/enums.h"
 
+class Object;
+
 /// What the hub tells the store. The store listens when it registers; until it does a shortfall goes unanswered.
 namespace ChaptersStore {
 
@@ -11,6 +13,9 @@ struct Shortfall {
     int price = 0;
     ChapterMode mode = ChapterMode::OTHER;
 };
+
+/// The hub has built its top bar, where the store adds what it shows there, and its screen.
+inline Signal<Object& /*topBar*/, Object& /*screen*/> hubBuilt;
 
 /// The player cannot afford to unlock a chapter: the store offers the coins.
 inline Signal<const Shortfall&> cannotAfford;

@@ -65,9 +65,12 @@ void RegisterStore() {
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
     JoinStoreToAds();
     JoinStoreToChapters();
+    RegisterSpecialOfferTemplates();
 }
 
 void AddStoreServices(Object& root) {
     root.AddChild("Purchases").Add<VNLIAPHelper>();
-    root.AddChild("SpecialOffers").Add<VNLSpecialOfferManager>();
+    Object& offers = root.AddChild("SpecialOffers");
+    offers.Add<VNLSpecialOfferManager>();
+    offers.Add<SpecialOfferManager>();
 }

@@ -27,6 +27,34 @@ void SetSocketOptions(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// Offers of the served configuration end at the end of a day counted from the server's clock, so that they are live
+/// whenever the server runs: "{{end_of_day:2}}" becomes the close of the day after tomorrow, "2030-01-03T23:59".
+std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
+    static constexpr std::string_view kToken = "{{end_of_day:";
+    static constexpr int64_t kDay = 86'400'000;
+    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at)) {
+        const size_t close = text.find("}}", at);
+        if (close == std::string::npos) break;
+        const int days = std::atoi(text.c_str() + at + kToken.size());
+        using namespace std::chrono;
+        const year_month_day date{
+            floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
+        const std::string end = fmt::format("{:04}-{:02}-{:02}T23:59", static_cast<int>(date.year()),
+                                            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        text.replace(at, close + 2 - at, end);
+        at += end.size();
+    }
+    return text;
+}
+
+/// And "{{server}}" becomes this server's host and port, for addresses inside documents.
+std::string WithServer(std::string text, const std::string& hostAndPort) {
+    static constexpr std::string_view kToken = "{{server}}";
+    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at + hostAndPort.size()))
+        text.replace(at, kToken.size(), hostAndPort);
+    return text;
+}
+
 }  // namespace
 
 class GameServer::Impl {
@@ -66,7 +94,8 @@ private:
     void AddRoutes() {
         http.Get("/ping", [](const auto&, auto& response) { response.set_content("{}", kJson); });
         http.Get("/remote-config", [this](const auto&, auto& response) {
-            response.set_content(folder.RemoteConfig(settings.remoteOverrides), kJson);
+            const std::string document = WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), settings.clock());
+            response.set_content(WithServer(document, fmt::format("{}:{}", settings.host, settings.port)), kJson);
         });
         http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
             response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);

@@ -7,6 +7,7 @@
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/chapters/level_select/small_components.h"
+#include "game/chapters/store_link.h"
 #include "game/chapters/tutorials/onboarding_tutorial.h"
 #include "game/chapters/tutorials/pointers.h"
 #include "game/chapters/widgets.h"
@@ -108,6 +109,7 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
     IconButton(bar, "settings", "gear", {hub, &ChapterSelect::OpenSettings});
+    ChaptersStore::hubBuilt(bar, screen);
 }
 
 std::string ContinueWords() {

@@ -2,6 +2,23 @@
 
 #include "game/chapters/store_link.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/offers/special_offer_entry.h"
+#include "game/theme/theme.h"
+
+namespace {
+
+/// The hub's way to the offers, beside the store, and its popup that opens by itself.
+void AddOfferEntry(Object& bar, Object& screen) {
+    const ui::Node entry = ui::Box(bar, "offer_entry");
+    auto& button = entry->Add<SpecialOfferButton>();
+    button.screen = "chapter_select";
+    const ui::Node tap = theme::IconButton(entry, "special_offer", "gift", {}, theme::Tone::Primary);
+    tap.Pulsing(1.08f);
+    button.specialOfferButton = tap;
+    screen.Add<SpecialOfferScene>();
+}
+
+}  // namespace
 
 void JoinStoreToChapters() {
     [[maybe_unused]] static const bool joined = [] {
@@ -12,6 +29,7 @@ void JoinStoreToChapters() {
                                                     .sourceForEvent = FirebaseEventSource::chapter_select,
                                                     .chapterMode = wanted.mode});
         });
+        ChaptersStore::hubBuilt.Add(Forever(), AddOfferEntry);
         return true;
     }();
 }
