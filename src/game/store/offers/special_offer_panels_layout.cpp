@@ -33,7 +33,7 @@ SpecialOfferHandler& BuildOfferPanel(Node parent, std::string_view name, const s
     const Node title = ui::Words(info, "", text::Font::Heavy, kLabelSize, kText).Outline(2).UpperCase().OneLine();
     title->Add<SpecialOfferText>().key = "Title";
     handler.reward = Body(info, "").Tint(kAmber);
-    const Node was = ui::Box(info, "was");
+    const Node was = ui::Row(info).Named("was");
     handler.originalPrice = Caption(was, "").Tint(kMuted);
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(2);
     const Node buy = Primary(info, Format("{0}_buy", name), "", {}).MinSize(180, 56);

@@ -20,6 +20,12 @@ struct ViewLook {
 constexpr ViewLook kLooks[SpecialOfferPopup::kLayouts] = {
     {}, {.pictureRight = true}, {.pictureRight = true, .titleArt = true}, {.titleArt = true}, {.moreValue = true}};
 
+/// The root of a template that goes into a row.
+Node Root(Object& root) {
+    if (!root.Get<ui::Frame>()) root.Add<ui::Frame>();
+    return root;
+}
+
 template <class T = SpecialOfferImage>
 Node OfferPicture(Node parent, std::string_view name, std::string key, bool isStatic = false) {
     const Node picture = ui::Picture(parent, name, "");
@@ -37,13 +43,13 @@ Node OfferWords(Node parent, std::string key, float size, Color color = kText) {
 
 void BuildRewardItem(Object& root, float iconSize, Color color) {
     auto& item = root.Add<RewardItem>();
-    const Node column = ui::Column(root, 0);
+    const Node column = Root(root).Column(0);
     item.image = ui::Picture(column, "icon", "").Size(iconSize);
     item.value = ui::Words(column, "0", text::Font::Heavy, iconSize * 0.42f, color).Outline(2);
 }
 
 void BuildPlusItem(Object& root) {
-    Icon(ui::Box(root, "plus").Size(40, kRewardIcon), "plus", 32).Tint(kAmber);
+    Icon(Root(root).Size(40, kRewardIcon), "plus", 32).Tint(kAmber);
 }
 
 void BuildStruckItem(Object& root) {
@@ -70,7 +76,7 @@ Node PercentBadge(Node parent, SpecialOfferView& view, bool moreValue) {
 
 Node PriceRow(Node parent, SpecialOfferView& view) {
     const Node row = ui::Row(parent, kGap).Named("prices");
-    const Node was = ui::Box(row, "was");
+    const Node was = ui::Row(row).Named("was");
     view.originalPriceText = Label(was, "").Tint(kMuted);
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(3).Round(2);
     const Node buy = Primary(row, "buy_offer", "", {}).MinSize(240, 72);
@@ -83,7 +89,7 @@ Node PriceRow(Node parent, SpecialOfferView& view) {
 
 void BuildView(Object& root, const ViewLook& look) {
     SpecialOfferView& view = look.moreValue ? root.Add<SpecialOfferMoreValueView>() : root.Add<SpecialOfferView>();
-    const Node page = ui::Box(root, "page").Size(kViewWidth, kViewHeight);
+    const Node page = Root(root).Size(kViewWidth, kViewHeight);
     OfferPicture(page, "background", "pop_bg").Fill().Cover().Round(kPanelRadius);
     // Keeps the words readable over any picture.
     ui::Shape(page, "veil", kNavy.WithAlpha(0.55f))
@@ -91,7 +97,7 @@ void BuildView(Object& root, const ViewLook& look) {
         .Round(kPanelRadius);
     const Node picture = OfferPicture(page, "main", "main").Size(460, 460);
     picture.At(look.pictureRight ? ui::kRight : ui::kLeft, {look.pictureRight ? -kMargin : kMargin, -kMargin});
-    PercentBadge(page, view, look.moreValue).At(ui::kTopLeft, {-kGap, kGap}).Pulsing(1.05f);
+    PercentBadge(page, view, look.moreValue).At(ui::kTopLeft, {kTight, -kTight}).Pulsing(1.05f);
 
     const Node info = ui::Column(page, kGap)
                           .Named("info")
@@ -120,7 +126,8 @@ void BuildView(Object& root, const ViewLook& look) {
 }
 
 void BuildPageIcon(Object& root, bool selected) {
-    ui::Shape(root, "dot", selected ? kAmber : kMuted.WithAlpha(0.5f)).Size(selected ? 36 : 14, 14).Round();
+    const Node dot = Root(root).Size(selected ? 36 : 14, 14);
+    ui::Shape(dot, "dot", selected ? kAmber : kMuted.WithAlpha(0.5f)).Fill().Round();
 }
 
 void BuildPopup(Object& root) {
@@ -134,7 +141,8 @@ void BuildPopup(Object& root) {
     Scrim(screen, "scrim");
     const Node frame = ui::Box(screen, "offers").Size(kViewWidth, kViewHeight).PopIn();
     const ui::Scroller carousel = ui::Scroll(frame, "carousel", ui::ScrollView::Axis::Horizontal);
-    carousel.view.Fill().Round(kPanelRadius).Shadow(24);
+    ui::Shape(frame, "shadow", kNight).Fill().Round(kPanelRadius).Shadow(32)->SetSiblingIndex(0);
+    carousel.view.Fill().Clip();
     popup.scrollRect = carousel.view;
     popup.prevBtn = IconButton(frame, "previous", "arrow_left", {popup, &SpecialOfferPopup::ShowPrevOffer})
                         .Float()
@@ -142,7 +150,7 @@ void BuildPopup(Object& root) {
     popup.nextBtn = IconButton(frame, "next", "arrow_right", {popup, &SpecialOfferPopup::ShowNextOffer})
                         .Float()
                         .At(ui::kRight, {88, 0});
-    popup.pageIconHolder = ui::Row(frame, kTight).Named("pages").Float().At(ui::kBottom, {0, -kWide});
+    popup.pageIconHolder = ui::Row(frame, kTight).Named("pages").Float().At(ui::kBottom, {0, kGap});
     CloseButton(frame, {popup, [&popup] { popup.Close(); }});
 }
 
