@@ -9,11 +9,12 @@ namespace {
 
 /// The hub's way to the offers, beside the store, and its popup that opens by itself.
 void AddOfferEntry(Object& bar, Object& screen) {
-    const ui::Node entry = ui::Box(bar, "offer_entry");
+    const ui::Node entry = ui::Row(bar).Named("offer_entry");
     auto& button = entry->Add<SpecialOfferButton>();
     button.screen = "chapter_select";
     const ui::Node tap = theme::IconButton(entry, "special_offer", "gift", {}, theme::Tone::Primary);
     tap.Pulsing(1.08f);
+    theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {6, 0});
     button.specialOfferButton = tap;
     screen.Add<SpecialOfferScene>();
 }

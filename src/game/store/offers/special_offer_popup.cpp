@@ -77,12 +77,29 @@ void SpecialOfferView::PopulateView(const SpecialOfferDataModel::SpecialOffer& o
     }
     if (priceText) priceText->text = offer.offer_value;
     if (originalPriceText) originalPriceText->text = offer.original_value;
-    if (rewardHolder) AddRewards(*rewardHolder, rewardItem, offer.rewards_c, offer.rewards_nc.has_value());
+    if (rewardHolder) {
+        AddCars(*rewardHolder, offer);
+        AddRewards(*rewardHolder, rewardItem, offer.rewards_c, offer.rewards_nc.has_value());
+    }
     for (SpecialOfferCreative* creative : Self().GetAllInChildren<SpecialOfferCreative>(true)) {
         if (!creative->isStatic) creative->SetPrefix(offer.name);
     }
     if (offerPercent) offerPercent->text = Format("{0}%", offer.offer_perc);
     if (timer) timer->SetTimer(offer.GetEndTime());
+}
+
+void SpecialOfferView::AddCars(RewardHolder& holder, const SpecialOfferDataModel::SpecialOffer& offer) const {
+    if (!offer.rewards_nc || !rewardItem) return;
+    for (size_t i = 0; i < offer.rewards_nc->size(); ++i) {
+        const SpecialOfferDataModel::NonConsumable& car = offer.rewards_nc->at(i);
+        if (car.type != SpecialOfferDataModel::Reward::RewardType::CAR) continue;
+        if (i > 0 && plusItem) holder.AddItem(plusItem);
+        RewardItem* item = holder.AddItem(rewardItem).GetInChildren<RewardItem>(true);
+        if (!item) continue;
+        item->Init(Offers() ? Offers()->GetTexture("ic_car") : nullptr, 0);
+        const std::string name = Localised(offer.name + ".car");
+        if (item->value) item->value->text = name.empty() ? car.name : name;
+    }
 }
 
 void SpecialOfferView::AddRewards(RewardHolder& holder, const Builder& item,

@@ -76,6 +76,8 @@ public:
     void Close() { close(); }
 
 protected:
+    /// The cars come first, each shown by its name.
+    void AddCars(RewardHolder& holder, const SpecialOfferDataModel::SpecialOffer& offer) const;
     void AddRewards(RewardHolder& holder, const Builder& item,
                     const std::vector<SpecialOfferDataModel::Consumable>& rewards, bool plusFirst) const;
 

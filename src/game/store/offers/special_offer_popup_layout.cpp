@@ -54,7 +54,7 @@ void BuildPlusItem(Object& root) {
 
 void BuildStruckItem(Object& root) {
     BuildRewardItem(root, 44, kMuted);
-    ui::Shape(root, "strike", kRed).Float().Size(64, 4).Round(2);
+    ui::Shape(root, "strike", kRed).Float().Size(72, 4).Round(2).At(ui::kBottom, {0, 10});
 }
 
 Node Countdown(Node parent, SpecialOfferView& view) {
