@@ -18,7 +18,7 @@ void CurrencyDiscountText::Init(const std::string& price, int discountPercentage
 
 void CurrencyDiscountText::Init(int price, int discountPercentage) {
     if (price < 1 || discountPercentage < 1) return;
-    Init(std::to_string(price), discountPercentage);
+    Init(ConvertNumber(price), discountPercentage);
 }
 
 void CurrencyDiscountAutoHandler::OnStart() {

@@ -55,6 +55,9 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    // One screen under both names: the hub's buttons open the one, the deals screen the other.
+    scenes::Register(StoreSceneName, BuildStoreScene);
+    scenes::Register(StoreSceneName_Android, BuildStoreScene);
     BackKeyChain::Join(BackKeyChain::Row::Purchase, purchase_dialogs::CloseByBackKey);
     JoinStoreToCars();
     JoinStoreToLevel();

@@ -161,7 +161,6 @@ void SpecialOfferUIHandlerStore::SetUpUI() {
         panel->Self().SetActive(true);
         shown.emplace_back(panel, index);
     }
-    Self().SetActive(!shown.empty());
 }
 
 void SpecialOfferUIHandlerStore::CheckForRemainingTime() {

@@ -56,5 +56,5 @@ std::string OfferRewardText(const SpecialOfferDataModel::SpecialOffer& offer, co
 
 /// A panel of one offer, hidden until it is filled.
 SpecialOfferHandler& BuildOfferPanel(ui::Node parent, std::string_view name, const std::string& screen);
-/// The store's offer area: the starter pack's panel and two more, in a row.
-SpecialOfferUIHandlerStore& BuildStoreOfferArea(ui::Node parent);
+/// The special offers' panels: the starter pack's and two more, in a row; each is hidden until it is filled.
+SpecialOfferUIHandlerStore& BuildSpecialOfferPanels(ui::Node parent);
