@@ -73,6 +73,7 @@ void SpecialOfferHandler::init(const std::string& specialOfferPackID) {
         creative->Load();
     }
     Localise();
+    Self().SetActive(true);
 }
 
 void SpecialOfferHandler::OnEnable() {
