@@ -31,7 +31,7 @@ void TapThrough(const Words& controls, const std::function<bool()>& arrived, con
 /// Whether the special offers have loaded as far as they will, so that their popup has come if it is coming.
 bool OffersSettled() {
     const SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
-    return !offers || !offers->dataModel.is_enabled || offers->IsReady || offers->imageLoadingCompleted;
+    return !offers || !offers->IsLoading();
 }
 
 /// "hub offer" stops at the special offers' popup, if one opens; plain "hub" closes it as a player would.

@@ -14,8 +14,8 @@ struct Shortfall {
     ChapterMode mode = ChapterMode::OTHER;
 };
 
-/// The hub has built its top bar, where the store adds what it shows there, and its screen.
-inline Signal<Object& /*topBar*/, Object& /*screen*/> hubBuilt;
+/// The hub has built its screen, to which the store adds its offers: its "top_bar" and "footer" are there.
+inline Signal<Object&> hubBuilt;
 
 /// The player cannot afford to unlock a chapter: the store offers the coins.
 inline Signal<const Shortfall&> cannotAfford;

@@ -47,12 +47,34 @@ std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
     return text;
 }
 
-/// And "{{server}}" becomes this server's host and port, for addresses inside documents.
-std::string WithServer(std::string text, const std::string& hostAndPort) {
-    static constexpr std::string_view kToken = "{{server}}";
-    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at + hostAndPort.size()))
-        text.replace(at, kToken.size(), hostAndPort);
+/// The same for the seasonal sale's start, "{{sale_start:3}}", in its own form: "2030:01:04:23:59:00".
+std::string WithSaleStart(std::string text, int64_t nowMilliseconds) {
+    static constexpr std::string_view kToken = "{{sale_start:";
+    static constexpr int64_t kDay = 86'400'000;
+    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at)) {
+        const size_t close = text.find("}}", at);
+        if (close == std::string::npos) break;
+        const int days = std::atoi(text.c_str() + at + kToken.size());
+        using namespace std::chrono;
+        const year_month_day date{
+            floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
+        const std::string start = fmt::format("{:04}:{:02}:{:02}:23:59:00", static_cast<int>(date.year()),
+                                              static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        text.replace(at, close + 2 - at, start);
+        at += start.size();
+    }
     return text;
+}
+
+/// The time as a web time service gives it for the US east coast, to the minute: "2029-12-31T19:00-05:00".
+std::string EasternTime(int64_t nowMilliseconds) {
+    using namespace std::chrono;
+    const sys_time<minutes> eastern = floor<minutes>(sys_time<milliseconds>(milliseconds(nowMilliseconds)) - hours(5));
+    const year_month_day date{floor<days>(eastern)};
+    const hh_mm_ss time{eastern - floor<days>(eastern)};
+    return fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}-05:00"}})", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count());
 }
 
 }  // namespace
@@ -94,12 +116,16 @@ private:
     void AddRoutes() {
         http.Get("/ping", [](const auto&, auto& response) { response.set_content("{}", kJson); });
         http.Get("/remote-config", [this](const auto&, auto& response) {
-            const std::string document = WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), settings.clock());
-            response.set_content(WithServer(document, fmt::format("{}:{}", settings.host, settings.port)), kJson);
+            const int64_t now = settings.clock();
+            const std::string document =
+                WithSaleStart(WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), now), now);
+            response.set_content(document, kJson);
         });
         http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
             response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);
         });
+        http.Get("/api/json/est/now",
+                 [this](const auto&, auto& response) { response.set_content(EasternTime(settings.clock()), kJson); });
         http.Get("/games/init", [this](const auto&, auto& response) { SendFile("games/init.json", response); });
         // Files are looked up after the routes have missed: a catch-all pattern would run a regular expression over
         // whatever path a client sends.

@@ -13,7 +13,7 @@ using Offer = SpecialOfferDataModel::SpecialOffer;
 /// A live document of two offers, whose pictures are the served ones; `change` spoils it.
 std::string Document(int ver, const std::function<void(std::string&)>& change = {}) {
     std::string text = R"({"is_enabled": 1, "ver": )" + std::to_string(ver) + R"(, "disp_count": 1,
-        "asset_url": "http://{{server}}/promotion/mq/specialOffers/v3/", "loc_asset": "special_offers",
+        "asset_url": "/promotion/mq/specialOffers/v3/", "loc_asset": "special_offers",
         "common_assets": [{"ver": 1, "name": "ic_coin", "url": "ic_coin.png"}],
         "offers": [
           {"is_enabled": 1, "ver": 4, "layout": 3, "offer_perc": 30, "name": "starter_pack",
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Spoilt{"climbs", R"("name": "ic_coin")", R"("name": "../escape")"},
                     Spoilt{"separator", R"("name": "ic_coin")", R"("name": "sub/escape")"},
                     Spoilt{"dots", R"("name": "ic_coin")", R"("name": "esc..ape")"},
-                    Spoilt{"file_address", "http://{{server}}/promotion/mq/specialOffers/v3/", "file:///etc/"},
+                    Spoilt{"file_address", "/promotion/mq/specialOffers/v3/", "file:///etc/"},
                     Spoilt{"no_picture", R"("url": "starter_main.png")", R"("url": "../../remote_config.json")"}),
     [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.reason); });
 

@@ -109,7 +109,6 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {hub, &ChapterSelect::OpenStore});
     IconButton(bar, "settings", "gear", {hub, &ChapterSelect::OpenSettings});
-    ChaptersStore::hubBuilt(bar, screen);
 }
 
 std::string ContinueWords() {
@@ -190,4 +189,5 @@ void BuildHubScreen(Object& root) {
     BuildTopBar(screen, hub);
     BuildBottomBar(screen, popups, hub);
     BuildFirstVisitLayer(screen, hub);
+    ChaptersStore::hubBuilt(screen);
 }

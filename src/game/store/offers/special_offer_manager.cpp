@@ -17,6 +17,7 @@
 #include "game/device/languages/dynamic_localisation.h"
 #include "game/store/offers/special_offer_popup.h"
 #include "game/store/vnl_iap_helper.h"
+#include "services/services.h"
 
 using namespace VNLGameConstants;
 
@@ -32,6 +33,11 @@ bool IsPlainName(const std::string& name) {
 
 bool IsWebAddress(const std::string& url) {
     return (url.starts_with("https://") || url.starts_with("http://")) && http::IsAllowed(url);
+}
+
+/// A base that begins with a slash lies on the game's own content server.
+std::string WebAddress(const std::string& base) {
+    return base.starts_with('/') ? services::Url(base) : base;
 }
 
 std::string CachePath(const std::string& name) {
@@ -147,7 +153,7 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
         co_return;
     }
 
-    const std::string url = dataModel.asset_url + asset.url;
+    const std::string url = WebAddress(dataModel.asset_url) + asset.url;
     if (!IsWebAddress(url)) {
         LogError("Special offer: " + url + " is no web address");
         co_return;

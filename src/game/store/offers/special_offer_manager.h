@@ -46,6 +46,8 @@ public:
 
     /// Reads the stored document and adopts it.
     void Populate();
+    /// Pictures of the current document are still on their way.
+    bool IsLoading() const { return totalAssets > 0 && !imageLoadingCompleted; }
 
     /// Online, ready, and some enabled offer has time left.
     bool CanShowSpecialOffer() const;
