@@ -19,7 +19,7 @@ void AddOfferEntry(Object& screen) {
     button.screen = "chapter_select";
     const ui::Node tap = theme::IconButton(entry, "special_offer", "gift", {}, theme::Tone::Primary);
     tap.Pulsing(1.08f);
-    theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {6, 0});
+    theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {-2, 6});
     button.specialOfferButton = tap;
     // A new player's first visit is the hub's own: the offers wait for the next one.
     if (prefs::Has(VNLGameConstants::KEY_FTUE_INTRO_OVER)) screen.Add<SpecialOfferScene>();
