@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/constants/documents.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/store/offers/summer_special.h"
 #include "game/theme/theme.h"
 #include "support/game_test.h"
 
@@ -109,14 +110,14 @@ TEST_P(HostileOfferDocumentTest, APictureNameOrAddressThatIsNotPlainFailsAndTheD
     EXPECT_FALSE(files::Exists(folder + "/../escape.offer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spoilt, HostileOfferDocumentTest,
-    testing::Values(Spoilt{"climbs", R"("name": "ic_coin")", R"("name": "../escape")"},
-                    Spoilt{"separator", R"("name": "ic_coin")", R"("name": "sub/escape")"},
-                    Spoilt{"dots", R"("name": "ic_coin")", R"("name": "esc..ape")"},
-                    Spoilt{"file_address", "/promotion/mq/specialOffers/v3/", "file:///etc/"},
-                    Spoilt{"no_picture", R"("url": "starter_main.png")", R"("url": "../../remote_config.json")"}),
-    [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.reason); });
+INSTANTIATE_TEST_SUITE_P(Spoilt, HostileOfferDocumentTest,
+                         testing::Values(Spoilt{"climbs", R"("name": "ic_coin")", R"("name": "../escape")"},
+                                         Spoilt{"separator", R"("name": "ic_coin")", R"("name": "sub/escape")"},
+                                         Spoilt{"dots", R"("name": "ic_coin")", R"("name": "esc..ape")"},
+                                         Spoilt{"file_address", "/promotion/mq/specialOffers/v3/", "file:///etc/"},
+                                         Spoilt{"no_picture", R"("url": "starter_main.png")",
+                                                R"("url": "../../remote_config.json")"}),
+                         [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.reason); });
 
 TEST_F(SpecialOffersTest, ASwitchedOffDocumentShowsAndSellsNothingThoughTheOneBeforeWasReady) {
     LaunchWith(Document(7));
@@ -175,6 +176,22 @@ TEST_F(SpecialOffersTest, ThePopupLeavesOutAnOfferWithoutATemplateAndShowsTheOth
     Offers().ShowOffer();
     RunFrames(3);
     EXPECT_FALSE(PopupManager::Instance->GetCurrentPopup());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SummerSpecial, ReadsTheWebTimeAndTheStartAndCountsDownInHours) {
+    EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2029-12-31T19:00-05:00"), DateTime::FromDate(2030, 1, 1));
+    EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2030-01-01T05:30+05:30"), DateTime::FromDate(2030, 1, 1));
+    for (const char* odd : {"", "2030-01-01T00:00", "2030-01-01T00:00Z", "2030-02-30T00:00-05:00", "x"})
+        EXPECT_FALSE(SummerSpeciaManager::ParseWorldTime(odd)) << odd;
+    EXPECT_EQ(SummerSpeciaManager::ParseStartTime("2030:01:04:23:59:00"), DateTime::FromDate(2030, 1, 4, 23, 59, 0));
+    for (const char* odd : {"", "2018:11:05:06:30", "2018-11-05", "2018:13:05:06:30:00"})
+        EXPECT_FALSE(SummerSpeciaManager::ParseStartTime(odd)) << odd;
+    EXPECT_EQ(SummerSpeciaManager::Countdown(90 * 60 - 1), "01:29:59");
+    EXPECT_EQ(SummerSpeciaManager::Countdown((2 * 24 + 3) * 3600), "51:00:00");
 }
 
 }  // namespace
