@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -10,7 +12,10 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/base_garage.h"
 #include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/packs.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/device/languages/localisation_listener.h"
@@ -19,6 +24,7 @@
 #include "game/store/store.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/theme/palette.h"
 
 using namespace VNLGameConstants;
 
@@ -37,6 +43,16 @@ std::string CountOfCarsBut(int but) {
 }
 
 }  // namespace
+
+void ShowOwnedLook(ui::Button& button) {
+    button.interactable = false;
+    button.greysWhenDisabled = false;
+    if (auto* face = button.Self().Get<ui::Image>()) {
+        face->color = Lerp(theme::kGreen, kWhite, 0.12f);
+        face->bottomColor = theme::kGreen * Color{0.85f, 0.85f, 0.85f, 1};
+    }
+    for (ui::Text* text : button.Self().GetAllInChildren<ui::Text>(true)) text->color = theme::kText;
+}
 
 // The reward amount ------------------------------------------------------------------------------------------------
 
@@ -164,7 +180,7 @@ void IAPButton::UpdateButtonStatus() {
         if (text) ShowCaption(*text, "Store.Purchased.Text", "");
     }
     if (_button) {
-        _button->interactable = false;
+        ShowOwnedLook(*_button);
         if (_hideButtonOnPurchase) _button->Self().SetActive(false);
     }
 }
@@ -213,16 +229,16 @@ void SendBuy(const IAPPack& pack, const std::string& source) {
 }  // namespace
 
 // The pack service has set the pack purchased as it granted it, which raised the pack's events: setting it again
-// here would grant a second time.
+// here would grant a second time. So a consumable and a one-time pack end alike.
 void IAPButton::PurchaseConsumableProductResult(const std::string& productId) {
-    const IAPPack* pack = Get_IAPPack();
-    if (!pack || productId != pack->_productID) return;
-    if (isTriggerEvent) SendBuy(*pack, SourceForGA);
-    OnIAPButtonPurchased();
-    UpdateButtonStatus();
+    Granted(productId);
 }
 
 void IAPButton::PurchaseNonConsumableProductResult(const std::string& productId) {
+    Granted(productId);
+}
+
+void IAPButton::Granted(const std::string& productId) {
     const IAPPack* pack = Get_IAPPack();
     if (!pack || productId != pack->_productID) return;
     if (isTriggerEvent) SendBuy(*pack, SourceForGA);
@@ -284,12 +300,58 @@ void IAPStorePackButton::WriteDescription() {
                 if (reward.rewardOption == IAPRewardOptions::BLUEPRINT) blueprints = reward.rewardValue;
             }
         }
-        _descriptionText->text = Format(format, ConvertNumber(coins), keys, blueprints);
+        _descriptionText->text = StarterDescription(format, coins, keys, blueprints);
     } else if (!pack->rewards.empty()) {
         _descriptionText->text =
             Replace(Format(format, GetFormattedValueInMillions(pack->rewards.front().rewardValue), CountOfCarsBut(1)),
                     "\\n", "\n");
     }
+}
+
+std::string IAPStorePackButton::StarterDescription(const std::string& format, int coins, int keys,
+                                                   int blueprints) const {
+    return Format(format, ConvertNumber(coins), keys, blueprints);
+}
+
+// IAPColorSpectrum -------------------------------------------------------------------------------------------------
+
+std::string IAPColorSpectrum::StarterDescription(const std::string& format, int coins, int keys, int blueprints) const {
+    return Format(format, coins, blueprints, keys);
+}
+
+void IAPColorSpectrum::PurchaseConsumableProductResult(const std::string& productId) {
+    IAPPack* pack = Get_IAPPack();
+    if (!pack || productId != pack->_productID) return;
+    pack->SetPurchased(true);
+    prefs::Save();
+}
+
+void IAPColorSpectrum::PurchaseNonConsumableProductResult(const std::string& productId) {
+    IAPPack* pack = Get_IAPPack();
+    if (!pack || productId != pack->_productID) return;
+    if (isTriggerEvent && BaseGarage::_inst) {
+        const std::vector<CarRecord>& order = BaseGarage::_inst->LocalGarageOrder;
+        const int index = Last_Current_Index;
+        if (index >= 0 && index < static_cast<int>(order.size()) && order.at(static_cast<size_t>(index))) {
+            const CarRecord& car = order.at(static_cast<size_t>(index));
+            AnalyticsEvent("iap_buy")
+                .Add("iap_name", pack->Name())
+                .Add("session", SessionCounter.Get())
+                .Mode()
+                .Level()
+                .Add("gameplays", GamePlayCounter.Get())
+                .Add("source", SourceForGA)
+                .Add("item_category", EnumName(car->_CarCategory))
+                .Add("item_name", car->_CarName)
+                .Add("item_no", car->_CarNumbInGarage + 1)
+                .Add("iap_price", pack->IAPValue())
+                .Add("product_id", pack->_productID)
+                .Send();
+        } else {
+            LogError("color_get is not triggered because car is not avalible : the garage shows no car there");
+        }
+    }
+    pack->SetPurchased(true);
 }
 
 // PurchaseButton ---------------------------------------------------------------------------------------------------
@@ -437,4 +499,23 @@ void StorePack::Paid(bool isSuccess) {
     item.curruncy_spent = IsCoinsBought(price);
     item.discount_spend_actual_amount = storeIAPDiscountPriceData ? storeIAPDiscountPriceData->discountValue : 0;
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+}
+
+// InappRemoveAdsNote -----------------------------------------------------------------------------------------------
+
+void InappRemoveAdsNote::OnStart() {
+    if (_thisText) _thisText->Self().SetActive(!NoAdsPurchased);
+}
+
+void InappRemoveAdsNote::OnEnable() {
+    // Every grant ends with the notice of its product id, the grants of coin packs too.
+    VNLIAPHelper::onProductPurchased.Add(*this, &InappRemoveAdsNote::Hide);
+}
+
+void InappRemoveAdsNote::OnDisable() {
+    VNLIAPHelper::onProductPurchased.Remove(*this);
+}
+
+void InappRemoveAdsNote::Hide(const std::string&) {
+    if (_thisText) _thisText->Self().SetActive(false);
 }

@@ -40,6 +40,9 @@ private:
     std::string captionKey;
 };
 
+/// Turns a price button into the green, inert look of something the player owns.
+void ShowOwnedLook(ui::Button& button);
+
 /// The display text of a reward amount: "20,000", "2 MILLION", "1.5 MILLION".
 std::string GetFormattedValueInMillions(int value);
 
@@ -67,14 +70,15 @@ public:
     virtual void UpdateButtonStatus();
 
     void BuyIAPPack();
-    void PurchaseConsumableProductResult(const std::string& productId);
-    void PurchaseNonConsumableProductResult(const std::string& productId);
+    virtual void PurchaseConsumableProductResult(const std::string& productId);
+    virtual void PurchaseNonConsumableProductResult(const std::string& productId);
 
 protected:
     void DynamicTextLocalisation();
     void AnyProductPurchased(const std::string& productId);
     void Subscribe();
     void Unsubscribe();
+    void Granted(const std::string& productId);
 
     Ref<ui::Button> _button;
     IAP_StorePacks currentPack = IAP_StorePacks::Max;  ///< None until a pack is given.
@@ -100,8 +104,25 @@ public:
     void OnStart() override;
     void UpdateButtonStatus() override;
 
-private:
+protected:
     void WriteDescription();
+    /// The starter pack's description, from its three amounts.
+    virtual std::string StarterDescription(const std::string& format, int coins, int keys, int blueprints) const;
+};
+
+/// The garage's button of a car category's pack. No screen gives it a pack, so it shows and sells nothing.
+class IAPCategoryPackButton : public IAPButton {};
+
+/// The colour-spectrum pack's button of the customisation screen. Once the pack is granted it marks the pack
+/// purchased, which unlocks the spectrum, and reports the purchase with the car on show.
+class IAPColorSpectrum : public IAPStorePackButton {
+public:
+    void PurchaseConsumableProductResult(const std::string& productId) override;
+    void PurchaseNonConsumableProductResult(const std::string& productId) override;
+
+protected:
+    /// Coins ungrouped, then blueprints, then keys.
+    std::string StarterDescription(const std::string& format, int coins, int keys, int blueprints) const override;
 };
 
 /// Buys a product by id, for the panels that grant it themselves.
@@ -157,4 +178,17 @@ public:
 private:
     void Paid(bool isSuccess);
     std::vector<IAPPack::IAPReward> rewards;
+};
+
+/// A line that advertises removing the ads: it shows while the ads are on, and hides at the first grant.
+class InappRemoveAdsNote : public Component {
+public:
+    Ref<ui::Text> _thisText;
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Hide(const std::string&);
 };

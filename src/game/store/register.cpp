@@ -58,6 +58,8 @@ void RegisterStore() {
     // One screen under both names: the hub's buttons open the one, the deals screen the other.
     scenes::Register(StoreSceneName, BuildStoreScene);
     scenes::Register(StoreSceneName_Android, BuildStoreScene);
+    scenes::Register("Deals", BuildDealsScene);
+    scenes::Register("DealsCarsView", BuildDealsCarsViewScene);
     BackKeyChain::Join(BackKeyChain::Row::Purchase, purchase_dialogs::CloseByBackKey);
     JoinStoreToCars();
     JoinStoreToLevel();

@@ -33,6 +33,7 @@
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/rewards_state.h"
+#include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
@@ -173,7 +174,7 @@ void Store::NoAdsVideoCount() {
 
 void Store::ShowPurchased(const Ref<ui::Text>& text, const Ref<ui::Button>& button) {
     Show(text, Tr("Store.Purchased.Text"));
-    Interactable(button, false);
+    if (button) ShowOwnedLook(*button);
 }
 
 void Store::PurchasedStates() {

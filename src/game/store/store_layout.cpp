@@ -151,7 +151,7 @@ Node AddCratePanel(Node strip, Store& store) {
     const Node panel = Card(strip, "free_crate").Size(2 * kTileWidth + kGap, kTileHeight).Column(kGap, kMargin);
     panel.Gradient(kNavyLight, kNavy).Rim(kGreen.WithAlpha(0.35f), 2).Shadow(12);
     Title(panel, Tr("Store.Crate.Title")).FillWidth(kGap).Height(48);
-    ui::Picture(panel, "crate", "Store/free_crate").Size(280, 210);
+    ui::Picture(panel, "crate", "Store/free_crate").Size(240, 180);
     Body(panel, Tr("Store.Crate.Text")).Tint(kMuted).FillWidth(kWide).Height(56);
     ui::Spacer(panel);
     Secondary(panel, "open_crate", Tr("Store.Crate.Later"), {}, "clock").Width(320).As<ui::Button>().interactable =
@@ -172,11 +172,12 @@ Store::StoreCategoryData& AddCategory(Node tabs, Store& store, StorePreference p
     return store.storeCategoryTabData.emplace_back(Store::StoreCategoryData{preference, category, {}, 0});
 }
 
-void BuildWallet(Node bar) {
+void BuildWallet(Node bar, Store& store) {
     auto& counter = bar->Add<StoreCurrencyCounter>();
     counter.bpText = Chip(bar, "wallet_blueprints", "blueprint", "0");
     counter.keysText = Chip(bar, "wallet_keys", "key", "0");
     counter.coinText = Chip(bar, "wallet_coins", "coin", "0");
+    store.TotalCoins = counter.coinText;  // The store keeps the coins up to the frame; the counter, the rest.
 }
 
 }  // namespace
@@ -186,7 +187,10 @@ void BuildStoreScene(Object& root) {
     const Node screen = Screen(root, "store_screen", kOverlayOrder);
     Backdrop(screen, "art/downtown", 0.55f);
     const Node bar = TopBar(screen, Tr("Store.Title"), {store, &Store::BackButton});
-    BuildWallet(bar);
+    Secondary(bar, "deals", Tr("Store.Deals.Button"), {store, &Store::OpenDeals}, "car");
+    BuildWallet(bar, store);
+    IconButton(bar, "store_garage", "garage", {store, &Store::GarageBtn});
+    IconButton(bar, "store_settings", "gear", {store, &Store::SettingsBtn});
 
     const Node tabs = Tabs(screen, "tabs").At(ui::kTop, {0, -kTopBarHeight});
     store.storeCategoryTabData.reserve(4);  // The sections are filled through references to them.

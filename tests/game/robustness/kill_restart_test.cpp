@@ -26,6 +26,7 @@ struct Holdings {
     int blueprints = 0;
     int keys = 0;
     std::map<std::string, int> stars;
+    bool noAds = false;
 };
 
 Holdings Read(const Json& prefs) {
@@ -37,6 +38,7 @@ Holdings Read(const Json& prefs) {
     held.coins = prefs["coinbalance"].Int(-1);
     held.blueprints = prefs["blueprintbalance"].Int(-1);
     held.keys = prefs["keybalance"].Int(-1);
+    held.noAds = prefs["NoAdsPurchased"].Int() == 1;
     return held;
 }
 
@@ -96,13 +98,33 @@ protected:
         return commands;
     }
 
+    /// Buys in the store: coin packs, a key pack for coins and the no-ads pack, confirming each payment.
+    static std::string StoreShopping(Random& random) {
+        static const std::vector<std::string> coinTiles = {"budget", "bargain", "bestBuy", "steal", "hotDeal"};
+        std::string commands = "hub\ntap store\nuntil control buy_budget within 10\n";
+        for (int purchase = 0; purchase < 80; ++purchase) {
+            const float kind = random.Value();
+            if (kind < 0.6f) {
+                commands += Format("tap buy_{0}\nwait 0.1\ntap ok\nwait 0.2\n", random.Pick(coinTiles));
+            } else if (kind < 0.85f) {
+                commands += "tap keys\nwait 0.3\ntap buy_key_pack_1\nwait 0.1\ntap coins\nwait 0.3\n";
+            } else {
+                commands +=
+                    "drag strip -640 0\nwait 0.3\ntap buy_essential\nwait 0.1\ntap ok\nwait 0.2\n"
+                    "tap coins\nwait 0.3\n";
+            }
+        }
+        return commands;
+    }
+
     /// The purchases of the ledger in the data folder, and how many are delivered.
     struct Ledger {
         int coinPacks = 0;
         int undelivered = 0;
         std::set<std::string> transactions;
+        std::map<std::string, int> products;  ///< Payments of each product.
     };
-    Ledger ReadLedger() const {
+    Ledger ReadLedger(bool onlySmallPacks = true) const {
         Ledger ledger;
         std::ifstream file(game.Data() / "purchases.json");
         if (!file) return ledger;
@@ -114,7 +136,8 @@ protected:
         for (const Json& entry : (*stored)["purchases"].Items()) {
             EXPECT_TRUE(ledger.transactions.insert(entry["transaction"].String()).second)
                 << "a transaction twice: " << text.str();
-            EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            if (onlySmallPacks) EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            ++ledger.products[entry["product"].String()];
             ++ledger.coinPacks;
             if (!entry["delivered"].Bool()) ++ledger.undelivered;
         }
@@ -239,6 +262,63 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
         rounds, killed, packsBought, carsBought, deliveredAtStart);
     if (rounds >= 20) {
         EXPECT_GT(packsBought, 0) << "no coin pack was ever bought, so none was tested";
+        EXPECT_GT(killed, rounds / 2) << "the kills came after the buying, so they tested little";
+    }
+}
+
+TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPaymentAndNoPaymentWithoutItsPack) {
+    // The built-in store table: the coins of each pack, and a key pack of 5 keys for 10,000 coins.
+    const std::map<std::string, int> packCoins = {{"com.vornel.qmrt.pack1", 20000},
+                                                  {"com.vornel.qmrt.pack2", 20000},
+                                                  {"com.vornel.qmrt.pack3", 200000},
+                                                  {"com.vornel.qmrt.pack04", 75000},
+                                                  {"com.vornel.qmrt.pack5", 150000}};
+    constexpr int kKeysOfPack = 5, kKeyPackCoins = 10000;
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
+    Random random(2029);
+
+    Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
+    Holdings before = Restart();
+    Ledger paidBefore = ReadLedger(false);
+    int killed = 0, payments = 0, keyPacks = 0, deliveredAtStart = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'300'000));
+        SCOPED_TRACE(Format("round {0}: killed {1} ms into buying in the store", round, moment.count() / 1000));
+        killed += Run(StoreShopping(random), moment).killed;
+        deliveredAtStart += ReadLedger(false).undelivered;
+        const Holdings after = Restart();
+        const Ledger paid = ReadLedger(false);
+        if (HasFailure()) return;
+
+        // Each payment was granted by the time the game is up again, once; nothing came without a payment.
+        EXPECT_EQ(paid.undelivered, 0) << "a payment was not delivered at the start";
+        int coinsPaidFor = 0;
+        for (const auto& [product, count] : paid.products) {
+            const int added = count - (paidBefore.products.contains(product) ? paidBefore.products.at(product) : 0);
+            EXPECT_GE(added, 0) << product << " left the ledger";
+            if (packCoins.contains(product)) coinsPaidFor += added * packCoins.at(product);
+        }
+        const int keysBought = after.keys - before.keys;
+        EXPECT_EQ(keysBought % kKeysOfPack, 0) << "keys came apart from their packs";
+        EXPECT_EQ(after.coins - before.coins, coinsPaidFor - keysBought / kKeysOfPack * kKeyPackCoins)
+            << "the coins disagree with the packs paid for and the key packs bought";
+        // Any payment removes the ads, and only a payment does.
+        EXPECT_EQ(after.noAds, paid.coinPacks > 0) << "the ads disagree with the payments";
+        EXPECT_EQ(after.blueprints, before.blueprints);
+        EXPECT_EQ(after.cars, before.cars);
+        if (HasFailure()) return;
+        payments += paid.coinPacks - paidBefore.coinPacks;
+        keyPacks += keysBought / kKeysOfPack;
+        before = after;
+        paidBefore = paid;
+    }
+    std::printf(
+        "%d rounds, %d ended by the kill, %d payments and %d key packs for coins between kills, %d payments made "
+        "before a kill and granted at the next start\n",
+        rounds, killed, payments, keyPacks, deliveredAtStart);
+    if (rounds >= 20) {
+        EXPECT_GT(payments, 0) << "nothing was ever paid, so nothing was tested";
         EXPECT_GT(killed, rounds / 2) << "the kills came after the buying, so they tested little";
     }
 }
