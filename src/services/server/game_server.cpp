@@ -27,41 +27,31 @@ void SetSocketOptions(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-/// Offers of the served configuration end at the end of a day counted from the server's clock, so that they are live
-/// whenever the server runs: "{{end_of_day:2}}" becomes the close of the day after tomorrow, "2030-01-03T23:59".
+/// Dates of the served configuration are counted in days from the server's clock, so that its offers are live
+/// whenever the server runs. Each token becomes the close of that day in its own form: "{{end_of_day:2}}" the day
+/// after tomorrow as an offer's end, "2030-01-03T23:59", and "{{sale_start:3}}" as the seasonal sale's start,
+/// "2030:01:04:23:59:00".
 std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
-    static constexpr std::string_view kToken = "{{end_of_day:";
+    struct Token {
+        std::string_view opening;
+        const char* format;  ///< Of the year, month and day.
+    };
+    static constexpr Token kTokens[] = {{"{{end_of_day:", "{:04}-{:02}-{:02}T23:59"},
+                                        {"{{sale_start:", "{:04}:{:02}:{:02}:23:59:00"}};
     static constexpr int64_t kDay = 86'400'000;
-    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at)) {
-        const size_t close = text.find("}}", at);
-        if (close == std::string::npos) break;
-        const int days = std::atoi(text.c_str() + at + kToken.size());
-        using namespace std::chrono;
-        const year_month_day date{
-            floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
-        const std::string end = fmt::format("{:04}-{:02}-{:02}T23:59", static_cast<int>(date.year()),
-                                            static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        text.replace(at, close + 2 - at, end);
-        at += end.size();
-    }
-    return text;
-}
-
-/// The same for the seasonal sale's start, "{{sale_start:3}}", in its own form: "2030:01:04:23:59:00".
-std::string WithSaleStart(std::string text, int64_t nowMilliseconds) {
-    static constexpr std::string_view kToken = "{{sale_start:";
-    static constexpr int64_t kDay = 86'400'000;
-    for (size_t at = text.find(kToken); at != std::string::npos; at = text.find(kToken, at)) {
-        const size_t close = text.find("}}", at);
-        if (close == std::string::npos) break;
-        const int days = std::atoi(text.c_str() + at + kToken.size());
-        using namespace std::chrono;
-        const year_month_day date{
-            floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
-        const std::string start = fmt::format("{:04}:{:02}:{:02}:23:59:00", static_cast<int>(date.year()),
-                                              static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        text.replace(at, close + 2 - at, start);
-        at += start.size();
+    for (const auto& [opening, format] : kTokens) {
+        for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+            const size_t close = text.find("}}", at);
+            if (close == std::string::npos) break;
+            const int days = std::atoi(text.c_str() + at + opening.size());
+            using namespace std::chrono;
+            const year_month_day date{
+                floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
+            const std::string day = fmt::format(fmt::runtime(format), static_cast<int>(date.year()),
+                                                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+            text.replace(at, close + 2 - at, day);
+            at += day.size();
+        }
     }
     return text;
 }
@@ -116,10 +106,7 @@ private:
     void AddRoutes() {
         http.Get("/ping", [](const auto&, auto& response) { response.set_content("{}", kJson); });
         http.Get("/remote-config", [this](const auto&, auto& response) {
-            const int64_t now = settings.clock();
-            const std::string document =
-                WithSaleStart(WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), now), now);
-            response.set_content(document, kJson);
+            response.set_content(WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), settings.clock()), kJson);
         });
         http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
             response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);

@@ -91,19 +91,9 @@ void SpecialOfferHandler::Localise() {
 }
 
 void SpecialOfferHandler::Report(const std::string& eventName) const {
-    AnalyticsEvent(eventName)
-        .Add("content_name", GetTheCurrentModeStringForFirebaseEvents())
-        .Add("level", lastPlayedLevelInt())
-        .Add("iap_name", offer.name)
-        .Add("session", SessionCounter.Get())
-        .Add("days_since_install", DateMaster::DayNumber())
-        .Add("gameplays", GamePlayCounter.Get())
-        .Add("iap_price", offer.offer_value)
-        .Add("source", "SpecialOfferPopup_" + screen)
-        .Add("product_id", offer.offer_iap_id)
-        .Add("offers_shown", offer.name)
-        .Add("offers_rewards", offer.GetRewardsString())
-        .Send();
+    AnalyticsEvent event(eventName);
+    event.Add("content_name", GetTheCurrentModeStringForFirebaseEvents()).Add("level", lastPlayedLevelInt());
+    SendOfferPurchaseEvent(event, offer, screen);
 }
 
 void SpecialOfferHandler::Buy() {

@@ -113,20 +113,24 @@ void SpecialOfferView::AddRewards(RewardHolder& holder, const Builder& item,
     }
 }
 
-void SpecialOfferView::Report(const std::string& eventName) const {
-    AnalyticsEvent(eventName)
-        .Add("content_name", GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents())
-        .ChapterInfo()
-        .Add("iap_name", OfferData.name)
+void SendOfferPurchaseEvent(AnalyticsEvent& event, const SpecialOfferDataModel::SpecialOffer& offer,
+                            const std::string& screen) {
+    event.Add("iap_name", offer.name)
         .Add("session", SessionCounter.Get())
         .Add("days_since_install", DateMaster::DayNumber())
         .Add("gameplays", GamePlayCounter.Get())
-        .Add("iap_price", OfferData.offer_value)
+        .Add("iap_price", offer.offer_value)
         .Add("source", "SpecialOfferPopup_" + screen)
-        .Add("product_id", OfferData.offer_iap_id)
-        .Add("offers_shown", OfferData.name)
-        .Add("offers_rewards", OfferData.GetRewardsString())
+        .Add("product_id", offer.offer_iap_id)
+        .Add("offers_shown", offer.name)
+        .Add("offers_rewards", offer.GetRewardsString())
         .Send();
+}
+
+void SpecialOfferView::Report(const std::string& eventName) const {
+    AnalyticsEvent event(eventName);
+    event.Add("content_name", GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents()).ChapterInfo();
+    SendOfferPurchaseEvent(event, OfferData, screen);
 }
 
 void SpecialOfferView::Buy() {

@@ -142,4 +142,9 @@ private:
     void MoveTo(int index);
 };
 
+class AnalyticsEvent;
+/// Adds what every purchase event of an offer carries after its place in the game, and sends it.
+void SendOfferPurchaseEvent(AnalyticsEvent& event, const SpecialOfferDataModel::SpecialOffer& offer,
+                            const std::string& screen);
+
 void RegisterSpecialOfferTemplates();
