@@ -121,4 +121,5 @@ private:
     void Refresh();
 
     std::optional<Request> request;
+    bool storeDocumentLoaded = false;  ///< The store document is loaded when the service first becomes active.
 };
