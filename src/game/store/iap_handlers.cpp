@@ -39,9 +39,9 @@ void Request(const std::string& productId, const std::string& price, const std::
 }
 
 void ShowPrice(const Ref<ui::Text>& label, const std::string& productId, std::string& kept) {
-    if (!label || !VNLIAPHelper::instance) return;
+    if (!VNLIAPHelper::instance) return;
     kept = VNLIAPHelper::instance->GetIAPValueOfThisID(productId).value_or("");
-    label->text = kept;
+    if (label) label->text = kept;
 }
 
 /// "iap_get" with the purchase parameters; nothing for a product without an analytics name.

@@ -707,9 +707,12 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
         AllInOnePurchased = true;
     }
     if (productId == IAP_VIP_Pack) {
-        if (IAPPack* spectrum = GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM)) spectrum->SetUnlocked(true);
-        CarsStore::colorSpectrumUnlocked();
-        if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) vip->SetUnlocked(true);
+        ColorSpectrumPurchased();
+        if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) {
+            vip->SetUnlocked(true);
+        } else {
+            LogError("VNLADHELPER IAP_VIPPack did not call because iap_StorePacks don't have the vip pack");
+        }
     }
     const auto unlockNamed = [](std::initializer_list<const char*> names) {
         if (!CarDynamicData::carDynamicData) return;
@@ -772,7 +775,13 @@ void VNLIAPHelper::BuyCarCategory(VehicleCategory carCategory) {
     const std::vector<CarRecord>* cars = Cars();
     if (!cars) return;
     for (const CarRecord& car : *cars) {
-        if (car && car->_CarCategory == carCategory) MarkCarUnlocked(*car);
+        // A record that cannot be handled ends the round; the rest of the category stays as it is.
+        if (!car) return LogError("BuyCarCategory: the car list holds an empty record");
+        try {
+            if (car->_CarCategory == carCategory) MarkCarUnlocked(*car);
+        } catch (const std::exception& error) {
+            return LogError(std::string("BuyCarCategory: ") + error.what());
+        }
     }
 }
 
