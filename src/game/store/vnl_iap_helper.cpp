@@ -57,13 +57,19 @@ struct CoinPack {
     IAP_StorePacks pack;
     const Stored<int>& coins;
     const Stored<std::string>& price;
+    void (VNLIAPHelper::*resultHandler)(const std::string& productId);
 };
 const CoinPack kCoinPacks[] = {
-    {IAP_PACK_1, IAP_StorePacks::IAP_PACK_1, CoinPack_1, Coin_Pack_1_IAP},
-    {IAP_PACK_2, IAP_StorePacks::IAP_PACK_2, CoinPack_2, Coin_Pack_2_IAP},
-    {IAP_PACK_3, IAP_StorePacks::IAP_PACK_3, CoinPack_3, Coin_Pack_3_IAP},
-    {IAP_PACK_4, IAP_StorePacks::IAP_PACK_4, CoinPack_4, Coin_Pack_4_IAP},
-    {IAP_PACK_5, IAP_StorePacks::IAP_PACK_5, CoinPack_5, Coin_Pack_5_IAP},
+    {IAP_PACK_1, IAP_StorePacks::IAP_PACK_1, CoinPack_1, Coin_Pack_1_IAP,
+     &VNLIAPHelper::IAP_PACK_1PurchaseConsumableProductResult},
+    {IAP_PACK_2, IAP_StorePacks::IAP_PACK_2, CoinPack_2, Coin_Pack_2_IAP,
+     &VNLIAPHelper::IAP_PACK_2PurchaseConsumableProductResult},
+    {IAP_PACK_3, IAP_StorePacks::IAP_PACK_3, CoinPack_3, Coin_Pack_3_IAP,
+     &VNLIAPHelper::IAP_PACK_3PurchaseConsumableProductResult},
+    {IAP_PACK_4, IAP_StorePacks::IAP_PACK_4, CoinPack_4, Coin_Pack_4_IAP,
+     &VNLIAPHelper::IAP_PACK_4PurchaseConsumableProductResult},
+    {IAP_PACK_5, IAP_StorePacks::IAP_PACK_5, CoinPack_5, Coin_Pack_5_IAP,
+     &VNLIAPHelper::IAP_PACK_5PurchaseConsumableProductResult},
 };
 
 const CoinPack* CoinPackOf(const std::string& productId) {
@@ -460,7 +466,7 @@ void VNLIAPHelper::DeliverUndelivered() {
 
 void VNLIAPHelper::Grant(const std::string& productId) {
     if (const CoinPack* coins = CoinPackOf(productId)) {
-        IAP_PACKPurchaseConsumableProductResult(static_cast<int>(coins - kCoinPacks) + 1, productId);
+        (this->*coins->resultHandler)(productId);
     } else if (productId == IAP_All_In_One) {
         IAP_All_In_OnePurchaseNonConsumableProductResult(productId);
     } else if (productId == IAP_Combo_MegaPack) {
