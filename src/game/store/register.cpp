@@ -73,10 +73,13 @@ void RegisterStore() {
     JoinStoreToChapters();
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPath, BuildNotEnoughPopup);
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPathOpenWorld, BuildNotEnoughPopupOpenWorld);
+    RegisterSpecialOfferTemplates();
 }
 
 void AddStoreServices(Object& root) {
     root.AddChild("Purchases").Add<VNLIAPHelper>();
-    root.AddChild("SpecialOffers").Add<VNLSpecialOfferManager>();
+    Object& offers = root.AddChild("SpecialOffers");
+    offers.Add<VNLSpecialOfferManager>();
+    offers.Add<SpecialOfferManager>();
     root.AddChild("NotEnoughUIHandler").Add<NotEnoughUIHandler>();
 }
