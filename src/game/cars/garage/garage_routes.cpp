@@ -189,7 +189,9 @@ void BaseGarage::BackButtonPressed() {
 }
 
 std::string BaseGarage::GetLevelName() {
-    const ChapterMode mode = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
+    // The seasons name their levels as the lessons do, and count their own.
+    const bool ownCount = CurrentChapter() || curMode == ChapterMode::SEASONS;
+    const ChapterMode mode = ownCount ? curMode : ChapterMode::SCOLVAR;
     return CarsLevels::lastUnlockedLevel(mode);
 }
 
