@@ -99,7 +99,11 @@ std::string RideEnded() {
     return "";
 }
 
+/// The last ride's end, for the condition `rode`.
+std::string lastRide;
+
 Json Answer(const std::string& result, const DriveResult& pickUp, const DriveResult* drop, int fare, int stars) {
+    lastRide = result;
     const float seconds = pickUp.seconds + (drop ? drop->seconds : 0);
     const float metres = pickUp.metres + (drop ? drop->metres : 0);
     return Json()
@@ -112,25 +116,37 @@ Json Answer(const std::string& result, const DriveResult& pickUp, const DriveRes
         .Set("hits", pickUp.hits + (drop ? drop->hits : 0));
 }
 
-Json Ride(const Words&) {
+/// A ride may be played in stages, to look at each: `offer` stops once the ride is offered, `board` once the passenger
+/// has got in and the route shows; without a stage the ride goes on from where it stands until it is paid.
+Json Ride(const Words& words) {
+    const std::string stage = words.empty() ? "" : words[0];
+    if (!stage.empty() && stage != "offer" && stage != "board")
+        Fail(Format("expected offer or board, not \"{0}\"", stage));
     const auto manager = FreeDriveGameManager::Instance;
     const auto route = RideRoute::instance;
     if (!manager || !route || !route->network) Fail("free drive is not being played");
     MyCarControl* car = vehicle::PlayerCar();
     if (!car) Fail("there is no car to drive");
 
-    PassengerSpot& spot = NearestSpot(*car);
-    const Course toSpot = CourseTo(*route->network, *car, spot.Self());
-    const DriveResult pickUp = DriveCourse(toSpot, town_rules::Demands(toSpot.Way()), [] {
-        if (MissionUIManager::IsIntroScreenShowing()) return std::string("offered");
-        return RideEnded() == "failed" ? std::string("failed") : std::string();
-    });
-    if (pickUp.result != "offered") return Answer(pickUp.result, pickUp, nullptr, 0, 0);
+    DriveResult pickUp;
+    const bool riding = MissionManager::IsMissionActive() && !MissionUIManager::IsIntroScreenShowing();
+    if (!riding && !MissionUIManager::IsIntroScreenShowing()) {
+        PassengerSpot& spot = NearestSpot(*car);
+        const Course toSpot = CourseTo(*route->network, *car, spot.Self());
+        pickUp = DriveCourse(toSpot, town_rules::Demands(toSpot.Way()), [] {
+            if (MissionUIManager::IsIntroScreenShowing()) return std::string("offered");
+            return RideEnded() == "failed" ? std::string("failed") : std::string();
+        });
+        if (pickUp.result != "offered") return Answer(pickUp.result, pickUp, nullptr, 0, 0);
+    }
+    if (stage == "offer") return Answer("offered", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
 
-    Run({"tap", "ride_accept"});
+    if (!riding) Run({"tap", "ride_accept"});
     // The passenger walks to the car and gets in; then the route shows and the controls come back.
     if (!WaitUntil([&] { return route->HasRoute() && DrivingControlsLive(); }, kBoarding))
         return Answer("stuck", pickUp, nullptr, 0, 0);
+    if (stage == "board") return Answer("boarded", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
+
     const auto& ride = manager->parkingSpotEnterData;
     if (!ride || !ride->TargetPoint.ThisPoint) Fail("the ride has no destination");
     car = vehicle::PlayerCar();
@@ -146,7 +162,12 @@ Json Ride(const Words&) {
 }
 
 const Command kFreeDrive{"freedrive CITY", FreeDrive};
-const Command kRide{"ride", Ride};
+const Command kRide{"ride [offer|board]", Ride};
+/// `rode paid`: the last `ride` ended so.
+const Condition kRode{"rode RESULT", [](const Words& words) {
+                          if (lastRide.empty()) return std::string("nothing has been ridden");
+                          return lastRide == words.at(0) ? std::string() : Format("the ride ended {0}", lastRide);
+                      }};
 
 }  // namespace
 }  // namespace playtest

@@ -7,14 +7,14 @@ namespace {
 using ui::Node;
 
 constexpr float kOfferWidth = 620;
-constexpr float kResultWidth = 560;
+constexpr float kResultWidth = 640;
 constexpr float kRowHeight = 44;
 
 /// A line of the result: what it is on the left, the amount on the right.
 Ref<ui::Text> AddAmountRow(Node column, std::string_view name, std::string_view words, Color color,
                            std::string_view icon = "coin") {
     const Node row = ui::Row(column, theme::kGap).Named(name).FillWidth().Height(kRowHeight);
-    theme::Body(row, words).Tint(theme::kMuted).Grow();
+    theme::Body(row, words).Tint(theme::kMuted).Align(ui::kLeft).Grow();
     const Node amount = theme::Title(row, "0").Tint(color).OneLine();
     theme::Icon(row, icon, 28);
     return Ref<ui::Text>(&amount.As<ui::Text>());
@@ -31,14 +31,14 @@ void BuildOffer(Node screen, MissionUIManager& hub) {
                            .SlideIn({0, -120})
                            .Hidden();
     intro.panel = panel;
-    theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).UpperCase();
+    theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).Align(ui::kLeft).UpperCase();
     const Node who = ui::Row(panel, theme::kGap).FillWidth();
     theme::Icon(who, "person", 40);
-    intro.passengerText = Ref<ui::Text>(&theme::Heading(who, "").OneLine().Grow().As<ui::Text>());
+    intro.passengerText = Ref<ui::Text>(&theme::Heading(who, "").Align(ui::kLeft).OneLine().Grow().As<ui::Text>());
 
     const Node where = ui::Row(panel, theme::kTight).FillWidth();
     theme::Icon(where, "pin", 28).Tint(theme::kAmber);
-    intro.destinationText = Ref<ui::Text>(&theme::Title(where, "").OneLine().Grow().As<ui::Text>());
+    intro.destinationText = Ref<ui::Text>(&theme::Title(where, "").Align(ui::kLeft).OneLine().Grow().As<ui::Text>());
 
     const Node facts = ui::Row(panel, theme::kGap).FillWidth();
     const Node miles = theme::Chip(facts, "ride_miles", "road", "");

@@ -22,8 +22,10 @@ void Write(const Ref<ui::Text>& text, std::string words) {
     if (text) text->text = std::move(words);
 }
 
+/// With one decimal, as "0.0" writes it.
 std::string Miles(float metres) {
-    return Format("{0:.1f}", metres * MissionVariables::kMilesPerMetre);
+    const int tenths = RoundToInt(metres * MissionVariables::kMilesPerMetre * 10);
+    return Format("{0}.{1}", tenths / 10, tenths % 10);
 }
 
 }  // namespace
