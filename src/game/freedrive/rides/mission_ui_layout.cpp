@@ -6,7 +6,7 @@ namespace {
 
 using ui::Node;
 
-constexpr float kOfferWidth = 620;
+constexpr float kOfferWidth = 560;
 constexpr float kResultWidth = 640;
 constexpr float kRowHeight = 44;
 
@@ -23,15 +23,15 @@ Ref<ui::Text> AddAmountRow(Node column, std::string_view name, std::string_view 
 void BuildOffer(Node screen, MissionUIManager& hub) {
     RideIntroScreen& intro = screen->Add<RideIntroScreen>();
     hub.missionIntroScreen = intro;
-    // At the foot of the screen, so that the passenger and the street stay in view above it.
+    // In the lower left corner: the car stands in the middle, and the passenger at its right, on the kerb.
     const Node panel = theme::Panel(screen, "ride_offer")
-                           .At(ui::kBottom, {0, theme::kWide})
+                           .At(ui::kBottomLeft, {theme::kWide, theme::kWide})
                            .Width(kOfferWidth)
                            .Column(theme::kGap, {theme::kMargin, theme::kWide})
-                           .SlideIn({0, -120})
+                           .SlideIn({-160, 0})
                            .Hidden();
     intro.panel = panel;
-    theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).Align(ui::kLeft).UpperCase();
+    theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).Align(ui::kLeft).FillWidth().UpperCase();
     const Node who = ui::Row(panel, theme::kGap).FillWidth();
     theme::Icon(who, "person", 40);
     intro.passengerText = Ref<ui::Text>(&theme::Heading(who, "").Align(ui::kLeft).OneLine().Grow().As<ui::Text>());

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr float kLift = 0.06f;          ///< Metres above the road, clear of its markings.
-constexpr float kChevronLength = 1.4f;  ///< Metres.
-constexpr float kChevronWidth = 1.8f;
-constexpr float kStroke = 0.45f;
+constexpr float kChevronLength = 1.6f;  ///< Metres.
+constexpr float kChevronWidth = 2.2f;
+constexpr float kStroke = 0.55f;
 
 /// A flat arrowhead pointing along `forward`.
 void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
@@ -55,7 +55,7 @@ std::vector<Vec3> RideRoute::Points() const {
 
 void RideRoute::Draw() {
     MeshBuilder mesh;
-    mesh.glow = 0.6f;
+    mesh.glow = 0.9f;
     mesh.color = theme::kAmber;
     for (float at = kChevronSpacing; at < route->Length(); at += kChevronSpacing) {
         const PathPose pose = route->PoseAt(at);

@@ -11,7 +11,7 @@ class RoadNetwork;
 /// The way to a ride's destination along the city's lanes, drawn on the road as a trail of chevrons.
 class RideRoute : public Component {
 public:
-    static constexpr float kChevronSpacing = 5;  ///< Metres.
+    static constexpr float kChevronSpacing = 4;  ///< Metres.
     static inline Ref<RideRoute> instance;
 
     const RoadNetwork* network = nullptr;

@@ -1,5 +1,6 @@
 #include "game/freedrive/scenes/city_markers.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
@@ -59,9 +60,18 @@ void AddBayOutline(Object& renderer, Color color) {
     AddGlow(renderer, mesh);
 }
 
-/// A bobbing pin over the passenger's side of the bay: the way a waiting passenger is seen from afar.
-Object& AddBeacon(Object& parent, std::string_view name, Color color, bool flag) {
-    Object& beacon = parent.AddChild(name);
+/// Slowly up and down, so that a marker reads as something to reach rather than a piece of the street.
+void AddBob(Object& marker) {
+    Animator& animator = marker.Add<Animator>();
+    const Vec3 at = marker.LocalPosition();
+    animator.AddState("Bob", 2.4f).Position(marker, Curve<Vec3>({{0, at}, {1.2f, at + kUp * 0.3f}, {2.4f, at}})).Loop();
+}
+
+/// Over the passenger's side of the bay: a bobbing arrow pointing down at a waiting passenger, a flag at a
+/// destination. Both are seen from far off.
+Object& AddBeacon(Object& parent, std::string_view name, Vec3 at, Color color, bool flag) {
+    Object& holder = parent.AddChild(name, at);
+    Object& beacon = holder.AddChild("Beacon");
     MeshBuilder mesh;
     mesh.glow = 0.9f;
     mesh.color = color;
@@ -69,13 +79,15 @@ Object& AddBeacon(Object& parent, std::string_view name, Color color, bool flag)
         mesh.Cylinder({0, 0, 0}, {0, kBeaconHeight, 0}, 0.07f, 0.07f, 8);
         mesh.Box({0.55f, kBeaconHeight - 0.4f, 0}, {1.1f, 0.7f, 0.05f});
     } else {
-        mesh.Sphere({0, kBeaconHeight, 0}, Vec3(0.55f));
-        mesh.Cylinder({0, kBeaconHeight - 0.45f, 0}, {0, kBeaconHeight - 1.4f, 0}, 0.32f, 0.02f, 12);
+        const float tip = kBeaconHeight - 1.4f;
+        mesh.Cylinder({0, tip + 0.7f, 0}, {0, tip, 0}, 0.6f, 0.02f, 4);
+        mesh.Box({0, tip + 1.15f, 0}, {0.42f, 0.9f, 0.42f});
         mesh.color = Color::Hex(0xffffff);
-        mesh.Sphere({0, kBeaconHeight + 0.05f, -0.5f}, Vec3(0.2f));
+        mesh.Cylinder({0, tip + 0.78f, 0}, {0, tip + 0.7f, 0}, 0.66f, 0.6f, 4);
     }
     AddGlow(beacon, mesh);
-    return beacon;
+    AddBob(beacon);
+    return holder;
 }
 
 PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pose, const RoadNetwork& roads,
@@ -108,10 +120,8 @@ PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pos
     spot.RenderView = renderer.Get<MeshRenderer>();
     if (spot.RenderView) spot.RenderView->reportsVisibility = true;
     const Vec3 kerbSide = kForward * (kBay.y / 2 + 0.6f);
-    spot.HailingStartPoint = &AddBeacon(renderer, "HailingStart", theme::kAmber, false);
-    spot.HailingStartPoint->SetLocalPosition(kerbSide);
-    spot.HailingEndPoint = &AddBeacon(renderer, "HailingEnd", theme::kGreen, true);
-    spot.HailingEndPoint->SetLocalPosition(kerbSide);
+    spot.HailingStartPoint = &AddBeacon(renderer, "HailingStart", kerbSide, theme::kAmber, false);
+    spot.HailingEndPoint = &AddBeacon(renderer, "HailingEnd", kerbSide, theme::kGreen, true);
 
     CharacterPoint& character = spotObject.Add<CharacterPoint>();
     character.EntryExitSide = VehicleSide::RIGHT;
