@@ -22,19 +22,6 @@ constexpr float kBoarding = 30;  ///< Seconds that a passenger may take to get i
 constexpr float kOwnSpot = 8;    ///< Metres: a spot the car stands in is not driven to.
 constexpr float kGlance = 0.2f;  ///< Seconds.
 
-/// Taps whichever of the controls shows until `arrived` holds.
-void TapUntil(const Words& controls, const std::function<bool()>& arrived, const std::string& goal) {
-    const double deadline = clocks::UnscaledTime() + kPatience;
-    while (!arrived()) {
-        if (clocks::UnscaledTime() > deadline)
-            Fail(Format("{0} was not reached; the scenes are {1}", goal, Join(scenes::Loaded(), ", ")));
-        for (const std::string& control : controls) {
-            if (Holds({"control", control})) Run({"tap", control});
-        }
-        Wait(kGlance);
-    }
-}
-
 bool DrivingControlsLive() {
     return Holds({"control", "gas"});
 }
@@ -50,13 +37,13 @@ Json FreeDrive(const Words& words) {
         // Locked, the entry pass leads on to the city choice as its drive button does.
         LevelDataManager::instance->ShowFreeDriveMapOptions(true);
     }
-    TapUntil(
+    TapThrough(
         {city}, [] { return scenes::IsLoading() || scenes::IsLoaded("OpenWorld_Markers_LA"); }, "the city");
     if (!WaitUntil(
             [] { return !scenes::IsLoading() && FreeDriveGameManager::Instance && !scenes::IsLoaded("Loading"); },
             kPatience))
         Fail("the city did not load");
-    TapUntil({"start", "continue", "tutorial_ok"}, DrivingControlsLive, "the driving controls");
+    TapThrough({"start", "continue", "tutorial_ok"}, DrivingControlsLive, "the driving controls");
     return {};
 }
 
