@@ -27,8 +27,10 @@ bool DrivingControlsLive() {
 }
 
 Json FreeDrive(const Words& words) {
-    std::string city = ToLower(words[0]);
+    const std::string city = ToLower(words[0]);
     if (city != "la" && city != "washington") Fail(Format("expected LA or Washington, not \"{0}\"", words[0]));
+    const std::string markers = city == "la" ? "OpenWorld_Markers_LA" : "OpenWorld_Markers_Washington";
+    if (!scenes::CanLoad(markers)) Fail(Format("{0} has no free drive yet", words[0]));
     if (!WaitUntil([] { return ChapterSelect::_inst && !scenes::IsLoading(); }, kPatience))
         Fail("free drive is entered from the hub");
     if (VNLGameConstants::FreeDriveUnlocked) {
@@ -38,7 +40,7 @@ Json FreeDrive(const Words& words) {
         LevelDataManager::instance->ShowFreeDriveMapOptions(true);
     }
     TapThrough(
-        {city}, [] { return scenes::IsLoading() || scenes::IsLoaded("OpenWorld_Markers_LA"); }, "the city");
+        {city}, [&] { return scenes::IsLoading() || scenes::IsLoaded(markers); }, "the city");
     if (!WaitUntil(
             [] { return !scenes::IsLoading() && FreeDriveGameManager::Instance && !scenes::IsLoaded("Loading"); },
             kPatience))
