@@ -22,10 +22,13 @@ void StandCity(Object& root, const char* city) {
 void RegisterTown() {
     JoinLevelToWeather();
     // The town takes a good part of a second to make: it is made behind the splash screen, while the game starts,
-    // and kept ready between levels by being prepared again whenever a scene loads.
+    // and kept ready between levels by being prepared again whenever a scene loads. While another city is shown it
+    // is not kept beside it, which would hold both cities' meshes at once.
     static Owner preparer;
-    scenes::loaded.Bind(preparer,
-                        [](const std::string&, scenes::Mode) { City::Prepare(VNLGameConstants::cityNameLA); });
+    scenes::loaded.Bind(preparer, [](const std::string&, scenes::Mode) {
+        const City::Handle shown = City::Shown();
+        if (!shown || shown->Name() == VNLGameConstants::cityNameLA) City::Prepare(VNLGameConstants::cityNameLA);
+    });
     scenes::Register("roadsigns", [](Object& root) { StandCity(root, VNLGameConstants::cityNameLA); });
     scenes::Register(VNLGameConstants::sceneNameWashington,
                      [](Object& root) { StandCity(root, VNLGameConstants::cityNameWashington); });

@@ -22,7 +22,7 @@ const std::map<District, std::vector<Blueprint>> kFrontages{
     {District::Seafront, {{BuildHotel, {21, 33}, {14, 18}, 0.75f}, {BuildShopHouse, {9, 22}, {10, 16}}}},
     {District::Suburb, {{BuildHouse, {19, 21}, {15, 17}}}},
     {District::Federal, {{BuildFederalBlock, {26, 44}, {22, 30}, 0.6f}, {BuildShopHouse, {10, 20}, {12, 18}}}},
-    {District::RowHouses, {{BuildShopHouse, {9, 14}, {11, 14}, 0.08f}, {BuildRowHouse, {6.2f, 8.4f}, {11, 14}}}},
+    {District::RowHouses, {{BuildShopHouse, {9, 14}, {11, 14}, 0.08f}, {BuildRowHouse, {6.8f, 9}, {11, 14}}}},
     {District::Industrial, {{BuildWarehouse, {28, 44}, {20, 30}, 0.8f}, {BuildContainerStack, {16, 18}, {10, 14}}}},
 };
 
@@ -49,8 +49,8 @@ const std::map<District, Planting> kPlantings{
     {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
     {District::Beach, {0.1f, {Plant::Palm, Plant::TallPalm}}},
     {District::RowHouses, {0.12f, {Plant::Lime, Plant::Blossom, Plant::Maple}}},
-    // Open lawns: the monuments and the rows of trees along the walks are planted with them.
     {District::Federal, {0.08f, {Plant::Lime, Plant::Oak}}},
+    // Open lawns: the monuments and the rows of trees along the walks are planted with them.
     {District::Mall, {0.02f, {Plant::Lime, Plant::Oak}}},
 };
 

@@ -13,10 +13,9 @@ constexpr float kBayWidth = 2.6f, kBayDepth = 0.9f;
 void AddStoop(Stage& stage, float x, Color door, Color trim) {
     MeshBuilder& mesh = stage.detail;
     props::Use(mesh, Surface::Plain, Color::Hex(0xcfc7b6));
-    for (int step = 0; step < 4; ++step) {
-        const float top = kRaisedFloor * (step + 1) / 4;
-        mesh.Box({x, top / 2, -1.6f + step * 0.4f + (4 - step) * 0.2f}, {1.8f, top, 1.6f - step * 0.4f + 0.01f});
-    }
+    // A landing at the door and a flight of steps down to the pavement.
+    mesh.Box({x, kRaisedFloor / 2, -0.6f}, {1.8f, kRaisedFloor, 1.2f});
+    mesh.Box({x, kRaisedFloor / 4, -1.6f}, {1.8f, kRaisedFloor / 2, 0.8f});
     props::Paint(mesh, 0x2b3038);
     for (float side : {-0.95f, 0.95f})
         props::Strut(mesh, {x + side, 0.9f, -1.7f}, {x + side, kRaisedFloor + 0.9f, 0}, 0.04f);
@@ -62,7 +61,7 @@ void BuildRowHouse(Stage& stage, const Parcel& parcel, Random& random) {
     AddStoop(stage, hand * (parcel.width / 2 - 1.4f), PickColor(kDoors, random), Color::Hex(0xfaf6ec));
     // Window boxes and the odd chimney make a terrace read as many houses.
     props::Use(stage.detail, Surface::Leaves, Color::Hex(0x5aa84a), 1.2f);
-    if (random.Chance(0.5f)) stage.detail.Box({-hand, kRaisedFloor + kStorey + 0.3f, -0.25f}, {2, 0.4f, 0.5f});
+    if (random.Chance(0.3f)) stage.detail.Box({-hand, kRaisedFloor + kStorey + 0.3f, -0.25f}, {2, 0.4f, 0.5f});
     props::Paint(stage.detail, 0x9b5a44);
     if (random.Chance(0.6f)) props::Pillar(stage.detail, house.Top() + Vec3{hand * 1.5f, 0.8f, 2}, {0.7f, 1.6f, 1.4f});
     if (random.Chance(0.35f)) {

@@ -56,6 +56,7 @@ void BuildDome(Stage& stage) {
     constexpr float kTerrace = 2.4f;
     MeshBuilder& mesh = stage.body;
     Plinth(mesh, {{0, 0, 2}, {112, kTerrace, 58}}, Color::Hex(0xcfc7b6));
+    stage.Solid({0, 0, 2}, {112, kTerrace + 1, 58});
     const Mass centre{{0, kTerrace, 2}, {44, 17, 38}};
     StoneBlock(stage, centre, Color::Hex(kMarble));
     for (float side : {-1.f, 1.f}) {
@@ -118,9 +119,9 @@ void BuildObelisk(Stage& stage) {
     constexpr float kHeight = 62, kBase = 4.6f;
     MeshBuilder& mesh = stage.body;
     Paint(mesh, 0xd9d2c4);
-    mesh.Cylinder({0, -1, 0}, {0, 0.6f, 0}, 17, 16, 24);
+    mesh.Cylinder({0, -1, 0}, {0, 0.25f, 0}, 17, 16.6f, 24);
     Paint(mesh, 0xe6dfd0);
-    Pillar(mesh, {0, 0.6f, 0}, {kBase + 2, 0.9f, kBase + 2});
+    Pillar(mesh, {0, 0.25f, 0}, {kBase + 2, 1.25f, kBase + 2});
     // Four tapering faces, and a pointed cap.
     Paint(mesh, kMarble, kFloodlit);
     const float top = kBase * 0.62f;
@@ -154,6 +155,7 @@ void BuildColonnade(Stage& stage) {
     const Vec3 size{44, kColumns, 26};
     MeshBuilder& mesh = stage.body;
     Plinth(mesh, {Vec3{0}, {size.x + 6, kPodium, size.z + 6}}, Color::Hex(0xe0d8c8));
+    stage.Solid(Vec3{0}, {size.x + 6, kPodium + 1, size.z + 6});
     Steps(stage.detail, {0, 0, -(size.z + 6) / 2 - 4.8f}, 28, kPodium, 6);
 
     // The hall inside, and the columns all round it.
@@ -172,7 +174,6 @@ void BuildColonnade(Stage& stage) {
     mesh.Box({0, kPodium + kColumns + 3.2f, 0}, {size.x - 4, 2, size.z - 4});
     Paint(mesh, 0xffe7a8, 0.9f);
     props::Panel(mesh, cella.Front() + kUp * 0.2f, {6, 8});
-    NameBoard(mesh, Board::CityHall, {0, kPodium + kColumns + 0.4f, -size.z / 2 - 1.25f}, {10, 1.5f}, 0.4f);
 
     for (float x : {-30.f, 30.f}) stage.scenery.Add(Plant::Cypress, stage.ToWorld({x, 0, -14}), 0.6f, 1.1f);
     Floodlight(stage, {0, 6, -size.z / 2 - 8}, 28);
@@ -188,6 +189,7 @@ void BuildReflectingPool(Stage& stage) {
         mesh.Box({side * (kWidth / 2 + 0.3f), 0.25f, 0}, {0.6f, 0.5f, kLength + 0.6f});
         mesh.Box({0, 0.25f, side * (kLength / 2 + 0.3f)}, {kWidth, 0.5f, 0.6f});
     }
+    stage.Solid(Vec3{0}, {kWidth + 1.2f, 0.6f, kLength + 1.2f});
     props::Use(mesh, Surface::Water, Color::Hex(0x6fb3d6), 30);
     mesh.Ground({0, 0.3f, 0}, {kWidth, kLength});
     // Elms in rows down both sides, as on a formal lawn.
