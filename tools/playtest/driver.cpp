@@ -256,8 +256,10 @@ std::vector<Vec3> BackIntoGap(const PathPose& middle, float offset, float start,
 
 class Driver {
 public:
-    Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless)
-        : course(course),
+    Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless,
+           std::function<std::string()> verdict = {})
+        : verdictOf(verdict ? std::move(verdict) : &Driver::Verdict),
+          course(course),
           route(course.Way()),
           demands(demands),
           careless(careless),
@@ -288,7 +290,7 @@ public:
         while (verdict.empty()) {
             hands.Lift();
             Step();
-            verdict = Verdict();
+            verdict = verdictOf();
             if (!verdict.empty()) break;
             if (clocks::Time() - start > kLongestDrive || standstill > kLongestStandstill) {
                 verdict = "stuck";
@@ -921,6 +923,7 @@ private:
         return 1000;
     }
 
+    std::function<std::string()> verdictOf;
     const Course& course;
     const Route& route;
     const std::vector<RoadDemand>& demands;
@@ -965,6 +968,12 @@ private:
 DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& demands, bool careless) {
     if (!vehicle::PlayerCar()) Fail("there is no car to drive");
     return Driver(course, demands, careless).Run();
+}
+
+DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& demands,
+                        std::function<std::string()> verdict) {
+    if (!vehicle::PlayerCar()) Fail("there is no car to drive");
+    return Driver(course, demands, false, std::move(verdict)).Run();
 }
 
 }  // namespace playtest

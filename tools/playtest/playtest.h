@@ -50,6 +50,9 @@ void Wait(float seconds);
 /// False if the condition has not come true in that much unscaled time.
 bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+/// Taps whichever of the controls shows until `arrived` holds; fails after a minute, naming `goal`.
+void TapThrough(const Words& controls, const std::function<bool()>& arrived, const std::string& goal);
+
 /// Runs another command from inside one: `Run({"tap", "accept"})`.
 Json Run(const Words& line);
 /// Why a condition such as `{"scene", "HUD"}` does not hold; empty when it does.
