@@ -68,6 +68,7 @@ constexpr float kStanleyGain = 1.6f;      ///< Per metre astray, against the spe
 constexpr float kPassLook = 60;           ///< Metres ahead in which a careless driver sizes up a car to pass.
 constexpr float kPassMargin = 4;          ///< Metres clear of the passed car, out and back in.
 constexpr float kOncomingRoom = 80;       ///< Metres of clear oncoming lane beyond the pass.
+constexpr float kDrift = 0.5f;            ///< Metres of the car over a lane line that it must not cross.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
 enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
@@ -378,7 +379,8 @@ private:
     }
 
     /// A careless driver breaks the lane zones that the HUD's controls alone can break: it pulls in at a kerb where
-    /// it may not stop and stands there a moment, and it crosses the line into a lane where it may not pass.
+    /// it may not stop and stands there a moment, it crosses the line into a lane where it may not pass, and it
+    /// drifts over the line to the lane beside it where it must stay in its own.
     void PlanExcursions() {
         for (NoParkingLane* zone : FindComponents<NoParkingLane>()) {
             if (dynamic_cast<FireHouse_Trigger*>(zone)) continue;
@@ -403,6 +405,17 @@ private:
             passZones.push_back({span.from, span.to, span.middle, static_cast<int>(passZones.size())});
             shifts.push_back({middle - 4, middle + 4, offset, passZones.back().id});
             LogInfo(Format("drive: over the line at {0} m, {1} m across", middle, offset));
+        }
+        for (DoubleLine* zone : FindComponents<DoubleLine>()) {
+            if (!zone->isStayInLane) continue;
+            const ZoneSpan span = SpanOf(zone->Self());
+            const float middle = (span.from + span.to) / 2;
+            if (span.to < span.from || !Teaches(middle, {"stay_in_lane"})) continue;
+            // The near side only, well short of the middle of that lane, where the traffic beside it runs.
+            const float over = width / 2 - kDrift;
+            const float offset = span.middle + (span.middle > 0 ? -over : over);
+            shifts.push_back({middle - 4, middle + 4, offset});
+            LogInfo(Format("drive: over the lane line at {0} m, {1} m across", middle, offset));
         }
         std::ranges::sort(shifts, {}, &Shift::from);
     }
