@@ -98,13 +98,20 @@ Json Level(const Words& words) {
     TapThrough(
         {"start", "tutorial_ok"},
         [] {
-            return Holds({"control", "gas"}) && !Holds({"control", "tutorial_ok"});
+            return Holds({"driving"}) && !Holds({"control", "tutorial_ok"});
         },
         "the HUD");
     return {};
 }
 
+std::string NotDriving(const Words&) {
+    if (InstructorHasTheControls()) return "the instructor has the controls";
+    return Complaint({"control", "gas"});
+}
+
 const Command kHub{"hub [offer]", Hub};
+/// `driving`: the player has the controls: the gas pedal can be tapped, and no instructor is about to take it.
+const Condition kDriving{"driving", NotDriving};
 const Command kLevel{"level NAME", Level};
 
 }  // namespace

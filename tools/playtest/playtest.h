@@ -62,6 +62,10 @@ inline bool Holds(const Words& condition) {
 }
 Json Show(const std::string& name);
 
+/// Whether a level's instructor has the controls or is about to take them: from the level's opening, while the
+/// figure walks up to the car and gets in, until the controls are given back.
+bool InstructorHasTheControls();
+
 /// The words of a script's line, split and quoted as in a shell, without its comment.
 Words SplitLine(const std::string& line);
 
