@@ -166,6 +166,23 @@ const CityMarkers& LaMarkers() {
     return markers;
 }
 
+const CityMarkers& WashingtonMarkers() {
+    // The monuments of the long park, the waterfront, the row houses of the north and the offices between.
+    static const CityMarkers markers{
+        .city = "washington",
+        .spots =
+            {
+                {"Mall Lay-by", "The_Obelisk", {"Ines", "Theo"}, {}},
+                {"Dome Lay-by", "The_Capitol", {"Walter", "Mara"}, {}},
+                {"Riverside Lay-by", "Lesterfield_Waterfront_Mall", {"Priya", "Ines"}, {}},
+                {"Harbor Street Lay-by", "Treasury_Office", {"Theo", "Walter"}, {}},
+                {"Federal Street Lay-by", "Center_of_Justice", {"Mara", "Priya"}, {}},
+                {"Elm Street Lay-by", "Brownstone_Cafe", {"Walter", "Ines"}, {}},
+            },
+    };
+    return markers;
+}
+
 void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     const City& city = HoldCity(root, markers.city);
     const RoadNetwork& roads = city.Roads();

@@ -23,6 +23,8 @@ struct CityMarkers {
 
 /// The markers of LA.
 const CityMarkers& LaMarkers();
+/// The markers of Washington.
+const CityMarkers& WashingtonMarkers();
 
 /// Builds the free-drive session over the city's town scene: the level controller in free mode, the car's spot, the
 /// free-drive managers, the passenger spots, the passengers and the ride screens.
