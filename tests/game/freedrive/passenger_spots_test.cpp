@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/rides/passenger_spot.h"
@@ -73,33 +75,39 @@ TEST_F(PassengerSpotsTest, ASpotWithTwoDropsNeverChoosesTheFirstFirstAndThenAlte
     EXPECT_EQ(spot->GetDropPoint(), &b.Require<PassengerSpot>());
 }
 
-/// Every spot of LA stands in a lay-by, has two names and two drops at least, and a road to each drop; the rides
-/// between them pay in all three bands of fare.
-TEST_F(PassengerSpotsTest, LaSpotsLeadByRoadToDropsInAllThreeBandsOfFare) {
-    const City::Handle city = City::Acquire(LaMarkers().city);
-    const RoadNetwork& roads = city->Roads();
-    bool bands[3] = {};
-    for (const SpotPlan& from : LaMarkers().spots) {
-        const Lot* start = roads.FindLot(from.lot);
-        ASSERT_NE(start, nullptr) << from.lot;
-        EXPECT_EQ(start->kind, LotKind::LayBy) << from.lot;
-        EXPECT_GE(from.passengers.size(), 2u) << from.pointName;
-        int drops = 0;
-        for (const SpotPlan& to : LaMarkers().spots) {
-            if (&to == &from || (!from.drops.empty() && std::ranges::count(from.drops, to.pointName) == 0)) continue;
-            const Lot* end = roads.FindLot(to.lot);
-            ASSERT_NE(end, nullptr) << to.lot;
-            const std::optional<Route> route =
-                roads.FindRoute(roads.NearestLane(start->centre.position, start->centre.forward),
-                                roads.NearestLane(end->centre.position, end->centre.forward));
-            ASSERT_TRUE(route) << from.pointName << " to " << to.pointName;
-            const float miles = route->Length() * MissionVariables::kMilesPerMetre;
-            bands[miles <= 0.5f ? 0 : miles <= 1.2 ? 1 : 2] = true;
-            ++drops;
+/// Every spot of each city stands in a lay-by under a name of its own, has two names and two drops at least, and a
+/// road to each drop; the rides between them pay in all three bands of fare.
+TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare) {
+    for (const CityMarkers* markers : {&LaMarkers(), &WashingtonMarkers()}) {
+        SCOPED_TRACE(markers->city);
+        const City::Handle city = City::Acquire(markers->city);
+        const RoadNetwork& roads = city->Roads();
+        bool bands[3] = {};
+        std::set<std::string> names;
+        for (const SpotPlan& from : markers->spots) {
+            EXPECT_TRUE(names.insert(from.pointName).second) << from.pointName;
+            const Lot* start = roads.FindLot(from.lot);
+            ASSERT_NE(start, nullptr) << from.lot;
+            EXPECT_EQ(start->kind, LotKind::LayBy) << from.lot;
+            EXPECT_GE(from.passengers.size(), 2u) << from.pointName;
+            int drops = 0;
+            for (const SpotPlan& to : markers->spots) {
+                if (&to == &from || (!from.drops.empty() && std::ranges::count(from.drops, to.pointName) == 0))
+                    continue;
+                const Lot* end = roads.FindLot(to.lot);
+                ASSERT_NE(end, nullptr) << to.lot;
+                const std::optional<Route> route =
+                    roads.FindRoute(roads.NearestLane(start->centre.position, start->centre.forward),
+                                    roads.NearestLane(end->centre.position, end->centre.forward));
+                ASSERT_TRUE(route) << from.pointName << " to " << to.pointName;
+                const float miles = route->Length() * MissionVariables::kMilesPerMetre;
+                bands[miles <= 0.5f ? 0 : miles <= 1.2 ? 1 : 2] = true;
+                ++drops;
+            }
+            EXPECT_GE(drops, 2) << from.pointName;
         }
-        EXPECT_GE(drops, 2) << from.pointName;
+        EXPECT_TRUE(bands[0] && bands[1] && bands[2]) << bands[0] << bands[1] << bands[2];
     }
-    EXPECT_TRUE(bands[0] && bands[1] && bands[2]) << bands[0] << bands[1] << bands[2];
 }
 
 }  // namespace
