@@ -5,8 +5,10 @@
 #include <ranges>
 
 #include "engine/base/strings.h"
+#include "engine/net/network.h"
 #include "engine/text/localisation.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/handler/asset_handler.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/text_keys.h"
@@ -40,12 +42,23 @@ void OnSceneLoaded(const std::string& scene, scenes::Mode) {
     OnScenesLoaded(share);
 }
 
-void GiveUp() {
+/// Tells the player what kept the level from loading and goes back to the hub. Only a lost connection asks them to
+/// check it.
+void GiveUp(std::string_view text) {
     request.reset();
-    PopupManager::ShowAlert(Tr("Loading.Failed.Title"), Tr("Loading.Failed.Text"),
-                            Tr(VNLGameConstants::GetOkButtonLocaliseKey));
+    PopupManager::ShowAlert(Tr("Loading.Failed.Title"), Tr(text), Tr(VNLGameConstants::GetOkButtonLocaliseKey));
     VNLGameConstants::gameState = GameStates::CHAPTER_SELECT;
     scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+}
+
+/// A scene that no bundle holds is missing from the game, whatever the connection.
+void GiveUpOnDownload() {
+    const auto inNoBundle = [](const std::string& scene) {
+        using VNL::AssetBundleHandler::AssetHandler;
+        return AssetHandler::HasManifest() && !scenes::CanLoad(scene) && !AssetHandler::IsInAssetBundle(scene);
+    };
+    if (request && std::ranges::any_of(request->scenesToLoad, inNoBundle)) return GiveUp("Loading.Missing.Text");
+    GiveUp(network::IsOnline() ? "Loading.DownloadFailed.Text" : "Loading.Failed.Text");
 }
 
 }  // namespace
@@ -60,7 +73,8 @@ void LoadScenes(const std::vector<std::string>& sceneNames) {
     (void)hooked;
     scenes::Load(SceneLoaderName);
     if (AllSceneInBundle()) {
-        AssetBundleDownloadManager::LoadScenes(sceneNames, {*request, OnSceneBundleLoaded}, {*request, GiveUp});
+        AssetBundleDownloadManager::LoadScenes(sceneNames, {*request, OnSceneBundleLoaded},
+                                               {*request, GiveUpOnDownload});
     } else {
         request->loadFromBuild = true;
     }
@@ -85,7 +99,8 @@ void LoadLevelsAfterLoadingBundles(bool async) {
 void LoadLevels(bool isAsync) {
     if (!request) return;
     const std::vector<std::string>& pending = request->m_SceneNamesPendingLoad;
-    if (request->scenesToLoad.empty() || !std::ranges::all_of(pending, scenes::CanLoad)) return GiveUp();
+    if (request->scenesToLoad.empty() || !std::ranges::all_of(pending, scenes::CanLoad))
+        return GiveUp("Loading.Missing.Text");
 
     const std::vector<std::string> names = std::exchange(request->m_SceneNamesPendingLoad, {});
     // Started first, or started last of the reversed list: the first requested either way.

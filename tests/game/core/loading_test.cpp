@@ -43,6 +43,9 @@ TEST_F(LoadingScreen, ASceneThatCannotBeHadLeadsBackToTheHub) {
     LoadingMultipleScenes::LoadScenes({"First", "Nowhere"});
     ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("ChapterSelect"); }, 120));
     EXPECT_TRUE(ui::IsAlertShown());
+    // A scene that neither the game nor any download holds is missing: the connection is not to blame.
+    EXPECT_TRUE(ui::ShowsText("missing from this version"));
+    EXPECT_FALSE(ui::ShowsText("connection"));
 
     LoadingMultipleScenes::LoadScenes({"Second"});
     ASSERT_TRUE(RunUntil([] { return scenes::Active() == "Second"; }));
