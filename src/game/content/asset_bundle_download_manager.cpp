@@ -31,8 +31,10 @@
 #include "world/cars/fleet.h"
 
 using VNL::AssetBundleHandler::AssetBundle;
+using VNL::AssetBundleHandler::AssetBundlePtr;
 using VNL::AssetBundleHandler::AssetHandler;
 using VNL::AssetBundleHandler::BatchBundleRequest;
+using VNL::AssetBundleHandler::Locations;
 
 namespace {
 
@@ -255,9 +257,11 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 }
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
-    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName);
-    // The request lives through its own routine; its file stays in the cache, nothing stays loaded.
-    request->OnCompleted.Add(*request, [bundleName](const std::string& path) { Log(bundleName + " at " + path); });
+    const bool inApp = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
+    // Sent without caching, the request only makes sure that the file is on the device: nothing is opened or stays
+    // loaded. It lives through its own routine.
+    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName, inApp, false);
+    request->OnCompleted.Add(*request, [bundleName](const AssetBundlePtr&) { Log(bundleName + " is on the device"); });
     request->Send();
 }
 

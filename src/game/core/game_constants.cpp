@@ -14,6 +14,12 @@ constexpr int kFrameRate = 30;
 constexpr float kLargestPhone = 6;  ///< Inches.
 constexpr Stored<int> kSessionCount{"sessioncount"};
 constexpr Stored<std::string> kUserId{"userid"};
+constexpr Stored<int> kGameplayCount{"gameplaycount"};
+
+// clang-format off
+const std::vector<int> kSpeeds{120, 130, 140, 150, 150, 160, 160, 170, 170, 180, 180, 190, 190, 200, 200, 210, 210,
+                               220, 220, 230, 230, 240, 240, 250, 250, 260, 260, 270, 280, 290, 300, 310, 320, 340};
+// clang-format on
 
 /// Made up for each install, so that it tells nothing about the machine.
 std::string NewUserId() {
@@ -29,6 +35,7 @@ void GameConstants::OnCreate() {
     tiltSensitivity = prefs::GetFloat("sensitivity", 1);
     clocks::SetTargetFrameRate(kFrameRate);
     kSessionCount += 1;
+    speeds = kSpeeds;
     isAndroidPhone = IsAndroidPhone();
 }
 
@@ -54,13 +61,20 @@ std::string GameConstants::androidDevType() {
 
 bool GameConstants::isNetConnected() {
     if (VNLGameConstants::IsInternetAvailable()) return true;
-    VNLGameConstants::ShowNoInternetPopup();
+    VNLGameConstants::ShowNoInternetAlert("is Net Connected false respose ");
     return false;
 }
 
 void GameConstants::ShowRateUsPopUp() {
     prefs::SetInt("OnceRatePopedUp", 1);
     LogInfo("rate is pop up cam,e hehehehehe");
+}
+
+int GameConstants::gamePlayCount() {
+    if (!constants) return kGameplayCount;
+    constants->gameplayCount += kGameplayCount;
+    kGameplayCount = constants->gameplayCount;
+    return constants->gameplayCount;
 }
 
 void GameConstants::ShowNotification(const std::string& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
@@ -39,6 +41,19 @@ public:
     static inline float tiltSensitivity = 1;
     static inline std::string currentNotificationText;
 
+    // Older counters and texts, kept for the screens that still carry them.
+    static inline int maxRestartForNextEnable = 1;
+    static inline int InterstitFreq = 3;
+    static inline int totalStars = 0;
+    static inline int rewardedStars = 5;
+    static inline int money = 0;
+    static inline std::string newCarAvailable = "You have unlocked a new car!";
+    static inline std::string newChapterAvailabel = "You have unlocked a new chapter!";
+    static inline bool showtick = false, dynamic_ads = false, isRestoring = false, isIntroStarted = false,
+                       isURLOpened = false, isBadgeClcked = false, dynamicRateUs = false;
+    static inline bool lowEnd = true, highEnd = true;
+    static inline std::string curentmode, feedback_string;
+
     static inline bool isAndroidPhone = false;
     static inline float screenWidth = 0;     ///< Inches.
     static inline float screenHeight = 0;    ///< Inches.
@@ -56,6 +71,7 @@ public:
     static constexpr Stored<bool> ShowNewChapterBlip{"ShowNewChapterBlip", true};
 
     Scenes currentScene = Scenes::MAIN_MENU;
+    int gameplayCount = 0;  ///< Levels started in this run.
     Modes currentMode = Modes::Licence_test;
     Scenario currentScenario = Scenario::Night;
     std::string _currentMode;
@@ -68,8 +84,16 @@ public:
     Vec3 cameraPos{0};
     Vec3 cameraRot{0};
 
+    bool isIPhone4 = false;
+    std::vector<int> starsRequiredToUnlockCars;
+    std::vector<int> speeds;  ///< Top speeds of the older car list, in km/h; set when the component is made.
+    std::vector<int> healths;
+    int isReviveOnFromServer = 1;
+    int isBannerFromServer = 1;
+
     bool authenticated = false;
     bool externalLinkclicked = false;
+    bool restoredItem = false;
 
     void OnCreate() override;
     void OnEnable() override { externalLinkclicked = false; }
@@ -82,7 +106,10 @@ public:
     static std::string androidDevType();
     /// When it answers false, it has told the player.
     static bool isNetConnected();
+    static void OnGameCenter() { isNetConnected(); }
     static void ShowRateUsPopUp();
+    /// Adds the stored play count to this run's `gameplayCount` and stores the sum.
+    static int gamePlayCount();
     static void ShowNotification(const std::string& text);
     static void ShowNotificationChapter(const std::string& text);
 };

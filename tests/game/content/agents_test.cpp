@@ -66,7 +66,7 @@ TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
 
     files::Remove(store + "/ua_mus_001");
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ua_mus_001")).find("not present"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ua_mus_001")), "BundleUnavailable");
     BundleRequestProcessor().ProcessBatchDownloadRequest(AssetHandler::LoadAssetPackRequest({"ua_mus_001"}), {},
                                                          onFailed);
     EXPECT_TRUE(RunUntil([&failed] { return failed == 1; }, 5));
@@ -76,7 +76,7 @@ TEST_F(AgentsTest, ADamagedPackIsRemovedSoThatTheStoreDeliversItAgain) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     const std::string good = files::Read(store + "/ts_suv_006").value();
     files::Write(store + "/ts_suv_006", good.substr(0, good.size() / 2));
-    EXPECT_NE(Await(AssetHandler::LoadAssetRequest("ts_suv_006")).find("bundle not Loaded"), std::string::npos);
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "InvalidBundle");
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
     files::Write(store + "/ts_suv_006", good);
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
@@ -90,12 +90,12 @@ TEST_F(AgentsTest, TheCombinedAgentRoutesByPackageAndKnowsNothingOfStrangers) {
     EXPECT_FALSE(AssetHandler::Agent().IsDownloaded("stranger"));
     EXPECT_TRUE(AssetHandler::Agent().IsDownloaded("car_shared4"));
     // A stranger goes to the store, which does not have it.
-    const auto request = AssetHandler::Agent().GetBundleRequest("stranger");
+    const auto request = AssetHandler::Agent().GetBundleRequest("stranger", false, true);
     std::string error;
     request->OnFailed.Add(Forever(), [&error](const std::string& message) { error = message; });
     request->Send();
     ASSERT_TRUE(RunUntil([&error] { return !error.empty(); }, 5));
-    EXPECT_NE(error.find("not present"), std::string::npos);
+    EXPECT_EQ(error, "BundleUnavailable");
 }
 
 TEST_F(AgentsTest, TheLocalAgentReadsOnlyItsFolder) {

@@ -96,13 +96,14 @@ TEST_F(CacheTest, TheSavedIndexIsTheBinaryFormByteForByte) {
     const std::string longUri = "https://cdn.example/content/" + std::string(200, 'q');
     Put("car_a", "1234567890");
     Put("wagen_\xc3\xa4", "12");
-    CacheInfo& a = CacheManager::Add("http://host:8080/a", "car_a");
+    CacheInfo& a = CacheManager::Store("http://host:8080/a", "car_a");
     a.ProcessedBytes = a.DownloadLength = 10;
-    a.FileDownloaded = true;
-    CacheInfo& b = CacheManager::Add(longUri, "wagen_\xc3\xa4");
+    a.FileDownloaded(true);
+    CacheInfo& b = CacheManager::Store(longUri, "wagen_\xc3\xa4");
     b.ProcessedBytes = 2;
     b.DownloadLength = -1;
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
 
     const std::string bytes = files::Read(IndexPath()).value();
     const std::vector<IndexEntry> read = ReadIndex(bytes);
@@ -162,11 +163,12 @@ TEST_F(CacheTest, AServerOnThisMachineKeepsItsFilesAcrossItsPorts) {
     for (const auto& [address, key] : cases) EXPECT_EQ(CacheManager::CanonicalAddress(address), key) << address;
 
     Put("car_a", "1");
-    CacheInfo& stored = CacheManager::Add("http://127.0.0.1:40123/content/a", "car_a");
+    CacheInfo& stored = CacheManager::Store("http://127.0.0.1:40123/content/a", "car_a");
     stored.DownloadLength = stored.ProcessedBytes = 1;
-    stored.FileDownloaded = true;
+    stored.FileDownloaded(true);
     EXPECT_TRUE(CacheManager::IsFileDownloaded("http://127.0.0.1:50999/content/a"));
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
     EXPECT_EQ(ReadIndex(files::Read(IndexPath()).value()).at(0).uri, "http://127.0.0.1/content/a");
 }
 
@@ -225,6 +227,7 @@ TEST_F(CacheTest, AnIndexOfTheEarlierFormIsReadOnceAndWrittenAnew) {
     EXPECT_TRUE(CacheManager::IsFileDownloaded("https://cdn.example/a"));
     EXPECT_FALSE(CacheManager::IsFileDownloaded("https://cdn.example/e"));
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
     rewritten = ReadIndex(files::Read(IndexPath()).value());
     ASSERT_EQ(rewritten.size(), 2u);
     EXPECT_EQ(rewritten[0].uri, "https://cdn.example/a");
@@ -257,8 +260,9 @@ TEST_F(CacheTest, AGarbageIndexStartsEmptyAndIsReplacedOnTheNextSave) {
     CacheManager::Setup();
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     Put("car_a", "1");
-    CacheManager::Add("http://x/a", "car_a").FileDownloaded = false;
+    CacheManager::Store("http://x/a", "car_a").FileDownloaded(false);
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
     Entries read;
     EXPECT_TRUE(CacheManager::Decode(files::Read(IndexPath()).value(), read));
     EXPECT_EQ(read.size(), 1u);
@@ -266,24 +270,79 @@ TEST_F(CacheTest, AGarbageIndexStartsEmptyAndIsReplacedOnTheNextSave) {
 
 TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     CacheManager::Setup();
-    CacheInfo& entry = CacheManager::Add("http://x/a", "car_a");
+    CacheInfo& entry = CacheManager::Store("http://x/a", "car_a");
     ASSERT_TRUE(files::Write(entry.GetPath(), "12345"));
     entry.DownloadLength = entry.ProcessedBytes = 5;
-    entry.FileDownloaded = true;
-    EXPECT_EQ(entry.directoryName(), CacheManager::CacheFolder());
+    entry.FileDownloaded(true);
+    EXPECT_EQ(entry.directoryName, CacheManager::CacheFolder());
     EXPECT_TRUE(CacheManager::IsFileDownloaded("http://x/a"));
 
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a", false));
     const CacheInfo* kept = CacheManager::GetCacheInfo("http://x/a");
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsExist());
-    EXPECT_FALSE(kept->FileDownloaded) << "a later partial file must not count as complete";
+    EXPECT_FALSE(kept->FileDownloaded()) << "a later partial file must not count as complete";
     EXPECT_EQ(kept->ProcessedBytes, 0);
     EXPECT_EQ(kept->DownloadLength, -1);
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a"));
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a")) << "an unknown address has nothing to delete";
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
+}
+
+TEST_F(CacheTest, AnEntryKnowsItsPathsAndTheFirstStoreOfAnAddressKeepsItsFile) {
+    CacheInfo& entry = CacheManager::Store("http://x/a", "cars/car_a");
+    EXPECT_EQ(entry.filePath, "cars/car_a");
+    EXPECT_EQ(entry.CacheFilePath(), CacheManager::CacheFolder() + "/cars/car_a");
+    EXPECT_EQ(entry.fileName, "car_a");
+    EXPECT_EQ(entry.directoryName, CacheManager::CacheFolder() + "/cars");
+    EXPECT_TRUE(files::Exists(entry.directoryName)) << "storing makes the entry's folder";
+    EXPECT_EQ(entry.DownloadLength, 0);
+    EXPECT_EQ(&CacheManager::Store("http://x/a", "other"), &entry);
+    EXPECT_EQ(entry.filePath, "cars/car_a");
+
+    entry.FileDownloaded(true);
+    EXPECT_FALSE(entry.FileDownloaded()) << "a flag without its file reads false";
+    ASSERT_TRUE(files::Write(entry.GetPath(), "12"));
+    EXPECT_TRUE(entry.FileDownloaded());
+    entry.ProcessedBytes = 2;
+    entry.Reset();
+    EXPECT_TRUE(entry.IsExist()) << "a reset leaves the file";
+    EXPECT_EQ(entry.ProcessedBytes, 0);
+    EXPECT_EQ(entry.DownloadLength, -1);
+}
+
+TEST_F(CacheTest, BackgroundSavesWriteTheLatestEntriesAndAClearEmptiesEverything) {
+    CacheManager::Setup();
+    Put("car_a", "1");
+    Put("car_b", "2");
+    CacheManager::Store("http://x/a", "car_a").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    CacheManager::Store("http://x/b", "car_b").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(4);
+    EXPECT_FALSE(CacheManager::InSaveThread());
+    Entries read;
+    ASSERT_TRUE(CacheManager::Decode(files::Read(IndexPath()).value(), read));
+    EXPECT_EQ(read.size(), 2u) << "the later entry reached the file too";
+
+    // A save taken before a clear must not bring its entries back.
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    CacheManager::ClearAllCache();
+    EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
+    RunFrames(4);
+    EXPECT_FALSE(CacheManager::InClearThread());
+    EXPECT_FALSE(files::Exists(IndexPath()));
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_a")));
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_b")));
+    EXPECT_FALSE(CacheManager::IsFileDownloaded("http://x/b"));
+
+    CacheManager::Store("http://x/c", "car_c");
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    read.clear();
+    ASSERT_TRUE(CacheManager::Decode(files::Read(IndexPath()).value(), read)) << "the next save writes a fresh index";
+    EXPECT_EQ(read.size(), 1u);
 }
 
 }  // namespace

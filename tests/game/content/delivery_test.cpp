@@ -291,9 +291,61 @@ TEST_F(DeliveryTest, ClearingEverythingForgetsTheDownloadsAndAsksForANewStart) {
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
     AssetHandler::ClearAllCacheandData();
     EXPECT_FALSE(AssetHandler::IsInitialised());
+    RunFrames(2);  // The cache is cleared on a worker.
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006")));
     Initialise();
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+}
+
+TEST_F(DeliveryTest, ABundleSpoiltOnTheDeviceIsFetchedAgainAndAnOfflineOneFailsCleanly) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    const std::string cached = CacheManager::CacheFilePath("ts_suv_006");
+    for (const bool online : {true, false}) {
+        AssetHandler::UnloadEveryBundle();
+        std::string bytes = files::Read(cached).value_or(files::Read(root + "/content/Android/ts_suv_006").value());
+        for (size_t i = 64; i < bytes.size(); i += 61) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+        ASSERT_TRUE(files::Write(cached, bytes));
+        ASSERT_TRUE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << "the index still counts it";
+        network::SetConnected(online);
+        const std::string error = Await(AssetHandler::LoadAssetRequest("ts_suv_006"));
+        network::SetConnected(true);
+        if (online) {
+            EXPECT_EQ(error, "") << "fetched anew from the server";
+            EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006"));
+        } else {
+            EXPECT_NE(error, "");
+            EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << "the spoilt file is gone";
+        }
+    }
+}
+
+TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
+    const auto names = AssetHandler::GetBundleNamesRequired(std::vector<std::string>{"ts_suv_006", "TS_SUV_006"});
+    EXPECT_EQ(names, (std::vector<std::string>{"ts_suv_006", "car_shared4", "ts_suv_006"}))
+        << "the list repeats a bundle but not a dependency";
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value(),
+              (std::vector<std::string>{"car_shared4", "ts_suv_006"}));
+    // A package download leaves out what is on the device already.
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value(),
+              (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
+}
+
+TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJoinsTheFirst) {
+    AssetHandler::Reset();
+    int done = 0, failed = 0;
+    AssetHandler::OnInitialized.Add(Forever(), [&done] { ++done; });
+    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed](const std::string&) { ++failed; });
+    AssetHandler::Initialize(server->BaseUrl() + "/content/");
+    AssetHandler::Initialize(server->BaseUrl() + "/content/");
+    EXPECT_EQ(AssetHandler::GetBundleName("ts_suv_006"), "") << "the packages are not loaded yet";
+    ASSERT_TRUE(RunUntil([&done] { return done > 0; }, 5));
+    RunFrames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(AssetHandler::GetBundleName("ts_suv_006"), "ts_suv_006");
+    AssetHandler::Initialize(server->BaseUrl() + "/content/");
+    ASSERT_TRUE(RunUntil([&done] { return done == 2; }, 5)) << "a later call initialises again";
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
 }
 
 TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferStopped) {
-    CacheInfo& saved = CacheManager::Add(Url("bundle"), "bundle");
+    CacheInfo& saved = CacheManager::Store(Url("bundle"), "bundle");
     saved.ProcessedBytes = 20000;
     saved.DownloadLength = 40000;
     const auto process = std::make_shared<ResumableDownloadProcess>(Url("bundle"), "bundle");

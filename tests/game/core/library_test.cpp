@@ -3,7 +3,9 @@
 #include "engine/platform/input.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/node.h"
+#include "game/core/constants/vehicle_category.h"
 #include "game/core/lib/event_broker.h"
+#include "game/core/lib/helpers.h"
 #include "game/core/lib/repository.h"
 #include "game/core/lib/scene_components.h"
 #include "game/core/lib/ui/color_picker.h"
@@ -11,6 +13,7 @@
 #include "game/core/lib/ui/image_crossfade.h"
 #include "game/core/lib/ui/panel_base.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/progress_bar.h"
 #include "game/core/lib/ui/timer.h"
 #include "support/engine_test.h"
 
@@ -124,19 +127,61 @@ TEST_F(Widgets, TheCountdownTicksOnTheLastDayAndFiresOnce) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(Widgets, TheColourPickerStaysOnItsPalette) {
+TEST_F(Widgets, APanelOfAnUnknownKindStaysInTransitionAndAFadeDoesNotMove) {
+    auto& panel = canvas->AddChild("panel").Add<PanelBase>();
+    panel.Self().SetLocalPosition({5, 5, 0});
+    panel.trans = PanelBase::PanelTransition::ALPHA;
+    panel.Disable(false);
+    EXPECT_FALSE(panel.inTransition);
+    EXPECT_EQ(panel.Self().LocalPosition(), Vec3(5, 5, 0)) << "a fade leaves the panel where it is";
+
+    panel.trans = static_cast<PanelBase::PanelTransition>(7);
+    panel.Enable(false);
+    EXPECT_TRUE(panel.inTransition);
+    EXPECT_FALSE(panel.active);
+}
+
+TEST_F(Widgets, TheProgressBarFollowsOnlyItsLatestRecord) {
+    auto& bar = canvas->Add<VNL::UI::ProgressBar>();
+    bar.fill = ui::Picture(*canvas, "fill", "").As<ui::Image>();
+    bar.SetData(37, 100);
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount, 0.37f);
+    std::vector<float> heard;
+    bar.data->progressChanged.Add(bar, [&](float progress) { heard.push_back(progress); });
+    bar.UpdateValue(50);
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount, 0.5f);
+    EXPECT_THAT(heard, ElementsAre(0.5f));
+
+    const std::shared_ptr<VNL::UI::ProgressData> old = bar.data;
+    bar.SetData(10, 150);
+    old->SetValue(100);
+    EXPECT_FLOAT_EQ(bar.Progress(), 10.f / 150);
+    EXPECT_FLOAT_EQ(bar.fill->fillAmount, 10.f / 150) << "the first record no longer moves the bar";
+}
+
+TEST_F(Widgets, TheColourPickerPicksWhereAFingerGoesDownCountingRowsFromTheBottom) {
+    constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
     const ui::Node palette = ui::Picture(*canvas, "palette", "").Size(200);
-    palette.As<ui::Image>().texture = Texture::Generate(8, 8, [](Vec2 uv) { return uv.x < 0.5f ? kBlack : kWhite; });
+    // The top row is red and green, the bottom row blue and white.
+    palette.As<ui::Image>().texture =
+        Texture::FromPixels(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
     auto& picker = palette->Add<VNL::UI::ColorPicker>();
     picker.picker = ui::Box(palette, "marker");
-    picker.disableVerticalMotion = true;
     std::vector<Color> picked;
     picker.onColorPicked.Add(picker, [&](Color color) { picked.push_back(color); });
+    RunFrames(1);
 
-    picker.Press({.position = {560, 400}});
-    picker.Drag({.position = {1200, 400}});
-    EXPECT_THAT(picked, ElementsAre(kBlack, kWhite));
-    EXPECT_EQ(picker.picker->LocalPosition(), Vec3(100, 0, 0));
+    picker.Press({.position = {640, 360}});
+    picker.Release({});
+    picker.Press({.position = {500, 200}});
+    picker.Drag({.position = {700, 300}});
+    picker.Release({});
+    EXPECT_EQ(picker.picker->LocalPosition(), Vec3(-100, -100, 0)) << "clamped to the corner; a drag picks nothing";
+    picker.disableVerticalMotion = true;
+    picker.Press({.position = {1200, 600}});
+    EXPECT_THAT(picked, ElementsAre(kGreen, kBlue, kWhite));
+    EXPECT_EQ(picker.picker->LocalPosition(), Vec3(100, -100, 0));
+    EXPECT_FALSE(picked.front() == kRed);
 }
 
 TEST_F(Widgets, TheCrossFaderGoesRoundAndLeavesNothingBehind) {
@@ -148,6 +193,22 @@ TEST_F(Widgets, TheCrossFaderGoesRoundAndLeavesNothingBehind) {
         EXPECT_EQ(picture.As<ui::Image>().sprite, expected);
         EXPECT_EQ(picture->ChildCount(), 0);
     }
+}
+
+TEST_F(Widgets, HalfWayThroughABlendThePicturesShareTheImage) {
+    const ui::Node picture = ui::Picture(*canvas, "picture", "a");
+    Build([&] {
+        auto& fader = picture->Add<UIImageCrossFader>();
+        fader.imageList = {"a", "b"};
+        fader.crossFadeDuration = 2;
+    });
+    RunFor(3 + 1);
+    ASSERT_EQ(picture->ChildCount(), 1);
+    const float outgoing = picture.As<ui::Image>().color.a;
+    const float incoming = picture->Children().front()->Require<ui::Image>().color.a;
+    EXPECT_GT(outgoing, 0.05f);
+    EXPECT_LT(outgoing, 0.95f);
+    EXPECT_NEAR(outgoing + incoming, 1, 1e-4f) << "the old picture fades out as the new one fades in";
 }
 
 TEST_F(Widgets, TheCrossFaderMarksOnlyTheDotsItHasAndStopsBetweenBlends) {
@@ -201,6 +262,53 @@ TEST_F(Widgets, TheAttractorPullsOnlyWithinItsRadiusAndSwallowsArrivals) {
     EXPECT_EQ(emitter.particles[0].velocity.x, 0);
     EXPECT_LT(emitter.particles[1].velocity.x, 0);
     EXPECT_EQ(emitter.particles[2].remaining, 0);
+}
+
+TEST_F(Widgets, SmallComponentsTakeTheirTurnsAndFindOnlyWhatIsActive) {
+    for (const auto& [text, expected] :
+         std::vector<std::pair<std::string, VehicleCategory>>{{"SPORTS", VehicleCategory::SPORTS},
+                                                              {"sports", VehicleCategory::SUV},
+                                                              {"", VehicleCategory::SUV},
+                                                              {"2", VehicleCategory::SUV}}) {
+        EXPECT_EQ(EnumHelper<VehicleCategory>::ToEnum(text, VehicleCategory::SUV), expected) << text;
+    }
+
+    const Ref<ui::Image> pic = ui::Picture(*canvas, "pic", "").As<ui::Image>();
+    PicChageCycle* cycle = nullptr;
+    Build([&] {
+        cycle = &canvas->Add<PicChageCycle>();
+        cycle->pic = pic;
+        cycle->_sprites = {"s0", "s1", "s2", "s3"};
+    });
+    std::vector<std::string> shown{pic->sprite};
+    for (int i = 0; i < 4; ++i) {
+        cycle->SetEnabled(false);
+        cycle->SetEnabled(true);
+        shown.push_back(pic->sprite);
+    }
+    EXPECT_THAT(shown, ElementsAre("s1", "s2", "s0", "s1", "s2")) << "the last picture never has a turn";
+
+    std::vector<std::string> effects;
+    for (int start = 0; start < 4; ++start) {
+        auto& spawner = Object::Create("spawner").Add<ParticleSpawner>();
+        for (const char* name : {"e0", "e1", "e2"}) {
+            spawner._particleSystems.push_back([name](Object& root) { root.AddChild(name); });
+        }
+        RunFrames(1);
+        effects.push_back(spawner.currentParticle->Children().front()->name);
+    }
+    EXPECT_THAT(effects, ElementsAre("e0", "e1", "e2", "e0")) << "the turn is kept in the store";
+
+    Object& parent = Object::Create("parent");
+    Object& asleep = parent.AddChild("asleep");
+    asleep.SetActive(false);
+    auto& toggle = Object::Create("toggle").Add<ToggleGameObjects>();
+    toggle.targetDatas = {{"asleep", true}};
+    RunFrames(1);
+    EXPECT_FALSE(asleep.IsActive()) << "an inactive object cannot be found";
+    std::vector<std::string> visited;
+    ObjectExtensions::RunOnChildrenRecursive(&parent, [&](Object& object) { visited.push_back(object.name); });
+    EXPECT_THAT(visited, ElementsAre("parent", "asleep"));
 }
 
 struct OneShotListener : Owner {

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "engine/storage/files.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/customisation.h"
@@ -38,6 +44,55 @@ TEST_F(StoredValues, FollowTheirRulesOnReadingAndWriting) {
     EXPECT_EQ(PopularCars.Get().size(), 10u);
     EXPECT_EQ(prefs::GetStringArray("PopularCars").size(), 10u);
     EXPECT_EQ(GetReviveCoinsExp(9), 600);
+}
+
+TEST_F(StoredValues, ArraysKeepTheEncodingThatOlderSavesUse) {
+    const auto bytes = [](std::string_view key) { return DecodeBase64(prefs::GetString(key)).value_or("?"); };
+
+    ASSERT_TRUE(prefs::SetStringArray("names", {}));
+    EXPECT_EQ(prefs::GetString("names"), "Aw==|");
+    EXPECT_TRUE(prefs::GetStringArray("names").empty());
+    const std::string longest(255, 'x');
+    ASSERT_TRUE(prefs::SetStringArray("names", {longest, "b"}));
+    EXPECT_FALSE(prefs::SetStringArray("names", {std::string(256, 'y')}));
+    EXPECT_THAT(prefs::GetStringArray("names"), testing::ElementsAre(longest, "b"))
+        << "a refused write keeps the old list";
+
+    prefs::SetBoolArray("flags", std::vector<bool>(49, true));
+    const std::string flags = bytes("flags");
+    ASSERT_EQ(flags.size(), 12u) << "the kind, four bytes of count and seven of bits";
+    EXPECT_EQ(flags.substr(0, 5), std::string("\x02\x31\0\0\0", 5));
+    EXPECT_EQ(prefs::GetBoolArray("flags").size(), 49u);
+
+    prefs::SetIntArray("numbers", {1, -2});
+    EXPECT_EQ(bytes("numbers"), std::string("\x01\x01\0\0\0\xfe\xff\xff\xff", 9));
+
+    // Damaged or foreign values read as empty; a flag is true only as the int 1.
+    prefs::SetString("names", "AwE=|");
+    prefs::SetString("flags", prefs::GetString("numbers"));
+    prefs::SetInt("ABSOn", 2);
+    EXPECT_TRUE(prefs::GetStringArray("names").empty()) << "a length that runs past the text";
+    EXPECT_TRUE(prefs::GetBoolArray("flags").empty()) << "an int array is not a bool array";
+    EXPECT_FALSE(ABSOn.Get());
+}
+
+// Values that an older build wrote without saving reach the file with the frame, so a kill cannot lose them.
+TEST_F(StoredValues, EveryWriteReachesTheFileWithoutWaitingForAnotherSave) {
+    DynamicRetryCount = 4;
+    LAFtue = false;
+    lastPlayedScene = "Garage";
+    GameOverIAPCounter = 2;
+    RunFrames();
+    const auto stored = [] {
+        return Json::Parse(files::Read(files::DataPath("preferences.json")).value_or("")).value_or(Json());
+    };
+    const auto written = [&] {
+        const Json file = stored();
+        return file["DynamicRetryCount"].Int() == 4 && file["LAFtue"].Int() == 0 &&
+               file["lastPlayedScene"].String() == "Garage" && file["GameOverIAPCounter"].Int() == 2;
+    };
+    for (int i = 0; i < 200 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(written()) << stored().Dump();
 }
 
 TEST_F(StoredValues, UnlockThresholdsAreParsedFromRemoteTexts) {

@@ -1,6 +1,8 @@
 #include "game/content/agents/asset_pack_store.h"
 
-#include "engine/scene/routine.h"
+#include "engine/base/log.h"
+#include "engine/net/intake.h"
+#include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 
@@ -9,84 +11,132 @@ namespace {
 
 constexpr int64_t kChunkBytes = 64 << 10;  ///< Handed over a frame at a time.
 
-std::string& SourceFolder() {
-    static std::string folder = assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android";
-    return folder;
+struct StoreState {
+    std::string source = assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android";
+    bool onMobileData = false;
+    bool mobileDataAllowed = false;  ///< The player accepted the confirmation in this run.
+    std::function<void(const std::shared_ptr<ConfirmationOperation>&)> shower;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
 }
 
 std::string SourceOf(const std::string& pack) {
-    return files::IsSafeName(pack) ? SourceFolder() + "/" + pack : "";
+    return files::IsSafeName(pack) ? State().source + "/" + pack : "";
 }
 
 std::string DeliveredOf(const std::string& pack) {
     return files::IsSafeName(pack) ? DeliveredFolder() + "/" + pack : "";
 }
 
-/// One pack on its way from the store.
-class PlayAssetDeliveryBundleRequest : public Downloader::FileRequest,
-                                       public std::enable_shared_from_this<PlayAssetDeliveryBundleRequest> {
-public:
-    explicit PlayAssetDeliveryBundleRequest(std::string pack) : pack(std::move(pack)) {}
-
-    int64_t ProcessedBytes() const override { return handed; }
-
-    void Send() override {
-        if (Status != State::READY) return;
-        Status = State::PROCESSING;
-        routine = StartRoutine(Forever(), Deliver(shared_from_this()));
-    }
-
-    void Stop() override {
-        if (Status != State::PROCESSING) return;
-        const auto keep = shared_from_this();
-        routine.Stop();
-        End("Canceled");
-    }
-
-private:
-    Routine Deliver([[maybe_unused]] std::shared_ptr<PlayAssetDeliveryBundleRequest> self) {
-        co_await NextFrame();
-        const std::string target = DeliveredOf(pack);
-        if (IsDelivered(pack)) co_return End({});
-        const std::optional<std::string> bytes = files::Read(SourceOf(pack));
-        if (target.empty() || !bytes) co_return End("not present " + pack);
-        const auto size = static_cast<int64_t>(bytes->size());
-        while (handed < size) {
-            handed = std::min(size, handed + kChunkBytes);
-            progress = static_cast<float>(handed) / static_cast<float>(size);
-            OnProgress(pack, progress);
-            co_await NextFrame();
-        }
-        End(files::Write(target, *bytes) ? std::string() : "cannot store " + pack);
-    }
-
-    void End(const std::string& error) {
-        if (error.empty()) {
-            Status = State::COMPLETED;
-            OnCompleted(DeliveredOf(pack));
-        } else {
-            Status = error == "Canceled" ? State::ABORTED : State::ERROR;
-            OnFailed(error);
-        }
-    }
-
-    std::string pack;
-    RoutineHandle routine;
-    int64_t handed = 0;
-};
-
 }  // namespace
 
+/// The store's side of one retrieval: waits for Wi-Fi or the player's leave on mobile data, copies the pack a chunk
+/// a frame, then opens it. A delivered pack that does not open is removed, so that the next retrieval fetches it anew.
+struct Retrieval {
+    static Routine Run(std::string pack, std::shared_ptr<AssetBundleRequest> handle) {
+        AssetBundleRequest& h = *handle;
+        const auto fail = [&h](AssetDeliveryErrorCode code) {
+            h.status = AssetDeliveryStatus::Failed;
+            h.error = code;
+            h.done = true;
+        };
+        co_await NextFrame();
+        const std::string target = DeliveredOf(pack);
+        if (target.empty()) co_return fail(AssetDeliveryErrorCode::BundleUnavailable);
+        if (!IsDelivered(pack)) {
+            const std::optional<std::string> bytes = files::Read(SourceOf(pack));
+            if (!bytes) co_return fail(AssetDeliveryErrorCode::BundleUnavailable);
+            while (State().onMobileData && !State().mobileDataAllowed) {
+                if (h.cancelRequested) co_return fail(AssetDeliveryErrorCode::Canceled);
+                h.status = AssetDeliveryStatus::WaitingForWifi;
+                co_await NextFrame();
+            }
+            h.status = AssetDeliveryStatus::Retrieving;
+            const auto size = static_cast<int64_t>(bytes->size());
+            for (int64_t handed = 0; handed < size;) {
+                if (h.cancelRequested) co_return fail(AssetDeliveryErrorCode::Canceled);
+                if (!network::IsOnline()) co_return fail(AssetDeliveryErrorCode::NetworkError);
+                handed = std::min(size, handed + kChunkBytes);
+                h.downloadProgress = static_cast<float>(handed) / static_cast<float>(size);
+                co_await NextFrame();
+            }
+            if (!files::Write(target, *bytes)) co_return fail(AssetDeliveryErrorCode::InsufficientStorage);
+        }
+        h.downloadProgress = 1;
+        h.status = AssetDeliveryStatus::Available;
+        co_await NextFrame();
+        if (h.cancelRequested) co_return fail(AssetDeliveryErrorCode::Canceled);
+
+        h.status = AssetDeliveryStatus::Loading;
+        struct Opened {
+            AssetBundlePtr bundle;
+            std::string error;
+        };
+        const intake::Work<Opened> opening([target] {
+            Opened opened;
+            opened.bundle = AssetBundle::Open(target, opened.error);
+            return opened;
+        });
+        co_await opening;
+        Opened& opened = opening.Get();
+        if (!opened.bundle || opened.bundle->Name() != pack) {
+            LogWarning("asset pack " + pack + " does not open: " + opened.error);
+            files::Remove(target);
+            co_return fail(AssetDeliveryErrorCode::InvalidBundle);
+        }
+        h.bundle = std::move(opened.bundle);
+        h.status = AssetDeliveryStatus::Loaded;
+        h.done = true;
+    }
+};
+
 void SetSource(std::string folder) {
-    SourceFolder() = std::move(folder);
+    State().source = std::move(folder);
 }
 
 const std::string& Source() {
-    return SourceFolder();
+    return State().source;
 }
 
 std::string DeliveredFolder() {
     return files::DataPath("AssetPacks");
+}
+
+void SetOnMobileData(bool metered) {
+    State().onMobileData = metered;
+}
+
+bool IsOnMobileData() {
+    return State().onMobileData;
+}
+
+void SetConfirmationShower(std::function<void(const std::shared_ptr<ConfirmationOperation>&)> shower) {
+    State().shower = std::move(shower);
+}
+
+std::shared_ptr<ConfirmationOperation> ShowCellularDataConfirmation() {
+    auto operation = std::make_shared<ConfirmationOperation>();
+    if (!State().shower) {
+        operation->Fail("no confirmation dialog on this device");
+        return operation;
+    }
+    // The leave holds for the run once given.
+    StartRoutine(Forever(), [](std::shared_ptr<ConfirmationOperation> asked) -> Routine {
+        const ConfirmationOperation* operation = asked.get();
+        co_await Until([operation] { return operation->IsDone(); });
+        if (asked->Error().empty() && asked->Accepted()) State().mobileDataAllowed = true;
+    }(operation));
+    State().shower(operation);
+    return operation;
+}
+
+std::shared_ptr<AssetBundleRequest> RetrieveAssetBundleAsync(const std::string& pack) {
+    auto handle = std::make_shared<AssetBundleRequest>();
+    StartRoutine(Forever(), Retrieval::Run(pack, handle));
+    return handle;
 }
 
 bool IsDelivered(const std::string& pack) {
@@ -94,18 +144,18 @@ bool IsDelivered(const std::string& pack) {
     return !path.empty() && files::Exists(path);
 }
 
-int64_t PackSize(const std::string& pack) {
+int64_t GetDownloadSize(const std::string& pack) {
     const std::string path = SourceOf(pack);
     return path.empty() ? -1 : files::Size(path);
 }
 
-std::shared_ptr<Downloader::FileRequest> Fetch(const std::string& pack) {
-    return std::make_shared<PlayAssetDeliveryBundleRequest>(pack);
-}
-
-bool Remove(const std::string& pack) {
+bool RemoveAssetPack(const std::string& pack) {
     const std::string path = DeliveredOf(pack);
     return !path.empty() && files::Exists(path) && files::Remove(path);
+}
+
+void Reset() {
+    State() = StoreState{};
 }
 
 }  // namespace VNL::AssetBundleHandler::AssetPackStore

@@ -4,38 +4,16 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
-#include "game/content/agents/local_file_request.h"
 #include "game/content/downloader/cache_manager.h"
+#include "game/content/handler/asset_delivery_requests.h"
 
 namespace VNL::AssetBundleHandler {
 
 using Downloader::CacheManager;
 using Downloader::DownloadManager;
+using namespace AssetDeliveryRequests;
 
 // Local files.
-
-void LocalBundleRequest::Send() {
-    if (Status != State::READY) return;
-    Status = State::PROCESSING;
-    routine = StartRoutine(Forever(), [](std::shared_ptr<LocalBundleRequest> self) -> Routine {
-        co_await NextFrame();
-        if (files::Exists(self->path)) {
-            self->Status = State::COMPLETED;
-            self->OnCompleted(self->path);
-        } else {
-            self->Status = State::ERROR;
-            self->OnFailed("File not found on local: " + self->path);
-        }
-    }(shared_from_this()));
-}
-
-void LocalBundleRequest::Stop() {
-    if (Status != State::PROCESSING) return;
-    const auto keep = shared_from_this();
-    routine.Stop();
-    Status = State::ABORTED;
-    OnFailed("Aborted");
-}
 
 bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     return files::IsSafeName(bundleName) && files::Exists(localPath + "/" + bundleName);
@@ -45,8 +23,9 @@ void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t
     size(IsDownloaded(bundleName) ? files::Size(localPath + "/" + bundleName) : -1);
 }
 
-std::shared_ptr<Downloader::FileRequest> LocalDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
-    return std::make_shared<LocalBundleRequest>(files::IsSafeName(bundleName) ? localPath + "/" + bundleName : "");
+std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                                    bool isBundleCaching) {
+    return std::make_shared<LocalBundleRequest>(bundleName, localPath, loadFromClient, isBundleCaching);
 }
 
 // The content server.
@@ -70,10 +49,9 @@ void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64
     DownloadManager::GetContentSize(DownloadManager::AddressOf(bundleName), std::move(size));
 }
 
-std::shared_ptr<Downloader::FileRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
-    if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
-        return std::make_shared<LocalBundleRequest>(AssetHandler::ClientPath(bundleName));
-    return DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName,
+                                                                      bool loadFromClient, bool isBundleCaching) {
+    return std::make_shared<ContentDeliveryBundleRequest>(bundleName, loadFromClient, isBundleCaching);
 }
 
 void ContentDeliveryAgent::Discard(const std::string& bundleName) {
@@ -94,22 +72,25 @@ bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
 
 void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
     // The store answers 0 for what it cannot measure.
-    size(IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::PackSize(bundleName)));
+    size(IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::GetDownloadSize(bundleName)));
 }
 
-std::shared_ptr<Downloader::FileRequest> PlayAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
+std::shared_ptr<BundleRequest> PlayAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,
+                                                                        bool loadFromClient, bool isBundleCaching) {
+    // Install-time packs come with the app.
     if (std::ranges::count(installTimeAssetPackNames, bundleName))
-        return std::make_shared<LocalBundleRequest>(AssetHandler::ClientPath(bundleName));
-    return AssetPackStore::Fetch(bundleName);
+        return std::make_shared<LocalBundleRequest>(bundleName, AssetHandler::ClientFolder(), loadFromClient,
+                                                    isBundleCaching);
+    return std::make_shared<PlayAssetDeliveryBundleRequest>(bundleName, loadFromClient, isBundleCaching);
 }
 
 void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
-    AssetPackStore::Remove(bundleName);
+    AssetPackStore::RemoveAssetPack(bundleName);
 }
 
 void PlayAssetDeliveryAgent::ClearCache() {
     for (const std::string& pack : onDemandAssetPackNames) {
-        if (AssetPackStore::Remove(pack)) LogInfo("Removed " + pack + " Successfully");
+        if (AssetPackStore::RemoveAssetPack(pack)) LogInfo("Removed " + pack + " Successfully");
     }
 }
 
@@ -138,8 +119,9 @@ void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<
                      }});
 }
 
-std::shared_ptr<Downloader::FileRequest> CombineAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName) {
-    return For(bundleName).GetBundleRequest(bundleName);
+std::shared_ptr<BundleRequest> CombineAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,
+                                                                           bool loadFromClient, bool isBundleCaching) {
+    return For(bundleName).GetBundleRequest(bundleName, loadFromClient, isBundleCaching);
 }
 
 void CombineAssetDeliveryAgent::ClearCache() {

@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_request.h"
 
 namespace VNL::AssetBundleHandler {
 
@@ -19,7 +20,9 @@ public:
     virtual bool IsDownloaded(const std::string& bundleName) = 0;
     /// -1 when the size cannot be had.
     virtual void GetSize(const std::string& bundleName, Callback<int64_t> size) = 0;
-    virtual std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) = 0;
+    /// A request for the bundle from this source, not yet sent.
+    virtual std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                            bool isBundleCaching) = 0;
     /// Forgets a file that turned out not to be a bundle, so that the next request fetches it again.
     virtual void Discard(const std::string& bundleName) = 0;
     virtual void ClearCache() = 0;
@@ -32,7 +35,8 @@ public:
 
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
-    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                    bool isBundleCaching) override;
     void Discard(const std::string&) override {}
     void ClearCache() override {}
 
@@ -49,7 +53,8 @@ public:
 
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
-    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                    bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override;
     void ClearCache() override;
 };
@@ -63,7 +68,8 @@ public:
 
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
-    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                    bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override;
     /// Removes the on-demand packs; install-time packs stay.
     void ClearCache() override;
@@ -80,7 +86,8 @@ public:
 
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
-    std::shared_ptr<Downloader::FileRequest> GetBundleRequest(const std::string& bundleName) override;
+    std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
+                                                    bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override { For(bundleName).Discard(bundleName); }
     void ClearCache() override;
 

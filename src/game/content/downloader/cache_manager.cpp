@@ -5,7 +5,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
+#include "engine/scene/routine.h"
 #include "engine/storage/files.h"
+
+#include <mutex>
 
 namespace VNL::Downloader {
 namespace {
@@ -69,19 +73,21 @@ struct Reader {
 bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
     const auto text = [&](std::string& out) { return legacy ? reader.LegacyText(out) : reader.Text(out); };
     uint64_t processed = 0, length = 0, downloaded = 0;
-    if (!text(info.Uri) || !text(info.RelativeFilePath) || !reader.Int(processed, 8) || !reader.Int(length, 8) ||
+    std::string uri, path;
+    if (!text(uri) || !text(path) || !reader.Int(processed, 8) || !reader.Int(length, 8) ||
         !reader.Int(downloaded, 1) || (legacy && downloaded > 1))
         return false;
+    info = CacheInfo(std::move(uri), std::move(path));
     info.ProcessedBytes = static_cast<int64_t>(processed);
     info.DownloadLength = static_cast<int64_t>(length);
-    info.FileDownloaded = downloaded != 0;
+    info.FileDownloaded(downloaded != 0);
     return true;
 }
 
 bool Keep(const CacheInfo& info) {
     // An entry that names a file outside the cache would let a later delete reach it.
-    if (files::IsSafePath(info.RelativeFilePath)) return true;
-    LogWarning("CACHE_MANAGER: dropped an entry with the path " + info.RelativeFilePath);
+    if (files::IsSafePath(info.filePath)) return true;
+    LogWarning("CACHE_MANAGER:- dropped an entry with the path " + info.filePath);
     return false;
 }
 
@@ -92,10 +98,7 @@ std::string CacheManager::Encode(const std::map<std::string, CacheInfo>& entries
     PutInt(out, entries.size(), 4);
     for (const auto& [uri, info] : entries) {
         PutText(out, info.Uri);
-        PutText(out, info.RelativeFilePath);
-        PutInt(out, static_cast<uint64_t>(info.ProcessedBytes), 8);
-        PutInt(out, static_cast<uint64_t>(info.DownloadLength), 8);
-        PutInt(out, info.FileDownloaded ? 1 : 0, 1);
+        info.SaveTo(out);
     }
     return out;
 }
@@ -157,14 +160,14 @@ void CacheManager::LoadCacheInfo() {
     isSetUp = true;
     loadedFrom = RootCacheFolder();
     library.clear();
-    LogInfo("CACHE_MANAGER: Loading info");
+    LogInfo("CACHE_MANAGER:- Loading info");
     const std::string bytes = files::Read(CacheInfoPath()).value_or("");
     bool legacy = DecodeLegacy(bytes, library);
     if (legacy) {
-        LogInfo("CACHE_MANAGER: read the index of the earlier form");
+        LogInfo("CACHE_MANAGER:- read the index of the earlier form");
     } else if (!Decode(bytes, library)) {
         // The entries read before the damage stay.
-        LogWarning(Format("CACHE_MANAGER: info Loading error: {0}",
+        LogWarning(Format("CACHE_MANAGER:- info Loading error: {0}",
                           bytes.empty() ? "the index is empty" : "the index is damaged"));
     }
     for (auto it = library.begin(); it != library.end();) {
@@ -174,27 +177,67 @@ void CacheManager::LoadCacheInfo() {
             it = library.erase(it);  // Its file is gone.
             continue;
         }
+        info.SetNames();
+        files::MakeFolders(info.directoryName);
         // A file cut short is not downloaded whatever the index says.
-        if (info.FileDownloaded && info.DownloadLength > 0 && size != info.DownloadLength) info.FileDownloaded = false;
+        if (info.fileDownloaded && info.DownloadLength > 0 && size != info.DownloadLength) info.fileDownloaded = false;
         ++it;
     }
-    LogInfo("CACHE_MANAGER: info Loaded");
+    LogInfo("CACHE_MANAGER:- info Loaded");
     if (legacy) SaveCacheInfo();
 }
 
-std::string CacheInfo::GetPath() const {
-    return CacheManager::CacheFilePath(RelativeFilePath);
+CacheInfo::CacheInfo(std::string uri, std::string relativePath)
+    : Uri(std::move(uri)), filePath(std::move(relativePath)) {
+    SetNames();
 }
 
-std::string CacheInfo::directoryName() const {
-    const std::string path = GetPath();
+const std::string& CacheInfo::CacheFilePath() const {
+    if (cacheFilePath.empty()) cacheFilePath = CacheManager::CacheFilePath(filePath);
+    return cacheFilePath;
+}
+
+void CacheInfo::SetNames() {
+    const std::string& path = CacheFilePath();
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    directoryName = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CacheInfo::FileDownloaded() const {
+    if (IsExist()) return fileDownloaded;
+    LogError("CACHE_MANAGER:- " + fileName + " Cache file not exist");
+    return false;
+}
+
+void CacheInfo::FileDownloaded(bool downloaded) {
+    if (downloaded) LogInfo("CACHE_MANAGER:- " + fileName + "  file download!!");
+    fileDownloaded = downloaded;
 }
 
 bool CacheInfo::IsExist() const {
-    const std::string path = GetPath();
+    const std::string& path = CacheFilePath();
     return !path.empty() && files::Exists(path);
+}
+
+void CacheInfo::Delete() {
+    LogInfo("Deleting " + CacheFilePath());
+    if (!CacheFilePath().empty()) files::Remove(CacheFilePath());
+    Reset();
+    // A later partial file of this address must not count as complete.
+    fileDownloaded = false;
+}
+
+void CacheInfo::Reset() {
+    ProcessedBytes = 0;
+    DownloadLength = -1;
+}
+
+void CacheInfo::SaveTo(std::string& writer) const {
+    PutText(writer, filePath);
+    PutInt(writer, static_cast<uint64_t>(ProcessedBytes), 8);
+    PutInt(writer, static_cast<uint64_t>(DownloadLength), 8);
+    PutInt(writer, fileDownloaded ? 1 : 0, 1);
 }
 
 std::string CacheManager::CacheFilePath(const std::string& relativePath) {
@@ -245,59 +288,124 @@ CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
     return Find(uri);
 }
 
-CacheInfo& CacheManager::Add(const std::string& address, const std::string& relativePath) {
+CacheInfo& CacheManager::Store(const std::string& address, const std::string& relativePath) {
     const std::string uri = CanonicalAddress(address);
-    if (CacheInfo* found = Find(uri)) {
-        found->RelativeFilePath = relativePath;
-        return *found;
-    }
-    LogInfo(Format("CACHE_MANAGER: Adding to cache {0}", uri));
-    CacheInfo& info = library[uri];
-    info.Uri = uri;
-    info.RelativeFilePath = relativePath;
+    // An address keeps the file path of its first store.
+    if (CacheInfo* found = Find(uri)) return *found;
+    LogInfo(Format("CACHE_MANAGER:- Adding to cache {0}", uri));
+    CacheInfo& info = library[uri] = CacheInfo(uri, relativePath);
+    if (!info.directoryName.empty()) files::MakeFolders(info.directoryName);
     return info;
 }
 
 bool CacheManager::IsFileDownloaded(const std::string& uri) {
     const CacheInfo* info = GetCacheInfo(uri);
-    return info && info->FileDownloaded && info->IsExist();
+    return info && info->FileDownloaded();
 }
 
 bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrary) {
-    CacheInfo* info = GetCacheInfo(uri);
-    if (!info) return true;  // Nothing to delete.
-    const std::string path = info->GetPath();
-    LogInfo("CACHE_MANAGER: Deleting " + path);
-    if (!path.empty()) files::Remove(path);
-    if (!removeFromLibrary) {
-        // The entry stays, but as a file still to download.
-        info->ProcessedBytes = 0;
-        info->DownloadLength = -1;
-        info->FileDownloaded = false;
+    try {
+        CacheInfo* info = GetCacheInfo(uri);
+        if (!info) return true;  // Nothing to delete.
+        info->Delete();
+        if (removeFromLibrary) library.erase(std::string(info->Uri));
         return true;
+    } catch (const std::exception& error) {
+        LogError(Format("CACHE_MANAGER:- {0}", error.what()));
+        return false;
     }
-    library.erase(std::string(info->Uri));
-    SaveCacheInfo();
-    return true;
 }
 
+namespace {
+
+/// The index file is written by the save and deleted by the clear, each on a worker; never both at once.
+std::mutex& IndexFile() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::atomic<uint64_t>& WrittenGeneration() {
+    static std::atomic<uint64_t> generation{0};
+    return generation;
+}
+
+struct Background {
+    std::optional<intake::Work<bool>> save, clear;
+};
+
+Background& Jobs() {
+    static Background jobs;
+    return jobs;
+}
+
+}  // namespace
+
 void CacheManager::ClearAllCache() {
-    files::Remove(CacheFolder());
-    files::MakeFolders(CacheFolder());
+    if (inClearThread) return;
+    inClearThread = true;
+    SetupCacheFolder();
+    if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
+    // The entries go at once on the main thread; the worker deletes only their files and the index.
+    std::vector<std::string> paths;
+    for (const auto& [uri, info] : library) {
+        if (const std::string path = info.GetPath(); !path.empty()) paths.push_back(path);
+    }
     library.clear();
-    SaveCacheInfo();
+    WrittenGeneration() = ++clearGeneration;
+    const std::string index = CacheInfoPath();
+    Jobs().clear.emplace([paths, index] {
+        const std::lock_guard lock(IndexFile());
+        for (const std::string& path : paths) files::Remove(path);
+        files::Remove(index);
+        return true;
+    });
+    StartRoutine(Forever(), []() -> Routine {
+        co_await *Jobs().clear;
+        LogInfo("CACHE_MANAGER:- Deleting " + CacheInfoPath());
+        inClearThread = false;
+    }());
 }
 
 bool CacheManager::SaveCacheInfo() {
-    LogInfo("CACHE_MANAGER: Saving info");
-    // files::Write goes through a temporary file and a rename.
-    const bool saved = files::Write(CacheInfoPath(), Encode(library));
-    if (saved) {
-        LogInfo("CACHE_MANAGER: info saved");
-    } else {
-        LogError(Format("CACHE_MANAGER: info save error: {0}", CacheInfoPath()));
+    LogInfo("CACHE_MANAGER:- SaveCacheInfo");
+    if (!isSetUp) return false;
+    if (inSaveThread) {
+        saveAgain = true;
+        return true;
     }
-    return saved;
+    StartSave();
+    return true;
+}
+
+void CacheManager::StartSave() {
+    inSaveThread = true;
+    saveAgain = false;
+    LogInfo("CACHE_MANAGER:- Saving info");
+    // The entries are taken on the main thread; the worker only writes them. files::Write goes through a temporary
+    // file and a rename, so a crash while saving leaves the last good index.
+    const std::string bytes = Encode(library);
+    const std::string path = CacheInfoPath();
+    const uint64_t generation = clearGeneration;
+    Jobs().save.emplace([bytes, path, generation] {
+        const std::lock_guard lock(IndexFile());
+        if (generation != WrittenGeneration()) return true;  // A clear came after this snapshot.
+        return files::Write(path, bytes);
+    });
+    StartRoutine(Forever(), []() -> Routine {
+        co_await *Jobs().save;
+        if (Jobs().save->Get()) {
+            LogInfo("CACHE_MANAGER:- info saved");
+        } else {
+            LogInfo(Format("CACHE_MANAGER:- info save error: {0}", CacheInfoPath()));
+        }
+        inSaveThread = false;
+        if (saveAgain) StartSave();
+    }());
+}
+
+void CacheManager::WaitForBackgroundWork() {
+    if (Jobs().save) Jobs().save->Get();
+    if (Jobs().clear) Jobs().clear->Get();
 }
 
 }  // namespace VNL::Downloader

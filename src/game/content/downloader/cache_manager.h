@@ -1,24 +1,48 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
 
 namespace VNL::Downloader {
 
-/// What the cache knows of one downloaded file.
-struct CacheInfo {
-    std::string Uri;
-    std::string RelativeFilePath;  ///< Below the cache folder; always a safe relative path.
+/// What the cache knows of one download address: where its file lies, how many bytes were processed, the expected
+/// length and whether the download finished.
+class CacheInfo {
+public:
+    CacheInfo() = default;
+    /// A new entry: nothing processed, length unknown, not downloaded.
+    CacheInfo(std::string uri, std::string relativePath);
+
+    std::string Uri;            ///< The full download address: the key.
+    std::string fileName;       ///< The file-name part of the full path.
+    std::string directoryName;  ///< The folder part of the full path.
+    std::string filePath;       ///< Below the cache folder; an unsafe path gives no full path.
     int64_t ProcessedBytes = 0;
     int64_t DownloadLength = 0;  ///< 0 when never asked, -1 after a reset.
-    bool FileDownloaded = false;
 
-    /// The file's full path; empty when its path is not safe.
-    std::string GetPath() const;
-    /// The folder that holds the file.
-    std::string directoryName() const;
+    /// The full path: the cache folder joined with `filePath`, worked out once; empty when the path is not safe.
+    const std::string& CacheFilePath() const;
+    std::string GetPath() const { return CacheFilePath(); }
+    /// The flag, as long as the file is there; a missing file reads false and is logged.
+    bool FileDownloaded() const;
+    void FileDownloaded(bool downloaded);
     bool IsExist() const;
+    /// Deletes the file, ignoring any failure, and resets the counts.
+    void Delete();
+    /// Resets the counts without touching the file: nothing processed, the length -1.
+    void Reset();
+    /// Appends the path, the counts and the downloaded byte, as the index stores them after the address.
+    void SaveTo(std::string& writer) const;
+
+private:
+    friend class CacheManager;
+    /// Fills the file and folder names from the full path.
+    void SetNames();
+
+    bool fileDownloaded = false;
+    mutable std::string cacheFilePath;
 };
 
 /// The download cache: one file per download under the folder "VNL" of the data folder, and the index
@@ -53,14 +77,25 @@ public:
     static std::string LegacyKeyOf(const std::string& uri);
     static bool HasEntity(const std::string& uri);
     static CacheInfo* GetCacheInfo(const std::string& uri);
-    static CacheInfo& Add(const std::string& uri, const std::string& relativePath);
+    /// The entry of the address; else a new one with that relative path, whose folder is made.
+    static CacheInfo& Store(const std::string& uri, const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
     /// Deletes the entry's file and, when asked, forgets the entry; a kept entry has its counts reset (the length to
     /// -1). True also when there was no entry.
     static bool DeleteCacheFile(const std::string& uri, bool removeFromLibrary = true);
+    /// Starts deleting every cached file and the index on a worker; the entries are forgotten at once. A clear asked
+    /// for while one runs is dropped.
     static void ClearAllCache();
-    /// Writes the index now.
+    static void ClearCache() { ClearAllCache(); }
+    /// Starts writing the index on a worker, from the entries as they are now; false when there is nothing to save
+    /// yet. A save asked for while one runs is written once that one ends, so that the last state always reaches the
+    /// file.
     static bool SaveCacheInfo();
+    /// Busy flags of the background save and clear.
+    static bool InSaveThread() { return inSaveThread.load(); }
+    static bool InClearThread() { return inClearThread.load(); }
+    /// Waits for the background save and clear to end (at quit, and in tests).
+    static void WaitForBackgroundWork();
 
     static std::string Encode(const std::map<std::string, CacheInfo>& entries);
     /// Adds the entries as read; false at the first damage (the entries before it stay). Bytes after the counted
@@ -73,7 +108,12 @@ private:
     static inline std::map<std::string, CacheInfo> library;
     static CacheInfo* Find(const std::string& uri);
 
+    static void StartSave();
+
     static inline bool isSetUp = false;
+    static inline std::atomic<bool> inSaveThread{false}, inClearThread{false};
+    static inline bool saveAgain = false;        ///< A save was asked for while one ran.
+    static inline uint64_t clearGeneration = 0;  ///< A save started before a clear must not bring back its entries.
     static inline std::string loadedFrom;
 };
 

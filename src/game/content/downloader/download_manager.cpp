@@ -123,8 +123,8 @@ void DownloadProcess::DeleteCachedProgress() {
 }
 
 void DownloadProcess::SetupCache() {
-    CacheInfo& entry = CacheManager::Add(uri, relativePath);
-    entry.FileDownloaded = false;
+    CacheInfo& entry = CacheManager::Store(uri, relativePath);
+    entry.FileDownloaded(false);
     entry.ProcessedBytes = 0;
 }
 
@@ -158,11 +158,11 @@ void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
 void DownloadProcess::OnRequestCompleted(const std::string& result) {
     const std::shared_ptr<DownloadProcess> keep = shared_from_this();
     // The entry is written again on success, whatever a failed attempt did to it in between.
-    CacheInfo& done = CacheManager::Add(uri, relativePath);
+    CacheInfo& done = CacheManager::Store(uri, relativePath);
     length = files::Size(CacheManager::CacheFilePath(relativePath));
     done.ProcessedBytes = length;
     done.DownloadLength = length;
-    done.FileDownloaded = true;
+    done.FileDownloaded(true);
     Log(relativePath + "  file download!!");
     CacheManager::SaveCacheInfo();
     Finish({});
@@ -206,7 +206,7 @@ void DownloadProcess::Finish(const std::string& error) {
 
 void ResumableDownloadProcess::SetupCache() {
     // The entry keeps how far the last transfer came.
-    CacheManager::Add(uri, relativePath);
+    CacheManager::Store(uri, relativePath);
 }
 
 void ResumableDownloadProcess::Send() {

@@ -4,12 +4,14 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
 #include "game/content/bundles/utility.h"
 #include "game/content/downloader/cache_manager.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/content/handler/bundle_requests.h"
 
 namespace VNL::AssetBundleHandler {
@@ -48,72 +50,41 @@ std::vector<std::string> BundleNamesOf(const Json& list, const std::string& wher
 }
 
 /// The store's packs: those that ship with the app are install-time ones, remote ones come on demand.
-std::shared_ptr<IAssetDeliveryAgent> MakeStoreAgent(const std::vector<BundlePackageConfig>& packages) {
-    std::vector<std::string> installTime, onDemand;
-    for (const BundlePackageConfig& package : packages) {
-        if (package.downloadLocation == Locations::NONE) continue;
-        auto& list = package.downloadLocation == Locations::REMOTE ? onDemand : installTime;
-        list.insert(list.end(), package.bundleNames.begin(), package.bundleNames.end());
+std::shared_ptr<IAssetDeliveryAgent> MakeStoreAgent() {
+    return std::make_shared<PlayAssetDeliveryAgent>(AssetHandler::AssetPackNames(Locations::CLIENT),
+                                                    AssetHandler::AssetPackNames(Locations::REMOTE));
+}
+
+/// The dependency lists of the manifest bundle; false when it holds none.
+bool ReadManifest(const AssetBundlePtr& bundle, std::map<std::string, std::vector<std::string>>& manifest) {
+    const BundleAsset* asset = bundle ? bundle->Find(kManifestAsset, "manifest") : nullptr;
+    const std::optional<Json> data = asset ? Json::Parse(asset->bytes) : std::nullopt;
+    if (!data) return false;
+    manifest.clear();
+    for (const auto& [name, entry] : (*data)["bundles"].Members()) {
+        if (IsBundleName(name)) manifest[name] = BundleNamesOf(entry["dependencies"], name);
     }
-    return std::make_shared<PlayAssetDeliveryAgent>(installTime, onDemand);
+    return true;
 }
 
-Routine Initialise() {
-    co_await NextFrame();
-    std::string error;
-    bool loaded = false;
-    try {
-        loaded = AssetHandler::Load(error);
-    } catch (const std::exception& thrown) {
-        error = thrown.what();
-    }
-    if (loaded) {
-        Log("Initialization done");
-        AssetHandler::OnInitialized();
-    } else {
-        Error("Initialization error " + error);
-        AssetHandler::OnInitializationFailed(error);
-    }
-}
-
-}  // namespace
-
-int AssetHandlerConfig::GetPriority(const std::string& package) const {
-    const auto found = std::ranges::find(bundlePackagePriority, package);
-    return found == bundlePackagePriority.end() ? 0 : static_cast<int>(found - bundlePackagePriority.begin()) + 1;
-}
-
-void AssetHandler::Initialize(std::string url) {
-    if (isInitialising) return;
-    Log("Initializing Started");
-    isInitialising = true;
-    baseUrl = std::move(url);
-    StartRoutine(Forever(), Initialise());
-}
-
-bool AssetHandler::Load(std::string& error) {
-    // The flag is cleared however loading ends, so that a later call can try again.
-    struct Done {
-        ~Done() { isInitialising = false; }
-    } done;
-    isInitialised = false;
-    platform = Utility::GetPlatformName().value_or("");
-    if (platform.empty()) return error = "no platform folder for this platform", false;
-
+std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
     const Json settings = assets::ReadJson(platform + "/" + AssetHandlerConfig::ResourcePath + ".json");
-    if (!settings.IsObject()) return error = "no handler configuration", false;
+    if (!settings.IsObject()) return std::nullopt;
     AssetHandlerConfig read;
-    read.bundlePackagePriority.clear();
     for (const Json& name : settings["bundlePackagePriority"].Items())
         read.bundlePackagePriority.push_back(name.String());
     read.manifestLocation = LocationOf(settings["manifestLocation"]).value_or(Locations::CLIENT);
     read.assetDeliveryAgentType = ParseEnum<AssetDeliveryAgentTypes>(settings["assetDeliveryAgentType"].String())
                                       .value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
     read.clientFolderName = settings["clientFolderName"].String(read.clientFolderName);
-    if (!files::IsSafeName(read.clientFolderName)) return error = "bad client folder", false;
+    // The folder name joins a path: anything but a plain name is no configuration.
+    if (!files::IsSafeName(read.clientFolderName)) return std::nullopt;
+    return read;
+}
 
+std::vector<BundlePackageConfig> ReadPackages(const std::string& folder) {
     std::vector<BundlePackageConfig> packages;
-    for (const std::string& path : assets::List(platform + "/" + BundlePackageConfig::ResourcePath)) {
+    for (const std::string& path : assets::List(folder)) {
         const Json data = assets::ReadJson(path);
         BundlePackageConfig& package = packages.emplace_back();
         package.packageName = data["packageName"].String();
@@ -126,21 +97,106 @@ bool AssetHandler::Load(std::string& error) {
             if (IsBundleName(bundle)) package.assetNameBundleNamePair.emplace_back(pair["assetName"].String(), bundle);
         }
     }
-    Log("bundle packages loaded");
-    config = std::move(read);
-    bundlePackages = std::move(packages);
+    return packages;
+}
 
-    // The manifest ships with the app; a remote one would be fetched by the content agent.
-    std::string path = ClientPath(platform);
-    if (path.empty()) return error = "manifest not found", false;
-    const AssetBundlePtr bundle = AssetBundle::Open(path, error);
-    const BundleAsset* asset = bundle ? bundle->Find(kManifestAsset, "manifest") : nullptr;
-    const std::optional<Json> data = asset ? Json::Parse(asset->bytes) : std::nullopt;
-    if (!data) return error = "DownloadManifestFromLocal manifest not loaded " + error, false;
-    manifest.clear();
-    for (const auto& [name, entry] : (*data)["bundles"].Members()) {
-        if (IsBundleName(name)) manifest[name] = BundleNamesOf(entry["dependencies"], name);
+}  // namespace
+
+int AssetHandlerConfig::GetPriority(const std::string& package) const {
+    const auto found = std::ranges::find(bundlePackagePriority, package);
+    return found == bundlePackagePriority.end() ? 0 : static_cast<int>(found - bundlePackagePriority.begin()) + 1;
+}
+
+void AssetHandler::Initialize(std::string url) {
+    if (isInitialising) return;
+    isInitialising = true;
+    Log("Initializing Started");
+    baseUrl = std::move(url);
+    StartRoutine(Forever(), InitializeAsync());
+}
+
+Routine AssetHandler::LoadBundlePackageConfigsAsync() {
+    Log("bundle packages loaded");
+    std::vector<BundlePackageConfig> packages = ReadPackages(platform + "/" + BundlePackageConfig::ResourcePath);
+    co_await NextFrame();
+    bundlePackages = std::move(packages);
+    isBundlePackConfigLoaded = true;
+}
+
+void AssetHandler::LoadBundlePackageConfigs() {
+    bundlePackages = ReadPackages(BundlePackageConfig::ResourcePath);
+    isBundlePackConfigLoaded = true;
+}
+
+Routine AssetHandler::LoadConfig() {
+    Log("LoadConfig");
+    // The engine's data assets are read on the main thread only; the load then takes its frame.
+    const std::optional<AssetHandlerConfig> loaded = ReadConfig(platform);
+    co_await NextFrame();
+    isConfigLoaded = loaded.has_value();
+    config = loaded.value_or(AssetHandlerConfig{});
+}
+
+Routine AssetHandler::InitializeAsync() {
+    platform = Utility::GetPlatformName().value_or("");
+    co_await LoadBundlePackageConfigsAsync();
+    co_await LoadConfig();
+    if (platform.empty() || !isConfigLoaded) {
+        // Without a configuration no kind of delivery can be chosen.
+        isInitialising = false;
+        Error("Initialization error: no handler configuration for the platform \"" + platform + "\"");
+        co_return OnInitializationFailed("no handler configuration");
     }
+    const AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
+    Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
+    Downloader::CacheManager::Setup();
+    deliveryAgent = MakeAgent(kind);
+
+    // The manifest: through the content agent under content delivery, else from the app package.
+    const bool throughAgent = kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY;
+    const std::string line = throughAgent ? "DownloadManifest" : "DownloadManifestFromLocal";
+    const std::shared_ptr<BundleRequest> request =
+        throughAgent ? deliveryAgent->GetBundleRequest(platform, config.ManifestLocation() == Locations::CLIENT, false)
+                     : LocalDeliveryAgent(ClientFolder()).GetBundleRequest(platform, true, false);
+    auto fetched = std::make_shared<std::optional<AssetBundlePtr>>();
+    request->GetBundleAsync({Forever(), [fetched](const AssetBundlePtr& bundle) { *fetched = bundle; }});
+    // The condition sees the answer through a plain pointer; the routine's own variable keeps it alive.
+    const std::optional<AssetBundlePtr>* answer = fetched.get();
+    co_await Until([answer] { return answer->has_value(); });
+    const bool loaded = ReadManifest(**fetched, manifest);
+    Log(line + (loaded ? " manifest loaded" : " manifest not loaded"));
+
+    isInitialising = false;
+    if (loaded) {
+        isInitialised = true;
+        Log(kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY ? "CombineDeliveryAgent Initialization done"
+                                                              : "Initialization done");
+        OnInitialized();
+    } else {
+        Error(kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY
+                  ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}", true, true)
+                  : std::string("Initialization error"));
+        OnInitializationFailed("manifest not loaded");
+    }
+}
+
+bool AssetHandler::Load(std::string& error) {
+    isInitialising = false;
+    isInitialised = false;
+    platform = Utility::GetPlatformName().value_or("");
+    if (platform.empty()) return error = "no platform folder for this platform", false;
+    const std::optional<AssetHandlerConfig> read = ReadConfig(platform);
+    if (!read) return error = "no handler configuration", false;
+    config = *read;
+    isConfigLoaded = true;
+    bundlePackages = ReadPackages(platform + "/" + BundlePackageConfig::ResourcePath);
+    isBundlePackConfigLoaded = true;
+    Log("bundle packages loaded");
+
+    const std::string path = ClientPath(platform);
+    if (path.empty()) return error = "manifest not found", false;
+    if (!ReadManifest(AssetBundle::Open(path, error), manifest))
+        return error = "DownloadManifestFromLocal manifest not loaded " + error, false;
     Log("DownloadManifestFromLocal manifest loaded");
     Downloader::CacheManager::Setup();
     deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
@@ -149,7 +205,7 @@ bool AssetHandler::Load(std::string& error) {
 }
 
 std::string AssetHandler::GetBundleName(const std::string& assetName) {
-    if (bundlePackages.empty()) {
+    if (!isBundlePackConfigLoaded) {
         Error("bundle packs not loaded");
         return {};
     }
@@ -170,9 +226,9 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
 
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentTypes kind) {
     switch (kind) {
-        case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return MakeStoreAgent(bundlePackages);
+        case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return MakeStoreAgent();
         case AssetDeliveryAgentTypes::COMBINE_DELIVERY: {
-            const auto store = MakeStoreAgent(bundlePackages);
+            const auto store = MakeStoreAgent();
             return std::make_shared<CombineAssetDeliveryAgent>(
                 std::make_unique<ContentDeliveryAgent>(),
                 std::make_unique<PlayAssetDeliveryAgent>(static_cast<PlayAssetDeliveryAgent&>(*store)));
@@ -213,6 +269,10 @@ Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
 }
 
 int AssetHandler::GetBundlePriority(const std::string& bundleName) {
+    if (!isBundlePackConfigLoaded) {
+        Error("bundle packs not loaded");
+        return 0;
+    }
     for (const BundlePackageConfig& package : bundlePackages) {
         if (std::ranges::count(package.bundleNames, bundleName)) return config.GetPriority(package.packageName);
     }
@@ -230,6 +290,7 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string&
         return {};
     }
     const std::string bundle = GetBundleName(assetName);
+    Log("GetBundleNamesRequired for assetName: " + assetName + " is " + bundle);
     if (bundle.empty()) return {};
     std::vector<std::string> names{bundle};
     for (const std::string& dependency : Dependencies(bundle)) names.push_back(dependency);
@@ -237,15 +298,55 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string&
 }
 
 std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<std::string>& assetNames) {
+    if (!isInitialised) {
+        Error("not initialized");
+        return {};
+    }
     std::vector<std::string> names;
     for (const std::string& asset : assetNames) {
-        for (const std::string& bundle : GetBundleNamesRequired(asset)) {
-            if (!std::ranges::count(names, bundle)) names.push_back(bundle);
+        const std::string bundle = GetBundleName(asset);
+        Log("GetBundleNamesRequired is " + bundle);
+        if (bundle.empty()) continue;
+        // The bundle itself is not checked against the list: the queue that the list becomes keeps each name once.
+        names.push_back(bundle);
+        for (const std::string& dependency : Dependencies(bundle)) {
+            if (!std::ranges::count(names, dependency)) names.push_back(dependency);
         }
     }
-    // Dependencies (priority 0) come first, then packages in their order; the sort is stable.
-    std::ranges::stable_sort(names, {}, [](const std::string& bundle) { return GetBundlePriority(bundle); });
     return names;
+}
+
+std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
+    const std::vector<std::string>& bundleNames, bool includeDownloaded) {
+    if (manifest.empty()) {
+        Error("manifest not found");
+        return std::nullopt;
+    }
+    // A stable min-priority queue: lower priorities leave first, equal ones in the order they came; a name that is
+    // already queued keeps its first priority and place.
+    std::vector<std::pair<int, std::string>> queue;
+    const auto enqueue = [&queue](const std::string& name, int priority) {
+        if (std::ranges::any_of(queue, [&name](const auto& item) { return item.second == name; })) return;
+        queue.emplace_back(priority, name);
+    };
+    for (const std::string& name : bundleNames) {
+        if (IsBundleDownloaded(name) && !includeDownloaded) continue;
+        const int priority = GetBundlePriority(name);
+        for (const std::string& dependency : Dependencies(name)) enqueue(dependency, 0);
+        enqueue(name, priority);
+    }
+    std::ranges::stable_sort(queue, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> order;
+    for (auto& [priority, name] : queue) order.push_back(std::move(name));
+    return order;
+}
+
+std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                        bool includeDownloaded) {
+    std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
+    // Without a manifest there is nothing to order: the pack fails when it is sent.
+    if (!queue) return std::make_shared<BatchBundleRequest>(std::vector<std::string>{""});
+    return std::make_shared<BatchBundleRequest>(std::move(*queue));
 }
 
 const BundlePackageConfig* AssetHandler::Package(const std::string& packageName) {
@@ -253,6 +354,20 @@ const BundlePackageConfig* AssetHandler::Package(const std::string& packageName)
         if (package.packageName == packageName) return &package;
     }
     return nullptr;
+}
+
+std::vector<std::string> AssetHandler::AssetPackNames(Locations location) {
+    std::vector<std::string> names;
+    if (location == Locations::NONE) return names;
+    for (const BundlePackageConfig& package : bundlePackages) {
+        if (package.downloadLocation == location)
+            names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
+    }
+    return names;
+}
+
+std::string AssetHandler::ClientFolder() {
+    return assets::Folder() + "/" + config.clientFolderName + "/" + platform;
 }
 
 std::string AssetHandler::ClientPath(const std::string& bundleName) {
@@ -296,14 +411,17 @@ bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
 
 void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
     if (const auto held = cachedAssetBundles.find(ToLower(bundleName)); held != cachedAssetBundles.end()) {
-        LogError(bundleName + "bundle Loaded from Cache");
+        Error(bundleName + "bundle Loaded from Cache");
         ++held->second.references;
         return loaded(held->second.assetBundle);
     }
-    const std::shared_ptr<BundleRequest> request = LoadBundleRequest(bundleName);
-    request->OnCompleted.Add(*request, [loaded](const AssetBundlePtr& bundle) { loaded(bundle); });
-    request->OnFailed.Add(*request, [loaded](const std::string&) { loaded(nullptr); });
-    request->Send();
+    // Not through the registry: a direct load neither waits for nor joins the requests in flight.
+    const std::shared_ptr<BundleRequest> request =
+        Agent().GetBundleRequest(bundleName, GetBundleLocation(bundleName) == Locations::CLIENT, false);
+    request->GetBundleAsync({Forever(), [bundleName, loaded](const AssetBundlePtr& bundle) {
+                                 BundleDownloaded(bundleName, bundle);
+                                 loaded(bundle);
+                             }});
 }
 
 namespace {
@@ -394,11 +512,15 @@ void AssetBundleObjectReference::Read(const Json& data) {
     _assetGuid = data["_assetGuid"].String();
 }
 
+std::vector<std::string> BundlePackageConfig::AssetNames() const {
+    std::vector<std::string> names;
+    for (const auto& [asset, bundle] : assetNameBundleNamePair) names.push_back(asset);
+    return names;
+}
+
 bool AssetHandler::IsAssetPackCached(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
-    if (!package) return false;
-    return std::ranges::all_of(package->assetNameBundleNamePair,
-                               [](const auto& pair) { return IsAssetCached(pair.first); });
+    return package && IsAssetPackCached(package->AssetNames());
 }
 
 bool AssetHandler::IsAssetPackCached(const std::vector<std::string>& assetNames) {
@@ -436,17 +558,41 @@ void AssetHandler::UnloadAllBundles(const std::string& packageName, bool unloadD
     }
 }
 
-std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string& bundleName) {
-    // Looking up and registering happen together, so two asking in one frame share one request.
-    std::weak_ptr<BundleRequest>& slot = activeBundleRequests[bundleName];
-    if (const std::shared_ptr<BundleRequest> running = slot.lock();
-        running && !running->IsFailed() && !running->IsCompleted()) {
-        Log("bundle request active " + bundleName);
-        return running;
+std::shared_ptr<BundleRequest> AssetHandler::LoadBundleRequest(const std::string& bundleName, bool isCaching) {
+    std::shared_ptr<BundleRequest> request;
+    if (const auto registered = activeBundleRequests.find(bundleName); registered != activeBundleRequests.end()) {
+        Error(bundleName + "bundle request active");
+        request = registered->second;
+    } else {
+        request = Agent().GetBundleRequest(bundleName, GetBundleLocation(bundleName) == Locations::CLIENT, isCaching);
+        activeBundleRequests[bundleName] = request;
     }
-    auto request = std::make_shared<BundleRequest>(bundleName);
-    slot = request;
+    // The newest requester alone hears this request from now on.
+    request->Clear();
+    BundleRequest* raw = request.get();
+    const auto leave = [bundleName, raw] {
+        if (const auto found = activeBundleRequests.find(bundleName);
+            found != activeBundleRequests.end() && found->second.get() == raw) {
+            const std::shared_ptr<BundleRequest> keep = found->second;
+            activeBundleRequests.erase(found);
+            keep->Clear();
+        }
+    };
+    request->OnCompleted.Add(*request, [bundleName, isCaching, leave](const AssetBundlePtr& bundle) {
+        if (isCaching) BundleDownloaded(bundleName, bundle);
+        leave();
+    });
+    request->OnFailed.Add(*request, [leave](const std::string&) { leave(); });
     return request;
+}
+
+bool AssetHandler::IsRequestActive(const BundleRequest* request) {
+    const auto found = request ? activeBundleRequests.find(request->BundleName()) : activeBundleRequests.end();
+    return found != activeBundleRequests.end() && found->second.get() == request;
+}
+
+Routine AssetHandler::WaitForDownloadToStop() {
+    while (!activeBundleRequests.empty()) co_await NextFrame();
 }
 
 std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& assetName) {
@@ -455,38 +601,35 @@ std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& 
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    return std::make_shared<BatchBundleRequest>(GetBundleNamesRequired(assetNames));
+    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
-    return LoadMultipleBundlePackRequest({packageName});
+    const BundlePackageConfig* package = Package(packageName);
+    if (!package) Error("No Bundle pack found with name " + packageName);
+    // A package download leaves out what is on the device already, but not what the rest needs.
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
     const std::vector<std::string>& packages) {
-    // Each bundle once, after the bundles it needs.
     std::vector<std::string> names;
-    const auto add = [&names](const std::string& bundle) {
-        if (!std::ranges::count(names, bundle)) names.push_back(bundle);
-    };
     for (const std::string& packageName : packages) {
         const BundlePackageConfig* package = Package(packageName);
         if (!package) {
             Error("No Bundle pack found with name " + packageName);
             continue;
         }
-        for (const std::string& bundle : package->bundleNames) {
-            std::ranges::for_each(Dependencies(bundle), add);
-            add(bundle);
-        }
+        names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return std::make_shared<BatchBundleRequest>(std::move(names));
+    return LoadBundlePackRequest(names, false);
 }
 
 std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
-    std::vector<std::string> packages;
-    for (const BundlePackageConfig& package : bundlePackages) packages.push_back(package.packageName);
-    return LoadMultipleBundlePackRequest(packages);
+    std::vector<std::string> names;
+    for (const BundlePackageConfig& package : bundlePackages)
+        names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
+    return LoadBundlePackRequest(names, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {
@@ -495,30 +638,29 @@ void AssetHandler::ClearAllCacheandData() {
 }
 
 void AssetHandler::StopDownload() {
+    if (!isInitialised) return;
     std::vector<std::shared_ptr<BundleRequest>> running;
-    for (const auto& [name, request] : activeBundleRequests) {
-        if (const auto alive = request.lock()) running.push_back(alive);
-    }
+    for (const auto& [name, request] : activeBundleRequests) running.push_back(request);
     for (const auto& request : running) {
         Log("Stopping download : " + request->BundleName());
         request->Stop();
     }
 }
 
-void AssetHandler::Loaded(const AssetBundlePtr& bundle) {
-    Log("bundle added in cache " + bundle->Name());
-    const std::string name = ToLower(bundle->Name());
-    if (const auto held = cachedAssetBundles.find(name); held != cachedAssetBundles.end()) {
-        held->second.assetBundle = bundle;
+void AssetHandler::BundleDownloaded(const std::string& bundleName, const AssetBundlePtr& bundle) {
+    if (!bundle) return Error(bundleName + " bundle not Loaded");
+    if (const auto held = cachedAssetBundles.find(bundleName); held != cachedAssetBundles.end()) {
+        Error(bundleName + " bundle already in cache => an entry with the same key already exists");
         ++held->second.references;
-    } else {
-        cachedAssetBundles[name] = {.assetBundle = bundle, .dependencies = Dependencies(name)};
+        return;
     }
+    cachedAssetBundles[bundleName] = {.assetBundle = bundle, .dependencies = Dependencies(bundleName)};
+    Log(bundleName + " bundle added in cache ");
     BundleLoaded(*bundle);
 }
 
 void AssetHandler::Reset() {
-    isInitialised = isInitialising = false;
+    isInitialised = isInitialising = isBundlePackConfigLoaded = isConfigLoaded = false;
     bundlePackages.clear();
     manifest.clear();
     cachedAssetBundles.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json.h"
 #include "engine/base/signal.h"
+#include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
 
 namespace VNL::AssetBundleHandler {
@@ -60,6 +62,12 @@ struct BundlePackageConfig {
     AssetDeliveryAgentTypes agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY;  ///< Under COMBINE_DELIVERY.
     std::vector<std::string> bundleNames;
     std::vector<std::pair<std::string, std::string>> assetNameBundleNamePair;  ///< Asset, then its bundle.
+
+    const std::string& PackageName() const { return packageName; }
+    Locations DownloadLocation() const { return downloadLocation; }
+    AssetDeliveryAgentTypes AssetDeliveryAgentType() const { return agentType; }
+    /// The assets of the pairs, in their order.
+    std::vector<std::string> AssetNames() const;
 };
 
 /// The centre of the bundle library: reads the configuration and the manifest of dependencies, hands out requests
@@ -94,12 +102,14 @@ public:
     static std::vector<std::string> Dependencies(const std::string& bundleName);
     /// The asset's bundle, then all it depends on.
     static std::vector<std::string> GetBundleNamesRequired(const std::string& assetName);
-    /// One list for several assets, each bundle once, in priority order.
+    /// One list for several assets: each asset's bundle, then those of its dependencies that are not listed yet.
     static std::vector<std::string> GetBundleNamesRequired(const std::vector<std::string>& assetNames);
     static const BundlePackageConfig* Package(const std::string& packageName);
 
     /// Where a bundle's file is read from when it ships with the app.
     static std::string ClientPath(const std::string& bundleName);
+    /// The folder of the bundles that ship with the app: the client folder, then the platform folder.
+    static std::string ClientFolder();
 
     /// Loaded in memory; the name is lower-cased first.
     static bool IsBundleCached(const std::string& bundleName);
@@ -146,10 +156,26 @@ public:
     /// Lets go of one hold on each bundle of the first package of that exact name.
     static void UnloadAllBundles(const std::string& packageName, bool unloadDependencies = false);
 
-    /// The request in flight for that bundle, or a new one, registered in the same step.
-    static std::shared_ptr<BundleRequest> LoadBundleRequest(const std::string& bundleName);
+    /// The one request for that bundle while it is in flight: the registered one, stripped of the callbacks that its
+    /// earlier requesters attached, or a new one from the agent, registered. It leaves the registry when it ends; on
+    /// success a caching request's bundle is recorded in memory first.
+    static std::shared_ptr<BundleRequest> LoadBundleRequest(const std::string& bundleName, bool isCaching = true);
+    /// Whether that request is still the registered one for its bundle.
+    static bool IsRequestActive(const BundleRequest* request);
+    /// Records a loaded bundle in memory with one hold, or one more hold on the one already there.
+    static void BundleDownloaded(const std::string& bundleName, const AssetBundlePtr& bundle);
+    /// Runs until no bundle request is in flight.
+    static Routine WaitForDownloadToStop();
     static std::shared_ptr<AssetRequest> LoadAssetRequest(const std::string& assetName);
     static std::shared_ptr<BatchBundleRequest> LoadAssetPackRequest(const std::vector<std::string>& assetNames);
+    /// The bundles in the order a pack brings them: every dependency (priority 0) first, then the bundles by their
+    /// package's priority, ties in the order asked, each once; bundles on the device left out unless asked for. None
+    /// without a manifest.
+    static std::optional<std::vector<std::string>> GetBundlePriorityQueue(const std::vector<std::string>& bundleNames,
+                                                                          bool includeDownloaded = true);
+    /// A pack over those bundles in their queue's order.
+    static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                     bool includeDownloaded);
     /// An empty request for a package that no configuration names.
     static std::shared_ptr<BatchBundleRequest> LoadBundlePackRequest(const std::string& packageName);
     /// One pack over the bundles of several packages, or of all of them.
@@ -160,6 +186,16 @@ public:
     /// Stops every bundle request in flight.
     static void StopDownload();
     static int ActiveBundleRequests() { return static_cast<int>(activeBundleRequests.size()); }
+
+    /// Loads every package configuration of the platform, a frame later.
+    static Routine LoadBundlePackageConfigsAsync();
+    /// The same at once, from the package folder without the platform folder.
+    static void LoadBundlePackageConfigs();
+    /// Loads the platform's handler configuration, a frame later.
+    static Routine LoadConfig();
+    /// The bundles of every package of that location, in package order, then bundle order: the install-time asset
+    /// packs for CLIENT and the on-demand ones for REMOTE.
+    static std::vector<std::string> AssetPackNames(Locations location);
 
     /// The work of `Initialize`, done at once; false with `error` set when it fails.
     static bool Load(std::string& error);
@@ -172,16 +208,17 @@ private:
     /// The first package that lists the bundle, or that lists one which depends on it; null for a dependency, which
     /// takes the configuration's settings; none for a bundle that no package knows.
     static std::optional<const BundlePackageConfig*> ListingOf(const std::string& bundleName);
-    static void Loaded(const AssetBundlePtr& bundle);
+    static Routine InitializeAsync();
 
     static inline bool isInitialised = false, isInitialising = false;
+    static inline bool isBundlePackConfigLoaded = false, isConfigLoaded = false;
     static inline std::string platform = "Android", baseUrl;
     static inline AssetHandlerConfig config;
     static inline std::vector<BundlePackageConfig> bundlePackages;
     static inline std::map<std::string, std::vector<std::string>> manifest;  ///< Bundle -> all its dependencies.
     static inline std::map<std::string, BundleContainer> cachedAssetBundles;
     static inline std::shared_ptr<IAssetDeliveryAgent> deliveryAgent;
-    static inline std::map<std::string, std::weak_ptr<BundleRequest>> activeBundleRequests;
+    static inline std::map<std::string, std::shared_ptr<BundleRequest>> activeBundleRequests;
 };
 
 /// Names an asset in a bundle, so that authored data can point at downloadable content and load it when needed.

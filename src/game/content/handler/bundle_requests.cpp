@@ -5,13 +5,11 @@
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
-#include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
 
 namespace VNL::AssetBundleHandler {
 
-using Downloader::CacheManager;
 using Downloader::DownloadErrorResult;
 
 namespace {
@@ -19,100 +17,6 @@ namespace {
 const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
 
 }  // namespace
-
-// One bundle.
-
-int64_t BundleRequest::DownloadedBytes() const {
-    return download ? download->ProcessedBytes() : downloadedBytes;
-}
-
-void BundleRequest::Send() {
-    if (Status != State::READY) return;
-    Status = State::PROCESSING;
-    routine = StartRoutine(Forever(), Run(shared_from_this()));
-}
-
-void BundleRequest::Stop() {
-    if (Status != State::PROCESSING) return;
-    const std::shared_ptr<BundleRequest> keep = shared_from_this();
-    routine.Stop();
-    if (download) {
-        download->Clear();
-        download->Stop();
-    }
-    Finish(nullptr, Aborted);
-}
-
-Routine BundleRequest::Run([[maybe_unused]] std::shared_ptr<BundleRequest> self) {
-    co_await NextFrame();  // Callbacks never run inside the call that sent the request.
-    if (const AssetBundlePtr cached = AssetHandler::CachedBundle(bundleName)) {
-        Log("bundle already in cache => " + bundleName);
-        co_return Finish(cached, {});
-    }
-    if (!files::IsSafeName(bundleName)) co_return Finish(nullptr, "bad bundle name " + bundleName);
-
-    std::string path;
-    {
-        download = AssetHandler::Agent().GetBundleRequest(bundleName);
-        std::string error;
-        bool done = false;
-        download->OnProgress.Add(*this, [this](const std::string&, float fraction) {
-            progress = fraction;
-            OnProgress(bundleName, fraction);
-        });
-        download->OnCompleted.Add(*this, [&](const std::string& file) {
-            path = file;
-            done = true;
-        });
-        download->OnFailed.Add(*this, [&](const std::string& message) {
-            error = message;
-            done = true;
-        });
-        download->Send();
-        co_await Until([&done] { return done; });
-        downloadedBytes = download->ProcessedBytes();
-        download->Clear();
-        download.reset();
-        if (!error.empty()) co_return Finish(nullptr, error);
-    }
-
-    // Opening reads, checks and unpacks the whole bundle: off the main thread.
-    struct Opened {
-        AssetBundlePtr bundle;
-        std::string error;
-    };
-    const intake::Work<Opened> opening([path] {
-        Opened opened;
-        opened.bundle = AssetBundle::Open(path, opened.error);
-        return opened;
-    });
-    co_await opening;
-    auto& [bundle, error] = opening.Get();
-    if (bundle && bundle->Name() != bundleName) {
-        error = Format("holds \"{0}\"", bundle->Name());
-        bundle.reset();
-    }
-    if (!bundle) {
-        // A damaged download must not count as downloaded, or every retry would fail on it.
-        AssetHandler::Agent().Discard(bundleName);
-        co_return Finish(nullptr, Format("bundle not Loaded {0}: {1}", bundleName, error));
-    }
-    AssetHandler::Loaded(bundle);
-    Finish(bundle, {});
-}
-
-void BundleRequest::Finish(AssetBundlePtr bundle, const std::string& error) {
-    const std::shared_ptr<BundleRequest> keep = shared_from_this();
-    if (error.empty()) {
-        Status = State::COMPLETED;
-        progress = 1;
-        OnCompleted(bundle);
-    } else {
-        Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
-        LogError(error);
-        OnFailed(error);
-    }
-}
 
 // Several bundles.
 
@@ -150,6 +54,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
     const size_t count = bundleNames.size();
     for (size_t i = 0; i < count; ++i) {
         current = AssetHandler::LoadBundleRequest(bundleNames[i]);
+        const BundleRequest* request = current.get();
         AssetBundlePtr bundle;
         std::string error;
         bool done = false;
@@ -165,8 +70,14 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
             error = message;
             done = true;
         });
-        current->Send();
-        co_await Until([&done] { return done; });
+        if (!current->WasSent()) current->Send();
+        // Another pack that takes over this bundle's request takes its callbacks too: then the registry tells.
+        co_await Until([&done, request] { return done || !AssetHandler::IsRequestActive(request); });
+        if (!done) {
+            bundle = AssetHandler::CachedBundle(bundleNames[i]);
+            if (!bundle)
+                error = current->IsFailed() ? current->FailureMessage() : "bundle not Loaded " + bundleNames[i];
+        }
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
@@ -226,7 +137,7 @@ void AssetRequest::Send() {
     if (Status != State::READY) return;
     Status = State::PROCESSING;
     const std::vector<std::string> bundles = AssetHandler::GetBundleNamesRequired(assetName);
-    batch = std::make_shared<BatchBundleRequest>(bundles);
+    batch = AssetHandler::LoadBundlePackRequest(bundles, true);
     const std::shared_ptr<AssetRequest> self = shared_from_this();
     // The batch holds this request through its listeners until it ends.
     batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
@@ -236,7 +147,11 @@ void AssetRequest::Send() {
     batch->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
         self->Status = State::COMPLETED;
         self->progress = 1;
-        self->OnCompleted(loaded.empty() ? nullptr : loaded.front());
+        // The pack brings dependencies first; the asset's own bundle is the one its name gives.
+        const std::string own = AssetHandler::GetBundleName(self->assetName);
+        const auto found = std::ranges::find_if(
+            loaded, [&own](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == own; });
+        self->OnCompleted(found == loaded.end() ? nullptr : *found);
     });
     batch->OnFailed.Add(*this, [self](const std::string& message) {
         self->Status = message.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;

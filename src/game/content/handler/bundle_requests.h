@@ -8,34 +8,10 @@
 #include "engine/base/callback.h"
 #include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/core/lib/request.h"
 
-namespace VNL::Downloader {
-class FileRequest;
-}
-
 namespace VNL::AssetBundleHandler {
-
-/// Brings one bundle into memory: from the app, from the download cache, or downloaded first. A file that cannot be
-/// opened as a bundle fails the request and leaves the cache, so that the next attempt downloads it again.
-class BundleRequest : public Processes::Request<AssetBundlePtr>, public std::enable_shared_from_this<BundleRequest> {
-public:
-    explicit BundleRequest(std::string bundleName) : bundleName(std::move(bundleName)) {}
-
-    const std::string& BundleName() const { return bundleName; }
-    int64_t DownloadedBytes() const;
-    void Send() override;
-    void Stop() override;
-
-private:
-    Routine Run(std::shared_ptr<BundleRequest> self);
-    void Finish(AssetBundlePtr bundle, const std::string& error);
-
-    std::string bundleName;
-    std::shared_ptr<Downloader::FileRequest> download;
-    RoutineHandle routine;
-    int64_t downloadedBytes = 0;
-};
 
 /// Brings a list of bundles into memory one after another, in the given order, and completes with all of them. A
 /// bundle that another request is already bringing is waited for, not asked for twice. Stopping fails it once with

@@ -15,6 +15,7 @@ public:
     void operator=(const Computed& other) const { Set(other.Get()); }
     void operator+=(const T& amount) const { Set(Get() + amount); }
     void operator-=(const T& amount) const { Set(Get() - amount); }
+    void operator++() const { Set(Get() + 1); }
 
 private:
     T (*read)();

@@ -44,25 +44,44 @@ void UnlockCarColorSpectrum(const std::string& car) {
 }
 
 void UnlockAllCarCustomisationOption(const std::string& car) {
-    LogInfo("UnlockAllCarCustomisationOption called : " + car);
-    UnlockCarColors(car);
-    for (const auto& [option, count] : kOptionCounts) {
-        for (int number = 0; number < count; ++number) prefs::SetBool(UnlockKey(car, option, number), true);
+    LogInfo("UnlockAllCarCustomisationOption called : ");
+    for (int number = 0; number <= kSpectrum; ++number) {
+        LogInfo(Format("UnlockAllCarCustomisationOption i : {0}", number));
+        UnlockInEveryFinish(car, number);
+        for (const auto& [option, count] : kOptionCounts) {
+            if (number < count) prefs::SetBool(UnlockKey(car, option, number), true);
+        }
     }
+    prefs::Save();
 }
 
 bool IsCustomisationUnlockedForCar(const std::string& car, CustomiseOptions option, int number, Finish finish) {
-    const bool isFactoryPaint = option == CustomiseOptions::COLORS && number == 0 && finish == Finish::GLOSSY;
-    return isFactoryPaint || prefs::GetBool(UnlockKey(car, option, number, finish));
+    LogInfo(Format("IsCustomisationUnlockedForCar _customiseOptions : {0} ,_optionNumber : {1} , finishType : {2}",
+                   EnumName(option), number, EnumName(finish)));
+    if (option != CustomiseOptions::COLORS) {
+        const bool unlocked = prefs::GetBool(UnlockKey(car, option, number));
+        LogInfo(Format("IsCustomisationUnlockedForCar retrun : {0}", unlocked ? "True" : "False"));
+        return unlocked;
+    }
+    const bool isFactoryPaint = number == 0 && finish == Finish::GLOSSY;
+    const bool unlocked = isFactoryPaint || prefs::GetBool(UnlockKey(car, option, number, finish));
+    LogInfo(Format("IsCustomisationUnlockedForCar finish retrun : {0}", unlocked ? "True" : "False"));
+    return unlocked;
 }
 
 bool IsCounterOverForCarCustomisationCounter(const std::string& car, CustomiseOptions option, int number, Finish finish,
                                              int increment) {
+    LogInfo(
+        Format("IsCounterOverForCarCustomisationCounter _customiseOptions : {0} ,_optionNumber : {1} , finishType : "
+               "{2} , _incrementCounter : {3}",
+               EnumName(option), number, EnumName(finish), increment));
     const std::string key = UnlockKey(car, option, number, finish) + "_c";
     const int limit = option == CustomiseOptions::POLICE_DECAL ? MaxCustomisationUnlockedForCarCounterPoliceDecal
                                                                : MaxCustomisationUnlockedForCarCounter;
     const Stored<int> offers(key);
-    LogInfo(Format("IsCounterOverForCarCustomisationCounter maxCount : {0} counterTemp : {1}", limit, offers.Get()));
+    if (option != CustomiseOptions::COLORS)
+        LogInfo(
+            Format("IsCounterOverForCarCustomisationCounter maxCount : {0} counterTemp : {1}", limit, offers.Get()));
     if (offers >= limit) return false;
     offers += increment;
     return true;

@@ -1,5 +1,6 @@
 #include "game/core/constants/documents.h"
 
+#include "engine/base/log.h"
 #include "engine/storage/assets.h"
 #include "services/services.h"
 
@@ -43,6 +44,7 @@ constinit const Computed<std::string> CityDrivingDynamicLevelDataURL = kStoredOr
 constinit const Computed<std::string> MissionDynamicLevelDataURL = kStoredOrBuiltIn<kChallengeTargets>;
 
 void SetVIPCrateData(const std::string& document) {
+    LogInfo("Vip crate: data : " + document);
     if (!document.empty()) prefs::SetString("vip_crate_reward_data", document);
 }
 

@@ -28,6 +28,9 @@ void SetVIPCrateData(const std::string& document);
 void SetFreeCrateData(const std::string& document);
 void SetSpinWheelUnlockData(const std::string& document);
 
+/// Only logged by the sale banner's download, which reads the stored `SummerSaleStartTime`. TODO(store)
+inline std::string summerSaleStartTime = "2018:06:22:16:43:00";
+
 // Copies that last for the run only.
 inline std::string CarsDynamicData;
 inline std::string CarsCustomisationPricingDynamicData;

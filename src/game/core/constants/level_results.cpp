@@ -2,14 +2,24 @@
 
 #include <optional>
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+
 #include "game/core/constants/switches.h"
 
 namespace VNLGameConstants {
 namespace {
 
 std::optional<int> ruleBreaksBeforePolice;
+int rulesNotFollowed = 0;
 
 }  // namespace
+
+constinit const Computed<int> noOfRulesNotFollowed{[] { return rulesNotFollowed; },
+                                                   [](const int& count) {
+                                                       LogInfo(Format("Rules Not Followed Debug :{0}", count));
+                                                       rulesNotFollowed = count;
+                                                   }};
 
 constinit const Computed<int> copBustingRuleBreakCountCurrent{[] {
                                                                   if (!ruleBreaksBeforePolice)

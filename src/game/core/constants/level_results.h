@@ -20,7 +20,8 @@ inline float XPMultiplier = 0.1f;  ///< Experience for each star.
 inline float XPEarned = 0;
 inline int currentMultiplier = 2;
 
-inline int noOfRulesNotFollowed = 0;
+/// Rules broken in the running level; each change is logged, to follow a level's count.
+extern const Computed<int> noOfRulesNotFollowed;
 inline int noOfRulesNotFollowedInLastLevel = 0;
 inline int noOfRulesTotalInLastLevel = 0;
 inline int carHealthInLastLevel = 0;

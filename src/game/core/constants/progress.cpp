@@ -11,7 +11,7 @@ namespace {
 constexpr Stored<bool> kFreeDriveUnlocked{"IsFreeDriveUnlocked", false};
 constexpr Stored<std::string> kChallengeChapter{"UnlockChallenge_LevelChapterName", "SCOLVAR"};
 constexpr Stored<std::string> kFreeDriveChapter{"UnlockFD_LevelChapterName", "OTHER"};
-constexpr Stored<std::string> kLastPlayedChapter{"LastPlayedChapter", "SCOLVAR"};
+constexpr Stored<std::string> kLastPlayedChapter{"LastPlayedChapter"};
 
 constexpr Stored<int> kChallengeVideosLeft{"chapterUnlockChallengesByAdsCountCurrent"};
 constexpr Stored<int> kFreeDriveVideosLeft{"chapterUnlockFreeDriveByAdsCountCurrent"};
@@ -88,9 +88,19 @@ constinit const Computed<int> chapterUnlockFreeDriveByAdsCountCurrent =
 constinit const Computed<int> unlockNoAdsByVideoAdsCountCurrent =
     kCountdown<kNoAdsVideosLeft, unlockNoAdsByVideoAdsCount>;
 
-constinit const Computed<std::string> LastPlayedChapterName{[] { return kLastPlayedChapter.Get(); },
-                                                            [](const std::string& name) { kLastPlayedChapter = name; }};
-constinit const Computed<ChapterMode> LastPlayedChapter = kChapterByName<kLastPlayedChapter, ChapterMode::SCOLVAR>;
+constinit const Computed<std::string> LastPlayedChapterName{
+    [] { return prefs::GetString(kLastPlayedChapter.Key(), EnumName(_lastPlayedChapter)); },
+    [](const std::string& name) { kLastPlayedChapter = name; }};
+constinit const Computed<ChapterMode> LastPlayedChapter{
+    [] {
+        // A stored name is always a chapter's own; any other text keeps the chapter known so far.
+        _lastPlayedChapter = ParseEnum<ChapterMode>(ToUpper(LastPlayedChapterName.Get())).value_or(_lastPlayedChapter);
+        return _lastPlayedChapter;
+    },
+    [](const ChapterMode& mode) {
+        _lastPlayedChapter = mode;
+        LastPlayedChapterName = EnumName(mode);
+    }};
 
 int lastPlayedLevelInt() {
     const std::string level = lastPlayedLevel;

@@ -40,6 +40,8 @@ extern const Computed<ChapterMode> UnlockFD_LevelChapterName;
 /// Both halves of a threshold as one text, such as "SCOLVAR,25". Free drive also takes a bare count.
 extern const Computed<std::string> UnlockChallengeByLevelCompleteWithChapterDataString;
 extern const Computed<std::string> UnlockFreeDriveByLevelCompleteWithChapterDataString;
+/// Chapters open by completed levels, coins or videos; stars open none.
+inline void UnlockChapterIfPossibleFromStar() {}
 
 // Videos still to watch. Each follows its remotely tuned total until it is first written.
 extern const Computed<int> chapterUnlockChallengesByAdsCountCurrent;
@@ -50,8 +52,11 @@ inline constexpr Stored<std::string> lastPlayedLevel{"lastPlayedLevel",
                                                      "1"};  ///< A level number as text, or "free_drive".
 /// `lastPlayedLevel` as a number; 1 when it is none.
 int lastPlayedLevelInt();
+/// The chapter played last: its stored name, which reads as `_lastPlayedChapter` while none is stored.
 extern const Computed<std::string> LastPlayedChapterName;
+/// Reading it also refreshes `_lastPlayedChapter`; writing keeps the two in step.
 extern const Computed<ChapterMode> LastPlayedChapter;
+inline ChapterMode _lastPlayedChapter = ChapterMode::SCOLVAR;
 inline constexpr Stored<std::string> lastPlayedScene{"lastPlayedScene"};
 inline constexpr Stored<int> LastUnlockedLevel{"LastUnlockedLevel", 2};
 inline constexpr Stored<int> LastUnlockedLevelMission{"LastUnlockedLevelMission", 2};

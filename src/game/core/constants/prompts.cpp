@@ -97,7 +97,7 @@ bool GarageBlipShow() {
 }
 
 bool GarageBlipForColorFinishShow() {
-    return kFinishViews < GarageBlipShowMaxCount;
+    return kFinishViews < GarageBlipForColorFinishShowMaxCount;
 }
 
 int GarageBlipCountFor(GarageBlipType type) {

@@ -21,12 +21,21 @@ auto NearestEntry(const auto& table, int index) {
     return table[std::clamp(index, 0, static_cast<int>(table.size()) - 1)];
 }
 
-std::string DailyReward(std::string_view overrideKey, int day) {
+std::vector<std::string> DailyCoinRewards() {
+    std::vector<std::string> rewards;
+    for (int coins : kDailyCoins) rewards.push_back(Format("coins:{0}", coins));
+    return rewards;
+}
+
+std::string DailyReward(std::string_view overrideKey, const std::vector<std::string>& builtIn, int day) {
     const std::vector<std::string> stored = prefs::GetStringArray(overrideKey);
-    return stored.empty() ? Format("coins:{0}", NearestEntry(kDailyCoins, day)) : NearestEntry(stored, day);
+    return NearestEntry(stored.empty() ? builtIn : stored, day);
 }
 
 }  // namespace
+
+const std::vector<std::string> dailyRewards = DailyCoinRewards();
+const std::vector<std::string> dailyRewards_alternate = DailyCoinRewards();
 
 constinit const Computed<std::vector<bool>> DayDailyRewardCollected = kFlagsOrFalse<kDaysCollected, DailyRewardDays>;
 constinit const Computed<std::vector<int>> GetGiftRewards = kListOrBuiltIn<kGiftRewards, GiftRewards>;
@@ -36,15 +45,16 @@ std::string GiftRewardsData = R"({"gifts":[{"reward":[{"C":100},{"B":2},{"K":1}]
 
 int GetReviveCoinsExp(int revive) {
     const std::vector<int> stored = prefs::GetIntArray("ReviveCoins");
+    for (int price : stored) LogInfo(Format("ReviveCoins : {0}", price));
     return stored.empty() ? NearestEntry(revive_coins_exp, revive) : NearestEntry(stored, revive);
 }
 
 std::string GetDailyReward(int day) {
-    return DailyReward("DailyRewards", day);
+    return DailyReward("DailyRewards", dailyRewards, day);
 }
 
 std::string GetDailyRewardAlternate(int day) {
-    return DailyReward("DailyRewardsAlternate", day);
+    return DailyReward("DailyRewardsAlternate", dailyRewards_alternate, day);
 }
 
 bool DailyRewardAvailable() {

@@ -17,6 +17,9 @@ int GetReviveCoinsExp(int revive);
 inline constexpr int DailyRewardDays = 30;
 extern const Computed<std::vector<bool>> DayDailyRewardCollected;
 inline constexpr Stored<int> rewardSystemResetVideoCounter{"rewardSystemResetVideoCounter", 0};
+/// What each of the 30 days gives, "coins:" and the amount, the first day first; the two lists are the same.
+extern const std::vector<std::string> dailyRewards;
+extern const std::vector<std::string> dailyRewards_alternate;
 /// "coins:" and the amount, for a day counted from 0.
 std::string GetDailyReward(int day);
 std::string GetDailyRewardAlternate(int day);
@@ -24,6 +27,11 @@ bool DailyRewardAvailable();
 
 extern const Computed<std::vector<int>> GetGiftRewards;
 extern std::string GiftRewardsData;
+
+/// The coins of a doubled reward; doubling is the caller's.
+inline int GetDoubleCoinAmount(int coins) {
+    return coins;
+}
 
 /// Today's date as a short text of the device's culture.
 std::string GetCurrentDate();

@@ -33,8 +33,12 @@ void SetLineSpaceIfItIsArabic(ui::Text* text) {
 }
 
 void ShowNoInternetPopup() {
+    ShowNoInternetAlert("Show no internet popup ");
+}
+
+void ShowNoInternetAlert(const std::string& closedLog) {
     PopupManager::ShowAlert(Tr(GetNoInternetLocaliseKey), text::Upper(Tr(GetNoInternetDescriptionLocaliseKey)),
-                            Tr(GetOkButtonLocaliseKey), {Forever(), [] { LogInfo("Show no internet popup closed"); }});
+                            Tr(GetOkButtonLocaliseKey), {Forever(), [closedLog] { LogInfo(closedLog + "closed"); }});
 }
 
 }  // namespace VNLGameConstants

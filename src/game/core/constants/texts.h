@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
 
 namespace ui {
 class Text;
@@ -21,5 +24,19 @@ std::string LevelTitle(int number);
 void SetLineSpaceIfItIsArabic(ui::Text* text);
 /// Shows the modal alert that asks the player to go online.
 void ShowNoInternetPopup();
+/// The same alert, whose closing logs `closedLog` and the answer.
+void ShowNoInternetAlert(const std::string& closedLog);
+
+// Logging that a build can silence in one place: plain messages are dropped, the rest reach the console.
+inline void DebugLog(std::string_view) {}
+inline void DebugLogWarning(std::string_view message) {
+    LogWarning(message);
+}
+inline void DebugLogError(std::string_view message) {
+    LogError(message);
+}
+inline void DebugLogErrorFormat(std::string_view message) {
+    LogError(message);
+}
 
 }  // namespace VNLGameConstants

@@ -1,5 +1,6 @@
 #include "game/core/constants/upsell.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/core/constants/stored_lists.h"
 
@@ -23,6 +24,20 @@ const TextList kBuiltInPopularCars{"Renault_Alpine_Vision_Gran_Turismo",
                                    "Raptor",
                                    "Lamborghini_PoliceCar",
                                    "Shark"};
+
+constexpr Stored<int> kLastTestDroveRight{"lastTestDroveGameOverCarUpsellOrderCounterRight", 0};
+GameOverCarUpsellStatusEnum upsellStatus = GameOverCarUpsellStatusEnum::None;
+GameOverCarUpsellStatusEnum lastTestDroveUpsellStatus = GameOverCarUpsellStatusEnum::None;
+
+template <GameOverCarUpsellStatusEnum& status, const char* pattern>
+constexpr Computed<GameOverCarUpsellStatusEnum> kLoggedStatus{
+    [] { return status; },
+    [](const GameOverCarUpsellStatusEnum& next) {
+        LogError(Format(pattern, EnumName(status), EnumName(next)));
+        status = next;
+    }};
+constexpr char kStatusChanged[] = "CAR UPSELL: status changed from {0} to {1}";
+constexpr char kLastDroveStatusChanged[] = "CAR UPSELL lastDrove car: status changed from {0} to {1}";
 
 /// Goes round `pattern` until there are `count` entries.
 TextList Cycled(const TextList& pattern, size_t count) {
@@ -64,5 +79,16 @@ constinit const Computed<TextList> GetGameOverCarCategoryIAPOrder =
     kListOrBuiltIn<kCategoryOrder, GameOverCarCategoryIAPOrder>;
 constinit const Computed<TextList> GarageIAPUpsell = kListOrBuiltIn<kGarageUpsell, kBuiltInGarageUpsell>;
 constinit const Computed<TextList> PopularCars = kListOrBuiltIn<kPopularCars, kBuiltInPopularCars>;
+
+constinit const Computed<GameOverCarUpsellStatusEnum> eGameOverCarUpsellStatus =
+    kLoggedStatus<upsellStatus, kStatusChanged>;
+constinit const Computed<GameOverCarUpsellStatusEnum> lastTestDroveGameOverCarUpsellStatus =
+    kLoggedStatus<lastTestDroveUpsellStatus, kLastDroveStatusChanged>;
+constinit const Computed<int> lastTestDroveGameOverCarUpsellOrderCounterRight{
+    [] { return kLastTestDroveRight.Get(); },
+    [](const int& position) {
+        kLastTestDroveRight = position;
+        LogInfo(Format("lastTestDroveGameOverCarUpsellOrderCounterRight : {0}", position));
+    }};
 
 }  // namespace VNLGameConstants

@@ -50,8 +50,8 @@ inline constexpr Stored<int> GameOverScreenUpsellOrderCounterLeft{"GameOverScree
 inline constexpr Stored<int> GameOverIAPCounter{"GameOverIAPCounter", 0};
 inline constexpr Stored<int> GameOverCategoryIAPCounter{"GameOverCategoryIAPCounter", 0};
 inline constexpr Stored<int> GameOverScreenCarUpsellOrderCounterRight{"GameOverScreenCarUpsellOrderCounterRight", 0};
-inline constexpr Stored<int> lastTestDroveGameOverCarUpsellOrderCounterRight{
-    "lastTestDroveGameOverCarUpsellOrderCounterRight", 0};
+/// The right-side position of the car last test-driven from an offer; writing it logs the position.
+extern const Computed<int> lastTestDroveGameOverCarUpsellOrderCounterRight;
 inline constexpr Stored<int> InterimScreenUpsellOrderCounterRight{"InterimScreenUpsellOrderCounterRight", 0};
 inline constexpr Stored<int> InterimScreenUpsellOrderCounterLeft{"InterimScreenUpsellOrderCounterLeft", 0};
 inline constexpr Stored<int> InterimScreenFreeGiftOrderCounterLeft{"InterimScreenFreeGiftOrderCounterLeft", 0};
@@ -66,8 +66,10 @@ inline constexpr Stored<int> GameOverBottomSlideUpDuration{"GameOverBottomSlideU
 inline constexpr Stored<int> GameOverUpSellBuyOptions{"GameOverUpSellBuyOptions", 1};
 inline constexpr Stored<int> GameOverUpsellCarCustomiseEnable{"GameOverUpsellCarCustomiseEnable", 0};
 inline CarUpsellOption carUpsellOption = CarUpsellOption::CoinsAndIAP;
-inline GameOverCarUpsellStatusEnum eGameOverCarUpsellStatus = GameOverCarUpsellStatusEnum::None;
-inline GameOverCarUpsellStatusEnum lastTestDroveGameOverCarUpsellStatus = GameOverCarUpsellStatusEnum::None;
+/// Where the level end's car offer stands, and where the offer of the car last test-driven stood. Not stored; each
+/// change is logged as an error, so that it shows in every build's log.
+extern const Computed<GameOverCarUpsellStatusEnum> eGameOverCarUpsellStatus;
+extern const Computed<GameOverCarUpsellStatusEnum> lastTestDroveGameOverCarUpsellStatus;
 
 // Each visit shows one of two offers and inverts the toggle.
 inline constexpr Stored<bool> multiplier2X3XToggle{"multiplier2X3XToggle", false};

@@ -63,9 +63,22 @@ namespace DontDebug {
 
 inline void Log(std::string_view) {}
 inline void LogWarning(std::string_view) {}
+inline void Break() {}
 using ::LogError;
 inline void LogException(const std::exception& error) {
     LogError(error.what());
 }
 
 }  // namespace DontDebug
+
+/// The game's quiet logger: plain messages are dropped, warnings and errors reach the console.
+namespace VNLGameDebug {
+
+inline void Log(std::string_view) {}
+using ::LogError;
+using ::LogWarning;
+inline void LogErrorFormat(std::string_view text) {
+    LogError(text);
+}
+
+}  // namespace VNLGameDebug

@@ -27,7 +27,9 @@ void ParticleAttractor::Update() {
 void ParticleSpawner::OnStart() {
     constexpr Stored<int> kNextEffect{"pindex"};
     if (_particleSystems.empty()) return;
-    const size_t index = static_cast<size_t>(kNextEffect.Get()) % _particleSystems.size();
-    currentParticle = Instantiate(_particleSystems[index], "Effect");
-    kNextEffect = static_cast<int>((index + 1) % _particleSystems.size());
+    const int count = static_cast<int>(_particleSystems.size());
+    _pindex = (kNextEffect.Get() % count + count) % count;
+    currentParticle = Instantiate(_particleSystems.at(_pindex), "Effect");
+    _pindex = (_pindex + 1) % count;
+    kNextEffect = _pindex;
 }

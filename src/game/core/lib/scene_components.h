@@ -51,6 +51,7 @@ public:
 class ParticleSpawner : public Component {
 public:
     std::vector<Builder> _particleSystems;
+    int _pindex = 0;  ///< The effect that this start makes; the next is stored under "pindex".
     Ref<Object> currentParticle;
 
     void OnStart() override;
@@ -66,4 +67,43 @@ struct PragmaData {
 
 struct Pragmas {
     std::vector<PragmaData> pData;
+};
+
+// Components that scenes carry and that do nothing of their own.
+class AutoDestruct : public Component {};
+class Dummy : public Component {};
+class FillProgressBar : public Component {};
+
+class PlayAnim : public Component {
+public:
+    bool isCheckpoint = false;
+    bool isParkticket = false;
+};
+
+/// Kept for the screens that carry it; the layouts already keep clear of a notch.
+class MoveUIInsideIphoneX : public Component {
+public:
+    Ref<Object> rect;
+    float xposition = 0;
+
+    void OnEnable() override { rect = Self(); }
+};
+
+class MoveUIInsideIphoneY : public Component {
+public:
+    Ref<Object> rect;
+    float yposition = 0;
+    bool isGarageCategoryUI = false;
+
+    void OnEnable() override { rect = Self(); }
+    void SetPosition() {}
+};
+
+/// Facts of the installed package; nothing fills it.
+struct PackageInfo {
+    int64_t firstInstallTime = 0;
+    int64_t lastUpdateTime = 0;
+    std::string packageName;
+    int versionCode = 0;
+    std::string versionName;
 };

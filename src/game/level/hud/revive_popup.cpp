@@ -42,7 +42,8 @@ void SwitchDrivingSounds(bool on) {
 /// A test drive that ends in a loss is remembered for the next offer.
 void CloseTestDrive() {
     if (eGameOverCarUpsellStatus != GameOverCarUpsellStatusEnum::TestDriveNowButtonShownInterest) return;
-    lastTestDroveGameOverCarUpsellStatus = std::exchange(eGameOverCarUpsellStatus, GameOverCarUpsellStatusEnum::None);
+    lastTestDroveGameOverCarUpsellStatus = eGameOverCarUpsellStatus.Get();
+    eGameOverCarUpsellStatus = GameOverCarUpsellStatusEnum::None;
     lastTestDroveGameOverCarUpsellOrderCounterRight = GameOverScreenCarUpsellOrderCounterRight;
 }
 

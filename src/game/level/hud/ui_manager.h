@@ -36,6 +36,7 @@ public:
     Ref<NightTutorial> nightTutorial;
     Ref<WaToDConfigTray> waToDConfigTray;
     bool transferCharacters = true;  ///< The level keeps its normal camera range.
+    bool bGameWon = false;           ///< The level has been won.
     bool externalLinkclicked = false;
 
     // Set-up and screen state.

@@ -51,7 +51,9 @@ void ListenToTheAds() {
     AdsLevel::adBreakEnded.Add(Forever(), [] {
         if (!GameManager::gameManager) return;
         openworldEventsLevelSource = "ads_popup_ingame";
-        const int sessions = ++GameManager::gameManager->LevelSessionCount;
+        GameManager& level = *GameManager::gameManager;
+        const int sessions = level.LevelSessionCount() + 1;
+        level.LevelSessionCount(sessions);
         VNLFirebaseEventsManager::StartLevelEventCustom({{"level_session_count", sessions}});
     });
 }

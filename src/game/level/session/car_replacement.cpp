@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/stored.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/content/asset_bundle_download_manager.h"
@@ -12,6 +13,7 @@
 #include "game/device/audio_manager.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/screens/older/level_flags.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/time_trail.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr float kSpawnLift = 0.55f;     // Metres: the wheels settle onto the road.
 constexpr float kPassengerLift = 0.3f;  // Metres above where the old car stood.
+constexpr Stored<int> carNumberStored{"Car", 0};
 
 }  // namespace
 
@@ -47,6 +50,7 @@ struct GameManager::CarOrder {
     Pose pose;
     Action placed;  ///< Passenger rides: called once the car stands, before `OnCarSpawned`.
     std::string templatePath;
+    bool downloaded = false;  ///< The model came from a bundle.
     int number = 0;
 };
 
@@ -60,6 +64,7 @@ std::optional<Pose> GameManager::SpawnPose() const {
 // Spawning at the start.
 
 void GameManager::SpawnCurrentCar() {
+    carNumber = carNumberStored;
     if (CurrentCar.Get().empty()) CurrentCar = std::string(DefaultCar);
     const std::optional<Pose> spot = SpawnPose();
     if (!spot) return LogError("The level has no spot for the player's car");
@@ -135,8 +140,11 @@ void GameManager::Order(const CarOrder& order) {
     }
     const auto arrived = [this, numbered](const std::string& path) mutable {
         if (numbered.number != carOrders) return;  // A newer order has taken its place.
-        LogInfo("IABC");
+        if (numbered.kind == CarOrder::Kind::LevelStart) return InstantiateAssetBundleCar(path);
+        LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + path);
+        carToDisplay = path;
         numbered.templatePath = path;
+        numbered.downloaded = true;
         Place(numbered);
     };
     const auto failed = [this, numbered]() mutable {
@@ -145,6 +153,21 @@ void GameManager::Order(const CarOrder& order) {
         Place(numbered);
     };
     AssetBundleDownloadManager::LoadCarInGarage(order.carName, {*this, arrived}, {*this, failed});
+}
+
+void GameManager::InstantiateAssetBundleCar(const std::string& templatePath) {
+    LogInfo("IABC");
+    // The police stop makes its copy of the player's car from this model.
+    playerCarPrefabFromBundleGOForCopBusting = templatePath;
+    const std::optional<Pose> spot = SpawnPose();
+    if (!spot) return LogError("The level has no spot for the player's car");
+    CarOrder order;
+    order.pose = *spot;
+    order.carName = CurrentCar.Get();
+    order.templatePath = templatePath;
+    order.downloaded = true;
+    order.number = carOrders;
+    Place(order);
 }
 
 void GameManager::Place(const CarOrder& order) {
@@ -171,6 +194,7 @@ void GameManager::Place(const CarOrder& order) {
     if (respawns && carsContainer) car->SetParent(&carsContainer->Self());
     if (!passenger) car->SetPosition(car->Position() + Vec3(0, kSpawnLift, 0));
     car->SetActive(true);
+    if (order.downloaded && order.kind == CarOrder::Kind::LevelStart) LogInfo("IABC SetActive");
     myCar = car->Get<MyCarControl>();
     curCar = car->Get<Cars>();
     myCarRigidbody = car->Get<Body>();
@@ -191,7 +215,8 @@ void GameManager::Place(const CarOrder& order) {
     OnCarSpawned(*car, order.kind == CarOrder::Kind::Replacement);
 }
 
-void GameManager::OnPlayerCarSpawned(Object& car) {
+void GameManager::OnPlayerCarSpawned(Object& car, bool needToRespawn) {
+    (void)needToRespawn;  // The car's own respawner reads it.
     car.SetParent(nullptr);
     if (const auto particles = VNL::WaToD::WeatherParticles::instance) particles->SetParticleParent(car);
     if (auto* model = car.Get<Cars>()) model->AddMyCarCamera();
@@ -208,6 +233,7 @@ void GameManager::chagecarfortimetrial(Object& car) {
 }
 
 void GameManager::SwitchCar(int num) {
+    carNumber = carNumberStored;
     if (!tt || num < 0 || num >= std::ssize(tt->cars) || !tt->cars[num]) return;
     Object& car = *tt->cars[num];
     if (carsContainer) car.SetParent(&carsContainer->Self());
@@ -247,6 +273,7 @@ void GameManager::ToggleInGameCamera(bool on) {
 }
 
 void GameManager::TimeUp() {
+    level_flags::reasonToLose = "Time Up";
     scenes::Load("GameOver");
     if (AudioManager::aud) AudioManager::aud->MenuMusic(true);
     levelEnd = true;

@@ -75,7 +75,7 @@ void GameManager::OnCreate() {
     KeysEarnedInThisLevel = 0;
     // A lost level would otherwise report the bonus of the last win.
     bonusCoinsEarned = 0;
-    LevelSessionCount = 1;
+    levelSessionCount = 1;
     aiNameDataManager = assets::Load<AINameDataManager>("AINameData");
 
     SetUpMusic();

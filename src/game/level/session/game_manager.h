@@ -21,6 +21,8 @@ class TimeTrail;
 struct LevelSettings {
     struct characterSlect {
         bool justin = true;  ///< Picks between the two wordings of the instructor's notices.
+        bool olivia = false, micheal = false, Mia = false;
+        std::vector<std::string> sp_justin, sp_olivia, sp_micheal, sp_mia;  ///< Sprites.
     };
 
     /// The lessons' briefing, which asks for the belt first.
@@ -36,6 +38,8 @@ struct LevelSettings {
     bool isFreeMode = false;
     bool isFirstLevel = false;
     bool hasInstructor = true;
+    // Sprites of the instructor's faces; the HUD shows the portraits of the instructor the player chose.
+    std::string normalInstructorImage, happyInstructorImage, angryInstructorImage;
     bool isFogOn = false, isRainOn = false, isRaining = false;
     characterSlect CompanionSelect;
 
@@ -51,7 +55,10 @@ struct LevelSettings {
     bool manualSelect = false;
     int carCounter = 0;
     Ref<Object> tempObject;
+    // TODO(property): the property markers, each with its own spawn point; until then the marker's own pose.
     std::vector<Ref<Object>> propertyAccessorMainParkers;  ///< Where the car is put at each property of a city.
+    // TODO(freedrive): the spots where free drive puts the car for a speed-control and a valet-parking event.
+    Ref<Object> speedControlSpaenPoint, valetParkingSpawnPoint;
 };
 
 /// The level controller: one in every level and city, on the object "Game Manager". It owns the player's car and the
@@ -93,11 +100,18 @@ public:
     int notificationTime = 3;  ///< Seconds that the next notice stays up.
     bool addedNewHud = false;
     bool bannerToggled = false;
-    int LevelSessionCount = 1;  ///< One more after each interstitial.
+    int levelSessionCount = 1;  ///< One more after each interstitial.
+    int LevelSessionCount() const { return levelSessionCount; }
+    void LevelSessionCount(int count) { levelSessionCount = count; }
     Ref<Object> map;
 
     Ref<MyCarControl> myCar;
     Ref<Object> temp;  ///< The car spawned last.
+    /// The template of the last car model that a replacement took from a downloaded bundle.
+    std::string carToDisplay;
+    /// The template of the player's downloaded car, from which the police stop makes its copy.
+    std::string playerCarPrefabFromBundleGOForCopBusting;
+    int carNumber = 0;  ///< The stored "Car", read at the start.
     Ref<Cars> curCar;
     Ref<Body> myCarRigidbody;
     Ref<AllCarsContainer> carsContainer;
@@ -108,6 +122,7 @@ public:
     bool isPlayerCarIsPoliceCar = false;
 
     Ref<Object> currentParkingspot;
+    Ref<Object> temp_ref_obj;      ///< What the compass of the next target points at.
     int currentParkingNumber = 0;  ///< Of the target that reported last.
     int successCount = 0;          ///< Targets reached in a time trial.
     float timer = 0;               ///< Seconds.
@@ -138,6 +153,8 @@ public:
     void CamReady();
     void CarCameraSet();
     void LoadTrafficForEvents();
+    /// Places the player's car, whose model a downloaded bundle has brought under `templatePath`.
+    void InstantiateAssetBundleCar(const std::string& templatePath);
 
     // Targets.
     /// A target reports. Unless it is a checkpoint, the car must be standing.
@@ -229,7 +246,7 @@ private:
     void Replace(const CarOrder& order);
     void Order(const CarOrder& order);
     void Place(const CarOrder& order);
-    void OnPlayerCarSpawned(Object& car);
+    void OnPlayerCarSpawned(Object& car, bool needToRespawn);
     /// The first spot of the car container; none without one.
     std::optional<Pose> SpawnPose() const;
 

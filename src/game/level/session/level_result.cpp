@@ -77,7 +77,7 @@ int GameManager::StarCalculatorBasedOnRulesFollowedPercent() const {
     const int followed = std::max(0, totalNoOfRules - noOfRulesNotFollowed);
     const float percent = static_cast<float>(followed) / static_cast<float>(totalNoOfRules) * 100;
     LogInfo(Format("Total RULES : {0}", totalNoOfRules));
-    LogInfo(Format("RULES Not Followed: {0}", noOfRulesNotFollowed));
+    LogInfo(Format("RULES Not Followed: {0}", noOfRulesNotFollowed.Get()));
     LogInfo(Format("PLAYER RULES FOLLOWED : {0}", followed));
     LogInfo(Format("Total rules {0} No of rules followed {1}", totalNoOfRules, followed));
     LogInfo(Format("Rules followed {0}%", percent));
@@ -122,13 +122,14 @@ void GameManager::Win() {
     if (stars >= oldStars && !progress.empty()) prefs::SetInt(starsKey, stars);
     totalCoinsEarnedInThisLevel = starCoins;
     GiveKeysAndBlueprintsAccordingToStar(stars, static_cast<int>(curMode), thisLevelNumber);
+    if (display) display->bGameWon = true;
     UnlockNextLevel();
 
     if (display) {
         display->HideNotificationPanel();
         display->HideOnScreenUI();
     }
-    // The count of broken rules stays as it was until the next level starts, which clears it.
+    noOfRulesNotFollowed = 0;
     try {
         VNLFirebaseEventsManager::UnlockChaptersByLevelIfPossible("levels");
     } catch (const std::exception& error) {

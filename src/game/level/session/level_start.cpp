@@ -81,7 +81,7 @@ void GameManager::ChooseCar() {
 // Start.
 
 void GameManager::OnStart() {
-    OnCarSpawned.Add(*this, [this](Object& car, bool) { OnPlayerCarSpawned(car); });
+    OnCarSpawned.Add(*this, &GameManager::OnPlayerCarSpawned);
     if (const auto weather = VNL_WaToD_ConfigManager::instance) {
         weather->Initialise({*this, &GameManager::ApplyTimeOfDay});
     }
@@ -138,6 +138,7 @@ void GameManager::ResetForPlay() {
 
     GameConstants::citydamage = 0;
     GameConstants::signaldemage = 0;
+    if (GameConstants::constants) ++GameConstants::constants->gameplayCount;
     currentStarCount = 0;
     // Rules broken in a lost level, in free drive or in the garage must not lower this level's stars.
     noOfRulesNotFollowed = 0;

@@ -63,6 +63,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
             MainParker& next = *Target(parkingNumber + 1);
             Advance(parkingNumber);
             if (isTimetrial) PassRelayOn();
+            temp_ref_obj = next.refrence_for_compass;
             if (next.showReversePointer) PointBackAt(next);
             Target(parkingNumber)->Self().SetActive(false);
         }

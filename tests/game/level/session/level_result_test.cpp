@@ -102,7 +102,8 @@ TEST_F(LevelTest, AWinPaysKeysAndBlueprintsStoresTheBestStarsAndUnlocksTheNextLe
     noOfRulesNotFollowed = 5;
     Win();
     EXPECT_EQ(currentStarCount, 2);
-    EXPECT_EQ(noOfRulesNotFollowed, 5) << "what the player broke stays readable until the next level starts";
+    EXPECT_EQ(noOfRulesNotFollowed, 0) << "the win clears the broken rules";
+    EXPECT_EQ(noOfRulesNotFollowedInLastLevel, 5) << "the won screen reads them from here";
     EXPECT_EQ(ScoreManager::GetKeysBalance() - keys, 2);
     EXPECT_EQ(prefs::GetInt("levelstars_Level_1_7"), 3);
     EXPECT_EQ(totalStarCount.Get(), 5);

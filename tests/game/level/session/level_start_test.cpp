@@ -2,6 +2,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
 #include "game/level/hud/ui_manager.h"
+#include "game/level/session/police/cop_busting_script.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "game/weather/config_manager.h"
@@ -128,6 +129,35 @@ TEST_F(LevelTest, ADownloadedCarThatCannotBeLoadedLeavesTheBuiltInOne) {
     ASSERT_TRUE(Level().curCar) << "the level must not be left without a car";
     EXPECT_EQ(Level().curCar->carName, DefaultCar);
     EXPECT_EQ(CurrentCar.Get(), DefaultCar);
+}
+
+TEST_F(LevelTest, ADownloadedCarIsKeptForThePoliceStopsCopy) {
+    const auto& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    const auto bundled = std::ranges::find_if(cars, [](const CarRecord& car) { return car->isAssetBundle; });
+    ASSERT_NE(bundled, cars.end());
+    const std::string name = (*bundled)->_CarName;
+    UnlockCar(name);
+    CurrentCar = name;
+    LoadLevel();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Level().curCar); }, 30));
+    EXPECT_EQ(Level().curCar->carName, name);
+    EXPECT_EQ(Level().playerCarPrefabFromBundleGOForCopBusting, CarTemplatePath(name));
+
+    // The police stop copies that model; without it there is no copy, and the player keeps the car.
+    for (const bool kept : {true, false}) {
+        if (!kept) Level().playerCarPrefabFromBundleGOForCopBusting.clear();
+        if (scenes::IsLoaded(CopBustingScript::kScene)) scenes::Unload(CopBustingScript::kScene);
+        RunFrames(2);
+        scenes::Load(CopBustingScript::kScene, scenes::Mode::Additive);
+        RunFrames(4);
+        const auto police = CopBustingScript::Instance();
+        ASSERT_TRUE(police);
+        ASSERT_EQ(static_cast<bool>(police->carGORef), kept);
+        if (kept) {
+            EXPECT_EQ(police->carGORef->Require<Cars>().carName, name);
+        }
+        EXPECT_EQ(CurrentCar.Get(), name);
+    }
 }
 
 TEST_F(LevelTest, AChallengeHasOneLife) {

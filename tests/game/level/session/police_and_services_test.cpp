@@ -92,6 +92,19 @@ TEST_F(LevelTest, ThePoliceStopSlowsTimeThenStopsTheCarBehindThePanel) {
     EXPECT_LT(Level().myCar->speed, 1);
 }
 
+TEST_F(LevelTest, AShortNoticeLeavesTheSlowMotionNoTimeAtAll) {
+    LoadLevel([](GameManager& level) { level.notificationTime = 2; });
+    Level().StartLevel();
+    ASSERT_TRUE(RunUntil([] { return UIManager::ui() && Level().currentGameState == State::INGAME; }, 10));
+    BreakRules(5);
+    // The radio's wait and the slow motion are (2 - 1) / 3 and twice that whole seconds: none.
+    RunFor(3.15f);
+    EXPECT_LT(clocks::TimeScale(), 0.5f) << "slow motion has begun as soon as the radio has";
+    EXPECT_EQ(Level().currentGameState, State::INGAME) << "the fade's half second still runs";
+    EXPECT_TRUE(RunUntil([] { return Level().currentGameState == State::COPBUSTING; }, 0.5f));
+    EXPECT_EQ(clocks::TimeScale(), 1);
+}
+
 TEST_F(LevelTest, OtherDriversGetNamesThatAreNotInUse) {
     LoadLevel();
     auto names = std::make_shared<AINameDataManager>();

@@ -95,6 +95,18 @@ TEST_F(AutoParkingTest, DoesNothingWhileTheSettingIsOff) {
     RunFor(1);
     EXPECT_FALSE(assistance.IsEngaged());
     EXPECT_FALSE(IsHeld());
+
+    // Switched off while it holds the car, it lets the car go rather than leave it frozen.
+    VNLGameConstants::AutoParkingOn = true;
+    Place({-30, 0, 0}, 90);
+    RunFrames(2);
+    Place({-3.5f, 0, 0.5f}, 90);
+    RunFrames(2);
+    ASSERT_TRUE(IsHeld());
+    VNLGameConstants::AutoParkingOn = false;
+    RunFrames(2);
+    EXPECT_FALSE(IsHeld());
+    EXPECT_FALSE(assistance.IsEngaged());
 }
 
 TEST(LinePlaneIntersectionTest, MeetsThePlaneAheadOrBehindAndNeverWhenParallel) {

@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(PoliceFineTest, TheExactFineDrivesOn) {
+    copBustingReviveCoinCount = 750;  // A fine set remotely, which the button must name.
     GetStoppedHolding(copBustingReviveCoinCount);
     EXPECT_TRUE(ui::FindTappable(std::to_string(copBustingReviveCoinCount.Get()))) << "the button names the fine";
     Tap("pay");

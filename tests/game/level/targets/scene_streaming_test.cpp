@@ -1,6 +1,7 @@
 #include "game/level/session/targets/scene_streaming.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "support/game_test.h"
 
 namespace {
@@ -86,6 +87,26 @@ TEST_F(SceneStreamingTest, AGateWithNothingToLoadShowsNoLoader) {
     EXPECT_FALSE(Loaded(CityGate::kOverlayScene));
     RunFor(1);
     EXPECT_FALSE(Loaded("Old"));
+}
+
+TEST_F(SceneStreamingTest, FourFingersOpenAGateOnceWithoutTheCar) {
+    Lay<CityGate>([](CityGate& gate) { gate.levelToLoad = "New"; });
+    const auto touch = [](int fingers) {
+        for (int i = 0; i < fingers; ++i) input::PostPointerDown(i, {100.f + 50.f * static_cast<float>(i), 300});
+        RunFrames(2);
+        for (int i = 0; i < fingers; ++i) input::PostPointerUp(i);
+        RunFrames(2);
+    };
+    touch(3);
+    EXPECT_FALSE(Loaded("New"));
+    touch(4);
+    EXPECT_TRUE(Loaded("New"));
+    EXPECT_TRUE(FindComponent<CityGate>()->tunnelLoaded);
+
+    scenes::Unload("New");
+    RunFrames();
+    touch(4);
+    EXPECT_FALSE(Loaded("New")) << "the shortcut works once a gate";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void TextToUpper::OnStart() {
 }
 
 void ResizePanelForTab::OnEnable() {
+    rectTransform = Self();
     if (!DeviceSize::isPhone()) Self().SetLocalScale({scale, 0});
 }
 
@@ -26,14 +27,22 @@ void Snap::Update() {
         if (input::Pointers().front().phase != Pointer::Phase::Ended) return;
         ChooseNearest();
     }
-    if (!toSnapPoint) return;
+    if (index < 0) return;
+    toSnapPoint = snapPoints.at(index);
     const Vec2 position = scroller->Position();
-    scroller->SetPosition({Lerp(position.x, *toSnapPoint, snapSpeed * clocks::DeltaTime()), position.y});
+    scroller->SetPosition({Lerp(position.x, toSnapPoint, snapSpeed * clocks::DeltaTime()), position.y});
 }
 
 void Snap::ChooseNearest() {
-    const float x = scroller->Position().x;
-    for (float point : snapPoints) {
-        if (!toSnapPoint || std::abs(x - point) <= std::abs(x - *toSnapPoint)) toSnapPoint = point;
+    distances.resize(snapPoints.size());
+    for (size_t i = 0; i < snapPoints.size(); ++i) distances[i] = std::abs(scroller->Position().x - snapPoints[i]);
+    minValue = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < distances.size(); ++i) {
+        // A tie goes to the later point.
+        if (distances[i] <= minValue) {
+            minValue = distances[i];
+            minIndex = static_cast<int>(i);
+        }
     }
+    index = minIndex;
 }

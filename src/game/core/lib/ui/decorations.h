@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/graphics.h"
 
 /// Shows the next picture each time it is enabled. The turn is shared by all, and the last picture never has one.
@@ -38,6 +40,7 @@ public:
 /// Scales its panel on anything larger than a phone.
 class ResizePanelForTab : public Component {
 public:
+    Ref<Object> rectTransform;
     Vec2 scale{1};
 
     void OnEnable() override;
@@ -50,6 +53,7 @@ public:
     Ref<ui::Text> coinsText, reviveText;
 
     void OnCreate() override { _instance = this; }
+    void RefreshTitleBar() {}
 };
 
 /// Eases a list that scrolls sideways to the snap point nearest to where the finger let go.
@@ -57,12 +61,16 @@ class Snap : public Component {
 public:
     Ref<ui::Frame> scroller;
     std::vector<float> snapPoints;
+    float toSnapPoint = 0;
+    std::vector<float> distances;  ///< From the scroller to each point, as the finger let go.
+    float minValue = std::numeric_limits<float>::max();
+    int minIndex = -1;
+    int index = -1;  ///< The point it eases to; none before the first release.
     float snapSpeed = 10;
 
+    void OnStart() override { distances.resize(snapPoints.size()); }
     void Update() override;
 
 private:
     void ChooseNearest();
-
-    std::optional<float> toSnapPoint;
 };

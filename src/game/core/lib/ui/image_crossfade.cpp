@@ -7,7 +7,6 @@ Ref<ui::Image> ImageCrossfade::CreateTempChildImage(ui::Image& image) {
     overlay->Self().SetSiblingIndex(0);
     overlay->fit = image.fit;
     overlay->radius = image.radius;
-    overlay->color = image.color;
     return overlay;
 }
 
@@ -28,8 +27,10 @@ Tween ImageCrossfade::StartCrossfade(ui::Image& image, const std::string& sprite
     SetAlpha(*overlay, 0);
     overlay->sprite = sprite;
 
-    // The old picture stays opaque underneath, so that nothing behind it shows through half way.
-    const auto blend = [overlay](float t) { SetAlpha(*overlay, t); };
+    const auto blend = [&image, overlay](float t) {
+        SetAlpha(image, 1 - t);
+        SetAlpha(*overlay, t);
+    };
     const auto handOver = [&image, overlay, onComplete] {
         image.sprite = overlay->sprite;
         SetAlpha(image, GetAlpha(*overlay));
@@ -64,6 +65,7 @@ Routine UIImageCrossFader::Step(int index) {
 void UIImageCrossFader::CrossFadeTo(const std::string& nextSprite, Action onCrossFadeComplete) {
     ui::Image* image = Self().Get<ui::Image>();
     if (!crossFadingOn || !image) return;
+    Tween::KillAll(*image);
     ImageCrossfade::StartCrossfade(*image, nextSprite, crossFadeDuration, std::move(onCrossFadeComplete));
     ChangeDots();
 }

@@ -18,33 +18,47 @@ void PanelBase::Enable(bool instant) {
     Self().SetActive(true);
     inTransition = true;
     PrepareEnablePanel(instant);
-    if (SubclassAnimates(instant, delayOn)) return;
-
-    MoveTo(posOn);
-    if (trans == PanelTransition::DELAY) {
-        StopAllRoutines();
-        if (!instant && delayOn > 0) {
-            Start(DelayedEnable());
-            return;
-        }
+    const bool waits = !instant && delayOn > 0;
+    if (trans != PanelTransition::DELAY) {
+        if (Arrives(waits, posOn)) CompleteEnable();
+        return;
     }
-    CompleteEnable();
+    StopAllRoutines();
+    MoveTo(posOn);
+    if (waits) {
+        Start(DelayedEnable());
+    } else {
+        CompleteEnable();
+    }
 }
 
 void PanelBase::Disable(bool instant) {
     inTransition = true;
     PrepareDisablePanel(instant);
-    if (SubclassAnimates(instant, delayOff)) return;
-
-    if (trans == PanelTransition::DELAY) {
-        StopAllRoutines();
-        if (active && !instant && delayOff > 0) {
-            Start(DelayedDisable());
-            return;
-        }
+    const bool waits = !instant && delayOff > 0;
+    if (trans != PanelTransition::DELAY) {
+        if (Arrives(waits, posOff)) CompleteDisable();
+        return;
     }
-    MoveTo(posOff);
-    CompleteDisable();
+    StopAllRoutines();
+    if (active && waits) {
+        Start(DelayedDisable());
+    } else {
+        MoveTo(posOff);
+        CompleteDisable();
+    }
+}
+
+bool PanelBase::Arrives(bool waits, Vec3 position) {
+    switch (trans) {
+        case PanelTransition::NONE: MoveTo(position); return true;
+        case PanelTransition::TWEEN:
+            if (waits) return false;
+            MoveTo(position);
+            return true;
+        case PanelTransition::ALPHA: return !waits;
+        default: return false;  // A kind this panel does not know leaves it in transition.
+    }
 }
 
 void PanelBase::CompleteEnable() {
@@ -60,12 +74,8 @@ void PanelBase::CompleteDisable() {
     Self().SetActive(false);
 }
 
-bool PanelBase::SubclassAnimates(bool instant, float delay) const {
-    return (trans == PanelTransition::TWEEN || trans == PanelTransition::ALPHA) && !instant && delay > 0;
-}
-
 void PanelBase::MoveTo(Vec3 position) {
-    if (trans != PanelTransition::ALPHA) Self().SetLocalPosition(position);
+    Self().SetLocalPosition(position);
 }
 
 Routine PanelBase::DelayedInitialize() {

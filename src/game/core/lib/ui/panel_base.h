@@ -21,6 +21,10 @@ public:
     bool active = true;
     bool init = false;
 
+    bool InTransition() const { return inTransition; }
+    bool Active() const { return active; }
+    bool Init() const { return init; }
+
     /// When not instant, the set-up waits one frame.
     void Initialize(bool instant);
     void Enable(bool instant);
@@ -36,7 +40,9 @@ public:
     virtual void DestroyPanel() { Destroy(Self()); }
 
 private:
-    bool SubclassAnimates(bool instant, float delay) const;
+    /// For every kind but DELAY: whether the change is over now. NONE moves at once; TWEEN and ALPHA leave a delayed
+    /// change to the subclass, and ALPHA never moves.
+    bool Arrives(bool waits, Vec3 position);
     void MoveTo(Vec3 position);
     Routine DelayedInitialize();
     Routine DelayedEnable();

@@ -17,9 +17,12 @@ public:
     enum class State { Dormant, Opened, Closed };
 
     std::shared_ptr<IPopupData> popupData;
+    Signal<> popupOpened;  ///< For a subclass to raise; the manager does not.
     Signal<> popupClosed;
 
     State CurrentState() const { return currentState; }
+    const std::shared_ptr<IPopupData>& PopupData() const { return popupData; }
+    void SetPopupData(std::shared_ptr<IPopupData> data) { popupData = std::move(data); }
 
     /// Runs after `OnCreate` and `OnEnable`; subclasses fill their view here.
     virtual void Init(std::shared_ptr<IPopupData> data) { popupData = std::move(data); }

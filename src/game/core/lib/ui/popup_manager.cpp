@@ -11,6 +11,12 @@ void PopupCanvas::SetCanvas() {
     if (PopupManager::Instance) PopupManager::Instance->SetPopupCanvas(this);
 }
 
+void PopupCanvas::CanvasOverlayed(const PopupCanvas& /*newer*/) {
+    // A list of covered canvases rather than a chain of listeners: a screen in the middle that goes first must not
+    // hand the popups back to the one below while the newest is still up.
+    if (PopupManager::Instance) PopupManager::Instance->coveredCanvases.push_back(this);
+}
+
 ui::Dialog* PopupManager::OpenDialog(std::string_view templateName, ui::DialogOptions options) {
     return ui::Dialog::Open(templateName, std::move(options));
 }
@@ -58,7 +64,7 @@ void PopupManager::AddPopup(std::shared_ptr<PopupTemplate> popup, PopupOpenMode 
 
 void PopupManager::Close() {
     if (!overlayQueue.empty()) {
-        overlayQueue.front()->Close();
+        if (overlayQueue.front()->CurrentState() == Popup::State::Opened) overlayQueue.front()->Close();
     } else if (currentPopup && currentPopup->CurrentState() == Popup::State::Opened) {
         currentPopup->Close();
     }
@@ -71,7 +77,7 @@ void PopupManager::Reset() {
 }
 
 void PopupManager::SetPopupCanvas(PopupCanvas* canvas) {
-    if (canvas && popupCanvas && popupCanvas != canvas) coveredCanvases.push_back(popupCanvas);
+    if (canvas && popupCanvas && popupCanvas != canvas) popupCanvas->CanvasOverlayed(*canvas);
     popupCanvas = canvas;
     LogInfo("popup_canvas: " + (canvas ? canvas->screen : "null"));
 }

@@ -17,6 +17,9 @@ public:
     void OnCreate() override { SetCanvas(); }
     void OnDestroy() override;
     void SetCanvas();
+    /// Makes this canvas the target again once `newer`, and every canvas that came over it since, has gone, in
+    /// whatever order they go.
+    void CanvasOverlayed(const PopupCanvas& newer);
 };
 
 /// Shows ordinary popups one at a time, in the order asked, and overlays at once. It lasts for the run.
@@ -75,4 +78,5 @@ private:
     Ref<Popup> currentPopup;
     int popupCount = 0;
     bool hasActivePopup = false;
+    bool canvasOverlayed = false;  ///< Unused; `coveredCanvases` keeps the order.
 };

@@ -11,18 +11,25 @@ class ProgressData {
 public:
     Signal<float> progressChanged;
 
-    ProgressData(int value, int target) : value(value), target(target) {}
+    ProgressData(int value, int target) : value(value), target(target), progress(Fraction()) {}
 
     int Value() const { return value; }
     int Target() const { return target; }
-    float Progress() const { return static_cast<float>(value) / static_cast<float>(target); }
+    float Progress() const { return progress; }
     void SetValue(int amount) {
         value = amount;
-        progressChanged.Raise(Progress());
+        SetProgress(Fraction());
+    }
+    void SetProgress(float fraction) {
+        progress = fraction;
+        progressChanged.Raise(progress);
     }
 
 private:
+    float Fraction() const { return static_cast<float>(value) / static_cast<float>(target); }
+
     int value, target;
+    float progress;  ///< 1 is full.
 };
 
 /// A fill that follows a `ProgressData`, with a label beside it.

@@ -21,6 +21,7 @@ std::string DaysText(double remaining) {
 
 void Timer::SetTimer(DateTime end) {
     endTime = end;
+    timerSet = true;
     Restart();
 }
 
@@ -34,25 +35,26 @@ void Timer::OnPause(bool paused) {
 
 void Timer::Restart() {
     StopAllRoutines();
-    if (endTime && IsRunning()) Start(CountDown());
+    if (timerSet && IsRunning()) Start(CountDown());
 }
 
-double Timer::CalculateRemainingTime() const {
-    return endTime->SecondsSince(worldNow());
+void Timer::CalculateRemainingTime() {
+    remainingTime = endTime.SecondsSince(worldNow());
 }
 
 Routine Timer::CountDown() {
     time->text = ClockText(0);
-    for (double remaining = CalculateRemainingTime(); remaining > 0;) {
-        if (remaining < kDay) {
-            remaining = CalculateRemainingTime();
-            time->text = ClockText(remaining);
+    CalculateRemainingTime();
+    while (remainingTime > 0) {
+        if (remainingTime < kDay) {
+            CalculateRemainingTime();
+            time->text = ClockText(remainingTime);
             onTimerUpdate.Raise();
             co_await RealSeconds(1);
         } else {
-            time->text = DaysText(remaining);
-            co_await RealSeconds(static_cast<float>(remaining));
-            remaining = CalculateRemainingTime();
+            time->text = DaysText(remainingTime);
+            co_await RealSeconds(static_cast<float>(remainingTime));
+            CalculateRemainingTime();
         }
     }
     onTimerFiredEvent.Raise();

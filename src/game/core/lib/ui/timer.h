@@ -6,6 +6,7 @@
 #include "game/core/lib/answer.h"
 
 /// Counts down on a label to a moment of the rewards' world clock: by the second on the last day, in whole days before.
+/// TODO(rewards): the spin wheel's status panel counts down with it; TODO(store): so does the special offer's view.
 class Timer : public Component {
 public:
     /// The rewards' world clock, which the rewards join; the device's clock until they do.
@@ -14,8 +15,12 @@ public:
     Ref<ui::Text> time;
     Signal<> onTimerFiredEvent;  ///< Raised again at every restart once the time is up.
     Signal<> onTimerUpdate;
+    double remainingTime = 0;  ///< Seconds to the end, as last worked out.
+    bool timerSet = false;     ///< It has an end, and counts down whenever it is running.
 
     void SetTimer(DateTime end);
+    /// The end against the rewards' world clock, into `remainingTime`.
+    void CalculateRemainingTime();
 
     void OnEnable() override { Restart(); }
     void OnDisable() override { StopAllRoutines(); }
@@ -23,8 +28,7 @@ public:
 
 private:
     void Restart();
-    double CalculateRemainingTime() const;
     Routine CountDown();
 
-    std::optional<DateTime> endTime;
+    DateTime endTime;
 };

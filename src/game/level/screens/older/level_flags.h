@@ -6,6 +6,7 @@
 namespace level_flags {
 
 inline bool levelWon = false;
+inline std::string reasonToLose;
 inline constexpr Stored<bool> shouldAttemptLogin{"shouldAttemptLogin", false};
 
 inline void ClearLevelData() {

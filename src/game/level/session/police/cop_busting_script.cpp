@@ -88,6 +88,7 @@ Routine CopBustingScript::SetUp() {
 void CopBustingScript::SetUpTheCopBustingBasic() {
     if (currentCopBustingPrefabDataScript) Destroy(currentCopBustingPrefabDataScript->Self());
     currentCopBustingPrefabDataScript = nullptr;
+    playerCarParentTransform = nullptr;
     const int scenes = static_cast<int>(copBustingSceneData.size());
     randomBustingSceneNumber = scenes > 0 ? Rng().Range(0, scenes) : -1;
     if (randomBustingSceneNumber < 0) return;
@@ -98,6 +99,7 @@ void CopBustingScript::SetUpTheCopBustingBasic() {
     CopBustingPrefabData* data = stage.Get<CopBustingPrefabData>();
     if (!data) return LogError("A police stage lacks its data.");
     currentCopBustingPrefabDataScript = *data;
+    playerCarParentTransform = data->playerCarParentTransform;
 
     for (const Ref<Object>& slot : data->policeCarTransforms) {
         if (!slot || copBustingPoliceCarData.empty()) continue;
@@ -109,8 +111,8 @@ void CopBustingScript::SetUpTheCopBustingBasic() {
 
     if (!carGORef) {
         GenerateTheCar();
-    } else if (data->playerCarParentTransform) {
-        const Object& spot = *data->playerCarParentTransform;
+    } else if (playerCarParentTransform) {
+        const Object& spot = *playerCarParentTransform;
         carGORef->SetPosition(spot.Position() + kUp * kCarRebuildLift).SetRotation(spot.Rotation());
         carGORef->SetActive(true);
     }
@@ -120,8 +122,8 @@ void CopBustingScript::SetUpTheCopBustingBasic() {
 void CopBustingScript::GenerateTheCar() {
     using namespace VNLGameConstants;
     const CopBustingPrefabData* data = currentCopBustingPrefabDataScript.Get();
-    if (!data || !data->playerCarParentTransform) return;
-    const Object& spot = *data->playerCarParentTransform;
+    if (!data || !playerCarParentTransform) return;
+    const Object& spot = *playerCarParentTransform;
 
     if (CurrentCar.Get().empty()) CurrentCar = std::string(DefaultCar);
     const auto& catalogue = CarDynamicData::carDynamicData;
@@ -132,18 +134,20 @@ void CopBustingScript::GenerateTheCar() {
         std::find_if(cars.begin(), cars.end(), [&](const CarRecord& car) { return car && car->_CarName == wanted; });
     if (record == cars.end()) return;
 
-    std::string model = (*record)->_CarName;
-    if ((*record)->isAssetBundle && !AssetBundleDownloadManager::IsCarDownloaded(model)) {
+    std::string path = CarTemplatePath((*record)->_CarName);
+    if ((*record)->isAssetBundle && AssetBundleDownloadManager::IsCarDownloaded((*record)->_CarName)) {
+        // The copy is made from the model that the level took from the bundle for the player's car.
+        const GameManager* level = GameManager::Current();
+        path = level ? level->playerCarPrefabFromBundleGOForCopBusting : std::string();
+        if (path.empty() || !HasTemplate(path)) {
+            return LogInfo(
+                Format("<color=blue>Something went wrong. this should not call at all. car is not loaded from "
+                       "asset bundle and still cop busting car called</color> {0}",
+                       Self().name));
+        }
+    } else if ((*record)->isAssetBundle) {
         CurrentCar = std::string(DefaultCar);
-        model = DefaultCar;
-    }
-    // A downloaded car is registered under the same path as a built-in one once its bundle has arrived.
-    const std::string path = CarTemplatePath(model);
-    if (!HasTemplate(path)) {
-        return LogInfo(
-            Format("<color=blue>Something went wrong. this should not call at all. car is not loaded from "
-                   "asset bundle and still cop busting car called</color> {0}",
-                   Self().name));
+        path = CarTemplatePath(DefaultCar);
     }
     Object* copy = Instantiate(path, scenes::RootOf(Self().SceneName()), MarkAsCopy);
     if (!copy) return;

@@ -44,10 +44,12 @@ public:
     std::vector<CopBustingSceneDataClass> copBustingSceneData;
     std::vector<CopBustingPoliceCarDataClass> copBustingPoliceCarData;
     Ref<AudioSource> policeSirenLowToHighAudioSource, policeSirenAudioSource, policeRadioAudioSource;
-    Ref<Object> carGORef;               ///< The copy of the player's car.
-    int randomBustingSceneNumber = -1;  ///< The stage built last; -1 for none.
+    Ref<Object> carGORef;                  ///< The copy of the player's car.
+    Ref<Object> playerCarParentTransform;  ///< The copy's spot in the stage built last.
+    int randomBustingSceneNumber = -1;     ///< The stage built last; -1 for none.
 
     /// None while the scene is not loaded.
+    // TODO(customisation): while there is one, the customisation reports its source as "copbusting".
     static Ref<CopBustingScript> Instance();
 
     void PlayPoliceSirenFromLowToHigh();

@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/firebase_event_source.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/switches.h"
@@ -13,7 +14,8 @@
 
 void CopBustingUIHandler::Init(const _DynamicCarProperties* car) {
     LogInfo(Format("CopBustingUIHandler Init : {0}", car ? car->_CarName : std::string("none")));
-    if (car) carName = car->_CarName;
+    // Kept as the catalogue's own record, which outlives this frame.
+    if (car) carProperties = CarDynamicData::Find(car->_CarName);
     // The fine is a setting that can change between stops, so the button says what it costs now.
     if (reviveUsingCoinsText)
         reviveUsingCoinsText->text = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
@@ -29,5 +31,7 @@ void CopBustingUIHandler::CoinButtonPressed() {
         if (const auto hud = UIManager::ui()) hud->ReviveUsingCoinsCopBusting();
         return;
     }
-    LevelStore::policeStopUnaffordable({.price = price, .currency = StorePreference::COINS, .carName = carName});
+    LevelStore::policeStopUnaffordable({.price = price,
+                                        .currency = StorePreference::COINS,
+                                        .carName = carProperties ? carProperties->_CarName : std::string()});
 }

@@ -19,6 +19,5 @@ public:
     void Init(const _DynamicCarProperties* car);
     void CoinButtonPressed();
 
-private:
-    std::string carName;
+    std::shared_ptr<_DynamicCarProperties> carProperties;  ///< The player's car, as the panel was opened for it.
 };

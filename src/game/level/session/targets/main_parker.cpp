@@ -47,10 +47,13 @@ void MainParker::OnEnable() {
     if (_checkpoint) return;
     // The bay's corner triggers become one large trigger. Only this bay's own: another target of the level may be
     // active at this moment, and its triggers are none of our business.
+    ParkObj.clear();
     int corners = 0;
     for (ParkCheck* corner : Self().GetAllInChildren<ParkCheck>()) {
         Object& trigger = corner->Self();
-        if (!trigger.HasTag(ParkCheck::kBayTag) || corners == kBayTriggers) continue;
+        if (!trigger.HasTag(ParkCheck::kBayTag)) continue;
+        ParkObj.push_back(trigger);
+        if (corners == kBayTriggers) continue;
         if (corners++ == 0) {
             trigger.SetLocalPosition(kBayTriggerPosition).SetLocalScale(kBayTriggerScale);
         } else {

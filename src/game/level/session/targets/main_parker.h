@@ -24,8 +24,9 @@ public:
     Ref<Object> refrence_for_compass;
     Ref<Object> cameraBtn;  ///< Blinks as a hint while the car is on the target.
 
-    int checks = 0;            ///< The car's colliders inside the target's triggers.
-    Ref<Object> myCheckPoint;  ///< The child "CheckPoint", a checkpoint's marker.
+    int checks = 0;                    ///< The car's colliders inside the target's triggers.
+    Ref<Object> myCheckPoint;          ///< The child "CheckPoint", a checkpoint's marker.
+    std::vector<Ref<Object>> ParkObj;  ///< A bay's corner triggers, as they were when it was enabled.
 
     std::string notificationText() const;
     /// What the compass points at.

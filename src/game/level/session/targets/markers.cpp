@@ -30,7 +30,10 @@ Routine TickmarkScript::show() {
 }
 
 void TowardsCam::OnCreate() {
-    if (BoxCollider* trigger = Self().Get<BoxCollider>()) trigger->SetCentre(kTriggerCentre);
+    if (!parkHereTextCollider) {
+        if (BoxCollider* own = Self().Get<BoxCollider>()) parkHereTextCollider = *own;
+    }
+    if (parkHereTextCollider) parkHereTextCollider->SetCentre(kTriggerCentre);
 }
 
 void TowardsCam::Update() {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class BoxCollider;
+
 /// Flashes up when a checkpoint is passed.
 class TickmarkScript : public Component {
 public:
@@ -18,7 +20,8 @@ class TowardsCam : public Component {
 public:
     static constexpr Vec3 kTriggerCentre{0, 0.6f, 0.4f};  ///< Metres.
 
-    Ref<Object> Target;  ///< The main camera, unless set.
+    Ref<Object> Target;                     ///< The main camera, unless set.
+    Ref<BoxCollider> parkHereTextCollider;  ///< The label's own trigger, unless set.
 
     void OnCreate() override;
     void Update() override;

@@ -87,12 +87,12 @@ void CityGate::StopAnime() {
 }
 
 void CityGate::Update() {
-    // Shortcuts for trying the gate out, in developer builds only.
-    if (!platform::IsDeveloper()) return;
-    if (input::KeyDown(Key::H)) {
+    // A key for trying the gate out, as developer keys are, only in developer builds.
+    if (platform::IsDeveloper() && input::KeyDown(Key::H)) {
         if (scenes::IsLoaded("roadsignsnight")) scenes::Unload("roadsignsnight");
         if (!levelToLoad.empty() && scenes::IsLoaded(levelToLoad)) scenes::SetActive(levelToLoad);
     }
+    // Four fingers open the gate's scene once, in any build.
     if (!tunnelLoaded && input::Pointers().size() == kShortcutFingers) {
         LoadCity();
         tunnelLoaded = true;
