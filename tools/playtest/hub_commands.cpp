@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
@@ -41,8 +42,11 @@ void ChooseChapterOf(const std::string& level) {
               : level.starts_with("Night_") ? ChapterMode::NIGHT
                                             : ChapterMode::SCOLVAR;
     VNLGameConstants::isMissionMode = curMode == ChapterMode::CHALLENGES;
+    // As the chapter's button and then its grid note it.
+    VNLGameConstants::LastPlayedChapter = curMode;
     if (!level.starts_with("Fog_") && !level.starts_with("Snow_")) return;
     curMode = ChapterMode::SEASONS;
+    VNLGameConstants::LastPlayedChapter = curMode;
     LevelDataManager::chosenSeason = level.starts_with("Fog_") ? SeasonsMode::FOG : SeasonsMode::SNOW;
 }
 

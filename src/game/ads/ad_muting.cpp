@@ -53,7 +53,7 @@ void MuteLevel() {
 void RestoreLevel() {
     Announce(false);
     SetEffectsOn(true);
-    SetEnabled(AdsLevel::policeStopSiren(), true);
+    // The police stop's siren stays off: a paid video has ended the stop, and an unpaid one plays it again itself.
     SetEnabled(AdsLevel::playerSiren(), true);
 }
 

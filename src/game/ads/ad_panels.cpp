@@ -32,10 +32,17 @@ void OnDisableInterstitialRewardPanel::OnDisable() {
 }
 
 void AdBasedAnimatedPanel::OnEnable() {
-    if (ResetOnDisable) Slide();
+    if (!ResetOnDisable || !origPos) return;  // The first activation is left to the start.
+    RecordStart();
+    Slide();
 }
 
 void AdBasedAnimatedPanel::OnStart() {
+    RecordStart();
+    // Each slide stops following the ads, and the first comes at once, so in the end no ad moves the panel.
+    VNLAdHelper::OnInterstitialOrRewardedVideoClose.Add(*this, &AdBasedAnimatedPanel::Slide);
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Add(*this, &AdBasedAnimatedPanel::PutBack);
+    LogInfo("The bottom panel slides up once its delay is over");
     Slide();
 }
 
@@ -46,10 +53,16 @@ void AdBasedAnimatedPanel::OnDisable() {
 void AdBasedAnimatedPanel::Slide() {
     PutBack();
     TweenLocalPosition(*bottomPanelToAnimate, {targetPos.x, targetPos.y, 0}, kSlideDuration).Delay(kSlideDelay);
+    StopFollowingAds();
+}
+
+void AdBasedAnimatedPanel::StopFollowingAds() {
+    VNLAdHelper::OnInterstitialOrRewardedVideoClose.Remove(*this, &AdBasedAnimatedPanel::Slide);
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Remove(*this, &AdBasedAnimatedPanel::PutBack);
 }
 
 void AdBasedAnimatedPanel::PutBack() {
-    if (!origPos) origPos = bottomPanelToAnimate->LocalPosition();
+    if (!origPos) RecordStart();
     Tween::KillAll(*bottomPanelToAnimate);
     bottomPanelToAnimate->SetLocalPosition(*origPos);
 }

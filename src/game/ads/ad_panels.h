@@ -45,6 +45,8 @@ public:
 private:
     void Slide();
     void PutBack();
+    void RecordStart() { origPos = bottomPanelToAnimate->LocalPosition(); }
+    void StopFollowingAds();
 
     std::optional<Vec3> origPos;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
+#include "engine/storage/files.h"
 #include "game/ads/ad_panels.h"
 #include "game/ads/ad_state.h"
 #include "game/analytics/analytics_event.h"
@@ -26,6 +27,7 @@ constexpr Stored<int> LtvEventCount{"LtvEventCount", -1};  // Index of the last 
 
 constexpr std::array CohortEventValues{1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 100, 200, 300, 400, 500};  // US cents.
 constexpr float kOfflineRetrySeconds = 1;
+constexpr int64_t kLeastFreeBytesForId = 20 * 1024 * 1024;
 constexpr int kConsentGiven = 1, kConsentPassedOn = 2;
 
 /// Made up on this device. It has a random stream of its own, so that a first run plays like any other.
@@ -78,8 +80,13 @@ void VNLAdHelper::InitApplovin() {
         VNLConsentShown = kConsentPassedOn;
     }
     if (isAdSDKInitilized) return;
+    using enum services::AdNetwork::AdUnit;
     const std::string appKey = services::Settings()["ads"]["appKey"].String();
-    services::Ads().Initialise(appKey);
+    services::Ads().SetUserId(advertisingID);
+    services::Ads().Initialise(appKey, {RewardedVideo, Interstitial, Banner});
+    if (files::FreeSpace() > kLeastFreeBytesForId) adid = advertisingID;
+    advertising_ID = advertisingID;
+    services::Ads().SetUserId(advertisingID);  // Once more, now that the back end is starting.
     try {
         services::AdQualityCompanion().Initialise(appKey, {.userId = advertisingID, .testMode = false},
                                                   std::make_shared<AdQualitySdkInit>());

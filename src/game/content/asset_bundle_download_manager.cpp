@@ -1,5 +1,6 @@
 #include "game/content/asset_bundle_download_manager.h"
 
+#include "engine/base/clocks.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/net/intake.h"
@@ -17,6 +18,7 @@
 #include "game/content/content_cleanup.h"
 #include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
+#include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/handler/bundle_requests.h"
 #include "game/content/links/cars_link.h"
@@ -79,6 +81,13 @@ void UseBundle(const AssetBundle& bundle) {
     }
 }
 
+/// A dialog made from its template, still hidden, and the component that drives it.
+template <class Popup>
+Popup* MakePopup(std::string_view templateName) {
+    ui::Dialog* dialog = PopupManager::MakeDialog(templateName);
+    return dialog ? dialog->Self().Get<Popup>() : nullptr;
+}
+
 /// Waits until the bundle library can resolve names, then brings the assets' bundles in.
 Routine LoadAssetsWhenReady(std::vector<std::string> names, Action onLoaded, Action onFailed) {
     co_await Until([] { return AssetHandler::IsInitialised(); });
@@ -103,6 +112,7 @@ void AssetBundleDownloadManager::OnCreate() {
     if (instance && instance.Get() != this) return Destroy(Self());
     instance = this;
     Self().KeepAcrossLoads();
+    timeTaken = static_cast<float>(clocks::UnscaledTime());
     RegisterBundleContent();
     Log("cache path : " + VNL::Downloader::CacheManager::CacheFolder());
 }
@@ -183,7 +193,7 @@ void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPo
 }
 
 void AssetBundleDownloadManager::OnInitialisationDone() {
-    if (!IsCarDownloaded(kWashingtonCar) && network::IsOnline()) DownloadCar(kWashingtonCar);
+    if (!IsCarDownloaded(kWashingtonCar)) DownloadCar(kWashingtonCar);
     if (!ISWASINGTON_Cached) {
         // A map bundle is kept only once the map has been entered.
         const std::string path = VNL::Downloader::CacheManager::CacheFolder() + "/washington";
@@ -203,27 +213,27 @@ void AssetBundleDownloadManager::InitialiseAssetHandler(IDownloadPopup* popup) {
 
 void AssetBundleDownloadManager::GetSizeOfDownloadContent(const std::string& package,
                                                           Callback<int64_t> OnContentSizeReceived, Action onFailed) {
-    ui::Dialog* dialog = PopupManager::MakeDialog("FetchDownloadSizePopup");
-    ShowFetchDownloadSizePopup* popup = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
+    const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(package);
+    ShowFetchDownloadSizePopup* popup = MakePopup<ShowFetchDownloadSizePopup>("FetchDownloadSizePopup");
+    ShowFetchDownloadSizePopup::Instance() = popup;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [package, OnContentSizeReceived, onFailed] {
                           GetSizeOfDownloadContent(package, OnContentSizeReceived, onFailed);
                       }});
-    BundleRequestProcessor(handler).ProcessContentLengthRequest(AssetHandler::LoadBundlePackRequest(package),
-                                                                OnContentSizeReceived, onFailed);
+    BundleRequestProcessor(handler).ProcessContentLengthRequest(request, OnContentSizeReceived, onFailed);
 }
 
 void AssetBundleDownloadManager::StartDownloadingContent(const std::string& package, Action OnDownloadComplete,
                                                          Action OnDownloadFailed, int64_t totalDownloadSize) {
-    ui::Dialog* dialog = PopupManager::MakeDialog("DownloadWallPopup");
-    ShowDownloadWallPopup* popup = dialog ? dialog->Self().Get<ShowDownloadWallPopup>() : nullptr;
+    const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(package);
+    ShowDownloadWallPopup* popup = MakePopup<ShowDownloadWallPopup>("DownloadWallPopup");
+    ShowDownloadWallPopup::Instance() = popup;
     const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(
         popup, Action{Forever(), [package, OnDownloadComplete, OnDownloadFailed, totalDownloadSize] {
                           StartDownloadingContent(package, OnDownloadComplete, OnDownloadFailed, totalDownloadSize);
                       }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
-        AssetHandler::LoadBundlePackRequest(package),
-        {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }},
+        request, {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }},
         OnDownloadFailed, totalDownloadSize);
 }
 
@@ -347,8 +357,8 @@ void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int
 }
 
 void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed) {
-    ui::Dialog* dialog = PopupManager::MakeDialog("DownloadCarPopup");
-    ShowDownloadCarPopup* popup = dialog ? dialog->Self().Get<ShowDownloadCarPopup>() : nullptr;
+    ShowDownloadCarPopup* popup = MakePopup<ShowDownloadCarPopup>("DownloadCarPopup");
+    ShowDownloadCarPopup::Instance() = popup;
     if (popup) {
         popup->OnDownloadCancelNoPressed = {Forever(), [cars, onLoaded, onFailed] {
                                                 ReportWall("tap", "no");
@@ -372,13 +382,17 @@ void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, 
 }
 
 void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded, Action onFailed) {
-    if (cars.empty()) return;
     StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
 }
 
 void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
-    // Silent: a failure reaches only the caller, and the car is fetched again when it is next wanted.
-    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car), {}, onFailed);
+    // No progress is shown; a failure shows the error dialog.
+    BundleRequestProcessor(std::make_shared<DownloadPopupHandler>(nullptr))
+        .ProcessDownloadRequest(
+            AssetHandler::LoadAssetRequest(car),
+            {Forever(),
+             [car](const BundleRequestProcessor::Bundle&) { Log(car + " in " + AssetHandler::GetBundleName(car)); }},
+            onFailed);
 }
 
 namespace {
@@ -392,8 +406,7 @@ std::string PackageOf(FreeDriveCity map) {
 
 void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete) {
     Log(Format("Getting download size of Map: {0}", PackageOf(map)));
-    ui::Dialog* dialog = PopupManager::MakeDialog("MapDownloadWaitPopup");
-    ShowFetchDownloadSizePopup* wait = dialog ? dialog->Self().Get<ShowFetchDownloadSizePopup>() : nullptr;
+    ShowFetchDownloadSizePopup* wait = MakePopup<ShowFetchDownloadSizePopup>("MapDownloadWaitPopup");
     const Action again{Forever(), [map, OnDownloadComplete] { DownloadMap(map, OnDownloadComplete); }};
     if (wait) wait->OnDownloadCancelNoPressed = again;
     const auto handler = std::make_shared<MapDownloadPopupHandler>(wait, again);
@@ -415,12 +428,30 @@ void AssetBundleDownloadManager::DownloadMap(Map map, Action OnDownloadComplete)
 void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size) {
     Log("MT1 Caching Ready");
     Log(Format("Start download of Map of Size {0}", size));
-    ui::Dialog* dialog = PopupManager::MakeDialog("MapDownloadPopup");
-    MapDownloadPopup* popup = dialog ? dialog->Self().Get<MapDownloadPopup>() : nullptr;
+    const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadBundlePackRequest(PackageOf(map));
+    MapDownloadPopup* popup = MakePopup<MapDownloadPopup>("MapDownloadPopup");
+    if (popup) popup->OnDownloadCancelNoPressed = {};
     const auto handler = std::make_shared<MapDownloadPopupHandler>(
         popup,
         Action{Forever(), [map, OnDownloadComplete, size] { StartDownloadingMap(map, OnDownloadComplete, size); }});
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
+        request, {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }},
+        {}, size);
+}
+
+void AssetBundleDownloadManager::DownloadMap(Map map) {
+    Log(Format("Getting download size of Map: {0}", PackageOf(map)));
+    if (!isInitialised) return Initialise(nullptr, {Forever(), [map] { DownloadMap(map); }});
+    BundleRequestProcessor().ProcessContentLengthRequest(
+        AssetHandler::LoadBundlePackRequest(PackageOf(map)),
+        {Forever(), [map](int64_t size) { StartDownloadingMap(map, {}, size, false); }}, {});
+}
+
+void AssetBundleDownloadManager::StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size,
+                                                     [[maybe_unused]] bool isbackground) {
+    Log("MT1 Caching Ready");
+    Log(Format("Start download of Map of Size {0}", size));
+    BundleRequestProcessor().ProcessBatchDownloadRequest(
         AssetHandler::LoadBundlePackRequest(PackageOf(map)),
         {Forever(), [OnDownloadComplete](const BundleRequestProcessor::Bundles&) { OnDownloadComplete(); }}, {}, size);
 }
@@ -430,13 +461,14 @@ bool AssetBundleDownloadManager::IsMapDownloaded(const std::string& assetName) {
 }
 
 void AssetBundleDownloadManager::StartBackgroundDownloadingDLCCars() {
-    if (!AssetHandler::IsInitialised()) return;
     garageBackgroundDownloadRequest = AssetHandler::LoadBundlePackRequest(DLC_CARS_PACKAGE);
+    // The dialog is made and becomes the current one, but no handler drives it: the download runs silently.
+    ShowDownloadWallPopup::Instance() = MakePopup<ShowDownloadWallPopup>("DownloadWallPopup");
     BundleRequestProcessor().ProcessBatchDownloadRequest(garageBackgroundDownloadRequest, {}, {});
 }
 
 void AssetBundleDownloadManager::StopBackgroundDownloadingDLCCars() {
-    if (const auto request = std::exchange(garageBackgroundDownloadRequest, nullptr)) request->Stop();
+    if (garageBackgroundDownloadRequest) garageBackgroundDownloadRequest->Stop();
 }
 
 void AssetBundleDownloadManager::StopDownloads() {
@@ -444,7 +476,7 @@ void AssetBundleDownloadManager::StopDownloads() {
 }
 
 Routine AssetBundleDownloadManager::ClearCache() {
-    co_await Until([] { return AssetHandler::IsInitialised(); });
+    co_await Until([] { return VNL::Downloader::DownloadManager::IsInitialized(); });
     AssetHandler::Agent().ClearCache();
 }
 

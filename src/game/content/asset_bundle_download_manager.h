@@ -28,6 +28,7 @@ public:
 
     static inline Ref<AssetBundleDownloadManager> instance;
     static inline bool isInitialised = false;
+    static inline float timeTaken = 0;  ///< Real seconds from start-up to the facade's creation.
     static inline constexpr Stored<bool> ISWASINGTON_Cached{"is_w_cached", false};
 
     /// The content server's base: the content host joined with "content/QMZRT/android/1_1/live/".
@@ -89,6 +90,9 @@ public:
     /// Fetches the map's size behind a wait dialog, then downloads it behind a progress dialog with cancel and retry.
     static void DownloadMap(Map map, Action OnDownloadComplete);
     static void StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size = 0);
+    /// The same flow without any dialog.
+    static void DownloadMap(Map map);
+    static void StartDownloadingMap(Map map, Action OnDownloadComplete, int64_t size, bool isbackground);
     /// Asked of the bundle library directly, also before the facade has initialised.
     static bool IsMapDownloaded(const std::string& assetName);
     /// The initialiser of the map flow: `handler` hears of a failure, `onInitialised` of success.

@@ -11,7 +11,7 @@ using Handler = std::shared_ptr<IDownloadPopupHandler>;
 
 /// The step every failure takes. The words are matched as written: a lower-case "aborted" is a real failure.
 void Failed(const Handler& handler, const Action& failed, const std::string& message) {
-    LogWarning("Error: " + message);
+    LogError("Error: " + message);
     if (message.find("Aborted") != std::string::npos || message.find("Canceled") != std::string::npos) {
         if (handler) handler->OnDownloadRequestStopped();
         return;
@@ -37,9 +37,13 @@ void BundleRequestProcessor::ProcessDownloadRequest(
     const std::shared_ptr<VNL::AssetBundleHandler::AssetRequest>& request, Callback<const Bundle&> OnRequestSuccess,
     Action OnRequestFailed) {
     const Handler handler = downloadPopupHandler;
-    if (handler) handler->OnDownloadRequestStarted(request, 0);
+    // The request is held weakly by its own listeners; the dialog's cancel holds it weakly too.
+    const std::weak_ptr<VNL::AssetBundleHandler::AssetRequest> sent = request;
+    request->OnStarted.Add(*request, [handler, sent] {
+        if (const auto running = sent.lock(); running && handler) handler->OnDownloadRequestStarted(running, 0);
+    });
     request->OnProgress.Add(*request, [handler](const std::string& name, float fraction) {
-        if (handler) handler->OnDownloadRequestProgress(name, fraction, 0);
+        if (handler) handler->OnDownloadRequestProgress(name, fraction);
     });
     EndAndSend(*request, handler, OnRequestSuccess, OnRequestFailed);
 }
@@ -48,17 +52,20 @@ void BundleRequestProcessor::ProcessBatchDownloadRequest(
     const std::shared_ptr<VNL::AssetBundleHandler::BatchBundleRequest>& request,
     Callback<const Bundles&> OnRequestSuccess, Action OnRequestFailed, int64_t totalDownloadSize) {
     const Handler handler = downloadPopupHandler;
-    if (handler) handler->OnDownloadRequestStarted(request, totalDownloadSize);
+    const std::weak_ptr<VNL::AssetBundleHandler::BatchBundleRequest> sent = request;
+    request->OnStarted.Add(*request, [handler, sent, totalDownloadSize] {
+        if (const auto running = sent.lock(); running && handler)
+            handler->OnDownloadRequestStarted(running, totalDownloadSize);
+    });
     VNL::AssetBundleHandler::BatchBundleRequest* batch = request.get();
     request->OnProgress.Add(*request, [handler, batch, totalDownloadSize](const std::string& name, float) {
         const int64_t bytes = batch->DownloadedBundleSize();
         LogInfo(Format("DEBUG_TEST:: totalDownloadSize = {0} :: DownloadedBundleSize = {1} :: Progress = {2}",
                        totalDownloadSize, bytes, batch->Progress()));
         if (!handler) return;
-        // Without a total the request's own share is shown: bytes alone would leave the bar empty.
-        const float fraction = totalDownloadSize > 0 ? static_cast<float>(bytes) / static_cast<float>(totalDownloadSize)
-                                                     : batch->Progress();
-        handler->OnDownloadRequestProgress(name, fraction, bytes);
+        // Without a total, bytes alone would leave the dialog's bar empty for the whole download (it can only show
+        // a share of a known total), so the request's own share is shown instead.
+        handler->OnDownloadRequestProgress(name, batch->Progress());
     });
     EndAndSend(*request, handler, OnRequestSuccess, OnRequestFailed);
 }
@@ -74,7 +81,7 @@ void BundleRequestProcessor::ProcessContentLengthRequest(
                                              handler->OnDownloadRequestStarted(request, 0);
                                          if (fraction < 1)
                                              handler->OnDownloadRequestProgress(
-                                                 text::Upper(Tr("DownloadingAssets.Text")), fraction, 0);
+                                                 text::Upper(Tr("DownloadingAssets.Text")), fraction);
                                      }};
     request->GetSize(progressed, {Forever(), [handler, OnRequestSuccess, OnRequestFailed](int64_t length) {
                                       if (length < 0) {

@@ -88,11 +88,16 @@ Routine DeleteOldCars::DeleteCars() {
     co_await Seconds(2);
     LogInfo("FOR THE VERSION 1.7 only");
     CurrentAppVersion = ApplicationVersion;
+    LogInfo(Format("currentAppVersion {0}", CurrentAppVersion.Get()));
     if (BundleCars::isDownloadable(CurrentCar.Get())) CurrentCar = std::string(DefaultCar);
     CarBeforeTestDrive = std::string(DefaultCar);
     for (const char* name : {"car_vintage", "car_common"}) files::Remove(GetFilePath(name));
     for (const std::string& car : BundleCars::catalogue()) {
-        if (!files::IsSafeName(car)) continue;
-        if (files::Exists(GetFilePath(car)) && files::Remove(GetFilePath(car))) LogInfo("Deleted Car " + car);
+        try {
+            if (!files::IsSafeName(car)) continue;
+            if (files::Exists(GetFilePath(car)) && files::Remove(GetFilePath(car))) LogInfo("Deleted Car " + car);
+        } catch (const std::exception& error) {
+            LogError(std::string("Exception ") + error.what());
+        }
     }
 }

@@ -18,7 +18,8 @@ void RegisterContent() {
         BuildDownloadPopup<ShowDownloadWallPopup>(root, "Download.Wall.Title", "Download.Wall.Text", true);
     });
     RegisterTemplate("FetchDownloadSizePopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "DownloadingAssets.Text", false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.Size.Title", "Download.Wall.Text", false);
+        root.Require<ShowFetchDownloadSizePopup>().showFileName = true;  // What is fetched, then its share.
     });
     RegisterTemplate("DownloadCancelPopup", [](Object& root) {
         BuildCancelQuestion(root, Tr("Download.Cancel.Title"), Tr("Download.Cancel.Text"));
@@ -26,7 +27,8 @@ void RegisterContent() {
     RegisterTemplate("DownloadErrorPopup",
                      [](Object& root) { BuildQuestion(root, Tr("Download.Error.Title"), Tr("Download.Error.Text")); });
     RegisterTemplate("MapDownloadWaitPopup", [](Object& root) {
-        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "DownloadingAssets.Text", false);
+        BuildDownloadPopup<ShowFetchDownloadSizePopup>(root, "Download.MapWait.Title", "Download.Map.Text", false);
+        root.Require<ShowFetchDownloadSizePopup>().showFileName = true;
     });
     RegisterTemplate("MapDownloadPopup", [](Object& root) {
         BuildDownloadPopup<MapDownloadPopup>(root, "Download.Map.Title", "Download.Map.Text", true);

@@ -7,41 +7,62 @@
 #include "engine/scene/component.h"
 #include "engine/ui/dialog.h"
 
-/// A download dialog, as the popup handlers drive it: set up with a cancel action, shown, fed progress, closed.
+/// A download dialog, as the popup handlers see it.
 class IDownloadPopup : public Component {
 public:
-    Ref<ui::Dialog> dialog;
-    Ref<ui::Image> progressImage;
-    Ref<ui::Text> percentage, DownloadProgressText;
-    Ref<Object> cancelButton;
-    bool showLoadingBar = true;
-    bool showFileName = false;  ///< Puts the file's name before its percentage.
-    /// Keys of the lines the dialog can say; each time it shows, one of them, at random.
-    std::vector<std::string> Descriptions;
-    static inline Ref<ui::Dialog> cancelQuestion;  ///< The open question after a cancel, if any.
-
-    /// Runs when the player presses cancel; the handler stops the request with it.
-    Action DownloadCancelCallback;
-    /// What the yes/no question after a cancel leads to. They outlive this dialog.
-    Action OnDownloadCancelYesPressed, OnDownloadCancelNoPressed;
-
-    bool IsShowing() const { return dialog && dialog->IsShown(); }
-    void Show();
-    /// `fraction` is 0..1; `bytes` above 0 is shown beside it.
-    void UpdateProgress(const std::string& fileName, float fraction, int64_t bytes = 0);
-    void SetDownloadCompletedUI();
+    virtual bool IsShowing() const = 0;
+    /// `cancel` runs when the player presses cancel; a total of 0 or less shows fractions instead of the share of it.
+    virtual void SetInfo(Action cancel, int64_t totalDownloadSize = 0) = 0;
+    virtual void UpdateProgress(const std::string& fileName, float progress) = 0;
+    virtual void UpdateProgress(const std::string& fileName, int64_t downloadedSize) = 0;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
     /// Shows the full bar for a moment, then closes.
-    void CloseAfterCompletion();
-    /// Closes from code: the result is Custom, never the player's Ok.
-    void Close();
+    virtual void CloseAfterCompletion() = 0;
+};
 
-    virtual void OnDownloadCancelPressed();
+/// The download dialog: a title, one of its hint lines at random, the bar with its percentage and a cancel button.
+class ShowDownloadWallPopup : public IDownloadPopup {
+public:
+    static inline Ref<ShowDownloadWallPopup> instance;
+    static Ref<ShowDownloadWallPopup>& Instance() { return instance; }
+
+    Ref<ui::Dialog> _popup;
+    /// What the yes/no question after a cancel leads to. They outlive this dialog.
+    Action OnDownloadCancelNoPressed, OnDownloadCancelYesPressed;
+    Action DownloadCancelEvent;     ///< From `SetInfo`.
+    int64_t totalDownloadSize = 0;  ///< Bytes.
+    std::string totalDownloadSizeStr;
+    Ref<ui::Text> progressText, progressTextForSize;
+    Ref<ui::Image> progressImage, progressImageForSize;
+    bool showFileName = false;  ///< Puts the file's name before its percentage.
+    bool showSizeInfo = true;   ///< Shows the share of the known total; off for good once the total is unknown.
+    Ref<Object> cancelButton, carImage, freeTag, bottomtext;
+    std::string Title;                      ///< Text key.
+    std::vector<std::string> Descriptions;  ///< Text keys; each showing says one of them, at random.
+    bool showLoadingBar = true;             ///< Whether the fraction bar moves.
+    int percentage = 0;                     ///< The last whole percentage of the share of the total.
+
+    ui::Dialog* PopUp() const { return _popup.Get(); }
+    const Ref<ui::Text>& DownloadProgressText() const { return progressTextForSize; }
+
+    void OnCreate() override;
+
+    bool IsShowing() const override { return _popup && _popup->IsShown(); }
+    void SetInfo(Action cancel, int64_t total = 0) override;
+    void UpdateProgress(const std::string& fileName, float progress) override;
+    void UpdateProgress(const std::string& fileName, int64_t downloadedSize) override;
+    void Show() override;
+    void Close() override;
+    void CloseAfterCompletion() override;
+
+    void DoneCallback(ui::Dialog& dialog);
+    void SetProgressUI(const std::string& text, float fraction);
+    void SetProgressUIForSize(const std::string& text, float fraction);
+    Routine SetDownloadCompletedUI();
 
 protected:
-    Routine CompleteThenClose();
-    /// Whether the dialog stays after the player's cancel, to be shown again when the answer is No.
-    virtual bool ReturnsAfterCancel() const { return false; }
-    void ShowDownloadCancelPopup(std::string_view templateName = "DownloadCancelPopup");
+    virtual void OnDownloadCancelPressed();
 };
 
 /// The game's logo on a download dialog, shown whenever the dialog comes up. Two logo pictures can be set; the
@@ -57,23 +78,29 @@ struct DownloadLogo {
     }
 };
 
-/// The dialog shown while cars download.
-class ShowDownloadCarPopup : public IDownloadPopup, public DownloadLogo {
+/// The dialog shown while cars download. A cancel stops the download at once and asks whether to give up.
+class ShowDownloadCarPopup : public ShowDownloadWallPopup, public DownloadLogo {
 public:
-    static inline Ref<ShowDownloadCarPopup> Instance;
-    void OnCreate() override { Instance = this; }
+    static inline Ref<ShowDownloadCarPopup> instance;
+    static Ref<ShowDownloadCarPopup>& Instance() { return instance; }
+
     void OnEnable() override { ShowLogo(); }
+    void DownloadCancelCallback(ui::Dialog& dialog);
+    void Close() override { ShowDownloadWallPopup::Close(); }
+
+protected:
+    void OnDownloadCancelPressed() override;
 };
 
 /// The question after a cancel: stay and wait, or give up.
 class ShowDownloadCancelPopup : public Component, public DownloadLogo {
 public:
-    static inline Ref<ShowDownloadCancelPopup> Instance;
+    static inline Ref<ui::Dialog> instance;  ///< The open question, if any.
+    static Ref<ui::Dialog>& Instance() { return instance; }
 
     // What each answer reports: Yes stays and waits, No goes on without the content.
     static void StayStuckFirebaseEvent();
     static void TakeMeThereFirebaseEvent();
-    void OnCreate() override { Instance = this; }
     void OnEnable() override { ShowLogo(); }
 };
 
@@ -83,27 +110,17 @@ public:
     void OnEnable() override { ShowLogo(); }
 };
 
-/// The dialog of a long download that shows its progress.
-class ShowDownloadWallPopup : public IDownloadPopup {
-public:
-    static inline Ref<ShowDownloadWallPopup> Instance;
-    void OnCreate() override { Instance = this; }
-};
-
 /// The city map's download dialog: a cancel asks first, and No brings the dialog back with the download running.
 class MapDownloadPopup : public ShowDownloadWallPopup {
-public:
-    void OnDownloadCancelPressed() override;
-
 protected:
-    bool ReturnsAfterCancel() const override { return true; }
+    void OnDownloadCancelPressed() override;
 };
 
 /// The dialog shown while a download's size is fetched.
-class ShowFetchDownloadSizePopup : public IDownloadPopup {
+class ShowFetchDownloadSizePopup : public ShowDownloadWallPopup {
 public:
-    static inline Ref<ShowFetchDownloadSizePopup> Instance;
-    void OnCreate() override { Instance = this; }
+    static inline Ref<ShowFetchDownloadSizePopup> instance;
+    static Ref<ShowFetchDownloadSizePopup>& Instance() { return instance; }
 };
 
 // The dialogs' layouts.

@@ -24,8 +24,9 @@ const frame::System kStepAds{frame::Phase::Services, [] { Ads().Step(); }};
 
 }  // namespace
 
-void AdNetwork::Initialise(const std::string& appKey) {
+void AdNetwork::Initialise(const std::string& appKey, std::vector<AdUnit> adUnits) {
     if (appKey.empty()) return;
+    units = std::move(adUnits);
     frame::Post([this] {
         if (!std::exchange(isInitialised, true)) initialised();
     });
@@ -37,7 +38,7 @@ bool AdNetwork::CanFill() const {
 
 void AdNetwork::LoadInterstitial() {
     frame::Post([this] {
-        hasInterstitial = CanFill();
+        hasInterstitial = CanFill() && Serves(AdUnit::Interstitial);
         (hasInterstitial ? interstitialReady : interstitialLoadFailed).Raise();
     });
 }
@@ -68,7 +69,7 @@ void AdNetwork::LoadBanner() {
     banner = BannerState::Loading;
     frame::Post([this] {
         if (banner != BannerState::Loading) return;
-        banner = CanFill() ? BannerState::Loaded : BannerState::Absent;
+        banner = CanFill() && Serves(AdUnit::Banner) ? BannerState::Loaded : BannerState::Absent;
         if (banner == BannerState::Absent) return bannerLoadFailed();
 
         isBannerHidden = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 
@@ -25,6 +27,8 @@ public:
     /// What is on offer. `InterstitialsFailToShow` offers only interstitials, and each one fails as it is shown.
     enum class Supply { Fill, InterstitialsOnly, NoFill, FailToShow, InterstitialsFailToShow };
     enum class Format { Interstitial, RewardedVideo };
+    /// The kinds of ad that initialisation asks for; a kind not asked for is never on offer.
+    enum class AdUnit { RewardedVideo, Interstitial, Banner };
 
     struct FullScreenAd {
         Format format;
@@ -48,17 +52,23 @@ public:
     void SetSupply(Supply newSupply) { supply = newSupply; }
 
     /// Never completes without an app key.
-    void Initialise(const std::string& appKey);
+    void Initialise(const std::string& appKey, std::vector<AdUnit> units);
+    /// Whom the ads are for; the revenue of each impression is booked to them.
+    void SetUserId(std::string id) { userId = std::move(id); }
+    const std::string& UserId() const { return userId; }
     void SetConsent(bool given) { hasConsent = given; }
     bool HasConsent() const { return hasConsent; }
     /// An ad's countdown stands still while the application is paused.
     void SetPaused(bool paused) { isPaused = paused; }
 
     void LoadInterstitial();
-    bool IsInterstitialReady() const { return hasInterstitial && supply != Supply::NoFill; }
+    bool IsInterstitialReady() const {
+        return hasInterstitial && supply != Supply::NoFill && Serves(AdUnit::Interstitial);
+    }
     void ShowInterstitial(const std::string& placement);
     bool IsRewardedVideoAvailable() const {
-        return CanFill() && supply != Supply::InterstitialsOnly && supply != Supply::InterstitialsFailToShow;
+        return CanFill() && Serves(AdUnit::RewardedVideo) && supply != Supply::InterstitialsOnly &&
+               supply != Supply::InterstitialsFailToShow;
     }
     void ShowRewardedVideo(const std::string& placement);
 
@@ -84,12 +94,15 @@ private:
     enum class BannerState { Absent, Loading, Loaded };
 
     bool CanFill() const;
+    bool Serves(AdUnit unit) const { return std::ranges::count(units, unit) > 0; }
     FullScreenEvents& EventsOf(Format format) { return format == Format::Interstitial ? interstitial : video; }
     void Show(Format format, bool isReady, const std::string& placement);
 
     Supply supply = Supply::Fill;
     bool isInitialised = false;
     bool hasConsent = false;
+    std::vector<AdUnit> units;
+    std::string userId;
     bool isPaused = false;
     bool hasInterstitial = false;
     BannerState banner = BannerState::Absent;

@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/dialog.h"
+#include "game/ads/ad_panels.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/rewarded/video_rewards.h"
 #include "game/ads/vnl_ad_helper.h"
@@ -81,6 +82,7 @@ TEST_F(AdServiceTest, StartsAndPassesTheConsentOnOnceOnline) {
     EXPECT_EQ(VNLConsentShown, 2);
     EXPECT_TRUE(VNLAdHelper::IsInterstitialReady());
     EXPECT_TRUE(services::AdQualityCompanion().IsInitialised());
+    EXPECT_EQ(Ads().UserId(), VNLAdHelper::instance->advertisingID);
 }
 
 TEST_F(AdServiceTest, AVideoPaysOnceWhenWatchedAndNothingWhenSkipped) {
@@ -125,6 +127,30 @@ TEST_F(AdServiceTest, APaidVideoGivesTheRewardOfTheFirstFlagSetAndAFreeDriveChap
     Tap("close");
     EXPECT_EQ(given, "no ads free drive ");
     EXPECT_FALSE(isWatchVideoForChapterUnlockFreeDrive);
+}
+
+TEST_F(AdServiceTest, AMultiplierThatFoundNoVideoIsNotPaidByTheNextVideo) {
+    StartAds();
+    std::string given;
+    for (const auto& [why, word] :
+         {std::pair<const bool&, std::string>{doubleCoins, "multiplier "}, {startPauseAdsTimerInterim, "ad-free "}}) {
+        VideoRewards::Join(why, [&given, word] {
+            given += word;
+            return true;
+        });
+    }
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    isDoubleCoin = doubleCoins = true;
+    VNLAdHelper::isAdSearchFailed = true;
+    VNLAdHelper::ShowRewardedVideo("");
+    EXPECT_FALSE(doubleCoins);
+
+    // Left set, the multiplier would take the place of the ad-free pause that the next video pays for.
+    startPauseAdsTimerInterim = true;
+    VNLAdHelper::ShowRewardedVideo("");
+    RunFor(8);
+    Tap("close");
+    EXPECT_EQ(given, "ad-free ");
 }
 
 TEST_F(AdServiceTest, AVideoThatFailsToShowEndsAsAnEarlyClose) {
@@ -224,6 +250,22 @@ TEST_F(AdServiceTest, ARetryOfAFailedLoadNeverShowsAnAdByItself) {
     EXPECT_FALSE(Ads().Showing());
 }
 
+TEST_F(AdServiceTest, AnInterstitialThatFailsToLoadBehindAVideoLeavesTheGameMuted) {
+    StartAds();
+    AskForVideo();
+    isInterstitialLoaded = isInterstitialRequested = false;
+    Ads().SetSupply(Supply::NoFill);
+    OfferBreak();
+    EXPECT_TRUE(VNLAdHelper::isInterstitialOrVideoAdOpen);
+    EXPECT_TRUE(IsMuted());
+
+    Ads().SetSupply(Supply::Fill);
+    RunFor(6);
+    Tap("close");
+    EXPECT_EQ(outcomes, "paid closed");
+    EXPECT_FALSE(VNLAdHelper::isInterstitialOrVideoAdOpen || IsMuted());
+}
+
 TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) {
     StartAds();
     VNLAdHelper::ToggleBanner(true);
@@ -237,6 +279,30 @@ TEST_F(AdServiceTest, TheBannerFollowsTheScreenAndStaysAwayDuringAnAdFreePause) 
     isAdPauseInterimScreen = true;
     VNLAdHelper::ToggleBanner(true);
     EXPECT_FALSE(Ads().IsBannerVisible());
+}
+
+TEST_F(AdServiceTest, ABottomPanelSlidesAfterItsDelayAndStartsOverWhenShownAgain) {
+    LoadScene([](Object& root) {
+        Object& holder = root.AddChild("holder");
+        auto& animated = holder.Add<AdBasedAnimatedPanel>();
+        animated.bottomPanelToAnimate = holder.AddChild("panel");
+        animated.targetPos = {0, 100, 0};
+        animated.ResetOnDisable = true;
+    });
+    Object& holder = *FindObject("holder");
+    Object& panel = *FindObject("panel");
+    RunFor(3.5f);
+    EXPECT_EQ(panel.LocalPosition().y, 0);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    RunFor(3.5f);
+    EXPECT_EQ(panel.LocalPosition().y, 0);
+    RunFor(2);
+    EXPECT_EQ(panel.LocalPosition().y, 100);
+
+    // No ad moves it back.
+    VNLAdHelper::OnInterstitialOrRewardedVideoOpen.Raise();
+    EXPECT_EQ(panel.LocalPosition().y, 100);
 }
 
 TEST_F(AdServiceTest, EachRevenueThresholdIsReportedOnce) {

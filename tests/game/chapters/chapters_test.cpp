@@ -20,7 +20,10 @@
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/legacy/chapter_tiles.h"
 #include "game/chapters/legacy/paged_levels.h"
+#include "game/chapters/level_select/chapter_progression.h"
 #include "game/chapters/level_select/level_select.h"
+#include "game/chapters/level_select/level_status.h"
+#include "game/chapters/level_select/select_instructor.h"
 #include "game/chapters/level_select/small_components.h"
 #include "game/chapters/tutorials/night_tutorial.h"
 #include "game/chapters/tutorials/pointers.h"
@@ -28,6 +31,8 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/settings.h"
+#include "game/core/constants/switches.h"
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
 #include "game/theme/palette.h"
@@ -230,6 +235,116 @@ TEST_F(Chapter, OfflineOnlyTheGraceLevelsStart) {
     EXPECT_EQ(levelNo, "Level_1_3");
 }
 
+TEST_F(Chapter, PlayMoreLevelsGoesOnOnlyWithTheLessonsAndTheChallenges) {
+    ChallengesUnlocked = true;
+    Complete(ChapterMode::SCOLVAR, 4);
+    Complete(ChapterMode::CHALLENGES, 2);
+    const struct {
+        ChapterMode last;
+        std::string level;
+    } cases[] = {{ChapterMode::SCOLVAR, "Level_1_5"},
+                 {ChapterMode::CHALLENGES, "Mission_1_3"},
+                 {ChapterMode::NIGHT, ""},
+                 {ChapterMode::FREE, ""}};
+    for (const auto& [last, level] : cases) {
+        LastPlayedChapter = last;
+        levelNo = "";
+        Open("ChapterSelect");
+        EXPECT_EQ(ui::FindTappable("continue").has_value(), !level.empty()) << EnumName(last);
+        ChapterSelect& hub = *ChapterSelect::_inst;
+        hub.FreeDriveLockedPopUp->SetActive(true);
+        hub.OpenLastPlayedChapter();
+        EXPECT_EQ(levelNo, level) << EnumName(last);
+        EXPECT_EQ(hub.FreeDriveLockedPopUp->IsActiveSelf(), !level.empty()) << EnumName(last);
+        EXPECT_EQ(isMissionMode, last == ChapterMode::CHALLENGES);
+    }
+}
+
+TEST_F(Chapter, TheBackKeyClosesFreeDrivesPopupsThenTheChallengesAndLeavesPastTheUpdatePrompt) {
+    Open("ChapterSelect");
+    ChapterSelect& hub = *ChapterSelect::_inst;
+    hub.FreeDriveLockedPopUp->SetActive(true);
+    hub.ChallengeLockedPopUp->SetActive(true);
+    hub.updateGamePopup->SetActive(true);
+    EXPECT_TRUE(hub.CloseOpenPopups());
+    EXPECT_FALSE(hub.FreeDriveLockedPopUp->IsActiveSelf());
+    EXPECT_TRUE(hub.ChallengeLockedPopUp->IsActiveSelf());
+    EXPECT_TRUE(hub.CloseOpenPopups());
+    EXPECT_FALSE(hub.ChallengeLockedPopUp->IsActiveSelf());
+    EXPECT_FALSE(hub.CloseOpenPopups());
+}
+
+TEST_F(Chapter, AStartedLevelNotesTheNumberOfItsNameOnlyInTheChaptersOfLevels) {
+    Open("LevelSelect_night");
+    Tap("Level_1");
+    EXPECT_EQ(levelNo, "Night_1_1");
+    EXPECT_EQ(LastPlayedChapter.Get(), ChapterMode::NIGHT);  // A grid notes the chapter.
+
+    LastPlayedChapter = ChapterMode::OTHER;
+    const struct {
+        ChapterMode mode;
+        std::string name, number;
+    } cases[] = {{ChapterMode::SCOLVAR, "Level_1_7", "7"},   {ChapterMode::CHALLENGES, "Mission_1_12", "12"},
+                 {ChapterMode::NIGHT, "Night_1_3", "3"},     {ChapterMode::SEASONS, "Level_1_4", "4"},
+                 {ChapterMode::SEASONS, "Weather_1_2", "2"}, {ChapterMode::FREE, "Level_1_9", ""},
+                 {ChapterMode::OTHER, "Mission_1_8", ""}};
+    network::SetConnected(false);
+    for (const auto& [mode, name, number] : cases) {
+        curMode = mode;
+        levelNo = "";
+        ChapterSelect::StartLevel(name, "test");
+        EXPECT_EQ(lastPlayedLevel.Get(), number) << name;
+        // Offline, a name without a number of its chapter counts as level 0, which always starts.
+        EXPECT_EQ(levelNo, number.empty() || std::stoi(number) <= Grace_plays ? name : "") << name;
+    }
+    EXPECT_EQ(thisLevelNoForLoadingText, 7);                 // Lessons only.
+    EXPECT_EQ(LastPlayedChapter.Get(), ChapterMode::OTHER);  // The hub does not note the chapter.
+    ASSERT_EQ(Reported("ftue_tap_level_1"), 1u);
+    EXPECT_THAT(services::Analytics().Sent("ftue_tap_level_1")[0].Params().Dump(), testing::HasSubstr("night_driving"));
+}
+
+TEST_F(Chapter, AGridMeasuresOnlyTheLessonsAndTheChallengesAndOpensASeasonAtItsFirstLevel) {
+    Complete(ChapterMode::SCOLVAR, 30);
+    for (const ChapterMode mode : {ChapterMode::SCOLVAR, ChapterMode::NIGHT}) {
+        curMode = mode;
+        LoadScene([mode](Object& root) {
+            auto& bar = root.Add<VNL::UI::ProgressBar>();
+            bar.fill = root.AddChild("fill").Add<ui::Image>();
+            bar.progressText = root.AddChild("label").Add<ui::Text>();
+            bar.SetData(3, 7);
+            auto& progression = root.Add<ChapterProgression>();
+            progression.progressBar = bar;
+            progression.chapterMode = mode;
+        });
+        const VNL::UI::ProgressBar& bar = *FindComponent<VNL::UI::ProgressBar>();
+        const bool isMeasured = mode == ChapterMode::SCOLVAR;
+        EXPECT_EQ(bar.data->Value(), isMeasured ? 30 : 3) << EnumName(mode);
+        EXPECT_EQ(bar.data->Target(), isMeasured ? 100 : 7) << EnumName(mode);
+    }
+    EXPECT_THAT(services::Analytics().Sent("display_level_select").back().Params().Dump(),
+                testing::HasSubstr(R"("content_name":"night")"));
+
+    for (int level = 1; level <= 12; ++level) prefs::SetInt(Format("levelstars_Fog_1_{0}", level), 3);
+    Open("LevelSelect_fog");
+    EXPECT_EQ(FindComponent<LevelSelectContainerPosition>()->CurrentLevelNumber, 1);
+}
+
+TEST_F(Chapter, TheInstructorsTickShowsTheStoredChoiceOnly) {
+    for (const auto& [stored, tick] : {std::pair<std::string, int>{"", 0}, {"Beckie", 2}, {"Nobody", -1}}) {
+        if (stored.empty()) {
+            CurrentlyChosenCharacter.Delete();
+        } else {
+            CurrentlyChosenCharacter = stored;
+        }
+        Open("ChapterSelect");
+        ChapterSelect::_inst->instructorChoice->SetActive(true);
+        RunFrames(2);
+        const SelectInstructor& choice = ChapterSelect::_inst->instructorChoice->Require<SelectInstructor>();
+        for (int i = 0; i < std::ssize(choice.Chosen_CharacterTick); ++i)
+            EXPECT_EQ(choice.Chosen_CharacterTick[i]->IsActiveSelf(), i == tick) << stored << " " << i;
+    }
+}
+
 TEST_F(Chapter, ASeasonOutlastsTheMenusBetweenItsLevels) {
     Open("LevelSelect_fog");
     curSeason = SeasonsMode::OTHER;
@@ -425,10 +540,25 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
     RunFrames(3);
     EXPECT_FALSE(games.tiles[0]->texture);
 
+    // The tiles take the downloaded pictures a frame after they first show, even before this run's download is done.
     download(6);
-    MoreGamesDataReady = true;
+    Open("ChapterSelect");
+    Tap("more_games");
     RunFrames(2);
-    for (const Ref<ui::Image>& tile : games.tiles) EXPECT_TRUE(tile->texture);
+    for (const Ref<ui::Image>& tile : ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>().tiles)
+        EXPECT_TRUE(tile->texture);
+}
+
+TEST_F(Chapter, TheFirstGamesTileReportsEachEventWhole) {
+    Open("ChapterSelect");
+    ChapterSelect::_inst->promoClick1();
+    ChapterSelect::_inst->promoClick2();
+    RunFrames(1);
+    EXPECT_EQ(platform::OpenedAddresses().size(), 2u);
+    ASSERT_EQ(Reported("cross_promotion"), 2u);
+    for (const auto& event : services::Analytics().Sent("cross_promotion"))
+        EXPECT_THAT(event.Params().Dump(), testing::HasSubstr("last_unlocked_level"));
+    EXPECT_EQ(Reported("tap_promotions"), 2u);
 }
 
 TEST_F(Chapter, NoVideoUnlocksTheNightDrives) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
@@ -106,6 +108,33 @@ TEST_F(AgentsTest, TheLocalAgentReadsOnlyItsFolder) {
     int64_t size = -2;
     local.GetSize("missing", {Forever(), [&size](int64_t got) { size = got; }});
     EXPECT_EQ(size, -1);
+}
+
+TEST_F(AgentsTest, TheCombinedAgentIsReadyOnlyWhenBothSourcesAreAndClearsByKind) {
+    // The store's install-time packs load first; a missing one fails the store, while the downloader still starts.
+    const auto ready = [](IAssetDeliveryAgent& agent) {
+        std::optional<bool> answer;
+        agent.Initialise({Forever(), [&answer](bool got) { answer = got; }});
+        EXPECT_TRUE(RunUntil([&answer] { return answer.has_value(); }, 5));
+        return answer.value_or(false);
+    };
+    CombineAssetDeliveryAgent both(
+        std::make_unique<ContentDeliveryAgent>(),
+        std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{}, std::vector<std::string>{"ts_suv_006"}));
+    EXPECT_TRUE(ready(both));
+    CombineAssetDeliveryAgent broken(
+        std::make_unique<ContentDeliveryAgent>(),
+        std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{"../outside"}, std::vector<std::string>{}));
+    EXPECT_FALSE(ready(broken));
+    EXPECT_TRUE(VNL::Downloader::DownloadManager::IsInitialized());
+
+    // Clearing by the content kind leaves the store's packs; the combined kind clears both.
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    ASSERT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    both.ClearCache(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    EXPECT_TRUE(AssetPackStore::IsDelivered("ts_suv_006"));
+    both.ClearCache(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
+#include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/handler/bundle_requests.h"
+#include "game/content/register.h"
+#include "game/content/show_download_car_popup.h"
 #include "services/server/game_server.h"
 #include "support/engine_test.h"
 
@@ -150,6 +154,41 @@ TEST_F(DeliveryTest, TheProcessorTellsAStopFromAFailure) {
     BundleRequestProcessor().ProcessBatchDownloadRequest(AssetHandler::LoadAssetPackRequest({"ts_suv_006"}), {},
                                                          onFailed);
     EXPECT_TRUE(RunUntil([&failed] { return failed == 1; }, 20));
+}
+
+TEST_F(DeliveryTest, TheDialogComesUpOnlyWhenATransferBeginsAndClosesAfterTheCallerHears) {
+    RegisterContent();  // The dialogs' templates.
+    const auto download = [this](bool& succeeded) {
+        ui::Dialog* dialog = ui::Dialog::Create("DownloadCarPopup");
+        const Ref<ShowDownloadWallPopup> popup = dialog->Self().Get<ShowDownloadCarPopup>();
+        const auto handler = std::make_shared<DownloadPopupHandler>(popup.Get());
+        BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
+            AssetHandler::LoadAssetPackRequest({"ts_suv_006"}),
+            {Forever(),
+             [&succeeded, popup](const auto&) {
+                 succeeded = true;
+                 EXPECT_TRUE(popup) << "the caller hears before the dialog closes";
+             }},
+            {});
+        return popup;
+    };
+    network::SetThrottle(20000);
+    bool first = false;
+    const Ref<ShowDownloadWallPopup> shown = download(first);
+    EXPECT_TRUE(RunUntil([&shown] { return shown && shown->IsShowing(); }, 5));
+    // Without a known total the dialog shows the pack's share, so the bar moves as bytes arrive.
+    EXPECT_TRUE(RunUntil([&shown, &first] { return !first && shown && shown->progressText->text != "0%"; }, 10))
+        << (shown ? shown->progressText->text : "gone");
+    network::SetThrottle(0);
+    EXPECT_TRUE(RunUntil([&first] { return first; }, 20));
+    EXPECT_TRUE(RunUntil([&shown] { return !shown; }, 5));
+
+    // On the device already: nothing is transferred, so nothing comes up.
+    AssetHandler::UnloadEveryBundle();
+    bool second = false;
+    const Ref<ShowDownloadWallPopup> quiet = download(second);
+    EXPECT_TRUE(RunUntil([&second] { return second; }, 5));
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
 }
 
 TEST_F(DeliveryTest, GoingOfflineMidwayFailsTheTransferAndKeepsNoPartialFile) {

@@ -1,7 +1,12 @@
+#include "engine/base/strings.h"
+#include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
+#include "game/content/cars_prefab_container_bundle.h"
+#include "game/core/constants/cars.h"
 #include "support/services_test.h"
 
 namespace {
@@ -67,6 +72,44 @@ TEST_F(InstallContentTest, AListOfScenesBringsInTheirBundlesAndAListWithNoneFail
                                            {Forever(), [&outcome] { outcome = "failed"; }});
     ASSERT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
     EXPECT_EQ(outcome, "failed");
+}
+
+TEST_F(InstallContentTest, AnUnlockedBuildsCarHolderOpensTheFirstLessonsAtEveryStart) {
+    const auto start = [](bool locked) {
+        LoadScene(
+            [locked](Object& root) { root.AddChild("cars").Add<CarsPrefabContainerBundle>().lockedBuild = locked; });
+        RunFrames(2);
+    };
+    for (const int level : {1, 49, 50}) prefs::SetInt(Format("islevelunlocked_Level_1_{0}", level), 0);
+    start(true);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_49", 0), 0);
+    start(false);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_49", 0), 0) << "the first holder stays, a later one goes";
+    EXPECT_EQ(FindComponents<CarsPrefabContainerBundle>().size(), 1u);
+
+    Destroy(CarsPrefabContainerBundle::instance->Self());
+    RunFrames(1);
+    start(false);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_1", 0), 1);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_49", 0), 1);
+    EXPECT_EQ(prefs::GetInt("islevelunlocked_Level_1_50", 0), 0);
+}
+
+/// A start without a connection, with the manifest that ships with the app.
+class OfflineStartTest : public ServicesTest {
+protected:
+    OfflineStartTest() {
+        network::SetConnected(false);
+        LaunchToEmptyScene();
+    }
+};
+
+TEST_F(OfflineStartTest, ContentStartsFromTheAppWithItsCityCarAndNoError) {
+    EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::isInitialised; }, 10));
+    RunFor(5);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+    EXPECT_TRUE(AssetBundleDownloadManager::IsCarDownloaded(VNLGameConstants::WashingtonCar))
+        << "it ships with the app";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/content/map_loading_panel.h"
 #include "game/content/maps/map_options_popup.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/theme/theme.h"
 #include "support/services_test.h"
@@ -112,6 +113,24 @@ TEST_F(MapFlowTest, TheFirstArrivalMarksTheCityAsCachedAndLaterOnesUseTheWelcome
     RunFrames(2);
     EXPECT_TRUE(ui::ShowsText("Welcome to Capital City"));
     EXPECT_FALSE(ui::ShowsText("second"));
+}
+
+TEST_F(MapFlowTest, TheFreeCarsHintStaysForAFirstVisitOrWhileTheCarIsStillToBeHad) {
+    using namespace VNLGameConstants;
+    prefs::SetInt("ftue_Washington_loading", 1);  // A later arrival.
+    lastPlayedCity = FreeDriveCity::LA;
+    const struct {
+        bool firstVisit, unlocked, hinted;
+    } cases[] = {{true, false, true}, {false, false, true}, {true, true, true}, {false, true, false}};
+    for (const auto& [firstVisit, unlocked, hinted] : cases) {
+        WashintonFtue = firstVisit;
+        if (unlocked) UnlockCar(WashingtonCar);
+        MapLoadingPanel& panel = MapLoadingPanel::Instance();
+        panel.Show(true);
+        EXPECT_EQ(panel.carDescriptionText->Self().IsActiveSelf(), hinted) << firstVisit << unlocked;
+        panel.Dispose();
+        RunFrames(2);
+    }
 }
 
 }  // namespace

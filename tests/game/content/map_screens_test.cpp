@@ -1,9 +1,9 @@
 #include "game/content/maps/map_screens.h"
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/inspect.h"
 #include "game/content/asset_bundle_download_manager.h"
-#include "game/content/dialogs/no_internet_popup.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/core/constants/cars.h"
 #include "game/core/lib/ui/popup_manager.h"
@@ -35,7 +35,8 @@ protected:
     static bool Shows(std::string_view control) { return ui::FindTappable(control).has_value(); }
 };
 
-TEST_F(MapScreensTest, TheSwitchOffersTheDownloadAndOfflineShowsTheNoticeUntilTheConnectionIsBack) {
+TEST_F(MapScreensTest, TheSwitchOffersTheDownloadAndOfflineRetriesItOnceTheConnectionIsBack) {
+    ASSERT_TRUE(RunUntil([] { return AssetBundleDownloadManager::isInitialised; }, 10));
     Open([](ui::Node screen) { BuildMapTogglePanel(screen); });
     EXPECT_TRUE(Shows("download_map"));
     EXPECT_FALSE(Shows("washington")) << "not yet downloaded";
@@ -43,13 +44,13 @@ TEST_F(MapScreensTest, TheSwitchOffersTheDownloadAndOfflineShowsTheNoticeUntilTh
 
     network::SetConnected(false);
     Tap("download_map");
-    EXPECT_TRUE(NoInternetPopup::IsActive);
-    Tap("ok");
-    EXPECT_TRUE(NoInternetPopup::IsActive) << "still offline";
-    network::SetConnected(true);
-    Tap("ok");
-    EXPECT_FALSE(NoInternetPopup::IsActive);
+    EXPECT_TRUE(RunUntil([] { return ui::ShowsText(Tr("Download.MapError.Title")); }, 5))
+        << "the size cannot be fetched offline";
+    RunFor(3);
     EXPECT_FALSE(AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"));
+    network::SetConnected(true);
+    EXPECT_TRUE(RunUntil([] { return AssetBundleDownloadManager::IsMapDownloaded("Washington_Scene"); }, 20));
+    EXPECT_FALSE(ui::ShowsText(Tr("Download.MapError.Title"))) << "the retry closed the error";
 }
 
 TEST_F(MapScreensTest, TheSwitchDownloadsTheCityAndGivesItsCar) {

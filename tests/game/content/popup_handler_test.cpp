@@ -15,28 +15,40 @@ protected:
     PopupHandlerTest() { LaunchToEmptyScene(); }
 };
 
-TEST_F(PopupHandlerTest, FailuresWhileARetryWaitsJoinItWithOneDialog) {
+TEST_F(PopupHandlerTest, AFailureIsRetriedOnceByTheReturningConnectionOrByThePlayersOk) {
     int retries = 0;
     const Action retry{Forever(), [&retries] { ++retries; }};
+    RunFor(3);  // What the start fetches has arrived.
+    ASSERT_EQ(ui::Dialog::ShownCount(), 0);
     network::SetConnected(false);
-    for (int i = 0; i < 4; ++i) DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("NetworkError");
+    const auto handler = std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, retry);
+    // A failure while the retry waits joins it: one dialog, one retry.
+    for (int i = 0; i < 3; ++i) handler->OnDownloadRequestFailed("NetworkError");
     RunFor(3);
     EXPECT_EQ(ui::Dialog::ShownCount(), 1);
+    EXPECT_TRUE(ui::ShowsText(Tr("MapDownloads.OOPSNOInternet.Text")));
     EXPECT_EQ(retries, 0) << "offline, nothing is retried";
 
     network::SetConnected(true);
     RunFor(3);
     EXPECT_EQ(retries, 1);
-    EXPECT_EQ(ui::Dialog::ShownCount(), 0) << "the retry closes the dialog it answers";
-    EXPECT_FALSE(DownloadPopupHandlerWithRetry::IsRetryPending());
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0) << "the retry closes the dialog it answers, without a second retry";
 
     // The player's Ok retries at once, and the connection's return then does nothing more.
-    DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("Request timeout");
+    DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("TimeOut");
     RunFrames(2);
     Tap("ok");
     EXPECT_EQ(retries, 2);
     RunFor(3);
     EXPECT_EQ(retries, 2);
+
+    // The map's error dialog retries on its one button, which answers Cancel.
+    MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("NoConnectionToServer");
+    RunFrames(2);
+    Tap("cancel");
+    EXPECT_EQ(retries, 3);
+    RunFor(3);
+    EXPECT_EQ(retries, 3);
 }
 
 TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialog) {
@@ -50,7 +62,7 @@ TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestr
     ASSERT_TRUE(dialog);
     const Ref<ShowDownloadCarPopup> popup = dialog->Self().Get<ShowDownloadCarPopup>();
     DownloadPopupHandler handler(popup.Get());
-    handler.OnDownloadRequestProgress("car", 0.5f, 1000);
+    handler.OnDownloadRequestProgress("car", int64_t{1000});
     handler.OnDownloadRequestStopped();
     RunFrames(2);
     EXPECT_FALSE(popup) << "never shown, yet gone";
@@ -69,7 +81,7 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
     for (const auto& [name, answer, button] : cases) {
         ui::Dialog* dialog = ui::Dialog::Create(name);
         ASSERT_TRUE(dialog) << name;
-        const Ref<IDownloadPopup> popup = dialog->Self().GetInChildren<IDownloadPopup>();
+        const Ref<ShowDownloadWallPopup> popup = dialog->Self().GetInChildren<ShowDownloadWallPopup>();
         std::string outcome;
         popup->OnDownloadCancelYesPressed = {Forever(), [&outcome] { outcome = "yes"; }};
         popup->OnDownloadCancelNoPressed = {Forever(), [&outcome] { outcome = "no"; }};
@@ -89,23 +101,75 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
 TEST_F(PopupHandlerTest, ADownloadDialogSaysOneOfItsLinesAndCanNameTheFileItFetches) {
     ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
     ASSERT_TRUE(dialog);
-    IDownloadPopup& popup = *dialog->Self().GetInChildren<IDownloadPopup>();
+    ShowDownloadWallPopup& popup = *dialog->Self().GetInChildren<ShowDownloadWallPopup>();
     EXPECT_EQ(popup.Descriptions, std::vector<std::string>{"Download.Wall.Text"});
     popup.Descriptions = {"Download.Car.Text", "Download.Map.Text"};
-    const std::vector<std::string> lines{Tr("Download.Car.Text"), Tr("Download.Map.Text")};
+    const std::vector<std::string> lines{text::Upper(Tr("Download.Car.Text")), text::Upper(Tr("Download.Map.Text"))};
     std::set<std::string> said;
     for (int i = 0; i < 12; ++i) {
         popup.Show();
         said.insert(dialog->text->text);
+        EXPECT_EQ(dialog->title->text, text::Upper(Tr("Download.Wall.Title")));
         dialog->Finish(ui::DialogResult::Custom);
     }
     EXPECT_EQ(said, std::set<std::string>(lines.begin(), lines.end()));
+}
 
-    popup.UpdateProgress("washington", 0.5f);
-    EXPECT_EQ(popup.percentage->text, "50%");
-    popup.showFileName = true;
-    popup.UpdateProgress("washington", 0.5f);
-    EXPECT_EQ(popup.percentage->text, "washington...50%");
+TEST_F(PopupHandlerTest, ProgressShowsTheShareOfAKnownTotalOrElseTheRoundedFraction) {
+    const struct {
+        int64_t total;
+        bool showFileName;
+        float fraction;
+        int64_t bytes;  ///< Used when above 0, in place of the fraction.
+        const char* shown;
+    } cases[] = {
+        {2000, false, 0, 1000, "50%"}, {2000, true, 0, 1000, "washington...50%"},
+        {2000, false, 0.5f, 0, "50%"},  // A fraction becomes bytes of the total.
+        {1000, false, 0, 999, "99%"},   // The share is cut, not rounded.
+        {0, false, 0.125f, 0, "12%"},   // Halves go to the even neighbour.
+        {0, false, 0.375f, 0, "38%"},  {0, true, 0.5f, 0, "washington...50%"},
+        {0, false, 0, 500, "0%"},  // Bytes of an unknown total show nothing.
+    };
+    for (const auto& [total, showFileName, fraction, bytes, shown] : cases) {
+        ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+        ASSERT_TRUE(dialog);
+        ShowDownloadWallPopup& popup = *dialog->Self().GetInChildren<ShowDownloadWallPopup>();
+        popup.showFileName = showFileName;
+        popup.SetInfo({}, total);
+        bytes > 0 ? popup.UpdateProgress("washington", bytes) : popup.UpdateProgress("washington", fraction);
+        EXPECT_EQ(popup.progressText->text, shown) << total << " " << fraction << " " << bytes;
+        Destroy(dialog->Self());
+    }
+
+    // Once the total is unknown, the share is not shown again; past 98 % of a known total the cancel goes.
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+    ShowDownloadWallPopup& popup = *dialog->Self().GetInChildren<ShowDownloadWallPopup>();
+    popup.SetInfo({}, 0);
+    popup.SetInfo({}, 1000);
+    popup.UpdateProgress("", 0.25f);
+    EXPECT_EQ(popup.progressText->text, "25%");
+    EXPECT_FALSE(popup.showSizeInfo);
+    ui::Dialog* sized = ui::Dialog::Create("DownloadWallPopup");
+    ShowDownloadWallPopup& known = *sized->Self().GetInChildren<ShowDownloadWallPopup>();
+    known.SetInfo({}, 1000);
+    known.UpdateProgress("", int64_t{999});
+    EXPECT_FALSE(known.cancelButton->IsActiveSelf());
+}
+
+TEST_F(PopupHandlerTest, ACompletedDownloadShowsItsFullBarBeforeTheDialogCloses) {
+    ui::Dialog* dialog = ui::Dialog::Create("DownloadWallPopup");
+    ASSERT_TRUE(dialog);
+    const Ref<ShowDownloadWallPopup> popup = dialog->Self().GetInChildren<ShowDownloadWallPopup>();
+    DownloadPopupHandler handler(popup.Get());
+    handler.OnDownloadRequestStarted(nullptr, 4000);
+    RunFrames(2);
+    EXPECT_TRUE(popup->IsShowing());
+    handler.OnDownloadRequestCompleted();
+    RunFrames(2);
+    EXPECT_EQ(popup->progressText->text, "100%");
+    EXPECT_TRUE(popup) << "the full bar stays for a moment";
+    RunFor(1);
+    EXPECT_FALSE(popup);
 }
 
 TEST_F(PopupHandlerTest, DownloadDialogsShowTheGamesLogoEachTimeTheyComeUp) {

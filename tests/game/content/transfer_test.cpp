@@ -20,6 +20,7 @@ protected:
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
         EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
         CacheManager::Setup();
+        DownloadManager::Initialize();
     }
     ~TransferTest() override { network::SetThrottle(0); }
 
@@ -101,6 +102,16 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
         EXPECT_EQ(length, expected) << name;
         EXPECT_FALSE(files::Exists(file)) << "a size query writes nothing";
     }
+
+    // A cancelled query ends without an answer.
+    const auto request = Transfer("bundle");
+    int64_t length = -2;
+    request->ContentLengthReceived.Add(Forever(), [&length](int64_t bytes) { length = bytes; });
+    CancellationSource cancellation;
+    const RoutineHandle query = StartRoutine(Forever(), request->GetDownloadLength(cancellation));
+    cancellation.Cancel();
+    EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 10));
+    EXPECT_EQ(length, -2);
 }
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {
@@ -117,6 +128,31 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     EXPECT_EQ(outcome, "");
     EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
+}
+
+TEST_F(TransferTest, ASizeQueryAsksTheServerOnceAndThenTheIndexAnswers) {
+    DownloadManager::SetRemoteBaseUrl(server.BaseUrl());
+    DownloadManager::SetRelativeDownloadPath("files");
+    const auto measure = [](const std::string& name) {
+        const std::shared_ptr<DownloadProcess> query = DownloadManager::GetContentSize(name);
+        EXPECT_TRUE(query);
+        if (!query) return int64_t{-1};
+        const RoutineHandle asking = StartRoutine(Forever(), query->GetDownloadLength());
+        EXPECT_TRUE(RunUntil([&asking] { return !asking.IsRunning(); }, 10));
+        return query->DownloadLength();
+    };
+    EXPECT_EQ(measure("bundle"), 40000);
+    EXPECT_EQ(measure("missing"), 0);
+    network::SetConnected(false);
+    EXPECT_EQ(measure("bundle"), 40000) << "offline, the index still knows it";
+    EXPECT_FALSE(DownloadManager::IsFileDownloaded(DownloadManager::AddressOf("bundle"))) << "asking downloads nothing";
+    network::SetConnected(true);
+}
+
+TEST(DownloadManagerTest, BeforeItsConfigurationIsReadItHandsOutNothingAndTakesNoAddress) {
+    EXPECT_EQ(DownloadManager::Download("https://content.test/a", "a"), nullptr);
+    DownloadManager::SetRemoteBaseUrl("https://content.test/");
+    EXPECT_NE(DownloadManager::Config().remoteBaseURL, "https://content.test/");
 }
 
 TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) {

@@ -136,9 +136,10 @@ protected:
 
     /// The garage goes on after a failed download; and once the server is good again, the car downloads.
     void ExpectTheGarageGoesOn(const HostileServer& server) {
-        Play(server, std::string(kBrowseToDownload) +
-                         "until text \"Download failed\" within 30\nshow stats\ntap ok\nwait 0.5\n"
-                         "tap next\nuntil text \"Download failed\" within 30\ntap ok\nwait 0.5\nexpect control next\n");
+        Play(server,
+             std::string(kBrowseToDownload) +
+                 "until text \"Oops! No internet\" within 30\nshow stats\ntap ok\nwait 0.5\n"
+                 "tap next\nuntil text \"Oops! No internet\" within 30\ntap ok\nwait 0.5\nexpect control next\n");
         ExpectNoDamagedBundleKept();
 
         const GameProcess::Result good = game.Run(

@@ -149,7 +149,7 @@ TEST_F(MutatedInput, SpoiltSavesCachesAndIndexesAtTheNextStart) {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << Spoil(text, random);
         }
         const GameProcess::Result run = game.Run(
-            "hub\ntap garage\nuntil scene Garage within 30\ntap next\nwait 2\ntap back\nwait 2\n"
+            "hub\ntap garage\nuntil scene Garage within 30\ntap next\nwait 4\ntap back\nwait 2\n"
             "show stats\nshow prefs\n",
             std::nullopt, {"--pref", "ftueIntroOver=1"});
         SCOPED_TRACE(Format("seed {0}", seed));

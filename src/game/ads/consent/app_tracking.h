@@ -90,4 +90,29 @@ private:
     static inline Ref<AppTrackingTransparencyApplication> instance;
 };
 
+/// The primer's look: a font and its pictures. No screen of this platform draws the primer.
+struct ATTSkin {
+    std::string FontStyle;
+    std::string Border, Bg, gdprCharacter, gameOverCharacter, Logo, ButtonEnableATT, ButtonDisableATT;
+};
+
+/// One ad network's identifier, as a platform's app manifest lists it.
+struct SKAdNetworkItemData {
+    std::string key = "SKAdNetworkIdentifier";
+    std::string value;
+};
+
+/// The ad networks' identifiers for a platform's app manifest. The game itself never reads them.
+struct SKAdNetworkItemsCollection {
+    static constexpr char ResourcePath[] = "SKAdNetworkItemsCollection";
+    std::vector<SKAdNetworkItemData> sKAdNetworkItemDatas;
+};
+
+/// A sample of the primer's use; it does nothing.
+class AppTrackingTransparencyExample : public Component {
+public:
+    void OnCreate() override {}
+    void OnStart() override {}
+};
+
 }  // namespace VNL::ATT

@@ -123,6 +123,7 @@ void VNLAdHelper::OnVideoRewarded() {
 
 void VNLAdHelper::PayStandIn() {
     RVInterstitials += 1;
+    isVideoAdRewarded = true;
     PayRequest(AdType::Interstitial);
     RaiseOnce(OnRewardedVideoWatched_Closed_Adtype, AdType::Interstitial);
     RaiseOnce(OnRewardedVideoWatched_Closed);
@@ -152,6 +153,7 @@ void VNLAdHelper::OnVideoClosed() {
 void VNLAdHelper::OnVideoShowFailed(const std::string& error) {
     LogError("Rewarded ad failed to display with error code: " + error);
     Report(AdStatus::AdShowFailed, currentRewardedAdPlacement);
+    isVideoAdRewarded = false;  // Whatever paid before, this video did not.
     EndVideo();
 }
 

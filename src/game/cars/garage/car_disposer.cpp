@@ -20,7 +20,7 @@ void CarDisposer::Update() {
 
 Routine CarDisposer::StartDisposing() {
     while (!_carsToDispose.empty()) {
-        if (ShowDownloadCarPopup::Instance && ShowDownloadCarPopup::Instance->IsShowing()) co_return;
+        if (ShowDownloadCarPopup::Instance() && ShowDownloadCarPopup::Instance()->IsShowing()) co_return;
         const Ref<Object> car = _carsToDispose.front();
         _carsToDispose.pop_front();
         if (!car) continue;

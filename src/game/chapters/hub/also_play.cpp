@@ -53,16 +53,6 @@ AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
     return {"server/games/" + campaign, services::Url(game["click_url"].String()), campaign};
 }
 
-void AlsoPlayTiles::OnStart() {
-    SetAlsoPlayData(!MoreGamesDataReady);
-    Start(ShowDownloadedWhenReady());
-}
-
-Routine AlsoPlayTiles::ShowDownloadedWhenReady() {
-    while (!MoreGamesDataReady) co_await NextFrame();
-    SetAlsoPlayData(false);
-}
-
 void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
     std::vector<TexturePtr> downloaded;
     for (int slot = 1; slot <= kSlots && !forceLocal; ++slot) {

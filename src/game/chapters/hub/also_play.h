@@ -4,6 +4,8 @@
 
 #include "engine/ui/node.h"
 
+class ChapterSelect;
+
 /// The hub's six tiles that advertise the maker's other games. Slots count from 1.
 class AlsoPlayTiles : public Component {
 public:
@@ -16,17 +18,13 @@ public:
     std::array<Ref<ui::Image>, kSlots> tiles;
 
     /// The game that a slot shows until others have been downloaded.
+    /// TODO(promotion): the built-in sets of each store and the promotion record join the hub with the promotions.
     static Game BuiltIn(int slot);
 
-    void OnStart() override;
     /// Shows the downloaded pictures if all six are there, else the built-in ones.
     void SetAlsoPlayData(bool forceLocal);
     void promoClick(int slot);
-
-private:
-    /// The download of the other games may finish while the hub shows.
-    Routine ShowDownloadedWhenReady();
 };
 
 /// A dialog with the tiles, hidden until its object is activated.
-ui::Node BuildMoreGames(ui::Node screen);
+ui::Node BuildMoreGames(ui::Node screen, ChapterSelect& hub);

@@ -11,6 +11,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/chapters_state.h"
+#include "game/chapters/hub/also_play.h"
 #include "game/chapters/hub/chapter_unlock_rule.h"
 #include "game/chapters/level_select/level_select.h"
 #include "game/chapters/level_select/level_start.h"
@@ -35,7 +36,8 @@ using namespace VNLFirebaseEventsManager;
 namespace {
 
 constexpr int kMostUpdatePrompts = 3;
-constexpr int kFewestCarsForGarage = 35;  ///< With fewer, the catalogue has not loaded.
+constexpr int kFewestCarsForGarage = 35;      ///< With fewer, the catalogue has not loaded.
+constexpr float kChallengesGridDelay = 0.1f;  ///< Seconds.
 
 void ReportChoice(const std::string& word, bool isUnlocked, const std::string& action, const std::string& source,
                   const std::string& eventType = "") {
@@ -58,6 +60,14 @@ void EnterChapter(ChapterMode mode) {
 
 void OpenGrid(ChapterMode mode) {
     EnterChapter(mode);
+    scenes::Load(LevelSelect::SceneOf(mode));
+}
+
+/// The drive now of a chapter with levels. The grid sets the chapter it shows.
+void DriveNowToGrid(ChapterMode mode) {
+    isMissionMode = true;
+    gameState = GameStates::LEVEL_SELECT;
+    GA_LastUnlockedLevelOFMission = 1;
     scenes::Load(LevelSelect::SceneOf(mode));
 }
 
@@ -91,6 +101,7 @@ bool HideAll(std::initializer_list<Ref<Object>> popups) {
 
 void ChapterSelect::OnCreate() {
     if (!_inst) _inst = this;
+    assetType = DOWNLOAD_ASSET_TYPE::ASSET_TYPE_NONE;
 }
 
 void ChapterSelect::OnEnable() {
@@ -109,10 +120,27 @@ void ChapterSelect::OnStart() {
     clocks::SetTimeScale(1);
     isMissionMode = false;
     curSeason = SeasonsMode::OTHER;
+    SetAlsoPlayData(false);
+    if (!MoreGamesDataReady) SetAlsoPlayData(true);
+    Start(FillPromotionTiles());
     UpdateChallangesLock(ChallengesUnlocked);
     if (std::exchange(autoOWEntryPass, false)) ShowOpenWorldLockScreen();
     if (std::exchange(isNeedToOpenTheMoreOurGamesDirectly, false)) moreGames->SetActive(true);
     HandleFtue();
+}
+
+void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
+    moreGames->Require<AlsoPlayTiles>().SetAlsoPlayData(forcelocal);
+}
+
+Routine ChapterSelect::FillPromotionTiles() {
+    // One frame is all it waits: pictures kept from an earlier download show even while this run's are on their way.
+    if (!MoreGamesDataReady) co_await NextFrame();
+    SetAlsoPlayData(false);
+}
+
+void ChapterSelect::promoClick(int slot) {
+    moreGames->Require<AlsoPlayTiles>().promoClick(slot);
 }
 
 void ChapterSelect::Update() {
@@ -142,7 +170,7 @@ void ChapterSelect::UpdateChallangesLock(bool unlocked) {
 }
 
 void ChapterSelect::StartLevel(const std::string& levelNo, const std::string& levelFromSource) {
-    level_start::Start(levelNo, levelFromSource, {Forever(), ShowNoInternetPopup});
+    level_start::Start(levelNo, levelFromSource, level_start::Starter::Hub, {Forever(), ShowNoInternetPopup});
 }
 
 std::string ChapterSelect::GetLevelName() {
@@ -174,8 +202,14 @@ void ChapterSelect::OpenMission() {
         noInternetPopup->SetActive(true);
         return;
     }
+    EnterChapter(ChapterMode::CHALLENGES);
     OnChallengesLocked.Raise(true);
-    OpenGrid(ChapterMode::CHALLENGES);
+    Start(OpenChallengesGrid());
+}
+
+Routine ChapterSelect::OpenChallengesGrid() {
+    co_await Seconds(kChallengesGridDelay);
+    scenes::Load(LevelSelect::SceneOf(ChapterMode::CHALLENGES));
 }
 
 void ChapterSelect::OpenNight() {
@@ -194,8 +228,9 @@ void ChapterSelect::OpenSeasons() {
 
 void ChapterSelect::OpenFreeDrive() {
     const LockedChapter& freeDrive = LockedChapter::Of(ChapterMode::FREE);
+    if (level_start::IsFirstHubChoice()) FTUEChapterName(freeDrive.word);
     ReportFirstVisitTap(freeDrive.word);
-    ReportChoice(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
+    SelectChapter(freeDrive.word, freeDrive.unlocked, "shown", "home", freeDrive.EventType());
     if (!freeDrive.unlocked) return ShowOpenWorldLockScreen();
 
     levelFromSource = FreeDriveEnteredUnlocked.Exists() ? "home" : FreeDriveEnteredUnlocked.Key();
@@ -207,29 +242,32 @@ void ChapterSelect::OpenFreeDrive() {
 
 ChapterMode ChapterSelect::ChapterToContinue() {
     const ChapterMode last = LastPlayedChapter;
-    const bool isOpen = last == ChapterMode::CHALLENGES
-                            ? ChallengesUnlocked.Get()
-                            : last == ChapterMode::NIGHT && (NightUnlocked || ChallengesUnlocked);
-    return isOpen ? last : ChapterMode::SCOLVAR;
+    return last == ChapterMode::CHALLENGES || last == ChapterMode::SCOLVAR ? last : ChapterMode::OTHER;
 }
 
 void ChapterSelect::OpenLastPlayedChapter() {
     ScreenButtonTap("play_more_levels", "home");
-    curMode = ChapterToContinue();
-    isMissionMode = curMode == ChapterMode::CHALLENGES;
-    SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "", "openworld",
-                  isMissionMode ? LockedChapter::Of(curMode).EventType() : "");
-    StartLevel(GetLevelName());
+    curMode = LastPlayedChapter;
+    switch (curMode) {
+        case ChapterMode::CHALLENGES: {
+            const LockedChapter& challenges = LockedChapter::Of(curMode);
+            SelectChapter(challenges.word, challenges.unlocked, "", "openworld", challenges.EventType());
+            isMissionMode = true;
+            return StartLevel(GetLevelName());
+        }
+        case ChapterMode::SCOLVAR: SelectChapter("scolvar", true, "", "openworld"); return StartLevel(GetLevelName());
+        default: FreeDriveLockedPopUp->SetActive(false);
+    }
 }
 
 void ChapterSelect::ChallengeDriveNowCongrats() {
     ReportDriveNow("challenges", LockedChapter::Of(ChapterMode::CHALLENGES).EventType());
-    OpenGrid(ChapterMode::CHALLENGES);
+    DriveNowToGrid(ChapterMode::CHALLENGES);
 }
 
 void ChapterSelect::ChallengeDriveNowCongratsNight() {
     ReportDriveNow("night_driving", "");
-    OpenGrid(ChapterMode::NIGHT);
+    DriveNowToGrid(ChapterMode::NIGHT);
 }
 
 void ChapterSelect::DriveNowCongrats() {
@@ -321,6 +359,10 @@ void ChapterSelect::StartAds() {
     if (VNLAdHelper::instance) VNLAdHelper::instance->InitApplovin();
 }
 
+void ChapterSelect::RequestPermission() {}
+
+void ChapterSelect::AttemptToShowFeaturePromoPopup() {}
+
 void ChapterSelect::ShowNativePermissionPopup() {
     constexpr char kPermission[] = "android.permission.ACCESS_COARSE_LOCATION";
     // The desktop grants it without asking.
@@ -328,8 +370,8 @@ void ChapterSelect::ShowNativePermissionPopup() {
 }
 
 bool ChapterSelect::CloseOpenPopups() {
-    return HideAll({updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames}) ||
-           HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
+    // The update prompt and the no-internet notice stay: with them the back key leaves the hub.
+    return HideAll({instructorChoice, helpPages, moreGames}) || HideAll({FreeDriveLockedPopUp, CongratsPopUp}) ||
            HideAll({ChallengeLockedPopUp, ChallengeUnLockedPopUp, ChallengeCongratsPopUp});
 }
 

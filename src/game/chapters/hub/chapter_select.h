@@ -8,6 +8,7 @@
 #include "game/core/constants/enums.h"
 
 namespace ui {
+class Image;
 class ScrollView;
 class Text;
 }  // namespace ui
@@ -33,6 +34,8 @@ public:
     Ref<Object> ftueBlackScreen;
     std::vector<Ref<Object>> containerItemsToDisable;  ///< First-visit hints. Each disables the button it sits on.
     Ref<Object> updateGamePopup, noInternetPopup, instructorChoice, helpPages, moreGames;
+    // The tiles of the other games, in the more-games dialog.
+    Ref<ui::Image> alsoPlayImg01, alsoPlayImg02, alsoPlayImg03, alsoPlayImg04, alsoPlayImg05, alsoPlayImg06;
     Signal<> textsOutdated;  ///< For texts of the layout that hold a number, which do not retranslate themselves.
 
     Ref<Object> FreeDriveLockedPopUp, CongratsPopUp;
@@ -64,6 +67,11 @@ public:
 
     ChapterMode currentModeForRewardVideo = ChapterMode::SCOLVAR;
 
+    /// Kept for the content packs that the hub once offered; nothing reads it.
+    enum class DOWNLOAD_ASSET_TYPE { PACK_1, ASSET_TYPE_NONE };
+    DOWNLOAD_ASSET_TYPE assetType = DOWNLOAD_ASSET_TYPE::ASSET_TYPE_NONE;
+    static inline bool HasAskedForPermission = false;  ///< Not read.
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -76,7 +84,8 @@ public:
     /// The last unlocked level of the current chapter.
     static std::string GetLevelName();
 
-    /// The chapter played last, if it has levels to unlock and is still open; else the lessons.
+    /// The chapter that play more levels goes on with: the one played last if it is the lessons or the challenges,
+    /// else OTHER, where it has nothing to go on with.
     static ChapterMode ChapterToContinue();
 
     /// The picture at a resource path, or none.
@@ -102,6 +111,15 @@ public:
     /// Builds the hub afresh.
     void OpenScolvar();
     void OnClickNoInternetPopupOkay();
+    /// The other games' tiles show their downloaded pictures if all six are there and `forcelocal` is false, else the
+    /// built-in ones.
+    void SetAlsoPlayData(bool forcelocal);
+    void promoClick1() { promoClick(1); }
+    void promoClick2() { promoClick(2); }
+    void promoClick3() { promoClick(3); }
+    void promoClick4() { promoClick(4); }
+    void promoClick5() { promoClick(5); }
+    void promoClick6() { promoClick(6); }
 
     /// Shows the update prompt if there is a newer version, at most three times an install.
     void ShowUpdatePopup();
@@ -113,8 +131,12 @@ public:
     void Show();
     void StartAds();
     void ShowNativePermissionPopup();
+    // They do nothing.
+    void RequestPermission();
+    void AttemptToShowFeaturePromoPopup();
 
-    /// For the back key: hides the popups that show, and tells whether there were any.
+    /// For the back key: hides the dialogs, or else the free-drive popups, or else the challenges' popups, that show,
+    /// and tells whether there were any.
     bool CloseOpenPopups();
 
     // Locks. Opened from its tile, a lock states the levels still needed in capitals.
@@ -159,6 +181,10 @@ public:
 
 private:
     void HandleFtue();
+    Routine OpenChallengesGrid();
+    /// The other games' download may finish as the hub starts.
+    Routine FillPromotionTiles();
+    void promoClick(int slot);
     void UpdateChallangesLock(bool unlocked);
     void ShowChallengeLockScreen();
     void UnlockWithCoins(ChapterMode mode);

@@ -243,6 +243,7 @@ void ChapterSelect::FinishUnlock(ChapterMode mode) {
     } else {
         OnChallengesLocked.Raise(true);
         ShowChallengeCongratsPopup();
+        OnChallengesLocked.Raise(true);  // Listeners hear of the unlock before and after its popup.
     }
     MissionSystem::MissionEventTracker::ChapterUnlock(curMode);
 }

@@ -112,6 +112,7 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
 
 std::string ContinueWords() {
     const ChapterMode mode = ChapterSelect::ChapterToContinue();
+    if (mode == ChapterMode::OTHER) return "";
     return Tr("Hub.Continue." + EnumName(mode), ScoreManager::GetLastUnlockLevelForChapter(mode));
 }
 
@@ -147,7 +148,12 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
 
     const Node resume =
         Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
-    resume->Add<FTUEButtonDisable>();
+    // Play more levels goes on only with the lessons and the challenges.
+    if (ChapterSelect::ChapterToContinue() == ChapterMode::OTHER) {
+        resume->SetActive(false);
+    } else {
+        resume->Add<FTUEButtonDisable>();
+    }
     ui::Text& words = resume.As<ui::Text>();
     hub.textsOutdated.Bind(words, [&words] { words.text = ContinueWords(); });
 }
@@ -174,7 +180,7 @@ void BuildHubScreen(Object& root) {
     popups->Add<PopupCanvas>(VNLGameConstants::sceneNameChapterSelect);
     hub.instructorChoice = BuildInstructorChoice(popups);
     hub.helpPages = BuildHelpPages(popups);
-    hub.moreGames = BuildMoreGames(popups);
+    hub.moreGames = BuildMoreGames(popups, hub);
     BuildHubPopups(popups, hub);
 
     Backdrop(screen, "art/title_soft", 0.1f);

@@ -14,9 +14,11 @@ class ChapterStatus : public Component {
 public:
     std::string unlockedPrefKey;
     Ref<Object> lockImage, starImage, toast, lockStatus;
+    Ref<Object> blip;                            ///< Not used by the tile.
     Ref<Object> lockStar;                        ///< Optional.
     std::array<Ref<ui::Text>, 2> lockcondition;  ///< The count, and the words that ask for more.
     int totalStarsForThisChapter = 60;
+    int _totalstars = 0;  ///< Not used by the tile.
     int stars_required = 0;
     int Stars_achived = 0;
     bool isLicence = false;     ///< Never locked.

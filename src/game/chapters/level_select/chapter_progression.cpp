@@ -28,8 +28,10 @@ ChapterScore ChapterScore::OfSeason(SeasonsMode season) {
 }
 
 void ChapterProgression::OnCreate() {
-    const ChapterScore score = ChapterScore::Of(chapterMode);
-    if (score.levels > 0) progressBar->SetData(score.completed, score.levels);
+    // Only the lessons and the challenges are measured here; another grid's bar keeps what its layout gave it.
+    if (chapterMode == ChapterMode::SCOLVAR || chapterMode == ChapterMode::CHALLENGES)
+        progressBar->SetData(ScoreManager::GetCompletedLevelForChapter(chapterMode),
+                             ScoreManager::LevelCount(chapterMode));
     WriteLabel();
     localisation::languageChanged.Add(*this, &ChapterProgression::WriteLabel);
     AnalyticsEvent("display_level_select")

@@ -1,5 +1,6 @@
 #include "game/chapters/level_select/level_select.h"
 
+#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
@@ -13,6 +14,9 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/constants/text_keys.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
 #include "game/device/settings/settings_state.h"
 #include "game/loading/loading_multiple_scenes.h"
 
@@ -38,11 +42,18 @@ void LevelSelect::OnCreate() {
 }
 
 void LevelSelect::OnStart() {
+    gracePlayMsg->text = Tr(GetNoInternetDescriptionLocaliseKey);
+    SetLineSpaceIfItIsArabic(gracePlayMsg.Get());
+    Update();
     scenes::Unload(sceneNamePause);
     clocks::SetTimeScale(1);
     if (chapter == ChapterMode::CHALLENGES) NewChallengesLevelBannerShown = true;
     ReportScreen();
     VNLAdHelper::ToggleBanner(false);
+}
+
+void LevelSelect::Update() {
+    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
 }
 
 void LevelSelect::ReportScreen() const {
@@ -57,7 +68,8 @@ void LevelSelect::ReportScreen() const {
 }
 
 void LevelSelect::StartLevel(const std::string& levelName) {
-    level_start::Start(levelName, "level_select", {*this, [this] { noInternetPopup->SetActive(true); }});
+    level_start::Start(levelName, "level_select", level_start::Starter::Grid,
+                       {*this, [this] { noInternetPopup->SetActive(true); }});
 }
 
 void LevelSelect::OpenFreeDrive(int driveMode) {
@@ -68,8 +80,10 @@ void LevelSelect::OpenFreeDrive(int driveMode) {
 
     gameState = GameStates::GAME_PLAY;
     levelNo = LevelDataManager::kFreeDrive;
-    if (driveMode == 4) return OpenSeason(SeasonsMode::FOG);
-    if (driveMode == 5) return OpenSeason(SeasonsMode::SNOW);
+    if (driveMode == 4 || driveMode == 5) {
+        LevelDataManager::chosenSeason = driveMode == 4 ? SeasonsMode::FOG : SeasonsMode::SNOW;
+        return scenes::Load(SceneOf(ChapterMode::SEASONS));
+    }
     if (driveMode < 1 || driveMode > std::ssize(kTimesOfDay)) return;
     LoadingMultipleScenes::LoadScenes(LevelDataManager::instance->GetScenesToLoad());
     lastPlayedLevel = std::to_string(driveMode);

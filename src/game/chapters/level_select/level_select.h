@@ -15,6 +15,8 @@ public:
 
     ChapterMode chapter = ChapterMode::SCOLVAR;
     SeasonsMode season = SeasonsMode::OTHER;  ///< Of a seasons grid.
+    Ref<ui::Text> coinBalance;
+    Ref<ui::Text> gracePlayMsg;  ///< The message of the screen's own no-internet panel.
     Ref<Object> noInternetPopup;
     Ref<ui::Text> LightText;
 
@@ -25,6 +27,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
 
     void StartLevel(const std::string& levelName);
     /// 1 to 3 start free drive by day, at dusk and at night; 4 and 5 open the fog and the snow grid.

@@ -66,11 +66,12 @@ void BuildLevelButton(Node column, int level, Vec2 size, const LevelFace& face) 
                              .Height(112)
                              .At(ui::kTop, {0, -kTight});
     status.levelTimeImage = picture;
-    status.LevelNumberText = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
+    // The button shows one number, the one that it writes itself; the lesson's caption is dimmed as a large number is.
+    status.LevelNumberTextSmall = Heading(picture, "").FontSize(40).Outline(3).At(ui::kTopLeft, {kTight, 0});
     if (!face.sign.empty())
         status.ImagesNeedToDim.push_back(
             ui::Picture(picture, "sign", face.sign).Size(72).At(ui::kBottomRight, {-4, 4}));
-    status.LevelNumberTextSmall =
+    status.LevelNumberText =
         Caption(button, face.caption).Tint(kText).FillWidth(kTight).Height(48).At(ui::kBottom, {0, 56});
 
     const Node stars = Stars(button, 0, 36).At(ui::kBottom, {0, kGap});
@@ -105,6 +106,7 @@ Node BuildFooter(Node screen, LevelSelect& select, const ChapterScore& score) {
     auto& progress = pill->Add<VNL::UI::ProgressBar>();
     progress.fill = bar.fill;
     progress.progressText = Label(pill, "");
+    if (score.levels > 0) progress.SetData(score.completed, score.levels);
     auto& progression = pill->Add<ChapterProgression>();
     progression.progressBar = progress;
     progression.chapterMode = select.chapter;
@@ -118,7 +120,7 @@ void BuildTopBar(Node screen, LevelSelect& select, std::string_view titleKey) {
     const bool isSeasonGrid = select.season != SeasonsMode::OTHER;
     const Node bar =
         TopBar(screen, Tr(titleKey), {select, isSeasonGrid ? &LevelSelect::BackFromSeasons : &LevelSelect::BackButton});
-    BuildWalletBar(bar);
+    select.coinBalance = BuildWalletBar(bar);
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {select, &LevelSelect::OpenStore});
     IconButton(bar, "settings", "gear", {select, &LevelSelect::SettingsBtn});
@@ -130,7 +132,9 @@ LevelSelect& AddController(Object& root, ChapterMode chapter, SeasonsMode season
     select.season = season;
     const Node popups = Screen(root, "Popups", kScreenOrder + 1);
     popups->Add<PopupCanvas>("LevelSelect");
-    select.noInternetPopup = widgets::AddNoInternetDialog(popups);
+    const Node noInternet = widgets::AddNoInternetDialog(popups);
+    select.noInternetPopup = noInternet;
+    select.gracePlayMsg = noInternet.Find("message");
     return select;
 }
 

@@ -17,17 +17,53 @@ using namespace VNLGameConstants;
 namespace level_start {
 namespace {
 
-void NoteChoice(int level) {
-    thisLevelNoForLoadingText = level;
-    if (curMode == ChapterMode::SCOLVAR) MarkFirstTime("FTUE_Scolvar_Level_1");
+/// The chapters whose levels are named by number, with the word of their first tap.
+struct NamedLevels {
+    ChapterMode mode;
+    const char* tapWord;
+};
+constexpr NamedLevels kNamedLevels[] = {{ChapterMode::SCOLVAR, "scolvar"},
+                                        {ChapterMode::CHALLENGES, "challenges"},
+                                        {ChapterMode::NIGHT, "night_driving"},
+                                        {ChapterMode::SEASONS, "weather"}};
+
+const NamedLevels* NamedLevelsOf(ChapterMode mode) {
+    const auto found = std::ranges::find(kNamedLevels, mode, &NamedLevels::mode);
+    return found == std::end(kNamedLevels) ? nullptr : found;
+}
+
+/// Notes the level chosen, before the grace check: it counts as chosen even when it is refused.
+std::string NoteChoice(const std::string& levelName) {
+    const std::string number = NumberText(levelName);
+    const NamedLevels* named = NamedLevelsOf(curMode);
+    if (curMode == ChapterMode::SCOLVAR) {
+        thisLevelNoForLoadingText = ParseInt(number).value_or(0);
+        MarkFirstTime("FTUE_Scolvar_Level_1");
+    }
     if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == OnStatus)
         ChallengesPlayedOnUnlockEvent = true;
-    ReportFirstTap(curMode == ChapterMode::SEASONS ? "weather" : GetTheCurrentModeStringForFirebaseEvents());
-    lastPlayedLevel = std::to_string(level);
-    LastPlayedChapter = curMode;
+    // The level's own season comes back with its scenes.
+    if (curMode == ChapterMode::SEASONS) curSeason = SeasonsMode::OTHER;
+    if (named) ReportFirstTap(named->tapWord);
+    lastPlayedLevel = number;
+    return number;
 }
 
 }  // namespace
+
+std::string NumberText(const std::string& levelName) {
+    if (!NamedLevelsOf(curMode)) return "";
+    std::string prefix = LevelDataManager::LevelName(curMode, 0);
+    prefix.pop_back();
+    std::vector<std::string> prefixes{prefix};
+    // A season's levels are named as the lessons are; a name of the weather's own kind reads as well.
+    if (curMode == ChapterMode::SEASONS) prefixes.emplace_back("Weather_1_");
+    std::string number = levelName;
+    for (const std::string& remove : prefixes) {
+        for (size_t at; (at = number.find(remove)) != std::string::npos;) number.erase(at, remove.size());
+    }
+    return std::string(Trim(number));
+}
 
 bool PassesOfflineGrace(int level) {
     if (level > Grace_plays && !IsInternetAvailable()) {
@@ -52,11 +88,11 @@ std::string LastUnlockedLevel(ChapterMode mode) {
     return LevelDataManager::LevelName(mode, ScoreManager::GetLastUnlockLevelForChapter(mode));
 }
 
-void Start(const std::string& levelName, const std::string& source, const Action& refused) {
+void Start(const std::string& levelName, const std::string& source, Starter starter, const Action& refused) {
     levelFromSource = source;
-    const int level = LevelDataManager::LevelNumberOf(levelName);
-    NoteChoice(level);
-    if (PassesOfflineGrace(level)) {
+    const std::string number = NoteChoice(levelName);
+    if (starter == Starter::Grid) LastPlayedChapter = curMode;
+    if (PassesOfflineGrace(ParseInt(number).value_or(0))) {
         Load(levelName);
     } else {
         refused();
@@ -65,7 +101,9 @@ void Start(const std::string& levelName, const std::string& source, const Action
 
 void StartFirstLesson() {
     curMode = ChapterMode::SCOLVAR;
-    NoteChoice(1);
+    thisLevelNoForLoadingText = 1;
+    MarkFirstTime("FTUE_Scolvar_Level_1");
+    ReportFirstTap("scolvar");
     Load(LevelDataManager::LevelName(curMode, 1));
 }
 

@@ -8,8 +8,14 @@
 /// The steps of starting a level that the hub, the grids and the onboarding share.
 namespace level_start {
 
+/// Who starts a level: the grids also note the chapter as the one played last, the hub and the screens of other
+/// features do not.
+enum class Starter { Hub, Grid };
+
 /// Starts a level of the current chapter. Offline, one above the grace count is not started: `refused` runs instead.
-void Start(const std::string& levelName, const std::string& source, const Action& refused);
+void Start(const std::string& levelName, const std::string& source, Starter starter, const Action& refused);
+/// The number in a level's name, as text, in the current chapter; empty outside the chapters of levels.
+std::string NumberText(const std::string& levelName);
 /// Starts lesson 1 for a player who has never won it.
 void StartFirstLesson();
 

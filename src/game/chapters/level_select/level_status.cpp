@@ -19,7 +19,7 @@ constexpr int kLevelsInSightAtStart = 4;
 void LevelStatus::OnStart() {
     CurrentLevelNumber = LevelShortUtility::LevelNumberOf(Self().name);
     stars = ScoreManager::GetStarsFor(CurrentLevelNumber);
-    LevelNumberText->text = std::to_string(CurrentLevelNumber);
+    LevelNumberTextSmall->text = std::to_string(CurrentLevelNumber);
     if (LevelDataManager::instance)
         levelTimeImage->sprite = LevelDataManager::instance->GetDayNightImageAccordingToPara(CurrentLevelNumber);
 
@@ -41,7 +41,12 @@ std::string LevelStatus::GetLevelName() const {
 }
 
 void LevelStatus::ShowUnlocked() {
-    for (int i = 0; i < std::ssize(star); ++i) star[i]->sprite = i < stars ? StarON : StarOff;
+    for (int i = 0; i < std::ssize(star); ++i) {
+        star[i]->Self().SetActive(true);
+        star[i]->sprite = i < stars ? StarON : StarOff;
+    }
+    LevelNumberTextSmall->color = kWhite;
+    levelTimeImage->color = kWhite;
     if (stars > 0) StopInviting();
 }
 
@@ -72,8 +77,6 @@ float LevelSelectContainerPosition::StepOf(ChapterMode mode) {
 
 void LevelSelectContainerPosition::OnStart() {
     CurrentLevelNumber = ScoreManager::GetLastUnlockLevelForChapter(curMode);
-    // Every level of a season is unlocked, so there it is the first one not yet won.
-    while (curMode == ChapterMode::SEASONS && ScoreManager::GetStarsFor(CurrentLevelNumber) > 0) ++CurrentLevelNumber;
     // The columns keep their width whatever the number of rows, so each level moves the grid on by a share of one.
     const float step = 2 * StepOf(curMode) / static_cast<float>(std::max(1, rows));
     levelSelectContainerRectTransform->SetOffset(

@@ -14,7 +14,10 @@ std::string InstructorPortrait() {
 }
 
 void SelectInstructor::OnStart() {
-    ShowTick(GetSelectedInstructorIndex());
+    // Until a choice is stored the ticks stay as laid out; a name that is no instructor's shows none.
+    if (!CurrentlyChosenCharacter.Exists()) return;
+    const auto found = std::ranges::find(InstructorNames, CurrentlyChosenCharacter.Get());
+    ShowTick(found == InstructorNames.end() ? -1 : static_cast<int>(found - InstructorNames.begin()));
 }
 
 void SelectInstructor::SelectCharacter(int tick) {

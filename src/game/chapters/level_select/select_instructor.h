@@ -6,6 +6,8 @@
 class SelectInstructor : public Component {
 public:
     std::vector<Ref<Object>> Chosen_CharacterTick;  ///< In the order of `InstructorNames`.
+    Ref<Object> ContinueCharacterSelection;         ///< The button that closes the choice.
+    Ref<ui::Text> ContinueBtnText;
     Signal<> chosen;
     /// Raised by every choice, before `chosen`: a level on screen shows the new instructor.
     static inline Signal<> OnInstructorChosen;

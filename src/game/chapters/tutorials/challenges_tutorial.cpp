@@ -11,7 +11,9 @@ void ChallengesTutorial::OnCreate() {
     const bool isDue = curMode == ChapterMode::CHALLENGES && !challengesTutorialDone;
     TutorialPanelGO->SetActive(isDue);
     if (!isDue) return;
-    CharacterImage->sprite = Format("Char/{0}_full_image", InstructorNames[GetSelectedInstructorIndex()]);
+    // Only the instructors have pictures: another name leaves the image empty.
+    const std::string name = CurrentlyChosenCharacter;
+    CharacterImage->sprite = std::ranges::count(InstructorNames, name) > 0 ? Format("Char/{0}_full_image", name) : "";
     OtherButtonsPanelGO->SetActive(false);
     AnalyticsEvent("challenges_tutorial").Add("action", "shown").LeaveOpen();
 }

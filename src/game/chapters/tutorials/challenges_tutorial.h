@@ -8,6 +8,7 @@ class ChallengesTutorial : public Component {
 public:
     static constexpr Stored<bool> challengesTutorialDone{"challengesTutorialDone", false};
 
+    Ref<Object> UpdatedUserInfo;  ///< Not used.
     Ref<Object> TutorialPanelGO;
     Ref<ui::Image> CharacterImage;
     Ref<Object> OtherButtonsPanelGO;

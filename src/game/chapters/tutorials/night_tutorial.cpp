@@ -26,7 +26,9 @@ void NightTutorial::OnCreate() {
 }
 
 void NightTutorial::Update() {
-    instructorImage->sprite = InstructorPortrait();
+    for (const Ref<ui::Image>& image : {instructorImage, instructorImage2}) {
+        if (image) image->sprite = InstructorPortrait();
+    }
 }
 
 void NightTutorial::FollowLights(Lights now) {
@@ -51,11 +53,17 @@ void NightTutorial::FollowLights(Lights now) {
 }
 
 void NightTutorial::SwitchPanel() {
-    if (LevelDataManager::isNight() && !nightTutorialDone) panel1->SetActive(true);
+    if (LevelDataManager::isNight() && !nightTutorialDone) ShowFirstPanel();
 }
 
 void NightTutorial::HidePopUp() {
     panel1->SetActive(false);
+    if (panel2) panel2->SetActive(false);
+}
+
+void NightTutorial::ShowFirstPanel() {
+    panel1->SetActive(true);
+    if (panel2) panel2->SetActive(false);
 }
 
 void NightTutorial::HideVisibility() {
@@ -67,9 +75,12 @@ void NightTutorial::RestoreVisibility() {
 }
 
 void NightTutorial::Say(std::string_view key) {
-    panel1->SetActive(true);
-    instructionsText->text = Tr(key);
-    VNLGameConstants::SetLineSpaceIfItIsArabic(instructionsText.Get());
+    ShowFirstPanel();
+    for (const Ref<ui::Text>& text : {instructionsText, instructionsText2}) {
+        if (!text) continue;
+        text->text = Tr(key);
+        VNLGameConstants::SetLineSpaceIfItIsArabic(text.Get());
+    }
 }
 
 void NightTutorial::Hide() {

@@ -18,9 +18,11 @@ public:
     /// The car's lights, in the order of the beam button's cycle.
     enum class Lights { Off, Dipped, High };
 
-    Ref<ui::Image> instructorImage;
-    Ref<ui::Text> instructionsText;
+    Ref<ui::Image> instructorImage, instructorImage2;
+    Ref<ui::Text> instructionsText, instructionsText2;
+    Ref<Object> bgImage, notification;
     Ref<Object> panel1;
+    Ref<Object> panel2;  ///< Optional. Kept hidden: the hints all stand on the first panel.
 
     /// The picture at a resource path, or none.
     static TexturePtr GetSpriteFromResources(std::string_view path) { return Texture::Load(path); }
@@ -40,6 +42,7 @@ public:
 
 private:
     void Say(std::string_view key);
+    void ShowFirstPanel();
     void Hide();
 
     Lights lights = Lights::Off;

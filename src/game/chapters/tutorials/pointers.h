@@ -12,11 +12,16 @@ public:
     Direction targetDirection = Direction::Up;   ///< Where it is to point.
     float offset = 0;                            ///< How far it travels.
     float duration = 1;                          ///< Seconds of one sweep.
+    float speed = 0;                             ///< Not read.
+    Ref<Object> rectTransform;                   ///< Its own rectangle, kept when it is made.
 
     /// Makes a pointer from a template and turns it to point at `target` in that direction, `inset` from its edge.
     static OnboardingPointer& Point(const Builder& pointer, Object& target, Direction direction, Vec2 inset);
 
-    void OnCreate() override { Init({}); }
+    void OnCreate() override {
+        rectTransform = &Self();
+        Init({});
+    }
     void Update() override;
     void Init(Vec2 inset);
     void Fade(bool faded);

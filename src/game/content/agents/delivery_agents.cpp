@@ -1,11 +1,14 @@
 #include "game/content/agents/delivery_agents.h"
 
+#include <typeinfo>
+
 #include "engine/base/strings.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
+#include "game/content/handler/bundle_requests.h"
 
 namespace VNL::AssetBundleHandler {
 
@@ -13,10 +16,42 @@ using Downloader::CacheManager;
 using Downloader::DownloadManager;
 using namespace AssetDeliveryRequests;
 
+namespace {
+
+const char* Word(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+void IAssetDeliveryAgent::Log(std::string_view message) const {
+    LogInfo(Processes::PrefixedLine(typeid(*this), message));
+}
+
+void IAssetDeliveryAgent::LogError(std::string_view message) const {
+    ::LogError(Processes::PrefixedLine(typeid(*this), message));
+}
+
 // Local files.
 
+LocalDeliveryAgent::LocalDeliveryAgent(std::string path) : localPath(std::move(path)) {
+    Log("LocalDeliveryAgent localPath = " + localPath);
+}
+
+void LocalDeliveryAgent::Initialise(Callback<bool> ready) {
+    Log("Initialising Agent");
+    StartRoutine(Forever(), [](Callback<bool> ready) -> Routine {
+        co_await NextFrame();
+        ready(true);
+    }(std::move(ready)));
+}
+
 bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    return files::IsSafeName(bundleName) && files::Exists(localPath + "/" + bundleName);
+    Log("IsDownloaded localPath = " + localPath + " :: assetName = " + bundleName);
+    const std::string path = localPath + "/" + bundleName;
+    const bool found = files::IsSafeName(bundleName) && files::Exists(path);
+    Log(Format("IsDownloaded assetPath = {0} :: {1}", path, Word(found)));
+    return found;
 }
 
 void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
@@ -28,25 +63,48 @@ std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::s
     return std::make_shared<LocalBundleRequest>(bundleName, localPath, loadFromClient, isBundleCaching);
 }
 
+void LocalDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    Log(Format("ClearCache agentType = {0}", EnumName(kind)));
+}
+
+void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    Log(Format("Quit agentType = {0}", EnumName(kind)));
+}
+
 // The content server.
 
 ContentDeliveryAgent::ContentDeliveryAgent() {
-    LogInfo("Initialising Agent");
+    // The downloader is ready at once here; the handler may still await `Initialise`, which finds it so.
+    Initialise({});
+}
+
+void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
+    Log("Initialising Agent");
     if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
     if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
     DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
     DownloadManager::SetRelativeDownloadPath(AssetHandler::PlatformName());
+    ready(true);
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
+    Log("IsDownloaded " + bundleName);
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return !AssetHandler::ClientPath(bundleName).empty();
     return DownloadManager::IsFileDownloaded(DownloadManager::AddressOf(bundleName));
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    if (IsDownloaded(bundleName)) return size(0);
-    DownloadManager::GetContentSize(DownloadManager::AddressOf(bundleName), std::move(size));
+    // The index's length for a file it knows, else the server's.
+    const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::GetContentSize(bundleName);
+    if (!query) return size(-1);
+    StartRoutine(
+        Forever(),
+        [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, Callback<int64_t> size) -> Routine {
+            co_await query->GetDownloadLength();
+            LogInfo(Format("GetSize assetName = {0} SIZE = {1}", name, query->DownloadLength()));
+            size(query->DownloadLength());
+        }(query, bundleName, std::move(size)));
 }
 
 std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName,
@@ -59,15 +117,43 @@ void ContentDeliveryAgent::Discard(const std::string& bundleName) {
         CacheManager::DeleteCacheFile(DownloadManager::AddressOf(bundleName));
 }
 
-void ContentDeliveryAgent::ClearCache() {
-    CacheManager::ClearAllCache();
+void ContentDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    Log(Format("ClearCache agentType = {0}", EnumName(kind)));
+    DownloadManager::ClearAllCache();
+}
+
+void ContentDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    Log(Format("Quit agentType = {0}", EnumName(kind)));
+    DownloadManager::OnQuit();
 }
 
 // The store.
 
+void PlayAssetDeliveryAgent::Initialise(Callback<bool> ready) {
+    Log("Initialise");
+    StartRoutine(Forever(), LoadInstallTimeAssetBundlePacks(std::move(ready)));
+}
+
+Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> ready) {
+    Log("LoadInstallTimeAssetBundlePacks");
+    const std::shared_ptr<BatchBundleRequest> pack = std::make_shared<BatchBundleRequest>(installTimeAssetPackNames);
+    pack->Send();
+    co_await Until([pack] { return !pack->IsReady() && !pack->IsInProgress(); });
+    Log(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", Word(pack->IsCompleted())));
+    if (pack->IsCompleted()) {
+        Log("Install-time asset packs loaded");
+    } else if (pack->IsFailed()) {
+        LogError("Install-time asset packs loading error");
+    }
+    ready(pack->IsCompleted());
+}
+
 bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    if (std::ranges::count(installTimeAssetPackNames, bundleName)) return !AssetHandler::ClientPath(bundleName).empty();
-    return AssetPackStore::IsDelivered(bundleName);
+    const bool downloaded = std::ranges::count(installTimeAssetPackNames, bundleName)
+                                ? !AssetHandler::ClientPath(bundleName).empty()
+                                : AssetPackStore::IsDelivered(bundleName);
+    Log(Format("IsDownloaded = {0} {1}", bundleName, Word(downloaded)));
+    return downloaded;
 }
 
 void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
@@ -88,10 +174,16 @@ void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
     AssetPackStore::RemoveAssetPack(bundleName);
 }
 
-void PlayAssetDeliveryAgent::ClearCache() {
+void PlayAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    Log(Format("ClearCache {0}", EnumName(kind)));
+    // Install-time packs are never removed.
     for (const std::string& pack : onDemandAssetPackNames) {
-        if (AssetPackStore::RemoveAssetPack(pack)) LogInfo("Removed " + pack + " Successfully");
+        if (AssetPackStore::RemoveAssetPack(pack)) Log("Removed " + pack + " Successfully");
     }
+}
+
+void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    Log(Format("Quit {0}", EnumName(kind)));
 }
 
 // Both.
@@ -101,9 +193,22 @@ IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleNam
     return kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY ? *onDemandDeliveryAgent : *playAssetDeliveryAgent;
 }
 
+void CombineAssetDeliveryAgent::Initialise(Callback<bool> ready) {
+    Log("Initialise");
+    IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
+    // The content part initialises also when the store's did not.
+    playAssetDeliveryAgent->Initialise(
+        {Forever(), [content, ready](bool store) {
+             content->Initialise({Forever(), [store, ready](bool downloads) { ready(store && downloads); }});
+         }});
+}
+
 bool CombineAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    if (AssetHandler::GetDeliveryAgentType(bundleName) == AssetDeliveryAgentTypes::COMBINE_DELIVERY) return false;
-    return For(bundleName).IsDownloaded(bundleName);
+    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
+    const bool downloaded =
+        kind != AssetDeliveryAgentTypes::COMBINE_DELIVERY && For(bundleName).IsDownloaded(bundleName);
+    Log(Format("{0} IsDownloaded = agentType {1}", bundleName, EnumName(kind)));
+    return downloaded;
 }
 
 void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
@@ -124,9 +229,14 @@ std::shared_ptr<BundleRequest> CombineAssetDeliveryAgent::GetBundleRequest(const
     return For(bundleName).GetBundleRequest(bundleName, loadFromClient, isBundleCaching);
 }
 
-void CombineAssetDeliveryAgent::ClearCache() {
-    playAssetDeliveryAgent->ClearCache();
-    onDemandDeliveryAgent->ClearCache();
+void CombineAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
+    if (kind != AssetDeliveryAgentTypes::CONTENT_DELIVERY) playAssetDeliveryAgent->ClearCache(kind);
+    if (kind != AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY) onDemandDeliveryAgent->ClearCache(kind);
+}
+
+void CombineAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
+    if (kind != AssetDeliveryAgentTypes::CONTENT_DELIVERY) playAssetDeliveryAgent->Quit(kind);
+    if (kind != AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY) onDemandDeliveryAgent->Quit(kind);
 }
 
 }  // namespace VNL::AssetBundleHandler

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/scene/routine.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/handler/bundle_request.h"
@@ -17,6 +18,8 @@ namespace VNL::AssetBundleHandler {
 class IAssetDeliveryAgent {
 public:
     virtual ~IAssetDeliveryAgent() = default;
+    /// Tells `ready` whether the source can deliver.
+    virtual void Initialise(Callback<bool> ready) = 0;
     virtual bool IsDownloaded(const std::string& bundleName) = 0;
     /// -1 when the size cannot be had.
     virtual void GetSize(const std::string& bundleName, Callback<int64_t> size) = 0;
@@ -25,20 +28,30 @@ public:
                                                             bool isBundleCaching) = 0;
     /// Forgets a file that turned out not to be a bundle, so that the next request fetches it again.
     virtual void Discard(const std::string& bundleName) = 0;
-    virtual void ClearCache() = 0;
+    /// Removes what the source keeps on the device.
+    virtual void ClearCache(AssetDeliveryAgentTypes kind = AssetDeliveryAgentTypes::COMBINE_DELIVERY) = 0;
+    /// Shuts the source down as the handler goes away.
+    virtual void Quit(AssetDeliveryAgentTypes kind = AssetDeliveryAgentTypes::COMBINE_DELIVERY) = 0;
+
+protected:
+    /// Both open the line with the agent's full type name in capitals.
+    void Log(std::string_view message) const;
+    void LogError(std::string_view message) const;
 };
 
 /// Bundle files in a folder of their own: the app's package.
 class LocalDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    explicit LocalDeliveryAgent(std::string localPath) : localPath(std::move(localPath)) {}
+    explicit LocalDeliveryAgent(std::string localPath);
 
+    void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
     std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                     bool isBundleCaching) override;
     void Discard(const std::string&) override {}
-    void ClearCache() override {}
+    void ClearCache(AssetDeliveryAgentTypes kind) override;
+    void Quit(AssetDeliveryAgentTypes kind) override;
 
 private:
     std::string localPath;  ///< Ends with the platform folder.
@@ -51,12 +64,16 @@ public:
     /// Points the downloader at the handler's content address and platform folder.
     ContentDeliveryAgent();
 
+    /// Waits for the downloader, then gives it the content address, the app's folder and the platform folder.
+    void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
     std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                     bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override;
-    void ClearCache() override;
+    /// The whole download cache, whatever kind is named.
+    void ClearCache(AssetDeliveryAgentTypes kind) override;
+    void Quit(AssetDeliveryAgentTypes kind) override;
 };
 
 /// Bundles from the store's asset-pack delivery: install-time packs come with the app, on-demand packs are fetched
@@ -66,15 +83,20 @@ public:
     PlayAssetDeliveryAgent(std::vector<std::string> installTime, std::vector<std::string> onDemand)
         : installTimeAssetPackNames(std::move(installTime)), onDemandAssetPackNames(std::move(onDemand)) {}
 
+    /// Ready once every install-time pack is loaded.
+    void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
     std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                     bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override;
     /// Removes the on-demand packs; install-time packs stay.
-    void ClearCache() override;
+    void ClearCache(AssetDeliveryAgentTypes kind) override;
+    void Quit(AssetDeliveryAgentTypes kind) override;
 
 private:
+    Routine LoadInstallTimeAssetBundlePacks(Callback<bool> ready);
+
     std::vector<std::string> installTimeAssetPackNames, onDemandAssetPackNames;
 };
 
@@ -84,12 +106,15 @@ public:
     CombineAssetDeliveryAgent(std::unique_ptr<IAssetDeliveryAgent> content, std::unique_ptr<IAssetDeliveryAgent> store)
         : onDemandDeliveryAgent(std::move(content)), playAssetDeliveryAgent(std::move(store)) {}
 
+    /// The store first, so that its install-time bundles are loaded before the downloader starts; ready when both are.
+    void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
     std::shared_ptr<BundleRequest> GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                     bool isBundleCaching) override;
     void Discard(const std::string& bundleName) override { For(bundleName).Discard(bundleName); }
-    void ClearCache() override;
+    void ClearCache(AssetDeliveryAgentTypes kind) override;
+    void Quit(AssetDeliveryAgentTypes kind) override;
 
 private:
     IAssetDeliveryAgent& For(const std::string& bundleName);

@@ -1,7 +1,9 @@
 #include "game/content/dialogs/download_popup_handler.h"
 
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/routine.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/content/downloader/download_manager.h"
 #include "game/content/show_download_car_popup.h"
@@ -9,103 +11,137 @@
 
 namespace {
 
-constexpr float kRetryPause = 2;  ///< Real seconds before a retry looks for the connection.
+/// Real seconds before a retry looks for the connection: a failure that the connection does not cure (too little
+/// space) is then not retried at once, over and over, and a retry never runs inside the failure that led to it.
+constexpr float kRetryPause = 2;
+
+bool IsLackOfSpace(const std::string& message) {
+    return message.find(EnumName(VNL::Downloader::DownloadErrorResult::LowMemory)) != std::string::npos;
+}
+
+/// One failure's retry, whoever asks first: the player's answer or the returning connection.
+void RetryOnceOf(const std::shared_ptr<bool>& hasRetried, const Action& retry) {
+    if (std::exchange(*hasRetried, true)) return;
+    retry();
+}
+
+/// Closes an error dialog from code; its done callback finds the retry already run.
+void CloseError(const Ref<ui::Dialog>& error) {
+    if (error && error->IsShown()) error->DoneFinished();
+}
+
+Routine RetryWhenOnline(CancellationSource cancellation, std::shared_ptr<bool> hasRetried, Action retry,
+                        Ref<ui::Dialog> error) {
+    co_await RealSeconds(kRetryPause);
+    co_await NetworkConnectivity::WaitForInternet(cancellation);
+    if (cancellation.IsCancellationRequested() || *hasRetried) co_return;
+    RetryOnceOf(hasRetried, retry);
+    CloseError(error);
+}
 
 }  // namespace
 
-DownloadPopupHandler::DownloadPopupHandler(IDownloadPopup* popup) : _popup(popup) {}
+DownloadPopupHandler::DownloadPopupHandler(IDownloadPopup* popup) : downloadPopup(popup) {}
 
 void DownloadPopupHandler::OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request,
                                                     int64_t size) {
-    totalDownloadSize = size;
-    if (!_popup) return;
+    if (!downloadPopup) return;
     // The dialog holds the request only weakly: a stop after the end does nothing.
     const std::weak_ptr<VNL::Processes::RequestBase> stoppable = request;
-    _popup->DownloadCancelCallback = {Forever(), [stoppable] {
-                                          if (const auto running = stoppable.lock()) running->Stop();
-                                      }};
-    _popup->Show();
+    downloadPopup->SetInfo({Forever(),
+                            [stoppable] {
+                                if (const auto running = stoppable.lock()) running->Stop();
+                            }},
+                           size);
+    downloadPopup->Show();
 }
 
-void DownloadPopupHandler::OnDownloadRequestProgress(const std::string& name, float fraction, int64_t bytes) {
-    if (_popup) _popup->UpdateProgress(name, fraction, bytes);
+void DownloadPopupHandler::OnDownloadRequestProgress(const std::string& fileName, float fraction) {
+    if (downloadPopup) downloadPopup->UpdateProgress(fileName, fraction);
+}
+
+void DownloadPopupHandler::OnDownloadRequestProgress(const std::string& fileName, int64_t downloadedBytes) {
+    if (downloadPopup) downloadPopup->UpdateProgress(fileName, downloadedBytes);
 }
 
 void DownloadPopupHandler::OnDownloadRequestCompleted(bool closeImmediately) {
-    if (!_popup) return;
-    closeImmediately ? ClosePopup() : _popup->CloseAfterCompletion();
+    if (!downloadPopup) return;
+    closeImmediately ? downloadPopup->Close() : downloadPopup->CloseAfterCompletion();
 }
 
 void DownloadPopupHandler::OnDownloadRequestFailed(const std::string& message) {
     ClosePopup();
-    ShowDownloadErrorPopup(message, {});
+    ShowDownloadErrorPopup(message);
 }
 
 void DownloadPopupHandler::OnDownloadRequestStopped() {
     ClosePopup();
 }
 
+void DownloadPopupHandler::CloseAllPopups() {
+    CloseError(downloadErrorPopup);
+    ClosePopup();
+}
+
 void DownloadPopupHandler::ClosePopup() {
-    if (_popup) _popup->Close();
+    if (downloadPopup) downloadPopup->Close();
 }
 
-Ref<ui::Dialog> DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message, Action ok) {
+void DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
     LogWarning("DOWNLOAD POPUP: ERROR " + message);
-    return ShowErrorDialog("DownloadErrorPopup", message, std::move(ok), static_cast<int>(ui::DialogResult::Ok));
+    ClosePopup();
+    ShowErrorDialog("DownloadErrorPopup", message,
+                    {.title = Tr("MapDownloads.OOPSNOInternet.Text"),
+                     .text = Tr("MapDownloads.PleaseSwitch.Text"),
+                     .buttons = ui::DialogButtons::Ok});
 }
 
-Ref<ui::Dialog> DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
-                                                      Action retry, int retryResult) {
-    const bool noSpace = message.find(EnumName(VNL::Downloader::DownloadErrorResult::LowMemory)) != std::string::npos;
-    ui::Dialog* error = PopupManager::MakeDialog(noSpace ? "LowMemoryPopup" : templateName);
-    if (!error) return nullptr;
-    const auto wanted = static_cast<ui::DialogResult>(retryResult);
-    error->Show({.done = {Forever(),
-                          [retry, wanted](ui::Dialog& answered) {
-                              if (answered.result == wanted) retry();
-                          }},
-                 .buttons = wanted == ui::DialogResult::Cancel ? ui::DialogButtons::Cancel : ui::DialogButtons::Ok});
-    return error;
+void DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
+                                           ui::DialogOptions options) {
+    const bool noSpace = !message.empty() && IsLackOfSpace(message);
+    // The low-space dialog keeps only the button that answers the failure; its own texts say the rest.
+    if (noSpace) options = {.done = std::move(options.done), .buttons = options.buttons};
+    downloadErrorPopup = PopupManager::OpenDialog(noSpace ? "LowMemoryPopup" : templateName, std::move(options));
 }
 
-Ref<ui::Dialog> MapDownloadPopupHandler::ShowRetryPopup(const std::string& message, Action retry) {
-    LogWarning("Map Download Error " + message);
-    return ShowErrorDialog("MapDownloadErrorPopup", message, std::move(retry),
-                           static_cast<int>(ui::DialogResult::Cancel));
-}
+// Retrying.
 
 DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry)
     : DownloadPopupHandler(popup), RetryAction(std::move(retry)) {}
 
-namespace {
-
-/// Waits for the connection, then retries, unless the player's Ok has retried first and called the wait off.
-Routine RetryAfterConnection(CancellationSource cancellation, std::shared_ptr<bool> hasRetried, Action retry,
-                             Ref<ui::Dialog> error) {
-    co_await RealSeconds(kRetryPause);
-    co_await NetworkConnectivity::WaitForInternet(cancellation);
-    if (cancellation.IsCancellationRequested() || std::exchange(*hasRetried, true)) co_return;
-    if (error && error->IsShown()) error->Finish(ui::DialogResult::Custom);
-    retry();
+void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& message) {
+    // A failure while this handler's retry still waits joins it: one error dialog, one retry.
+    if (!*hasRetried) return ClosePopup();
+    hasRetried = std::make_shared<bool>(false);
+    waitForInternetCancellation = {};
+    DownloadPopupHandler::OnDownloadRequestFailed(message);
+    StartRoutine(Forever(), RetryWhenOnline(waitForInternetCancellation, hasRetried, RetryAction, downloadErrorPopup));
 }
 
-}  // namespace
+void DownloadPopupHandlerWithRetry::RetryAfterConnection() {
+    RetryOnceOf(hasRetried, RetryAction);
+    CloseError(downloadErrorPopup);
+}
 
-void DownloadPopupHandlerWithRetry::OnDownloadRequestFailed(const std::string& message) {
-    ClosePopup();
-    // One retry waits at a time, with one dialog; further failures meanwhile join it.
-    if (isRetryPending) return;
-    isRetryPending = true;
-    const auto hasRetried = std::make_shared<bool>(false);
-    const Action retry = {Forever(), [hasRetried, action = RetryAction] {
-                              isRetryPending = false;
-                              action();
-                          }};
-    waitForInternetCancellation = {};
-    const CancellationSource cancellation = waitForInternetCancellation;
-    const Ref<ui::Dialog> error = ShowRetryPopup(message, {Forever(), [cancellation, hasRetried, retry] {
-                                                               cancellation.Cancel();
-                                                               if (!std::exchange(*hasRetried, true)) retry();
-                                                           }});
-    StartRoutine(Forever(), RetryAfterConnection(cancellation, hasRetried, retry, error));
+void DownloadPopupHandlerWithRetry::RetryOnAnswer(ui::DialogResult wanted) {
+    if (!downloadErrorPopup) return;
+    // The dialog may be answered after this handler has gone.
+    downloadErrorPopup->done = {Forever(), [cancellation = waitForInternetCancellation, wanted, retried = hasRetried,
+                                            retry = RetryAction](ui::Dialog& answered) {
+                                    if (answered.result != wanted) return;
+                                    cancellation.Cancel();
+                                    RetryOnceOf(retried, retry);
+                                }};
+}
+
+void DownloadPopupHandlerWithRetry::ShowDownloadErrorPopup(const std::string& message) {
+    DownloadPopupHandler::ShowDownloadErrorPopup(message);
+    RetryOnAnswer(ui::DialogResult::Ok);
+}
+
+void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
+    LogWarning("Map Download Error " + message);
+    // The map's error dialog has one button, its retry, which answers Cancel.
+    ShowErrorDialog("MapDownloadErrorPopup", message, {.buttons = ui::DialogButtons::Cancel});
+    RetryOnAnswer(ui::DialogResult::Cancel);
 }

@@ -6,72 +6,75 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
+#include "engine/ui/dialog.h"
 #include "game/content/downloader/network_connectivity.h"
 #include "game/core/lib/request.h"
 
 class IDownloadPopup;
-namespace ui {
-class Dialog;
-}
 
 namespace VNL::Processes {
 class RequestBase;
 }
 
-/// Drives a download dialog from a request's events, and shows what went wrong when it fails.
+/// What a download request's processor tells the dialog's handler.
 class IDownloadPopupHandler : public Owner {
 public:
     virtual ~IDownloadPopupHandler() = default;
-    virtual void OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request, int64_t size) = 0;
-    virtual void OnDownloadRequestProgress(const std::string& name, float fraction, int64_t bytes) = 0;
-    virtual void OnDownloadRequestCompleted(bool closeImmediately) = 0;
+    /// `request` can be stopped from the dialog's cancel; `size` is the known total in bytes, or 0.
+    virtual void OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request, int64_t size = 0) = 0;
+    virtual void OnDownloadRequestProgress(const std::string& fileName, float fraction) = 0;
+    virtual void OnDownloadRequestProgress(const std::string& fileName, int64_t downloadedBytes) = 0;
+    virtual void OnDownloadRequestCompleted(bool closeImmediately = false) = 0;
     virtual void OnDownloadRequestFailed(const std::string& message) = 0;
     virtual void OnDownloadRequestStopped() = 0;
 };
 
-/// The plain handler: a failure closes the dialog and shows the error dialog, or the low-space one.
+/// The plain handler: opens the dialog when the request starts, feeds it, closes it; a failure also shows the error
+/// dialog, or the low-space one.
 class DownloadPopupHandler : public IDownloadPopupHandler {
 public:
     explicit DownloadPopupHandler(IDownloadPopup* popup);
 
-    void OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request, int64_t size) override;
-    void OnDownloadRequestProgress(const std::string& name, float fraction, int64_t bytes) override;
-    void OnDownloadRequestCompleted(bool closeImmediately) override;
+    void OnDownloadRequestStarted(std::shared_ptr<VNL::Processes::RequestBase> request, int64_t size = 0) override;
+    void OnDownloadRequestProgress(const std::string& fileName, float fraction) override;
+    void OnDownloadRequestProgress(const std::string& fileName, int64_t downloadedBytes) override;
+    void OnDownloadRequestCompleted(bool closeImmediately = false) override;
     void OnDownloadRequestFailed(const std::string& message) override;
     void OnDownloadRequestStopped() override;
+    /// Closes the error dialog, then the download dialog.
+    void CloseAllPopups();
+
+    const Ref<ui::Dialog>& DownloadErrorPopup() const { return downloadErrorPopup; }
 
 protected:
     void ClosePopup();
-    /// Shows "DownloadErrorPopup" or "LowMemoryPopup"; `ok` runs when the player answers.
-    static Ref<ui::Dialog> ShowDownloadErrorPopup(const std::string& message, Action ok);
-    /// Which of the error dialog's results asks for the retry.
-    static Ref<ui::Dialog> ShowErrorDialog(std::string_view templateName, const std::string& message, Action retry,
-                                           int retryResult);
+    virtual void ShowDownloadErrorPopup(const std::string& message);
+    /// Shows "LowMemoryPopup" when the failure was the lack of space, else the named dialog; kept as the error dialog.
+    void ShowErrorDialog(std::string_view templateName, const std::string& message, ui::DialogOptions options);
 
-    Ref<IDownloadPopup> _popup;
-    int64_t totalDownloadSize = 0;
+    Ref<IDownloadPopup> downloadPopup;
+    Ref<ui::Dialog> downloadErrorPopup;
 };
 
-/// Also retries: after a failure it waits until the device is online again, or until the player presses Ok on the
-/// error dialog, and then runs its retry action once. Only one retry and one error dialog wait at a time.
+/// Also retries: after a failure it waits until the device is online again, or until the player answers the error
+/// dialog, and then runs its retry action once. A failure while a retry waits joins it.
 class DownloadPopupHandlerWithRetry : public DownloadPopupHandler {
 public:
     DownloadPopupHandlerWithRetry(IDownloadPopup* popup, Action retry);
 
     void OnDownloadRequestFailed(const std::string& message) override;
-
-    static bool IsRetryPending() { return isRetryPending; }
+    /// Runs the retry, then closes the error dialog without counting that as the player's answer.
+    void RetryAfterConnection();
 
 protected:
-    /// The dialog that tells of the failure; `retry` runs when the player asks for it.
-    virtual Ref<ui::Dialog> ShowRetryPopup(const std::string& message, Action retry) {
-        return ShowDownloadErrorPopup(message, std::move(retry));
-    }
+    void ShowDownloadErrorPopup(const std::string& message) override;
+    /// Makes that answer to the error dialog call the connection wait off and retry, once per failure.
+    void RetryOnAnswer(ui::DialogResult wanted);
 
-private:
     Action RetryAction;
-    static inline bool isRetryPending = false;
-    static inline CancellationSource waitForInternetCancellation;  ///< Of the connection wait under way.
+    CancellationSource waitForInternetCancellation;  ///< Of the connection wait under way.
+    /// Whether this failure's retry has run; shared with the wait, which may outlive the handler.
+    std::shared_ptr<bool> hasRetried = std::make_shared<bool>(true);
 };
 
 /// The city map's handler: its own error dialog, whose Cancel asks for the retry.
@@ -80,5 +83,5 @@ public:
     using DownloadPopupHandlerWithRetry::DownloadPopupHandlerWithRetry;
 
 protected:
-    Ref<ui::Dialog> ShowRetryPopup(const std::string& message, Action retry) override;
+    void ShowDownloadErrorPopup(const std::string& message) override;
 };

@@ -1,86 +1,173 @@
+#include "engine/base/clocks.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/free_drive_events.h"
+#include "game/analytics/play_sources.h"
+#include "game/content/bundles/utility.h"
+#include "game/content/maps/city_map.h"
 #include "game/content/show_download_car_popup.h"
+#include "game/core/constants/cars.h"
+#include "game/core/lib/device_size.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/audio_manager.h"
 
-void IDownloadPopup::Show() {
-    if (!dialog) return;
-    if (progressImage) progressImage->fillAmount = 0;
-    if (percentage) percentage->text = "0%";
-    if (progressImage) progressImage->Self().Parent()->SetActive(showLoadingBar);
-    // A stream of its own: the dialog's choice must not shift what gameplay draws.
-    static Random picker(0x0d1a1065);
-    const std::string description = Descriptions.empty()       ? std::string()
-                                    : Descriptions.size() == 1 ? Descriptions.front()
-                                                               : picker.Pick(Descriptions);
-    dialog->Show({.text = description.empty() ? std::string() : Tr(description),
-                  .buttons = ui::DialogButtons::Custom,
-                  .destroyOnClose = !ReturnsAfterCancel()});
-}
+namespace {
 
-void IDownloadPopup::UpdateProgress(const std::string& fileName, float fraction, int64_t bytes) {
-    LogInfo(Format("UpdateProgress => fileName: {0} downloadedSize: {1}", fileName, bytes));
-    const float shown = std::clamp(fraction, 0.0f, 1.0f);
-    if (progressImage) progressImage->fillAmount = shown;
-    const int percent = static_cast<int>(std::floor(shown * 100));
-    if (percentage) percentage->text = showFileName ? Format("{0}...{1}%", fileName, percent) : Format("{0}%", percent);
-    // Too late to give up: the question, if it is open, answers itself.
-    if (percent > 98) {
-        if (cancelButton) cancelButton->SetActive(false);
-        if (cancelQuestion && cancelQuestion->IsShown()) cancelQuestion->Finish(ui::DialogResult::No);
-    }
-}
+constexpr float kBarTweenSeconds = 2;
+constexpr float kCompletionPause = 0.2f;  ///< Seconds before and after the full bar.
+/// A bar that nothing drives must not keep a finished dialog up for longer than this.
+constexpr float kLongestBarWait = 3;
 
-void IDownloadPopup::CloseAfterCompletion() {
-    SetDownloadCompletedUI();
-    Start(&IDownloadPopup::CompleteThenClose);
-}
-
-Routine IDownloadPopup::CompleteThenClose() {
-    co_await RealSeconds(0.4f);
-    Close();
-}
-
-void IDownloadPopup::SetDownloadCompletedUI() {
-    if (progressImage) progressImage->fillAmount = 1;
-    if (percentage) percentage->text = "100%";
-    if (cancelButton) cancelButton->SetActive(false);
-}
-
-void IDownloadPopup::Close() {
-    if (!dialog) return;
-    if (dialog->IsShown()) dialog->Finish(ui::DialogResult::Custom);
-    // A dialog that was never shown, or that waits for a cancel's answer, goes all the same.
-    Destroy(dialog->Self());
-}
-
-void IDownloadPopup::OnDownloadCancelPressed() {
+/// The question after a cancel; each answer is reported and then runs its action. False when there is no such
+/// question.
+bool AskToCancel(std::string_view templateName, Action yes, Action no) {
     LogInfo("Showing Download Cancel popup");
-    // The question outlives this dialog, which the stop closes.
-    const Action cancel = DownloadCancelCallback;
-    ShowDownloadCancelPopup();
-    cancel();
-}
-
-void IDownloadPopup::ShowDownloadCancelPopup(std::string_view templateName) {
     ui::Dialog* question = PopupManager::MakeDialog(templateName);
-    if (!question) return;
-    const Action yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
-    cancelQuestion = question;
+    if (!question) return false;
     question->Show({.done = {Forever(),
                              [yes, no](ui::Dialog& answered) {
                                  if (answered.result == ui::DialogResult::Yes) {
-                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
+                                     ShowDownloadCancelPopup::StayStuckFirebaseEvent();
                                      yes();
                                  } else if (answered.result == ui::DialogResult::No) {
-                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
+                                     ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
                                      no();
                                  }
                              }},
                     .buttons = ui::DialogButtons::YesNo});
+    ShowDownloadCancelPopup::Instance() = question;
+    return true;
+}
+
+}  // namespace
+
+void ShowDownloadWallPopup::OnCreate() {
+    if (!_popup) _popup = Self().Get<ui::Dialog>();
+    if (bottomtext && !DeviceSize::isPhone()) bottomtext->SetLocalScale({0.8f, 0.8f, 0.8f});
+}
+
+void ShowDownloadWallPopup::SetInfo(Action cancel, int64_t total) {
+    totalDownloadSize = total;
+    totalDownloadSizeStr = VNL::AssetBundleHandler::Utility::GetBytesStr(static_cast<double>(total), 2);
+    DownloadCancelEvent = std::move(cancel);
+    if (total <= 0) showSizeInfo = false;
+}
+
+void ShowDownloadWallPopup::Show() {
+    // A stream of its own: the dialog's choice must not shift what gameplay draws.
+    static Random picker(0x0d1a1065);
+    const std::string description = Descriptions.empty() ? std::string() : picker.Pick(Descriptions);
+    if (_popup) {
+        _popup->Show({.title = text::Upper(Tr(Title)),
+                      .text = description.empty() ? std::string() : text::Upper(Tr(description)),
+                      .done = {*this, &ShowDownloadWallPopup::DoneCallback},
+                      .buttons = ui::DialogButtons::Custom,
+                      .destroyOnClose = false});
+    }
+    using namespace VNLGameConstants;
+    if (lastPlayedCity == FreeDriveCity::WASHINGTON && IsCarUnlocked(WashingtonCar) && carImage) {
+        carImage->SetActive(false);
+        if (freeTag) freeTag->SetActive(carImage->IsActiveSelf());
+    }
+}
+
+void ShowDownloadWallPopup::DoneCallback(ui::Dialog& dialog) {
+    if (dialog.result == ui::DialogResult::Cancel) OnDownloadCancelPressed();
+}
+
+void ShowDownloadWallPopup::OnDownloadCancelPressed() {
+    DownloadCancelEvent();
+}
+
+void ShowDownloadWallPopup::UpdateProgress(const std::string& fileName, float progress) {
+    if (showSizeInfo) {
+        return UpdateProgress(fileName, static_cast<int64_t>(static_cast<float>(totalDownloadSize) * progress));
+    }
+    const int percent = RoundToInt(progress * 100);
+    SetProgressUI(showFileName ? Format("{0}...{1}%", fileName, percent) : Format("{0}%", percent), progress);
+}
+
+void ShowDownloadWallPopup::UpdateProgress(const std::string& fileName, int64_t downloadedSize) {
+    LogInfo(Format("UpdateProgress => fileName: {0} downloadedSize: {1} totalDownloadSize: {2}", fileName,
+                   downloadedSize, totalDownloadSize));
+    if (totalDownloadSize <= 0) return;
+    const float fraction = static_cast<float>(downloadedSize) / static_cast<float>(totalDownloadSize);
+    percentage = static_cast<int>(fraction * 100);
+    const std::string shown = std::to_string(percentage) + "%";
+    SetProgressUIForSize(showFileName ? fileName + "..." + shown : shown, fraction);
+}
+
+void ShowDownloadWallPopup::SetProgressUI(const std::string& text, float fraction) {
+    if (progressText) progressText->text = text;
+    if (progressImage && showLoadingBar) {
+        ui::Image* bar = progressImage.Get();
+        Tween::KillAll(*bar);
+        TweenValue(*bar, bar->fillAmount, fraction, kBarTweenSeconds, [bar](float fill) {
+            bar->fillAmount = fill;
+        }).Unscaled();
+    }
+}
+
+void ShowDownloadWallPopup::SetProgressUIForSize(const std::string& text, float fraction) {
+    if (progressTextForSize) progressTextForSize->text = text;
+    if (progressImageForSize) progressImageForSize->fillAmount = fraction;
+    // Too late to give up: the question, if it is open, answers itself.
+    if (cancelButton && percentage > 98) {
+        cancelButton->SetActive(false);
+        if (const Ref<ui::Dialog>& question = ShowDownloadCancelPopup::Instance(); question && question->IsShown())
+            question->Finish(ui::DialogResult::No);
+    }
+}
+
+void ShowDownloadWallPopup::CloseAfterCompletion() {
+    Start(SetDownloadCompletedUI());
+}
+
+Routine ShowDownloadWallPopup::SetDownloadCompletedUI() {
+    Ref<ui::Image> watched;
+    if (totalDownloadSize <= 0) {
+        UpdateProgress("", 1.0f);
+        watched = progressImage;
+    } else {
+        UpdateProgress("", totalDownloadSize);
+        watched = progressImageForSize;
+    }
+    co_await RealSeconds(kCompletionPause);
+    if (watched) {
+        float waited = 0;
+        while (watched && watched->fillAmount < 0.99f && waited < kLongestBarWait) {
+            co_await NextFrame();
+            waited += clocks::UnscaledDeltaTime();
+        }
+    }
+    co_await RealSeconds(kCompletionPause);
+    Close();
+}
+
+void ShowDownloadWallPopup::Close() {
+    if (!_popup) return;
+    if (_popup->IsShown()) _popup->DoneFinished();
+    Destroy(_popup->Self());
+}
+
+// The car download's dialog.
+
+void ShowDownloadCarPopup::OnDownloadCancelPressed() {
+    // The transfer stops at once; the question decides whether it starts again.
+    DownloadCancelEvent();
+    AskToCancel("DownloadCancelPopup", OnDownloadCancelYesPressed, OnDownloadCancelNoPressed);
+}
+
+void ShowDownloadCarPopup::DownloadCancelCallback(ui::Dialog& dialog) {
+    if (dialog.result == ui::DialogResult::Yes) {
+        OnDownloadCancelYesPressed();
+    } else if (dialog.result == ui::DialogResult::No) {
+        OnDownloadCancelNoPressed();
+    }
 }
 
 void ShowDownloadCancelPopup::StayStuckFirebaseEvent() {
@@ -91,25 +178,25 @@ void ShowDownloadCancelPopup::TakeMeThereFirebaseEvent() {
     VNLFirebaseEventsManager::CityDownLoadCancelFirebaseEvent("take_me_there", "tap");
 }
 
+// The map's dialog.
+
 void MapDownloadPopup::OnDownloadCancelPressed() {
-    LogInfo("Showing Download Cancel popup");
-    ui::Dialog* question = PopupManager::MakeDialog("MapDownloadCancelPopup");
-    if (!question) return;
     // The answer may come after the download has ended and this dialog has gone.
-    const Action stop = DownloadCancelCallback, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
     const Ref<MapDownloadPopup> self = this;
-    cancelQuestion = question;
-    question->Show({.done = {Forever(),
-                             [stop, yes, no, self](ui::Dialog& answered) {
-                                 if (answered.result == ui::DialogResult::Yes) {
-                                     ::ShowDownloadCancelPopup::StayStuckFirebaseEvent();
-                                     stop();
-                                     yes();
-                                 } else if (answered.result == ui::DialogResult::No) {
-                                     ::ShowDownloadCancelPopup::TakeMeThereFirebaseEvent();
-                                     no();
-                                     if (self && self->dialog) self->dialog->Show({.destroyOnClose = false});
-                                 }
-                             }},
-                    .buttons = ui::DialogButtons::YesNo});
+    const Action stop = DownloadCancelEvent, yes = OnDownloadCancelYesPressed, no = OnDownloadCancelNoPressed;
+    const bool asked = AskToCancel("MapDownloadCancelPopup",
+                                   {Forever(),
+                                    [stop, yes] {
+                                        stop();
+                                        yes();
+                                        if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
+                                    }},
+                                   {Forever(), [no, self] {
+                                        no();
+                                        if (self) self->Show();
+                                    }});
+    using namespace VNLGameConstants;
+    if (asked)
+        VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "cancel",
+                                                    "tap");
 }

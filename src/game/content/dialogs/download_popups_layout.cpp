@@ -19,21 +19,22 @@ template <class Popup>
 void BuildDownloadPopup(Object& root, std::string_view titleKey, const std::string& messageKey, bool showLoadingBar) {
     ui::Dialog& dialog = theme::DialogTemplate(root, Tr(titleKey), Tr(messageKey));
     Popup& popup = root.Add<Popup>();
-    popup.dialog = &dialog;
+    popup._popup = &dialog;
+    popup.Title = std::string(titleKey);
     popup.Descriptions = {messageKey};
     popup.showLoadingBar = showLoadingBar;
     const ui::Node content = ui::Node(*dialog.panel).Find("content");
     const ui::Node row = ui::Row(content, theme::kGap).Named("progress").FillWidth();
     const theme::Bar bar = theme::ProgressBar(row, "bar");
     bar.track.Grow().Height(20);
-    popup.progressImage = &bar.fill;
-    popup.percentage = theme::Label(row, "0%").Named("percentage").MinSize(72);
+    // One bar and one percentage serve both the fraction and the share of a known total.
+    popup.progressImage = popup.progressImageForSize = &bar.fill;
+    popup.progressText = popup.progressTextForSize = theme::Label(row, "0%").Named("percentage").MinSize(72);
+    bar.track->SetActive(showLoadingBar);
     popup.cancelButton = dialog.cancelButton;
     dialog.cancelButton->SetActive(true);
     if constexpr (std::is_base_of_v<DownloadLogo, Popup>) AddLogo(dialog, popup);
-    dialog.done = {popup, [&popup](ui::Dialog& closed) {
-                       if (closed.result == ui::DialogResult::Cancel) popup.OnDownloadCancelPressed();
-                   }};
+    dialog.done = {popup, &ShowDownloadWallPopup::DoneCallback};
 }
 
 template void BuildDownloadPopup<ShowDownloadCarPopup>(Object&, std::string_view, const std::string&, bool);

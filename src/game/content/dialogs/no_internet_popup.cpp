@@ -8,6 +8,7 @@ void NoInternetPopup::Show() {
     if (!IsActive) VNLFirebaseEventsManager::NoInternetEvent("show", "");
     if (!Self().IsActive()) Self().SetActive(true);
     IsActive = true;
+    // TODO(freedrive): hide the minimap at once while the notice covers the city.
 }
 
 void NoInternetPopup::OkButtonPressed() {
@@ -15,6 +16,7 @@ void NoInternetPopup::OkButtonPressed() {
         Self().SetActive(false);
         IsActive = false;
     }
+    // TODO(freedrive): show the minimap again while the HUD's controls are up.
     VNLFirebaseEventsManager::NoInternetEvent("tap", "ok");
 }
 
@@ -23,6 +25,7 @@ void NoInternetPopup::Close() {
         Self().SetActive(false);
         IsActive = false;
     }
+    // TODO(freedrive): show the minimap again.
     VNLFirebaseEventsManager::NoInternetEvent("tap", "close");
 }
 

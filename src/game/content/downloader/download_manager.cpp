@@ -114,6 +114,19 @@ CacheInfo* DownloadProcess::Entry() const {
     return CacheManager::GetCacheInfo(uri);
 }
 
+Routine DownloadProcess::GetDownloadLength(CancellationSource cancellation) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    if (const CacheInfo* entry = Entry(); entry && entry->DownloadLength > 0) {
+        length = entry->DownloadLength;
+        co_return;
+    }
+    if (!request) co_return;
+    co_await request->GetDownloadLength(cancellation);
+    request->Clear();
+    const CacheInfo* entry = Entry();
+    length = entry ? std::max<int64_t>(0, entry->DownloadLength) : 0;
+}
+
 void DownloadProcess::DeleteCachedProgress() {
     Log("Reseting Cached Progress  " + relativePath);
     if (CacheInfo* entry = Entry()) {
@@ -149,6 +162,7 @@ void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
         Finish(failure);
     });
     request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
+    request->DataDownloaded.Add(*this, [this](int64_t) { Log(" " + relativePath + " data downloaded"); });
     request->ContentLengthReceived.Add(*this, [this](int64_t bytes) {
         // A stall or a failure may have taken the entry away meanwhile; a size is only kept for a live one.
         if (CacheInfo* entry = CacheManager::GetCacheInfo(uri)) entry->DownloadLength = bytes;
@@ -163,7 +177,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     done.ProcessedBytes = length;
     done.DownloadLength = length;
     done.FileDownloaded(true);
-    Log(relativePath + "  file download!!");
+    Log(relativePath + " file downloaded");
     CacheManager::SaveCacheInfo();
     Finish({});
     message = result;
@@ -267,9 +281,13 @@ float ResumableDownloadProcess::GetSavedProgress() const {
 }
 
 std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
+    if (!isInitialized) {
+        LogError("Download Manager not initialized");
+        return nullptr;
+    }
     if (const auto found = activeDownloadProcessess.find(relativePath);
         found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
-        LogInfo(relativePath + " download in progress");
+        LogError(relativePath + " download in progress");
         return found->second;
     }
     const std::shared_ptr<DownloadProcess> process = DownloadConfig::Load().IsResumable()
@@ -319,20 +337,40 @@ float DownloadManager::GetActiveDownloadProgress() {
     return sum / static_cast<float>(activeDownloadProcessess.size());
 }
 
-void DownloadManager::GetContentSize(const std::string& uri, Callback<int64_t> received) {
-    if (!network::IsOnline()) return received(-1);
-    http::Send({.url = uri, .method = http::Method::Head, .timeout = 20},
-               {Forever(), [received](const http::Response& response) {
-                    const std::optional<int64_t> length =
-                        response.Succeeded() ? ParseLong(response.Header("Content-Length")) : std::nullopt;
-                    received(length && *length >= 0 ? *length : -1);
-                }});
+std::shared_ptr<DownloadProcess> DownloadManager::GetContentSize(const std::string& relativePath) {
+    if (!isInitialized) {
+        LogError("Download Manager not initialized");
+        return nullptr;
+    }
+    const std::string uri = AddressOf(relativePath);
+    // Not registered and not sent: it only asks.
+    const std::shared_ptr<DownloadProcess> process = config.IsResumable()
+                                                         ? std::make_shared<ResumableDownloadProcess>(uri, relativePath)
+                                                         : std::make_shared<DownloadProcess>(uri, relativePath);
+    CacheManager::Store(uri, relativePath);
+    process->SetupRequest(CacheManager::CacheFilePath(relativePath));
+    return process;
 }
 
 void DownloadManager::Initialize() {
     config = DownloadConfig::Load();
     isInitialized = true;
+    OnInitialized();
     config.relativeDownloadPath = config.baseURL();
+}
+
+void DownloadManager::OnQuit() {
+    LogInfo("download Manager OnQuit");
+    StopDownloads();
+    SaveCacheInfo();
+}
+
+void DownloadManager::ClearAllCache() {
+    CacheManager::ClearAllCache();
+}
+
+void DownloadManager::SaveCacheInfo() {
+    CacheManager::SaveCacheInfo();
 }
 
 void DownloadManager::SetRemoteBaseUrl(const std::string& url) {
@@ -360,6 +398,7 @@ bool DownloadManager::IsFileDownloaded(const std::string& uri) {
 }
 
 void DownloadManager::StopDownloads() {
+    if (!isInitialized) return;
     // The callers still hear "Aborted" from each: what they wait for ends either way.
     const auto running = active;
     for (const auto& process : running) process->Stop();

@@ -18,15 +18,17 @@ namespace VNL::Downloader {
 struct DownloadConfig {
     static constexpr const char* ResourcePath = "Configs/DownloadConfig";
 
-    Request::Providers::RequestProviderType requestProvider = Request::Providers::RequestProviderType::WEBREQUEST;
+    // A new configuration's values; the shipped one chooses WEBREQUEST, the only provider with a transfer behind it.
+    Request::Providers::RequestProviderType requestProvider = Request::Providers::RequestProviderType::EXTERNAL_HTTP;
     std::string CacheFolderName = "VNL";
-    float requestTimeout = 120;       ///< Seconds for a whole transfer.
-    float progressCheckInterval = 5;  ///< Seconds without a new byte that count as a stall.
-    int retryCount = 3;               ///< Further attempts after a time-out or a stall.
-    bool isLogOn = false;             ///< Whether transfers write their log lines.
-    bool isResumable = true;          ///< Whether a provider that can resume does.
-    bool useLocalHostUrl = false;     ///< Take the local test address in place of the remote one.
-    std::string remoteBaseURL;        ///< Where files come from; the content agent sets it.
+    float requestTimeout = 60;         ///< Seconds for a whole transfer.
+    float progressCheckInterval = 15;  ///< Seconds without a new byte that count as a stall.
+    int retryCount = 3;                ///< Further attempts after a time-out or a stall.
+    bool isLogOn = false;              ///< Whether transfers write their log lines.
+    bool isResumable = true;           ///< Whether a provider that can resume does.
+    bool useLocalHostUrl = false;      ///< Take the local test address in place of the remote one.
+    std::string remoteBaseURL =
+        "https://content.pardovix.invalid/content/downloadTest";  ///< The content agent sets it.
     std::string localHostBaseURL = "http://127.0.0.1:8080/";
     std::string clientPath;            ///< The folder of files that ship with the app.
     std::string relativeDownloadPath;  ///< Joined to the base address.
@@ -73,6 +75,9 @@ public:
     void Stop() override;
     /// Forgets how far an interrupted transfer of the file came.
     void DeleteCachedProgress();
+    /// The size of the file: the one the cache knows, else the server's; `DownloadLength` then holds it, 0 when
+    /// neither tells it.
+    Routine GetDownloadLength(CancellationSource cancellation = {});
 
 protected:
     /// Enters the address in the cache as not downloaded: a transfer starts from nothing.
@@ -91,6 +96,7 @@ protected:
     int64_t length = 0;
 
 private:
+    friend class DownloadManager;
     Routine Run(std::shared_ptr<DownloadProcess> self);
 
     RoutineHandle routine;
@@ -125,6 +131,7 @@ public:
     static inline Signal<const std::string&> OnDownloadStarted;
     static inline Signal<const std::string&> OnDownloadsCompleted;
     static inline Signal<const std::string&, float> OnDownloadProgress;
+    static inline Signal<> OnInitialized;
 
     /// The process of that file: the one of the round under way when there is one, which a second `Send` joins, else
     /// a new one. Keep the pointer until it ends.
@@ -141,10 +148,16 @@ public:
     /// Removes the file at that path from the cache; false when it had no entry.
     static bool DeleteFile(const std::string& relativePath);
 
-    /// The size from a HEAD request's "Content-Length"; -1 when it cannot be had.
-    static void GetContentSize(const std::string& uri, Callback<int64_t> received);
+    /// A process that only asks for the file's size, through `GetDownloadLength`; none before the configuration is
+    /// read.
+    static std::shared_ptr<DownloadProcess> GetContentSize(const std::string& relativePath);
     static bool IsFileDownloaded(const std::string& uri);
     static void StopDownloads();
+    /// Stops every download and saves the cache index: the source is going away.
+    static void OnQuit();
+    /// Empties the download cache and its index.
+    static void ClearAllCache();
+    static void SaveCacheInfo();
     /// The mean progress of the round's processes; 0 without any.
     static float GetActiveDownloadProgress();
 

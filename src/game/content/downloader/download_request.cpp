@@ -32,7 +32,7 @@ void DownloadRequest::Send() {
     Log(Format(" {0} Started", uri));
 }
 
-Routine DownloadRequest::GetDownloadLength() {
+Routine DownloadRequest::GetDownloadLength([[maybe_unused]] CancellationSource cancellation) {
     co_return;
 }
 
@@ -115,11 +115,18 @@ void WebRequestDownload::SetUpWebRequest() {
     webRequest.timeout = RequestTimeout;
 }
 
-Routine WebRequestDownload::GetDownloadLength() {
+Routine WebRequestDownload::GetDownloadLength(CancellationSource cancellation) {
     const std::shared_ptr<DownloadRequest> keep = shared_from_this();
     // Bounded like the transfer itself, so that a server that never answers cannot hold the process for ever.
-    const http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = RequestTimeout});
-    while (!head.IsDone()) co_await RealSeconds(kPollSeconds);
+    http::Transfer head = http::Send({.url = uri, .method = http::Method::Head, .timeout = RequestTimeout});
+    do {
+        co_await RealSeconds(kPollSeconds);
+        if (cancellation.IsCancellationRequested()) {
+            head.Abort();
+            LogError("Download length task " + CacheFilePath + " stopped " + "Canceled");
+            co_return;
+        }
+    } while (!head.IsDone());
     const http::Response& response = head.Result();
     if (!response.Succeeded()) {
         LogError("Error while getting length " + CacheFilePath);

@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
+#include "game/content/downloader/network_connectivity.h"
 #include "game/core/lib/request.h"
 
 /// Transfer requests: one address fetched into one cache file, with a size query, a time-out for the whole transfer,
@@ -34,6 +35,7 @@ public:
     bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
     Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
+    int64_t ContentLength = 0;              ///< Bytes; nothing sets it, the size travels by the signal.
 
     float Progress() const override { return progress; }
     /// Bytes of the running transfer so far.
@@ -42,7 +44,8 @@ public:
     void Stop() override {}
 
     /// Asks for the size; ends once `ContentLengthReceived` has been raised, or at once where there is nothing to ask.
-    virtual Routine GetDownloadLength();
+    /// A cancelled query ends with an error line and raises nothing.
+    virtual Routine GetDownloadLength(CancellationSource cancellation = {});
     /// Where an interrupted transfer would go on from; transfers here always start over.
     virtual void ResumeAt([[maybe_unused]] int64_t offset) {}
     virtual void Retry();
@@ -82,7 +85,7 @@ public:
                        float progressCheckInterval = 15);
     ~WebRequestDownload() override;
 
-    Routine GetDownloadLength() override;
+    Routine GetDownloadLength(CancellationSource cancellation = {}) override;
     int64_t ReceivedBytes() const override { return transfer.ReceivedBytes(); }
     void Send() override;
     void Stop() override;

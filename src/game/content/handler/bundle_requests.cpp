@@ -16,6 +16,11 @@ namespace {
 
 const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
 
+const char* StateName(Processes::RequestBase::State state) {
+    static constexpr const char* kNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
+    return kNames[static_cast<int>(state)];
+}
+
 }  // namespace
 
 // Several bundles.
@@ -26,6 +31,10 @@ int64_t BatchBundleRequest::DownloadedBundleSize() const {
 
 float BatchBundleRequest::Progress() const {
     return progress;
+}
+
+std::string BatchBundleRequest::PackDownloadStatus() const {
+    return Format("{0}/{1}", loadedBundles.size(), std::max<size_t>(1, bundleNames.size()));
 }
 
 void BatchBundleRequest::Send() {
@@ -40,6 +49,7 @@ void BatchBundleRequest::Stop() {
     const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
     routine.Stop();
     if (current) {
+        current->OnStarted.Remove(*this);
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
@@ -55,6 +65,10 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
     for (size_t i = 0; i < count; ++i) {
         current = AssetHandler::LoadBundleRequest(bundleNames[i]);
         const BundleRequest* request = current.get();
+        // The pack reports started once, with the first of its bundles that starts a transfer.
+        current->OnStarted.Add(*this, [this] {
+            if (!std::exchange(hasStarted, true)) OnStarted();
+        });
         AssetBundlePtr bundle;
         std::string error;
         bool done = false;
@@ -81,6 +95,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
         current->OnCompleted.Remove(*this);
         current->OnFailed.Remove(*this);
         current->OnProgress.Remove(*this);
+        current->OnStarted.Remove(*this);
         if (!error.empty()) co_return Finish(error);
         finishedBytes += current->DownloadedBytes();
         current.reset();
@@ -88,6 +103,7 @@ Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequ
         progress = static_cast<float>(i + 1) / static_cast<float>(count);
         OnProgress(bundleNames[i], progress);
     }
+    if (count == 0) Log("Already Downloaded");
     Finish({});
 }
 
@@ -100,6 +116,7 @@ void BatchBundleRequest::Finish(const std::string& error) {
         OnCompleted(loadedBundles);
     } else {
         Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
+        Log(Format("Download Finished Status:  {0}", StateName(Status)));
         OnFailed(error);
     }
     // The listeners may hold whoever asked; letting them go ends that.
@@ -121,8 +138,11 @@ Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundle
             int64_t length = -2;
             AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
             co_await Until([&length] { return length != -2; });
-            if (length < 0) co_return size(-1);
+            // A bundle whose size the source cannot tell makes the whole size unknown.
+            if (length <= 0) co_return size(-1);
             total += length;
+            Log(Format("Size for {0}: {1}\n Progress: {2}", name, length,
+                       static_cast<float>(i + 1) / static_cast<float>(count)));
         }
         progressed(static_cast<float>(i + 1) / static_cast<float>(count));
     }
@@ -140,6 +160,7 @@ void AssetRequest::Send() {
     batch = AssetHandler::LoadBundlePackRequest(bundles, true);
     const std::shared_ptr<AssetRequest> self = shared_from_this();
     // The batch holds this request through its listeners until it ends.
+    batch->OnStarted.Add(*this, [self] { self->OnStarted(); });
     batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
         self->progress = fraction;
         self->OnProgress(name, fraction);

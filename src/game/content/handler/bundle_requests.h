@@ -25,6 +25,8 @@ public:
     /// Bytes downloaded so far by this request.
     int64_t DownloadedBundleSize() const;
     float Progress() const override;
+    /// Bundles done of all, as "2/5".
+    std::string PackDownloadStatus() const;
     /// The bytes still to download, from the server; -1 when it cannot say.
     void GetSize(Callback<float> progress, Callback<int64_t> size);
     void Send() override;
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<BundleRequest> current;
     RoutineHandle routine;
     int64_t finishedBytes = 0;
+    bool hasStarted = false;
 };
 
 /// One asset: its bundle and everything that bundle depends on. Completes with the asset's own bundle.

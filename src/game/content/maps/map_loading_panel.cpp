@@ -44,7 +44,8 @@ void MapLoadingPanel::Show(bool shown, const std::string& title, const std::stri
     }
     if (panel) panel->SetActive(shown);
     if (shown) Start(&MapLoadingPanel::Fill);
-    if (!WashintonFtue || !IsCarUnlocked(WashingtonCar)) ShowCarHint(false);
+    // The free car's hint stays for a first visit or while the car is still to be had.
+    if (!WashintonFtue && IsCarUnlocked(WashingtonCar)) ShowCarHint(false);
 }
 
 void MapLoadingPanel::ShowCarHint(bool shown) {

@@ -39,17 +39,21 @@ void StartIn(MAPS map, bool withPromotion) {
 
 void MapOptionsPopup::OnCreate() {
     instance = this;
+    // TODO(freedrive): hide the banner while the level-end screen is alive under the choice.
     FillPanels();
 }
 
 void MapOptionsPopup::OnDisable() {
     OverlayPopup::OnDisable();
     if (PopupManager::Instance) PopupManager::Instance->Reset();
+    // TODO(freedrive): show the banner again while the level-end screen is alive.
 }
 
 void MapOptionsPopup::FillPanels() {
     if (laPanelView.mapLable) laPanelView.mapLable->SetActive(LAFtue);
     if (washingtonPanelView.mapLable) washingtonPanelView.mapLable->SetActive(WashintonFtue);
+    if (WashintonFtue && washingtonPanelView.mapImage) washingtonPanelView.mapImage->sprite = washingtonPanelView.ftue;
+    if (LAFtue && laPanelView.mapImage) laPanelView.mapImage->sprite = laPanelView.ftue;
     if (WashintonFtue && washingtonPanelView.mapInfoText) {
         washingtonPanelView.mapInfoText->text = Tr(IsCarUnlocked(WashingtonCar) ? "MapDownloads.MapSelection.DC1.Text"
                                                                                 : "MapDownloads.MapSelection.DC2.Text");
@@ -97,6 +101,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
     }
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
+    // TODO(freedrive): clear the entry pass's watched video before the drive starts.
     StartIn(map, true);
     levelFromSourceFromChapterScreen = std::string("select_city_") + FreeDriveCityName(map);
     VNLFirebaseEventsManager::DisplayOWCityEvent("tap", FreeDriveCityName(map));
@@ -133,6 +138,7 @@ void BuildMapOptionsPopup(Object& root) {
                                                                                       popup.OnMapOptionClicked(map);
                                                                                   }});
         view.mapImage = ui::Picture(tile, "map", picture).Size(360, 210).Round(kRadius);
+        view.ftue = view.normal = picture;
         view.mapLable =
             Badge(ui::Node(view.mapImage->Self()), Tr("MapDownloads.New.Badge"), kGreen).At(ui::kTopRight, {-8, -8});
         Label(tile, label);

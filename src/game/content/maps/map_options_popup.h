@@ -10,7 +10,9 @@ namespace MapExtension::UI::Popups {
 struct MapOptionPanelView {
     Ref<ui::Image> mapImage;
     Ref<Object> mapLable;  ///< "NEW" while the city has not been visited.
+    Ref<ui::Image> carImage;
     Ref<ui::Text> mapInfoText;
+    std::string ftue, normal;  ///< The city's pictures before its first visit and after; the first is shown.
 };
 
 /// The choice of city that free drive opens with. Washington is downloaded on first choice, behind the map's

@@ -10,12 +10,12 @@
 #include "game/analytics/play_sources.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
-#include "game/content/dialogs/no_internet_popup.h"
 #include "game/content/links/chapters_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/device/audio_manager.h"
 #include "game/theme/theme.h"
 
 namespace MapExtension::UI {
@@ -71,11 +71,9 @@ void ReportMinimapChoice(const char* button) {
         .Send();
 }
 
-/// The map needs a connection; without one the notice shows instead.
-bool IsOnlineOr(const Ref<NoInternetPopup>& notice) {
-    if (network::IsOnline()) return true;
-    if (notice) notice->Show();
-    return false;
+/// The game's effects fall silent while the city downloads; the download dialog's cancel brings them back.
+void MuteGameSfx() {
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(false);
 }
 
 }  // namespace
@@ -107,7 +105,6 @@ void MapTogglePanel::OnEnable() {
 }
 
 void MapTogglePanel::LoadLA() {
-    if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_la";
     openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("LA");
@@ -115,7 +112,6 @@ void MapTogglePanel::LoadLA() {
 }
 
 void MapTogglePanel::LoadWashington() {
-    if (!IsOnlineOr(noInternetPopup)) return;
     levelFromSourceFromChapterScreen = "minimap_city_washington";
     openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("WASHINGTON");
@@ -126,8 +122,9 @@ void MapTogglePanel::LoadWashington() {
 }
 
 void MapTogglePanel::DownloadMap() {
-    if (!IsOnlineOr(noInternetPopup)) return;
     openworldEventsLevelSource = play_context::CityName() + "minimap";
+    // TODO(freedrive): reset the ad break's timer while it runs.
+    MuteGameSfx();
     AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
                                                 "tap");
@@ -179,6 +176,8 @@ bool DownloadMapButton::IsAnimated() const {
 
 void DownloadMapButton::DownloadMap() {
     AssetBundleDownloadManager::DownloadMap(mapToDownload, {*this, &DownloadMapButton::OnDownloaded});
+    MuteGameSfx();
+    // TODO(freedrive): reset the ad break's timer while it runs.
     if (scenes::IsLoaded(sceneNameGarage)) levelFromSource = _sourceTypeExtention;
     openworldEventsLevelSource =
         std::string(mapToDownload == MAPS::WASHINGTON ? "LA" : "WASHINGTON") + _sourceTypeExtention;
@@ -211,6 +210,8 @@ void DownloadMapButton::Enablebanner(float seconds) {
     After(seconds, &DownloadMapButton::ShowBanner);
 }
 
+// TODO(freedrive): the notification animates when the HUD's event list closes, for its first three showings, with the
+// banner hidden meanwhile and shown again through the ads' banner; it turns transparent while the store is open.
 void DownloadMapButton::ShowBanner() {
     if (banner) banner->SetActive(true);
 }
@@ -238,7 +239,6 @@ MapTogglePanel& BuildMapTogglePanel(ui::Node parent) {
     toggle.washingtonIamge = toggle.washingtonButton->GetInChildren<ui::Image>(true);
     toggle.downloadMapButton = Primary(panel, "download_map", Tr("EventListPanel.VisitWashington.Text"),
                                        {toggle, &MapTogglePanel::DownloadMap}, "download");
-    toggle.noInternetPopup = &BuildNoInternetPopup(parent);
     return toggle;
 }
 

@@ -5,8 +5,6 @@
 #include "engine/ui/node.h"
 #include "game/content/maps/city_map.h"
 
-class NoInternetPopup;
-
 namespace MapExtension::UI {
 
 /// The city switch on the free-drive map: drive the other city, or download it first.
@@ -16,7 +14,6 @@ public:
     Ref<ui::Image> laImage, washingtonIamge;
     Color yellowBorder, greyBorder;  ///< The rims of the city the player is in, and of the other one.
     Ref<Object> downloadMapButton, laButton, washingtonButton;
-    Ref<NoInternetPopup> noInternetPopup;
 
     void OnCreate() override;
     void OnEnable() override;

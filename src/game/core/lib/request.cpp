@@ -8,15 +8,12 @@
 #include "engine/base/strings.h"
 
 namespace VNL::Processes {
-namespace {
 
-std::string Prefixed(const std::type_info& type, std::string_view message) {
+std::string PrefixedLine(const std::type_info& type, std::string_view message) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
     return Format("{0}:- {1}", ToUpper(Replace(name ? name.get() : type.name(), "::", ".")), message);
 }
-
-}  // namespace
 
 void RequestBase::Clear() {
     OnStarted.Clear();
@@ -25,11 +22,11 @@ void RequestBase::Clear() {
 }
 
 void RequestBase::Log(std::string_view message) const {
-    LogInfo(Prefixed(typeid(*this), message));
+    LogInfo(PrefixedLine(typeid(*this), message));
 }
 
 void RequestBase::LogError(std::string_view message) const {
-    ::LogError(Prefixed(typeid(*this), message));
+    ::LogError(PrefixedLine(typeid(*this), message));
 }
 
 }  // namespace VNL::Processes

@@ -7,6 +7,9 @@
 
 namespace VNL::Processes {
 
+/// A line of the in-house library's log: the full type name in capitals, ":- " and the message.
+std::string PrefixedLine(const std::type_info& type, std::string_view message);
+
 /// Lets a holder stop a request of any kind.
 class IRequest {
 public:

@@ -101,16 +101,16 @@ void UIManager::ShowSteering(bool wheelOnRight) {
     }
 }
 
+// A release (0), which the pause, the respawn and the police stop send too, is no start: it neither closes the
+// first-run panel, nor starts the engine, nor settles the seat belt. A touch too light to move the car is.
 void UIManager::Accelerator(float value) {
-    const bool pressed = value > kPressThreshold;
-    if (pressed && !BeginPedalPress(true)) return;
-    if (Car()) Car()->CarAccelForward(pressed ? PedalStrength() : 0);
+    if (value > 0 && !BeginPedalPress(true)) return;
+    if (Car()) Car()->CarAccelForward(value > kPressThreshold ? PedalStrength() : 0);
 }
 
 void UIManager::Brake(float value) {
-    const bool pressed = value <= -kPressThreshold;
-    if (pressed && !BeginPedalPress(false)) return;
-    if (Car()) Car()->CarAccelBack(pressed ? -PedalStrength() : 0);
+    if (value != 0 && !BeginPedalPress(false)) return;
+    if (Car()) Car()->CarAccelBack(value <= -kPressThreshold ? -PedalStrength() : 0);
 }
 
 bool UIManager::BeginPedalPress(bool isAccelerator) {

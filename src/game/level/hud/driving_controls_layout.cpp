@@ -148,7 +148,8 @@ void AddSafetyButtons(Node panel, UIManager& hud) {
         StateButton(panel, "headlights", hud_art::headlightSwitchOffDay, {hud, &UIManager::ToggleHeadlights});
     hud.headlightButton = WithKey(Put(headlights, ui::kTopLeft, {190.4f, -107.7f}), Key::K);
 
-    const Node lights = StateButton(panel, "lights", hud_art::headlightOffDay, {hud, &UIManager::ToggleUpperDipper});
+    const Node lights = StateButton(panel, "lights", hud_art::headlightOffDay,
+                                    {hud, static_cast<void (UIManager::*)()>(&UIManager::ToggleUpperDipper)});
     hud.highLowHeadlightButton = WithKey(Put(lights, ui::kTopLeft, {121.1f, -109.3f}), Key::L).Hidden();
     hud.headlightButtonImage = lights;
     hud.headlightAnimator = AddBlink(lights);

@@ -3,6 +3,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
 #include "game/cars/garage/garage_state.h"
+#include "game/cars/legacy/car_and_level_unlock_manager.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/level_results.h"
@@ -27,6 +28,7 @@ using hud::Level;
 namespace {
 
 constexpr float kBackToOpenWorldAdDelay = 1.5f;  ///< Seconds.
+constexpr float kOlderLoaderWait = 0.01f;        ///< Seconds.
 
 /// The scenery that the older car-select screen shows for each of its modes.
 constexpr struct {
@@ -58,17 +60,21 @@ void SwitchLevelSound(bool wanted) {
 
 }  // namespace
 
-void UIManager::OnPause(bool paused) {
+void UIManager::OnPause(bool pauseStatus) {
+    LogInfo(Format("OnApplicationPause {0} video {1} levelEnd {2} timeScale {3}", pauseStatus,
+                   VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
     if (IsInvesting()) return;
-    SwitchLevelSound(!paused && !scenes::IsLoaded(sceneNameSettings));
-    PauseForAbsence(paused);
+    SwitchLevelSound(!pauseStatus && !scenes::IsLoaded(sceneNameSettings));
+    PauseForAbsence(pauseStatus);
 }
 
-void UIManager::OnFocus(bool focused) {
-    externalLinkclicked = !focused;
+void UIManager::OnFocus(bool hasFocus) {
+    externalLinkclicked = !hasFocus;
+    LogInfo(Format("OnApplicationFocus {0} video {1} levelEnd {2} timeScale {3}", hasFocus,
+                   VNLAdHelper::isInterstitialOrVideoAdOpen, GameManager::levelEnd, clocks::TimeScale()));
     if (IsInvesting()) return;
-    PauseForAbsence(!focused);
-    SwitchLevelSound(focused);
+    PauseForAbsence(!hasFocus);
+    SwitchLevelSound(hasFocus);
 }
 
 bool UIManager::IsCovered() const {
@@ -97,6 +103,7 @@ void UIManager::PauseForAbsence(bool goingAway) {
         LogInfo("Resuming the loading screen");
         return clocks::SetTimeScale(1);
     }
+    // TODO(upsell): a running test-drive offer keeps the game going as well.
     if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
     FreezeAndOpenPause();
     scenes::Unload(sceneNameSettings);
@@ -199,9 +206,20 @@ void UIManager::ToGarage() {
         }
     }
     if (hud::IsFreeMode()) GameConstants::fromScreen = "free";
-    if (GameConstants::ShowNewxCarBlip) GameConstants::comingFromCarUnlockPopUp = true;
+    if (GameConstants::ShowNewxCarBlip) {
+        GameConstants::comingFromCarUnlockPopUp = true;
+        const auto& unlocks = CarAndLevelUnlockManager::instance;
+        if (unlocks && !unlocks->carStats.empty()) GameConstants::carCounterOverride = unlocks->GetLatestUnlockedCar();
+    }
     scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);
+    Start(LoadFirstSceneAfterLoader());
+}
+
+Routine UIManager::LoadFirstSceneAfterLoader() {
+    scenes::Load(LoadingMultipleScenes::SceneLoaderName, scenes::Mode::Additive);
+    co_await Seconds(kOlderLoaderWait);
     scenes::LoadAsync(scenes::BuildList().front());
+    LogInfo("ToGarage: loading the first scene");
 }
 
 void UIManager::GotoModeSelect() {

@@ -57,7 +57,23 @@ struct HudNotices {
         Ref<ui::Image> face, background;
     };
 
-    Panel notificationPanel, rewardPenaltyObj;
+    /// The centre panel, for the instructor's words.
+    Ref<Object> notificationPanel;
+    Ref<ui::Text> notificationTextCenter;
+    Ref<ui::Image> characterImageCenterPanel;
+    Ref<HideNotification> notificationPanelHideNotification;
+    /// The coloured panel, for rewards and penalties.
+    Ref<Object> rewardPenaltyObj;
+    Ref<ui::Text> rewardText;
+    Ref<ui::Image> rewardPenaltyCharacter, rewardPenaltyImage;
+    Ref<HideNotification> rewardPenaltyObjHideNotification;
+
+    Panel CentrePanel() const {
+        return {notificationPanelHideNotification, notificationTextCenter, characterImageCenterPanel, {}};
+    }
+    Panel RewardPanel() const {
+        return {rewardPenaltyObjHideNotification, rewardText, rewardPenaltyCharacter, rewardPenaltyImage};
+    }
     Ref<Object> noticeStrip;  ///< Holds both notice panels; steps down below a banner.
     Ref<Object> notificationPanelFull;
     Ref<ui::Text> FullNotificationText;

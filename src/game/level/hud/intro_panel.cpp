@@ -1,5 +1,6 @@
 #include "game/level/hud/intro_panel.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_sources.h"
@@ -34,14 +35,17 @@ Routine InGameHUD::Open() {
         if (freeDriveTextipad) freeDriveTextipad->SetActive(!phone);
     }
     islevelIntroOn = !allPages.empty();
-    introLevelNumberText->text = LevelTitle(thisLevelNoForLoadingText);
     const bool startsByItself = LastPlayedChapter.Get() == ChapterMode::CHALLENGES || hud::IsMode(ChapterMode::NIGHT);
     ShowPage(startsByItself ? kNoPage : 0);
     if (startsByItself) {
         co_await Seconds(kSelfStartDelay);
         StartGameMission();
     }
+    if (introLevelNumberText) introLevelNumberText->text = Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText);
     VNLFirebaseEventsManager::DisplayLevelIntro("shown");
+    if (!driveButton) driveButton = Self().GetInChildren<ui::Button>();
+    // Put away only now: a hidden panel's routines end.
+    if (startsByItself) Destroy(Self().SetActive(false));
 }
 
 void InGameHUD::ShowPage(int index) {
@@ -60,26 +64,29 @@ void InGameHUD::NextPage() {
         AnalyticsEvent("ftue_tap_level_info").Add("tap", "tap").LeaveOpen();
     }
     VNLFirebaseEventsManager::DisplayLevelIntro("tap");
+    hud::SwitchEffectSounds(true);
 }
 
 void InGameHUD::StartGameMission() {
     tutorialCompleted = true;
+    // A challenge has no page to leave, so its start is its own: the intro is over and its time runs from here.
     islevelIntroOn = false;
-    StartLevel();
-    Destroy(Self());
-}
-
-void InGameHUD::StartLevel() {
     levelStartTime = clocks::LocalNow();
     hud::Level()->StartLevel();
     hud::SwitchEffectSounds(true);
+}
+
+void InGameHUD::StartLevel() {
+    hud::Level()->StartLevel();
     Self().SetActive(false);
+    levelStartTime = clocks::LocalNow();
 }
 
 void InGameHUD::StartGame() {
     tutorialCompleted = true;
     islevelIntroOn = false;
     levelStartTime = clocks::LocalNow();
+    LogInfo("Timing - Timer start");
     if (hud_prefs::initialControlSetup != 0 || !selectControlPanel) return ContinuePressedSelectControlScreen();
     ShowInitialControlSelection();
 }
@@ -99,4 +106,5 @@ void InGameHUD::SelectControl(int layout) {
 void InGameHUD::ContinuePressedSelectControlScreen() {
     if (EventHandler::IsEventActive()) hud::Level()->StartLevel();
     Self().SetActive(false);
+    LogInfo(scenes::Active());
 }

@@ -7,6 +7,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/settings.h"
 #include "game/core/game_constants.h"
+#include "game/core/score_manager.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/notice_parts.h"
@@ -44,13 +45,15 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
         // The panel on show is left alone: it may be the very one that this notice would dress or hide.
         pendingNotification = words;
     } else {
+        if (!isImportant) LogInfo(words);
         LoadFaces();
-        rewardPenaltyObj.background->sprite =
-            rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
-        notificationPanel.face->sprite = happyFace;
-        rewardPenaltyObj.face->sprite = rewardPopup ? happyFace : angryFace;
-        (rewardOrPenalty ? notificationPanel : rewardPenaltyObj).hider->HideNotificationPanel();
-        Present(rewardOrPenalty ? rewardPenaltyObj : notificationPanel, words, isImportant);
+        if (rewardPenaltyImage) {
+            rewardPenaltyImage->sprite =
+                rewardPopup ? hud_art::rewardNotificationPanel : hud_art::penaltyNotificationPanel;
+        }
+        characterImageCenterPanel->sprite = rewardPenaltyCharacter->sprite = happyFace;
+        (rewardOrPenalty ? CentrePanel() : RewardPanel()).hider->HideNotificationPanel();
+        Present(rewardOrPenalty ? RewardPanel() : CentrePanel(), words, isImportant);
     }
 
     LogInfo(Format("notificationType : {0}", static_cast<int>(notificationType)));
@@ -81,11 +84,13 @@ void UIManager::HideNotificationPanel() {
 void UIManager::ShowRewardPenaltyNotification(int reward, const std::string& reason) {
     if (reason.empty() || (hud::IsFreeMode() && EventHandler::Running<SpeedControlEvent>())) return;
     const std::string addition = reward > 0 ? "\n" + Tr("Addition.Text", reward) : "";
+    coinsText->text = std::to_string(ScoreManager::GetCoinBalance());
     ShowNotificationPanel(Tr(reason) + addition, true, true, true, true);
 }
 
 void UIManager::HideReward() {
-    rewardPenaltyObj.hider->HideNotificationPanel();
+    rewardPenaltyObj->SetActive(false);
+    Cancel(&UIManager::HideReward);
 }
 
 void UIManager::ShowNotificationFull(const std::string& message) {

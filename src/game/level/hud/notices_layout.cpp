@@ -86,12 +86,19 @@ void AddInstruction(Node column, const Instruction& instruction) {
 void AddNotices(ui::Node canvas, UIManager& hud) {
     const Node strip = ui::Box(canvas, "notices").Fill();
     hud.noticeStrip = strip;
-    hud.notificationPanel =
+    const UIManager::Panel centre =
         NoticePanel(theme::Glass(strip, "notice").Tint(theme::kNavy.WithAlpha(0.92f)).Rim(theme::kBlue));
+    hud.notificationPanel = centre.hider->Self();
+    hud.notificationTextCenter = centre.text;
+    hud.characterImageCenterPanel = centre.face;
     const Node verdict = ui::Picture(strip, "verdict", hud_art::rewardNotificationPanel);
     verdict.As<ui::Image>().slice = 36;
     verdict.As<ui::Image>().sliceScale = 0.55f;
-    hud.rewardPenaltyObj = NoticePanel(verdict);
+    const UIManager::Panel verdictPanel = NoticePanel(verdict);
+    hud.rewardPenaltyObj = verdict;
+    hud.rewardText = verdictPanel.text;
+    hud.rewardPenaltyCharacter = verdictPanel.face;
+    hud.rewardPenaltyImage = verdictPanel.background;
 
     // The briefing does not stop the drive: it leaves by itself, at a tap or for a notice in its place.
     const Node briefing = theme::Glass(strip, "briefing")

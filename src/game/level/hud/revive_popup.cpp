@@ -18,6 +18,7 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/game_events.h"
 #include "game/device/audio_manager.h"
+#include "game/level/free_drive_link.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/revive_reports.h"
 #include "game/level/hud/ui_manager.h"
@@ -27,6 +28,7 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/openworld/mission_manager.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/vehicle/cameras/my_car_camera.h"
 
 using namespace VNLGameConstants;
 using namespace VNLFirebaseEventsManager;
@@ -54,6 +56,12 @@ void CountAskedVideo() {
     NoOFAdsWatched += 1;
 }
 
+constexpr float kMinimapAgainDelay = 2;  ///< Seconds.
+
+void SetCamerasOn(bool on) {
+    if (MyCarCamera::instance) MyCarCamera::instance->ToggleCameraStates(on);
+}
+
 void ResumeBehindPopup() {
     if (Pause::pause) Pause::pause->Resume();
     hud::ShowMinimap();
@@ -61,6 +69,7 @@ void ResumeBehindPopup() {
 
 void AbortRide() {
     if (!MissionManager::IsMissionActive()) return;
+    LevelFreeDrive::navigationStopped();
     MissionEvent::MissionStateChanged(MissionState::Aborted);
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->RemoveDestination();
     GameEvent::NextGame();
@@ -122,7 +131,8 @@ void ShowRevivePopup::ShowNextPicture() {
 
 void ShowRevivePopup::ShowOffer() {
     carUpsellScript->ShowRightSideCarUpsell();
-    // Without a car on the stage the level stays in view behind the popup.
+    // Without a car on the stage the level stays in view behind the popup, rather than an empty sky.
+    // TODO(upsell): once the offer always stands a car, the level's camera goes off whenever the panel is there.
     if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
     const std::string& offered = carUpsellScript->shownCarName;
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
@@ -217,11 +227,12 @@ void ShowRevivePopup::WatchVideoToContinueOWDrive() {
 void ShowRevivePopup::Skip() {
     isWatchReviveVideo = false;
     clocks::SetTimeScale(1);
-    revive_reports::Popup("tap", "skip");
     if (hud::IsFreeMode()) {
+        revive_reports::FreeDrivePopup("tap", "skip");
         GoToChapterSelection();
         return revive_reports::EndedBySkipping();
     }
+    revive_reports::Popup("tap", "skip");
     if (const auto display = UIManager::ui()) display->ShowOnScreenUI();
     Level_win_lose = false;
     scenes::Load(sceneNameGameOver);
@@ -240,18 +251,31 @@ void ShowRevivePopup::GoToGarage() {
 void ShowRevivePopup::BackToOpenWorld() {
     if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
-    if (const _DynamicCarProperties* car = hud::CurrentCarRecord(); car && Level()) Level()->InstantiateCar(*car);
-    revive_reports::Popup("tap", "back_to_ow");
+    const _DynamicCarProperties* car = hud::CurrentCarRecord();
+    if (car && Level()) Level()->InstantiateCar(*car);
+    revive_reports::GoingBackPopup(car);
     revive_reports::EndedByGoingBack();
     AbortRide();
 
     hud::SetState(hud::LevelState::INGAME);
     VNLAdHelper::OfferInterstitial(
         hud::ByCity(InterstitialPlacements::OW_LA_Revive, InterstitialPlacements::OW_DC_Revive), "back_to_openworld");
+    After(kMinimapAgainDelay, [] { hud::ShowMinimap(); });
     ResumeBehindPopup();
     DriveOn();
+    if (hud::IsMode(ChapterMode::CHALLENGES)) return;  // Replayed instead.
+
+    // Off for the jump, or they would sweep across the city after the car.
+    SetCamerasOn(false);
     if (FreeDrivePointManager::Instance) FreeDrivePointManager::Instance->MovePlayerCarToNextSpawnPoint();
+    SetCamerasOn(true);
+    Start(RearmRoadSigns());
     GetEndLevelControlsFirebaseEvent("abondon_revive_back_to_ow");
+}
+
+Routine ShowRevivePopup::RearmRoadSigns() {
+    co_await NextFrame();
+    LevelFreeDrive::roadSignsRearmed();
 }
 
 void ShowRevivePopup::Replay() {

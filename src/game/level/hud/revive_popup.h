@@ -48,6 +48,7 @@ private:
     void AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose = true);
     void OnReviveVideoPaid(const std::string& placement, AdType type);
     void DriveOn();
+    Routine RearmRoadSigns();
 
     int pedestrianIndex = 0, carDamageIndex = 0;
     std::vector<Ref<Light>> dimmedSuns;

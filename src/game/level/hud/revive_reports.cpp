@@ -49,6 +49,15 @@ void Popup(const std::string& action, const std::string& button, const std::stri
                                                                                              button, offeredCar);
 }
 
+void GoingBackPopup(const _DynamicCarProperties* currentCar) {
+    DisplayRevivePopup("tap", currentCar ? ReportOf(*currentCar) : ReportedCar{}, "back_to_ow", "");
+}
+
+void FreeDrivePopup(const std::string& action, const std::string& button) {
+    const _DynamicCarProperties* car = CarDynamicData::Find(currentCarSelectedForEvent).get();
+    if (car) DisplayRevivePopupMission(action, ReportOf(*car), button, "");
+}
+
 void RevivePaid(const std::string& placement, AdType type) {
     if (IsPassengerMissionAndFreeModeActive()) {
         return UnlockItemMission(Ride(), {NoOFAdsWatched, "revive_video", "revive", placement, "rv_missions_revive",

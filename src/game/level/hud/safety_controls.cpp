@@ -71,6 +71,7 @@ void UIManager::SeatBelt() {
     if (seatBeltOn) {
         GameServicesHelper::UnlockAchievements(ACH_Safety_First);
         AcceptTaps(*seatBeltButton, false);
+        seatBeltButton->Require<ui::Image>().color = kWhite;
         StopSeatBeltWarn();
         // The lessons' briefing asks for the belt first of all; the others tell of more than the belt.
         if (hud::Level() && hud::Level()->startupText == LevelSettings::kLessonBriefing) OKOnFullNotification();
@@ -86,6 +87,7 @@ void UIManager::ResetSeatBelt() {
     seatBeltRewarded = seatBeltOn = false;
     Dress(*seatBeltButton, hud_art::seatBeltOffSprite);
     AcceptTaps(*seatBeltButton, true);
+    seatBeltButton->Require<ui::Image>().color = kWhite;
 }
 
 void UIManager::StartSeatBeltWarn() {
@@ -122,6 +124,7 @@ Routine UIManager::BlinkSeatBelt() {
 }
 
 void UIManager::StopBlinkerOfSeatBelt() {
+    Cancel(&UIManager::StopBlinkerOfSeatBelt);
     Stop(&UIManager::BlinkSeatBelt);
     Dress(*seatBeltButton, seatBeltOn ? hud_art::seatBeltOnSprite : hud_art::seatBeltOffSprite);
 }
@@ -159,14 +162,20 @@ void UIManager::ToggleUpperDipper() {
     FTUIButtonEvents("tap", "headlight");
 }
 
+void UIManager::ToggleUpperDipper(VehicleControl::HeadlightStatus status) {
+    using enum VehicleControl::HeadlightStatus;
+    if (!Car()) return;
+    // The car only knows how to take the next step of its cycle, so it is put one step before the status asked for.
+    constexpr int kBeforeHigh = 1, kBeforeDim = 0, kBeforeOff = 2;
+    if (status == High) Car()->isUpperHeadlight = kBeforeHigh;
+    if (status == Dim) Car()->isUpperHeadlight = kBeforeDim;
+    if (status == Off) Car()->isUpperHeadlight = kBeforeOff;
+    Car()->ToggleUpperDipper(false);
+}
+
 void UIManager::UpdateUpperDipperButtonForNight(bool status) {
-    constexpr int kBeforeHighBeam = 1, kBeforeOff = 2;
     highLowHeadlightButton->SetActive(true);
-    if (Car()) {
-        // The car only knows how to take the next step of its cycle.
-        Car()->isUpperHeadlight = status ? kBeforeHighBeam : kBeforeOff;
-        Car()->ToggleUpperDipper(false);
-    }
+    ToggleUpperDipper(status ? VehicleControl::HeadlightStatus::High : VehicleControl::HeadlightStatus::Off);
     StopHeadlightBlink();
 }
 
@@ -203,6 +212,7 @@ void UIManager::LightBlinkBeganEvents() {
 
 void UIManager::StopHeadlightBlink() {
     headlightAnimator->SetEnabled(false);
+    headlightButtonImage->color = kWhite;
 }
 
 void UIManager::FTUIButtonEvents(const std::string& action, const std::string& name) {
@@ -213,4 +223,5 @@ void UIManager::FTUIButtonEvents(const std::string& action, const std::string& n
         .AddIf(hud::IsFreeMode(), "city_name", play_context::CityName())
         .Add("button_name", name)
         .Send();
+    LogInfo(name);
 }

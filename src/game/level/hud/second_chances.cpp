@@ -100,8 +100,11 @@ void UIManager::ReviveUsingCoins() {
         level->currentDamage = hud::IsMode(ChapterMode::CHALLENGES) ? 1 : level->maxDamage;
         if (level->isTimetrial) level->maxTimeInSeconds += originalMaxTimeInSec;
     }
+    onScreenUIPanel->SetActive(true);
+    UpdateDamage();
     hud::SetState(hud::LevelState::INGAME);
-    ReviveVehicle();
+    coinsText->text = currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    gameOverByPedestrian = false;
 }
 
 void UIManager::NoThanksOnRevive() {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -19,6 +20,7 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/hud/notice_parts.h"
 #include "game/level/screens/older/level_flags.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
@@ -26,6 +28,7 @@
 #include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
+#include "game/weather/config_manager.h"
 #include "game/weather/tray/config_tray.h"
 #include "game/weather/world/clean_up_controller.h"
 #include "game/weather/world/time_of_day_object_changer.h"
@@ -40,6 +43,7 @@ constexpr std::string_view kCarsWithSirens[] = {"Dodge_Charger_Police",  "Ford_M
                                                 "GMC_Yukov_PoliceCar",   "Hummer_H3_PoliceCar",
                                                 "Lamborghini_PoliceCar", "Fire_Truck"};
 constexpr int kHighBeam = 0, kDipped = 1, kLightsOff = 2;
+constexpr Vec2 kOlderPausePosition{-73, -69};
 
 Ref<UIManager> instance;
 
@@ -66,7 +70,7 @@ int HeadlightButtonState(const VehicleControl& car) {
 void EndLevel(hud::LevelState state) {
     hud::SetState(state);
     GameManager::levelEnd = true;
-    level_flags::levelWon = state == hud::LevelState::GAMEWIN;
+    GameData::levelWon = state == hud::LevelState::GAMEWIN;
 }
 
 }  // namespace
@@ -86,6 +90,7 @@ void UIManager::OnEnable() {
     CleanUpController::toggleRainEvent.Add(*this, &UIManager::ShowRainControls);
     if (hud::IsFreeMode()) {
         TimeOfDayObjectChanger::OnNightTime.Add(*this, &UIManager::UpdateUpperDipperButtonForNight);
+        VNL::WaToD::VNL_WaToD_ConfigManager::OnConfigChanged.Add(*this, &UIManager::OnConfigChanged);
     } else {
         LogInfo(Format("isNight? {0}", LevelDataManager::isNight()));
         UpdateUpperDipperButtonForNight(LevelDataManager::isNight() && NightTutorial::nightTutorialDone);
@@ -94,54 +99,69 @@ void UIManager::OnEnable() {
 
 void UIManager::OnDisable() {
     TimeOfDayObjectChanger::OnNightTime.Remove(*this);
+    VNL::WaToD::VNL_WaToD_ConfigManager::OnConfigChanged.Remove(*this);
     CleanUpController::toggleRainEvent.Remove(*this);
 }
 
 void UIManager::OnStart() {
     SetUpButtons();
     SetUpCamera(transferCharacters);
+    onScreenUIPanel->SetActive(false);
+    UpdateDrive();
+    if (Level()) originalMaxTimeInSec = Level()->maxTimeInSeconds;
+    coinsText->text = currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
     LoadFaces();
     instructorFace->sprite = characterImageCenterSeatBeltPanel->sprite = happyFace;
-    if (Level()) {
-        originalMaxTimeInSec = Level()->maxTimeInSeconds;
+    SetUpFirstLevelButtons();
+
+    myLoadedLevel = scenes::Active();
+    if (hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() != 1) ToggleUpperDipper();
+    if (Level() && Level()->map) {
         map = Level()->map;
-        Show(map, false);
+        map->SetActive(false);
     }
     ++GameConstants::gamesPlayed;
-    if (hud::IsMode(ChapterMode::NIGHT) && GameManager::CurrentNumber() != 1) ToggleUpperDipper();
     UpdateDrive();
-    SetUpFirstLevel();
+    StartFirstLevel();
 
+    brakes->SetActive(true);
+    if (doNotShowStartScreen) onScreenUIPanel->SetActive(true);
     IsEscapePause = false;
     if (hud::IsFreeMode()) ShowHealth(true);
     HideNotificationPanel();
     if (hud::CarModel() && std::ranges::count(kCarsWithSirens, CurrentCar.Get())) hud::RestartSiren();
+    if (LevelDataManager::isNight() || hud::IsMode(ChapterMode::SEASONS)) highLowHeadlightButton->SetActive(true);
     onScreenUIPanel->SetActive(false);
     UpdateDamage();
-    if (GameManager::PlayingLessonUpTo(1)) Start(&UIManager::BlinkSeatBelt);
+    if (GameManager::PlayingLessonUpTo(1)) {
+        Start(&UIManager::BlinkSeatBelt);
+    } else {
+        seatBeltButton->Require<ui::Image>().color = kWhite;
+    }
     if (hud::Car()) UpdateHeadlightButton(HeadlightButtonState(*hud::Car()));
-}
-
-void UIManager::SetUpButtons() {
-    eventsButton->SetActive(hud::IsFreeMode() && eventlistPanel());
-    GarageButton->SetActive(hud::IsFreeMode());
-    engineStartButton->SetActive(!hud::IsFreeMode());
-
-    wiperCount = 0;
-    wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
-    ShowRainControls(CleanUpController::IsRaining());
-
-    brakes->SetActive(true);
-    if (LevelDataManager::isNight() || hud::IsMode(ChapterMode::SEASONS)) highLowHeadlightButton->SetActive(true);
     coinsPanel->SetActive(false);
 }
 
-void UIManager::SetUpFirstLevel() {
+void UIManager::SetUpButtons() {
+    wiperCount = 0;
+    wiperBtnImage->sprite = hud_art::wiperBtnSprites[wiperCount];
+    notificationPanelHideNotification = notificationPanel->Get<HideNotification>();
+    rewardPenaltyObjHideNotification = rewardPenaltyObj->Get<HideNotification>();
+
+    eventsButton->SetActive(hud::IsFreeMode() && eventlistPanel());
+    GarageButton->SetActive(hud::IsFreeMode());
+    engineStartButton->SetActive(!hud::IsFreeMode());
+    ShowRainControls(CleanUpController::IsRaining());
+}
+
+void UIManager::SetUpFirstLevelButtons() {
+    if (!Level() || !Level()->isFirstLevel || hud_prefs::firstDriveDone == 1) return;
+    Show(startbutton2, false);
+    Show(startbutton3, hud_prefs::firstMissionResult <= 0);
+}
+
+void UIManager::StartFirstLevel() {
     const bool isFirstLevel = Level() && Level()->isFirstLevel;
-    if (isFirstLevel && hud_prefs::firstDriveDone != 1) {
-        Show(startbutton2, false);
-        Show(startbutton3, hud_prefs::firstMissionResult <= 0);
-    }
     if (!isFirstLevel || hud_prefs::firstLevelResult > 1) StartGame2();
     hud_prefs::firstDriveDone = 1;
 }
@@ -149,9 +169,8 @@ void UIManager::SetUpFirstLevel() {
 void UIManager::Update() {
     // The instructor speaks to a driver at the wheel: not over the pause, the revive offer or the settings.
     noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause));
-    if (!coinsPanel->IsActive()) return;
-    const int coins = ScoreManager::GetCoinBalance();
-    if (std::exchange(shownCoins, coins) != coins) coinsText->text = std::to_string(coins);
+    currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    if (coinsText->text != currentCoinString) coinsText->text = currentCoinString;
 }
 
 void UIManager::BeginPlay() {
@@ -179,6 +198,10 @@ void UIManager::StartGame() {
     }
     ReleaseOlderCamera();
     BeginPlay();
+    // The older HUD scenes kept their pause button here.
+    if (Object* button = FindObject("Pause"); button && button->Get<ui::Frame>()) {
+        button->Get<ui::Frame>()->SetPosition(kOlderPausePosition);
+    }
     if (Level()) ShowNotificationPanel(Level()->startupText, true);
 }
 
@@ -228,7 +251,7 @@ void UIManager::ShowFreeDriveIntroductions() {
         OWEventPanelAutoOpened = true;
     } else if (!hud_prefs::minimapIntroduced.Exists()) {
         hud::ShowMinimap();
-        waToDConfigTray->AttemptToPlayFTUEAnimation();
+        waToDConfigTray->PlayFTUEAnimation();
     }
 }
 
@@ -236,7 +259,9 @@ bool UIManager::CloseTutorialPanel() {
     if (!tutorialPanel->IsActive()) return false;
     tutorialPanel->SetActive(false);
     LogError("tutorial InGameTutorialPanel");
-    OnTutorialPanelClosed();
+    OnTutorialPanelClosedEvent.Add(*this, &UIManager::OnTutorialPanelClosed);
+    OnTutorialPanelClosedEvent();
+    OnTutorialPanelClosedEvent.Remove(*this, &UIManager::OnTutorialPanelClosed);
     return true;
 }
 
@@ -272,6 +297,10 @@ void UIManager::LoseLevel() {
     if (!EventHandler::IsEventActive()) return EndLevel(hud::LevelState::GAMELOSE);
     SprintVariables::SprintDriveStarted = false;
     EventHandler::Registered()->Failed();
+}
+
+void UIManager::OnConfigChanged(VNL::WaToD::ConfigPresets preset) {
+    LogInfo(Format("OnConfigChanged {0}", EnumName(preset)));
 }
 
 void UIManager::UpdateStars(int num) {

@@ -4,6 +4,8 @@
 #include "game/level/hud/hud_widgets.h"
 #include "game/level/hud/notification_type.h"
 #include "game/vehicle/hud_link.h"
+#include "game/vehicle/vehicle_control.h"
+#include "game/weather/config_presets.h"
 
 class NightTutorial;
 class WaToDConfigTray;
@@ -26,6 +28,8 @@ public:
     /// The HUD itself paused the game; the pause screen clears it.
     static inline bool IsEscapePause = false;
     static inline Signal<>& onForceRespawn = CarHud::respawnAsked;  ///< The car's respawner listens.
+    /// Runs `OnTutorialPanelClosed` once as the first-run panel closes.
+    static inline Signal<> OnTutorialPanelClosedEvent;
     Signal<bool> eventListClosed;
 
     Ref<Object> onScreenUIPanel;  ///< All driving controls.
@@ -35,9 +39,12 @@ public:
     Ref<Object> map;
     Ref<NightTutorial> nightTutorial;
     Ref<WaToDConfigTray> waToDConfigTray;
-    bool transferCharacters = true;  ///< The level keeps its normal camera range.
-    bool bGameWon = false;           ///< The level has been won.
+    bool transferCharacters = true;     ///< The level keeps its normal camera range.
+    bool doNotShowStartScreen = false;  ///< Shows the controls during set-up, which hides them again at its end.
+    bool bGameWon = false;              ///< The level has been won.
     bool externalLinkclicked = false;
+    std::string myLoadedLevel;      ///< The scene that was active at set-up.
+    std::string currentCoinString;  ///< The coin text last written.
 
     // Set-up and screen state.
     void OnCreate() override;
@@ -45,8 +52,8 @@ public:
     void OnStart() override;
     void Update() override;
     void OnDisable() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
+    void OnPause(bool pauseStatus) override;
+    void OnFocus(bool hasFocus) override;
     void ShowOnScreenUI();
     void HideOnScreenUI();
     void StartGame();
@@ -57,6 +64,8 @@ public:
     void WinLevel();
     void LoseLevel();
     void UpdateStars(int num);
+    /// The older level-end panel draws its stars when it starts; there is nothing to refresh.
+    void UpdateStars() {}
     void InGameTutorialPanel();
     void InGameChallengesTutorialPanel();
     void InGameonBoardingTutorialPanel();
@@ -82,6 +91,8 @@ public:
     void ShowRainControls(bool raining);
     void UpdateSpeed(float value);
     void SetEventTriggerStatus(bool enabled);
+    /// The weather's change of preset; only noted.
+    void OnConfigChanged(VNL::WaToD::ConfigPresets preset);
 
     // Instructor notices.
     /// `message` is a text key unless `isLocalise`. `rewardOrPenalty` picks the coloured panel, `rewardPopup` its
@@ -113,6 +124,8 @@ public:
     void StartEngine();
     void ToggleHeadlights();
     void ToggleUpperDipper();
+    /// Sets the car's beam to `status` (High, Dim or Off); any other status takes one step.
+    void ToggleUpperDipper(VehicleControl::HeadlightStatus status);
     void UpdateUpperDipperButtonForNight(bool status);
     /// 0 high beam, 1 dipped, 2 off.
     void UpdateHeadlightButton(int state);
@@ -154,6 +167,7 @@ public:
     void NoThanksOnReviveCopBusting();
     void RestartFromCopBusting();
     void RestartFromCopBustingPoliceDecalPurchase();
+    void temp() {}
 
     // The free-drive event list.
     /// Null while the challenge screens are not loaded.
@@ -187,6 +201,10 @@ public:
     /// Empties the feedback form.
     void HideFeedbackPanel();
     void HideFeedbackPanelLater();
+    // Buttons of older HUD scenes that have nothing to do any more.
+    void MoreGames() {}
+    void LevelWin() {}
+    void HideBanner() {}
 
     // Developer tools.
     /// Puts the next built-in car in the player's place; meant to be repeated with `Every` until the last one.
@@ -199,7 +217,8 @@ public:
 
 private:
     void SetUpButtons();
-    void SetUpFirstLevel();
+    void SetUpFirstLevelButtons();
+    void StartFirstLevel();
     void BeginPlay();
     void ShowFreeDriveIntroductions();
     bool CloseTutorialPanel();
@@ -225,12 +244,13 @@ private:
     void RestartAfterPoliceStop();
     Routine MinimiseEventList();
     void HaltForRespawn();
+    Routine LoadFirstSceneAfterLoader();
 
     void FollowWithOlderCamera(Object& car, bool);
 
     int playTestCar = 0;  ///< The next built-in car that `PlayTest` puts in.
     bool minimisingEventList = false;
     int64_t pauseAskedInFrame = -1;
-    std::optional<int> shownCoins, shownSpeed;
+    std::optional<int> shownSpeed;
     std::string speedLanguage;  ///< The language that the speed read-out is in.
 };

@@ -32,8 +32,11 @@ void ConfirmationPopup::No() {
 ConfirmationPopup& BuildConfirmationPopup(ui::Node screen, ExitGameFrom source) {
     auto& popup = screen->Add<ConfirmationPopup>();
     popup.exitSoruce = source;
-    popup.dialog = theme::Dialog(screen, "leave_for_lessons", Tr("LevelScreens.LeaveForLessons"),
-                                 {theme::Secondary("no", Tr("Button.No"), {popup, &ConfirmationPopup::No}),
-                                  theme::Primary("yes", Tr("Button.Yes"), {popup, &ConfirmationPopup::Yes})});
+    const ui::Node dialog = theme::Dialog(screen, "leave_for_lessons", Tr("LevelScreens.LeaveForLessons"),
+                                          {theme::Secondary("no", Tr("Button.No"), {popup, &ConfirmationPopup::No}),
+                                           theme::Primary("yes", Tr("Button.Yes"), {popup, &ConfirmationPopup::Yes})});
+    popup.dialog = dialog;
+    popup.yesBtn = dialog.Find("yes");
+    popup.noBtn = dialog.Find("no");
     return popup;
 }

@@ -9,6 +9,7 @@ class ConfirmationPopup : public Component {
 public:
     ExitGameFrom exitSoruce = ExitGameFrom::gameOver;
     Ref<Object> dialog;
+    Ref<Object> yesBtn, noBtn;  ///< In the dialog, which answers through them.
 
     void Show() { dialog->SetActive(true); }
     void Yes();

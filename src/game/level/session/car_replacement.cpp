@@ -273,7 +273,7 @@ void GameManager::ToggleInGameCamera(bool on) {
 }
 
 void GameManager::TimeUp() {
-    level_flags::reasonToLose = "Time Up";
+    GameData::reasonToLose = "Time Up";
     scenes::Load("GameOver");
     if (AudioManager::aud) AudioManager::aud->MenuMusic(true);
     levelEnd = true;

@@ -107,7 +107,7 @@ void GameManager::FinishIfAllParked() {
     }
     if (Compass::Instance) Compass::Instance->ToggleCompass(false);
     if (const auto display = UIManager::ui()) display->HideGoodText();
-    level_flags::levelWon = true;
+    GameData::levelWon = true;
     LogInfo("canWin");
     if (EventHandler::IsEventActive()) {
         EventHandler::Registered()->Completed();

@@ -88,6 +88,18 @@ TEST_F(HudTest, ReleasingAPedalThatWasNeverPressedIsNoStartAndNoBreak) {
     EXPECT_EQ(noOfRulesNotFollowed, 1);
 }
 
+// A touch too light to move the car still starts off: it starts the engine and settles the belt, with its fine.
+TEST_F(HudTest, ALightTouchOfThePedalStartsOffWithoutMovingTheCar) {
+    PutSeatBeltCoinsPenalty = 10;
+    StartLesson(4);
+    const int coins = ScoreManager::GetCoinBalance();
+    Hud().Accelerator(0.005f);
+    EXPECT_TRUE(Hud().engineStarted && Hud().seatBeltRewarded);
+    EXPECT_EQ(noOfRulesNotFollowed, 1);
+    EXPECT_EQ(coins - ScoreManager::GetCoinBalance(), PutSeatBeltCoinsPenalty.Get());
+    EXPECT_EQ(Level().myCar->accelFwd, 0);
+}
+
 TEST_F(HudTest, TheSideAndTheSteeringKindMoveTheControlsAtOnce) {
     StartLesson(4);
     EXPECT_LT(CentreX("wheel"), CentreX("gas"));
@@ -357,6 +369,25 @@ TEST_F(HudTest, TheLightsButtonFollowsTheCarsBeam) {
     }
 }
 
+// A status asked for is where the beam lands, whatever it was before; the night notice asks for high beam or none.
+TEST_F(HudTest, TheBeamLandsOnTheStatusAskedFor) {
+    using enum VehicleControl::HeadlightStatus;
+    StartLesson(4);
+    constexpr int kOff = 0, kDipped = 1, kHigh = 2;  // The car's beam.
+    for (const int before : {kOff, kDipped, kHigh}) {
+        for (const auto& [status, after] : {std::pair{High, kHigh}, {Dim, kDipped}, {Off, kOff}}) {
+            Level().myCar->isUpperHeadlight = before;
+            Hud().ToggleUpperDipper(status);
+            EXPECT_EQ(Level().myCar->isUpperHeadlight, after) << before << " to " << static_cast<int>(status);
+        }
+        for (const bool night : {true, false}) {
+            Level().myCar->isUpperHeadlight = before;
+            Hud().UpdateUpperDipperButtonForNight(night);
+            EXPECT_EQ(Level().myCar->isUpperHeadlight, night ? kHigh : kOff) << before;
+        }
+    }
+}
+
 // The main switch lights the car by day too, and it and the beam button always show the same lights, whichever of
 // the two the player used last. It stands above the pedals on either side, clear of the wheel and the gear lever.
 TEST_F(HudTest, TheHeadlightSwitchAndTheBeamButtonAgree) {
@@ -422,6 +453,16 @@ TEST_F(HudTest, AnImportantNoticeKeepsOnlyTheLastOrdinaryOneWaiting) {
     EXPECT_TRUE(ui::ShowsText("Ordinary D"));
     EXPECT_FALSE(ui::ShowsText("Ordinary B") || ui::ShowsText("Ordinary C"));
     EXPECT_EQ(CountSent("display_ingame_notification_popup"), 3u);
+
+    // An ordinary notice for the other panel waits too: it neither hides nor dresses the important one.
+    RunFor(5);
+    Hud().ShowNotificationPanel("Fine", true, true, false, true);
+    Hud().ShowNotificationPanel("Later", false, false, false, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(ui::ShowsText("Fine"));
+    EXPECT_FALSE(ui::ShowsText("Later"));
+    RunFor(4);
+    EXPECT_TRUE(ui::ShowsText("Later"));
 }
 
 TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {

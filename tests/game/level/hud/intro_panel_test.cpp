@@ -1,9 +1,11 @@
 #include "game/level/hud/intro_panel.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/frame.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/settings.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/level/level_state.h"
 #include "hud_test.h"
 
 using namespace VNLGameConstants;
@@ -35,7 +37,7 @@ TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
     OpenLevel(ChapterMode::SCOLVAR);
     RunFor(5);
     EXPECT_FALSE(scenes::IsLoaded("HUD"));
-    EXPECT_TRUE(ui::ShowsText(Tr("LevelScreens.Lesson", 4)));
+    EXPECT_TRUE(ui::ShowsText(Tr("Loading.LevelNumber.Text", 4)));
     ExpectTidy();
     Screenshot("/tmp/intro_lesson.png");
     Tap("start");
@@ -73,13 +75,21 @@ TEST_F(IntroPanelTest, TheInstructorsPortraitSitsInsideItsFrame) {
     EXPECT_LE(face.max.y, outer.max.y);
 }
 
+// The intro's report follows the start; the intro is then over, and the level's time runs from its start.
 TEST_F(IntroPanelTest, AChallengeStartsByItselfAfterAMoment) {
     OpenLevel(ChapterMode::CHALLENGES);
     RunFor(1);
     EXPECT_FALSE(scenes::IsLoaded("HUD"));
+    EXPECT_TRUE(islevelIntroOn);
+    EXPECT_EQ(CountSent("display_level_intro"), 0u);
+    const auto before = clocks::LocalNow();
     RunFor(1);
     EXPECT_TRUE(scenes::IsLoaded("HUD"));
     EXPECT_TRUE(InGameHUD::tutorialCompleted);
+    EXPECT_FALSE(islevelIntroOn);
+    EXPECT_GE(levelStartTime, before);
+    EXPECT_EQ(CountSent("display_level_intro"), 1u);
+    EXPECT_NE(LastSent("display_level_intro").find("action='shown'"), std::string::npos);
 }
 
 TEST_F(IntroPanelTest, TheFirstFreeDriveAsksForTheControlSideAndLaterOnesDoNot) {

@@ -12,10 +12,10 @@ TEST_F(OlderHudTest, TheEndButtonsEndTheLevelAndTheStarsFillFromTheFirst) {
     StartLesson(4);
     Hud().WinLevel();
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMEWIN);
-    EXPECT_TRUE(level_flags::levelWon && GameManager::levelEnd);
+    EXPECT_TRUE(GameData::levelWon && GameManager::levelEnd);
     Hud().LoseLevel();
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::GAMELOSE);
-    EXPECT_FALSE(level_flags::levelWon);
+    EXPECT_FALSE(GameData::levelWon);
 
     Object& row = Object::Create("stars");
     for (int i = 0; i < 3; ++i) Hud().stars.push_back(row.AddChild("star").Add<ui::Image>());

@@ -5,6 +5,7 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/scene_names.h"
 #include "game/level/hud/revive_popup.h"
+#include "game/level/level_state.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "hud_test.h"
 #include "services/backends/ad_network.h"
@@ -76,6 +77,31 @@ TEST_F(ReviveTest, TheShowcaseLightsItsStageWhileThePopupIsOpen) {
     EXPECT_FALSE(popup.CarLight->IsEnabled());
     EXPECT_FALSE(popup.CarSetup->IsActive());
     EXPECT_FALSE(popup.carUpsellScript->IsShowingCar()) << "the revive takes the car away";
+}
+
+// The coin revive's price climbs the ladder and stays at its top; a challenge gets one life back, a lesson all of them.
+TEST_F(ReviveTest, ACoinReviveClimbsThePriceLadderAndGivesBackTheLives) {
+    StartLesson(4);
+    ScoreManager::UpdateCoinBalance(5000, ConsumableChangeType::EarnedCheat);
+    reviveCounter = 0;
+    const struct {
+        int price;
+        ChapterMode mode;
+        int lives;
+    } revives[] = {{200, ChapterMode::SCOLVAR, 4}, {300, ChapterMode::CHALLENGES, 1}, {400, ChapterMode::SCOLVAR, 4},
+                   {500, ChapterMode::SCOLVAR, 4}, {600, ChapterMode::SCOLVAR, 4},    {600, ChapterMode::SCOLVAR, 4}};
+    for (const auto& [price, mode, lives] : revives) {
+        curMode = mode;
+        Level().currentDamage = 0;
+        Level().currentGameState = GameManager::AllGameStates::REVIVE;
+        const int before = ScoreManager::GetCoinBalance();
+        Hud().ReviveUsingCoins();
+        EXPECT_EQ(before - ScoreManager::GetCoinBalance(), price);
+        EXPECT_EQ(Level().currentDamage, lives) << EnumName(mode);
+        EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
+        EXPECT_EQ(Hud().coinsText->text, std::to_string(ScoreManager::GetCoinBalance()));
+        curMode = ChapterMode::SCOLVAR;
+    }
 }
 
 TEST_F(ReviveTest, APaidVideoDrivesOnInPlace) {

@@ -55,6 +55,26 @@ TEST_F(LevelEndTest, ALossOffersToSkipTheLevelForAVideo) {
     EXPECT_EQ(levelFromSource, "skip_level_screen_lose");
 }
 
+// A skip unlocks the next level only in the chapters that lock their levels, and never past a chapter's last level.
+TEST_F(LevelEndTest, ASkipUnlocksOnlyWhereLevelsAreLocked) {
+    const struct {
+        ChapterMode mode;
+        int level;
+        bool unlocks;
+    } cases[] = {{ChapterMode::CHALLENGES, 9, true},
+                 {ChapterMode::NIGHT, 9, true},
+                 {ChapterMode::SEASONS, 9, false},
+                 {ChapterMode::CHALLENGES, 150, false}};
+    for (const auto& [mode, level, unlocks] : cases) {
+        End(level, 0);
+        curMode = mode;
+        const std::string key = "islevelunlocked_" + ScoreManager::ProgressName(mode, level + 1);
+        GameOver::_inst->SkipLevelWatchAd(false);
+        EXPECT_EQ(prefs::Has(key), unlocks) << key;
+        curMode = ChapterMode::SCOLVAR;
+    }
+}
+
 // The plain skip and the car offer's coin button have no control in play; called, they do what theirs would.
 TEST_F(LevelEndTest, ThePlainSkipAndTheCarOffersCoinButtonStillWork) {
     End(7, 0);
@@ -95,12 +115,19 @@ TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
     EXPECT_FALSE(services::Ads().IsBannerVisible());
 }
 
+// After a chapter's last level the gate of the grace plays is not passed at all, so a refusal earlier in the run is
+// not taken as answered by a connection.
 TEST_F(LevelEndTest, AfterTheLastLevelNextLeadsToTheHubEvenOffline) {
-    End(100, 1);
-    ExpectTidy();
-    network::SetConnected(false);
-    Tap("next");
-    EXPECT_TRUE(scenes::IsLoaded("ChapterSelect"));
+    for (const bool online : {false, true}) {
+        End(100, 1);
+        ExpectTidy();
+        noInternetPopupShown = true;
+        network::SetConnected(online);
+        Tap("next");
+        EXPECT_TRUE(scenes::IsLoaded("ChapterSelect")) << online;
+        EXPECT_TRUE(noInternetPopupShown) << online;
+        EXPECT_EQ(CountSent("graceplay_popup"), 0u) << online;
+    }
 }
 
 TEST_F(LevelEndTest, OpensAnInterstitialOnceTheTimerHasRun) {
@@ -176,6 +203,23 @@ TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {
     EXPECT_FALSE(highlighter.bgFader->Self().IsActive());
     EXPECT_TRUE(ui::FindTappable("next"));
     EXPECT_FALSE(ui::FindTappable("replay"));
+
+    // Taken back before the dimming begins, it never begins; taken back during it, the dimming stops where it is.
+    highlighter.HighlightLeftUpsell();
+    RunFor(0.5f);
+    highlighter.ResetHighlights();
+    RunFor(1.5f);
+    EXPECT_FALSE(highlighter.bgFader->Self().IsActive());
+    EXPECT_FLOAT_EQ(highlighter.bgFader->color.a, 0);
+    highlighter.HighlightLeftUpsell();
+    RunFor(1.2f);
+    highlighter.ResetHighlights();
+    const float stopped = highlighter.bgFader->color.a;
+    RunFor(1);
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 0.7f);
+    EXPECT_FLOAT_EQ(highlighter.bgFader->color.a, stopped);
+    EXPECT_FALSE(highlighter.IsHighlightApplied());
 }
 
 // Nothing on the screen starts the count-up; started by hand it counts on game time and then follows the wallet.
@@ -198,7 +242,7 @@ TEST_F(LevelEndTest, TheBalanceCountUpRunsOnGameTimeThenFollowsTheWallet) {
 }
 
 TEST_F(LevelEndTest, TheOlderPanelShowsAWinOnlyOnce) {
-    level_flags::levelWon = true;
+    GameData::levelWon = true;
     for (const bool isWon : {true, false}) {
         Object& root = Object::Create("Panel");
         auto& panel = root.Add<LevelEnd>();

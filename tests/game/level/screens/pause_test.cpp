@@ -186,8 +186,12 @@ TEST_F(PauseTest, TheGarageAsksInALessonAndGoesStraightInFreeDrive) {
     RunFor(0.5f);
     Screenshot("/tmp/pause_garage.png");
     ExpectTidy();
+    // Unlike the other questions, the garage's is not taken back by the back key, which resumes past it.
     PressBack();
-    EXPECT_TRUE(ui::FindTappable("resume"));
+    RunFrames(2);
+    EXPECT_FALSE(scenes::IsLoaded("Pause"));
+    EXPECT_EQ(clocks::TimeScale(), 1);
+    OpenPause();
     Tap("garage");
     Tap("no");
     EXPECT_TRUE(ui::FindTappable("resume"));

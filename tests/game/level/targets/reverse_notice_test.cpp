@@ -25,10 +25,10 @@ TEST_F(ReverseNoticeTest, ACarFacingAReverseBayWronglyIsToldSoInANoticeThatStays
         corner.Add<ParkCheck>();
     });
     RunFor(1.5f);
-    const UIManager::Panel& notice = Hud().notificationPanel;
-    ASSERT_TRUE(notice.hider->Self().IsActive());
-    EXPECT_EQ(notice.text->Shown(), text::Upper(Tr("Notification.ReverseOnly.Text")));
-    EXPECT_GT(notice.hider->Self().Require<Animator>().StateTime(), 1.f) << "the notice is not shown afresh each step";
+    const Object& notice = *Hud().notificationPanel;
+    ASSERT_TRUE(notice.IsActive());
+    EXPECT_EQ(Hud().notificationTextCenter->Shown(), text::Upper(Tr("Notification.ReverseOnly.Text")));
+    EXPECT_GT(notice.Require<Animator>().StateTime(), 1.f) << "the notice is not shown afresh each step";
     Screenshot("reverse_notice.png");
 }
 

@@ -25,8 +25,14 @@ std::string MediaPath(int index, const char* extension) {
 
 }  // namespace
 
-void CrossPromotionCard::ShowNext() {
-    if (!VNLYoYocaching::yoyoLoaded) return;
+void CrossPromotionCard::ShowNext(bool showWhenNone) {
+    ShowBlackPlaceholder();
+    yoyoRawImage->Self().SetActive(false);
+    if (!VNLYoYocaching::yoyoLoaded) {
+        yoyoRawImage->Self().SetActive(showWhenNone);
+        card->SetActive(showWhenNone);
+        return;
+    }
     for (int tried = 0; tried < std::max(1, yoyoCount.Get()); ++tried) {
         const int index = currentyoyocount < yoyoCount ? currentyoyocount.Get() : 0;
         currentyoyocount = index + 1;
@@ -45,18 +51,25 @@ bool CrossPromotionCard::Show(int index) {
     return picture != nullptr;
 }
 
+void CrossPromotionCard::ShowBlackPlaceholder() {
+    if (!blackImageForYoyo) blackImageForYoyo = Texture::FromPixels(1, 1, {0, 0, 0, 255});
+    yoyoRawImage->texture = blackImageForYoyo;
+    yoyoRawImage->Self().SetActive(true);
+}
+
 Routine CrossPromotionCard::ShowVideoYoyoNow(std::string path, int index) {
-    yoyoRawImage->Self().SetActive(false);
+    ShowBlackPlaceholder();
     loadingCircleVideoYoyo->SetActive(true);
     card->SetActive(true);
 
-    auto& player = Self().GetOrAdd<PromotionVideoPlayer>();
-    player.Prepare(path);
-    while (!player.IsPrepared()) co_await NextFrame();
+    if (!videoPlayerYoyo) videoPlayerYoyo = Self().GetOrAdd<PromotionVideoPlayer>();
+    videoPlayerYoyo->Prepare(path);
+    while (videoPlayerYoyo && !videoPlayerYoyo->IsPrepared()) co_await NextFrame();
+    ShowBlackPlaceholder();
     co_await RealSeconds(kVideoSettleSeconds);
-    player.PlayLooping();
+    videoPlayerYoyo->PlayLooping();
     co_await RealSeconds(kVideoSettleSeconds);
-    Present(player.Picture(), index);
+    Present(videoPlayerYoyo->Picture(), index);
 }
 
 void CrossPromotionCard::Present(TexturePtr picture, int index) {

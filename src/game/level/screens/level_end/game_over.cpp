@@ -54,6 +54,7 @@ void SetAllActive(const std::vector<Ref<Object>>& objects, bool isActive) {
 
 void GameOver::OnCreate() {
     _inst = this;
+    LogInfo(Format("Coins of the level: {0}", screen_flow::LastLevel().coinsEarned));
     if (curMode == ChapterMode::SCOLVAR && screen_flow::LastLevel().number > kLastLessonWithoutMissions) {
         LevelMissions::gameOverShown();
     }
@@ -65,10 +66,10 @@ void GameOver::OnStart() {
     VNLAdHelper::ToggleBanner(true);
     const bool isFreeDrive = curMode == ChapterMode::FREE;
     if (!isFreeDrive) OfferThreeCars();
-    level_end_reports::Result();
+    level_end_reports::FirebaseLevelEndEvents();
     if (isFreeDrive) {
         Level_win_lose = true;
-        level_end_reports::FreeDriveEnd();
+        level_end_reports::OWGameOverFirebaseEvent();
     }
 
     ShowResult();
@@ -78,6 +79,9 @@ void GameOver::OnStart() {
     if (replayButtonImage) replayButtonImage->sprite = ReplayLevelOff;
     screen_flow::OfferInterstitial("auto_timer_ads");
 
+    // TODO(upsell): the buying-options dress: the second test drive and its car set beside the first, and the
+    // panel's background, camera colour and floor (`buyingOptionsBg`, `buyingOptionsCamColor`,
+    // `buyingOptionsSurfaceMaterial`).
     const bool showsBuyingOptions = eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown;
     if (showsBuyingOptions && CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DressForBuyingOptions();
 }

@@ -33,15 +33,22 @@ namespace {
 constexpr float kGarageGuardSeconds = 1;
 constexpr float kCityChoiceDelay = 0.1f;  // Seconds.
 
-void SetSourceByResult(const std::string& prefix) {
-    levelFromSource = prefix + (Level_win_lose ? "_win" : "_lose");
+void SetSourceByResult(const char* won, const char* lost) {
+    levelFromSource = Level_win_lose ? won : lost;
 }
 
+/// Skipping unlocks the next level of the three chapters that have locks, short of each one's last level.
 void UnlockNextLevel() {
-    const int next = screen_flow::LastLevel().nextNumber;
-    if (next == 0 || curMode == ChapterMode::FREE || curMode == ChapterMode::OTHER) return;
-    prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(curMode, next), 1);
-    prefs::Save();
+    constexpr struct {
+        ChapterMode mode;
+        int lastLevel;
+    } kChapters[] = {{ChapterMode::SCOLVAR, 100}, {ChapterMode::CHALLENGES, 150}, {ChapterMode::NIGHT, 100}};
+    const screen_flow::FinishedLevel level = screen_flow::LastLevel();
+    for (const auto& [mode, lastLevel] : kChapters) {
+        if (mode != curMode || level.number == lastLevel) continue;
+        prefs::SetInt(KEY_ISLEVELUNLOCKED + ScoreManager::ProgressName(mode, level.nextNumber), 1);
+        prefs::Save();
+    }
 }
 
 void TellEventRewardScreen(const std::string& button) {
@@ -56,16 +63,18 @@ const char* SeasonLevelSelect() {
 }  // namespace
 
 void GameOver::OpenNextLevel() {
-    SetSourceByResult("next_end_screen");
+    SetSourceByResult("next_end_screen_win", "next_end_screen_lose");
     GoToNextLevel();
 }
 
 void GameOver::GoToNextLevel() {
+    // After a chapter's last level the hub needs no connection, so the gate is not passed at all.
+    if (screen_flow::LastLevel().nextNumber == 0) return scenes::Load(sceneNameChapterSelect);
     if (screen_flow::PassGracePlayGate(*noInternetPopup)) screen_flow::LoadNextLevel();
 }
 
 void GameOver::Replay() {
-    SetSourceByResult("replay");
+    SetSourceByResult("replay_win", "replay_lose");
     screen_flow::RestartLevel();
 }
 
@@ -85,7 +94,7 @@ void GameOver::SkipLevelWatchAd(bool isTriggerEvent) {
     UnlockNextLevel();
     if (isTriggerEvent) level_end_reports::SkipVideo();
     level_end_reports::Skip();
-    SetSourceByResult("skip_level_screen");
+    SetSourceByResult("skip_level_screen_win", "skip_level_screen_lose");
     Start(GoToNextLevelAfterAd());
 }
 
@@ -179,7 +188,7 @@ void GameOver::RateUsNow() {
 
 void GameOver::RateUsLater() {
     RateUsPanel->SetActive(false);
-    VNLAdHelper::ToggleBanner(true);
+    if (!VNLAdHelper::IsAdFreePause()) VNLAdHelper::ToggleBanner(true);
 }
 
 void GameOver::GotoOpenWorld() {

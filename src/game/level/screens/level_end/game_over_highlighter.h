@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/tween.h"
 #include "engine/ui/graphics.h"
 
 /// Dims the level-end screen around one of its offers, and hides the bottom buttons until they are asked back.
@@ -21,6 +22,9 @@ public:
 
 private:
     void Highlight(ui::Image& otherOfferFader);
+    Routine FadeIn(std::array<Ref<ui::Image>, 3> faders);
 
     bool isHighlightApplied = false;
+    bool screenFadeInProgress = false;  ///< Asked for, and not yet begun.
+    std::vector<Tween> tweens;          ///< The fades of the present highlight.
 };

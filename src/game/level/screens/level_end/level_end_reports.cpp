@@ -22,7 +22,12 @@ void EndLevelFirebaseEvent() {
     AnalyticsEvent event("end_level");
     event.DetailedMode().ChapterInfo().ClosingBalances().Add("keys_earned", 0).Add("bp_earned", 0).Controls();
     event.Add("end_reason", LossReason()).Add("coin_earned", screen_flow::LastLevel().coinsEarned);
-    event.LevelType().LevelTime().Add("broken_rules_count", copBustingRuleBreakCountInCurrentLevel).Send();
+    try {
+        event.LevelType().LevelTime();
+    } catch (const std::exception& error) {
+        LogError(std::string("Error end_level level_time error ") + error.what());
+    }
+    event.Add("broken_rules_count", copBustingRuleBreakCountInCurrentLevel).Send();
 }
 
 void ScreenShown() {
@@ -49,7 +54,7 @@ AnalyticsEvent SkipEvent(const std::string& name) {
 
 }  // namespace
 
-void Result() {
+void FirebaseLevelEndEvents() {
     const bool isFreeDrive = play_context::IsFreeMode();
     if (curMode <= ChapterMode::FREE)
         AnalyticsEvent("screen").Add("end_screen", GetTheCurrentModeStringForFirebaseEvents()).LeaveOpen();
@@ -60,7 +65,7 @@ void Result() {
     if (!isFreeDrive) ScreenShown();
 }
 
-void FreeDriveEnd() {
+void OWGameOverFirebaseEvent() {
     AnalyticsEvent event("game_over_screen");
     event.Mode().City().Add("event_name", GetOWActiveEventNameOnly());
     event.Add("event_level_no", play_context::EventId().value_or(0)).Send();

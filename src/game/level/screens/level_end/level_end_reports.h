@@ -6,8 +6,8 @@
 namespace level_end_reports {
 
 /// The screen has opened.
-void Result();
-void FreeDriveEnd();
+void FirebaseLevelEndEvents();
+void OWGameOverFirebaseEvent();
 /// A video has paid for skipping the level.
 void SkipVideo();
 void Skip();

@@ -34,8 +34,11 @@ std::string CoinLine(int coins) {
 }  // namespace
 
 std::string OfferPack::Line() const {
+    if (coins) return text::Upper(CoinLine(*coins));
+    // The packs of cars count them in words that keep their own case.
+    if (slotName == std::string_view("essential")) return text::Upper(Tr(textKey));
     const auto& catalogue = CarDynamicData::carDynamicData;
-    return text::Upper(coins ? CoinLine(*coins) : Tr(textKey, catalogue ? catalogue->SortedDynamicCars.size() : 0));
+    return Tr(textKey, catalogue ? catalogue->SortedDynamicCars.size() : 0);
 }
 
 std::span<const OfferPack> OfferPack::All() {

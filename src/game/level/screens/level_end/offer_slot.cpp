@@ -82,6 +82,8 @@ void OfferSlot::ValidateLeftPanelFeature() {
     const auto skipIf = [](LeftPanelFeatureOrder kind, bool cannotShow) {
         if (CurrentKind() == kind && cannotShow) Advance();
     };
+    if (CurrentKind() == StarterPack && !IsInternetAvailable())
+        LogInfo("No Internet to show starters pack jump to next upsell");
     skipIf(StarterPack, !IsInternetAvailable() || !LevelStore::starterOffer());
     skipIf(Pack, NoAdsPurchased);
     skipIf(Yoyo, (lesson >= 1 && lesson <= kFirstRunLesson) || !VNLYoYocaching::yoyoLoaded || NoAdsPurchased);
@@ -91,6 +93,10 @@ void OfferSlot::ValidateLeftPanelFeature() {
 
 int OfferSlot::GetIAPUpsellPopupOrderToShow() {
     const TextList order = GetGameOverScreenUpsellOrder;
+    if (order.empty()) {
+        LogError("Error in the GetGameOverScreenUpsellOrder. it is empty so it not set properly.");
+        return -1;
+    }
     for (size_t tried = 0; tried < order.size(); ++tried) {
         const int counter = GameOverScreenUpsellOrderCounterLeft;
         const int index = counter >= 0 && counter < std::ssize(order) ? counter : 0;
@@ -149,9 +155,9 @@ void OfferSlot::Retranslate() {
 void OfferSlot::ShowFromOrderList() {
     const int index = GetIAPUpsellPopupOrderToShow();
     if (index < 0) {
-        LogError(
-            "Hey programmer, error this should not call. some iap name is wrong. IAP not in the list and it return the "
-            "-1 so it's not have proper iap list ");
+        // clang-format off
+        LogError("Hey programmer, error this should not call. some iap name is wrong. IAP not in the list and it return the -1 so it's not have proper iap list ");
+        // clang-format on
         return ShowComboUpsellPopupOrder(kFallbackPack);
     }
     const TextList entry = Split(GetGameOverScreenUpsellOrder.Get().at(index), ':');
@@ -175,8 +181,10 @@ void OfferSlot::LoadStarterPack() {
 }
 
 void OfferSlot::LoadYoYo() {
+    constexpr int kLastPlainLesson = 3;  // The first lessons keep the slot empty rather than show a bare picture.
     leftSideSelectedIAPname = "yoyo";
-    crossPromotion->ShowNext();
+    const int lesson = LessonNumber();
+    crossPromotion->ShowNext(lesson < 1 || lesson > kLastPlainLesson);
 }
 
 void OfferSlot::LoadOpenWorldPromo() {
@@ -187,7 +195,12 @@ void OfferSlot::LoadOpenWorldPromo() {
 void OfferSlot::ShowComboUpsellPopupOrder(std::string slotName) {
     leftSideSelectedIAPname = slotName;
     const OfferPack* pack = OfferPack::Find(slotName);
-    if (!pack || !CarsStore::isOpen()) return;
+    const bool hasCard = std::ranges::any_of(leftIAPComboPromoUpsellData,
+                                             [&](const UpsellDataClass& card) { return card.name == slotName; });
+    // TODO(store): the cards are asked for only once the store is there to sell them.
+    if (!pack || !hasCard || !CarsStore::isOpen()) return;
+    const int orderLength = std::ssize(GetGameOverScreenUpsellOrder.Get());
+    if (GameOverScreenUpsellOrderCounterLeft >= orderLength) GameOverScreenUpsellOrderCounterLeft = 0;
 
     for (const UpsellDataClass& card : leftIAPComboPromoUpsellData) {
         card.upsellGO->SetActive(card.name == slotName);

@@ -39,7 +39,7 @@ bool IsOpeningLevel(int number) {
 }
 
 void ReportDisplay(const std::string& action) {
-    AnalyticsEvent("display_interim_screen").Add("action", action).ChapterTitle().Level().Send();
+    AnalyticsEvent(InterimScreen::eventNameDisplayInterimScreen).Add("action", action).ChapterTitle().Level().Send();
 }
 
 void ReportTap(const std::string& action) {
@@ -137,12 +137,12 @@ void InterimScreen::ShowResultTexts() {
 
 bool InterimScreen::ShowRateUsIfDue() {
     const int day = DateMaster::DayNumber();
-    const auto popup = assets::Load<PopupTemplate>(RateUsPopup::ResourcePath);
-    if (!popup || !win_records::IsRatingDue(day)) return false;
+    if (!RateUsPopupPrefab) RateUsPopupPrefab = assets::Load<PopupTemplate>(RateUsPopup::ResourcePath);
+    if (!RateUsPopupPrefab || !win_records::IsRatingDue(day)) return false;
 
-    popup->Init(std::make_shared<RateUsPopup::Data>(day));
+    RateUsPopupPrefab->Init(std::make_shared<RateUsPopup::Data>(day));
     RateUsPopup::TriggerShowEvent();
-    PopupManager::Instance->AddPopup(popup);
+    PopupManager::Instance->AddPopup(RateUsPopupPrefab, PopupManager::PopupOpenMode::Immediate);
     Popup* shown = PopupManager::Instance->GetCurrentPopup();
     if (!shown) return false;
     shown->popupClosed.Add(*this, &InterimScreen::RateUsClose);

@@ -6,6 +6,7 @@
 class Animator;
 class CratePanel;
 class InterimHighlighter;
+class PopupTemplate;
 namespace ui {
 class Image;
 class Text;
@@ -48,6 +49,7 @@ public:
     static constexpr char triggerMissItOnlyConst[] = "MissItOnlyTrigger";
     static constexpr char triggerTurnOffNextButtonConst[] = "TurnOffButtonTrigger";
     static constexpr char triggerCoinMultipleConst[] = "CoinMultipleTrigger";
+    static constexpr char eventNameDisplayInterimScreen[] = "display_interim_screen";
 
     static inline Ref<InterimScreen> instance;
     static inline bool comingFromInterimScreenPopup = false;
@@ -76,6 +78,8 @@ public:
     Ref<CratePanel> crateSystemUIHandler;
     Ref<Object> vipCratePanel, freeCratePanel, crateRewardPanel;
     Ref<InterimHighlighter> highlighter;
+
+    std::shared_ptr<PopupTemplate> RateUsPopupPrefab;  ///< Asks for a rating on the days it is due.
 
     Ref<Animator> nextReplayPanelLeftPanelAnimator;
     Ref<Object> adFreeButton, noInternetPopup;

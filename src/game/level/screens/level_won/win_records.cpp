@@ -27,7 +27,12 @@ void ReportEndOfLevel() {
     event.Add("keys_earned", KeysEarnedInThisLevel).Add("bp_earned", BluePrintsEarnedInThisLevel);
     event.Add("end_reason", "win").Add("stars", currentStarCount);
     event.Add("coin_earned", screen_flow::LastLevel().coinsEarned);
-    event.Add("rules_followed", RulesFollowed()).Add("car_health", CarHealth()).Controls().LevelType().LevelTime();
+    event.Add("rules_followed", RulesFollowed()).Add("car_health", CarHealth()).Controls();
+    try {
+        event.LevelType().LevelTime();
+    } catch (const std::exception& error) {
+        LogError(std::string("Error end_level level_time error ") + error.what());
+    }
     event.Add("broken_rules_count", copBustingRuleBreakCountInCurrentLevel).Send();
 }
 

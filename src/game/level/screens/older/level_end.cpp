@@ -37,9 +37,9 @@ void LevelEnd::OnEnable() {
 }
 
 void LevelEnd::OnStart() {
-    (level_flags::levelWon ? winScreen : loseScreen)->SetActive(true);
-    rateus->SetActive(level_flags::levelWon);
-    level_flags::ClearLevelData();
+    (GameData::levelWon ? winScreen : loseScreen)->SetActive(true);
+    rateus->SetActive(GameData::levelWon);
+    GameData::ClearLevelData();
 
     if (BuildIndex() >= kFirstCityScene && BuildIndex() <= kLastCitySceneWithoutGarage) garage->SetActive(false);
     const GameConstants::Modes mode = GameConstants::constants->currentMode;

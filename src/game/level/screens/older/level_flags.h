@@ -1,16 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include "engine/scene/component.h"
 #include "engine/storage/stored.h"
 
 /// The result flags that the older level-end panel reads.
-namespace level_flags {
+class GameData : public Component {
+public:
+    static inline bool levelWon = false;
+    static inline std::string reasonToLose;
+    /// Read and written by nothing any more.
+    static constexpr Stored<bool> shouldAttemptLogin{"shouldAttemptLogin", false};
 
-inline bool levelWon = false;
-inline std::string reasonToLose;
-inline constexpr Stored<bool> shouldAttemptLogin{"shouldAttemptLogin", false};
-
-inline void ClearLevelData() {
-    levelWon = false;
-}
-
-}  // namespace level_flags
+    static void ClearLevelData() { levelWon = false; }
+};

@@ -89,6 +89,7 @@ void Pause::ShowExits() {
     if (inEvent || inRide) GarageButton->SetActive(true);
 
     const bool leadsToCity = curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::CHALLENGES;
+    // TODO(freedrive): the city joins `cityAvailable`; until then there is no open world to go to.
     openWorldButton->SetActive(leadsToCity && LevelFreeDrive::cityAvailable());
 }
 
@@ -96,10 +97,9 @@ void Pause::Update() {
     if (!input::KeyDown(Key::Escape) || isShowingAdBreak) return;
     if (PopupManager::IsAlertShown() || VNLAdHelper::isInterstitialOrVideoAdOpen) return;
 
+    // The garage's question is not one of those taken back: the key resumes past it.
     if (reallyWantToQuitPanel->IsActiveSelf() || reallyWantToRestartPanel->IsActiveSelf()) {
         CloseConfirmations();
-    } else if (reallyWantToGoToGaragePanel->IsActiveSelf()) {
-        GoToGarageNo();  // The question goes, not the whole pause.
     } else if (scenes::IsLoaded(StoreSceneName_Android)) {
         scenes::Unload(StoreSceneName_Android);
     } else if (UIManager::IsEscapePause) {

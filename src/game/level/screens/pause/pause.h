@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "game/openworld/base_event.h"
 
@@ -52,6 +54,7 @@ public:
     void GoToGarageNo();
     void OpenSettings();
     void OpenChapterSelect();
+    static bool GetLoadedSceneByName(const std::string& sceneName);
     void GotoOpenWorld();
     /// Ends the running ride or challenge event.
     void BackToOpenWorld();
@@ -79,7 +82,8 @@ private:
     void RestartEvent();
     void OnActiveEventStatechanged(BaseEvent::EventState state);
 
-    std::string quiButtonSource;  ///< The button that opened the last confirmation.
+    std::string quiButtonSource;                 ///< The button that opened the last confirmation.
+    std::array<std::string, 2> quitTextOptions;  ///< Kept empty: the confirmations say what they ask.
     bool OnClickedLevelHome = false;
 };
 

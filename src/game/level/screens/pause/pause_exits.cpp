@@ -170,8 +170,14 @@ void Pause::OpenSettings() {
     settingClickedFrom = "pause";
     scenes::Load(sceneNameSettings, scenes::Mode::Additive);
     if (const auto hud = UIManager::ui()) hud->onScreenUIPanel->SetActive(false);
-    scenes::Unload(sceneNamePause);
-    clocks::SetTimeScale(1);
+    if (GetLoadedSceneByName(sceneNamePause)) {
+        scenes::Unload(sceneNamePause);
+        clocks::SetTimeScale(1);
+    }
+}
+
+bool Pause::GetLoadedSceneByName(const std::string& sceneName) {
+    return scenes::IsLoaded(sceneName);
 }
 
 void Pause::GotoOpenWorld() {
