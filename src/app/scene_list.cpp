@@ -41,6 +41,7 @@ void BuildFirstScene(Object& root) {
     AddAdsServices(root);
     AddCarsServices(root);
     AddContentServices(root);
+    AddStoreServices(root);
 }
 
 }  // namespace

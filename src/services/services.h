@@ -13,6 +13,7 @@ class AdNetwork;
 class AdQuality;
 class AnalyticsLog;
 class AttributionLog;
+class Purchases;
 class RemoteConfig;
 
 struct Options {
@@ -36,5 +37,7 @@ AttributionLog& Attribution();
 RemoteConfig& Remote();
 AdNetwork& Ads();
 AdQuality& AdQualityCompanion();
+/// Opens the purchase ledger of the data folder at its first use.
+Purchases& Purchasing();
 
 }  // namespace services

@@ -43,13 +43,13 @@ bool WriteBundle(const std::string& folder, const std::string& name, const std::
     return AssetBundle::Write(folder + "/" + name, name, assets);
 }
 
-Json Package(const std::string& name, const std::string& location, const std::vector<std::string>& bundles,
-             const Json& pairs) {
+/// Locations and delivery kinds are stored as their numbers: CLIENT 1, REMOTE 2; CONTENT_DELIVERY 0.
+Json Package(const std::string& name, int location, const std::vector<std::string>& bundles, const Json& pairs) {
     Json names = Json::Array();
     for (const std::string& bundle : bundles) names.Add(bundle);
     return Json::Object({{"packageName", name},
                          {"downloadLocation", location},
-                         {"agentType", "CONTENT_DELIVERY"},
+                         {"agentType", 0},
                          {"bundleNames", names},
                          {"assetNameBundleNamePair", pairs}});
 }
@@ -119,9 +119,9 @@ int main(int argc, char** argv) {
 
     const std::string packages = out + "/" + kPackageFolder;
     files::MakeFolders(packages);
-    const Json install = Package("INSTALL_TIME", "CLIENT", {kSharedCarBundle}, Json::Array());
-    const Json dlc = Package("DLC_CARS", "REMOTE", carBundles, pairs);
-    const Json washington = Package("WASHINGTON", "REMOTE", {kCityBundle}, cityPairs);
+    const Json install = Package("INSTALL_TIME", 1, {kSharedCarBundle}, Json::Array());
+    const Json dlc = Package("DLC_CARS", 2, carBundles, pairs);
+    const Json washington = Package("WASHINGTON", 2, {kCityBundle}, cityPairs);
     if (!files::Write(packages + "/INSTALL_TIME.json", install.Dump(2)) ||
         !files::Write(packages + "/DLC_CARS.json", dlc.Dump(2)) ||
         !files::Write(packages + "/WASHINGTON.json", washington.Dump(2)))

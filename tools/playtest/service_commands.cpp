@@ -8,6 +8,7 @@
 #include "playtest.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/analytics_log.h"
+#include "services/backends/purchases.h"
 #include "services/services.h"
 
 namespace playtest {
@@ -32,6 +33,30 @@ Json SetAds(const Words& words) {
         return {};
     }
     Fail(Format("\"{0}\" is none of fill, interstitials, none and fail", words[0]));
+}
+
+using Answer = services::Purchases::Answer;
+
+constexpr std::pair<std::string_view, Answer> kAnswers[] = {
+    {"ok", Answer::Pay}, {"fail", Answer::Fail}, {"cancel", Answer::Cancel}, {"unheard", Answer::PayUnheard}};
+
+Json SetPurchases(const Words& words) {
+    for (const auto& [word, answer] : kAnswers) {
+        if (word != words[0]) continue;
+        services::Purchasing().SetAnswer(answer);
+        return {};
+    }
+    Fail(Format("\"{0}\" is none of ok, fail, cancel and unheard", words[0]));
+}
+
+Json Ledger() {
+    Json purchases = Json::Array();
+    for (const services::Purchases::Entry& entry : services::Purchasing().Ledger()) {
+        purchases.Add(Json::Object({{"transaction", entry.receipt.transaction},
+                                    {"product", entry.receipt.productId},
+                                    {"delivered", entry.delivered}}));
+    }
+    return purchases;
 }
 
 Json SetThrottle(const Words& words) {
@@ -110,6 +135,8 @@ Json Events() {
 
 const Command kOnline{"online on|off", SetOnline};
 const Command kAds{"ads fill|interstitials|none|fail", SetAds};
+const Command kPurchases{"purchases ok|fail|cancel|unheard", SetPurchases};
+const View kLedger{"purchases", Ledger};
 const Command kThrottle{"throttle BYTES_PER_SECOND", SetThrottle};
 const Condition kEvent{"event NAME [KEY=JSON]...", MissingEvent};
 const Condition kEventOrder{"events NAME...", EventsOutOfOrder};

@@ -22,6 +22,7 @@ bool paused = false;
 bool developer = false;
 bool quitting = false;
 bool textInput = false;
+bool verticalSync = true;
 std::vector<std::string> openedAddresses;
 
 void Announce(void (Component::*hook)(bool), bool value) {
@@ -97,6 +98,13 @@ bool OpenAddress(std::string_view address) {
 
 const std::vector<std::string>& OpenedAddresses() {
     return openedAddresses;
+}
+void SetVerticalSync(bool on) {
+    verticalSync = on;
+    if (!IsHeadless()) window::SetVerticalSync(on);
+}
+bool VerticalSync() {
+    return verticalSync;
 }
 void SetTextInput(bool on) {
     textInput = on;

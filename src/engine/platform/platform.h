@@ -19,6 +19,7 @@ struct DeviceFacts {
     int shaderLevel = 45;
     bool multiThreadedRendering = true;
     float dpi = 96;
+    float xdpi = 96, ydpi = 96;  ///< The display's own densities across and down, as its metrics give them.
     bool hasKeyboard = true;
     std::string language = "en";  ///< The system's, as a language tag.
 };
@@ -37,6 +38,10 @@ void SetScreenSize(Vec2 pixels);
 /// Pixels lost to notches: left, bottom, right, top.
 Vec4 SafeInsets();
 void SetSafeInsets(Vec4 insets);
+
+/// Whether frames wait for the display's refresh; on from the start.
+void SetVerticalSync(bool on);
+bool VerticalSync();
 
 bool HasFocus();
 /// Components hear of it through `OnFocus` and `OnPause` in the next frame; losing focus also writes the save.

@@ -167,7 +167,11 @@ void ReadDeviceFacts() {
     facts.processorMegahertz =
         RoundToInt(topKilohertz ? *topKilohertz / 1000 : ParseFloat(ProcessorFact("cpu MHz")).value_or(2000));
     facts.memoryMegabytes = SDL_GetSystemRAM();
-    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) facts.dpi = dpi;
+    if (float dpi = 0, across = 0, down = 0; SDL_GetDisplayDPI(0, &dpi, &across, &down) == 0 && dpi > 0) {
+        facts.dpi = dpi;
+        facts.xdpi = across > 0 ? across : dpi;
+        facts.ydpi = down > 0 ? down : dpi;
+    }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales->language) facts.language = locales->language;
         SDL_free(locales);
@@ -332,6 +336,10 @@ void SetTextInput(bool on) {
     } else {
         SDL_StopTextInput();
     }
+}
+
+void SetVerticalSync(bool on) {
+    if (context) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Close() {

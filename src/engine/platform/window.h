@@ -21,6 +21,8 @@ void Present();
 void OpenInBrowser(const std::string& address);
 /// Brings the system's keyboard up or puts it away; on a desktop it only starts or stops the stream of typed text.
 void SetTextInput(bool on);
+/// Whether buffer swaps wait for the display's refresh.
+void SetVerticalSync(bool on);
 /// Gives the context back. GL objects must not be touched afterwards.
 void Close();
 

@@ -10,10 +10,12 @@
 #include "game/cars/catalogue/built_in_cars.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_scene.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/featured_car_popup.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/scene_names.h"
+#include "game/device/languages/language_selection.h"
 
 void RegisterCars() {
     JoinCarsToAnalytics();
@@ -23,6 +25,9 @@ void RegisterCars() {
     RegisterCarImages();
     scenes::Register(VNLGameConstants::sceneNameGarage, BuildGarageScene);
     RegisterTemplate(FeaturedCarPopup::PrefabPath, BuildFeaturedCarPopup);
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::Garage, [] {
+        if (BaseGarageUIManager* garage = FindComponent<BaseGarageUIManager>()) garage->UpdateUIText();
+    });
     BackKeyChain::Join(BackKeyChain::Row::Garage, [] {
         if (scenes::Active() != VNLGameConstants::sceneNameGarage) return false;
         if (BaseGarage::_inst) BaseGarage::_inst->BackButtonPressed();

@@ -35,6 +35,7 @@
 using VNL::AssetBundleHandler::AssetBundle;
 using VNL::AssetBundleHandler::AssetBundlePtr;
 using VNL::AssetBundleHandler::AssetHandler;
+using VNL::AssetBundleHandler::AssetPackRequest;
 using VNL::AssetBundleHandler::BatchBundleRequest;
 using VNL::AssetBundleHandler::Locations;
 
@@ -91,8 +92,8 @@ Popup* MakePopup(std::string_view templateName) {
 /// Waits until the bundle library can resolve names, then brings the assets' bundles in.
 Routine LoadAssetsWhenReady(std::vector<std::string> names, Action onLoaded, Action onFailed) {
     co_await Until([] { return AssetHandler::IsInitialised(); });
-    const std::shared_ptr<BatchBundleRequest> request = AssetHandler::LoadAssetPackRequest(names);
-    if (request->BundleNames().empty()) {
+    const std::shared_ptr<AssetPackRequest> request = AssetHandler::LoadAssetPackRequest(names);
+    if (request->BundlesRequired().empty()) {
         onFailed();
         co_return;
     }
@@ -183,7 +184,7 @@ void AssetBundleDownloadManager::AwaitInitialisation(std::shared_ptr<IDownloadPo
         isInitialised = true;
         onInitialised();
     });
-    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed](const std::string&) {
+    AssetHandler::OnInitializationFailed.Add(*pair, [end, handler, onFailed] {
         end();
         isInitialised = false;
         onFailed();
@@ -476,7 +477,7 @@ void AssetBundleDownloadManager::StopDownloads() {
 }
 
 Routine AssetBundleDownloadManager::ClearCache() {
-    co_await Until([] { return VNL::Downloader::DownloadManager::IsInitialized(); });
+    co_await Until([] { return VNL::Downloader::DownloadManager::Instance().IsInitialized(); });
     AssetHandler::Agent().ClearCache();
 }
 

@@ -7,6 +7,7 @@ namespace BackKeyChain {
 
 /// The rows after the popup manager's, in the order they are asked.
 enum class Row {
+    Purchase,       ///< a purchase waits for the player's answer
     Deals,          ///< an active deals screen
     MissionPopups,  ///< one of the mission screens' popups shows
     Settings,       ///< the settings are open

@@ -16,7 +16,7 @@ void ControlMusic::UpdateVolume() {
 }
 
 void ControlSFX::Route() {
-    if (!AudioManager::aud) return;
+    if (!AudioManager::aud || !AudioManager::aud->SFXInGameAudioMixerGroup) return;
     for (const auto& component : Self().Components()) {
         auto* source = dynamic_cast<AudioSource*>(component.get());
         if (source) source->group = AudioManager::aud->SFXInGameAudioMixerGroup;

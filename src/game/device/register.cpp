@@ -19,13 +19,10 @@ std::vector<std::function<void(Object&)>>& BesideDeviceServices() {
     return added;
 }
 
-/// With the language list open a press changes nothing.
+/// The screen itself ignores a press while its language list is open.
 bool LeaveSettings() {
     if (!VNLGameConstants::SettingsOpen) return false;
-    if (Settings::settings && !Settings::settings->isLanguageSelection) {
-        VNLGameConstants::SettingsOpen = false;
-        Settings::settings->GoBack();
-    }
+    if (Settings::settings) Settings::settings->GoBack();
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "game/store/links/cars_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
+#include "game/store/purchase_dialogs.h"
+#include "game/store/special_offers.h"
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
@@ -53,6 +55,12 @@ bool LeaveStore() {
 }  // namespace
 
 void RegisterStore() {
+    // One screen under both names: the hub's buttons open the one, the deals screen the other.
+    scenes::Register(StoreSceneName, BuildStoreScene);
+    scenes::Register(StoreSceneName_Android, BuildStoreScene);
+    scenes::Register("Deals", BuildDealsScene);
+    scenes::Register("DealsCarsView", BuildDealsCarsViewScene);
+    BackKeyChain::Join(BackKeyChain::Row::Purchase, purchase_dialogs::CloseByBackKey);
     JoinStoreToCars();
     JoinStoreToLevel();
     JoinStoreToAnalytics();
@@ -62,4 +70,9 @@ void RegisterStore() {
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
     JoinStoreToAds();
     JoinStoreToChapters();
+}
+
+void AddStoreServices(Object& root) {
+    root.AddChild("Purchases").Add<VNLIAPHelper>();
+    root.AddChild("SpecialOffers").Add<VNLSpecialOfferManager>();
 }

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "game/level/store_link.h"
+#include "game/store/discount_labels.h"
 
 /// The remotely configured, timed offers.
 struct SpecialOfferDataModel {
     struct SpecialOffer {
         std::string name;
         std::string offer_iap_id;
+        std::string original_iap_id;  ///< The regular pack behind the offer, at its full price.
         int layout = 0;
     };
     std::vector<SpecialOffer> offers;
@@ -18,6 +20,8 @@ struct SpecialOfferDataModel {
 class SpecialOfferManager : public Component {
 public:
     static inline Ref<SpecialOfferManager> Instance;
+    /// Raised when an offer has been bought.
+    static inline Signal<> SpecialOfferPurchased;
     SpecialOfferDataModel dataModel;
 
     bool CanShowSpecialOffer(int /*index*/) const { return false; }
@@ -38,11 +42,17 @@ public:
 /// TODO(store): fills and reports the card of a special offer.
 class SpecialOfferHandler : public SpecialOfferCard {
 public:
+    SpecialOfferDataModel::SpecialOffer offer;
+
     void init(const std::string& /*offerId*/) override {}
 };
 
-/// TODO(store): shows a coin pack's discount.
-class CurrencyDiscountAutoHandler : public CoinPackDiscount {
+/// Tells the offers' panels that the regular pack behind an offer was bought at its full price. One lasts for the run.
+class VNLSpecialOfferManager : public Component {
 public:
-    void Init(const std::string& /*productId*/) override {}
+    static inline Ref<VNLSpecialOfferManager> instance;
+    static inline Signal<> OnNormalOfferPurchaseEvent;
+
+    void OnCreate() override;
+    void NormalIAPPurchased() { OnNormalOfferPurchaseEvent(); }
 };

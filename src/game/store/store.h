@@ -1,15 +1,154 @@
 #pragma once
 
+#include <array>
+
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "game/analytics/screen_triggers.h"
+#include "game/analytics/store_preference.h"
 
 class CrateSystemUIHandler;
+class Store;
+namespace ui {
+class Button;
+class Canvas;
+class ScrollView;
+class Text;
+class Toggle;
+}  // namespace ui
 
-/// TODO(store): the store screen.
+/// One tab of the store: it lights up while its section of the strip shows, and a tap scrolls there.
+class StoreCategory : public Component {
+public:
+    StorePreference storePreference = StorePreference::COINS;
+    Ref<Store> storeRef;
+    Color SelectedTextColor, OriginalColor;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void SelectCategory();
+    ui::Toggle& Toggle() const { return *toggle; }
+
+private:
+    Ref<ui::Toggle> toggle;
+    Ref<ui::Text> caption;
+};
+
+/// The store, over whatever screen opened it: coin packs, the one-time packs, key and blueprint packs for coins, the
+/// free crate, and the special offers, on one strip under four tabs. Buying asks the pack service, which grants; the
+/// store only redraws.
 class Store : public Component {
 public:
+    struct StoreCategoryData {
+        StorePreference storePreference = StorePreference::COINS;
+        Ref<StoreCategory> storeCategory;
+        std::vector<Ref<Object>> storeItemsTransform;  ///< Its tiles; some may be missing.
+        float scrollBarPosition = 0;                   ///< Where the strip stands to show it.
+    };
+
     static inline Ref<Store> instance;
 
+    std::array<Ref<ui::Text>, 5> coinPack;           ///< The coins of each coin pack.
+    std::array<Ref<ui::Text>, 5> LocalizedCoinPack;  ///< Their prices.
+    Ref<ui::Text> LocalizedCombo, LocalizedAllInOne, LocalizedRemoveAds;
+    Ref<ui::Button> ComboButton, AllInOneButton, removeAdsButton;
+    Ref<ui::Button> noAdsVideoButton;  ///< Gives the ads up for videos; its caption counts those left.
+    Ref<ui::Text> TotalCoins, carCountText, AllInOneCarCountText;
+    Ref<Object> mustHave, allinone, essential;  ///< The combo, all-in-one and no-ads tiles.
+    Ref<Object> coinPackPanel, carPackPanel, coinPanelButton, carPanelButton;
+    Ref<Object> scrollViewTransformContainerOfIAP;
+    Ref<ui::ScrollView> scrollViewTransformOfIAP;
+    float paddingLeft = 0, paddingRight = 0, spacing = 0;  ///< Of the strip's row.
+    std::vector<StoreCategoryData> storeCategoryTabData;
     Ref<CrateSystemUIHandler> crateSystemUIHandler;
+    Ref<Object> storeCamera;
 
-    void UnlockNoAdsByWatchAd() {}
+    StorePreference currentStorePreference = StorePreference::COINS;
+    float halfScreenScrollSize = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The buttons of the screen.
+    void BuyCoinPack(int number);  ///< 1 to 5.
+    void IAP_Combo();
+    void IAP_AllInOne();
+    void IAP_NoAds();
+    void IAP_NoAds_WatchVideo();
+    void OpenCoinsTab();
+    void OpenCarsTab();
+    void OpenDeals();
+    void ShowFreeGift();
+    void GarageBtn();
+    void SettingsBtn();
+    void BackButton();
+    void CategoryScrollChanged();
+    /// The car categories are sold only by id.
+    void IAP_CarCategory(const std::string&) {}
+    void BuyCarCategory(const std::string&) {}
+
+    /// Redraws the amounts, the car counts and the purchased states.
+    void UpdateTextAfterLocalization();
+    /// One more video watched towards removing the ads.
+    void UnlockNoAdsByWatchAd();
+    void ResetSpinWheelClickStatus();
+    void CategoryButtonPressed(StorePreference preference) { SetTab(preference); }
+    void SetTab(StorePreference preference);
+    void ChangeTab(StorePreference preference);
+    void SetTheScrollBarPositionsForTabs();
+
+private:
+    Routine SelectFirstTab(StorePreference preference);
+    Routine UnloadAtEndOfFrame();
+    void AmountTexts();
+    void CarCountTexts();
+    void PurchasedStates();
+    void NoAdsVideoCount();
+    void ShowPurchased(const Ref<ui::Text>& text, const Ref<ui::Button>& button);
+    void CoinsGranted(const std::string& productId);
+    void ComboGranted(const std::string& productId);
+    void AllInOneGranted(const std::string& productId);
+    void NoAdsGranted(const std::string& productId);
+    void CrateDriveLater();
 };
+
+/// A button of another screen that opens the store on a chosen tab.
+class OpenShop : public Component {
+public:
+    StorePreference _storepreference = StorePreference::COINS;
+    VNLGameConstants::SourceForScreenButtonTap source{};
+
+    void OnCreate() override;
+    void LoadShopState();
+};
+
+/// Hides the canvas of the screen beneath while the store is open over it.
+class StoreSceneOverlayHandler : public Component {
+public:
+    static constexpr char storeSceneName[] = "Store_Android";
+    Ref<ui::Canvas> _canvas;
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void Loaded(const std::string& scene);
+    void Unloaded(const std::string& scene);
+};
+
+/// Writes the wallet into its texts, once a second while it is enabled.
+class StoreCurrencyCounter : public Component {
+public:
+    Ref<ui::Text> coinText, keysText, bpText;
+
+    void OnEnable() override;
+
+private:
+    Routine Count();
+};
+
+/// Builds the store scene; "Store" and "Store_Android" are the same screen.
+void BuildStoreScene(Object& root);

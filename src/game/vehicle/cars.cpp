@@ -66,11 +66,14 @@ void Cars::OnDisable() {
 }
 
 void Cars::OnStart() {
+    if (!copBustingCar) {
+        SetCurrentCamPos(allCamPos::normal);
+        if (unlockedByDefualt) SetCarUnlocked(true);
+    }
     if (interiorPoint2) interiorPoint2->SetLocalPosition(interiorPoint2->LocalPosition() * Vec3(0, 1, 1));
     vehicle::Show(interior, false);
     if (copBustingCar) return;
 
-    if (unlockedByDefualt) SetCarUnlocked(true);
     MainCam = Camera::Main();
     if (MainCam) originalFov = MainCam->fieldOfView;
     if (PoliceSiren && IsSceneActive("DealsCarsView", "Garage")) PoliceSiren->Stop();
@@ -119,6 +122,10 @@ void Cars::SetCarUnlocked(bool unlocked) {
 void Cars::AddSoundSources() {
     honk = AddEffectSource(Self());
     blinkerAudio = AddEffectSource(Self());
+    // Both stay silent until asked, and neither loops; the clips are the audio owner's.
+    if (!AudioManager::aud) return;
+    honk->clip = AudioManager::aud->honkAudio;
+    blinkerAudio->clip = AudioManager::aud->blipAudio;
 }
 
 void Cars::Honk() {
@@ -145,6 +152,7 @@ void Cars::PlayBlinkerAudio() {
 void Cars::StartSeatBeltWarn() {
     if (!seatBeltSource) seatBeltSource = AddEffectSource(Self());
     if (AudioManager::aud) seatBeltSource->clip = AudioManager::aud->seatBeltAudio;
+    seatBeltSource->loop = false;
     seatBeltSource->SetEnabled(true);
     seatBeltSource->Play();
     Start(&Cars::CutOffSeatBeltWarning);
@@ -152,7 +160,9 @@ void Cars::StartSeatBeltWarn() {
 
 Routine Cars::CutOffSeatBeltWarning() {
     co_await Seconds(kLongestBeltWarning);
-    if (seatBeltSource) seatBeltSource->SetEnabled(false);
+    if (!seatBeltSource) co_return;
+    seatBeltSource->Stop();
+    seatBeltSource->SetEnabled(false);
 }
 
 void Cars::StopSeatBeltWarn() {

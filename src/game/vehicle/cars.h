@@ -42,6 +42,11 @@ public:
     Ref<Object> extraObjectsToHideInInterior, policeLightHideInInterior;
     bool dontHideInterior = false;
 
+    // Authored on some models; nothing reads them.
+    bool overrideCam = false, overrideCam2 = false;
+    bool isConceptCar = false, isPinkLambo = false;
+    uint32_t ShadowIgnoreLayers = 0;
+
     std::string gameCameraRig = "CAMERA_SET_INGAME.prefab";
     float camFOV = 60;
     float CameraDistanceOffset = 0;  ///< Metres added to the older follow camera's distance.

@@ -22,7 +22,7 @@ VehicleControl* CarHit(const Collision& collision) {
 void VehicleControl::OnCreate() {
     if (carSetting.automaticGear) NeutralGear = false;
     myRigidbody = MyRigidbody();
-    wheels = BuildWheelSet(Self(), carWheels, carSetting);
+    wheels = BuildWheelSet(Self(), carWheels, carSetting, {.uniformScale = setWheelColliderSizeToUniform});
     if (carSetting.carSteer) steerCurAngle = carSetting.carSteer->LocalEuler();
 }
 
@@ -37,6 +37,7 @@ void VehicleControl::OnStart() {
 
 void VehicleControl::PhysicsUpdate() {
     SlideOnSnow();
+    ShowSecondaryWheels();
     MeasureSpeed();
     ReadInput();
     ShowSteeringWheel();
@@ -51,7 +52,6 @@ void VehicleControl::PhysicsUpdate() {
         RunPowerShift();
         ShowWheel(i);
     }
-    ShowSecondaryWheels();
     TurnEngine();
     for (WheelComponent& wheel : wheels) {
         if (wheel.drive) ApplyTorque(*wheel.collider);
@@ -107,10 +107,7 @@ void VehicleControl::StopVehicle() {
     Freeze();
     accel = 0;
     ReleaseGas();
-    // A car on display must not take the wheel out of the player's hands.
-    CarHud::Hud* hud = CarHud::current();
-    if (!hud || vehicle::PlayerCar() != this) return;
-    hud->ReleaseSteering();
+    if (CarHud::Hud* hud = CarHud::current()) hud->ReleaseSteering();
 }
 
 void VehicleControl::StopVehicleForAdBrake() {
@@ -140,9 +137,7 @@ void VehicleControl::MoveVehicleToRotation(Quat rotation) {
 
 void VehicleControl::SetWheelColliderSize() {
     LogInfo("SetWheelColliderSize called");
-    for (const WheelComponent& wheel : wheels) {
-        if (wheel.collider) wheel.collider->Self().SetLocalScale(Vec3(1));
-    }
+    setWheelColliderSizeToUniform = true;
 }
 
 void VehicleControl::OnCollisionEnter(const Collision& collision) {
@@ -151,7 +146,7 @@ void VehicleControl::OnCollisionEnter(const Collision& collision) {
         myRigidbody->SetAngularVelocity(myRigidbody->AngularVelocity() * Vec3(-0.5f, 0.5f, -0.5f));
         myRigidbody->SetVelocity(myRigidbody->Velocity() * Vec3(1, 0.5f, 1));
     }
-    if (vehicle::PlayerCar() == this) CarLevel::Current().ClearIgnoredRule();
+    if (CarLevel::Level* level = CarLevel::current()) level->ClearIgnoredRule();
 }
 
 void VehicleControl::OnCollisionStay(const Collision& collision) {

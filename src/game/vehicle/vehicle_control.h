@@ -18,7 +18,10 @@ struct VehicleLights {
     Ref<ImageProjector> headlightImageProjector, dipperLightImageProjector;
     std::vector<Ref<Object>> brakeLightsObj, reverseLights;
     Ref<MeshRenderer> brakeLightMat;
+    std::vector<Ref<MeshRenderer>> brakeLightRenderers;  ///< Those of `brakeLightsObj`, for the time of day.
     std::shared_ptr<Material> brakeLightMaterial;
+    std::shared_ptr<Material> brakeDimColor;             ///< Carried by some models; nothing shows it.
+    std::vector<std::shared_ptr<Material>> mats;         ///< The lamp's materials as last set at night.
     std::vector<Ref<Object>> leftBlinker, rightBlinker;  ///< Of equal length.
     bool isLeftBlinkerOn = false;
     bool isRightBlinkerOn = false;
@@ -52,6 +55,7 @@ public:
     bool isGasOn = false;
     float slowSpeedValue = 0;
     bool isForUpsell = false;
+    bool setWheelColliderSizeToUniform = false;
 
     // What the driver asks for.
     float accelFwd = 0;     ///< 0..1.
@@ -98,6 +102,7 @@ public:
     void MoveVehicleToPosition(Vec3 position);
     void MoveVehicleToRotation(Quat rotation);
     void SetCarForUpsell() { isForUpsell = true; }
+    /// Wheels built from now on keep a unit scale of their own, whatever the car's.
     void SetWheelColliderSize();
     void CarCrashed();
 
@@ -117,6 +122,8 @@ public:
     void StartLeftBlinker(bool start);
     void StartRightBlinker(bool start);
     void OnNightTime(bool night);
+    /// The lamps for the time of day.
+    void UpdateLights();
     void UpdateNightBrakeLights();
 
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "services/backends/ad_quality.h"
 #include "services/backends/analytics_log.h"
 #include "services/backends/attribution_log.h"
+#include "services/backends/purchases.h"
 #include "services/backends/remote_config.h"
 #include "services/server/game_server.h"
 
@@ -96,6 +97,11 @@ AdNetwork& Ads() {
 AdQuality& AdQualityCompanion() {
     static AdQuality companion;
     return companion;
+}
+
+Purchases& Purchasing() {
+    static Purchases purchases;
+    return purchases;
 }
 
 }  // namespace services

@@ -73,7 +73,8 @@ CityMap DrawMap(const RoadNetwork& network, const town::LandPlan& plan) {
         if (hill.height < 0) map.lakes.push_back({OnMap(hill.centre), hill.radius});
     }
     for (const town::LandPlan::Zone& zone : plan.zones) {
-        if (zone.district == town::District::Park) map.parks.push_back(OnMap(zone.area));
+        if (zone.district == town::District::Park || zone.district == town::District::Mall)
+            map.parks.push_back(OnMap(zone.area));
     }
     return map;
 }

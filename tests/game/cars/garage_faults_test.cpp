@@ -176,7 +176,8 @@ TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
 
     Garage().CoinPurchaseButton();
     RunFrames(2);
-    EXPECT_TRUE(ui::IsAlertShown());
+    // The shortfall shows with the coin pack that covers it.
+    EXPECT_EQ(ui::Dialog::ShownCount(), 1);
     EXPECT_TRUE(ui::ShowsText("Not enough coins"));
     EXPECT_TRUE(ui::ShowsText(Format("You need {0} more.", car->_CoinValue - balance)));
     EXPECT_FALSE(IsCarUnlocked(car->_CarName));

@@ -40,9 +40,11 @@ protected:
 TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
-    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
+    EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4")) << "an install-time pack is there from the start";
     int64_t size = -2;
-    AssetHandler::LoadAssetPackRequest({"ts_suv_006"})->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
+    BundlePackRequest::Queue queue;
+    queue.EnqueueWithoutDuplicates("ts_suv_006", 1);
+    std::make_shared<BundlePackRequest>(queue)->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
     ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 5));
     EXPECT_EQ(size, files::Size(store + "/ts_suv_006"));
 
@@ -52,7 +54,7 @@ TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
 
     AssetHandler::Agent().ClearCache();
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
-    EXPECT_TRUE(AssetHandler::IsBundleDownloaded("car_shared4"));
+    EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4"));
 }
 
 TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {
@@ -126,7 +128,7 @@ TEST_F(AgentsTest, TheCombinedAgentIsReadyOnlyWhenBothSourcesAreAndClearsByKind)
         std::make_unique<ContentDeliveryAgent>(),
         std::make_unique<PlayAssetDeliveryAgent>(std::vector<std::string>{"../outside"}, std::vector<std::string>{}));
     EXPECT_FALSE(ready(broken));
-    EXPECT_TRUE(VNL::Downloader::DownloadManager::IsInitialized());
+    EXPECT_TRUE(VNL::Downloader::DownloadManager::Instance().IsInitialized());
 
     // Clearing by the content kind leaves the store's packs; the combined kind clears both.
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);

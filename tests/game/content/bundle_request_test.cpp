@@ -134,15 +134,63 @@ TEST_F(BundleRequestTest, StoppingAStoreRequestFailsItWithCanceledAndStoppingALo
     EXPECT_EQ(heardLocal->failure, "");
 }
 
-TEST_F(BundleRequestTest, GetSizeKeepsTheAgentsAnswer) {
+TEST_F(BundleRequestTest, GetSizeKeepsTheAgentsAnswerUnlessItWasCalledOff) {
     AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
     const auto request = AssetHandler::Agent().GetBundleRequest("ts_suv_006", false, true);
     EXPECT_EQ(request->BundleSize(), 0);
+    CancellationSource cancelled;
+    cancelled.Cancel();
     int64_t size = -2;
-    request->GetSize({Forever(), [&size](int64_t got) { size = got; }});
+    request->GetSize(cancelled, {Forever(), [&size](int64_t got) { size = got; }});
+    RunFrames(3);
+    EXPECT_EQ(size, -2);
+    EXPECT_EQ(request->BundleSize(), 0);
+
+    request->GetSize({}, {Forever(), [&size](int64_t got) { size = got; }});
     ASSERT_TRUE(RunUntil([&size] { return size != -2; }, 2));
     EXPECT_EQ(size, files::Size(store + "/ts_suv_006"));
     EXPECT_EQ(request->BundleSize(), size);
+}
+
+TEST_F(BundleRequestTest, TheHandlerStopsItsRequestsOnlyOnceInitialisedAndARecordedBundleRecordedAgainGainsAHold) {
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    AssetHandler::ClearAllCacheandData();
+    const auto unstopped = AssetHandler::LoadBundleRequest("ts_suv_006");
+    const auto heardUnstopped = Listen(*unstopped);
+    unstopped->Send();
+    RunFrames(2);
+    AssetHandler::StopDownload();
+    ASSERT_TRUE(RunUntil([heard = heardUnstopped] { return heard->ended; }, 10));
+    EXPECT_EQ(heardUnstopped->failure, "") << "nothing is stopped before the handler is initialised";
+    bool waited = false;
+    StartRoutine(Forever(), [](bool* waited) -> Routine {
+        co_await AssetHandler::WaitForDownloadToStop();
+        *waited = true;
+    }(&waited));
+    EXPECT_TRUE(waited) << "an empty registry is waited for at once";
+
+    std::string error;
+    ASSERT_TRUE(AssetHandler::Load(error)) << error;
+    AssetHandler::SetDeliveryAgent(AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY);
+    ASSERT_TRUE(files::Write(store + "/ua_mus_001", files::Read(packed + "ua_mus_001").value()));
+    const auto stopped = AssetHandler::LoadBundleRequest("ua_mus_001");
+    const auto heardStopped = Listen(*stopped);
+    stopped->Send();
+    RunFrames(2);
+    AssetHandler::StopDownload();
+    ASSERT_TRUE(RunUntil([heard = heardStopped] { return heard->ended; }, 10));
+    EXPECT_EQ(heardStopped->failure, "Canceled");
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0) << "a stopped request leaves the registry as it fails";
+
+    AssetHandler::UnloadEveryBundle();
+    const AssetBundlePtr held = AssetBundle::Open(packed + "ts_suv_006", error);
+    ASSERT_TRUE(held) << error;
+    AssetHandler::BundleDownloaded("ts_suv_006", held);
+    AssetHandler::BundleDownloaded("ts_suv_006", held);
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "two records, two holds";
+    AssetHandler::UnloadBundle("ts_suv_006");
+    EXPECT_FALSE(AssetHandler::IsBundleCached("ts_suv_006"));
 }
 
 TEST_F(BundleRequestTest, TheRegistryHandsASecondRequesterTheSameRequestWithoutTheFirstOnesCallbacks) {
@@ -156,7 +204,7 @@ TEST_F(BundleRequestTest, TheRegistryHandsASecondRequesterTheSameRequestWithoutT
     ASSERT_TRUE(RunUntil([heardSecond] { return heardSecond->ended; }, 10));
     EXPECT_TRUE(heardFirst->events.empty());
     EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006")) << "a caching request records its bundle";
-    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <tuple>
 
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
+#include "game/content/downloader/download_manager.h"
 #include "support/engine_test.h"
 
 using VNL::Downloader::CacheInfo;
@@ -84,6 +86,12 @@ std::vector<IndexEntry> ReadIndex(const std::string& bytes) {
 
 class CacheTest : public EngineTest {
 protected:
+    CacheTest() {
+        const RoutineHandle initialising =
+            StartRoutine(Forever(), VNL::Downloader::DownloadManager::Instance().Initialize());
+        EXPECT_TRUE(RunUntil([&initialising] { return !initialising.IsRunning(); }, 5));
+    }
+
     static std::string IndexPath() { return files::DataPath(CacheManager::CacheInfoName); }
     static void Put(const std::string& relativePath, const std::string& body) {
         ASSERT_TRUE(files::MakeFolders(CacheManager::CacheFolder()));
@@ -183,6 +191,7 @@ TEST_F(CacheTest, ADamagedIndexKeepsTheEntriesBeforeTheDamage) {
     } cases[] = {
         {"a cut-off entry", head + Bytes().Short("http://h/b").Short("car_b").Int(1, 4).out, 1},
         {"a repeated address", head + Bytes().Entry("http://h/a", "car_b", 1, 1, 1).out, 1},
+        {"a text that is no address", head + Bytes().Entry("h/b", "car_b", 1, 1, 1).out, 1},
         {"a cut-off count", std::string("\x02\x00", 2), 0},
         {"an overlong length", head + Bytes().Raw({0xff, 0xff, 0xff, 0xff, 0xff, 0x0f}).out, 1},
     };
@@ -281,6 +290,8 @@ TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     const CacheInfo* kept = CacheManager::GetCacheInfo("http://x/a");
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->IsExist());
+    EXPECT_FALSE(kept->FileDownloaded());
+    ASSERT_TRUE(files::Write(kept->GetPath(), "12"));
     EXPECT_FALSE(kept->FileDownloaded()) << "a later partial file must not count as complete";
     EXPECT_EQ(kept->ProcessedBytes, 0);
     EXPECT_EQ(kept->DownloadLength, -1);
@@ -288,6 +299,30 @@ TEST_F(CacheTest, DeletingAFileCanKeepItsEntryAsOneStillToDownload) {
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     EXPECT_TRUE(CacheManager::DeleteCacheFile("http://x/a")) << "an unknown address has nothing to delete";
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
+}
+
+TEST_F(CacheTest, ASaveThatCannotWriteLeavesTheLastGoodIndexWhole) {
+    CacheManager::Setup();
+    Put("car_a", "1");
+    CacheManager::Store("http://x/a", "car_a").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    const std::string good = files::Read(IndexPath()).value();
+    ASSERT_EQ(ReadIndex(good).size(), 1u);
+
+    // The new index cannot be written beside the old one: the old one stays as it was, not half overwritten.
+    ASSERT_TRUE(files::MakeFolders(IndexPath() + ".tmp"));
+    Put("car_b", "2");
+    CacheManager::Store("http://x/b", "car_b").FileDownloaded(true);
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    EXPECT_FALSE(CacheManager::InSaveThread());
+    EXPECT_EQ(files::Read(IndexPath()).value(), good);
+
+    std::filesystem::remove(IndexPath() + ".tmp");
+    ASSERT_TRUE(CacheManager::SaveCacheInfo());
+    RunFrames(2);
+    EXPECT_EQ(ReadIndex(files::Read(IndexPath()).value()).size(), 2u) << "the next save writes it";
 }
 
 TEST_F(CacheTest, AnEntryKnowsItsPathsAndTheFirstStoreOfAnAddressKeepsItsFile) {
@@ -328,11 +363,13 @@ TEST_F(CacheTest, BackgroundSavesWriteTheLatestEntriesAndAClearEmptiesEverything
 
     // A save taken before a clear must not bring its entries back.
     ASSERT_TRUE(CacheManager::SaveCacheInfo());
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
     EXPECT_FALSE(CacheManager::HasEntity("http://x/a"));
     RunFrames(4);
     EXPECT_FALSE(CacheManager::InClearThread());
     EXPECT_FALSE(files::Exists(IndexPath()));
+    CacheManager::Setup();
+    EXPECT_FALSE(files::Exists(IndexPath())) << "a set-up after a clear makes no new empty index";
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_a")));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("car_b")));
     EXPECT_FALSE(CacheManager::IsFileDownloaded("http://x/b"));

@@ -2,11 +2,13 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/ui/dialog.h"
+#include "game/content/agents/delivery_agents.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/bundle_request_processor.h"
 #include "game/content/dialogs/download_popup_handler.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_handler.h"
+#include "game/content/handler/bundle_request.h"
 #include "game/content/handler/bundle_requests.h"
 #include "game/content/register.h"
 #include "game/content/show_download_car_popup.h"
@@ -34,7 +36,7 @@ protected:
         std::string error;
         ASSERT_TRUE(AssetHandler::Load(error)) << error;
         AssetHandler::Initialize(server ? server->BaseUrl() + "/content/" : "http://127.0.0.1:9/content/");
-        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !AssetHandler::IsInitialising(); }, 5));
         ASSERT_TRUE(AssetHandler::IsInitialised());
     }
 
@@ -114,28 +116,38 @@ TEST_F(DeliveryTest, TwoPacksAskingForOneBundleInOneFrameShareItAndBothEnd) {
         pack->Send();
     }
     RunFrames(2);
-    EXPECT_LE(AssetHandler::ActiveBundleRequests(), 2);
+    EXPECT_LE(AssetHandler::activeBundleRequestCount(), 2);
     EXPECT_TRUE(RunUntil([&completed] { return completed == 2; }, 20));
     EXPECT_EQ(second->Progress(), 1);
 }
 
-TEST_F(DeliveryTest, AStoppedPackFailsOnceWithAbortedWhetherOrNotItHadStarted) {
+TEST_F(DeliveryTest, AStopFailsARunningPackWithTheStopMessageAndEndsAWaitingOneWithWhatItHas) {
     network::SetThrottle(20000);
-    for (const int framesBeforeStop : {0, 1, 8}) {
-        const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
-        std::vector<std::string> failures;
-        bool completed = false;
-        pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
-        pack->OnCompleted.Add(Forever(), [&completed](const auto&) { completed = true; });
-        if (framesBeforeStop > 0) pack->Send();
-        RunFrames(framesBeforeStop);
-        pack->Stop();
-        pack->Stop();
-        RunFor(1);
-        EXPECT_EQ(failures, std::vector<std::string>{"Aborted"}) << framesBeforeStop;
-        EXPECT_FALSE(completed);
-        EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ABORTED);
-    }
+    const auto pack = AssetHandler::LoadBundlePackRequest("DLC_CARS");
+    std::vector<std::string> failures;
+    pack->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+    pack->Send();
+    ASSERT_TRUE(RunUntil([&pack] { return pack->IsInProgress(); }, 10));
+    const std::string status = pack->PackDownloadStatus();
+    pack->Stop();
+    RunFor(1);
+    EXPECT_EQ(failures, std::vector<std::string>{"Aborted"});
+    EXPECT_EQ(pack->Status, VNL::Processes::RequestBase::State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), status) << "nothing more is tried";
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // A pack still waiting for another's bundle to end has started none of its own: it ends complete, with none.
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    const auto waiting = AssetHandler::LoadAssetPackRequest({"ts_suv_006"});
+    std::optional<size_t> loaded;
+    waiting->OnCompleted.Add(Forever(), [&loaded](const auto& bundles) { loaded = bundles.size(); });
+    waiting->Send();
+    RunFrames(3);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    waiting->Stop();
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded.has_value(); }, 10));
+    EXPECT_EQ(*loaded, 0u);
 }
 
 TEST_F(DeliveryTest, TheProcessorTellsAStopFromAFailure) {
@@ -205,19 +217,28 @@ TEST_F(DeliveryTest, GoingOfflineMidwayFailsTheTransferAndKeepsNoPartialFile) {
     network::SetConnected(true);
 }
 
-TEST_F(DeliveryTest, ThePackSizeComesFromTheServerAndCountsOnlyWhatIsMissing) {
-    const auto size = [](const std::vector<std::string>& assets) {
+TEST_F(DeliveryTest, APackMeasuresEveryQueuedBundleAndAnyUnknownSizeMakesTheWholeUnknown) {
+    const auto measure = [](const std::vector<std::string>& bundles) {
+        BundlePackRequest::Queue queue;
+        for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+        std::vector<float> shares;
         int64_t got = -2;
-        AssetHandler::LoadAssetPackRequest(assets)->GetSize({}, {Forever(), [&got](int64_t bytes) { got = bytes; }});
+        std::make_shared<BundlePackRequest>(queue)->GetSize(
+            {Forever(), [&shares](float share) { shares.push_back(share); }},
+            {Forever(), [&got](int64_t bytes) { got = bytes; }});
         EXPECT_TRUE(RunUntil([&got] { return got != -2; }, 10));
-        return got;
+        return std::pair{got, shares};
     };
     const int64_t suv = files::Size(root + "/content/Android/ts_suv_006");
-    EXPECT_EQ(size({"ts_suv_006"}), suv);  // The shared bundle ships with the app.
+    const int64_t mus = files::Size(root + "/content/Android/ua_mus_001");
+    EXPECT_EQ(measure({"ts_suv_006", "ua_mus_001"}), std::pair(suv + mus, std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(size({"ts_suv_006"}), 0);
-    files::Remove(root + "/content/Android/ua_mus_001");
-    EXPECT_EQ(size({"ts_suv_006", "ua_mus_001"}), -1);
+    EXPECT_EQ(measure({"ts_suv_006"}).first, suv) << "a bundle on the device is measured as well";
+    EXPECT_EQ(measure({"ts_suv_006", "not_on_the_server"}).first, -1);
+
+    int64_t none = -2;
+    std::make_shared<BundlePackRequest>(std::nullopt)->GetSize({}, {Forever(), [&none](int64_t got) { none = got; }});
+    EXPECT_EQ(none, -1) << "no queue, no size";
 }
 
 TEST_F(DeliveryTest, ABundleLeavesMemoryWithItsLastHoldAndTakesItsDependenciesOnlyThen) {
@@ -276,14 +297,17 @@ TEST_F(DeliveryTest, AnAssetLoadBringsItsBundlesFirstAndHoldsItsOwnBundleTwice) 
         picture.LoadAssetFromBundle({Forever(), [&got](const BundleAssetPtr& sprite) { got = sprite; }});
         ASSERT_TRUE(RunUntil([&got] { return got.has_value(); }, 20)) << asset;
         EXPECT_EQ(*got != nullptr, found) << asset;
-        BundleAssetPtr direct;
+        std::optional<BundleAssetPtr> direct;
         AssetHandler::LoadAssetFromBundle(AssetHandler::CachedBundle("ts_suv_006"), asset, "sprite",
                                           {Forever(), [&direct](const BundleAssetPtr& sprite) { direct = sprite; }});
-        EXPECT_EQ(direct != nullptr, found) << asset;
+        EXPECT_FALSE(direct.has_value()) << "the load takes its frame";
+        RunFrames(1);
+        ASSERT_TRUE(direct.has_value()) << asset;
+        EXPECT_EQ(*direct != nullptr, found) << asset;
     }
 }
 
-TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
+TEST_F(DeliveryTest, AnAssetLoadOfAHandlerNotInitialisedWaitsOneFrameThenGoesOnAndFailsOnlyWithoutAManifest) {
     AssetHandler::Reset();
     std::optional<BundleAssetPtr> model;
     AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
@@ -292,7 +316,17 @@ TEST_F(DeliveryTest, AnAssetLoadBeforeInitialisationWaitsOneFrameThenFails) {
     RunFrames(2);
     ASSERT_TRUE(model.has_value());
     EXPECT_FALSE(*model);
-    EXPECT_EQ(AssetHandler::ActiveBundleRequests(), 0);
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+
+    // Marked not initialised by a clear, it still has its manifest: the load goes on after its frame.
+    Initialise();
+    AssetHandler::ClearAllCacheandData();
+    ASSERT_FALSE(AssetHandler::IsInitialised());
+    model.reset();
+    AssetHandler::LoadAssetAsync("ts_suv_006", "ts_suv_006", "car",
+                                 {Forever(), [&model](const BundleAssetPtr& got) { model = got; }});
+    ASSERT_TRUE(RunUntil([&model] { return model.has_value(); }, 20));
+    EXPECT_TRUE(*model);
 }
 
 TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
@@ -303,13 +337,17 @@ TEST_F(DeliveryTest, BundlesForAnAssetLoadWithoutTheAsset) {
 }
 
 TEST_F(DeliveryTest, PacksJoinPackagesAndAPackageCanBePutFirst) {
-    const auto all = AssetHandler::LoadAllBundlePackRequest()->BundleNames();
-    const auto cars = AssetHandler::LoadBundlePackRequest("DLC_CARS")->BundleNames();
-    const auto joined = AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"});
+    const auto names = [](const std::shared_ptr<BundlePackRequest>& pack) {
+        return pack->BundlePriorityQueue().value().Items();
+    };
+    const auto all = names(AssetHandler::LoadAllBundlePackRequest());
+    const auto cars = names(AssetHandler::LoadBundlePackRequest("DLC_CARS"));
+    const auto joined =
+        names(AssetHandler::LoadMultipleBundlePackRequest({"NO_SUCH_PACKAGE", "DLC_CARS", "WASHINGTON"}));
     EXPECT_EQ(std::ranges::count(all, "washington"), 1);
     EXPECT_EQ(std::ranges::count(all, "car_shared4"), 1) << "a shared bundle once";
-    EXPECT_EQ(std::vector(joined->BundleNames().begin(), joined->BundleNames().begin() + std::ssize(cars)), cars);
-    EXPECT_EQ(joined->BundleNames().back(), "washington");
+    EXPECT_EQ(std::vector(joined.begin(), joined.begin() + std::ssize(cars)), cars);
+    EXPECT_EQ(joined.back(), "washington");
 
     AssetHandlerConfig config = AssetHandler::Config();
     const std::string last = config.bundlePackagePriority.back();
@@ -356,25 +394,139 @@ TEST_F(DeliveryTest, ABundleSpoiltOnTheDeviceIsFetchedAgainAndAnOfflineOneFailsC
             EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006")) << "the spoilt file is gone";
         }
     }
+
+    // A direct load awaits its request: it fetches a spoilt file anew as well.
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    AssetHandler::UnloadEveryBundle();
+    std::string bytes = files::Read(cached).value();
+    for (size_t i = 64; i < bytes.size(); i += 61) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    ASSERT_TRUE(files::Write(cached, bytes));
+    std::optional<AssetBundlePtr> direct;
+    AssetHandler::LoadBundleAsync("ts_suv_006", {Forever(), [&direct](const AssetBundlePtr& got) { direct = got; }});
+    ASSERT_TRUE(RunUntil([&direct] { return direct.has_value(); }, 20));
+    EXPECT_TRUE(*direct);
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006"));
 }
 
 TEST_F(DeliveryTest, PacksQueueDependenciesFirstAndEachBundleOnce) {
     const auto names = AssetHandler::GetBundleNamesRequired(std::vector<std::string>{"ts_suv_006", "TS_SUV_006"});
     EXPECT_EQ(names, (std::vector<std::string>{"ts_suv_006", "car_shared4", "ts_suv_006"}))
         << "the list repeats a bundle but not a dependency";
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue(names).value().Items(),
               (std::vector<std::string>{"car_shared4", "ts_suv_006"}));
     // A package download leaves out what is on the device already.
     EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
-    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value(),
+    EXPECT_EQ(AssetHandler::GetBundlePriorityQueue({"ts_suv_006", "ua_mus_001"}, false).value().Items(),
               (std::vector<std::string>{"car_shared4", "ua_mus_001"}));
+}
+
+TEST_F(DeliveryTest, AContentRequestStartsOnlyForATransferOpensAFileAlreadyOnTheDeviceAndHandsABundleOnlyWhenCaching) {
+    struct Heard {
+        std::vector<std::string> events;
+        AssetBundlePtr bundle;
+    };
+    const auto send = [](bool caching) {
+        const std::shared_ptr<BundleRequest> request =
+            AssetHandler::Agent().GetBundleRequest("ts_suv_006", false, caching);
+        auto heard = std::make_shared<Heard>();
+        request->OnStarted.Add(Forever(), [heard] { heard->events.push_back("started"); });
+        request->OnCompleted.Add(Forever(), [heard](const AssetBundlePtr& bundle) {
+            heard->events.push_back("completed");
+            heard->bundle = bundle;
+        });
+        request->OnFailed.Add(Forever(), [heard](const std::string& message) { heard->events.push_back(message); });
+        request->Send();
+        return std::pair(request, heard);
+    };
+    const auto [fetched, heardFetch] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardFetch] { return heard->events.size() == 2; }, 20));
+    EXPECT_EQ(heardFetch->events, (std::vector<std::string>{"started", "completed"}));
+    EXPECT_TRUE(heardFetch->bundle);
+
+    // On the device now: no transfer, so no started, and the file is opened all the same.
+    server.reset();
+    const auto [onDevice, heardDevice] = send(true);
+    ASSERT_TRUE(RunUntil([heard = heardDevice] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(onDevice->Status, BundleRequest::State::COMPLETED);
+    EXPECT_EQ(heardDevice->events, std::vector<std::string>{"completed"});
+    EXPECT_TRUE(heardDevice->bundle);
+    EXPECT_EQ(onDevice->Progress(), 1);
+
+    const auto [notCaching, heardNotCaching] = send(false);
+    ASSERT_TRUE(RunUntil([heard = heardNotCaching] { return !heard->events.empty(); }, 20));
+    EXPECT_EQ(heardNotCaching->events, std::vector<std::string>{"completed"});
+    EXPECT_FALSE(heardNotCaching->bundle) << "it only makes sure the file is there";
+}
+
+TEST_F(DeliveryTest, LookupsFollowThePackagesInOrderAndAnswerMissesWithTheirDefaults) {
+    using Pair = BundlePackageConfig::AssetNameBundleRef;
+    const BundlePackageConfig first{
+        .packageName = "zz_first",
+        .downloadLocation = Locations::REMOTE,
+        .agentType = AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY,
+        .bundleNames = {"zz_one"},
+        .assetNameBundleNamePair = {Pair{"Zz_Asset", "zz_one"}, Pair{"zz_other", "zz_one"}}};
+    const BundlePackageConfig second{
+        .packageName = "zz_second",
+        .downloadLocation = Locations::CLIENT,
+        .agentType = AssetDeliveryAgentTypes::CONTENT_DELIVERY,
+        .bundleNames = {"zz_one", "zz_two", "zz_unranked"},
+        .assetNameBundleNamePair = {Pair{"zz_asset", "zz_two"}, Pair{"ZZ_ASSET", "zz_one"}}};
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_first", [first] { return first; });
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_second", [second] { return second; });
+    // Bundle names become file names: one that could leave its folder, or that the in-memory lookup would not find
+    // again, is refused.
+    const BundlePackageConfig third{.packageName = "zz_third",
+                                    .downloadLocation = Locations::NONE,
+                                    .bundleNames = {"../zz_evil", "ZZ_Upper", "zz_fine"},
+                                    .assetNameBundleNamePair = {Pair{"zz_bad", "../zz_evil"}}};
+    assets::Register<BundlePackageConfig>("Android/Configs/BundlePackages/zz_third", [third] { return third; });
+    AssetHandlerConfig config = AssetHandler::Config();
+    config.bundlePackagePriority = {"zz_second", "zz_first"};
+    assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+    std::string error;
+    ASSERT_TRUE(AssetHandler::Load(error)) << error;
+
+    // The later package overrides the earlier, by the first of its own pairs, whatever the asset's letter case.
+    EXPECT_EQ(AssetHandler::GetBundleName("ZZ_asset"), "zz_two");
+    EXPECT_EQ(AssetHandler::GetBundleName("zz_other"), "zz_one");
+    EXPECT_EQ(AssetHandler::GetBundleName("nothing"), "");
+    EXPECT_EQ(AssetHandler::GetBundleName("zz_bad"), "");
+    ASSERT_TRUE(AssetHandler::Package("zz_third"));
+    EXPECT_EQ(AssetHandler::Package("zz_third")->bundleNames, std::vector<std::string>{"zz_fine"});
+    EXPECT_TRUE(AssetHandler::IsInAssetBundle("zz_asset"));
+    // The first package that lists a bundle decides where it lives and who delivers it; bundle names keep their case.
+    const struct {
+        const char* bundle;
+        Locations location;
+        AssetDeliveryAgentTypes kind;
+        int priority;
+    } cases[] = {
+        {"zz_one", Locations::REMOTE, AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY, 2},
+        {"zz_two", Locations::CLIENT, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 1},
+        {"ZZ_TWO", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"stranger", Locations::REMOTE, AssetDeliveryAgentTypes::COMBINE_DELIVERY, 0},
+        {"ts_suv_006", Locations::REMOTE, AssetDeliveryAgentTypes::CONTENT_DELIVERY, 0},  // Its package is unranked.
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AssetHandler::GetBundleLocation(c.bundle), c.location) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetDeliveryAgentType(c.bundle), c.kind) << c.bundle;
+        EXPECT_EQ(AssetHandler::GetBundlePriority(c.bundle), c.priority) << c.bundle;
+    }
+    EXPECT_TRUE(AssetHandler::IsBundleInClient("zz_two"));
+    EXPECT_EQ(AssetHandler::Package("ZZ_FIRST"), nullptr) << "package names keep their case";
+    EXPECT_FALSE(AssetHandler::IsAssetPackCached("ZZ_FIRST"));
+    EXPECT_TRUE(AssetHandler::IsAssetPackCached(std::vector<std::string>{}));
+    const std::vector<std::string> installTime = AssetHandler::AssetPackNames(Locations::CLIENT);
+    EXPECT_EQ(std::vector(installTime.end() - 3, installTime.end()), second.bundleNames);
+    EXPECT_EQ(AssetHandler::AssetPackNames(Locations::REMOTE).back(), "zz_one");
 }
 
 TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJoinsTheFirst) {
     AssetHandler::Reset();
     int done = 0, failed = 0;
     AssetHandler::OnInitialized.Add(Forever(), [&done] { ++done; });
-    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed](const std::string&) { ++failed; });
+    AssetHandler::OnInitializationFailed.Add(Forever(), [&failed] { ++failed; });
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     AssetHandler::Initialize(server->BaseUrl() + "/content/");
     EXPECT_EQ(AssetHandler::GetBundleName("ts_suv_006"), "") << "the packages are not loaded yet";
@@ -387,4 +539,161 @@ TEST_F(DeliveryTest, InitialisingLoadsTheConfigurationOverFramesAndASecondCallJo
     ASSERT_TRUE(RunUntil([&done] { return done == 2; }, 5)) << "a later call initialises again";
 }
 
+TEST_F(DeliveryTest, TheStoreAndCombinedKindsReadTheManifestThenInitialiseTheirAgentAndFailWithoutIt) {
+    const struct {
+        AssetDeliveryAgentTypes kind;
+        const char* clientFolder;
+        bool succeeds;
+    } cases[] = {
+        {AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY, "AssetBundles", true},
+        {AssetDeliveryAgentTypes::COMBINE_DELIVERY, "AssetBundles", true},
+        {AssetDeliveryAgentTypes::COMBINE_DELIVERY, "NoBundles", false},
+    };
+    for (const auto& c : cases) {
+        AssetHandlerConfig config = AssetHandler::Config();
+        config.assetDeliveryAgentType = c.kind;
+        config.clientFolderName = c.clientFolder;
+        assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+        AssetHandler::Reset();
+        int done = 0, failed = 0;
+        const Owner listener;
+        AssetHandler::OnInitialized.Add(listener, [&done] { ++done; });
+        AssetHandler::OnInitializationFailed.Add(listener, [&failed] { ++failed; });
+        AssetHandler::Initialize(server->BaseUrl() + "/content/");
+        ASSERT_TRUE(RunUntil([&] { return done + failed > 0; }, 10)) << EnumName(c.kind);
+        EXPECT_EQ(done, c.succeeds ? 1 : 0) << EnumName(c.kind);
+        EXPECT_EQ(AssetHandler::IsInitialised(), c.succeeds) << EnumName(c.kind);
+        // Ready only once the store's install-time packs are in memory.
+        EXPECT_EQ(AssetHandler::IsBundleCached("car_shared4"), c.succeeds) << EnumName(c.kind);
+    }
+}
+
+TEST_F(DeliveryTest, AHandlerThatGoesAwaySavesTheIndexAsItQuitsItsAgent) {
+    EXPECT_EQ(Await(AssetHandler::LoadAssetRequest("ts_suv_006")), "");
+    RunFrames(3);
+    ASSERT_FALSE(CacheManager::InSaveThread());
+    // An entry that no finished transfer has saved yet.
+    files::Write(CacheManager::CacheFilePath("late"), "1");
+    CacheManager::Store("http://127.0.0.1/late", "late").FileDownloaded(true);
+    AssetHandler::Instance().Self().SetActive(false);
+    // No frame runs after the handler has gone, as at quit.
+    std::map<std::string, VNL::Downloader::CacheInfo> read;
+    ASSERT_TRUE(CacheManager::Decode(files::Read(CacheManager::CacheInfoPath()).value_or(""), read));
+    EXPECT_TRUE(read.contains("http://127.0.0.1/late"));
+    EXPECT_TRUE(std::ranges::any_of(read, [](const auto& entry) { return entry.second.filePath == "ts_suv_006"; }));
+}
+
 }  // namespace
+
+namespace {
+
+using State = VNL::Processes::RequestBase::State;
+
+BundlePackRequest::Queue QueueOf(const std::vector<std::string>& bundles) {
+    BundlePackRequest::Queue queue;
+    for (const std::string& bundle : bundles) queue.EnqueueWithoutDuplicates(bundle, 1);
+    return queue;
+}
+
+TEST(StablePriorityQueueTest, LowerFirstEqualInArrivalOrderAndEachItemOnce) {
+    StablePriorityQueue<std::string> queue;
+    for (const auto& [name, priority] :
+         std::vector<std::pair<std::string, int>>{{"a", 2}, {"d", 0}, {"b", 1}, {"e", 0}, {"d", 5}, {"c", 1}}) {
+        queue.EnqueueWithoutDuplicates(name, priority);
+    }
+    EXPECT_EQ(queue.Items(), (std::vector<std::string>{"d", "e", "b", "c", "a"}));
+    EXPECT_EQ(queue.Dequeue(), "d");
+    EXPECT_EQ(queue.Head(), "e");
+    EXPECT_EQ(queue.Count(), 4);
+}
+
+}  // namespace
+
+TEST_F(DeliveryTest, APackLoadsItsQueueInOrderAndStopsAtTheFirstFailureKeepingWhatLoaded) {
+    const auto pack = std::make_shared<BundlePackRequest>(
+        QueueOf({"ts_suv_006", "ua_mus_001", "not_on_the_server", "hm_mus_004", "ts_mus_003"}));
+    EXPECT_EQ(pack->PackDownloadStatus(), "0/5");
+    std::vector<std::string> order;
+    int started = 0;
+    pack->OnStarted.Add(Forever(), [&started] { ++started; });
+    AssetHandler::BundleLoaded.Add(Forever(), [&order](const AssetBundle& bundle) { order.push_back(bundle.Name()); });
+    EXPECT_EQ(Await(pack), "NoConnectionToServer");
+    EXPECT_EQ(order, (std::vector<std::string>{"ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(started, 1) << "once, with its first transfer";
+    EXPECT_EQ(pack->Status, State::ERROR);
+    EXPECT_EQ(pack->PackDownloadStatus(), "2/5");
+    EXPECT_FLOAT_EQ(pack->Progress(), 0.4f);
+    EXPECT_EQ(pack->BundlePriorityQueue()->Items(), (std::vector<std::string>{"hm_mus_004", "ts_mus_003"}))
+        << "the rest is not tried";
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ts_suv_006") && AssetHandler::IsBundleCached("ua_mus_001"))
+        << "nothing is rolled back";
+}
+
+TEST_F(DeliveryTest, AnEmptyPackCompletesOnceTheRunningDownloadsEndAndOneWithoutAQueueFails) {
+    const auto running = AssetHandler::LoadAssetRequest("ua_mus_001");
+    running->Send();
+    RunFrames(2);
+    ASSERT_GT(AssetHandler::activeBundleRequestCount(), 0);
+    const auto empty = std::make_shared<BundlePackRequest>(BundlePackRequest::Queue{});
+    int completions = 0;
+    empty->OnCompleted.Add(Forever(), [&completions](const std::vector<AssetBundlePtr>& bundles) {
+        EXPECT_TRUE(bundles.empty());
+        ++completions;
+    });
+    empty->Send();
+    RunFrames(1);
+    EXPECT_EQ(completions, 0) << "it waits for the download under way";
+    ASSERT_TRUE(RunUntil([&completions] { return completions > 0; }, 20));
+    EXPECT_EQ(AssetHandler::activeBundleRequestCount(), 0);
+    EXPECT_EQ(empty->Status, State::COMPLETED);
+    empty->Send();
+    RunFrames(3);
+    EXPECT_EQ(completions, 1) << "a second send only logs";
+
+    const auto none = std::make_shared<BundlePackRequest>(std::nullopt);
+    std::string failure;
+    none->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    none->Send();
+    EXPECT_EQ(failure, "Error");
+    EXPECT_EQ(none->Status, State::ERROR);
+    EXPECT_EQ(none->PackDownloadStatus(), "0/1");
+}
+
+TEST_F(DeliveryTest, AssetRequestsFollowTheirPackAndKeepNoStateOfTheirOwn) {
+    const auto request = AssetHandler::LoadAssetRequest("ts_suv_006");
+    EXPECT_EQ(request->BundleName(), "ts_suv_006");
+    EXPECT_EQ(request->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4"}));
+    AssetBundlePtr own;
+    request->OnCompleted.Add(Forever(), [&own](const AssetBundlePtr& bundle) { own = bundle; });
+    EXPECT_EQ(Await(request), "");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), "ts_suv_006") << "the asset's own bundle, not its dependency";
+    EXPECT_EQ(request->Status, State::READY);
+    EXPECT_EQ(request->AssetDownloadStatus(), "2/2");
+
+    // In memory with its dependency: complete within the send. In no package: failed within it.
+    const auto cached = AssetHandler::LoadAssetRequest("ts_suv_006");
+    bool completed = false;
+    cached->OnCompleted.Add(Forever(), [&completed](const AssetBundlePtr&) { completed = true; });
+    cached->Send();
+    EXPECT_TRUE(completed);
+    const auto unknown = AssetHandler::LoadAssetRequest("no_such_car");
+    std::string failure;
+    unknown->OnFailed.Add(Forever(), [&failure](const std::string& message) { failure = message; });
+    unknown->Send();
+    EXPECT_EQ(failure, "Manifest Not Loaded");
+    EXPECT_EQ(unknown->Status, State::READY);
+
+    // Several assets: each bundle with its dependencies once, the whole list at the end.
+    const auto pack = AssetHandler::LoadAssetPackRequest({"ts_suv_006", "ua_mus_001"});
+    EXPECT_EQ(pack->BundlesRequired(), (std::vector<std::string>{"ts_suv_006", "car_shared4", "ua_mus_001"}));
+    std::vector<std::string> names;
+    pack->OnCompleted.Add(Forever(), [&names](const std::vector<AssetBundlePtr>& bundles) {
+        for (const AssetBundlePtr& bundle : bundles) names.push_back(bundle->Name());
+    });
+    EXPECT_EQ(Await(pack), "");
+    EXPECT_EQ(names, (std::vector<std::string>{"car_shared4", "ts_suv_006", "ua_mus_001"}));
+    EXPECT_EQ(pack->Status, State::READY);
+    EXPECT_EQ(pack->PackDownloadStatus(), "3/3");
+    EXPECT_EQ(pack->DownloadedBundleSize(), 0) << "an asset pack keeps the base's value";
+}

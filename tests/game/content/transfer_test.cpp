@@ -1,4 +1,5 @@
 #include "engine/net/network.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/downloader/download_manager.h"
@@ -19,12 +20,20 @@ protected:
         files::MakeFolders(root + "/files");
         EXPECT_TRUE(files::Write(root + "/files/bundle", std::string(40000, 'x')));
         EXPECT_TRUE(files::Write(root + "/files/other", std::string(20000, 'y')));
+        InitialiseDownloader();
         CacheManager::Setup();
-        DownloadManager::Initialize();
+        DownloadManager::Instance().SetRemoteBaseUrl(server.BaseUrl());
+        DownloadManager::Instance().SetRelativeDownloadPath("files");
     }
     ~TransferTest() override { network::SetThrottle(0); }
 
     std::string Url(const std::string& name) const { return server.BaseUrl() + "/files/" + name; }
+
+    /// Runs the downloader's initialisation, which reads its configuration over frames, to its end.
+    static void InitialiseDownloader() {
+        const RoutineHandle initialising = StartRoutine(Forever(), DownloadManager::Instance().Initialize());
+        EXPECT_TRUE(RunUntil([&initialising] { return !initialising.IsRunning(); }, 5));
+    }
 
     /// Sends the request and runs until it ends: empty on success, else the failure's text.
     std::string Await(const std::shared_ptr<VNL::Processes::Request<std::string>>& request, float seconds = 120) {
@@ -116,7 +125,7 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {
     network::SetThrottle(1e-300);
-    const auto process = DownloadManager::Download(Url("bundle"), "bundle");
+    const auto process = DownloadManager::Instance().Download("bundle");
     std::string outcome = "pending";
     process->OnCompleted.Add(Forever(), [&outcome](const std::string&) { outcome.clear(); });
     process->OnFailed.Add(Forever(), [&outcome](const std::string& message) { outcome = message; });
@@ -126,15 +135,15 @@ TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDow
     network::SetThrottle(0);
     EXPECT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 60));
     EXPECT_EQ(outcome, "");
-    EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_TRUE(DownloadManager::Instance().IsFileDownloaded("bundle"));
     EXPECT_EQ(files::Size(CacheManager::CacheFilePath("bundle")), 40000);
 }
 
 TEST_F(TransferTest, ASizeQueryAsksTheServerOnceAndThenTheIndexAnswers) {
-    DownloadManager::SetRemoteBaseUrl(server.BaseUrl());
-    DownloadManager::SetRelativeDownloadPath("files");
+    DownloadManager::Instance().SetRemoteBaseUrl(server.BaseUrl());
+    DownloadManager::Instance().SetRelativeDownloadPath("files");
     const auto measure = [](const std::string& name) {
-        const std::shared_ptr<DownloadProcess> query = DownloadManager::GetContentSize(name);
+        const std::shared_ptr<DownloadProcess> query = DownloadManager::Instance().GetContentSize(name);
         EXPECT_TRUE(query);
         if (!query) return int64_t{-1};
         const RoutineHandle asking = StartRoutine(Forever(), query->GetDownloadLength());
@@ -145,14 +154,14 @@ TEST_F(TransferTest, ASizeQueryAsksTheServerOnceAndThenTheIndexAnswers) {
     EXPECT_EQ(measure("missing"), 0);
     network::SetConnected(false);
     EXPECT_EQ(measure("bundle"), 40000) << "offline, the index still knows it";
-    EXPECT_FALSE(DownloadManager::IsFileDownloaded(DownloadManager::AddressOf("bundle"))) << "asking downloads nothing";
+    EXPECT_FALSE(DownloadManager::Instance().IsFileDownloaded("bundle")) << "asking downloads nothing";
     network::SetConnected(true);
 }
 
 TEST(DownloadManagerTest, BeforeItsConfigurationIsReadItHandsOutNothingAndTakesNoAddress) {
-    EXPECT_EQ(DownloadManager::Download("https://content.test/a", "a"), nullptr);
-    DownloadManager::SetRemoteBaseUrl("https://content.test/");
-    EXPECT_NE(DownloadManager::Config().remoteBaseURL, "https://content.test/");
+    EXPECT_EQ(DownloadManager::Instance().Download("a"), nullptr);
+    DownloadManager::Instance().SetRemoteBaseUrl("https://content.test/");
+    EXPECT_NE(DownloadManager::Instance().Config().remoteBaseURL, "https://content.test/");
 }
 
 TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) {
@@ -179,17 +188,31 @@ TEST(DownloadConfigTest, TheDownloadAddressJoinsBaseAndRelativePathAsPathParts) 
     EXPECT_EQ(local.GetDownloadURL(), local.localHostBaseURL + "Android");
 }
 
+TEST(DownloaderUtilityTest, ByteCountsAreCutTowardZeroInTheirUnit) {
+    using Metric = DownloaderUtility::ByteSizeMetric;
+    const struct {
+        int64_t bytes;
+        Metric metric;
+        int want;
+    } cases[] = {
+        {1023, Metric::B, 1023},           {1023, Metric::KB, 0},
+        {1992294, Metric::MB, 1},  // 1.9 MB
+        {int64_t{5} << 30, Metric::GB, 5}, {int64_t{3} << 40, Metric::TB, 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DownloaderUtility::GetBytes(c.bytes, c.metric), c.want) << c.bytes;
+}
+
 TEST_F(TransferTest, TheManagerBuildsAddressesFromItsSettersAndDeletesByPath) {
-    DownloadManager::Initialize();
-    DownloadManager::SetRemoteBaseUrl(server.BaseUrl() + "/");
-    DownloadManager::SetRelativeDownloadPath("files");
-    EXPECT_EQ(DownloadManager::AddressOf("bundle"), Url("bundle"));
-    EXPECT_EQ(Await(DownloadManager::Download(DownloadManager::AddressOf("bundle"), "bundle")), "");
-    EXPECT_TRUE(DownloadManager::DeleteFile("bundle"));
+    InitialiseDownloader();
+    DownloadManager::Instance().SetRemoteBaseUrl(server.BaseUrl() + "/");
+    DownloadManager::Instance().SetRelativeDownloadPath("files");
+    EXPECT_EQ(DownloadManager::Instance().AddressOf("bundle"), Url("bundle"));
+    EXPECT_EQ(Await(DownloadManager::Instance().Download("bundle")), "");
+    EXPECT_TRUE(DownloadManager::Instance().DeleteFile("bundle"));
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
-    EXPECT_FALSE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_FALSE(DownloadManager::Instance().IsFileDownloaded("bundle"));
     EXPECT_FALSE(CacheManager::HasEntity(Url("bundle"))) << "no entry any more";
-    EXPECT_TRUE(DownloadManager::DeleteFile("bundle")) << "nothing left to delete is no failure";
+    EXPECT_TRUE(DownloadManager::Instance().DeleteFile("bundle")) << "nothing left to delete is no failure";
 }
 
 TEST_F(TransferTest, TheConnectionWaitEndsWithTheConnectionOrItsCancellation) {
@@ -217,11 +240,11 @@ TEST_F(TransferTest, TheConnectionWaitEndsWithTheConnectionOrItsCancellation) {
 
 TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedOnce) {
     std::vector<std::string> summaries;
-    DownloadManager::OnDownloadsCompleted.Add(Forever(),
-                                              [&summaries](const std::string& text) { summaries.push_back(text); });
-    const auto first = DownloadManager::Download(Url("bundle"), "bundle");
-    EXPECT_EQ(DownloadManager::Download(Url("bundle"), "bundle"), first) << "the same file, the same process";
-    const auto second = DownloadManager::Download(Url("other"), "other");
+    DownloadManager::Instance().OnDownloadsCompleted.Add(
+        Forever(), [&summaries](const std::string& text) { summaries.push_back(text); });
+    const auto first = DownloadManager::Instance().Download("bundle");
+    EXPECT_EQ(DownloadManager::Instance().Download("bundle"), first) << "the same file, the same process";
+    const auto second = DownloadManager::Instance().Download("other");
     EXPECT_EQ(Await(first), "");
     EXPECT_TRUE(summaries.empty()) << "one is still to come";
     EXPECT_EQ(Await(second), "");
@@ -229,18 +252,113 @@ TEST_F(TransferTest, ARoundOfDownloadsEndsOnceWithItsSummaryAndOneFileIsFetchedO
 
     // A failure leaves the round; the rest still ends it.
     summaries.clear();
-    const auto missing = DownloadManager::Download(Url("missing"), "missing");
-    const auto third = DownloadManager::Download(Url("other"), "other_again");
+    const auto missing = DownloadManager::Instance().Download("missing");
+    ASSERT_TRUE(files::Write(root + "/files/other_again", std::string(100, 'z')));
+    const auto third = DownloadManager::Instance().Download("other_again");
     EXPECT_EQ(Await(missing), "NoConnectionToServer");
     EXPECT_EQ(Await(third), "");
     EXPECT_EQ(summaries, std::vector<std::string>{"ALL 1 downloads DONE!!"});
+
+    // A completion before a failure ends nothing: the completed process stays in the round.
+    summaries.clear();
+    ASSERT_TRUE(files::Write(root + "/files/fourth", std::string(100, 'w')));
+    const auto fourth = DownloadManager::Instance().Download("fourth");
+    const auto gone = DownloadManager::Instance().Download("gone");
+    EXPECT_EQ(Await(fourth), "");
+    EXPECT_EQ(Await(gone), "NoConnectionToServer");
+    EXPECT_TRUE(summaries.empty());
+    EXPECT_EQ(DownloadManager::Instance().Download("fourth"), fourth) << "the completed one is still in the round";
+}
+
+TEST_F(TransferTest, AFileOnTheDeviceOrInTheAppCompletesWithinSendWithoutATransfer) {
+    const auto sendNow = [this](const std::shared_ptr<DownloadProcess>& process) {
+        std::string path = "none";
+        process->OnStarted.Add(Forever(), [this] { ++starts; });
+        process->OnCompleted.Add(Forever(), [&path](const std::string& got) { path = got; });
+        process->Send();
+        return path;
+    };
+    DownloadManager::Instance().SetClientPath(root);
+    network::SetConnected(false);
+    EXPECT_EQ(sendNow(DownloadManager::Instance().Download("bundle", true)), root + "/files/bundle")
+        << "a file of the app, found offline";
+    network::SetConnected(true);
+
+    EXPECT_EQ(Await(DownloadManager::Instance().Download("bundle")), "");
+    starts = 0;
+    EXPECT_EQ(sendNow(DownloadManager::Instance().Download("bundle")), CacheManager::CacheFilePath("bundle"));
+    EXPECT_EQ(starts, 0) << "no transfer";
+}
+
+TEST_F(TransferTest, AFileLargerThanTheFreeSpaceFailsBeforeAnythingIsSent) {
+    CacheManager::Store(Url("bundle"), "bundle").DownloadLength = files::FreeSpace() + 2 * 1024 * 1024;
+    const auto process = DownloadManager::Instance().Download("bundle");
+    EXPECT_EQ(Await(process), "LowMemory");
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::ERROR);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+}
+
+TEST_F(TransferTest, AStallWithoutRetriesLeftTimesTheProcessOutAndLeavesTheRound) {
+    std::vector<std::string> summaries;
+    DownloadManager::Instance().OnDownloadsCompleted.Add(
+        Forever(), [&summaries](const std::string& text) { summaries.push_back(text); });
+    network::SetThrottle(1e-300);
+    const auto process = DownloadManager::Instance().Download("bundle");
+    EXPECT_EQ(Await(process, 200), "ProgressStuck");
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::TIMED_OUT);
+    EXPECT_EQ(starts, 4);
+    EXPECT_EQ(summaries, std::vector<std::string>{"0 downloads DONE 1 FAILED"});
+}
+
+TEST_F(TransferTest, AStopWhileTheSizeIsAskedEndsTheProcessAndSendsNothing) {
+    const auto process = DownloadManager::Instance().Download("bundle");
+    std::vector<std::string> failures;
+    process->OnFailed.Add(Forever(), [&failures](const std::string& message) { failures.push_back(message); });
+    process->OnStarted.Add(Forever(), [this] { ++starts; });
+    process->Send();
+    process->Stop();
+    RunFor(3);
+    EXPECT_EQ(failures, std::vector<std::string>{"Aborted"});
+    EXPECT_EQ(process->Status, VNL::Processes::RequestBase::State::ABORTED);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("bundle")));
+}
+
+TEST_F(TransferTest, ANameThatWouldLeaveTheCacheOrAMissingConfigurationGetsNoTransfer) {
+    EXPECT_EQ(Await(DownloadManager::Instance().Download("../bundle")), "Error");
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(files::Exists(files::DataPath("bundle")));
+
+    assets::Register<DownloadConfig>(DownloadConfig::ResourcePath, [] { return std::shared_ptr<DownloadConfig>(); });
+    InitialiseDownloader();
+    EXPECT_TRUE(DownloadManager::Instance().IsInitialized());
+    EXPECT_EQ(DownloadManager::Instance().Download("bundle"), nullptr);
+    EXPECT_EQ(DownloadManager::Instance().GetContentSize("bundle"), nullptr);
+}
+
+TEST_F(TransferTest, InitialisingAgainTakesAFrameAndKeepsTheOneSharedConfiguration) {
+    const DownloadConfig* shared = &DownloadManager::Instance().Config();
+    EXPECT_EQ(shared->requestProvider, Request::Providers::RequestProviderType::WEBREQUEST) << "as shipped";
+    const RoutineHandle again = StartRoutine(Forever(), DownloadManager::Instance().Initialize());
+    EXPECT_TRUE(again.IsRunning()) << "the configuration is read over a frame";
+    ASSERT_TRUE(RunUntil([&again] { return !again.IsRunning(); }, 5));
+    EXPECT_EQ(&DownloadManager::Instance().Config(), shared);
+    EXPECT_EQ(shared->remoteBaseURL, server.BaseUrl()) << "what was set stays";
+    EXPECT_EQ(shared->relativeDownloadPath, server.BaseUrl()) << "until the agent sets it again";
 }
 
 TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferStopped) {
     CacheInfo& saved = CacheManager::Store(Url("bundle"), "bundle");
     saved.ProcessedBytes = 20000;
     saved.DownloadLength = 40000;
-    const auto process = std::make_shared<ResumableDownloadProcess>(Url("bundle"), "bundle");
+    const auto resumable = [](const std::string& name) {
+        const auto process = std::make_shared<ResumableDownloadProcess>(
+            name, std::make_shared<DownloadConfig>(DownloadManager::Instance().Config()));
+        process->Initialize();
+        return process;
+    };
+    const auto process = resumable("bundle");
     EXPECT_EQ(process->GetSavedProgress(), 0.5f);
     float lowest = 2;
     process->OnProgress.Add(Forever(),
@@ -249,10 +367,10 @@ TEST_F(TransferTest, AResumableProcessReportsProgressFromWhereTheSavedTransferSt
     EXPECT_EQ(Await(process), "");
     EXPECT_GE(lowest, 0.5f) << "the saved half counts";
     EXPECT_EQ(process->GetSavedProgress(), -1) << "nothing is left to resume";
-    EXPECT_TRUE(DownloadManager::IsFileDownloaded(Url("bundle")));
+    EXPECT_TRUE(DownloadManager::Instance().IsFileDownloaded("bundle"));
 
     network::SetConnected(false);
-    EXPECT_EQ(Await(std::make_shared<ResumableDownloadProcess>(Url("other"), "other")), "NetworkError");
+    EXPECT_EQ(Await(resumable("other")), "NetworkError");
     network::SetConnected(true);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/text/shaped_text.h"
+#include "engine/ui/frame.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/device/languages/language_selection.h"
@@ -145,7 +147,7 @@ TEST_F(LanguagesTest, JapaneseAndThaiTextsKeepOneSizeAndOtherLanguagesShrinkToFi
     EXPECT_EQ(std::pair(shrinking->fontSize, shrinking->minFontSize), std::pair(32.f, 12.f)) << "nothing twice";
 }
 
-TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndOtherModesKeepTheirOwn) {
+TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndOtherModesSeasonsTooKeepTheirOwn) {
     Prepare();
     using VNLGameConstants::curMode;
     struct Case {
@@ -157,10 +159,11 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
     VNLGameConstants::thisLevelNoForLoadingText = 12;
     VNLGameConstants::OpenWorldTipCount = 3;
     const Case cases[] = {
-        {ChapterMode::SCOLVAR, true, Tr("Scolvar.Title.L12"), false},
+        {ChapterMode::SCOLVAR, true, text::Upper(Tr("Scolvar.Title.L12")), false},
         {ChapterMode::SCOLVAR, false, Tr("Scolvar.Description.L12"), true},
         {ChapterMode::FREE, false, Tr("OpenWorld.Tip4.Text"), true},
         {ChapterMode::CHALLENGES, false, "as authored", false},
+        {ChapterMode::SEASONS, true, "as authored", false},
     };
     for (const Case& c : cases) {
         curMode = c.mode;
@@ -180,7 +183,84 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
             << name << " has the line spacing of its language";
     }
     EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the fourth tip is followed by the first";
+
+    // A stored count past the last tip, which would name a tip there is no text for, shows the last one.
+    curMode = ChapterMode::FREE;
+    VNLGameConstants::OpenWorldTipCount = 9;
+    ui::Text* tip = nullptr;
+    LoadScene([&](Object& root) {
+        Object& holder = root.AddChild("loading_text");
+        tip = &holder.Add<ui::Text>();
+        holder.Add<LevelIntroLocalisationScript>();
+    });
+    RunFrames();
+    EXPECT_EQ(tip->text, Tr("OpenWorld.Tip4.Text"));
+    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0);
     curMode = ChapterMode::SCOLVAR;
+}
+
+TEST_F(LanguagesTest, ACharRemoverTakesEveryOccurrenceOfItsCharacterOutOfItsText) {
+    Prepare();
+    struct Case {
+        char16_t character;
+        std::string given, wanted;
+    };
+    const Case cases[] = {
+        {u'*', "**Bonus** round", "Bonus round"},
+        {u'*', "No stars here", "No stars here"},
+        {u'\u2022', "\u2022 Stop \u2022 Look", " Stop  Look"},
+        {u'\u00e9', "caf\u00e9 \u00e9t\u00e9", "caf t"},
+    };
+    for (const Case& c : cases) {
+        ui::Text* text = nullptr;
+        LoadScene([&](Object& root) {
+            Object& holder = root.AddChild("text");
+            text = &holder.Add<ui::Text>();
+            text->text = c.given;
+            auto& remover = holder.Add<CharRemover>();
+            remover._char = c.character;
+            remover.textField = *text;
+        });
+        RunFrames();
+        EXPECT_EQ(text->text, c.wanted) << c.given;
+    }
+}
+
+TEST_F(LanguagesTest, AnUnderlineRunsUnderItsWholeOneLineTextAtAFifteenthOfTheLineHeight) {
+    Prepare();
+    Underline* underline = nullptr;
+    LoadScene([&](Object& root) {
+        Object& canvas = root.AddChild("Canvas");
+        canvas.Add<ui::Canvas>();
+        Object& holder = canvas.AddChild("label");
+        holder.Add<ui::Frame>().size = {400, 40};
+        ui::Text& text = holder.Add<ui::Text>();
+        text.text = "Terms of service";
+        text.wraps = false;
+        underline = &holder.Add<Underline>();
+    });
+    RunFrames(2);
+    ui::Text& text = *underline->text;
+    ASSERT_TRUE(underline->line);
+    EXPECT_EQ(underline->line->Self().name, "Underline");
+    EXPECT_EQ(underline->underlineStart, 0);
+    EXPECT_EQ(underline->underlineEnd, 16);
+    EXPECT_NEAR(underline->line->size.x, text.NaturalWidth(), 0.01f);
+    EXPECT_NEAR(underline->line->size.y, text::kLineHeight * text.fontSize / 15, 0.01f);
+    EXPECT_NEAR(underline->line->Position().x, 0, 0.01f) << "centred under a centred text";
+    EXPECT_LT(underline->line->Position().y, 0) << "below the middle of the line";
+
+    // Only the first word, which starts at the text's left end.
+    underline->underlineEnd = 5;
+    RunFrames();
+    EXPECT_LT(underline->line->size.x, text.NaturalWidth() / 2);
+    EXPECT_NEAR(underline->line->Position().x - underline->line->size.x / 2, -text.NaturalWidth() / 2, 0.01f);
+
+    // A span that ends past the laid-out characters draws nothing new.
+    const Vec2 before = underline->line->size;
+    underline->underlineEnd = 40;
+    RunFrames();
+    EXPECT_EQ(underline->line->size, before);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/render/quality.h"
 #include "engine/platform/platform.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/lib/device_size.h"
 #include "game/device/quality/device_setup.h"
 #include "game/device/quality/graphics_quality.h"
 #include "game/device/quality/scenery_shadows.h"
 #include "game/device/rendering/render_helpers.h"
 #include "game/device/rendering/texture_animation.h"
+#include "game/device/screen/screen_fitting.h"
 #include "game/vehicle/cameras/car_views.h"
 #include "support/game_test.h"
 
@@ -100,6 +103,65 @@ TEST_F(QualityTest, ALevelCanBeForcedWithoutChangingTheChosenOne) {
     EXPECT_EQ(VNL::Display::Settings::Level(), QualityLevel::MEDIUM);
 }
 
+TEST_F(QualityTest, TheTabletAndPhoneTestsMeetAtSixAndAHalfInchesFromEachSideAndEachReadsItsOwnDensities) {
+    Prepare();
+    struct Case {
+        Vec2 pixels;
+        float dpi, xdpi, ydpi;  ///< The renderer's one density, and the display's across and down.
+        bool tablet, phone;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{390, 520}, 100, 100, 100, true, true, "a diagonal of exactly 6.5 inches is both"},
+        {{1080, 2340}, 460, 460, 460, false, true, "a phone"},
+        {{2048, 1536}, 264, 264, 264, true, false, "a tablet"},
+        {{1080, 2340}, 300, 460, 460, true, true, "the two densities disagree"},
+        {{1000, 1000}, 460, 100, 250, false, false, "10 by 4 inches on the display's own densities"},
+        {{1280, 720}, 0, 0, 0, true, false, "no density: the diagonal is infinite"},
+    };
+    for (const Case& c : cases) {
+        platform::SetScreenSize(c.pixels);
+        platform::Device().dpi = c.dpi;
+        platform::Device().xdpi = c.xdpi;
+        platform::Device().ydpi = c.ydpi;
+        VNL::Device::Detector::Initialize();
+        EXPECT_EQ(VNL::Device::Detector::CurrentSpecification().IsTablet(), c.tablet) << c.why;
+        EXPECT_EQ(DeviceSize::isPhone(), c.phone) << c.why;
+    }
+}
+
+TEST_F(QualityTest, TheLastMatchingAspectClassWinsAndOnlyATwoToOneScreenIsMarkedWide) {
+    Prepare();
+    struct Case {
+        Vec2 pixels;
+        ScreenAspect aspect;
+        bool wide;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, ScreenAspect::ASPECT_427_240, false},
+        {{1024, 768}, ScreenAspect::ASPECT_2048_1536, false},
+        {{2160, 1080}, ScreenAspect::ASPECT_2160_1080, true},
+        {{2436, 1125}, ScreenAspect::ASPECT_2436_1125, false},
+    };
+    for (const Case& c : cases) {
+        platform::SetScreenSize(c.pixels);
+        VNLGameConstants::isPhoneX = false;
+        DeviceSize::m_curAspectRatio = ScreenAspect::ASPECT_3_2;
+        LoadScene([](Object& root) { root.AddChild("DeviceSize").Add<DeviceSize>(); });
+        EXPECT_EQ(DeviceSize::m_curAspectRatio, c.aspect) << c.pixels.x << "x" << c.pixels.y;
+        EXPECT_EQ(VNLGameConstants::isPhoneX, c.wide) << c.pixels.x << "x" << c.pixels.y;
+    }
+}
+
+TEST_F(QualityTest, TheFrameRateUnlockerStopsWaitingForTheDisplayAndAimsAt120) {
+    Prepare();
+    ASSERT_TRUE(platform::VerticalSync());
+    LoadScene([](Object& root) { root.AddChild("unlock").Add<vsync_set>(); });
+    RunFrames();
+    EXPECT_FALSE(platform::VerticalSync());
+    EXPECT_EQ(clocks::TargetFrameRate(), 120);
+}
+
 TEST_F(QualityTest, ACutOutSlotKeepsItsVerticesInTheOrderOfTheirFirstUse) {
     MeshData data;
     for (int i = 0; i < 10; ++i) data.vertices.push_back({.position = {static_cast<float>(i), 0, 0}});
@@ -133,7 +195,9 @@ TEST_F(QualityTest, ASpriteSheetLoopsFromItsLoopStartAndAStartBeyondTheSheetLoop
             RunFrames();
             const Vec4 st = renderer->Overrides().GetVector("_MainTex_ST");
             EXPECT_EQ(Vec2(st.x, st.y), Vec2(0.5f));
-            const int tile = static_cast<int>(st.z * 2) + 2 * static_cast<int>((1 - st.w) * 2 - 1);
+            // The last row stands at an offset of 1, which wraps round to the bottom of the texture.
+            const int row = (RoundToInt((1 - st.w) * 2) + 1) % 2;
+            const int tile = static_cast<int>(st.z * 2) + 2 * row;
             if (tiles.empty() || tiles.back() != tile) tiles.push_back(tile);
         }
         return tiles;

@@ -9,7 +9,9 @@
 #include "game/core/constants/cars.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
+#include "game/core/level_session.h"
 #include "game/device/languages/language_selection.h"
+#include "game/device/level_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "support/services_test.h"
 
@@ -42,7 +44,6 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnLeft) << "a first run stores the default side";
     EXPECT_FALSE(ControlsFlipped.Get());
     EXPECT_FALSE(screen.RHC.button->interactable) << "the steering wheel is the first choice";
-    EXPECT_FALSE(screen.tiltPanel->IsActive());
     EXPECT_EQ(screen.steeringCongrolImage->sprite, screen.rightSteering);
     EXPECT_EQ(screen.steeringCongrolImage->Self().LocalScale().x, 1);
 
@@ -68,7 +69,7 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     EXPECT_FALSE(screen.RightHandButtonSelect.button->interactable);
     EXPECT_TRUE(screen.RHC.button->interactable);
     screen.SelectAccelerometer();
-    EXPECT_TRUE(screen.tiltPanel->IsActive()) << "tilt shows its sensitivity";
+    EXPECT_EQ(CurrentControl.Get(), 2);
 
     // The older left-hand wheel, which this layout leaves out, still moves the side over.
     screen.rightHandToggle->Click();
@@ -76,13 +77,57 @@ TEST_F(SettingsTest, OneRowOfChoicesWhoseSideSwitchTurnsOnlyThePictures) {
     screen.SelectLHC();
     EXPECT_EQ(hud_prefs::drive.Get(), hud_prefs::kWheelOnRight);
     EXPECT_EQ(CurrentControl.Get(), 0);
-    EXPECT_FALSE(screen.tiltPanel->IsActive());
 
     Close();
     Settings& again = Reopen();
     EXPECT_TRUE(again.flipControlsToggle->IsOn()) << "the side is read back";
     EXPECT_EQ(again.tiltCongrolImage->Self().LocalScale().x, -1);
     EXPECT_FALSE(again.RHC.button->interactable);
+}
+
+TEST_F(SettingsTest, TheControlsPageComesBackSoonAfterOpeningAndTheTabsFollowThePageThatShows) {
+    Settings& screen = Open();
+    screen.ShowTutorials();
+    RunFrames();
+    EXPECT_TRUE(screen.TutorialPanelButtonImage->IsOn());
+    EXPECT_FALSE(screen.ControlPanelButtonImage->IsOn());
+    RunFor(0.8f);
+    EXPECT_TRUE(screen.controlsPanel->IsActive()) << "the delayed turn to the controls";
+    EXPECT_FALSE(screen.tutorialsPanel->IsActive());
+    EXPECT_TRUE(screen.ControlPanelButtonImage->IsOn()) << "its tab is lit with it";
+
+    screen.ShowInstructorSelect(true);
+    RunFrames();
+    EXPECT_FALSE(screen.controlsPanel->IsActive());
+    EXPECT_FALSE(screen.tutorialsPanel->IsActive());
+    EXPECT_FALSE(screen.ControlPanelButtonImage->IsOn() || screen.TutorialPanelButtonImage->IsOn());
+    EXPECT_EQ(screen.SelectInstructor_p1->color, kWhite);
+    Tap("close");
+    RunFrames();
+    EXPECT_FALSE(screen.selectInstructorPanel->IsActive());
+    EXPECT_TRUE(screen.controlsPanel->IsActive()) << "the dialog's button leads back to the controls";
+    EXPECT_EQ(screen.SelectInstructor_p1->color, (Color{0.96f, 0.85f, 0, 1}));
+
+    // Each of the three control panels shows alone.
+    screen.SelectTiltControls();
+    EXPECT_TRUE(screen.tiltPanel->IsActive());
+    EXPECT_FALSE(screen.rightHandPanel->IsActive());
+    screen.SelectRightHandControls();
+    EXPECT_TRUE(screen.rightHandPanel->IsActive());
+    EXPECT_FALSE(screen.tiltPanel->IsActive());
+}
+
+TEST_F(SettingsTest, GoingBackAtOnceOverAPausedLevelLeavesItFrozenUnderThePauseScreen) {
+    // A level that this screen stood in for the pause screen of, paused with the time running, as its pause screen
+    // leaves it when it closes.
+    Settings& screen = Open();
+    LevelSession::controllerExists.Join([] { return true; });
+    DeviceLevel::paused.Join([] { return true; });
+    DeviceLevel::pausable.Join([] { return true; });
+    clocks::SetTimeScale(1);
+    screen.GoBack();
+    EXPECT_EQ(clocks::TimeScale(), 0) << "before the delayed turn to the controls could freeze it";
+    EXPECT_NE(LastSent("screen_button_tap").find("source='pause'"), std::string::npos);
 }
 
 TEST_F(SettingsTest, AControlThisVersionDoesNotKnowLeavesTheMarksAsTheyAre) {
@@ -132,13 +177,38 @@ TEST_F(SettingsTest, TheLanguagePanelReportsTheLanguageItFirstOpenedOnAndHoldsTh
     EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
     EXPECT_FALSE(screen.isLanguageSelection);
 
-    // Opened again in the same visit, it still reports the language of its first opening.
+    EXPECT_EQ(allowed.at(screen.language->Value()), "Japanese") << "the dropdown beside it follows";
+
+    // The dropdown changes it again; opened again in the same visit, the panel shows that language chosen and still
+    // reports the language of its first opening.
+    screen.LanguageChanged(static_cast<int>(std::ranges::find(allowed, "German") - allowed.begin()));
     screen.ShowLanguageSelection();
     RunFrames();
+    EXPECT_TRUE(panel.AllLanguagesToggles.at(3)->IsOn()) << "German";
+    EXPECT_FALSE(panel.AllLanguagesToggles.at(12)->IsOn());
     panel.FinalizeLanguageChanges();
-    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='japanese'");
+    EXPECT_EQ(LastSent("select_language"), "default_language='french' change_language='german'");
     localisation::TrySetLanguage(localisation::kEnglish);
     Close();
+}
+
+TEST_F(SettingsTest, ClosingTheLanguagePanelRefreshesTheOpenScreensInTheirOrderAndFreesTheBackButtonOnTheWay) {
+    Settings& screen = Open();
+    std::vector<std::string> order;
+    const auto note = [&order](const char* screenName) {
+        return [&order, screenName] {
+            order.push_back(Format("{0}{1}", screenName, Settings::settings->isLanguageSelection ? " (held)" : ""));
+        };
+    };
+    using Screen = LanguageSelection::Screen;
+    LanguageSelection::JoinRefresh(Screen::ChapterSelect, note("hub"));
+    LanguageSelection::JoinRefresh(Screen::Garage, note("garage"));
+    LanguageSelection::JoinRefresh(Screen::GameOver, note("level end"));
+    screen.ShowLanguageSelection();
+    RunFrames();
+    screen.languageSelectionPanel->Require<LanguageSelection>().FinalizeLanguageChanges();
+    EXPECT_EQ(order, (std::vector<std::string>{"level end (held)", "garage", "hub"}));
+    EXPECT_FALSE(screen.languageSelectionPanel->IsActive());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -24,6 +26,7 @@ struct Holdings {
     int blueprints = 0;
     int keys = 0;
     std::map<std::string, int> stars;
+    bool noAds = false;
 };
 
 Holdings Read(const Json& prefs) {
@@ -35,6 +38,7 @@ Holdings Read(const Json& prefs) {
     held.coins = prefs["coinbalance"].Int(-1);
     held.blueprints = prefs["blueprintbalance"].Int(-1);
     held.keys = prefs["keybalance"].Int(-1);
+    held.noAds = prefs["NoAdsPurchased"].Int() == 1;
     return held;
 }
 
@@ -78,6 +82,66 @@ protected:
             for (int car = 0; car < 8; ++car) commands += "tap buy_coins\nwait 0.2\ntap ok\ntap next\nwait 0.3\n";
         }
         return commands;
+    }
+
+    /// Takes the coin pack that every shortfall of coins offers, and buys whatever car it can pay for.
+    static std::string CoinPacks(Random& random) {
+        static const std::vector<std::string> categories = {"POPULAR", "MUSCLE", "SPORTS", "SEDAN", "TRUCKS"};
+        std::string commands = "hub\ntap garage\nuntil scene Garage within 20\n";
+        for (int visit = 0; visit < 20; ++visit) {
+            commands += Format("tap {0}\nuntil control next within 30\n", random.Pick(categories));
+            // "ok" confirms the payment, and then closes a notice of a car that must first be downloaded.
+            for (int car = 0; car < 6; ++car)
+                commands +=
+                    "tap buy_coins\nwait 0.2\ntap yes\nwait 0.2\ntap ok\nwait 0.3\ntap ok\ntap next\nwait 0.2\n";
+        }
+        return commands;
+    }
+
+    /// Buys in the store: coin packs, a key pack for coins and the no-ads pack, confirming each payment.
+    static std::string StoreShopping(Random& random) {
+        static const std::vector<std::string> coinTiles = {"budget", "bargain", "bestBuy", "steal", "hotDeal"};
+        std::string commands = "hub\ntap store\nuntil control buy_budget within 10\n";
+        for (int purchase = 0; purchase < 80; ++purchase) {
+            const float kind = random.Value();
+            if (kind < 0.6f) {
+                commands += Format("tap buy_{0}\nwait 0.1\ntap ok\nwait 0.2\n", random.Pick(coinTiles));
+            } else if (kind < 0.85f) {
+                commands += "tap keys\nwait 0.3\ntap buy_key_pack_1\nwait 0.1\ntap coins\nwait 0.3\n";
+            } else {
+                commands +=
+                    "drag strip -640 0\nwait 0.3\ntap buy_essential\nwait 0.1\ntap ok\nwait 0.2\n"
+                    "tap coins\nwait 0.3\n";
+            }
+        }
+        return commands;
+    }
+
+    /// The purchases of the ledger in the data folder, and how many are delivered.
+    struct Ledger {
+        int coinPacks = 0;
+        int undelivered = 0;
+        std::set<std::string> transactions;
+        std::map<std::string, int> products;  ///< Payments of each product.
+    };
+    Ledger ReadLedger(bool onlySmallPacks = true) const {
+        Ledger ledger;
+        std::ifstream file(game.Data() / "purchases.json");
+        if (!file) return ledger;
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::optional<Json> stored = Json::Parse(text.str());
+        EXPECT_TRUE(stored) << "the ledger is no JSON";
+        if (!stored) return ledger;
+        for (const Json& entry : (*stored)["purchases"].Items()) {
+            EXPECT_TRUE(ledger.transactions.insert(entry["transaction"].String()).second)
+                << "a transaction twice: " << text.str();
+            if (onlySmallPacks) EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            ++ledger.products[entry["product"].String()];
+            ++ledger.coinPacks;
+            if (!entry["delivered"].Bool()) ++ledger.undelivered;
+        }
+        return ledger;
     }
 
     /// Drives lessons and challenges, and taps about at random.
@@ -140,6 +204,122 @@ TEST_F(KillAndRestart, EveryKillDuringPlayOrPurchaseStartsAgainWithPaidCarsAndKe
     std::printf("%d rounds, %d ended by the kill, %d cars bought between kills\n", rounds, killed, bought);
     if (rounds >= 20) {
         EXPECT_GT(bought, 0) << "no purchase was ever made, so none was tested";
+    }
+}
+
+TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLatestOnTheNextStart) {
+    // A store table that makes the pack that a shortfall offers a small one, so that the cars stay dear and the
+    // shortfalls, and so the payments, come one after another. It stays stored for the runs after.
+    constexpr int kPackCoins = 50;
+    const std::vector<std::string> smallPack = {
+        "--pref", R"(StoreIAPsDiscountPriceData="{\"iapsData\":[{\"iapStorePacks\":14,\"value\":50}]}")"};
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
+    Random random(2027);
+
+    std::vector<std::string> first = smallPack;
+    first.insert(first.end(), {"--pref", "coinbalance=0"});
+    Run("hub\n", std::nullopt, first);
+    Holdings before = Restart();
+    Ledger paidBefore = ReadLedger();
+    int killed = 0, packsBought = 0, carsBought = 0, deliveredAtStart = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // The whole run takes about a second: a kill anywhere in it may fall between a payment and its grant.
+        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'500'000));
+        SCOPED_TRACE(Format("round {0}: killed {1} ms into buying", round, moment.count() / 1000));
+        killed += Run(CoinPacks(random), moment, smallPack).killed;
+        // Killed between a payment and its grant, the ledger holds it undelivered until the start below.
+        deliveredAtStart += ReadLedger().undelivered;
+        const Holdings after = Restart();
+        const Ledger paid = ReadLedger();
+        if (HasFailure()) return;
+
+        // Every payment is delivered by the time the game is up again, and no payment of before is lost.
+        EXPECT_EQ(paid.undelivered, 0) << "a payment was not delivered at the start";
+        for (const std::string& transaction : paidBefore.transactions)
+            EXPECT_TRUE(paid.transactions.contains(transaction)) << transaction << " left the ledger";
+        int spent = 0;
+        for (const std::string& car : after.cars) {
+            if (before.cars.contains(car)) continue;
+            ASSERT_TRUE(coinPrice.contains(car)) << car;
+            spent += coinPrice.at(car);
+            ++carsBought;
+        }
+        for (const std::string& car : before.cars) EXPECT_TRUE(after.cars.contains(car)) << car << " was lost";
+        const int packs = paid.coinPacks - paidBefore.coinPacks;
+        EXPECT_EQ(after.coins - before.coins, packs * kPackCoins - spent)
+            << packs << " packs paid and " << spent << " coins spent on cars, but the coins disagree";
+        EXPECT_EQ(after.blueprints, before.blueprints);
+        EXPECT_EQ(after.keys, before.keys);
+        if (HasFailure()) return;
+        packsBought += packs;
+        before = after;
+        paidBefore = paid;
+    }
+    std::printf(
+        "%d rounds, %d ended by the kill, %d coin packs and %d cars bought between kills, %d packs paid before "
+        "a kill and granted at the next start\n",
+        rounds, killed, packsBought, carsBought, deliveredAtStart);
+    if (rounds >= 20) {
+        EXPECT_GT(packsBought, 0) << "no coin pack was ever bought, so none was tested";
+        EXPECT_GT(killed, rounds / 2) << "the kills came after the buying, so they tested little";
+    }
+}
+
+TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPaymentAndNoPaymentWithoutItsPack) {
+    // The built-in store table: the coins of each pack, and a key pack of 5 keys for 10,000 coins.
+    const std::map<std::string, int> packCoins = {{"com.vornel.qmrt.pack1", 20000},
+                                                  {"com.vornel.qmrt.pack2", 20000},
+                                                  {"com.vornel.qmrt.pack3", 200000},
+                                                  {"com.vornel.qmrt.pack04", 75000},
+                                                  {"com.vornel.qmrt.pack5", 150000}};
+    constexpr int kKeysOfPack = 5, kKeyPackCoins = 10000;
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
+    Random random(2029);
+
+    Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
+    Holdings before = Restart();
+    Ledger paidBefore = ReadLedger(false);
+    int killed = 0, payments = 0, keyPacks = 0, deliveredAtStart = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'300'000));
+        SCOPED_TRACE(Format("round {0}: killed {1} ms into buying in the store", round, moment.count() / 1000));
+        killed += Run(StoreShopping(random), moment).killed;
+        deliveredAtStart += ReadLedger(false).undelivered;
+        const Holdings after = Restart();
+        const Ledger paid = ReadLedger(false);
+        if (HasFailure()) return;
+
+        // Each payment was granted by the time the game is up again, once; nothing came without a payment.
+        EXPECT_EQ(paid.undelivered, 0) << "a payment was not delivered at the start";
+        int coinsPaidFor = 0;
+        for (const auto& [product, count] : paid.products) {
+            const int added = count - (paidBefore.products.contains(product) ? paidBefore.products.at(product) : 0);
+            EXPECT_GE(added, 0) << product << " left the ledger";
+            if (packCoins.contains(product)) coinsPaidFor += added * packCoins.at(product);
+        }
+        const int keysBought = after.keys - before.keys;
+        EXPECT_EQ(keysBought % kKeysOfPack, 0) << "keys came apart from their packs";
+        EXPECT_EQ(after.coins - before.coins, coinsPaidFor - keysBought / kKeysOfPack * kKeyPackCoins)
+            << "the coins disagree with the packs paid for and the key packs bought";
+        // Any payment removes the ads, and only a payment does.
+        EXPECT_EQ(after.noAds, paid.coinPacks > 0) << "the ads disagree with the payments";
+        EXPECT_EQ(after.blueprints, before.blueprints);
+        EXPECT_EQ(after.cars, before.cars);
+        if (HasFailure()) return;
+        payments += paid.coinPacks - paidBefore.coinPacks;
+        keyPacks += keysBought / kKeysOfPack;
+        before = after;
+        paidBefore = paid;
+    }
+    std::printf(
+        "%d rounds, %d ended by the kill, %d payments and %d key packs for coins between kills, %d payments made "
+        "before a kill and granted at the next start\n",
+        rounds, killed, payments, keyPacks, deliveredAtStart);
+    if (rounds >= 20) {
+        EXPECT_GT(payments, 0) << "nothing was ever paid, so nothing was tested";
+        EXPECT_GT(killed, rounds / 2) << "the kills came after the buying, so they tested little";
     }
 }
 

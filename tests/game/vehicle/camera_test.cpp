@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cameras/free_look_axes.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "proving_ground.h"
 
@@ -40,6 +41,22 @@ TEST_F(RigTest, TheButtonGoesRoundTheViewsAndTheNextLevelOpensInTheLast) {
     EXPECT_LT(glm::distance(Eye(), Model().interiorPoint->LocalPosition()), 0.01f);
 }
 
+TEST_F(RigTest, EveryModelWithACabinHearsTheInteriorViewThePoliceStopCopyToo) {
+    const auto copy = [](Object& root) {
+        root.SetPosition({30, kDrop, 0});
+        root.Require<Cars>().copBustingCar = true;
+    };
+    const Cars& staged = Instantiate(CarTemplatePath(fleet::Ids().front()), nullptr, copy)->Require<Cars>();
+    RunFor(1);
+    Rig().BackCam();
+    RunFor(1.5f);
+    ASSERT_EQ(Rig().CurrentCarView(), CarViews::INTERIOR);
+    for (const Cars* model : {static_cast<const Cars*>(&Model()), &staged}) {
+        EXPECT_FALSE(model->body->IsEnabled());
+        EXPECT_TRUE(model->interior->IsActive());
+    }
+}
+
 TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     RunFor(3);
     EXPECT_EQ(Rig().CurrentCarView(), CarViews::DEFAULT);
@@ -49,6 +66,16 @@ TEST_F(RigTest, ReversingSwingsRoundTheCarAndBackButWaitingInGearZeroDoesNot) {
     Pedals(1, 0);
     RunFor(4);
     EXPECT_LT(Eye().z, -5);
+}
+
+// The chase view comes in front of a wall that would hide the car, where a view without that help would stay behind it.
+TEST_F(RigTest, TheChaseViewComesInFrontOfAWallBehindTheCar) {
+    ASSERT_LT(Eye().z, -4);
+    Object& wall = AddSlab(*ground, Vec3(0), {20, 12, 0.5f});
+    wall.SetPose({car->Self().PointToWorld({0, 0, -3}), car->Self().Rotation()});
+    RunFor(1.5f);
+    EXPECT_GT(Eye().z, -3);
+    EXPECT_LT(Eye().z, 0) << "still behind the car";
 }
 
 TEST_F(RigTest, APressDuringABlendIsDropped) {
@@ -163,6 +190,36 @@ TEST_F(ShowCameraTest, CloseUpsCentreTheirPartAndADragOrbits) {
     input::PostPointerMove(0, {300, 100});
     RunFor(1);
     EXPECT_NEAR(DeltaAngle(heading, YawOf(eye.Forward())), 60, 1);
+}
+
+TEST_F(ShowCameraTest, TheDragAxisAloneTurnsTheFreeLookAndOnlyWhileAFingerIsDown) {
+    Object& eye = Object::Create("camera");
+    eye.Add<Camera>();
+    eye.Add<CameraDirector>();
+    SpawnSettled();
+    CarCameraSystem& set = *CarCameraSystem::instance;
+    set.EnableFreeLookCamera();
+    set.FreeLookCam->Self().Add<FreeLookDragAxis>();
+    RunFrames();
+    const auto axis = [](std::string_view name) {
+        float value = -7;
+        FreeLookCamera::axisInput(name, value);
+        return value;
+    };
+    EXPECT_EQ(axis("Mouse X"), 0) << "no finger";
+
+    input::PostPointerDown(0, {100, 100});
+    RunFrames();
+    input::PostPointerMove(0, {120, 130});
+    RunFrames();
+    // The touch axis of the set, whose sensitivity would divide these, no longer answers.
+    EXPECT_NEAR(axis("Mouse X"), 2, 1e-4f);
+    EXPECT_NEAR(axis("Mouse Y"), 3, 1e-4f);
+    EXPECT_NEAR(axis("Zoom"), 2, 1e-4f) << "any other axis reads as the horizontal one";
+
+    set.EnableWheelCam();
+    RunFrames();
+    EXPECT_EQ(axis("Mouse X"), 0) << "the free look is off";
 }
 
 }  // namespace

@@ -210,4 +210,20 @@ TEST_F(PassengerTest, ASecondFigureClimbsOutAFewTenthsAfterTheFirst) {
     EXPECT_NEAR(then, 0.8f, 0.03f);
 }
 
+TEST_F(PassengerTest, ARefreshedFigureWaitsAgainWhereItStoodAtTheSpot) {
+    // The point is a place in the world: a figure that rode off under the car comes back to it, not to the same
+    // offset from wherever its parent has gone.
+    const Vec3 spot = car->Self().PointToWorld(Anchor().InitialPos());
+    passenger->Init(spot);
+    passenger->Self().SetParent(&car->Self());
+    Pedals(1, 0);
+    RunFor(2);
+    Pedals(0, 0);
+    passenger->Hide();
+    passenger->Refresh();
+    EXPECT_LT(glm::distance(passenger->Self().Position(), spot), 0.01f);
+    EXPECT_TRUE(passenger->isWaitingAtPark);
+    EXPECT_TRUE(Visible());
+}
+
 }  // namespace

@@ -112,6 +112,16 @@ TEST_F(HandlingTest, ClimbsAKerb) {
     EXPECT_NEAR(Position().y, 0.15f, 0.02f);
 }
 
+TEST_F(HandlingTest, AStoppedCarHeldUpWithoutAFloorKeepsItsWheelsInTheArches) {
+    SpawnSettled();
+    const Object& wheel = *car->carWheels.wheels.frontLeft;
+    const float standing = wheel.LocalPosition().y;
+    car->StopVehicle();
+    car->Self().SetPosition(Position() + kUp * 3.f);
+    RunFor(0.5f);
+    EXPECT_NEAR(wheel.LocalPosition().y, standing, 0.05f) << "a display car on a stand";
+}
+
 TEST_F(HandlingTest, RollsBackOffItsSide) {
     Spawn();
     car->Self().SetPose({{0, 1.2f, 0}, Euler(0, 0, 88)});

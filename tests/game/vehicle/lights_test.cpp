@@ -28,6 +28,36 @@ TEST_F(LightsTest, TheBeamGoesFromDippedToHighToOffAndLeavesWithTheCar) {
     EXPECT_EQ(BeamBrightness(), 0);
 }
 
+TEST_F(LightsTest, InTheManualReverseGearTheBackPedalBrakesWithTheTailLightsLitUntilTheGas) {
+    SpawnSettled();
+    car->OnNightTime(true);
+    car->manualGearDrive = true;
+    car->ReverGearOn(true);
+    const auto lit = [&] { return car->brakeLightsObj.at(0)->IsActiveSelf(); };
+    Pedals(0, -1);
+    RunFor(0.5f);
+    EXPECT_TRUE(car->brake);
+    EXPECT_TRUE(lit()) << "still lit after the steps that followed the press";
+    // The back pedal let go of, as the HUD does, and then the gas.
+    car->CarAccelBack(0);
+    car->CarAccelForward(1);
+    RunFor(0.5f);
+    EXPECT_FALSE(lit());
+    EXPECT_LT(Pace(), -0.1f) << "the gas drives backwards in the reverse gear";
+    EXPECT_TRUE(car->reverseLights.at(0)->IsActiveSelf());
+}
+
+TEST_F(LightsTest, ALeftBlinkerWorksOnACarWithoutRightLamps) {
+    SpawnSettled();
+    const std::vector<Ref<Object>> left = car->leftBlinker;
+    car->rightBlinker.clear();
+    car->StartLeftBlinker(true);
+    EXPECT_TRUE(car->isLeftBlinkerOn) << "the turn rules read this flag";
+    EXPECT_TRUE(left.at(0)->IsActiveSelf());
+    car->StartLeftBlinker(false);
+    EXPECT_FALSE(car->isLeftBlinkerOn);
+}
+
 Blinkers& AddButton(Blinkers::BlinkerType side) {
     Object& button = Object::Create("blinker");
     Blinkers& blinker = button.Add<Blinkers>();

@@ -13,6 +13,7 @@
 #include "game/vehicle/register.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
+#include "game/vehicle/spawning/car_template.h"
 #include "services/backends/ad_network.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(LivesTest, TheFirstLessonsForgiveCrashesAndHoldTheCarBack) {
     AddObstacle();
     for (int hit = 0; hit < 3; ++hit) Bump();
     EXPECT_EQ(Level().currentDamage, 4);
+}
+
+TEST_F(LivesTest, AKnockToAnyCarInTheLevelMakesTheLastFailureACrash) {
+    StartWithServices(2);
+    Level().ignoredRule = true;
+    RunFor(0.5f);
+    ASSERT_TRUE(Level().ignoredRule);
+    // Another car, standing in a crate well away from the road: its knock, not the player's.
+    const Vec3 crate = start.position + start.rotation * kRight * 40.f;
+    Object::Create("Crate").SetPosition(crate).Add<BoxCollider>(Vec3(3, 1, 6));
+    const auto placed = [&](Object& root) { root.SetPosition(crate); };
+    Instantiate(CarTemplatePath(Car().Self().Require<Cars>().carName), nullptr, placed);
+    RunFor(0.5f);
+    EXPECT_FALSE(Level().ignoredRule);
 }
 
 TEST_F(LivesTest, APedestrianEndsTheRunAtOnce) {

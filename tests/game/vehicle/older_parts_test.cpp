@@ -10,6 +10,7 @@
 #include "game/vehicle/controls/vehicle_gui.h"
 #include "game/vehicle/lights/headlight.h"
 #include "game/vehicle/lights/image_projector.h"
+#include "game/vehicle/spawning/display_parts.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
 #include "game/vehicle/spawning/player_car_integration.h"
 #include "proving_ground.h"
@@ -202,6 +203,34 @@ TEST_F(OlderPartsTest, ADisplayStandEnlargesMostCarsButNotTheLongestAndMakesNoth
     EXPECT_EQ(shown.back()->Parent(), &spot);
     EXPECT_EQ(shown.back()->LocalScale(), Vec3(1)) << "at the template's size";
     EXPECT_EQ(stand.Self().LocalScale(), Vec3(1.8f)) << "the stand keeps its own";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderPartsTest, ADemoCarShiftsEarlyOnASecondSetOfWheelsThatJoinsNoLayer) {
+    const auto demo = [](Object& root) {
+        root.SetPosition(kUp * kDrop);
+        root.SetLayer(LayerNamed("CopBusting"), true);
+        root.Add<SetWheelCarForDemo>();
+    };
+    car = Instantiate(CarTemplatePath(fleet::Ids().front()), nullptr, demo)->Get<MyCarControl>();
+    const SetWheelCarForDemo& parts = car->Self().Require<SetWheelCarForDemo>();
+    EXPECT_EQ(car->carSetting.shiftUpRPM, 1000);
+    EXPECT_EQ(car->carSetting.shiftDownRPM, 500);
+    EXPECT_EQ(car->carSetting.carPower, 150);
+    EXPECT_EQ(car->carSetting.shiftPower, 500);
+    for (size_t i = 0; i < parts.wheels.size(); ++i) {
+        const WheelComponent& shown = parts.wheels[i];
+        const WheelComponent& driven = car->wheels[i];
+        EXPECT_NE(&shown.collider->Self(), &driven.collider->Self());
+        EXPECT_EQ(shown.collider->Self().name, driven.collider->Self().name);
+        EXPECT_EQ(shown.maxSteer, driven.maxSteer);
+        EXPECT_EQ(shown.collider->spring, driven.collider->spring);
+        EXPECT_EQ(shown.collider->Self().Layer(), 0);
+        EXPECT_EQ(driven.collider->Self().Layer(), car->Self().Layer());
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(SecondCityTest, ACarDrivesDownTheAvenueAndStopsInItsLane) {
     const City::Handle city = City::Shown();
     ASSERT_TRUE(city);
     ASSERT_EQ(city->Name(), VNLGameConstants::cityNameWashington);
-    const Lane& avenue = *city->Roads().FindLane("capitol_elm", "capitol_monument");
+    const Lane& avenue = *city->Roads().FindLane("union_ninth", "union_seventh");
     Spawn(avenue.path.PoseAt(6));
     Shoot("second_city_start");
 

@@ -1,6 +1,8 @@
 #include "game/vehicle/effects/skidmarks.h"
+#include "engine/physics/wheel.h"
 #include "engine/render/mesh.h"
 #include "game/core/constants/settings.h"
+#include "game/vehicle/level_link.h"
 #include "proving_ground.h"
 
 namespace {
@@ -69,6 +71,19 @@ TEST_F(SkidmarksTest, ACarThrownIntoATurnLeavesMarksAndDrivingStraightDoesNot) {
     car->CarSteer(1);
     RunFor(1.5f);
     EXPECT_GT(DrawnIntensities().size(), 40u);
+}
+
+// The wheels found at the start are marked once; a car that the level brings in later is marked when it arrives.
+TEST_F(SkidmarksTest, ACarThatJoinsLaterIsMarkedWhenTheLevelSpawnsIt) {
+    RunFrames(2);
+    SpawnSettled();
+    const auto marked = [&] {
+        const std::vector<Wheel*> wheels = car->Self().GetAllInChildren<Wheel>();
+        return std::ranges::count_if(wheels, [](Wheel* wheel) { return wheel->Self().Get<WheelSkidmarks>(); });
+    };
+    EXPECT_EQ(marked(), 0);
+    CarLevel::carSpawned(car->Self(), false);
+    EXPECT_EQ(marked(), 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -93,22 +94,26 @@ TEST_F(CityTest, AMissingOrBrokenCityIsRefusedWithItsName) {
     EXPECT_EQ(City::AliveCount(), 0);
 }
 
-/// The second city is small but whole: streets with junctions and crossings, blocks, a park by the water, and land
-/// under it that a car stands on.
-TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
+/// The second city is a capital about two kilometres across: a grid of streets and avenues cut by diagonals that
+/// meet it at its junctions, a lawn of monuments down its middle, a river with three bridges, and land under every
+/// lane that a car stands on. Traffic can drive from any lane to any other.
+TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
     Show("washington");
     const City::Handle city = City::Shown();
     const RoadNetwork& roads = city->Roads();
-    EXPECT_EQ(roads.junctions.size(), 12u);
-    EXPECT_EQ(roads.roads.size(), 17u);
-    EXPECT_GT(roads.lanes.size(), 2 * roads.roads.size()) << "lanes both ways, and connectors through junctions";
-    EXPECT_EQ(roads.blocks.size(), 7u) << "six enclosed and the land outside";
+    EXPECT_EQ(roads.junctions.size(), 52u);
+    EXPECT_EQ(roads.roads.size(), 94u);
+    EXPECT_EQ(roads.blocks.size(), 44u) << "43 enclosed and the land outside";
+    EXPECT_EQ(roads.FindJunction("cherry_central")->arms.size(), 8u) << "both diagonals cross the grid there";
+    EXPECT_EQ(roads.FindJunction("federal_fourth")->arms.size(), 6u);
+    EXPECT_EQ(std::ranges::count_if(roads.sites, &Site::IsSpan), 3);
 
     const CityMap& map = city->Map();
     EXPECT_EQ(map.streets.size(), roads.roads.size());
-    EXPECT_EQ(map.blocks.size(), 6u);
-    EXPECT_EQ(map.parks.size(), 1u);
-    EXPECT_FALSE(map.shore.empty());
+    EXPECT_EQ(map.blocks.size(), 43u);
+    EXPECT_EQ(map.parks.size(), 2u) << "the lawn of monuments and the riverside lawn";
+    EXPECT_FALSE(map.river.empty());
+    EXPECT_GT(map.extent.max.x - map.extent.min.x, 2000);
     for (const CityMap::Street& street : map.streets) {
         EXPECT_GE(street.centre.size(), 2u) << street.name;
         EXPECT_GT(street.width, 8) << street.name;
@@ -119,14 +124,78 @@ TEST_F(CityTest, TheSecondCityHasStreetsBlocksAndAParkByTheWater) {
         const auto ground = physics::Raycast(middle + kUp * 3.f, -kUp, 4);
         ASSERT_TRUE(ground) << "no street under lane " << lane.id;
         EXPECT_TRUE(ground->collider->HasTag("Street")) << lane.id;
+        EXPECT_TRUE(roads.FindRoute({0, 0}, {lane.id, 0})) << "lane " << lane.id << " cannot be reached";
+        EXPECT_TRUE(roads.FindRoute({lane.id, 0}, {0, 0}))
+            << "lane " << lane.id << " leads nowhere from " << roads.junctions[lane.junction].name
+            << (lane.IsConnector() ? " (connector)" : "");
+        for (int next : lane.successors) {
+            EXPECT_LT(glm::distance(lane.path.End().position, roads.lanes[next].path.Start().position), 0.05f);
+        }
+        for (float distance = 0; distance < lane.Length(); distance += 2) {
+            ASSERT_LT(std::abs(lane.path.CurvatureAt(distance)), 1 / 10.f) << "lane " << lane.id << " is too tight";
+        }
     }
-    EXPECT_TRUE(roads.FindRoute(roads.NearestLane({-210, 0, -140}), roads.NearestLane({210, 0, 140})));
+    const Route acrossTheRiver = *roads.FindRoute(roads.NearestLane({-700, 0, 600}), roads.NearestLane({0, 0, -740}));
+    EXPECT_GT(acrossTheRiver.Length(), 1500);
 
-    // With PARDOVIX_CITY_SHOTS set to a folder, the view from above is drawn there.
+    // With PARDOVIX_CITY_SHOTS set to a folder, views from above are drawn there.
     if (const char* folder = std::getenv("PARDOVIX_CITY_SHOTS")) {
         window::OpenOffscreen();
         Screenshot(std::string(folder) + "/second_city.png");
+        Object& eye = *FindObject("Eye");
+        const struct {
+            const char* name;
+            Vec3 position, angles;
+        } kAerials[] = {{"mall", {980, 260, -60}, {16, 270, 0}},
+                        {"diagonals", {0, 320, 80}, {42, 0, 0}},
+                        {"river", {-300, 160, -900}, {18, 40, 0}}};
+        for (const auto& aerial : kAerials) {
+            eye.SetPosition(aerial.position);
+            eye.SetEulerAngles(aerial.angles);
+            RunFrames(1);
+            Screenshot(fmt::format("{}/second_city_{}.png", folder, aerial.name));
+        }
     }
+}
+
+/// A digest of every mesh that a city stands, its far stand-ins and its seasons' included, in the order it stands them.
+std::uint64_t DigestOfMeshes(const Object& root) {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&](const void* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+    };
+    const auto add = [&](const MeshPtr& mesh) {
+        for (const Vertex& vertex : mesh->Data().vertices) {
+            const float values[] = {vertex.position.x, vertex.position.y, vertex.position.z, vertex.normal.x,
+                                    vertex.normal.y,   vertex.normal.z,   vertex.uv.x,       vertex.uv.y,
+                                    vertex.color.r,    vertex.color.g,    vertex.color.b,    vertex.color.a,
+                                    vertex.glow};
+            mix(values, sizeof values);
+        }
+        for (const std::vector<std::uint32_t>& slot : mesh->Data().slots) mix(slot.data(), slot.size() * 4);
+    };
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) {
+        add(renderer->mesh);
+        for (const MeshRenderer::DistanceLevel& level : renderer->levels) add(level.mesh);
+        mix(&renderer->drawDistance, sizeof renderer->drawDistance);
+    }
+    return digest;
+}
+
+/// New kinds of district and landmark are for other cities: the lessons' town, which every level is laid out on,
+/// must come out of the builder exactly as it was. Change the digest only with a change meant for that town.
+TEST_F(CityTest, TheLessonsTownIsBuiltAsItWas) {
+    constexpr std::uint64_t kLessonsTown = 0x40c6338e294d836d;
+    Object* town = nullptr;
+    LoadScene([&](Object& root) {
+        City::Acquire("roadsigns")->AddTo(root);
+        town = &root;
+    });
+    ASSERT_TRUE(town);
+    const std::uint64_t digest = DigestOfMeshes(*town);
+    EXPECT_EQ(digest, kLessonsTown) << fmt::format("{:#x}", digest);
+    EXPECT_EQ(town->GetAllInChildren<MeshRenderer>(true).size(), 2258u);
 }
 
 /// Each round shows each city in turn and then neither, drawing a frame of each. Whatever a city made must go with

@@ -27,7 +27,7 @@ void JoinChaptersToDevice() {
     DeviceChapters::settingsClosedOverHub.Add(Forever(), [] {
         if (ChapterSelect::_inst) ChapterSelect::_inst->ShowUpdatePopup();
     });
-    LanguageSelection::languageChosen.Add(Forever(), [] {
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::ChapterSelect, [] {
         if (ChapterSelect* hub = FindComponent<ChapterSelect>()) hub->UpdateTextAfterLocalization();
     });
 }

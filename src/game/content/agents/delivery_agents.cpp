@@ -6,6 +6,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
+#include "game/content/bundles/utility.h"
 #include "game/content/downloader/cache_manager.h"
 #include "game/content/handler/asset_delivery_requests.h"
 #include "game/content/handler/bundle_requests.h"
@@ -73,30 +74,34 @@ void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 
 // The content server.
 
-ContentDeliveryAgent::ContentDeliveryAgent() {
-    // The downloader is ready at once here; the handler may still await `Initialise`, which finds it so.
-    Initialise({});
+namespace {
+
+/// Waits for the downloader to read its configuration, then gives it the addresses, which it takes only from then on.
+Routine InitialiseDownloader(Callback<bool> ready) {
+    co_await DownloadManager::Instance().Initialize();
+    if (!AssetHandler::BaseUrl().empty()) DownloadManager::Instance().SetRemoteBaseUrl(AssetHandler::BaseUrl());
+    DownloadManager::Instance().SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
+    DownloadManager::Instance().SetRelativeDownloadPath(AssetHandler::PlatformName());
+    if (ready) ready(true);
 }
+
+}  // namespace
 
 void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
     Log("Initialising Agent");
-    if (!DownloadManager::IsInitialized()) DownloadManager::Initialize();
-    if (!AssetHandler::BaseUrl().empty()) DownloadManager::SetRemoteBaseUrl(AssetHandler::BaseUrl());
-    DownloadManager::SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
-    DownloadManager::SetRelativeDownloadPath(AssetHandler::PlatformName());
-    ready(true);
+    StartRoutine(Forever(), InitialiseDownloader(std::move(ready)));
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     Log("IsDownloaded " + bundleName);
     if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
         return !AssetHandler::ClientPath(bundleName).empty();
-    return DownloadManager::IsFileDownloaded(DownloadManager::AddressOf(bundleName));
+    return DownloadManager::Instance().IsFileDownloaded(bundleName);
 }
 
 void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
     // The index's length for a file it knows, else the server's.
-    const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::GetContentSize(bundleName);
+    const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::Instance().GetContentSize(bundleName);
     if (!query) return size(-1);
     StartRoutine(
         Forever(),
@@ -114,17 +119,17 @@ std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std:
 
 void ContentDeliveryAgent::Discard(const std::string& bundleName) {
     if (AssetHandler::GetBundleLocation(bundleName) != Locations::CLIENT)
-        CacheManager::DeleteCacheFile(DownloadManager::AddressOf(bundleName));
+        CacheManager::DeleteCacheFile(DownloadManager::Instance().AddressOf(bundleName));
 }
 
 void ContentDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
     Log(Format("ClearCache agentType = {0}", EnumName(kind)));
-    DownloadManager::ClearAllCache();
+    DownloadManager::Instance().ClearAllCache();
 }
 
 void ContentDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
     Log(Format("Quit agentType = {0}", EnumName(kind)));
-    DownloadManager::OnQuit();
+    DownloadManager::Instance().OnQuit();
 }
 
 // The store.
@@ -136,9 +141,13 @@ void PlayAssetDeliveryAgent::Initialise(Callback<bool> ready) {
 
 Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> ready) {
     Log("LoadInstallTimeAssetBundlePacks");
-    const std::shared_ptr<BatchBundleRequest> pack = std::make_shared<BatchBundleRequest>(installTimeAssetPackNames);
+    // The handler's pack, so that every install-time bundle ends in its memory.
+    const std::shared_ptr<BatchBundleRequest> pack =
+        AssetHandler::LoadBundlePackRequest(installTimeAssetPackNames, true, true);
     pack->Send();
-    co_await Until([pack] { return !pack->IsReady() && !pack->IsInProgress(); });
+    // The condition sees the request through a plain pointer; the routine's own variable keeps it alive.
+    const BatchBundleRequest* sent = pack.get();
+    co_await Until([sent] { return !sent->IsReady() && !sent->IsInProgress(); });
     Log(Format("LoadInstallTimeAssetBundlePacks STATUS: {0}", Word(pack->IsCompleted())));
     if (pack->IsCompleted()) {
         Log("Install-time asset packs loaded");
@@ -187,6 +196,11 @@ void PlayAssetDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 }
 
 // Both.
+
+CombineAssetDeliveryAgent::CombineAssetDeliveryAgent(const std::string& baseUrl)
+    : onDemandDeliveryAgent(AssetHandler::GetContentDeliveryAgent(baseUrl)),
+      playAssetDeliveryAgent(Utility::InDesktopEditor() ? AssetHandler::GetLocalDeliveryAgent()
+                                                        : AssetHandler::GetPlayAssetDeliveryAgent()) {}
 
 IAssetDeliveryAgent& CombineAssetDeliveryAgent::For(const std::string& bundleName) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);

@@ -44,6 +44,7 @@ class LocalDeliveryAgent : public IAssetDeliveryAgent {
 public:
     explicit LocalDeliveryAgent(std::string localPath);
 
+    /// Ready a frame later.
     void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
@@ -61,9 +62,6 @@ private:
 /// package ships with the app.
 class ContentDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    /// Points the downloader at the handler's content address and platform folder.
-    ContentDeliveryAgent();
-
     /// Waits for the downloader, then gives it the content address, the app's folder and the platform folder.
     void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
@@ -83,7 +81,7 @@ public:
     PlayAssetDeliveryAgent(std::vector<std::string> installTime, std::vector<std::string> onDemand)
         : installTimeAssetPackNames(std::move(installTime)), onDemandAssetPackNames(std::move(onDemand)) {}
 
-    /// Ready once every install-time pack is loaded.
+    /// Ready once every install-time pack is loaded into the handler's memory.
     void Initialise(Callback<bool> ready) override;
     bool IsDownloaded(const std::string& bundleName) override;
     void GetSize(const std::string& bundleName, Callback<int64_t> size) override;
@@ -103,7 +101,10 @@ private:
 /// Sends each bundle to the content agent or the store agent, by the delivery kind of the package that lists it.
 class CombineAssetDeliveryAgent : public IAssetDeliveryAgent {
 public:
-    CombineAssetDeliveryAgent(std::unique_ptr<IAssetDeliveryAgent> content, std::unique_ptr<IAssetDeliveryAgent> store)
+    /// Both parts come from the handler: the content agent at that address, and the store agent, or the local one
+    /// inside the development editor.
+    explicit CombineAssetDeliveryAgent(const std::string& baseUrl);
+    CombineAssetDeliveryAgent(std::shared_ptr<IAssetDeliveryAgent> content, std::shared_ptr<IAssetDeliveryAgent> store)
         : onDemandDeliveryAgent(std::move(content)), playAssetDeliveryAgent(std::move(store)) {}
 
     /// The store first, so that its install-time bundles are loaded before the downloader starts; ready when both are.
@@ -119,7 +120,7 @@ public:
 private:
     IAssetDeliveryAgent& For(const std::string& bundleName);
 
-    std::unique_ptr<IAssetDeliveryAgent> onDemandDeliveryAgent, playAssetDeliveryAgent;
+    std::shared_ptr<IAssetDeliveryAgent> onDemandDeliveryAgent, playAssetDeliveryAgent;
 };
 
 }  // namespace VNL::AssetBundleHandler

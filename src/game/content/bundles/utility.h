@@ -28,6 +28,11 @@ public:
     /// The platform this build runs as: the game ships its content for Android, whatever desktop hosts it.
     static constexpr RuntimePlatform CurrentPlatform = RuntimePlatform::Android;
 
+    /// Whether the app runs inside the development editor on a desktop, where the store's packs are read from a folder.
+    static constexpr bool InDesktopEditor() {
+        return CurrentPlatform == RuntimePlatform::OSXEditor || CurrentPlatform == RuntimePlatform::WindowsEditor;
+    }
+
     /// The platform folder of the running platform.
     static std::optional<std::string> GetPlatformName();
     /// "OSX", "Windows", "iOS", "Android" or "WebGL" for the players; none for every other platform, the

@@ -1,6 +1,7 @@
 #include "game/content/downloader/cache_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -8,6 +9,7 @@
 #include "engine/net/intake.h"
 #include "engine/scene/routine.h"
 #include "engine/storage/files.h"
+#include "game/content/downloader/download_manager.h"
 
 #include <mutex>
 
@@ -84,6 +86,15 @@ bool ReadEntry(Reader& reader, bool legacy, CacheInfo& info) {
     return true;
 }
 
+/// An absolute address: a scheme of a letter and then letters, digits, "+", "-" or ".", then "://".
+bool IsAddress(const std::string& uri) {
+    const size_t colon = uri.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(uri[0]))) return false;
+    return std::all_of(uri.begin(), uri.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
 bool Keep(const CacheInfo& info) {
     // An entry that names a file outside the cache would let a later delete reach it.
     if (files::IsSafePath(info.filePath)) return true;
@@ -109,7 +120,7 @@ bool CacheManager::Decode(const std::string& bytes, std::map<std::string, CacheI
     if (!reader.Int(count, 4) || count > kMaxEntries) return false;
     for (uint64_t i = 0; i < count; ++i) {
         CacheInfo info;
-        if (!ReadEntry(reader, false, info) || entries.contains(info.Uri)) return false;
+        if (!ReadEntry(reader, false, info) || !IsAddress(info.Uri) || entries.contains(info.Uri)) return false;
         if (Keep(info)) entries[info.Uri] = std::move(info);
     }
     // Whatever follows the counted entries is left from an earlier, longer index.
@@ -132,6 +143,14 @@ bool CacheManager::DecodeLegacy(const std::string& bytes, std::map<std::string, 
     return true;
 }
 
+void CacheManager::Log(std::string_view message) {
+    LogInfo("CACHE_MANAGER:- " + std::string(message));
+}
+
+void CacheManager::LogError(std::string_view message) {
+    ::LogError("CACHE_MANAGER:- " + std::string(message));
+}
+
 void CacheManager::Setup() {
     SetupCacheFolder();
     LoadCacheInfo();
@@ -142,7 +161,8 @@ std::string CacheManager::RootCacheFolder() {
 }
 
 std::string CacheManager::CacheFolder() {
-    return files::DataPath(CacheFolderName);
+    const std::string& configured = DownloadManager::Instance().Config().CacheFolderName;
+    return files::DataPath(files::IsSafeName(configured) ? configured : std::string(CacheFolderName));
 }
 
 std::string CacheManager::CacheInfoPath() {
@@ -150,31 +170,31 @@ std::string CacheManager::CacheInfoPath() {
 }
 
 void CacheManager::SetupCacheFolder() {
+    if (!DownloadManager::Instance().IsInitialized() || foldersSetFor == RootCacheFolder()) return;
+    foldersSetFor = RootCacheFolder();
     files::MakeFolders(CacheFolder());
     if (!files::Exists(CacheInfoPath())) files::Write(CacheInfoPath(), "");
 }
 
 void CacheManager::LoadCacheInfo() {
     // Once a run: the index is read for the data folder the first time the cache is used.
-    if (isSetUp && loadedFrom == RootCacheFolder()) return;
+    if (!DownloadManager::Instance().IsInitialized() || (isSetUp && loadedFrom == RootCacheFolder())) return;
     isSetUp = true;
     loadedFrom = RootCacheFolder();
-    library.clear();
-    LogInfo("CACHE_MANAGER:- Loading info");
+    CacheLibrary.clear();
+    Log("Loading info");
     const std::string bytes = files::Read(CacheInfoPath()).value_or("");
-    bool legacy = DecodeLegacy(bytes, library);
-    if (legacy) {
-        LogInfo("CACHE_MANAGER:- read the index of the earlier form");
-    } else if (!Decode(bytes, library)) {
-        // The entries read before the damage stay.
-        LogWarning(Format("CACHE_MANAGER:- info Loading error: {0}",
-                          bytes.empty() ? "the index is empty" : "the index is damaged"));
-    }
-    for (auto it = library.begin(); it != library.end();) {
+    const bool legacy = DecodeLegacy(bytes, CacheLibrary);
+    const bool read = legacy || Decode(bytes, CacheLibrary);
+    if (legacy) Log("read the index of the earlier form");
+    // The entries read before the damage stay.
+    if (!read)
+        LogError(Format("info Loading error: {0}", bytes.empty() ? "the index is empty" : "the index is damaged"));
+    for (auto it = CacheLibrary.begin(); it != CacheLibrary.end();) {
         CacheInfo& info = it->second;
         const int64_t size = files::Size(info.GetPath());
         if (size < 0) {
-            it = library.erase(it);  // Its file is gone.
+            it = CacheLibrary.erase(it);  // Its file is gone.
             continue;
         }
         info.SetNames();
@@ -183,7 +203,7 @@ void CacheManager::LoadCacheInfo() {
         if (info.fileDownloaded && info.DownloadLength > 0 && size != info.DownloadLength) info.fileDownloaded = false;
         ++it;
     }
-    LogInfo("CACHE_MANAGER:- info Loaded");
+    if (read) Log("info Loaded");
     if (legacy) SaveCacheInfo();
 }
 
@@ -206,12 +226,12 @@ void CacheInfo::SetNames() {
 
 bool CacheInfo::FileDownloaded() const {
     if (IsExist()) return fileDownloaded;
-    LogError("CACHE_MANAGER:- " + fileName + " Cache file not exist");
+    CacheManager::LogError(fileName + " Cache file not exist");
     return false;
 }
 
 void CacheInfo::FileDownloaded(bool downloaded) {
-    if (downloaded) LogInfo("CACHE_MANAGER:- " + fileName + "  file download!!");
+    if (downloaded) CacheManager::Log(fileName + "  file download!!");
     fileDownloaded = downloaded;
 }
 
@@ -221,7 +241,7 @@ bool CacheInfo::IsExist() const {
 }
 
 void CacheInfo::Delete() {
-    LogInfo("Deleting " + CacheFilePath());
+    ::LogInfo("Deleting " + CacheFilePath());
     if (!CacheFilePath().empty()) files::Remove(CacheFilePath());
     Reset();
     // A later partial file of this address must not count as complete.
@@ -268,20 +288,22 @@ std::string CacheManager::CanonicalAddress(const std::string& uri) {
 
 CacheInfo* CacheManager::Find(const std::string& address) {
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
+    if (!isSetUp) return nullptr;  // Nothing is known before the downloader is ready.
     const std::string uri = CanonicalAddress(address);
-    if (const auto found = library.find(uri); found != library.end()) return &found->second;
+    if (const auto found = CacheLibrary.find(uri); found != CacheLibrary.end()) return &found->second;
     // The earlier index kept only the path of the address: such an entry takes the first full address asked for it.
     const std::string legacy = LegacyKeyOf(uri);
-    const auto old = library.find(legacy);
-    if (legacy == uri || old == library.end() || old->second.Uri.find("://") != std::string::npos) return nullptr;
+    const auto old = CacheLibrary.find(legacy);
+    if (legacy == uri || old == CacheLibrary.end() || old->second.Uri.find("://") != std::string::npos) return nullptr;
     CacheInfo info = std::move(old->second);
-    library.erase(old);
+    CacheLibrary.erase(old);
     info.Uri = uri;
-    return &(library[uri] = std::move(info));
+    return &(CacheLibrary[uri] = std::move(info));
 }
 
 bool CacheManager::HasEntity(const std::string& uri) {
-    return Find(uri) != nullptr;
+    // A question only: it does not set the cache up.
+    return isSetUp && loadedFrom == RootCacheFolder() && Find(uri) != nullptr;
 }
 
 CacheInfo* CacheManager::GetCacheInfo(const std::string& uri) {
@@ -292,8 +314,8 @@ CacheInfo& CacheManager::Store(const std::string& address, const std::string& re
     const std::string uri = CanonicalAddress(address);
     // An address keeps the file path of its first store.
     if (CacheInfo* found = Find(uri)) return *found;
-    LogInfo(Format("CACHE_MANAGER:- Adding to cache {0}", uri));
-    CacheInfo& info = library[uri] = CacheInfo(uri, relativePath);
+    Log(Format("Adding to cache {0}", uri));
+    CacheInfo& info = CacheLibrary[uri] = CacheInfo(uri, relativePath);
     if (!info.directoryName.empty()) files::MakeFolders(info.directoryName);
     return info;
 }
@@ -308,10 +330,10 @@ bool CacheManager::DeleteCacheFile(const std::string& uri, bool removeFromLibrar
         CacheInfo* info = GetCacheInfo(uri);
         if (!info) return true;  // Nothing to delete.
         info->Delete();
-        if (removeFromLibrary) library.erase(std::string(info->Uri));
+        if (removeFromLibrary) CacheLibrary.erase(std::string(info->Uri));
         return true;
     } catch (const std::exception& error) {
-        LogError(Format("CACHE_MANAGER:- {0}", error.what()));
+        LogError(error.what());
         return false;
     }
 }
@@ -340,19 +362,23 @@ Background& Jobs() {
 
 }  // namespace
 
-void CacheManager::ClearAllCache() {
+void CacheManager::ClearCache() {
     if (inClearThread) return;
     inClearThread = true;
     SetupCacheFolder();
     if (!isSetUp || loadedFrom != RootCacheFolder()) Setup();
     // The entries go at once on the main thread; the worker deletes only their files and the index.
     std::vector<std::string> paths;
-    for (const auto& [uri, info] : library) {
-        if (const std::string path = info.GetPath(); !path.empty()) paths.push_back(path);
+    for (const auto& [uri, info] : CacheLibrary) {
+        if (const std::string path = info.GetPath(); !path.empty()) {
+            ::LogInfo("Deleting " + path);
+            paths.push_back(path);
+        }
     }
-    library.clear();
+    CacheLibrary.clear();
     WrittenGeneration() = ++clearGeneration;
     const std::string index = CacheInfoPath();
+    Log("Deleting " + index);
     Jobs().clear.emplace([paths, index] {
         const std::lock_guard lock(IndexFile());
         for (const std::string& path : paths) files::Remove(path);
@@ -361,13 +387,12 @@ void CacheManager::ClearAllCache() {
     });
     StartRoutine(Forever(), []() -> Routine {
         co_await *Jobs().clear;
-        LogInfo("CACHE_MANAGER:- Deleting " + CacheInfoPath());
         inClearThread = false;
     }());
 }
 
 bool CacheManager::SaveCacheInfo() {
-    LogInfo("CACHE_MANAGER:- SaveCacheInfo");
+    Log("SaveCacheInfo");
     if (!isSetUp) return false;
     if (inSaveThread) {
         saveAgain = true;
@@ -380,10 +405,10 @@ bool CacheManager::SaveCacheInfo() {
 void CacheManager::StartSave() {
     inSaveThread = true;
     saveAgain = false;
-    LogInfo("CACHE_MANAGER:- Saving info");
+    Log("Saving info");
     // The entries are taken on the main thread; the worker only writes them. files::Write goes through a temporary
     // file and a rename, so a crash while saving leaves the last good index.
-    const std::string bytes = Encode(library);
+    const std::string bytes = Encode(CacheLibrary);
     const std::string path = CacheInfoPath();
     const uint64_t generation = clearGeneration;
     Jobs().save.emplace([bytes, path, generation] {
@@ -394,9 +419,9 @@ void CacheManager::StartSave() {
     StartRoutine(Forever(), []() -> Routine {
         co_await *Jobs().save;
         if (Jobs().save->Get()) {
-            LogInfo("CACHE_MANAGER:- info saved");
+            Log("info saved");
         } else {
-            LogInfo(Format("CACHE_MANAGER:- info save error: {0}", CacheInfoPath()));
+            Log(Format("info save error: {0}", CacheInfoPath()));
         }
         inSaveThread = false;
         if (saveAgain) StartSave();
@@ -406,6 +431,12 @@ void CacheManager::StartSave() {
 void CacheManager::WaitForBackgroundWork() {
     if (Jobs().save) Jobs().save->Get();
     if (Jobs().clear) Jobs().clear->Get();
+    if (!saveAgain) return;
+    // The routine that would start the next save needs a frame: write it here.
+    saveAgain = false;
+    const std::lock_guard lock(IndexFile());
+    if (clearGeneration == WrittenGeneration() && files::Write(CacheInfoPath(), Encode(CacheLibrary)))
+        Log("info saved");
 }
 
 }  // namespace VNL::Downloader

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace VNL::Downloader {
 
@@ -52,15 +53,22 @@ private:
 /// while saving leaves the last good index.
 class CacheManager {
 public:
+    static constexpr const char* ProcessedBytesKey = "ProcessedBytes";
+    static constexpr const char* DownloadLengthKey = "DownloadLength";
+    static constexpr const char* FileDownloadedKey = "FileDownloaded";
+    /// The cache folder of a configuration that names none.
     static constexpr const char* CacheFolderName = "VNL";
     static constexpr const char* CacheInfoName = "VNLCacheInfo";
 
-    /// Makes the cache folder, then reads the index.
+    /// Makes the cache folder, then reads the index; nothing before the downloader has read its configuration.
     static void Setup();
     /// The app's data folder, which holds the cache folder and, beside it, the index.
     static std::string RootCacheFolder();
+    /// The data folder joined with the download configuration's cache folder name.
     static std::string CacheFolder();
     static std::string CacheInfoPath();
+    /// Makes the cache folder and an empty index once for the data folder; after a clear the index stays missing
+    /// until the next save.
     static void SetupCacheFolder();
     /// Reads the index once for the data folder. Entries whose file is gone, or whose path could leave the cache
     /// folder, are dropped; a damaged index keeps the entries read before the damage. An index of the earlier form
@@ -85,8 +93,7 @@ public:
     static bool DeleteCacheFile(const std::string& uri, bool removeFromLibrary = true);
     /// Starts deleting every cached file and the index on a worker; the entries are forgotten at once. A clear asked
     /// for while one runs is dropped.
-    static void ClearAllCache();
-    static void ClearCache() { ClearAllCache(); }
+    static void ClearCache();
     /// Starts writing the index on a worker, from the entries as they are now; false when there is nothing to save
     /// yet. A save asked for while one runs is written once that one ends, so that the last state always reaches the
     /// file.
@@ -94,8 +101,13 @@ public:
     /// Busy flags of the background save and clear.
     static bool InSaveThread() { return inSaveThread.load(); }
     static bool InClearThread() { return inClearThread.load(); }
-    /// Waits for the background save and clear to end (at quit, and in tests).
+    /// Waits for the background save and clear to end, and writes at once a save that was still to follow (at quit,
+    /// when no frame runs any more).
     static void WaitForBackgroundWork();
+
+    /// Lines of the cache, opened with "CACHE_MANAGER:- ".
+    static void Log(std::string_view message);
+    static void LogError(std::string_view message);
 
     static std::string Encode(const std::map<std::string, CacheInfo>& entries);
     /// Adds the entries as read; false at the first damage (the entries before it stay). Bytes after the counted
@@ -105,12 +117,14 @@ public:
     static bool DecodeLegacy(const std::string& bytes, std::map<std::string, CacheInfo>& entries);
 
 private:
-    static inline std::map<std::string, CacheInfo> library;
+    /// Address -> entry; read from the index at the first set-up of a run.
+    static inline std::map<std::string, CacheInfo> CacheLibrary;
     static CacheInfo* Find(const std::string& uri);
 
     static void StartSave();
 
     static inline bool isSetUp = false;
+    static inline std::string foldersSetFor;  ///< The data folder whose cache folder and index were set up.
     static inline std::atomic<bool> inSaveThread{false}, inClearThread{false};
     static inline bool saveAgain = false;        ///< A save was asked for while one ran.
     static inline uint64_t clearGeneration = 0;  ///< A save started before a clear must not bring back its entries.

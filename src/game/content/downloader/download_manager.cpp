@@ -1,5 +1,8 @@
 #include "game/content/downloader/download_manager.h"
 
+#include <filesystem>
+
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
@@ -11,28 +14,44 @@ namespace {
 
 namespace Providers = Request::Providers;
 using Providers::RequestProviderType;
+using State = Processes::RequestBase::State;
 
-constexpr int64_t kMegabyte = 1024 * 1024;
+/// Bytes in a megabyte, as the free-space check counts them.
+constexpr double kPerMegabyte = 1.0 / (1024.0 * 1024.0);
 
-std::string ErrorName(DownloadErrorResult result) {
-    return EnumName(result);
+/// What the manager's bookkeeping on the processes belongs to.
+Owner& Books() {
+    static Owner books;
+    return books;
 }
 
 }  // namespace
 
-DownloadConfig DownloadConfig::Load() {
-    DownloadConfig config;
-    const Json data = assets::ReadJson(std::string(ResourcePath) + ".json");
-    config.requestProvider =
-        ParseEnum<RequestProviderType>(data["requestProvider"].String()).value_or(config.requestProvider);
-    config.requestTimeout = data["requestTimeout"].Float(config.requestTimeout);
-    config.progressCheckInterval = data["progressCheckInterval"].Float(config.progressCheckInterval);
-    config.retryCount = data["retryCount"].Int(config.retryCount);
-    config.isLogOn = data["isLogOn"].Bool(config.isLogOn);
-    config.isResumable = data["isResumable"].Bool(config.isResumable);
-    config.useLocalHostUrl = data["useLocalHostUrl"].Bool(config.useLocalHostUrl);
-    config.localHostBaseURL = data["localHostBaseURL"].String(config.localHostBaseURL);
-    config.remoteBaseURL = data["remoteBaseURL"].String(config.remoteBaseURL);
+int DownloaderUtility::GetBytes(int64_t bytes, ByteSizeMetric metric) {
+    double value = static_cast<double>(bytes);
+    for (int step = 0; step < static_cast<int>(metric); ++step) value *= 1.0 / 1024.0;
+    return static_cast<int>(value);
+}
+
+// The configuration.
+
+std::shared_ptr<DownloadConfig> DownloadConfig::Read(const std::string& path) {
+    const Json data = assets::ReadJson(path + ".json");
+    if (!data.IsObject()) return nullptr;
+    auto config = std::make_shared<DownloadConfig>();
+    config->useLocalHostUrl = data["useLocalHostUrl"].Bool(config->useLocalHostUrl);
+    config->requestProvider =
+        ParseEnum<RequestProviderType>(data["requestProvider"].String()).value_or(config->requestProvider);
+    config->remoteBaseURL = data["remoteBaseURL"].String(config->remoteBaseURL);
+    config->localHostBaseURL = data["localHostBaseURL"].String(config->localHostBaseURL);
+    config->clientPath = data["clientPath"].String(config->clientPath);
+    config->relativeDownloadPath = data["relativeDownloadPath"].String(config->relativeDownloadPath);
+    config->isResumable = data["isResumable"].Bool(config->isResumable);
+    config->progressCheckInterval = data["progressCheckInterval"].Int(config->progressCheckInterval);
+    config->requestTimeout = data["requestTimeout"].Int(config->requestTimeout);
+    config->retryCount = data["retryCount"].Int(config->retryCount);
+    config->CacheFolderName = data["CacheFolderName"].String(config->CacheFolderName);
+    config->isLogOn = data["isLogOn"].Bool(config->isLogOn);
     return config;
 }
 
@@ -43,229 +62,240 @@ std::string DownloadConfig::GetDownloadURL(bool isFileLocal) const {
     return base.back() == '/' ? base + relativeDownloadPath : base + "/" + relativeDownloadPath;
 }
 
-DownloadProcess::DownloadProcess(std::string uri, std::string relativePath)
-    : uri(std::move(uri)), relativePath(std::move(relativePath)), config(DownloadConfig::Load()) {}
+// A process.
+
+DownloadProcess::DownloadProcess(std::string relativeFilePath, std::shared_ptr<DownloadConfig> config)
+    : RelativeFilePath(std::move(relativeFilePath)), config(std::move(config)) {}
 
 DownloadProcess::~DownloadProcess() {
     if (request) request->Dispose();
 }
 
-int64_t DownloadProcess::ProcessedBytes() const {
-    if (Status == State::COMPLETED) return length;
-    return request ? request->ReceivedBytes() : 0;
-}
-
-std::string DownloadProcess::DownloadedDataPath() const {
-    if (Status == State::COMPLETED) return CacheManager::CacheFilePath(relativePath);
-    LogError("Data not downloaded");
-    return {};
-}
-
-void DownloadProcess::Send() {
-    if (Status == State::PROCESSING) return;
-    Log("Starting request " + relativePath);
-    Status = State::PROCESSING;
-    progress = 0;
-    const std::shared_ptr<DownloadProcess> self = shared_from_this();
-    DownloadManager::active.insert(self);
-    // The routine holds the process, so that it lives until it ends whoever else lets go of it.
-    routine = StartRoutine(Forever(), Run(self));
-}
-
-void DownloadProcess::Stop() {
-    if (Status != State::PROCESSING) return;
-    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
-    if (request) request->Stop();
-    // Before the transfer has begun (during the size query) there was nothing for the request to stop.
-    if (Status == State::PROCESSING) {
-        routine.Stop();
-        Finish(ErrorName(DownloadErrorResult::Aborted));
-    }
-}
-
-Routine DownloadProcess::Run([[maybe_unused]] std::shared_ptr<DownloadProcess> self) {
-    co_await NextFrame();  // Callbacks never run inside the call that sent the process.
-    const std::string path = CacheManager::CacheFilePath(relativePath);
-    if (path.empty()) co_return Finish(ErrorName(DownloadErrorResult::Error));
-    if (CacheManager::IsFileDownloaded(uri)) {
-        Log("File " + relativePath + " already downloaded at " + path);
-        length = files::Size(path);
-        co_return Finish({});
-    }
-    if (!network::IsOnline()) co_return Finish(ErrorName(DownloadErrorResult::NetworkError));
-
+void DownloadProcess::Initialize(bool loadfromClient) {
+    Log("Initializing " + RelativeFilePath);
+    isLoadFromClient = loadfromClient;
+    uri = config->GetDownloadURL(isLoadFromClient) + "/" + RelativeFilePath;
     SetupCache();
-    SetupRequest(path);
-    if (CacheManager::GetCacheInfo(uri)->DownloadLength <= 0) co_await request->GetDownloadLength();
-    const CacheInfo* entry = CacheManager::GetCacheInfo(uri);
-    // A size that the server named but that is no number cannot be checked against the free space.
-    if (!entry || entry->DownloadLength < 0) co_return Finish(ErrorName(DownloadErrorResult::Error));
-
-    length = entry->DownloadLength;
-    const int64_t sizeMegabytes = length / kMegabyte;
-    const int64_t free = files::FreeSpace();
-    Log(Format("File Size for {0}: {1} MB", relativePath, sizeMegabytes));
-    Log(Format("Free space available: {0}", free / kMegabyte));
-    if (free >= 0 && free / kMegabyte < sizeMegabytes) co_return Finish(ErrorName(DownloadErrorResult::LowMemory));
-    request->Send();
+    SetupRequest();
+    Status = State::READY;
 }
 
 CacheInfo* DownloadProcess::Entry() const {
     return CacheManager::GetCacheInfo(uri);
 }
 
-Routine DownloadProcess::GetDownloadLength(CancellationSource cancellation) {
-    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
-    if (const CacheInfo* entry = Entry(); entry && entry->DownloadLength > 0) {
-        length = entry->DownloadLength;
-        co_return;
-    }
-    if (!request) co_return;
-    co_await request->GetDownloadLength(cancellation);
-    request->Clear();
+int64_t DownloadProcess::DownloadLength() const {
     const CacheInfo* entry = Entry();
-    length = entry ? std::max<int64_t>(0, entry->DownloadLength) : 0;
+    return entry ? entry->DownloadLength : 0;
 }
 
-void DownloadProcess::DeleteCachedProgress() {
-    Log("Reseting Cached Progress  " + relativePath);
-    if (CacheInfo* entry = Entry()) {
-        entry->ProcessedBytes = 0;
-        entry->DownloadLength = -1;
+void DownloadProcess::DownloadLength(int64_t bytes) {
+    if (CacheInfo* entry = Entry()) entry->DownloadLength = bytes;
+}
+
+int64_t DownloadProcess::ProcessedBytes() const {
+    const CacheInfo* entry = Entry();
+    return entry ? entry->ProcessedBytes : 0;
+}
+
+void DownloadProcess::ProcessedBytes(int64_t bytes) {
+    if (CacheInfo* entry = Entry()) entry->ProcessedBytes = bytes;
+}
+
+bool DownloadProcess::FileDownloaded() const {
+    if (isLoadFromClient) return true;
+    const CacheInfo* entry = Entry();
+    return entry && entry->FileDownloaded();
+}
+
+void DownloadProcess::FileDownloaded(bool downloaded) {
+    if (CacheInfo* entry = Entry()) entry->FileDownloaded(downloaded);
+}
+
+std::string DownloadProcess::DownloadedDataPath() const {
+    if (FileDownloaded()) {
+        if (isLoadFromClient) return (std::filesystem::path(config->GetDownloadURL(true)) / RelativeFilePath).string();
+        return Entry()->CacheFilePath();
     }
+    LogError("Data not downloaded");
+    return {};
 }
 
 void DownloadProcess::SetupCache() {
-    CacheInfo& entry = CacheManager::Store(uri, relativePath);
-    entry.FileDownloaded(false);
-    entry.ProcessedBytes = 0;
+    // An address already in the cache keeps its entry as it is.
+    CacheManager::Store(uri, RelativeFilePath);
 }
 
-void DownloadProcess::SetupRequest(const std::string& cacheFilePath) {
+void DownloadProcess::SetupRequest() {
     Log(Format("Setting up request {0}", uri));
-    if (config.requestProvider == RequestProviderType::WEBREQUEST) {
-        request = std::make_shared<Providers::WebRequestDownload>(uri, cacheFilePath, config.retryCount,
-                                                                  config.requestTimeout, config.progressCheckInterval);
+    if (request) request->Dispose();
+    request.reset();
+    const CacheInfo* entry = Entry();
+    // A path that could leave the cache folder has no file to go to, and so no transfer.
+    if (!entry || entry->CacheFilePath().empty()) return;
+    const std::string& file = entry->CacheFilePath();
+    if (config->requestProvider == RequestProviderType::WEBREQUEST) {
+        request = std::make_shared<Providers::WebRequestDownload>(uri, file, config->retryCount,
+                                                                  static_cast<float>(config->requestTimeout),
+                                                                  static_cast<float>(config->progressCheckInterval));
     } else {
-        request = std::make_shared<Providers::ExternalHttpDownload>(
-            uri, cacheFilePath, config.retryCount, config.requestTimeout, config.progressCheckInterval);
+        request = std::make_shared<Providers::ExternalHttpDownload>(uri, file, config->retryCount,
+                                                                    static_cast<float>(config->requestTimeout),
+                                                                    static_cast<float>(config->progressCheckInterval));
     }
-    request->isLogOn = config.isLogOn;
-    request->OnProgress.Add(*this, [this](const std::string&, float fraction) { UpdateProgress(fraction); });
+    request->isLogOn = config->isLogOn;
+    request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
+    request->OnProgress.Add(*this, [this](const std::string& path, float fraction) { UpdateProgress(path, fraction); });
+    request->OnFailed.Add(*this, [this](const std::string& failure) {
+        const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+        Status = request->Status;
+        message = failure;
+        OnFailed(failure);
+        request->Clear();
+    });
     request->OnStarted.Add(*this, [this] {
         Status = State::PROCESSING;
         OnStarted();
     });
-    request->OnFailed.Add(*this, [this](const std::string& failure) {
-        const std::shared_ptr<DownloadProcess> keep = shared_from_this();
-        Status = request->Status;
-        Finish(failure);
-    });
-    request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
-    request->DataDownloaded.Add(*this, [this](int64_t) { Log(" " + relativePath + " data downloaded"); });
-    request->ContentLengthReceived.Add(*this, [this](int64_t bytes) {
-        // A stall or a failure may have taken the entry away meanwhile; a size is only kept for a live one.
-        if (CacheInfo* entry = CacheManager::GetCacheInfo(uri)) entry->DownloadLength = bytes;
-    });
+    request->ContentLengthReceived.Add(*this, [this](int64_t bytes) { DownloadLength(bytes); });
+    request->DataDownloaded.Add(*this, [this](int64_t bytes) { DataDownloaded(bytes); });
+}
+
+void DownloadProcess::Send() {
+    // A process already under way is joined, not sent twice into the same file.
+    if (Status == State::PROCESSING) return;
+    routine = StartRoutine(Forever(), SendAsync(shared_from_this()));
+}
+
+Routine DownloadProcess::SendAsync([[maybe_unused]] std::shared_ptr<DownloadProcess> self) {
+    Log("Starting request " + RelativeFilePath);
+    Status = State::PROCESSING;
+    if (FileDownloaded()) {
+        Log(isLoadFromClient ? "File " + RelativeFilePath + " already at " + DownloadedDataPath()
+                             : "File " + RelativeFilePath + " already downloaded at " + DownloadedDataPath());
+        Status = State::COMPLETED;
+        co_return OnCompleted(DownloadedDataPath());
+    }
+    if (!network::IsOnline()) co_return Fail(DownloadErrorResult::NetworkError);
+    if (!request) co_return Fail(DownloadErrorResult::Error);
+    if (DownloadLength() <= 0) {
+        measuring = true;
+        co_await request->GetDownloadLength(CancellationSource{});
+        measuring = false;
+    }
+    // A size that the server named but that is no number cannot be checked against the free space.
+    if (DownloadLength() < 0) co_return Fail(DownloadErrorResult::Error);
+
+    const auto size = static_cast<int64_t>(static_cast<double>(DownloadLength()) * kPerMegabyte);
+    Log(Format("File Size for {0}: {1} MB", RelativeFilePath, size));
+    const int64_t space = files::FreeSpace();
+    const auto free = static_cast<int64_t>(static_cast<double>(space) * kPerMegabyte);
+    Log(Format("Free space available: {0}", free));
+    // A device that cannot tell its free space is not taken to have none.
+    if (space >= 0 && free < size) co_return Fail(DownloadErrorResult::LowMemory);
+    request->Send();
+}
+
+void DownloadProcess::Fail(DownloadErrorResult result) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    Status = State::ERROR;
+    message = EnumName(result);
+    OnFailed(message);
+    if (request) request->Clear();
+}
+
+void DownloadProcess::Stop() {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    if (request) request->Stop();
+    // Before its transfer has begun the request has nothing to stop; the process then ends the wait for the size
+    // itself, or the transfer would still be sent after the stop.
+    if (measuring) {
+        measuring = false;
+        routine.Stop();
+        Status = State::ABORTED;
+        message = EnumName(DownloadErrorResult::Aborted);
+        OnFailed(message);
+        if (request) request->Clear();
+    }
+}
+
+Routine DownloadProcess::GetDownloadLength(CancellationSource cancellation) {
+    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
+    if (DownloadLength() > 0 || !request) co_return;
+    co_await request->GetDownloadLength(cancellation);
+    request->Clear();
 }
 
 void DownloadProcess::OnRequestCompleted(const std::string& result) {
     const std::shared_ptr<DownloadProcess> keep = shared_from_this();
-    // The entry is written again on success, whatever a failed attempt did to it in between.
-    CacheInfo& done = CacheManager::Store(uri, relativePath);
-    length = files::Size(CacheManager::CacheFilePath(relativePath));
-    done.ProcessedBytes = length;
-    done.DownloadLength = length;
-    done.FileDownloaded(true);
-    Log(relativePath + " file downloaded");
-    CacheManager::SaveCacheInfo();
-    Finish({});
+    // A failed attempt before a successful retry took the entry out of the cache; the file that did arrive is entered
+    // again, or it would count as not downloaded and be fetched once more.
+    CacheInfo& entry = CacheManager::Store(uri, RelativeFilePath);
+    FileDownloaded(true);
+    Log(RelativeFilePath + " file downloaded");
+    Status = State::COMPLETED;
+    OnCompleted(DownloadedDataPath());
+    DownloadManager::Instance().SaveCacheInfo();
     message = result;
-}
-
-void DownloadProcess::UpdateProgress(float fraction) {
-    progress = fraction;
-    OnProgress(uri, progress);
-}
-
-void DownloadProcess::Log(std::string_view message) const {
-    if (config.isLogOn) Processes::RequestBase::Log(message);
-}
-
-void DownloadProcess::LogError(std::string_view message) const {
-    if (config.isLogOn) Processes::RequestBase::LogError(message);
-}
-
-void DownloadProcess::Finish(const std::string& error) {
-    const std::shared_ptr<DownloadProcess> keep = shared_from_this();
-    DownloadManager::active.erase(keep);
     if (request) request->Clear();
-    message = error;
-    if (error.empty()) {
-        Status = State::COMPLETED;
-        progress = 1;
-        OnCompleted(CacheManager::CacheFilePath(relativePath));
-        return;
-    }
-    if (Status == State::PROCESSING) {
-        Status = error == ErrorName(DownloadErrorResult::Aborted)   ? State::ABORTED
-                 : error == ErrorName(DownloadErrorResult::TimeOut) ? State::TIMED_OUT
-                                                                    : State::ERROR;
-    }
-    LogError(uri + ": " + error);
-    OnFailed(error);
+}
+
+void DownloadProcess::DataDownloaded(int64_t bytes) {
+    Log(" " + RelativeFilePath + " data downloaded");
+    if (CacheInfo* entry = Entry()) entry->ProcessedBytes += bytes;
+}
+
+void DownloadProcess::UpdateProgress(const std::string& filePath, float fraction) {
+    downloadProgress = fraction;
+    OnProgress(filePath, downloadProgress);
+}
+
+void DownloadProcess::DeleteCachedProgress() {
+    Log("Reseting Cached Progress  " + RelativeFilePath);
+    ProcessedBytes(0);
+    DownloadLength(-1);
+}
+
+void DownloadProcess::Log(std::string_view line) const {
+    if (config->isLogOn) Processes::RequestBase::Log(line);
+}
+
+void DownloadProcess::LogError(std::string_view line) const {
+    if (config->isLogOn) Processes::RequestBase::LogError(line);
 }
 
 // A process that resumes.
 
-void ResumableDownloadProcess::SetupCache() {
-    // The entry keeps how far the last transfer came.
-    CacheManager::Store(uri, relativePath);
-}
-
 void ResumableDownloadProcess::Send() {
     if (Status == State::PROCESSING) return;
-    Log("Starting request " + relativePath);
+    Log("Starting request " + RelativeFilePath);
     Status = State::PROCESSING;
-    const std::shared_ptr<DownloadProcess> self = shared_from_this();
-    DownloadManager::active.insert(self);
-    StartRoutine(Forever(), Run(std::static_pointer_cast<ResumableDownloadProcess>(self)));
-}
-
-Routine ResumableDownloadProcess::Run([[maybe_unused]] std::shared_ptr<ResumableDownloadProcess> self) {
-    co_await NextFrame();  // As with every process, nothing is heard inside the call that sent it.
-    const std::string path = CacheManager::CacheFilePath(relativePath);
-    if (path.empty()) co_return Finish(EnumName(DownloadErrorResult::Error));
-    if (CacheManager::IsFileDownloaded(uri)) {
-        Log("File already downloaded " + relativePath);
-        length = files::Size(path);
-        co_return Finish({});
+    if (FileDownloaded()) {
+        Log("File already downloaded " + RelativeFilePath);
+        Status = State::COMPLETED;
+        return OnCompleted(DownloadedDataPath());
     }
-    if (!network::IsOnline()) co_return Finish(EnumName(DownloadErrorResult::NetworkError));
-    SetupCache();
-    SetupRequest(path);
+    if (!network::IsOnline()) return Fail(DownloadErrorResult::NetworkError);
+    if (!request) return Fail(DownloadErrorResult::Error);
     Resume();
     request->Send();
 }
 
 void ResumableDownloadProcess::Resume() {
     if (!request) return;
-    const CacheInfo* entry = Entry();
-    downloadStartedAt = entry ? entry->ProcessedBytes : 0;
+    downloadStartedAt = ProcessedBytes();
     if (downloadStartedAt <= 0) {
-        Log("New Request " + relativePath);
+        Log("New Request " + RelativeFilePath);
         return DeleteCachedProgress();
     }
-    Log("Resuming " + relativePath);
+    Log("Resuming " + RelativeFilePath);
     request->ResumeAt(downloadStartedAt);
 }
 
-void ResumableDownloadProcess::UpdateProgress(float fraction) {
-    const CacheInfo* entry = Entry();
-    const float resumedAt = entry && entry->DownloadLength > 0
-                                ? static_cast<float>(downloadStartedAt) / static_cast<float>(entry->DownloadLength)
-                                : 0;
-    DownloadProcess::UpdateProgress(resumedAt + fraction);
+void ResumableDownloadProcess::UpdateProgress(const std::string& filePath, float fraction) {
+    const int64_t length = DownloadLength();
+    const float resumedAt = length > 0 ? static_cast<float>(downloadStartedAt) / static_cast<float>(length) : 0;
+    DownloadProcess::UpdateProgress(filePath, resumedAt + fraction);
 }
 
 void ResumableDownloadProcess::OnRequestCompleted(const std::string& result) {
@@ -275,88 +305,148 @@ void ResumableDownloadProcess::OnRequestCompleted(const std::string& result) {
 }
 
 float ResumableDownloadProcess::GetSavedProgress() const {
-    const CacheInfo* entry = Entry();
-    if (!entry || entry->ProcessedBytes <= 0 || entry->DownloadLength <= 0) return -1;
-    return static_cast<float>(entry->ProcessedBytes) / static_cast<float>(entry->DownloadLength);
+    const int64_t processed = ProcessedBytes(), length = DownloadLength();
+    if (processed <= 0 || length <= 0) return -1;
+    return static_cast<float>(processed) / static_cast<float>(length);
 }
 
-std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& uri, const std::string& relativePath) {
-    if (!isInitialized) {
+// The manager.
+
+DownloadManager& DownloadManager::Instance() {
+    static DownloadManager manager;
+    return manager;
+}
+
+Routine DownloadManager::Initialize() {
+    // Every path without an asset of its own is read from its data file.
+    assets::RegisterLoader<DownloadConfig>(&DownloadConfig::Read);
+    // The engine reads data assets on the main thread: the load takes its frame before the manager looks again.
+    const std::shared_ptr<DownloadConfig> loaded = assets::Load<DownloadConfig>(DownloadConfig::ResourcePath);
+    co_await NextFrame();
+    config = loaded;
+    isInitialized = true;
+    OnInitialized();
+    if (config) config->relativeDownloadPath = config->baseURL();
+}
+
+const DownloadConfig& DownloadManager::Config() const {
+    static const DownloadConfig none;
+    return config ? *config : none;
+}
+
+void DownloadManager::SetRemoteBaseUrl(const std::string& url) {
+    if (isInitialized && config) config->remoteBaseURL = url;
+}
+
+void DownloadManager::SetRelativeDownloadPath(const std::string& path) {
+    if (isInitialized && config) config->relativeDownloadPath = path;
+}
+
+void DownloadManager::SetClientPath(const std::string& path) {
+    if (isInitialized && config) config->clientPath = path;
+}
+
+std::shared_ptr<DownloadProcess> DownloadManager::MakeProcess(const std::string& relativeFilePath) const {
+    if (config->IsResumable()) return std::make_shared<ResumableDownloadProcess>(relativeFilePath, config);
+    return std::make_shared<DownloadProcess>(relativeFilePath, config);
+}
+
+std::shared_ptr<DownloadProcess> DownloadManager::Download(const std::string& relativeFilePath, bool loadFromClient) {
+    // Without a configuration asset there is nothing to build a process from either.
+    if (!isInitialized || !config) {
         LogError("Download Manager not initialized");
         return nullptr;
     }
-    if (const auto found = activeDownloadProcessess.find(relativePath);
-        found != activeDownloadProcessess.end() && found->second->Uri() == uri) {
-        LogError(relativePath + " download in progress");
-        return found->second;
+    std::shared_ptr<DownloadProcess> process;
+    if (const auto found = activeDownloadProcessess.find(relativeFilePath); found != activeDownloadProcessess.end()) {
+        LogError(relativeFilePath + " download in progress");
+        process = found->second;
+        // A running transfer is joined as it is: setting it up again would start a second one into the same file.
+        if (process->IsInProgress()) return process;
+    } else {
+        process = MakeProcess(relativeFilePath);
+        activeDownloadProcessess[relativeFilePath] = process;
     }
-    const std::shared_ptr<DownloadProcess> process = DownloadConfig::Load().IsResumable()
-                                                         ? std::make_shared<ResumableDownloadProcess>(uri, relativePath)
-                                                         : std::make_shared<DownloadProcess>(uri, relativePath);
-    activeDownloadProcessess[relativePath] = process;
-    KeepBooks(process, relativePath);
+    KeepBooks(*process);
+    process->Initialize(loadFromClient);
     return process;
 }
 
-void DownloadManager::KeepBooks(const std::shared_ptr<DownloadProcess>& process, const std::string& relativePath) {
-    process->OnStarted.Add(Forever(), [relativePath] {
-        if (!std::exchange(isDownloadInProgress, true)) OnDownloadStarted(relativePath);
+void DownloadManager::KeepBooks(DownloadProcess& process) {
+    // A process handed out again keeps one set of books.
+    process.OnStarted.Remove(Books());
+    process.OnCompleted.Remove(Books());
+    process.OnFailed.Remove(Books());
+    process.OnProgress.Remove(Books());
+    const std::string path = process.RelativeFilePath;
+    process.OnStarted.Add(Books(), [this, path] {
+        if (!std::exchange(isDownloadInProgress, true)) OnDownloadStarted(path);
     });
-    process->OnCompleted.Add(Forever(), [relativePath](const std::string&) {
-        LogInfo(relativePath + " process completed ");
+    process.OnCompleted.Add(Books(), [this, path](const std::string&) {
+        LogInfo(path + " process completed ");
         ++completedProcesses;
-        // The round ends when all of its processes are complete, however often one of them was sent.
-        if (!std::ranges::all_of(activeDownloadProcessess,
-                                 [](const auto& entry) { return entry.second->IsCompleted(); }))
-            return;
-        const std::string summary = Format("ALL {0} downloads DONE!!", activeDownloadProcessess.size());
+        if (std::ssize(activeDownloadProcessess) != completedProcesses) return;
+        OnDownloadsCompleted(Format("ALL {0} downloads DONE!!", completedProcesses));
         isDownloadInProgress = false;
         completedProcesses = 0;
         activeDownloadProcessess.clear();
-        OnDownloadsCompleted(summary);
     });
-    process->OnFailed.Add(Forever(), [relativePath](const std::string&) {
-        LogError(relativePath + " process failed ");
+    process.OnFailed.Add(Books(), [this, path](const std::string&) {
+        LogError(path + " process failed ");
         ++failedProcesses;
-        activeDownloadProcessess.erase(relativePath);
+        activeDownloadProcessess.erase(path);
         if (!activeDownloadProcessess.empty()) return;
-        const std::string summary = Format("{0} downloads DONE {1} FAILED", completedProcesses, failedProcesses);
+        OnDownloadsCompleted(Format("{0} downloads DONE {1} FAILED", completedProcesses, failedProcesses));
         failedProcesses = 0;
         isDownloadInProgress = false;
-        OnDownloadsCompleted(summary);
     });
-    process->OnProgress.Add(Forever(), [](const std::string& uri, float) {
-        if (!activeDownloadProcessess.empty()) OnDownloadProgress(uri, GetActiveDownloadProgress());
+    process.OnProgress.Add(Books(), [this](const std::string& filePath, float) {
+        if (!activeDownloadProcessess.empty()) OnDownloadProgress(filePath, GetActiveDownloadProgress());
     });
 }
 
-float DownloadManager::GetActiveDownloadProgress() {
+float DownloadManager::GetActiveDownloadProgress() const {
     if (activeDownloadProcessess.empty()) return 0;
     float sum = 0;
     for (const auto& [path, process] : activeDownloadProcessess) sum += process->Progress();
     return sum / static_cast<float>(activeDownloadProcessess.size());
 }
 
-std::shared_ptr<DownloadProcess> DownloadManager::GetContentSize(const std::string& relativePath) {
-    if (!isInitialized) {
+std::shared_ptr<DownloadProcess> DownloadManager::GetContentSize(const std::string& relativeFilePath) {
+    if (!isInitialized || !config) {
         LogError("Download Manager not initialized");
         return nullptr;
     }
-    const std::string uri = AddressOf(relativePath);
-    // Not registered and not sent: it only asks.
-    const std::shared_ptr<DownloadProcess> process = config.IsResumable()
-                                                         ? std::make_shared<ResumableDownloadProcess>(uri, relativePath)
-                                                         : std::make_shared<DownloadProcess>(uri, relativePath);
-    CacheManager::Store(uri, relativePath);
-    process->SetupRequest(CacheManager::CacheFilePath(relativePath));
+    // Not registered and not heard: it only asks.
+    const std::shared_ptr<DownloadProcess> process = MakeProcess(relativeFilePath);
+    process->Initialize(false);
     return process;
 }
 
-void DownloadManager::Initialize() {
-    config = DownloadConfig::Load();
-    isInitialized = true;
-    OnInitialized();
-    config.relativeDownloadPath = config.baseURL();
+std::string DownloadManager::AddressOf(const std::string& relativeFilePath, bool loadFromClient) const {
+    return Config().GetDownloadURL(loadFromClient) + "/" + relativeFilePath;
+}
+
+bool DownloadManager::IsFileDownloaded(const std::string& relativeFilePath) const {
+    const CacheInfo* entry = CacheManager::GetCacheInfo(AddressOf(relativeFilePath));
+    return entry && entry->FileDownloaded();
+}
+
+bool DownloadManager::DeleteFile(const std::string& relativeFilePath) const {
+    return CacheManager::DeleteCacheFile(AddressOf(relativeFilePath));
+}
+
+void DownloadManager::StopDownloads() {
+    if (!isInitialized) return;
+    // Each process still reports "Aborted" to its owner before its handlers go.
+    const auto processes = activeDownloadProcessess;
+    for (const auto& [path, process] : processes) {
+        process->Stop();
+        process->Clear();
+    }
+    isDownloadInProgress = false;
+    completedProcesses = failedProcesses = 0;
+    activeDownloadProcessess.clear();
 }
 
 void DownloadManager::OnQuit() {
@@ -366,45 +456,11 @@ void DownloadManager::OnQuit() {
 }
 
 void DownloadManager::ClearAllCache() {
-    CacheManager::ClearAllCache();
+    CacheManager::ClearCache();
 }
 
 void DownloadManager::SaveCacheInfo() {
     CacheManager::SaveCacheInfo();
-}
-
-void DownloadManager::SetRemoteBaseUrl(const std::string& url) {
-    if (isInitialized) config.remoteBaseURL = url;
-}
-
-void DownloadManager::SetRelativeDownloadPath(const std::string& path) {
-    if (isInitialized) config.relativeDownloadPath = path;
-}
-
-void DownloadManager::SetClientPath(const std::string& path) {
-    if (isInitialized) config.clientPath = path;
-}
-
-std::string DownloadManager::AddressOf(const std::string& relativePath, bool loadFromClient) {
-    return config.GetDownloadURL(loadFromClient) + "/" + relativePath;
-}
-
-bool DownloadManager::DeleteFile(const std::string& relativePath) {
-    return CacheManager::DeleteCacheFile(AddressOf(relativePath));
-}
-
-bool DownloadManager::IsFileDownloaded(const std::string& uri) {
-    return CacheManager::IsFileDownloaded(uri);
-}
-
-void DownloadManager::StopDownloads() {
-    if (!isInitialized) return;
-    // The callers still hear "Aborted" from each: what they wait for ends either way.
-    const auto running = active;
-    for (const auto& process : running) process->Stop();
-    activeDownloadProcessess.clear();
-    completedProcesses = failedProcesses = 0;
-    isDownloadInProgress = false;
 }
 
 }  // namespace VNL::Downloader

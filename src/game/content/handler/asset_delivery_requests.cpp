@@ -38,8 +38,10 @@ void ContentDeliveryBundleRequest::SetupBundleDownloadProcess() {
         routine = StartRoutine(Forever(), Complete(self, file));
         return;
     }
-    if (!DownloadManager::IsInitialized()) return BundleDownloadError("the downloader is not ready for " + bundleName);
-    bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+    if (!DownloadManager::Instance().IsInitialized())
+        return BundleDownloadError("the downloader is not ready for " + bundleName);
+    bundleDownloadProcess = DownloadManager::Instance().Download(bundleName, loadFromClient);
+    if (!bundleDownloadProcess) return BundleDownloadError("the downloader is not ready for " + bundleName);
     Downloader::DownloadProcess& process = *bundleDownloadProcess;
     process.OnStarted.Add(*this, [this] {
         transferred = true;
@@ -116,26 +118,40 @@ Routine ContentDeliveryBundleRequest::Await([[maybe_unused]] std::shared_ptr<Con
             BundleDownloadError("File not found on local: " + bundleName);
             co_return done(nullptr);
         }
-    } else {
-        if (!DownloadManager::IsInitialized()) {
+    }
+    const auto opened = std::make_shared<Opened>();
+    while (!loadFromClient) {
+        if (!DownloadManager::Instance().IsInitialized()) {
             BundleDownloadError("the downloader is not ready for " + bundleName);
             co_return done(nullptr);
         }
-        bundleDownloadProcess = DownloadManager::Download(DownloadManager::AddressOf(bundleName), bundleName);
+        bundleDownloadProcess = DownloadManager::Instance().Download(bundleName, loadFromClient);
+        if (!bundleDownloadProcess) {
+            BundleDownloadError("the downloader is not ready for " + bundleName);
+            co_return done(nullptr);
+        }
+        bundleDownloadProcess->OnStarted.Add(*this, [this] { transferred = true; });
         bundleDownloadProcess->Send();
         while (bundleDownloadProcess->IsInProgress()) {
             co_await NextFrame();
             OnProgress(bundleName, bundleDownloadProcess->Progress());
         }
         downloadedBytes = bundleDownloadProcess->ProcessedBytes();
+        LeaveProcess();
         if (!bundleDownloadProcess->IsCompleted()) {
             BundleDownloadError(bundleDownloadProcess->Message());
             co_return done(nullptr);
         }
         path = bundleDownloadProcess->DownloadedDataPath();
+        if (transferred || downloadedAgain) break;
+        // A file that was already on the device may have been spoilt there: it is fetched again, once.
+        co_await LoadBundleFromFile(path, opened);
+        if (opened->bundle) break;
+        AssetHandler::Agent().Discard(bundleName);
+        downloadedAgain = true;
+        LogError(NotLoaded(bundleName, opened->error) + "; downloading it again");
     }
-    const auto opened = std::make_shared<Opened>();
-    co_await LoadBundleFromFile(path, opened);
+    if (!opened->bundle) co_await LoadBundleFromFile(path, opened);
     if (!opened->bundle) {
         if (!loadFromClient) AssetHandler::Agent().Discard(bundleName);
         BundleDownloadError(NotLoaded(bundleName, opened->error));

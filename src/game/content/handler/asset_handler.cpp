@@ -27,8 +27,26 @@ void Error(std::string_view message) {
     LogError(std::string("VNL.ASSETBUNDLEHANDLER.ASSETHANDLER:- ") + std::string(message));
 }
 
+/// An enumeration as the configuration stores it: its number.
+template <class Enum>
+std::optional<Enum> EnumOf(const Json& value, Enum fallback) {
+    if (value.IsNull()) return fallback;
+    if (!value.IsInteger()) return std::nullopt;
+    const int number = value.Int(-1);
+    if (!std::ranges::count(EnumValues<Enum>(), static_cast<Enum>(number))) return std::nullopt;
+    return static_cast<Enum>(number);
+}
+
 std::optional<Locations> LocationOf(const Json& value) {
-    return ParseEnum<Locations>(value.String("REMOTE"));
+    return EnumOf(value, Locations::REMOTE);
+}
+
+std::optional<AssetDeliveryAgentTypes> KindOf(const Json& value) {
+    return EnumOf(value, AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+}
+
+const char* Word(bool value) {
+    return value ? "True" : "False";
 }
 
 /// Bundle names become file names in the cache; anything but a plain lower-case name is refused.
@@ -49,12 +67,6 @@ std::vector<std::string> BundleNamesOf(const Json& list, const std::string& wher
     return names;
 }
 
-/// The store's packs: those that ship with the app are install-time ones, remote ones come on demand.
-std::shared_ptr<IAssetDeliveryAgent> MakeStoreAgent() {
-    return std::make_shared<PlayAssetDeliveryAgent>(AssetHandler::AssetPackNames(Locations::CLIENT),
-                                                    AssetHandler::AssetPackNames(Locations::REMOTE));
-}
-
 /// The dependency lists of the manifest bundle; false when it holds none.
 bool ReadManifest(const AssetBundlePtr& bundle, std::map<std::string, std::vector<std::string>>& manifest) {
     const BundleAsset* asset = bundle ? bundle->Find(kManifestAsset, "manifest") : nullptr;
@@ -68,14 +80,17 @@ bool ReadManifest(const AssetBundlePtr& bundle, std::map<std::string, std::vecto
 }
 
 std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
-    const Json settings = assets::ReadJson(platform + "/" + AssetHandlerConfig::ResourcePath + ".json");
+    const std::string path = platform + "/" + AssetHandlerConfig::ResourcePath;
+    // A configuration made by code at that path comes first; else the data file.
+    if (const std::shared_ptr<AssetHandlerConfig> made = assets::Load<AssetHandlerConfig>(path))
+        return files::IsSafeName(made->clientFolderName) ? std::optional(*made) : std::nullopt;
+    const Json settings = assets::ReadJson(path + ".json");
     if (!settings.IsObject()) return std::nullopt;
     AssetHandlerConfig read;
     for (const Json& name : settings["bundlePackagePriority"].Items())
         read.bundlePackagePriority.push_back(name.String());
     read.manifestLocation = LocationOf(settings["manifestLocation"]).value_or(Locations::CLIENT);
-    read.assetDeliveryAgentType = ParseEnum<AssetDeliveryAgentTypes>(settings["assetDeliveryAgentType"].String())
-                                      .value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+    read.assetDeliveryAgentType = KindOf(settings["assetDeliveryAgentType"]).value_or(read.assetDeliveryAgentType);
     read.clientFolderName = settings["clientFolderName"].String(read.clientFolderName);
     // The folder name joins a path: anything but a plain name is no configuration.
     if (!files::IsSafeName(read.clientFolderName)) return std::nullopt;
@@ -85,16 +100,25 @@ std::optional<AssetHandlerConfig> ReadConfig(const std::string& platform) {
 std::vector<BundlePackageConfig> ReadPackages(const std::string& folder) {
     std::vector<BundlePackageConfig> packages;
     for (const std::string& path : assets::List(folder)) {
+        // A package made by code at that path comes first, as for the handler's configuration; its names are checked
+        // all the same.
+        if (const std::shared_ptr<BundlePackageConfig> made = assets::Load<BundlePackageConfig>(path)) {
+            BundlePackageConfig& package = packages.emplace_back(*made);
+            std::erase_if(package.bundleNames, [](const std::string& name) { return !IsBundleName(name); });
+            std::erase_if(package.assetNameBundleNamePair, [](const BundlePackageConfig::AssetNameBundleRef& pair) {
+                return !IsBundleName(pair.bundleName);
+            });
+            continue;
+        }
         const Json data = assets::ReadJson(path);
         BundlePackageConfig& package = packages.emplace_back();
         package.packageName = data["packageName"].String();
         package.downloadLocation = LocationOf(data["downloadLocation"]).value_or(Locations::REMOTE);
-        package.agentType = ParseEnum<AssetDeliveryAgentTypes>(data["agentType"].String())
-                                .value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
+        package.agentType = KindOf(data["agentType"]).value_or(AssetDeliveryAgentTypes::CONTENT_DELIVERY);
         package.bundleNames = BundleNamesOf(data["bundleNames"], package.packageName);
         for (const Json& pair : data["assetNameBundleNamePair"].Items()) {
             const std::string bundle = pair["bundleName"].String();
-            if (IsBundleName(bundle)) package.assetNameBundleNamePair.emplace_back(pair["assetName"].String(), bundle);
+            if (IsBundleName(bundle)) package.assetNameBundleNamePair.push_back({pair["assetName"].String(), bundle});
         }
     }
     return packages;
@@ -107,7 +131,27 @@ int AssetHandlerConfig::GetPriority(const std::string& package) const {
     return found == bundlePackagePriority.end() ? 0 : static_cast<int>(found - bundlePackagePriority.begin()) + 1;
 }
 
+AssetHandler& AssetHandler::Instance() {
+    if (!instance) Object::Create("AssetHandler").Add<AssetHandler>();
+    return *instance.Get();
+}
+
+void AssetHandler::OnCreate() {
+    if (instance && instance.Get() != this) return Destroy(Self());
+    instance = this;
+    Self().KeepAcrossLoads();
+}
+
+void AssetHandler::OnDisable() {
+    if (instance.Get() != this) return;
+    Log("AssetHandler disabled: shutting the delivery down");
+    if (deliveryAgent) deliveryAgent->Quit(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    // The index save that the quit starts must reach the file before the app goes.
+    Downloader::CacheManager::WaitForBackgroundWork();
+}
+
 void AssetHandler::Initialize(std::string url) {
+    Instance();
     if (isInitialising) return;
     isInitialising = true;
     Log("Initializing Started");
@@ -117,7 +161,8 @@ void AssetHandler::Initialize(std::string url) {
 
 Routine AssetHandler::LoadBundlePackageConfigsAsync() {
     Log("bundle packages loaded");
-    std::vector<BundlePackageConfig> packages = ReadPackages(platform + "/" + BundlePackageConfig::ResourcePath);
+    std::vector<BundlePackageConfig> packages =
+        ReadPackages(_currentPlatform + "/" + BundlePackageConfig::ResourcePath);
     co_await NextFrame();
     bundlePackages = std::move(packages);
     isBundlePackConfigLoaded = true;
@@ -131,75 +176,122 @@ void AssetHandler::LoadBundlePackageConfigs() {
 Routine AssetHandler::LoadConfig() {
     Log("LoadConfig");
     // The engine's data assets are read on the main thread only; the load then takes its frame.
-    const std::optional<AssetHandlerConfig> loaded = ReadConfig(platform);
+    const std::optional<AssetHandlerConfig> loaded = ReadConfig(_currentPlatform);
     co_await NextFrame();
     isConfigLoaded = loaded.has_value();
     config = loaded.value_or(AssetHandlerConfig{});
 }
 
-Routine AssetHandler::InitializeAsync() {
-    platform = Utility::GetPlatformName().value_or("");
-    co_await LoadBundlePackageConfigsAsync();
-    co_await LoadConfig();
-    if (platform.empty() || !isConfigLoaded) {
-        // Without a configuration no kind of delivery can be chosen.
-        isInitialising = false;
-        Error("Initialization error: no handler configuration for the platform \"" + platform + "\"");
-        co_return OnInitializationFailed("no handler configuration");
-    }
-    const AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
-    Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
-    Downloader::CacheManager::Setup();
-    deliveryAgent = MakeAgent(kind);
-
-    // The manifest: through the content agent under content delivery, else from the app package.
-    const bool throughAgent = kind == AssetDeliveryAgentTypes::CONTENT_DELIVERY;
-    const std::string line = throughAgent ? "DownloadManifest" : "DownloadManifestFromLocal";
-    const std::shared_ptr<BundleRequest> request =
-        throughAgent ? deliveryAgent->GetBundleRequest(platform, config.ManifestLocation() == Locations::CLIENT, false)
-                     : LocalDeliveryAgent(ClientFolder()).GetBundleRequest(platform, true, false);
+Routine AssetHandler::LoadManifest(std::shared_ptr<BundleRequest> request, std::string line,
+                                   std::shared_ptr<bool> loaded) {
     auto fetched = std::make_shared<std::optional<AssetBundlePtr>>();
     request->GetBundleAsync({Forever(), [fetched](const AssetBundlePtr& bundle) { *fetched = bundle; }});
     // The condition sees the answer through a plain pointer; the routine's own variable keeps it alive.
     const std::optional<AssetBundlePtr>* answer = fetched.get();
     co_await Until([answer] { return answer->has_value(); });
-    const bool loaded = ReadManifest(**fetched, manifest);
-    Log(line + (loaded ? " manifest loaded" : " manifest not loaded"));
+    std::map<std::string, std::vector<std::string>> read;
+    *loaded = ReadManifest(**fetched, read);
+    if (*loaded) assetBundleManifest = std::move(read);
+    Log(line + (*loaded ? " manifest loaded" : " manifest not loaded"));
+}
 
-    isInitialising = false;
-    if (loaded) {
-        isInitialised = true;
-        Log(kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY ? "CombineDeliveryAgent Initialization done"
-                                                              : "Initialization done");
-        OnInitialized();
-    } else {
-        Error(kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY
-                  ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}", true, true)
-                  : std::string("Initialization error"));
-        OnInitializationFailed("manifest not loaded");
+Routine AssetHandler::InitializeAsync() {
+    _currentPlatform = Utility::GetPlatformName().value_or("");
+    co_await LoadBundlePackageConfigsAsync();
+    co_await LoadConfig();
+    if (_currentPlatform.empty() || !isConfigLoaded) {
+        // Without a configuration no kind of delivery can be chosen.
+        isInitialising = false;
+        Error("Initialization error: no handler configuration for the platform \"" + _currentPlatform + "\"");
+        co_return OnInitializationFailed();
     }
+    AssetDeliveryAgentTypes kind = config.assetDeliveryAgentType;
+    Log(Format("InitializeDeliveryAgent {0} url = {1}", EnumName(kind), baseUrl));
+    // Inside the development editor the store's packs are read from the bundles beside the app's data folder.
+    const bool local = kind == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY && Utility::InDesktopEditor();
+
+    auto manifestLoaded = std::make_shared<bool>(false);
+    auto agentReady = std::make_shared<std::optional<bool>>();
+    const auto initialiseAgent = [agentReady] {
+        deliveryAgent->Initialise({Forever(), [agentReady](bool ready) { *agentReady = ready; }});
+        const std::optional<bool>* answer = agentReady.get();
+        return Until([answer] { return answer->has_value(); });
+    };
+    // The manifest of the app package: the bundle named after the platform folder, without caching.
+    const auto manifestFromLocal = [manifestLoaded] {
+        const std::shared_ptr<BundleRequest> request =
+            LocalDeliveryAgent(ClientFolder()).GetBundleRequest(_currentPlatform, true, false);
+        return LoadManifest(request, "DownloadManifestFromLocal", manifestLoaded);
+    };
+
+    bool succeeded = false;
+    if (local) {
+        Log("InitializeLocalDeliveryAgent");
+        deliveryAgent = GetLocalDeliveryAgent();
+        co_await initialiseAgent();  // Its answer is not used: the manifest alone decides.
+        co_await manifestFromLocal();
+        succeeded = *manifestLoaded;
+    } else if (kind == AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY) {
+        Log("InitializePlayAssetDeliveryAgent");
+        deliveryAgent = GetPlayAssetDeliveryAgent();
+        co_await manifestFromLocal();
+        co_await initialiseAgent();
+        succeeded = *manifestLoaded && **agentReady;
+    } else if (kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY) {
+        deliveryAgent = MakeAgent(kind);
+        co_await manifestFromLocal();
+        co_await initialiseAgent();
+        succeeded = *manifestLoaded && **agentReady;
+    } else {
+        kind = AssetDeliveryAgentTypes::CONTENT_DELIVERY;
+        Log("InitializeContentDeliveryAgent");
+        deliveryAgent = GetContentDeliveryAgent(baseUrl);
+        co_await initialiseAgent();
+        // The manifest through the agent, from the app package when the configuration puts it there.
+        co_await LoadManifest(
+            deliveryAgent->GetBundleRequest(_currentPlatform, config.ManifestLocation() == Locations::CLIENT, false),
+            "DownloadManifest", manifestLoaded);
+        succeeded = **agentReady && *manifestLoaded;
+    }
+
+    // The download cache reads its index once the downloader is ready.
+    Downloader::CacheManager::Setup();
+    const bool combined = kind == AssetDeliveryAgentTypes::COMBINE_DELIVERY;
+    if (succeeded) {
+        isInitialised = true;
+        OnInitialized();
+        Log(combined ? "CombineDeliveryAgent Initialization done" : "Initialization done");
+    } else {
+        OnInitializationFailed();
+        Error(combined ? Format("CombineDeliveryAgent Initialization error. MANIFEST NULL: {0} isInit: {1}",
+                                Word(!*manifestLoaded), Word(agentReady->value_or(false)))
+                       : std::string("Initialization error"));
+    }
+    isInitialising = false;
 }
 
 bool AssetHandler::Load(std::string& error) {
     isInitialising = false;
     isInitialised = false;
-    platform = Utility::GetPlatformName().value_or("");
-    if (platform.empty()) return error = "no platform folder for this platform", false;
-    const std::optional<AssetHandlerConfig> read = ReadConfig(platform);
+    _currentPlatform = Utility::GetPlatformName().value_or("");
+    if (_currentPlatform.empty()) return error = "no platform folder for this platform", false;
+    const std::optional<AssetHandlerConfig> read = ReadConfig(_currentPlatform);
     if (!read) return error = "no handler configuration", false;
     config = *read;
     isConfigLoaded = true;
-    bundlePackages = ReadPackages(platform + "/" + BundlePackageConfig::ResourcePath);
+    bundlePackages = ReadPackages(_currentPlatform + "/" + BundlePackageConfig::ResourcePath);
     isBundlePackConfigLoaded = true;
     Log("bundle packages loaded");
 
-    const std::string path = ClientPath(platform);
+    const std::string path = ClientPath(_currentPlatform);
     if (path.empty()) return error = "manifest not found", false;
-    if (!ReadManifest(AssetBundle::Open(path, error), manifest))
+    std::map<std::string, std::vector<std::string>> dependencies;
+    if (!ReadManifest(AssetBundle::Open(path, error), dependencies))
         return error = "DownloadManifestFromLocal manifest not loaded " + error, false;
+    assetBundleManifest = std::move(dependencies);
     Log("DownloadManifestFromLocal manifest loaded");
-    Downloader::CacheManager::Setup();
     deliveryAgent = MakeAgent(config.assetDeliveryAgentType);
+    Downloader::CacheManager::Setup();
     isInitialised = true;
     return true;
 }
@@ -213,9 +305,9 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
     std::string result;
     // A later package overrides an earlier one.
     for (const BundlePackageConfig& package : bundlePackages) {
-        for (const auto& [asset, bundle] : package.assetNameBundleNamePair) {
-            if (ToLower(asset) == wanted) {
-                result = bundle;
+        for (const BundlePackageConfig::AssetNameBundleRef& pair : package.assetNameBundleNamePair) {
+            if (ToLower(pair.assetName) == wanted) {
+                result = pair.bundleName;
                 break;
             }
         }
@@ -224,16 +316,27 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
     return result;
 }
 
+std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetContentDeliveryAgent(const std::string& url) {
+    if (!url.empty()) baseUrl = url;
+    return std::make_shared<ContentDeliveryAgent>();
+}
+
+std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetPlayAssetDeliveryAgent() {
+    // The packs that ship with the app are install-time ones; remote ones come on demand.
+    return std::make_shared<PlayAssetDeliveryAgent>(AssetPackNames(Locations::CLIENT),
+                                                    AssetPackNames(Locations::REMOTE));
+}
+
+std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetLocalDeliveryAgent() {
+    return std::make_shared<LocalDeliveryAgent>(files::DataFolder() + "/../" + config.clientFolderName + "/" +
+                                                _currentPlatform);
+}
+
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::MakeAgent(AssetDeliveryAgentTypes kind) {
     switch (kind) {
-        case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return MakeStoreAgent();
-        case AssetDeliveryAgentTypes::COMBINE_DELIVERY: {
-            const auto store = MakeStoreAgent();
-            return std::make_shared<CombineAssetDeliveryAgent>(
-                std::make_unique<ContentDeliveryAgent>(),
-                std::make_unique<PlayAssetDeliveryAgent>(static_cast<PlayAssetDeliveryAgent&>(*store)));
-        }
-        default: return std::make_shared<ContentDeliveryAgent>();
+        case AssetDeliveryAgentTypes::GOOGLE_PLAY_ASSET_DELIVERY: return GetPlayAssetDeliveryAgent();
+        case AssetDeliveryAgentTypes::COMBINE_DELIVERY: return std::make_shared<CombineAssetDeliveryAgent>(baseUrl);
+        default: return GetContentDeliveryAgent(baseUrl);
     }
 }
 
@@ -261,7 +364,6 @@ AssetDeliveryAgentTypes AssetHandler::GetDeliveryAgentType(const std::string& bu
 }
 
 Locations AssetHandler::GetBundleLocation(const std::string& bundleName) {
-    if (bundleName == platform) return config.ManifestLocation();
     if (const auto listing = ListingOf(bundleName))
         return *listing ? (*listing)->downloadLocation : config.ManifestLocation();
     Error("asset handler not initialised: bundle name - " + bundleName);
@@ -280,12 +382,13 @@ int AssetHandler::GetBundlePriority(const std::string& bundleName) {
 }
 
 std::vector<std::string> AssetHandler::Dependencies(const std::string& bundleName) {
-    const auto found = manifest.find(bundleName);
-    return found == manifest.end() ? std::vector<std::string>{} : found->second;
+    if (!assetBundleManifest) return {};
+    const auto found = assetBundleManifest->find(bundleName);
+    return found == assetBundleManifest->end() ? std::vector<std::string>{} : found->second;
 }
 
 std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::string& assetName) {
-    if (manifest.empty()) {
+    if (!assetBundleManifest) {
         Error("manifest not loaded");
         return {};
     }
@@ -316,37 +419,27 @@ std::vector<std::string> AssetHandler::GetBundleNamesRequired(const std::vector<
     return names;
 }
 
-std::optional<std::vector<std::string>> AssetHandler::GetBundlePriorityQueue(
+std::optional<StablePriorityQueue<std::string>> AssetHandler::GetBundlePriorityQueue(
     const std::vector<std::string>& bundleNames, bool includeDownloaded) {
-    if (manifest.empty()) {
+    StablePriorityQueue<std::string> queue;
+    if (!assetBundleManifest) {
         Error("manifest not found");
         return std::nullopt;
     }
-    // A stable min-priority queue: lower priorities leave first, equal ones in the order they came; a name that is
-    // already queued keeps its first priority and place.
-    std::vector<std::pair<int, std::string>> queue;
-    const auto enqueue = [&queue](const std::string& name, int priority) {
-        if (std::ranges::any_of(queue, [&name](const auto& item) { return item.second == name; })) return;
-        queue.emplace_back(priority, name);
-    };
     for (const std::string& name : bundleNames) {
-        if (IsBundleDownloaded(name) && !includeDownloaded) continue;
+        if (isBundleDownloaded(name) && !includeDownloaded) continue;
         const int priority = GetBundlePriority(name);
-        for (const std::string& dependency : Dependencies(name)) enqueue(dependency, 0);
-        enqueue(name, priority);
+        for (const std::string& dependency : Dependencies(name)) queue.EnqueueWithoutDuplicates(dependency, 0);
+        queue.EnqueueWithoutDuplicates(name, priority);
     }
-    std::ranges::stable_sort(queue, {}, &std::pair<int, std::string>::first);
-    std::vector<std::string> order;
-    for (auto& [priority, name] : queue) order.push_back(std::move(name));
-    return order;
+    return queue;
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
-                                                                        bool includeDownloaded) {
-    std::optional<std::vector<std::string>> queue = GetBundlePriorityQueue(bundleNames, includeDownloaded);
-    // Without a manifest there is nothing to order: the pack fails when it is sent.
-    if (!queue) return std::make_shared<BatchBundleRequest>(std::vector<std::string>{""});
-    return std::make_shared<BatchBundleRequest>(std::move(*queue));
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadBundlePackRequest(const std::vector<std::string>& bundleNames,
+                                                                       [[maybe_unused]] bool isCaching,
+                                                                       bool includeDownloaded) {
+    // Without a manifest there is no queue: the pack fails when it is sent.
+    return std::make_shared<BundlePackRequest>(GetBundlePriorityQueue(bundleNames, includeDownloaded));
 }
 
 const BundlePackageConfig* AssetHandler::Package(const std::string& packageName) {
@@ -367,12 +460,12 @@ std::vector<std::string> AssetHandler::AssetPackNames(Locations location) {
 }
 
 std::string AssetHandler::ClientFolder() {
-    return assets::Folder() + "/" + config.clientFolderName + "/" + platform;
+    return assets::Folder() + "/" + config.clientFolderName + "/" + _currentPlatform;
 }
 
 std::string AssetHandler::ClientPath(const std::string& bundleName) {
     if (!files::IsSafeName(bundleName)) return {};
-    return assets::FindFile(config.clientFolderName + "/" + platform + "/" + bundleName).value_or("");
+    return assets::FindFile(config.clientFolderName + "/" + _currentPlatform + "/" + bundleName).value_or("");
 }
 
 void AssetHandlerConfig::SetHighPriority(const std::string& package) {
@@ -381,39 +474,48 @@ void AssetHandlerConfig::SetHighPriority(const std::string& package) {
     std::rotate(bundlePackagePriority.begin(), listed, listed + 1);
 }
 
-bool AssetHandler::IsBundleCached(const std::string& bundleName) {
-    return cachedAssetBundles.contains(ToLower(bundleName));
+bool AssetHandler::IsBundleCached(const std::string& bundleName, BundleContainer** entry) {
+    const auto found = cachedAssetBundles.find(ToLower(bundleName));
+    if (entry) *entry = found == cachedAssetBundles.end() ? nullptr : &found->second;
+    return found != cachedAssetBundles.end();
 }
 
-bool AssetHandler::IsBundleDownloaded(const std::string& bundleName) {
-    if (IsBundleCached(bundleName)) return true;
-    return deliveryAgent && deliveryAgent->IsDownloaded(bundleName);
+bool AssetHandler::isBundleDownloaded(const std::string& bundleName) {
+    if (GetBundleLocation(bundleName) == Locations::CLIENT) {
+        Log("isBundleDownloaded " + bundleName + " is CLIENT");
+        return true;
+    }
+    const bool downloaded = Agent().IsDownloaded(bundleName);
+    Log(Format("isBundleDownloaded {0} = {1}", bundleName, Word(downloaded)));
+    return downloaded;
 }
 
-bool AssetHandler::IsAssetCached(const std::string& assetName) {
-    const std::vector<std::string> bundles = GetBundleNamesRequired(assetName);
-    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::IsBundleCached);
+bool AssetHandler::IsAssetCached(const std::string& assetName, AssetBundlePtr* bundle) {
+    BundleContainer* held = nullptr;
+    const bool cached = IsBundleCached(GetBundleName(assetName), &held) && IsDependenciesCached(*held);
+    if (bundle) *bundle = cached ? held->assetBundle : nullptr;
+    return cached;
 }
 
 bool AssetHandler::IsAssetDownloaded(const std::string& assetName) {
     const std::vector<std::string> bundles = GetBundleNamesRequired(assetName);
-    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::IsBundleDownloaded);
+    return !bundles.empty() && std::ranges::all_of(bundles, &AssetHandler::isBundleDownloaded);
 }
 
 AssetBundlePtr AssetHandler::CachedBundle(const std::string& bundleName) {
-    const auto found = cachedAssetBundles.find(ToLower(bundleName));
-    return found == cachedAssetBundles.end() ? nullptr : found->second.assetBundle;
+    BundleContainer* held = nullptr;
+    return IsBundleCached(bundleName, &held) ? held->assetBundle : nullptr;
 }
 
 bool AssetHandler::IsDependenciesCached(const BundleContainer& entry) {
-    return std::ranges::all_of(entry.dependencies, &AssetHandler::IsBundleCached);
+    return std::ranges::all_of(entry.dependencies, [](const std::string& name) { return IsBundleCached(name); });
 }
 
 void AssetHandler::LoadBundleAsync(const std::string& bundleName, Callback<const AssetBundlePtr&> loaded) {
-    if (const auto held = cachedAssetBundles.find(ToLower(bundleName)); held != cachedAssetBundles.end()) {
+    if (BundleContainer* held = nullptr; IsBundleCached(bundleName, &held)) {
         Error(bundleName + "bundle Loaded from Cache");
-        ++held->second.references;
-        return loaded(held->second.assetBundle);
+        ++held->references;
+        return loaded(held->assetBundle);
     }
     // Not through the registry: a direct load neither waits for nor joins the requests in flight.
     const std::shared_ptr<BundleRequest> request =
@@ -444,8 +546,9 @@ Routine LoadAsset(std::string bundleName, std::string assetName, std::string typ
         Log("waiting for initialization");
         co_await NextFrame();
     }
-    if (!AssetHandler::IsInitialised()) {
-        Error("Failed to load Asset " + assetName + ": not initialised");
+    // Initialised or not by now, it goes on; only a handler without its manifest cannot tell what the bundle needs.
+    if (!AssetHandler::HasManifest()) {
+        Error("Failed to load Asset " + assetName + ": manifest not loaded");
         loaded(nullptr);
         co_return;
     }
@@ -502,8 +605,14 @@ void AssetHandler::LoadBundlesForAssetAsync(const std::string& assetName, Action
 
 void AssetHandler::LoadAssetFromBundle(const AssetBundlePtr& bundle, const std::string& assetName,
                                        std::string_view type, Callback<const BundleAssetPtr&> loaded) {
-    const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
-    loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+    // An asset load out of a bundle takes its frame, like any asynchronous load.
+    StartRoutine(Forever(),
+                 [](AssetBundlePtr bundle, std::string assetName, std::string type,
+                    Callback<const BundleAssetPtr&> loaded) -> Routine {
+                     co_await NextFrame();
+                     const BundleAsset* asset = bundle ? bundle->Find(assetName, type) : nullptr;
+                     loaded(asset ? BundleAssetPtr(bundle, asset) : nullptr);
+                 }(bundle, assetName, std::string(type), std::move(loaded)));
 }
 
 void AssetBundleObjectReference::Read(const Json& data) {
@@ -514,7 +623,7 @@ void AssetBundleObjectReference::Read(const Json& data) {
 
 std::vector<std::string> BundlePackageConfig::AssetNames() const {
     std::vector<std::string> names;
-    for (const auto& [asset, bundle] : assetNameBundleNamePair) names.push_back(asset);
+    for (const AssetNameBundleRef& pair : assetNameBundleNamePair) names.push_back(pair.assetName);
     return names;
 }
 
@@ -548,6 +657,14 @@ void AssetHandler::UnloadBundle(const std::string& bundleName, bool unloadLoaded
 
 void AssetHandler::UnloadBundle(const std::string& bundleName, bool unloadLoadedObjects, bool unloadDependencies) {
     if (!bundleName.empty()) UnloadBundle(bundleName, unloadLoadedObjects, false, unloadDependencies);
+}
+
+void AssetHandler::UnloadBundle(const AssetBundlePtr& bundle, bool unloadDependencies) {
+    UnloadBundle(bundle, false, unloadDependencies);
+}
+
+void AssetHandler::UnloadBundle(const AssetBundlePtr& bundle, bool unloadLoadedObjects, bool unloadDependencies) {
+    if (bundle && !bundle->Name().empty()) UnloadBundle(bundle->Name(), unloadLoadedObjects, false, unloadDependencies);
 }
 
 void AssetHandler::UnloadAllBundles(const std::string& packageName, bool unloadDependencies) {
@@ -596,22 +713,25 @@ Routine AssetHandler::WaitForDownloadToStop() {
 }
 
 std::shared_ptr<AssetRequest> AssetHandler::LoadAssetRequest(const std::string& assetName) {
-    Log("Creating asset request " + assetName);
-    return std::make_shared<AssetRequest>(assetName);
+    const std::string bundleName = GetBundleName(assetName);
+    Log("Creating asset request " + assetName + " from " + bundleName);
+    return std::make_shared<AssetRequest>(assetName, bundleName);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
-    return LoadBundlePackRequest(GetBundleNamesRequired(assetNames), true);
+std::shared_ptr<AssetPackRequest> AssetHandler::LoadAssetPackRequest(const std::vector<std::string>& assetNames) {
+    std::shared_ptr<AssetPackRequest> request = std::make_shared<AssetPackRequest>(assetNames);
+    Log("Creating asset request " + Join(assetNames, ", "));
+    return request;
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadBundlePackRequest(const std::string& packageName) {
     const BundlePackageConfig* package = Package(packageName);
     if (!package) Error("No Bundle pack found with name " + packageName);
     // A package download leaves out what is on the device already, but not what the rest needs.
-    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, false);
+    return LoadBundlePackRequest(package ? package->bundleNames : std::vector<std::string>{}, true, false);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadMultipleBundlePackRequest(
     const std::vector<std::string>& packages) {
     std::vector<std::string> names;
     for (const std::string& packageName : packages) {
@@ -622,19 +742,19 @@ std::shared_ptr<BatchBundleRequest> AssetHandler::LoadMultipleBundlePackRequest(
         }
         names.insert(names.end(), package->bundleNames.begin(), package->bundleNames.end());
     }
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
-std::shared_ptr<BatchBundleRequest> AssetHandler::LoadAllBundlePackRequest() {
+std::shared_ptr<BundlePackRequest> AssetHandler::LoadAllBundlePackRequest() {
     std::vector<std::string> names;
     for (const BundlePackageConfig& package : bundlePackages)
         names.insert(names.end(), package.bundleNames.begin(), package.bundleNames.end());
-    return LoadBundlePackRequest(names, false);
+    return LoadBundlePackRequest(names, true, false);
 }
 
 void AssetHandler::ClearAllCacheandData() {
     isInitialised = false;
-    if (deliveryAgent) deliveryAgent->ClearCache();
+    if (deliveryAgent) deliveryAgent->ClearCache(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
 }
 
 void AssetHandler::StopDownload() {
@@ -662,7 +782,7 @@ void AssetHandler::BundleDownloaded(const std::string& bundleName, const AssetBu
 void AssetHandler::Reset() {
     isInitialised = isInitialising = isBundlePackConfigLoaded = isConfigLoaded = false;
     bundlePackages.clear();
-    manifest.clear();
+    assetBundleManifest.reset();
     cachedAssetBundles.clear();
     activeBundleRequests.clear();
 }

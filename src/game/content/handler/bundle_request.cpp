@@ -25,12 +25,15 @@ void BundleRequest::GetBundleAsync(Callback<const AssetBundlePtr&> done) {
     done(nullptr);
 }
 
-void BundleRequest::GetSize(Callback<int64_t> size) {
+void BundleRequest::GetSize(CancellationSource cancellation, Callback<int64_t> size) {
     const std::shared_ptr<BundleRequest> self = shared_from_this();
-    AssetHandler::Agent().GetSize(bundleName, {*this, [self, size](int64_t measured) {
-                                                   self->bundleSize = measured;
-                                                   size(measured);
-                                               }});
+    AssetHandler::Agent().GetSize(bundleName,
+                                  {*this, [self, cancellation, size](int64_t measured) {
+                                       if (cancellation.IsCancellationRequested())
+                                           return self->LogError("GetSize " + self->bundleName + " Canceled");
+                                       self->bundleSize = measured;
+                                       size(measured);
+                                   }});
 }
 
 void BundleRequest::BundleDownloadComplete(const AssetBundlePtr& bundle) {

@@ -7,6 +7,7 @@
 #include "engine/base/callback.h"
 #include "engine/scene/routine.h"
 #include "game/content/bundles/asset_bundle.h"
+#include "game/content/downloader/network_connectivity.h"
 #include "game/core/lib/request.h"
 
 namespace VNL::AssetBundleHandler {
@@ -37,8 +38,9 @@ public:
     void Send() override;
     /// Completes with the loaded bundle, or with none when the request failed.
     virtual void GetBundleAsync(Callback<const AssetBundlePtr&> done);
-    /// Asks the handler's delivery agent for the bundle's download size and keeps it in `BundleSize`.
-    void GetSize(Callback<int64_t> size);
+    /// Asks the handler's delivery agent for the bundle's download size and keeps it in `BundleSize`. Once
+    /// `cancellation` is cancelled the answer is dropped: the size is not kept and `size` is not called.
+    void GetSize(CancellationSource cancellation, Callback<int64_t> size);
 
 protected:
     virtual void SetupBundleDownloadProcess() {}

@@ -1,199 +1,243 @@
 #include "game/content/handler/bundle_requests.h"
 
+#include <cmath>
+
 #include "engine/base/strings.h"
-#include "engine/net/intake.h"
-#include "engine/net/network.h"
-#include "engine/storage/files.h"
 #include "game/content/agents/delivery_agents.h"
-#include "game/content/downloader/download_manager.h"
 #include "game/content/handler/asset_handler.h"
 
 namespace VNL::AssetBundleHandler {
-
-using Downloader::DownloadErrorResult;
-
 namespace {
 
-const std::string Aborted = EnumName(DownloadErrorResult::Aborted);
+using State = Processes::RequestBase::State;
 
-const char* StateName(Processes::RequestBase::State state) {
+const char* StateName(State state) {
     static constexpr const char* kNames[] = {"READY", "PROCESSING", "COMPLETED", "ERROR", "ABORTED", "TIMED_OUT"};
     return kNames[static_cast<int>(state)];
 }
 
+/// Lets the request that asked hear the pack: started, progress and failure as they come, completion through
+/// `completed`. The pack's callbacks hold the request until the pack has ended, and are then let go.
+template <class Asking, class Completed>
+void Forward(const std::shared_ptr<BundlePackRequest>& pack, const std::shared_ptr<Asking>& self, Completed completed) {
+    BundlePackRequest* heard = pack.get();
+    const auto leave = [heard, owner = self.get()] {
+        heard->OnStarted.Remove(*owner);
+        heard->OnProgress.Remove(*owner);
+        heard->OnCompleted.Remove(*owner);
+        heard->OnFailed.Remove(*owner);
+    };
+    pack->OnStarted.Add(*self, [self] { self->OnStarted(); });
+    pack->OnProgress.Add(*self, [self](const std::string& name, float fraction) { self->OnProgress(name, fraction); });
+    pack->OnCompleted.Add(*self, [self, leave, completed](const std::vector<AssetBundlePtr>& loaded) {
+        leave();
+        completed(*self, loaded);
+    });
+    pack->OnFailed.Add(*self, [self, leave](const std::string& message) {
+        leave();
+        self->OnFailed(message);
+    });
+}
+
 }  // namespace
 
-// Several bundles.
+// A pack of bundles.
 
-int64_t BatchBundleRequest::DownloadedBundleSize() const {
-    return finishedBytes + (current ? current->DownloadedBytes() : 0);
+BundlePackRequest::BundlePackRequest(std::optional<Queue> queue)
+    : bundlePriorityQueue(std::move(queue)), totalRequest(bundlePriorityQueue ? bundlePriorityQueue->Count() : 1) {}
+
+float BundlePackRequest::Progress() const {
+    // A pack of no bundles is complete from the start.
+    if (totalRequest == 0) return 1;
+    float inFlight = 0;
+    for (const auto& [name, request] : AssetHandler::ActiveBundleRequests()) inFlight += request->Progress();
+    return (inFlight + static_cast<float>(requestsCompleted)) / static_cast<float>(totalRequest);
 }
 
-float BatchBundleRequest::Progress() const {
-    return progress;
+std::string BundlePackRequest::PackDownloadStatus() const {
+    return Format("{0}/{1}", requestsCompleted, totalRequest);
 }
 
-std::string BatchBundleRequest::PackDownloadStatus() const {
-    return Format("{0}/{1}", loadedBundles.size(), std::max<size_t>(1, bundleNames.size()));
+int64_t BundlePackRequest::DownloadedBundleSize() const {
+    if (AssetHandler::activeBundleRequestCount() == 0) return downloadedBundleSize;
+    float inFlight = 0;
+    for (const auto& [name, request] : AssetHandler::ActiveBundleRequests())
+        inFlight += request->Progress() * static_cast<float>(request->BundleSize());
+    return downloadedBundleSize + static_cast<int64_t>(std::trunc(inFlight));
 }
 
-void BatchBundleRequest::Send() {
-    if (Status == State::PROCESSING) return LogError("Downloading Already in progress");
-    if (Status != State::READY) return;
-    Status = State::PROCESSING;
-    routine = StartRoutine(Forever(), Run(shared_from_this()));
-}
-
-void BatchBundleRequest::Stop() {
-    if (Status != State::READY && Status != State::PROCESSING) return;
-    const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
-    routine.Stop();
-    if (current) {
-        current->OnStarted.Remove(*this);
-        current->OnCompleted.Remove(*this);
-        current->OnFailed.Remove(*this);
-        current->OnProgress.Remove(*this);
+void BundlePackRequest::Send() {
+    if (!bundlePriorityQueue) {
+        Status = State::ERROR;
+        return OnFailed("Error");
     }
-    // Stopping a pack stops every bundle in flight.
-    AssetHandler::StopDownload();
-    Finish(Aborted);
+    if (keepDownloading) return LogError("Downloading Already in progress");
+    keepDownloading = true;
+    StartRoutine(Forever(), DownloadBundlePack(std::static_pointer_cast<BundlePackRequest>(shared_from_this())));
 }
 
-Routine BatchBundleRequest::Run([[maybe_unused]] std::shared_ptr<BatchBundleRequest> self) {
-    co_await NextFrame();
-    const size_t count = bundleNames.size();
-    for (size_t i = 0; i < count; ++i) {
-        current = AssetHandler::LoadBundleRequest(bundleNames[i]);
+Routine BundlePackRequest::DownloadBundlePack([[maybe_unused]] std::shared_ptr<BundlePackRequest> self) {
+    co_await AssetHandler::WaitForDownloadToStop();
+    while (keepDownloading && bundlePriorityQueue->Count() > 0) {
+        const std::string name = bundlePriorityQueue->Head();
+        // The handler's own handlers on the request (cache the bundle, leave the registry) run before the pack's.
+        current = AssetHandler::LoadBundleRequest(name, true);
+        bundlePriorityQueue->Dequeue();
         const BundleRequest* request = current.get();
-        // The pack reports started once, with the first of its bundles that starts a transfer.
+        currentHeard = false;
         current->OnStarted.Add(*this, [this] {
-            if (!std::exchange(hasStarted, true)) OnStarted();
+            if (Status == State::PROCESSING) return;
+            Status = State::PROCESSING;
+            OnStarted();
         });
-        AssetBundlePtr bundle;
-        std::string error;
-        bool done = false;
-        current->OnProgress.Add(*this, [this, i, count](const std::string& name, float fraction) {
-            progress = (static_cast<float>(i) + fraction) / static_cast<float>(count);
-            OnProgress(name, progress);
+        current->OnCompleted.Add(*this, [this, request](const AssetBundlePtr& bundle) {
+            currentHeard = true;
+            BundleCompleted(*request, bundle);
         });
-        current->OnCompleted.Add(*this, [&](const AssetBundlePtr& loaded) {
-            bundle = loaded;
-            done = true;
+        current->OnProgress.Add(*this,
+                                [this](const std::string& bundle, float fraction) { OnProgress(bundle, fraction); });
+        current->OnFailed.Add(*this, [this](const std::string& message) {
+            currentHeard = true;
+            BundleFailed(message);
         });
-        current->OnFailed.Add(*this, [&](const std::string& message) {
-            error = message;
-            done = true;
-        });
+        co_await NextFrame();
+        // A request that another requester has sent already is under way: sending it again would fetch it twice.
         if (!current->WasSent()) current->Send();
-        // Another pack that takes over this bundle's request takes its callbacks too: then the registry tells.
-        co_await Until([&done, request] { return done || !AssetHandler::IsRequestActive(request); });
-        if (!done) {
-            bundle = AssetHandler::CachedBundle(bundleNames[i]);
-            if (!bundle)
-                error = current->IsFailed() ? current->FailureMessage() : "bundle not Loaded " + bundleNames[i];
-        }
-        current->OnCompleted.Remove(*this);
-        current->OnFailed.Remove(*this);
-        current->OnProgress.Remove(*this);
-        current->OnStarted.Remove(*this);
-        if (!error.empty()) co_return Finish(error);
-        finishedBytes += current->DownloadedBytes();
-        current.reset();
-        loadedBundles.push_back(bundle);
-        progress = static_cast<float>(i + 1) / static_cast<float>(count);
-        OnProgress(bundleNames[i], progress);
+        co_await AssetHandler::WaitForDownloadToStop();
+        // Another pack that asked for the same bundle meanwhile took this pack's callbacks off the request: its end
+        // is read from the request itself.
+        if (!currentHeard && current->IsCompleted()) BundleCompleted(*current, AssetHandler::CachedBundle(name));
+        if (!currentHeard && current->IsFailed()) BundleFailed(current->FailureMessage());
     }
-    if (count == 0) Log("Already Downloaded");
-    Finish({});
-}
-
-void BatchBundleRequest::Finish(const std::string& error) {
-    const std::shared_ptr<BatchBundleRequest> keep = shared_from_this();
-    if (error.empty()) {
+    if (Status == State::READY) {
         Status = State::COMPLETED;
-        progress = 1;
-        Log(Format("Download Finished Status:  {0}", "COMPLETED"));
         OnCompleted(loadedBundles);
-    } else {
-        Status = error.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
-        Log(Format("Download Finished Status:  {0}", StateName(Status)));
-        OnFailed(error);
+        Log("Already Downloaded");
     }
-    // The listeners may hold whoever asked; letting them go ends that.
-    Clear();
+    Log(Format("Download Finished Status:  {0}", StateName(Status)));
 }
 
-void BatchBundleRequest::GetSize(Callback<float> progressed, Callback<int64_t> size) {
-    StartRoutine(Forever(), Measure(shared_from_this(), std::move(progressed), std::move(size)));
+void BundlePackRequest::BundleCompleted(const BundleRequest& request, const AssetBundlePtr& bundle) {
+    ++requestsCompleted;
+    downloadedBundleSize += request.BundleSize();
+    loadedBundles.push_back(bundle);
+    if (requestsCompleted == totalRequest && Status != State::COMPLETED) {
+        Status = State::COMPLETED;
+        OnCompleted(loadedBundles);
+        keepDownloading = false;
+    }
 }
 
-Routine BatchBundleRequest::Measure([[maybe_unused]] std::shared_ptr<BatchBundleRequest> self,
-                                    Callback<float> progressed, Callback<int64_t> size) {
-    co_await NextFrame();
+void BundlePackRequest::BundleFailed(const std::string& message) {
+    keepDownloading = false;
+    if (IsFailed()) return;
+    Status = State::ERROR;
+    OnFailed(message);
+}
+
+void BundlePackRequest::Stop() {
+    keepDownloading = false;
+    if (cancellationTokenSource) cancellationTokenSource->Cancel();
+    AssetHandler::StopDownload();
+}
+
+void BundlePackRequest::GetSize(Callback<float> progress, Callback<int64_t> contentLength) {
+    if (!bundlePriorityQueue) return contentLength(-1);
+    cancellationTokenSource = CancellationSource();
+    StartRoutine(Forever(), MeasureSize(std::static_pointer_cast<BundlePackRequest>(shared_from_this()),
+                                        std::move(progress), std::move(contentLength), *cancellationTokenSource));
+}
+
+Routine BundlePackRequest::MeasureSize([[maybe_unused]] std::shared_ptr<BundlePackRequest> self,
+                                       Callback<float> progress, Callback<int64_t> contentLength,
+                                       CancellationSource cancellation) {
     int64_t total = 0;
-    const size_t count = bundleNames.size();
-    for (size_t i = 0; i < count; ++i) {
-        const std::string& name = bundleNames[i];
-        if (!AssetHandler::IsBundleDownloaded(name)) {
-            int64_t length = -2;
-            AssetHandler::Agent().GetSize(name, {Forever(), [&length](int64_t got) { length = got; }});
-            co_await Until([&length] { return length != -2; });
-            // A bundle whose size the source cannot tell makes the whole size unknown.
-            if (length <= 0) co_return size(-1);
-            total += length;
-            Log(Format("Size for {0}: {1}\n Progress: {2}", name, length,
-                       static_cast<float>(i + 1) / static_cast<float>(count)));
-        }
-        progressed(static_cast<float>(i + 1) / static_cast<float>(count));
+    int counted = 0;
+    if (cancellation.IsCancellationRequested()) co_return;
+    const CancellationSource* stopped = &cancellation;
+    for (const std::string& name : bundlePriorityQueue->Items()) {
+        // The agent may answer after a stop has ended this routine: the answer lives apart from it. The condition
+        // sees it, and the cancellation, through plain pointers.
+        const auto answer = std::make_shared<std::optional<int64_t>>();
+        const std::optional<int64_t>* answered = answer.get();
+        AssetHandler::Agent().GetSize(name, {*this, [answer](int64_t bytes) { *answer = bytes; }});
+        co_await Until([answered, stopped] { return answered->has_value() || stopped->IsCancellationRequested(); });
+        // A stopped measurement ends without an answer.
+        if (cancellation.IsCancellationRequested()) co_return;
+        if (**answer <= 0) co_return contentLength(-1);
+        total += **answer;
+        ++counted;
+        const float fraction = static_cast<float>(counted) / static_cast<float>(totalRequest);
+        progress(fraction);
+        Log(Format("Size for {0}: {1}\n Progress: {2}", name, **answer, fraction));
     }
-    size(total);
+    contentLength(total);
 }
 
 // One asset.
 
-AssetRequest::AssetRequest(std::string assetName) : assetName(std::move(assetName)) {}
+AssetRequest::AssetRequest(std::string asset, std::string bundle)
+    : assetName(std::move(asset)),
+      bundleName(std::move(bundle)),
+      bundlesRequired(AssetHandler::GetBundleNamesRequired(assetName)),
+      bundlePackRequest(AssetHandler::LoadBundlePackRequest(bundlesRequired, true, true)) {}
+
+float AssetRequest::Progress() const {
+    return bundlePackRequest->Progress();
+}
+
+std::string AssetRequest::AssetDownloadStatus() const {
+    return bundlePackRequest->PackDownloadStatus();
+}
 
 void AssetRequest::Send() {
-    if (Status != State::READY) return;
-    Status = State::PROCESSING;
-    const std::vector<std::string> bundles = AssetHandler::GetBundleNamesRequired(assetName);
-    batch = AssetHandler::LoadBundlePackRequest(bundles, true);
-    const std::shared_ptr<AssetRequest> self = shared_from_this();
-    // The batch holds this request through its listeners until it ends.
-    batch->OnStarted.Add(*this, [self] { self->OnStarted(); });
-    batch->OnProgress.Add(*this, [self](const std::string& name, float fraction) {
-        self->progress = fraction;
-        self->OnProgress(name, fraction);
-    });
-    batch->OnCompleted.Add(*this, [self](const std::vector<AssetBundlePtr>& loaded) {
-        self->Status = State::COMPLETED;
-        self->progress = 1;
-        // The pack brings dependencies first; the asset's own bundle is the one its name gives.
-        const std::string own = AssetHandler::GetBundleName(self->assetName);
-        const auto found = std::ranges::find_if(
-            loaded, [&own](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == own; });
-        self->OnCompleted(found == loaded.end() ? nullptr : *found);
-    });
-    batch->OnFailed.Add(*this, [self](const std::string& message) {
-        self->Status = message.find(Aborted) != std::string::npos ? State::ABORTED : State::ERROR;
-        self->OnFailed(message);
-    });
-    if (bundles.empty()) {
-        batch->Clear();
-        Status = State::ERROR;
-        // Failing inside Send would call back into the caller before it has finished asking.
-        StartRoutine(Forever(), [](std::shared_ptr<AssetRequest> request) -> Routine {
-            co_await NextFrame();
-            request->LogError("no bundle holds " + request->assetName);
-            request->OnFailed("Manifest Not Loaded");
-        }(self));
-        return;
+    if (bundlesRequired.empty()) return OnFailed("Manifest Not Loaded");
+    AssetBundlePtr cached;
+    if (AssetHandler::IsAssetCached(assetName, &cached)) {
+        Log("Asset " + assetName + " already cached");
+        return OnCompleted(cached);
     }
-    batch->Send();
+    Log("Loading " + assetName + " from " + bundleName);
+    Forward(bundlePackRequest, shared_from_this(), [](AssetRequest& self, const std::vector<AssetBundlePtr>& loaded) {
+        const auto own = std::ranges::find_if(
+            loaded, [&self](const AssetBundlePtr& bundle) { return bundle && bundle->Name() == self.bundleName; });
+        if (own != loaded.end()) self.OnCompleted(*own);
+    });
+    bundlePackRequest->Send();
 }
 
 void AssetRequest::Stop() {
-    if (batch) batch->Stop();
+    bundlePackRequest->Stop();
+}
+
+// Several assets.
+
+AssetPackRequest::AssetPackRequest(std::vector<std::string> assets)
+    : assetNames(std::move(assets)),
+      bundlesRequired(AssetHandler::GetBundleNamesRequired(assetNames)),
+      bundlePackRequest(AssetHandler::LoadBundlePackRequest(bundlesRequired, true, true)) {}
+
+float AssetPackRequest::Progress() const {
+    return bundlePackRequest->Progress();
+}
+
+std::string AssetPackRequest::PackDownloadStatus() const {
+    return bundlePackRequest->PackDownloadStatus();
+}
+
+void AssetPackRequest::GetSize(Callback<float> progress, Callback<int64_t> contentLength) {
+    bundlePackRequest->GetSize(std::move(progress), std::move(contentLength));
+}
+
+void AssetPackRequest::Send() {
+    if (bundlesRequired.empty()) return OnFailed("Manifest Not Loaded");
+    Forward(bundlePackRequest, std::static_pointer_cast<AssetPackRequest>(shared_from_this()),
+            [](AssetPackRequest& self, const std::vector<AssetBundlePtr>& loaded) { self.OnCompleted(loaded); });
+    bundlePackRequest->Send();
+}
+
+void AssetPackRequest::Stop() {
+    bundlePackRequest->Stop();
 }
 
 }  // namespace VNL::AssetBundleHandler

@@ -16,16 +16,18 @@ constexpr std::pair<int, int> kRatios[] = {{3, 2},    {4, 3},    {5, 3},     {16
 }  // namespace
 
 Vec2 DeviceSize::ScreenInches() {
-    const float dpi = platform::Device().dpi;
-    return dpi > 0 ? platform::ScreenSize() / dpi : Vec2(0);
+    const Vec2 dpi(platform::Device().xdpi, platform::Device().ydpi);
+    return dpi.x > 0 && dpi.y > 0 ? platform::ScreenSize() / dpi : Vec2(0);
 }
 
 bool DeviceSize::isPhone() {
-    const Vec2 inches = ScreenInches();
-    screenWidth = inches.x;
-    screenHeight = inches.y;
-    devSize = glm::length(inches);
-    return devSize <= kLargestPhone;
+    // From the display's own densities. Without one the diagonal is infinite, or not a number for a screen of no
+    // size, which counts as a phone.
+    const Vec2 pixels = platform::ScreenSize();
+    screenWidth = pixels.x / platform::Device().xdpi;
+    screenHeight = pixels.y / platform::Device().ydpi;
+    devSize = std::sqrt(screenHeight * screenHeight + screenWidth * screenWidth);
+    return !(devSize > kLargestPhone);
 }
 
 bool DeviceSize::isAspectRatio(int width, int height) {

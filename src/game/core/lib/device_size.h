@@ -15,7 +15,7 @@ public:
 
     /// The display's width and height in inches; zero when the device does not tell its density.
     static Vec2 ScreenInches();
-    /// Also true for a display of unknown size.
+    /// A diagonal of at most 6.5 inches; also true for a display of unknown size.
     static bool isPhone();
     static bool isAspectRatio(int width, int height);
     /// The last class that matches wins; without any, the class stays.

@@ -18,7 +18,6 @@ using Loader = DynamicLocalisation::AssetLoader;
 
 constexpr std::string_view ROOT_FOLDER = "Localisation";
 constexpr std::string_view KEY_VERSION_PREFIX = "localize_";
-constexpr std::string_view kContentRoot = "content/QMZRT/android/1_1/live/";
 
 std::string VersionKey(const std::string& name) {
     return std::string(KEY_VERSION_PREFIX) + name;
@@ -32,11 +31,15 @@ bool IsAcceptable(const LocalisationAsset& asset) {
 
 }  // namespace
 
+std::string DeviceContent::OwnServerBundleRoot() {
+    return services::Url("content/QMZRT/android/1_1/live/");
+}
+
 void Loader::Describe(const LocalisationAsset& asset, const std::string& fileName) {
     data.version = asset.ver;
     data.assetName = asset.name;
     data.assetPath = files::DataPath(Format("{0}/{1}", ROOT_FOLDER, fileName));
-    data.URL = asset.url.empty() ? services::Url(std::string(kContentRoot) + fileName) : asset.url;
+    data.URL = asset.url.empty() ? DeviceContent::bundleRoot() + fileName : asset.url;
 }
 
 bool Loader::VerifyAssetVersion() const {

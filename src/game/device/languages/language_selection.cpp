@@ -8,10 +8,33 @@ namespace {
 
 constexpr Color kChosen = Color::Hex(0xf7b815);
 
+using Screen = LanguageSelection::Screen;
+using Refreshers = std::array<std::function<void()>, static_cast<std::size_t>(Screen::Count)>;
+
+/// Its back button, which the open panel holds, works again.
+void RefreshSettings() {
+    if (!Settings::settings) return;
+    Settings::settings->isLanguageSelection = false;
+    Settings::settings->ControlSelectionButtonUpdate();
+}
+
+Refreshers& Refreshes() {
+    static Refreshers refreshes = [] {
+        Refreshers all;
+        all.at(static_cast<std::size_t>(Screen::Settings)) = RefreshSettings;
+        return all;
+    }();
+    return refreshes;
+}
+
 }  // namespace
 
 std::string NativeName(std::string_view language) {
     return "<b>" + localisation::TextIn(language, "Language.LocalisedName") + "</b>";
+}
+
+void LanguageSelection::JoinRefresh(Screen screen, std::function<void()> refresh) {
+    Refreshes().at(static_cast<std::size_t>(screen)) = std::move(refresh);
 }
 
 void LanguageSelection::OnCreate() {
@@ -50,10 +73,8 @@ void LanguageSelection::FinalizeLanguageChanges() {
         .Add("default_language", oldLanguage)
         .Add("change_language", ToLower(localisation::Language()))
         .Send();
-    if (Settings::settings) {
-        Settings::settings->isLanguageSelection = false;
-        Settings::settings->ControlSelectionButtonUpdate();
+    for (const std::function<void()>& refresh : Refreshes()) {
+        if (refresh) refresh();
     }
-    languageChosen.Raise();
     languagePanel->SetActive(false);
 }

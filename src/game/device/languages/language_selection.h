@@ -32,8 +32,12 @@ public:
                                            "Polish",
                                            "Kazakh"};
 
-    /// Raised as the panel closes: the screens that are open lay out their texts again in the chosen language.
-    static inline Signal<> languageChosen;
+    /// The screens that lay out their own texts again, in the chosen language, as the panel closes: in this order,
+    /// each when it is open.
+    enum class Screen { GameOver, CarUpsell, Settings, Garage, Store, InterimScreen, ChapterSelect, Count };
+    /// Has `refresh` run for `screen` as the panel closes. The settings screen is refreshed by the panel itself.
+    /// TODO(store), TODO(upsell): the store and the level-end car offer join when they are built.
+    static void JoinRefresh(Screen screen, std::function<void()> refresh);
 
     /// Where the language was changed from, for reports that may ask.
     static inline std::string languageChangedScreen = "settings";

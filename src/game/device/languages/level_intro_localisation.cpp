@@ -16,9 +16,11 @@ void LevelIntroLocalisationScript::OnStart() {
     if (curMode == ChapterMode::FREE) {
         text.text = TakeNextTip();
         FixLocalisation();
-    } else if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
-        // The title keeps the size it was given; its label shows it in capitals.
-        text.text = Tr(Format(isTitle ? "Scolvar.Title.L{0}" : "Scolvar.Description.L{0}", thisLevelNoForLoadingText));
+    } else if (curMode == ChapterMode::SCOLVAR) {
+        // The title keeps the size it was given.
+        const std::string words =
+            Tr(Format(isTitle ? "Scolvar.Title.L{0}" : "Scolvar.Description.L{0}", thisLevelNoForLoadingText));
+        text.text = isTitle ? text::Upper(words) : words;
         if (!isTitle) FixLocalisation();
     } else {
         return;

@@ -13,10 +13,10 @@ public:
 /// Strips one character from a text when it starts.
 class CharRemover : public Component {
 public:
-    char _char = '*';
+    char16_t _char = u'*';
     Ref<ui::Text> textField;
 
-    void OnStart() override { std::erase(textField->text, _char); }
+    void OnStart() override;
 };
 
 /// Holds the text on its object at one size in Japanese or Thai, whose glyphs do not bear shrinking, and lets it
@@ -37,17 +37,16 @@ private:
     void OnLanguageChanged(const std::string&);
 };
 
-/// Draws a line under the words of the one-line text on its object.
+/// Draws a line under a span of the characters of the text on its object: all of them unless told otherwise.
 class Underline : public Component {
 public:
-    std::string localiseKey;
+    std::string localiseKey;  ///< The text's key, when it is to be looked up.
+    Ref<ui::Text> text;
+    int underlineStart = 0, underlineEnd = 0;  ///< Characters, from the first; the end is the one after the span.
+    Ref<ui::Frame> line;
 
     void OnCreate() override;
     void Update() override;
-
-private:
-    Ref<ui::Text> text;
-    Ref<ui::Frame> line;
 };
 
 /// Marks a text whose names stay as they are written; it does nothing itself.

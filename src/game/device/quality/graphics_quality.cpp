@@ -10,8 +10,6 @@ namespace {
 
 using Parameter = QualityThresholdData::Parameter;
 
-std::optional<GraphicsQuality> currentQuality;
-
 float Number(QualityLevel level) {
     return static_cast<float>(level);
 }
@@ -88,6 +86,8 @@ std::string GraphicsQuality::DisplayQualityLevelCalculation() const {
            Term("RAM({0} *{1}) = {2}{3}", ramLevel, thresholdData.ramWeight) +
            Format("Final: {0}{1}", WeightedSum(), NewLine());
 }
+
+using Settings::currentQuality;
 
 void Settings::Initialize(int screenWidth, int screenHeight, float screenDPI, bool isTablet) {
     currentQuality.emplace(Device::Specification{screenWidth, screenHeight, screenDPI, isTablet});

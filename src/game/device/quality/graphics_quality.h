@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/device/quality/level_configs.h"
 #include "game/device/quality/thresholds.h"
@@ -11,6 +12,7 @@ namespace VNL::Display {
 class GraphicsQuality {
 public:
     using Level = VNL::Display::QualityLevel;
+    using Parameter = VNL::Display::QualityParameter;
 
     Level qualityLevel = Level::MEDIUM, gpuLevel = Level::MEDIUM, graphicMemoryLevel = Level::MEDIUM,
           cpuCountLevel = Level::MEDIUM, cpuFreqLevel = Level::MEDIUM, displayLevel = Level::MEDIUM,
@@ -45,6 +47,9 @@ private:
 
 /// The run's graphics quality, chosen once at start-up and never stored.
 namespace Settings {
+
+/// Made by `Initialize`.
+inline std::optional<GraphicsQuality> currentQuality;
 
 void Initialize(int screenWidth, int screenHeight, float screenDPI, bool isTablet);
 /// Medium until `Initialize` has run.

@@ -25,16 +25,13 @@ QualityLevel LevelOf(float value, const Ranges& ranges) {
 }  // namespace
 
 QualityThresholdData QualityThresholdData::From(const Json& json) {
-    return {json["gpuWeight"].Float(),
-            json["cpuWeight"].Float(),
-            json["displayWeight"].Float(),
-            json["ramWeight"].Float(),
-            RangesFrom(json["RamThresholdValues"]),
-            RangesFrom(json["CPUCountThresholdValues"]),
-            RangesFrom(json["CPUFrequencyThresholdValues"]),
-            RangesFrom(json["GPUShaderModelThresholdValues"]),
-            RangesFrom(json["GraphicMemoryThresholdValues"]),
-            RangesFrom(json["ScreenThresholdValues"])};
+    // A weight the asset leaves out keeps that of a new asset.
+    const QualityThresholdData fresh;
+    return {json["gpuWeight"].Float(fresh.gpuWeight),         json["cpuWeight"].Float(fresh.cpuWeight),
+            json["displayWeight"].Float(fresh.displayWeight), json["ramWeight"].Float(fresh.ramWeight),
+            RangesFrom(json["RamThresholdValues"]),           RangesFrom(json["CPUCountThresholdValues"]),
+            RangesFrom(json["CPUFrequencyThresholdValues"]),  RangesFrom(json["GPUShaderModelThresholdValues"]),
+            RangesFrom(json["GraphicMemoryThresholdValues"]), RangesFrom(json["ScreenThresholdValues"])};
 }
 
 QualityLevel QualityThresholdData::GetLevel(Parameter parameter, const Device::Specification& specification) const {

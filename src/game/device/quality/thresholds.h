@@ -13,18 +13,21 @@ namespace VNL::Display {
 NAMED_ENUM(QualityLevel, LOW, MEDIUM, HIGH, MAX)
 inline constexpr auto kUnknownLevel = static_cast<QualityLevel>(-1);
 
+/// The traits of a device that are scored.
+enum class QualityParameter { RAM, GRAPHIC_MEMORY, SHADER_MODEL, CPU_COUNT, CPU_FREQ, SCREEN_SIZE };
+
+/// A range of a trait, with both ends.
+struct ThresholdData {
+    float min = 0, max = 0;
+
+    bool InRange(float value) const { return min <= value && value <= max; }
+    bool IsBelowMin(float value) const { return value < min; }
+    bool IsAboveMax(float value) const { return max < value; }
+};
+
 /// The ranges that class each trait of a device as low, medium or high, and the weights of the traits.
 struct QualityThresholdData {
-    enum class Parameter { RAM, GRAPHIC_MEMORY, SHADER_MODEL, CPU_COUNT, CPU_FREQ, SCREEN_SIZE };
-
-    /// With both ends.
-    struct ThresholdData {
-        float min = 0, max = 0;
-
-        bool InRange(float value) const { return min <= value && value <= max; }
-        bool IsBelowMin(float value) const { return value < min; }
-        bool IsAboveMax(float value) const { return max < value; }
-    };
+    using Parameter = QualityParameter;
     using Ranges = std::vector<ThresholdData>;
 
     static constexpr std::string_view ResourcePath = "Config/QualityThresholds";

@@ -33,7 +33,7 @@ void Tiled_Texture_Animation::Update() {
 
 void Tiled_Texture_Animation::Show(int frame) {
     iX = frame % _uvTieX;
-    // The bottom row at an offset of 0 rather than 1, so that a texture that does not repeat shows it too.
-    iY = frame / _uvTieX + 1;
+    // The bottom row comes round to an offset of 1, which the texture's wrapping takes for 0.
+    iY = (frame / _uvTieX + 1) % _uvTieY;
     _myRenderer->Overrides().SetVector("_MainTex_ST", Vec4(_size, _size.x * iX, 1 - _size.y * iY));
 }

@@ -27,7 +27,8 @@ private:
     void Show(int frame);
 
     float mStartWait = 0;
-    int iX = 1, iY = 1;  ///< The column, and the row counted from the top from 1, of the tile shown.
+    int iX = 1,
+        iY = 1;  ///< The column, and the row counted from the top from 1 (the last row as 0), of the tile shown.
     int mMaxFrames = 1, mFrameCntr = 0, mLastCntr = -1;
     Vec2 _size{1};  ///< Of one tile, in texture widths.
     Ref<MeshRenderer> _myRenderer;

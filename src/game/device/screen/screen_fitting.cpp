@@ -10,11 +10,8 @@
 #include "game/device/quality/detector.h"
 
 void ScreenResManager::OnCreate() {
-    KeepFirstInstance(instance, *this);
-}
-
-void ScreenResManager::OnStart() {
-    if (useLowRes && instance == this) Start(UpdateResolution(defaultResPercent));
+    if (!KeepFirstInstance(instance, *this)) return;
+    if (useLowRes) Start(UpdateResolution(defaultResPercent));
 }
 
 Routine ScreenResManager::UpdateResolution(float fraction) {

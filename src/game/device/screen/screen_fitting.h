@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "engine/ui/geometry.h"
 
@@ -17,9 +18,8 @@ public:
     float defaultResPercent = 0.07f;                     ///< A fraction of the screen's size.
     float lowResPercent = 0.07f, midResPercent = 0.07f;  ///< Kept for the scenes that set them; nothing reads them.
 
+    /// Belongs in a scene made after the quality level has been chosen, which would undo it.
     void OnCreate() override;
-    /// After the quality level has been chosen, which would undo it.
-    void OnStart() override;
 
 private:
     Routine UpdateResolution(float fraction);
@@ -70,10 +70,13 @@ public:
     void OnStart() override;
 };
 
-/// Lifts the frame rate's cap.
+/// Lifts the frame rate's cap: frames no longer wait for the display, and up to 120 are drawn a second.
 class vsync_set : public Component {
 public:
-    static void SetVsync0_120FPS() { clocks::SetTargetFrameRate(120); }
+    static void SetVsync0_120FPS() {
+        platform::SetVerticalSync(false);
+        clocks::SetTargetFrameRate(120);
+    }
 
     void OnStart() override { SetVsync0_120FPS(); }
 };

@@ -7,7 +7,7 @@
 void AssistToggle::OnEnable() {
     ui::Toggle& toggle = Self().Require<ui::Toggle>();
     toggle.SetOn(setting);
-    toggle.valueChanged.Add(*this, &AssistToggle::Store);
+    toggle.valueChanged.Add(*this, &AssistToggle::Toggled);
 }
 
 void AssistToggle::OnDisable() {

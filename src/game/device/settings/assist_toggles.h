@@ -13,8 +13,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+protected:
+    /// Stores the toggle's state and reports it.
     void Store(bool on) const;
+
+private:
+    /// The toggle's value changed.
+    virtual void Toggled(bool on) = 0;
 
     const Stored<bool>& setting;
     const char* parameter;
@@ -23,9 +28,17 @@ private:
 class ABSToggle : public AssistToggle {
 public:
     ABSToggle() : AssistToggle(VNLGameConstants::ABSOn, "abs") {}
+    void ToggleABS(bool on) { Store(on); }
+
+private:
+    void Toggled(bool on) override { ToggleABS(on); }
 };
 
 class AutoParkingToggle : public AssistToggle {
 public:
     AutoParkingToggle() : AssistToggle(VNLGameConstants::AutoParkingOn, "auto_parking") {}
+    void ToggleAutoParking(bool on) { Store(on); }
+
+private:
+    void Toggled(bool on) override { ToggleAutoParking(on); }
 };

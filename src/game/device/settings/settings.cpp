@@ -30,17 +30,17 @@ using namespace VNLGameConstants;
 
 namespace {
 
-constexpr float kFreezeDelay = 0.7f;  ///< Seconds.
+constexpr float kControlsPanelDelay = 0.7f;  ///< Seconds.
+/// The instructor's button label while its dialog is closed.
+constexpr Color kInstructorUnlit{0.96f, 0.85f, 0, 1};
 
 bool IsStoreLoaded() {
     return scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
 }
 
-void SetLevelMusic(bool on) {
-    AudioSource* source = DeviceLevel::music();
-    if (!source) return;
-    source->SetEnabled(on);
-    if (on && !source->IsPlaying()) source->Play();
+/// The pause screen brings it back as the level resumes.
+void SilenceLevelMusic() {
+    if (AudioSource* source = DeviceLevel::music()) source->SetEnabled(false);
 }
 
 bool ShowsBanner(const std::string& scene) {
@@ -56,9 +56,9 @@ void Settings::OnStart() {
     ShowPlatformLinks();
     currentPanel = "control";
     isShowingSharePanel = false;
+    PaintReviveSwitch();
     TakeOverFromPause();
-    // Only the freeze waits: a page the player has turned to in the meantime stays, with its tab lit.
-    After(kFreezeDelay, &Settings::FreezeLevel);
+    After(kControlsPanelDelay, &Settings::ShowControlsPanel);
     DeviceLevel::settingsOpened.Raise();
     MarkControlsAtStart();
     FlipControls();
@@ -79,34 +79,54 @@ void Settings::ShowPlatformLinks() {
 }
 
 void Settings::TakeOverFromPause() {
-    if (!DeviceLevel::pauseShown() && !DeviceLevel::paused()) return;
+    if (!DeviceLevel::pauseShown()) return;
     DeviceLevel::pauseTakenOver.Raise(IsStoreLoaded());
-    SetLevelMusic(false);
-    silencedLevelMusic = true;
+    SilenceLevelMusic();
     if (AudioManager::aud) AudioManager::aud->TurnOnOffSFXAudio(false);
 }
 
 void Settings::FreezeLevel() {
-    Cancel(&Settings::FreezeLevel);
     if (DeviceLevel::paused()) clocks::SetTimeScale(0);
 }
 
 void Settings::Update() {
+    PaintTabs();
     if (DeviceAds::bannerShown()) DeviceAds::bannerWanted.Raise(false);
+}
+
+void Settings::PaintTabs() {
+    const auto light = [](const Ref<ui::Toggle>& tab, bool lit) {
+        if (tab) tab->SetOnSilently(lit);
+    };
+    Color instructor = kInstructorUnlit;
+    if (controlsPanel->IsActive()) {
+        light(ControlPanelButtonImage, true);
+        light(TutorialPanelButtonImage, false);
+    } else if (tutorialsPanel->IsActive()) {
+        light(ControlPanelButtonImage, false);
+        light(TutorialPanelButtonImage, true);
+    } else if (selectInstructorPanel->IsActive()) {
+        light(ControlPanelButtonImage, false);
+        light(TutorialPanelButtonImage, false);
+        instructor = kWhite;
+    } else {
+        return;
+    }
+    if (SelectInstructor_p1) SelectInstructor_p1->color = instructor;
 }
 
 void Settings::OnDisable() {
     if (ShowsBanner(scenes::Active()) && !DeviceAds::adBreakPause()) DeviceAds::bannerWanted.Raise(true);
-    if (silencedLevelMusic) SetLevelMusic(true);
     SettingsOpen = false;
 }
 
 void Settings::ShowControlsPanel() {
-    FreezeLevel();
     selectInstructorPanel->SetActive(false);
+    FreezeLevel();
+    controlsPanel->SetActive(true);
     tutorialsPanel->SetActive(false);
     sharePanel->SetActive(false);
-    controlsPanel->SetActive(true);
+    Cancel(&Settings::ShowControlsPanel);
     if (currentPanel == "control") currentPanel = "help";
 }
 
@@ -199,7 +219,11 @@ void Settings::ReportLevelAbandoned() {
 }
 
 void Settings::ShowInstructorSelect(bool show) {
-    // A dialog over the panels, which stay beneath it: once it closes, the lit tab's panel is still there.
+    if (show) {
+        tutorialsPanel->SetActive(false);
+        controlsPanel->SetActive(false);
+        sharePanel->SetActive(false);
+    }
     selectInstructorPanel->SetActive(show);
 }
 

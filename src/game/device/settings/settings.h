@@ -20,7 +20,6 @@ public:
     /// One way of steering. The chosen one is shown by its button not being interactable.
     struct ControlChoice {
         Ref<ui::Button> button;
-        Ref<ui::Text> label;
         Ref<Object> chosenLook;
     };
 
@@ -34,6 +33,8 @@ public:
     ControlChoice RHC, RightHandButtonSelect, RHCTilt;
     /// The older left-hand choices. This layout leaves them out, so they stay empty; their operations still work.
     ControlChoice LHC, LeftHandButtonSelect, LHCTilt;
+    /// What the three main choices say: chosen or to be chosen.
+    Ref<ui::Text> SteeringButtonSelectText, TouchButtonSelectText, TiltButtonSelectText;
     Ref<Object> rightHandPanel, leftHandPanel;
     /// The pictures on the three choices, and what they show for each side.
     Ref<ui::Image> buttonControlsImage, steeringCongrolImage, tiltCongrolImage;
@@ -41,10 +42,17 @@ public:
                 rightTilt = "pause/controls_tilt";
     /// The left-hand pictures are the right-hand ones in a mirror.
     std::string leftButton = rightButton, leftSteering = rightSteering, leftTilt = rightTilt;
-    /// What only tilt needs; shown while tilt is the choice.
+    /// What only tilt needs.
     Ref<Object> tiltPanel;
     /// On for the left-hand controls. `rightHandToggle` is its partner in the side choice.
     Ref<ui::Toggle> flipControlsToggle, rightHandToggle, manualToggle;
+    /// The manual-gears switch's looks for on and off.
+    Ref<Object> Manual_on, Manual_off;
+    /// The revive switch: green when on, red when off.
+    Ref<ui::Toggle> switchButton;
+    /// The page tabs, lit for the page that shows, and the instructor's button label, lit while its dialog shows.
+    Ref<ui::Toggle> ControlPanelButtonImage, TutorialPanelButtonImage;
+    Ref<ui::Text> SelectInstructor_p1;
     Ref<ui::Slider> tiltSensitivitySlider, sfxSlider, musicSlider, volumeController;
     Ref<ui::Image> audioButton;
     std::string audioMuteButton = "mute", audioOnButton = "sound";  ///< Its icons.
@@ -62,9 +70,9 @@ public:
     void SelectButtonsRight();
     void SelectAccelerometer();
     void FlipControls();
+    /// Each shows its own panel of `rightHandPanel`, `leftHandPanel` and `tiltPanel`, and hides the other two.
     void SelectLeftHandControls();
     void SelectRightHandControls();
-    /// Shows what only tilt needs when it is the choice, and hides it otherwise.
     void SelectTiltControls();
     void ControlSelectionButtonUpdate();
     void ChangeSensitivity();
@@ -116,6 +124,10 @@ private:
     void MarkControlsAtStart();
     void MarkCurrentControl();
     void ShowPictures(bool leftHand);
+    void ShowManualTransmission();
+    void ShowOnlyPanel(const Ref<Object>& shown);
+    void PaintReviveSwitch();
+    void PaintTabs();
     void TakeOverFromPause();
     void FreezeLevel();
     void ReportControl(const char* label);
@@ -126,8 +138,6 @@ private:
     std::string ReturnToOpener();
     static void ReportLevelAbandoned();
     Routine UnloadAtEndOfFrame();
-
-    bool silencedLevelMusic = false;
 };
 
 void BuildSettingsScreen(Object& root);

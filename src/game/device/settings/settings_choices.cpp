@@ -44,7 +44,13 @@ void Settings::OnCreate() {
     tiltSensitivitySlider->SetValueSilently(static_cast<float>(tiltSensitivity));
     sfxSlider->SetValueSilently(sfx);
     musicSlider->SetValueSilently(music);
+    ShowManualTransmission();
+}
+
+void Settings::ShowManualTransmission() {
     manualToggle->SetOnSilently(IsManualTransmission);
+    Manual_on->SetActive(IsManualTransmission);
+    Manual_off->SetActive(!IsManualTransmission);
 }
 
 void Settings::Choose(const ControlChoice& chosen, std::initializer_list<const ControlChoice*> others) {
@@ -154,33 +160,37 @@ void Settings::MarkCurrentControl() {
     for (int i = 0; i < std::ssize(choices); ++i) SetInteractable(*choices[i], i != control);
 }
 
+void Settings::ShowOnlyPanel(const Ref<Object>& shown) {
+    for (const Ref<Object>& panel : {rightHandPanel, leftHandPanel, tiltPanel}) {
+        if (panel) panel->SetActive(panel == shown);
+    }
+}
+
 void Settings::SelectLeftHandControls() {
-    if (rightHandPanel) rightHandPanel->SetActive(false);
-    if (leftHandPanel) leftHandPanel->SetActive(true);
+    ShowOnlyPanel(leftHandPanel);
 }
 
 void Settings::SelectRightHandControls() {
-    if (leftHandPanel) leftHandPanel->SetActive(false);
-    if (rightHandPanel) rightHandPanel->SetActive(true);
+    ShowOnlyPanel(rightHandPanel);
 }
 
 void Settings::SelectTiltControls() {
-    tiltPanel->SetActive(CurrentControl == kTilt);
+    ShowOnlyPanel(tiltPanel);
 }
 
 void Settings::ControlSelectionButtonUpdate() {
     const auto choices = MainChoices();
     const auto chosen = std::ranges::find_if(
         choices, [](const ControlChoice* choice) { return choice->button && !choice->button->interactable; });
-    for (const ControlChoice* choice : choices) {
+    const std::array labels{SteeringButtonSelectText, TouchButtonSelectText, TiltButtonSelectText};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
         if (chosen != choices.end()) {
-            choice->label->text =
-                Tr(choice == *chosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");
-            choice->chosenLook->SetActive(choice == *chosen);
+            const bool isChosen = choices[i] == *chosen;
+            labels[i]->text = Tr(isChosen ? "SettignsScreen.Selected.Button" : "SettingsScreen.Select.Button");
+            choices[i]->chosenLook->SetActive(isChosen);
         }
-        SetLineSpaceIfItIsArabic(choice->label.Get());
+        SetLineSpaceIfItIsArabic(labels[i].Get());
     }
-    SelectTiltControls();
 }
 
 void Settings::ChangeSensitivity() {
@@ -189,7 +199,7 @@ void Settings::ChangeSensitivity() {
 
 void Settings::MaultransmissionBtn() {
     IsManualTransmission = !IsManualTransmission;
-    manualToggle->SetOnSilently(IsManualTransmission);
+    ShowManualTransmission();
     const std::string state = IsManualTransmission ? "on" : "off";
     AnalyticsEvent("settings").Add("manual_drive", state).Add("button_name", "manual_drive_" + state).LeaveOpen();
     AnalyticsEvent("screen_button_tap")
@@ -201,7 +211,12 @@ void Settings::MaultransmissionBtn() {
 
 void Settings::SwitchRevive() {
     GameConstants::isReviveOn = !GameConstants::isReviveOn;
+    PaintReviveSwitch();
     LogInfo(Format(" is revive on {0}", GameConstants::isReviveOn ? "True" : "False"));
+}
+
+void Settings::PaintReviveSwitch() {
+    if (switchButton) switchButton->SetOnSilently(GameConstants::isReviveOn);
 }
 
 void Settings::UpdateSFX() {

@@ -27,25 +27,26 @@ Node Reported(Node control) {
 }
 
 Settings::ControlChoice BuildChoice(Node row, const std::string& name, const char* key, Ref<ui::Image>& picture,
-                                    Action choose) {
+                                    Ref<ui::Text>& label, Action choose) {
     const Node card = Card(row, "control_" + name).Width(0).Grow().Column(kTight, 12).OnClick(std::move(choose));
     card.As<ui::Button>().greysWhenDisabled = false;
     const Node chosen = Card(card, "chosen").Fill().Float().Gradient(kBlue, kSlate).Rim(kText, 3);
     picture = ui::Picture(card, "preview", "").Size(kPreviewSize.x, kPreviewSize.y);
     Label(card, Tr(key)).FontSize(kBodySize).Height(28).FillWidth().OneLine();
-    const Node label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
-    return {card, label, chosen};
+    label = Caption(card, "").UpperCase().Tint(kAmber).Height(22).FillWidth().OneLine();
+    return {card, chosen};
 }
 
 /// The three ways of steering, in one row whatever the side; the side switch turns their pictures round.
 Node BuildChoices(Node panel, Settings& settings) {
     const Node row = ui::Row(panel, kGap).FillWidth();
     settings.RHC = BuildChoice(row, "wheel", "SettingsScreen.Wheel", settings.steeringCongrolImage,
-                               {settings, &Settings::SelectRHC});
-    settings.RightHandButtonSelect = BuildChoice(row, "buttons", "SettingsScreen.Buttons", settings.buttonControlsImage,
-                                                 {settings, &Settings::SelectButtonsRight});
+                               settings.SteeringButtonSelectText, {settings, &Settings::SelectRHC});
+    settings.RightHandButtonSelect =
+        BuildChoice(row, "buttons", "SettingsScreen.Buttons", settings.buttonControlsImage,
+                    settings.TouchButtonSelectText, {settings, &Settings::SelectButtonsRight});
     settings.RHCTilt = BuildChoice(row, "tilt", "SettingsScreen.Tilt", settings.tiltCongrolImage,
-                                   {settings, &Settings::SelectAccelerometer});
+                                   settings.TiltButtonSelectText, {settings, &Settings::SelectAccelerometer});
     return row;
 }
 
@@ -71,11 +72,13 @@ void BuildDriving(Node page, Settings& settings) {
     settings.tiltSensitivitySlider =
         Reported(Slider(sensitivity, "sensitivity", kSensitivityRange, {settings, &Settings::ChangeSensitivity}));
     // Its own code reports it.
-    settings.manualToggle = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
-                                   {settings, &Settings::MaultransmissionBtn});
+    const Node manual = Switch(Setting(panel, "wrench", Tr("SettingsScreen.Manual")), "manual", false,
+                               {settings, &Settings::MaultransmissionBtn});
+    settings.manualToggle = manual.As<ui::Toggle>();
+    settings.Manual_on = manual.Find("on");
+    settings.Manual_off = manual.Find("off");
     addSwitch("abs", "brake", "SettingsScreen.ABS")->Add<ABSToggle>();
     addSwitch("auto_parking", "parking", "SettingsScreen.AutoParking")->Add<AutoParkingToggle>();
-    // Without the tilt row the others stay centred in the room below the choices.
     ui::Spacer(panel);
 }
 
@@ -98,8 +101,10 @@ void BuildGeneral(Node page, Settings& settings) {
     const Node panel = Panel(page, "general").Size(kGeneralWidth, kPanelHeight).Column(kTight, kMargin);
     BuildSound(panel, settings);
     if (platform::IsDeveloper()) {
-        Switch(Setting(panel, "heart", Tr("SettingsScreen.Revive")), "revive", GameConstants::isReviveOn,
-               {settings, &Settings::SwitchRevive});
+        const Node revive = Switch(Setting(panel, "heart", Tr("SettingsScreen.Revive")), "revive",
+                                   GameConstants::isReviveOn, {settings, &Settings::SwitchRevive});
+        settings.switchButton = revive.As<ui::Toggle>();
+        revive.Find("off").Tint(kRed);
     }
     ui::Spacer(panel);
     Divider(panel);
@@ -112,10 +117,10 @@ void BuildGeneral(Node page, Settings& settings) {
     settings.language =
         Dropdown(languages, "language_list", {}, {settings, &Settings::LanguageChanged}).Size(216, kButtonHeight);
     const Node others = ui::Row(panel, kTight).FillWidth();
-    Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
-                       {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""))
-        .Width(0)
-        .Grow();
+    const Node instructor = Reported(Secondary(others, "instructor", Tr("SettingsScreen.Instructor"),
+                                               {settings, [&settings] { settings.ShowInstructorSelect(true); }}, ""));
+    instructor.Width(0).Grow();
+    settings.SelectInstructor_p1 = instructor.As<ui::Text>();
     Reported(Secondary(others, "more_games", Tr("SettingsScreen.MoreGames"), {settings, &Settings::MoreGames}, ""))
         .Width(0)
         .Grow();
@@ -160,10 +165,16 @@ Node BuildTutorials(Node page) {
     return panel;
 }
 
-/// Without a hub to give it, the instructor's dialog is an empty box that shows nothing.
-Node BuildInstructorPanel(Node screen) {
-    if (DeviceChapters::instructorChoice) return DeviceChapters::instructorChoice(screen);
-    return ui::Box(screen, "instructor_choice").Hidden();
+/// Without a hub to give it, the instructor's dialog is an empty box that shows nothing. Closing it goes back to the
+/// controls.
+Node BuildInstructorPanel(Node screen, Settings& settings) {
+    if (!DeviceChapters::instructorChoice) return ui::Box(screen, "instructor_choice").Hidden();
+    const Node dialog = DeviceChapters::instructorChoice(screen);
+    dialog.Find("close").OnClick({settings, [&settings] {
+                                      settings.ShowInstructorSelect(false);
+                                      settings.ShowControlsPanel();
+                                  }});
+    return dialog;
 }
 
 void BuildTabs(Node bar, Settings& settings) {
@@ -174,10 +185,10 @@ void BuildTabs(Node bar, Settings& settings) {
         };
         return Tab(tabs, name, Tr(key), {settings, changed}, icon);
     };
-    addTab("controls", "SettingsScreen.Controls", "wheel", &Settings::ShowControlsPanel)
-        .As<ui::Toggle>()
-        .SetOnSilently(true);
-    addTab("help", "Help.Title", "help", &Settings::ShowTutorials);
+    settings.ControlPanelButtonImage =
+        addTab("controls", "SettingsScreen.Controls", "wheel", &Settings::ShowControlsPanel).As<ui::Toggle>();
+    settings.ControlPanelButtonImage->SetOnSilently(true);
+    settings.TutorialPanelButtonImage = addTab("help", "Help.Title", "help", &Settings::ShowTutorials).As<ui::Toggle>();
 }
 
 }  // namespace
@@ -196,6 +207,6 @@ void BuildSettingsScreen(Object& root) {
     BuildGeneral(controls, settings);
     settings.tutorialsPanel = BuildTutorials(page);
     settings.sharePanel = BuildSharePanel(page, settings);
-    settings.selectInstructorPanel = BuildInstructorPanel(screen);
+    settings.selectInstructorPanel = BuildInstructorPanel(screen, settings);
     settings.languageSelectionPanel = BuildLanguagePanel(screen);
 }

@@ -26,7 +26,8 @@ void BuildLessonPanel(Node screen, LoadingTips& tips) {
 
     const Node words = ui::Column(panel, kTight).Grow().Align(ui::kLeft);
     tips.levelNumberTextForNormal = Label(words, "").Tint(kAmber).UpperCase();
-    if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
+    // A season's level has no lesson texts of its own.
+    if (curMode == ChapterMode::SCOLVAR) {
         Title(words, "").UpperCase().FillWidth().Align(ui::kLeft)->Add<LevelIntroLocalisationScript>().isTitle = true;
         Body(words, "").FillWidth().Align(ui::kLeft)->Add<LevelIntroLocalisationScript>();
     }

@@ -58,10 +58,8 @@ void JoinSignals() {
     DeviceLevel::driveChosen.Add(Forever(), [](DeviceLevel::Drive drive) {
         if (GameManager::gameManager) GameManager::gameManager->currentDrive = LevelDrive(drive);
     });
-    LanguageSelection::languageChosen.Add(Forever(), [] {
-        RefreshTexts<GameOver>();
-        RefreshTexts<InterimScreen>();
-    });
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::GameOver, RefreshTexts<GameOver>);
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::InterimScreen, RefreshTexts<InterimScreen>);
 }
 
 }  // namespace

@@ -33,14 +33,15 @@ void Cars::AddMyCarCamera() {
     if (rig) rig->Require<MyCarCamera>().ChangeCamera(CarViews::TOP, true);
 }
 
+// Every car model hears it, the ones on display too.
 void Cars::OnCameraChanged(CarViews view) {
-    if (copBustingCar) return;
     Stop(&Cars::SetUpInterior);
     Start(&Cars::SetUpInterior, view == CarViews::INTERIOR);
 }
 
 Routine Cars::SetUpInterior(bool on) {
     while (MyCarCamera::instance && MyCarCamera::instance->IsChangingView()) co_await NextFrame();
+    co_await EndOfFrame();
     if (!interiorPoint) co_return;
     LogInfo("Setting up Interior");
     Show(interior, on);

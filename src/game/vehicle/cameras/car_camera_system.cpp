@@ -1,5 +1,6 @@
 #include "game/vehicle/cameras/car_camera_system.h"
 
+#include "engine/base/log.h"
 #include "game/cars/garage/garage_camera_switcher.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -54,26 +55,34 @@ void CarCameraSystem::EnableDecalCam() {
 }
 
 void CarCameraSystem::EnableUpsellCam() {
+    LogError("EnableUpsellCam");
     if (IsComplete()) EnableOnly(UpsellCam.Get());
 }
 
 void CarCameraSystem::EnableSecondUpsellCam() {
+    LogError("EnableSecondUpsellCam");
     if (IsComplete()) EnableOnly(UpsellCamLeftSide.Get());
 }
 
 void CarCameraSystem::EnableWheelCamForUpsell() {
     SetUpWheelCam();
-    MoveInForUpsell(*WheelCam, wheelVirtualCamScreenOffsetForUpsell);
+    MoveInForUpsell(*WheelCam, wheelVirtualCamScreenOffsetForUpsell, true);
 }
 
 void CarCameraSystem::EnableSpoilerCamForUpsell() {
     SetUpSpoilerCam();
-    MoveInForUpsell(*SpoilerCam, spoilerVirtualCamScreenOffsetForUpsell);
+    MoveInForUpsell(*SpoilerCam, spoilerVirtualCamScreenOffsetForUpsell, false);
 }
 
-void CarCameraSystem::MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset) {
+void CarCameraSystem::MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset, bool logsItsPlace) {
+    const auto logPlace = [&] {
+        const Vec3 place = closeUp.Self().Position();
+        if (logsItsPlace) LogInfo(Format("WheelCam.transform.position  : ({0}, {1}, {2})", place.x, place.y, place.z));
+    };
+    logPlace();
     if (closeUp.aim) closeUp.aim->screen += screenOffset;
     closeUp.shifted = true;
+    logPlace();
     EnableOnly(UpsellCam.Get());
     Start(ShowTheCamAfterDelay(closeUp));
 }
@@ -87,6 +96,8 @@ void CarCameraSystem::SetUpWheelCam() {
     if (const auto* car = Self().GetInParents<VehicleControl>()) WheelCam->lookAt = car->carWheels.wheels.frontLeft;
 }
 
+// TODO(customisation): the anchor is the shown car's `CarCustomisation::SpoilerAnchor`, found in the parents on first
+// need, once customisation fits spoilers; until then the car template hands its anchor to the set.
 void CarCameraSystem::SetUpSpoilerCam() {
     if (spoilerAnchor) SpoilerCam->lookAt = spoilerAnchor;
 }

@@ -4,6 +4,9 @@
 
 class CarCustomisation;
 
+/// Marks the object that holds a car's camera sets.
+class CarCameraRigs : public Component {};
+
 /// The virtual cameras that come with a car and frame it where it is shown rather than driven. They need a
 /// `CameraDirector` on the scene's camera. At most one is enabled.
 class CarCameraSystem : public Component {
@@ -41,6 +44,6 @@ private:
     std::array<VirtualCamera*, 7> All() const;
     bool IsComplete() const;
     void EnableOnly(const VirtualCamera* wanted);
-    void MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset);
+    void MoveInForUpsell(VirtualCamera& closeUp, Vec2 screenOffset, bool logsItsPlace);
     Routine ShowTheCamAfterDelay(Ref<VirtualCamera> camera, float delay = 1.5f);
 };

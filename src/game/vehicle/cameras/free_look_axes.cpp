@@ -3,6 +3,17 @@
 #include "engine/animation/camera/free_look_camera.h"
 #include "engine/platform/input.h"
 
+namespace {
+
+/// What the engine's mouse axes give for one pixel of movement.
+constexpr float kAxisPerPixel = 0.1f;
+
+Vec2 FingerMoved() {
+    return input::Pointers().empty() ? Vec2(0) : input::Pointers().front().delta;
+}
+
+}  // namespace
+
 void FreeLookTouchAxis::OnEnable() {
     FreeLookCamera::axisInput.Add(*this, &FreeLookTouchAxis::Answer);
 }
@@ -12,18 +23,28 @@ void FreeLookTouchAxis::OnDisable() {
 }
 
 void FreeLookTouchAxis::Answer(std::string_view axis, float& value) const {
-    if (!Self().Require<FreeLookCamera>().IsEnabled() || input::Pointers().empty()) return;
-    const Vec2 moved = input::Pointers().front().delta;
-    if (axis == "Mouse X") {
-        value = moved.x / TouchSensitivity_x;
-    } else if (axis == "Mouse Y") {
-        value = moved.y / TouchSensitivity_y;
-    } else {
+    if (!Self().Require<FreeLookCamera>().IsEnabled()) return;
+    if (axis != "Mouse X" && axis != "Mouse Y") {
         LogError(Format("Input <{0}> not recognyzed.", axis));
+        value = 0;
+        return;
     }
+    // A finger is also the mouse here, so touch and the held button are one case.
+    if (input::Pointers().empty()) return;
+    const Vec2 moved = FingerMoved();
+    value = axis == "Mouse X" ? moved.x / TouchSensitivity_x : moved.y / TouchSensitivity_y;
 }
 
 void FreeLookDragAxis::OnStart() {
     FreeLookCamera::axisInput.Clear();
-    OnEnable();
+    FreeLookCamera::axisInput.Add(*this, &FreeLookDragAxis::Answer);
+}
+
+void FreeLookDragAxis::Update() {
+    active = !input::Pointers().empty() && Self().Require<FreeLookCamera>().IsEnabled();
+}
+
+void FreeLookDragAxis::Answer(std::string_view axis, float& value) const {
+    const Vec2 moved = FingerMoved() * kAxisPerPixel;
+    value = !active ? 0 : axis == "Mouse Y" ? moved.y : moved.x;
 }

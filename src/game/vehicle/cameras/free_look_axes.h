@@ -11,12 +11,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+private:
     void Answer(std::string_view axis, float& value) const;
 };
 
-/// The same, in place of every other source.
-class FreeLookDragAxis : public FreeLookTouchAxis {
+/// Turns the free-look camera of its object while a finger is down, in place of every other source.
+class FreeLookDragAxis : public Component {
 public:
+    bool active = false;  ///< A finger is down and the free-look camera is live.
+
     void OnStart() override;
+    void Update() override;
+
+private:
+    void Answer(std::string_view axis, float& value) const;
 };

@@ -127,12 +127,16 @@ void MyCarCamera::Show(CarViews view, bool isMirror) {
     OnCameraChanged(view);
 }
 
+// The cursor counts the active views only.
 void MyCarCamera::ChangeCamera() {
     if (RefusesWhileBlending()) return;
-    for (size_t tries = MyGameCameras.size(); tries > 0; --tries) {
-        cameraSwitchCount = (cameraSwitchCount + 1) % MyGameCameras.size();
-        const CameraView& entry = MyGameCameras[cameraSwitchCount];
-        if (entry.isActive && entry.CarView != _currentCarView) return ChangeCamera(entry.CarView);
+    std::vector<CarViews> active;
+    for (const CameraView& entry : MyGameCameras) {
+        if (entry.isActive) active.push_back(entry.CarView);
+    }
+    for (size_t tries = active.size(); tries > 0; --tries) {
+        cameraSwitchCount = (cameraSwitchCount + 1) % active.size();
+        if (active[cameraSwitchCount] != _currentCarView) return ChangeCamera(active[cameraSwitchCount]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
+#include "game/vehicle/characters/vehicle_side.h"
 
 class PSCharacterAnimationSettings;
 
@@ -13,6 +14,10 @@ public:
     Ref<PSCharacterAnimationSettings> currentSettingsFromParking;
     bool isCharacterVisibleatStart = true;
     bool isCharacterAlreadyInside = false;
+    // Authored for the level's opening; nothing reads them.
+    Ref<Object> IntroCharacter;
+    VehicleSide StartVehicleSide = VehicleSide::LEFT;
+    int IntroAnimationNumber = 0;
     std::vector<std::string> CharacterSprites;
 
     /// The opening of a level: the instructor walks to the car, is inside already, or waits at the first target.

@@ -8,6 +8,8 @@ class CharacterPoint : public Component {
 public:
     float CarDistanceFromSpot = 1.5f;  ///< Metres.
     float UpDistance = 3;
+    float BusDistanceFromSpot = 2;  ///< Nothing reads this or the next: every spot uses the car's distance.
+    float ExitDistanceFromSpot = 2;
     VehicleSide EntryExitSide = VehicleSide::LEFT;  ///< Right is along the spot's forward axis.
     ParkingType ParkType = ParkingType::ENTER;
     Ref<Collider> CharCollider;

@@ -43,7 +43,7 @@ public:
 
     /// Waits at that point of the world.
     void Init(Vec3 initPos);
-    /// Goes back to waiting there.
+    /// Goes back to waiting where `Init` placed it: the same point of the world, wherever its parent has gone since.
     void Refresh() { Init(InitalPos); }
     void Show() { CharacterToggleMesh->Show(); }
     void Hide() { CharacterToggleMesh->Hide(); }

@@ -11,6 +11,7 @@ public:
     float CAR_distanceFromSpot = 1.5f;  ///< Metres.
     float BUS_distanceFromSpot = 3;
     float UpDistance = 0.1f;
+    bool isBUS = false;          ///< For previewing the bus's point while the target is laid out.
     float distanceFromSpot = 0;  ///< The one of the two in use.
     Ref<Object> CarParking, BusParking;
     Ref<Collider> CharCollider;

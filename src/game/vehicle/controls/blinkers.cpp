@@ -9,11 +9,16 @@ constexpr float kBlinkTime = 8;  ///< Seconds.
 }
 
 void Blinkers::StartBlinker() {
+    if (const Cars* model = Cars::Player(); model && model->myCar) LogInfo(model->myCar->Self().name);
     if (myChild->IsActiveSelf()) {
         LogInfo("Blinker On else");
-        return StopBlinker();
+        StopBlinker();
+        blinkerOn = true;
+        return;
     }
     if (otherBlinker) otherBlinker->StopBlinker();
+    blinkerOn = false;
+    if (otherBlinker) otherBlinker->blinkerOn = false;
     After(kBlinkTime, &Blinkers::StopBlinker);
     Switch(true);
     LogInfo("Blinker On if");

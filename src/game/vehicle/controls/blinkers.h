@@ -10,10 +10,12 @@ public:
     BlinkerType myType = BlinkerType::Left;
     Ref<Blinkers> otherBlinker;
     Ref<Object> myChild;  ///< The lit indicator.
+    bool blinkerOn = false;
 
     /// Switches this side on, or off if it is lit.
     void StartBlinker();
     void StopBlinker();
+    void UpdateBlinker() {}
 
 private:
     void Switch(bool on);

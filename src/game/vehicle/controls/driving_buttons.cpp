@@ -11,6 +11,7 @@ bool DrivingButtons::IsFirstDrive() {
 void DrivingButtons::OnStart() {
     if (!isAcce && !isBrake) return;
     if (!myAnimator) myAnimator = Self().Get<Animator>();
+    if (!myImage) myImage = Self().Get<ui::Image>();
     if (!IsFirstDrive()) {
         StopHint();
     } else if (isBrake) {
@@ -19,12 +20,12 @@ void DrivingButtons::OnStart() {
 }
 
 void DrivingButtons::isDown() {
-    isPressed = true;
+    blinked = isPressed = true;
     if (IsFirstDrive()) StopHint();
 }
 
 void DrivingButtons::StopHint() {
     if (!myAnimator) return;
     myAnimator->SetEnabled(false);
-    if (auto* image = Self().Get<ui::Image>()) image->color = {1, 1, 1, 1};
+    if (auto* image = dynamic_cast<ui::Image*>(myImage.Get())) image->color = {1, 1, 1, 1};
 }

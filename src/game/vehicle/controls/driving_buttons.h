@@ -8,7 +8,9 @@ public:
     bool isAcce = false;
     bool isBrake = false;
     bool isPressed = false;
+    bool blinked = false;       ///< Pressed at least once.
     Ref<Component> myAnimator;  ///< Pulses the pedal while enabled; by default the object's `Animator`.
+    Ref<Component> myImage;     ///< By default the object's `ui::Image`.
 
     static bool IsFirstDrive();
 

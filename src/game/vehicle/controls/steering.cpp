@@ -8,7 +8,14 @@ constexpr float kDeadRadius = 20;  ///< Pixels around the hub, where a finger's 
 }
 
 void Steering::OnStart() {
+    rectT = Self().Require<ui::Frame>();
     InitEventsSystem();
+    UpdateRect();
+}
+
+void Steering::OnEnable() {
+    rectT = Self().Require<ui::Frame>();
+    UpdateRect();
 }
 
 void Steering::InitEventsSystem() {
@@ -19,7 +26,8 @@ void Steering::InitEventsSystem() {
 }
 
 void Steering::UpdateRect() {
-    centerPoint = Self().Require<ui::Frame>().ScreenRect().Centre();
+    if (!rectT) rectT = Self().Require<ui::Frame>();
+    centerPoint = rectT->ScreenRect().Centre();
 }
 
 float Steering::AngleFromUp(Vec2 position) const {

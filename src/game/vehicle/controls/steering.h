@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace ui {
+class Frame;
+}
+
 /// The on-screen steering wheel: a finger turns it, and it springs back. Its object has a frame and a control.
 class Steering : public Component {
 public:
@@ -23,6 +27,7 @@ public:
     void ReleaseEvent(Vec2 position);
 
     void OnStart() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -30,6 +35,7 @@ private:
     void UpdateRect();
     float AngleFromUp(Vec2 position) const;
 
+    Ref<ui::Frame> rectT;
     Vec2 centerPoint{0};
     float wheelPrevAngle = 0;
 };

@@ -7,6 +7,8 @@ class VehicleGUI : public Component {
 public:
     Ref<Object> tachometerNeedle, barShiftGUI;
     Ref<ui::Text> speedText, GearText;
+    int gearst = 0;          ///< The gear shown.
+    float thisAngle = -150;  ///< Degrees of the rev needle.
 
     void Update() override;
 };

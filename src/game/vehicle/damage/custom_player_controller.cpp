@@ -51,10 +51,10 @@ bool CustomPlayerController::IsPlayer() const {
 }
 
 void CustomPlayerController::OnStart() {
+    myVehicle = Self().Get<VehicleControl>();
     const CarLevel::Level* level = CarLevel::current();
     if (!level) return;
-    if (level->IsLessonUpTo(kLastSlowLesson))
-        Self().Require<VehicleControl>().carSetting.LimitForwardSpeed *= SpeedReduction;
+    if (myVehicle && level->IsLessonUpTo(kLastSlowLesson)) myVehicle->carSetting.LimitForwardSpeed *= SpeedReduction;
     UpdateTextAfterLocalization();
 }
 
@@ -76,10 +76,12 @@ void CustomPlayerController::Update() {
 
 void CustomPlayerController::OnTriggerEnter(Collider& other) {
     if (!IsPlayer()) return;
-    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 0.45f;
+    RideThePlatform(other);
+    if (other.HasTag("slow") && myVehicle) myVehicle->speedMultiplier = 0.45f;
     if (!DrivingButtons::IsFirstDrive()) return;
 
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowBrakes();
+    blinked = true;
     if (!other.HasTag("Pedestrian")) return;
     CarLevel::Level& level = CarLevel::Current();
     EndRunByPedestrian(level);
@@ -93,14 +95,18 @@ void CustomPlayerController::ReportRunOver() const {
 }
 
 void CustomPlayerController::OnTriggerStay(Collider& other) {
-    if (!other.HasTag(kPlatformTag) || !IsPlayer()) return;
+    if (IsPlayer()) RideThePlatform(other);
+}
+
+void CustomPlayerController::RideThePlatform(Collider& other) {
+    if (!other.HasTag(kPlatformTag)) return;
     if (MyCarCamera::instance) MyCarCamera::instance->SetDampingValues();
     if (Self().Parent() != other.Self().Parent()) Self().SetParent(other.Self().Parent());
 }
 
 void CustomPlayerController::OnTriggerExit(Collider& other) {
     if (!IsPlayer()) return;
-    if (other.HasTag("slow")) Self().Require<VehicleControl>().speedMultiplier = 1;
+    if (other.HasTag("slow") && myVehicle) myVehicle->speedMultiplier = 1;
     if (!other.HasTag(kPlatformTag)) return;
     if (MyCarCamera::instance) MyCarCamera::instance->ResetDampingValues();
     Self().SetParent(nullptr);

@@ -18,8 +18,11 @@ public:
     bool canTakeDamage = true;     ///< False for a moment after any contact that might have counted.
     bool noDamage = true;          ///< The next hit is absorbed, where every second one is.
     bool alreadydamaged = false;   ///< A walker in an event has cost a life in this contact's window.
+    bool blinked = false;          ///< A trigger was met on the first drive.
     float SpeedReduction = 0.33f;  ///< Of the top speed, in the first lessons.
-    std::string msg1, msg2;        ///< Text keys of the crash warnings.
+    bool onStuntPlatform = false;  ///< Nothing reads it.
+    Ref<VehicleControl> myVehicle;
+    std::string msg1, msg2;  ///< Text keys of the crash warnings.
 
     void UpdateTextAfterLocalization();
 
@@ -34,6 +37,8 @@ private:
     void CanTakeDamage() { canTakeDamage = true; }
     void Collide() { readyToCollide = true; }
     bool IsPlayer() const;
+    /// The car turns with a turning stunt platform, and the camera follows it without lag.
+    void RideThePlatform(Collider& platform);
     bool OpensHit(CarLevel::Level& level, const Object& other);
     void HitPedestrian(CarLevel::Level& level, Object& pedestrian);
     void LoseLife(CarLevel::Level& level, CarHud::Hud& hud);

@@ -8,9 +8,11 @@ namespace {
 /// More grip behind than in front: at the limit the car runs wide instead of spinning.
 constexpr float kRearGrip = 1.35f;
 
-WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size, const CarSetting& setting) {
-    LogInfo("Set wheel component");
+WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size, const CarSetting& setting,
+                          bool forDriving) {
+    if (forDriving) LogInfo("Set wheel component");
     Object& hub = car.AddChild(visible.name + "WheelCollider");
+    if (!forDriving) hub.SetLayer(0);
     Wheel& wheel = hub.Add<Wheel>();
     // Models are drawn at their ride height, while a simulated wheel hangs from the top of its travel.
     hub.SetLocalPosition(car.PointToLocal(visible.Position()) + kUp * size.Distance * (1 - wheel.targetPosition));
@@ -28,13 +30,14 @@ WheelComponent BuildWheel(Object& car, Object& visible, const WheelSetting& size
 
 }  // namespace
 
-WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting) {
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting, WheelSetOptions options) {
     const ConnectWheel& visible = carWheels.wheels;
     const std::array order{visible.frontRight, visible.frontLeft, visible.backRight, visible.backLeft};
     WheelSet set;
     for (size_t i = 0; i < set.size(); ++i) {
         const bool isFront = i < 2;
-        set[i] = BuildWheel(car, *order[i], carWheels.setting, setting);
+        set[i] = BuildWheel(car, *order[i], carWheels.setting, setting, options.forDriving);
+        if (options.uniformScale) set[i].collider->Self().SetLocalScale(Vec3(1));
         set[i].maxSteer = isFront ? setting.maxSteerAngle : 0;
         set[i].drive = isFront ? visible.frontWheelDrive : visible.backWheelDrive;
         if (!isFront) set[i].collider->sidewaysFriction.extremumValue = kRearGrip;

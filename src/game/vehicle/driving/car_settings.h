@@ -58,11 +58,13 @@ struct CarSetting {
 
 struct CarSounds {
     Ref<AudioSource> IdleEngine, LowEngine, HighEngine, switchGear, CrashSound;
+    Ref<AudioSource> nitro;  ///< Carried by some models; nothing plays it.
 };
 
 struct CarParticles {
     Builder brakeParticlePerfab;  ///< Builds one wheel's dust.
     Ref<ParticleEmitter> shiftParticle1, shiftParticle2;
+    std::array<Ref<ParticleEmitter>, 4> wheelParticle;  ///< Carried by some models; the dust is built instead.
 };
 
 /// A visible wheel and the simulated one that it shows.
@@ -80,5 +82,12 @@ struct WheelComponent {
 /// Front right, front left, back right, back left.
 using WheelSet = std::array<WheelComponent, 4>;
 
+/// How the simulated wheels join a car.
+struct WheelSetOptions {
+    bool uniformScale = false;  ///< Each gets a unit scale of its own.
+    bool forDriving = true;     ///< A driven car's wheels share its layer and say so in the log; a display set doesn't.
+};
+
 /// Gives a car four simulated wheels where its visible ones are.
-WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting);
+WheelSet BuildWheelSet(Object& car, const CarWheels& carWheels, const CarSetting& setting,
+                       WheelSetOptions options = {});

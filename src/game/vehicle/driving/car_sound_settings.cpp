@@ -4,15 +4,15 @@
 #include "game/vehicle/vehicle_control.h"
 
 void CarSoundSettings::OnCreate() {
+    myCarControl = Self().GetInParents<VehicleControl>();
     const std::string scene = scenes::Active();
     if (scene == "Garage" || scene == "GameOver") Self().SetActive(false);
 }
 
 void CarSoundSettings::OnStart() {
-    VehicleControl* car = Self().GetInParents<VehicleControl>();
-    if (!car) return;
-    SetUpAudioSources(*car);
-    SetupParameters(*car);
+    if (!myCarControl) return;
+    SetUpAudioSources(*myCarControl);
+    SetupParameters(*myCarControl);
 }
 
 void CarSoundSettings::SetUpAudioSources(VehicleControl& car) const {

@@ -7,6 +7,7 @@ class VehicleControl;
 /// A car's engine: its sounds, and the numbers that shape them. It hands both to the controller above it.
 class CarSoundSettings : public Component {
 public:
+    Ref<VehicleControl> myCarControl;  ///< The controller above, taken when created.
     Ref<AudioSource> Idle, Low, High, Gear, Crash;
     float shiftDownRPM = 1500;
     float shiftUpRPM = 2500;

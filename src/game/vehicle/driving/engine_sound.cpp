@@ -14,9 +14,10 @@ void Fade(AudioSource& source, float volume, float rate) {
 
 void VehicleControl::SetUpAudio() {
     const CarSounds& sounds = carSounds;
-    for (const auto& source :
-         {sounds.IdleEngine, sounds.LowEngine, sounds.HighEngine, sounds.switchGear, sounds.CrashSound}) {
-        if (!source) continue;
+    const std::array all{sounds.IdleEngine, sounds.LowEngine, sounds.HighEngine, sounds.switchGear, sounds.CrashSound};
+    // An engine that lacks one of its sounds is left as it was made.
+    if (std::ranges::any_of(all, [](const Ref<AudioSource>& source) { return !source; })) return;
+    for (const Ref<AudioSource>& source : all) {
         vehicle::RouteToEffects(*source);
         if (vehicle::InGarage()) source->SetEnabled(false);
     }
@@ -30,11 +31,16 @@ void VehicleControl::MixEngineSound() {
 
     AudioSource& low = *carSounds.LowEngine;
     AudioSource& high = *carSounds.HighEngine;
-    const bool idling = Pitch == 1;
-    const bool pulling = !idling && (Pitch > PitchDelay || accel > 0) && shiftTime == 0;
-    Fade(*carSounds.IdleEngine, idling ? 1 : 1.8f - Pitch, 0.1f);
+    if (Pitch == 1) {
+        Fade(*carSounds.IdleEngine, 1, 0.1f);
+        Fade(low, 0.5f, 0.1f);
+        Fade(high, 0, 0.1f);
+        return;
+    }
+    const bool pulling = (Pitch > PitchDelay || accel > 0) && shiftTime == 0;
+    Fade(*carSounds.IdleEngine, 1.8f - Pitch, 0.1f);
     Fade(low, pulling ? 0 : 0.5f, pulling ? 0.2f : 0.1f);
-    Fade(high, pulling ? 1 : 0, pulling || idling ? 0.1f : 0.2f);
+    Fade(high, pulling ? 1 : 0, pulling ? 0.1f : 0.2f);
     low.pitch = high.pitch = PitchDelay = Pitch;
 }
 

@@ -55,6 +55,9 @@ void VehicleControl::ReadTouch(bool abs) {
 }
 
 void VehicleControl::ReadKeys(bool abs) {
+    brake = shift = false;
+    accel = 0;
+    if (!carWheels.wheels.frontWheelDrive && !carWheels.wheels.backWheelDrive) return;
     steer = MoveTowards(steer, Axis(Key::Left, Key::A, Key::Right, Key::D), 0.2f);
     accel = Axis(Key::Down, Key::S, Key::Up, Key::W);
     if (abs) accel *= SlowForCorner() ? 0 : Clamp(1 - 500 * std::abs(steer), 0.1f, 1);

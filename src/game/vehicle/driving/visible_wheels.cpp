@@ -48,10 +48,7 @@ void VehicleControl::ShowWheel(size_t index) {
         if (carParticles.brakeParticlePerfab) RaiseDust(index, *hit);
         return;
     }
-    if (Particle[index]) {
-        Particle[index]->Require<ParticleEmitter>().StopEmitting();
-        Particle[index]->Require<AudioSource>().Stop();
-    }
+    if (Particle[index]) Particle[index]->Require<ParticleEmitter>().StopEmitting();
     // A car held on a stand without a floor keeps its ride height.
     const float hanging = myRigidbody->IsKinematic() ? 1 - collider.targetPosition : 1;
     SetHeight(*wheel.wheel, wheel.startPos.y - carWheels.setting.Distance * hanging);
@@ -68,7 +65,7 @@ Object& VehicleControl::DustOf(size_t index) {
         vehicle::RouteToEffects(sound);
     });
     Particle[index]->name = "WheelParticle";
-    return Particle[index]->SetPosition(wheels[index].collider->GroundHit()->point);
+    return Particle[index]->SetPosition(wheels[index].wheel->Position());
 }
 
 void VehicleControl::RaiseDust(size_t index, const WheelHit& hit) {

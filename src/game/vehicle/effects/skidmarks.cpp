@@ -9,14 +9,20 @@ void Skidmarks::OnCreate() {
     skidmarks.resize(maxMarks);
     meshInWorldSpace = true;
     castsShadows = false;
-    mesh = Mesh::Create();
+    if (!mesh) mesh = Mesh::Create();
     materials = {Material::Unlit({1, 1, 1, 0.8f}, Texture::Load("vehicle/skid_mark"), Blend::Alpha)};
     materials[0]->doubleSided = true;
     materials[0]->depthBias = 3;
+    // A car that joins later, such as the replacement of the player's, marks the road too.
     CarLevel::carSpawned.Add(*this, [this](Object& car, bool) { WatchWheels(car.GetAllInChildren<Wheel>()); });
 }
 
 void Skidmarks::OnStart() {
+    if (Self().Position() != Vec3(0)) Self().SetPosition(Vec3(0));
+}
+
+void Skidmarks::LateUpdate() {
+    if (std::exchange(skidmake, true)) return;
     WatchWheels(FindComponents<Wheel>());
 }
 
@@ -75,8 +81,8 @@ void WheelSkidmarks::PhysicsUpdate() {
         lastSkidmark = Skidmarks::kNone;
         return;
     }
-    // The contact is that of the last step, and the mark should end under the tyre.
+    // The contact is that of the last step, and the mark should end under the tyre as it is drawn.
     const Body* body = skidCaller ? skidCaller->Get<Body>() : nullptr;
-    const Vec3 lead = body ? body->Velocity() * clocks::kPhysicsStep : Vec3(0);
+    const Vec3 lead = body ? body->Velocity() * 2.f * clocks::kPhysicsStep : Vec3(0);
     lastSkidmark = skidmarks->AddSkidMark(hit->point + lead, hit->normal, slide * 0.5f, lastSkidmark);
 }

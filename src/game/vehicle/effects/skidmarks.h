@@ -12,12 +12,15 @@ public:
     int maxMarks = 1024;
     float markWidth = 0.275f;    ///< Metres.
     float groundOffset = 0.02f;  ///< Metres.
+    float minDistance = 0.1f;    ///< Metres; nothing reads this or the next.
+    int indexShift = 0;
 
     /// Continues the mark that ends in `lastIndex`, and returns the new end; none for a negative intensity.
     int AddSkidMark(Vec3 position, Vec3 normal, float intensity, int lastIndex);
 
     void OnCreate() override;
     void OnStart() override;
+    void LateUpdate() override;
     void PrepareMesh() override;
 
 private:
@@ -34,6 +37,7 @@ private:
     std::vector<markSection> skidmarks;
     int numMarks = 0;  ///< Added so far, not wrapped.
     bool updated = false;
+    bool skidmake = false;  ///< The wheels that were there at the start have their marks.
 };
 
 /// Leaves a mark while the wheel of its object slides sideways.

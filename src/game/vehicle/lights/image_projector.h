@@ -16,6 +16,7 @@ public:
     void SetLightStatus(bool on);
     /// For developers: from now on the beam shines even when off.
     void SetLightStatusCheatButton(bool on);
+    static Vec4 Vec3ToVec4(float x, float y, float z, float w) { return {x, y, z, w}; }
 
     void LateUpdate() override { Project(); }
     void OnDisable() override;

@@ -38,7 +38,8 @@ ImageProjector* ProjectorIn(const Ref<Object>& beam) {
 }  // namespace
 
 void VehicleControl::OnEnable() {
-    OnNightTime(TimeOfDayObjectChanger::isNightTime);
+    isnightScene = TimeOfDayObjectChanger::isNightTime;
+    UpdateLights();
     TimeOfDayObjectChanger::OnNightTime.Add(*this, &VehicleControl::OnNightTime);
     Show(leftBlinker, false);
     Show(rightBlinker, false);
@@ -50,6 +51,15 @@ void VehicleControl::OnDisable() {
 
 void VehicleControl::OnNightTime(bool night) {
     isnightScene = night;
+    UpdateLights();
+}
+
+void VehicleControl::UpdateLights() {
+    brakeLightRenderers.clear();
+    for (const Ref<Object>& lamp : brakeLightsObj) {
+        if (MeshRenderer* renderer = lamp ? lamp->Get<MeshRenderer>() : nullptr)
+            brakeLightRenderers.emplace_back(*renderer);
+    }
 }
 
 void VehicleControl::FindProjectors() {
@@ -78,11 +88,20 @@ void VehicleControl::ShowBrakeLights() {
 }
 
 void VehicleControl::UpdateNightBrakeLights() {
-    if (brakeLightMat && !brakeLightMat->materials.empty()) brakeLightMat->materials.front() = brakeLightMaterial;
+    if (!brakeLightMat || brakeLightMat->materials.empty()) return;
+    mats = brakeLightMat->materials;
+    mats.front() = brakeLightMaterial;
+    brakeLightMat->materials = mats;
 }
 
 void VehicleControl::SwitchBeams(Status status, void (ImageProjector::*setStatus)(bool)) {
     FindProjectors();
+    // The dipped beam lights the road alone: the high beams hang from the car itself, switched off.
+    if (status == Status::Dim) {
+        for (const Ref<Object>& beam : headLights) {
+            if (beam) beam->SetParent(&Self().Root());
+        }
+    }
     Show(headLights, status == Status::High);
     Show(dipperLights, status == Status::Dim);
     // The lit projector writes last, so that its beam is the one that stays.

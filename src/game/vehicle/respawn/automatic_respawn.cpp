@@ -22,12 +22,14 @@ void RespawnDetector::OnDisable() {
 
 void RespawnDetector::Respawn() {
     CarLevel::Level& level = CarLevel::Current();
-    isRespawned = true;
+    CarHud::Hud* hud = CarHud::current();
+    if (hud) hud->ShowControls(false);
     const Ref<MyCarControl> car = level.PlayerCar();
     car->StopVehicle();
+    isRespawned = true;
     level.TakeLife();
-    if (CarHud::Hud* hud = CarHud::current()) {
-        hud->ShowControls(false);
+    LifeTaken();
+    if (hud) {
         hud->UpdateDamage();
         hud->ReleasePedals();
         hud->ResetBackward();
@@ -63,6 +65,10 @@ void AutoRespawnHandler::Update() {
     if (car && !isRespawned && car->Self().Up().y < -0.5f) Respawn();
 }
 
+void AutomaticRespawn::LifeTaken() {
+    isAutomaticRespawn = isAutomaticRespawnForFirebaseTypeRespawnBool = true;
+}
+
 void AutomaticRespawn::OnStart() {
     if (!instance) instance = this;
     totalSpawns = 0;
@@ -79,6 +85,5 @@ void AutomaticRespawn::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Car") || !vehicle::PlayerCar()) return;
     LogError(std::string("car triggered to get respawn..?? ") + (isRespawned ? "True" : "False"));
     if (isRespawned) return;
-    isAutomaticRespawn = isAutomaticRespawnForFirebaseTypeRespawnBool = true;
     Respawn();
 }

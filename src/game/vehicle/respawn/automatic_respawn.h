@@ -19,6 +19,8 @@ public:
 
 protected:
     void Respawn();
+    /// Between the life taken and the health bar's update.
+    virtual void LifeTaken() {}
 
 private:
     /// The car that this detector stopped with its last life. A revive brings the level back into play with the car
@@ -47,4 +49,7 @@ public:
     void OnStart() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
+
+protected:
+    void LifeTaken() override;
 };

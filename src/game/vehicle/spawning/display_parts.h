@@ -16,7 +16,7 @@ public:
         setting.shiftUpRPM = 1000;
         setting.carPower = 150;
         setting.shiftPower = 500;
-        wheels = BuildWheelSet(Self(), car->carWheels, setting);
+        wheels = BuildWheelSet(Self(), car->carWheels, setting, {.forDriving = false});
     }
 };
 

@@ -39,7 +39,7 @@ void InstantiateVehicle::GetVehiclePrefabAssetbundle(const std::string& name, Ca
         LogInfo("ASSETBUNDLE-->  InstantiateVehicleObject Car " + templatePath);
         if (Object* car = InstantiateVehicleObject(templatePath)) created(*car);
     };
-    AssetBundleDownloadManager::LoadCarInGarage(name, {*this, arrived}, {});
+    AssetBundleDownloadManager::LoadCarAsset(name, {*this, arrived});
 }
 
 Object* InstantiateVehicle::InstantiateVehicleObject(const std::string& templatePath) {

@@ -5,6 +5,11 @@
 /// Stands a catalogue car on a screen's display spot. It never removes an earlier one.
 class InstantiateVehicle : public Component {
 public:
+    // For trying a car out on a stand by hand; nothing reads them.
+    std::string CarNameTotest;
+    bool isTest = false;
+    std::string carbundle;
+
     Ref<Object> spawnpoint;    ///< Without one the car stands on the spawner, enlarged.
     Ref<Object> carToDisplay;  ///< The last one made.
 

@@ -21,44 +21,60 @@ std::vector<Ref<Object>> ChildrenNamed(const Object& group, std::string_view sid
 }  // namespace
 
 void PlayerCarIntegration::OnCreate() {
-    VehicleControl& vehicle = Self().Require<VehicleControl>();
-    Object& oldBody = Part(Self(), "Body");
-    Object& newBody = Part(*newCar, "Body");
-    Object& newWheels = Part(*newCar, "Wheels");
+    vehicle = Self().Require<VehicleControl>();
+    car = Self().Require<Cars>();
+    car->SetEnabled(false);
+    oldBody = Part(Self(), "Body");
+    newBody = Part(*newCar, "Body");
+    oldWheels = Part(Self(), "Wheels");
+    newWheels = Part(*newCar, "Wheels");
 
-    ConnectWheel& wheels = vehicle.carWheels.wheels;
-    wheels.frontRight = Part(newWheels, "FrontRight");
-    wheels.frontLeft = Part(newWheels, "FrontLeft");
-    wheels.backRight = Part(newWheels, "BackRight");
-    wheels.backLeft = Part(newWheels, "BackLeft");
-    TakeLights(vehicle, oldBody, newBody);
-    TakePanels(newBody);
+    ConnectWheel& wheels = vehicle->carWheels.wheels;
+    wheels.frontRight = Part(*newWheels, "FrontRight");
+    wheels.frontLeft = Part(*newWheels, "FrontLeft");
+    wheels.backRight = Part(*newWheels, "BackRight");
+    wheels.backLeft = Part(*newWheels, "BackLeft");
+    TakeLights();
+    TakePanels();
 
-    Destroy(Part(Self(), "Wheels"));
-    Destroy(oldBody);
-    newBody.SetParent(&Self(), false);
-    newWheels.SetParent(&Self(), false);
+    Destroy(*oldWheels);
+    Destroy(*oldBody);
+    newBody->SetParent(&Self(), false);
+    newWheels->SetParent(&Self(), false);
+    car->body = newBody->Get<MeshRenderer>();
+    car->carName = Self().name;
     Destroy(*newCar);
     Destroy(*this);
 }
 
-void PlayerCarIntegration::TakeLights(VehicleControl& vehicle, Object& oldBody, Object& newBody) {
-    vehicle.reverseLights.at(0) = Part(newBody, "Reverse_Lights");
-    vehicle.brakeLightsObj.at(0) = Part(newBody, "Tail_Lights");
-    vehicle.leftBlinker = ChildrenNamed(Part(newBody, "Blinkers"), "left");
-    vehicle.rightBlinker = ChildrenNamed(Part(newBody, "Blinkers"), "right");
-    for (const char* name : {"Headlights", "dipper headlights", "Shadow"}) {
-        if (Object* kept = oldBody.FindChild(name)) kept->SetParent(&newBody, false);
+void PlayerCarIntegration::TakeLights() {
+    oldReverseLights = oldBody->FindChild("Reverse_Lights");
+    newReverseLights = Part(*newBody, "Reverse_Lights");
+    vehicle->reverseLights.at(0) = newReverseLights;
+
+    oldLeftBlinkers = vehicle->leftBlinker;
+    oldRightBlinkers = vehicle->rightBlinker;
+    newBlinkers = Part(*newBody, "Blinkers");
+    vehicle->rightBlinker = ChildrenNamed(*newBlinkers, "right");
+    vehicle->leftBlinker = ChildrenNamed(*newBlinkers, "left");
+
+    oldTailLight = oldBody->FindChild("Tail_Lights");
+    newTailLight = Part(*newBody, "Tail_Lights");
+    vehicle->brakeLightsObj.at(0) = newTailLight;
+
+    headlights = oldBody->FindChild("Headlights");
+    dipperHeadlights = oldBody->FindChild("dipper headlights");
+    shadow = oldBody->FindChild("Shadow");
+    for (const Ref<Object>& kept : {headlights, dipperHeadlights, shadow}) {
+        if (kept) kept->SetParent(newBody.Get(), false);
     }
 }
 
-void PlayerCarIntegration::TakePanels(Object& newBody) {
-    Cars& car = Self().Require<Cars>();
-    car.SetEnabled(false);
-    car.carName = Self().name;
-    car.body = newBody.Get<MeshRenderer>();
-    if (const Object* doors = newBody.FindChild("Doors")) {
-        car.leftDoor = Part(*doors, "Door_Left").Get<MeshRenderer>();
-        car.rightDoor = Part(*doors, "Door_Right").Get<MeshRenderer>();
-    }
+void PlayerCarIntegration::TakePanels() {
+    doors = newBody->FindChild("Doors");
+    if (!doors) return;
+    leftDoor = Part(*doors, "Door_Left").Get<MeshRenderer>();
+    rightDoor = Part(*doors, "Door_Right").Get<MeshRenderer>();
+    car->leftDoor = leftDoor;
+    car->rightDoor = rightDoor;
 }

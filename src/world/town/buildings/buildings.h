@@ -16,6 +16,10 @@ void BuildTower(Stage& stage, const Parcel& parcel, Random& random);
 void BuildHotel(Stage& stage, const Parcel& parcel, Random& random);
 /// With its garage, drive and front garden.
 void BuildHouse(Stage& stage, const Parcel& parcel, Random& random);
+/// A stone office of a capital, its height held low, with pilasters along its ground floor.
+void BuildFederalBlock(Stage& stage, const Parcel& parcel, Random& random);
+/// One of a terrace, flush with the pavement, with its stoop and bay window.
+void BuildRowHouse(Stage& stage, const Parcel& parcel, Random& random);
 void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random);
 void BuildContainerStack(Stage& stage, const Parcel& parcel, Random& random);
 void BuildStorageTank(Stage& stage, const Parcel& parcel, Random& random);

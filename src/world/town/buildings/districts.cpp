@@ -21,11 +21,14 @@ const std::map<District, std::vector<Blueprint>> kFrontages{
     {District::Shops, {{BuildShopHouse, {9, 22}, {10, 17}}}},
     {District::Seafront, {{BuildHotel, {21, 33}, {14, 18}, 0.75f}, {BuildShopHouse, {9, 22}, {10, 16}}}},
     {District::Suburb, {{BuildHouse, {19, 21}, {15, 17}}}},
+    {District::Federal, {{BuildFederalBlock, {26, 44}, {22, 30}, 0.6f}, {BuildShopHouse, {10, 20}, {12, 18}}}},
+    {District::RowHouses, {{BuildShopHouse, {9, 14}, {11, 14}, 0.08f}, {BuildRowHouse, {6.8f, 9}, {11, 14}}}},
     {District::Industrial, {{BuildWarehouse, {28, 44}, {20, 30}, 0.8f}, {BuildContainerStack, {16, 18}, {10, 14}}}},
 };
 
 const std::map<District, std::vector<Blueprint>> kBackLand{
     {District::Downtown, {{BuildTower, {24, 30}, {24, 30}}}},
+    {District::Federal, {{BuildFederalBlock, {24, 34}, {24, 30}}}},
     {District::Industrial,
      {{BuildStorageTank, {16, 16}, {16, 16}, 0.2f}, {BuildContainerStack, {16, 18}, {8, 14}, 0.3f}}},
 };
@@ -45,6 +48,10 @@ const std::map<District, Planting> kPlantings{
     {District::Shops, {0.1f, {Plant::Oak, Plant::Lime}}},
     {District::Park, {0.7f, {Plant::Oak, Plant::Lime, Plant::Lime, Plant::Blossom, Plant::Maple, Plant::FlowerBush}}},
     {District::Beach, {0.1f, {Plant::Palm, Plant::TallPalm}}},
+    {District::RowHouses, {0.12f, {Plant::Lime, Plant::Blossom, Plant::Maple}}},
+    {District::Federal, {0.08f, {Plant::Lime, Plant::Oak}}},
+    // Open lawns: the monuments and the rows of trees along the walks are planted with them.
+    {District::Mall, {0.02f, {Plant::Lime, Plant::Oak}}},
 };
 
 constexpr std::uint32_t kParasolColors[] = {0xff5a4d, 0xffd23f, 0x38b6f0, 0xffffff, 0xff8fc0};

@@ -8,9 +8,9 @@
 
 namespace town {
 
-NAMED_ENUM(District, Country, Downtown, Shops, Seafront, Suburb, Park, Beach, Industrial)
+NAMED_ENUM(District, Country, Downtown, Shops, Seafront, Suburb, Park, Beach, Industrial, RowHouses, Mall, Federal)
 NAMED_ENUM(LandmarkKind, Fountain, CityHall, Supermarket, FuelStation, DrivingSchool, Lighthouse, Pier, WaterTower,
-           Crane, WindTurbine, Bandstand, Billboard, Sailboat, LifeguardHut)
+           Crane, WindTurbine, Bandstand, Billboard, Sailboat, LifeguardHut, Dome, Obelisk, Colonnade, ReflectingPool)
 
 /// A rectangle on the map.
 struct Area {
@@ -43,9 +43,10 @@ struct LandPlan {
     District DistrictAt(Vec3 position) const;
 
     int seed = 0;
-    Area extent;   ///< Of the terrain, which sinks into the sea at its rim.
-    Area planted;  ///< Beyond it nothing is built and there are no single trees.
-    Path shore;    ///< The sea lies on its right.
+    bool temperate = false;  ///< Streets are lined with broad trees where a warm town plants palms.
+    Area extent;             ///< Of the terrain, which sinks into the sea at its rim.
+    Area planted;            ///< Beyond it nothing is built and there are no single trees.
+    Path shore;              ///< The sea lies on its right.
     Path river;
     float riverWidth = 0;
     std::vector<Zone> zones;  ///< The first that holds a place counts.

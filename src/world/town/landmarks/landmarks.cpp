@@ -26,7 +26,8 @@ constexpr Design kDesigns[] = {
     {BuildFuelStation, {32, 28}}, {BuildDrivingSchool, {44, 12}}, {BuildLighthouse, {20, 20}},
     {BuildPier, {16, 180}},       {BuildWaterTower, {16, 16}},    {BuildCrane, {20, 20}},
     {BuildWindTurbine, {8, 8}},   {BuildBandstand, {24, 24}},     {BuildBillboard, {24, 24}},
-    {BuildSailboat, {1, 1}},      {BuildLifeguardHut, {8, 8}},
+    {BuildSailboat, {1, 1}},      {BuildLifeguardHut, {8, 8}},    {BuildDome, {120, 70}},
+    {BuildObelisk, {40, 40}},     {BuildColonnade, {56, 40}},     {BuildReflectingPool, {30, 200}},
 };
 
 void Place(Worksite& work, const Design& design, PathPose centre) {

@@ -21,4 +21,9 @@ void BuildCrane(Stage& stage);
 void BuildWindTurbine(Stage& stage);
 void BuildBillboard(Stage& stage);
 
+void BuildDome(Stage& stage);
+void BuildObelisk(Stage& stage);
+void BuildColonnade(Stage& stage);
+void BuildReflectingPool(Stage& stage);
+
 }  // namespace town

@@ -55,14 +55,20 @@ void AddStreetTree(const Kerbside& kerb, float distance) {
     Worksite& work = kerb.work;
     const District district = kerb.DistrictAt(distance);
     const float variation = work.random.Value();
-    if (district == District::Seafront || district == District::Beach) {
+    if (work.plan.temperate && (district == District::Seafront || district == District::Beach)) {
+        work.scenery.Add(Plant::Lime, kerb.At(distance, 1.2f).position, variation, 0.9f);
+    } else if (district == District::Seafront || district == District::Beach) {
         work.scenery.Add(variation > 0.4f ? Plant::TallPalm : Plant::Palm, kerb.At(distance, 1).position, variation);
-    } else if (district == District::Downtown || district == District::Shops) {
+    } else if (district == District::Downtown || district == District::Shops || district == District::RowHouses ||
+               district == District::Federal) {
         const Vec3 foot = kerb.At(distance, 0.95f).position;
         work.scenery.Add(Plant::StreetTree, foot, variation);
         MeshBuilder& mesh = work.scenery.At(Layer::Detail, foot);
         props::Paint(mesh, 0x5f4a38);
         mesh.Disc(foot + kUp * 0.02f, kUp, 0.58f, 6);
+    } else if (district == District::Mall) {
+        // The lawns' long walks are lined with broad trees.
+        work.scenery.Add(Plant::Lime, kerb.At(distance, 2.5f).position, variation, 1.2f);
     }
 }
 
@@ -141,7 +147,7 @@ void PlantMedian(Worksite& work, const Road& road) {
     for (int gap = 0; gap <= gaps; ++gap) {
         const Vec3 foot = road.centre.PointAt(kSightLine + gap * length / gaps) + kUp * RoadNetwork::kKerbHeight;
         if (gap % 2 == 0) {
-            work.scenery.Add(Plant::TallPalm, foot, work.random.Value());
+            work.scenery.Add(work.plan.temperate ? Plant::StreetTree : Plant::TallPalm, foot, work.random.Value());
         } else {
             work.scenery.Add(gap % 4 == 1 ? Plant::FlowerBush : Plant::Bush, foot, work.random.Value(), 0.75f);
         }

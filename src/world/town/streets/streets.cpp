@@ -152,7 +152,8 @@ void CarryBarrierThrough(Worksite& work, const Junction& junction) {
 bool IsPaved(const LandPlan& plan, const Block& block) {
     return block.enclosed && std::ranges::all_of(block.outline, [&](Vec3 point) {
                const District district = plan.DistrictAt(point);
-               return district == District::Downtown || district == District::Shops || district == District::Seafront;
+               return district == District::Downtown || district == District::Shops || district == District::Seafront ||
+                      district == District::Federal;
            });
 }
 

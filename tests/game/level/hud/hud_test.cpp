@@ -15,6 +15,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/vehicle/controls/steering.h"
+#include "game/vehicle/register.h"
 #include "game/vehicle/vehicle_control.h"
 #include "services/backends/ad_network.h"
 
@@ -496,3 +497,16 @@ TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
 }
 
 }  // namespace
+
+// An instructor who never took the controls gives nothing back: a pedal held meanwhile stays held.
+TEST_F(HudTest, AnInstructorAlreadyInsideLeavesThePlayerDriving) {
+    StartLesson(4);
+    AddInstructor(Object::Create("Instructor"), false);
+    RunFrames();
+    Press("gas");
+    GameManager::OnCamReady(Level().myCar->Self());
+    RunFor(6);
+    EXPECT_TRUE(Hud().onScreenUIPanel->IsActive());
+    EXPECT_EQ(Level().myCar->accelFwd, 1);
+    Release();
+}

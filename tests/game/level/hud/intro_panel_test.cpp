@@ -48,9 +48,9 @@ TEST_F(IntroPanelTest, ALessonWaitsOnItsIntroUntilTheTap) {
 
 // A phone gets the short reminder, a tablet the full sentence; never both.
 TEST_F(IntroPanelTest, ThePhoneAndTheTabletEachReadTheirOwnLengthOfReminder) {
-    const float dpi = platform::Device().dpi;
+    const DeviceFacts device = platform::Device();
     for (const auto& [pixelsPerInch, phone] : {std::pair{460.f, true}, {96.f, false}}) {
-        platform::Device().dpi = pixelsPerInch;
+        platform::Device().dpi = platform::Device().xdpi = platform::Device().ydpi = pixelsPerInch;
         OpenLevel(ChapterMode::SCOLVAR);
         RunFor(1);
         EXPECT_EQ(ui::ShowsText(Tr("LevelIntro.Prepare.Text")), phone) << pixelsPerInch;
@@ -58,7 +58,7 @@ TEST_F(IntroPanelTest, ThePhoneAndTheTabletEachReadTheirOwnLengthOfReminder) {
         ExpectTidy();
         Screenshot(phone ? "/tmp/intro_phone.png" : "/tmp/intro_tablet.png");
     }
-    platform::Device().dpi = dpi;
+    platform::Device() = device;
 }
 
 TEST_F(IntroPanelTest, TheInstructorsPortraitSitsInsideItsFrame) {

@@ -31,7 +31,9 @@ protected:
         Open("GameOver", 0.5f);
     }
 
+    /// The store of the first scene, or one of its own where the test has none.
     static void AddStore() {
+        if (VNLIAPHelper::instance) return;
         Object& store = Object::Create("Store");
         store.KeepAcrossLoads();
         VNLIAPHelper::instance = store.Add<VNLIAPHelper>();

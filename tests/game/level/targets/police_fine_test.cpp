@@ -39,7 +39,7 @@ TEST_F(PoliceFineTest, TheExactFineDrivesOn) {
 TEST_F(PoliceFineTest, OneCoinShortOffersCoinsAndKeepsThePanel) {
     GetStoppedHolding(copBustingReviveCoinCount - 1);
     Tap("pay");
-    EXPECT_TRUE(ui::IsAlertShown());
+    EXPECT_TRUE(ui::FindTappable("yes")) << "a coin pack is offered";
     EXPECT_EQ(ScoreManager::GetCoinBalance(), copBustingReviveCoinCount - 1);
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::COPBUSTING);
     EXPECT_TRUE(Hud().copBustingPanel->IsActive());

@@ -1,5 +1,6 @@
 #include "game/cars/garage/hud/garage_layout.h"
 
+#include "engine/scene/scenes.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_images.h"
 #include "game/cars/garage/hud/add_car_in_garage.h"
@@ -226,6 +227,8 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
     const Node bar = TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed});
     if (Object* back = bar->FindDescendant("back")) back->Add<GarageBackButtonFunction>();
     hud.coinBalance = BuildWalletBar(bar);
+    if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
+        IconButton(bar, "store", "store", {garage, &BaseGarage::OpenStore});
 
     const Node body = ui::Box(screen, "body").Fill({kMargin, kTopBarHeight, kMargin, kMargin});
     BuildCategoryStrip(body, garage, hud);

@@ -6,6 +6,7 @@
 
 void CarFraming::OnStart() {
     InitialCamRot = Self().Parent()->EulerAngles();
+    CamAspect = Self().Require<Camera>().Aspect();
 }
 
 VehicleCharacterSettings* CarFraming::SpawnedCar() const {
@@ -33,10 +34,11 @@ void CarFraming::Frame(const Subject& subject, float fieldOfView, float pivotDro
 
 void AutoAdjustCamera::OnStart() {
     CarFraming::OnStart();
-    if (Self().Require<Camera>().Aspect() > 1.4f) distanceMultiplier = 1;
+    if (CamAspect > 1.4f) distanceMultiplier = 1;
 }
 
 void AutoAdjustCamera::Update() {
+    CamAspect = Self().Require<Camera>().Aspect();
     if (!VehicleCharacterSettings::instance) return;
     const VehicleCharacterSettings* car = SpawnedCar();
     if (garage) {
@@ -52,6 +54,7 @@ void AutoAdjustCamera::Update() {
 }
 
 void AutoAdjustCameraGameOverNew::Update() {
+    CamAspect = Self().Require<Camera>().Aspect();
     const VehicleCharacterSettings* car = SpawnedCar();
     Subject subject = Measure(car);
     subject.length = Subject().length;

@@ -18,6 +18,7 @@ public:
 
     float distance = 0;  ///< Metres, as last worked out.
     float height = 0;
+    float CamAspect = 0;  ///< Of the screen, width over height, as last seen.
 
     void OnStart() override;
 

@@ -43,6 +43,8 @@ public:
     float distance = 5;  ///< Metres.
     float xSpeed = 120;
     float ySpeed = 120;
+    float distanceMin = 0.5f;  ///< Metres; kept for the rig's authoring, the orbit does not clamp to them.
+    float distanceMax = 15;
     Ref<Object> player;
     Ref<Camera> mainCamera;
     bool click = false;  ///< The primary button is held.

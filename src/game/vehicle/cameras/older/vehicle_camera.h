@@ -23,4 +23,5 @@ private:
     void Chase();
 
     float yVelocity = 0;
+    float xVelocity = 0;  ///< For a smoothed pitch, which the fixed `Angle` does without.
 };

@@ -1,0 +1,262 @@
+#include "engine/base/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/constants/documents.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/product_ids.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/switches.h"
+#include "game/core/score_manager.h"
+#include "game/store/discount_labels.h"
+#include "game/store/pack_buttons.h"
+#include "game/store/store.h"
+#include "game/store/store_names.h"
+#include "game/store/store_state.h"
+#include "game/store/vnl_iap_helper.h"
+#include "services/backends/analytics_log.h"
+#include "services/backends/purchases.h"
+#include "services/services.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace VNLGameConstants;
+
+class StoreScreenTest : public GameTest {
+protected:
+    static VNLIAPHelper& Helper() { return *VNLIAPHelper::instance; }
+
+    static Store& OpenStore(const char* scene = StoreSceneName) {
+        scenes::Load(scene, scenes::Mode::Additive);
+        RunFrames(4);
+        EXPECT_TRUE(Store::instance);
+        return *Store::instance;
+    }
+
+    static void Confirm() {
+        RunFrames(2);
+        services::Purchasing().Confirm(true);
+        RunFrames(3);
+    }
+
+    static std::vector<std::string> SentNames() {
+        std::vector<std::string> names;
+        for (const services::LoggedEvent& event : services::Analytics().Sent()) {
+            if (event.name == "open_store" || event.name == "ftue_open_store" || event.name == "screen")
+                names.push_back(event.name);
+        }
+        return names;
+    }
+
+    static ui::Button& ButtonOf(Object& tile) { return *tile.GetInChildren<ui::Button>(true); }
+};
+
+TEST_F(StoreScreenTest, RewardAmountsReadInMillionsFromAMillionOn) {
+    const std::pair<int, const char*> cases[] = {{999'999, "999,999"},       {1'000'000, "1 MILLION"},
+                                                 {1'000'001, "1 MILLION"},   {2'999'999, "3 MILLION"},
+                                                 {2'500'000, "2.5 MILLION"}, {20'000, "20,000"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(GetFormattedValueInMillions(value), shown) << value;
+}
+
+TEST_F(StoreScreenTest, TheStarterPackReadsInItsOrderOnEachButton) {
+    Launch();
+    Helper()
+        .GetIAPPack(IAP_StorePacks::STARTER_PACK)
+        ->SetTheRewards(
+            {{IAPRewardOptions::COINS, 12345}, {IAPRewardOptions::BLUEPRINT, 7}, {IAPRewardOptions::KEY, 3}});
+    const auto described = [](auto& button, const Ref<ui::Text>& text) {
+        button.DescriptionFormat = "{0}|{1}|{2}";
+        button.isDescriptionKey = false;
+        button._descriptionText = text;
+        button.SetPackToPurchase(IAP_StorePacks::STARTER_PACK);
+        button.UpdateButtonStatus();
+    };
+    Object& store = Object::Create("store_tile");
+    store.AddChild("button").Add<ui::Button>();
+    Ref<ui::Text> storeText = store.AddChild("text").Add<ui::Text>();
+    Object& spectrum = Object::Create("spectrum_tile");
+    spectrum.AddChild("button").Add<ui::Button>();
+    Ref<ui::Text> spectrumText = spectrum.AddChild("text").Add<ui::Text>();
+    described(store.Add<IAPStorePackButton>(), storeText);
+    described(spectrum.Add<IAPColorSpectrum>(), spectrumText);
+    EXPECT_EQ(storeText->text, "12,345|3|7") << "coins grouped, keys, blueprints";
+    EXPECT_EQ(spectrumText->text, "12345|7|3") << "coins plain, blueprints, keys";
+}
+
+TEST_F(StoreScreenTest, TheFirstOpeningReportsItselfOnceAndTheTilesFollowTheSwitchesAndTheTable) {
+    Launch();
+    Object& shop = Object::Create("shop_button");
+    shop.Add<ui::Button>();
+    OpenShop& open = shop.Add<OpenShop>();
+    open._storepreference = StorePreference::KEYS;
+    open.LoadShopState();
+    RunFrames(4);
+    ASSERT_TRUE(Store::instance);
+    EXPECT_TRUE(scenes::IsLoaded(StoreSceneName_Android));
+    EXPECT_EQ((SentNames()), (std::vector<std::string>{"open_store", "ftue_open_store", "screen"}));
+    Store& store = *Store::instance;
+    EXPECT_EQ(store.currentStorePreference, StorePreference::KEYS) << "it opens on the tab asked for";
+    EXPECT_TRUE(store.storeCategoryTabData.at(1).storeCategory->Toggle().IsOn());
+    EXPECT_FALSE(store.storeCategoryTabData.at(0).storeCategory->Toggle().IsOn());
+
+    // The all-in-one tile waits for its switch; the combo shows by default.
+    EXPECT_FALSE(store.allinone->IsActive());
+    EXPECT_TRUE(store.mustHave->IsActive());
+    EXPECT_EQ(store.coinPack.at(0)->text, Tr("Store.AmountCoins.Text", "20,000"));
+    EXPECT_EQ(store.coinPack.at(2)->text, Tr("Store.AmountCoins.Text", "200,000"));
+    EXPECT_EQ(store.LocalizedCoinPack.at(3)->text, Coin_Pack_4_IAP.Get());
+
+    store.BackButton();
+    RunFrames(3);
+    EXPECT_FALSE(scenes::IsLoaded(StoreSceneName_Android));
+    EXPECT_FALSE(isStoreOpen);
+    EXPECT_EQ(storepreference, StorePreference::COINS) << "the tab is chosen for one opening";
+    open._storepreference = StorePreference::COINS;
+    open.LoadShopState();
+    RunFrames(4);
+    EXPECT_EQ((SentNames()),
+              (std::vector<std::string>{"open_store", "ftue_open_store", "screen", "open_store", "screen"}));
+}
+
+TEST_F(StoreScreenTest, TabsMoveTheStripAndTheStripPicksTheTab) {
+    Launch();
+    Store& store = OpenStore();
+    ui::ScrollView& strip = *store.scrollViewTransformOfIAP;
+    ASSERT_GT(store.halfScreenScrollSize, 0);
+    const auto& categories = store.storeCategoryTabData;
+    ASSERT_EQ(categories.size(), 4u);
+    for (size_t i = 1; i < categories.size(); ++i)
+        EXPECT_GT(categories[i].scrollBarPosition, categories[i - 1].scrollBarPosition) << i;
+
+    store.SetTab(StorePreference::BLUEPRINTS);
+    RunFrames(2);
+    EXPECT_GT(strip.Offset(), 0);
+    EXPECT_TRUE(categories.at(2).storeCategory->Toggle().IsOn());
+    const float atBlueprints = strip.Offset();
+
+    // Scrolled back past the keys' start, the keys' tab lights up; the strip stays where it was put.
+    strip.SetOffset(categories.at(1).scrollBarPosition - store.halfScreenScrollSize + 1);
+    RunFrames(2);
+    EXPECT_EQ(store.currentStorePreference, StorePreference::KEYS);
+    EXPECT_TRUE(categories.at(1).storeCategory->Toggle().IsOn());
+    EXPECT_FALSE(categories.at(2).storeCategory->Toggle().IsOn());
+    EXPECT_LT(strip.Offset(), atBlueprints);
+    strip.SetOffset(0);
+    RunFrames(2);
+    EXPECT_EQ(store.currentStorePreference, StorePreference::COINS);
+
+    // A tab without a section moves nothing.
+    const float before = strip.Offset();
+    store.ChangeTab(StorePreference::COINS);
+    store.SetTab(static_cast<StorePreference>(9));
+    EXPECT_EQ(strip.Offset(), before);
+}
+
+TEST_F(StoreScreenTest, OwningTheComboShowsItAndTheNoAdsTileAsPurchasedAndTheTwentyFifthVideoRemovesAds) {
+    Launch();
+    Store& store = OpenStore();
+    EXPECT_EQ(store.LocalizedCombo->text, Combo_Pack_IAP.Get());
+    store.IAP_Combo();
+    Confirm();
+    EXPECT_TRUE(ComboPurchased);
+    EXPECT_TRUE(NoAdsPurchased);
+    for (const Ref<ui::Text>& text : {store.LocalizedCombo, store.LocalizedRemoveAds})
+        EXPECT_EQ(text->text, Tr("Store.Purchased.Text"));
+    EXPECT_FALSE(store.ComboButton->interactable);
+    EXPECT_FALSE(store.removeAdsButton->interactable);
+    EXPECT_TRUE(store.AllInOneButton->interactable);
+    EXPECT_TRUE(services::Purchasing().Undelivered().empty());
+
+    // The videos count down on a store of their own.
+    NoAdsPurchased = false;
+    prefs::Delete("unlockNoAdsByVideoAdsCountCurrent");
+    for (int video = 1; video <= 25; ++video) {
+        store.UnlockNoAdsByWatchAd();
+        EXPECT_EQ(NoAdsPurchased.Get(), video == 25) << video;
+    }
+    const std::vector<services::LoggedEvent> watched = services::Analytics().Sent("no_ads_video_watch");
+    ASSERT_EQ(watched.size(), 25u);
+    EXPECT_EQ(watched.front().Params()["video_count"].Int(), 1);
+    EXPECT_EQ(watched.back().Params()["video_count"].Int(), 25);
+    ASSERT_EQ(services::Analytics().Sent("no_ads_video_cumulative").size(), 1u);
+    store.UnlockNoAdsByWatchAd();
+    EXPECT_EQ(services::Analytics().Sent("no_ads_video_watch").size(), 25u) << "nothing after the last";
+}
+
+TEST_F(StoreScreenTest, CataloguePackTilesGrantOnceAndShowWhatIsOwned) {
+    Launch();
+    Store& store = OpenStore();
+    Object* vip = FindObject("vip_pack");
+    Object* starter = FindObject("starter_pack");
+    ASSERT_TRUE(vip && starter);
+    IAPPack& starterPack = *Helper().GetIAPPack(IAP_StorePacks::STARTER_PACK);
+    const auto& rewards = starterPack.rewards;
+    ASSERT_EQ(rewards.size(), 3u);
+    auto& starterTile = *starter->Get<IAPStorePackButton>();
+    starterTile.UpdateButtonStatus();  // The remote configuration may have changed the rewards since it started.
+    EXPECT_NE(starterTile._descriptionText->text.find(ConvertNumber(rewards.at(0).rewardValue)), std::string::npos)
+        << starterTile._descriptionText->text;
+
+    // A consumable pack is granted once a payment and stays for sale.
+    const int coins = ScoreManager::GetCoinBalance(), keys = ScoreManager::GetKeysBalance();
+    ButtonOf(*starter).Click();
+    Confirm();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + rewards.at(0).rewardValue);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + rewards.at(2).rewardValue);
+    EXPECT_TRUE(ButtonOf(*starter).interactable);
+    EXPECT_EQ(starterTile._IAPValue->text, starterPack.IAPValue());
+
+    // A one-time pack shows as purchased, on a button that buys no more.
+    ButtonOf(*vip).Click();
+    Confirm();
+    EXPECT_TRUE(Helper().IsPurchasedStore(IAP_StorePacks::VIP_PACK));
+    EXPECT_TRUE(ComboPurchased);
+    EXPECT_EQ(vip->Get<IAPStorePackButton>()->_IAPValue->text, Tr("Store.Purchased.Text"));
+    EXPECT_FALSE(ButtonOf(*vip).interactable);
+    EXPECT_EQ(services::Analytics().Sent("iap_buy").size(), 2u);
+
+    // A starter pack of another size is described with nothing.
+    starterPack.SetTheRewards({{IAPRewardOptions::COINS, 5}, {IAPRewardOptions::KEY, 2}});
+    starterTile.UpdateButtonStatus();
+    EXPECT_EQ(starterTile._descriptionText->text, Tr("Store.StarterPack.Details", "0", 0, 0));
+}
+
+TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChangeNothing) {
+    // The middle key pack costs 25,000 coins and shows 20 %; one of under 1 % shows no label.
+    VNLGameConstants::StoreIAPsDiscountPriceData =
+        R"({"iapsData":[{"iapStorePacks":23,"value":10000,"discountValue":12000,"discountPercentage":0.9},)"
+        R"({"iapStorePacks":24,"value":25000,"discountValue":30000,"discountPercentage":20}]})";
+    prefs::SetInt("coinbalance", 30000);
+    Launch();
+    Store& store = OpenStore();
+    Object* cheap = FindObject("key_pack_1");
+    Object* middle = FindObject("key_pack_2");
+    Object* dear = FindObject("key_pack_3");
+    ASSERT_TRUE(cheap && middle && dear);
+    EXPECT_FALSE(cheap->Get<StorePack>()->discountBanner->Self().IsActive());
+    EXPECT_TRUE(middle->Get<StorePack>()->discountBanner->Self().IsActive());
+    EXPECT_FALSE(ButtonOf(*dear).interactable) << "a pack without a price row is not offered";
+
+    const int keys = ScoreManager::GetKeysBalance();
+    const int amount = Helper().GetIAPPack(IAP_StorePacks::KEY_PACK_2)->rewards.at(0).rewardValue;
+    ButtonOf(*middle).Click();
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 5000);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + amount);
+    ASSERT_EQ(services::Analytics().Sent("unlock_item").size(), 1u);
+    EXPECT_EQ(services::Analytics().Sent("unlock_item").front().Params()["item_type"].String(), "keys");
+
+    ButtonOf(*middle).Click();
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 5000) << "too few coins take nothing";
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + amount);
+    EXPECT_TRUE(services::Purchasing().Ledger().empty()) << "coins pay; no money is asked";
+}
+
+}  // namespace
