@@ -98,9 +98,9 @@ void EntryPassPopup::updateText() {
     } else {
         SetShown(timerPanel, true);
         LoadTimerValue();
+        // The first call comes after the opening has set the options, so that a wait already over drives in at once.
         Cancel(&EntryPassPopup::SetTimer);
-        SetTimer();
-        Every(1, 1, &EntryPassPopup::SetTimer);
+        Every(0, 1, &EntryPassPopup::SetTimer);
     }
     if (videos >= 1) {
         entryPassVideoAdMaxCount = videos;
@@ -342,9 +342,7 @@ void EntryPassGalary::OnEnable() {
     scrollSnap->snapped.Add(*this, &EntryPassGalary::MarkDot);
     isActive = true;
     MarkDot(scrollSnap->CurrentItem());
-}
-
-void EntryPassGalary::OnStart() {
+    // The turning ends whenever the popup closes, so it starts again with every opening.
     Start(Turn());
 }
 

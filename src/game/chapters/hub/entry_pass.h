@@ -79,7 +79,6 @@ public:
     bool isActive = false;
 
     void OnEnable() override;
-    void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override { isActive = false; }
 
