@@ -6,6 +6,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/store/offers/special_offer_manager.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -27,11 +28,26 @@ void TapThrough(const Words& controls, const std::function<bool()>& arrived, con
     }
 }
 
-Json Hub(const Words&) {
+/// Whether the special offers have loaded as far as they will, so that their popup has come if it is coming.
+bool OffersSettled() {
+    const SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
+    return !offers || !offers->IsLoading();
+}
+
+/// "hub offer" stops at the special offers' popup, if one opens; plain "hub" closes it as a player would.
+Json Hub(const Words& words) {
     TapThrough(
         {"accept", "tap_to_continue", "new_game"}, [] { return ChapterSelect::_inst && !scenes::IsLoading(); },
         "the hub");
     Wait(0.5f);
+    const double deadline = clocks::UnscaledTime() + kPatience;
+    while (!OffersSettled() && clocks::UnscaledTime() < deadline) Wait(kGlance);
+    Wait(kGlance);
+    const bool keepsOffer = std::ranges::find(words, "offer") != words.end();
+    if (!keepsOffer && Holds({"control", "buy_offer"})) {
+        Run({"tap", "close"});
+        Wait(0.5f);
+    }
     return {};
 }
 
@@ -85,7 +101,7 @@ Json Level(const Words& words) {
     return {};
 }
 
-const Command kHub{"hub", Hub};
+const Command kHub{"hub [offer]", Hub};
 const Command kLevel{"level NAME", Level};
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/base/signal.h"
 #include "game/core/constants/enums.h"
 
+class Object;
+
 /// What the hub tells the store. The store listens when it registers; until it does a shortfall goes unanswered.
 namespace ChaptersStore {
 
@@ -11,6 +13,9 @@ struct Shortfall {
     int price = 0;
     ChapterMode mode = ChapterMode::OTHER;
 };
+
+/// The hub has built its screen, to which the store adds its offers: its "top_bar" and "footer" are there.
+inline Signal<Object&> hubBuilt;
 
 /// The player cannot afford to unlock a chapter: the store offers the coins.
 inline Signal<const Shortfall&> cannotAfford;

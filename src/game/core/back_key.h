@@ -1,11 +1,12 @@
 #pragma once
 
 /// What one press of the back key does on the menu side of the game: an ordered chain of rows, each a condition and its
-/// action. The popup manager's row comes first; the screens join the others when their folders register. A press is
+/// action. A waiting purchase question comes first, then the popup manager's row; the screens join the others when
+/// their folders register. A press is
 /// offered to the rows in their order, and the first whose condition holds takes it.
 namespace BackKeyChain {
 
-/// The rows after the popup manager's, in the order they are asked.
+/// The rows, in the order they are asked; the popup manager's comes after the first.
 enum class Row {
     Purchase,       ///< a purchase waits for the player's answer
     Deals,          ///< an active deals screen

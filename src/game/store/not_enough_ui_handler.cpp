@@ -1,42 +1,63 @@
 #include "game/store/not_enough_ui_handler.h"
 
-#include "engine/text/localisation.h"
-#include "game/core/constants/economy.h"
-#include "game/core/constants/packs.h"
-#include "game/core/constants/product_ids.h"
+#include "engine/storage/assets.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/score_manager.h"
-#include "game/store/purchase_dialogs.h"
-#include "game/store/store_names.h"
-#include "game/store/vnl_iap_helper.h"
 
-using namespace VNLGameConstants;
-
-namespace {
-
-/// The word in the text keys, and what the player has.
-std::pair<std::string, int> Holding(StorePreference currency) {
-    if (currency == StorePreference::KEYS) return {"Keys", ScoreManager::GetKeysBalance()};
-    if (currency == StorePreference::BLUEPRINTS) return {"Blueprints", ScoreManager::GetBluePrintsBalance()};
-    return {"Coins", ScoreManager::GetCoinBalance()};
+void NotEnoughUIHandler::OnCreate() {
+    Instance = this;
+    Self().KeepAcrossLoads();
+    if (!popupPrefab) popupPrefab = assets::Load<PopupTemplate>(PopupPath);
+    if (!popupPrefabOpenWorld) popupPrefabOpenWorld = assets::Load<PopupTemplate>(PopupPathOpenWorld);
 }
 
-void BuyCoinsForShortfall() {
-    if (VNLIAPHelper::instance)
-        VNLIAPHelper::instance->BuyCoinPack(IAP_PACK_2, Coin_Pack_2_IAP, "not_enough_coins_popup", {});
+void NotEnoughUIHandler::ShowNotEnoughPopup(Request request) {
+    if (!Instance || !request) return;
+    LogInfo("Not enough popup debug2 ---> " + std::to_string(request->priceValue));
+    Instance->Show(Instance->popupPrefab, std::move(request));
 }
 
-}  // namespace
+void NotEnoughUIHandler::ShowNotEnoughPopupOpenWorld(Request request) {
+    if (!Instance || !request) return;
+    Instance->Show(Instance->popupPrefabOpenWorld, std::move(request));
+}
 
-void NotEnoughUIHandler::ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData& wanted) {
-    const auto [word, balance] = Holding(wanted.storePreference);
-    const std::string key = "Shortfall." + word;
-    const std::string title = Tr(key + ".Title"), message = Tr(key + ".Text", wanted.priceValue - balance);
-    // A shortfall of coins is offered the pack that the popup of the store offers first.
-    if (wanted.storePreference == StorePreference::COINS && VNLIAPHelper::instance) {
-        const std::string offer =
-            Tr("Shortfall.Offer.Button", GiveMeTheLocaliseCoinTextAccordingToPara(CoinPack_2), Coin_Pack_2_IAP.Get());
-        return purchase_dialogs::OfferCoins(title, message, offer, {Forever(), BuyCoinsForShortfall});
-    }
-    PopupManager::ShowAlert(title, message, Tr("Button.Ok"));
+void NotEnoughUIHandler::Show(const std::shared_ptr<PopupTemplate>& popup, Request request) {
+    if (!popup || !PopupManager::Instance) return;
+    popup->Init(std::make_shared<NotEnoughPopup::Carried>(std::move(request)));
+    PopupManager::Instance->AddPopup(popup, PopupManager::PopupOpenMode::Immediate);
+}
+
+void NotEnoughUIHandler::PopupOpened(NotEnoughPopup& popup) {
+    popups.emplace_back(&popup);
+}
+
+void NotEnoughUIHandler::PopupClosed(NotEnoughPopup& popup) {
+    std::erase_if(popups, [&](const Ref<NotEnoughPopup>& open) { return !open || open.Get() == &popup; });
+}
+
+NotEnoughPopup* NotEnoughUIHandler::Topmost() const {
+    return popups.empty() ? nullptr : popups.back().Get();
+}
+
+void NotEnoughUIHandler::UnlockChapterByWatchAd() {
+    if (NotEnoughPopup* popup = Instance ? Instance->Topmost() : nullptr) popup->UnlockChapterByWatchAd();
+}
+
+void NotEnoughUIHandler::UnlockCarbyAds() {
+    if (NotEnoughPopup* popup = Instance ? Instance->Topmost() : nullptr) popup->UnlockCarbyAds();
+}
+
+void NotEnoughUIHandler::WatchVideoButtonPressed() {
+    if (NotEnoughPopup* popup = Instance ? Instance->Topmost() : nullptr) popup->WatchVideoButtonPressed();
+}
+
+void NotEnoughUIHandler::NornalIAPPurchased() {
+    if (NotEnoughPopup* popup = Instance ? Instance->Topmost() : nullptr) popup->RefeshTheBackgroundIAPs();
+}
+
+void NotEnoughUIHandler::Refresh() {
+    if (!Instance) return;
+    for (const Ref<NotEnoughPopup>& popup : std::vector(Instance->popups))
+        if (popup) popup->Refresh();
+    LogError("REFRESH NOT ENOUGH COINS POP");
 }

@@ -1,35 +1,45 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "game/analytics/firebase_event_source.h"
-#include "game/analytics/store_preference.h"
-#include "game/core/constants/enums.h"
+#include <memory>
+#include <vector>
 
-namespace NotEnoughPopup {
+#include "game/store/not_enough_popup.h"
 
-enum class OfferTarget { CONTENT, ITEM, CURRENCY, COPBUSTING, SPINWHEEL, ENTRYPASS, PROPERTY };
-
-/// What the player could not afford.
-struct NotEnoughPopupData {
-    int priceValue = 0;
-    StorePreference storePreference = StorePreference::COINS;
-    std::string carName{};
-    OfferTarget offerTarget = OfferTarget::CONTENT;
-    FirebaseEventSource sourceForEvent = FirebaseEventSource::None;
-    ChapterMode chapterMode = ChapterMode::OTHER;
-    int itemNumber = -1;
-};
-
-}  // namespace NotEnoughPopup
-
-/// Turns a shortage of currency into an offer.
-/// TODO(store): the not-enough popup.
+/// The one way in to the not-enough popup: every shortage of coins, keys or blueprints in the game comes here, and the
+/// ad service reports the videos watched in the popup here. It lasts for the run.
 class NotEnoughUIHandler : public Component {
 public:
-    /// For now a plain alert that names the shortfall.
-    static void ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData& wanted);
+    using Request = std::shared_ptr<NotEnoughPopup::NotEnoughPopupData>;
 
-    /// Both act on the topmost open popup.
-    static void UnlockCarbyAds() {}
-    static void UnlockChapterByWatchAd() {}
+    static constexpr char PopupPath[] = "UI/Popups/NotEnoughPopup";
+    static constexpr char PopupPathOpenWorld[] = "UI/Popups/NotEnoughPopupOpenWorld";
+
+    static inline Ref<NotEnoughUIHandler> Instance;
+
+    std::shared_ptr<PopupTemplate> popupPrefab, popupPrefabOpenWorld;
+    std::vector<Ref<NotEnoughPopup>> popups;  ///< Those open, in the order they opened.
+
+    void OnCreate() override;
+
+    /// Do nothing until the handler exists.
+    static void ShowNotEnoughPopup(Request request);
+    static void ShowNotEnoughPopup(const NotEnoughPopup::NotEnoughPopupData& request) {
+        ShowNotEnoughPopup(std::make_shared<NotEnoughPopup::NotEnoughPopupData>(request));
+    }
+    static void ShowNotEnoughPopupOpenWorld(Request request);
+
+    void PopupOpened(NotEnoughPopup& popup);
+    void PopupClosed(NotEnoughPopup& popup);
+
+    // These act on the topmost popup, if one is open.
+    static void UnlockChapterByWatchAd();
+    static void UnlockCarbyAds();
+    static void WatchVideoButtonPressed();
+    static void NornalIAPPurchased();
+    /// Every open popup states its new shortage, or closes once there is none.
+    static void Refresh();
+
+private:
+    void Show(const std::shared_ptr<PopupTemplate>& popup, Request request);
+    NotEnoughPopup* Topmost() const;
 };

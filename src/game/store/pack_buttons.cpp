@@ -476,6 +476,10 @@ void StorePack::Paid(bool isSuccess) {
         wanted.offerTarget = NotEnoughPopup::OfferTarget::CURRENCY;
         wanted.storePreference = StorePreference::COINS;
         wanted.sourceForEvent = sourceForEvent;
+        const bool forBlueprints = !rewards.empty() && rewards.front().rewardOption == IAPRewardOptions::BLUEPRINT;
+        wanted.targetCurrency = forBlueprints ? StorePreference::BLUEPRINTS : StorePreference::KEYS;
+        if (NotEnoughPopup::notEnoughPopupData)
+            wanted.customiseOptions = NotEnoughPopup::notEnoughPopupData->customiseOptions;
         NotEnoughUIHandler::ShowNotEnoughPopup(wanted);
         return;
     }
@@ -499,6 +503,7 @@ void StorePack::Paid(bool isSuccess) {
     item.curruncy_spent = IsCoinsBought(price);
     item.discount_spend_actual_amount = storeIAPDiscountPriceData ? storeIAPDiscountPriceData->discountValue : 0;
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+    NotEnoughUIHandler::Refresh();  // A popup that asked for these keys or blueprints may now be answered.
 }
 
 // InappRemoveAdsNote -----------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/store/offers/special_offer_manager.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 #include "services/backends/purchases.h"
@@ -19,6 +20,10 @@ Ref<ui::Dialog> shown;
 
 /// What the player is about to buy, in words.
 std::string Describe(const std::string& productId) {
+    const SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
+    if (const auto* offer = offers ? offers->GetOfferFromIAPID(productId) : nullptr) {
+        if (localisation::HasKey(offer->name + ".Title")) return Tr(offer->name + ".Title");
+    }
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(productId);
     const IAPPack* pack = nullptr;
     if (VNLIAPHelper::instance) {

@@ -14,6 +14,7 @@
 #include "game/store/links/cars_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
+#include "game/store/not_enough_ui_handler.h"
 #include "game/store/purchase_dialogs.h"
 #include "game/store/special_offers.h"
 #include "game/store/store.h"
@@ -70,9 +71,15 @@ void RegisterStore() {
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
     JoinStoreToAds();
     JoinStoreToChapters();
+    RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPath, BuildNotEnoughPopup);
+    RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPathOpenWorld, BuildNotEnoughPopupOpenWorld);
+    RegisterSpecialOfferTemplates();
 }
 
 void AddStoreServices(Object& root) {
     root.AddChild("Purchases").Add<VNLIAPHelper>();
-    root.AddChild("SpecialOffers").Add<VNLSpecialOfferManager>();
+    Object& offers = root.AddChild("SpecialOffers");
+    offers.Add<VNLSpecialOfferManager>();
+    offers.Add<SpecialOfferManager>();
+    root.AddChild("NotEnoughUIHandler").Add<NotEnoughUIHandler>();
 }

@@ -1,8 +1,8 @@
 #include "game/store/store_offer_area.h"
 
+#include "game/store/offers/special_offer_panels.h"
 #include "game/store/store.h"
-#include "game/theme/theme.h"
 
 Ref<Object> BuildStoreOfferArea(ui::Node strip, Store&) {
-    return ui::Column(strip, theme::kGap).Named("offer_area").Hidden();
+    return BuildSpecialOfferPanels(strip).Self();
 }

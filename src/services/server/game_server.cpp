@@ -27,6 +27,46 @@ void SetSocketOptions(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// Dates of the served configuration are counted in days from the server's clock, so that its offers are live
+/// whenever the server runs. Each token becomes the close of that day in its own form: "{{end_of_day:2}}" the day
+/// after tomorrow as an offer's end, "2030-01-03T23:59", and "{{sale_start:3}}" as the seasonal sale's start,
+/// "2030:01:04:23:59:00".
+std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
+    struct Token {
+        std::string_view opening;
+        const char* format;  ///< Of the year, month and day.
+    };
+    static constexpr Token kTokens[] = {{"{{end_of_day:", "{:04}-{:02}-{:02}T23:59"},
+                                        {"{{sale_start:", "{:04}:{:02}:{:02}:23:59:00"}};
+    static constexpr int64_t kDay = 86'400'000;
+    for (const auto& [opening, format] : kTokens) {
+        for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+            const size_t close = text.find("}}", at);
+            if (close == std::string::npos) break;
+            const int days = std::atoi(text.c_str() + at + opening.size());
+            using namespace std::chrono;
+            const year_month_day date{
+                floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
+            const std::string day = fmt::format(fmt::runtime(format), static_cast<int>(date.year()),
+                                                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+            text.replace(at, close + 2 - at, day);
+            at += day.size();
+        }
+    }
+    return text;
+}
+
+/// The time as a web time service gives it for the US east coast, to the minute: "2029-12-31T19:00-05:00".
+std::string EasternTime(int64_t nowMilliseconds) {
+    using namespace std::chrono;
+    const sys_time<minutes> eastern = floor<minutes>(sys_time<milliseconds>(milliseconds(nowMilliseconds)) - hours(5));
+    const year_month_day date{floor<days>(eastern)};
+    const hh_mm_ss time{eastern - floor<days>(eastern)};
+    return fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}-05:00"}})", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count());
+}
+
 }  // namespace
 
 class GameServer::Impl {
@@ -66,11 +106,13 @@ private:
     void AddRoutes() {
         http.Get("/ping", [](const auto&, auto& response) { response.set_content("{}", kJson); });
         http.Get("/remote-config", [this](const auto&, auto& response) {
-            response.set_content(folder.RemoteConfig(settings.remoteOverrides), kJson);
+            response.set_content(WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), settings.clock()), kJson);
         });
         http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
             response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);
         });
+        http.Get("/api/json/est/now",
+                 [this](const auto&, auto& response) { response.set_content(EasternTime(settings.clock()), kJson); });
         http.Get("/games/init", [this](const auto&, auto& response) { SendFile("games/init.json", response); });
         // Files are looked up after the routes have missed: a catch-all pattern would run a regular expression over
         // whatever path a client sends.

@@ -20,6 +20,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/store/store_names.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -176,10 +177,10 @@ TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
 
     Garage().CoinPurchaseButton();
     RunFrames(2);
-    // The shortfall shows with the coin pack that covers it.
-    EXPECT_EQ(ui::Dialog::ShownCount(), 1);
+    // The not-enough popup tells the shortfall.
     EXPECT_TRUE(ui::ShowsText("Not enough coins"));
-    EXPECT_TRUE(ui::ShowsText(Format("You need {0} more.", car->_CoinValue - balance)));
+    EXPECT_TRUE(
+        ui::ShowsText(Format("YOU NEED {0} MORE COINS", VNLGameConstants::ConvertNumber(car->_CoinValue - balance))));
     EXPECT_FALSE(IsCarUnlocked(car->_CarName));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), balance);
 }

@@ -49,7 +49,8 @@ class Chapter : public GameTest {
 protected:
     Chapter() {
         prefs::SetInt("ftueIntroOver", 1);
-        Launch();
+        // The hub's own popups, without the special offers' one over them.
+        Launch({.remoteOverrides = {{"special_offer", ""}}});
         Destroy(*FindObject("Splash"));
         RunFor(2);
         ApplicationVersion = LatestAppVersion;

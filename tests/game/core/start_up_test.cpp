@@ -148,7 +148,8 @@ TEST_F(StartUp, TheExitPanelHoldsTheIntroAndYesQuits) {
 
 TEST_F(StartUp, TheBackKeyClosesAPopupThenTheStoreThenStepsBackToTheIntro) {
     VNLGDPRPopupShown = true;
-    Launch();
+    // Popups of its own, without the special offers' one.
+    Launch({.remoteOverrides = {{"special_offer", ""}}});
     Boot();
     ASSERT_TRUE(RunUntil([] { return scenes::Active() == "ChapterSelect"; }));
     RunFor(1);

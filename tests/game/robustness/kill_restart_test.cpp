@@ -90,10 +90,12 @@ protected:
         std::string commands = "hub\ntap garage\nuntil scene Garage within 20\n";
         for (int visit = 0; visit < 20; ++visit) {
             commands += Format("tap {0}\nuntil control next within 30\n", random.Pick(categories));
-            // "ok" confirms the payment, and then closes a notice of a car that must first be downloaded.
+            // The not-enough popup offers the pack; "ok" confirms the payment, "close" leaves the popup if the pack
+            // fell short, and "ok" then closes a notice of a car that must first be downloaded.
             for (int car = 0; car < 6; ++car)
                 commands +=
-                    "tap buy_coins\nwait 0.2\ntap yes\nwait 0.2\ntap ok\nwait 0.3\ntap ok\ntap next\nwait 0.2\n";
+                    "tap buy_coins\nwait 0.2\ntap buy_pack\nwait 0.2\ntap ok\nwait 0.3\ntap close\ntap ok\ntap "
+                    "next\nwait 0.2\n";
         }
         return commands;
     }

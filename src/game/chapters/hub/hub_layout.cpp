@@ -7,6 +7,7 @@
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/level_select/select_instructor.h"
 #include "game/chapters/level_select/small_components.h"
+#include "game/chapters/store_link.h"
 #include "game/chapters/tutorials/onboarding_tutorial.h"
 #include "game/chapters/tutorials/pointers.h"
 #include "game/chapters/widgets.h"
@@ -189,4 +190,5 @@ void BuildHubScreen(Object& root) {
     BuildTopBar(screen, hub);
     BuildBottomBar(screen, popups, hub);
     BuildFirstVisitLayer(screen, hub);
+    ChaptersStore::hubBuilt(screen);
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/chapters/hub/chapter_select.h"
 #include "game/chapters/hub/hub_layout.h"
+#include "game/chapters/store_link.h"
 #include "game/chapters/widgets.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/scene_names.h"
@@ -45,7 +46,8 @@ Node BuildLockPopup(Node screen, ChapterSelect& hub, const Lock& lock, const Cha
     const Node byCoins = AddWay(row, "coins", "ChapterLocked.Buy");
     Caption(byCoins, Tr(lock.canPay ? "ChapterLocked.Buy.Text" : "ChapterLocked.TooFewCoins")).FillWidth().Grow();
     const Node pay = Primary(byCoins, "unlock", "0", {hub, lock.pay}, "coin").FillWidth();
-    pay.As<ui::Button>().interactable = lock.canPay || scenes::CanLoad(VNLGameConstants::StoreSceneName);
+    // Too few coins open the store's offers, where there is a store to listen.
+    pay.As<ui::Button>().interactable = lock.canPay || ChaptersStore::cannotAfford.HasListeners();
     texts.price = pay;
 
     const Node byVideos = AddWay(row, "video", "ChapterLocked.Watch", kBlue);

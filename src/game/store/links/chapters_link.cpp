@@ -1,7 +1,34 @@
 #include "game/store/links/chapters_link.h"
 
+#include "engine/storage/prefs.h"
 #include "game/chapters/store_link.h"
+#include "game/core/constants/prompts.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/offers/special_offer_entry.h"
+#include "game/store/offers/summer_special.h"
+#include "game/theme/theme.h"
+
+namespace {
+
+constexpr float kSummerBannerWidth = 267;
+
+/// The hub's way to the offers, beside the store, and its popup that opens by itself.
+void AddOfferEntry(Object& screen) {
+    const ui::Node entry = ui::Row(ui::Node(screen).Find("top_bar")).Named("offer_entry");
+    auto& button = entry->Add<SpecialOfferButton>();
+    button.screen = "chapter_select";
+    const ui::Node tap = theme::IconButton(entry, "special_offer", "gift", {}, theme::Tone::Primary);
+    tap.Pulsing(1.08f);
+    theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {-2, 6});
+    button.specialOfferButton = tap;
+    // A new player's first visit is the hub's own: the offers wait for the next one.
+    if (prefs::Has(VNLGameConstants::KEY_FTUE_INTRO_OVER)) screen.Add<SpecialOfferScene>();
+
+    // The seasonal banner hangs below the top bar, over the middle of the screen.
+    BuildSummerSpecial(screen, kSummerBannerWidth).Float().At(ui::kTop, {0, -theme::kTopBarHeight + theme::kTight});
+}
+
+}  // namespace
 
 void JoinStoreToChapters() {
     [[maybe_unused]] static const bool joined = [] {
@@ -12,6 +39,7 @@ void JoinStoreToChapters() {
                                                     .sourceForEvent = FirebaseEventSource::chapter_select,
                                                     .chapterMode = wanted.mode});
         });
+        ChaptersStore::hubBuilt.Add(Forever(), AddOfferEntry);
         return true;
     }();
 }

@@ -26,7 +26,7 @@ void JoinStoreToLevel() {
     LevelStore::mayShowOffer.Join(
         [](const std::string& productId) { return Offers() && Offers()->CanShowSpecialOffer(productId); });
     LevelStore::addSpecialOfferCard.Join(
-        [](Object& holder) -> SpecialOfferCard* { return &holder.Add<SpecialOfferHandler>(); });
+        [](Object& holder) -> SpecialOfferCard* { return &BuildOfferPanel(holder, "level_offer", "levelend"); });
     LevelStore::addCoinPackDiscount.Join(
         [](Object& panel) -> CoinPackDiscount* { return &panel.Add<CurrencyDiscountAutoHandler>(); });
 

@@ -17,6 +17,7 @@
 #include "game/level/screens/level_end/offer_slot.h"
 #include "game/level/screens/older/level_flags.h"
 #include "game/promotion/promotions.h"
+#include "game/store/offers/special_offer_manager.h"
 #include "game/store/vnl_iap_helper.h"
 #include "services/backends/ad_network.h"
 
@@ -155,6 +156,8 @@ TEST_F(LevelEndTest, FreeDriveAlwaysEndsWonAndHasItsOwnWaysOut) {
 
 TEST_F(LevelEndTest, OffersRotateAndABoughtPackDoesNotMarkTheNextOne) {
     AddStore();
+    // Without a live special offer the slot opens on the packs.
+    if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->dataModel.is_enabled = false;
     OfferSlot::LeftPanelFeature = 0;
     End(6, 3);
     EXPECT_TRUE(ui::ShowsText("Get rid of all ads"));

@@ -39,7 +39,9 @@ TEST_F(PoliceFineTest, TheExactFineDrivesOn) {
 TEST_F(PoliceFineTest, OneCoinShortOffersCoinsAndKeepsThePanel) {
     GetStoppedHolding(copBustingReviveCoinCount - 1);
     Tap("pay");
-    EXPECT_TRUE(ui::FindTappable("yes")) << "a coin pack is offered";
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough coins"));
+    EXPECT_TRUE(ui::ShowsText("You need 1 more coins to pay the fine"));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), copBustingReviveCoinCount - 1);
     EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::COPBUSTING);
     EXPECT_TRUE(Hud().copBustingPanel->IsActive());

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/ui/node.h"
+#include "game/level/store_link.h"
+#include "game/store/offers/special_offer_data.h"
+
+/// A fixed panel of one offer, in the store's offer area or on the level end: percentage, rewards, the offer's
+/// price on its buy button, the regular pack's price, and the offer's own pictures and texts. It buys the offer.
+class SpecialOfferHandler : public SpecialOfferCard {
+public:
+    std::string screen;  ///< Its screen, for analytics; "levelend" puts each reward on its own line.
+    Ref<ui::Text> offerPercentage, reward, price, originalPrice;
+    Ref<ui::Button> iapButton;
+    SpecialOfferDataModel::SpecialOffer offer;
+    bool splitLine = false;
+
+    /// Nothing for an id that no offer has.
+    void init(const std::string& specialOfferPackID) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Localise();
+
+private:
+    void Buy();
+    void PurchaseResult(bool succeeded);
+    void Report(const std::string& eventName) const;
+};
+
+/// The store's offer area: the starter pack's panel and the ordinary panels, each hidden when its offer runs out.
+class SpecialOfferUIHandlerStore : public Component {
+public:
+    std::vector<Ref<SpecialOfferHandler>> offerPrefabsObjs;
+    Ref<SpecialOfferHandler> offerPrefabsStarterPack;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+
+    void ShowOfferUI();
+    void SetUpUI();
+    void CheckForRemainingTime();
+    void ClosePopupTimerIsOver();
+    void SpecialOfferPurchased();
+    void NornalIAPPurchased() { RefeshTheBackgroundIAPs(); }
+    void RefeshTheBackgroundIAPs();
+
+private:
+    /// The document index that each shown panel shows.
+    std::vector<std::pair<Ref<SpecialOfferHandler>, int>> shown;
+};
+
+/// The reward text of an offer, as its panels show it.
+std::string OfferRewardText(const SpecialOfferDataModel::SpecialOffer& offer, const std::string& screen,
+                            bool splitLine);
+
+/// A panel of one offer, hidden until it is filled.
+SpecialOfferHandler& BuildOfferPanel(ui::Node parent, std::string_view name, const std::string& screen);
+/// The special offers' panels: the starter pack's and two more, in a row; each is hidden until it is filled.
+SpecialOfferUIHandlerStore& BuildSpecialOfferPanels(ui::Node parent);

@@ -1,0 +1,165 @@
+#include "engine/scene/templates.h"
+#include "game/core/lib/ui/timer.h"
+#include "game/store/offers/special_offer_popup.h"
+#include "game/theme/theme.h"
+
+using namespace theme;
+using ui::Node;
+
+namespace {
+
+constexpr float kViewWidth = 1040, kViewHeight = 560;
+constexpr float kRewardIcon = 72;
+
+/// Where each layout puts the offer's main picture, and whether it compares with the regular pack.
+struct ViewLook {
+    bool pictureRight = false;
+    bool titleArt = false;  ///< The starter pack's drawn title in place of words.
+    bool moreValue = false;
+};
+constexpr ViewLook kLooks[SpecialOfferPopup::kLayouts] = {
+    {}, {.pictureRight = true}, {.pictureRight = true, .titleArt = true}, {.titleArt = true}, {.moreValue = true}};
+
+/// The root of a template that goes into a row.
+Node Root(Object& root) {
+    if (!root.Get<ui::Frame>()) root.Add<ui::Frame>();
+    return root;
+}
+
+template <class T = SpecialOfferImage>
+Node OfferPicture(Node parent, std::string_view name, std::string key, bool isStatic = false) {
+    const Node picture = ui::Picture(parent, name, "");
+    auto& creative = picture->Add<T>();
+    creative.key = std::move(key);
+    creative.isStatic = isStatic;
+    return picture;
+}
+
+Node OfferWords(Node parent, std::string key, float size, Color color = kText) {
+    const Node words = ui::Words(parent, "", text::Font::Bold, size, color).Named(key);
+    words->Add<SpecialOfferText>().key = std::move(key);
+    return words;
+}
+
+void BuildRewardItem(Object& root, float iconSize, Color color) {
+    auto& item = root.Add<RewardItem>();
+    const Node column = Root(root).Column(0);
+    item.image = ui::Picture(column, "icon", "").Size(iconSize);
+    item.value = ui::Words(column, "0", text::Font::Heavy, iconSize * 0.42f, color).Outline(2);
+}
+
+void BuildPlusItem(Object& root) {
+    Icon(Root(root).Size(40, kRewardIcon), "plus", 32).Tint(kAmber);
+}
+
+void BuildStruckItem(Object& root) {
+    BuildRewardItem(root, 44, kMuted);
+    ui::Shape(root, "strike", kRed).Float().Size(72, 4).Round(2).At(ui::kBottom, {0, 10});
+}
+
+Node Countdown(Node parent, SpecialOfferView& view) {
+    const Node row = Glass(parent, "countdown").Row(kTight, {kGap, kTight}).Round();
+    OfferPicture(row, "timer", "timer").Size(32);
+    Timer& timer = row->Add<Timer>();
+    timer.time = Label(row, "00:00:00").Font(text::Font::Heavy).Tint(kAmber);
+    view.timer = timer;
+    return row;
+}
+
+Node PercentBadge(Node parent, SpecialOfferView& view, bool moreValue) {
+    const Node badge = OfferPicture(parent, "badge", moreValue ? "pop_bd_sale" : "pop_bd_off", true).Size(150);
+    const Node words = ui::Column(badge, -6).Named("percent");
+    view.offerPercent = ui::Words(words, "0%", text::Font::Heavy, 40, kWhite).Outline(3);
+    OfferWords(words, moreValue ? "More" : "Off", 22).Outline(2);
+    return badge;
+}
+
+Node PriceRow(Node parent, SpecialOfferView& view) {
+    const Node row = ui::Row(parent, kGap).Named("prices");
+    const Node was = ui::Row(row).Named("was");
+    view.originalPriceText = Label(was, "").Tint(kMuted);
+    ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(3).Round(2);
+    const Node buy = Primary(row, "buy_offer", "", {}).MinSize(240, 72);
+    view.iapButton = buy;
+    view.priceText = buy.As<ui::Text>();
+    view.priceText->fontSize = kTitleSize;
+    buy.Pulsing(1.04f);
+    return row;
+}
+
+void BuildView(Object& root, const ViewLook& look) {
+    SpecialOfferView& view = look.moreValue ? root.Add<SpecialOfferMoreValueView>() : root.Add<SpecialOfferView>();
+    const Node page = Root(root).Size(kViewWidth, kViewHeight);
+    OfferPicture(page, "background", "pop_bg").Fill().Cover().Round(kPanelRadius);
+    // Keeps the words readable over any picture.
+    ui::Shape(page, "veil", kNavy.WithAlpha(0.55f))
+        .Span(look.pictureRight ? Vec2{0, 0} : Vec2{0.45f, 0}, look.pictureRight ? Vec2{0.55f, 1} : Vec2{1, 1})
+        .Round(kPanelRadius);
+    const Node picture = OfferPicture(page, "main", "main").Size(460, 460);
+    picture.At(look.pictureRight ? ui::kRight : ui::kLeft, {look.pictureRight ? -kMargin : kMargin, -kMargin});
+    PercentBadge(page, view, look.moreValue).At(ui::kTopLeft, {kTight, -kTight}).Pulsing(1.05f);
+
+    const Node info = ui::Column(page, kGap)
+                          .Named("info")
+                          .Width(kViewWidth * 0.52f)
+                          .At(look.pictureRight ? ui::kLeft : ui::kRight, {look.pictureRight ? kWide : -kWide, 0});
+    if (look.titleArt) {
+        OfferPicture(info, "title_art", "st_bd_title").Size(420, 96);
+    } else {
+        OfferWords(info, "Title", kHeadingSize).Outline(3).UpperCase().OneLine();
+    }
+    OfferWords(info, "Subtitle", kBodySize, kMuted);
+    const Node rewards = ui::Row(info, kTight).Named("rewards");
+    view.rewardHolder = rewards->Add<RewardHolder>();
+    view.rewardItem = [](Object& item) { BuildRewardItem(item, kRewardIcon, kText); };
+    view.plusItem = BuildPlusItem;
+    if (look.moreValue) {
+        auto& more = static_cast<SpecialOfferMoreValueView&>(view);
+        const Node was = ui::Row(info, kTight).Named("regular");
+        OfferWords(was, "Regular", kCaptionSize, kMuted);
+        more.rewardHolderforOriginalReward = ui::Row(was, kTight).Named("struck")->Add<RewardHolder>();
+        more.originalRewardItem = BuildStruckItem;
+    }
+    Countdown(info, view);
+    PriceRow(info, view);
+    view.shade = ui::Shape(page, "shade", kNight.WithAlpha(0.55f)).Fill().Round(kPanelRadius).Hidden();
+}
+
+void BuildPageIcon(Object& root, bool selected) {
+    const Node dot = Root(root).Size(selected ? 36 : 14, 14);
+    ui::Shape(dot, "dot", selected ? kAmber : kMuted.WithAlpha(0.5f)).Fill().Round();
+}
+
+void BuildPopup(Object& root) {
+    auto& popup = root.Add<SpecialOfferPopup>();
+    for (int layout = 0; layout < SpecialOfferPopup::kLayouts; ++layout)
+        popup.offerViews.push_back(Format("UI/SpecialOffer/View_{0}", layout));
+    popup.pageIconNormal = [](Object& icon) { BuildPageIcon(icon, false); };
+    popup.pageIconSelected = [](Object& icon) { BuildPageIcon(icon, true); };
+
+    const Node screen = Screen(root, "special_offer", kPopupOrder);
+    Scrim(screen, "scrim");
+    const Node frame = ui::Box(screen, "offers").Size(kViewWidth, kViewHeight).PopIn();
+    const ui::Scroller carousel = ui::Scroll(frame, "carousel", ui::ScrollView::Axis::Horizontal);
+    ui::Shape(frame, "shadow", kNight).Fill().Round(kPanelRadius).Shadow(32)->SetSiblingIndex(0);
+    carousel.view.Fill().Clip();
+    popup.scrollRect = carousel.view;
+    popup.prevBtn = IconButton(frame, "previous", "arrow_left", {popup, &SpecialOfferPopup::ShowPrevOffer})
+                        .Float()
+                        .At(ui::kLeft, {-88, 0});
+    popup.nextBtn = IconButton(frame, "next", "arrow_right", {popup, &SpecialOfferPopup::ShowNextOffer})
+                        .Float()
+                        .At(ui::kRight, {88, 0});
+    popup.pageIconHolder = ui::Row(frame, kTight).Named("pages").Float().At(ui::kBottom, {0, kGap});
+    CloseButton(frame, {popup, [&popup] { popup.Close(); }});
+}
+
+}  // namespace
+
+void RegisterSpecialOfferTemplates() {
+    RegisterPopup<SpecialOfferPopup>(SpecialOfferPopup::ResourcePath, BuildPopup);
+    for (int layout = 0; layout < SpecialOfferPopup::kLayouts; ++layout) {
+        RegisterTemplate(Format("UI/SpecialOffer/View_{0}", layout),
+                         [look = kLooks[layout]](Object& root) { BuildView(root, look); });
+    }
+}

@@ -1,0 +1,197 @@
+#include "game/store/special_offers.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "game/core/constants/documents.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/store/offers/summer_special.h"
+#include "game/theme/theme.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Offer = SpecialOfferDataModel::SpecialOffer;
+
+/// A live document of two offers, whose pictures are the served ones; `change` spoils it.
+std::string Document(int ver, const std::function<void(std::string&)>& change = {}) {
+    std::string text = R"({"is_enabled": 1, "ver": )" + std::to_string(ver) + R"(, "disp_count": 1,
+        "asset_url": "/promotion/mq/specialOffers/v3/", "loc_asset": "special_offers",
+        "common_assets": [{"ver": 1, "name": "ic_coin", "url": "ic_coin.png"}],
+        "offers": [
+          {"is_enabled": 1, "ver": 4, "layout": 3, "offer_perc": 30, "name": "starter_pack",
+           "end_time": "2030-01-03T23:59", "offer_iap_id": "com.vornel.qmrt.specialoffer1", "offer_value": "$ 4.99",
+           "rewards_c": [{"type": 2, "count": "10000", "icon": "ic_coin"}, {"type": 3, "count": 18, "icon": "ic_key"}],
+           "images": [{"ver": 1, "name": "starter_pack_main", "url": "starter_main.png"}]},
+          {"is_enabled": 1, "ver": 1, "layout": 0, "offer_perc": 50, "name": "road_trip",
+           "end_time": "2030-01-05T23:59", "offer_iap_id": "com.vornel.qmrt.specialoffer7", "offer_value": "$ 7.99",
+           "rewards_c": [{"type": 2, "count": 20000, "icon": "ic_coin"}], "rewards_nc": [{"type": 1, "name": "hm_spt_006"}],
+           "images": [{"ver": 1, "name": "road_trip_main", "url": "road_trip_main.png"}]}]})";
+    if (change) change(text);
+    return text;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+}
+
+class SpecialOffersTest : public GameTest {
+protected:
+    static SpecialOfferManager& Offers() { return *SpecialOfferManager::Instance; }
+
+    /// Starts with `document` served, and waits until its pictures have been tried.
+    static void LaunchWith(const std::string& document) {
+        Launch({.remoteOverrides = {{"special_offer", document}}});
+        ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && Offers().dataModel.ver != 2; }));
+        ASSERT_TRUE(RunUntil([] { return Offers().imageLoadingCompleted; }));
+        RunFor(2);
+    }
+};
+
+TEST_F(SpecialOffersTest, ALiveDocumentIsReadWithItsPicturesAndAnswersEveryQuery) {
+    LaunchWith(Document(7));
+    ASSERT_TRUE(Offers().IsReady);
+    const SpecialOfferDataModel& model = Offers().dataModel;
+    ASSERT_EQ(model.offers.size(), 2u);
+    EXPECT_EQ(model.offers[0].rewards_c.at(0).count, 10000) << "a quoted count";
+    EXPECT_FALSE(model.offers[0].rewards_nc.has_value());
+    EXPECT_EQ(model.offers[0].GetRewardsString(), "coin_10000,key_18");
+    EXPECT_EQ(model.offers[1].GetRewardsString(), "car_hm_spt_006,coin_20000");
+    EXPECT_TRUE(Offers().GetTexture("starter_pack_main"));
+    EXPECT_TRUE(files::Exists(files::DataPath("SpecialOffer/road_trip_main.offer")));
+    EXPECT_EQ(prefs::GetInt("offer_ic_coin"), 1);
+
+    EXPECT_TRUE(Offers().CanShowSpecialOffer());
+    EXPECT_TRUE(Offers().CanShowSpecialOffer(7)) << "outside the list means offer 0";
+    EXPECT_TRUE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer7")));
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.pack1")));
+    EXPECT_EQ(Offers().GetIAPIDFromName("road_trip"), "com.vornel.qmrt.specialoffer7");
+    EXPECT_EQ(Offers().IncrementOfferIndexBy(1, 1), 0);
+    EXPECT_GT(Offers().LongestOfferTimeInSecs(), Offers().ShortestOfferTimeInSecs());
+
+    // The first offer ends: only the second can show, and the popup's search starts from it.
+    clocks::Skip(std::ceil(Offers().OfferTimeInSecs(0) * 1000) / 1000);
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "no time left at the very end";
+    EXPECT_TRUE(Offers().CanShowSpecialOffer(1));
+}
+
+TEST_F(SpecialOffersTest, APurchaseGrantsTheOfferOnceAndAnUnknownIdGrantsNothing) {
+    LaunchWith(Document(7));
+    const int coins = prefs::GetInt("coinbalance");
+    int told = 0;
+    SpecialOfferManager::SpecialOfferPurchased.Add(Forever(), [&told] { ++told; });
+    Offers().OnSpecialOfferPurchased("com.vornel.qmrt.pack1");
+    EXPECT_EQ(told, 0);
+    Offers().OnSpecialOfferPurchased("com.vornel.qmrt.specialoffer7");
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(prefs::GetInt("coinbalance"), coins + 20000);
+    EXPECT_EQ(prefs::GetInt("CarIsUnlock_hm_spt_006"), 1);
+    EXPECT_EQ(prefs::GetInt("spl_offer_com.vornel.qmrt.specialoffer7"), 1);
+}
+
+/// A document that must never load, and how it is spoilt. None may leave a file outside the picture folder.
+struct Spoilt {
+    const char* reason;
+    const char* from;
+    const char* to;
+};
+
+class HostileOfferDocumentTest : public SpecialOffersTest, public testing::WithParamInterface<Spoilt> {};
+
+TEST_P(HostileOfferDocumentTest, APictureNameOrAddressThatIsNotPlainFailsAndTheDocumentNeverShows) {
+    const std::string folder = files::DataFolder();
+    LaunchWith(Document(9, [](std::string& text) { Replace(text, GetParam().from, GetParam().to); }));
+    EXPECT_FALSE(Offers().IsReady);
+    EXPECT_FALSE(Offers().CanShowSpecialOffer());
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
+    LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>("Test"); });
+    Offers().ShowOffer();
+    RunFrames(2);
+    EXPECT_FALSE(PopupManager::Instance->GetCurrentPopup());
+    for (const std::string& file : files::List(folder)) EXPECT_EQ(file.find("escape"), std::string::npos) << file;
+    EXPECT_FALSE(files::Exists(folder + "/../escape.offer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, HostileOfferDocumentTest,
+                         testing::Values(Spoilt{"climbs", R"("name": "ic_coin")", R"("name": "../escape")"},
+                                         Spoilt{"separator", R"("name": "ic_coin")", R"("name": "sub/escape")"},
+                                         Spoilt{"dots", R"("name": "ic_coin")", R"("name": "esc..ape")"},
+                                         Spoilt{"file_address", "/promotion/mq/specialOffers/v3/", "file:///etc/"},
+                                         Spoilt{"no_picture", R"("url": "starter_main.png")",
+                                                R"("url": "../../remote_config.json")"}),
+                         [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.reason); });
+
+TEST_F(SpecialOffersTest, ASwitchedOffDocumentShowsAndSellsNothingThoughTheOneBeforeWasReady) {
+    LaunchWith(Document(7));
+    ASSERT_TRUE(Offers().IsReady);
+    VNLGameConstants::Special_Offer_Data = Document(
+        8, [](std::string& text) { Replace(text, R"({"is_enabled": 1, "ver")", R"({"is_enabled": 0, "ver")"); });
+    Offers().Populate();
+    EXPECT_EQ(Offers().dataModel.ver, 8);
+    EXPECT_FALSE(Offers().CanShowSpecialOffer());
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(0));
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
+    EXPECT_EQ(Offers().LongestOfferTimeInSecs(), 0);
+    EXPECT_EQ(Offers().ShortestOfferTimeInSecs(), std::numeric_limits<double>::max());
+}
+
+TEST_F(SpecialOffersTest, TextsThatAreNoUsableDocumentLeaveTheBuiltInOneWithNothingLoaded) {
+    const char* texts[] = {
+        "",
+        "not json",
+        "[1, 2]",
+        R"({"ver": 0, "is_enabled": 1})",
+        R"({"ver": "x"})",
+        R"({"is_enabled": 1, "ver": 3, "offers": [7, {"layout": "x", "rewards_c": [{"type": 99}]}]})"};
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SpecialOfferManager::Instance); }));
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        VNLGameConstants::Special_Offer_Data = std::string(text);
+        Offers().dataModel = {};
+        Offers().Populate();
+        const bool isBuiltIn = Offers().dataModel.ver == 2;
+        const bool isOddButUsable = Offers().dataModel.ver == 3;
+        EXPECT_TRUE(isBuiltIn || isOddButUsable);
+        if (isOddButUsable) {
+            ASSERT_EQ(Offers().dataModel.offers.size(), 1u) << "what is no record is left out";
+            EXPECT_TRUE(Offers().dataModel.offers[0].rewards_c.empty()) << "an unknown reward type is left out";
+        }
+        EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
+    }
+}
+
+TEST_F(SpecialOffersTest, ThePopupLeavesOutAnOfferWithoutATemplateAndShowsTheOthers) {
+    LaunchWith(Document(7, [](std::string& text) { Replace(text, R"("layout": 3)", R"("layout": 42)"); }));
+    ASSERT_TRUE(Offers().IsReady);
+    LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>("Test"); });
+    Offers().ShowOffer();
+    RunFrames(3);
+    auto* popup = dynamic_cast<SpecialOfferPopup*>(PopupManager::Instance->GetCurrentPopup());
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->views.size(), 1u);
+    EXPECT_EQ(popup->views[0]->OfferData.name, "road_trip");
+    EXPECT_FALSE(popup->nextBtn->Self().IsActiveSelf()) << "one page: no arrows";
+    // The automatic popup opens once a run.
+    popup->Close();
+    RunFrames(3);
+    Offers().ShowOffer();
+    RunFrames(3);
+    EXPECT_FALSE(PopupManager::Instance->GetCurrentPopup());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SummerSpecial, ReadsTheWebTimeAndTheStartAndCountsDownInHours) {
+    EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2029-12-31T19:00-05:00"), DateTime::FromDate(2030, 1, 1));
+    EXPECT_EQ(SummerSpeciaManager::ParseWorldTime("2030-01-01T05:30+05:30"), DateTime::FromDate(2030, 1, 1));
+    for (const char* odd : {"", "2030-01-01T00:00", "2030-01-01T00:00Z", "2030-02-30T00:00-05:00", "x"})
+        EXPECT_FALSE(SummerSpeciaManager::ParseWorldTime(odd)) << odd;
+    EXPECT_EQ(SummerSpeciaManager::ParseStartTime("2030:01:04:23:59:00"), DateTime::FromDate(2030, 1, 4, 23, 59, 0));
+    for (const char* odd : {"", "2018:11:05:06:30", "2018-11-05", "2018:13:05:06:30:00"})
+        EXPECT_FALSE(SummerSpeciaManager::ParseStartTime(odd)) << odd;
+    EXPECT_EQ(SummerSpeciaManager::Countdown(90 * 60 - 1), "01:29:59");
+    EXPECT_EQ(SummerSpeciaManager::Countdown((2 * 24 + 3) * 3600), "51:00:00");
+}
+
+}  // namespace
