@@ -261,7 +261,7 @@ void EntryPassPopup::OnVideoRewarded() {
 void EntryPassPopup::FreeDriveEntryPassWithCoin() {
     const int price = EntryPassFreeDrive_Coins;
     if (ScoreManager::GetCoinBalance() < price) {
-        ChaptersStore::cannotAfford.Raise({.price = price, .mode = ChapterMode::FREE});
+        ChaptersStore::cannotAfford.Raise({.price = price, .mode = ChapterMode::FREE, .isEntryPass = true});
         return;
     }
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
