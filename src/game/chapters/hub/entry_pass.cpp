@@ -98,7 +98,7 @@ void EntryPassPopup::updateText() {
     } else {
         SetShown(timerPanel, true);
         LoadTimerValue();
-        // The first call comes after the opening has set the options, so that a wait already over drives in at once.
+        // The first call comes once the opening has set the options; a wait already over then drives in.
         Cancel(&EntryPassPopup::SetTimer);
         Every(0, 1, &EntryPassPopup::SetTimer);
     }
