@@ -52,7 +52,16 @@ std::string CarComplaint(const Words& words) {
     return name == words[0] ? "" : "the car is " + name;
 }
 
+/// `drivable`: the car answers its pedals, neither held still nor glided by the game.
+std::string DrivableComplaint(const Words&) {
+    const MyCarControl* car = vehicle::PlayerCar();
+    if (!car) return "there is no car";
+    if (!car->active || car->MyRigidbody().IsKinematic()) return "the car is held still";
+    return "";
+}
+
 const View kCar{"car", DescribeCar};
+const Condition kDrivable{"drivable", DrivableComplaint};
 const Condition kCarIs{"car NAME", CarComplaint};
 const Command kPlace{"place X Z YAW", Place};
 

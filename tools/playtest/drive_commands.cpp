@@ -5,10 +5,26 @@
 #include "engine/scene/scenes.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/level/scenes/level_scene.h"
+#include "game/vehicle/characters/character_manager.h"
+#include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 #include "playtest.h"
 
 namespace playtest {
+
+bool InstructorHasTheControls() {
+    if (!CharacterManager::instance) return false;
+    const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    const InGameCharacterSettings* instructor = car ? car->_characterManager.Get() : nullptr;
+    if (!instructor) return true;  // The level has not opened yet.
+    // One that waits at a target stands apart from the car, and the player drives there.
+    const bool onTheWay = instructor->isGettingIn || (instructor->isWaitingAtPark && instructor->Root().Parent());
+    return onTheWay || instructor->HoldsControls();
+}
+
 namespace {
+
+constexpr float kHandOverPatience = 30;  ///< Seconds.
 
 /// The chapter and number of the level that is loaded.
 std::pair<const LevelChapter*, int> LoadedLevel() {
@@ -31,6 +47,9 @@ Json Drive(const Words& words) {
     const level_scene::Plan plan = level_scene::PlanOf(*chapter, number);
     const CourseRules* rules = FindComponent<CourseRules>();
     if (!rules) Fail("the level has no road rules");
+    // The driver uses the HUD's controls, which the instructor holds while getting in.
+    if (!WaitUntil([] { return !InstructorHasTheControls(); }, kHandOverPatience))
+        Fail("the instructor never gave the controls back");
     const DriveResult result = DriveLevel(plan.course, rules->demands, careless);
     lastDrive = result;
     Json breaks = Json::Array();

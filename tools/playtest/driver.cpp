@@ -29,6 +29,8 @@ using Kind = RoadDemand::Kind;
 // Seconds.
 constexpr float kLongestDrive = 900;
 constexpr float kLongestStandstill = 45;
+constexpr float kFaceOffWait = 8;  ///< Standing nose to nose with a car that turns across, before backing off.
+constexpr float kBackOffTime = 2.5f;
 constexpr float kVerdictWait = 10;
 constexpr float kTapPause = 0.4f;
 constexpr int kHighBeam = 2;             ///< Of the car's headlight cycle.
@@ -45,6 +47,7 @@ constexpr float kCarelessThroughWorks = 2;  ///< Over the works' limit, slow eno
 constexpr float kSlowerBy = 2;              ///< Than the careless pace: a car worth passing.
 constexpr float kPostedMinimum = 6;         ///< A lower minimum only keeps the car rolling through a box.
 constexpr float kBayCreep = 2.2f;
+constexpr float kBackOffSpeed = 1.5f;
 constexpr float kPlannedBraking = 1.8f;
 constexpr float kFirmBraking = 3.2f;
 constexpr float kSideGrip = 1.8f;
@@ -68,6 +71,7 @@ constexpr float kStanleyGain = 1.6f;      ///< Per metre astray, against the spe
 constexpr float kPassLook = 60;           ///< Metres ahead in which a careless driver sizes up a car to pass.
 constexpr float kPassMargin = 4;          ///< Metres clear of the passed car, out and back in.
 constexpr float kOncomingRoom = 80;       ///< Metres of clear oncoming lane beyond the pass.
+constexpr float kDrift = 0.5f;            ///< Metres of the car over a lane line that it must not cross.
 
 /// The driver's own fingers, numbered well above those of the `press` command.
 enum Finger { kWheelFinger = 20, kGasFinger, kBrakeFinger, kTapFinger };
@@ -256,8 +260,10 @@ std::vector<Vec3> BackIntoGap(const PathPose& middle, float offset, float start,
 
 class Driver {
 public:
-    Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless)
-        : course(course),
+    Driver(const Course& course, const std::vector<RoadDemand>& demands, bool careless,
+           std::function<std::string()> verdict = {})
+        : verdictOf(verdict ? std::move(verdict) : &Driver::Verdict),
+          course(course),
           route(course.Way()),
           demands(demands),
           careless(careless),
@@ -288,7 +294,7 @@ public:
         while (verdict.empty()) {
             hands.Lift();
             Step();
-            verdict = Verdict();
+            verdict = verdictOf();
             if (!verdict.empty()) break;
             if (clocks::Time() - start > kLongestDrive || standstill > kLongestStandstill) {
                 verdict = "stuck";
@@ -378,7 +384,8 @@ private:
     }
 
     /// A careless driver breaks the lane zones that the HUD's controls alone can break: it pulls in at a kerb where
-    /// it may not stop and stands there a moment, and it crosses the line into a lane where it may not pass.
+    /// it may not stop and stands there a moment, it crosses the line into a lane where it may not pass, and it
+    /// drifts over the line to the lane beside it where it must stay in its own.
     void PlanExcursions() {
         for (NoParkingLane* zone : FindComponents<NoParkingLane>()) {
             if (dynamic_cast<FireHouse_Trigger*>(zone)) continue;
@@ -402,7 +409,19 @@ private:
             const float offset = span.middle + span.width / 2 + width / 2 - 0.6f;
             passZones.push_back({span.from, span.to, span.middle, static_cast<int>(passZones.size())});
             shifts.push_back({middle - 4, middle + 4, offset, passZones.back().id});
+            passZones.back().excursion = shifts.back();
             LogInfo(Format("drive: over the line at {0} m, {1} m across", middle, offset));
+        }
+        for (DoubleLine* zone : FindComponents<DoubleLine>()) {
+            if (!zone->isStayInLane) continue;
+            const ZoneSpan span = SpanOf(zone->Self());
+            const float middle = (span.from + span.to) / 2;
+            if (span.to < span.from || !Teaches(middle, {"stay_in_lane"})) continue;
+            // The near side only, well short of the middle of that lane, where the traffic beside it runs.
+            const float over = width / 2 - kDrift;
+            const float offset = span.middle + (span.middle > 0 ? -over : over);
+            shifts.push_back({middle - 4, middle + 4, offset});
+            LogInfo(Format("drive: over the lane line at {0} m, {1} m across", middle, offset));
         }
         std::ranges::sort(shifts, {}, &Shift::from);
     }
@@ -621,6 +640,17 @@ private:
     void FollowRoute(MyCarControl& car) {
         if (careless) PassSlowerCar();
         TrackRoute(car);
+        // A car that turns across in front waits for this one to leave its way, as this one waits for it: a driver
+        // backs off a little and lets it through.
+        if (backingOff > 0) {
+            backingOff -= clocks::DeltaTime();
+            return Drive(-kBackOffSpeed);
+        }
+        if (standstill > kFaceOffWait && FacedOff(car)) {
+            LogInfo(Format("drive: backing off for a car that turns across at {0} m", RoundToInt(front)));
+            backingOff = kBackOffTime;
+            return;
+        }
         Blink();
         const float stop = RouteStop();
         const float ahead = SpeedAhead();  // First, as it chooses the braking.
@@ -870,6 +900,7 @@ private:
                 if (behind) ++passed;
                 if (behind || front > zone.backIn + kPassLook) zone.overtaken = {};
             }
+            if (zone.passing && zone.overtaken) AbandonPassIfMet(zone);
             if (zone.passing || front < zone.from - kPassLook || front > zone.to) continue;
             const std::vector<Seen> seen = RoadUsersAhead(kPassLook + kOncomingRoom);
             const float pace = CarelessPace();
@@ -900,8 +931,35 @@ private:
         }
     }
 
-    /// Metres from the front bumper to the nearest road user in the car's way, or far.
-    float TrafficGap() const {
+    /// Whether the nearest road user in the car's way stands there facing it.
+    bool FacedOff(const MyCarControl& car) const {
+        const Body* blocker = nullptr;
+        TrafficGap(&blocker);
+        return blocker && glm::dot(Level(blocker->Self().Forward()), Level(car.Self().Forward())) < -0.2f;
+    }
+
+    /// A pass that is slower than planned may meet a car coming the other way before it is alongside the passed
+    /// one: it drops back into its own lane behind it, and tries again when the way is clear.
+    void AbandonPassIfMet(auto& zone) {
+        const float tail = Locate(zone.overtaken->Self().Position()).first - zone.overtaken->size.z / 2;
+        if (front > tail) return;
+        const auto shift = std::ranges::find(shifts, zone.id, &Shift::passZone);
+        if (shift == shifts.end()) return;
+        // As the pass was planned: what comes by before the car is out does not count.
+        const std::vector<Seen> seen = RoadUsersAhead(kPassLook + kOncomingRoom);
+        const bool oncoming = std::ranges::any_of(seen, [&](const Seen& other) {
+            return std::abs(other.across - zone.oncoming) < 2 && other.at > shift->from - kPassMargin - length &&
+                   other.at < zone.backIn + kOncomingRoom;
+        });
+        if (!oncoming) return;
+        *shift = zone.excursion;
+        zone.passing = false;
+        zone.overtaken = {};
+        LogInfo(Format("drive: dropping back behind the car to pass at {0} m", RoundToInt(front)));
+    }
+
+    /// Metres from the front bumper to the nearest road user in the car's way, or far; and who that is.
+    float TrafficGap(const Body** blocker = nullptr) const {
         const MyCarControl* car = vehicle::PlayerCar();
         const Body* own = &car->MyRigidbody();
         for (float ahead = 2.5f; ahead < 40; ahead += 5) {
@@ -915,12 +973,14 @@ private:
                 const Body* body = collider->AttachedBody();
                 if (!body || body == own || object.HasTag("Street")) continue;
                 if (object.IsUnder(car->Self())) continue;
+                if (blocker) *blocker = body;
                 return ahead - 2.5f;
             }
         }
         return 1000;
     }
 
+    std::function<std::string()> verdictOf;
     const Course& course;
     const Route& route;
     const std::vector<RoadDemand>& demands;
@@ -937,8 +997,9 @@ private:
         float from, to, oncoming;
         int id;
         bool passing = false;
-        Ref<RoadUser> overtaken;  ///< The car being passed.
-        float backIn = 0;         ///< Where the pass ends.
+        Ref<RoadUser> overtaken;   ///< The car being passed.
+        float backIn = 0;          ///< Where the pass ends.
+        Shift excursion{0, 0, 0};  ///< Over the line with the near side, as planned before any pass.
     };
     std::vector<PassZone> passZones;
     std::vector<Shift> shifts;
@@ -953,6 +1014,7 @@ private:
     Phase phase = Phase::Prepare;
     float length = 4.6f, width = 1.9f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
+    float backingOff = 0;  ///< Seconds left.
     int startRules = 0, rulesBroken = 0, headlights = 0, passed = 0;
     float braking = kPlannedBraking;  ///< Metres a second squared, for what lies ahead.
     std::optional<Polyline> bay;
@@ -965,6 +1027,12 @@ private:
 DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& demands, bool careless) {
     if (!vehicle::PlayerCar()) Fail("there is no car to drive");
     return Driver(course, demands, careless).Run();
+}
+
+DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& demands,
+                        std::function<std::string()> verdict) {
+    if (!vehicle::PlayerCar()) Fail("there is no car to drive");
+    return Driver(course, demands, false, std::move(verdict)).Run();
 }
 
 }  // namespace playtest

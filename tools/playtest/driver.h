@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,9 @@ struct DriveResult {
 /// Plays the level that is loaded to its end, only through the HUD's controls. A careful driver meets every demand of
 /// the road; a careless one follows the route and ignores them.
 DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& demands, bool careless);
+/// Drives a course of the open city carefully until `verdict` answers something other than nothing, which becomes
+/// the result; "stuck" when the car stands too long or the drive takes too long.
+DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& demands,
+                        std::function<std::string()> verdict);
 
 }  // namespace playtest

@@ -15,7 +15,8 @@ namespace {
 constexpr float kPatience = 60;  ///< Seconds.
 constexpr float kGlance = 0.2f;  ///< Seconds between looks at the screen.
 
-/// Taps whichever of the controls shows until `arrived` holds.
+}  // namespace
+
 void TapThrough(const Words& controls, const std::function<bool()>& arrived, const std::string& goal) {
     const double deadline = clocks::UnscaledTime() + kPatience;
     while (!arrived()) {
@@ -27,6 +28,8 @@ void TapThrough(const Words& controls, const std::function<bool()>& arrived, con
         Wait(kGlance);
     }
 }
+
+namespace {
 
 /// Whether the special offers have loaded as far as they will, so that their popup has come if it is coming.
 bool OffersSettled() {
@@ -95,13 +98,20 @@ Json Level(const Words& words) {
     TapThrough(
         {"start", "tutorial_ok"},
         [] {
-            return Holds({"control", "gas"}) && !Holds({"control", "tutorial_ok"});
+            return Holds({"driving"}) && !Holds({"control", "tutorial_ok"});
         },
         "the HUD");
     return {};
 }
 
+std::string NotDriving(const Words&) {
+    if (InstructorHasTheControls()) return "the instructor has the controls";
+    return Complaint({"control", "gas"});
+}
+
 const Command kHub{"hub [offer]", Hub};
+/// `driving`: the player has the controls: the gas pedal can be tapped, and no instructor is about to take it.
+const Condition kDriving{"driving", NotDriving};
 const Command kLevel{"level NAME", Level};
 
 }  // namespace

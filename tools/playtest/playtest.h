@@ -50,6 +50,9 @@ void Wait(float seconds);
 /// False if the condition has not come true in that much unscaled time.
 bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+/// Taps whichever of the controls shows until `arrived` holds; fails after a minute, naming `goal`.
+void TapThrough(const Words& controls, const std::function<bool()>& arrived, const std::string& goal);
+
 /// Runs another command from inside one: `Run({"tap", "accept"})`.
 Json Run(const Words& line);
 /// Why a condition such as `{"scene", "HUD"}` does not hold; empty when it does.
@@ -58,6 +61,10 @@ inline bool Holds(const Words& condition) {
     return Complaint(condition).empty();
 }
 Json Show(const std::string& name);
+
+/// Whether a level's instructor has the controls or is about to take them: from the level's opening, while the
+/// figure walks up to the car and gets in, until the controls are given back.
+bool InstructorHasTheControls();
 
 /// The words of a script's line, split and quoted as in a shell, without its comment.
 Words SplitLine(const std::string& line);

@@ -21,4 +21,10 @@ void RegisterCarImages() {
         RegisterPicture(CarImagePath(id), id, 512, 288);
         RegisterPicture(CarThumbnailPath(id), id, 144, 88);
     }
+    // The pictures that the add-car invitation picks from, "Car/car_1" on: the first cars that come with the game.
+    int number = 0;
+    for (const std::string& id : fleet::Ids()) {
+        if (number == kShowcasePictures) break;
+        if (fleet::Find(id)) RegisterPicture(ShowcasePicturePath(++number), id, 512, 288);
+    }
 }

@@ -1,16 +1,79 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <functional>
+#include <optional>
+#include <vector>
 
-/// The controller of a free-drive session.
-/// TODO(freedrive): the session and its cities.
+#include "engine/scene/component.h"
+#include "game/openworld/free_drive_point_manager.h"
+
+class FreeDriveCharacterManager;
+class MyCarControl;
+class PassengerSpot;
+class MainParkerPoint;
+
+/// The controller of a free-drive session: places the player's car in the city, wires the passenger spots and the
+/// passengers to itself, and drives each ride from the pick-up to the reward screen.
 class FreeDriveGameManager : public Component {
 public:
+    enum class State { INGAME = 1, GAMEWIN = 3 };
     static inline Ref<FreeDriveGameManager> Instance;
 
-    /// Whether there is a city to drive in. The level screens hide their way there until there is.
-    static bool IsAvailable() { return false; }
+    Ref<Object> spawnPointGroup;
+    std::vector<Ref<Object>> spawnPoints;
+    Ref<Object> ftueTransform;
+    State CurrentGameState = State::INGAME;
+    Ref<FreeDrivePointManager> pointManager;
+    Ref<FreeDriveCharacterManager> characterManager;
+    int spawnPointIndex = 0;
+    /// The current ride's pick-up report, kept after the ride until the next one.
+    std::optional<ParkingSpotEnterData> parkingSpotEnterData;
 
-    void StopNavigation() {}
-    void MovePlayerCarToSpawnPoint() {}
+    /// Whether there is a city to drive in. The level screens hide their way there until there is.
+    static bool IsAvailable();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void OnCarSpawned(Object& car, bool needToRespawn = true);
+    void InitGame();
+    void ContinueGame();
+    void NextGame();
+    void ReTryGame();
+    void RePlayGame();
+    void ReTryGameWithNewCar();
+    void WinGame();
+    void PauseGame();
+    void ResumeGame();
+
+    void ParkingSpotEnterTrigger(const ParkingSpotEnterData& data);
+    void OnAccept(MissionState state = MissionState::Init);
+    void OnReject();
+    void ParkingSpotExitTrigger(const ParkingSpotData& data);
+    /// Plans the way to the drop spot and draws it; gives its length to `onNavigationComplete` in metres.
+    void StartNavigation(std::function<void(float)> onNavigationComplete = {});
+    void StopNavigation();
+
+    void MovePlayerCarToSpawnPoint();
+    void MovePlayerCarToNextSpawnPoint();
+    void MoveToPickUpPoint(MyCarControl& car, PassengerSpot& spot);
+    void MoveToPickUpPoint(MyCarControl& car, MainParkerPoint& marker);
+    void MoveToNextPickupPoint(MyCarControl& car);
+    void MoveToClosestPickupPoint(MyCarControl* car);
+    void MoveToDropPoint(MyCarControl& car);
+
+private:
+    void PopulateSpawnPoints();
+    void RegisterEvents();
+    void PlaceAt(const Object& point);
+    void StopCar();
+    void StartCar();
+    void MoveCarFacing(MyCarControl& car, Vec3 from, Vec3 towards);
+    Routine Resethealth();
+    Routine MovetoNextPasenger();
+    Routine OnPickUpAnimationComplete();
+    Routine RetryAfter(float first, float second, MissionState state, bool withNewCar);
+
+    bool subscribedToSpawns = false;
 };

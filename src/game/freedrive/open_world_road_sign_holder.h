@@ -7,7 +7,7 @@
 #include "game/core/constants/run_state.h"
 
 /// Collects the stop signs, double lines and trains that were used in free drive, to arm them again later.
-/// TODO(freedrive): no scene holds it yet, and nothing re-arms the list after a ride or an event.
+/// TODO(freedrive): nothing re-arms the list after a ride or an event yet.
 class OpenWorldRoadSignHolder : public Component {
 public:
     static inline Ref<OpenWorldRoadSignHolder> instance;

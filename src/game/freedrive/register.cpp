@@ -1,15 +1,40 @@
 #include "game/freedrive/register.h"
 #include "game/freedrive/links/analytics_link.h"
 
+#include "engine/scene/scenes.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/open_world.h"
+#include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/links/ads_link.h"
 #include "game/freedrive/links/level_link.h"
 #include "game/freedrive/links/traffic_link.h"
 #include "game/freedrive/links/vehicle_link.h"
+#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/scenes/city_markers.h"
+#include "game/level/session/game_manager.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
 
+namespace {
+
+/// An accepted ride starts with full health and counts the rules broken from here.
+void RecordRideStart() {
+    MissionVariables::MissionStartTime = clocks::LocalNow();
+    GameManager* level = GameManager::Current();
+    if (level) level->RestoreHealth();
+    MissionVariables::Init(level ? level->currentDamage : 0, VNLGameConstants::noOfRulesNotFollowed.Get());
+}
+
+}  // namespace
+
 void RegisterFreeDrive() {
+    scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
+    // The minimap of LA is drawn by the HUD; its scene stands empty.
+    scenes::Register("MiniMapScene", [](Object&) {});
+    MissionManager::recordRideStart = RecordRideStart;
+    FreeDrivePointManager::moveCarToNextSpawnPoint = [] {
+        if (FreeDriveGameManager::Instance) FreeDriveGameManager::Instance->MovePlayerCarToNextSpawnPoint();
+    };
     JoinFreeDriveToLevel();
     JoinFreeDriveToAnalytics();
     OpenWorld::passengerRideActive.Join(MissionManager::IsMissionActive);

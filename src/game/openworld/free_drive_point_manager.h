@@ -1,20 +1,90 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <functional>
+#include <string>
+#include <vector>
 
-/// A spot at which a passenger waits.
-class ParkingSpot : public Component {
-public:
-    std::string currentCharacterName;
+#include "engine/scene/component.h"
+#include "game/openworld/mission_manager.h"
+
+/// A spot's named point: where a ride starts or ends, and the place that route guidance leads to.
+struct ParkingPoint : BasePoint {
+    Ref<Object> ThisPoint;
 };
 
-/// The city's passenger spots.
-/// TODO(freedrive): no scene holds it yet, so no passenger ever waits.
+/// What a drop reports: the spot where the car parked.
+struct ParkingSpotData {
+    ParkingPoint ParkedPoint;
+};
+
+/// What a pick-up reports, kept for the whole ride: also the destination and the passenger.
+struct ParkingSpotEnterData : ParkingSpotData {
+    ParkingPoint TargetPoint;
+    std::string passengerName;
+    std::string passengerPicture;  ///< A sprite.
+
+    RideOffer Offer() const { return {ParkedPoint, TargetPoint, passengerName, passengerPicture}; }
+};
+
+/// A spot at which a passenger waits and a ride may end, as the point manager sees it. Free drive makes the kind.
+class ParkingSpot : public Component {
+public:
+    ParkingPoint parkingPoint;
+    std::string currentCharacterName;  ///< The passenger chosen by the last rotation here.
+    std::function<void(const ParkingSpotEnterData&)> ParkingSpotEnterTrigger;
+    std::function<void(const ParkingSpotData&)> ParkingSpotExitTrigger;
+    /// Set on the spot's detector: a trigger point holds the car, or lost it.
+    virtual void SetParkerActions(std::function<void()> enter, std::function<void()> exit) = 0;
+
+    virtual void Init() = 0;
+    virtual void ShowStartView() = 0;
+    virtual void ShowEndView() = 0;
+    virtual void HideView() = 0;
+    /// Detaches the passenger and the destination and shows the start view.
+    virtual void ReSet() = 0;
+    void Refresh() { ReSet(); }
+    /// Metres to the player's car; -1 without one.
+    virtual float DistanceFromCar() const = 0;
+};
+
+/// The city's passenger spots: wires their reports on to free drive, and keeps the pick-up, drop and last drop spots
+/// of the current ride.
 class FreeDrivePointManager : public Component {
 public:
     static inline Ref<FreeDrivePointManager> Instance;
-    Ref<ParkingSpot> PickUpPoint;
 
-    void MovePlayerCarToNextSpawnPoint() {}
+    std::vector<Ref<ParkingSpot>> ParkingSpotList;
+    float parkingSpotVisibilityDistance = 50;  ///< Metres.
+    float parkingSpotVisibilityDirectionFactor = 0.2f;
+    Ref<ParkingSpot> PickUpPoint, DropPoint, LastDropPoint;
+    std::function<void(const ParkingSpotEnterData&)> OnParkingSpotEnterTrigger;
+    std::function<void(const ParkingSpotData&)> OnParkingSpotExitTrigger;
+
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+    void Update() override;
+
+    void Init(std::function<void()> enter, std::function<void()> exit);
+    void ParkingSpotEnterTrigger(const ParkingSpotEnterData& data);
+    void ParkingSpotExitTrigger(const ParkingSpotData& data);
+    void AcceptPoint();
+    void ShowDropPoint();
+    void RejectPoint();
+    void ReSet();
+    void HidePickupPoints();
+    void ShowPickupPoints();
+    /// Ties keep the earlier spot; the list must hold one.
+    ParkingSpot* GetClosestPickupPoint(Vec3 position) const;
+    /// The next in the list, wrapping; the first for a spot not in it.
+    ParkingSpot* GetNextPickupPoint(ParkingSpot& spot) const;
     std::string GetCurrentCharacterName() const { return PickUpPoint ? PickUpPoint->currentCharacterName : ""; }
+
+    /// Whichever free drive fills: puts the car at the next spawn point.
+    static inline std::function<void()> moveCarToNextSpawnPoint;
+    void MovePlayerCarToNextSpawnPoint() {
+        if (moveCarToNextSpawnPoint) moveCarToNextSpawnPoint();
+    }
+
+private:
+    static constexpr float kLastDropRelease = 20;  ///< Metres.
 };

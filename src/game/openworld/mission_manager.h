@@ -1,6 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/storage/stored.h"
@@ -22,33 +24,77 @@ enum class MissionState {
     CompletedWithInTime
 };
 
+enum class MissionType { RegularMission };
+enum class PointType { EntryOnly, ExitOnly, Both };
+
+/// A named place where a ride starts or ends. Its name is also the key of its words in the text tables.
+struct BasePoint {
+    std::string pointName;
+    PointType pointType = PointType::Both;
+
+    std::string localisedPointNameKey() const { return "Mission.PointName." + pointName; }
+    std::string LocalisedPointName() const;
+};
+
+/// What a ride is offered with: where the car parked, where the passenger wants to go, and who it is.
+struct RideOffer {
+    BasePoint pickUp;
+    BasePoint drop;
+    std::string passengerName;
+    std::string passengerPicture;  ///< A sprite.
+};
+
+/// The channels through which free drive tells what happens to a ride. Listeners are called in the order added.
 namespace MissionEvent {
+inline Signal<const RideOffer&> InitMission;
+inline Signal<BasePoint> UpDateMission;
 inline Signal<MissionState> MissionStateChanged;
-}
+}  // namespace MissionEvent
 
 namespace MissionVariables {
 inline constexpr Stored<int> FareMultiplier{"FareMultiplier", 1};
 }
 
-/// One passenger ride.
+/// One passenger ride, as the rest of the game reads it.
 struct RegularMission {
+    BasePoint PickUpPoint, DropPoint;
+    std::string passengerName;
     std::string StartPointName;
     std::string EndPointName;
-    MissionState state = MissionState::None;
+    MissionType missionType = MissionType::RegularMission;
+    MissionState state = MissionState::Init;
+    std::vector<MissionState> MissionProgression{MissionState::Init};
+    float TargetTime = 0, TimeTaken = 0, TotalDistance = 0;
+
+    void SetState(MissionState value) {
+        state = value;
+        MissionProgression.push_back(value);
+    }
 };
 
-/// The registry of passenger rides.
-/// TODO(freedrive/rides): nothing creates it or registers a ride yet.
+/// The registry of passenger rides: one record for every ride offered while it lives, the last being the ride. It is
+/// made on demand in the active scene and goes with it, so that each free drive starts with an empty list.
 class MissionManager : public Component {
 public:
     static inline Ref<MissionManager> Instance;
-    std::optional<RegularMission> mission;
+    std::vector<RegularMission> MissionList;
 
-    const RegularMission* GetMission() const { return mission ? &*mission : nullptr; }
+    /// What an accepted ride records before anything else: health restored, start values taken. Free drive fills it.
+    static inline std::function<void()> recordRideStart;
 
-    static bool IsMissionActive() {
-        if (!Instance || !Instance->mission) return false;
-        const MissionState state = Instance->mission->state;
-        return state != MissionState::Reject && state != MissionState::Aborted && state != MissionState::Completed;
-    }
+    /// The live registry, made now when there is none.
+    static MissionManager& Get();
+    /// Listens to the ride channels; called once a free drive.
+    void Init();
+
+    const RegularMission* GetMission() const { return MissionList.empty() ? nullptr : &MissionList.back(); }
+    int GetMissionCount() const { return static_cast<int>(MissionList.size()); }
+
+    /// Whether a ride is running: its record is neither declined, aborted nor completed.
+    static bool IsMissionActive() { return Instance && Instance->isMissionActive(); }
+    bool isMissionActive() const;
+
+    void OnInitMission(const RideOffer& offer);
+    void OnUpdateMission(BasePoint targetPoint);
+    void OnMissionStateChanged(MissionState newState);
 };

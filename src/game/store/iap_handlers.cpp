@@ -4,11 +4,14 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/date_master.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
+#include "game/core/constants/progress.h"
 #include "game/core/lib/lasting.h"
+#include "game/level/screens/level_end/offer_packs.h"
 #include "game/store/special_offers.h"
 #include "game/store/store.h"
 #include "game/store/store_names.h"
@@ -20,11 +23,7 @@ namespace {
 
 /// Whether the player owns what a tile sells; only the all-in-one, combo and no-ads tiles can be owned.
 bool IsOwned(const std::string& productId) {
-    const std::string tile = GiveMeTheIAPNameFromTheIAPID(productId);
-    if (tile == "allinone") return AllInOnePurchased;
-    if (tile == "mustHave") return AllInOnePurchased || ComboPurchased;
-    if (tile == "essential") return AllInOnePurchased || ComboPurchased || NoAdsPurchased;
-    return false;
+    return isIAPPurchased(GiveMeTheIAPNameFromTheIAPID(productId));
 }
 
 /// Asks the pack service for a product that sells by id; any other id buys nothing.
@@ -40,9 +39,9 @@ void Request(const std::string& productId, const std::string& price, const std::
 }
 
 void ShowPrice(const Ref<ui::Text>& label, const std::string& productId, std::string& kept) {
-    if (!label || !VNLIAPHelper::instance) return;
+    if (!VNLIAPHelper::instance) return;
     kept = VNLIAPHelper::instance->GetIAPValueOfThisID(productId).value_or("");
-    label->text = kept;
+    if (label) label->text = kept;
 }
 
 /// "iap_get" with the purchase parameters; nothing for a product without an analytics name.
@@ -53,6 +52,11 @@ bool SendPurchaseEvent(const char* name, const std::string& productId, const std
     if (packName.empty()) return false;
     AnalyticsEvent(name)
         .Add("iap_name", packName)
+        .Add("session", SessionCounter.Get())
+        .Add("days_since_install", DateMaster::DayNumber())
+        .Mode()
+        .Level()
+        .Add("gameplays", GamePlayCounter.Get())
         .Add("source", source)
         .Add("iap_price", price)
         .Add("product_id", productId)

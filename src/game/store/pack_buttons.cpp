@@ -11,6 +11,7 @@
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
+#include "game/analytics/date_master.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/bookkeeping.h"
@@ -217,6 +218,7 @@ void SendBuy(const IAPPack& pack, const std::string& source) {
     AnalyticsEvent("iap_buy")
         .Add("iap_name", pack.Name())
         .Add("session", SessionCounter.Get())
+        .Add("days_since_install", DateMaster::DayNumber())
         .Mode()
         .Level()
         .Add("gameplays", GamePlayCounter.Get())
@@ -337,6 +339,7 @@ void IAPColorSpectrum::PurchaseNonConsumableProductResult(const std::string& pro
             AnalyticsEvent("iap_buy")
                 .Add("iap_name", pack->Name())
                 .Add("session", SessionCounter.Get())
+                .Add("days_since_install", DateMaster::DayNumber())
                 .Mode()
                 .Level()
                 .Add("gameplays", GamePlayCounter.Get())

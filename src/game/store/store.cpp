@@ -285,6 +285,7 @@ void Store::SetTheScrollBarPositionsForTabs() {
     for (size_t i = 0; i < storeCategoryTabData.size(); ++i) {
         float width = i == 0 ? paddingLeft : 0;
         for (const Ref<Object>& tile : storeCategoryTabData[i].storeItemsTransform) {
+            // A tile takes its whole width here: the row does not overlap its tiles.
             if (tile && tile->IsActive()) width += tile->Get<ui::Frame>()->LaidOutSize().x + spacing;
         }
         widths.push_back(width);
@@ -303,11 +304,10 @@ void Store::SetTab(StorePreference preference) {
     currentStorePreference = preference;
     for (const StoreCategoryData& category : storeCategoryTabData) {
         if (category.storePreference != preference) continue;
-        // The strip's content starts at the viewport's centre: a category shows from its position less that half,
-        // and keeps the strip's margin before its first tile.
+        // The content stands at minus the category's position from the viewport's centre, which is the category's
+        // position less that half from the strip's left end.
         if (scrollViewTransformOfIAP)
-            scrollViewTransformOfIAP->SetOffset(
-                std::max(0.f, category.scrollBarPosition - halfScreenScrollSize - paddingLeft));
+            scrollViewTransformOfIAP->SetOffset(category.scrollBarPosition - halfScreenScrollSize);
         ChangeTab(preference);
         return;
     }
@@ -418,7 +418,7 @@ void OpenShop::LoadShopState() {
 void StoreSceneOverlayHandler::OnStart() {
     scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) { Loaded(scene); });
     scenes::unloaded.Add(*this, &StoreSceneOverlayHandler::Unloaded);
-    if (scenes::IsLoaded(storeSceneName) && _canvas) _canvas->Self().SetActive(false);
+    if (scenes::IsLoaded(storeSceneName) && _canvas) _canvas->SetEnabled(false);
 }
 
 void StoreSceneOverlayHandler::OnDestroy() {
@@ -427,11 +427,11 @@ void StoreSceneOverlayHandler::OnDestroy() {
 }
 
 void StoreSceneOverlayHandler::Loaded(const std::string& scene) {
-    if (scene == storeSceneName && _canvas) _canvas->Self().SetActive(false);
+    if (scene == storeSceneName && _canvas) _canvas->SetEnabled(false);
 }
 
 void StoreSceneOverlayHandler::Unloaded(const std::string& scene) {
-    if (scene == storeSceneName && _canvas) _canvas->Self().SetActive(true);
+    if (scene == storeSceneName && _canvas) _canvas->SetEnabled(true);
 }
 
 // StoreCurrencyCounter ---------------------------------------------------------------------------------------------

@@ -74,6 +74,11 @@ public:
 
     // The buttons of the screen.
     void BuyCoinPack(int number);  ///< 1 to 5.
+    void BuyCoinPack_1() { BuyCoinPack(1); }
+    void BuyCoinPack_2() { BuyCoinPack(2); }
+    void BuyCoinPack_3() { BuyCoinPack(3); }
+    void BuyCoinPack_4() { BuyCoinPack(4); }
+    void BuyCoinPack_5() { BuyCoinPack(5); }
     void IAP_Combo();
     void IAP_AllInOne();
     void IAP_NoAds();

@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/date_master.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/analytics/vnl_firebase_helper.h"
@@ -29,6 +30,7 @@
 #include "game/store/purchase_dialogs.h"
 #include "game/store/store.h"
 #include "game/store/store_names.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
 
@@ -55,13 +57,19 @@ struct CoinPack {
     IAP_StorePacks pack;
     const Stored<int>& coins;
     const Stored<std::string>& price;
+    void (VNLIAPHelper::*resultHandler)(const std::string& productId);
 };
 const CoinPack kCoinPacks[] = {
-    {IAP_PACK_1, IAP_StorePacks::IAP_PACK_1, CoinPack_1, Coin_Pack_1_IAP},
-    {IAP_PACK_2, IAP_StorePacks::IAP_PACK_2, CoinPack_2, Coin_Pack_2_IAP},
-    {IAP_PACK_3, IAP_StorePacks::IAP_PACK_3, CoinPack_3, Coin_Pack_3_IAP},
-    {IAP_PACK_4, IAP_StorePacks::IAP_PACK_4, CoinPack_4, Coin_Pack_4_IAP},
-    {IAP_PACK_5, IAP_StorePacks::IAP_PACK_5, CoinPack_5, Coin_Pack_5_IAP},
+    {IAP_PACK_1, IAP_StorePacks::IAP_PACK_1, CoinPack_1, Coin_Pack_1_IAP,
+     &VNLIAPHelper::IAP_PACK_1PurchaseConsumableProductResult},
+    {IAP_PACK_2, IAP_StorePacks::IAP_PACK_2, CoinPack_2, Coin_Pack_2_IAP,
+     &VNLIAPHelper::IAP_PACK_2PurchaseConsumableProductResult},
+    {IAP_PACK_3, IAP_StorePacks::IAP_PACK_3, CoinPack_3, Coin_Pack_3_IAP,
+     &VNLIAPHelper::IAP_PACK_3PurchaseConsumableProductResult},
+    {IAP_PACK_4, IAP_StorePacks::IAP_PACK_4, CoinPack_4, Coin_Pack_4_IAP,
+     &VNLIAPHelper::IAP_PACK_4PurchaseConsumableProductResult},
+    {IAP_PACK_5, IAP_StorePacks::IAP_PACK_5, CoinPack_5, Coin_Pack_5_IAP,
+     &VNLIAPHelper::IAP_PACK_5PurchaseConsumableProductResult},
 };
 
 const CoinPack* CoinPackOf(const std::string& productId) {
@@ -129,6 +137,44 @@ void AddBoughtCoins(int coins) {
 
 void RestartGarage() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
+}
+
+void ResetUpsellButtons() {
+    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+}
+
+/// One option of a car that is sold for money.
+struct SoldOption {
+    CustomiseOptions kind;
+    int number;
+    CarPaintFinish::Type finish;
+};
+
+/// The first option of a car sold under a product id, in the order of the car's price lists: the paint colours
+/// colour by colour in each finish, then decals, rims, spoilers, neons and police liveries.
+std::optional<SoldOption> OptionSoldAs(const _DynamicCarProperties& car, const std::string& productId) {
+    const auto sells = [&](const CustomOptionPricing& price) { return price.unlockByIAP && price.iapId == productId; };
+    for (size_t colour = 0; colour < car._ColorPricing.size(); ++colour) {
+        for (const FinishFields& finish : kFinishFields) {
+            if (sells(car._ColorPricing[colour].*finish.price))
+                return SoldOption{CustomiseOptions::COLORS, static_cast<int>(colour), finish.finish};
+        }
+    }
+    for (const CustomiseOptions kind : {CustomiseOptions::DECALS, CustomiseOptions::RIMS, CustomiseOptions::SPOILERS,
+                                        CustomiseOptions::NEONS, CustomiseOptions::POLICE_DECAL}) {
+        const _DynamicCarProperties::Prices prices = car.PricesOf(kind, CarPaintFinish::Type::GLOSSY);
+        for (size_t number = 0; number < prices.size(); ++number) {
+            if (sells(prices[number])) return SoldOption{kind, static_cast<int>(number), CarPaintFinish::Type::GLOSSY};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The note that an option was bought for money.
+std::string BoughtByPackKey(const std::string& carName, const SoldOption& option) {
+    if (option.kind == CustomiseOptions::COLORS)
+        return carName + "_IAP_" + EnumName(option.kind) + EnumName(option.finish) + std::to_string(option.number);
+    return carName + "_IAP_" + EnumName(option.kind) + std::to_string(option.number);
 }
 
 }  // namespace
@@ -215,6 +261,10 @@ void VNLIAPHelper::OnCreate() {
 }
 
 void VNLIAPHelper::OnEnable() {
+    if (instance == this && !storeDocumentLoaded) {
+        storeDocumentLoaded = true;
+        LoadStoreIAPsDiscountPriceData();
+    }
     VNLFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.Add(*this, &VNLIAPHelper::OnRemoteConfigReady);
 }
 
@@ -224,7 +274,6 @@ void VNLIAPHelper::OnDisable() {
 
 void VNLIAPHelper::OnStart() {
     if (instance != this) return;
-    LoadStoreIAPsDiscountPriceData();
     DeliverUndelivered();
     if (!kRestored) {
         RestorePurchases();
@@ -417,7 +466,7 @@ void VNLIAPHelper::DeliverUndelivered() {
 
 void VNLIAPHelper::Grant(const std::string& productId) {
     if (const CoinPack* coins = CoinPackOf(productId)) {
-        IAP_PACKPurchaseConsumableProductResult(static_cast<int>(coins - kCoinPacks) + 1, productId);
+        (this->*coins->resultHandler)(productId);
     } else if (productId == IAP_All_In_One) {
         IAP_All_In_OnePurchaseNonConsumableProductResult(productId);
     } else if (productId == IAP_Combo_MegaPack) {
@@ -460,9 +509,10 @@ void VNLIAPHelper::ReportBuy(const std::string& packName, const std::string& pri
         .Add("days_since_install", DateMaster::DayNumber());
     if (isCoinGrant) {
         event.DetailedMode().ChapterInfo();
+    } else if (productId == IAP_No_Ads) {
+        event.Mode().ChapterInfo();
     } else {
-        event.Mode();
-        if (productId != IAP_No_Ads) event.Add("level", lastPlayedLevelInt());
+        event.Mode().Add("level", lastPlayedLevelInt());
     }
     event.Add("gameplays", GamePlayCounter.Get()).Add("source", sourceOfIAP).Add("iap_price", price);
     if (!positionKey.empty()) event.Add("position_no", prefs::GetInt(positionKey) + 1);
@@ -552,6 +602,12 @@ void VNLIAPHelper::IAP_All_In_OnePurchaseNonConsumableProductResult(const std::s
             .Add("source", "chapter_select_screen")
             .Add("type", "iap")
             .Send();
+        VNLFirebaseEventsManager::UnlockItemFirebaseEvent({.item_type = "chapter",
+                                                           .source = "chapter_select_screen",
+                                                           .item_name = word,
+                                                           .type = "iap",
+                                                           .count = AllInOne_Pack_IAP.Get(),
+                                                           .iap = productId});
     }
     NightUnlocked = true;
     ChallengesUnlocked = true;
@@ -560,6 +616,7 @@ void VNLIAPHelper::IAP_All_In_OnePurchaseNonConsumableProductResult(const std::s
     UnlockEveryCar(false);
     RestartGarage();
     ReportBuy("all_car+no_ads+chapters", AllInOne_Pack_IAP, productId, "allinone", false);
+    ResetUpsellButtons();
     Refresh();
     RunWaitingCallback(productId);
 }
@@ -574,6 +631,7 @@ void VNLIAPHelper::IAP_Combo_MegaPackPurchaseNonConsumableProductResult(const st
     RestartGarage();
     ReportBuy("all_car+no_ads", Combo_Pack_IAP, productId, "mustHave", false);
     NoAdsPurchased = true;
+    ResetUpsellButtons();
     Refresh();
     RunWaitingCallback(productId);
 }
@@ -616,11 +674,17 @@ void VNLIAPHelper::ColorSpectrumPurchased() {
 void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
     if (const std::vector<CarRecord>* cars = Cars()) {
         for (const CarRecord& car : *cars) {
-            if (car->_IAP_id() != productId) continue;
-            MarkCarUnlocked(*car);
-            UnlockCar(car->_CarName);
-            RestartGarage();
-            break;
+            if (car->_IAP_id() == productId) {
+                MarkCarUnlocked(*car);
+                UnlockCar(car->_CarName);
+                RestartGarage();
+                break;
+            }
+            if (const std::optional<SoldOption> option = OptionSoldAs(*car, productId)) {
+                prefs::SetBool(BoughtByPackKey(car->_CarName, *option), true);
+                UnlockCustomisationOption(car->_CarName, option->number, option->kind, option->finish);
+                break;
+            }
         }
     }
     const auto unlockEvery = [](bool withCustomisation) {
@@ -649,9 +713,12 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
         AllInOnePurchased = true;
     }
     if (productId == IAP_VIP_Pack) {
-        if (IAPPack* spectrum = GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM)) spectrum->SetUnlocked(true);
-        CarsStore::colorSpectrumUnlocked();
-        if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) vip->SetUnlocked(true);
+        ColorSpectrumPurchased();
+        if (IAPPack* vip = GetIAPPack(IAP_StorePacks::VIP_PACK)) {
+            vip->SetUnlocked(true);
+        } else {
+            LogError("VNLADHELPER IAP_VIPPack did not call because iap_StorePacks don't have the vip pack");
+        }
     }
     const auto unlockNamed = [](std::initializer_list<const char*> names) {
         if (!CarDynamicData::carDynamicData) return;
@@ -682,6 +749,7 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
         BuyCarCategory(pack.category);
         break;
     }
+    ResetUpsellButtons();
     Refresh();
     if (productId == IAP_Combo_MegaPack || productId == IAP_All_In_One) RestartGarage();
     onProductPurchased(productId);
@@ -713,7 +781,13 @@ void VNLIAPHelper::BuyCarCategory(VehicleCategory carCategory) {
     const std::vector<CarRecord>* cars = Cars();
     if (!cars) return;
     for (const CarRecord& car : *cars) {
-        if (car && car->_CarCategory == carCategory) MarkCarUnlocked(*car);
+        // A record that cannot be handled ends the round; the rest of the category stays as it is.
+        if (!car) return LogError("BuyCarCategory: the car list holds an empty record");
+        try {
+            if (car->_CarCategory == carCategory) MarkCarUnlocked(*car);
+        } catch (const std::exception& error) {
+            return LogError(std::string("BuyCarCategory: ") + error.what());
+        }
     }
 }
 
@@ -734,7 +808,8 @@ bool VNLIAPHelper::isThisNonConsumableItem(const std::string& productId) const {
     if (InList(restorableIAPList, productId)) return true;
     const std::vector<CarRecord>* cars = Cars();
     if (!cars || cars->empty()) return false;
-    return std::ranges::any_of(*cars, [&](const CarRecord& car) { return car->_IAP_id() == productId; });
+    return std::ranges::any_of(
+        *cars, [&](const CarRecord& car) { return car->_IAP_id() == productId || OptionSoldAs(*car, productId); });
 }
 
 bool VNLIAPHelper::isNonConsumablePurchased(const std::string& productId) {
@@ -749,6 +824,8 @@ bool VNLIAPHelper::isNonConsumablePurchased(const std::string& productId) {
     if (!cars) return false;
     for (const CarRecord& car : *cars) {
         if (car->_IAP_id() == productId) return prefs::GetBool(KEY_ISCARUNLOCKED + car->_CarName);
+        if (const std::optional<SoldOption> option = OptionSoldAs(*car, productId))
+            return prefs::GetBool(BoughtByPackKey(car->_CarName, *option));
     }
     return false;
 }

@@ -23,6 +23,8 @@ public:
     using Finished = Callback<bool>;
 
     static inline Ref<VNLIAPHelper> instance;
+    /// A handler of `onProductPurchased`, which gets the product id.
+    using ProductPurchased = void(const std::string& productId);
     /// Raised at the end of every grant by product id, with the id.
     static inline Signal<const std::string&> onProductPurchased;
     static inline std::string CurremtSKU;
@@ -76,6 +78,21 @@ public:
     void GiveStarterPackReward(int amounttoGive);
     /// The result handler of coin pack `number`, 1 to 5.
     void IAP_PACKPurchaseConsumableProductResult(int number, const std::string& productId);
+    void IAP_PACK_1PurchaseConsumableProductResult(const std::string& id) {
+        IAP_PACKPurchaseConsumableProductResult(1, id);
+    }
+    void IAP_PACK_2PurchaseConsumableProductResult(const std::string& id) {
+        IAP_PACKPurchaseConsumableProductResult(2, id);
+    }
+    void IAP_PACK_3PurchaseConsumableProductResult(const std::string& id) {
+        IAP_PACKPurchaseConsumableProductResult(3, id);
+    }
+    void IAP_PACK_4PurchaseConsumableProductResult(const std::string& id) {
+        IAP_PACKPurchaseConsumableProductResult(4, id);
+    }
+    void IAP_PACK_5PurchaseConsumableProductResult(const std::string& id) {
+        IAP_PACKPurchaseConsumableProductResult(5, id);
+    }
     void IAP_All_In_OnePurchaseNonConsumableProductResult(const std::string& productId);
     void IAP_Combo_MegaPackPurchaseNonConsumableProductResult(const std::string& productId);
     void IAP_No_AdsPurchaseNonConsumableProductResult(const std::string& productId);
@@ -121,4 +138,5 @@ private:
     void Refresh();
 
     std::optional<Request> request;
+    bool storeDocumentLoaded = false;  ///< The store document is loaded when the service first becomes active.
 };

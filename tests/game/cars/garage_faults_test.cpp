@@ -1,5 +1,6 @@
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/dialog.h"
@@ -185,6 +186,83 @@ TEST_F(GarageTest, ACarThePlayerCannotAffordStaysLockedAndTheShortfallIsTold) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), balance);
 }
 
+// The rentals popup buys the car on show whatever it is: a car the player owns already costs nothing again.
+TEST_F(GarageTest, ACarAlreadyOwnedIsNotPaidForAgain) {
+    Open();
+    Garage().SetCarCategory("POPULAR");
+    RunFor(1);
+    const auto soldForAll = [](const BrowsedCar& car) { return car && car->_UnlockByCoin && car->_CoinValue > 0; };
+    for (size_t step = 0; step <= Garage().LocalGarageOrder.size() && !soldForAll(Garage().CarOnShow()); ++step) {
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+    const BrowsedCar car = Garage().CarOnShow();
+    ASSERT_TRUE(soldForAll(car)) << "a car sold for coins";
+    UnlockCar(car->_CarName);
+    ScoreManager::UpdateCoinBalance(car->_CoinValue * 2, ConsumableChangeType::EarnedCheat);
+    const int coins = ScoreManager::GetCoinBalance();
+
+    Garage().CoinPurchaseButton();
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 0);
+}
+
+// The details follow each car: its place in the list, its health as lit bars and its top speed in miles an hour.
+TEST_F(GarageTest, TheDetailsFollowTheCarOnShow) {
+    Open();
+    Garage().SetCarCategory("POPULAR");
+    RunFor(1);
+    const BaseGarageUIManager& hud = *BaseGarageUIManager::instance;
+    const size_t count = Garage().LocalGarageOrder.size();
+    for (int number = 1; number <= 3 && number <= std::ssize(Garage().LocalGarageOrder); ++number) {
+        const BrowsedCar car = Garage().CarOnShow();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(hud.CarNumber->text, Format("{0}/ {1}", number, count));
+        EXPECT_EQ(hud.CarSpeed->text, Format("{0}mph", RoundToInt(car->_Speed / 1.3f))) << car->_CarName;
+        for (int bar = 0; bar < std::ssize(hud.healthBars); ++bar)
+            EXPECT_EQ(hud.healthBars[bar]->color, bar < car->_Health ? hud.barON : hud.barOFF) << car->_CarName << bar;
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+}
+
+// A car browsed past is hidden and moved aside at once, and destroyed only once the browsing has paused; stale cars
+// of an earlier visit are skipped.
+TEST_F(GarageTest, BrowsedCarsGoAtOnceFromSightAndLaterFromTheScene) {
+    Open();
+    Garage().SetCarCategory("MUSCLE");
+    RunFor(2);
+    std::vector<Ref<Object>> browsed;
+    for (int step = 0; step < 4; ++step) {
+        const Ref<Object> car = Garage().CurrentVisibleCar();
+        ASSERT_TRUE(car) << "a car that comes with the game is on show";
+        const Vec3 aside = car->Position() + car->Right() * 50.0f;
+        Garage()._Next();
+        RunFrames(1);
+        ASSERT_TRUE(car) << "it is not destroyed while the player browses";
+        EXPECT_FALSE(car->IsActive());
+        EXPECT_LT(glm::distance(car->Position(), aside), 0.01f);
+        browsed.push_back(car);
+        RunFor(0.3f);
+    }
+    EXPECT_TRUE(std::ranges::all_of(browsed, [](const Ref<Object>& car) { return static_cast<bool>(car); }));
+    RunFor(2);
+    EXPECT_TRUE(std::ranges::none_of(browsed, [](const Ref<Object>& car) { return static_cast<bool>(car); }));
+
+    // Left with a car waiting, the garage comes back and goes on as before.
+    Garage()._Next();
+    RunFrames(1);
+    Garage().BackButtonPressed();
+    ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));
+    Open();
+    const Ref<Object> car = Garage().CurrentVisibleCar();
+    ASSERT_TRUE(car);
+    Garage()._Next();
+    RunFor(2);
+    EXPECT_FALSE(car);
+}
+
 TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
     Open();
     EXPECT_TRUE(FindComponent<GarageButtons>());
@@ -203,9 +281,12 @@ TEST_F(GarageTest, TheSmallPiecesStandInTheScene) {
 
     Garage()._Next();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("add_car")); }, 5));
+    RunFrames(2);
     const GarageButtonCarChange* silhouette = FindComponent<GarageButtonCarChange>();
     ASSERT_TRUE(silhouette);
-    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("CarsImage/"));
+    EXPECT_TRUE(silhouette->carImage->sprite.starts_with("Car/car_")) << silhouette->carImage->sprite;
+    for (int number = 1; number <= 6; ++number)
+        EXPECT_TRUE(assets::Load<Texture>("Car/car_" + std::to_string(number))) << number;
 
     Garage().BackButtonPressed();
     ASSERT_TRUE(RunUntil([] { return !scenes::IsLoaded(sceneNameGarage); }, 20));

@@ -34,7 +34,7 @@ std::multiset<std::string> Marks(const std::string& text) {
 bool StaysEnglish(const std::string& key) {
     static const std::regex kept(
         R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Garage\.Category\._911|Road\.Stop|)"
-        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+)");
+        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+|Mission\.PointName\..+)");
     return std::regex_match(key, kept);
 }
 

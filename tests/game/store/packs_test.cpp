@@ -5,16 +5,19 @@
 #include "engine/ui/graphics.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/vnl_ad_helper.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/documents.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
+#include "game/core/constants/progress.h"
 #include "game/core/score_manager.h"
 #include "game/store/currency_purchaser.h"
 #include "game/store/discount_labels.h"
 #include "game/store/iap_handlers.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
+#include "services/backends/analytics_log.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
 #include "support/game_test.h"
@@ -205,6 +208,66 @@ TEST_F(PacksTest, ACoinPackLabelShowsItsRowsAmountAndPercentage) {
     EXPECT_TRUE(label.Self().IsActiveSelf());
     EXPECT_EQ(label.discountedValue->text, Tr("Store.AmountCoins.Text", "250,000"));
     EXPECT_EQ(label.bannerMoreValueText->text, "20%");
+}
+
+TEST_F(PacksTest, AGrantByIdUnlocksTheFirstOptionSoldUnderItAndMarksItBoughtForMoney) {
+    Launch();
+    ASSERT_TRUE(CarDynamicData::carDynamicData);
+    const CarRecord car = CarDynamicData::carDynamicData->DynamicCars.at(1);
+    ASSERT_GE(car->_ColorPricing.size(), 3u);
+    ASSERT_GE(car->_DecalsPricing.size(), 1u);
+    ASSERT_GE(car->_RimPricing.size(), 2u);
+    const std::string paint = "com.vornel.qmrt.paint", rim = "com.vornel.qmrt.rim";
+    const auto sell = [](CustomOptionPricing& price, const std::string& id) {
+        price.unlockByIAP = true;
+        price.iapId = id;
+    };
+    // A colour comes before a decal under the same id; an id on an option not sold for money is no product.
+    sell(car->_ColorPricing[2].metalPricing, paint);
+    sell(car->_DecalsPricing[0], paint);
+    sell(car->_RimPricing[1], rim);
+    car->_RimPricing[0].iapId = "com.vornel.qmrt.notsold";
+    EXPECT_TRUE(Helper().isThisNonConsumableItem(paint));
+    EXPECT_FALSE(Helper().isThisNonConsumableItem("com.vornel.qmrt.notsold"));
+    EXPECT_FALSE(Helper().isNonConsumablePurchased(paint));
+
+    const bool carWasUnlocked = car->_IsCarUnlocked;
+    std::vector<std::string> raised;
+    Owner owner;
+    VNLIAPHelper::onProductPurchased.Add(owner, [&](const std::string& id) { raised.push_back(id); });
+    Helper().RestoreIAPWithThisID(paint);
+    const std::string& name = car->_CarName;
+    EXPECT_TRUE(prefs::GetBool(name + "_IAP_COLORSMETALLIC2"));
+    EXPECT_TRUE(prefs::GetBool(name + "_colorUnlocked_METALLIC2"));
+    EXPECT_FALSE(prefs::GetBool(name + "_IAP_DECALS0")) << "the first match alone";
+    EXPECT_TRUE(Helper().isNonConsumablePurchased(paint));
+    EXPECT_EQ(car->_IsCarUnlocked, carWasUnlocked) << "the car is left as it was";
+
+    Helper().RestoreIAPWithThisID(rim);
+    EXPECT_TRUE(prefs::GetBool(name + "_IAP_RIMS1"));
+    EXPECT_TRUE(prefs::GetBool(name + "_RIMS_1"));
+    EXPECT_EQ(raised, (std::vector<std::string>{paint, rim}));
+}
+
+TEST_F(PacksTest, TheAllInOneReportsOnlyTheChaptersThatWereStillLockedAndOpensThemAll) {
+    Launch();
+    RunFor(3);
+    NightUnlocked = true;
+    ChallengesUnlocked = false;
+    FreeDriveUnlocked = false;
+    Helper().IAP_All_In_OnePurchaseNonConsumableProductResult(IAP_All_In_One);
+    RunFrames(2);
+    std::vector<std::string> chapters, items;
+    for (const services::LoggedEvent& event : services::Analytics().Sent("chapter_unlock"))
+        chapters.push_back(event.Params()["chapter_unlocked"].String());
+    for (const services::LoggedEvent& event : services::Analytics().Sent("unlock_item")) {
+        const Json params = event.Params();
+        if (params["item_type"].String() == "chapter") items.push_back(params["item_name"].String());
+    }
+    EXPECT_EQ(chapters, (std::vector<std::string>{"challenges", "free_drive"}));
+    EXPECT_EQ(items, chapters);
+    EXPECT_TRUE(NightUnlocked && ChallengesUnlocked && FreeDriveUnlocked);
+    EXPECT_TRUE(ComboPurchased && NoAdsPurchased && AllInOnePurchased);
 }
 
 }  // namespace

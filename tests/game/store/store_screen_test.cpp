@@ -140,6 +140,13 @@ TEST_F(StoreScreenTest, TabsMoveTheStripAndTheStripPicksTheTab) {
     EXPECT_TRUE(categories.at(2).storeCategory->Toggle().IsOn());
     const float atBlueprints = strip.Offset();
 
+    // A tab puts its section's start at the strip's left end, where the strip's own notice finds that tab again.
+    store.SetTab(StorePreference::KEYS);
+    EXPECT_FLOAT_EQ(strip.Offset(), categories.at(1).scrollBarPosition - store.halfScreenScrollSize);
+    store.CategoryScrollChanged();
+    EXPECT_EQ(store.currentStorePreference, StorePreference::KEYS);
+    store.SetTab(StorePreference::BLUEPRINTS);
+
     // Scrolled back past the keys' start, the keys' tab lights up; the strip stays where it was put.
     strip.SetOffset(categories.at(1).scrollBarPosition - store.halfScreenScrollSize + 1);
     RunFrames(2);

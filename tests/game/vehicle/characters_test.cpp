@@ -61,16 +61,6 @@ TEST_F(InstructorTest, WalksFromBesideTheCarToTheDoorAndGetsIn) {
     }
 }
 
-TEST_F(InstructorTest, MovingOffBeforeTheInstructorIsInSeatsTheInstructorAtOnce) {
-    Open("Ford_Mustang", true);
-    ASSERT_TRUE(RunUntil([&] { return Walker().IsInState("walking"); }, 5));
-    car->MyRigidbody().SetVelocity(car->Self().Forward() * 3.f);
-    RunFrames(3);
-    EXPECT_TRUE(Walker().IsInState("inside"));
-    EXPECT_EQ(Visible(), Anchor().isOpenTop);
-    EXPECT_LT(glm::distance(Walker().Self().Position(), Anchor().Self().PointToWorld(Anchor().Seat())), 0.3f);
-}
-
 TEST_F(InstructorTest, AnInstructorAlreadyInsideIsNeverSeen) {
     Open("Ford_Mustang", false);
     bool seen = false;

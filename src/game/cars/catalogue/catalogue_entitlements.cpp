@@ -46,7 +46,6 @@ void CarDynamicData::CheckForAddedCarsUnlocked() {
         UnlockAllCars();
         UnlockNoAds();
     }
-    // TODO(store): the store answers from its pack catalogue once it has one.
     if (CarsStore::ownsColorSpectrum()) UnlockCarColorSpectrumForAllCars();
 }
 

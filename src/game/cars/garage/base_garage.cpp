@@ -173,6 +173,7 @@ void BaseGarage::GenerateCar() {
 }
 
 Object* BaseGarage::GenerateCar(const _DynamicCarProperties& car, Object& spawn) {
+    LogInfo("BG  GenerateCar_byname " + car._CarName);
     return Instantiate(CarTemplatePath(car._CarName), &spawn);
 }
 
@@ -239,6 +240,7 @@ void BaseGarage::PlaceModel(const std::string& templatePath) {
         car.SetPose(carSpawnPoint->WorldPose());
         KeepFullDetail(car);
     });
+    LogInfo("Current_visible_Car: " + _currentVisibleCar->name);
     CarModels::placedOnShow.Raise(*_currentVisibleCar);
     // An open car stands empty in the showroom; its driver comes with it into a level.
     if (Object* driver = CarModels::driverOf(*_currentVisibleCar)) driver->SetActive(false);
@@ -288,7 +290,9 @@ int BaseGarage::GetPrevCategoryNumber(const std::string& category) {
 }
 
 int BaseGarage::GetSpeedBars(float speed) const {
-    return static_cast<int>(std::ceil(speed / speedbarvalue));
+    const int bars = static_cast<int>(std::ceil(speed / speedbarvalue));
+    LogInfo(Format("Speed bar {0} Speed {1}", bars, speed));
+    return bars;
 }
 
 Bounds BaseGarage::GetCurrentCarBounds() const {

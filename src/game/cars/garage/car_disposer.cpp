@@ -5,7 +5,6 @@
 #include "game/content/show_download_car_popup.h"
 
 void CarDisposer::QueueForDispose(Object& car) {
-    std::erase_if(_carsToDispose, [](const Ref<Object>& queued) { return !queued; });
     if (_carsToDispose.size() < DisposingCapacity) _lastDisposeCarTime = clocks::UnscaledTime();
     CarModels::putAway.Raise();
     car.SetActive(false).SetPosition(car.Position() + car.Right() * _movementOffset);

@@ -2,6 +2,8 @@
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
@@ -9,6 +11,7 @@
 #include "game/cars/garage/garage_covers.h"
 #include "game/cars/garage/garage_reports.h"
 #include "game/cars/garage/garage_state.h"
+#include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/legacy/featured_car_manager.h"
 #include "game/cars/links/level_link.h"
 #include "game/content/asset_bundle_download_manager.h"
@@ -79,6 +82,7 @@ void BackToChapterSelectButton() {
 }
 
 void DriveOnFromLevelSelect(bool isTestDrive) {
+    gameState = GameStates::LEVEL_SELECT;
     if (curMode == ChapterMode::FREE) return CarsLevels::startFreeDrive.Raise(false);
     if (!CurrentChapter()) return GoToHub(GameStates::LEVEL_SELECT);
     if (!isTestDrive || curMode == ChapterMode::NIGHT) return GoToGrid();
@@ -110,20 +114,27 @@ void NoteChapterStart() {
         CarsLevels::firstTap.Raise(CurrentChapter() ? CurrentChapter()->word : "weather");
 }
 
+/// The select button reads "Drive" for a car the player may take, and otherwise tells that it is driven or lent.
+bool SelectButtonSaysDrive() {
+    const BaseGarageUIManager* hud = BaseGarageUIManager::instance.Get();
+    const ui::Text* caption =
+        hud && hud->SelectCurrentCar ? hud->SelectCurrentCar->GetInChildren<ui::Text>(true) : nullptr;
+    return caption && caption->text == Tr("Garage.Drive.Button");
+}
+
 }  // namespace
 
 void BaseGarage::SelectCar() {
     const BrowsedCar car = CarOnShow();
     const std::optional<std::string> model = CurrentModelName();
     if (!car || !model) return;
-    const bool wasDriving = CurrentCar.Get() == car->_CarName;
     if (IsOwned(CurrentCar)) LastDrivenUnlockedCar = CurrentCar.Get();
     CurrentCar = *model;
     CarBeforeTestDrive = CurrentCar.Get();
     AssetBundleDownloadManager::StopDownloads();
 
     garage_reports::Selected(car, CurrentChapter() ? CurrentChapter()->word : "");
-    CarShownEvent("tap", wasDriving ? "buttons_driving" : "buttons_drive");
+    CarShownEvent("tap", SelectButtonSaysDrive() ? "buttons_drive" : "buttons_driving");
     garage_reports::GA_IAPUsedEvent();
     TakeDriveRoute(Drive::Selection);
 }
@@ -133,12 +144,9 @@ void BaseGarage::TestDriveCar() {
     const std::optional<std::string> model = CurrentModelName();
     if (!car || !model) return;
     if (CurrentCar.Get().empty()) CurrentCar = DefaultCar;
-    // A car that has just been won with the last video is the player's own: there is nothing to return from.
-    if (car->_IsCarUnlocked) {
-        CarBeforeTestDrive = car->_CarName;
-    } else if (IsOwned(CurrentCar)) {
-        CarBeforeTestDrive = CurrentCar.Get();
-    }
+    // Only an owned car is one to come back to after a loan.
+    const bool onLoan = !car->_IsCarUnlocked && car->_UnlockByAds && car->_IsTestDrive;
+    if (onLoan && IsOwned(CurrentCar)) CarBeforeTestDrive = CurrentCar.Get();
     CurrentCar = *model;
 
     garage_reports::Selected(car, CurrentChapter() ? CurrentChapter()->word : "");
@@ -181,16 +189,20 @@ void BaseGarage::BackButtonPressed() {
 }
 
 std::string BaseGarage::GetLevelName() {
-    const ChapterMode mode = CurrentChapter() ? curMode : ChapterMode::SCOLVAR;
+    // The seasons name their levels as the lessons do, and count their own.
+    const bool ownCount = CurrentChapter() || curMode == ChapterMode::SEASONS;
+    const ChapterMode mode = ownCount ? curMode : ChapterMode::SCOLVAR;
     return CarsLevels::lastUnlockedLevel(mode);
 }
 
 void BaseGarage::StartLevel(const std::string& levelName) {
-    const int number = LevelNumberOf(levelName);
+    // Only the chapters and the seasons number their levels; any other key starts level 0.
+    const bool numbered = CurrentChapter() || curMode == ChapterMode::SEASONS;
+    const int number = numbered ? LevelNumberOf(levelName) : 0;
     levelFromSource = "level_select";
-    thisLevelNoForLoadingText = number;
+    if (curMode == ChapterMode::SCOLVAR) thisLevelNoForLoadingText = number;
     NoteChapterStart();
-    lastPlayedLevel = std::to_string(number);
+    lastPlayedLevel = numbered ? std::to_string(number) : std::string();
 
     if (!CarsLevels::passesOfflineGrace(number)) return VNLGameConstants::ShowNoInternetPopup();
     CarsLevels::loadLevelNamed.Raise(levelName);

@@ -1,5 +1,8 @@
 #include "game/cars/legacy/car_and_level_unlock_manager.h"
 
+#include "engine/base/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "game/core/lib/lasting.h"
@@ -17,6 +20,12 @@ void CarAndLevelUnlockManager::OnStart() {
         if (prefs::Has(carStats[i].minPrefsKey)) minMaxStarForCars[i].x = starsFor(i + 1);
         if (prefs::Has(carStats[i].maxPrefsKey)) minMaxStarForCars[i].y = starsFor(i + 2);
     }
+}
+
+void CarAndLevelUnlockManager::Update() {
+    if (!platform::IsDeveloper()) return;
+    if (input::KeyDown(Key::P) && !carStats.empty()) GetLatestUnlockedCar();
+    if (input::KeyDown(Key::M)) LogInfo("0");
 }
 
 void CarAndLevelUnlockManager::CheckIfLevelIsAlreadyUnlocked() const {

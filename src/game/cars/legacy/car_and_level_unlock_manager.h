@@ -26,6 +26,8 @@ public:
 
     int GetLatestUnlockedCar() const { return carStats.at(0).carNumber; }
     int GetLatestUnlockedCar2() const { return 0; }
+    /// Developer keys: P asks for the latest car, M prints the count of cars unlocked by stars.
+    void Update() override;
     /// The highest threshold reached, or 0.
     int GetNextLowerStars(int stars) const;
     /// The lowest threshold not reached, or 10000.

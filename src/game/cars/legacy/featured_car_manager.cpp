@@ -1,5 +1,7 @@
 #include "game/cars/legacy/featured_car_manager.h"
 
+#include <ranges>
+
 #include "engine/base/log.h"
 #include "engine/net/intake.h"
 #include "engine/net/network.h"
@@ -106,8 +108,14 @@ void FeaturedCarManager::TimerUpdate() {
     SetTimerStart();
 }
 
+/// Whether the player owns the first cars of the garage, as many as there are featured cars.
 bool FeaturedCarManager::AreAllCarUnlocked() const {
-    return std::ranges::all_of(carNameListToShow, CarDynamicData::IsCarUnlocked);
+    const std::vector<CarRecord>& cars = CarDynamicData::carDynamicData->SortedDynamicCars;
+    const size_t looked = std::min(carNameListToShow.size(), cars.size());
+    const auto owned = std::ranges::count_if(cars | std::views::take(looked), [](const CarRecord& car) {
+        return CarDynamicData::IsCarUnlocked(car->_CarName);
+    });
+    return owned > 9;
 }
 
 std::optional<FeaturedCarData> FeaturedCarManager::GetCurrentData() {

@@ -25,8 +25,7 @@ void GarageButtons::HideBlips() {
 }
 
 void GarageButtonCarChange::OnStart() {
-    const std::vector<CarRecord> cars = CarDynamicData::carDynamicData->GetClientCars();
-    if (carImage) carImage->sprite = CarImagePath(Rng().Pick(cars)->_CarAssetName);
+    if (carImage) carImage->sprite = ShowcasePicturePath(Rng().Range(1, kShowcasePictures + 1));
 }
 
 void GarageBlip::OnStart() {

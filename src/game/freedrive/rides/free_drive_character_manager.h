@@ -1,26 +1,66 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "game/freedrive/parking/main_parker_point.h"
 #include "game/vehicle/characters/passenger_link.h"
 #include "game/vehicle/characters/vehicle_side.h"
 
-/// Moves passenger figures between their pools, the parking spots and the car.
-/// TODO(freedrive/rides): the pools and the rides; no scene holds it yet.
+class MainCharacter;
+
+/// The city's passengers: their templates, the pools of those in use and those free, the current passenger with how
+/// the car stood at its pick-up and drop, and the ways in and out of the car.
 class FreeDriveCharacterManager : public Component {
 public:
     static inline Ref<FreeDriveCharacterManager> instance;
+    static constexpr size_t kMostPicked = 4;  ///< Passengers remembered as carried.
+    static constexpr float kGetOutWait = 2;   ///< Seconds from the start of the way out to the reward.
 
+    /// The templates by path; a passenger is named by its figure's name, the last word of the path.
+    std::vector<std::string> AllCharctersList;
+    Ref<Object> ActiveCharcterHeader, DeActiveCharcterHeader;
+    Ref<MainCharacter> CurrentCharacter;
     VehicleSide StartVehicleSide = VehicleSide::LEFT;  ///< Where the passenger stands, seen from the car.
+    std::vector<Ref<MainCharacter>> ActiveCharcterPool, FreeCharcterPool;
+    std::function<void()> OnGetInAnimationComplete, OnGetOutAnimationComplete;
+    std::vector<std::string> pickedCharactersList;
 
-    void OnEnable() override {
-        PassengerLink::gotIn.Add(*this, &FreeDriveCharacterManager::GetInAnimationComplete);
-        PassengerLink::gotOut.Add(*this, &FreeDriveCharacterManager::GetOutAnimationComplete);
-    }
-    void OnDisable() override {
-        PassengerLink::gotIn.Remove(*this);
-        PassengerLink::gotOut.Remove(*this);
-    }
+    void OnCreate() override { instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
 
-    void GetInAnimationComplete() {}
-    void GetOutAnimationComplete() {}
+    const ParkedBehaviour& PickUpBehaviour() const { return pickUpBehaviour; }
+    void SetPickUpBehaviour(ParkedBehaviour behaviour);
+    void SetDropBehaviour(ParkedBehaviour behaviour);
+    void ReSetVechicleSide() { SetPickUpBehaviour(pickUpBehaviour); }
+
+    void Init() { CurrentCharacter = nullptr; }
+    MainCharacter* PopFromFreePool(const std::string& name);
+    void FreeCharcter(MainCharacter& character);
+    void PushToFreePool(MainCharacter& character) { FreeCharcter(character); }
+    bool HasTemplate(const std::string& name) const;
+
+    void AcceptCustomer();
+    void RejectCustomer() { CurrentCharacter = nullptr; }
+    void DropCustomer();
+    void ReSet();
+    void Refresh();
+    void UpdatePickedCharacterslist(const std::string& name);
+    bool IsCharacterPickedinRide(const std::string& name) const;
+
+    void GetInAnimationComplete();
+    void GetOutAnimationComplete();
+
+    /// The name a template gives its passenger.
+    static std::string NameOf(const std::string& templatePath);
+
+private:
+    void SideFrom(const ParkedBehaviour& behaviour);
+    Routine AfterGetOut();
+    void Hide(MainCharacter& character);
+
+    ParkedBehaviour pickUpBehaviour, dropBehaviour;
 };

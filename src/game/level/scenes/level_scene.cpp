@@ -123,7 +123,7 @@ void Build(Object& root, const Plan& plan) {
     for (const Chicane& chicane : plan.course.chicanes) AddChicane(works, plan.course.Way(), chicane, rules);
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
     AddDrivingServices(root);
-    // The instructor walks up to the door while the controls are already live.
+    // The instructor walks up to the door holding the controls, and hands them over once seated.
     AddInstructor(root, true);
     BuildIntroPanel(root);
     BuildRevivePopup(root);

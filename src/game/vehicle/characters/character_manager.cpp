@@ -25,12 +25,8 @@ void CharacterManager::CheckForCharacterAnimation() {
     VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
     if (!car) return;
     if (!car->_characterManager) car->InstantiateCharacterInGame();
-    if (isCharacterVisibleatStart) {
-        // The player keeps the controls while the instructor walks up, and moving off seats the instructor.
-        car->StartCharacterEntryAnim(false, 1);
-        car->_characterManager->seatWhenCarMoves = true;
-        return;
-    }
+    // The instructor walks up with the controls in hand and gives them back once seated.
+    if (isCharacterVisibleatStart) return car->StartCharacterEntryAnim(true, 1);
 
     car->_characterManager->StartCarCamera(2);
     if (isCharacterAlreadyInside) return car->StartCharacterEntryAnim(false, 0.3f);

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "game/navigation/compass.h"
 #include "game/vehicle/characters/boarding.h"
@@ -14,9 +13,6 @@
 #include "game/vehicle/surroundings.h"
 
 namespace {
-
-constexpr float kMovingOff = 0.5f;     ///< m/s; slower than a walk, so no figure is left behind.
-constexpr float kSeatedShare = 0.99f;  ///< Of the climb.
 
 void ReleasePedals() {
     MyCarControl* car = vehicle::PlayerCar();
@@ -50,24 +46,9 @@ Routine InGameCharacterSettings::WakeAnimators() {
 }
 
 void InGameCharacterSettings::Update() {
-    if (seatWhenCarMoves) SeatIfCarMovesOff();
     if (!isWaitingAtPark || !car) return;
     for (const Ref<Animator>& figure : Characters) {
         if (figure->IsInState("standing") || !figure->IsEnabled()) boarding::Face(figure->Self(), car->DoorWorldPos());
-    }
-}
-
-void InGameCharacterSettings::SeatIfCarMovesOff() {
-    const Body* body = car ? car->Self().Get<Body>() : nullptr;
-    // Along the ground: the car still settles on its springs after the drop at the start.
-    if (!body || glm::length(body->Velocity() * Vec3(1, 0, 1)) < kMovingOff) return;
-    seatWhenCarMoves = false;
-    // The end of the climb, which seats the figure and hands over as a finished way in does. Hidden, the figure
-    // leaves the door shut: the car is already moving.
-    for (const Ref<Animator>& figure : Characters) {
-        if (!figure->Self().IsActive() || !(figure->IsInState("standing") || figure->IsInState("walking"))) continue;
-        figure->Self().Require<CharacterToggleMesh>().Toggle(false);
-        figure->Play("gettingIn", kSeatedShare);
     }
 }
 
@@ -158,7 +139,6 @@ void InGameCharacterSettings::GettingIn() {
     LogInfo("Character getting in");
     isGettingIn = false;
     isWaitingAtPark = false;
-    seatWhenCarMoves = false;
     Root().SetLocalEuler(Vec3(0));
     StartCarCamera(0.5f);
 }

@@ -14,9 +14,6 @@ public:
     bool isWaitingAtPark = false;       ///< The figures turn to face the door.
     bool isGettingIn = false;           ///< From the call to get in until the figures sit.
     bool isGettingOut = false;          ///< From the call to get out until the figures stand beside the car.
-    /// The figures walk up at the level's start while the player already has the controls; once the car moves off
-    /// they are seated at once rather than chasing it.
-    bool seatWhenCarMoves = false;
 
     Vec3 EntryPositionFromParking() const { return _entryPositionFromParking; }
     /// Leaves the car and waits at that point of the world.
@@ -38,6 +35,8 @@ public:
 
     /// Takes the controls from the player; `StartCarCamera` gives them back.
     void StartCharacterCamera();
+    /// From `StartCharacterCamera` until `ShowHUD` has given the controls back.
+    bool HoldsControls() const { return holdsControls; }
     void StartCarCamera(float delay);
     void ShowArrow();
     void ShowHUD();
@@ -56,7 +55,6 @@ public:
 private:
     Routine WakeAnimators();
     void SetOnActive(const std::string& parameter);
-    void SeatIfCarMovesOff();
 
     Vec3 _entryPositionFromParking{0};
     bool holdsControls = false;

@@ -24,6 +24,7 @@ constexpr std::array kPassengers{
     Passenger{"Theo", 0x8d5634, 0x1b1410, 0x2fae5f, Hair::Short},
     Passenger{"Ines", 0xd9a070, 0x2b1a14, 0xe8578d, Hair::Bun},
     Passenger{"Walter", 0xf0c0a0, 0xb9bcc2, 0x7b5a3c, Hair::Short},
+    Passenger{"Priya", 0xb97a52, 0x120c0a, 0x2f86d8, Hair::Long},
 };
 
 /// Metres from the door at which a walking passenger climbs in.

@@ -14,6 +14,8 @@
 #include "game/level/hud/revive_popup.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/property/investment_ui_manager.h"
+#include "game/vehicle/characters/in_game_character_settings.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/controls/steering.h"
 #include "game/vehicle/register.h"
 #include "game/vehicle/vehicle_control.h"
@@ -497,6 +499,29 @@ TEST_F(HudTest, NoticesStandClearOfTheBannerAndLeaveByThemselves) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, TheInstructorWalksUpWithTheControlsAndHandsThemBackOnceSeated) {
+    StartLesson(4);
+    AddInstructor(Object::Create("Instructor"), true);
+    RunFrames();
+    Press("gas");
+    GameManager::OnCamReady(Level().myCar->Self());
+    RunFor(0.8f);
+    EXPECT_TRUE(Hud().onScreenUIPanel->IsActive());
+    RunFor(0.4f);
+    EXPECT_FALSE(Hud().onScreenUIPanel->IsActive()) << "taken a second after the camera arrived";
+    EXPECT_EQ(Level().myCar->accelFwd, 0) << "with the pedals";
+    Release();
+
+    const InGameCharacterSettings& instructor =
+        *Level().myCar->Self().Require<VehicleCharacterSettings>()._characterManager;
+    ASSERT_TRUE(RunUntil([&] { return instructor.isGettingIn; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return !instructor.isGettingIn; }, 15)) << "seated";
+    RunFor(2.3f);
+    EXPECT_FALSE(Hud().onScreenUIPanel->IsActive());
+    RunFor(0.4f);
+    EXPECT_TRUE(Hud().onScreenUIPanel->IsActive()) << "back two and a half seconds after the instructor sat down";
+}
 
 // An instructor who never took the controls gives nothing back: a pedal held meanwhile stays held.
 TEST_F(HudTest, AnInstructorAlreadyInsideLeavesThePlayerDriving) {

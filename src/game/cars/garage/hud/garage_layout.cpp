@@ -162,8 +162,8 @@ void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.BottomCarUnlockByMissionPanel = mission;
     hud.CarUnlockByMissionPanelText = mission;
     hud.BottomCarUnlockByCratePanel = AddNotice(bottom, "crate_car", Tr("Garage.CrateCar"));
-    // Until there is free drive to win them in, the cities' cars are sold like any other.
-    if (scenes::CanLoad("OpenWorld_Markers_LA")) {
+    // Until both cities can be driven in, the cities' cars are sold like any other.
+    if (VNLGameConstants::CityCarsComeWithCities) {
         hud.LAPanel = AddNotice(bottom, "first_city_car", Tr("Garage.FirstCityCar"));
         hud.MapDownloadPanel = AddNotice(bottom, "second_city_car", Tr("Garage.SecondCityCar"));
     }

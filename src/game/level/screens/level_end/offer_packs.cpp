@@ -52,8 +52,8 @@ const OfferPack* OfferPack::Find(std::string_view slotName) {
 
 bool isIAPPurchased(std::string_view slotName) {
     if (slotName == "allinone") return AllInOnePurchased;
-    if (slotName == "mustHave") return ComboPurchased;
-    return slotName == "essential" && (ComboPurchased || NoAdsPurchased);
+    if (slotName == "mustHave") return AllInOnePurchased || ComboPurchased;
+    return slotName == "essential" && (AllInOnePurchased || ComboPurchased || NoAdsPurchased);
 }
 
 AnalyticsEvent OfferSlotEvent() {

@@ -89,7 +89,7 @@ void Pause::ShowExits() {
     if (inEvent || inRide) GarageButton->SetActive(true);
 
     const bool leadsToCity = curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::CHALLENGES;
-    // TODO(freedrive): the city joins `cityAvailable`; until then there is no open world to go to.
+    // Free drive joins `cityAvailable` once it has a city to drive in.
     openWorldButton->SetActive(leadsToCity && LevelFreeDrive::cityAvailable());
 }
 

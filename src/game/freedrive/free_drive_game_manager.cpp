@@ -1,0 +1,352 @@
+#include "game/freedrive/free_drive_game_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/physics/body.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/stored.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/game_events.h"
+#include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/passenger_spot.h"
+#include "game/freedrive/rides/ride_route.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_state.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace {
+
+constexpr Stored<int> kMinimapOnboarding{"minimap_onBoarding"};
+constexpr float kPromotionDelay = 0.3f;  // Seconds, as are the rest.
+constexpr float kHealthResetDelay = 0.5f;
+constexpr float kBoardingSettle = 0.5f;
+constexpr float kBoardingPause = 1;
+
+GameManager* Level() {
+    return GameManager::Current();
+}
+
+MyCarControl* Car() {
+    const GameManager* level = Level();
+    return level ? level->myCar.Get() : nullptr;
+}
+
+void ShowControls() {
+    if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
+}
+
+void DefaultCamera() {
+    if (MyCarCamera::instance) MyCarCamera::instance->ChangeCamera(CarViews::DEFAULT, false, false);
+}
+
+}  // namespace
+
+bool FreeDriveGameManager::IsAvailable() {
+    return scenes::CanLoad("OpenWorld_Markers_LA");
+}
+
+// Set-up.
+
+void FreeDriveGameManager::OnCreate() {
+    Instance = this;
+    PopulateSpawnPoints();
+}
+
+void FreeDriveGameManager::PopulateSpawnPoints() {
+    spawnPoints.clear();
+    if (!spawnPointGroup) return;
+    for (Object* child : spawnPointGroup->Children()) {
+        if (child->IsActive()) spawnPoints.emplace_back(*child);
+    }
+}
+
+void FreeDriveGameManager::OnStart() {
+    GameManager* level = Level();
+    if (level && level->myCar) {
+        OnCarSpawned(level->myCar->Self(), true);
+    } else {
+        GameManager::OnCarSpawned.Add(*this, &FreeDriveGameManager::OnCarSpawned);
+        subscribedToSpawns = true;
+    }
+    RegisterEvents();
+    InitGame();
+}
+
+void FreeDriveGameManager::OnDestroy() {
+    if (subscribedToSpawns) GameManager::OnCarSpawned.Remove(*this);
+    MissionEvent::MissionStateChanged(MissionState::Aborted);
+    for (Signal<>* event :
+         {&GameEvent::ContinueGame, &GameEvent::NextGame, &GameEvent::ReTryGame, &GameEvent::RePlayGame,
+          &GameEvent::ReTryGameWithNewCar, &GameEvent::PauseGame, &GameEvent::ResumeGame})
+        event->Remove(*this);
+}
+
+void FreeDriveGameManager::RegisterEvents() {
+    GameEvent::ContinueGame.Add(*this, &FreeDriveGameManager::ContinueGame);
+    GameEvent::NextGame.Add(*this, &FreeDriveGameManager::NextGame);
+    GameEvent::ReTryGame.Add(*this, &FreeDriveGameManager::ReTryGame);
+    GameEvent::RePlayGame.Add(*this, &FreeDriveGameManager::RePlayGame);
+    GameEvent::ReTryGameWithNewCar.Add(*this, &FreeDriveGameManager::ReTryGameWithNewCar);
+    GameEvent::PauseGame.Add(*this, &FreeDriveGameManager::PauseGame);
+    GameEvent::ResumeGame.Add(*this, &FreeDriveGameManager::ResumeGame);
+    if (characterManager) {
+        characterManager->OnGetInAnimationComplete = [this] {
+            Start(&FreeDriveGameManager::OnPickUpAnimationComplete);
+        };
+        characterManager->OnGetOutAnimationComplete = [this] {
+            DefaultCamera();
+            WinGame();
+        };
+    }
+    if (pointManager) {
+        pointManager->OnParkingSpotEnterTrigger = [this](const ParkingSpotEnterData& data) {
+            ParkingSpotEnterTrigger(data);
+        };
+        pointManager->OnParkingSpotExitTrigger = [this](const ParkingSpotData& data) { ParkingSpotExitTrigger(data); };
+    }
+}
+
+void FreeDriveGameManager::InitGame() {
+    CurrentGameState = State::INGAME;
+    MissionManager::Get().Init();
+    if (characterManager) characterManager->Init();
+    // The ad break's timer stops while a spot holds the car; it is not here yet, so the action does nothing more.
+    if (pointManager) pointManager->Init([] {}, {});
+}
+
+// Car placement.
+
+void FreeDriveGameManager::OnCarSpawned(Object& car, bool needToRespawn) {
+    using namespace VNLGameConstants;
+    const bool promoted = cameFromPassengerPromoPopup || cameFromSpeedControlPromoPopup ||
+                          cameFromValetParkingPromoPopup || cameFromGarageRentalPopup;
+    if (promoted) {
+        if (cameFromPassengerPromoPopup) Start(&FreeDriveGameManager::MovetoNextPasenger);
+        kMinimapOnboarding = 1;
+        cameFromPassengerPromoPopup = cameFromSpeedControlPromoPopup = cameFromValetParkingPromoPopup =
+            cameFromGarageRentalPopup = false;
+        return;
+    }
+    if (!kMinimapOnboarding.Exists() && ftueTransform) {
+        car.SetPose(ftueTransform->WorldPose());
+        return;
+    }
+    if (!needToRespawn || spawnPoints.empty()) return;
+    const Object& point = *spawnPoints.at(static_cast<size_t>(Rng().Range(0, static_cast<int>(spawnPoints.size()))));
+    LogInfo("Moving Player car to " + point.name);
+    car.SetPose(point.WorldPose());
+    if (!EventHandler::IsEventActive()) Start(&FreeDriveGameManager::Resethealth);
+}
+
+Routine FreeDriveGameManager::Resethealth() {
+    co_await Seconds(kHealthResetDelay);
+    if (GameManager* level = Level()) level->SetMaxHealth(level->maxDamage);
+    LogInfo("Resetting Helath");
+}
+
+Routine FreeDriveGameManager::MovetoNextPasenger() {
+    co_await Seconds(kPromotionDelay);
+    if (MyCarControl* car = Car()) MoveToNextPickupPoint(*car);
+}
+
+void FreeDriveGameManager::PlaceAt(const Object& point) {
+    MyCarControl* car = Car();
+    if (!car) return;
+    LogInfo("Moving Player car to " + point.name);
+    car->Self().SetPose(point.WorldPose());
+}
+
+void FreeDriveGameManager::MovePlayerCarToSpawnPoint() {
+    if (spawnPoints.empty()) return;
+    PlaceAt(*spawnPoints.at(static_cast<size_t>(Rng().Range(0, static_cast<int>(spawnPoints.size())))));
+}
+
+void FreeDriveGameManager::MovePlayerCarToNextSpawnPoint() {
+    if (spawnPoints.empty()) return;
+    PlaceAt(*spawnPoints.at(static_cast<size_t>(spawnPointIndex)));
+    spawnPointIndex = (spawnPointIndex + 1) % static_cast<int>(spawnPoints.size());
+}
+
+void FreeDriveGameManager::MoveCarFacing(MyCarControl& car, Vec3 from, Vec3 towards) {
+    Vec3 d = towards - from;
+    d.y = 0;
+    car.MoveVehicleToPosition(from);
+    if (glm::length(d) > 0) car.MoveVehicleToRotation(LookRotation(glm::normalize(d)));
+    LogInfo("car moved");
+}
+
+void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, PassengerSpot& spot) {
+    if (spot.carSpawnTransform) MoveCarFacing(car, spot.carSpawnTransform->Position(), spot.Self().Position());
+}
+
+void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint& marker) {
+    if (marker.spawnPint) MoveCarFacing(car, marker.spawnPint->Position(), marker.Self().Position());
+}
+
+void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
+    if (!pointManager || pointManager->ParkingSpotList.empty()) return;
+    ParkingSpot* closest = pointManager->GetClosestPickupPoint(car.Self().Position());
+    if (auto* next = dynamic_cast<PassengerSpot*>(pointManager->GetNextPickupPoint(*closest)))
+        MoveToPickUpPoint(car, *next);
+}
+
+void FreeDriveGameManager::MoveToClosestPickupPoint(MyCarControl* car) {
+    LogError("Move to Closest Pickup Point");
+    if (!car || !pointManager || pointManager->ParkingSpotList.empty()) return;
+    if (auto* closest = dynamic_cast<PassengerSpot*>(pointManager->GetClosestPickupPoint(car->Self().Position())))
+        MoveToPickUpPoint(*car, *closest);
+}
+
+void FreeDriveGameManager::MoveToDropPoint(MyCarControl& car) {
+    if (!pointManager || !pointManager->DropPoint) return;
+    if (auto* drop = dynamic_cast<PassengerSpot*>(pointManager->DropPoint.Get())) {
+        MoveToPickUpPoint(car, *drop);
+        drop->ShowEndView();
+    }
+}
+
+// The session.
+
+void FreeDriveGameManager::StopCar() {
+    if (MyCarControl* car = Car()) car->StopVehicle();
+}
+
+void FreeDriveGameManager::StartCar() {
+    if (MyCarControl* car = Car()) car->StartVehicle();
+}
+
+void FreeDriveGameManager::ContinueGame() {
+    MissionEvent::MissionStateChanged(MissionState::Active);
+}
+
+void FreeDriveGameManager::NextGame() {
+    CurrentGameState = State::INGAME;
+    StartCar();
+    if (characterManager) characterManager->ReSet();
+    if (pointManager) pointManager->ReSet();
+}
+
+void FreeDriveGameManager::PauseGame() {
+    StopCar();
+}
+
+void FreeDriveGameManager::ResumeGame() {
+    StartCar();
+}
+
+void FreeDriveGameManager::ReTryGame() {
+    CurrentGameState = State::INGAME;
+    StopAllRoutines();
+    StopNavigation();
+    if (characterManager) characterManager->Refresh();
+    Start(&FreeDriveGameManager::RetryAfter, 0.2f, 0.5f, MissionState::ReTry, false);
+}
+
+void FreeDriveGameManager::RePlayGame() {
+    CurrentGameState = State::INGAME;
+    StopCar();
+    StopAllRoutines();
+    StopNavigation();
+    if (characterManager) {
+        characterManager->Refresh();
+        characterManager->ReSetVechicleSide();
+    }
+    Start(&FreeDriveGameManager::RetryAfter, 0.2f, 0.5f, MissionState::RePlay, false);
+}
+
+void FreeDriveGameManager::ReTryGameWithNewCar() {
+    if (characterManager) characterManager->Refresh();
+    CurrentGameState = State::INGAME;
+    StopCar();
+    StopAllRoutines();
+    StopNavigation();
+    Start(&FreeDriveGameManager::RetryAfter, 0.5f, 0.5f, MissionState::ReTryWtihNewCar, true);
+}
+
+Routine FreeDriveGameManager::RetryAfter(float first, float second, MissionState state, bool) {
+    co_await Seconds(first);
+    if (MyCarControl* car = Car()) {
+        car->Self().SetActive(false);
+        car->Self().SetActive(true);
+    }
+    if (const auto hud = UIManager::ui()) hud->HideNotificationPanel();
+    co_await Seconds(second);
+    OnAccept(state);
+}
+
+void FreeDriveGameManager::WinGame() {
+    CurrentGameState = State::GAMEWIN;
+    if (MissionUIManager::Instance && parkingSpotEnterData)
+        MissionUIManager::Instance->missionRewardsScreen->Show(*parkingSpotEnterData);
+    if (const auto hud = UIManager::ui()) {
+        hud->ShowOnScreenUI();
+        hud->HideOnScreenUI();
+    }
+}
+
+// A ride.
+
+void FreeDriveGameManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& data) {
+    const GameManager* level = Level();
+    if (!level || level->currentDamage < 1) return;
+    parkingSpotEnterData = data;
+    MissionEvent::InitMission(data.Offer());
+    MissionEvent::MissionStateChanged(MissionState::Init);
+    StopCar();
+    if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
+    if (MissionUIManager::Instance) {
+        MissionUIManager::Instance->missionIntroScreen->Show(
+            data, [this](bool accepted) { accepted ? OnAccept(MissionState::Accept) : OnReject(); });
+    }
+}
+
+void FreeDriveGameManager::OnAccept(MissionState state) {
+    MissionEvent::MissionStateChanged(state);
+    StartCar();
+    if (pointManager) pointManager->AcceptPoint();
+    if (characterManager) characterManager->AcceptCustomer();
+}
+
+void FreeDriveGameManager::OnReject() {
+    MissionEvent::MissionStateChanged(MissionState::Reject);
+    if (pointManager) pointManager->RejectPoint();
+    if (characterManager) characterManager->RejectCustomer();
+    StartCar();
+    ShowControls();
+}
+
+Routine FreeDriveGameManager::OnPickUpAnimationComplete() {
+    co_await Seconds(kBoardingSettle);
+    co_await Seconds(kBoardingPause);
+    StartCar();
+    DefaultCamera();
+    StartNavigation();
+    ShowControls();
+}
+
+void FreeDriveGameManager::ParkingSpotExitTrigger(const ParkingSpotData&) {
+    StopCar();
+    MissionEvent::MissionStateChanged(MissionState::Completed);
+    if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
+    StopNavigation();
+    if (characterManager) characterManager->DropCustomer();
+}
+
+void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigationComplete) {
+    const MyCarControl* car = Car();
+    const auto route = RideRoute::instance;
+    if (!car || !route || !parkingSpotEnterData || !parkingSpotEnterData->TargetPoint.ThisPoint) return;
+    const Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
+    const std::optional<float> metres =
+        route->Plan(car->Self().Position(), car->Self().Forward(), end.Position(), -end.Right(), true);
+    if (onNavigationComplete) onNavigationComplete(metres.value_or(0));
+}
+
+void FreeDriveGameManager::StopNavigation() {
+    if (RideRoute::instance) RideRoute::instance->Clear();
+}

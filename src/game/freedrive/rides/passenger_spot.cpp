@@ -1,0 +1,247 @@
+#include "game/freedrive/rides/passenger_spot.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/lib/helpers.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/vehicle/characters/character_point.h"
+#include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace {
+
+constexpr Color kStartTint{111 / 255.f, 74 / 255.f, 0, 1};
+constexpr Color kEndTint{31 / 255.f, 111 / 255.f, 0, 1};
+
+MyCarControl* Car() {
+    const GameManager* level = GameManager::Current();
+    return level ? level->myCar.Get() : nullptr;
+}
+
+FreeDriveCharacterManager* Passengers() {
+    return FreeDriveCharacterManager::instance.Get();
+}
+
+}  // namespace
+
+void PassengerSpot::OnStart() {
+    IsDistroyed = false;
+    if (Renderer) {
+        ObjectVisible& visible = Renderer->GetOrAdd<ObjectVisible>();
+        visible.OnObjectVisible = {*this, &PassengerSpot::OnBecameSeen};
+        visible.OnObjectInVisible = {*this, &PassengerSpot::OnBecameUnseen};
+    }
+    if (!CharcterNameList.empty()) lastCharacterIndex = Rng().Range(0, static_cast<int>(CharcterNameList.size()));
+}
+
+void PassengerSpot::OnDestroy() {
+    IsDistroyed = true;
+    StopAllRoutines();
+}
+
+void PassengerSpot::SetParkerActions(std::function<void()> enter, std::function<void()> exit) {
+    ParkerPoint().OnParkerPointTriggerEnter = std::move(enter);
+    ParkerPoint().OnParkerPointTriggerExit = std::move(exit);
+}
+
+// Views.
+
+void PassengerSpot::ShowViewAs(Color tint, bool start) {
+    if (RenderView) RenderView->Overrides().SetColor("_TintColor", tint);
+    if (HailingStartPoint) HailingStartPoint->SetActive(start);
+    if (HailingEndPoint) HailingEndPoint->SetActive(!start);
+    ParkerPoint().ReSet();
+    if (Renderer) Renderer->SetActive(true);
+}
+
+void PassengerSpot::ShowStartView() {
+    ShowViewAs(kStartTint, true);
+}
+
+void PassengerSpot::ShowEndView() {
+    ShowViewAs(kEndTint, false);
+}
+
+void PassengerSpot::HideView() {
+    if (Renderer) Renderer->SetActive(false);
+}
+
+void PassengerSpot::ShowView() {
+    if (MissionManager::IsMissionActive()) return;
+    if (Renderer) Renderer->SetActive(true);
+}
+
+void PassengerSpot::HideViewDistance() {
+    if (!MissionManager::IsMissionActive() && Renderer) Renderer->SetActive(false);
+}
+
+void PassengerSpot::Detach() {
+    AttachedCharacter = nullptr;
+    AttachedDropPoint = nullptr;
+}
+
+void PassengerSpot::ReSet() {
+    Detach();
+    ShowStartView();
+}
+
+float PassengerSpot::DistanceFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+}
+
+float PassengerSpot::directionFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+}
+
+void PassengerSpot::Update() {
+    const float distance = DistanceFromCar();
+    if (distance < 0) return;
+    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+    const float reach = points ? points->parkingSpotVisibilityDistance : 50;
+    const float facing = points ? points->parkingSpotVisibilityDirectionFactor : 0.2f;
+    const bool lastDropHeld = points && points->LastDropPoint;
+    if (distance < reach && directionFromCar() > facing && !lastDropHeld) {
+        ShowView();
+    } else {
+        HideViewDistance();
+    }
+}
+
+// The passenger and the destination.
+
+void PassengerSpot::OnBecameSeen() {
+    Stop(&PassengerSpot::ReleaseLater);
+    if (MissionManager::IsMissionActive()) {
+        Detach();
+        if (characterPoint) characterPoint->ToggleCharacterCollider(false);
+    } else {
+        if (characterPoint) characterPoint->ToggleCharacterCollider(true);
+        if (!AttachedCharacter) {
+            AttachedDropPoint = GetDropPoint();
+            AttachedCharacter = GetAttachedCharcter();
+        }
+        if (AttachedCharacter) AttachedCharacter->Show();
+    }
+    if (spotName) spotName->SetActive(false);
+}
+
+void PassengerSpot::OnBecameUnseen() {
+    if (!IsDistroyed) Start(&PassengerSpot::ReleaseLater);
+    if (spotName) spotName->SetActive(false);
+}
+
+Routine PassengerSpot::ReleaseLater() {
+    co_await Seconds(kReleaseAfter);
+    if (MissionManager::IsMissionActive()) co_return;
+    if (AttachedCharacter && Passengers()) Passengers()->FreeCharcter(*AttachedCharacter);
+    Detach();
+}
+
+PassengerSpot* PassengerSpot::GetDropPoint() {
+    if (DropPointList.empty()) {
+        LogError("PASSENGER: Programmer Pls Check! No Drop Points Added");
+        return nullptr;
+    }
+    if (DropPointList.size() == 1) return DropPointList.front().Get();
+    int index = lastDropPointIndex;
+    while (index == lastDropPointIndex) index = Rng().Range(0, static_cast<int>(DropPointList.size()));
+    lastDropPointIndex = index;
+    return DropPointList.at(static_cast<size_t>(index)).Get();
+}
+
+int PassengerSpot::RotationIndex() {
+    LogInfo("new character picked ");
+    if (CharcterNameList.size() == 1) return 0;
+    const FreeDriveCharacterManager* passengers = Passengers();
+    const int count = static_cast<int>(CharcterNameList.size());
+    for (int attempt = 0; attempt < kLongestRotation; ++attempt) {
+        const int i = lastCharacterIndex;
+        lastCharacterIndex = i + 1;
+        if (i + 1 >= count) {
+            if (FreeDriveCharacterManager* all = Passengers()) all->pickedCharactersList.clear();
+            lastCharacterIndex = 0;
+        }
+        const std::string& name = CharcterNameList.at(static_cast<size_t>(i));
+        if (name == lastCharacterName) {
+            LogInfo("Last Passenger : new passenger are same : " + name);
+        } else if (!passengers || !passengers->HasTemplate(name)) {
+            LogInfo("Last Passenger : last condition : " + name);
+        } else if (passengers->IsCharacterPickedinRide(name)) {
+            LogInfo("Last Passenger : exist in list : " + name);
+        } else {
+            lastCharacterName = currentCharacterName = name;
+            LogInfo("new Last Passenger : " + name);
+            return i;
+        }
+    }
+    // No name can qualify (each lacks a figure, or only the last passenger's is left): nobody waits here.
+    return -1;
+}
+
+MainCharacter* PassengerSpot::GetAttachedCharcter() {
+    if (CharcterNameList.empty()) {
+        LogError("PASSENGER: Programmer Pls Check! No Charcters  Added");
+        return nullptr;
+    }
+    LogInfo("Last Passenger :" + lastCharacterName);
+    const int index = RotationIndex();
+    if (index < 0) return nullptr;
+    const std::string& name = CharcterNameList.at(static_cast<size_t>(index));
+    if (name.empty()) {
+        LogError("PASSENGER: Programmer Pls Check! Charcter name is null");
+        return nullptr;
+    }
+    if (!characterPoint) {
+        LogError("PASSENGER: Programmer Pls Check! No Charcters Point Added to this parking spot");
+        return nullptr;
+    }
+    characterPoint->ParkType = ParkingType::ENTER;
+    MainCharacter* character = Passengers() ? Passengers()->PopFromFreePool(name) : nullptr;
+    if (character) character->Init(characterPoint->EntryPoint());
+    return character;
+}
+
+// The park.
+
+void PassengerSpot::GiveBackCar() {
+    LogInfo("PASSENGER: nobody waits at " + parkingPoint.pointName);
+    if (MyCarControl* car = Car()) car->StartVehicle();
+    if (const auto hud = UIManager::ui()) hud->ShowOnScreenUI();
+}
+
+void PassengerSpot::CarParked() {
+    const MyCarControl* car = Car();
+    if (!car) return;
+    const float d = glm::dot(-Self().Right(), car->Self().Forward());
+    if (d == 0) return;
+    const ParkedDirection direction = d > 0 ? ParkedDirection::Stright : ParkedDirection::Opposite;
+    const VehicleSide side = characterPoint ? characterPoint->EntryExitSide : VehicleSide::LEFT;
+    const ParkedBehaviour behaviour{side, direction};
+    const char* directionWord = direction == ParkedDirection::Stright ? "Stright" : "Opposite";
+
+    if (MissionManager::IsMissionActive()) {
+        HideView();
+        if (Passengers()) Passengers()->SetDropBehaviour(behaviour);
+        if (ParkingSpotExitTrigger) ParkingSpotExitTrigger({parkingPoint});
+        LogInfo(Format("PASSENGER: {0} => {1} => End Mission", directionWord, parkingPoint.pointName));
+        return;
+    }
+    if (!AttachedCharacter || !AttachedDropPoint) return GiveBackCar();
+    ParkingSpotEnterData data;
+    data.ParkedPoint = parkingPoint;
+    data.TargetPoint = AttachedDropPoint->parkingPoint;
+    data.passengerName = AttachedCharacter->characterData.Name;
+    data.passengerPicture = AttachedCharacter->characterData.uiImage;
+    if (FreeDriveCharacterManager* passengers = Passengers()) {
+        passengers->CurrentCharacter = AttachedCharacter;
+        passengers->SetPickUpBehaviour(behaviour);
+    }
+    if (ParkingSpotEnterTrigger) ParkingSpotEnterTrigger(data);
+    if (direction == ParkedDirection::Opposite)
+        LogInfo(Format("PASSENGER: {0} => {1} => Start Mission", directionWord, parkingPoint.pointName));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "game/freedrive/parking/main_parker_point.h"
+#include "game/openworld/free_drive_point_manager.h"
+
+class CharacterPoint;
+class MainCharacter;
+class MeshRenderer;
+
+/// A roadside marker where a passenger waits and where a ride may end. It shows while the car is near and heads its
+/// way, picks its passenger and destination when it comes into view, and reports a park as a pick-up or, during a
+/// ride, as a drop. Its heading is its negative right axis.
+class PassengerSpot : public ParkingSpot, public ICarParked {
+public:
+    static constexpr float kReleaseAfter = 30;   ///< Seconds out of view after which the passenger goes.
+    static constexpr int kLongestRotation = 64;  ///< Tries before a spot gives up finding a passenger.
+
+    Ref<Object> carSpawnTransform;
+    Ref<Object> Renderer;
+    Ref<MeshRenderer> RenderView;
+    Ref<Object> HailingStartPoint, HailingEndPoint;
+    Ref<CharacterPoint> characterPoint;
+    std::vector<std::string> CharcterNameList;
+    std::vector<Ref<PassengerSpot>> DropPointList;
+    Ref<Object> spotName;  ///< The label, or none.
+
+    static inline std::string lastCharacterName;
+    int lastDropPointIndex = 0;
+    int lastCharacterIndex = 0;
+    Ref<MainCharacter> AttachedCharacter;
+    Ref<PassengerSpot> AttachedDropPoint;
+    bool IsDistroyed = false;
+
+    MainParkerPoint& ParkerPoint() const { return Self().Require<MainParkerPoint>(); }
+
+    void OnStart() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void SetParkerActions(std::function<void()> enter, std::function<void()> exit) override;
+    void Init() override { ShowStartView(); }
+    void ShowStartView() override;
+    void ShowEndView() override;
+    void HideView() override;
+    void ShowView();
+    void HideViewDistance();
+    void ReSet() override;
+    void ReSetDropPoint() { AttachedDropPoint = GetDropPoint(); }
+    float DistanceFromCar() const override;
+    /// The heading against the car's forward axis; -1 without a car.
+    float directionFromCar() const;
+
+    PassengerSpot* GetDropPoint();
+    MainCharacter* GetAttachedCharcter();
+    int RotationIndex();
+
+    void CarParked() override;
+
+    void OnBecameSeen();
+    void OnBecameUnseen();
+
+private:
+    void ShowViewAs(Color tint, bool start);
+    void Detach();
+    Routine ReleaseLater();
+    /// Without a passenger or a destination there is nothing to report: the car and its controls come back.
+    void GiveBackCar();
+};

@@ -1,0 +1,224 @@
+#include "game/freedrive/scenes/city_markers.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/freedrive/free_drive_game_manager.h"
+#include "game/freedrive/open_world_road_sign_holder.h"
+#include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/passenger_spot.h"
+#include "game/freedrive/rides/ride_route.h"
+#include "game/level/hud/register.h"
+#include "game/level/session/all_cars_container.h"
+#include "game/level/session/game_manager.h"
+#include "game/level/town/parked_cars.h"
+#include "game/theme/palette.h"
+#include "game/vehicle/characters/character_point.h"
+#include "game/vehicle/characters/character_templates.h"
+#include "game/vehicle/register.h"
+#include "world/roads/road_network.h"
+#include "world/town/city.h"
+
+namespace {
+
+// Metres.
+constexpr float kPointSpacing = 1.2f;  ///< From the middle to each trigger point, along the spot.
+constexpr float kPointSide = 0.4f;
+constexpr Vec2 kBay{5.8f, 2.7f};  ///< Along the spot, then across it.
+constexpr float kLine = 0.16f;
+constexpr float kBeaconHeight = 3.6f;
+constexpr float kClearOfCars = 30;
+
+MaterialPtr Glowing() {
+    static const MaterialPtr material = Material::Lit();
+    return material;
+}
+
+MeshRenderer& AddGlow(Object& object, MeshBuilder& mesh) {
+    MeshRenderer& renderer = AddMesh(object, mesh.Build(), Glowing());
+    renderer.castsShadows = false;
+    renderer.drawDistance = 300;
+    return renderer;
+}
+
+/// The painted outline of the bay on the ground, in the spot's space: X along the spot, Z to the kerb.
+void AddBayOutline(Object& renderer, Color color) {
+    MeshBuilder mesh;
+    mesh.glow = 0.7f;
+    mesh.color = color;
+    const float x = kBay.x / 2, z = kBay.y / 2, lift = 0.05f;
+    mesh.Ribbon({{-x, lift, -z}, {x, lift, -z}}, kLine);
+    mesh.Ribbon({{-x, lift, z}, {x, lift, z}}, kLine);
+    mesh.Ribbon({{-x, lift, -z}, {-x, lift, z}}, kLine);
+    mesh.Ribbon({{x, lift, -z}, {x, lift, z}}, kLine);
+    AddGlow(renderer, mesh);
+}
+
+/// Slowly up and down, so that a marker reads as something to reach rather than a piece of the street.
+void AddBob(Object& marker) {
+    Animator& animator = marker.Add<Animator>();
+    const Vec3 at = marker.LocalPosition();
+    animator.AddState("Bob", 2.4f).Position(marker, Curve<Vec3>({{0, at}, {1.2f, at + kUp * 0.3f}, {2.4f, at}})).Loop();
+}
+
+/// Over the passenger's side of the bay: a bobbing arrow pointing down at a waiting passenger, a flag at a
+/// destination. Both are seen from far off.
+Object& AddBeacon(Object& parent, std::string_view name, Vec3 at, Color color, bool flag) {
+    Object& holder = parent.AddChild(name, at);
+    Object& beacon = holder.AddChild("Beacon");
+    MeshBuilder mesh;
+    mesh.glow = 0.9f;
+    mesh.color = color;
+    if (flag) {
+        mesh.Cylinder({0, 0, 0}, {0, kBeaconHeight, 0}, 0.07f, 0.07f, 8);
+        mesh.Box({0.55f, kBeaconHeight - 0.4f, 0}, {1.1f, 0.7f, 0.05f});
+    } else {
+        const float tip = kBeaconHeight - 1.4f;
+        mesh.Cylinder({0, tip + 0.7f, 0}, {0, tip, 0}, 0.6f, 0.02f, 4);
+        mesh.Box({0, tip + 1.15f, 0}, {0.42f, 0.9f, 0.42f});
+        mesh.color = Color::Hex(0xffffff);
+        mesh.Cylinder({0, tip + 0.78f, 0}, {0, tip + 0.7f, 0}, 0.66f, 0.6f, 4);
+    }
+    AddGlow(beacon, mesh);
+    AddBob(beacon);
+    return holder;
+}
+
+PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pose, const RoadNetwork& roads,
+                       float lead) {
+    // The heading is the spot's negative right axis: its forward points to the kerb.
+    Object& spotObject = parent.AddChild(plan.pointName, pose.position, EulerOf(LookRotation(pose.Right())));
+    MainParkerPoint& parker = spotObject.Add<MainParkerPoint>();
+    PassengerSpot& spot = spotObject.Add<PassengerSpot>();
+    spot.parkingPoint.pointName = plan.pointName;
+    spot.parkingPoint.ThisPoint = spotObject;
+    spot.CharcterNameList = plan.passengers;
+
+    for (float side : {-1.f, 1.f}) {
+        Object& point = spotObject.AddChild(side < 0 ? "PointBack" : "PointFront", kRight * (side * kPointSpacing));
+        AddTriggerBox(point, {kPointSide, 2, kPointSide}, kUp);
+        parker.ParkerPoints.emplace_back(point.Add<ParkerPoint>());
+    }
+
+    // The car starts on the lane, some way before the spot, and faces it.
+    const LanePoint lane = roads.NearestLane(pose.position, pose.forward);
+    const PathPose start = roads.PoseAt({lane.lane, std::max(0.f, lane.distance - lead)});
+    Object& carSpawn = spotObject.AddChild("CarSpawn");
+    carSpawn.SetPosition(start.position);
+    spot.carSpawnTransform = carSpawn;
+    parker.spawnPint = carSpawn;
+
+    Object& renderer = spotObject.AddChild("Renderer");
+    AddBayOutline(renderer, theme::kAmber);
+    spot.Renderer = renderer;
+    spot.RenderView = renderer.Get<MeshRenderer>();
+    if (spot.RenderView) spot.RenderView->reportsVisibility = true;
+    const Vec3 kerbSide = kForward * (kBay.y / 2 + 0.6f);
+    spot.HailingStartPoint = &AddBeacon(renderer, "HailingStart", kerbSide, theme::kAmber, false);
+    spot.HailingEndPoint = &AddBeacon(renderer, "HailingEnd", kerbSide, theme::kGreen, true);
+
+    CharacterPoint& character = spotObject.Add<CharacterPoint>();
+    character.EntryExitSide = VehicleSide::RIGHT;
+    character.CarDistanceFromSpot = kBay.y / 2 + 0.2f;
+    spot.characterPoint = character;
+    parked_cars::KeepClear(spotObject, pose.position, kClearOfCars);
+    return spot;
+}
+
+void AddLevelController(Object& root, const Pose& spawn) {
+    Object& object = root.AddChild(GameManager::kObjectName);
+    object.Add<AudioSource>().loop = true;
+    GameManager& level = object.Add<GameManager>();
+    level.isFreeMode = true;
+    level.thisLevelNumber = 1;
+    level.trafficType = Traffic::TrafficType::ALL;
+    level.isTrafficSignalEnable = true;
+    level.startupText = "Chapter.FreeDrive.Text";
+
+    Object& container = root.AddChild("AllCarsContainer");
+    AllCarsContainer& cars = container.Add<AllCarsContainer>();
+    Object& spot = container.AddChild("Spawn");
+    spot.SetPose(spawn);
+    cars.allCars.push_back(spot);
+    parked_cars::KeepClear(container, spawn.position, 14);
+}
+
+}  // namespace
+
+const CityMarkers& LaMarkers() {
+    static const CityMarkers markers{
+        .city = "roadsigns",
+        .spots =
+            {
+                {"Summit Lay-by", "Pine_Hill_Medical_Center", {"Mara", "Theo"}, {}},
+                {"Ridge Lay-by", "Velmont_Theatre", {"Ines", "Walter"}, {}},
+                {"Ridge Turnout", "Palmyra_Condos", {"Priya", "Mara"}, {}},
+                {"Highway Lay-by", "Hotel_Glitz", {"Theo", "Ines"}, {}},
+                {"Highway Rest Area", "Stallion_Fitness_Hub", {"Walter", "Priya"}, {}},
+            },
+    };
+    return markers;
+}
+
+void BuildCityMarkers(Object& root, const CityMarkers& markers) {
+    const City& city = HoldCity(root, markers.city);
+    const RoadNetwork& roads = city.Roads();
+
+    Object& rides = root.AddChild("FreeDrive");
+    Object& spotsRoot = rides.AddChild("PassengerSpots");
+    FreeDrivePointManager& points = rides.AddChild("FreeDrivePointManager").Add<FreeDrivePointManager>();
+    std::vector<PassengerSpot*> spots;
+    std::vector<Pose> spawns;
+    for (const SpotPlan& plan : markers.spots) {
+        const Lot* lot = roads.FindLot(plan.lot);
+        if (!lot) {
+            LogError("Free drive: no lay-by named " + plan.lot);
+            continue;
+        }
+        const PathPose pose{lot->centre.position + lot->centre.forward * plan.along, lot->centre.forward};
+        PassengerSpot& spot = AddSpot(spotsRoot, plan, pose, roads, markers.spawnLead);
+        spots.push_back(&spot);
+        points.ParkingSpotList.emplace_back(spot);
+        const Vec3 from = spot.carSpawnTransform->Position();
+        Vec3 towards = pose.position - from;
+        towards.y = 0;
+        spawns.push_back({from, LookRotation(glm::normalize(towards))});
+    }
+    // Each spot's rides go to every other spot, unless the plan names them.
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const SpotPlan& plan = markers.spots.at(i);
+        for (PassengerSpot* other : spots) {
+            const bool named = plan.drops.empty() || std::ranges::count(plan.drops, other->parkingPoint.pointName) > 0;
+            if (other != spots[i] && named) spots[i]->DropPointList.emplace_back(*other);
+        }
+    }
+
+    FreeDriveCharacterManager& passengers =
+        rides.AddChild("FreeDriveCharacterManager").Add<FreeDriveCharacterManager>();
+    passengers.AllCharctersList = PassengerTemplates();
+    passengers.ActiveCharcterHeader = passengers.Self().AddChild("Active");
+    passengers.DeActiveCharcterHeader = passengers.Self().AddChild("Free");
+
+    FreeDriveGameManager& manager = rides.AddChild("FreeDriveGameManager").Add<FreeDriveGameManager>();
+    manager.pointManager = points;
+    manager.characterManager = passengers;
+    Object& group = manager.Self().AddChild("SpawnPoints");
+    for (size_t i = 0; i < spawns.size(); ++i) group.AddChild(Format("Spawn{0}", i + 1)).SetPose(spawns[i]);
+    manager.spawnPointGroup = group;
+    // A first session starts before the first spot, with its passenger in view.
+    if (!spawns.empty()) manager.ftueTransform = group.AddChild("FirstSession").SetPose(spawns.front());
+    manager.Self().Add<RideRoute>().network = &roads;
+    rides.AddChild("OpenWorldRoadSignHolder").Add<OpenWorldRoadSignHolder>();
+
+    AddLevelController(root, spawns.empty() ? Pose{} : spawns.front());
+    AddDrivingServices(root);
+    BuildIntroPanel(root, true);
+    BuildRevivePopup(root);
+    BuildRideScreens(root);
+}

@@ -1,0 +1,105 @@
+#include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/freedrive/rides/mission_variables.h"
+#include "game/freedrive/rides/passenger_spot.h"
+#include "game/freedrive/scenes/city_markers.h"
+#include "support/engine_test.h"
+#include "world/roads/road_network.h"
+#include "world/town/city.h"
+
+namespace {
+
+class PassengerSpotsTest : public EngineTest {
+protected:
+    PassengerSpot* spot = nullptr;
+    FreeDriveCharacterManager* passengers = nullptr;
+
+    void SetUp() override {
+        LoadScene([this](Object& root) {
+            passengers = &root.AddChild("Passengers").Add<FreeDriveCharacterManager>();
+            passengers->AllCharctersList = {"Passengers/MT1_Pass_Ana", "Passengers/MT1_Pass_Ben",
+                                            "Passengers/MT1_Pass_Cleo"};
+            Object& spotObject = root.AddChild("Spot");
+            spotObject.Add<MainParkerPoint>();
+            spot = &spotObject.Add<PassengerSpot>();
+        });
+        PassengerSpot::lastCharacterName.clear();
+    }
+
+    std::string Pick() {
+        const int index = spot->RotationIndex();
+        return index < 0 ? "" : spot->CharcterNameList.at(static_cast<size_t>(index));
+    }
+};
+
+TEST_F(PassengerSpotsTest, PassengersRotateNeverTwiceInARowAndSkipThoseAlreadyCarried) {
+    spot->CharcterNameList = {"Ana", "Ben", "Cleo"};
+    spot->lastCharacterIndex = 0;
+    PassengerSpot::lastCharacterName = "Ana";
+    EXPECT_EQ(Pick(), "Ben");
+    EXPECT_EQ(spot->currentCharacterName, "Ben");
+    EXPECT_EQ(PassengerSpot::lastCharacterName, "Ben");
+
+    spot->lastCharacterIndex = 0;
+    PassengerSpot::lastCharacterName.clear();
+    passengers->UpdatePickedCharacterslist("Ana");
+    // Ana was carried in this pass and is passed over; the rotation's wrap at Cleo forgets who was carried.
+    EXPECT_EQ(Pick(), "Ben");
+    EXPECT_EQ(Pick(), "Cleo");
+    EXPECT_TRUE(passengers->pickedCharactersList.empty());
+}
+
+TEST_F(PassengerSpotsTest, ASpotWhoseNamesCanNeverQualifyAttachesNobodyAndALoneNameIsNotRecorded) {
+    spot->CharcterNameList = {"Ana", "Nobody"};
+    PassengerSpot::lastCharacterName = "Ana";
+    EXPECT_EQ(Pick(), "");
+    spot->CharcterNameList = {"Ben"};
+    EXPECT_EQ(Pick(), "Ben");
+    EXPECT_EQ(PassengerSpot::lastCharacterName, "Ana");
+}
+
+TEST_F(PassengerSpotsTest, TheCarriedListForgetsEverybodyAtTheFifthPassenger) {
+    for (const char* name : {"Ana", "Ben", "Cleo", "Ana", "Dev"}) passengers->UpdatePickedCharacterslist(name);
+    EXPECT_EQ(passengers->pickedCharactersList.size(), 4u);
+    passengers->UpdatePickedCharacterslist("Eve");
+    EXPECT_TRUE(passengers->pickedCharactersList.empty());
+}
+
+TEST_F(PassengerSpotsTest, ASpotWithTwoDropsNeverChoosesTheFirstFirstAndThenAlternates) {
+    Object& a = spot->Self().AddChild("A");
+    Object& b = spot->Self().AddChild("B");
+    spot->DropPointList = {a.Add<PassengerSpot>(), b.Add<PassengerSpot>()};
+    EXPECT_EQ(spot->GetDropPoint(), &b.Require<PassengerSpot>());
+    EXPECT_EQ(spot->GetDropPoint(), &a.Require<PassengerSpot>());
+    EXPECT_EQ(spot->GetDropPoint(), &b.Require<PassengerSpot>());
+}
+
+/// Every spot of LA stands in a lay-by, has two names and two drops at least, and a road to each drop; the rides
+/// between them pay in all three bands of fare.
+TEST_F(PassengerSpotsTest, LaSpotsLeadByRoadToDropsInAllThreeBandsOfFare) {
+    const City::Handle city = City::Acquire(LaMarkers().city);
+    const RoadNetwork& roads = city->Roads();
+    bool bands[3] = {};
+    for (const SpotPlan& from : LaMarkers().spots) {
+        const Lot* start = roads.FindLot(from.lot);
+        ASSERT_NE(start, nullptr) << from.lot;
+        EXPECT_EQ(start->kind, LotKind::LayBy) << from.lot;
+        EXPECT_GE(from.passengers.size(), 2u) << from.pointName;
+        int drops = 0;
+        for (const SpotPlan& to : LaMarkers().spots) {
+            if (&to == &from || (!from.drops.empty() && std::ranges::count(from.drops, to.pointName) == 0)) continue;
+            const Lot* end = roads.FindLot(to.lot);
+            ASSERT_NE(end, nullptr) << to.lot;
+            const std::optional<Route> route =
+                roads.FindRoute(roads.NearestLane(start->centre.position, start->centre.forward),
+                                roads.NearestLane(end->centre.position, end->centre.forward));
+            ASSERT_TRUE(route) << from.pointName << " to " << to.pointName;
+            const float miles = route->Length() * MissionVariables::kMilesPerMetre;
+            bands[miles <= 0.5f ? 0 : miles <= 1.2 ? 1 : 2] = true;
+            ++drops;
+        }
+        EXPECT_GE(drops, 2) << from.pointName;
+    }
+    EXPECT_TRUE(bands[0] && bands[1] && bands[2]) << bands[0] << bands[1] << bands[2];
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "game/openworld/mission_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using S = MissionState;
+
+class RideRegistryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        LoadScene([](Object&) {});
+        MissionManager::Get().Init();
+    }
+
+    static void Offer(std::string from, std::string to) {
+        MissionEvent::InitMission(RideOffer{{std::move(from)}, {std::move(to)}, "Mara", ""});
+        MissionEvent::MissionStateChanged(S::Init);
+    }
+};
+
+struct Sequence {
+    std::vector<S> after;  ///< Raised after the offer.
+    S last;
+    bool active;
+};
+
+TEST_F(RideRegistryTest, ARideEndsOnceAndOnlyAReplayBringsACompletedRideBack) {
+    const Sequence cases[] = {
+        {{}, S::Init, true},
+        {{S::Accept}, S::Accept, true},
+        {{S::Reject}, S::Reject, false},
+        {{S::Accept, S::Completed, S::None}, S::Completed, false},
+        {{S::Accept, S::Completed, S::Aborted}, S::Completed, false},
+        {{S::Accept, S::Completed, S::RePlay}, S::RePlay, true},
+        {{S::Accept, S::Completed, S::RePlay, S::None}, S::None, true},
+        {{S::Aborted, S::Accept, S::RePlay}, S::Aborted, false},
+    };
+    for (const Sequence& sequence : cases) {
+        Offer("Hotel_Glitz", "Velmont_Theatre");
+        for (S state : sequence.after) MissionEvent::MissionStateChanged(state);
+        const RegularMission* ride = MissionManager::Instance->GetMission();
+        ASSERT_NE(ride, nullptr);
+        EXPECT_EQ(ride->state, sequence.last) << sequence.after.size() << " states after the offer";
+        EXPECT_EQ(MissionManager::IsMissionActive(), sequence.active);
+        MissionEvent::MissionStateChanged(S::Aborted);
+    }
+    EXPECT_EQ(MissionManager::Instance->GetMissionCount(), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(RideRegistryTest, AnAcceptedRideRecordsItsStartEvenWhenItCanNoLongerChange) {
+    int starts = 0;
+    MissionManager::recordRideStart = [&] { ++starts; };
+    Offer("Hotel_Glitz", "Palmyra_Condos");
+    MissionEvent::MissionStateChanged(S::Completed);
+    MissionEvent::MissionStateChanged(S::Accept);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(MissionManager::Instance->GetMission()->state, S::Completed);
+    const std::vector<S> progression{S::Init, S::Init, S::Completed};
+    EXPECT_EQ(MissionManager::Instance->GetMission()->MissionProgression, progression);
+    EXPECT_EQ(MissionManager::Instance->GetMission()->EndPointName, "Palmyra_Condos");
+    MissionManager::recordRideStart = {};
+}
+
+TEST_F(RideRegistryTest, WithoutARideNothingIsActiveAndAStateChangeIsRefused) {
+    EXPECT_FALSE(MissionManager::IsMissionActive());
+    MissionEvent::MissionStateChanged(S::Accept);
+    EXPECT_EQ(MissionManager::Instance->GetMissionCount(), 0);
+    EXPECT_EQ(BasePoint{"Mq_Bank"}.localisedPointNameKey(), "Mission.PointName.Mq_Bank");
+}
+
+}  // namespace

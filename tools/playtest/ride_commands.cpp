@@ -1,0 +1,162 @@
+#include "driver.h"
+#include "engine/scene/scenes.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/core/constants/progress.h"
+#include "game/core/score_manager.h"
+#include "game/freedrive/free_drive_game_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/passenger_spot.h"
+#include "game/freedrive/rides/ride_route.h"
+#include "game/level/session/game_manager.h"
+#include "game/traffic/course/town_rules.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kPatience = 60;  ///< Seconds.
+constexpr float kBoarding = 30;  ///< Seconds that a passenger may take to get in.
+constexpr float kOwnSpot = 8;    ///< Metres: a spot the car stands in is not driven to.
+constexpr float kGlance = 0.2f;  ///< Seconds.
+
+bool DrivingControlsLive() {
+    return Holds({"control", "gas"});
+}
+
+Json FreeDrive(const Words& words) {
+    const std::string city = ToLower(words[0]);
+    if (city != "la" && city != "washington") Fail(Format("expected LA or Washington, not \"{0}\"", words[0]));
+    const std::string markers = city == "la" ? "OpenWorld_Markers_LA" : "OpenWorld_Markers_Washington";
+    if (!scenes::CanLoad(markers)) Fail(Format("{0} has no free drive yet", words[0]));
+    if (!WaitUntil([] { return ChapterSelect::_inst && !scenes::IsLoading(); }, kPatience))
+        Fail("free drive is entered from the hub");
+    if (VNLGameConstants::FreeDriveUnlocked) {
+        Run({"tap", "free_drive"});
+    } else if (LevelDataManager::instance) {
+        // Locked, the entry pass leads on to the city choice as its drive button does.
+        LevelDataManager::instance->ShowFreeDriveMapOptions(true);
+    }
+    TapThrough(
+        {city}, [&] { return scenes::IsLoading() || scenes::IsLoaded(markers); }, "the city");
+    if (!WaitUntil(
+            [] { return !scenes::IsLoading() && FreeDriveGameManager::Instance && !scenes::IsLoaded("Loading"); },
+            kPatience))
+        Fail("the city did not load");
+    TapThrough({"start", "continue", "tutorial_ok"}, DrivingControlsLive, "the driving controls");
+    return {};
+}
+
+/// The lane point beside a spot, and the spot's middle as seen from it.
+Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& spot) {
+    const Vec3 heading = -spot.Right();
+    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
+                                                       roads.NearestLane(spot.Position(), heading));
+    if (!route) Fail(Format("no road leads to {0}", spot.name));
+    Course course;
+    course.rules.route = *route;
+    const PathPose end = route->PoseAt(route->Length());
+    course.finish.kind = FinishKind::StopBox;
+    course.finish.pose = {spot.Position(), heading};
+    course.finish.offset = glm::dot(spot.Position() - end.position, end.Right());
+    return course;
+}
+
+/// The spot that the car drives to for its next passenger: the nearest that it does not stand in.
+PassengerSpot& NearestSpot(const MyCarControl& car) {
+    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+    if (!points || points->ParkingSpotList.empty()) Fail("the city has no passenger spots");
+    PassengerSpot* best = nullptr;
+    float bestDistance = 1e9f;
+    for (const Ref<ParkingSpot>& spot : points->ParkingSpotList) {
+        const float distance = glm::distance(spot->Self().Position(), car.Self().Position());
+        if (distance < kOwnSpot || distance >= bestDistance) continue;
+        best = dynamic_cast<PassengerSpot*>(spot.Get());
+        bestDistance = distance;
+    }
+    if (!best) Fail("no passenger spot lies away from the car");
+    return *best;
+}
+
+std::string RideEnded() {
+    if (MissionUIManager::IsRewardScreenShowing()) return "paid";
+    if (!GameManager::gameManager || scenes::IsLoaded("GameOver")) return "failed";
+    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    if (ride && ride->state == MissionState::Aborted) return "failed";
+    return "";
+}
+
+/// The last ride's end, for the condition `rode`.
+std::string lastRide;
+
+Json Answer(const std::string& result, const DriveResult& pickUp, const DriveResult* drop, int fare, int stars) {
+    lastRide = result;
+    const float seconds = pickUp.seconds + (drop ? drop->seconds : 0);
+    const float metres = pickUp.metres + (drop ? drop->metres : 0);
+    return Json()
+        .Set("result", result)
+        .Set("fare", fare)
+        .Set("stars", stars)
+        .Set("seconds", seconds)
+        .Set("metres", metres)
+        .Set("rules_broken", pickUp.rulesBroken + (drop ? drop->rulesBroken : 0))
+        .Set("hits", pickUp.hits + (drop ? drop->hits : 0));
+}
+
+/// A ride may be played in stages, to look at each: `offer` stops once the ride is offered, `board` once the passenger
+/// has got in and the route shows; without a stage the ride goes on from where it stands until it is paid.
+Json Ride(const Words& words) {
+    const std::string stage = words.empty() ? "" : words[0];
+    if (!stage.empty() && stage != "offer" && stage != "board")
+        Fail(Format("expected offer or board, not \"{0}\"", stage));
+    const auto manager = FreeDriveGameManager::Instance;
+    const auto route = RideRoute::instance;
+    if (!manager || !route || !route->network) Fail("free drive is not being played");
+    MyCarControl* car = vehicle::PlayerCar();
+    if (!car) Fail("there is no car to drive");
+
+    DriveResult pickUp;
+    const bool riding = MissionManager::IsMissionActive() && !MissionUIManager::IsIntroScreenShowing();
+    if (!riding && !MissionUIManager::IsIntroScreenShowing()) {
+        PassengerSpot& spot = NearestSpot(*car);
+        const Course toSpot = CourseTo(*route->network, *car, spot.Self());
+        pickUp = DriveCourse(toSpot, town_rules::Demands(toSpot.Way()), [] {
+            if (MissionUIManager::IsIntroScreenShowing()) return std::string("offered");
+            return RideEnded() == "failed" ? std::string("failed") : std::string();
+        });
+        if (pickUp.result != "offered") return Answer(pickUp.result, pickUp, nullptr, 0, 0);
+    }
+    if (stage == "offer") return Answer("offered", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
+
+    if (!riding) Run({"tap", "ride_accept"});
+    // The passenger walks to the car and gets in; then the route shows and the controls come back.
+    if (!WaitUntil([&] { return route->HasRoute() && DrivingControlsLive(); }, kBoarding))
+        return Answer("stuck", pickUp, nullptr, 0, 0);
+    if (stage == "board") return Answer("boarded", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
+
+    const auto& ride = manager->parkingSpotEnterData;
+    if (!ride || !ride->TargetPoint.ThisPoint) Fail("the ride has no destination");
+    car = vehicle::PlayerCar();
+    const Course toDrop = CourseTo(*route->network, *car, *ride->TargetPoint.ThisPoint);
+    const int coinsBefore = ScoreManager::GetCoinBalance();
+    const DriveResult drop = DriveCourse(toDrop, town_rules::Demands(toDrop.Way()), RideEnded);
+    if (drop.result != "paid") return Answer(drop.result, pickUp, &drop, 0, 0);
+    const RideResult& paid = MissionUIManager::Instance->missionRewardsScreen->result;
+    if (ScoreManager::GetCoinBalance() - coinsBefore != paid.earned)
+        Fail(Format("the ride paid {0} coins but the wallet changed by {1}", paid.earned,
+                    ScoreManager::GetCoinBalance() - coinsBefore));
+    return Answer("paid", pickUp, &drop, paid.earned, paid.starsWon);
+}
+
+const Command kFreeDrive{"freedrive CITY", FreeDrive};
+const Command kRide{"ride [offer|board]", Ride};
+/// `rode paid`: the last `ride` ended so.
+const Condition kRode{"rode RESULT", [](const Words& words) {
+                          if (lastRide.empty()) return std::string("nothing has been ridden");
+                          return lastRide == words.at(0) ? std::string() : Format("the ride ended {0}", lastRide);
+                      }};
+
+}  // namespace
+}  // namespace playtest
