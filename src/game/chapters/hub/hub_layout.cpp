@@ -93,8 +93,7 @@ void BuildCarousel(Node screen, ChapterSelect& hub) {
     for (const Poster& tile : {challenges, night, seasons}) AddWaitHint(tile, hub);
 
     std::vector<Poster> tiles{lessons, challenges, night, seasons};
-    // While locked, the tile leads to the entry pass, which the hub holds itself.
-    if (scenes::CanLoad("OpenWorld_Markers_LA") || !VNLGameConstants::FreeDriveUnlocked) {
+    if (scenes::CanLoad("OpenWorld_Markers_LA")) {
         const Poster freeDrive = AddTile(row, "free_drive", "Chapter.FreeDrive", {hub, &ChapterSelect::OpenFreeDrive});
         AddLock(freeDrive)->SetActive(!VNLGameConstants::FreeDriveUnlocked);
         tiles.push_back(freeDrive);
