@@ -61,7 +61,8 @@ vec3 LampLight() {
 #else
     vec3 pattern = vec3(cone * cone);
 #endif
-    float reach = clamp(1.0 - vBeam.w / _Distance, 0.0, 1.0) * clamp(vBeam.w, 0.0, 1.0);
+    // Every lit surface has this from dusk on, also with no beam set: that must come to nothing, not to NaN.
+    float reach = clamp(1.0 - vBeam.w / max(_Distance, 0.001), 0.0, 1.0) * clamp(vBeam.w, 0.0, 1.0);
     light += pattern * _HeadlightC.rgb * (reach * vNight.z * (0.15 + 1.55 * uWeather.x));
 #endif
     return light;

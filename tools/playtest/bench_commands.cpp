@@ -46,6 +46,7 @@ public:
     void FrameEnds() {
         if (!measuring) return;
         frameMs.push_back(Milliseconds(frameStart, Clock::now()));
+        peakMegabytes = std::max(peakMegabytes, platform::ResidentMegabytes());
         if (clocks::UnscaledTime() < end) return;
         measuring = false;
         residentMegabytes = platform::ResidentMegabytes();
@@ -72,7 +73,8 @@ public:
             .Set("draw_ms", Round(std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / count))
             .Set("triangles", static_cast<int>(std::lround(static_cast<double>(triangles) / count)))
             .Set("draw_calls", static_cast<int>(std::lround(static_cast<double>(drawCalls) / count)))
-            .Set("rss_mb", static_cast<int>(std::lround(residentMegabytes)));
+            .Set("rss_mb", static_cast<int>(std::lround(residentMegabytes)))
+            .Set("rss_peak_mb", static_cast<int>(std::lround(std::max(peakMegabytes, residentMegabytes))));
     }
 
 private:
@@ -92,6 +94,7 @@ private:
     std::vector<double> frameMs, drawMs;
     long triangles = 0, drawCalls = 0;
     float residentMegabytes = 0;
+    float peakMegabytes = 0;  ///< The most resident at the end of any frame measured.
 };
 
 FrameTimer timer;
@@ -101,7 +104,8 @@ const frame::System kDrawingBegins{frame::Phase::Present, [] { timer.DrawingBegi
 const frame::System kDrawingEnds{frame::Phase::End, [] { timer.DrawingEnds(); }, INT_MIN};
 const frame::System kFrameEnds{frame::Phase::End, [] { timer.FrameEnds(); }, INT_MAX};
 
-/// Measures the first SECONDS of the drive; the driver then plays on to the level's end without drawing.
+/// Measures the first SECONDS of the drive; the driver then plays on to the level's end without drawing. SECONDS
+/// longer than the drive measure all of it.
 Json Bench(const Words& words) {
     const float seconds = Number(words[0]);
     if (!(seconds > 0)) Fail("bench needs a number of seconds above 0");

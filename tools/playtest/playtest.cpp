@@ -50,11 +50,13 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void RunFrame(bool draw) {
+/// Whether the frame was drawn.
+bool RunFrame(bool draw) {
     if (platform::IsQuitting()) Fail("the game has quit");
     const double start = ThreadSeconds();
-    RunGameFrame(1.f / clocks::TargetFrameRate(), draw || drawingEveryFrame);
+    const bool drawn = RunGameFrame(1.f / clocks::TargetFrameRate(), draw || drawingEveryFrame);
     longestFrame = std::max(longestFrame, ThreadSeconds() - start);
+    return drawn;
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ double TakeLongestFrameMilliseconds() {
 }
 
 void StepAndDraw() {
-    RunFrame(true);
+    // A frame that lets a scene go is not drawn; the one after it is.
+    if (!RunFrame(true)) RunFrame(true);
 }
 
 void DrawEveryFrame(bool on) {

@@ -5,8 +5,9 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
 
-void RunGameFrame(float elapsed, bool draw) {
+bool RunGameFrame(float elapsed, bool draw) {
     draw = draw && !window::IsLost();
     if (draw) {
         window::OpenOffscreen();
@@ -15,12 +16,17 @@ void RunGameFrame(float elapsed, bool draw) {
     }
     const glm::ivec2 size(platform::ScreenSize());
     render::SetScreenSize(size.x, size.y);
+    bool drawn = false;
     frame::Run(elapsed, [&] {
         render::UpdateVisibility();
-        if (draw) render::DrawFrame(size.x, size.y);
+        // The scenes let go are freed only at the frame's end: the first draw of those that replace them waits for
+        // the next frame, so that the two never need their memory at once (a level and its end screen, 5 MB more).
+        drawn = draw && !scenes::UnloadedThisFrame();
+        if (drawn) render::DrawFrame(size.x, size.y);
     });
-    if (!draw) render::PresentDrawn();
+    if (!drawn) render::PresentDrawn();
     heap::GiveBack();
+    return drawn;
 }
 
 void CloseGraphics() {

@@ -28,6 +28,7 @@ struct State {
     std::vector<Object*> roots;
     Ref<Object> active;
     Ref<Object> lasting;
+    int64_t lastUnloadFrame = -1;
 };
 
 State& TheState() {
@@ -105,7 +106,10 @@ void RunSceneRequests() {
         } else if (Object* root = scenes::RootOf(request.name)) {
             RemoveScene(*root);
         }
-        if (request.kind == SceneRequest::Kind::Unload || request.mode == scenes::Mode::Single) heap::SceneUnloaded();
+        if (request.kind == SceneRequest::Kind::Unload || request.mode == scenes::Mode::Single) {
+            heap::SceneUnloaded();
+            TheState().lastUnloadFrame = clocks::FrameCount();
+        }
         request.operation->progress = 1;
         request.operation->isDone = true;
         request.operation->completed();
@@ -120,6 +124,10 @@ void DestroyAllScenes() {
 }
 
 namespace scenes {
+
+bool UnloadedThisFrame() {
+    return TheState().lastUnloadFrame == clocks::FrameCount();
+}
 
 void Register(std::string_view name, Builder builder, bool inBuild) {
     Unregister(name);

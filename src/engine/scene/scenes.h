@@ -34,6 +34,8 @@ std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, Mode mode = Mod
 /// Unloading an absent scene is harmless.
 std::shared_ptr<SceneOperation> Unload(std::string_view name);
 
+/// Whether this frame's loads and unloads have let a scene go. Its memory is freed only once the frame ends.
+bool UnloadedThisFrame();
 /// True from the moment a scene's builder starts.
 bool IsLoaded(std::string_view name);
 bool IsLoading();

@@ -155,3 +155,42 @@ TEST_F(StreetCornerTest, AShadowMeshCastsInPlaceOfTheMeshAndIsNeverSeen) {
 }
 
 }  // namespace
+
+// At night every lit surface is ready for the car's beams: switching them on links no program and lights the road
+// ahead only; switching them off, or a beam never set at all, leaves the very frame of a night without beams.
+TEST_F(StreetCornerTest, BeamsSwitchOnWithoutNewShadersAndOffWithoutATrace) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    Properties& globals = render::Globals();
+    street_corner::SetTime(true);
+    RunGameFrame(1.f / 30, true);
+    const TexturePtr unset = DrawAgain();
+    const int linked = render::ProgramCount();
+
+    Object& lamp = Camera::Main()->Self().AddChild("Beam", {0, -1.4f, 1}, {12, 0, 0});
+    Camera& frustum = lamp.Add<Camera>();
+    frustum.SetEnabled(false);
+    frustum.fieldOfView = 40;
+    frustum.farPlane = 40;
+    globals.SetMatrix("_Proj", frustum.ViewProjection(1));
+    globals.SetFloat("_Distance", 40);
+    globals.SetColor("_HeadlightC", {0, 0, 0, 1});
+    EXPECT_EQ(DifferentPixels(*unset, *DrawAgain()), 0);
+
+    globals.SetColor("_HeadlightC", {1, 0.95f, 0.85f, 1});
+    const TexturePtr lit = DrawAgain();
+    EXPECT_EQ(render::ProgramCount(), linked);
+    int brighter = 0, topChanged = 0;
+    for (int y = 0; y < lit->Height(); ++y) {
+        for (int x = 0; x < lit->Width(); ++x) {
+            const Color before = unset->Pixel(x, y), after = lit->Pixel(x, y);
+            brighter += after.r + after.g + after.b > before.r + before.g + before.b + 0.1f;
+            topChanged += y < lit->Height() / 4 && after != before;
+        }
+    }
+    EXPECT_GT(brighter, 1280 * 720 / 50);
+    EXPECT_EQ(topChanged, 0);
+
+    globals.SetColor("_HeadlightC", {0, 0, 0, 1});
+    EXPECT_EQ(DifferentPixels(*unset, *DrawAgain()), 0);
+    Destroy(lamp);
+}

@@ -25,7 +25,9 @@ TEST_F(RideFaresTest, FaresFallInTheBandOfTheRouteLengthAndScaleWithTheMultiplie
                 const int fare = MissionVariables::GetActualFareAmount(band.miles);
                 ASSERT_GE(fare, band.low * multiplier) << band.miles << " miles";
                 ASSERT_LE(fare, band.high * multiplier) << band.miles << " miles";
-                if (multiplier) ASSERT_EQ(fare % multiplier, 0);
+                if (multiplier) {
+                    ASSERT_EQ(fare % multiplier, 0);
+                }
                 sawLow |= fare == band.low * multiplier;
                 sawHigh |= fare == band.high * multiplier;
             }

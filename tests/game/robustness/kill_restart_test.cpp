@@ -138,7 +138,9 @@ protected:
         for (const Json& entry : (*stored)["purchases"].Items()) {
             EXPECT_TRUE(ledger.transactions.insert(entry["transaction"].String()).second)
                 << "a transaction twice: " << text.str();
-            if (onlySmallPacks) EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            if (onlySmallPacks) {
+                EXPECT_EQ(entry["product"].String(), "com.vornel.qmrt.pack2");
+            }
             ++ledger.products[entry["product"].String()];
             ++ledger.coinPacks;
             if (!entry["delivered"].Bool()) ++ledger.undelivered;

@@ -198,7 +198,7 @@ TEST_F(StoreScreenTest, OwningTheComboShowsItAndTheNoAdsTileAsPurchasedAndTheTwe
 
 TEST_F(StoreScreenTest, CataloguePackTilesGrantOnceAndShowWhatIsOwned) {
     Launch();
-    Store& store = OpenStore();
+    OpenStore();
     Object* vip = FindObject("vip_pack");
     Object* starter = FindObject("starter_pack");
     ASSERT_TRUE(vip && starter);
@@ -241,7 +241,7 @@ TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChange
         R"({"iapStorePacks":24,"value":25000,"discountValue":30000,"discountPercentage":20}]})";
     prefs::SetInt("coinbalance", 30000);
     Launch();
-    Store& store = OpenStore();
+    OpenStore();
     Object* cheap = FindObject("key_pack_1");
     Object* middle = FindObject("key_pack_2");
     Object* dear = FindObject("key_pack_3");

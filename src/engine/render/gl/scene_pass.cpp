@@ -110,11 +110,12 @@ void ScenePass::DescribeEnvironment(View& view) {
 }
 
 void ScenePass::FindHeadlights(View& view) {
-    const Properties& globals = render::Globals();
-    const Mat4* beam = std::get_if<Mat4>(globals.Find(Properties::IdOf("_Proj")));
-    const bool lit = globals.GetColor("_HeadlightC").Rgb() != Vec3(0) && globals.GetFloat("_Distance") > 0;
-    // By day the beams would only lighten the road ahead a little, and cost every surface they reach.
-    if (beam && lit && CanBeHeadlit(view.camera, view.environment.night)) view.headlit.emplace(*beam);
+    // By day the beams would only lighten the road ahead a little, and cost every surface. From dusk on every lit
+    // surface has their light compiled in, on or off (a black colour) and in reach or not (the beam fades to nothing
+    // at its edges): software GL keeps a megabyte or more for each program and for each state it draws one in, and
+    // surfaces with and without the beams would double the lit programs, most waiting for the lights to go on.
+    if (!CanBeHeadlit(view.camera, view.environment.night)) return;
+    view.litFeatures |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
 }
 
 void ScenePass::CastSunlight(View& view) {
@@ -134,9 +135,8 @@ void ScenePass::CastSunlight(View& view) {
     view.uniforms.sunColor.w = map.texelFraction;
 }
 
-ScenePass::Reach ScenePass::ReachOf(const DrawItem& item, const View& view) {
-    return {.sun = view.shadowed && view.shadowed->Touches(item.bounds) && WithinShadows(item.bounds, view),
-            .headlights = view.headlit && view.headlit->Touches(item.bounds)};
+bool ScenePass::SunReaches(const DrawItem& item, const View& view) {
+    return view.shadowed && view.shadowed->Touches(item.bounds) && WithinShadows(item.bounds, view);
 }
 
 bool ScenePass::WithinShadows(const Bounds& bounds, const View& view) {
@@ -148,7 +148,7 @@ bool ScenePass::WithinShadows(const Bounds& bounds, const View& view) {
     return glm::distance(nearest, Vec2(0.5f)) < kFadedOut;
 }
 
-unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, Reach reach) {
+unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, bool sunlit) {
     const Material& material = *item.material;
     unsigned features = 0;
     if (item.HasTexture(kMainTexture)) features |= kTexture;
@@ -161,10 +161,7 @@ unsigned ScenePass::FeaturesOf(const DrawItem& item, const View& view, Reach rea
         features |= kGlossy;
         if (std::ranges::any_of(kDecalTextures, [&](int id) { return item.HasTexture(id); })) features |= kDecals;
     }
-    if (reach.sun) features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
-    if (reach.headlights) {
-        features |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
-    }
+    if (sunlit) features |= kShadow | (render::CurrentQuality().samples > 1 ? kShadowBlur : 0u);
     if (view.environment.night > 0 && item.HasTexture(kNightTextureId)) features |= kNightTexture;
     if (view.uniforms.weather.z > 0 && material.getsWet) features |= kWet;
     return features;
@@ -226,21 +223,18 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, 1, 1);
 
-    // The sun's shadow and the car's beams may come to reach anything, and lamps may light up.
+    // The sun's shadow may come to reach anything, and lamps may light up.
     std::vector<View> lightings{view};
     if ((view.litFeatures & kLamps) == 0 && CanHaveLamps(view.camera, view.environment.night)) {
         lightings.emplace_back(view).litFeatures |= kLamps;
     }
-    std::vector<Reach> reaches{{}};
-    if (view.shadowed) reaches.push_back({.sun = true});
-    if (CanBeHeadlit(view.camera, view.environment.night)) {
-        for (std::size_t i = 0, count = reaches.size(); i < count; ++i) reaches.push_back({reaches[i].sun, true});
-    }
+    std::vector<bool> reaches{false};
+    if (view.shadowed) reaches.push_back(true);
     for (const DrawItem& item : StandIns(view.camera, unwarmed, Purpose::Picture)) {
         const Material& material = *item.material;
         for (const View& lighting : lightings) {
-            for (const Reach reach : reaches) {
-                const unsigned features = FeaturesOf(item, lighting, reach);
+            for (const bool sunlit : reaches) {
+                const unsigned features = FeaturesOf(item, lighting, sunlit);
                 const Program* program = Device::Get().FindLinked("surface", features);
                 if (!program) {
                     // Linking takes software GL about as long as a first draw.
@@ -310,14 +304,14 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
     int drawn = 0;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
-        DrawSurface(item, view, FeaturesOf(item, view, ReachOf(item, view)));
+        DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
         if (++drawn % kDrawsBetweenHandovers == 0) glFlush();
     }
     glFlush();
     if (camera.background == Camera::Background::Sky) DrawSky(view.environment.sky.stars > 0 ? kStars : 0u);
     lastSet = {};
     for (const DrawItem& item : std::span(firstBlended, items.end())) {
-        DrawSurface(item, view, FeaturesOf(item, view, ReachOf(item, view)));
+        DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     lastSet = {};

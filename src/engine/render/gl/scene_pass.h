@@ -50,13 +50,7 @@ private:
         const Environment& environment;
         ViewUniforms uniforms;
         unsigned litFeatures = 0;
-        std::optional<Frustum> shadowed, headlit;
-    };
-
-    /// Which of the lights that not every surface gets reach one.
-    struct Reach {
-        bool sun = false;  ///< The shadow map covers it.
-        bool headlights = false;
+        std::optional<Frustum> shadowed;
     };
 
     /// What software GL builds a shader for: a program and the state it draws with, in one framebuffer.
@@ -74,10 +68,11 @@ private:
     static void DescribeEye(View& view);
     static void DescribeEnvironment(View& view);
     static void FindHeadlights(View& view);
-    static Reach ReachOf(const DrawItem& item, const View& view);
+    /// Whether the shadow map covers it: only the surfaces that it does are drawn with the sun's shadow.
+    static bool SunReaches(const DrawItem& item, const View& view);
     /// Whether some of the box lies where the shadow map still shows.
     static bool WithinShadows(const Bounds& bounds, const View& view);
-    static unsigned FeaturesOf(const DrawItem& item, const View& view, Reach reach);
+    static unsigned FeaturesOf(const DrawItem& item, const View& view, bool sunlit);
     void DrawSurface(const DrawItem& item, const View& view, unsigned features);
 
     void CastSunlight(View& view);

@@ -14,6 +14,9 @@ namespace {
 
 /// Metres towards the sun, and away from it, within which things cast and receive.
 constexpr float kReach = 160;
+/// The constant part of the casters' depth offset: 2 steps of the map's 16 bits are 10 mm over its 320 m, what 600
+/// steps of a float depth gave about the middle of its range.
+constexpr float kOffsetUnits = 2;
 
 ShadowPass::Result Frame(const Camera& camera, Vec3 toSun, const render::Quality& quality) {
     const float radius = std::min(quality.shadowDistance, camera.farPlane) * 0.6f;
@@ -54,7 +57,8 @@ void ShadowPass::BindMap(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     if (std::exchange(mapSize, size) == size) return;
 
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // 16 bits resolve 5 mm over the map's depth, finer than its texels, in half the room of a float: 8 MB at medium.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -70,7 +74,7 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
     glDepthMask(GL_TRUE);
     SetBlend(Blend::Opaque);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.2f, 600);
+    glPolygonOffset(1.2f, kOffsetUnits);
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);

@@ -230,7 +230,7 @@ void DownloadProcess::OnRequestCompleted(const std::string& result) {
     const std::shared_ptr<DownloadProcess> keep = shared_from_this();
     // A failed attempt before a successful retry took the entry out of the cache; the file that did arrive is entered
     // again, or it would count as not downloaded and be fetched once more.
-    CacheInfo& entry = CacheManager::Store(uri, RelativeFilePath);
+    CacheManager::Store(uri, RelativeFilePath);
     FileDownloaded(true);
     Log(RelativeFilePath + " file downloaded");
     Status = State::COMPLETED;

@@ -132,10 +132,14 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
         {"belt", "HUD.HowTo.Belt", {"B"}},
         {"engine", "HUD.HowTo.Engine", {"I"}},
         {"speed", "HUD.HowTo.Gas", {"↑", "W"}},
-        {"brake", "HUD.HowTo.Brake", {"↓", "S"}},
+        {"brake", "HUD.HowTo.Brake", {"↓", "S", "Space"}},
         {"wheel", "HUD.HowTo.Steer", {"←", "→", "A", "D"}},
         {"steer_buttons", "HUD.HowTo.Blinkers", {"Q", "E"}},
-        {"horn", "HUD.HowTo.Extras", {"H", "K", "L", "C"}},
+        // In the order of the HUD's row: horn, beam, switch.
+        {"horn", "HUD.HowTo.HornAndLights", {"H", "L", "K"}},
+        {"camera", "HUD.HowTo.Views", {"C", "V"}},
+        {"wiper", "HUD.HowTo.WipersAndGears", {"R", "G"}},
+        {"pause", "HUD.HowTo.Pause", {"P", "Esc"}},
     };
     const Action close{hud, &UIManager::InGameTutorialPanel};
     const Node scrim = theme::Scrim(canvas, "tutorial").Tint(theme::kNight.WithAlpha(0.45f)).Hidden();
