@@ -12,6 +12,7 @@ namespace ChaptersStore {
 struct Shortfall {
     int price = 0;
     ChapterMode mode = ChapterMode::OTHER;
+    bool isEntryPass = false;  ///< A one-time pass into the chapter, not its unlock.
 };
 
 /// The hub has built its screen, to which the store adds its offers: its "top_bar" and "footer" are there.

@@ -1,21 +1,71 @@
 #pragma once
 
-#include "engine/storage/stored.h"
-#include "game/core/lib/server_time_manager.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-/// The wait between two free entries to the locked free drive.
-/// TODO(freedrive): the timer; only its start is stamped, and the wait never ends.
+#include "engine/storage/stored.h"
+
+/// A table of counts by key, read from {"data":[{"key":"time","count":600},...]}.
+struct RewardUnlockConfig {
+    struct Record {
+        std::string key;
+        int count = 0;
+    };
+    std::vector<Record> data;
+
+    /// The count of the first record with that key; 0 when there is none.
+    int CountForKey(std::string_view key) const;
+    /// Replaces the records with those of the text. A text that is no such table leaves them, and is logged.
+    void Init(std::string_view json);
+};
+
+/// The one-time way into free drive while it is locked: wait out a timer, watch videos or pay coins. The wait is
+/// anchored to a stamp in the store, so it runs while the game is closed. The popup that shows it belongs to the hub;
+/// what other screens ask of the pass is here.
 namespace EntryPassTimerHandler {
 
+/// The authored table; the remote "openworld_entry_data" is laid over it once a popup has been opened.
+inline constexpr char kUnlockDataPath[] = "Configs/EntryPassUnlockData";
+/// The rewarded placement under which the pass's videos play.
+inline constexpr char kAdPlacement[] = "rv_entry_pass_home";
+
 inline constexpr Stored<int> show_interstitial_drive{"show_int_drive", 0};
+/// Server time in epoch milliseconds, as decimal text: the start of the current wait.
 inline constexpr Stored<std::string> kStartTime{"OWEntryPassStartTime"};
+/// 1 once the player has come in by timer or videos: the wait is then "time" rather than "ftime".
+inline constexpr Stored<int> kFirstPassDone{"OWEntryPassFT", 0};
+/// Videos still to watch for the current pass; while missing, all of them.
+inline constexpr Stored<int> kVideosLeft{"freeDriveEntryPassByAdsCountCurrent", 1};
+/// Of the current pass's videos: [0] real videos, [1] interstitials that stood in for one.
+inline constexpr Stored<std::vector<int>> kAdFill{"OWEntryPass_AdFill"};
+inline constexpr Stored<std::string> kFirstVideoPass{"ftue_ow_entry_pass_video_home"};
+
+/// Whether the stamp may be rewritten: after a drive-in by timer or videos, until the next video starts.
+inline bool canSetTimer = false;
+/// The videos of a pass were watched in this run and the player has not yet chosen a city.
 inline bool isVideoWatched = false;
 
-inline bool IsTimerFinished() {
-    return false;
-}
-inline void SetStartTime() {
-    if (!kStartTime.Exists()) kStartTime = std::to_string(ServerTimeManager::NOW());
-}
+/// The built-in table, with the remote values once `ApplyRemoteData` has run.
+std::shared_ptr<RewardUnlockConfig> UnlockTable();
+/// Lays the remote table, when there is one, over `table`.
+void ApplyRemoteData(RewardUnlockConfig& table);
+
+/// The stamp in epoch milliseconds; the server's now when there is none.
+int64_t GetStartTime();
+/// Writes the stamp when there is none yet or `canSetTimer` allows it.
+void SetStartTime();
+/// The wait of the current pass in seconds: "time" after the first pass by timer or videos, else "ftime".
+int WaitSeconds(const RewardUnlockConfig& table);
+/// Seconds from now to the end of the wait that started at `startMs`.
+double RemainingSeconds(const RewardUnlockConfig& table, int64_t startMs);
+/// Whether the current wait is over, to within a second.
+bool IsTimerFinished();
+/// "HH:MM:SS" under a day, else the whole days and the word for them.
+std::string FormatRemaining(double seconds);
+/// Marks the first pass by timer or videos as done.
+void SetOWEntryPassFTCompleted();
 
 }  // namespace EntryPassTimerHandler

@@ -94,17 +94,8 @@ void BuildLockPopups(Node screen, ChapterSelect& hub) {
     challenges.canPay = true;
     hub.ChallengeUnLockedPopUp = BuildLockPopup(screen, hub, challenges, hub.AffordableChallengeTexts());
 
-    const Lock freeDrive{"free_drive_locked",
-                         "ChapterLocked.OpenWorld.Title",
-                         "Chapter.FreeDrive.Text",
-                         ShareCompleted(UnlockFD_LevelChapterName, UnlockFD_LevelCount),
-                         &ChapterSelect::OpenLastPlayedChapter,
-                         &ChapterSelect::FreeDriveUnlockWithCoin,
-                         &ChapterSelect::WatchVideoToUnlockChapterFreeDrive,
-                         &ChapterSelect::LaterLocked,
-                         true};
     hub.FreeDrivePopups = ui::Box(screen, "free_drive_popups").Fill();
-    hub.FreeDriveLockedPopUp = BuildLockPopup(*hub.FreeDrivePopups, hub, freeDrive, hub.FreeDriveTexts());
+    hub.FreeDriveLockedPopUp = BuildEntryPassPopup(*hub.FreeDrivePopups, hub);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 #include "game/theme/theme.h"
 
 namespace MapExtension::UI::Popups {
@@ -101,7 +102,7 @@ void MapOptionsPopup::OnMapOptionClicked(MAPS map) {
     }
     gameState = GameStates::GAME_PLAY;
     LastPlayedChapter = ChapterMode::FREE;
-    // TODO(freedrive): clear the entry pass's watched video before the drive starts.
+    EntryPassTimerHandler::isVideoWatched = false;
     StartIn(map, true);
     levelFromSourceFromChapterScreen = std::string("select_city_") + FreeDriveCityName(map);
     VNLFirebaseEventsManager::DisplayOWCityEvent("tap", FreeDriveCityName(map));

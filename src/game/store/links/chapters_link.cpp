@@ -35,7 +35,9 @@ void JoinStoreToChapters() {
         ChaptersStore::cannotAfford.Add(Forever(), [](const ChaptersStore::Shortfall& wanted) {
             NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = wanted.price,
                                                     .storePreference = StorePreference::COINS,
-                                                    .offerTarget = NotEnoughPopup::OfferTarget::CONTENT,
+                                                    .offerTarget = wanted.isEntryPass
+                                                                       ? NotEnoughPopup::OfferTarget::ENTRYPASS
+                                                                       : NotEnoughPopup::OfferTarget::CONTENT,
                                                     .sourceForEvent = FirebaseEventSource::chapter_select,
                                                     .chapterMode = wanted.mode});
         });

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/json.h"
+#include "engine/storage/assets.h"
+#include "game/core/constants/documents.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/openworld/entry_pass_timer_handler.h"
+#include "support/engine_test.h"
+
+namespace pass = EntryPassTimerHandler;
+
+namespace {
+
+class EntryPass : public EngineTest {
+protected:
+    /// Starts the wait so that `remaining` seconds of it are left now.
+    static void LeaveOfTheWait(double remaining) {
+        const int wait = pass::WaitSeconds(*pass::UnlockTable());
+        pass::kStartTime = std::to_string(ServerTimeManager::NOW() - static_cast<int64_t>((wait - remaining) * 1000));
+    }
+
+    static std::vector<std::pair<std::string, int>> Records(const RewardUnlockConfig& table) {
+        std::vector<std::pair<std::string, int>> records;
+        for (const RewardUnlockConfig::Record& record : table.data) records.emplace_back(record.key, record.count);
+        return records;
+    }
+};
+
+TEST_F(EntryPass, TimeLeftReadsAsAClockUnderADayAndAsDaysFromOne) {
+    const struct {
+        double seconds;
+        const char* shown;
+    } cases[] = {
+        {23 * 3600 + 59 * 60 + 59.9, "23:59:59"},
+        {24 * 3600, "1 day"},
+        {2 * 24 * 3600 + 5, "2 days"},
+        {3661, "01:01:01"},
+        {0.4, "00:00:00"},
+        {-3, "00:00:00"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(pass::FormatRemaining(row.seconds), row.shown) << row.seconds;
+}
+
+TEST_F(EntryPass, TheWaitIsOverOnlyWithinASecondOfItsEnd) {
+    const struct {
+        double remaining;
+        bool over;
+    } cases[] = {{1.2, false}, {0.6, true}, {-30, true}, {500, false}};
+    for (const auto& row : cases) {
+        LeaveOfTheWait(row.remaining);
+        EXPECT_EQ(pass::IsTimerFinished(), row.over) << row.remaining;
+    }
+}
+
+TEST_F(EntryPass, AfterTheFirstPassTheLongerWaitCounts) {
+    const RewardUnlockConfig& table = *pass::UnlockTable();
+    ASSERT_GT(table.CountForKey("time"), table.CountForKey("ftime"));
+    LeaveOfTheWait(-1);
+    EXPECT_TRUE(pass::IsTimerFinished());
+    pass::SetOWEntryPassFTCompleted();
+    EXPECT_EQ(pass::kFirstPassDone.Get(), 1);
+    EXPECT_FALSE(pass::IsTimerFinished());
+    EXPECT_EQ(pass::WaitSeconds(table), table.CountForKey("time"));
+}
+
+TEST_F(EntryPass, TheStampIsWrittenOnceUnlessADriveInAllowsARewrite) {
+    EXPECT_FALSE(pass::kStartTime.Exists());
+    EXPECT_EQ(pass::GetStartTime(), ServerTimeManager::NOW());  // No stamp: the wait counts from now.
+    pass::SetStartTime();
+    const std::string first = pass::kStartTime;
+    RunFor(5);
+    pass::SetStartTime();
+    EXPECT_EQ(pass::kStartTime.Get(), first);
+    pass::canSetTimer = true;
+    pass::SetStartTime();
+    EXPECT_EQ(pass::GetStartTime(), ServerTimeManager::NOW());
+    EXPECT_NE(pass::kStartTime.Get(), first);
+}
+
+TEST_F(EntryPass, TheBuiltInTableIsTheShippedRemoteOneWithATimerAndVideos) {
+    const Json shipped = assets::ReadJson("server/remote_config.json")["openworld_entry_data"];
+    RewardUnlockConfig remote;
+    remote.Init(shipped.Dump());
+    const RewardUnlockConfig& builtIn = *pass::UnlockTable();
+    EXPECT_EQ(Records(builtIn), Records(remote));
+    EXPECT_GE(builtIn.CountForKey("time"), 1);
+    EXPECT_GE(builtIn.CountForKey("ftime"), 1);
+    EXPECT_GE(builtIn.CountForKey("video"), 1);
+}
+
+TEST_F(EntryPass, TheRemoteTableReplacesTheRecordsAndAnythingElseLeavesThem) {
+    RewardUnlockConfig table = *pass::UnlockTable();
+    const auto authored = Records(table);
+    pass::ApplyRemoteData(table);  // No remote table yet.
+    EXPECT_EQ(Records(table), authored);
+
+    VNLGameConstants::OpenWorldEntryData = "{ damaged";
+    pass::ApplyRemoteData(table);
+    EXPECT_EQ(Records(table), authored);
+
+    VNLGameConstants::OpenWorldEntryData = R"({"data":[{"key":"time","count":5},{"key":"time","count":9}]})";
+    pass::ApplyRemoteData(table);
+    EXPECT_EQ(table.CountForKey("time"), 5);  // The first record of a key counts.
+    EXPECT_EQ(table.CountForKey("coin"), 0);  // A key the table lacks counts nothing.
+    EXPECT_EQ(Records(*pass::UnlockTable()), authored);
+}
+
+}  // namespace
