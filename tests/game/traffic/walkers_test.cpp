@@ -98,4 +98,33 @@ TEST_F(Walkers, APathFollowersWheelsTakeTheShortWayRoundWhenItsHeadingCrossesNor
     EXPECT_LT(std::abs(acrossNorth.setWheelDir), 3) << "not turned towards full lock the other way";
 }
 
+TEST_F(Walkers, AWalkerThatACarStopsTwiceWalksOnAfterTheSecondWait) {
+    Object& figure = Object::Create("walker");
+    Animator& legs = figure.Add<Animator>();
+    legs.AddState(std::string(MoveForward::kStandStill)).OnBool("walking", true, "walk");
+    legs.AddState("walk").OnTrigger("StopTrigger", "startled");
+    legs.AddState("startled").OnTrigger("WalkingTrigger", "walk");
+    legs.SetBool("walking", true);
+    MoveForward& walker = figure.Add<MoveForward>();
+    walker.speed = 1;
+    Object& car = Object::Create("car");
+    car.tag = "Car";
+    Collider& body = car.Add<BoxCollider>();
+
+    // The car stops it, backs off and comes close again while it still waits.
+    RunFrames(2);
+    walker.OnTriggerEnter(body);
+    RunFrames(2);
+    walker.OnTriggerExit(body);
+    RunFor(1);
+    walker.OnTriggerEnter(body);
+    walker.OnTriggerExit(body);
+    RunFor(3.5f);
+    EXPECT_TRUE(legs.IsInState("walk"));
+    EXPECT_TRUE(walker.isWalking);
+    const float z = figure.Position().z;
+    RunFor(1);
+    EXPECT_GT(figure.Position().z, z + 0.5f) << "it walks on";
+}
+
 }  // namespace
