@@ -10,10 +10,12 @@
 #include "game/openworld/mission_manager.h"
 #include "game/traffic/ai/ai_cars.h"
 #include "game/traffic/ai/ai_markers.h"
+#include "game/traffic/scenery/scenery_switches.h"
 #include "game/traffic/zones/lane_zones.h"
 #include "game/traffic/zones/signal_zones.h"
 #include "game/traffic/zones/speed_zones.h"
 #include "game/traffic/zones/timed_zones.h"
+#include "game/weather/world/weather_particles.h"
 
 namespace {
 
@@ -372,6 +374,23 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
         Destroy(zone.Self());
         RunFrames();
     }
+}
+
+TEST_F(RuleZonesTest, TheEndOfATunnelStartsTheRainThatBeganAfterTheLevel) {
+    ASSERT_EQ(FindComponent<WeatherParticles>(), nullptr);
+    StartStopParticles& tunnelEnd = AddZone<StartStopParticles>();
+    tunnelEnd.start = true;
+    RunFrames();
+
+    // The weather lets its rain fall only once the level has begun.
+    Object& weather = Object::Create("Weather");
+    weather.SetActive(false);
+    ParticleEmitter& rain = weather.AddChild("Rain").Add<ParticleEmitter>();
+    weather.Add<WeatherParticles>().myParticles = {rain};
+    weather.SetActive(true);
+    rain.Pause();
+    Enter(20);
+    EXPECT_TRUE(rain.IsPlaying());
 }
 
 // A break that fines for a signal or a camera sets the notice time to 1 s before it tells the level controller, so a

@@ -1,7 +1,9 @@
 #include "game/traffic/walkers/walkers.h"
 
+#include "game/traffic/ai/ai_controller.h"
 #include "game/traffic/scenery/movers.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
@@ -69,6 +71,60 @@ TEST_F(Walkers, AnOscillatorGoesOneStepOutThenTwoStepsEachWayAtItsOwnSpeeds) {
         EXPECT_NEAR(forced.Self().Position().z, mark.forced, 0.1f) << mark.at;
     }
     EXPECT_EQ(even.Self().Position().x, 0) << "it keeps to its own axis";
+}
+
+TEST_F(Walkers, APathFollowersWheelsTakeTheShortWayRoundWhenItsHeadingCrossesNorth) {
+    // Two drivers make the same small turn to the right, one of them across north. Each is left standing (its path
+    // is empty), so only the turn itself steers its wheels.
+    const auto driver = [](const std::string& name, float from) -> AIController& {
+        Object& car = Object::Create(name).SetLocalEuler({0, from, 0});
+        car.Add<CurveMover>();
+        AIController& ai = car.Add<AIController>();
+        for (const char* wheel : {"left wheel", "right wheel"}) {
+            Object& spinning = car.AddChild(wheel);
+            spinning.Add<Animator>();
+            ai.wheels.emplace_back(spinning);
+        }
+        return ai;
+    };
+    AIController& acrossNorth = driver("across north", 359);
+    AIController& elsewhere = driver("elsewhere", 10);
+    RunFor(2.1f);  // Its first control step comes after 2 s.
+    acrossNorth.Self().SetLocalEuler({0, 1, 0});
+    elsewhere.Self().SetLocalEuler({0, 12, 0});
+    RunFor(0.3f);
+
+    EXPECT_FLOAT_EQ(acrossNorth.setWheelDir, elsewhere.setWheelDir);
+    EXPECT_LT(std::abs(acrossNorth.setWheelDir), 3) << "not turned towards full lock the other way";
+}
+
+TEST_F(Walkers, AWalkerThatACarStopsTwiceWalksOnAfterTheSecondWait) {
+    Object& figure = Object::Create("walker");
+    Animator& legs = figure.Add<Animator>();
+    legs.AddState(std::string(MoveForward::kStandStill)).OnBool("walking", true, "walk");
+    legs.AddState("walk").OnTrigger("StopTrigger", "startled");
+    legs.AddState("startled").OnTrigger("WalkingTrigger", "walk");
+    legs.SetBool("walking", true);
+    MoveForward& walker = figure.Add<MoveForward>();
+    walker.speed = 1;
+    Object& car = Object::Create("car");
+    car.tag = "Car";
+    Collider& body = car.Add<BoxCollider>();
+
+    // The car stops it, backs off and comes close again while it still waits.
+    RunFrames(2);
+    walker.OnTriggerEnter(body);
+    RunFrames(2);
+    walker.OnTriggerExit(body);
+    RunFor(1);
+    walker.OnTriggerEnter(body);
+    walker.OnTriggerExit(body);
+    RunFor(3.5f);
+    EXPECT_TRUE(legs.IsInState("walk"));
+    EXPECT_TRUE(walker.isWalking);
+    const float z = figure.Position().z;
+    RunFor(1);
+    EXPECT_GT(figure.Position().z, z + 0.5f) << "it walks on";
 }
 
 }  // namespace

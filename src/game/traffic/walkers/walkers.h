@@ -20,7 +20,7 @@ class MoveForward : public Component {
 public:
     /// The state of a walker's animator in which it stays where it is.
     static constexpr std::string_view kStandStill = "stand";
-    static constexpr std::string_view walkState = "walk";  ///< Not read.
+    static constexpr std::string_view walkState = "Base.walk";  ///< Not read.
 
     float speed = 0;  ///< Metres a second.
     bool isWalking = true;
