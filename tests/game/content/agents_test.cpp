@@ -55,6 +55,9 @@ TEST_F(AgentsTest, TheStoreDeliversOnDemandPacksAndClearingRemovesOnlyThose) {
     AssetHandler::Agent().ClearCache();
     EXPECT_FALSE(AssetPackStore::IsDelivered("ts_suv_006"));
     EXPECT_TRUE(AssetHandler::isBundleDownloaded("car_shared4"));
+    // What the store hands out is kept in memory, also when the caller asked otherwise.
+    for (const char* bundle : {"ts_suv_006", "car_shared4"})
+        EXPECT_TRUE(AssetHandler::Agent().GetBundleRequest(bundle, false, false)->IsBundleCaching()) << bundle;
 }
 
 TEST_F(AgentsTest, AStoppedStoreFetchIsAStopAndAMissingPackAFailure) {

@@ -23,6 +23,11 @@ const char* Word(bool value) {
     return value ? "True" : "False";
 }
 
+std::string RequestLine(const std::string& bundleName, bool loadFromClient, bool isBundleCaching) {
+    return Format("GetBundleRequest => assetName {0}, loadFromClient = {1}, isBundleCaching = {2}", bundleName,
+                  Word(loadFromClient), Word(isBundleCaching));
+}
+
 }  // namespace
 
 void IAssetDeliveryAgent::Log(std::string_view message) const {
@@ -56,11 +61,14 @@ bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
 }
 
 void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    size(IsDownloaded(bundleName) ? files::Size(localPath + "/" + bundleName) : -1);
+    const int64_t length = IsDownloaded(bundleName) ? files::Size(localPath + "/" + bundleName) : -1;
+    Log(Format("GetSize assetName = {0} SIZE = {1}", bundleName, length));
+    size(length);
 }
 
 std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::string& bundleName, bool loadFromClient,
                                                                     bool isBundleCaching) {
+    Log(RequestLine(bundleName, loadFromClient, isBundleCaching));
     return std::make_shared<LocalBundleRequest>(bundleName, localPath, loadFromClient, isBundleCaching);
 }
 
@@ -107,13 +115,15 @@ void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64
         Forever(),
         [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, Callback<int64_t> size) -> Routine {
             co_await query->GetDownloadLength();
-            LogInfo(Format("GetSize assetName = {0} SIZE = {1}", name, query->DownloadLength()));
+            LogInfo(Processes::PrefixedLine(typeid(ContentDeliveryAgent), Format("GetSize assetName = {0} SIZE = {1}",
+                                                                                 name, query->DownloadLength())));
             size(query->DownloadLength());
         }(query, bundleName, std::move(size)));
 }
 
 std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName,
                                                                       bool loadFromClient, bool isBundleCaching) {
+    Log(RequestLine(bundleName, loadFromClient, isBundleCaching));
     return std::make_shared<ContentDeliveryBundleRequest>(bundleName, loadFromClient, isBundleCaching);
 }
 
@@ -167,16 +177,20 @@ bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
 
 void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
     // The store answers 0 for what it cannot measure.
-    size(IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::GetDownloadSize(bundleName)));
+    const int64_t length =
+        IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::GetDownloadSize(bundleName));
+    Log(Format("GetSize assetName = {0} SIZE = {1}", bundleName, length));
+    size(length);
 }
 
 std::shared_ptr<BundleRequest> PlayAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,
                                                                         bool loadFromClient, bool isBundleCaching) {
+    Log(RequestLine(bundleName, loadFromClient, isBundleCaching));
+    // What the store delivers is always kept in memory, whatever the caller asked.
     // Install-time packs come with the app.
     if (std::ranges::count(installTimeAssetPackNames, bundleName))
-        return std::make_shared<LocalBundleRequest>(bundleName, AssetHandler::ClientFolder(), loadFromClient,
-                                                    isBundleCaching);
-    return std::make_shared<PlayAssetDeliveryBundleRequest>(bundleName, loadFromClient, isBundleCaching);
+        return std::make_shared<LocalBundleRequest>(bundleName, AssetHandler::ClientFolder(), loadFromClient, true);
+    return std::make_shared<PlayAssetDeliveryBundleRequest>(bundleName, loadFromClient, true);
 }
 
 void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
@@ -226,20 +240,31 @@ bool CombineAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
 }
 
 void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    if (AssetHandler::GetDeliveryAgentType(bundleName) != AssetDeliveryAgentTypes::COMBINE_DELIVERY)
-        return For(bundleName).GetSize(bundleName, std::move(size));
+    const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
+    // The answer may come after this agent has gone, so its line names the type alone.
+    const Callback<int64_t> answer{
+        Forever(), [bundleName, kind, size](int64_t length) {
+            LogInfo(Processes::PrefixedLine(
+                typeid(CombineAssetDeliveryAgent),
+                Format("GetSize assetName = {0} SIZE = {1} agentType = {2}", bundleName, length, EnumName(kind))));
+            size(length);
+        }};
+    if (kind != AssetDeliveryAgentTypes::COMBINE_DELIVERY) return For(bundleName).GetSize(bundleName, answer);
     // A bundle of no known package: what both sources would take.
     IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
     playAssetDeliveryAgent->GetSize(
-        bundleName, {Forever(), [content, bundleName, size](int64_t store) {
-                         content->GetSize(bundleName, {Forever(), [store, size](int64_t more) {
-                                                           size(store < 0 || more < 0 ? -1 : store + more);
+        bundleName, {Forever(), [content, bundleName, answer](int64_t store) {
+                         content->GetSize(bundleName, {Forever(), [store, answer](int64_t more) {
+                                                           answer(store < 0 || more < 0 ? -1 : store + more);
                                                        }});
                      }});
 }
 
 std::shared_ptr<BundleRequest> CombineAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,
                                                                            bool loadFromClient, bool isBundleCaching) {
+    Log(Format("GetBundleRequest => assetName {0}, loadFromClient = {1}, isBundleCaching = {2} agentType = {3}",
+               bundleName, Word(loadFromClient), Word(isBundleCaching),
+               EnumName(AssetHandler::GetDeliveryAgentType(bundleName))));
     return For(bundleName).GetBundleRequest(bundleName, loadFromClient, isBundleCaching);
 }
 
