@@ -146,6 +146,7 @@ void AssetHandler::OnDisable() {
     if (instance.Get() != this) return;
     Log("AssetHandler disabled: shutting the delivery down");
     if (deliveryAgent) deliveryAgent->Quit(AssetDeliveryAgentTypes::COMBINE_DELIVERY);
+    StopHearingPacks();
     // The index save that the quit starts must reach the file before the app goes.
     Downloader::CacheManager::WaitForBackgroundWork();
 }

@@ -1,6 +1,8 @@
 #include "game/content/handler/bundle_requests.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/base/strings.h"
 #include "game/content/agents/delivery_agents.h"
@@ -16,16 +18,30 @@ const char* StateName(State state) {
     return kNames[static_cast<int>(state)];
 }
 
+/// The packs still heard by a request that asked, each with the way to stop hearing it. The request and its pack hold
+/// each other until the pack ends; when the handler shuts down first, these let both go.
+std::unordered_map<const void*, std::function<void()>>& Heard() {
+    static std::unordered_map<const void*, std::function<void()>> heard;
+    return heard;
+}
+
 /// Lets the request that asked hear the pack: started, progress and failure as they come, completion through
 /// `completed`. The pack's callbacks hold the request until the pack has ended, and are then let go.
 template <class Asking, class Completed>
 void Forward(const std::shared_ptr<BundlePackRequest>& pack, const std::shared_ptr<Asking>& self, Completed completed) {
     BundlePackRequest* heard = pack.get();
     const auto leave = [heard, owner = self.get()] {
+        Heard().erase(owner);
         heard->OnStarted.Remove(*owner);
         heard->OnProgress.Remove(*owner);
         heard->OnCompleted.Remove(*owner);
         heard->OnFailed.Remove(*owner);
+    };
+    // Both are held while the callbacks go, so that neither ends in the middle of it.
+    Heard()[self.get()] = [pack = std::weak_ptr(pack), asking = std::weak_ptr(self), leave] {
+        const std::shared_ptr<BundlePackRequest> keptPack = pack.lock();
+        const std::shared_ptr<Asking> keptAsking = asking.lock();
+        if (keptPack && keptAsking) leave();
     };
     pack->OnStarted.Add(*self, [self] { self->OnStarted(); });
     pack->OnProgress.Add(*self, [self](const std::string& name, float fraction) { self->OnProgress(name, fraction); });
@@ -40,6 +56,12 @@ void Forward(const std::shared_ptr<BundlePackRequest>& pack, const std::shared_p
 }
 
 }  // namespace
+
+void StopHearingPacks() {
+    std::unordered_map<const void*, std::function<void()>> heard;
+    heard.swap(Heard());
+    for (auto& [owner, stop] : heard) stop();
+}
 
 // A pack of bundles.
 

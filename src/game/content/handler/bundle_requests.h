@@ -35,6 +35,9 @@ protected:
 /// Brings the bundles of a priority queue into memory strictly one after another, each through the handler's one
 /// request for that bundle, and completes with the bundles in the order they completed. It stops at the first
 /// failure: what loaded before stays loaded, and the rest of the queue is not tried.
+/// Lets every request go that still waits on a pack, as the handler shuts down.
+void StopHearingPacks();
+
 class BundlePackRequest : public BatchBundleRequest {
 public:
     using Queue = StablePriorityQueue<std::string>;
