@@ -133,6 +133,16 @@ TEST_F(SpecialOffersTest, ASwitchedOffDocumentShowsAndSellsNothingThoughTheOneBe
     EXPECT_EQ(Offers().ShortestOfferTimeInSecs(), std::numeric_limits<double>::max());
 }
 
+TEST_F(SpecialOffersTest, ALiveDocumentWhoseTextBecomesUnusableGivesWayToTheBuiltInOne) {
+    LaunchWith(Document(7));
+    ASSERT_TRUE(Offers().CanShowSpecialOffer(0));
+    VNLGameConstants::Special_Offer_Data = std::string("not json");
+    Offers().Populate();
+    EXPECT_EQ(Offers().dataModel.ver, 2);
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
+    EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
+}
+
 TEST_F(SpecialOffersTest, TextsThatAreNoUsableDocumentLeaveTheBuiltInOneWithNothingLoaded) {
     const char* texts[] = {
         "",

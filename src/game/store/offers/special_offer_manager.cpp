@@ -85,8 +85,10 @@ void SpecialOfferManager::OnDestroy() {
 
 void SpecialOfferManager::Populate() {
     std::optional<SpecialOfferDataModel> stored = SpecialOfferDataModel::Read(Special_Offer_Data.Get());
+    // A text that is gone or unusable puts the built-in document back, whose offers have ended: what it replaced is
+    // neither shown nor sold any more.
     if (!stored || stored->ver == 0) {
-        if (dataModel.ver == 0) dataModel = SpecialOfferDataModel::BuiltIn();
+        dataModel = SpecialOfferDataModel::BuiltIn();
         return;
     }
     // A text of the version in use is not read again, whatever it holds; the next run takes it.
