@@ -45,6 +45,17 @@ Json Place(const Words& words) {
     return Json();
 }
 
+/// Lays the car on its roof a little above where it stands, as a crash would leave it.
+Json Flip(const Words&) {
+    MyCarControl& car = Car();
+    const Pose pose = car.Self().WorldPose();
+    car.Self().SetPose({pose.position + kUp * 1.5f, pose.rotation * Euler(0, 0, 180)});
+    car.MyRigidbody().SetVelocity(Vec3(0));
+    car.MyRigidbody().SetAngularVelocity(Vec3(0));
+    Step();
+    return Json();
+}
+
 std::string CarComplaint(const Words& words) {
     const MyCarControl* car = vehicle::PlayerCar();
     if (!car) return "there is no car";
@@ -60,10 +71,23 @@ std::string DrivableComplaint(const Words&) {
     return "";
 }
 
+/// `near X Z [METRES]`: the car stands within that many metres (3) of the point, measured on the ground.
+std::string NearComplaint(const Words& words) {
+    const Vec3 at = Car().Self().Position();
+    const float reach = words.size() > 2 ? Number(words[2]) : 3;
+    const float off = glm::distance(Vec2(at.x, at.z), Vec2(Number(words[0]), Number(words[1])));
+    return off <= reach ? "" : Format("the car is {0:F1} m away, at {1:F1} {2:F1}", off, at.x, at.z);
+}
+
 const View kCar{"car", DescribeCar};
+const Condition kNear{"near X Z [METRES]", NearComplaint};
 const Condition kDrivable{"drivable", DrivableComplaint};
+/// `held`: the game holds the car still, as for a respawn or an ad break.
+const Condition kHeld{
+    "held", [](const Words& words) { return DrivableComplaint(words).empty() ? "the car answers its pedals" : ""; }};
 const Condition kCarIs{"car NAME", CarComplaint};
 const Command kPlace{"place X Z YAW", Place};
+const Command kFlip{"flip", Flip};
 
 }  // namespace
 }  // namespace playtest

@@ -14,5 +14,7 @@ inline const Answer<bool> rideRewardShowing{[] { return false; }};
 inline Signal<> adBreakWatched;
 /// Another full-screen ad has ended: the break is put off.
 inline Signal<> otherAdEnded;
+/// The break's own ad failed to show: the break ends as if none had been ready.
+inline Signal<> adBreakShowFailed;
 
 }  // namespace AdsFreeDrive

@@ -115,6 +115,7 @@ void VNLAdHelper::OnInterstitialShowFailed() {
     OnInterstitialOrRewardedVideoDisplayFailed.Clear();
     ad_muting::Announce(false);
     if (std::exchange(isRewardedInterstitial, false)) EndUnpaid();
+    if (OpenWorldVariables::IsOpenWorldInterstitialWatched) AdsFreeDrive::adBreakShowFailed.Raise();
 }
 
 void VNLAdHelper::OnInterstitialOpened() {

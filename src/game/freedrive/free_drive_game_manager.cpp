@@ -18,6 +18,7 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
 
 namespace {
 
@@ -191,8 +192,11 @@ void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint&
 void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
     if (!pointManager || pointManager->ParkingSpotList.empty()) return;
     ParkingSpot* closest = pointManager->GetClosestPickupPoint(car.Self().Position());
-    if (auto* next = dynamic_cast<PassengerSpot*>(pointManager->GetNextPickupPoint(*closest)))
+    if (auto* next = dynamic_cast<PassengerSpot*>(pointManager->GetNextPickupPoint(*closest))) {
         MoveToPickUpPoint(car, *next);
+        // The next passenger's drive starts here, and so does the way back after a respawn.
+        if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->CarOriginSpawnPointAfterMove(car.Self());
+    }
 }
 
 void FreeDriveGameManager::MoveToClosestPickupPoint(MyCarControl* car) {

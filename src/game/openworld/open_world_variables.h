@@ -10,5 +10,7 @@ inline constexpr Stored<int> OpenWorldInterstitialRewardAmount{"OpenWorldIReward
 
 inline bool isInterstitialReady = false;
 inline bool IsOpenWorldInterstitialWatched = false;  ///< The ad on screen is the ad break's.
+inline int NoAdsCounter = 0;                         ///< No-ads offers shown in this run.
+inline int InterstitialAdsCount = 0;                 ///< Ad-break adverts shown in this run.
 
 }  // namespace OpenWorldVariables

@@ -37,10 +37,14 @@ void RegisterVehicle() {
     JoinVehicleToWeather();
 }
 
-void AddDrivingServices(Object& root) {
+void AddDrivingServices(Object& root, bool inCity) {
     Object& respawn = root.AddChild("Respawn");
     respawn.Add<AutoRespawnHandler>();
-    respawn.Add<SavePointRespawn>();
+    if (inCity) {
+        respawn.Add<OWSafePointRespawn>();
+    } else {
+        respawn.Add<SavePointRespawn>();
+    }
 
     Object& below = root.AddChild("RespawnVolume", kUp * (kVoidTop - kVoidSize.y / 2));
     AddTriggerBox(below, kVoidSize);

@@ -1,7 +1,7 @@
 #include "game/freedrive/links/ads_link.h"
 
 #include "game/ads/freedrive_link.h"
-#include "game/freedrive/free_drive_gameplay_interval_manager.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 
 void JoinFreeDriveToAds() {
@@ -13,4 +13,5 @@ void JoinFreeDriveToAds() {
         adBreak->ShowNoAdsNotification();
     });
     AdsFreeDrive::otherAdEnded.Add(Forever(), FreeDriveGameplayIntervalManager::RestartAfterOtherAd);
+    AdsFreeDrive::adBreakShowFailed.Add(Forever(), EndAdBreakWithoutAdvert);
 }

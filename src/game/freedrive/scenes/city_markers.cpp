@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/parking/main_parker_point.h"
@@ -14,6 +15,7 @@
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/freedrive/rides/ride_route.h"
+#include "game/freedrive/safepoints/ow_safe_point.h"
 #include "game/level/hud/register.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
@@ -234,7 +236,9 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     rides.AddChild("OpenWorldRoadSignHolder").Add<OpenWorldRoadSignHolder>();
 
     AddLevelController(root, spawns.empty() ? Pose{} : spawns.front());
-    AddDrivingServices(root);
+    AddDrivingServices(root, true);
+    BuildSafePoints(root, roads);
+    BuildAdBreak(root);
     BuildIntroPanel(root, true);
     BuildRevivePopup(root);
     BuildRideScreens(root);

@@ -185,6 +185,8 @@ void AddWaysOut(Node panel, UIManager& hud) {
         Put(RoundButton(panel, "garage", "car", {hud, &UIManager::OpenGarage}), ui::kTopRight, {-108.4f, -180});
     const Node events = RoundButton(panel, "events", "flag", {hud, &UIManager::TapOnEventsListButton});
     hud.eventsButton = Put(events, ui::kTopRight, {-42, -109.3f}).OnClick({hud, &UIManager::EnableEventListPanel});
+    hud.respawnButton = Put(RoundButton(panel, "respawn", "restart", {hud, &UIManager::ForceRespawnCar}), ui::kTopRight,
+                            {-174.8f, -180});
 }
 
 }  // namespace

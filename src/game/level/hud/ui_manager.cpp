@@ -150,6 +150,7 @@ void UIManager::SetUpButtons() {
 
     eventsButton->SetActive(hud::IsFreeMode() && eventlistPanel());
     GarageButton->SetActive(hud::IsFreeMode());
+    respawnButton->SetActive(hud::IsFreeMode());
     engineStartButton->SetActive(!hud::IsFreeMode());
     ShowRainControls(CleanUpController::IsRaining());
 }

@@ -36,6 +36,7 @@ public:
     Ref<Object> tutorialPanel;    ///< Explains the controls on the first run.
     Ref<Object> startbutton2, startbutton3, firstTimeTutorial;
     Ref<Object> eventsButton, GarageButton;
+    Ref<Object> respawnButton;  ///< Back to the last safe point, in free drive.
     Ref<Object> map;
     Ref<NightTutorial> nightTutorial;
     Ref<WaToDConfigTray> waToDConfigTray;

@@ -1,5 +1,6 @@
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
+#include "engine/base/log.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/vehicle/hud_link.h"
@@ -41,10 +42,30 @@ void Respawner::CarOriginSpawnPoint(Object& car) {
     hasSafePoint = true;
 }
 
+void Respawner::CarOriginSpawnPointAfterMove(Object& car) {
+    Start(RecordAfterMove(car));
+}
+
+Routine Respawner::RecordAfterMove(Ref<Object> car) {
+    co_await Seconds(0);
+    if (car) CarOriginSpawnPoint(*car);
+}
+
+void Respawner::RecordSafePoint(const Object& volume) {
+    const MyCarControl* car = vehicle::PlayerCar();
+    const Vec3 at = volume.Position();
+    // Without a car the height is the one last recorded.
+    const float height = car ? car->Self().Position().y : safePoint.position.y;
+    safePoint = nextSafePoint = {{at.x, height, at.z}, Euler(volume.LocalEuler())};
+    hasSafePoint = true;
+    LogError(Format("save point triggered pos: ({0}, {1}, {2})", at.x, at.y, at.z));
+}
+
 void Respawner::Update() {
     const MyCarControl* car = vehicle::PlayerCar();
     if (!car) return;
     if (!hasSafePoint) CarOriginSpawnPoint(car->Self());
+    if (!trailsCar) return;
     if (glm::distance(car->Self().Position(), nextSafePoint.position) < kSafePointSpacing || !IsSafe(*car)) return;
     safePoint = std::exchange(nextSafePoint, car->Self().WorldPose());
 }

@@ -5,8 +5,8 @@
 class MyCarControl;
 
 /// Puts the player's car back at the last safe point, where it blinks before it may drive on. The safe point starts
-/// where the car does, and then trails it along the road.
-/// TODO(freedrive): safe-point volumes, and the new start at the beginning of a passenger's ride.
+/// where the car does. In a level it then trails the car along the road; in a city it is the last safe-point volume
+/// that the car drove through.
 class Respawner : public Component {
 public:
     Pose safePoint;
@@ -15,6 +15,11 @@ public:
     /// For the HUD's button: it also clears the traffic.
     void ForceRespawnCar();
     void CarOriginSpawnPoint(Object& car);
+    /// The car has just been moved there through its body, which takes it there at the next step.
+    void CarOriginSpawnPointAfterMove(Object& car);
+    /// The car drives through a safe-point volume: it comes back at the volume's place on the ground, at the height
+    /// at which it passed, facing as the volume does.
+    void RecordSafePoint(const Object& volume);
 
     void OnEnable() override;
     void Update() override;
@@ -23,8 +28,11 @@ public:
 protected:
     virtual void ReportRespawned() const = 0;
 
+    bool trailsCar = true;
+
 private:
     Routine BlinkMeshes(Ref<MyCarControl> car);
+    Routine RecordAfterMove(Ref<Object> car);
 
     Pose nextSafePoint;  ///< Too close behind the car as yet.
     bool hasSafePoint = false;
@@ -45,10 +53,16 @@ private:
     void ReportRespawned() const override { CarRespawned(); }
 };
 
-/// The respawner of the free-drive cities.
+/// The respawner of the free-drive cities, fed by their safe-point volumes.
 class OWSafePointRespawn : public Respawner {
 public:
+    static inline Ref<OWSafePointRespawn> instance;
     static inline Signal<> CarRespawned;
+
+    OWSafePointRespawn() { trailsCar = false; }
+    void OnStart() override {
+        if (!instance) instance = this;
+    }
 
 private:
     void ReportRespawned() const override { CarRespawned(); }
