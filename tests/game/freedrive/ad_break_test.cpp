@@ -1,0 +1,108 @@
+#include "engine/ui/graphics.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/score_manager.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
+#include "game/openworld/mission_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The ad break on a city's driving screen, without the city: no ride, no event, no screen in the way.
+class AdBreakTest : public GameTest {
+protected:
+    FreeDriveGameplayIntervalManager* adBreak = nullptr;
+
+    void Open() {
+        VNLGameConstants::curMode = ChapterMode::FREE;
+        Prepare();
+        LoadScene([this](Object& root) { adBreak = &BuildAdBreak(root); });
+        RunFrames();
+    }
+
+    std::string Label() const { return adBreak->timerText->text; }
+    bool FinalShows() const { return adBreak->CountDownTimerObject->IsActive(); }
+    static int Coins() { return ScoreManager::GetCoinBalance(); }
+};
+
+TEST_F(AdBreakTest, TheLabelCountsWholeSecondsUpAndARideStopsItShortOfTheFinalCountdownUntilItsEnd) {
+    Open();
+    EXPECT_EQ(Label(), "240");
+    adBreak->ResetTimer(0.5f);
+    RunFrames();
+    EXPECT_EQ(Label(), "1");
+
+    // A ride is offered with two seconds left: the break waits, three seconds short, with no final countdown.
+    OpenWorldVariables::isInterstitialReady = true;
+    adBreak->ResetTimer(2);
+    MissionEvent::MissionStateChanged(MissionState::Init);
+    EXPECT_FALSE(adBreak->IsTimerActive);
+    EXPECT_EQ(adBreak->countDownTimer, 3);
+    RunFor(1);
+    EXPECT_FALSE(FinalShows());
+    EXPECT_EQ(adBreak->countDownTimer, 3);
+
+    // The ride ends; the reward screen's None starts the full interval again.
+    MissionEvent::MissionStateChanged(MissionState::Completed);
+    EXPECT_EQ(adBreak->countDownTimer, 240);
+    EXPECT_FALSE(adBreak->IsTimerActive);
+    MissionEvent::MissionStateChanged(MissionState::None);
+    RunFor(1);
+    EXPECT_LT(adBreak->countDownTimer, 240);
+}
+
+TEST_F(AdBreakTest, AtZeroTheRewardIsPaidWhetherOrNotAnAdvertFollowsAndTheCountStartsOver) {
+    Open();
+    const int before = Coins();
+    OpenWorldVariables::isInterstitialReady = false;
+    adBreak->ResetTimer(0.1f);
+    RunFor(0.5f);
+    EXPECT_EQ(Coins(), before + 200);
+    EXPECT_FALSE(adBreak->RewardPanel->IsActive()) << "no advert, no reward panel";
+    EXPECT_FALSE(adBreak->IsTimerActive);
+    RunFor(3);
+    EXPECT_TRUE(adBreak->IsTimerActive) << "restarted 2.5 s after zero";
+    EXPECT_LT(adBreak->countDownTimer, 240);
+    EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
+}
+
+TEST_F(AdBreakTest, AFinalCountdownCutShortEndsTheBreakSoCrashesCountAgain) {
+    Open();
+    OpenWorldVariables::isInterstitialReady = true;
+    adBreak->ResetTimer(2.8f);
+    RunFor(0.2f);
+    ASSERT_TRUE(FinalShows());
+    EXPECT_TRUE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
+    // The car stops in one of a passenger spot's points.
+    adBreak->StopTimer();
+    RunFor(0.1f);
+    EXPECT_FALSE(FinalShows());
+    EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
+    EXPECT_EQ(adBreak->countDownTimer, 3);
+}
+
+TEST_F(AdBreakTest, AnOwnerOfTheNoAdsPackNeverSeesTheCountdownMoveNorIsPaid) {
+    VNLGameConstants::NoAdsPurchased = true;
+    Open();
+    const int before = Coins();
+    adBreak->ResetTimer(1);
+    RunFor(3);
+    EXPECT_FALSE(adBreak->IsTimerActive);
+    EXPECT_EQ(adBreak->countDownTimer, 1);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(adBreak->timerPanel->IsActive());
+}
+
+TEST(FloatToTime, FormatsByNameAndAnswersErrorForAnUnknownName) {
+    const struct {
+        float seconds;
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {75.5f, "0:00.00", "1:15.50"},    {75.5f, "00.0", "15:5"},     {75.5f, "#00:00", "01:15"},
+        {5.25f, "#0:00.000", "0:05.250"}, {9.5f, "#00.000", "09:500"}, {75.5f, "mm:ss", "error"},
+    };
+    for (const auto& [seconds, format, expected] : cases) EXPECT_EQ(FloatToTime(seconds, format), expected) << format;
+}
+
+}  // namespace
