@@ -130,6 +130,7 @@ const Command kCommands[] = {
     {"clock SECONDS", MoveClocks},
     {"shot FILE.png", Shoot},
     {"show WHAT", [](const Words& words) { return Json().Set("value", Show(words[0])); }},
+    {"help", [](const Words&) { return Help(); }},
 };
 
 const Condition kConditions[] = {

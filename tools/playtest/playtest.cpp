@@ -29,6 +29,13 @@ public:
         return function(Words(line.begin() + 1, line.end()));
     }
 
+    /// Every usage line, by name.
+    static Json Usages() {
+        Json usages = Json::Array();
+        for (const auto& entry : Entries()) usages.Add(entry.second.first);
+        return usages;
+    }
+
 private:
     static auto& Entries() {
         static std::map<std::string, std::pair<std::string, Function>> entries;
@@ -78,6 +85,13 @@ Json Run(const Words& line) {
 }
 std::string Complaint(const Words& condition) {
     return Table<std::string>::Call(condition, "condition");
+}
+
+Json Help() {
+    Json views = Json::Array();
+    for (const auto& entry : Views()) views.Add(entry.first);
+    return Json::Object(
+        {{"commands", Table<Json>::Usages()}, {"conditions", Table<std::string>::Usages()}, {"views", views}});
 }
 
 Json Show(const std::string& name) {

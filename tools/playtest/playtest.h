@@ -61,6 +61,8 @@ inline bool Holds(const Words& condition) {
     return Complaint(condition).empty();
 }
 Json Show(const std::string& name);
+/// The usage line of every command and condition, and the name of every view.
+Json Help();
 
 /// Whether a level's instructor has the controls or is about to take them: from the level's opening, while the
 /// figure walks up to the car and gets in, until the controls are given back.

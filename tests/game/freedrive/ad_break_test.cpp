@@ -93,6 +93,15 @@ TEST_F(AdBreakTest, AnOwnerOfTheNoAdsPackNeverSeesTheCountdownMoveNorIsPaid) {
     EXPECT_FALSE(adBreak->timerPanel->IsActive());
 }
 
+TEST_F(AdBreakTest, TheStartTimeReadsAsNowUntilOneIsStored) {
+    Open();
+    EXPECT_EQ(FreeDriveGameplayIntervalManager::StartTime().ticks, clocks::LocalNow().ticks);
+    const DateTime stored = DateTime::FromDate(2031, 5, 6, 7, 8, 9);
+    FreeDriveGameplayIntervalManager::StartTime(stored);
+    RunFor(2);
+    EXPECT_EQ(FreeDriveGameplayIntervalManager::StartTime().ticks, stored.ticks);
+}
+
 TEST(FloatToTime, FormatsByNameAndAnswersErrorForAnUnknownName) {
     const struct {
         float seconds;

@@ -164,7 +164,7 @@ void FreeDriveGameplayIntervalManager::Update() {
     const Interruption interruption = WhatHolds();
     if (interruption == Interruption::Reset) ResetCountDownTimer();
     if (interruption == Interruption::None) CountDown(clocks::DeltaTime());
-    // The corner shows the countdown only while it counts.
+    // The countdown shows only while it counts.
     if (timerPanel) timerPanel->SetActive(WhatHolds() == Interruption::None || Shows(CountDownTimerObject));
 }
 
@@ -285,6 +285,15 @@ void FreeDriveGameplayIntervalManager::BuyNoAds() {
                                                                       NoAdsGameObject->SetActive(false);
                                                                   if (timerPanel) timerPanel->SetActive(false);
                                                               }});
+}
+
+DateTime FreeDriveGameplayIntervalManager::StartTime() {
+    const std::optional<int64_t> code = ParseLong(OWGplayInterval_startTime.Get());
+    return code ? DateTime::FromDateCode(*code) : clocks::LocalNow();
+}
+
+void FreeDriveGameplayIntervalManager::StartTime(DateTime time) {
+    OWGplayInterval_startTime = std::to_string(time.DateCode());
 }
 
 std::string FloatToTime(float toConvert, const std::string& format) {

@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "engine/base/date_time.h"
 #include "engine/scene/component.h"
+#include "engine/storage/stored.h"
 #include "game/openworld/mission_manager.h"
 #include "game/openworld/open_world_variables.h"
+
+namespace VNLGameConstants {
+/// A local date and time as a save's date code, in decimal.
+inline constexpr Stored<std::string> OWGplayInterval_startTime{"OWGplayInterval_startTime", ""};
+}  // namespace VNLGameConstants
 
 class NoInternetPopup;
 namespace ui {
@@ -13,10 +20,10 @@ class Image;
 class Text;
 }  // namespace ui
 
-/// The timed ad break of free drive. A countdown runs in the corner while the player roams; at zero the player is paid
-/// coins and, when an interstitial is ready, the last three seconds stop the car, a reward panel shows and the advert
-/// plays. The ad service starts the countdown again after the advert and has the no-ads offer shown. The countdown
-/// holds while anything else has the player's attention, and never runs for an owner of the no-ads pack.
+/// The timed ad break of free drive. A countdown runs under the top edge while the player roams; at zero the player is
+/// paid coins and, when an interstitial is ready, the last three seconds stop the car, a reward panel shows and the
+/// advert plays. The ad service starts the countdown again after the advert and has the no-ads offer shown. The
+/// countdown holds while anything else has the player's attention, and never runs for an owner of the no-ads pack.
 class FreeDriveGameplayIntervalManager : public Component {
 public:
     static inline Ref<FreeDriveGameplayIntervalManager> instance;
@@ -34,7 +41,7 @@ public:
     Ref<ui::Text> LocalizedRemoveAds;  ///< The offer's price.
     Ref<Object> RewardPanel;           ///< Between zero and the advert.
     Ref<ui::Text> RewardText;
-    Ref<Object> timerPanel;    ///< The countdown in the corner, shown while it counts.
+    Ref<Object> timerPanel;    ///< The countdown under the top edge, shown while it counts.
     Ref<ui::Text> finalText;   ///< The seconds again, large, in the final countdown.
     float countDownTimer = 0;  ///< Seconds left until the break.
 
@@ -55,6 +62,9 @@ public:
     void ShowNoAdsNotification();
     void DisableNOADSIAPPanel();
     void BuyNoAds();
+    /// When the interval began; now while none is stored. Nothing reads or writes it as yet.
+    static DateTime StartTime();
+    static void StartTime(DateTime time);
 
     void OnCreate() override;
     void OnStart() override;
@@ -76,7 +86,8 @@ private:
     bool listening = false;
 };
 
-/// Has the break owned by no scene: a failed show of its advert ends it as an unready advert would.
+/// Ends the break as when no advert was ready: the car drives, the countdown runs again and another advert is asked
+/// for. An advert of the break that fails to show comes to this too.
 void EndAdBreakWithoutAdvert();
 
 /// "1:15.50" for 75.5 s and "0:00.00", and so on for the other format names; "error" for an unknown one.
@@ -85,8 +96,5 @@ std::string FloatToTime(float toConvert, const std::string& format);
 /// Marks the driving screen that holds the ad break. It has no behaviour.
 class FreeDriveAdBreak : public Component {};
 
-namespace ui {
-class Node;
-}
 /// The countdown, its final phase, the reward and the no-ads offer, over the driving view.
 FreeDriveGameplayIntervalManager& BuildAdBreak(Object& root);
