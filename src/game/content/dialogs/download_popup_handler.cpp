@@ -88,7 +88,7 @@ void DownloadPopupHandler::ClosePopup() {
 }
 
 void DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
-    LogWarning("DOWNLOAD POPUP: ERROR " + message);
+    LogError("DOWNLOAD POPUP: ERROR " + message);
     ClosePopup();
     ShowErrorDialog("DownloadErrorPopup", message,
                     {.title = Tr("MapDownloads.OOPSNOInternet.Text"),
