@@ -53,10 +53,26 @@ TEST_F(PopupHandlerTest, AFailureIsRetriedOnceByTheReturningConnectionOrByThePla
     EXPECT_EQ(retries, 3);
 }
 
-TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialog) {
+TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialogWhoseOneButtonRetries) {
     DownloadPopupHandler(nullptr).OnDownloadRequestFailed("LowMemory");
     RunFrames(2);
     EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    Tap("ok");
+
+    // Space does not come back with the connection: the player's answer is what retries, with either handler.
+    int retries = 0;
+    const Action retry{Forever(), [&retries] { ++retries; }};
+    DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("LowMemory");
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    Tap("ok");
+    EXPECT_EQ(retries, 1);
+    MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("LowMemory");
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    EXPECT_FALSE(ui::FindTappable("ok").has_value()) << "the map's retry answers Cancel";
+    Tap("cancel");
+    EXPECT_EQ(retries, 2);
 }
 
 TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestroyedToo) {
@@ -87,6 +103,11 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
         std::string outcome;
         popup->OnDownloadCancelYesPressed = {Forever(), [&outcome] { outcome = "yes"; }};
         popup->OnDownloadCancelNoPressed = {Forever(), [&outcome] { outcome = "no"; }};
+        // The car's transfer stops at the cancel itself, and its stop closes the dialog before the answer comes.
+        if (std::string_view(name) == "DownloadCarPopup")
+            popup->SetInfo({Forever(), [popup] {
+                                if (popup) popup->Close();
+                            }});
         popup->Show();
         RunFrames(2);
         Tap("cancel");
