@@ -109,7 +109,7 @@ TEST_F(MapScreensTest, TheNotificationCallsWhenTheEventListClosesOnItsFirstThree
     EXPECT_TRUE(ui::ShowsText("Visit Capital City"));
 }
 
-TEST_F(MapScreensTest, TheNotificationHidesTheBannerAndItsEndBringsTheBannerBackTwoSecondsLater) {
+TEST_F(MapScreensTest, TheNotificationHidesTheBannerAndTheEndOfItsCallBringsItBackTwoSecondsLater) {
     VNLGameConstants::VNLConsentShown = 1;
     VNLAdHelper::instance->InitApplovin();
     RunFrames(6);
@@ -118,10 +118,11 @@ TEST_F(MapScreensTest, TheNotificationHidesTheBannerAndItsEndBringsTheBannerBack
     VNLAdHelper::bannerScreenActive = true;
     VNLAdHelper::ToggleBanner(true);
     ASSERT_TRUE(services::Ads().IsBannerVisible()) << "the banner is up to begin with";
+    VNLGameConstants::curMode = ChapterMode::FREE;
     notification->OnEventListClosed(true);
     EXPECT_FALSE(services::Ads().IsBannerVisible());
-    notification->HideNotificationEvent();
-    RunFor(1.5f);
+    // Its call lasts three seconds; the banner returns two seconds after it.
+    RunFor(4.5f);
     EXPECT_FALSE(services::Ads().IsBannerVisible());
     RunFor(1);
     EXPECT_TRUE(services::Ads().IsBannerVisible());

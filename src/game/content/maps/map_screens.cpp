@@ -221,12 +221,11 @@ void DownloadMapButton::OnDownloaded() {
 
 void DownloadMapButton::GotoMap() {
     if (isNotification) VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("tap");
+    curMode = ChapterMode::FREE;
     if (lastPlayedCity == MAPS::WASHINGTON) {
-        curMode = ChapterMode::FREE;
         lastPlayedCity = MAPS::LA;
         TakeLACar();
     } else {
-        curMode = ChapterMode::FREE;
         lastPlayedCity = MAPS::WASHINGTON;
         UnlockNewMapCarForInvitation();
         if (WashintonFtue) SelectWashingtonCar();
