@@ -7,6 +7,7 @@
 #include "game/core/score_manager.h"
 #include "game/flow/back_button.h"
 #include "game/flow/links/ads_link.h"
+#include "game/flow/links/content_link.h"
 #include "game/flow/links/level_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
@@ -46,6 +47,7 @@ void RegisterFlow() {
     assets::Register<ItemConfigSO>(ItemConfigSO::ResourcePath, MakeItemConfig);
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
     JoinFlowToAds();
+    JoinFlowToContent();
 }
 
 void AddFlowServices(Object& root) {

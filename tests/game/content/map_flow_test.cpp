@@ -1,6 +1,8 @@
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/links/level_link.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/handler/asset_handler.h"
 #include "game/content/map_loading_panel.h"
@@ -9,6 +11,7 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/theme/theme.h"
+#include "services/backends/ad_network.h"
 #include "support/services_test.h"
 
 using MapExtension::UI::Popups::MapOptionsPopup;
@@ -131,6 +134,25 @@ TEST_F(MapFlowTest, TheFreeCarsHintStaysForAFirstVisitOrWhileTheCarIsStillToBeHa
         panel.Dispose();
         RunFrames(2);
     }
+}
+
+TEST_F(MapFlowTest, OverTheLevelEndTheChoiceTakesTheBannerAwayAndGivesItBackWhenItCloses) {
+    MapOptionsPopup::instance->Close();
+    RunFrames(2);
+    VNLGameConstants::VNLConsentShown = 1;
+    VNLAdHelper::instance->InitApplovin();
+    RunFrames(6);
+    VNLAdHelper::bannerScreenActive = true;
+    VNLAdHelper::ToggleBanner(true);
+    ASSERT_TRUE(services::Ads().IsBannerVisible());
+    LevelScreens::gameOverShowing.Join([] { return true; });  // As the level-end screen answers while it stands.
+    PopupManager::Instance->AddPopup(assets::Load<PopupTemplate>(MapOptionsPopup::ResourcePath));
+    RunFrames(3);
+    ASSERT_TRUE(MapOptionsPopup::instance);
+    EXPECT_FALSE(services::Ads().IsBannerVisible());
+    MapOptionsPopup::instance->Close();
+    RunFrames(2);
+    EXPECT_TRUE(services::Ads().IsBannerVisible());
 }
 
 }  // namespace

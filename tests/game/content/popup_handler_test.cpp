@@ -5,7 +5,9 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/inspect.h"
 #include "game/content/dialogs/download_popup_handler.h"
+#include "game/content/dialogs/no_internet_popup.h"
 #include "game/content/show_download_car_popup.h"
+#include "game/theme/theme.h"
 #include "support/services_test.h"
 
 namespace {
@@ -51,10 +53,26 @@ TEST_F(PopupHandlerTest, AFailureIsRetriedOnceByTheReturningConnectionOrByThePla
     EXPECT_EQ(retries, 3);
 }
 
-TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialog) {
+TEST_F(PopupHandlerTest, LackOfSpaceHasItsOwnDialogWhoseOneButtonRetries) {
     DownloadPopupHandler(nullptr).OnDownloadRequestFailed("LowMemory");
     RunFrames(2);
     EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    Tap("ok");
+
+    // Space does not come back with the connection: the player's answer is what retries, with either handler.
+    int retries = 0;
+    const Action retry{Forever(), [&retries] { ++retries; }};
+    DownloadPopupHandlerWithRetry(nullptr, retry).OnDownloadRequestFailed("LowMemory");
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    Tap("ok");
+    EXPECT_EQ(retries, 1);
+    MapDownloadPopupHandler(nullptr, retry).OnDownloadRequestFailed("LowMemory");
+    RunFrames(2);
+    EXPECT_TRUE(ui::ShowsText("Not enough space"));
+    EXPECT_FALSE(ui::FindTappable("ok").has_value()) << "the map's retry answers Cancel";
+    Tap("cancel");
+    EXPECT_EQ(retries, 2);
 }
 
 TEST_F(PopupHandlerTest, AStoppedDownloadClosesItsDialogAndANeverShownOneIsDestroyedToo) {
@@ -85,6 +103,11 @@ TEST_F(PopupHandlerTest, EachAnswerToACancelIsReportedAndLeadsWhereItSays) {
         std::string outcome;
         popup->OnDownloadCancelYesPressed = {Forever(), [&outcome] { outcome = "yes"; }};
         popup->OnDownloadCancelNoPressed = {Forever(), [&outcome] { outcome = "no"; }};
+        // The car's transfer stops at the cancel itself, and its stop closes the dialog before the answer comes.
+        if (std::string_view(name) == "DownloadCarPopup")
+            popup->SetInfo({Forever(), [popup] {
+                                if (popup) popup->Close();
+                            }});
         popup->Show();
         RunFrames(2);
         Tap("cancel");
@@ -107,6 +130,7 @@ TEST_F(PopupHandlerTest, ADownloadDialogSaysOneOfItsLinesAndCanNameTheFileItFetc
     const std::vector<std::string> lines{text::Upper(Tr("Download.Car.Text")), text::Upper(Tr("Download.Map.Text"))};
     std::set<std::string> said;
     for (int i = 0; i < 12; ++i) {
+        RunFrames(1);  // Each showing draws from a new source, seeded by the clock.
         popup.Show();
         said.insert(dialog->text->text);
         EXPECT_EQ(dialog->title->text, text::Upper(Tr("Download.Wall.Title")));
@@ -198,6 +222,36 @@ TEST_F(PopupHandlerTest, DownloadDialogsShowTheGamesLogoEachTimeTheyComeUp) {
     popup->SetActive(false);
     popup->SetActive(true);
     EXPECT_EQ(error.logoOpenWorld->sprite, "ui/icons/warning");
+}
+
+TEST_F(PopupHandlerTest, TheNoInternetNoticeReportsItsFirstShowingAndOkClosesItOnlyOnceOnline) {
+    Ref<NoInternetPopup> popup;
+    LoadScene([&popup](Object& root) { popup = &BuildNoInternetPopup(theme::Screen(root, "Screen")); });
+    RunFrames(2);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(NoInternetPopup::IsActive);
+    const size_t before = CountSent("display_no_internet");
+    popup->Show();
+    popup->Show();
+    EXPECT_TRUE(NoInternetPopup::IsActive);
+    EXPECT_EQ(CountSent("display_no_internet"), before + 1) << "one report for the showing";
+
+    network::SetConnected(false);
+    Tap("ok");
+    EXPECT_TRUE(popup->Self().IsActiveSelf()) << "still offline";
+    EXPECT_TRUE(NoInternetPopup::IsActive);
+    network::SetConnected(true);
+    Tap("ok");
+    EXPECT_FALSE(popup->Self().IsActiveSelf());
+    EXPECT_FALSE(NoInternetPopup::IsActive);
+    EXPECT_EQ(CountSent("display_no_internet"), before + 3) << "every tap is reported";
+
+    // Shown over a notice that stands already, it is not counted as up: only its own showing counts.
+    popup->Self().SetActive(true);
+    popup->Show();
+    EXPECT_FALSE(NoInternetPopup::IsActive);
+    popup->Close();
+    EXPECT_FALSE(popup->Self().IsActiveSelf());
 }
 
 }  // namespace

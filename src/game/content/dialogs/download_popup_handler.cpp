@@ -88,19 +88,21 @@ void DownloadPopupHandler::ClosePopup() {
 }
 
 void DownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
-    LogWarning("DOWNLOAD POPUP: ERROR " + message);
+    LogError("DOWNLOAD POPUP: ERROR " + message);
     ClosePopup();
     ShowErrorDialog("DownloadErrorPopup", message,
                     {.title = Tr("MapDownloads.OOPSNOInternet.Text"),
                      .text = Tr("MapDownloads.PleaseSwitch.Text"),
-                     .buttons = ui::DialogButtons::Ok});
+                     .buttons = ui::DialogButtons::Ok},
+                    ui::DialogButtons::Ok);
 }
 
 void DownloadPopupHandler::ShowErrorDialog(std::string_view templateName, const std::string& message,
-                                           ui::DialogOptions options) {
+                                           ui::DialogOptions options, ui::DialogButtons retryButton) {
     const bool noSpace = !message.empty() && IsLackOfSpace(message);
-    // The low-space dialog keeps only the button that answers the failure; its own texts say the rest.
-    if (noSpace) options = {.done = std::move(options.done), .buttons = options.buttons};
+    // The low-space dialog has its own texts and one button, the one whose answer retries with this handler: a lack
+    // of space is not cured by the connection, so the player's answer paces the retries.
+    if (noSpace) options = {.done = std::move(options.done), .buttons = retryButton};
     downloadErrorPopup = PopupManager::OpenDialog(noSpace ? "LowMemoryPopup" : templateName, std::move(options));
 }
 
@@ -141,7 +143,8 @@ void DownloadPopupHandlerWithRetry::ShowDownloadErrorPopup(const std::string& me
 
 void MapDownloadPopupHandler::ShowDownloadErrorPopup(const std::string& message) {
     LogWarning("Map Download Error " + message);
-    // The map's error dialog has one button, its retry, which answers Cancel.
-    ShowErrorDialog("MapDownloadErrorPopup", message, {.buttons = ui::DialogButtons::Cancel});
+    // The map's error dialog has its own button, its retry, which answers Cancel.
+    ShowErrorDialog("MapDownloadErrorPopup", message, {.buttons = ui::DialogButtons::Custom},
+                    ui::DialogButtons::Cancel);
     RetryOnAnswer(ui::DialogResult::Cancel);
 }

@@ -49,8 +49,10 @@ public:
 protected:
     void ClosePopup();
     virtual void ShowDownloadErrorPopup(const std::string& message);
-    /// Shows "LowMemoryPopup" when the failure was the lack of space, else the named dialog; kept as the error dialog.
-    void ShowErrorDialog(std::string_view templateName, const std::string& message, ui::DialogOptions options);
+    /// Shows "LowMemoryPopup" when the failure was the lack of space, with the one button `retryButton`, else the named
+    /// dialog; kept as the error dialog.
+    void ShowErrorDialog(std::string_view templateName, const std::string& message, ui::DialogOptions options,
+                         ui::DialogButtons retryButton);
 
     Ref<IDownloadPopup> downloadPopup;
     Ref<ui::Dialog> downloadErrorPopup;

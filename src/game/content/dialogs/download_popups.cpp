@@ -58,8 +58,9 @@ void ShowDownloadWallPopup::SetInfo(Action cancel, int64_t total) {
 }
 
 void ShowDownloadWallPopup::Show() {
-    // A stream of its own: the dialog's choice must not shift what gameplay draws.
-    static Random picker(0x0d1a1065);
+    // A new source for each showing, seeded by the clock: the dialog's choice must not shift what gameplay draws,
+    // and under the virtual clock a run still repeats.
+    Random picker(static_cast<uint64_t>(clocks::UtcNow().ticks));
     const std::string description = Descriptions.empty() ? std::string() : picker.Pick(Descriptions);
     if (_popup) {
         _popup->Show({.title = text::Upper(Tr(Title)),

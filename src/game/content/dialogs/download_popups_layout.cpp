@@ -54,4 +54,5 @@ void BuildQuestion(Object& root, std::string_view title, std::string_view messag
 void BuildRetryError(Object& root, std::string_view title, std::string_view message) {
     ui::Dialog& dialog = theme::DialogTemplate(root, title, message);
     dialog.cancelButton->GetInChildren<ui::Text>()->text = Tr("Download.Retry.Button");
+    dialog.cancelButton->SetActive(true);
 }

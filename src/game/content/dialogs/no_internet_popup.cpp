@@ -2,13 +2,16 @@
 
 #include "engine/net/network.h"
 #include "game/analytics/catalogue/home_events.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/theme/theme.h"
 
 void NoInternetPopup::Show() {
     if (!IsActive) VNLFirebaseEventsManager::NoInternetEvent("show", "");
-    if (!Self().IsActive()) Self().SetActive(true);
-    IsActive = true;
-    // TODO(freedrive): hide the minimap at once while the notice covers the city.
+    if (!Self().IsActive()) {
+        Self().SetActive(true);
+        IsActive = true;
+    }
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
 }
 
 void NoInternetPopup::OkButtonPressed() {
@@ -16,7 +19,7 @@ void NoInternetPopup::OkButtonPressed() {
         Self().SetActive(false);
         IsActive = false;
     }
-    // TODO(freedrive): show the minimap again while the HUD's controls are up.
+    if (MinimapUIHandler::instance && hudControlsShown()) MinimapUIHandler::instance->ShowMap(0);
     VNLFirebaseEventsManager::NoInternetEvent("tap", "ok");
 }
 
@@ -25,7 +28,7 @@ void NoInternetPopup::Close() {
         Self().SetActive(false);
         IsActive = false;
     }
-    // TODO(freedrive): show the minimap again.
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(0);
     VNLFirebaseEventsManager::NoInternetEvent("tap", "close");
 }
 

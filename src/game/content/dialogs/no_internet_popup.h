@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/lib/answer.h"
 
 namespace ui {
 class Node;
@@ -10,6 +11,8 @@ class Node;
 class NoInternetPopup : public Component {
 public:
     static inline bool IsActive = false;
+    /// Whether the HUD's driving controls are up, so that the minimap may come back with them. The HUD joins it.
+    static inline const Answer<bool> hudControlsShown{[] { return false; }};
 
     void Show();
     void OkButtonPressed();

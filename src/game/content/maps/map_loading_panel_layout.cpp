@@ -7,7 +7,9 @@ void BuildMapLoadingPanel(Object& root) {
     using namespace theme;
     MapLoadingPanel& loading = root.Add<MapLoadingPanel>();
     const Node screen = Screen(root, "canvas", kLoadingOrder + 1);
-    const Node panel = Panel(screen, "panel").Column(kGap, {kWide, kWide}).At(ui::kBottom, {0, 120}).PopIn();
+    // Beside the loading screen's tip, which stands at the bottom left.
+    const Node panel =
+        Panel(screen, "panel").Column(kGap, {kWide, kWide}).At(ui::kTopRight, {-kMargin, -kMargin}).PopIn();
     loading.panel = panel;
     loading.titleText = Title(panel, "");
     loading.messageText = Body(panel, "").MaxWidth(640);

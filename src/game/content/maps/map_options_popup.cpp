@@ -2,8 +2,10 @@
 
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/catalogue/home_events.h"
+#include "game/analytics/links/level_link.h"
 #include "game/analytics/play_sources.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/links/chapters_link.h"
@@ -40,14 +42,15 @@ void StartIn(MAPS map, bool withPromotion) {
 
 void MapOptionsPopup::OnCreate() {
     instance = this;
-    // TODO(freedrive): hide the banner while the level-end screen is alive under the choice.
+    // The level-end screen's banner would lie over the choice.
+    if (LevelScreens::gameOverShowing()) VNLAdHelper::ToggleBanner(false);
     FillPanels();
 }
 
 void MapOptionsPopup::OnDisable() {
     OverlayPopup::OnDisable();
     if (PopupManager::Instance) PopupManager::Instance->Reset();
-    // TODO(freedrive): show the banner again while the level-end screen is alive.
+    if (LevelScreens::gameOverShowing()) VNLAdHelper::ToggleBanner(true);
 }
 
 void MapOptionsPopup::FillPanels() {

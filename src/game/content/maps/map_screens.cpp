@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/free_drive_events.h"
 #include "game/analytics/links/cars_link.h"
@@ -27,34 +28,35 @@ namespace {
 
 constexpr const char* kCityPictures[] = {"", "ui/cities/la", "ui/cities/washington"};
 
-/// Gives the Washington car, and keeps it as the car to come back to.
-void UnlockNewMapCar() {
+/// The switch's unlock of the Washington car: given, driven, and kept as the car to come back to.
+void UnlockNewMapCarForSwitch() {
     if (IsCarUnlocked(WashingtonCar)) return;
     UnlockCar(WashingtonCar);
     CurrentCar = std::string(WashingtonCar);
     CarBeforeTestDrive = std::string(WashingtonCar);
+}
+
+/// The invitation's unlock: the switch's, saved at once.
+void UnlockNewMapCarForInvitation() {
+    if (IsCarUnlocked(WashingtonCar)) return;
+    UnlockNewMapCarForSwitch();
     prefs::Save();
 }
 
-void DriveIn(MAPS map) {
-    curMode = ChapterMode::FREE;
-    lastPlayedCity = map;
-    CityDrive::Start(true, false);
-}
-
-void DriveToLA() {
+/// The LA car, given and selected when the player does not have it yet, and selected for a first visit.
+void TakeLACar() {
     if (!IsCarUnlocked(LaCar)) {
         UnlockCar(LaCar);
         SelectLaCar();
     }
     if (LAFtue) SelectLaCar();
-    DriveIn(MAPS::LA);
 }
 
-void DriveToWashington() {
-    UnlockNewMapCar();
-    if (WashintonFtue) SelectWashingtonCar();
-    DriveIn(MAPS::WASHINGTON);
+/// The invitation drives in as a choice of free drive; the switch leaves the mode to free drive's start.
+void DriveIn(MAPS map) {
+    curMode = ChapterMode::FREE;
+    lastPlayedCity = map;
+    CityDrive::Start(true, false);
 }
 
 void ReportMinimapChoice(const char* button) {
@@ -76,6 +78,10 @@ void MuteGameSfx() {
     if (AudioManager::aud) AudioManager::aud->MuteSfx(false);
 }
 
+void ResetAdBreak() {
+    if (DownloadMapButton::resetAdBreakTimer) DownloadMapButton::resetAdBreakTimer();
+}
+
 }  // namespace
 
 // The city switch.
@@ -86,6 +92,7 @@ void MapTogglePanel::OnCreate() {
     if (youAreInText && (inLa || inWashington))
         youAreInText->text =
             Tr("MapDownloads.YouAreIn.Text", Tr(inLa ? "MapDownloads.LA.Name" : "MapDownloads.Washington.Name"));
+    if (!inLa && !inWashington) return;
     // The city the player is in wears the amber rim and cannot be chosen again.
     for (const auto& [image, button, here] :
          {std::tuple{laImage, laButton, inLa}, std::tuple{washingtonIamge, washingtonButton, inWashington}}) {
@@ -108,7 +115,9 @@ void MapTogglePanel::LoadLA() {
     levelFromSourceFromChapterScreen = "minimap_city_la";
     openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("LA");
-    DriveToLA();
+    lastPlayedCity = MAPS::LA;
+    TakeLACar();
+    CityDrive::Start(true, false);
 }
 
 void MapTogglePanel::LoadWashington() {
@@ -116,14 +125,14 @@ void MapTogglePanel::LoadWashington() {
     openworldEventsLevelSource = play_context::CityName() + "_minimap";
     ReportMinimapChoice("WASHINGTON");
     lastPlayedCity = MAPS::WASHINGTON;
-    UnlockNewMapCar();
+    UnlockNewMapCarForSwitch();
     if (WashintonFtue) SelectWashingtonCar();
-    DriveIn(MAPS::WASHINGTON);
+    CityDrive::Start(true, false);
 }
 
 void MapTogglePanel::DownloadMap() {
     openworldEventsLevelSource = play_context::CityName() + "minimap";
-    // TODO(freedrive): reset the ad break's timer while it runs.
+    ResetAdBreak();
     MuteGameSfx();
     AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
@@ -133,7 +142,7 @@ void MapTogglePanel::DownloadMap() {
 void MapTogglePanel::OnDownloaded() {
     if (!AssetBundleDownloadManager::IsCarDownloaded(WashingtonCar))
         AssetBundleDownloadManager::DownloadCar(WashingtonCar);
-    UnlockNewMapCar();
+    UnlockNewMapCarForSwitch();
     lastPlayedCity = MAPS::WASHINGTON;
     CityDrive::Start(true, false);
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "complete",
@@ -147,9 +156,6 @@ void DownloadMapButton::OnCreate() {
         const int session = SessionCount + 1;
         SessionCount = session;
         if (AssetBundleDownloadManager::ISWASINGTON_Cached) return Destroy(Self());
-        // It plays on its first three showings.
-        animated = DisplayCount <= 2;
-        if (animated) DisplayCount = session;
     }
     const bool hasCar = IsCarUnlocked(WashingtonCar);
     if (infoText) infoText->text = Tr(hasCar ? "MapDownloads.Checkit.text" : "MapDownloads.CheckitandGet.text");
@@ -170,14 +176,31 @@ void DownloadMapButton::OnCreate() {
         titleText->text = Tr(inWashington ? "EventListPanel.VisitLA.Text" : "EventListPanel.VisitWashington.Text");
 }
 
-bool DownloadMapButton::IsAnimated() const {
-    return animated;
+void DownloadMapButton::OnStart() {
+    if (Signal<bool>* closed = hudEventListClosed()) closed->Bind(*this, &DownloadMapButton::OnEventListClosed);
+}
+
+void DownloadMapButton::OnEventListClosed(bool closed) {
+    if (!isNotification || !closed) return;
+    if (!canvasGroup) canvasGroup = Self().Get<ui::Group>();
+    if (DisplayCount > 2) return;
+    VNLAdHelper::ToggleBanner(false);
+    if (animator) animator->SetEnabled(curMode == ChapterMode::FREE);
+    if (DisplayCount != SessionCount) DisplayCount = SessionCount.Get();
+    VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("shown");
+}
+
+void DownloadMapButton::Update() {
+    // The store covers the city; the notification must not show through it.
+    if (!isNotification || !canvasGroup) return;
+    const bool storeOpen = scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android);
+    canvasGroup->alpha = storeOpen ? 0 : 1;
 }
 
 void DownloadMapButton::DownloadMap() {
     AssetBundleDownloadManager::DownloadMap(mapToDownload, {*this, &DownloadMapButton::OnDownloaded});
     MuteGameSfx();
-    // TODO(freedrive): reset the ad break's timer while it runs.
+    ResetAdBreak();
     if (scenes::IsLoaded(sceneNameGarage)) levelFromSource = _sourceTypeExtention;
     openworldEventsLevelSource =
         std::string(mapToDownload == MAPS::WASHINGTON ? "LA" : "WASHINGTON") + _sourceTypeExtention;
@@ -189,7 +212,7 @@ void DownloadMapButton::DownloadMap() {
 void DownloadMapButton::OnDownloaded() {
     if (!AssetBundleDownloadManager::IsCarDownloaded(WashingtonCar))
         AssetBundleDownloadManager::DownloadCar(WashingtonCar);
-    UnlockNewMapCar();
+    UnlockNewMapCarForInvitation();
     if (WashintonFtue) SelectWashingtonCar();
     DriveIn(mapToDownload);
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "complete",
@@ -198,7 +221,16 @@ void DownloadMapButton::OnDownloaded() {
 
 void DownloadMapButton::GotoMap() {
     if (isNotification) VNLFirebaseEventsManager::InGameUpsellFirebaseEvent("tap");
-    lastPlayedCity == MAPS::WASHINGTON ? DriveToLA() : DriveToWashington();
+    curMode = ChapterMode::FREE;
+    if (lastPlayedCity == MAPS::WASHINGTON) {
+        lastPlayedCity = MAPS::LA;
+        TakeLACar();
+    } else {
+        lastPlayedCity = MAPS::WASHINGTON;
+        UnlockNewMapCarForInvitation();
+        if (WashintonFtue) SelectWashingtonCar();
+    }
+    CityDrive::Start(true, false);
 }
 
 void DownloadMapButton::HideNotificationEvent() {
@@ -210,10 +242,8 @@ void DownloadMapButton::Enablebanner(float seconds) {
     After(seconds, &DownloadMapButton::ShowBanner);
 }
 
-// TODO(freedrive): the notification animates when the HUD's event list closes, for its first three showings, with the
-// banner hidden meanwhile and shown again through the ads' banner; it turns transparent while the store is open.
 void DownloadMapButton::ShowBanner() {
-    if (banner) banner->SetActive(true);
+    VNLAdHelper::ToggleBanner(true);
 }
 
 // Layouts.
@@ -244,18 +274,42 @@ MapTogglePanel& BuildMapTogglePanel(ui::Node parent) {
 
 namespace {
 
+/// How long the notification calls for attention once it is woken.
+constexpr float kCallSeconds = 3;
+
+/// The notification's call for attention: three pulses, after which the banner may come back.
+void AddCall(DownloadMapButton& button, Object& card) {
+    Animator& animator = card.Add<Animator>();
+    const Ref<DownloadMapButton> owner = &button;
+    animator.AddState("Call", kCallSeconds)
+        .Scale(card, {{0, Vec3(1)},
+                      {0.5f, Vec3(1.06f)},
+                      {1, Vec3(1)},
+                      {1.5f, Vec3(1.06f)},
+                      {2, Vec3(1)},
+                      {2.5f, Vec3(1.06f)},
+                      {kCallSeconds, Vec3(1)}})
+        .Event(kCallSeconds,
+               [owner] {
+                   if (owner) owner->HideNotificationEvent();
+               })
+        .Then("Still");
+    animator.AddState("Still");
+    animator.SetEnabled(false);
+    button.animator = &animator;
+    button.canvasGroup = &button.Self().Add<ui::Group>();
+}
+
 /// The card of the invitation, with the component that runs it given its pictures before it starts.
-template <class Invitation>
-Invitation& BuildInvitation(ui::Node parent, const char* name, bool isNotification) {
+DownloadMapButton& BuildInvitation(ui::Node parent, const char* name, bool isNotification) {
     using namespace theme;
     Object& root = parent->AddChild(name);
     root.Add<ui::Frame>();
-    Invitation* made = nullptr;
+    DownloadMapButton* made = nullptr;
     Build([&] {
         const Node card = Card(root, "card").Row(kGap, {kGap, kGap});
-        Invitation& button = root.Add<Invitation>();
+        DownloadMapButton& button = root.Add<DownloadMapButton>();
         button.isNotification = isNotification;
-        button.banner = card;
         button.laSprite = kCityPictures[static_cast<int>(MAPS::LA)];
         button.washingtonSprite = kCityPictures[static_cast<int>(MAPS::WASHINGTON)];
         button.laCar = CarImagePath(LaCar);
@@ -268,6 +322,7 @@ Invitation& BuildInvitation(ui::Node parent, const char* name, bool isNotificati
         button.downloadMapButton = Primary(words, "download_map", Tr("Download.Map.Button"),
                                            {button, &DownloadMapButton::DownloadMap}, "download");
         button.drive = Primary(words, "drive_map", Tr("Garage.Drive.Button"), {button, &DownloadMapButton::GotoMap});
+        if (isNotification) AddCall(button, card);
         made = &button;
     });
     return *made;
@@ -276,12 +331,17 @@ Invitation& BuildInvitation(ui::Node parent, const char* name, bool isNotificati
 }  // namespace
 
 DownloadMapButton& BuildDownloadMapButton(ui::Node parent, bool isNotification) {
-    return BuildInvitation<DownloadMapButton>(parent, isNotification ? "map_notification" : "map_invitation",
-                                              isNotification);
+    return BuildInvitation(parent, isNotification ? "map_notification" : "map_invitation", isNotification);
 }
 
 DownloadMapButtonGarage& BuildDownloadMapButtonGarage(ui::Node parent) {
-    return BuildInvitation<DownloadMapButtonGarage>(parent, "map_invitation_garage", false);
+    using namespace theme;
+    // Only the download button: the garage's notice around it says what the city brings.
+    const Node root = ui::Row(parent).Named("map_invitation_garage");
+    DownloadMapButtonGarage& button = root->Add<DownloadMapButtonGarage>();
+    button.downloadMapButton =
+        Primary(root, "download_map", Tr("Download.Map.Button"), {button, &DownloadMapButton::DownloadMap}, "download");
+    return button;
 }
 
 }  // namespace MapExtension::UI

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/animation/animator.h"
+#include "engine/base/signal.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "game/content/maps/city_map.h"
+#include "game/core/lib/answer.h"
 
 namespace MapExtension::UI {
 
@@ -32,37 +38,46 @@ public:
     /// The notification's showings: the session count at its last animated one, and all sessions with it.
     static inline constexpr Stored<int> DisplayCount{"washington_notif", 0};
     static inline constexpr Stored<int> SessionCount{"session_count_wn", 0};
+    /// The HUD's notice that its event list has closed, while a HUD is up. The HUD's folder joins it.
+    static inline const Answer<Signal<bool>*> hudEventListClosed{[]() -> Signal<bool>* { return nullptr; }};
+    /// Puts the free-drive ad break's countdown back to its start, when an ad break runs. Free drive joins it.
+    static inline std::function<void()> resetAdBreakTimer;
 
     std::string laSprite, washingtonSprite;  ///< Pictures of the two cities.
     std::string dcCar, laCar;                ///< Pictures of the cars that come with them.
     Ref<ui::Image> mapImage, carImage;
     Ref<ui::Text> infoText, titleText;
-    Ref<Object> downloadMapButton, drive, banner;
+    Ref<Animator> animator;  ///< The notification's call for attention; off until the event list first closes.
+    Ref<Object> downloadMapButton, drive;
     FreeDriveCity mapToDownload = FreeDriveCity::WASHINGTON;
     bool isNotification = false;
     std::string _sourceTypeExtention = "_event_list";
+    Ref<ui::Group> canvasGroup;
 
     void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
 
     void DownloadMap();
     void GotoMap();
     /// The end of the notification's animation: the banner comes back two seconds later.
     void HideNotificationEvent();
+    /// Shows the ad banner that many seconds later.
     void Enablebanner(float seconds = 0);
-    /// Whether the notification still plays its animation: for its first three showings.
-    bool IsAnimated() const;
+    /// The HUD's event list has closed: the notification calls for attention on its first three showings.
+    void OnEventListClosed(bool closed);
 
 private:
     void OnDownloaded();
     void ShowBanner();
-
-    bool animated = false;
 };
 
 /// The garage's invitation to the second city: only its download button, none of the event list's display.
 class DownloadMapButtonGarage : public DownloadMapButton {
 public:
     void OnCreate() override {}
+    void OnStart() override {}
+    void Update() override {}
 };
 
 /// Builders for the free-drive screens that place them.

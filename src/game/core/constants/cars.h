@@ -15,9 +15,6 @@ namespace VNLGameConstants {
 inline constexpr char DefaultCar[] = "Ford_Mustang";
 inline constexpr char WashingtonCar[] = "ts_suv_006";
 inline constexpr char LaCar[] = "hm_mus_004";
-/// Whether the garage says of the cities' cars that they come with their city rather than sell them. Off until both
-/// cities can be driven in, so that neither car stands in the garage without a way to get it.
-inline constexpr bool CityCarsComeWithCities = false;
 
 // Parts of per-car keys.
 inline constexpr char KEY_ISCARUNLOCKED[] = "CarIsUnlock_";

@@ -6,9 +6,11 @@
 #include "game/cars/garage/hud/add_car_in_garage.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
+#include "game/cars/garage/la_car_garage_button.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/showroom_pieces.h"
 #include "game/cars/links/store_link.h"
+#include "game/content/maps/map_screens.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
@@ -115,10 +117,22 @@ void BuildStats(Node details, BaseGarageUIManager& hud) {
     Caption(health, Tr("Garage.Health")).OneLine().Width(88).Align(ui::kRight);
 }
 
-Node AddNotice(Node column, std::string_view name, std::string_view words) {
-    const Node notice = Glass(column, name).BlockTouches(false).Row(0, {kMargin, kTight}).Hidden();
+Node AddNotice(Node column, std::string_view name, std::string_view words, float gap = 0) {
+    const Node notice = Glass(column, name).BlockTouches(false).Row(gap, {kMargin, kTight}).Hidden();
     Body(notice, words).MaxWidth(720);
     return notice;
+}
+
+/// The cities' cars are not sold: each comes with its city, which its notice leads to.
+void BuildCityCarNotices(Node bottom, BaseGarageUIManager& hud) {
+    const Node la = AddNotice(bottom, "first_city_car", Tr("Garage.FirstCityCar"), kGap);
+    LACarGarageButton& drive = la->Add<LACarGarageButton>();
+    drive.button =
+        Primary(la, "drive_la", Tr("EventListPanel.VisitLA.Text"), {drive, &LACarGarageButton::DriveToLA}, "wheel");
+    hud.LAPanel = la;
+    const Node washington = AddNotice(bottom, "second_city_car", Tr("Garage.SecondCityCar"), kGap);
+    MapExtension::UI::BuildDownloadMapButtonGarage(washington);
+    hud.MapDownloadPanel = washington;
 }
 
 void BuyPack(BaseGarage& garage, const std::string& productId, CarsStore::Granted granted = {}) {
@@ -162,11 +176,7 @@ void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.BottomCarUnlockByMissionPanel = mission;
     hud.CarUnlockByMissionPanelText = mission;
     hud.BottomCarUnlockByCratePanel = AddNotice(bottom, "crate_car", Tr("Garage.CrateCar"));
-    // Until both cities can be driven in, the cities' cars are sold like any other.
-    if (VNLGameConstants::CityCarsComeWithCities) {
-        hud.LAPanel = AddNotice(bottom, "first_city_car", Tr("Garage.FirstCityCar"));
-        hud.MapDownloadPanel = AddNotice(bottom, "second_city_car", Tr("Garage.SecondCityCar"));
-    }
+    BuildCityCarNotices(bottom, hud);
     BuildWaysToGet(bottom, garage, hud);
 }
 
