@@ -2,7 +2,7 @@
 
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/content/maps/map_screens.h"
-#include "game/freedrive/free_drive_gameplay_interval_manager.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/level/hud/ui_manager.h"
 
 void JoinFlowToContent() {
