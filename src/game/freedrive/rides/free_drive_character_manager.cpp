@@ -158,3 +158,8 @@ Routine FreeDriveCharacterManager::AfterGetOut() {
         ActiveCharcterPool.erase(active);
     }
 }
+
+Routine FreeDriveCharacterManager::ExecuteAfterTime(float time, std::function<void()> onCallBack) {
+    co_await Seconds(time);
+    if (onCallBack) onCallBack();
+}
