@@ -338,7 +338,6 @@ void FreeDriveGameManager::OnReject() {
     if (pointManager) pointManager->RejectPoint();
     if (characterManager) characterManager->RejectCustomer();
     StartCar();
-    ShowControls();
 }
 
 Routine FreeDriveGameManager::OnPickUpAnimationComplete() {

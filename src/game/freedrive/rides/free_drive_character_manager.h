@@ -64,6 +64,7 @@ private:
     void SideFrom(const ParkedBehaviour& behaviour);
     Routine AfterGetOut();
     void Hide(MainCharacter& character);
+    static void SeatInOpenCar(MainCharacter& character);
 
     ParkedBehaviour pickUpBehaviour, dropBehaviour;
 };

@@ -6,6 +6,7 @@
 #include "game/cars/garage/hud/add_car_in_garage.h"
 #include "game/cars/garage/hud/base_garage_ui_manager.h"
 #include "game/cars/garage/hud/category_strip.h"
+#include "game/cars/garage/hud/la_car_garage_button.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/showroom_pieces.h"
 #include "game/cars/links/store_link.h"
@@ -164,7 +165,10 @@ void BuildBottom(Node stage, BaseGarage& garage, BaseGarageUIManager& hud) {
     hud.BottomCarUnlockByCratePanel = AddNotice(bottom, "crate_car", Tr("Garage.CrateCar"));
     // Until both cities can be driven in, the cities' cars are sold like any other.
     if (VNLGameConstants::CityCarsComeWithCities) {
-        hud.LAPanel = AddNotice(bottom, "first_city_car", Tr("Garage.FirstCityCar"));
+        const Node la = AddNotice(bottom, "first_city_car", Tr("Garage.FirstCityCar"));
+        hud.LAPanel = la;
+        LACarGarageButton& drive = la->Add<LACarGarageButton>();
+        drive.button = Primary(la, "drive_la", Tr("Garage.Drive.Button"), {drive, &LACarGarageButton::OnClick}, "next");
         hud.MapDownloadPanel = AddNotice(bottom, "second_city_car", Tr("Garage.SecondCityCar"));
     }
     BuildWaysToGet(bottom, garage, hud);
