@@ -1,4 +1,5 @@
 #include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/rides/passenger_spot.h"
 #include "game/level/hud/hud_test.h"
 
 namespace {
@@ -125,6 +126,30 @@ TEST_F(ParkDetectorTest, WithTheEventListOpenEveryPointHoldingGivesNoParkAndLeav
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(detector->IsAutoParkTrigger());
     EXPECT_FALSE(CarActive());  // Auto-parking stopped it, and it stays so.
+}
+
+// A spot that holds no passenger or no destination (hidden spots keep their triggers) has nothing to report: the car
+// that the glide stopped drives on, with its controls.
+TEST_F(ParkDetectorTest, ASpotWithNobodyWaitingReportsNoPickUpAndGivesTheCarBack) {
+    Object& object = Object::Create("EmptySpot");
+    MainParkerPoint& parker = object.Add<MainParkerPoint>();
+    PassengerSpot& spot = object.Add<PassengerSpot>();
+    ParkerPoint& point = object.AddChild("Point").Add<ParkerPoint>();
+    parker.ParkerPoints = {point};
+    int pickUps = 0;
+    spot.ParkingSpotEnterTrigger = [&pickUps](const ParkingSpotEnterData&) { ++pickUps; };
+    const Object& car = Level().myCar->Self();
+    object.SetPosition(car.Position() + car.Right()).SetRotation(LookRotation(car.Right()));
+    RunFrames(1);
+
+    parker.OnAutoParkTrigger();
+    RunFor(0.2f);
+    ASSERT_FALSE(ui::FindTappable("gas"));
+    Hold(point);
+    EXPECT_EQ(pickUps, 0);
+    EXPECT_TRUE(CarActive());
+    RunFrames(2);
+    EXPECT_TRUE(ui::FindTappable("gas"));
 }
 
 }  // namespace

@@ -436,7 +436,7 @@ void MissionUIManager::OpenScolvarChapter() {
     // with the rides' exit source, so that the way to the lessons does not hang on the challenge events.
     if (!exitConfirmation) return;
     exitConfirmation->Show();
-    AbondonOpenWorld("show", "road_signs", "levelend_passenger");
+    AbondonOpenWorld("show", "road_signs", "levelend_scolvar");
 }
 
 void MissionUIManager::LearnRoadSigns() {

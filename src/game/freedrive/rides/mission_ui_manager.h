@@ -96,7 +96,7 @@ private:
     std::string multiplyPlacement;
 };
 
-/// A finished ride may lead to the lessons: the place for that is the road-sign chapter.
+/// A marker for layouts of the ride's end; it holds nothing and does nothing.
 class MissionCompleteUI : public Component {};
 
 /// The hub of the ride screens: other features ask it whether a ride screen shows, and it leads from a finished ride
