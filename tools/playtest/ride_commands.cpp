@@ -143,7 +143,7 @@ Json Ride(const Words& words) {
     const int coinsBefore = ScoreManager::GetCoinBalance();
     const DriveResult drop = DriveCourse(toDrop, town_rules::Demands(toDrop.Way()), RideEnded);
     if (drop.result != "paid") return Answer(drop.result, pickUp, &drop, 0, 0);
-    const RideResult& paid = MissionUIManager::Instance->missionRewardsScreen->result;
+    const RideResult& paid = MissionUIManager::instance->missionRewardsScreen->result;
     if (ScoreManager::GetCoinBalance() - coinsBefore != paid.earned)
         Fail(Format("the ride paid {0} coins but the wallet changed by {1}", paid.earned,
                     ScoreManager::GetCoinBalance() - coinsBefore));

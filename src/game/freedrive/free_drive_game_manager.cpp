@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_events.h"
 #include "game/freedrive/parking/main_parker_point.h"
@@ -16,6 +17,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
+#include "game/property/property_markers_holder.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
@@ -56,14 +58,6 @@ bool FreeDriveGameManager::IsAvailable() {
 void FreeDriveGameManager::OnCreate() {
     Instance = this;
     PopulateSpawnPoints();
-}
-
-void FreeDriveGameManager::PopulateSpawnPoints() {
-    spawnPoints.clear();
-    if (!spawnPointGroup) return;
-    for (Object* child : spawnPointGroup->Children()) {
-        if (child->IsActive()) spawnPoints.emplace_back(*child);
-    }
 }
 
 void FreeDriveGameManager::OnStart() {
@@ -113,7 +107,7 @@ void FreeDriveGameManager::RegisterEvents() {
 }
 
 void FreeDriveGameManager::InitGame() {
-    CurrentGameState = State::INGAME;
+    GameManagerBase::InitGame();
     MissionManager::Get().Init();
     if (characterManager) characterManager->Init();
     // The ad break's timer stops while a spot holds the car; it is not here yet, so the action does nothing more.
@@ -127,7 +121,16 @@ void FreeDriveGameManager::OnCarSpawned(Object& car, bool needToRespawn) {
     const bool promoted = cameFromPassengerPromoPopup || cameFromSpeedControlPromoPopup ||
                           cameFromValetParkingPromoPopup || cameFromGarageRentalPopup;
     if (promoted) {
-        if (cameFromPassengerPromoPopup) Start(&FreeDriveGameManager::MovetoNextPasenger);
+        const bool inLa = LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA;
+        if (cameFromPassengerPromoPopup) {
+            Start(&FreeDriveGameManager::MovetoNextPasenger);
+        } else if (cameFromSpeedControlPromoPopup && inLa) {
+            Start(&FreeDriveGameManager::MovetoNextSCPoint);
+        } else if (cameFromValetParkingPromoPopup) {
+            Start(&FreeDriveGameManager::MovetoNextVCPoint);
+        } else if (cameFromGarageRentalPopup && inLa) {
+            Start(&FreeDriveGameManager::MovetoNextPropertyPoint);
+        }
         kMinimapOnboarding = 1;
         cameFromPassengerPromoPopup = cameFromSpeedControlPromoPopup = cameFromValetParkingPromoPopup =
             cameFromGarageRentalPopup = false;
@@ -153,6 +156,38 @@ Routine FreeDriveGameManager::Resethealth() {
 Routine FreeDriveGameManager::MovetoNextPasenger() {
     co_await Seconds(kPromotionDelay);
     if (MyCarControl* car = Car()) MoveToNextPickupPoint(*car);
+}
+
+namespace {
+
+MainParkerPoint* MarkerOf(const Ref<Object>& marker) {
+    return marker ? marker->Get<MainParkerPoint>() : nullptr;
+}
+
+}  // namespace
+
+Routine FreeDriveGameManager::MovetoNextSCPoint() {
+    co_await Seconds(kPromotionDelay);
+    const GameManager* level = Level();
+    MainParkerPoint* marker = level ? MarkerOf(level->speedControlSpaenPoint) : nullptr;
+    if (MyCarControl* car = Car(); car && marker) MoveToPickUpPoint(*car, *marker);
+}
+
+Routine FreeDriveGameManager::MovetoNextVCPoint() {
+    co_await Seconds(kPromotionDelay);
+    const GameManager* level = Level();
+    MainParkerPoint* marker = level ? MarkerOf(level->valetParkingSpawnPoint) : nullptr;
+    if (MyCarControl* car = Car(); car && marker) MoveToPickUpPoint(*car, *marker);
+}
+
+Routine FreeDriveGameManager::MovetoNextPropertyPoint() {
+    co_await Seconds(kPromotionDelay);
+    if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
+}
+
+Routine FreeDriveGameManager::ExecuteAfterTime(float time, std::function<void()> onCallBack) {
+    co_await Seconds(time);
+    if (onCallBack) onCallBack();
 }
 
 void FreeDriveGameManager::PlaceAt(const Object& point) {
@@ -229,22 +264,13 @@ void FreeDriveGameManager::ContinueGame() {
 }
 
 void FreeDriveGameManager::NextGame() {
-    CurrentGameState = State::INGAME;
-    StartCar();
+    GameManagerBase::NextGame();
     if (characterManager) characterManager->ReSet();
     if (pointManager) pointManager->ReSet();
 }
 
-void FreeDriveGameManager::PauseGame() {
-    StopCar();
-}
-
-void FreeDriveGameManager::ResumeGame() {
-    StartCar();
-}
-
 void FreeDriveGameManager::ReTryGame() {
-    CurrentGameState = State::INGAME;
+    GameManagerBase::ReTryGame();
     StopAllRoutines();
     StopNavigation();
     if (characterManager) characterManager->Refresh();
@@ -252,8 +278,7 @@ void FreeDriveGameManager::ReTryGame() {
 }
 
 void FreeDriveGameManager::RePlayGame() {
-    CurrentGameState = State::INGAME;
-    StopCar();
+    GameManagerBase::RePlayGame();
     StopAllRoutines();
     StopNavigation();
     if (characterManager) {
@@ -265,8 +290,7 @@ void FreeDriveGameManager::RePlayGame() {
 
 void FreeDriveGameManager::ReTryGameWithNewCar() {
     if (characterManager) characterManager->Refresh();
-    CurrentGameState = State::INGAME;
-    StopCar();
+    GameManagerBase::ReTryGameWithNewCar();
     StopAllRoutines();
     StopNavigation();
     Start(&FreeDriveGameManager::RetryAfter, 0.5f, 0.5f, MissionState::ReTryWtihNewCar, true);
@@ -274,19 +298,16 @@ void FreeDriveGameManager::ReTryGameWithNewCar() {
 
 Routine FreeDriveGameManager::RetryAfter(float first, float second, MissionState state, bool) {
     co_await Seconds(first);
-    if (MyCarControl* car = Car()) {
-        car->Self().SetActive(false);
-        car->Self().SetActive(true);
-    }
+    ReStartCarPoint();
     if (const auto hud = UIManager::ui()) hud->HideNotificationPanel();
     co_await Seconds(second);
     OnAccept(state);
 }
 
 void FreeDriveGameManager::WinGame() {
-    CurrentGameState = State::GAMEWIN;
-    if (MissionUIManager::Instance && parkingSpotEnterData)
-        MissionUIManager::Instance->missionRewardsScreen->Show(*parkingSpotEnterData);
+    GameManagerBase::WinGame();
+    if (MissionUIManager::instance && parkingSpotEnterData)
+        MissionUIManager::instance->missionRewardsScreen->Show(*parkingSpotEnterData);
     if (const auto hud = UIManager::ui()) {
         hud->ShowOnScreenUI();
         hud->HideOnScreenUI();
@@ -303,8 +324,8 @@ void FreeDriveGameManager::ParkingSpotEnterTrigger(const ParkingSpotEnterData& d
     MissionEvent::MissionStateChanged(MissionState::Init);
     StopCar();
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
-    if (MissionUIManager::Instance) {
-        MissionUIManager::Instance->missionIntroScreen->Show(
+    if (MissionUIManager::instance) {
+        MissionUIManager::instance->missionIntroScreen->Show(
             data, [this](bool accepted) { accepted ? OnAccept(MissionState::Accept) : OnReject(); });
     }
 }
@@ -321,7 +342,6 @@ void FreeDriveGameManager::OnReject() {
     if (pointManager) pointManager->RejectPoint();
     if (characterManager) characterManager->RejectCustomer();
     StartCar();
-    ShowControls();
 }
 
 Routine FreeDriveGameManager::OnPickUpAnimationComplete() {

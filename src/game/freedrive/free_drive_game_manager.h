@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/freedrive/game_manager_base.h"
 #include "game/openworld/free_drive_point_manager.h"
 
 class FreeDriveCharacterManager;
@@ -14,15 +15,10 @@ class MainParkerPoint;
 
 /// The controller of a free-drive session: places the player's car in the city, wires the passenger spots and the
 /// passengers to itself, and drives each ride from the pick-up to the reward screen.
-class FreeDriveGameManager : public Component {
+class FreeDriveGameManager : public GameManagerBase {
 public:
-    enum class State { INGAME = 1, GAMEWIN = 3 };
     static inline Ref<FreeDriveGameManager> Instance;
 
-    Ref<Object> spawnPointGroup;
-    std::vector<Ref<Object>> spawnPoints;
-    Ref<Object> ftueTransform;
-    State CurrentGameState = State::INGAME;
     Ref<FreeDrivePointManager> pointManager;
     Ref<FreeDriveCharacterManager> characterManager;
     int spawnPointIndex = 0;
@@ -37,15 +33,13 @@ public:
     void OnDestroy() override;
 
     void OnCarSpawned(Object& car, bool needToRespawn = true);
-    void InitGame();
-    void ContinueGame();
-    void NextGame();
-    void ReTryGame();
-    void RePlayGame();
-    void ReTryGameWithNewCar();
-    void WinGame();
-    void PauseGame();
-    void ResumeGame();
+    void InitGame() override;
+    void ContinueGame() override;
+    void NextGame() override;
+    void ReTryGame() override;
+    void RePlayGame() override;
+    void ReTryGameWithNewCar() override;
+    void WinGame() override;
 
     void ParkingSpotEnterTrigger(const ParkingSpotEnterData& data);
     void OnAccept(MissionState state = MissionState::Init);
@@ -63,8 +57,10 @@ public:
     void MoveToClosestPickupPoint(MyCarControl* car);
     void MoveToDropPoint(MyCarControl& car);
 
+    /// Waits `time` seconds, then calls `onCallBack`.
+    Routine ExecuteAfterTime(float time, std::function<void()> onCallBack);
+
 private:
-    void PopulateSpawnPoints();
     void RegisterEvents();
     void PlaceAt(const Object& point);
     void StopCar();
@@ -72,6 +68,9 @@ private:
     void MoveCarFacing(MyCarControl& car, Vec3 from, Vec3 towards);
     Routine Resethealth();
     Routine MovetoNextPasenger();
+    Routine MovetoNextSCPoint();
+    Routine MovetoNextVCPoint();
+    Routine MovetoNextPropertyPoint();
     Routine OnPickUpAnimationComplete();
     Routine RetryAfter(float first, float second, MissionState state, bool withNewCar);
 

@@ -1,6 +1,7 @@
 #include "game/openworld/free_drive_point_manager.h"
 
 #include <limits>
+#include <map>
 
 #include "engine/scene/object.h"
 
@@ -88,4 +89,18 @@ ParkingSpot* FreeDrivePointManager::GetNextPickupPoint(ParkingSpot& spot) const 
     const auto found = std::ranges::find(ParkingSpotList, &spot);
     if (found == ParkingSpotList.end() || found + 1 == ParkingSpotList.end()) return ParkingSpotList.front().Get();
     return (found + 1)->Get();
+}
+
+bool FreeDrivePointManager::ValidateParkingSpots() {
+    if (ParkingSpotList.empty()) return false;
+    std::map<std::string, int> counts;
+    for (const Ref<ParkingSpot>& spot : ParkingSpotList) ++counts[spot->Self().name];
+    std::string duplicates;
+    for (const auto& [spotName, count] : counts) {
+        if (count < 2) continue;
+        duplicates += (duplicates.empty() ? "" : ",") + spotName;
+    }
+    if (duplicates.empty()) return false;
+    parkingSpotValidationInfo = "There are duplicates in parking spot list: " + duplicates;
+    return true;
 }

@@ -59,6 +59,7 @@ public:
     Ref<ParkingSpot> PickUpPoint, DropPoint, LastDropPoint;
     std::function<void(const ParkingSpotEnterData&)> OnParkingSpotEnterTrigger;
     std::function<void(const ParkingSpotData&)> OnParkingSpotExitTrigger;
+    std::string parkingSpotValidationInfo;  ///< What the check for spots of one name found.
 
     void OnCreate() override { Instance = this; }
     void OnStart() override;
@@ -77,6 +78,10 @@ public:
     ParkingSpot* GetClosestPickupPoint(Vec3 position) const;
     /// The next in the list, wrapping; the first for a spot not in it.
     ParkingSpot* GetNextPickupPoint(ParkingSpot& spot) const;
+    /// A layout check: whether two spots share an object name, which rides that match spots by name cannot tell
+    /// apart. Writes the names to `parkingSpotValidationInfo`.
+    bool ValidateParkingSpots();
+    void PopulateParkingSpots() {}
     std::string GetCurrentCharacterName() const { return PickUpPoint ? PickUpPoint->currentCharacterName : ""; }
 
     /// Whichever free drive fills: puts the car at the next spawn point.

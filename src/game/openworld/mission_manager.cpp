@@ -32,12 +32,14 @@ void MissionManager::OnInitMission(const RideOffer& offer) {
     ride.passengerName = offer.passengerName;
     ride.StartPointName = offer.pickUp.pointName;
     ride.EndPointName = offer.drop.pointName;
+    OnChangeCallBack();
 }
 
 void MissionManager::OnUpdateMission(BasePoint targetPoint) {
     if (!isMissionActive()) return;
     MissionList.back().DropPoint = targetPoint;
     MissionList.back().EndPointName = targetPoint.pointName;
+    OnChangeCallBack();
 }
 
 void MissionManager::OnMissionStateChanged(MissionState newState) {
@@ -50,4 +52,5 @@ void MissionManager::OnMissionStateChanged(MissionState newState) {
     if (ride.state == MissionState::Aborted) return;
     if (ride.state == MissionState::Completed && newState != MissionState::RePlay) return;
     ride.SetState(newState);
+    OnChangeCallBack();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +30,14 @@ enum class PointType { EntryOnly, ExitOnly, Both };
 
 /// A named place where a ride starts or ends. Its name is also the key of its words in the text tables.
 struct BasePoint {
+    /// The place names that points are given, as the city's layout offers them; nothing reads it in play.
+    static const std::array<std::string_view, 301> PointNameList;
+
     std::string pointName;
-    PointType pointType = PointType::Both;
+    ::PointType pointType = ::PointType::Both;
+
+    const std::string& PointName() const { return pointName; }
+    ::PointType PointType() const { return pointType; }
 
     std::string localisedPointNameKey() const { return "Mission.PointName." + pointName; }
     std::string LocalisedPointName() const;
@@ -78,6 +85,8 @@ class MissionManager : public Component {
 public:
     static inline Ref<MissionManager> Instance;
     std::vector<RegularMission> MissionList;
+    /// Raised after each change the registry makes to its rides.
+    static inline Signal<> OnChangeCallBack;
 
     /// What an accepted ride records before anything else: health restored, start values taken. Free drive fills it.
     static inline std::function<void()> recordRideStart;

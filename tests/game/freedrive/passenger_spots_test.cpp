@@ -110,4 +110,24 @@ TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare)
     }
 }
 
+/// The layout checks of a built city: a road to every drop of every spot, and no two spots of one name.
+TEST_F(PassengerSpotsTest, TheLayoutChecksFindEveryDropByRoadAndSpotsThatShareAName) {
+    LoadScene([](Object& root) { BuildCityMarkers(root, LaMarkers()); }, "OpenWorld_Markers_LA");
+    FreeDrivePointManager& points = *FreeDrivePointManager::Instance;
+    for (const Ref<ParkingSpot>& listed : points.ParkingSpotList) {
+        auto& spot = dynamic_cast<PassengerSpot&>(*listed);
+        spot.ValidateDropPoints();
+        EXPECT_FALSE(spot.dropPointsNotReachable) << spot.dropPointValidationInfo;
+        EXPECT_TRUE(spot.dropPointValidationInfo.starts_with("All Good!!")) << spot.dropPointValidationInfo;
+        EXPECT_EQ(std::ranges::count(spot.dropPointValidationInfo, '\n'), std::ssize(spot.DropPointList));
+    }
+    EXPECT_EQ(PassengerSpot::GetAllDropPointFromScene().size(), points.ParkingSpotList.size());
+
+    EXPECT_FALSE(points.ValidateParkingSpots());
+    points.ParkingSpotList.at(1)->Self().name = points.ParkingSpotList.at(0)->Self().name;
+    EXPECT_TRUE(points.ValidateParkingSpots());
+    EXPECT_EQ(points.parkingSpotValidationInfo,
+              "There are duplicates in parking spot list: " + points.ParkingSpotList.at(0)->Self().name);
+}
+
 }  // namespace

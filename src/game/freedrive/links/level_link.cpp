@@ -12,7 +12,7 @@ void JoinFreeDriveToLevel() {
         [] { return MissionUIManager::IsRewardScreenShowing() || MissionUIManager::IsIntroScreenShowing(); });
     LevelFreeDrive::rideRewardShowing.Join(MissionUIManager::IsRewardScreenShowing);
     LevelFreeDrive::learnRoadSignsFromRide.Add(Forever(), [] {
-        if (MissionUIManager::Instance) MissionUIManager::Instance->LearnRoadSigns();
+        if (MissionUIManager::instance) MissionUIManager::instance->LearnRoadSigns();
     });
     LevelFreeDrive::roadSignsRearmed.Add(Forever(), [] {
         if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->Reset();

@@ -214,6 +214,7 @@ void ParkerPoint::OnTriggerEnter(Collider& other) {
         return;
     }
     LogInfo("PASSENGER: Car Collided 3");
+    LogInfo(Format("PASSENGER: Magnitude {0} AutoParkingSpeed {1}", Speed(), AutoParkingSpeed));
     IsTrigger = false;
     Start(&ParkerPoint::CheckVelocity, 0.f);
     if (Speed() < AutoParkingSpeed && TriggerAutoPark) TriggerAutoPark();

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/templates.h"
 #include "game/vehicle/characters/main_character.h"
+#include "game/vehicle/characters/vehicle_character_settings.h"
 
 namespace {
 
@@ -47,6 +48,16 @@ void FreeDriveCharacterManager::SetDropBehaviour(ParkedBehaviour behaviour) {
 
 bool FreeDriveCharacterManager::HasTemplate(const std::string& name) const {
     return std::ranges::any_of(AllCharctersList, [&](const std::string& path) { return NameOf(path) == name; });
+}
+
+void FreeDriveCharacterManager::SeatInOpenCar(MainCharacter& character) {
+    // Settling the passenger turns it about where it stood waiting; in sight in a car without a roof, it is put back
+    // in its seat, facing the way the car does, and rides there.
+    const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    if (!car || !car->isOpenTop || !character.CharacterToggleMesh) return;
+    Object& figure = character.CharacterToggleMesh->Self();
+    figure.SetPosition(car->Self().PointToWorld(car->Seat()));
+    figure.SetRotation(car->Self().Rotation());
 }
 
 void FreeDriveCharacterManager::Hide(MainCharacter& character) {
@@ -137,6 +148,7 @@ bool FreeDriveCharacterManager::IsCharacterPickedinRide(const std::string& name)
 void FreeDriveCharacterManager::GetInAnimationComplete() {
     if (!CurrentCharacter) return;
     CurrentCharacter->GetInAnimationComplete();
+    SeatInOpenCar(*CurrentCharacter);
     if (OnGetInAnimationComplete) OnGetInAnimationComplete();
 }
 
@@ -157,4 +169,9 @@ Routine FreeDriveCharacterManager::AfterGetOut() {
         FreeCharcterPool.push_back(*active);
         ActiveCharcterPool.erase(active);
     }
+}
+
+Routine FreeDriveCharacterManager::ExecuteAfterTime(float time, std::function<void()> onCallBack) {
+    co_await Seconds(time);
+    if (onCallBack) onCallBack();
 }

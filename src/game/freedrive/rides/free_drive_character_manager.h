@@ -19,6 +19,7 @@ public:
     static constexpr size_t kMostPicked = 4;  ///< Passengers remembered as carried.
     static constexpr float kGetOutWait = 2;   ///< Seconds from the start of the way out to the reward.
 
+    int city = 0;  ///< Not read.
     /// The templates by path; a passenger is named by its figure's name, the last word of the path.
     std::vector<std::string> AllCharctersList;
     Ref<Object> ActiveCharcterHeader, DeActiveCharcterHeader;
@@ -53,6 +54,8 @@ public:
 
     void GetInAnimationComplete();
     void GetOutAnimationComplete();
+    /// Waits `time` seconds, then calls `onCallBack`.
+    Routine ExecuteAfterTime(float time, std::function<void()> onCallBack);
 
     /// The name a template gives its passenger.
     static std::string NameOf(const std::string& templatePath);
@@ -61,6 +64,7 @@ private:
     void SideFrom(const ParkedBehaviour& behaviour);
     Routine AfterGetOut();
     void Hide(MainCharacter& character);
+    static void SeatInOpenCar(MainCharacter& character);
 
     ParkedBehaviour pickUpBehaviour, dropBehaviour;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/level/screens/confirmation_popup.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -9,19 +10,25 @@ using ui::Node;
 constexpr float kOfferWidth = 560;
 constexpr float kResultWidth = 640;
 constexpr float kRowHeight = 44;
+constexpr float kCountWidth = 72;
 
-/// A line of the result: what it is on the left, the amount on the right.
+Ref<ui::Text> TextOf(Node node) {
+    return Ref<ui::Text>(&node.As<ui::Text>());
+}
+
+/// A line of the result: what it is on the left, how many in the middle, the coins on the right.
 Ref<ui::Text> AddAmountRow(Node column, std::string_view name, std::string_view words, Color color,
-                           std::string_view icon = "coin") {
+                           Ref<ui::Text>* count = nullptr) {
     const Node row = ui::Row(column, theme::kGap).Named(name).FillWidth().Height(kRowHeight);
     theme::Body(row, words).Tint(theme::kMuted).Align(ui::kLeft).Grow();
+    if (count) *count = TextOf(theme::Body(row, "").Tint(theme::kMuted).OneLine().Width(kCountWidth));
     const Node amount = theme::Title(row, "0").Tint(color).OneLine();
-    theme::Icon(row, icon, 28);
-    return Ref<ui::Text>(&amount.As<ui::Text>());
+    theme::Icon(row, "coin", 28);
+    return TextOf(amount);
 }
 
 void BuildOffer(Node screen, MissionUIManager& hub) {
-    RideIntroScreen& intro = screen->Add<RideIntroScreen>();
+    MissionIntroScreen& intro = screen->Add<MissionIntroScreen>();
     hub.missionIntroScreen = intro;
     // In the lower left corner: the car stands in the middle, and the passenger at its right, on the kerb.
     const Node panel = theme::Panel(screen, "ride_offer")
@@ -30,52 +37,59 @@ void BuildOffer(Node screen, MissionUIManager& hub) {
                            .Column(theme::kGap, {theme::kMargin, theme::kWide})
                            .SlideIn({-160, 0})
                            .Hidden();
-    intro.panel = panel;
+    intro.ThisPanal = panel;
     theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).Align(ui::kLeft).FillWidth().UpperCase();
     const Node who = ui::Row(panel, theme::kGap).FillWidth();
     theme::Icon(who, "person", 40);
-    intro.passengerText = Ref<ui::Text>(&theme::Heading(who, "").Align(ui::kLeft).OneLine().Grow().As<ui::Text>());
+    intro.passengerText = TextOf(theme::Heading(who, "").Align(ui::kLeft).OneLine().Grow());
+    intro.DebugStartingPointText = TextOf(theme::Caption(who, "").OneLine());
 
     const Node where = ui::Row(panel, theme::kTight).FillWidth();
     theme::Icon(where, "pin", 28).Tint(theme::kAmber);
-    intro.destinationText = Ref<ui::Text>(&theme::Title(where, "").Align(ui::kLeft).OneLine().Grow().As<ui::Text>());
+    intro.destinationValueText = TextOf(theme::Title(where, "").Align(ui::kLeft).OneLine().Grow());
 
     const Node facts = ui::Row(panel, theme::kGap).FillWidth();
-    const Node miles = theme::Chip(facts, "ride_miles", "road", "");
-    intro.milesText = Ref<ui::Text>(&miles.As<ui::Text>());
-    const Node fare = theme::Chip(facts, "ride_fare", "coin", "");
-    intro.fareText = Ref<ui::Text>(&fare.As<ui::Text>());
+    intro.distanceValueText = TextOf(theme::Chip(facts, "ride_miles", "road", ""));
+    intro.MaximumFareValue = TextOf(theme::Chip(facts, "ride_fare", "coin", ""));
     ui::Spacer(facts);
 
     const Node buttons = ui::Row(panel, theme::kGap).FillWidth();
-    theme::Secondary(buttons, "ride_reject", Tr("Ride.Offer.Reject"), {intro, &RideIntroScreen::Reject});
+    intro.RejectBtn =
+        theme::Secondary(buttons, "ride_reject", Tr("Ride.Offer.Reject"), {intro, &MissionIntroScreen::RejectMission});
     ui::Spacer(buttons);
-    intro.acceptButton =
-        theme::Primary(buttons, "ride_accept", Tr("Ride.Offer.Accept"), {intro, &RideIntroScreen::Accept}, "check");
+    intro.AcceptBtn = theme::Primary(buttons, "ride_accept", Tr("Ride.Offer.Accept"),
+                                     {intro, &MissionIntroScreen::AcceptMission}, "check");
 }
 
 void BuildResult(Node screen, MissionUIManager& hub) {
-    RideRewardScreen& reward = screen->Add<RideRewardScreen>();
-    hub.missionRewardsScreen = reward;
+    // The screen's component sits on the object that is shown and hidden, so that its enable hook reports the view.
     const Node scrim = theme::Scrim(screen, "ride_result").Hidden();
-    reward.panel = scrim;
+    MissionRewardsScreen& reward = scrim->Add<MissionRewardsScreen>();
+    hub.missionRewardsScreen = reward;
+    reward.thisPanel = scrim;
+    reward.penaltyColor = theme::kRed;
+    reward.titleTextForStars = {"InterimScreen.GoodJob.Text", "InterimScreen.Great.Text", "InterimScreen.Superb.Text"};
     const Node panel =
         theme::Panel(scrim, "panel").Width(kResultWidth).Column(theme::kGap, {theme::kWide, theme::kWide}).PopIn();
-    reward.titleText = Ref<ui::Text>(&theme::Heading(panel, "").Align({0.5f, 0.5f}).As<ui::Text>());
-    reward.destinationText = Ref<ui::Text>(&theme::Body(panel, "").Tint(theme::kMuted).As<ui::Text>());
-    const Node stars = theme::Stars(panel, 0, 64);
-    reward.stars = stars;
+    reward.titleText = TextOf(theme::Heading(panel, "").Align({0.5f, 0.5f}));
+    reward.destinationText = TextOf(theme::Body(panel, "").Tint(theme::kMuted));
+    reward.starDisplay = theme::Stars(panel, 0, 64);
     theme::Divider(panel);
-    reward.fareText = AddAmountRow(panel, "fare", Tr("Ride.Result.Fare"), theme::kText);
-    reward.damageText = AddAmountRow(panel, "damage", Tr("Ride.Result.Damage"), theme::kRed);
-    reward.rulesText = AddAmountRow(panel, "rules", Tr("Ride.Result.Rules"), theme::kRed);
+    reward.totalFaretext = AddAmountRow(panel, "fare", Tr("Ride.Result.Fare"), theme::kText);
+    reward.damagePenaltyText =
+        AddAmountRow(panel, "damage", Tr("Ride.Result.Damage"), theme::kRed, &reward.damagesNoText);
+    reward.rulesPenaltyText =
+        AddAmountRow(panel, "rules", Tr("Ride.Result.Rules"), theme::kRed, &reward.rulesBrokenText);
     theme::Divider(panel);
-    reward.earnedText = AddAmountRow(panel, "earned", Tr("InterimScreen.TotalEarned.Text"), theme::kAmber);
+    reward.totalEarningstext = AddAmountRow(panel, "earned", Tr("InterimScreen.TotalEarned.Text"), theme::kAmber);
 
-    const Node buttons = ui::Row(panel, theme::kGap).FillWidth();
-    theme::Secondary(buttons, "open_world", Tr("Ride.Result.DriveOn"), {reward, &RideRewardScreen::BackToOpenWorld});
-    ui::Spacer(buttons);
-    theme::Primary(buttons, "next_passenger", Tr("Ride.Result.Next"), {reward, &RideRewardScreen::NextPassenger},
+    const Node next = ui::Row(panel, theme::kGap).Named("next_passenger_panel").FillWidth();
+    reward.nextPassengerPanel = next;
+    theme::IconButton(next, "learn_road_signs", "sign", {hub, &MissionUIManager::OpenScolvarChapter});
+    theme::IconButton(next, "garage", "garage", {reward, &MissionRewardsScreen::GoToGarage});
+    ui::Spacer(next);
+    theme::Secondary(next, "open_world", Tr("Ride.Result.DriveOn"), {reward, &MissionRewardsScreen::BackToOpenWorld});
+    theme::Primary(next, "next_passenger", Tr("Ride.Result.Next"), {reward, &MissionRewardsScreen::NextMission},
                    "next");
 }
 
@@ -87,7 +101,7 @@ void BuildBanner(Node screen, MissionUIManager& hub) {
                             .Hidden();
     hub.rideBanner = banner;
     theme::Icon(banner, "pin", 28).Tint(theme::kAmber);
-    hub.rideBannerText = Ref<ui::Text>(&theme::Label(banner, "").OneLine().As<ui::Text>());
+    hub.rideBannerText = TextOf(theme::Label(banner, "").OneLine());
 }
 
 }  // namespace
@@ -99,4 +113,5 @@ void BuildRideScreens(Object& root) {
     BuildBanner(screen, hub);
     BuildOffer(screen, hub);
     BuildResult(screen, hub);
+    hub.exitConfirmation = BuildConfirmationPopup(screen, ExitGameFrom::passenger);
 }

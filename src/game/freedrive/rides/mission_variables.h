@@ -19,6 +19,13 @@ inline DateTime MissionStartTime{};
 inline int ActualFareAmount = 0;
 inline int TotalEarnedAmount = 0;
 
+inline int DamageAtMissionStart() {
+    return damageAtMissionStart;
+}
+inline int RulesBrokenAtMissionStart() {
+    return rulesBrokenAtMissionStart;
+}
+
 void Init(int damageAtStart, int rulesBrokenAtStart);
 /// Coins: 185..200 up to half a mile, 225..250 up to 1.2 miles, 275..299 beyond; times the fare multiplier.
 int GetActualFareAmount(float distanceInMiles);

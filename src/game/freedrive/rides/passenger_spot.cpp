@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/lib/helpers.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/vehicle/characters/character_point.h"
@@ -168,7 +169,7 @@ int PassengerSpot::RotationIndex() {
         }
         const std::string& name = CharcterNameList.at(static_cast<size_t>(i));
         if (name == lastCharacterName) {
-            LogInfo("Last Passenger : new passenger are same : " + name);
+            LogError("Last Passenger : new passenger are same : " + name);
         } else if (!passengers || !passengers->HasTemplate(name)) {
             LogInfo("Last Passenger : last condition : " + name);
         } else if (passengers->IsCharacterPickedinRide(name)) {
@@ -188,7 +189,7 @@ MainCharacter* PassengerSpot::GetAttachedCharcter() {
         LogError("PASSENGER: Programmer Pls Check! No Charcters  Added");
         return nullptr;
     }
-    LogInfo("Last Passenger :" + lastCharacterName);
+    LogError("Last Passenger :" + lastCharacterName);
     const int index = RotationIndex();
     if (index < 0) return nullptr;
     const std::string& name = CharcterNameList.at(static_cast<size_t>(index));
@@ -228,7 +229,7 @@ void PassengerSpot::CarParked() {
         HideView();
         if (Passengers()) Passengers()->SetDropBehaviour(behaviour);
         if (ParkingSpotExitTrigger) ParkingSpotExitTrigger({parkingPoint});
-        LogInfo(Format("PASSENGER: {0} => {1} => End Mission", directionWord, parkingPoint.pointName));
+        LogError(Format("PASSENGER: {0} => {1} => End Mission", directionWord, parkingPoint.pointName));
         return;
     }
     if (!AttachedCharacter || !AttachedDropPoint) return GiveBackCar();
@@ -244,4 +245,38 @@ void PassengerSpot::CarParked() {
     if (ParkingSpotEnterTrigger) ParkingSpotEnterTrigger(data);
     if (direction == ParkedDirection::Opposite)
         LogInfo(Format("PASSENGER: {0} => {1} => Start Mission", directionWord, parkingPoint.pointName));
+}
+
+// Layout checks.
+
+std::vector<PassengerSpot*> PassengerSpot::GetAllDropPointFromScene() {
+    std::vector<PassengerSpot*> drops;
+    for (PassengerSpot* spot : FindComponents<PassengerSpot>()) {
+        if (spot->parkingPoint.pointType != PointType::EntryOnly) drops.push_back(spot);
+    }
+    return drops;
+}
+
+void PassengerSpot::ValidateDropPoints() {
+    dropPointValidationInfo = "Validating...";
+    dropPointsNotReachable = false;
+    RideRoute* route = RideRoute::instance.Get();
+    if (!route) return;
+    std::string unreachable, distances;
+    for (const Ref<PassengerSpot>& drop : DropPointList) {
+        if (!drop) continue;
+        const Object& to = drop->Self();
+        const std::optional<float> metres =
+            route->Plan(Self().Position(), -Self().Right(), to.Position(), -to.Right(), false);
+        const std::string& name = drop->parkingPoint.pointName;
+        if (!metres) {
+            dropPointsNotReachable = true;
+            unreachable += "\n" + name;
+            continue;
+        }
+        distances += Format("\nDistance:({0},{1:F2})", name, *metres);
+    }
+    dropPointValidationInfo =
+        (dropPointsNotReachable ? "Not reachable drop points: " + unreachable : std::string("All Good!!")) + distances;
+    dropPointsInfo = dropPointsNotReachable ? NoteKind::Error : NoteKind::Info;
 }

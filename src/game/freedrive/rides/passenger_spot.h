@@ -26,7 +26,14 @@ public:
     Ref<CharacterPoint> characterPoint;
     std::vector<std::string> CharcterNameList;
     std::vector<Ref<PassengerSpot>> DropPointList;
-    Ref<Object> spotName;  ///< The label, or none.
+    Ref<Object> spotName;         ///< The label, or none.
+    Ref<Object> passenger_point;  ///< The spot's icon on the minimap, or none.
+
+    /// How a layout check of the drops reads in the editor.
+    enum class NoteKind { Info, Warning, Error };
+    std::string dropPointValidationInfo = "Not Validated";
+    bool dropPointsNotReachable = false;
+    NoteKind dropPointsInfo = NoteKind::Info;
 
     static inline std::string lastCharacterName;
     int lastDropPointIndex = 0;
@@ -62,6 +69,12 @@ public:
 
     void OnBecameSeen();
     void OnBecameUnseen();
+
+    /// Layout helpers: every spot that a ride may end at, the characters (none), and a check that a road leads to
+    /// each drop, which writes its report to `dropPointValidationInfo`.
+    static std::vector<PassengerSpot*> GetAllDropPointFromScene();
+    static std::vector<std::string> GetAllCharacters() { return {}; }
+    void ValidateDropPoints();
 
 private:
     void ShowViewAs(Color tint, bool start);

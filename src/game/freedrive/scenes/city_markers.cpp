@@ -231,7 +231,8 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     for (size_t i = 0; i < spawns.size(); ++i) group.AddChild(Format("Spawn{0}", i + 1)).SetPose(spawns[i]);
     manager.spawnPointGroup = group;
     // A first session starts before the first spot, with its passenger in view.
-    if (!spawns.empty()) manager.ftueTransform = group.AddChild("FirstSession").SetPose(spawns.front());
+    // Beside the spawn points, not among them: every active object under the group is a spawn point.
+    if (!spawns.empty()) manager.ftueTransform = manager.Self().AddChild("FirstSession").SetPose(spawns.front());
     manager.Self().Add<RideRoute>().network = &roads;
     rides.AddChild("OpenWorldRoadSignHolder").Add<OpenWorldRoadSignHolder>();
 

@@ -39,6 +39,20 @@ void StandUp(Animator& animator) {
     figure.walks = true;
 }
 
+/// The goal, or short of the first solid on the level way there: a passenger walking off goes round no rail or wall,
+/// so it stops before one.
+Vec3 ClearOfSolids(Vec3 from, Vec3 goal) {
+    constexpr float kWaist = 0.7f, kClearance = 0.35f;  ///< Metres.
+    const Vec3 way = (goal - from) * Vec3(1, 0, 1);
+    const float length = glm::length(way);
+    if (length < 0.01f) return goal;
+    const MyCarControl* car = vehicle::PlayerCar();
+    const physics::Filter filter{.ignore = car ? &car->MyRigidbody() : nullptr};
+    const auto hit = physics::Raycast(from + kUp * kWaist, way / length, length + kClearance, filter);
+    if (!hit) return goal;
+    return from + way / length * std::max(0.f, hit->distance - kClearance);
+}
+
 void WalkTo(Object& person, Vec3 goal) {
     Face(person, goal);
     person.SetPosition(MoveTowards(person.Position(), goal, kWalkingSpeed * clocks::DeltaTime()));
@@ -74,7 +88,7 @@ AnimatorState& AddGettingOut(Animator& animator) {
             return Climb(climber.Self(), 1 - climber.StateTime() / kClimbTime);
         }
         StandUp(climber);
-        WalkTo(climber.Self(), car->Self().PointToWorld(car->InitialPos()));
+        WalkTo(climber.Self(), ClearOfSolids(climber.Self().Position(), car->Self().PointToWorld(car->InitialPos())));
     });
 }
 

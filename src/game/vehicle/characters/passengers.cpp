@@ -53,7 +53,9 @@ void CharacterInGameSmb(Animator&) {
 
 void CharacterGettingIn(Animator& animator) {
     if (!InFreeDrive()) return;
-    animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(false);
+    // In a car without a roof the passenger stays in sight, in the seat.
+    const VehicleCharacterSettings* car = VehicleCharacterSettings::OfPlayer();
+    animator.Self().Require<PassengerToggleMesh>().ToggleCharacter(car && car->isOpenTop);
     PassengerLink::gotIn();
 }
 

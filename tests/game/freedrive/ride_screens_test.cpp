@@ -1,0 +1,79 @@
+#include "engine/ui/graphics.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/upsell.h"
+#include "game/core/score_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/theme/palette.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace VNLGameConstants;
+
+class RideScreensTest : public EngineTest {
+protected:
+    MissionUIManager* hub = nullptr;
+
+    void SetUp() override {
+        LoadScene([this](Object& root) { BuildRideScreens(root); });
+        hub = MissionUIManager::instance.Get();
+        curMode = ChapterMode::FREE;
+        LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
+    }
+
+    /// A ride of `fare` coins on which `rules` rules were broken and the car took no damage.
+    MissionRewardsScreen& ShowRide(int fare, int rules) {
+        MissionVariables::Init(0, 4);
+        MissionVariables::ActualFareAmount = fare;
+        noOfRulesNotFollowed = 4 + rules;
+        ParkingSpotEnterData data;
+        data.ParkedPoint.pointName = "Hotel_Glitz";
+        data.TargetPoint.pointName = "Velmont_Theatre";
+        data.passengerName = "Theo";
+        MissionRewardsScreen& screen = *hub->missionRewardsScreen;
+        screen.Show(data);
+        return screen;
+    }
+};
+
+TEST_F(RideScreensTest, TheResultShowsCountsAndPenaltiesInTheirColoursAndPaysTheNetFareOnce) {
+    const int before = ScoreManager::GetCoinBalance();
+    multiplier2X3XToggle = false;
+    MissionRewardsScreen& screen = ShowRide(240, 3);
+    EXPECT_TRUE(hub->IsMissionRewardScreenActive());
+    EXPECT_EQ(screen.titleText->text, "GREAT!");  // Two stars: three broken rules cost one.
+    EXPECT_EQ(screen.damagesNoText->text, "x 0");
+    EXPECT_EQ(screen.damagePenaltyText->text, "0");
+    EXPECT_EQ(screen.damagePenaltyText->color, theme::kText);
+    EXPECT_EQ(screen.rulesBrokenText->text, "x 3");
+    EXPECT_EQ(screen.rulesPenaltyText->text, "-15");
+    EXPECT_EQ(screen.rulesPenaltyText->color, screen.penaltyColor);
+    EXPECT_EQ(screen.totalEarningstext->text, "225");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 225);
+    // The first result offers three times the coins, the next twice.
+    EXPECT_EQ(currentMultiplier, 3);
+    EXPECT_EQ(screen.result.multipliedEarningsAmount, 450);
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 225);
+
+    screen.Hide();
+    ShowRide(200, 0);
+    EXPECT_EQ(currentMultiplier, 2);
+    EXPECT_EQ(screen.titleText->text, "SUPERB!");
+    EXPECT_EQ(screen.rulesPenaltyText->text, "0");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 425);
+}
+
+TEST_F(RideScreensTest, TheSecondRideInTheCityStartsTheRatingCountAgain) {
+    OpenWorldEventsCompleted = 0;
+    ShowRide(200, 0);
+    EXPECT_EQ(OpenWorldEventsCompleted.Get(), 1);
+    hub->missionRewardsScreen->Hide();
+    ShowRide(200, 0);
+    EXPECT_EQ(OpenWorldEventsCompleted.Get(), 0);
+}
+
+}  // namespace
