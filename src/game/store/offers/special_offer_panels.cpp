@@ -39,7 +39,7 @@ std::string OfferRewardText(const SpecialOfferDataModel::SpecialOffer& offer, co
         const auto& keys = SpecialOfferManager::Instance ? SpecialOfferManager::Instance->rewardLocalisationKeys
                                                          : decltype(SpecialOfferManager::rewardLocalisationKeys){};
         const auto key = keys.find(offer.rewards_c[i].type);
-        if (key != keys.end()) text += Tr(key->second, Format("{0:N0}", offer.rewards_c[i].count));
+        if (key != keys.end()) text += Tr(key->second, offer.rewards_c[i].count);
     }
     return text;
 }

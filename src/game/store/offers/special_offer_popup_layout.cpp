@@ -156,6 +156,10 @@ void BuildPopup(Object& root) {
 
 }  // namespace
 
+void BuildSpecialOfferView(Object& root, int layout) {
+    BuildView(root, kLooks[std::clamp(layout, 0, SpecialOfferPopup::kLayouts - 1)]);
+}
+
 void RegisterSpecialOfferTemplates() {
     RegisterPopup<SpecialOfferPopup>(SpecialOfferPopup::ResourcePath, BuildPopup);
     for (int layout = 0; layout < SpecialOfferPopup::kLayouts; ++layout) {
