@@ -273,7 +273,7 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
 }
 
 void NotEnoughPopup::OpenUI() {
-    LogInfo("UIPanel SPECIAL OFFER OPEN UI PANEL in OpenUI");
+    LogInfo("UIPanel <color=red>SPECIAL OFFER</color> OPEN UI PANEL in OpenUI");
     NotEnoughCoinPopupFirebaseEvents(Data().offerTarget, "shown");
     VNLAdHelper::ToggleBanner(false);
 }

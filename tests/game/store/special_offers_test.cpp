@@ -11,6 +11,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/store/offers/offer_cells.h"
+#include "game/store/offers/special_offer_entry.h"
 #include "game/store/offers/summer_special.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
@@ -254,6 +255,27 @@ TEST_F(SpecialOffersTest, SpecialOfferPackButtonsDescribeTheirPacksByTheirReward
     vip._descriptionText->text = "";
     LocalisationListener::localisationChanged();
     EXPECT_EQ(vip._descriptionText->text, Tr("Store.CarsChaptersCustomisationAndNoAds.Text")) << "then the VIP text";
+}
+
+// Each visit shows the next banner of the list; a stored place past its end starts again at the first.
+TEST_F(SpecialOffersTest, TheBannerRotatorShowsOneBannerAVisitInTurn) {
+    Launch();
+    const auto visit = [] {
+        Object& holder = Object::Create("banners");
+        auto& rotator = holder.Add<SpecialOfferBannerTrunOnOffAlternate>();
+        for (const char* name : {"a", "b", "c"}) rotator.bannerGOList.push_back(holder.AddChild(name).SetActive(false));
+        RunFrames(1);
+        std::string shown;
+        for (const Ref<Object>& banner : rotator.bannerGOList) shown += banner->IsActiveSelf() ? banner->name : "";
+        Destroy(holder);
+        return shown;
+    };
+    prefs::SetInt("SpecialOfferBannerIndex", 3);
+    EXPECT_EQ(visit(), "a");
+    EXPECT_EQ(prefs::GetInt("SpecialOfferBannerIndex"), 1);
+    EXPECT_EQ(visit(), "b");
+    EXPECT_EQ(visit(), "c");
+    EXPECT_EQ(visit(), "a");
 }
 
 }  // namespace

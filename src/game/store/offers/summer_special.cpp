@@ -127,7 +127,11 @@ Routine SummerSpeciaManager::InitializeDate() {
     LogInfo("now UTC" + now.ToString());
     isInitialized = true;
     time = startTime.SecondsSince(now);
-    if (time >= 1 && summerSpecialAdPanel) summerSpecialAdPanel->SetActive(true);
+    if (time >= 1 && summerSpecialAdPanel) {
+        // Shown with its time, not the template's zeros, in the frame it appears.
+        if (timeLeftText) timeLeftText->text = Countdown(time);
+        summerSpecialAdPanel->SetActive(true);
+    }
     LogInfo(Format("Diff {0}", time));
 }
 
