@@ -86,3 +86,6 @@ private:
     enum class Moment { Start, Update };
     void Describe(Moment moment);
 };
+
+/// A scene may carry it beside the offers; it holds nothing and does nothing.
+class DateMasterSpecialOffer : public Component {};
