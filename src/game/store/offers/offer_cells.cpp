@@ -47,7 +47,7 @@ void StarterPackHandler::Fill(const std::string& specialOfferPackID) {
             catalogueFace && VNLIAPHelper::instance && VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK);
         if (sellsCatalogue) catalogueFace->SetActive(true);
         // Nothing to sell leaves no empty tile in the popup's row.
-        if (!sellsCatalogue && offerFace) Self().SetActive(false);
+        if (!sellsCatalogue) Self().SetActive(false);
         return;
     }
     if (catalogueFace) catalogueFace->SetActive(false);

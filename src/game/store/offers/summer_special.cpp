@@ -99,7 +99,7 @@ Routine SummerSpeciaManager::InitializeDate() {
     const http::Transfer transfer = http::Send(intake::Get("time", worldClockUrl));
     co_await transfer;
     std::optional<DateTime> serviceTime;
-    std::string localTime;  ///< As the service wrote it, in its own zone.
+    std::string localTime;  // As the service wrote it, in its own zone.
     if (transfer.Result().Succeeded()) {
         const intake::Result answer =
             intake::Document("time", transfer.Result().body, {.required = {"currentDateTime"}});
