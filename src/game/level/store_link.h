@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "game/analytics/store_preference.h"
 #include "game/core/lib/answer.h"
 
@@ -45,6 +46,8 @@ inline Signal<const std::string&> coinPackChosen;
 /// A product was granted, by its id.
 inline Signal<const std::string&> productPurchased;
 
+/// The template of the view of each offer layout, by layout number; empty without a store.
+inline const Answer<std::vector<Builder>> offerViews{[] { return std::vector<Builder>(); }};
 /// The level end made `view` for the first special offer, which it shows from `source`.
 inline Signal<Object&, const std::string&> starterOfferShown;
 /// Adds the card of a special offer to `holder`; null without one.

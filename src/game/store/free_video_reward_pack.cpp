@@ -20,11 +20,13 @@
 #include "game/core/score_manager.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/session/game_manager.h"
+#include "game/property/investment_ui_manager.h"
 #include "game/rewards/rewards_state.h"
 #include "game/store/coin_fly_in.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/store_names.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
 
@@ -108,6 +110,11 @@ void FreeVideoRewardPack::WorkOutContext() {
         placementID = isCar ? kCarPlacement : kOptionPlacement;
         if (car) item_nameEvent = car->_CarName;
         if (IsFeaturedCarShown()) placementName = "rv_nocoins_catalog_feature_car", placementID = kCarPlacement;
+    } else if (InvestmentUIManager::instance) {
+        item_type = "car_rentals";
+        placementName = "rv_no_coins_car_investment";
+        placementID = kCarPlacement;
+        if (car) item_nameEvent = car->_CarName;
     } else if (IsStoreLoaded()) {
         const bool spinWheel = insufficientSpinWheel;
         item_type = spinWheel ? "spinwheel" : "coins";
@@ -199,7 +206,10 @@ std::string FreeVideoRewardPack::GetSourceName() {
 
 void FreeVideoRewardPack::FireEventsOnClick(const std::string& buttonName) {
     std::string from = "store";
-    if (BaseGarage::_inst) {
+    if (InvestmentUIManager::instance) {
+        // The investment window has no rental panel of its own here, so a shortage there is the property's.
+        from = "not_eough_popup_property_investment";
+    } else if (BaseGarage::_inst) {
         from = IsFeaturedCarShown() ? "catalog_feature_car" : "catalog";
     } else if (ChapterSelect::_inst) {
         from = "home";
@@ -228,12 +238,18 @@ void FreeVideoRewardPack::FireEventsOnRewardSuccess(int currency) {
     if ((BaseGarage::_inst || GameOver::_inst) && !bothStores) {
         item.source = "not_eough_popup" + (IsFeaturedCarShown() ? std::string("_feature_car") : GetSourceName());
         CarRecord shown = car;
-        if (BaseGarage::_inst && BaseGarage::_inst->CarOnShow()) shown = BaseGarage::_inst->CarOnShow().record;
+        if (CarUpsellInGameOver::instance) {
+            if (CarRecord offered = CarDynamicData::Find(CarUpsellInGameOver::instance->shownCarName)) shown = offered;
+        } else if (BaseGarage::_inst && BaseGarage::_inst->CarOnShow()) {
+            shown = BaseGarage::_inst->CarOnShow().record;
+        }
         if (shown) {
             item.item_category = text::Lower(EnumName(shown->_CarCategory));
             item.item_name = shown->_CarName;
             item.item_no = std::to_string(shown->_CarNumbInGarage);
         }
+    } else if (InvestmentUIManager::instance) {
+        item.source = "not_eough_popup_property_investment";
     } else {
         item.source = "not_eough_popup";
         item.item_name = content;

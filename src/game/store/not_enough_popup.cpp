@@ -20,8 +20,8 @@
 #include "game/level/screens/level_end/game_over.h"
 #include "game/store/coin_fly_in.h"
 #include "game/store/free_video_reward_pack.h"
-#include "game/store/not_enough_tiles.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/offers/offer_cells.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/special_offers.h"
 #include "game/store/store_names.h"
@@ -225,15 +225,18 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
             tile.Require<StorePack>().Init(ProductOf(names.at(i), fallback), source, from);
         }
     };
-    const auto offer = [&](int index, const std::string& productId, const std::string& label) {
+    const auto offer = [&](int index, const std::string& productId, const std::string& label) -> OfferHandler& {
         Object& tile = AddTile(iapPrefab, "coin_pack");
         offerHandlerList.push_back(tile);
-        tile.Require<NotEnoughOfferTile>().Init(index, productId.empty() ? kCoinVideoPack : productId, label, from);
-        return &tile.Require<NotEnoughOfferTile>();
+        OfferHandler& cell = tile.Require<OfferHandler>();
+        cell.init(index, productId.empty() ? kCoinVideoPack : productId, label, from);
+        return cell;
     };
     const auto starterPack = [&] {
         Object& tile = AddTile(starterPackPrefab, "starter_pack");
-        tile.Require<NotEnoughStarterTile>().Init(StarterPackId(), source + "_" + EnumName(from));
+        StarterPackHandler& panel = tile.Require<StarterPackHandler>();
+        panel.screen = source;
+        panel.init(StarterPackId(), source + "_" + EnumName(from));
     };
     const auto freeVideoPack = [&](const char* id) {
         Object& tile = AddTile(freeVideoPackPrefab, "free_video_pack");
@@ -256,8 +259,8 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
                 const TextList& names = NotEnoughCoinsInvestmentsIAPList;
                 for (int i = 0; i < 2 && i < static_cast<int>(names.size()); ++i) {
                     const std::string id = GiveMeTheIAPIDFromTheName(names.at(i));
-                    NotEnoughOfferTile* tile = offer(i, id, id.empty() ? source : source + data.propertyName);
-                    if (!id.empty() && i < static_cast<int>(names.size()) - 1) tile->HideBanner();
+                    OfferHandler& cell = offer(i, id, id.empty() ? source : source + data.propertyName);
+                    if (!id.empty() && i < static_cast<int>(names.size()) - 1) cell.HideBanner();
                 }
             } else {
                 if (NotEnoughCoin3IAPList.size() > 1)
@@ -270,7 +273,7 @@ void NotEnoughPopup::AddOffers(const std::string& source) {
 }
 
 void NotEnoughPopup::OpenUI() {
-    LogInfo("UIPanel SPECIAL OFFER OPEN UI PANEL in OpenUI");
+    LogInfo("UIPanel <color=red>SPECIAL OFFER</color> OPEN UI PANEL in OpenUI");
     NotEnoughCoinPopupFirebaseEvents(Data().offerTarget, "shown");
     VNLAdHelper::ToggleBanner(false);
 }
@@ -315,7 +318,7 @@ void NotEnoughPopup::RefeshTheBackgroundIAPs() {
     if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
         CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
     for (const Ref<Object>& tile : offerHandlerList)
-        if (tile) tile->Require<NotEnoughOfferTile>().UpdateButtonStatus();
+        if (OfferHandler* cell = tile ? tile->Get<OfferHandler>() : nullptr) cell->UpdateButtonStatus();
     const OfferTarget target = Data().offerTarget;
     if (ChapterSelect::_inst && (target == OfferTarget::CONTENT || target == OfferTarget::ENTRYPASS))
         ChapterSelect::_inst->RefreshPopupAccordingToCurrentStatus(Data().chapterMode);

@@ -1,8 +1,10 @@
 #include "engine/text/localisation.h"
 #include "game/store/coin_fly_in.h"
+#include "game/store/discount_labels.h"
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_popup.h"
-#include "game/store/not_enough_tiles.h"
+#include "game/store/not_enough_ui_handler.h"
+#include "game/store/offers/offer_cells.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/video_handler.h"
 #include "game/theme/theme.h"
@@ -29,16 +31,30 @@ Node Stage(Node tile, std::string_view icon, Color glow, float height = kArtHeig
     return stage;
 }
 
+/// A catalogue pack for money: its ribbon, picture, amount, the more-value label of a coin pack and its price.
 void BuildOfferTile(Object& root) {
-    NotEnoughOfferTile& tile = root.Add<NotEnoughOfferTile>();
+    OfferHandler& cell = root.Add<OfferHandler>();
     const Node card = Tile(root, "offer");
     const Node stage = Stage(card, "coins", kAmber);
-    tile.packImage = stage.Find("icon").As<ui::Image>();
-    tile.banner = Badge(stage, "", kRed).At(ui::kTop, {0, 10}).Named("banner");
-    tile.bannerText = ui::Node(*tile.banner).As<ui::Text>();
-    tile.amountText = Label(card, "").Named("amount").UpperCase();
+    cell.offerImage = stage.Find("icon").As<ui::Image>();
+    const Node ribbon = Badge(stage, "", kRed).At(ui::kTop, {0, 10}).Named("banner");
+    cell.bannerImage = ribbon.As<ui::Image>();
+    cell.bannerText = ribbon.As<ui::Text>();
+    const Node label = ui::Box(stage, "discount").Float().Fill().BlockTouches(false).Hidden();
+    auto& discount = label->Add<CurrencyDiscountText>();
+    discount.bannerMoreValueText = Badge(label, "", kGreen).At(ui::kBottomRight, {-kTight, kTight});
+    // What the same money gives without the label, struck out above the amount.
+    const Node was = ui::Row(card).Named("was");
+    discount.discountedValue = Caption(was, "").Tint(kMuted).OneLine();
+    ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(2).Round(1);
+    cell.currencyDiscountAutoHandler = card->Add<CurrencyDiscountAutoHandler>();
+    cell.currencyDiscountAutoHandler->isCoin = true;
+    cell.currencyDiscountAutoHandler->currencyDiscountText = discount;
+    cell.descriptionText = Label(card, "").Named("amount").UpperCase();
     ui::Spacer(card);
-    tile.priceText = Primary(card, "buy_pack", "", {tile, &NotEnoughOfferTile::Buy}).FillWidth();
+    const Node buy = Primary(card, "buy_pack", "", {}).FillWidth();
+    cell._button = buy.As<ui::Button>();
+    cell.IAPPriceText = buy.As<ui::Text>();
 }
 
 void BuildStorePackTile(Object& root) {
@@ -55,23 +71,40 @@ void BuildStorePackTile(Object& root) {
     tile.purchaseButton = price;
 }
 
+/// The starter pack: an offer of the offers' document, or else the catalogue's own starter pack.
 void BuildStarterTile(Object& root) {
-    NotEnoughStarterTile& tile = root.Add<NotEnoughStarterTile>();
+    StarterPackHandler& panel = root.Add<StarterPackHandler>();
     const Node card = Tile(root, "starter");
-    const Node stage = Stage(card, "gift", kGreen, 100);
-    tile.packImage = stage.Find("icon").As<ui::Image>();
+    const Node offer = ui::Column(card, kTight).Named("starter_offer").Fill().Align(ui::kTop);
+    panel.offerFace = offer;
+    const Node stage = Stage(offer, "gift", kGreen, 100);
     Badge(stage, Tr("NotEnough.StarterPack.Badge"), kGreen).At(ui::kTop, {0, 10});
-    const Node rewards = ui::Column(card, 0).Named("rewards");
-    const auto reward = [&](const char* icon, Ref<ui::Text>& amount) {
-        const Node line = ui::Row(rewards, kTight).Align(ui::kCentre);
-        Icon(line, icon, 24);
-        amount = Label(line, "").FontSize(kBodySize);
-    };
-    reward("coin", tile.coinsText);
-    reward("key", tile.keysText);
-    reward("blueprint", tile.blueprintsText);
-    ui::Spacer(card);
-    tile.priceText = Primary(card, "buy_starter", "", {tile, &NotEnoughStarterTile::Buy}).FillWidth();
+    panel.offerPercentage = Badge(stage, "", kRed).At(ui::kBottomRight, {-kTight, kTight}).As<ui::Text>();
+    panel.reward =
+        Body(offer, "").Named("rewards").FontSize(kCaptionSize).MaxWidth(kTileWidth - 2 * kGap).Align(ui::kCentre);
+    ui::Spacer(offer);
+    const Node was = ui::Row(offer).Named("was");
+    panel.originalPrice = Caption(was, "").Tint(kMuted);
+    ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(2).Round(1);
+    const Node buy = Primary(offer, "buy_starter", "", {}).FillWidth();
+    panel.iapButton = buy.As<ui::Button>();
+    panel.price = buy.As<ui::Text>();
+
+    const Node pack = ui::Column(card, kTight).Named("starter_catalogue").Fill().Align(ui::kTop).Hidden();
+    panel.catalogueFace = pack;
+    const Node packStage = Stage(pack, "gift", kGreen, 100);
+    Badge(packStage, Tr("NotEnough.StarterPack.Badge"), kGreen).At(ui::kTop, {0, 10});
+    auto& button = pack->Add<IAPSpecialOfferPackButton>();
+    button._packToPurchase = IAP_StorePacks::STARTER_PACK;
+    button.useDescriptionFormat = true;
+    button.DescriptionFormat = "Store.StarterPack.Details";
+    button.SourceForGA = "not_enough_popup";
+    button._descriptionText =
+        Body(pack, "").Named("rewards").FontSize(kCaptionSize).MaxWidth(kTileWidth - 2 * kGap).Align(ui::kCentre);
+    button.OnIAPButtonPurchased.Add(button, [] { NotEnoughUIHandler::Refresh(); });
+    ui::Spacer(pack);
+    const Node buyPack = Primary(pack, "buy_starter_pack", "", {}).FillWidth();
+    button._IAPValue = buyPack.As<ui::Text>();
 }
 
 void BuildFreeVideoTile(Object& root) {

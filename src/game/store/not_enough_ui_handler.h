@@ -43,3 +43,7 @@ private:
     void Show(const std::shared_ptr<PopupTemplate>& popup, Request request);
     NotEnoughPopup* Topmost() const;
 };
+
+/// Scenes may carry these two beside the handler; they hold nothing and do nothing.
+class ShowNotEnoughCurrencyPopUp : public Component {};
+class NotEnoughCoinPopupScript : public Component {};

@@ -284,7 +284,8 @@ void NotEnoughPopup::UnlockChapterByWatchAd() {
                                : currency == StorePreference::BLUEPRINTS ? "not_enough_bp_popup"
                                                                          : "";
     if (!IsVideoChapter(data.chapterMode))
-        return LogError("Hey Programmer, You made the mistake this should not call UnlockChapterByWatchAd");
+        return LogError(
+            "<color=red>Hey Programmer, You made the mistake this should not call UnlockChapterByWatchAd</color>");
     const bool isFreeDrive = data.chapterMode == ChapterMode::FREE;
     const std::string word = isFreeDrive ? "free_drive" : "challenges";
     const LockedChapter& chapter = LockedChapter::Of(data.chapterMode);

@@ -734,6 +734,8 @@ void VNLIAPHelper::RestoreIAPWithThisID(const std::string& productId) {
     if (productId == IAP_SUV_Pack_old) {
         VNLAdHelper::DestroyBannerAd();
         SUV_DealPurchased = true;
+        // The catalogue holds three of these four; the deals screen shows and counts those three, so the player gets
+        // what it showed. The fourth name stays for a catalogue that brings that car.
         unlockNamed({"Jeep_Compass", "GMC_Yukov", "Raptor", "Gaz_Tiger"});
     }
     if (productId == IAP_ColorSpectrum) {

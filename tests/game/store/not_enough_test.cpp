@@ -1,16 +1,29 @@
 #include "engine/base/clocks.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
 #include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
+#include "game/core/constants/economy.h"
+#include "game/core/constants/packs.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/store/free_video_reward_pack.h"
 #include "game/store/not_enough_popup.h"
 #include "game/store/not_enough_ui_handler.h"
+#include "game/store/offers/offer_cells.h"
+#include "game/store/pack_buttons.h"
+#include "game/store/special_offers.h"
+#include "game/store/store_names.h"
 #include "game/store/video_handler.h"
+#include "game/store/vnl_iap_helper.h"
+#include "services/backends/analytics_log.h"
+#include "services/backends/purchases.h"
+#include "services/services.h"
 #include "support/game_test.h"
 
 namespace {
@@ -44,6 +57,16 @@ protected:
     static std::string Message(const NotEnoughPopup& popup) { return popup.description->text; }
 
     static void GiveCoins(int coins) { ScoreManager::UpdateCoinBalance(coins, ConsumableChangeType::Bought); }
+
+    /// The tiles of a popup's row, left to right.
+    static std::vector<Object*> Row(const NotEnoughPopup& popup) { return popup.packContainer->Children(); }
+
+    /// Pays for the purchase that waits.
+    static void Pay() {
+        RunFrames(2);
+        services::Purchasing().Confirm(true);
+        RunFrames(3);
+    }
 };
 
 TEST_F(NotEnoughTest, EachRequestGetsItsMessageAndTheSourceLabelItsOffersReport) {
@@ -86,6 +109,166 @@ TEST_F(NotEnoughTest, EachRequestGetsItsMessageAndTheSourceLabelItsOffersReport)
         EXPECT_EQ(popup.MessageKey(), each.key) << each.label;
         EXPECT_EQ(popup.SourceLabel(), each.label) << each.key;
     }
+}
+
+// Each short currency lays out its own offers: the catalogue pack cells, the store pack buttons, the starter pack's
+// panel and the free video pack, in that order.
+TEST_F(NotEnoughTest, EachShortageLaysOutItsOffersInOrder) {
+    struct Cell {
+        int id;
+        std::string product, source;
+        bool banner;
+    };
+    struct Case {
+        Data data;
+        std::vector<Cell> cells;  ///< The pack cells, first in the row.
+        std::string storePack;    ///< The store pack button's product, after the cells.
+        bool starter;
+        std::string videoPack;
+    };
+    const Case cases[] = {
+        {{.priceValue = 9, .storePreference = StorePreference::KEYS, .offerTarget = Target::ITEM},
+         {},
+         "com.vornel.qmrt.keys1",
+         true,
+         "IAP_Keys_PackSingle"},
+        {{.priceValue = 5000, .offerTarget = Target::ITEM, .sourceForEvent = FirebaseEventSource::catalogue},
+         {{1, "com.vornel.qmrt.pack2", "not_enough_coins_popup_car", true}},
+         "",
+         true,
+         "com.vornel.qmrt.pack1"},
+        {{.priceValue = 5000,
+          .offerTarget = Target::PROPERTY,
+          .sourceForEvent = FirebaseEventSource::property_investment,
+          .propertyName = "_Diner_"},
+         {{0, "com.vornel.qmrt.pack3", "no_coins_Diner_", false},
+          {1, "com.vornel.qmrt.pack04", "no_coins_Diner_", false}},
+         "",
+         false,
+         "com.vornel.qmrt.pack1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.videoPack + " " + std::to_string(each.cells.size()));
+        NotEnoughPopup* popup = Show(each.data);
+        ASSERT_TRUE(popup);
+        const std::vector<Object*> row = Row(*popup);
+        const size_t expected = each.cells.size() + !each.storePack.empty() + each.starter + 1;
+        ASSERT_EQ(row.size(), expected);
+        size_t at = 0;
+        for (const Cell& cell : each.cells) {
+            const OfferHandler* offer = row.at(at++)->Get<OfferHandler>();
+            ASSERT_TRUE(offer);
+            EXPECT_EQ(offer->ID(), cell.id);
+            EXPECT_EQ(offer->originalPackID, cell.product);
+            EXPECT_EQ(offer->source, cell.source);
+            EXPECT_EQ(offer->bannerImage->Self().IsActiveSelf(), cell.banner);
+            EXPECT_EQ(offer->IAPPriceText->text, VNLIAPHelper::instance->GetIAPValueOfThisID(cell.product));
+        }
+        if (!each.storePack.empty()) {
+            const StorePack* pack = row.at(at++)->Get<StorePack>();
+            ASSERT_TRUE(pack);
+            EXPECT_EQ(pack->packID, each.storePack);
+        }
+        if (each.starter) {
+            // The document's first starter pack.
+            const StarterPackHandler* starter = row.at(at++)->Get<StarterPackHandler>();
+            ASSERT_TRUE(starter);
+            const auto& offers = SpecialOfferManager::Instance->dataModel.offers;
+            const auto first = std::ranges::find(offers, "starter_pack", &SpecialOfferDataModel::SpecialOffer::name);
+            ASSERT_NE(first, offers.end());
+            EXPECT_EQ(starter->offer.offer_iap_id, first->offer_iap_id);
+            EXPECT_EQ(starter->price->text, first->offer_value);
+            EXPECT_TRUE(starter->offerFace->IsActiveSelf());
+            EXPECT_FALSE(starter->catalogueFace->IsActiveSelf());
+        }
+        const FreeVideoRewardPack* video = row.at(at)->Get<FreeVideoRewardPack>();
+        ASSERT_TRUE(video);
+        EXPECT_EQ(video->originalPackID, each.videoPack);
+        popup->Close();
+        RunFrames(2);
+    }
+}
+
+// A pack bought from a cell is granted once, by the pack service; the popup states the smaller shortage or closes once
+// there is none. A failed payment grants nothing, and a one-time pack shows as owned on every cell that sells it.
+TEST_F(NotEnoughTest, APackBoughtFromACellIsGrantedOnceAndRefreshesThePopup) {
+    const Ref<NotEnoughPopup> popup = Show(
+        {.priceValue = 300 + 50'000, .offerTarget = Target::ITEM, .sourceForEvent = FirebaseEventSource::catalogue});
+    ASSERT_TRUE(popup);
+    OfferHandler& coins = *Row(*popup).at(0)->Get<OfferHandler>();
+
+    services::Purchasing().SetAnswer(services::Purchases::Answer::Fail);
+    coins._button->Click();
+    Pay();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 300);
+    services::Purchasing().SetAnswer(services::Purchases::Answer::Pay);
+    coins._button->Click();
+    Pay();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 300 + VNLGameConstants::CoinPack_2);
+    const auto boughtOf = [](const std::string& productId) {
+        return std::ranges::count_if(services::Analytics().Sent("iap_buy"), [&](const services::LoggedEvent& event) {
+            return event.Params()["product_id"].String() == productId;
+        });
+    };
+    EXPECT_EQ(boughtOf("com.vornel.qmrt.pack2"), 1) << "the pack service's; a coin pack's cell sends none of its own";
+    RunFor(0.2f);
+    ASSERT_TRUE(popup) << "20,000 coins leave 30,000 to find";
+    EXPECT_NE(Message(*popup).find("30,000"), std::string::npos) << Message(*popup);
+
+    Object& cell = Instantiate(popup->iapPrefab, "all_in_one", popup->packContainer.Get());
+    OfferHandler& allInOne = cell.Require<OfferHandler>();
+    allInOne.init(2, "com.vornel.qmrt.allinone", "not_enough_coins_popup_car", FirebaseEventSource::catalogue);
+    popup->offerHandlerList.push_back(cell);
+    allInOne._button->Click();
+    Pay();
+    EXPECT_TRUE(VNLGameConstants::AllInOnePurchased);
+    EXPECT_EQ(allInOne.IAPPriceText->text, Tr("Store.Purchased.Text"));
+    EXPECT_FALSE(allInOne._button->interactable);
+    EXPECT_EQ(boughtOf("com.vornel.qmrt.allinone"), 2) << "the pack service's and the cell's";
+
+    GiveCoins(30'000);
+    coins._button->Click();
+    Pay();
+    RunFor(0.2f);
+    EXPECT_FALSE(popup) << "covered: it closes itself";
+}
+
+// The starter pack's panel sells the document's starter pack and refreshes the popup; a document without one leaves
+// the catalogue's starter pack in its place, described from its own rewards.
+TEST_F(NotEnoughTest, TheStarterPanelSellsTheOfferElseTheCataloguePack) {
+    const Ref<NotEnoughPopup> popup = Show({.priceValue = 300 + 5000, .offerTarget = Target::ITEM});
+    ASSERT_TRUE(popup);
+    StarterPackHandler& offer = *Row(*popup).at(1)->Get<StarterPackHandler>();
+    offer.iapButton->Click();
+    Pay();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 300 + 10'000) << "the offer's coins, once";
+    RunFor(0.2f);
+    EXPECT_FALSE(popup);
+
+    std::erase_if(SpecialOfferManager::Instance->dataModel.offers,
+                  [](const SpecialOfferDataModel::SpecialOffer& each) { return each.name == "starter_pack"; });
+    const int coins = ScoreManager::GetCoinBalance();
+    const Ref<NotEnoughPopup> second = Show({.priceValue = coins + 100'000, .offerTarget = Target::ITEM});
+    ASSERT_TRUE(second);
+    StarterPackHandler& catalogue = *Row(*second).at(1)->Get<StarterPackHandler>();
+    EXPECT_FALSE(catalogue.offerFace->IsActiveSelf());
+    ASSERT_TRUE(catalogue.catalogueFace->IsActiveSelf());
+    RunFrames(2);
+    const IAPPack& pack = *VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK);
+    auto& button = *catalogue.catalogueFace->Get<IAPSpecialOfferPackButton>();
+    int packCoins = 0, keys = 0, blueprints = 0;
+    for (const IAPPack::IAPReward& reward : pack.rewards) {
+        if (reward.rewardOption == IAPRewardOptions::COINS) packCoins = reward.rewardValue;
+        if (reward.rewardOption == IAPRewardOptions::KEY) keys = reward.rewardValue;
+        if (reward.rewardOption == IAPRewardOptions::BLUEPRINT) blueprints = reward.rewardValue;
+    }
+    EXPECT_EQ(button._descriptionText->text,
+              Tr("Store.StarterPack.Details", VNLGameConstants::ConvertNumber(packCoins), keys, blueprints));
+    catalogue.catalogueFace->GetInChildren<ui::Button>()->Click();
+    Pay();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + packCoins);
+    EXPECT_NE(Message(*second).find(VNLGameConstants::ConvertNumber(100'000 - packCoins)), std::string::npos)
+        << Message(*second);
 }
 
 TEST_F(NotEnoughTest, TheCoveringPackIsTheSmallestThatCoversThePriceElseTheLargest) {

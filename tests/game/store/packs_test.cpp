@@ -249,6 +249,22 @@ TEST_F(PacksTest, AGrantByIdUnlocksTheFirstOptionSoldUnderItAndMarksItBoughtForM
     EXPECT_EQ(raised, (std::vector<std::string>{paint, rim}));
 }
 
+// A car deal grants the cars its showcase shows, the catalogue's, and no name the catalogue lacks.
+TEST_F(PacksTest, ACarDealGrantsTheCatalogueCarsItsShowcaseShows) {
+    Launch();
+    const std::pair<const char*, std::vector<const char*>> deals[] = {
+        {IAP_Pack_Of_4_Cars, {"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"}},
+        {IAP_SUV_Pack_old, {"GMC_Yukov", "Raptor", "Gaz_Tiger"}}};
+    for (const auto& [productId, cars] : deals) {
+        Helper().RestoreIAPWithThisID(productId);
+        for (const char* car : cars) EXPECT_EQ(prefs::GetInt("CarIsUnlock_" + std::string(car)), 1) << car;
+    }
+    EXPECT_TRUE(Deal1Purchased);
+    EXPECT_TRUE(SUV_DealPurchased);
+    EXPECT_FALSE(CarDynamicData::Find("Jeep_Compass")) << "the fourth SUV is not in this catalogue";
+    EXPECT_FALSE(prefs::Has("CarIsUnlock_Jeep_Compass")) << "so nothing is stored for it";
+}
+
 TEST_F(PacksTest, TheAllInOneReportsOnlyTheChaptersThatWereStillLockedAndOpensThemAll) {
     Launch();
     RunFor(3);

@@ -1,9 +1,19 @@
 #include "game/store/special_offers.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/links/store_link.h"
 #include "game/core/constants/documents.h"
+#include "game/core/lib/device_size.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/device/languages/localisation_listener.h"
+#include "game/store/offers/offer_cells.h"
+#include "game/store/offers/special_offer_entry.h"
 #include "game/store/offers/summer_special.h"
+#include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
 #include "support/game_test.h"
 
@@ -71,6 +81,7 @@ TEST_F(SpecialOffersTest, ALiveDocumentIsReadWithItsPicturesAndAnswersEveryQuery
     clocks::Skip(std::ceil(Offers().OfferTimeInSecs(0) * 1000) / 1000);
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "no time left at the very end";
     EXPECT_TRUE(Offers().CanShowSpecialOffer(1));
+    EXPECT_TRUE(CarsStore::mayShowSpecialOffer()) << "the garage asks whether any offer may show";
 }
 
 TEST_F(SpecialOffersTest, APurchaseGrantsTheOfferOnceAndAnUnknownIdGrantsNothing) {
@@ -102,6 +113,8 @@ TEST_P(HostileOfferDocumentTest, APictureNameOrAddressThatIsNotPlainFailsAndTheD
     EXPECT_FALSE(Offers().IsReady);
     EXPECT_FALSE(Offers().CanShowSpecialOffer());
     EXPECT_FALSE(Offers().CanShowSpecialOffer(std::string("com.vornel.qmrt.specialoffer1")));
+    EXPECT_TRUE(Offers().CanShowSpecialOffer(0)) << "offer 0 alone has time left";
+    EXPECT_FALSE(CarsStore::mayShowSpecialOffer()) << "but the garage shows no offer that is not ready";
     LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>("Test"); });
     Offers().ShowOffer();
     RunFrames(2);
@@ -186,6 +199,83 @@ TEST_F(SpecialOffersTest, ThePopupLeavesOutAnOfferWithoutATemplateAndShowsTheOth
     Offers().ShowOffer();
     RunFrames(3);
     EXPECT_FALSE(PopupManager::Instance->GetCurrentPopup());
+}
+
+// Several pages: the arrows stand out from the middle on a screen larger than a phone's, and never off it.
+TEST_F(SpecialOffersTest, TheCarouselsArrowsStayOnATabletsScreen) {
+    LaunchWith(Document(7));
+    LoadScene([](Object& root) { theme::Screen(root, "screen")->Add<PopupCanvas>("Test"); });
+    Offers().ShowOffer();
+    RunFrames(3);
+    auto* popup = dynamic_cast<SpecialOfferPopup*>(PopupManager::Instance->GetCurrentPopup());
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->views.size(), 4u) << "two offers, twice round";
+    ASSERT_FALSE(DeviceSize::isPhone());
+    const float width = platform::ScreenSize().x;
+    for (const Ref<ui::Button>& arrow : {popup->prevBtn, popup->nextBtn}) {
+        const ui::Rect rect = arrow->Self().Require<ui::Frame>().ScreenRect();
+        EXPECT_GE(rect.min.x, 0) << arrow->Self().name;
+        EXPECT_LE(rect.max.x, width) << arrow->Self().name;
+    }
+    EXPECT_EQ(popup->prevBtn->Self().Require<ui::Frame>().Position().x,
+              -popup->nextBtn->Self().Require<ui::Frame>().Position().x);
+}
+
+// A special-offer pack button describes its pack by the pack's rewards: by the pack, and by whether it has started or
+// been redrawn; a language change redraws it.
+TEST_F(SpecialOffersTest, SpecialOfferPackButtonsDescribeTheirPacksByTheirRewards) {
+    const std::pair<int, const char*> millions[] = {
+        {999'999, "999,999"}, {1'000'000, "1 million"}, {2'999'999, "2 million"}, {0, "0"}};
+    for (const auto& [coins, text] : millions)
+        EXPECT_EQ(IAPSpecialOfferPackButton::GetDescriptionMillionFormat(coins), text) << coins;
+
+    Launch();
+    const auto made = [](IAP_StorePacks pack, bool useFormat, const std::string& format) -> IAPSpecialOfferPackButton& {
+        Object& tile = Object::Create("tile");
+        tile.AddChild("buy").Add<ui::Button>();
+        Ref<ui::Text> words = tile.AddChild("words").Add<ui::Text>();
+        auto& button = tile.Add<IAPSpecialOfferPackButton>();
+        button.useDescriptionFormat = useFormat;
+        button.DescriptionFormat = format;
+        button._descriptionText = words;
+        button.SetPackToPurchase(pack);
+        return button;
+    };
+    VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::SPECIAL_OFFER_4)
+        ->SetTheRewards({{IAPRewardOptions::COINS, 3'000'000}});
+    IAPSpecialOfferPackButton& coins = made(IAP_StorePacks::SPECIAL_OFFER_4, true, "InterimScreen.BuyCoinPack.Text");
+    IAPSpecialOfferPackButton& vip = made(IAP_StorePacks::VIP_PACK, false, "");
+    RunFrames(2);
+    EXPECT_EQ(coins._descriptionText->text, Tr("InterimScreen.BuyCoinPack.Text", "3 million"));
+    const IAPPack& vipPack = *VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::VIP_PACK);
+    const int vipCoins = vipPack.rewards.empty() ? 0 : vipPack.rewards.front().rewardValue;
+    EXPECT_EQ(vip._descriptionText->text,
+              Tr("InterimScreen.BuyCoinPack.Text", IAPSpecialOfferPackButton::GetDescriptionMillionFormat(vipCoins)))
+        << "the coin text once started";
+    vip._descriptionText->text = "";
+    LocalisationListener::localisationChanged();
+    EXPECT_EQ(vip._descriptionText->text, Tr("Store.CarsChaptersCustomisationAndNoAds.Text")) << "then the VIP text";
+}
+
+// Each visit shows the next banner of the list; a stored place past its end starts again at the first.
+TEST_F(SpecialOffersTest, TheBannerRotatorShowsOneBannerAVisitInTurn) {
+    Launch();
+    const auto visit = [] {
+        Object& holder = Object::Create("banners");
+        auto& rotator = holder.Add<SpecialOfferBannerTrunOnOffAlternate>();
+        for (const char* name : {"a", "b", "c"}) rotator.bannerGOList.push_back(holder.AddChild(name).SetActive(false));
+        RunFrames(1);
+        std::string shown;
+        for (const Ref<Object>& banner : rotator.bannerGOList) shown += banner->IsActiveSelf() ? banner->name : "";
+        Destroy(holder);
+        return shown;
+    };
+    prefs::SetInt("SpecialOfferBannerIndex", 3);
+    EXPECT_EQ(visit(), "a");
+    EXPECT_EQ(prefs::GetInt("SpecialOfferBannerIndex"), 1);
+    EXPECT_EQ(visit(), "b");
+    EXPECT_EQ(visit(), "c");
+    EXPECT_EQ(visit(), "a");
 }
 
 }  // namespace

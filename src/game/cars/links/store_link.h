@@ -27,8 +27,8 @@ using Granted = Callback<const std::string&>;
 inline const Answer<bool> isOpen{[] { return false; }};
 /// The player owns the colour spectrum pack.
 inline const Answer<bool> ownsColorSpectrum{[] { return false; }};
-/// The special offer of that place may show.
-inline const Answer<bool, int> mayShowSpecialOffer{[](int) { return false; }};
+/// Some special offer may show now.
+inline const Answer<bool> mayShowSpecialOffer{[] { return false; }};
 
 /// The player asks to buy a product, from a source named for analytics; `granted` follows when it is granted.
 inline Signal<const std::string&, const std::string&, const Granted&> buyPack;

@@ -13,9 +13,9 @@ void JoinStoreToCars() {
             VNLIAPHelper::instance ? VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::COLOR_SPECTRUM) : nullptr;
         return pack && pack->IsPurchased();
     });
-    CarsStore::mayShowSpecialOffer.Join([](int index) {
+    CarsStore::mayShowSpecialOffer.Join([] {
         const Ref<SpecialOfferManager> offers = SpecialOfferManager::Instance;
-        return offers && offers->CanShowSpecialOffer(index);
+        return offers && offers->CanShowSpecialOffer();
     });
     CarsStore::buyPack.Add(
         Forever(), [](const std::string& productId, const std::string& source, const CarsStore::Granted& granted) {

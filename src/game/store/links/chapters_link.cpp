@@ -1,6 +1,7 @@
 #include "game/store/links/chapters_link.h"
 
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "game/chapters/store_link.h"
 #include "game/core/constants/prompts.h"
 #include "game/store/not_enough_ui_handler.h"
@@ -19,8 +20,21 @@ void AddOfferEntry(Object& screen) {
     button.screen = "chapter_select";
     const ui::Node tap = theme::IconButton(entry, "special_offer", "gift", {}, theme::Tone::Primary);
     tap.Pulsing(1.08f);
-    theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {-2, 6});
     button.specialOfferButton = tap;
+    // One of these labels shows on each visit, the next one on the next.
+    auto& banners = entry->Add<SpecialOfferBannerTrunOnOffAlternate>();
+    banners.bannerGOList = {
+        theme::Badge(tap, "%", theme::kRed).Float().At(ui::kTopRight, {-2, 6}).Named("offer_banner_percent").Hidden(),
+        theme::Badge(tap, Tr("Store.HotDeal.Text"), theme::kRed)
+            .Float()
+            .At(ui::kBottom, {0, -10})
+            .Named("offer_banner_hot")
+            .Hidden(),
+        theme::Badge(tap, Tr("Store.BestBuy.Text"), theme::kGreen)
+            .Float()
+            .At(ui::kBottom, {0, -10})
+            .Named("offer_banner_best")
+            .Hidden()};
     // A new player's first visit is the hub's own: the offers wait for the next one.
     if (prefs::Has(VNLGameConstants::KEY_FTUE_INTRO_OVER)) screen.Add<SpecialOfferScene>();
 

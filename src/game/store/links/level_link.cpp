@@ -4,6 +4,7 @@
 #include "game/level/store_link.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/special_offers.h"
+#include "game/store/starter_upsell_report.h"
 #include "game/store/vnl_iap_helper.h"
 
 namespace {
@@ -25,6 +26,19 @@ void JoinStoreToLevel() {
     });
     LevelStore::mayShowOffer.Join(
         [](const std::string& productId) { return Offers() && Offers()->CanShowSpecialOffer(productId); });
+    LevelStore::offerViews.Join([] {
+        std::vector<Builder> views;
+        for (int layout = 0; layout < SpecialOfferPopup::kLayouts; ++layout) {
+            views.push_back([layout](Object& root) {
+                BuildSpecialOfferView(root, layout);
+                // The level end reports a tap on the offer's buy button beside the purchase's own reports.
+                auto& report = root.Add<StarterUpsellGameoverFirebaseEvent>();
+                report._specialOffer = root.Get<SpecialOfferView>();
+                report.button = report._specialOffer->iapButton;
+            });
+        }
+        return views;
+    });
     LevelStore::addSpecialOfferCard.Join(
         [](Object& holder) -> SpecialOfferCard* { return &BuildOfferPanel(holder, "level_offer", "levelend"); });
     LevelStore::addCoinPackDiscount.Join(

@@ -10,8 +10,10 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/store/discount_labels.h"
+#include "game/store/not_enough_ui_handler.h"
 #include "game/store/offers/special_offer_manager.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
@@ -39,7 +41,16 @@ void StarterPackHandler::init(const std::string& specialOfferPackID, const std::
 void StarterPackHandler::Fill(const std::string& specialOfferPackID) {
     const SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
     const SpecialOfferDataModel::SpecialOffer* found = offers ? offers->GetOfferFromIAPID(specialOfferPackID) : nullptr;
-    if (!found) return;
+    if (offerFace) offerFace->SetActive(found != nullptr);
+    if (!found) {
+        const bool sellsCatalogue =
+            catalogueFace && VNLIAPHelper::instance && VNLIAPHelper::instance->GetIAPPack(IAP_StorePacks::STARTER_PACK);
+        if (sellsCatalogue) catalogueFace->SetActive(true);
+        // Nothing to sell leaves no empty tile in the popup's row.
+        if (!sellsCatalogue) Self().SetActive(false);
+        return;
+    }
+    if (catalogueFace) catalogueFace->SetActive(false);
     offer = *found;
     splitLine = screen == "levelend";
     if (iapButton) {
@@ -61,7 +72,7 @@ void StarterPackHandler::Bought(bool succeeded) {
     if (!succeeded) return;
     Report("iap_buy");
     if (SpecialOfferManager::Instance) SpecialOfferManager::Instance->OnSpecialOfferPurchased(offer.offer_iap_id);
-    purchased();
+    NotEnoughUIHandler::Refresh();
 }
 
 void StarterPackHandler::Report(const std::string& eventName) const {
@@ -100,7 +111,7 @@ void OfferHandler::init(int i, const std::string& originalPackIDPara, const std:
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(originalPackID);
     if (!look.iapDescriptionText.empty()) {
         if (descriptionText) descriptionText->text = look.iapDescriptionText;
-        if (bannerText) bannerText->text = text::Upper(Tr(look.bannerText));
+        if (bannerText) bannerText->text = text::Upper(look.bannerText);  // Already in the player's language.
         if (bannerImage) bannerImage->sprite = look.bannerImage;
         if (offerImage) offerImage->sprite = look.iapImage;
     }
@@ -153,7 +164,8 @@ void OfferHandler::IAPPurchased(const std::string& purchasedIAPIDPara) {
         }
     }
     UpdateButtonStatus();
-    purchased();
+    NotEnoughUIHandler::NornalIAPPurchased();
+    NotEnoughUIHandler::Refresh();
 }
 
 void OfferHandler::UpdateButtonStatus() {
@@ -180,7 +192,7 @@ void OfferHandler::HideBanner() {
 // The special-offer pack button --------------------------------------------------------------------------------------
 
 std::string IAPSpecialOfferPackButton::GetDescriptionMillionFormat(int coinValue) {
-    if (coinValue < 1'000'000) return ConvertNumber(coinValue);
+    if (coinValue < 1'000'000) return Format("{0:N0}", coinValue);
     return std::to_string(coinValue / 1'000'000) + " million";
 }
 
@@ -195,6 +207,20 @@ void IAPSpecialOfferPackButton::OnCreate() {
     IAPButton::OnCreate();
     // By the pack's value, not by its place in the list: 25 packs hold no place 27 or 28.
     if (VNLIAPHelper::instance && VNLIAPHelper::instance->GetIAPPack(_packToPurchase)) currentPack = _packToPurchase;
+}
+
+void IAPSpecialOfferPackButton::OnEnable() {
+    IAPButton::OnEnable();
+    LocalisationListener::localisationChanged.Add(*this, &IAPSpecialOfferPackButton::DynamicTextLocalisation);
+}
+
+void IAPSpecialOfferPackButton::OnDisable() {
+    LocalisationListener::localisationChanged.Remove(*this, &IAPSpecialOfferPackButton::DynamicTextLocalisation);
+    IAPButton::OnDisable();
+}
+
+void IAPSpecialOfferPackButton::DynamicTextLocalisation() {
+    Describe(Moment::Update);
 }
 
 void IAPSpecialOfferPackButton::OnStart() {

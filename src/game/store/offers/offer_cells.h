@@ -7,11 +7,12 @@
 class CurrencyDiscountAutoHandler;
 
 /// The starter pack's panel of the not-enough popup: an offer panel for the document's first starter pack, filled
-/// whether or not it still has time left, and silent until it is bought.
+/// whether or not it still has time left, and silent until it is bought. A document without a starter pack leaves
+/// the catalogue's starter pack to sell in its place.
 class StarterPackHandler : public SpecialOfferHandler {
 public:
-    /// Raised once a bought starter pack has been granted, for the popup to redraw.
-    static inline Signal<> purchased;
+    Ref<Object> offerFace;      ///< What shows the offer.
+    Ref<Object> catalogueFace;  ///< Sells the catalogue's starter pack when there is no offer; optional.
 
     /// `source` names the popup and its screen for analytics.
     void init(const std::string& specialOfferPackID, const std::string& source);
@@ -27,9 +28,6 @@ private:
 /// One catalogue pack inside the not-enough popup: a coin pack, the all-in-one, the combo or the no-ads pack.
 class OfferHandler : public Component {
 public:
-    /// Raised after a pack of a cell was granted, for the popup to redraw.
-    static inline Signal<> purchased;
-
     Ref<ui::Text> IAPPriceText, descriptionText, bannerText;
     Ref<ui::Image> offerImage, bannerImage;
     std::string originalPackID;
@@ -77,10 +75,17 @@ public:
     static std::string GetDescriptionMillionFormat(int coinValue);
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void UpdateButtonStatus() override;
+    /// A language change: the description of a status update, in the new words.
+    void DynamicTextLocalisation();
 
 private:
     enum class Moment { Start, Update };
     void Describe(Moment moment);
 };
+
+/// A scene may carry it beside the offers; it holds nothing and does nothing.
+class DateMasterSpecialOffer : public Component {};

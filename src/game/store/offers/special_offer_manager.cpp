@@ -316,7 +316,9 @@ void SpecialOfferManager::ShowOffer(const std::string& screen) {
     LogInfo(Format("Special Offer CanShowSpecialOffer -----> {0}", canShow ? "True" : "False"));
     if (!canShow) return;
     if (const std::optional<int> found = FindOffer(offerIndex())) {
+        LogInfo("Special offer condition button worked 1");
         Open(*found, screen);
+        LogInfo("Special offer condition button worked 2");
         setOfferIndex(IncrementOfferIndexBy(*found, 1));
     }
 }

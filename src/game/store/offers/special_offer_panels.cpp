@@ -7,6 +7,7 @@
 #include "game/analytics/date_master.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/mode_words.h"
+#include "game/core/constants/packs.h"
 #include "game/core/constants/progress.h"
 #include "game/device/languages/localisation_listener.h"
 #include "game/store/offers/special_offer_manager.h"
@@ -15,6 +16,7 @@
 #include "game/store/store.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 
 using namespace VNLGameConstants;
 
@@ -39,7 +41,7 @@ std::string OfferRewardText(const SpecialOfferDataModel::SpecialOffer& offer, co
         const auto& keys = SpecialOfferManager::Instance ? SpecialOfferManager::Instance->rewardLocalisationKeys
                                                          : decltype(SpecialOfferManager::rewardLocalisationKeys){};
         const auto key = keys.find(offer.rewards_c[i].type);
-        if (key != keys.end()) text += Tr(key->second, Format("{0:N0}", offer.rewards_c[i].count));
+        if (key != keys.end()) text += Tr(key->second, offer.rewards_c[i].count);
     }
     return text;
 }
@@ -185,5 +187,8 @@ void SpecialOfferUIHandlerStore::SpecialOfferPurchased() {
 
 void SpecialOfferUIHandlerStore::RefeshTheBackgroundIAPs() {
     if (BaseGarage::_inst) BaseGarage::_inst->ReInitNow();
+    // The level end's car offers change only once every car is owned.
+    if (CarUpsellInGameOver::instance && (AllInOnePurchased || ComboPurchased))
+        CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
     if (isStoreLoaded && Store::instance) Store::instance->UpdateTextAfterLocalization();
 }

@@ -8,6 +8,7 @@
 #include "game/analytics/date_master.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
+#include "game/core/lib/device_size.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/device/languages/localisation_listener.h"
@@ -201,6 +202,21 @@ void SpecialOfferPopup::Init(std::shared_ptr<IPopupData> data) {
     scrollRect->snaps = several;
     scrollRect->interactable = several;
     scrollRect->snapped.Add(*this, &SpecialOfferPopup::OfferShown);
+    if (!views.empty()) scrollRect->ScrollToItem(static_cast<int>(views.size()) - 1, false);
+    if (!DeviceSize::isPhone()) PlaceArrowsForTablet();
+}
+
+void SpecialOfferPopup::PlaceArrowsForTablet() {
+    // Out from the middle, but never past the edge of the screen, where a narrow one would put them.
+    ui::Canvas* canvas = Self().GetInChildren<ui::Canvas>(true);
+    const float half = canvas ? canvas->Self().Require<ui::Frame>().LaidOutSize().x / 2 : kTabletArrowX;
+    for (const auto& [button, side] : {std::pair{prevBtn, -1.f}, std::pair{nextBtn, 1.f}}) {
+        if (!button) continue;
+        ui::Frame& frame = button->Self().Require<ui::Frame>();
+        const float room = half - frame.LaidOutSize().x / 2 - kArrowMargin;
+        frame.SetAnchor(ui::kCentre);
+        frame.SetPosition({side * std::min(kTabletArrowX, room), 0});
+    }
 }
 
 void SpecialOfferPopup::OnStart() {

@@ -135,7 +135,11 @@ public:
     void OfferShown(int index);
 
 private:
+    static constexpr float kTabletArrowX = 720;  ///< From the middle, on a screen larger than a phone's.
+    static constexpr float kArrowMargin = 8;
+
     bool AddView(int index, bool withIcon, bool selected);
+    void PlaceArrowsForTablet();
     void CheckForRemainingTime();
     void CloseNow() { Close(); }
     void Report(const std::string& action) const;
@@ -148,3 +152,5 @@ void SendOfferPurchaseEvent(AnalyticsEvent& event, const SpecialOfferDataModel::
                             const std::string& screen);
 
 void RegisterSpecialOfferTemplates();
+/// The view of an offer of that layout number, 0 to `SpecialOfferPopup::kLayouts` - 1.
+void BuildSpecialOfferView(Object& root, int layout);

@@ -156,6 +156,27 @@ void BuildPopup(Object& root) {
 
 }  // namespace
 
+namespace {
+
+/// Shrinks a view made for the popup into the panel that holds it, keeping its shape.
+class FitsPanel : public Component {
+public:
+    void OnStart() override {
+        const Object* panel = Self().Parent();
+        if (!panel || !panel->Get<ui::Frame>()) return;
+        const Vec2 room = panel->Get<ui::Frame>()->LaidOutSize();
+        const float scale = std::min({1.f, room.x / kViewWidth, room.y / kViewHeight});
+        if (scale > 0) Self().SetLocalScale({scale, scale, 1});
+    }
+};
+
+}  // namespace
+
+void BuildSpecialOfferView(Object& root, int layout) {
+    BuildView(root, kLooks[std::clamp(layout, 0, SpecialOfferPopup::kLayouts - 1)]);
+    root.Add<FitsPanel>();
+}
+
 void RegisterSpecialOfferTemplates() {
     RegisterPopup<SpecialOfferPopup>(SpecialOfferPopup::ResourcePath, BuildPopup);
     for (int layout = 0; layout < SpecialOfferPopup::kLayouts; ++layout) {

@@ -62,12 +62,12 @@ void SummerSpeciaManager::OnStart() {
 }
 
 Routine SummerSpeciaManager::LoadBanner() {
+    // An empty start time is no six numbers either: the countdown keeps its own and no banner is fetched.
     const std::string start = SummerSaleStartTime;
-    if (start.empty()) co_return;
-    LogInfo("summerSaleStartTime " + start);
     const std::optional<DateTime> parsed = ParseStartTime(start);
     if (!parsed) co_return;
     startTime = *parsed;
+    LogInfo("summerSaleStartTime " + start);
 
     // An address that begins with a slash lies on the game's own content server.
     const std::string stored = SummerSaleImageUrl;
@@ -81,10 +81,11 @@ Routine SummerSpeciaManager::LoadBanner() {
     const http::Transfer transfer = http::Send(intake::Get("picture", address));
     co_await transfer;
     if (!transfer.Result().Succeeded() || !intake::CheckPicture(transfer.Result().body).empty()) co_return;
+    // Whatever format it came in, the banner is kept as a PNG.
     const TexturePtr picture = Texture::Decode(transfer.Result().body);
-    if (!picture || !files::Write(path, transfer.Result().body)) co_return;
+    if (!picture || !files::Write(path, picture->EncodePng())) co_return;
     prefs::SetString("summer_sale_image", stored);
-    ShowFile();
+    if (files::Exists(path)) ShowFile();
 }
 
 void SummerSpeciaManager::ShowFile() {
@@ -98,11 +99,14 @@ Routine SummerSpeciaManager::InitializeDate() {
     const http::Transfer transfer = http::Send(intake::Get("time", worldClockUrl));
     co_await transfer;
     std::optional<DateTime> serviceTime;
+    std::string localTime;  // As the service wrote it, in its own zone.
     if (transfer.Result().Succeeded()) {
         const intake::Result answer =
             intake::Document("time", transfer.Result().body, {.required = {"currentDateTime"}});
-        if (answer && (*answer)["currentDateTime"].IsString())
-            serviceTime = ParseWorldTime((*answer)["currentDateTime"].String());
+        if (answer && (*answer)["currentDateTime"].IsString()) {
+            localTime = (*answer)["currentDateTime"].String();
+            serviceTime = ParseWorldTime(localTime);
+        }
     }
     if (!serviceTime) {
         const std::string error = transfer.Result().error.empty() ? "no time in the answer" : transfer.Result().error;
@@ -117,12 +121,17 @@ Routine SummerSpeciaManager::InitializeDate() {
         }
         co_return;
     }
+    LogInfo("now local " + localTime);
     // The service gives minutes only.
     now = serviceTime->AddSeconds(clocks::UtcNow().ticks / DateTime::kTicksPerSecond % 60);
     LogInfo("now UTC" + now.ToString());
     isInitialized = true;
     time = startTime.SecondsSince(now);
-    if (time >= 1 && summerSpecialAdPanel) summerSpecialAdPanel->SetActive(true);
+    if (time >= 1 && summerSpecialAdPanel) {
+        // Shown with its time, not the template's zeros, in the frame it appears.
+        if (timeLeftText) timeLeftText->text = Countdown(time);
+        summerSpecialAdPanel->SetActive(true);
+    }
     LogInfo(Format("Diff {0}", time));
 }
 

@@ -213,7 +213,7 @@ bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
         std::ranges::find(iAPPackToDisplays, name, [](const IAPPackToDisplay& one) { return ToLower(one.name); });
     const bool onOffer = (name == "allinone" && !AllInOnePurchased && allCarChapterPackOn == 1) ||
                          (name == "musthave" && !ComboPurchased) ||
-                         (name == "special_offer" && CarsStore::mayShowSpecialOffer(0));
+                         (name == "special_offer" && CarsStore::mayShowSpecialOffer());
     if (!onOffer || display == iAPPackToDisplays.end()) return false;
 
     currentSelectedIAPPackToDisplay = *display;

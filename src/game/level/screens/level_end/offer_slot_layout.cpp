@@ -47,8 +47,7 @@ OfferSlot& BuildOfferSlot(ui::Node area) {
     auto& slot = area->Add<OfferSlot>();
     BuildPackCards(area, slot);
     slot.crossPromotion = BuildCrossPromotion(area);
-    // TODO(store): one builder in `offerViews` for each offer layout, with a StarterUpsellGameoverFirebaseEvent on its
-    // buy button, and the special offer's card.
+    slot.offerViews = LevelStore::offerViews();
     slot.startersPackPanel = ui::Box(area, "starter_pack").Fill().Hidden();
     slot.specialOfferHolder = ui::Box(area, "special_offer").Fill().Hidden();
     slot.leftSpecialOfferHandler = LevelStore::addSpecialOfferCard(*slot.specialOfferHolder);
