@@ -3,6 +3,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
 #include "world/roads/road_network.h"
 
@@ -35,11 +37,21 @@ std::optional<float> RideRoute::Plan(Vec3 from, Vec3 heading, Vec3 to, Vec3 toHe
     if (!network) return std::nullopt;
     route = network->FindRoute(network->NearestLane(from, heading), network->NearestLane(to, toHeading));
     if (!route) return std::nullopt;
-    if (drawn) Draw();
+    // Where the city has route guidance, it marks the drop and leads there, on the road and on the minimap.
+    const auto guide = MinimapUIHandler::instance;
+    if (drawn && guide) {
+        guide->PlceMarker(to);
+    } else if (drawn) {
+        Draw();
+    }
     return route->Length();
 }
 
 void RideRoute::Clear() {
+    if (route && MinimapUIHandler::instance) {
+        MinimapUIHandler::instance->DestroyMarker();
+        MinimapUIHandler::instance->StopNavigation();
+    }
     route.reset();
     if (trail) Destroy(*trail);
     trail = nullptr;

@@ -1,0 +1,150 @@
+#include <map>
+
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/navigation/minimap/map_texture.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/routing/dynamic_navigation_manager.h"
+#include "game/theme/theme.h"
+#include "world/town/city.h"
+
+namespace {
+
+using ui::Node;
+
+constexpr float kMinimapSize = 176;  ///< Units across the small map's disc.
+constexpr float kMinimapRim = 5;
+
+/// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
+struct PlacePlan {
+    const char* where;
+    const char* key;
+};
+
+const std::vector<PlacePlan>& PlacesOf(bool washington) {
+    static const std::vector<PlacePlan> la{
+        {"Hillside School", "Places.HillsideSchool"}, {"Fire House", "Places.FireHouse"},
+        {"Toll Plaza", "Places.TollPlaza"},           {"Harbour Bridge", "Places.HarbourBridge"},
+        {"Ridge Tunnel", "Places.RidgeTunnel"},       {"Cannery Dock", "Places.CanneryDock"},
+        {"Supermarket", "Places.Supermarket"},        {"Sports Ground", "Places.SportsGround"},
+        {"Summit View", "Places.SummitView"},         {"Freight Yard", "Places.FreightYard"},
+    };
+    static const std::vector<PlacePlan> washingtonPlaces{
+        {"Mall Lay-by", "Places.TheMall"},         {"Dome Lay-by", "Places.TheDome"},
+        {"Riverside Lay-by", "Places.Riverside"},  {"Central Bridge", "Places.CentralBridge"},
+        {"Harbor Street Lay-by", "Places.Harbor"}, {"Ninth Street Bridge", "Places.NinthStreetBridge"},
+    };
+    return washington ? washingtonPlaces : la;
+}
+
+void AddPlaces(Object& root, const RoadNetwork& roads, bool washington) {
+    Object& places = root.AddChild("Places");
+    for (const PlacePlan& plan : PlacesOf(washington)) {
+        Vec3 at{0};
+        if (const Lot* lot = roads.FindLot(plan.where)) {
+            at = lot->centre.position;
+        } else if (const Site* site = roads.FindSite(plan.where)) {
+            at = roads.roads.at(site->road).centre.PointAt(site->Middle());
+        } else {
+            continue;
+        }
+        Object& place = places.AddChild(plan.key);
+        place.SetPosition(at);
+        MiniMapEntry& item = place.Add<MiniMapEntry>();
+        item.kind = MapIconKind::Place;
+        item.InfoItem = plan.key;
+    }
+}
+
+std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
+    static std::map<std::string, std::shared_ptr<const RoadGraph>> graphs;
+    auto& graph = graphs[city.Name()];
+    if (!graph) graph = RoadGraph::FromNetwork(city.Roads());
+    return graph;
+}
+
+void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
+    const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
+                          .At(ui::kTopLeft, {284, -12})
+                          .Size(kMinimapSize + 2 * kMinimapRim)
+                          .Round()
+                          .Rim(kWhite, 3)
+                          .Shadow(18);
+    MapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MapPicture>();
+    picture.map = view;
+    // A compass tick and the key that opens the full map.
+    theme::Icon(disc, "map", 22).At(ui::kBottomRight, {-4, 4});
+    handler.minimapGroup = canvas;
+}
+
+void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
+    const Node screen = theme::Screen(root, "FullMap", theme::kOverlayOrder);
+    handler.fullMapScreen = screen;
+    MapPicture& picture = Node(ui::Box(screen, "full_map")).Fill()->Add<MapPicture>();
+    picture.map = view;
+    picture.full = true;
+    picture.round = false;
+
+    const Node title = theme::Glass(screen, "map_title")
+                           .At(ui::kTopLeft, {theme::kMargin, -theme::kMargin})
+                           .Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Icon(title, "map", 28).Tint(theme::kAmber);
+    handler.waterMarkText = Ref<ui::Text>(&theme::Title(title, "").OneLine().As<ui::Text>());
+
+    theme::IconButton(screen, "close", "close", {handler, &MinimapUIHandler::CloseFullScreenMap})
+        .At(ui::kTopRight, {-theme::kMargin, -theme::kMargin});
+    const Node zoom = ui::Column(screen, theme::kTight).At(ui::kRight, {-theme::kMargin, 0});
+    theme::IconButton(zoom, "zoom_in", "plus", {handler, &MinimapUIHandler::ZoomIn});
+    theme::IconButton(zoom, "zoom_out", "minus", {handler, &MinimapUIHandler::ZoomOut});
+
+    const Node hint = theme::Glass(screen, "place_marker")
+                          .At(ui::kBottom, {0, theme::kMargin})
+                          .Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Icon(hint, "pin", 28).Tint(theme::kAmber);
+    theme::Label(hint, Tr("Minimap.MarkDestination")).OneLine();
+    handler.placeMarker = hint;
+
+    const Node actions = ui::Row(screen, theme::kGap).At(ui::kBottom, {0, theme::kMargin});
+    handler.clearButton = theme::Secondary(actions, "clear", Tr("Minimap.Clear"),
+                                           {handler, [&handler] { handler.RemoveMarker(true); }}, "trash");
+    handler.startdriveButton =
+        theme::Primary(actions, "start_driving", Tr("Minimap.StartDriving"),
+                       {handler, [&handler] { handler.CloseFullScreen("start_driving"); }}, "play");
+    screen->SetActive(false);
+}
+
+void BuildArrivalNotice(Node canvas) {
+    DestinationReachedNotification& notice = canvas->Add<DestinationReachedNotification>();
+    const Node panel = theme::Panel(canvas, "destination_reached")
+                           .At(ui::kTop, {130, -24})
+                           .Row(theme::kGap, {theme::kMargin, theme::kGap})
+                           .PopIn();
+    theme::Icon(panel, "flag", 40).Tint(theme::kGreen);
+    notice.reachText = Ref<ui::Text>(&theme::Heading(panel, "").OneLine().As<ui::Text>());
+    notice.notificationPanel = panel;
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMinimapScene(Object& root, const std::string& cityName, bool washington) {
+    const City& city = HoldCity(root, cityName);
+
+    RoadGraphPathFinder& finder = root.AddChild("RoadGraph").Add<RoadGraphPathFinder>();
+    finder.graph = GraphOf(city);
+    root.AddChild("DynamicNavigationManager").Add<DynamicNavigationManager>();
+
+    MiniMapView& view = root.AddChild("MiniMap2D[Ingame]").Add<MiniMapView>();
+    view.city = &city;
+    view.picture = &MapPictureOf(city);
+    view.fullHalfHeight = washington ? 1000 : 700;
+    AddPlaces(root, city.Roads(), washington);
+
+    MinimapUIHandler& handler = root.AddChild("MinimapUIHandler").Add<MinimapUIHandler>();
+    handler.washington = washington;
+    const Node canvas = theme::Screen(root, "Minimap", theme::kHudOrder + 1);
+    BuildSmallMap(canvas, view, handler);
+    BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
+    BuildFullMap(root, view, handler);
+}
