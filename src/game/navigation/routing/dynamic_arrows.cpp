@@ -35,7 +35,7 @@ std::map<std::string, DynamicArrowModel, std::less<>>& Shipped() {
         road.wanderDistance = 25;
         road.directionFromTargetLimit = 100;
         road.wanderTime = 3;
-        road.arrowDrawPoints = 14;
+        road.arrowDrawPoints = 24;
         road.heightOffset = 0.07f;
         made.emplace("arrowmodel", road);
         DynamicArrowModel map = road;
@@ -171,25 +171,31 @@ void DynamicArrowView::Update() {
 void DynamicArrowView::DrawChevrons() {
     if (chevrons) Destroy(*chevrons);
     chevrons = nullptr;
-    // The car and head points follow the car; the chevrons start at the route and so stay put while it drives.
-    const size_t first = arrowModel && arrowModel->includeStartPosition ? 2 : 0;
-    if (!isRendering || pathToDraw.size() < first + 2) return;
+    // Chevrons lie on the route itself, from its first point on, and so stay put while the car drives; the line's
+    // car and head points are for the minimap.
+    if (!isRendering || !arrowModel || renderPath.size() < 2) return;
+    const size_t count = std::min(renderPath.size(), static_cast<size_t>(std::max(2, arrowModel->arrowDrawPoints + 1)));
+    std::vector<Vec3> points(renderPath.begin(), renderPath.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Vec3& point : points) point += kUp * arrowModel->heightOffset;
+    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
+    const Vec3 origin = points.front();
     MeshBuilder mesh;
     mesh.glow = 0.9f;
     mesh.color = theme::kAmber;
     float next = kChevronSpacing / 2, walked = 0;
-    for (size_t i = first + 1; i < pathToDraw.size(); ++i) {
-        const Vec3 from = pathToDraw[i - 1], to = pathToDraw[i];
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec3 from = points[i - 1], to = points[i];
         const float length = glm::distance(from, to);
         if (length <= 0) continue;
         const Vec3 forward = (to - from) / length;
         const Vec3 flat = Unit({forward.x, 0, forward.z});
         const Vec3 right{flat.z, 0, -flat.x};
         for (; next < walked + length; next += kChevronSpacing)
-            Chevron(mesh, from + forward * (next - walked) + kUp * kLift, flat, right);
+            Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
         walked += length;
     }
     chevrons = Self().AddChild("Chevrons");
+    chevrons->SetPosition(origin);
     static const MaterialPtr material = Material::Lit();
     MeshRenderer& renderer = AddMesh(*chevrons, mesh.Build(), material);
     renderer.castsShadows = false;

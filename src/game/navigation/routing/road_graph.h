@@ -14,8 +14,8 @@ class RoadNetwork;
 /// joined by connections in the driving direction, each with its points in between, never more than
 /// `kPointSpacing` apart.
 struct RoadGraph {
-    static constexpr float kPointSpacing = 15;  ///< Metres between the points of a connection.
-    static constexpr float kNodeSpacing = 45;   ///< Metres between the nodes along a lane.
+    static constexpr float kPointSpacing = 8;  ///< Metres between the points of a connection.
+    static constexpr float kNodeSpacing = 18;  ///< Metres between the nodes along a lane.
 
     struct Connection {
         int to = -1;
