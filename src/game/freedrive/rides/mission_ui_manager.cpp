@@ -11,6 +11,7 @@
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/my_car_control.h"
 
@@ -28,6 +29,11 @@ std::string Miles(float metres) {
     return Format("{0}.{1}", tenths / 10, tenths % 10);
 }
 
+/// The minimap gives way to the ride's screens.
+void ShowMinimap(bool shown) {
+    if (const auto map = MinimapUIHandler::instance) shown ? map->ShowMap(0) : map->HideMap(0);
+}
+
 }  // namespace
 
 // The offer.
@@ -39,6 +45,7 @@ void RideIntroScreen::Show(const ParkingSpotEnterData& data, std::function<void(
     Write(milesText, "");
     Write(fareText, "");
     panel->SetActive(true);
+    ShowMinimap(false);
     if (FreeDriveGameManager::Instance)
         FreeDriveGameManager::Instance->StartNavigation([this](float metres) { RouteMeasured(metres); });
 }
@@ -52,6 +59,7 @@ void RideIntroScreen::RouteMeasured(float metres) {
 
 void RideIntroScreen::Answer(bool accepted) {
     panel->SetActive(false);
+    ShowMinimap(true);
     if (FreeDriveGameManager::Instance) FreeDriveGameManager::Instance->StopNavigation();
     if (accepted && FreeDriveCharacterManager::instance && FreeDrivePointManager::Instance)
         FreeDriveCharacterManager::instance->UpdatePickedCharacterslist(
@@ -78,10 +86,12 @@ void RideRewardScreen::Show(const ParkingSpotEnterData& data) {
     ScoreManager::UpdateCoinBalance(result.earned, ConsumableChangeType::EarnedOpenWorldMission);
     LogInfo(Format("PASSENGER: ride paid {0} with {1} stars", result.earned, result.starsWon));
     panel->SetActive(true);
+    ShowMinimap(false);
 }
 
 void RideRewardScreen::Leave() {
     panel->SetActive(false);
+    ShowMinimap(true);
     GameEvent::NextGame();
     MissionEvent::MissionStateChanged(MissionState::None);
     if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->Reset();

@@ -57,6 +57,41 @@ void AddPlaces(Object& root, const RoadNetwork& roads, bool washington) {
     }
 }
 
+/// Writes the names of the places under their icons on the full map, and "you are here" over the car.
+class MapLabels : public Component {
+public:
+    Ref<MapPicture> picture;
+    Ref<Object> youAreHere;
+
+    void LateUpdate() override {
+        const auto map = MiniMapView::instance;
+        if (!picture || !map) return;
+        const Vec2 half = Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
+        auto inside = [&](Vec2 at) { return std::abs(at.x) < half.x - 40 && std::abs(at.y) < half.y - 20; };
+        for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
+            if (!item || !item->IsPlace()) continue;
+            Ref<Object>& label = labels[item.Get()];
+            if (!label) {
+                const Node words = theme::Caption(Node(Self()), item->label).OneLine().Tint(theme::kNavy).Outline(3);
+                words.As<ui::Text>().outlineColor = kWhite.WithAlpha(0.9f);
+                label = words;
+            }
+            const Vec3 at = item->Self().Position();
+            const Vec2 local = picture->ToLocal({at.x, at.z}) + Vec2(0, -30);
+            label->SetActive(inside(local));
+            label->Get<ui::Frame>()->SetPosition(local);
+        }
+        if (youAreHere && map->m_Target) {
+            const Vec3 car = map->m_Target->Position();
+            const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
+            youAreHere->Get<ui::Frame>()->SetPosition(local);
+        }
+    }
+
+private:
+    std::map<const MiniMapEntry*, Ref<Object>> labels;
+};
+
 std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
     static std::map<std::string, std::shared_ptr<const RoadGraph>> graphs;
     auto& graph = graphs[city.Name()];
@@ -66,15 +101,13 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 
 void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
-                          .At(ui::kTopLeft, {284, -12})
+                          .At(ui::kTopRight, {-192, -90})
                           .Size(kMinimapSize + 2 * kMinimapRim)
                           .Round()
                           .Rim(kWhite, 3)
                           .Shadow(18);
     MapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MapPicture>();
     picture.map = view;
-    // A compass tick and the key that opens the full map.
-    theme::Icon(disc, "map", 22).At(ui::kBottomRight, {-4, 4});
     handler.minimapGroup = canvas;
 }
 
@@ -85,6 +118,12 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
     picture.map = view;
     picture.full = true;
     picture.round = false;
+    MapLabels& labels = Node(ui::Box(screen, "labels")).Fill()->Add<MapLabels>();
+    labels.picture = picture;
+    const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
+    theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
+    labels.youAreHere = here;
+    handler.youAreHereText = here;
 
     const Node title = theme::Glass(screen, "map_title")
                            .At(ui::kTopLeft, {theme::kMargin, -theme::kMargin})
@@ -117,7 +156,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
 void BuildArrivalNotice(Node canvas) {
     DestinationReachedNotification& notice = canvas->Add<DestinationReachedNotification>();
     const Node panel = theme::Panel(canvas, "destination_reached")
-                           .At(ui::kTop, {130, -24})
+                           .At(ui::kTop, {0, -24})
                            .Row(theme::kGap, {theme::kMargin, theme::kGap})
                            .PopIn();
     theme::Icon(panel, "flag", 40).Tint(theme::kGreen);

@@ -97,6 +97,7 @@ void MiniMapView::ToggleSize() {
     if (isFullScreen) {
         const Vec3 car = TargetPosition();
         full = {{car.x, car.z}, 0, fullHalfHeight};
+        fullZoom = fullHalfHeight;
     }
 }
 
@@ -155,6 +156,7 @@ void MiniMapView::LateUpdate() {
                     : small.yaw + turn * std::min(1.f, LerpRotation * clocks::UnscaledDeltaTime());
     small.yaw = std::fmod(small.yaw + 360.f, 360.f);
     small.halfHeight = smallHalfHeight;
+    full.halfHeight += (fullZoom - full.halfHeight) * std::min(1.f, 12 * clocks::UnscaledDeltaTime());
 }
 
 // The screen controller.
@@ -282,12 +284,12 @@ void MinimapUIHandler::OverrideCanvasSortingOrder(int order) {
 
 void MinimapUIHandler::ZoomIn() {
     if (MiniMapView::instance)
-        MiniMapView::instance->full.halfHeight = std::max(150.f, MiniMapView::instance->full.halfHeight / 1.5f);
+        MiniMapView::instance->fullZoom = std::max(150.f, MiniMapView::instance->fullZoom / 1.5f);
 }
 
 void MinimapUIHandler::ZoomOut() {
     if (MiniMapView::instance)
-        MiniMapView::instance->full.halfHeight = std::min(1600.f, MiniMapView::instance->full.halfHeight * 1.5f);
+        MiniMapView::instance->fullZoom = std::min(1600.f, MiniMapView::instance->fullZoom * 1.5f);
 }
 
 void MinimapUIHandler::ChoosePlace(MiniMapEntry& place) {

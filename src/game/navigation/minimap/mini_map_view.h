@@ -66,6 +66,7 @@ public:
     bool isFullScreen = false;
 
     View small, full;
+    float fullZoom = 700;  ///< Metres: where the full map's zoom is easing to.
     Vec2 DragOffset{0};
 
     Vec3 TargetPosition() const;

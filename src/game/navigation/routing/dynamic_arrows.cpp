@@ -36,6 +36,7 @@ std::map<std::string, DynamicArrowModel, std::less<>>& Shipped() {
         road.directionFromTargetLimit = 100;
         road.wanderTime = 3;
         road.arrowDrawPoints = 24;
+        road.PathFindFrameLimit = 2000;
         road.heightOffset = 0.07f;
         made.emplace("arrowmodel", road);
         DynamicArrowModel map = road;
