@@ -42,6 +42,11 @@ bool Guided() {
 const Command kDestination{"destination X Z", Destination};
 /// `guided`: a route to the destination shows on the road and on the minimap.
 const Condition kGuided{"guided", [](const Words&) { return Guided() ? std::string() : "no route is shown"; }};
+/// `unguided`: no route shows, and no destination is set.
+const Condition kUnguided{"unguided", [](const Words&) {
+                              const bool marked = MiniMapView::instance && MiniMapView::instance->mapPointer;
+                              return Guided() || marked ? "a route or a destination is shown" : std::string();
+                          }};
 
 }  // namespace
 

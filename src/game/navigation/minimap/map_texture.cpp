@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kLongestSide = 1536;  ///< Pixels along the longer side of the city.
+constexpr float kJunctionReach = 40;  ///< Metres from a street's end to the middle of its junction.
 
 constexpr Color kSea = Color::Hex(0x74c0ec);
 constexpr Color kLand = Color::Hex(0xd3e2bb);
@@ -161,13 +162,36 @@ CityMapPicture Paint(const City& city) {
         canvas.Fill({park.min, {park.max.x, park.min.y}, park.max, {park.min.x, park.max.y}}, kPark);
     if (map.river.size() >= 2) canvas.Stroke(map.river, map.riverWidth, kSea);
     for (const auto& lake : map.lakes) canvas.Disc(lake.centre, lake.radius, kSea);
+    // Streets run from the edge of one junction to the edge of the next: each is drawn on into the junction's middle,
+    // so that the junctions are paved too.
+    std::vector<std::vector<Vec2>> roads;
+    for (const auto& street : map.streets) {
+        std::vector<Vec2> line = street.centre;
+        for (const bool atStart : {true, false}) {
+            if (line.size() < 2) break;
+            const Vec2 end = atStart ? line.front() : line.back();
+            for (const Junction& junction : city.Roads().junctions) {
+                const Vec2 middle{junction.position.x, junction.position.z};
+                if (glm::distance(middle, end) > kJunctionReach) continue;
+                if (atStart) {
+                    line.insert(line.begin(), middle);
+                } else {
+                    line.push_back(middle);
+                }
+                break;
+            }
+        }
+        roads.push_back(std::move(line));
+    }
     const float rim = 2.5f * canvas.metresPerPixel;
     for (const bool main : {false, true}) {
-        for (const auto& street : map.streets)
-            if (IsMainRoad(street.kind) == main)
-                canvas.Stroke(street.centre, street.width + rim, main ? kMainRoadRim : kRoadRim);
-        for (const auto& street : map.streets)
-            if (IsMainRoad(street.kind) == main) canvas.Stroke(street.centre, street.width, main ? kMainRoad : kRoad);
+        for (const bool fill : {false, true}) {
+            for (size_t i = 0; i < roads.size(); ++i) {
+                if (IsMainRoad(map.streets[i].kind) != main) continue;
+                const float width = map.streets[i].width + (fill ? 0 : rim);
+                canvas.Stroke(roads[i], width, fill ? (main ? kMainRoad : kRoad) : (main ? kMainRoadRim : kRoadRim));
+            }
+        }
     }
     CityMapPicture picture;
     picture.texture = canvas.Texture();
