@@ -39,7 +39,18 @@ bool Guided() {
     return road && map && road->isRendering && map->isRendering;
 }
 
+/// Shows or hides the minimap as the screens that cover the road do, to measure what it costs.
+Json Minimap(const Words& words) {
+    const auto handler = MinimapUIHandler::instance;
+    if (!handler) Fail("there is no minimap");
+    if (words.at(0) != "on" && words.at(0) != "off") Fail(Format("expected on or off, not \"{0}\"", words[0]));
+    words[0] == "on" ? handler->ShowMap(0) : handler->HideMap(0);
+    Step(2);
+    return {};
+}
+
 const Command kDestination{"destination X Z", Destination};
+const Command kMinimap{"minimap on|off", Minimap};
 /// `guided`: a route to the destination shows on the road and on the minimap.
 const Condition kGuided{"guided", [](const Words&) { return Guided() ? std::string() : "no route is shown"; }};
 /// `unguided`: no route shows, and no destination is set.
