@@ -15,6 +15,7 @@ using ui::Node;
 
 constexpr float kMinimapSize = 176;  ///< Units across the small map's disc.
 constexpr float kMinimapRim = 5;
+constexpr float kLabelWidth = 150, kLabelHeight = 22;  ///< Units that two place names keep apart.
 
 /// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
 struct PlacePlan {
@@ -68,6 +69,14 @@ public:
         if (!picture || !map) return;
         const Vec2 half = Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
         auto inside = [&](Vec2 at) { return std::abs(at.x) < half.x - 40 && std::abs(at.y) < half.y - 20; };
+        // A label that would cover one already placed waits until the map is zoomed in.
+        std::vector<Vec2> placed;
+        auto clear = [&](Vec2 at) {
+            for (const Vec2& other : placed)
+                if (std::abs(other.x - at.x) < kLabelWidth && std::abs(other.y - at.y) < kLabelHeight) return false;
+            placed.push_back(at);
+            return true;
+        };
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || !item->IsPlace()) continue;
             Ref<Object>& label = labels[item.Get()];
@@ -78,7 +87,7 @@ public:
             }
             const Vec3 at = item->Self().Position();
             const Vec2 local = picture->ToLocal({at.x, at.z}) + Vec2(0, -30);
-            label->SetActive(inside(local));
+            label->SetActive(inside(local) && clear(local));
             label->Get<ui::Frame>()->SetPosition(local);
         }
         if (youAreHere && map->m_Target) {
@@ -109,6 +118,24 @@ void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     MapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MapPicture>();
     picture.map = view;
     handler.minimapGroup = canvas;
+}
+
+/// The first-time lesson: a prompt beside the small map, a hand on the full map, a hand at the start button.
+void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler) {
+    MinimapTutorialManager& lesson = handler.Self().Add<MinimapTutorialManager>();
+    const Node tap = theme::Glass(canvas, "minimap_lesson")
+                         .At(ui::kTopRight, {-185, -290})
+                         .Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Icon(tap, "hand", 32).Tint(theme::kAmber).Pulsing();
+    theme::Label(tap, Tr("Minimap.Onboarding.Open")).OneLine();
+    lesson.tapObject = tap;
+    lesson.markerTutorialHand =
+        Node(theme::Icon(fullMap, "hand", 64)).At(ui::kCentre, {70, -70}).Tint(theme::kAmber).Pulsing(1.15f);
+    const Node drive = ui::Column(fullMap, 4).At(ui::kBottom, {104, 92});
+    const Node cue = theme::Glass(drive, "drive_lesson").Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Label(cue, Tr("Minimap.Onboarding.Drive")).OneLine();
+    theme::Icon(drive, "down", 40).Tint(theme::kAmber).Pulsing(1.15f);
+    lesson.startDrivingHand = drive;
 }
 
 void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
@@ -186,4 +213,5 @@ void BuildMinimapScene(Object& root, const std::string& cityName, bool washingto
     BuildSmallMap(canvas, view, handler);
     BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
     BuildFullMap(root, view, handler);
+    BuildLesson(canvas, Node(*handler.fullMapScreen), handler);
 }

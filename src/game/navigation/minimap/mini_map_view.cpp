@@ -12,6 +12,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/core/open_world.h"
+#include "game/navigation/navigation_prefs.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
 
@@ -136,6 +137,7 @@ void MiniMapView::SetPointMark(Vec3 position) {
         handler->StartNavigation(nullptr);
         handler->SetButtonStatus();
     }
+    if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_fourthStep();
 }
 
 void MiniMapView::LateUpdate() {
@@ -189,6 +191,7 @@ void MinimapUIHandler::HideMap(float time) {
 Routine MinimapUIHandler::Show(float time) {
     co_await Seconds(time);
     if (minimapGroup && !MiniMapVariables::isFullScreen) minimapGroup->SetActive(true);
+    if (MinimapTutorialManager::instance) MinimapTutorialManager::instance->EnableMinimapOnboarding();
 }
 
 Routine MinimapUIHandler::Hide(float time) {
@@ -201,17 +204,23 @@ void MinimapUIHandler::FullScreenMap() {
     const bool hasPointer = MiniMapView::instance && MiniMapView::instance->mapPointer;
     if (youAreHereText) youAreHereText->SetActive(!hasPointer);
     if (placeMarker) placeMarker->SetActive(!hasPointer && MiniMapVariables::CanSetmarker);
-    SetButtonStatus();
     MiniMapVariables::isFullScreen = true;
+    SetButtonStatus();
     if (MiniMapView::instance) {
         MiniMapView::instance->fullHalfHeight = washington ? 1000 : 700;
         MiniMapView::instance->ToggleSize();
     }
     if (fullMapScreen) fullMapScreen->SetActive(true);
     if (minimapGroup) minimapGroup->SetActive(false);
+    if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_secondStep();
 }
 
 void MinimapUIHandler::CloseFullScreen(const std::string& /*buttonName*/) {
+    // Closing the full map by any control ends the first-time lesson.
+    if (const auto lesson = MinimapTutorialManager::instance) {
+        lesson->DisableTutorial();
+        if (!MinimapTutorialManager::Done()) VNLGameConstants::minimapOnBoarding = 1;
+    }
     if (placeMarker) placeMarker->SetActive(false);
     MiniMapVariables::isFullScreen = false;
     if (MiniMapView::instance && MiniMapView::instance->isFullScreen) MiniMapView::instance->ToggleSize();

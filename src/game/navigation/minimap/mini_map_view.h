@@ -188,5 +188,26 @@ private:
     Routine HideLater();
 };
 
+/// Leads a first-time player through the minimap once: open the map, mark a destination, start driving. The
+/// preference "minimap_onBoarding" marks it done.
+class MinimapTutorialManager : public Component {
+public:
+    static inline Ref<MinimapTutorialManager> instance;
+
+    Ref<Object> tapObject;           ///< Beside the small map: tap it.
+    Ref<Object> markerTutorialHand;  ///< On the full map: mark a destination.
+    Ref<Object> startDrivingHand;    ///< At the start-driving button.
+
+    static bool Done();
+    void EnableMinimapOnboarding();
+    void EnableMinimapOnboarding_secondStep();
+    void EnableMinimapOnboarding_fourthStep();
+    void EnableMinimapOnboarding_fifthStep();
+    void DisableTutorial();
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+};
+
 /// Builds the minimap of a city into its minimap scene: the path finder, the map, its screens and route guidance.
 void BuildMinimapScene(Object& root, const std::string& cityName, bool washington);
