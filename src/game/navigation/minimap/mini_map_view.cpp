@@ -174,8 +174,7 @@ void MinimapUIHandler::OnCreate() {
 
 void MinimapUIHandler::OnStart() {
     DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
-    if (waterMarkText)
-        waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Text" : "MapDownloads.LosAngeles.text");
+    if (waterMarkText) waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Name" : "MapDownloads.LA.Name");
 }
 
 void MinimapUIHandler::ShowMap(float time) {

@@ -178,12 +178,17 @@ void DynamicArrowView::DrawChevrons() {
     const size_t count = std::min(renderPath.size(), static_cast<size_t>(std::max(2, arrowModel->arrowDrawPoints + 1)));
     std::vector<Vec3> points(renderPath.begin(), renderPath.begin() + static_cast<std::ptrdiff_t>(count));
     for (Vec3& point : points) point += kUp * arrowModel->heightOffset;
+    chevrons = AddRouteChevrons(Self(), points);
+}
+
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
+    if (points.size() < 2) return nullptr;
     // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
     const Vec3 origin = points.front();
     MeshBuilder mesh;
     mesh.glow = 0.9f;
     mesh.color = theme::kAmber;
-    float next = kChevronSpacing / 2, walked = 0;
+    float next = spacing / 2, walked = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec3 from = points[i - 1], to = points[i];
         const float length = glm::distance(from, to);
@@ -191,16 +196,17 @@ void DynamicArrowView::DrawChevrons() {
         const Vec3 forward = (to - from) / length;
         const Vec3 flat = Unit({forward.x, 0, forward.z});
         const Vec3 right{flat.z, 0, -flat.x};
-        for (; next < walked + length; next += kChevronSpacing)
+        for (; next < walked + length; next += spacing)
             Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
         walked += length;
     }
-    chevrons = Self().AddChild("Chevrons");
-    chevrons->SetPosition(origin);
+    Object& chevrons = parent.AddChild("Chevrons");
+    chevrons.SetPosition(origin);
     static const MaterialPtr material = Material::Lit();
-    MeshRenderer& renderer = AddMesh(*chevrons, mesh.Build(), material);
+    MeshRenderer& renderer = AddMesh(chevrons, mesh.Build(), material);
     renderer.castsShadows = false;
     renderer.drawDistance = 250;
+    return &chevrons;
 }
 
 // The controller.

@@ -55,6 +55,10 @@ private:
     Ref<Object> chevrons;
 };
 
+/// Lays amber chevrons along a way on the road, every `spacing` metres, under a new child of `parent`; none for fewer
+/// than two points.
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing = 5);
+
 /// Asks the road graph for a way from a node ahead of the car to the destination, completes it up to the destination
 /// and cuts the drawn route back as the car reaches its points.
 class DynamicArrowController : public Navigator::NavigatorController {
