@@ -7,6 +7,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "playtest.h"
 
 // `bench` lets the test driver play the loaded level while every frame is drawn, and times the frames in real time:
@@ -114,7 +115,9 @@ Json Bench(const Words& words) {
     DrawEveryFrame(true);
     Json drive;
     try {
-        drive = Run({"drive"});
+        // In free drive with a destination set, the drive follows its route.
+        drive =
+            Run(MiniMapView::instance && MiniMapView::instance->mapPointer ? Words{"drive", "route"} : Words{"drive"});
     } catch (...) {
         DrawEveryFrame(false);
         timer = {};

@@ -8,6 +8,7 @@
 #include "game/vehicle/characters/character_manager.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
+#include "nav_commands.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -41,6 +42,7 @@ std::pair<const LevelChapter*, int> LoadedLevel() {
 std::optional<DriveResult> lastDrive;
 
 Json Drive(const Words& words) {
+    if (!words.empty() && words[0] == "route") return DriveRoute();
     const bool careless = !words.empty() && words[0] == "careless";
     if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
     const auto [chapter, number] = LoadedLevel();
@@ -116,7 +118,7 @@ std::string PassedComplaint(const Words&) {
     return lastDrive->passed > 0 ? "" : "the drive passed no slower car across a no-passing line";
 }
 
-const Command kDrive{"drive [careless]", Drive};
+const Command kDrive{"drive [careless|route]", Drive};
 /// `drove won clean`: the last drive was won with no rule broken and nothing hit; `unlawful`: with a rule broken.
 const Condition kDrove{"drove RESULT [clean|unlawful]", DroveComplaint};
 /// `punished`: the last drive broke a rule and was won with fewer than three stars, or ended with the police.

@@ -29,10 +29,7 @@ void RecordRideStart() {
 
 void RegisterFreeDrive() {
     scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
-    // The minimaps are drawn by the HUD; their scenes stand empty.
-    scenes::Register("MiniMapScene", [](Object&) {});
     scenes::Register("OpenWorld_Markers_Washington", [](Object& root) { BuildCityMarkers(root, WashingtonMarkers()); });
-    scenes::Register("MiniMapScene_Washington", [](Object&) {});
     MissionManager::recordRideStart = RecordRideStart;
     FreeDrivePointManager::moveCarToNextSpawnPoint = [] {
         if (FreeDriveGameManager::Instance) FreeDriveGameManager::Instance->MovePlayerCarToNextSpawnPoint();

@@ -1,4 +1,10 @@
 #include "game/navigation/register.h"
 
-// Nothing yet: this folder's scenes and the signals it joins are added here as it is filled.
-void RegisterNavigation() {}
+#include "engine/scene/scenes.h"
+#include "game/navigation/minimap/mini_map_view.h"
+
+void RegisterNavigation() {
+    // Each city's minimap scene holds its road graph, its map, the full map and route guidance.
+    scenes::Register("MiniMapScene", [](Object& root) { BuildMinimapScene(root, "roadsigns", false); });
+    scenes::Register("MiniMapScene_Washington", [](Object& root) { BuildMinimapScene(root, "washington", true); });
+}

@@ -1,0 +1,311 @@
+#include "game/navigation/routing/dynamic_arrows.h"
+
+#include <limits>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/theme/palette.h"
+
+namespace {
+
+constexpr float kSamePoint = 9.99999944e-11f;
+constexpr float kAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
+
+bool Differ(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) >= kSamePoint;
+}
+
+Vec3 Unit(Vec3 v) {
+    const float length = glm::length(v);
+    return length > 0 ? v / length : Vec3(0);
+}
+
+/// The shipped models: the road copy draws a long run of chevrons that lead into each turn; the minimap copy draws
+/// the whole way.
+std::map<std::string, DynamicArrowModel, std::less<>>& Shipped() {
+    static std::map<std::string, DynamicArrowModel, std::less<>> models = [] {
+        std::map<std::string, DynamicArrowModel, std::less<>> made;
+        DynamicArrowModel road;
+        road.distanceMargin = 10;
+        road.wanderDistance = 25;
+        road.directionFromTargetLimit = 100;
+        road.wanderTime = 3;
+        road.arrowDrawPoints = 24;
+        road.PathFindFrameLimit = 2000;
+        road.heightOffset = 0.07f;
+        made.emplace("arrowmodel", road);
+        DynamicArrowModel map = road;
+        map.arrowDrawPoints = 100000;
+        map.heightOffset = 0;
+        map.footPointThreshold = 0.6f;
+        made.emplace("arrowmodel_minimap", map);
+        return made;
+    }();
+    return models;
+}
+
+constexpr float kLift = 0.07f;          ///< Metres above the road, clear of its markings.
+constexpr float kChevronLength = 1.7f;  ///< Metres.
+constexpr float kChevronWidth = 2.4f;
+constexpr float kStroke = 0.6f;
+
+void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
+    const Vec3 back = tip - forward * kChevronLength;
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 wing = back + right * (side * kChevronWidth / 2);
+        const Vec3 inner = wing + forward * kStroke;
+        const Vec3 tipInner = tip - forward * kStroke;
+        if (side < 0) {
+            mesh.Quad(wing, tip, tipInner, inner);
+        } else {
+            mesh.Quad(inner, tipInner, tip, wing);
+        }
+    }
+}
+
+}  // namespace
+
+DynamicArrowModel* DynamicArrowModel::Load(std::string_view path) {
+    auto& models = Shipped();
+    const auto found = models.find(ToLower(std::string(path)));
+    return found == models.end() ? nullptr : &found->second;
+}
+
+void DynamicArrowModel::Init(bool includeStartPos) {
+    includeStartPosition = includeStartPos;
+    NavigatorModel::Init();
+}
+
+void DynamicArrowModel::SetStartPosition(Vec3 point) {
+    if (glm::distance(startPosition, point) <= updateDistanceMargin) return;
+    OnStartPositionChanged();
+    startPosition = point;
+    if (isStartEndCloseEnough()) OnEndPositionReached();
+    if (isReachedToPoint(targetPosition) && Differ(targetPosition, endPosition)) {
+        OnTargetReached(targetPosition);
+        return;
+    }
+    const Vec3 closest = ClosestNodeOnPath();
+    if (Differ(closest, Vec3(0)) && isReachedToPoint(closest) && Differ(closest, endPosition)) OnTargetReached(closest);
+}
+
+// The view.
+
+void DynamicArrowView::SetNavigatorModel(Navigator::NavigatorModel& model) {
+    arrowModel = static_cast<DynamicArrowModel*>(&model);
+}
+
+void DynamicArrowView::SetRenderPath(std::vector<Vec3> path) {
+    renderPath = std::move(path);
+    ConfigureRenderPath();
+}
+
+void DynamicArrowView::SetStartPoint(Object& start) {
+    startPoint = &start;
+    forwardDirection = start.Forward();
+    UpdatePositions();
+}
+
+void DynamicArrowView::SetEndPoint(Object& end) {
+    endPoint = &end;
+    UpdatePositions();
+}
+
+void DynamicArrowView::ShowPath(bool toShow) {
+    isRendering = toShow;
+    if (ShowEndPointEvent) ShowEndPointEvent(toShow);
+    if (drawsOnRoad) DrawChevrons();
+}
+
+std::pair<Vec3, Vec3> DynamicArrowView::GetStartPoints() const {
+    const Vec3 car = startPoint ? startPoint->Position() : Vec3(0);
+    return {car, car + forwardDirection * (arrowModel ? arrowModel->forwardHeadOffset : 0)};
+}
+
+void DynamicArrowView::ConfigureRenderPath() {
+    if (!arrowModel) return;
+    pathToDraw.clear();
+    const size_t count = static_cast<size_t>(std::max(0, arrowModel->arrowDrawPoints));
+    if (arrowModel->includeStartPosition) {
+        const auto [car, head] = GetStartPoints();
+        pathToDraw = {car, head};
+        if (renderPath.size() >= 2) {
+            const size_t last = renderPath.size() > count ? count : renderPath.size() - 1;
+            pathToDraw.insert(pathToDraw.end(), renderPath.begin() + 1, renderPath.begin() + 1 + last);
+        }
+    } else {
+        pathToDraw.assign(renderPath.begin(), renderPath.begin() + std::min(count, renderPath.size()));
+    }
+    LogInfo("DYNAMIC ARROW:- configuring render path");
+    for (Vec3& point : pathToDraw) point += kUp * arrowModel->heightOffset;
+}
+
+void DynamicArrowView::UpdatePositions() {
+    if (!arrowModel || !startPoint || !endPoint) return;
+    arrowModel->forwardDirection = forwardDirection = startPoint->Forward();
+    arrowModel->SetStartPosition(startPoint->Position());
+    arrowModel->SetEndPosition(endPoint->Position());
+    arrowModel->SetCurrentPosition(startPoint->Position());
+    arrowModel->currentDirection = startPoint->Forward();
+}
+
+void DynamicArrowView::UpdateRenderPathPoints() {
+    if (!arrowModel || !arrowModel->includeStartPosition || !Differ(forwardDirection, Vec3(0)) ||
+        pathToDraw.size() < 2 || !startPoint)
+        return;
+    const auto [car, head] = GetStartPoints();
+    pathToDraw[0] = car;
+    pathToDraw[1] = head;
+}
+
+void DynamicArrowView::Update() {
+    if (!isRendering) return;
+    UpdatePositions();
+    UpdateRenderPathPoints();
+}
+
+void DynamicArrowView::DrawChevrons() {
+    if (chevrons) Destroy(*chevrons);
+    chevrons = nullptr;
+    // Chevrons lie on the route itself, from its first point on, and so stay put while the car drives; the line's
+    // car and head points are for the minimap.
+    if (!isRendering || !arrowModel || renderPath.size() < 2) return;
+    const size_t count = std::min(renderPath.size(), static_cast<size_t>(std::max(2, arrowModel->arrowDrawPoints + 1)));
+    std::vector<Vec3> points(renderPath.begin(), renderPath.begin() + static_cast<std::ptrdiff_t>(count));
+    for (Vec3& point : points) point += kUp * arrowModel->heightOffset;
+    chevrons = AddRouteChevrons(Self(), points);
+}
+
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
+    if (points.size() < 2) return nullptr;
+    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
+    const Vec3 origin = points.front();
+    MeshBuilder mesh;
+    mesh.glow = 0.9f;
+    mesh.color = theme::kAmber;
+    float next = spacing / 2, walked = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec3 from = points[i - 1], to = points[i];
+        const float length = glm::distance(from, to);
+        if (length <= 0) continue;
+        const Vec3 forward = (to - from) / length;
+        const Vec3 flat = Unit({forward.x, 0, forward.z});
+        const Vec3 right{flat.z, 0, -flat.x};
+        for (; next < walked + length; next += spacing)
+            Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
+        walked += length;
+    }
+    Object& chevrons = parent.AddChild("Chevrons");
+    chevrons.SetPosition(origin);
+    static const MaterialPtr material = Material::Lit();
+    MeshRenderer& renderer = AddMesh(chevrons, mesh.Build(), material);
+    renderer.castsShadows = false;
+    renderer.drawDistance = 250;
+    return &chevrons;
+}
+
+// The controller.
+
+DynamicArrowController::DynamicArrowController(DynamicArrowModel& model, DynamicArrowView& view)
+    : NavigatorController(model, view), arrowModel(model) {
+    model.OnTargetReached = {*this, &DynamicArrowController::UpdateRenderPath};
+    if (RoadGraphPathFinder::instance) RoadGraphPathFinder::instance->searchBudget = model.PathFindFrameLimit;
+}
+
+Vec3 DynamicArrowController::GetClosestNodePositionInFrontAndInProperLane() const {
+    Vec3 result = arrowModel.startPosition;
+    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
+    if (!finder || !finder->graph) return result;
+    const RoadGraph& graph = *finder->graph;
+    float best = std::numeric_limits<float>::infinity();
+    int chosen = -1;
+    Log(Format("Getting Closest Node , Nodes Count:{0}", graph.nodes.size()));
+    for (const RoadGraph::Node& node : graph.nodes) {
+        const float distance = glm::distance(arrowModel.startPosition, node.position);
+        if (distance < best && distance > arrowModel.minimumNodeDetectDistance &&
+            arrowModel.IsPointInFrontOfStartPosition(node.position) &&
+            RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(
+                graph, node.id, arrowModel.forwardDirection, kAngleLimit)) {
+            best = distance;
+            chosen = node.id;
+            result = node.position;
+        }
+    }
+    Log(Format(
+        "Found closest point in front: \nStartPoint:{0} \nClosePoint: {1}_{2}",
+        Format("({0}, {1}, {2})", arrowModel.startPosition.x, arrowModel.startPosition.y, arrowModel.startPosition.z),
+        chosen, Format("({0}, {1}, {2})", result.x, result.y, result.z)));
+    return result;
+}
+
+void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
+    BeginSearch(std::move(OnPathFound));
+    if (!RoadGraphPathFinder::instance) return;
+    RoadGraphPathFinder::instance->Request(GetClosestNodePositionInFrontAndInProperLane(), arrowModel.endPosition,
+                                           {*this, &DynamicArrowController::FindPathCallback}, true,
+                                           arrowModel.debugMode);
+}
+
+bool DynamicArrowController::CheckIfNodeIsAheadOfPoint(Vec3 lastNode, Vec3 prevNode, Vec3 point) {
+    const float dot = glm::dot(Unit(lastNode - prevNode), Unit(lastNode - point));
+    LogInfo(Format("DYNAMIC NAVIGATION: Last node is ahead of target:{0}", dot));
+    return dot > 0.2f;
+}
+
+std::vector<Vec3> DynamicArrowController::GetPathWithEndPoint(std::vector<Vec3> path, Vec3 endPoint,
+                                                              float footThreshold) {
+    Vec3 lastRemoved = path.empty() ? endPoint : path.back();
+    while (path.size() >= 2) {
+        const Vec3 last = path.back(), previous = path[path.size() - 2];
+        Vec3 direction = Unit(last - previous);
+        if (CheckIfNodeIsAheadOfPoint(last, previous, endPoint)) {
+            lastRemoved = last;
+            path.pop_back();
+            continue;
+        }
+        if (Differ(lastRemoved, last)) direction = Unit(lastRemoved - last);
+        const float along = glm::dot(endPoint - last, direction);
+        if (along > footThreshold) path.push_back(last + direction * along);
+        break;
+    }
+    path.push_back(endPoint);
+    return path;
+}
+
+void DynamicArrowController::FindPathCallback(const RoadGraphPathFinder::Result& waypoints) {
+    if (!waypoints) {
+        isFindingPath = false;
+        return;
+    }
+    arrowModel.navigationPath = GetPathWithEndPoint(*waypoints, arrowModel.endPosition, arrowModel.footPointThreshold);
+    if (navigatorView) {
+        View().SetRenderPath(arrowModel.navigationPath);
+        View().ShowPath(true);
+    }
+    arrowModel.targetPosition = arrowModel.ClosestNodeOnPath();
+    trackerController.StartTracking();
+    isFindingPath = false;
+    if (onPathFound) onPathFound();
+}
+
+void DynamicArrowController::UpdateRenderPath(Vec3 targetPosition) {
+    const std::vector<Vec3>& path = arrowModel.navigationPath;
+    if (isFindingPath || path.empty() || arrowModel.isStartEndCloseEnough()) return;
+    const auto found = std::ranges::find_if(path, [&](Vec3 point) { return point == targetPosition; });
+    if (found == path.end()) return;
+    const size_t reached = static_cast<size_t>(found - path.begin());
+    size_t next = reached;
+    while (arrowModel.isReachedToPoint(path.at(next)) && next + 1 < path.size()) ++next;
+    Log(Format("Target reached Index - {0} \nNextIndex: {1}", reached, next));
+    if (next == reached) return;
+    arrowModel.targetPosition = path.at(next);
+    if (navigatorView) {
+        View().SetRenderPath(std::vector<Vec3>(path.begin() + static_cast<std::ptrdiff_t>(next), path.end()));
+        View().ShowPath(true);
+    }
+}

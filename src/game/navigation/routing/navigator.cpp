@@ -1,0 +1,196 @@
+#include "game/navigation/routing/navigator.h"
+
+#include <limits>
+
+#include "engine/base/clocks.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "game/navigation/routing/road_graph.h"
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+/// Squared metres below which two route points are the same.
+constexpr float kSamePoint = 9.99999944e-11f;
+constexpr float kInFront = 0.2f;  ///< Cosine above which a point lies ahead of the car.
+
+bool Differ(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) >= kSamePoint;
+}
+
+Vec3 Unit(Vec3 v) {
+    const float length = glm::length(v);
+    return length > 0 ? v / length : Vec3(0);
+}
+
+}  // namespace
+
+namespace Tracker {
+
+std::string_view StatusName(Status status) {
+    static constexpr std::string_view kNames[] = {"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
+    return kNames[static_cast<int>(status)];
+}
+
+TrackerController::TrackerController(Navigator::NavigatorModel& watched)
+    : model(watched), prevDistanceToTarget(kInfinity) {
+    model.SetState(Status::NONE);
+}
+
+void TrackerController::StartTracking() {
+    model.SetState(Status::ON_TRACK);
+    model.wanderStartTime = clocks::Time();
+    isTracking = true;
+    prevDistanceToTarget = kInfinity;
+}
+
+void TrackerController::CheckIfOnTrack() {
+    const Status state = model.state;
+    if (!isTracking || state == Status::REACHED || state == Status::NONE || state == Status::REDIRECTING) return;
+    if (state == Status::OFF_TRACK && model.GetTimeRemainingForOffTrackAction() <= 0) {
+        model.wanderStartTime = clocks::Time();
+        model.SetState(Status::REDIRECTING);
+        isTracking = false;
+        model.OnWentOffTrack();
+        OffTrackPoint = model.currentPosition;
+        return;
+    }
+    const float distance = model.DistancefromTarget();
+    const bool wandered = distance >= model.wanderDistance;
+    const bool wrongWay = model.DirectionFromTarget() >= model.directionFromTargetLimit;
+    if (distance < prevDistanceToTarget) {
+        if (wandered || wrongWay) {
+            model.SetState(Status::OFF_TRACK);
+        } else {
+            model.wanderStartTime = clocks::Time();
+            model.SetState(Status::ON_TRACK);
+        }
+    } else if (wandered || wrongWay) {
+        model.SetState(Status::OFF_TRACK);
+    }
+    prevDistanceToTarget = distance;
+}
+
+}  // namespace Tracker
+
+namespace Navigator {
+
+void NavigatorModel::Init() {
+    navigationPath.clear();
+    OnStartPositionChanged = {};
+    OnEndPositionChanged = {};
+    OnEndPositionReached = {};
+    OnCurrentPositionChanged = {};
+    OnWentOffTrack = {};
+    OnTargetReached = {};
+}
+
+void NavigatorModel::SetCurrentPosition(Vec3 point) {
+    if (!Differ(point, currentPosition)) return;
+    // Listeners still read the previous position.
+    OnCurrentPositionChanged();
+    currentPosition = point;
+}
+
+void NavigatorModel::SetEndPosition(Vec3 point) {
+    if (!Differ(point, endPosition)) return;
+    OnEndPositionChanged();
+    endPosition = point;
+    if (isReachedToPoint(point)) OnEndPositionReached();
+}
+
+void NavigatorModel::SetStartPosition(Vec3 point) {
+    if (glm::distance(startPosition, point) <= updateDistanceMargin) return;
+    OnStartPositionChanged();
+    startPosition = point;
+    if (isReachedToPoint(endPosition)) OnEndPositionReached();
+}
+
+void NavigatorModel::SetState(Tracker::Status status) {
+    if (status != state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
+    state = status;
+}
+
+float NavigatorModel::GetTimeRemainingForOffTrackAction() const {
+    return wanderTime - static_cast<float>(clocks::Time() - wanderStartTime);
+}
+
+float NavigatorModel::GetPathDistance() const {
+    return RoadGraphExtensions::GetVectorArrayDistance(navigationPath);
+}
+
+bool NavigatorModel::isReachedToPoint(Vec3 point) const {
+    return glm::distance(startPosition, point) <= distanceMargin;
+}
+
+bool NavigatorModel::IsPointInFrontOfStartPosition(Vec3 point) const {
+    return glm::dot(Unit(point - startPosition), Unit(forwardDirection)) > kInFront;
+}
+
+Vec3 NavigatorModel::ClosestNodeOnPath() const {
+    Vec3 best{0};
+    float bestDistance = kInfinity;
+    for (const Vec3& point : navigationPath) {
+        const float distance = glm::distance(point, currentPosition);
+        if (distance < bestDistance) {
+            best = point;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+float NavigatorModel::DistancefromTarget() const {
+    float best = kInfinity;
+    for (const Vec3& point : navigationPath) best = std::min(best, glm::distance(point, currentPosition));
+    return best;
+}
+
+float NavigatorModel::DirectionFromTarget() const {
+    const float cosine =
+        glm::clamp(glm::dot(Unit(targetPosition - currentPosition), Unit(currentDirection)), -1.f, 1.f);
+    return glm::degrees(std::acos(cosine));
+}
+
+// The controller.
+
+NavigatorController::NavigatorController(NavigatorModel& model, NavigatorView& view)
+    : navigatorModel(model), navigatorView(&view), trackerController(model) {
+    model.OnCurrentPositionChanged = {*this, [this] { trackerController.CheckIfOnTrack(); }};
+    model.OnWentOffTrack = {*this, [this] { FindNavigationPath(); }};
+    view.ShowPath(false);
+}
+
+bool NavigatorController::BeginSearch(Action OnPathFound) {
+    if (navigatorModel.isStartEndCloseEnough()) {
+        Log("Already reached the end");
+        return false;
+    }
+    if (isFindingPath) return false;
+    isFindingPath = true;
+    if (navigatorView) navigatorView->ShowPath(false);
+    onPathFound = std::move(OnPathFound);
+    Log("Finding Path...");
+    return true;
+}
+
+void NavigatorController::FindNavigationPath(Action OnPathFound) {
+    BeginSearch(std::move(OnPathFound));
+}
+
+void NavigatorController::StopTracking() {
+    navigatorModel.SetState(Tracker::Status::REACHED);
+    trackerController.StopTracking();
+    if (navigatorView) navigatorView->ShowPath(false);
+}
+
+void NavigatorController::Log(std::string_view message) {
+    LogInfo("DYNAMIC NAVIGATION: " + std::string(message));
+}
+
+void NavigatorController::LogError(std::string_view message) {
+    ::LogError("DYNAMIC NAVIGATION: " + std::string(message));
+}
+
+}  // namespace Navigator

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+
+namespace Navigator {
+class NavigatorModel;
+}
+
+namespace Tracker {
+
+/// How the car keeps to its route.
+enum class Status { NONE, ON_TRACK, OFF_TRACK, REDIRECTING, REACHED };
+std::string_view StatusName(Status status);
+
+/// Watches a route model and reports, through its `OnWentOffTrack`, a car that has been off the route for longer
+/// than its wander time. It checks only when the car moves.
+class TrackerController {
+public:
+    explicit TrackerController(Navigator::NavigatorModel& model);
+    Navigator::NavigatorModel& model;
+    float prevDistanceToTarget;
+    Vec3 OffTrackPoint{0};
+
+    bool IsTracking() const { return isTracking; }
+    void StartTracking();
+    void StopTracking() { isTracking = false; }
+    void CheckIfOnTrack();
+
+private:
+    bool isTracking = false;
+};
+
+}  // namespace Tracker
+
+namespace Navigator {
+
+/// The margins and limits of one route presentation, and its live positions, route and tracking state. It is a
+/// shared asset: loaded once by name, it outlives scenes, and `Init` clears what the last scene left on it.
+class NavigatorModel {
+public:
+    virtual ~NavigatorModel() = default;
+
+    // Authored.
+    float distanceMargin = 0;             ///< Metres: a point is reached when the car is this near it.
+    float directionFromTargetLimit = 0;   ///< Degrees between the car's heading and its target beyond which it is off.
+    float wanderDistance = 0;             ///< Metres from the route beyond which the car is off it.
+    float wanderTime = 0;                 ///< Seconds off the route before a new one is searched.
+    float minimumNodeDetectDistance = 5;  ///< Metres: nodes this near the car do not start a search.
+    float trackingInterval = 0;           ///< Seconds; nothing depends on it.
+    float updateDistanceMargin = 1;       ///< Metres the car must move before its start position is updated.
+    bool debugMode = false;
+
+    // Live.
+    Vec3 currentPosition{0}, targetPosition{0}, currentDirection{0};
+    Action OnCurrentPositionChanged, OnWentOffTrack, OnStartPositionChanged, OnEndPositionChanged, OnEndPositionReached;
+    Callback<Vec3> OnTargetReached;
+    double wanderStartTime = 0;
+    Tracker::Status state = Tracker::Status::NONE;
+    Vec3 startPosition{0}, endPosition{0};
+    std::vector<Vec3> navigationPath;
+    Vec3 forwardDirection{0};
+
+    void Init();
+
+    void SetCurrentPosition(Vec3 point);
+    void SetEndPosition(Vec3 point);
+    virtual void SetStartPosition(Vec3 point);
+    void SetState(Tracker::Status status);
+
+    float GetTimeRemainingForOffTrackAction() const;
+    float GetPathDistance() const;
+    bool isReachedToPoint(Vec3 point) const;
+    bool isStartEndCloseEnough() const { return isReachedToPoint(endPosition); }
+    bool IsPointInFrontOfStartPosition(Vec3 point) const;
+    Vec3 ClosestNodeOnPath() const;
+    float DistancefromTarget() const;
+    float DirectionFromTarget() const;
+};
+
+/// Draws a route; each presentation has its own.
+class NavigatorView : public Component {
+public:
+    Callback<bool> ShowEndPointEvent;
+    Ref<Object> startPoint, endPoint;
+
+    virtual void SetNavigatorModel(NavigatorModel& model) = 0;
+    virtual void SetRenderPath(std::vector<Vec3> path) = 0;
+    virtual void SetStartPoint(Object& start) = 0;
+    virtual void SetEndPoint(Object& end) = 0;
+    virtual void ShowPath(bool toShow = true) = 0;
+    virtual void UpdatePositions() = 0;
+};
+
+/// Asks for a route, hands it to the view, and tracks the car along it; a car off the route too long gets a new one.
+class NavigatorController : public Owner {
+public:
+    NavigatorController(NavigatorModel& model, NavigatorView& view);
+    virtual ~NavigatorController() = default;
+
+    bool isFindingPath = false;
+    Action onPathFound;
+    NavigatorModel& navigatorModel;
+    Ref<NavigatorView> navigatorView;
+    Tracker::TrackerController trackerController;
+
+    virtual void FindNavigationPath(Action OnPathFound = {});
+    virtual void StopTracking();
+
+    static void Log(std::string_view message);
+    static void LogError(std::string_view message);
+
+protected:
+    /// The part every presentation runs first; false when it declines, though the search is queued all the same.
+    bool BeginSearch(Action OnPathFound);
+};
+
+}  // namespace Navigator
