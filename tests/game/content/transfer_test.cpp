@@ -46,14 +46,19 @@ protected:
         return outcome;
     }
 
+    /// A transfer whose completion handler counts into `handled`.
     std::shared_ptr<WebRequestDownload> Transfer(const std::string& name, int retries = 3, float timeout = 60) {
-        return std::make_shared<WebRequestDownload>(Url(name), file, retries, timeout, 15);
+        return std::make_shared<WebRequestDownload>(
+            Url(name),
+            Callback<const std::string&>{Forever(), [this](const std::string& result) { handled.push_back(result); }},
+            file, retries, timeout, 15);
     }
 
     std::string root = files::MakeTemporaryFolder();
     services::GameServer server{services::ServerSettings{.root = root}};
     std::string file = files::MakeTemporaryFolder() + "/cache/bundle";
     int starts = 0;
+    std::vector<std::string> handled;
 };
 
 TEST_F(TransferTest, TheFileArrivesWhole) {
@@ -64,6 +69,7 @@ TEST_F(TransferTest, TheFileArrivesWhole) {
     EXPECT_EQ(files::Size(file), 40000);
     EXPECT_EQ(reported, 40000);
     EXPECT_EQ(request->Status, VNL::Processes::RequestBase::State::COMPLETED);
+    EXPECT_EQ(handled, std::vector<std::string>{"Success"}) << "the handler given at construction hears the end once";
 }
 
 TEST_F(TransferTest, StallsAndTimeOutsAreRetriedThreeTimesThenNamed) {

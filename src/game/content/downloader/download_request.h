@@ -22,8 +22,9 @@ NAMED_ENUM(DownloadErrorResult, TimeOut, Error, NoConnectionToServer, Aborted, N
 /// `std::make_shared`: it keeps itself alive while its listeners run, since they may let go of it.
 class DownloadRequest : public Processes::Request<std::string>, public std::enable_shared_from_this<DownloadRequest> {
 public:
-    DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
-                    float progressCheckInterval = 15);
+    /// `completionHandler` becomes the first listener of `OnCompleted`.
+    DownloadRequest(std::string uri, Callback<const std::string&> completionHandler, std::string cacheFilePath,
+                    int maxRetries = 1, float requestTimeout = 60, float progressCheckInterval = 15);
     ~DownloadRequest() override = default;
 
     const std::string uri;
@@ -63,15 +64,15 @@ protected:
     /// "PROCESSING", "TIMED_OUT", ...
     std::string_view StateName() const;
 
-    /// Sends again a frame later; stopping the request meanwhile calls the retry off.
-    void SendNextFrame();
+    /// Runs `next` a frame later; stopping the request meanwhile calls it off.
+    void NextFrameThen(void (DownloadRequest::*next)());
 
     const float progressCheckInterval;   ///< Seconds.
     double timeWhenProgressUpdated = 0;  ///< Unscaled clock seconds; the stall clock.
     RoutineHandle pendingRetry;
 
 private:
-    Routine RetryNextFrame();
+    Routine RetryNextFrame(void (DownloadRequest::*next)());
 };
 
 namespace Providers {
@@ -81,8 +82,8 @@ NAMED_ENUM(RequestProviderType, EXTERNAL_HTTP, WEBREQUEST)
 /// The engine's HTTP client behind a transfer request: HEAD for the size, a GET whose body it writes to the cache file.
 class WebRequestDownload : public DownloadRequest {
 public:
-    WebRequestDownload(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
-                       float progressCheckInterval = 15);
+    WebRequestDownload(std::string uri, Callback<const std::string&> completionHandler, std::string cacheFilePath,
+                       int maxRetries = 1, float requestTimeout = 60, float progressCheckInterval = 15);
     ~WebRequestDownload() override;
 
     Routine GetDownloadLength(CancellationSource cancellation = {}) override;
@@ -103,6 +104,8 @@ private:
     void OnRequestFinished();
     /// Ends the running GET, if any, without raising anything.
     void AbortTransfer();
+    /// A fresh GET, sent: the second half of a retry.
+    void SetUpAndSend();
 
     http::Request webRequest;
     http::Transfer transfer;
