@@ -1,5 +1,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/clocks.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -46,7 +48,6 @@ constexpr const char* kWashingtonCar = "ts_suv_006";
 constexpr float kInitialiseInterval = 0.5f;  ///< Seconds between checks for a connection.
 
 std::shared_ptr<BatchBundleRequest> garageBackgroundDownloadRequest;
-bool isStartUpInitialisePending = false;
 
 void Log(std::string_view message) {
     LogInfo(std::string(AssetBundleDownloadManager::DEBUG_TAG) + std::string(message));
@@ -101,6 +102,30 @@ Routine LoadAssetsWhenReady(std::vector<std::string> names, Action onLoaded, Act
         request, {Forever(), [onLoaded](const BundleRequestProcessor::Bundles&) { onLoaded(); }}, onFailed);
 }
 
+/// Takes the asset out of its bundle, a frame later, and hands on where the game now finds it: a car's template or a
+/// car's picture, which the bundle registered as it loaded. A bundle without the asset hands nothing on.
+void HandOverAsset(const AssetBundlePtr& bundle, const std::string& assetName, std::string_view type, std::string path,
+                   Callback<const std::string&> onLoaded) {
+    AssetHandler::LoadAssetFromBundle(
+        bundle, assetName, type, {Forever(), [path, onLoaded](const VNL::AssetBundleHandler::BundleAssetPtr& asset) {
+                                      if (asset && (asset->type != "car" || HasTemplate(path))) onLoaded(path);
+                                  }});
+}
+
+/// The car loads' core: brings the asset's bundles in, downloading what is missing, without a dialog, then hands the
+/// asset over. When no bundle comes, neither callback runs.
+void LoadCarAssetOf(const std::string& assetName, std::string_view type, std::string path,
+                    Callback<const std::string&> onLoaded, Action onFailed) {
+    BundleRequestProcessor().ProcessDownloadRequest(
+        AssetHandler::LoadAssetRequest(assetName),
+        {Forever(),
+         [assetName, type = std::string(type), path, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
+             if (!bundle) return Log(assetName + " Bundle not downloaded");
+             HandOverAsset(bundle, assetName, type, path, onLoaded);
+         }},
+        std::move(onFailed));
+}
+
 }  // namespace
 
 std::string AssetBundleDownloadManager::AssetBundleURL() {
@@ -153,18 +178,11 @@ void AssetBundleDownloadManager::InitialiseAfterInternetConnection() {
 }
 
 void AssetBundleDownloadManager::Initialise() {
-    // Calls while one initialisation runs share its outcome, so that its work after success runs once.
-    if (isStartUpInitialisePending) return;
-    isStartUpInitialisePending = true;
+    // Every call has its own listeners: calls made while one initialisation runs all hear its outcome, and each runs
+    // the work after success, or reports the failure to its own retrying handler.
     const auto handler =
         std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, Action{Forever(), [] { Initialise(); }});
-    AwaitInitialisation(handler,
-                        {Forever(),
-                         [] {
-                             isStartUpInitialisePending = false;
-                             OnInitialisationDone();
-                         }},
-                        {Forever(), [] { isStartUpInitialisePending = false; }});
+    AwaitInitialisation(handler, {Forever(), [] { OnInitialisationDone(); }}, {});
 }
 
 void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
@@ -268,12 +286,14 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 }
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
-    const bool inApp = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
-    // Sent without caching, the request only makes sure that the file is on the device: nothing is opened or stays
-    // loaded. It lives through its own routine.
-    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName, inApp, false);
-    request->OnCompleted.Add(*request, [bundleName](const AssetBundlePtr&) { Log(bundleName + " is on the device"); });
-    request->Send();
+    // Asked of the source directly and without caching, the bundle is fetched into the download cache and opened,
+    // but the handler does not keep it: it is let go of as soon as it comes, and nothing built from it goes.
+    const bool fromClient = AssetHandler::Config().ManifestLocation() == Locations::CLIENT;
+    const std::shared_ptr<VNL::AssetBundleHandler::BundleRequest> request =
+        AssetHandler::Agent().GetBundleRequest(bundleName, fromClient, false);
+    request->GetBundleAsync({Forever(), [bundleName](const AssetBundlePtr& bundle) {
+                                 if (bundle) Log(bundleName + " is on the device");
+                             }});
 }
 
 Routine AssetBundleDownloadManager::WaitForInitialization() {
@@ -319,15 +339,7 @@ bool AssetBundleDownloadManager::IsCarDownloaded(const std::string& car) {
 }
 
 void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
-    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car),
-                                                    {Forever(),
-                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
-                                                         const std::string path = CarTemplatePath(car);
-                                                         if (!bundle || !HasTemplate(path))
-                                                             return Log(car + " Bundle not downloaded");
-                                                         onLoaded(path);
-                                                     }},
-                                                    onFailed);
+    LoadCarAssetOf(car, "car", CarTemplatePath(car), std::move(onLoaded), std::move(onFailed));
 }
 
 void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
@@ -336,12 +348,7 @@ void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLo
 }
 
 void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed) {
-    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car + "_Image"),
-                                                    {Forever(),
-                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
-                                                         if (bundle) onLoaded(CarImagePath(car));
-                                                     }},
-                                                    onFailed);
+    LoadCarAssetOf(car + "_Image", "sprite", CarImagePath(car), std::move(onLoaded), std::move(onFailed));
 }
 
 void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
@@ -375,9 +382,14 @@ void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, 
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
         AssetHandler::LoadAssetPackRequest(cars),
         {Forever(),
-         [first, onLoaded](const BundleRequestProcessor::Bundles&) {
-             const std::string path = CarTemplatePath(first);
-             if (!first.empty() && HasTemplate(path)) onLoaded(path);
+         [first, onLoaded](const BundleRequestProcessor::Bundles& bundles) {
+             // Only the first car is handed over; the others wait on the device until the garage reaches them.
+             const std::string bundleName = AssetHandler::GetBundleName(first);
+             const auto found = std::ranges::find_if(bundles, [&bundleName](const AssetBundlePtr& bundle) {
+                 return bundle && bundle->Name() == bundleName;
+             });
+             if (first.empty() || found == bundles.end()) return;
+             HandOverAsset(*found, first, "car", CarTemplatePath(first), onLoaded);
          }},
         onFailed);
 }
