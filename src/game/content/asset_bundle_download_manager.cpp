@@ -47,8 +47,6 @@ constexpr const char* kContentPath = "content/QMZRT/android/1_1/live/";
 constexpr const char* kWashingtonCar = "ts_suv_006";
 constexpr float kInitialiseInterval = 0.5f;  ///< Seconds between checks for a connection.
 
-std::shared_ptr<BatchBundleRequest> garageBackgroundDownloadRequest;
-
 void Log(std::string_view message) {
     LogInfo(std::string(AssetBundleDownloadManager::DEBUG_TAG) + std::string(message));
 }
@@ -314,11 +312,11 @@ Routine AssetBundleDownloadManager::LoadScenesAsync(std::vector<std::string> sce
     co_await LoadAssetsWhenReady(std::move(scenes), std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadScene(const std::string& scene) {
-    StartRoutine(Forever(), LoadSceneAsync(scene));
+void AssetBundleDownloadManager::LoadScene(const std::string& scene, scenes::Mode mode) {
+    StartRoutine(Forever(), LoadSceneAsync(scene, mode));
 }
 
-Routine AssetBundleDownloadManager::LoadSceneAsync(std::string scene) {
+Routine AssetBundleDownloadManager::LoadSceneAsync(std::string scene, [[maybe_unused]] scenes::Mode mode) {
     co_await Until([] { return AssetHandler::IsInitialised(); });
     BundleRequestProcessor().ProcessDownloadRequest(
         AssetHandler::LoadAssetRequest(scene),
@@ -398,7 +396,8 @@ void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& c
     StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
 }
 
-void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
+void AssetBundleDownloadManager::DownloadCar(const std::string& car, [[maybe_unused]] ModelLoaded onLoaded,
+                                             Action onFailed) {
     // No progress is shown; a failure shows the error dialog.
     BundleRequestProcessor(std::make_shared<DownloadPopupHandler>(nullptr))
         .ProcessDownloadRequest(

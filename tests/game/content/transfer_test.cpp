@@ -64,7 +64,10 @@ protected:
 TEST_F(TransferTest, TheFileArrivesWhole) {
     const auto request = Transfer("bundle");
     int64_t reported = 0;
-    request->DataDownloaded.Add(Forever(), [&reported](int64_t bytes) { reported = bytes; });
+    request->DataDownloaded.Add(Forever(), [&reported](const std::string* data, int64_t bytes) {
+        EXPECT_EQ(data, nullptr) << "the body went into the file";
+        reported = bytes;
+    });
     EXPECT_EQ(Await(request), "");
     EXPECT_EQ(files::Size(file), 40000);
     EXPECT_EQ(reported, 40000);

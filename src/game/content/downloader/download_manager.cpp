@@ -159,7 +159,7 @@ void DownloadProcess::SetupRequest() {
         OnStarted();
     });
     request->ContentLengthReceived.Add(*this, [this](int64_t bytes) { DownloadLength(bytes); });
-    request->DataDownloaded.Add(*this, [this](int64_t bytes) { DataDownloaded(bytes); });
+    request->DataDownloaded.Add(*this, [this](const std::string*, int64_t bytes) { DataDownloaded(bytes); });
 }
 
 void DownloadProcess::Send() {

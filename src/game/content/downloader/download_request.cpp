@@ -170,7 +170,8 @@ void WebRequestDownload::OnRequestFinished() {
     if (response.Succeeded()) {
         const int64_t received = transfer.ReceivedBytes();
         OnSuccessCallback();
-        return DataDownloaded.Raise(received);
+        // The body went straight into the file: no buffer travels with the count.
+        return DataDownloaded.Raise(nullptr, received);
     }
     CacheManager::DeleteCacheFile(uri);
     DownloadErrorResult result = DownloadErrorResult::Error;

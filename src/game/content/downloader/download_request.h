@@ -34,16 +34,21 @@ public:
     const std::string CacheFilePath;
 
     bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
-    Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
+    /// The data received, or none when it went straight into the file, and its bytes; once the transfer has succeeded.
+    Signal<const std::string*, int64_t> DataDownloaded;
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
     int64_t ContentLength = 0;              ///< Bytes; nothing sets it, the size travels by the signal.
 
     float Progress() const override { return progress; }
-    /// Bytes of the running transfer so far.
-    virtual int64_t ReceivedBytes() const { return 0; }
     void Send() override;
     void Stop() override {}
 
+protected:
+    virtual void OnErrorCallback(DownloadErrorResult result);
+    virtual void OnProgressCallback(float value);
+    virtual void OnSuccessCallback();
+
+public:
     /// Asks for the size; ends once `ContentLengthReceived` has been raised, or at once where there is nothing to ask.
     /// A cancelled query ends with an error line and raises nothing.
     virtual Routine GetDownloadLength(CancellationSource cancellation = {});
@@ -51,12 +56,10 @@ public:
     virtual void ResumeAt([[maybe_unused]] int64_t offset) {}
     virtual void Retry();
     virtual void Dispose();
+    /// Bytes of the running transfer so far.
+    virtual int64_t ReceivedBytes() const { return 0; }
 
 protected:
-    virtual void OnErrorCallback(DownloadErrorResult result);
-    virtual void OnProgressCallback(float value);
-    virtual void OnSuccessCallback();
-
     /// Whole seconds since the progress last rose.
     int SecondsWithoutProgress() const;
     void Log(std::string_view message) const;
