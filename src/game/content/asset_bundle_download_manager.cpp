@@ -336,43 +336,47 @@ bool AssetBundleDownloadManager::IsCarDownloaded(const std::string& car) {
     return isInitialised && AssetHandler::IsAssetDownloaded(car);
 }
 
-void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
-    LoadCarAssetOf(car, "car", CarTemplatePath(car), std::move(onLoaded), std::move(onFailed));
+void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded OnCarAssetLoaded,
+                                              Action OnLoadFailed) {
+    LoadCarAssetOf(car, "car", CarTemplatePath(car), std::move(OnCarAssetLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
+void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded OnCarAssetLoaded,
+                                                 Action OnLoadFailed) {
     StopBackgroundDownloadingDLCCars();
-    LoadCarAsset(car, std::move(onLoaded), std::move(onFailed));
+    LoadCarAsset(car, std::move(OnCarAssetLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed) {
-    LoadCarAssetOf(car + "_Image", "sprite", CarImagePath(car), std::move(onLoaded), std::move(onFailed));
+void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded OnCarImageLoaded,
+                                              Action OnLoadFailed) {
+    LoadCarAssetOf(car + "_Image", "sprite", CarImagePath(car), std::move(OnCarImageLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
-                                                     Action onFailed) {
+void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded OnCarsLoaded,
+                                                     Action OnLoadFailed) {
     StopBackgroundDownloadingDLCCars();
     LoadCars(BundleCars::nextBatch(car, count),
              {Forever(),
-              [onLoaded](const std::string& model) {
-                  onLoaded(model);
+              [OnCarsLoaded](const std::string& model) {
+                  OnCarsLoaded(model);
                   ReportWall("completed");
               }},
-             onFailed);
+             OnLoadFailed);
     ReportWall("start");
 }
 
-void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed) {
+void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded OnCarsLoaded,
+                                          Action OnLoadFailed) {
     ShowDownloadCarPopup* popup = MakePopup<ShowDownloadCarPopup>("DownloadCarPopup");
     ShowDownloadCarPopup::Instance() = popup;
     if (popup) {
-        popup->OnDownloadCancelNoPressed = {Forever(), [cars, onLoaded, onFailed] {
+        popup->OnDownloadCancelNoPressed = {Forever(), [cars, OnCarsLoaded, OnLoadFailed] {
                                                 ReportWall("tap", "no");
-                                                LoadCars(cars, onLoaded, onFailed);
+                                                LoadCars(cars, OnCarsLoaded, OnLoadFailed);
                                             }};
-        popup->OnDownloadCancelYesPressed = {Forever(), [onFailed] {
+        popup->OnDownloadCancelYesPressed = {Forever(), [OnLoadFailed] {
                                                  ReportWall("tap", "yes");
-                                                 onFailed();
+                                                 OnLoadFailed();
                                              }};
     }
     const auto handler = std::make_shared<DownloadPopupHandler>(popup);
@@ -380,31 +384,33 @@ void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, 
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
         AssetHandler::LoadAssetPackRequest(cars),
         {Forever(),
-         [first, onLoaded](const BundleRequestProcessor::Bundles& bundles) {
+         [first, OnCarsLoaded](const BundleRequestProcessor::Bundles& bundles) {
              // Only the first car is handed over; the others wait on the device until the garage reaches them.
              const std::string bundleName = AssetHandler::GetBundleName(first);
              const auto found = std::ranges::find_if(bundles, [&bundleName](const AssetBundlePtr& bundle) {
                  return bundle && bundle->Name() == bundleName;
              });
              if (first.empty() || found == bundles.end()) return;
-             HandOverAsset(*found, first, "car", CarTemplatePath(first), onLoaded);
+             HandOverAsset(*found, first, "car", CarTemplatePath(first), OnCarsLoaded);
          }},
-        onFailed);
+        OnLoadFailed);
 }
 
-void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded, Action onFailed) {
-    StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
+void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action OnSceneBundleLoaded,
+                                               Action OnSceneBundleLoadFailed) {
+    StartRoutine(Forever(),
+                 LoadAssetsWhenReady(cars, std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed)));
 }
 
-void AssetBundleDownloadManager::DownloadCar(const std::string& car, [[maybe_unused]] ModelLoaded onLoaded,
-                                             Action onFailed) {
-    // No progress is shown; a failure shows the error dialog.
+void AssetBundleDownloadManager::DownloadCar(const std::string& car, [[maybe_unused]] ModelLoaded OnCarsLoaded,
+                                             Action OnLoadFailed) {
+    // No progress is shown; a failure shows the error dialog. Only the bundle's name is looked up on success.
     BundleRequestProcessor(std::make_shared<DownloadPopupHandler>(nullptr))
         .ProcessDownloadRequest(
             AssetHandler::LoadAssetRequest(car),
             {Forever(),
              [car](const BundleRequestProcessor::Bundle&) { Log(car + " in " + AssetHandler::GetBundleName(car)); }},
-            onFailed);
+            OnLoadFailed);
 }
 
 namespace {

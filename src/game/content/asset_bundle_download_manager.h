@@ -81,15 +81,16 @@ public:
     // Cars.
     static bool IsCarDownloaded(const std::string& car);
     /// Loads a car's model from its bundle, downloading what is missing, without a dialog.
-    static void LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed = {});
-    static void LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed = {});
+    static void LoadCarAsset(const std::string& car, ModelLoaded OnCarAssetLoaded, Action OnLoadFailed = {});
+    static void LoadCarInGarage(const std::string& car, ModelLoaded OnCarAssetLoaded, Action OnLoadFailed);
+    static void LoadCarImage(const std::string& car, ImageLoaded OnCarImageLoaded, Action OnLoadFailed = {});
     /// Downloads the next `count` downloadable cars from `car` on behind a dialog, and hands over the first.
-    static void LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded = {}, Action onFailed = {});
-    /// Downloads and loads a car's bundles; it hands nothing over, so `onLoaded` is never called.
-    static void DownloadCar(const std::string& car, ModelLoaded onLoaded = {}, Action onFailed = {});
+    static void LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded OnCarsLoaded, Action OnLoadFailed);
+    static void LoadCars(const std::vector<std::string>& cars, ModelLoaded OnCarsLoaded, Action OnLoadFailed);
+    static void LoadCarsAsync(const std::vector<std::string>& cars, Action OnSceneBundleLoaded = {},
+                              Action OnSceneBundleLoadFailed = {});
+    /// Downloads and loads a car's bundles; it hands nothing over, so `OnCarsLoaded` is never called.
+    static void DownloadCar(const std::string& car, ModelLoaded OnCarsLoaded = {}, Action OnLoadFailed = {});
 
     // The downloadable city map.
     using Map = FreeDriveCity;

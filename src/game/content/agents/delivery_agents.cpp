@@ -233,6 +233,10 @@ void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
 
 void PlayAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
     Log(Format("ClearCache {0}", EnumName(kind)));
+    RemoveOnDemandAssetPacks();
+}
+
+void PlayAssetDeliveryAgent::RemoveOnDemandAssetPacks() {
     // Install-time packs are never removed.
     for (const std::string& pack : onDemandAssetPackNames) {
         if (AssetPackStore::RemoveAssetPack(pack) != AssetPackStore::AssetDeliveryErrorCode::NoError) {

@@ -109,6 +109,8 @@ public:
 
 private:
     Routine LoadInstallTimeAssetBundlePacks(Callback<bool> ready);
+    /// Asks the store to remove each on-demand pack; a failure goes only to the log.
+    void RemoveOnDemandAssetPacks();
 
     std::vector<std::string> installTimeAssetPackNames, onDemandAssetPackNames;
 };
