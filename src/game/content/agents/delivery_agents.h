@@ -37,8 +37,8 @@ public:
 
 protected:
     /// Both open the line with the agent's full type name in capitals.
-    void Log(std::string_view message) const;
-    void LogError(std::string_view message) const;
+    virtual void Log(std::string_view message) const;
+    virtual void LogError(std::string_view message) const;
 };
 
 /// Bundle files in a folder of their own: the app's package.
