@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -108,6 +114,22 @@ TEST_F(TransferTest, AnHttpErrorIsNotRetriedAndAStopIsAnAbort) {
     EXPECT_EQ(request->Status, VNL::Processes::RequestBase::State::ABORTED);
     RunFor(10);
     EXPECT_FALSE(files::Exists(file));
+
+    // A stop in the frame that a retry waits calls the retry off and is an abort too.
+    network::SetThrottle(1000);
+    const auto timedOut = Transfer("bundle", 3, 2);
+    std::string stopped;
+    int tries = 0;
+    timedOut->OnStarted.Add(Forever(), [&tries] { ++tries; });
+    timedOut->OnFailed.Add(Forever(), [&stopped](const std::string& message) { stopped = message; });
+    timedOut->Send();
+    ASSERT_TRUE(
+        RunUntil([&timedOut] { return timedOut->Status == VNL::Processes::RequestBase::State::TIMED_OUT; }, 10));
+    timedOut->Stop();
+    RunFor(5);
+    EXPECT_EQ(stopped, "Aborted");
+    EXPECT_EQ(tries, 1) << "no retry follows the stop";
+    EXPECT_EQ(timedOut->Status, VNL::Processes::RequestBase::State::ABORTED);
 }
 
 TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
@@ -130,6 +152,27 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
     cancellation.Cancel();
     EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 10));
     EXPECT_EQ(length, -2);
+}
+
+TEST_F(TransferTest, ASizeQueryToAServerThatNeverAnswersEndsWithTheTransfersTimeOut) {
+    // A port that takes connections and never answers them.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    const auto request = std::make_shared<WebRequestDownload>(
+        Format("http://127.0.0.1:{0}/files/bundle", ntohs(address.sin_port)), nullptr, file, 0, 3, 15);
+    int64_t size = -2;
+    request->ContentLengthReceived.Add(Forever(), [&size](int64_t got) { size = got; });
+    const RoutineHandle query = StartRoutine(Forever(), request->GetDownloadLength());
+    EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 30)) << "the query is bounded like the transfer";
+    EXPECT_EQ(size, 0);
+    close(silent);
 }
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {
