@@ -285,7 +285,7 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
     // Asked of the source directly and without caching, the bundle is fetched into the download cache and opened,
-    // but the handler does not keep it: it is let go of as soon as it comes, and nothing built from it goes.
+    // but the handler does not keep it: it is let go of as soon as it comes, while whatever was made from it stays.
     const bool fromClient = AssetHandler::Config().ManifestLocation() == Locations::CLIENT;
     const std::shared_ptr<VNL::AssetBundleHandler::BundleRequest> request =
         AssetHandler::Agent().GetBundleRequest(bundleName, fromClient, false);
