@@ -1,5 +1,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/clocks.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -44,9 +46,6 @@ namespace {
 constexpr const char* kContentPath = "content/QMZRT/android/1_1/live/";
 constexpr const char* kWashingtonCar = "ts_suv_006";
 constexpr float kInitialiseInterval = 0.5f;  ///< Seconds between checks for a connection.
-
-std::shared_ptr<BatchBundleRequest> garageBackgroundDownloadRequest;
-bool isStartUpInitialisePending = false;
 
 void Log(std::string_view message) {
     LogInfo(std::string(AssetBundleDownloadManager::DEBUG_TAG) + std::string(message));
@@ -101,6 +100,30 @@ Routine LoadAssetsWhenReady(std::vector<std::string> names, Action onLoaded, Act
         request, {Forever(), [onLoaded](const BundleRequestProcessor::Bundles&) { onLoaded(); }}, onFailed);
 }
 
+/// Takes the asset out of its bundle, a frame later, and hands on where the game now finds it: a car's template or a
+/// car's picture, which the bundle registered as it loaded. A bundle without the asset hands nothing on.
+void HandOverAsset(const AssetBundlePtr& bundle, const std::string& assetName, std::string_view type, std::string path,
+                   Callback<const std::string&> onLoaded) {
+    AssetHandler::LoadAssetFromBundle(
+        bundle, assetName, type, {Forever(), [path, onLoaded](const VNL::AssetBundleHandler::BundleAssetPtr& asset) {
+                                      if (asset && (asset->type != "car" || HasTemplate(path))) onLoaded(path);
+                                  }});
+}
+
+/// The car loads' core: brings the asset's bundles in, downloading what is missing, without a dialog, then hands the
+/// asset over. When no bundle comes, neither callback runs.
+void LoadCarAssetOf(const std::string& assetName, std::string_view type, std::string path,
+                    Callback<const std::string&> onLoaded, Action onFailed) {
+    BundleRequestProcessor().ProcessDownloadRequest(
+        AssetHandler::LoadAssetRequest(assetName),
+        {Forever(),
+         [assetName, type = std::string(type), path, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
+             if (!bundle) return Log(assetName + " Bundle not downloaded");
+             HandOverAsset(bundle, assetName, type, path, onLoaded);
+         }},
+        std::move(onFailed));
+}
+
 }  // namespace
 
 std::string AssetBundleDownloadManager::AssetBundleURL() {
@@ -153,18 +176,11 @@ void AssetBundleDownloadManager::InitialiseAfterInternetConnection() {
 }
 
 void AssetBundleDownloadManager::Initialise() {
-    // Calls while one initialisation runs share its outcome, so that its work after success runs once.
-    if (isStartUpInitialisePending) return;
-    isStartUpInitialisePending = true;
+    // Every call has its own listeners: calls made while one initialisation runs all hear its outcome, and each runs
+    // the work after success, or reports the failure to its own retrying handler.
     const auto handler =
         std::make_shared<DownloadPopupHandlerWithRetry>(nullptr, Action{Forever(), [] { Initialise(); }});
-    AwaitInitialisation(handler,
-                        {Forever(),
-                         [] {
-                             isStartUpInitialisePending = false;
-                             OnInitialisationDone();
-                         }},
-                        {Forever(), [] { isStartUpInitialisePending = false; }});
+    AwaitInitialisation(handler, {Forever(), [] { OnInitialisationDone(); }}, {});
 }
 
 void AssetBundleDownloadManager::Initialise(std::shared_ptr<IDownloadPopupHandler> handler, Action onInitialised) {
@@ -268,12 +284,14 @@ void AssetBundleDownloadManager::LoadFTUEScenes() {
 }
 
 void AssetBundleDownloadManager::LoadSharedCarBundle(const std::string& bundleName) {
-    const bool inApp = AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT;
-    // Sent without caching, the request only makes sure that the file is on the device: nothing is opened or stays
-    // loaded. It lives through its own routine.
-    const auto request = AssetHandler::Agent().GetBundleRequest(bundleName, inApp, false);
-    request->OnCompleted.Add(*request, [bundleName](const AssetBundlePtr&) { Log(bundleName + " is on the device"); });
-    request->Send();
+    // Asked of the source directly and without caching, the bundle is fetched into the download cache and opened,
+    // but the handler does not keep it: it is let go of as soon as it comes, while whatever was made from it stays.
+    const bool fromClient = AssetHandler::Config().ManifestLocation() == Locations::CLIENT;
+    const std::shared_ptr<VNL::AssetBundleHandler::BundleRequest> request =
+        AssetHandler::Agent().GetBundleRequest(bundleName, fromClient, false);
+    request->GetBundleAsync({Forever(), [bundleName](const AssetBundlePtr& bundle) {
+                                 if (bundle) Log(bundleName + " is on the device");
+                             }});
 }
 
 Routine AssetBundleDownloadManager::WaitForInitialization() {
@@ -294,11 +312,11 @@ Routine AssetBundleDownloadManager::LoadScenesAsync(std::vector<std::string> sce
     co_await LoadAssetsWhenReady(std::move(scenes), std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadScene(const std::string& scene) {
-    StartRoutine(Forever(), LoadSceneAsync(scene));
+void AssetBundleDownloadManager::LoadScene(const std::string& scene, scenes::Mode mode) {
+    StartRoutine(Forever(), LoadSceneAsync(scene, mode));
 }
 
-Routine AssetBundleDownloadManager::LoadSceneAsync(std::string scene) {
+Routine AssetBundleDownloadManager::LoadSceneAsync(std::string scene, [[maybe_unused]] scenes::Mode mode) {
     co_await Until([] { return AssetHandler::IsInitialised(); });
     BundleRequestProcessor().ProcessDownloadRequest(
         AssetHandler::LoadAssetRequest(scene),
@@ -318,56 +336,47 @@ bool AssetBundleDownloadManager::IsCarDownloaded(const std::string& car) {
     return isInitialised && AssetHandler::IsAssetDownloaded(car);
 }
 
-void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
-    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car),
-                                                    {Forever(),
-                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
-                                                         const std::string path = CarTemplatePath(car);
-                                                         if (!bundle || !HasTemplate(path))
-                                                             return Log(car + " Bundle not downloaded");
-                                                         onLoaded(path);
-                                                     }},
-                                                    onFailed);
+void AssetBundleDownloadManager::LoadCarAsset(const std::string& car, ModelLoaded OnCarAssetLoaded,
+                                              Action OnLoadFailed) {
+    LoadCarAssetOf(car, "car", CarTemplatePath(car), std::move(OnCarAssetLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed) {
+void AssetBundleDownloadManager::LoadCarInGarage(const std::string& car, ModelLoaded OnCarAssetLoaded,
+                                                 Action OnLoadFailed) {
     StopBackgroundDownloadingDLCCars();
-    LoadCarAsset(car, std::move(onLoaded), std::move(onFailed));
+    LoadCarAsset(car, std::move(OnCarAssetLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed) {
-    BundleRequestProcessor().ProcessDownloadRequest(AssetHandler::LoadAssetRequest(car + "_Image"),
-                                                    {Forever(),
-                                                     [car, onLoaded](const BundleRequestProcessor::Bundle& bundle) {
-                                                         if (bundle) onLoaded(CarImagePath(car));
-                                                     }},
-                                                    onFailed);
+void AssetBundleDownloadManager::LoadCarImage(const std::string& car, ImageLoaded OnCarImageLoaded,
+                                              Action OnLoadFailed) {
+    LoadCarAssetOf(car + "_Image", "sprite", CarImagePath(car), std::move(OnCarImageLoaded), std::move(OnLoadFailed));
 }
 
-void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded,
-                                                     Action onFailed) {
+void AssetBundleDownloadManager::LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded OnCarsLoaded,
+                                                     Action OnLoadFailed) {
     StopBackgroundDownloadingDLCCars();
     LoadCars(BundleCars::nextBatch(car, count),
              {Forever(),
-              [onLoaded](const std::string& model) {
-                  onLoaded(model);
+              [OnCarsLoaded](const std::string& model) {
+                  OnCarsLoaded(model);
                   ReportWall("completed");
               }},
-             onFailed);
+             OnLoadFailed);
     ReportWall("start");
 }
 
-void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed) {
+void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, ModelLoaded OnCarsLoaded,
+                                          Action OnLoadFailed) {
     ShowDownloadCarPopup* popup = MakePopup<ShowDownloadCarPopup>("DownloadCarPopup");
     ShowDownloadCarPopup::Instance() = popup;
     if (popup) {
-        popup->OnDownloadCancelNoPressed = {Forever(), [cars, onLoaded, onFailed] {
+        popup->OnDownloadCancelNoPressed = {Forever(), [cars, OnCarsLoaded, OnLoadFailed] {
                                                 ReportWall("tap", "no");
-                                                LoadCars(cars, onLoaded, onFailed);
+                                                LoadCars(cars, OnCarsLoaded, OnLoadFailed);
                                             }};
-        popup->OnDownloadCancelYesPressed = {Forever(), [onFailed] {
+        popup->OnDownloadCancelYesPressed = {Forever(), [OnLoadFailed] {
                                                  ReportWall("tap", "yes");
-                                                 onFailed();
+                                                 OnLoadFailed();
                                              }};
     }
     const auto handler = std::make_shared<DownloadPopupHandler>(popup);
@@ -375,25 +384,33 @@ void AssetBundleDownloadManager::LoadCars(const std::vector<std::string>& cars, 
     BundleRequestProcessor(handler).ProcessBatchDownloadRequest(
         AssetHandler::LoadAssetPackRequest(cars),
         {Forever(),
-         [first, onLoaded](const BundleRequestProcessor::Bundles&) {
-             const std::string path = CarTemplatePath(first);
-             if (!first.empty() && HasTemplate(path)) onLoaded(path);
+         [first, OnCarsLoaded](const BundleRequestProcessor::Bundles& bundles) {
+             // Only the first car is handed over; the others wait on the device until the garage reaches them.
+             const std::string bundleName = AssetHandler::GetBundleName(first);
+             const auto found = std::ranges::find_if(bundles, [&bundleName](const AssetBundlePtr& bundle) {
+                 return bundle && bundle->Name() == bundleName;
+             });
+             if (first.empty() || found == bundles.end()) return;
+             HandOverAsset(*found, first, "car", CarTemplatePath(first), OnCarsLoaded);
          }},
-        onFailed);
+        OnLoadFailed);
 }
 
-void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded, Action onFailed) {
-    StartRoutine(Forever(), LoadAssetsWhenReady(cars, std::move(onLoaded), std::move(onFailed)));
+void AssetBundleDownloadManager::LoadCarsAsync(const std::vector<std::string>& cars, Action OnSceneBundleLoaded,
+                                               Action OnSceneBundleLoadFailed) {
+    StartRoutine(Forever(),
+                 LoadAssetsWhenReady(cars, std::move(OnSceneBundleLoaded), std::move(OnSceneBundleLoadFailed)));
 }
 
-void AssetBundleDownloadManager::DownloadCar(const std::string& car, Action onFailed) {
-    // No progress is shown; a failure shows the error dialog.
+void AssetBundleDownloadManager::DownloadCar(const std::string& car, [[maybe_unused]] ModelLoaded OnCarsLoaded,
+                                             Action OnLoadFailed) {
+    // No progress is shown; a failure shows the error dialog. Only the bundle's name is looked up on success.
     BundleRequestProcessor(std::make_shared<DownloadPopupHandler>(nullptr))
         .ProcessDownloadRequest(
             AssetHandler::LoadAssetRequest(car),
             {Forever(),
              [car](const BundleRequestProcessor::Bundle&) { Log(car + " in " + AssetHandler::GetBundleName(car)); }},
-            onFailed);
+            OnLoadFailed);
 }
 
 namespace {

@@ -5,11 +5,15 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
 #include "game/content/maps/city_map.h"
 
 class IDownloadPopup;
 class IDownloadPopupHandler;
+namespace VNL::AssetBundleHandler {
+class BatchBundleRequest;
+}
 
 /// The game's one way to downloadable content: cars, car pictures and scenes that come in bundles, from the app or
 /// from the content server. Each operation turns a need into a bundle request, and where the player must see
@@ -27,6 +31,8 @@ public:
     static constexpr const char* WASHINGTON_PACKAGE = "WASHINGTON";
 
     static inline Ref<AssetBundleDownloadManager> instance;
+    /// The garage's silent download of the downloadable cars; replaced by each new one, never cleared.
+    static inline std::shared_ptr<VNL::AssetBundleHandler::BatchBundleRequest> garageBackgroundDownloadRequest;
     static inline bool isInitialised = false;
     static inline float timeTaken = 0;  ///< Real seconds from start-up to the facade's creation.
     static inline constexpr Stored<bool> ISWASINGTON_Cached{"is_w_cached", false};
@@ -64,9 +70,9 @@ public:
     /// Waits until bundle names can be resolved, then brings in the bundles that hold the scenes.
     static Routine LoadScenesAsync(std::vector<std::string> scenes, Action OnSceneBundleLoaded,
                                    Action OnSceneBundleLoadFailed);
-    /// Brings in the bundle of one scene, without loading the scene.
-    static void LoadScene(const std::string& scene);
-    static Routine LoadSceneAsync(std::string scene);
+    /// Brings in the bundle of one scene, without loading the scene; the mode is not used.
+    static void LoadScene(const std::string& scene, scenes::Mode mode = scenes::Mode::Single);
+    static Routine LoadSceneAsync(std::string scene, scenes::Mode mode);
     /// The intro after the splash's four seconds.
     static Routine LoadIntro();
     /// Scenes from bundles draw with the game's own shaders, so nothing is to be reconnected.
@@ -75,15 +81,16 @@ public:
     // Cars.
     static bool IsCarDownloaded(const std::string& car);
     /// Loads a car's model from its bundle, downloading what is missing, without a dialog.
-    static void LoadCarAsset(const std::string& car, ModelLoaded onLoaded, Action onFailed = {});
-    static void LoadCarInGarage(const std::string& car, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCarImage(const std::string& car, ImageLoaded onLoaded, Action onFailed = {});
+    static void LoadCarAsset(const std::string& car, ModelLoaded OnCarAssetLoaded, Action OnLoadFailed = {});
+    static void LoadCarInGarage(const std::string& car, ModelLoaded OnCarAssetLoaded, Action OnLoadFailed);
+    static void LoadCarImage(const std::string& car, ImageLoaded OnCarImageLoaded, Action OnLoadFailed = {});
     /// Downloads the next `count` downloadable cars from `car` on behind a dialog, and hands over the first.
-    static void LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCars(const std::vector<std::string>& cars, ModelLoaded onLoaded, Action onFailed);
-    static void LoadCarsAsync(const std::vector<std::string>& cars, Action onLoaded = {}, Action onFailed = {});
-    /// Downloads and loads a car's bundles; it hands nothing over.
-    static void DownloadCar(const std::string& car, Action onFailed = {});
+    static void LoadNextCarsInBatch(const std::string& car, int count, ModelLoaded OnCarsLoaded, Action OnLoadFailed);
+    static void LoadCars(const std::vector<std::string>& cars, ModelLoaded OnCarsLoaded, Action OnLoadFailed);
+    static void LoadCarsAsync(const std::vector<std::string>& cars, Action OnSceneBundleLoaded = {},
+                              Action OnSceneBundleLoadFailed = {});
+    /// Downloads and loads a car's bundles; it hands nothing over, so `OnCarsLoaded` is never called.
+    static void DownloadCar(const std::string& car, ModelLoaded OnCarsLoaded = {}, Action OnLoadFailed = {});
 
     // The downloadable city map.
     using Map = FreeDriveCity;

@@ -17,6 +17,7 @@
 
 using namespace VNL::AssetBundleHandler;
 using VNL::Downloader::CacheManager;
+using VNL::Downloader::DownloadManager;
 
 namespace {
 
@@ -372,6 +373,54 @@ TEST_F(DeliveryTest, ClearingEverythingForgetsTheDownloadsAndAsksForANewStart) {
     EXPECT_FALSE(files::Exists(CacheManager::CacheFilePath("ts_suv_006")));
     Initialise();
     EXPECT_FALSE(AssetHandler::IsAssetDownloaded("ts_suv_006"));
+}
+
+TEST_F(DeliveryTest, ACarsPictureIsHandedOverOnlyWhenItsBundleHoldsOne) {
+    // The facade makes the pictures that a bundle carries usable by name as the bundle loads.
+    LoadScene([](Object& root) { root.AddChild("content").Add<AssetBundleDownloadManager>(); });
+    // One car's bundle as packed, another's without its pictures.
+    const std::string packed = root + "/content/Android/ua_mus_001";
+    std::string error;
+    const AssetBundlePtr whole = AssetBundle::Open(packed, error);
+    ASSERT_TRUE(whole) << error;
+    std::vector<BundleAsset> models;
+    std::ranges::copy_if(whole->Assets(), std::back_inserter(models),
+                         [](const BundleAsset& asset) { return asset.type == "car"; });
+    ASSERT_TRUE(AssetBundle::Write(packed, "ua_mus_001", models));
+
+    std::vector<std::string> handed;
+    int failed = 0;
+    for (const char* car : {"ts_suv_006", "ua_mus_001"}) {
+        AssetBundleDownloadManager::LoadCarImage(
+            car, {Forever(), [&handed](const std::string& path) { handed.push_back(path); }},
+            {Forever(), [&failed] { ++failed; }});
+    }
+    RunFor(5);
+    EXPECT_EQ(handed, std::vector<std::string>{"CarsImage/ts_suv_006_Image"});
+    EXPECT_EQ(failed, 0) << "both bundles came: nothing failed";
+    EXPECT_TRUE(AssetHandler::IsBundleCached("ua_mus_001"));
+}
+
+TEST_F(DeliveryTest, TheSharedCarBundleComesFromWhereTheManifestLiesAndIsNotKeptInMemory) {
+    for (const char* bundle : {"Android", "car_shared4"}) {
+        ASSERT_TRUE(files::Write(root + "/content/Android/" + bundle,
+                                 files::Read(AssetHandler::ClientFolder() + "/" + bundle).value()));
+    }
+    for (const Locations manifest : {Locations::CLIENT, Locations::REMOTE}) {
+        AssetHandlerConfig config = AssetHandler::Config();
+        config.manifestLocation = manifest;
+        assets::Register<AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [config] { return config; });
+        Initialise();
+        int loaded = 0;
+        AssetHandler::BundleLoaded.Add(Forever(), [&loaded](const AssetBundle&) { ++loaded; });
+        AssetBundleDownloadManager::LoadSharedCarBundle("car_shared4");
+        const bool fetched = RunUntil([] { return DownloadManager::Instance().IsFileDownloaded("car_shared4"); }, 10);
+        EXPECT_EQ(fetched, manifest == Locations::REMOTE) << EnumName(manifest) << ": into the download cache";
+        RunFrames(5);
+        EXPECT_FALSE(AssetHandler::IsBundleCached("car_shared4")) << EnumName(manifest);
+        EXPECT_EQ(loaded, 0) << "nothing is made of it";
+        AssetHandler::BundleLoaded.Clear();
+    }
 }
 
 TEST_F(DeliveryTest, ABundleSpoiltOnTheDeviceIsFetchedAgainAndAnOfflineOneFailsCleanly) {

@@ -1,11 +1,13 @@
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/cars_prefab_container_bundle.h"
+#include "game/content/handler/asset_handler.h"
 #include "game/core/constants/cars.h"
 #include "support/services_test.h"
 
@@ -72,6 +74,36 @@ TEST_F(InstallContentTest, AListOfScenesBringsInTheirBundlesAndAListWithNoneFail
                                            {Forever(), [&outcome] { outcome = "failed"; }});
     ASSERT_TRUE(RunUntil([&outcome] { return outcome != "pending"; }, 20));
     EXPECT_EQ(outcome, "failed");
+}
+
+TEST_F(InstallContentTest, EveryStartUpInitialiserWaitingOnARunningInitialisationHearsItsOutcome) {
+    // A configuration whose folder name could leave the app's folder is no configuration: the next initialisation
+    // fails.
+    assets::Register<VNL::AssetBundleHandler::AssetHandlerConfig>("Android/Configs/AssetHandlerConfig", [] {
+        return VNL::AssetBundleHandler::AssetHandlerConfig{.clientFolderName = "../AssetBundles"};
+    });
+    ASSERT_EQ(ui::Dialog::ShownCount(), 0);
+    for (int call = 0; call < 3; ++call) AssetBundleDownloadManager::Initialise();
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleDownloadManager::isInitialised; }, 5));
+    RunFrames(1);
+    EXPECT_EQ(ui::Dialog::ShownCount(), 3) << "each call reports the failure to its own handler";
+}
+
+TEST_F(InstallContentTest, ACarsModelAndPictureAreHandedOverAFrameAfterTheirBundle) {
+    std::vector<std::string> handed;
+    const Callback<const std::string&> take{Forever(), [&handed](const std::string& path) { handed.push_back(path); }};
+    AssetBundleDownloadManager::LoadCarAsset("ua_mus_001", take);
+    AssetBundleDownloadManager::LoadCarImage("ua_mus_001", take);
+    ASSERT_TRUE(RunUntil([&handed] { return handed.size() == 2; }, 20));
+    std::ranges::sort(handed);
+    EXPECT_EQ(handed, (std::vector<std::string>{"CarsImage/ua_mus_001_Image", "CarsPrefab/ua_mus_001"}));
+    EXPECT_TRUE(HasTemplate("CarsPrefab/ua_mus_001"));
+
+    // From memory now, yet still a frame later.
+    handed.clear();
+    AssetBundleDownloadManager::LoadCarAsset("ua_mus_001", take);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(RunUntil([&handed] { return handed.size() == 1; }, 1));
 }
 
 TEST_F(InstallContentTest, AnUnlockedBuildsCarHolderOpensTheFirstLessonsAtEveryStart) {

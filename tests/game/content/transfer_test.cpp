@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/strings.h"
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -46,24 +52,33 @@ protected:
         return outcome;
     }
 
+    /// A transfer whose completion handler counts into `handled`.
     std::shared_ptr<WebRequestDownload> Transfer(const std::string& name, int retries = 3, float timeout = 60) {
-        return std::make_shared<WebRequestDownload>(Url(name), file, retries, timeout, 15);
+        return std::make_shared<WebRequestDownload>(
+            Url(name),
+            Callback<const std::string&>{Forever(), [this](const std::string& result) { handled.push_back(result); }},
+            file, retries, timeout, 15);
     }
 
     std::string root = files::MakeTemporaryFolder();
     services::GameServer server{services::ServerSettings{.root = root}};
     std::string file = files::MakeTemporaryFolder() + "/cache/bundle";
     int starts = 0;
+    std::vector<std::string> handled;
 };
 
 TEST_F(TransferTest, TheFileArrivesWhole) {
     const auto request = Transfer("bundle");
     int64_t reported = 0;
-    request->DataDownloaded.Add(Forever(), [&reported](int64_t bytes) { reported = bytes; });
+    request->DataDownloaded.Add(Forever(), [&reported](const std::string* data, int64_t bytes) {
+        EXPECT_EQ(data, nullptr) << "the body went into the file";
+        reported = bytes;
+    });
     EXPECT_EQ(Await(request), "");
     EXPECT_EQ(files::Size(file), 40000);
     EXPECT_EQ(reported, 40000);
     EXPECT_EQ(request->Status, VNL::Processes::RequestBase::State::COMPLETED);
+    EXPECT_EQ(handled, std::vector<std::string>{"Success"}) << "the handler given at construction hears the end once";
 }
 
 TEST_F(TransferTest, StallsAndTimeOutsAreRetriedThreeTimesThenNamed) {
@@ -99,6 +114,22 @@ TEST_F(TransferTest, AnHttpErrorIsNotRetriedAndAStopIsAnAbort) {
     EXPECT_EQ(request->Status, VNL::Processes::RequestBase::State::ABORTED);
     RunFor(10);
     EXPECT_FALSE(files::Exists(file));
+
+    // A stop in the frame that a retry waits calls the retry off and is an abort too.
+    network::SetThrottle(1000);
+    const auto timedOut = Transfer("bundle", 3, 2);
+    std::string stopped;
+    int tries = 0;
+    timedOut->OnStarted.Add(Forever(), [&tries] { ++tries; });
+    timedOut->OnFailed.Add(Forever(), [&stopped](const std::string& message) { stopped = message; });
+    timedOut->Send();
+    ASSERT_TRUE(
+        RunUntil([&timedOut] { return timedOut->Status == VNL::Processes::RequestBase::State::TIMED_OUT; }, 10));
+    timedOut->Stop();
+    RunFor(5);
+    EXPECT_EQ(stopped, "Aborted");
+    EXPECT_EQ(tries, 1) << "no retry follows the stop";
+    EXPECT_EQ(timedOut->Status, VNL::Processes::RequestBase::State::ABORTED);
 }
 
 TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
@@ -121,6 +152,27 @@ TEST_F(TransferTest, TheSizeComesFromTheHeadRequestAndIsZeroWhenItCannotBeHad) {
     cancellation.Cancel();
     EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 10));
     EXPECT_EQ(length, -2);
+}
+
+TEST_F(TransferTest, ASizeQueryToAServerThatNeverAnswersEndsWithTheTransfersTimeOut) {
+    // A port that takes connections and never answers them.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    const auto request = std::make_shared<WebRequestDownload>(
+        Format("http://127.0.0.1:{0}/files/bundle", ntohs(address.sin_port)), nullptr, file, 0, 3, 15);
+    int64_t size = -2;
+    request->ContentLengthReceived.Add(Forever(), [&size](int64_t got) { size = got; });
+    const RoutineHandle query = StartRoutine(Forever(), request->GetDownloadLength());
+    EXPECT_TRUE(RunUntil([&query] { return !query.IsRunning(); }, 30)) << "the query is bounded like the transfer";
+    EXPECT_EQ(size, 0);
+    close(silent);
 }
 
 TEST_F(TransferTest, AProcessWhoseStalledTransferSucceedsOnARetryIsRecordedAsDownloaded) {

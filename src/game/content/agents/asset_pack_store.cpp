@@ -13,6 +13,7 @@ constexpr int64_t kChunkBytes = 64 << 10;  ///< Handed over a frame at a time.
 
 struct StoreState {
     std::string source = assets::Folder() + "/server/content/QMZRT/android/1_1/live/Android";
+    std::string installTime = assets::Folder() + "/AssetBundles/Android";
     bool onMobileData = false;
     bool mobileDataAllowed = false;  ///< The player accepted the confirmation in this run.
     std::function<void(const std::shared_ptr<ConfirmationOperation>&)> shower;
@@ -27,8 +28,18 @@ std::string SourceOf(const std::string& pack) {
     return files::IsSafeName(pack) ? State().source + "/" + pack : "";
 }
 
+/// The pack's file when it is an install-time pack; else empty.
+std::string InstallTimeOf(const std::string& pack) {
+    if (!files::IsSafeName(pack)) return "";
+    const std::string path = State().installTime + "/" + pack;
+    return files::Exists(path) ? path : "";
+}
+
+/// Where the pack lies once delivered: with the app for an install-time pack.
 std::string DeliveredOf(const std::string& pack) {
-    return files::IsSafeName(pack) ? DeliveredFolder() + "/" + pack : "";
+    if (!files::IsSafeName(pack)) return "";
+    const std::string installed = InstallTimeOf(pack);
+    return installed.empty() ? DeliveredFolder() + "/" + pack : installed;
 }
 
 }  // namespace
@@ -36,6 +47,19 @@ std::string DeliveredOf(const std::string& pack) {
 /// The store's side of one retrieval: waits for Wi-Fi or the player's leave on mobile data, copies the pack a chunk
 /// a frame, then opens it. A delivered pack that does not open is removed, so that the next retrieval fetches it anew.
 struct Retrieval {
+    static Routine Measure(std::string pack, std::shared_ptr<DownloadSizeOperation> operation) {
+        co_await NextFrame();
+        // The size of the pack, whether it is on the device or not.
+        const std::string installed = InstallTimeOf(pack);
+        const std::string path = installed.empty() ? SourceOf(pack) : installed;
+        if (path.empty() || !files::Exists(path)) {
+            operation->error = "BundleUnavailable";
+        } else {
+            operation->size = files::Size(path);
+        }
+        operation->done = true;
+    }
+
     static Routine Run(std::string pack, std::shared_ptr<AssetBundleRequest> handle) {
         AssetBundleRequest& h = *handle;
         const auto fail = [&h](AssetDeliveryErrorCode code) {
@@ -84,7 +108,7 @@ struct Retrieval {
         Opened& opened = opening.Get();
         if (!opened.bundle || opened.bundle->Name() != pack) {
             LogWarning("asset pack " + pack + " does not open: " + opened.error);
-            files::Remove(target);
+            if (InstallTimeOf(pack).empty()) files::Remove(target);
             co_return fail(AssetDeliveryErrorCode::InvalidBundle);
         }
         h.bundle = std::move(opened.bundle);
@@ -103,6 +127,14 @@ const std::string& Source() {
 
 std::string DeliveredFolder() {
     return files::DataPath("AssetPacks");
+}
+
+void SetInstallTimeFolder(std::string folder) {
+    State().installTime = std::move(folder);
+}
+
+const std::string& InstallTimeFolder() {
+    return State().installTime;
 }
 
 void SetOnMobileData(bool metered) {
@@ -144,14 +176,18 @@ bool IsDelivered(const std::string& pack) {
     return !path.empty() && files::Exists(path);
 }
 
-int64_t GetDownloadSize(const std::string& pack) {
-    const std::string path = SourceOf(pack);
-    return path.empty() ? -1 : files::Size(path);
+std::shared_ptr<DownloadSizeOperation> GetDownloadSizeAsync(const std::string& pack) {
+    auto operation = std::make_shared<DownloadSizeOperation>();
+    StartRoutine(Forever(), Retrieval::Measure(pack, operation));
+    return operation;
 }
 
-bool RemoveAssetPack(const std::string& pack) {
+AssetDeliveryErrorCode RemoveAssetPack(const std::string& pack) {
     const std::string path = DeliveredOf(pack);
-    return !path.empty() && files::Exists(path) && files::Remove(path);
+    if (path.empty()) return AssetDeliveryErrorCode::BundleUnavailable;
+    if (!InstallTimeOf(pack).empty()) return AssetDeliveryErrorCode::InternalError;
+    if (!files::Exists(path)) return AssetDeliveryErrorCode::NoError;
+    return files::Remove(path) ? AssetDeliveryErrorCode::NoError : AssetDeliveryErrorCode::InternalError;
 }
 
 void Reset() {

@@ -58,11 +58,31 @@ private:
     std::string error;
 };
 
+/// The store's answer to a download-size query, which comes a frame after the question.
+class DownloadSizeOperation {
+public:
+    bool IsDone() const { return done; }
+    /// Empty when the query succeeded.
+    const std::string& Error() const { return error; }
+    /// Bytes of the pack's download, once done without an error.
+    int64_t Size() const { return size; }
+
+private:
+    friend struct Retrieval;
+    bool done = false;
+    int64_t size = 0;
+    std::string error;
+};
+
 /// Where the store keeps the packs it can deliver; by default the content server's folder of the build.
 void SetSource(std::string folder);
 const std::string& Source();
 /// Where delivered packs lie.
 std::string DeliveredFolder();
+/// Where the install-time packs lie: they came with the app, so they are delivered from the start, open from there
+/// and are never removed. By default the app package's bundle folder.
+void SetInstallTimeFolder(std::string folder);
+const std::string& InstallTimeFolder();
 
 /// Whether the device is on mobile data rather than Wi-Fi; off by default.
 void SetOnMobileData(bool metered);
@@ -75,10 +95,10 @@ std::shared_ptr<ConfirmationOperation> ShowCellularDataConfirmation();
 /// Starts retrieving the bundle of that pack; the handle reports how it goes.
 std::shared_ptr<AssetBundleRequest> RetrieveAssetBundleAsync(const std::string& pack);
 bool IsDelivered(const std::string& pack);
-/// The download size of the pack that holds the bundle; -1 for a pack the store does not have.
-int64_t GetDownloadSize(const std::string& pack);
-/// False when there was nothing to remove.
-bool RemoveAssetPack(const std::string& pack);
+/// Asks for the download size of the pack that holds the bundle; a pack the store does not have fails the query.
+std::shared_ptr<DownloadSizeOperation> GetDownloadSizeAsync(const std::string& pack);
+/// Removes a delivered pack: NoError also when it was not on the device; InternalError when it stays.
+AssetDeliveryErrorCode RemoveAssetPack(const std::string& pack);
 /// Forgets the mobile-data permission, the confirmation shower and the source (for tests).
 void Reset();
 

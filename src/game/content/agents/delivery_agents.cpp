@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "engine/base/strings.h"
-#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/content/agents/asset_pack_store.h"
 #include "game/content/bundles/utility.h"
@@ -19,8 +18,25 @@ using namespace AssetDeliveryRequests;
 
 namespace {
 
+constexpr float kSizePollSeconds = 0.1f;  ///< How often the store's size query is looked at.
+
 const char* Word(bool value) {
     return value ? "True" : "False";
+}
+
+/// A line of an agent's log, for work that may end after its agent has gone: it names the type alone.
+template <class Agent>
+void AgentLog(std::string_view message) {
+    LogInfo(Processes::PrefixedLine(typeid(Agent), message));
+}
+
+template <class Agent>
+void AgentLogError(std::string_view message) {
+    ::LogError(Processes::PrefixedLine(typeid(Agent), message));
+}
+
+std::string SizeLine(const std::string& bundleName, int64_t size) {
+    return Format("GetSize assetName = {0} SIZE = {1}", bundleName, size);
 }
 
 std::string RequestLine(const std::string& bundleName, bool loadFromClient, bool isBundleCaching) {
@@ -60,10 +76,22 @@ bool LocalDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     return found;
 }
 
-void LocalDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    const int64_t length = IsDownloaded(bundleName) ? files::Size(localPath + "/" + bundleName) : -1;
-    Log(Format("GetSize assetName = {0} SIZE = {1}", bundleName, length));
-    size(length);
+void LocalDeliveryAgent::GetSize(const std::string& bundleName, [[maybe_unused]] CancellationSource cancellation,
+                                 Callback<int64_t> size, Callback<const std::string&> failed) {
+    // The file's length a frame later; a missing file ends the query with an error.
+    const std::string path = files::IsSafeName(bundleName) ? localPath + "/" + bundleName : std::string();
+    StartRoutine(Forever(),
+                 [](std::string bundleName, std::string path, Callback<int64_t> size,
+                    Callback<const std::string&> failed) -> Routine {
+                     co_await NextFrame();
+                     if (path.empty() || !files::Exists(path)) {
+                         AgentLogError<LocalDeliveryAgent>("GetSize file not found: " + bundleName);
+                         co_return failed("File not found: " + bundleName);
+                     }
+                     const int64_t length = files::Size(path);
+                     AgentLog<LocalDeliveryAgent>(SizeLine(bundleName, length));
+                     size(length);
+                 }(bundleName, path, std::move(size), std::move(failed)));
 }
 
 std::shared_ptr<BundleRequest> LocalDeliveryAgent::GetBundleRequest(const std::string& bundleName, bool loadFromClient,
@@ -85,11 +113,12 @@ void LocalDeliveryAgent::Quit(AssetDeliveryAgentTypes kind) {
 namespace {
 
 /// Waits for the downloader to read its configuration, then gives it the addresses, which it takes only from then on.
-Routine InitialiseDownloader(Callback<bool> ready) {
+Routine InitialiseDownloader(std::string baseUrl, std::string clientPath, std::string relativeDownloadPath,
+                             Callback<bool> ready) {
     co_await DownloadManager::Instance().Initialize();
-    if (!AssetHandler::BaseUrl().empty()) DownloadManager::Instance().SetRemoteBaseUrl(AssetHandler::BaseUrl());
-    DownloadManager::Instance().SetClientPath(assets::Folder() + "/" + AssetHandler::Config().clientFolderName);
-    DownloadManager::Instance().SetRelativeDownloadPath(AssetHandler::PlatformName());
+    if (!baseUrl.empty()) DownloadManager::Instance().SetRemoteBaseUrl(baseUrl);
+    DownloadManager::Instance().SetClientPath(clientPath);
+    DownloadManager::Instance().SetRelativeDownloadPath(relativeDownloadPath);
     if (ready) ready(true);
 }
 
@@ -97,28 +126,28 @@ Routine InitialiseDownloader(Callback<bool> ready) {
 
 void ContentDeliveryAgent::Initialise(Callback<bool> ready) {
     Log("Initialising Agent");
-    StartRoutine(Forever(), InitialiseDownloader(std::move(ready)));
+    StartRoutine(Forever(), InitialiseDownloader(baseUrl, clientPath, relativeDownloadPath, std::move(ready)));
 }
 
 bool ContentDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     Log("IsDownloaded " + bundleName);
-    if (AssetHandler::GetBundleLocation(bundleName) == Locations::CLIENT)
-        return !AssetHandler::ClientPath(bundleName).empty();
     return DownloadManager::Instance().IsFileDownloaded(bundleName);
 }
 
-void ContentDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    // The index's length for a file it knows, else the server's.
+void ContentDeliveryAgent::GetSize(const std::string& bundleName, CancellationSource cancellation,
+                                   Callback<int64_t> size, Callback<const std::string&> failed) {
+    // The index's length for a file it knows, else the server's. The downloader logs why it gives no query.
     const std::shared_ptr<Downloader::DownloadProcess> query = DownloadManager::Instance().GetContentSize(bundleName);
-    if (!query) return size(-1);
+    if (!query) return failed("Download Manager not initialized");
     StartRoutine(
         Forever(),
-        [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, Callback<int64_t> size) -> Routine {
-            co_await query->GetDownloadLength();
-            LogInfo(Processes::PrefixedLine(typeid(ContentDeliveryAgent), Format("GetSize assetName = {0} SIZE = {1}",
-                                                                                 name, query->DownloadLength())));
+        [](std::shared_ptr<Downloader::DownloadProcess> query, std::string name, CancellationSource cancellation,
+           Callback<int64_t> size, Callback<const std::string&> failed) -> Routine {
+            co_await query->GetDownloadLength(cancellation);
+            if (cancellation.IsCancellationRequested()) co_return failed(CancellationSource::Message());
+            AgentLog<ContentDeliveryAgent>(SizeLine(name, query->DownloadLength()));
             size(query->DownloadLength());
-        }(query, bundleName, std::move(size)));
+        }(query, bundleName, cancellation, std::move(size), std::move(failed)));
 }
 
 std::shared_ptr<BundleRequest> ContentDeliveryAgent::GetBundleRequest(const std::string& bundleName,
@@ -168,28 +197,33 @@ Routine PlayAssetDeliveryAgent::LoadInstallTimeAssetBundlePacks(Callback<bool> r
 }
 
 bool PlayAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
-    const bool downloaded = std::ranges::count(installTimeAssetPackNames, bundleName)
-                                ? !AssetHandler::ClientPath(bundleName).empty()
-                                : AssetPackStore::IsDelivered(bundleName);
+    const bool downloaded = AssetPackStore::IsDelivered(bundleName);
     Log(Format("IsDownloaded = {0} {1}", bundleName, Word(downloaded)));
     return downloaded;
 }
 
-void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
-    // The store answers 0 for what it cannot measure.
-    const int64_t length =
-        IsDownloaded(bundleName) ? 0 : std::max<int64_t>(0, AssetPackStore::GetDownloadSize(bundleName));
-    Log(Format("GetSize assetName = {0} SIZE = {1}", bundleName, length));
-    size(length);
+void PlayAssetDeliveryAgent::GetSize(const std::string& bundleName, CancellationSource cancellation,
+                                     Callback<int64_t> size, Callback<const std::string&> failed) {
+    StartRoutine(Forever(),
+                 [](std::string bundleName, CancellationSource cancellation, Callback<int64_t> size,
+                    Callback<const std::string&> failed) -> Routine {
+                     const std::shared_ptr<AssetPackStore::DownloadSizeOperation> query =
+                         AssetPackStore::GetDownloadSizeAsync(bundleName);
+                     while (!query->IsDone()) {
+                         co_await RealSeconds(kSizePollSeconds);
+                         if (cancellation.IsCancellationRequested()) co_return failed(CancellationSource::Message());
+                     }
+                     // A query that failed answers 0.
+                     const int64_t length = query->Error().empty() ? query->Size() : 0;
+                     AgentLog<PlayAssetDeliveryAgent>(SizeLine(bundleName, length));
+                     size(length);
+                 }(bundleName, cancellation, std::move(size), std::move(failed)));
 }
 
 std::shared_ptr<BundleRequest> PlayAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,
                                                                         bool loadFromClient, bool isBundleCaching) {
     Log(RequestLine(bundleName, loadFromClient, isBundleCaching));
     // What the store delivers is always kept in memory, whatever the caller asked.
-    // Install-time packs come with the app.
-    if (std::ranges::count(installTimeAssetPackNames, bundleName))
-        return std::make_shared<LocalBundleRequest>(bundleName, AssetHandler::ClientFolder(), loadFromClient, true);
     return std::make_shared<PlayAssetDeliveryBundleRequest>(bundleName, loadFromClient, true);
 }
 
@@ -199,9 +233,17 @@ void PlayAssetDeliveryAgent::Discard(const std::string& bundleName) {
 
 void PlayAssetDeliveryAgent::ClearCache(AssetDeliveryAgentTypes kind) {
     Log(Format("ClearCache {0}", EnumName(kind)));
+    RemoveOnDemandAssetPacks();
+}
+
+void PlayAssetDeliveryAgent::RemoveOnDemandAssetPacks() {
     // Install-time packs are never removed.
     for (const std::string& pack : onDemandAssetPackNames) {
-        if (AssetPackStore::RemoveAssetPack(pack)) Log("Removed " + pack + " Successfully");
+        if (AssetPackStore::RemoveAssetPack(pack) != AssetPackStore::AssetDeliveryErrorCode::NoError) {
+            LogError("Error removing " + pack);
+        } else {
+            Log("Removed " + pack + " Successfully");
+        }
     }
 }
 
@@ -239,25 +281,28 @@ bool CombineAssetDeliveryAgent::IsDownloaded(const std::string& bundleName) {
     return downloaded;
 }
 
-void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, Callback<int64_t> size) {
+void CombineAssetDeliveryAgent::GetSize(const std::string& bundleName, CancellationSource cancellation,
+                                        Callback<int64_t> size, Callback<const std::string&> failed) {
     const AssetDeliveryAgentTypes kind = AssetHandler::GetDeliveryAgentType(bundleName);
     // The answer may come after this agent has gone, so its line names the type alone.
     const Callback<int64_t> answer{
         Forever(), [bundleName, kind, size](int64_t length) {
-            LogInfo(Processes::PrefixedLine(
-                typeid(CombineAssetDeliveryAgent),
-                Format("GetSize assetName = {0} SIZE = {1} agentType = {2}", bundleName, length, EnumName(kind))));
+            AgentLog<CombineAssetDeliveryAgent>(
+                Format("GetSize assetName = {0} SIZE = {1} agentType = {2}", bundleName, length, EnumName(kind)));
             size(length);
         }};
-    if (kind != AssetDeliveryAgentTypes::COMBINE_DELIVERY) return For(bundleName).GetSize(bundleName, answer);
-    // A bundle of no known package: what both sources would take.
-    IAssetDeliveryAgent* content = onDemandDeliveryAgent.get();
+    if (kind != AssetDeliveryAgentTypes::COMBINE_DELIVERY)
+        return For(bundleName).GetSize(bundleName, cancellation, answer, failed);
+    // A bundle of no known package: what both sources would take, the store asked first.
+    const std::shared_ptr<IAssetDeliveryAgent> content = onDemandDeliveryAgent;
     playAssetDeliveryAgent->GetSize(
-        bundleName, {Forever(), [content, bundleName, answer](int64_t store) {
-                         content->GetSize(bundleName, {Forever(), [store, answer](int64_t more) {
-                                                           answer(store < 0 || more < 0 ? -1 : store + more);
-                                                       }});
-                     }});
+        bundleName, cancellation,
+        {Forever(),
+         [content, bundleName, cancellation, answer, failed](int64_t store) {
+             content->GetSize(bundleName, cancellation,
+                              {Forever(), [store, answer](int64_t more) { answer(store + more); }}, failed);
+         }},
+        failed);
 }
 
 std::shared_ptr<BundleRequest> CombineAssetDeliveryAgent::GetBundleRequest(const std::string& bundleName,

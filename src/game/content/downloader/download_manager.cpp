@@ -134,17 +134,18 @@ void DownloadProcess::SetupRequest() {
     // A path that could leave the cache folder has no file to go to, and so no transfer.
     if (!entry || entry->CacheFilePath().empty()) return;
     const std::string& file = entry->CacheFilePath();
+    const Callback<const std::string&> completed{*this,
+                                                 [this](const std::string& result) { OnRequestCompleted(result); }};
+    const auto timeout = static_cast<float>(config->requestTimeout);
+    const auto interval = static_cast<float>(config->progressCheckInterval);
     if (config->requestProvider == RequestProviderType::WEBREQUEST) {
-        request = std::make_shared<Providers::WebRequestDownload>(uri, file, config->retryCount,
-                                                                  static_cast<float>(config->requestTimeout),
-                                                                  static_cast<float>(config->progressCheckInterval));
+        request = std::make_shared<Providers::WebRequestDownload>(uri, completed, file, config->retryCount, timeout,
+                                                                  interval);
     } else {
-        request = std::make_shared<Providers::ExternalHttpDownload>(uri, file, config->retryCount,
-                                                                    static_cast<float>(config->requestTimeout),
-                                                                    static_cast<float>(config->progressCheckInterval));
+        request = std::make_shared<Providers::ExternalHttpDownload>(uri, completed, file, config->retryCount, timeout,
+                                                                    interval);
     }
     request->isLogOn = config->isLogOn;
-    request->OnCompleted.Add(*this, [this](const std::string& result) { OnRequestCompleted(result); });
     request->OnProgress.Add(*this, [this](const std::string& path, float fraction) { UpdateProgress(path, fraction); });
     request->OnFailed.Add(*this, [this](const std::string& failure) {
         const std::shared_ptr<DownloadProcess> keep = shared_from_this();
@@ -158,7 +159,7 @@ void DownloadProcess::SetupRequest() {
         OnStarted();
     });
     request->ContentLengthReceived.Add(*this, [this](int64_t bytes) { DownloadLength(bytes); });
-    request->DataDownloaded.Add(*this, [this](int64_t bytes) { DataDownloaded(bytes); });
+    request->DataDownloaded.Add(*this, [this](const std::string*, int64_t bytes) { DataDownloaded(bytes); });
 }
 
 void DownloadProcess::Send() {

@@ -16,13 +16,16 @@ constexpr std::string_view kStateNames[] = {"READY", "PROCESSING", "COMPLETED", 
 
 }  // namespace
 
-DownloadRequest::DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries, float requestTimeout,
+DownloadRequest::DownloadRequest(std::string uri, Callback<const std::string&> completionHandler,
+                                 std::string cacheFilePath, int maxRetries, float requestTimeout,
                                  float progressCheckInterval)
     : uri(std::move(uri)),
       MaxRetries(maxRetries),
       RequestTimeout(requestTimeout),
       CacheFilePath(std::move(cacheFilePath)),
-      progressCheckInterval(progressCheckInterval) {}
+      progressCheckInterval(progressCheckInterval) {
+    OnCompleted.Add(std::move(completionHandler));
+}
 
 void DownloadRequest::Send() {
     const std::shared_ptr<DownloadRequest> keep = shared_from_this();
@@ -38,16 +41,16 @@ Routine DownloadRequest::GetDownloadLength([[maybe_unused]] CancellationSource c
 
 void DownloadRequest::Retry() {
     Stop();
-    SendNextFrame();
+    NextFrameThen(&DownloadRequest::Send);
 }
 
-void DownloadRequest::SendNextFrame() {
-    pendingRetry = StartRoutine(*this, RetryNextFrame());
+void DownloadRequest::NextFrameThen(void (DownloadRequest::*next)()) {
+    pendingRetry = StartRoutine(*this, RetryNextFrame(next));
 }
 
-Routine DownloadRequest::RetryNextFrame() {
+Routine DownloadRequest::RetryNextFrame(void (DownloadRequest::*next)()) {
     co_await NextFrame();
-    Send();
+    (this->*next)();
 }
 
 void DownloadRequest::Dispose() {
@@ -99,9 +102,11 @@ void DownloadRequest::OnProgressCallback(float value) {
 
 namespace Providers {
 
-WebRequestDownload::WebRequestDownload(std::string uri, std::string cacheFilePath, int maxRetries, float requestTimeout,
+WebRequestDownload::WebRequestDownload(std::string uri, Callback<const std::string&> completionHandler,
+                                       std::string cacheFilePath, int maxRetries, float requestTimeout,
                                        float progressCheckInterval)
-    : DownloadRequest(std::move(uri), std::move(cacheFilePath), maxRetries, requestTimeout, progressCheckInterval) {
+    : DownloadRequest(std::move(uri), std::move(completionHandler), std::move(cacheFilePath), maxRetries,
+                      requestTimeout, progressCheckInterval) {
     SetUpWebRequest();
 }
 
@@ -123,7 +128,7 @@ Routine WebRequestDownload::GetDownloadLength(CancellationSource cancellation) {
         co_await RealSeconds(kPollSeconds);
         if (cancellation.IsCancellationRequested()) {
             head.Abort();
-            LogError("Download length task " + CacheFilePath + " stopped " + "Canceled");
+            LogError("Download length task " + CacheFilePath + " stopped " + CancellationSource::Message());
             co_return;
         }
     } while (!head.IsDone());
@@ -165,7 +170,8 @@ void WebRequestDownload::OnRequestFinished() {
     if (response.Succeeded()) {
         const int64_t received = transfer.ReceivedBytes();
         OnSuccessCallback();
-        return DataDownloaded.Raise(received);
+        // The body went straight into the file: no buffer travels with the count.
+        return DataDownloaded.Raise(nullptr, received);
     }
     CacheManager::DeleteCacheFile(uri);
     DownloadErrorResult result = DownloadErrorResult::Error;
@@ -222,8 +228,12 @@ void WebRequestDownload::Dispose() {
 
 void WebRequestDownload::Retry() {
     Dispose();
+    NextFrameThen(static_cast<void (DownloadRequest::*)()>(&WebRequestDownload::SetUpAndSend));
+}
+
+void WebRequestDownload::SetUpAndSend() {
     SetUpWebRequest();
-    SendNextFrame();
+    Send();
 }
 
 }  // namespace Providers

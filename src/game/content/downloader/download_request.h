@@ -22,8 +22,9 @@ NAMED_ENUM(DownloadErrorResult, TimeOut, Error, NoConnectionToServer, Aborted, N
 /// `std::make_shared`: it keeps itself alive while its listeners run, since they may let go of it.
 class DownloadRequest : public Processes::Request<std::string>, public std::enable_shared_from_this<DownloadRequest> {
 public:
-    DownloadRequest(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
-                    float progressCheckInterval = 15);
+    /// `completionHandler` becomes the first listener of `OnCompleted`.
+    DownloadRequest(std::string uri, Callback<const std::string&> completionHandler, std::string cacheFilePath,
+                    int maxRetries = 1, float requestTimeout = 60, float progressCheckInterval = 15);
     ~DownloadRequest() override = default;
 
     const std::string uri;
@@ -33,16 +34,21 @@ public:
     const std::string CacheFilePath;
 
     bool isLogOn = false;  ///< Whether its log lines are written; errors that reach the owner are logged there.
-    Signal<int64_t> DataDownloaded;         ///< Bytes received, once the transfer has succeeded.
+    /// The data received, or none when it went straight into the file, and its bytes; once the transfer has succeeded.
+    Signal<const std::string*, int64_t> DataDownloaded;
     Signal<int64_t> ContentLengthReceived;  ///< The size the server named; 0 when it named none.
     int64_t ContentLength = 0;              ///< Bytes; nothing sets it, the size travels by the signal.
 
     float Progress() const override { return progress; }
-    /// Bytes of the running transfer so far.
-    virtual int64_t ReceivedBytes() const { return 0; }
     void Send() override;
     void Stop() override {}
 
+protected:
+    virtual void OnErrorCallback(DownloadErrorResult result);
+    virtual void OnProgressCallback(float value);
+    virtual void OnSuccessCallback();
+
+public:
     /// Asks for the size; ends once `ContentLengthReceived` has been raised, or at once where there is nothing to ask.
     /// A cancelled query ends with an error line and raises nothing.
     virtual Routine GetDownloadLength(CancellationSource cancellation = {});
@@ -50,12 +56,10 @@ public:
     virtual void ResumeAt([[maybe_unused]] int64_t offset) {}
     virtual void Retry();
     virtual void Dispose();
+    /// Bytes of the running transfer so far.
+    virtual int64_t ReceivedBytes() const { return 0; }
 
 protected:
-    virtual void OnErrorCallback(DownloadErrorResult result);
-    virtual void OnProgressCallback(float value);
-    virtual void OnSuccessCallback();
-
     /// Whole seconds since the progress last rose.
     int SecondsWithoutProgress() const;
     void Log(std::string_view message) const;
@@ -63,15 +67,15 @@ protected:
     /// "PROCESSING", "TIMED_OUT", ...
     std::string_view StateName() const;
 
-    /// Sends again a frame later; stopping the request meanwhile calls the retry off.
-    void SendNextFrame();
+    /// Runs `next` a frame later; stopping the request meanwhile calls it off.
+    void NextFrameThen(void (DownloadRequest::*next)());
 
     const float progressCheckInterval;   ///< Seconds.
     double timeWhenProgressUpdated = 0;  ///< Unscaled clock seconds; the stall clock.
     RoutineHandle pendingRetry;
 
 private:
-    Routine RetryNextFrame();
+    Routine RetryNextFrame(void (DownloadRequest::*next)());
 };
 
 namespace Providers {
@@ -81,8 +85,8 @@ NAMED_ENUM(RequestProviderType, EXTERNAL_HTTP, WEBREQUEST)
 /// The engine's HTTP client behind a transfer request: HEAD for the size, a GET whose body it writes to the cache file.
 class WebRequestDownload : public DownloadRequest {
 public:
-    WebRequestDownload(std::string uri, std::string cacheFilePath, int maxRetries = 1, float requestTimeout = 60,
-                       float progressCheckInterval = 15);
+    WebRequestDownload(std::string uri, Callback<const std::string&> completionHandler, std::string cacheFilePath,
+                       int maxRetries = 1, float requestTimeout = 60, float progressCheckInterval = 15);
     ~WebRequestDownload() override;
 
     Routine GetDownloadLength(CancellationSource cancellation = {}) override;
@@ -103,6 +107,8 @@ private:
     void OnRequestFinished();
     /// Ends the running GET, if any, without raising anything.
     void AbortTransfer();
+    /// A fresh GET, sent: the second half of a retry.
+    void SetUpAndSend();
 
     http::Request webRequest;
     http::Transfer transfer;

@@ -1,5 +1,7 @@
 #include "game/content/downloader/network_connectivity.h"
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 
@@ -16,7 +18,7 @@ Routine NetworkConnectivity::WaitForInternet() {
 Routine NetworkConnectivity::WaitForInternet(CancellationSource cancellation) {
     while (!network::IsOnline()) {
         if (cancellation.IsCancellationRequested()) {
-            LogError("Stopping Internet Check task cancelled");
+            LogError(std::string("Stopping Internet Check task ") + CancellationSource::Message());
             co_return;
         }
         co_await RealSeconds(kCheckSeconds);

@@ -9,6 +9,8 @@ class CancellationSource {
 public:
     void Cancel() const { *cancelled = true; }
     bool IsCancellationRequested() const { return *cancelled; }
+    /// What a wait that was called off reports.
+    static constexpr const char* Message() { return "The operation was canceled."; }
 
 private:
     std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);

@@ -319,7 +319,8 @@ std::string AssetHandler::GetBundleName(const std::string& assetName) {
 
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetContentDeliveryAgent(const std::string& url) {
     if (!url.empty()) baseUrl = url;
-    return std::make_shared<ContentDeliveryAgent>();
+    return std::make_shared<ContentDeliveryAgent>(baseUrl, _currentPlatform,
+                                                  assets::Folder() + "/" + config.clientFolderName);
 }
 
 std::shared_ptr<IAssetDeliveryAgent> AssetHandler::GetPlayAssetDeliveryAgent() {

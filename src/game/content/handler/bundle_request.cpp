@@ -27,7 +27,7 @@ void BundleRequest::GetBundleAsync(Callback<const AssetBundlePtr&> done) {
 
 void BundleRequest::GetSize(CancellationSource cancellation, Callback<int64_t> size) {
     const std::shared_ptr<BundleRequest> self = shared_from_this();
-    AssetHandler::Agent().GetSize(bundleName,
+    AssetHandler::Agent().GetSize(bundleName, cancellation,
                                   {*this, [self, cancellation, size](int64_t measured) {
                                        if (cancellation.IsCancellationRequested())
                                            return self->LogError("GetSize " + self->bundleName + " Canceled");

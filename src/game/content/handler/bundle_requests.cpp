@@ -179,13 +179,18 @@ Routine BundlePackRequest::MeasureSize([[maybe_unused]] std::shared_ptr<BundlePa
     const CancellationSource* stopped = &cancellation;
     for (const std::string& name : bundlePriorityQueue->Items()) {
         // The agent may answer after a stop has ended this routine: the answer lives apart from it. The condition
-        // sees it, and the cancellation, through plain pointers.
+        // sees it, the error and the cancellation through plain pointers.
         const auto answer = std::make_shared<std::optional<int64_t>>();
+        const auto error = std::make_shared<bool>(false);
         const std::optional<int64_t>* answered = answer.get();
-        AssetHandler::Agent().GetSize(name, {*this, [answer](int64_t bytes) { *answer = bytes; }});
-        co_await Until([answered, stopped] { return answered->has_value() || stopped->IsCancellationRequested(); });
-        // A stopped measurement ends without an answer.
-        if (cancellation.IsCancellationRequested()) co_return;
+        const bool* failed = error.get();
+        AssetHandler::Agent().GetSize(name, cancellation, {*this, [answer](int64_t bytes) { *answer = bytes; }},
+                                      {*this, [error](const std::string&) { *error = true; }});
+        co_await Until([answered, failed, stopped] {
+            return answered->has_value() || *failed || stopped->IsCancellationRequested();
+        });
+        // A stopped measurement, or one whose size could not be had, ends without an answer.
+        if (cancellation.IsCancellationRequested() || *error) co_return;
         if (**answer <= 0) co_return contentLength(-1);
         total += **answer;
         ++counted;
