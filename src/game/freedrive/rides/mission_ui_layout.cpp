@@ -1,5 +1,6 @@
 #include "engine/ui/graphics.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
+#include "game/freedrive/rides/ride_reward_offer.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -77,6 +78,7 @@ void BuildResult(Node screen, MissionUIManager& hub) {
     ui::Spacer(buttons);
     theme::Primary(buttons, "next_passenger", Tr("Ride.Result.Next"), {reward, &RideRewardScreen::NextPassenger},
                    "next");
+    BuildRideRewardOffer(scrim, panel, reward);
 }
 
 void BuildBanner(Node screen, MissionUIManager& hub) {

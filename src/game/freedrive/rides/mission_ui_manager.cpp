@@ -9,6 +9,7 @@
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
+#include "game/freedrive/rides/ride_reward_offer.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/theme/theme.h"
@@ -78,6 +79,7 @@ void RideRewardScreen::Show(const ParkingSpotEnterData& data) {
     ScoreManager::UpdateCoinBalance(result.earned, ConsumableChangeType::EarnedOpenWorldMission);
     LogInfo(Format("PASSENGER: ride paid {0} with {1} stars", result.earned, result.starsWon));
     panel->SetActive(true);
+    if (auto* offer = Self().Get<RideRewardOffer>()) offer->Show(result.fare);
 }
 
 void RideRewardScreen::Leave() {
