@@ -160,5 +160,14 @@ const Condition kRode{"rode RESULT", [](const Words& words) {
                           return lastRide == words.at(0) ? std::string() : Format("the ride ended {0}", lastRide);
                       }};
 
+/// `collected 2`: at least that many stars have been collected in this free drive.
+const Condition kCollected{"collected N", [](const Words& words) {
+                               const GameManager* level = GameManager::Current();
+                               const int collected = level ? level->starCollectedInFreeDrive : 0;
+                               const int wanted = static_cast<int>(ParseLong(words.at(0)).value_or(1));
+                               return collected >= wanted ? std::string()
+                                                          : Format("{0} stars collected, not {1}", collected, wanted);
+                           }};
+
 }  // namespace
 }  // namespace playtest

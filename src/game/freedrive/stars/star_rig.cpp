@@ -16,15 +16,15 @@ namespace {
 constexpr float kAnchorSpacing = 45;        ///< Along a lane: two or more lie ahead of a car on any street.
 constexpr float kClearOfJunctions = 14;     ///< From either end of a lane, where the junctions are.
 constexpr float kAnchorLift = 0.3f;         ///< Above the lane, so that a star falls a little before it shows.
-constexpr Vec3 kGatherVolume{110, 12, 70};  ///< Ahead of the car (the rig's X) and to its sides.
-constexpr float kGatherAhead = 35;
-constexpr float kStarRadius = 0.55f;
-constexpr float kPickupRadius = 1.7f;
+constexpr Vec3 kGatherVolume{90, 12, 60};  ///< Ahead of the car (the rig's X) and to its sides.
+constexpr float kGatherAhead = 30;
+constexpr float kStarRadius = 0.95f;
+constexpr float kPickupRadius = 2;
 
 /// A five-pointed star standing upright, facing Z, with a thickness.
 MeshPtr StarMesh() {
     MeshBuilder mesh;
-    mesh.glow = 0.55f;
+    mesh.glow = 0.8f;
     mesh.color = Color::Hex(0xffc928);
     MeshBuilder::Outline outline;
     for (int i = 0; i < 10; ++i) {
@@ -32,10 +32,10 @@ MeshPtr StarMesh() {
         const float radius = i % 2 == 0 ? kStarRadius : kStarRadius * 0.45f;
         outline.push_back({std::cos(angle) * radius, std::sin(angle) * radius});
     }
-    mesh.Extrude(outline, -0.09f, 0.09f);
+    mesh.Extrude(outline, -0.16f, 0.16f);
     mesh.color = Color::Hex(0xfff2a8);
-    mesh.Disc({0, 0, 0.095f}, kForward, 0.13f, 10);
-    mesh.Disc({0, 0, -0.095f}, -kForward, 0.13f, 10);
+    mesh.Disc({0, 0, 0.165f}, kForward, 0.22f, 10);
+    mesh.Disc({0, 0, -0.165f}, -kForward, 0.22f, 10);
     return mesh.Build();
 }
 
@@ -44,7 +44,7 @@ MeshPtr HaloMesh() {
     MeshBuilder mesh;
     mesh.glow = 1;
     mesh.color = Color::Hex(0xffe27a).WithAlpha(0.8f);
-    mesh.Torus({0, 0, 0}, 0.8f, 0.04f, 28, 6);
+    mesh.Torus({0, 0, 0}, 1.2f, 0.06f, 28, 6);
     return mesh.Build();
 }
 
@@ -56,7 +56,7 @@ void BuildStar(Object& root, const MeshPtr& starMesh, const MeshPtr& haloMesh) {
     const MaterialPtr material = Material::Lit();
     MeshRenderer& body = AddMesh(spinning, starMesh, material);
     body.castsShadows = true;
-    AddMesh(look.AddChild("Halo", {0, -0.75f, 0}), haloMesh, material).castsShadows = false;
+    AddMesh(look.AddChild("Halo", {0, -0.9f, 0}), haloMesh, material).castsShadows = false;
     Animator& animator = look.Add<Animator>();
     animator.AddState("Turn", 2.4f)
         .Rotation(spinning, {{0, {0, 0, 0}, Ease::Linear}, {2.4f, {0, 360, 0}, Ease::Linear}})

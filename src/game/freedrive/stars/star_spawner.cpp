@@ -67,6 +67,7 @@ void StarSpawner::SpawnRandomStar() {
         made.SetPosition({at.x + x, at.y + 1, at.z + z});
     });
     *slot = star;
+    LogInfo(Format("FREE DRIVE: a star falls at {0} {1}", at.x + x, at.z + z));
 }
 
 // The star.

@@ -111,8 +111,7 @@ void BuildDial(Node parent, MultiplierWheel& wheel, MultiplierUIHandler& marks) 
     hub.As<ui::Image>().fillAmount = 0.5f;
     hub->SetLocalEuler({0, 0, 90});
     const Node pointer = ui::Box(dial, "pointer").Size(28, kDial / 2 + 6).Pivot({0.5f, 0}).Float();
-    ui::Shape(pointer, "needle", kWhite).Size(10, kDial / 2 - 20).At(ui::kBottom).Round().Shadow(6);
-    theme::Icon(pointer, "up", 28).At(ui::kTop, {0, 6}).Tint(kWhite);
+    ui::Shape(pointer, "needle", kWhite).Size(10, kDial / 2 - 8).At(ui::kBottom).Round().Shadow(6);
     ui::Shape(dial, "cap", theme::kAmber).Size(36).Round().Rim(kWhite, 3);
     wheel.pointer = pointer;
 }
