@@ -43,6 +43,9 @@ public:
     /// The first-time hook, for a screen that binds it.
     void Onboard();
     void SetState(UpsellState value);
+    /// The outcomes of the claim's video: paid, once it has closed; or not paid, and the wheel swings again.
+    void VideoPaid(AdType type);
+    void VideoUnpaid();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -55,8 +58,6 @@ private:
     void UpdateLocalisation();
     void TriggerOnboardEvent(const std::string& action, const std::string& button);
     Routine ShowAd();
-    void VideoUnpaid();
-    void VideoPaid(AdType type);
     Routine ClaimReward(std::string placement);
     /// Credits a paid claim that is still owed; once only.
     void CreditOwed();

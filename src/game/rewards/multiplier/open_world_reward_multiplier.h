@@ -49,11 +49,12 @@ public:
     void LoadRewardMultiplier();
     /// The claim button of the double and triple offer.
     void WatchToRewardMultiply();
+    /// Pays the extra coins of a watched video and shows the offer as collected.
+    void OnRewardClaimed();
 
 private:
     void ShowMultiplied(const MultiplierData& look, int times);
     void SetNextMultiplier();
     void VideoWatched(AdType type);
-    void OnRewardClaimed();
     void ReportClaim(int times) const;
 };
