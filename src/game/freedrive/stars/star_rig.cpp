@@ -1,6 +1,7 @@
 #include "game/freedrive/stars/star_rig.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -13,9 +14,9 @@
 namespace {
 
 // Metres.
-constexpr float kAnchorSpacing = 45;        ///< Along a lane: two or more lie ahead of a car on any street.
-constexpr float kClearOfJunctions = 14;     ///< From either end of a lane, where the junctions are.
-constexpr float kAnchorLift = 0.3f;         ///< Above the lane, so that a star falls a little before it shows.
+constexpr float kAnchorSpacing = 45;       ///< Along a lane: two or more lie ahead of a car on any street.
+constexpr float kClearOfJunctions = 14;    ///< From either end of a lane, where the junctions are.
+constexpr float kAnchorLift = 0.3f;        ///< Above the lane, so that a star falls a little before it shows.
 constexpr Vec3 kGatherVolume{90, 12, 60};  ///< Ahead of the car (the rig's X) and to its sides.
 constexpr float kGatherAhead = 30;
 constexpr float kStarRadius = 0.95f;
@@ -80,6 +81,7 @@ void AddAnchors(Object& anchors, const RoadNetwork& roads) {
             anchor.Add<SphereCollider>(0.3f).SetTrigger();
         }
     }
+    LogInfo(Format("FREE DRIVE: {0} star anchors", made));
 }
 
 }  // namespace

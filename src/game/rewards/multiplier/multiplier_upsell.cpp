@@ -165,15 +165,14 @@ void MultiplierUpsell::VideoPaid(AdType type) {
     // A total below 0, penalties above the reward, is never multiplied into a loss.
     owedCoins = std::max(0, baseAmount * (multiplier - 1));
     owesClaim = true;
-    Start(ClaimReward(owedPlacement));
+    Start(ClaimReward());
 }
 
-Routine MultiplierUpsell::ClaimReward(std::string placement) {
+Routine MultiplierUpsell::ClaimReward() {
     if (itemCollector && rewardIcon && rewardIconHUD) itemCollector->Collect(*rewardIcon, *rewardIconHUD);
     co_await Seconds(kCreditDelay);
     CreditOwed();
     SetState(UpsellState::Retry);
-    (void)placement;
 }
 
 void MultiplierUpsell::CreditOwed() {

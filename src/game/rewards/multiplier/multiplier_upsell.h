@@ -58,7 +58,7 @@ private:
     void UpdateLocalisation();
     void TriggerOnboardEvent(const std::string& action, const std::string& button);
     Routine ShowAd();
-    Routine ClaimReward(std::string placement);
+    Routine ClaimReward();
     /// Credits a paid claim that is still owed; once only.
     void CreditOwed();
     void ReportClaim(const std::string& placement, int extra);

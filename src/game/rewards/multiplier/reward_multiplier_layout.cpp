@@ -93,7 +93,7 @@ void BuildDial(Node parent, MultiplierWheel& wheel, MultiplierUIHandler& marks) 
         };
         const Node face = sector(Format("sector{0}", i), kSectorColors[i], 6);
         face.As<ui::Image>().bottomColor = Lerp(kSectorColors[i], theme::kNavy, 0.35f);
-        const Node lit = sector(Format("highlight{0}", i), kWhite.WithAlpha(0.55f), 0).Hidden();
+        const Node lit = sector(Format("highlight{0}", i), kWhite.WithAlpha(0.35f), 0).Hidden();
         lit.As<ui::Image>().additive = true;
         marks.highlights.emplace_back(lit);
         const Node label = theme::Title(dial, Format("x{0}", kSectorCounts[i])).Outline(2).Float();
