@@ -20,6 +20,7 @@ constexpr float kLabelRadius = 116;
 
 /// The authored wheel: five sectors, the middle one the richest.
 constexpr int kSectorCounts[] = {2, 3, 5, 3, 2};
+constexpr const char* kCharacters[] = {"ui/multiplier/character", "ui/multiplier/character_cap"};
 constexpr Color kSectorColors[] = {Color::Hex(0x2f8bf5), Color::Hex(0x25c06d), Color::Hex(0xffb81f),
                                    Color::Hex(0x25c06d), Color::Hex(0x2f8bf5)};
 
@@ -132,6 +133,11 @@ void BuildWheelPanel(Node body, OpenWorldRewarMultiplierManager& offer, Object& 
     MultiplierUIHandler& marks = wheelBox->Add<MultiplierUIHandler>();
     BuildDial(wheelBox, wheel, marks);
     upsell.wheel = Ref<MultiplierWheel>(&wheel);
+
+    // The driver who cheers the player on, in the lower corner, a new one at each showing.
+    const Node character = ui::Picture(panel, "character", kCharacters[0]).Size(92).At(ui::kBottomLeft, {4, 4});
+    upsell.character = character;
+    upsell.charsSprites.assign(std::begin(kCharacters), std::end(kCharacters));
 
     Ref<Object> coin;
     upsell.currentReward = RefOf<ui::Text>(CoinAmount(column, "wheel_amount", &coin));
