@@ -140,13 +140,15 @@ Json Ride(const Words& words) {
     if (!ride || !ride->TargetPoint.ThisPoint) Fail("the ride has no destination");
     car = vehicle::PlayerCar();
     const Course toDrop = CourseTo(*route->network, *car, *ride->TargetPoint.ThisPoint);
-    const int coinsBefore = ScoreManager::GetCoinBalance();
+    // Stars collected on the way pay too; the level controller counts what they paid.
+    const auto starCoins = [] { return GameManager::Current() ? GameManager::Current()->totalCoinEarned : 0; };
+    const int coinsBefore = ScoreManager::GetCoinBalance() - starCoins();
     const DriveResult drop = DriveCourse(toDrop, town_rules::Demands(toDrop.Way()), RideEnded);
     if (drop.result != "paid") return Answer(drop.result, pickUp, &drop, 0, 0);
     const RideResult& paid = MissionUIManager::instance->missionRewardsScreen->result;
-    if (ScoreManager::GetCoinBalance() - coinsBefore != paid.earned)
-        Fail(Format("the ride paid {0} coins but the wallet changed by {1}", paid.earned,
-                    ScoreManager::GetCoinBalance() - coinsBefore));
+    const int rideCoins = ScoreManager::GetCoinBalance() - starCoins() - coinsBefore;
+    if (rideCoins != paid.earned)
+        Fail(Format("the ride paid {0} coins but the wallet changed by {1}", paid.earned, rideCoins));
     return Answer("paid", pickUp, &drop, paid.earned, paid.starsWon);
 }
 
@@ -157,6 +159,15 @@ const Condition kRode{"rode RESULT", [](const Words& words) {
                           if (lastRide.empty()) return std::string("nothing has been ridden");
                           return lastRide == words.at(0) ? std::string() : Format("the ride ended {0}", lastRide);
                       }};
+
+/// `collected 2`: at least that many stars have been collected in this free drive.
+const Condition kCollected{"collected N", [](const Words& words) {
+                               const GameManager* level = GameManager::Current();
+                               const int collected = level ? level->starCollectedInFreeDrive : 0;
+                               const int wanted = static_cast<int>(ParseLong(words.at(0)).value_or(1));
+                               return collected >= wanted ? std::string()
+                                                          : Format("{0} stars collected, not {1}", collected, wanted);
+                           }};
 
 }  // namespace
 }  // namespace playtest

@@ -31,5 +31,6 @@ enum class IsWatchVideoSource {
     CopBustingRevive,
     SpinWheelDoubleIt,
     EntryPassFreeDrive,
+    RewardMultiplier,  ///< The double, triple or wheel offer of a reward screen; it pays its own claim.
     Max,
 };

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/constants/run_state.h"
 
-/// Collects the stop signs, double lines and trains that were used in free drive, to arm them again later.
-/// TODO(freedrive): nothing re-arms the list after a ride or an event yet.
+/// Collects the stop signs, double lines and trains that the car has used in free drive, and arms them all again a
+/// little after the car returns to open driving, so that each can reward or fine once more.
 class OpenWorldRoadSignHolder : public Component {
 public:
     static inline Ref<OpenWorldRoadSignHolder> instance;
+    static constexpr float kRearmDelay = 2;  ///< Seconds.
 
     std::vector<Ref<Component>> stopSigns;
 
-    void AddStopSignToList(Component& zone) {
-        const bool isNew = std::find(stopSigns.begin(), stopSigns.end(), &zone) == stopSigns.end();
-        if (isNew && VNLGameConstants::curMode == ChapterMode::FREE) stopSigns.emplace_back(zone);
-    }
-    /// Arms the collected rules again after a ride or an event; empty until the TODO above is done.
-    void Reset() {}
+    void OnCreate() override { instance = this; }
+    /// In free drive only; a zone already listed stays listed once.
+    void AddStopSignToList(Component& zone);
+    /// Arms the listed zones again after `kRearmDelay`, unless free drive has been left by then.
+    void Reset();
+
+private:
+    Routine Rearm();
 };

@@ -7,6 +7,7 @@
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/links/ads_link.h"
 #include "game/freedrive/links/level_link.h"
+#include "game/freedrive/links/rewards_link.h"
 #include "game/freedrive/links/traffic_link.h"
 #include "game/freedrive/links/vehicle_link.h"
 #include "game/freedrive/rides/mission_variables.h"
@@ -42,4 +43,5 @@ void RegisterFreeDrive() {
     JoinFreeDriveToAds();
     JoinFreeDriveToTraffic();
     JoinFreeDriveToVehicle();
+    JoinFreeDriveToRewards();
 }

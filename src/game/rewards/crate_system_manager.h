@@ -8,8 +8,8 @@
 class CrateSystemManager {
 public:
     void Init() {}
-    /// One more completed level towards the VIP crate.
-    void VIPCrateUnlockByCountIncrease(int /*levels*/) {}
+    /// One more completed level or ride towards the VIP crate: false, and nothing counted, once the crate is ready.
+    bool VIPCrateUnlockByCountIncrease(int levels);
     static bool IsThisCarUnlockByCrate(const std::string& /*car*/) { return false; }
     static void UpdateFreeCrateClaimTime(int64_t /*epochMilliseconds*/) {}
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/graphics.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
+#include "game/freedrive/rides/ride_reward_offer.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -91,6 +92,7 @@ void BuildResult(Node screen, MissionUIManager& hub) {
     theme::Secondary(next, "open_world", Tr("Ride.Result.DriveOn"), {reward, &MissionRewardsScreen::BackToOpenWorld});
     theme::Primary(next, "next_passenger", Tr("Ride.Result.Next"), {reward, &MissionRewardsScreen::NextMission},
                    "next");
+    BuildRideRewardOffer(scrim, panel, reward);
 }
 
 void BuildBanner(Node screen, MissionUIManager& hub) {

@@ -34,6 +34,7 @@
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/level/hud/hud_prefs.h"
+#include "game/freedrive/rides/ride_reward_offer.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/pause/pause.h"
@@ -232,6 +233,7 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     // The store's review prompt does nothing on this platform; only the count starts again.
     if (days >= 1 && OpenWorldEventsCompleted > 1) OpenWorldEventsCompleted = 0;
     LogInfo(Format("PASSENGER: ride paid {0} with {1} stars", MissionVariables::TotalEarnedAmount, result.starsWon));
+    if (auto* offer = Self().Get<RideRewardOffer>()) offer->Show(MissionVariables::ActualFareAmount);
 }
 
 void MissionRewardsScreen::SetRewardMultiplier() {

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/free_drive_game_manager.h"
+#include "game/freedrive/objects/open_world_objects.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
@@ -245,4 +246,5 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     BuildIntroPanel(root, true);
     BuildRevivePopup(root);
     BuildRideScreens(root);
+    BuildOpenWorldObjects(rides, markers.city, roads);
 }

@@ -1,0 +1,58 @@
+#include "game/rewards/vip_progress_bar.h"
+
+#include "engine/scene/tween.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+
+namespace VNLGameConstants {
+
+int VIPCrateLevelsNeeded() {
+    const int stored = vipCrateUnlockByMaxCount.Get();
+    return stored > 0 ? stored : kVIPCrateMaxLevelCount;
+}
+
+}  // namespace VNLGameConstants
+
+using namespace VNLGameConstants;
+
+void VIPCrateProgressionUIHandler::OnEnable() {
+    showAnim = true;
+    Refresh();
+}
+
+void VIPCrateProgressionUIHandler::Init(bool animate) {
+    showAnim = animate;
+    Refresh();
+}
+
+void VIPCrateProgressionUIHandler::Refresh() {
+    if (shine) shine->SetActive(false);
+    const int slots = VIPCrateLevelsNeeded();
+    const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
+    const int previous = std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots);
+    if (showAnim && previous < count && Self().IsActive()) {
+        Stop(&VIPCrateProgressionUIHandler::FillFrom);
+        Start(&VIPCrateProgressionUIHandler::FillFrom, previous, count, slots);
+    } else {
+        ShowCount(count, slots);
+    }
+}
+
+void VIPCrateProgressionUIHandler::ShowCount(int count, int slots) {
+    if (fill) fill->fillAmount = static_cast<float>(count) / static_cast<float>(slots);
+    if (countText) countText->text = Tr("CountsDevidedBySlash.Text", count, slots);
+    if (shine) shine->SetActive(count >= slots);
+}
+
+Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slots) {
+    co_await EndOfFrame();
+    ShowCount(previous, slots);
+    co_await RealSeconds(kStep);
+    const float from = static_cast<float>(previous) / static_cast<float>(slots);
+    const float to = static_cast<float>(count) / static_cast<float>(slots);
+    for (float t = 0; t < kFillSeconds && fill; t += clocks::UnscaledDeltaTime()) {
+        fill->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
+        co_await NextFrame();
+    }
+    ShowCount(count, slots);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/storage/stored.h"
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace VNLGameConstants {
+
+/// Completed levels and rides since the last VIP crate, and before the last one was counted.
+inline constexpr Stored<int> vipCrateUnlockByCount{"vipCrateUnlockByCount", 0};
+inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPreviousCount", 0};
+/// How many open the VIP crate, where set; otherwise `kVIPCrateMaxLevelCount`.
+inline constexpr Stored<int> vipCrateUnlockByMaxCount{"vipCrateUnlockByMaxCount", 0};
+inline constexpr int kVIPCrateMaxLevelCount = 5;
+
+/// The levels that open the VIP crate.
+int VIPCrateLevelsNeeded();
+
+}  // namespace VNLGameConstants
+
+/// The bar of a result screen that shows how far the player is towards the VIP crate: filled from the count before
+/// this result to the count after it.
+class VIPCrateProgressionUIHandler : public Component {
+public:
+    Ref<ui::Image> fill;
+    Ref<ui::Text> countText;
+    Ref<Object> shine;  ///< Shows when the crate is ready.
+    bool showAnim = true;
+
+    static constexpr float kStep = 0.2f;  ///< Real seconds before the new count shows.
+    static constexpr float kFillSeconds = 0.6f;
+
+    void Init(bool animate);
+    void OnEnable() override;
+
+private:
+    void Refresh();
+    void ShowCount(int count, int slots);
+    Routine FillFrom(int previous, int count, int slots);
+};
