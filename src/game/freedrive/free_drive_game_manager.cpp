@@ -7,6 +7,7 @@
 #include "engine/storage/stored.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_events.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
@@ -116,8 +117,10 @@ void FreeDriveGameManager::InitGame() {
     CurrentGameState = State::INGAME;
     MissionManager::Get().Init();
     if (characterManager) characterManager->Init();
-    // The ad break's timer stops while a spot holds the car; it is not here yet, so the action does nothing more.
-    if (pointManager) pointManager->Init([] {}, {});
+    // The ad break's timer stops while a spot holds the car.
+    if (pointManager) pointManager->Init([] {
+        if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StopTimer();
+    }, {});
 }
 
 // Car placement.

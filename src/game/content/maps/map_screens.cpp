@@ -11,6 +11,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/content/links/chapters_link.h"
+#include "game/content/links/freedrive_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
@@ -123,7 +124,7 @@ void MapTogglePanel::LoadWashington() {
 
 void MapTogglePanel::DownloadMap() {
     openworldEventsLevelSource = play_context::CityName() + "minimap";
-    // TODO(freedrive): reset the ad break's timer while it runs.
+    ContentFreeDrive::mapDownloadAsked.Raise();
     MuteGameSfx();
     AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
@@ -177,7 +178,7 @@ bool DownloadMapButton::IsAnimated() const {
 void DownloadMapButton::DownloadMap() {
     AssetBundleDownloadManager::DownloadMap(mapToDownload, {*this, &DownloadMapButton::OnDownloaded});
     MuteGameSfx();
-    // TODO(freedrive): reset the ad break's timer while it runs.
+    ContentFreeDrive::mapDownloadAsked.Raise();
     if (scenes::IsLoaded(sceneNameGarage)) levelFromSource = _sourceTypeExtention;
     openworldEventsLevelSource =
         std::string(mapToDownload == MAPS::WASHINGTON ? "LA" : "WASHINGTON") + _sourceTypeExtention;
