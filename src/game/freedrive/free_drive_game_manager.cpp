@@ -23,6 +23,10 @@
 
 namespace {
 
+void StopAdBreakTimer() {
+    if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StopTimer();
+}
+
 constexpr Stored<int> kMinimapOnboarding{"minimap_onBoarding"};
 constexpr float kPromotionDelay = 0.3f;  // Seconds, as are the rest.
 constexpr float kHealthResetDelay = 0.5f;
@@ -118,9 +122,7 @@ void FreeDriveGameManager::InitGame() {
     MissionManager::Get().Init();
     if (characterManager) characterManager->Init();
     // The ad break's timer stops while a spot holds the car.
-    if (pointManager) pointManager->Init([] {
-        if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StopTimer();
-    }, {});
+    if (pointManager) pointManager->Init(StopAdBreakTimer, {});
 }
 
 // Car placement.
