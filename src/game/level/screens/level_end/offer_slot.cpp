@@ -176,8 +176,14 @@ void OfferSlot::LoadStarterPack() {
     startersPackPanel->SetActive(true);
     for (Object* earlier : startersPackPanel->Children()) Destroy(*earlier);
     Object& view = Instantiate(offerViews[offer->layout], "offer", startersPackPanel.Get());
-    LevelStore::starterOfferShown(view, "game_over");
+    LevelStore::starterOfferShown(view, "game_over", Callback<>(*this, &OfferSlot::CloseStarterPack));
     ReportShown(offer->productId, offer->name);
+}
+
+void OfferSlot::CloseStarterPack() {
+    // The view closes once its offer is bought: left on screen, it would sell the same offer again.
+    startersPackPanel->SetActive(false);
+    for (Object* view : startersPackPanel->Children()) Destroy(*view);
 }
 
 void OfferSlot::LoadYoYo() {

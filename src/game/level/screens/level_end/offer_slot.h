@@ -59,6 +59,7 @@ private:
     void HideAll();
     void ShowFromOrderList();
     void LoadStarterPack();
+    void CloseStarterPack();
     void LoadYoYo();
     void LoadOpenWorldPromo();
     void ShowComboUpsellPopupOrder(std::string slotName);
