@@ -168,8 +168,10 @@ void UIManager::StartFirstLevel() {
 }
 
 void UIManager::Update() {
-    // The instructor speaks to a driver at the wheel: not over the pause, the revive offer or the settings.
-    noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause));
+    // The instructor speaks to a driver at the wheel: not over the pause, the revive offer, the settings or the
+    // first-run card, whose foot the briefing would cover; a briefing held back shows once the card is closed.
+    noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause) &&
+                           !tutorialPanel->IsActiveSelf());
     currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
     if (coinsText->text != currentCoinString) coinsText->text = currentCoinString;
 }
