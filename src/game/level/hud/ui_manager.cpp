@@ -109,7 +109,7 @@ void UIManager::OnStart() {
     onScreenUIPanel->SetActive(false);
     UpdateDrive();
     if (Level()) originalMaxTimeInSec = Level()->maxTimeInSeconds;
-    coinsText->text = currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    coinsText->text = currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
     LoadFaces();
     instructorFace->sprite = characterImageCenterSeatBeltPanel->sprite = happyFace;
     SetUpFirstLevelButtons();
@@ -172,7 +172,7 @@ void UIManager::Update() {
     // first-run card, whose foot the briefing would cover; a briefing held back shows once the card is closed.
     noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause) &&
                            !tutorialPanel->IsActiveSelf());
-    currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
     if (coinsText->text != currentCoinString) coinsText->text = currentCoinString;
 }
 
