@@ -9,6 +9,15 @@
 
 namespace {
 
+/// Fewer corners than this are not worth the tables of a packed copy.
+constexpr std::size_t kFewestPacked = 64;
+
+std::size_t BytesOf(const MeshData& data) {
+    std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
+    for (const auto& slot : data.slots) bytes += slot.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}
+
 MeshPtr Shape(void (*draw)(MeshBuilder&)) {
     MeshBuilder builder;
     draw(builder);
@@ -56,6 +65,7 @@ void Mesh::SetData(MeshData newData) {
     }
     data = std::move(newData);
     packed.reset();
+    ++changes;
     bounds = {};
     for (const Vertex& vertex : data.vertices) {
         bounds.min = glm::min(bounds.min, vertex.position);
@@ -75,14 +85,20 @@ void Mesh::DropCpuCopyOnUpload() {
 
 void Mesh::Unpack() const {
     data = packed->Unpacked();
-    if (dropsCpuCopy) heap::Freed(packed->Bytes());
+    heap::Freed(packed->Bytes());
     packed.reset();
 }
 
 void Mesh::Uploaded() const {
-    if (!dropsCpuCopy) return;
-    std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
-    for (const auto& slot : data.slots) bytes += slot.capacity() * sizeof(std::uint32_t);
-    heap::Freed(bytes);
+    if (dropsCpuCopy) {
+        heap::Freed(BytesOf(data));
+        data = {};
+        return;
+    }
+    if (packed || changes > 1 || data.vertices.size() < kFewestPacked) return;
+    std::optional<PackedMesh> made = PackedMesh::Pack(data);
+    if (!made) return;
+    packed = std::make_unique<PackedMesh>(std::move(*made));
+    heap::Freed(BytesOf(data));
     data = {};
 }

@@ -55,7 +55,8 @@ public:
     /// keeps for its whole run. Until the upload the copy waits packed, in about a third of the room, and is unpacked
     /// when first read.
     void DropCpuCopyOnUpload();
-    /// Told by the renderer once the GPU holds the geometry.
+    /// Told by the renderer once the GPU holds the geometry. A mesh that keeps its CPU copy and has not changed
+    /// since it was made keeps it packed from then on (few read it again, and those unpack it).
     void Uploaded() const;
 
     mutable GpuSlot gpu;
@@ -66,5 +67,6 @@ private:
     mutable MeshData data;  ///< Given up on upload if asked, which leaves what the mesh draws as it was.
     mutable std::unique_ptr<PackedMesh> packed;  ///< Stands for `data` until that is first read.
     bool dropsCpuCopy = false;
+    int changes = 0;  ///< Calls of SetData: a mesh set again is redrawn often, and is not worth packing.
     Bounds bounds;
 };

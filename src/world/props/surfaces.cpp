@@ -6,7 +6,9 @@ namespace props {
 namespace {
 
 MaterialPtr Textured(const std::string& picture, Blend blend = Blend::Opaque) {
-    MaterialPtr material = Material::Lit(kWhite, Texture::Load("town/" + picture));
+    const TexturePtr texture = Texture::Load("town/" + picture);
+    if (texture) texture->compact = true;
+    MaterialPtr material = Material::Lit(kWhite, texture);
     material->name = picture;
     material->blend = blend;
     return material;

@@ -31,6 +31,16 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
     return rgba;
 }
 
+/// Ordered dithering over 4 by 4 pixels, in sixteenths of one step, so that a smooth ramp keeps its mean rather than
+/// breaking into bands.
+constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+std::uint16_t Quantised(std::uint8_t value, int bits, float offset) {
+    const int steps = (1 << bits) - 1;
+    return static_cast<std::uint16_t>(
+        std::clamp(static_cast<int>(std::lround(value * steps / 255.f + offset)), 0, steps));
+}
+
 void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
@@ -39,6 +49,23 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int wi
 
 }  // namespace
 
+std::vector<std::uint16_t> Rgb565(const std::vector<std::uint8_t>& rgba, int width) {
+    const std::size_t count = rgba.size() / 4, row = std::size_t(width);
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return std::equal(&rgba[a * 4], &rgba[a * 4 + 3], &rgba[b * 4]);
+    };
+    std::vector<std::uint16_t> packed(count);
+    for (std::size_t pixel = 0; pixel < count; ++pixel) {
+        const bool even =
+            (pixel % row + 1 == row || same(pixel, pixel + 1)) && (pixel + row >= count || same(pixel, pixel + row));
+        const float offset = even ? 0 : (kDither[(pixel / row) % 4][pixel % row % 4] + 0.5f) / 16.f - 0.5f;
+        const std::uint8_t* at = &rgba[pixel * 4];
+        packed[pixel] = static_cast<std::uint16_t>(Quantised(at[0], 5, offset) << 11 |
+                                                   Quantised(at[1], 6, offset) << 5 | Quantised(at[2], 5, offset));
+    }
+    return packed;
+}
+
 void GpuTexture::Upload(const Texture& texture) {
     const std::optional<glm::ivec4> changed = texture.TakeChangedBlock();
     glActiveTexture(kUploadUnit);
@@ -46,7 +73,7 @@ void GpuTexture::Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A picture that has only had a block drawn into it since it was last sent sends that block: a software
     // renderer takes milliseconds for a whole page.
-    if (changed && width == texture.Width() && height == texture.Height()) {
+    if (changed && width == texture.Width() && height == texture.Height() && !compacted) {
         UploadBlock(texture, *changed);
     } else {
         UploadWhole(texture);
@@ -57,16 +84,26 @@ void GpuTexture::Upload(const Texture& texture) {
 void GpuTexture::UploadWhole(const Texture& texture) {
     width = texture.Width();
     height = texture.Height();
+    compacted = false;
     if (texture.PixelFormat() == Texture::Format::Coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, BottomUp(texture).data());
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-    } else {
-        const std::vector<std::uint8_t> rgba = texture.PixelFormat() == Texture::Format::Target
-                                                   ? std::vector<std::uint8_t>(std::size_t(width) * height * 4)
-                                                   : Premultiplied(BottomUp(texture));
+    } else if (texture.PixelFormat() == Texture::Format::Target) {
+        const std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    } else {
+        std::vector<std::uint8_t> rgba = BottomUp(texture);
+        // Whether it is opaque is known once its pixels are decoded, which BottomUp makes sure of.
+        compacted = texture.compact && texture.Revision() == 0 && texture.IsOpaque();
+        if (compacted) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         Rgb565(rgba, width).data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         Premultiplied(std::move(rgba)).data());
+        }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
 }
