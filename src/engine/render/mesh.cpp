@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <deque>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/heap.h"
 
@@ -11,6 +13,22 @@ namespace {
 
 /// Fewer corners than this are not worth the tables of a packed copy.
 constexpr std::size_t kFewestPacked = 64;
+/// Frames drawn before a mesh that no camera has drawn packs its copy.
+constexpr long kIdleFrames = 60;
+/// Corners packed a frame at most, about a millisecond's work.
+constexpr std::size_t kCornersPackedAFrame = 20000;
+
+/// Static initialisation runs on it. A worker building a city may still read the meshes it makes, so only the main
+/// thread's are packed behind their backs.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+/// Meshes made on the main thread, oldest first, with the frame they were made in.
+struct Idle {
+    std::weak_ptr<const Mesh> mesh;
+    long madeIn = 0;
+};
+std::deque<Idle> idle;
+long framesDrawn = 0;
 
 std::size_t BytesOf(const MeshData& data) {
     std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
@@ -35,7 +53,23 @@ int MeshData::TriangleCount() const {
 MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetData(std::move(data));
+    if (mesh->data.vertices.size() >= kFewestPacked && std::this_thread::get_id() == mainThread) {
+        idle.push_back({mesh, framesDrawn});
+    }
     return mesh;
+}
+
+void Mesh::PackIdleCopies() {
+    ++framesDrawn;
+    std::size_t budget = kCornersPackedAFrame;
+    while (!idle.empty() && idle.front().madeIn + kIdleFrames <= framesDrawn && budget > 0) {
+        const std::shared_ptr<const Mesh> mesh = idle.front().mesh.lock();
+        idle.pop_front();
+        // One that has been drawn packed itself then, or has changed and stays as it is.
+        if (!mesh || mesh->gpu.resource || mesh->packed || mesh->dropsCpuCopy || mesh->changes > 1) continue;
+        budget -= std::min(budget, mesh->data.vertices.size());
+        mesh->Pack();
+    }
 }
 
 Mesh::~Mesh() = default;
@@ -95,7 +129,11 @@ void Mesh::Uploaded() const {
         data = {};
         return;
     }
-    if (packed || changes > 1 || data.vertices.size() < kFewestPacked) return;
+    if (!packed && changes == 1) Pack();
+}
+
+void Mesh::Pack() const {
+    if (data.vertices.size() < kFewestPacked) return;
     std::optional<PackedMesh> made = PackedMesh::Pack(data);
     if (!made) return;
     packed = std::make_unique<PackedMesh>(std::move(*made));
