@@ -45,8 +45,9 @@ public:
     std::string name;     ///< The asset path of a loaded picture.
     bool repeat = true;   ///< In the world; the 2D layer repeats only on request.
     bool mipmaps = true;  ///< Off for Coverage and Target.
-    /// An opaque picture whose finest shades do not matter, such as a surface of the town, may be kept on the GPU in
-    /// 16 bits a pixel (5, 6 and 5 bits of red, green and blue, dithered): half the room. Only while never updated.
+    /// A picture whose finest shades do not matter, such as a surface of the town, may be kept on the GPU in less room
+    /// while it is never updated: if opaque, in 16 bits a pixel (5, 6 and 5 bits of red, green and blue, dithered),
+    /// half the room; if white throughout, as its alpha alone, a quarter.
     bool compact = false;
 
     int Width() const { return width; }

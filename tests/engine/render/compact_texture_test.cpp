@@ -7,8 +7,6 @@
 
 namespace {
 
-using CompactTextureTest = EngineTest;
-
 int Largest(glm::dvec3 v) {
     return static_cast<int>(std::ceil(std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)})));
 }
@@ -60,22 +58,37 @@ TEST(Rgb565, KeepsEvenFillsEvenAndTheMeanOfRamps) {
     EXPECT_LT(worstMean, 1.5);
 }
 
-TEST_F(CompactTextureTest, ACompactPictureDrawsInItsOwnColours) {
-    // Distinct channels, so that red and blue swapped, or the wrong bits, show.
-    const glm::ivec3 colour(200, 90, 30);
-    const TexturePtr picture = Texture::FromPixels(64, 64, Picture(64, 64, [&](int, int) { return colour; }));
-    picture->compact = true;
-    LoadScene([&](Object& root) {
-        root.AddChild("Camera").Add<Camera>();
-        AddMesh(root.AddChild("Wall", {0, 0, 2}).SetLocalScale(Vec3(20)), Mesh::Quad(),
-                Material::Unlit(kWhite, picture));
-    });
-    RunGameFrame(1.f / 30, true);
-    const TexturePtr frame = render::ReadFrame();
-    const Color seen = frame->Pixel(frame->Width() / 2, frame->Height() / 2);
-    EXPECT_NEAR(seen.r * 255, colour.r, 5);
-    EXPECT_NEAR(seen.g * 255, colour.g, 5);
-    EXPECT_NEAR(seen.b * 255, colour.b, 5);
+class CompactTextureTest : public EngineTest {
+protected:
+    /// The centre of the screen, with the picture drawn over all of it.
+    static Color Drawn(const TexturePtr& picture) {
+        LoadScene([&](Object& root) {
+            root.AddChild("Camera").Add<Camera>();
+            AddMesh(root.AddChild("Wall", {0, 0, 2}).SetLocalScale(Vec3(20)), Mesh::Quad(),
+                    Material::Unlit(kWhite, picture, Blend::Alpha));
+        });
+        RunGameFrame(1.f / 30, true);
+        const TexturePtr frame = render::ReadFrame();
+        return frame->Pixel(frame->Width() / 2, frame->Height() / 2);
+    }
+};
+
+TEST_F(CompactTextureTest, ACompactPictureDrawsAsItWouldWhole) {
+    // Distinct channels, so that red and blue swapped, or the wrong bits, show; and white that is partly see-through,
+    // which keeps its alpha alone.
+    std::vector<std::uint8_t> translucentWhite(64 * 64 * 4, 255);
+    for (std::size_t alpha = 3; alpha < translucentWhite.size(); alpha += 4) translucentWhite[alpha] = 140;
+    for (const std::vector<std::uint8_t>& rgba :
+         {Picture(64, 64, [](int, int) { return glm::ivec3(200, 90, 30); }), translucentWhite}) {
+        const Color whole = Drawn(Texture::FromPixels(64, 64, rgba));
+        const TexturePtr compact = Texture::FromPixels(64, 64, rgba);
+        compact->compact = true;
+        const Color seen = Drawn(compact);
+        EXPECT_NEAR(seen.r, whole.r, 5 / 255.f);
+        EXPECT_NEAR(seen.g, whole.g, 5 / 255.f);
+        EXPECT_NEAR(seen.b, whole.b, 5 / 255.f);
+        EXPECT_GT(seen.r + seen.g + seen.b, 0.5f);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,29 @@ std::uint16_t Quantised(std::uint8_t value, int bits, float offset) {
         std::clamp(static_cast<int>(std::lround(value * steps / 255.f + offset)), 0, steps));
 }
 
+bool AllWhite(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+        if (rgba[pixel] != 255 || rgba[pixel + 1] != 255 || rgba[pixel + 2] != 255) return false;
+    }
+    return true;
+}
+
+/// Alpha only: every channel reads the one that is kept, which premultiplied white is.
+void ReadAllFromRed(bool fromRed) {
+    const GLint green = fromRed ? GL_RED : GL_GREEN, blue = fromRed ? GL_RED : GL_BLUE,
+                alpha = fromRed ? GL_RED : GL_ALPHA;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+/// One channel of a picture's alpha.
+std::vector<std::uint8_t> Alphas(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> alphas(rgba.size() / 4);
+    for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel) alphas[pixel] = rgba[pixel * 4 + 3];
+    return alphas;
+}
+
 void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
@@ -87,19 +110,22 @@ void GpuTexture::UploadWhole(const Texture& texture) {
     compacted = false;
     if (texture.PixelFormat() == Texture::Format::Coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, BottomUp(texture).data());
-        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
+        ReadAllFromRed(true);
     } else if (texture.PixelFormat() == Texture::Format::Target) {
         const std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else {
         std::vector<std::uint8_t> rgba = BottomUp(texture);
         // Whether it is opaque is known once its pixels are decoded, which BottomUp makes sure of.
-        compacted = texture.compact && texture.Revision() == 0 && texture.IsOpaque();
-        if (compacted) {
+        compacted = texture.compact && texture.Revision() == 0;
+        const bool opaque = compacted && texture.IsOpaque(), white = compacted && !opaque && AllWhite(rgba);
+        compacted = opaque || white;
+        ReadAllFromRed(white);
+        if (opaque) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                          Rgb565(rgba, width).data());
+        } else if (white) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, Alphas(rgba).data());
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          Premultiplied(std::move(rgba)).data());

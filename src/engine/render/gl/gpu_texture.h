@@ -45,7 +45,7 @@ private:
     void MakeSurface(int samples);
 
     int width = 0, height = 0;
-    bool compacted = false;  ///< Kept in 16 bits a pixel, which a block update does not write into.
+    bool compacted = false;  ///< Kept in fewer bits than the picture's, which a block update does not write into.
     std::optional<Surface> surface;
 };
 
