@@ -38,6 +38,9 @@ public:
     static TexturePtr Coverage(int width, int height);
     /// A picture for Camera::target.
     static TexturePtr Target(int width, int height);
+    /// An RGBA picture, clear at first, drawn into by Update alone, whose pixels live on the GPU only: each block is
+    /// kept until it is sent there, and nothing can be read back. For a page that packs other pictures.
+    static TexturePtr WriteOnly(int width, int height);
     static const TexturePtr& White();
     /// A white dot that fades to its rim: for glows, smoke and blob shadows.
     static const TexturePtr& SoftDot();
@@ -62,6 +65,11 @@ public:
     std::vector<std::uint8_t> TakePixels() const;
     /// Counts the changes made by Update.
     int Revision() const { return revision; }
+    bool IsWriteOnly() const { return writeOnly; }
+    /// A write-only picture's blocks since the last call, in the order drawn: (left, top, width, height) and rows.
+    std::vector<std::pair<glm::ivec4, std::vector<std::uint8_t>>> TakeUnsentBlocks() const {
+        return std::exchange(unsent, {});
+    }
     /// Whether every pixel is known to have full alpha: found when its pixels are made or decoded, and kept through
     /// updates that are opaque too. A picture not decoded yet is not known to be.
     bool IsOpaque() const { return opaque; }
@@ -94,6 +102,8 @@ private:
     mutable bool released = false;
     mutable bool opaque = false;
     bool fromAsset = false;
+    bool writeOnly = false;
+    mutable std::vector<std::pair<glm::ivec4, std::vector<std::uint8_t>>> unsent;
     int revision = 0;
     mutable std::optional<glm::ivec4> changedBlock;
 };

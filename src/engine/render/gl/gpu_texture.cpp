@@ -94,6 +94,7 @@ void GpuTexture::Upload(const Texture& texture) {
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.IsWriteOnly()) return UploadUnsent(texture);
     // A picture that has only had a block drawn into it since it was last sent sends that block: a software
     // renderer takes milliseconds for a whole page.
     if (changed && width == texture.Width() && height == texture.Height() && !compacted) {
@@ -132,6 +133,26 @@ void GpuTexture::UploadWhole(const Texture& texture) {
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
+}
+
+void GpuTexture::UploadUnsent(const Texture& texture) {
+    if (width != texture.Width() || height != texture.Height()) {
+        width = texture.Width();
+        height = texture.Height();
+        const std::vector<std::uint8_t> clear(std::size_t(width) * height * 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        ReadAllFromRed(false);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    for (auto& [block, rows] : texture.TakeUnsentBlocks()) {
+        const std::size_t rowBytes = std::size_t(block.z) * 4;
+        std::vector<std::uint8_t> bottomUp(rows.size());
+        for (int row = 0; row < block.w; ++row) {
+            std::copy_n(&rows[std::size_t(block.w - 1 - row) * rowBytes], rowBytes, &bottomUp[row * rowBytes]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, height - block.y - block.w, block.z, block.w, GL_RGBA,
+                        GL_UNSIGNED_BYTE, Premultiplied(std::move(bottomUp)).data());
+    }
 }
 
 void GpuTexture::UploadBlock(const Texture& texture, glm::ivec4 block) {

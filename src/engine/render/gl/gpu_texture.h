@@ -40,6 +40,8 @@ private:
     };
 
     void UploadWhole(const Texture& texture);
+    /// A write-only picture: made clear at its first upload, then sent block by block.
+    void UploadUnsent(const Texture& texture);
     /// Sends again the block (left, top, width, height) of a picture of the size sent before.
     void UploadBlock(const Texture& texture, glm::ivec4 block);
     void MakeSurface(int samples);
