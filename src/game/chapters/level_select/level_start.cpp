@@ -36,11 +36,10 @@ const NamedLevels* NamedLevelsOf(ChapterMode mode) {
 std::string NoteChoice(const std::string& levelName) {
     const std::string number = NumberText(levelName);
     const NamedLevels* named = NamedLevelsOf(curMode);
-    // A season replays the lessons, and its loading screen and intro name the lesson as theirs do.
-    if (curMode == ChapterMode::SCOLVAR || curMode == ChapterMode::SEASONS) {
+    if (curMode == ChapterMode::SCOLVAR) {
         thisLevelNoForLoadingText = ParseInt(number).value_or(0);
+        MarkFirstTime("FTUE_Scolvar_Level_1");
     }
-    if (curMode == ChapterMode::SCOLVAR) MarkFirstTime("FTUE_Scolvar_Level_1");
     if (curMode == ChapterMode::CHALLENGES && !IsChallengesUnlocked && ChallengesForceUnlock == OnStatus)
         ChallengesPlayedOnUnlockEvent = true;
     // The level's own season comes back with its scenes.
