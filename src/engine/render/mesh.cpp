@@ -17,6 +17,8 @@ constexpr std::size_t kFewestPacked = 64;
 constexpr long kIdleFrames = 60;
 /// Corners packed a frame at most, about a millisecond's work.
 constexpr std::size_t kCornersPackedAFrame = 20000;
+/// Entries waiting, at the least, before those whose mesh has gone are cleared out.
+constexpr std::size_t kMostIdle = 4096;
 
 /// Static initialisation runs on it. A worker building a city may still read the meshes it makes, so only the main
 /// thread's are packed behind their backs.
@@ -28,6 +30,7 @@ struct Idle {
     long madeIn = 0;
 };
 std::deque<Idle> idle;
+std::size_t pruneAt = kMostIdle;
 long framesDrawn = 0;
 
 std::size_t BytesOf(const MeshData& data) {
@@ -54,6 +57,11 @@ MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetData(std::move(data));
     if (mesh->data.vertices.size() >= kFewestPacked && std::this_thread::get_id() == mainThread) {
+        // Without drawn frames nothing leaves the queue, and each entry keeps the room of its gone mesh.
+        if (idle.size() >= pruneAt) {
+            std::erase_if(idle, [](const Idle& entry) { return entry.mesh.expired(); });
+            pruneAt = std::max(kMostIdle, 2 * idle.size());
+        }
         idle.push_back({mesh, framesDrawn});
     }
     return mesh;
