@@ -8,6 +8,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_events.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
@@ -24,6 +25,10 @@
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
 namespace {
+
+void StopAdBreakTimer() {
+    if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StopTimer();
+}
 
 constexpr Stored<int> kMinimapOnboarding{"minimap_onBoarding"};
 constexpr float kPromotionDelay = 0.3f;  // Seconds, as are the rest.
@@ -111,8 +116,8 @@ void FreeDriveGameManager::InitGame() {
     GameManagerBase::InitGame();
     MissionManager::Get().Init();
     if (characterManager) characterManager->Init();
-    // The ad break's timer stops while a spot holds the car; it is not here yet, so the action does nothing more.
-    if (pointManager) pointManager->Init([] {}, {});
+    // The ad break's timer stops while a spot holds the car.
+    if (pointManager) pointManager->Init(StopAdBreakTimer, {});
 }
 
 // Car placement.

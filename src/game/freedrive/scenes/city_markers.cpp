@@ -18,6 +18,7 @@
 #include "game/freedrive/rides/ride_route.h"
 #include "game/freedrive/safepoints/ow_safe_point.h"
 #include "game/level/hud/register.h"
+#include "game/level/hud/revive_popup.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
@@ -240,9 +241,9 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     AddLevelController(root, spawns.empty() ? Pose{} : spawns.front());
     AddDrivingServices(root, true);
     BuildSafePoints(root, roads);
-    BuildAdBreak(root);
+    FreeDriveGameplayIntervalManager& adBreak = BuildAdBreak(root);
     BuildIntroPanel(root, true);
-    BuildRevivePopup(root);
+    adBreak.reviveDialog = BuildRevivePopup(root).PopUp->panel;
     BuildRideScreens(root);
     BuildOpenWorldObjects(rides, markers.city, roads);
 }
