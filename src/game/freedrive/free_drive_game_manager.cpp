@@ -16,6 +16,7 @@
 #include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/property/property_markers_holder.h"
@@ -373,6 +374,10 @@ void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigati
     const Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
     const std::optional<float> metres =
         route->Plan(car->Self().Position(), car->Self().Forward(), end.Position(), -end.Right(), true);
+    // The marker that the plan puts on the drop leads guidance there; while a destination the player tapped keeps
+    // its pointer (the ride is only offered), guidance is led to the drop itself.
+    if (const auto map = MinimapUIHandler::instance; map && map->mapPointerObject)
+        map->StartNavigation(parkingSpotEnterData->TargetPoint.ThisPoint.Get());
     if (onNavigationComplete) onNavigationComplete(metres.value_or(0));
 }
 

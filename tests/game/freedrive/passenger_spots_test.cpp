@@ -4,6 +4,7 @@
 #include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"
@@ -131,3 +132,20 @@ TEST_F(PassengerSpotsTest, TheLayoutChecksFindEveryDropByRoadAndSpotsThatShareAN
 }
 
 }  // namespace
+
+TEST_F(PassengerSpotsTest, ASpotIsOnTheMinimapOnlyWhileItShows) {
+    spot->ShowView();
+    EXPECT_FALSE(spot->passenger_point);  // No minimap, no icon.
+    Object::Create("Minimap").Add<MinimapUIHandler>();
+    spot->ShowView();
+    const Ref<Object> icon = spot->passenger_point;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Get<MiniMapEntry>()->kind, MapIconKind::Passenger);
+    EXPECT_EQ(icon->Position(), spot->Self().Position());
+    spot->ShowView();
+    EXPECT_EQ(spot->passenger_point, icon);  // One icon however often it is shown.
+    spot->HideViewDistance();
+    EXPECT_FALSE(spot->passenger_point);
+    RunFrames(1);
+    EXPECT_FALSE(icon);
+}

@@ -22,7 +22,6 @@
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
-#include "game/navigation/minimap/mini_map_view.h"
 #include "game/theme/palette.h"
 #include "game/vehicle/characters/character_point.h"
 #include "game/vehicle/characters/character_templates.h"
@@ -205,7 +204,6 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
         }
         const PathPose pose{lot->centre.position + lot->centre.forward * plan.along, lot->centre.forward};
         PassengerSpot& spot = AddSpot(spotsRoot, plan, pose, roads, markers.spawnLead);
-        spot.Self().Add<MiniMapEntry>().kind = MapIconKind::Passenger;
         spots.push_back(&spot);
         points.ParkingSpotList.emplace_back(spot);
         const Vec3 from = spot.carSpawnTransform->Position();
