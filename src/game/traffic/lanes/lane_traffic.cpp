@@ -48,8 +48,11 @@ bool LaneTraffic::Add(LaneDriver& driver, LanePoint place) {
     };
     if (std::ranges::any_of(drivers, isNear)) return false;
 
-    driver = {
-        .footprint = {.size = driver.footprint.size}, .pace = driver.pace, .distance = place.distance, .speed = speed};
+    driver = {.footprint = {.size = driver.footprint.size},
+              .pace = driver.pace,
+              .distance = place.distance,
+              .speed = speed,
+              .lastMoved = now};
     driver.lanes[0] = lane.id;
     driver.lanes[1] = ChooseSuccessor(lane.id);
     driver.lanes[2] = ChooseSuccessor(driver.lanes[1]);
@@ -135,6 +138,7 @@ void LaneTraffic::Move(LaneDriver& driver, float seconds) {
     driver.braking = wanted < driver.speed - 0.5f * seconds || wanted < 0.1f;
     driver.speed = std::min(wanted, driver.speed + kAcceleration * seconds);
     driver.standingTime = driver.speed < 0.1f ? driver.standingTime + seconds : 0;
+    if (driver.standingTime == 0) driver.lastMoved = now;
 
     const float metres = std::min(driver.speed * seconds, std::max(driver.room, 0.0f));
     driver.footprint.velocity = driver.footprint.forward * driver.speed;
