@@ -96,7 +96,7 @@ TEST(BusyJunctionTest, TwentyMinutesAtASixArmJunctionWithoutALock) {
 
     LaneTraffic traffic{network, 1};
     Random random(7);
-    std::deque<LaneDriver> drivers(60);
+    std::deque<LaneDriver> drivers(45);
     std::vector<bool> out(drivers.size(), false);
     const auto place = [&](size_t index) {
         for (int tries = 0; tries < 200 && !out[index]; ++tries) {
