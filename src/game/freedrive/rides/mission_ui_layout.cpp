@@ -1,7 +1,7 @@
 #include "engine/ui/graphics.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
-#include "game/level/screens/confirmation_popup.h"
 #include "game/freedrive/rides/ride_reward_offer.h"
+#include "game/level/screens/confirmation_popup.h"
 #include "game/theme/theme.h"
 
 namespace {
