@@ -233,7 +233,13 @@ void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint&
 void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
     if (!pointManager || pointManager->ParkingSpotList.empty()) return;
     ParkingSpot* closest = pointManager->GetClosestPickupPoint(car.Self().Position());
-    if (auto* next = dynamic_cast<PassengerSpot*>(pointManager->GetNextPickupPoint(*closest))) {
+    ParkingSpot* target = pointManager->GetNextPickupPoint(*closest);
+    // After a ride the car stands at its drop, and the spot after the drop may be the one that the ride began at:
+    // the next passenger then waits one spot further on, so that two rides in a row never start at one spot.
+    const Object* lastStart = parkingSpotEnterData ? parkingSpotEnterData->ParkedPoint.ThisPoint.Get() : nullptr;
+    if (lastStart && &target->Self() == lastStart && pointManager->ParkingSpotList.size() > 2)
+        target = pointManager->GetNextPickupPoint(*target);
+    if (auto* next = dynamic_cast<PassengerSpot*>(target)) {
         MoveToPickUpPoint(car, *next);
         // The next passenger's drive starts here, and so does the way back after a respawn.
         if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->CarOriginSpawnPointAfterMove(car.Self());

@@ -76,8 +76,8 @@ TEST_F(PassengerSpotsTest, ASpotWithTwoDropsNeverChoosesTheFirstFirstAndThenAlte
     EXPECT_EQ(spot->GetDropPoint(), &b.Require<PassengerSpot>());
 }
 
-/// Every spot of each city stands in a lay-by under a name of its own, has two names and two drops at least, and a
-/// road to each drop; the rides between them pay in all three bands of fare.
+/// Every spot of each city stands in a lay-by, off the lanes, under a name of its own, has two names and two drops at
+/// least, and a road to each drop; the rides between them pay in all three bands of fare.
 TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare) {
     for (const CityMarkers* markers : {&LaMarkers(), &WashingtonMarkers()}) {
         SCOPED_TRACE(markers->city);
@@ -90,6 +90,13 @@ TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare)
             const Lot* start = roads.FindLot(from.lot);
             ASSERT_NE(start, nullptr) << from.lot;
             EXPECT_EQ(start->kind, LotKind::LayBy) << from.lot;
+            // The bay, 2.7 m across, lies wholly beside the nearest lane of either way, not over it.
+            const Vec3 at = start->centre.position + start->centre.forward * from.along;
+            const LanePoint lane = roads.NearestLane(at);
+            Vec3 gap = at - roads.PoseAt(lane).position;
+            gap.y = 0;
+            EXPECT_GE(glm::length(gap), roads.lanes.at(static_cast<size_t>(lane.lane)).width / 2 + 1.35f)
+                << from.pointName << " stands in a lane";
             EXPECT_GE(from.passengers.size(), 2u) << from.pointName;
             int drops = 0;
             for (const SpotPlan& to : markers->spots) {

@@ -25,6 +25,7 @@
 #include "game/level/property_link.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
 #include "game/rewards/reward_system.h"
@@ -144,7 +145,8 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
     if (Shows(reviveDialog) || isCopBustingStarted) return Interruption::Reset;
     if (VNLAdHelper::isInterstitialOrVideoAdOpen) return Interruption::Hold;
     const Object* eventList = LevelEvents::eventListPanel();
-    const bool elsewhere = EventHandler::IsEventActive() || LevelProperty::investing() || LevelProperty::sharing() ||
+    const bool elsewhere = MiniMapVariables::isFullScreen || EventHandler::IsEventActive() ||
+                           LevelProperty::investing() || LevelProperty::sharing() ||
                            MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
                            MissionUIManager::IsIntroScreenShowing() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
