@@ -47,7 +47,7 @@ void WriteLockTexts(const ChapterSelect::LockTexts& texts, const LockedChapter& 
                     bool isLevelsUpperCase = false) {
     texts.levels->text = levels;
     texts.levels->upperCase = isLevelsUpperCase;
-    texts.price->text = std::to_string(chapter.price);
+    texts.price->text = Format("{0:N0}", chapter.price.Get());
     SetLineSpaceIfItIsArabic(texts.levels.Get());
     WriteVideosText(texts, chapter);
 }

@@ -157,7 +157,7 @@ void MissionIntroScreen::UpdateDistanceText(float metres) {
     Write(distanceValueText, Tr("Ride.Offer.Miles", OneDecimal(miles)));
     MissionVariables::ActualFareAmount = MissionVariables::GetActualFareAmount(miles);
     coinValue = MissionVariables::ActualFareAmount;
-    Write(MaximumFareValue, std::to_string(coinValue));
+    Write(MaximumFareValue, Format("{0:N0}", coinValue));
     if (std::exchange(introEventTriggered, true)) return;
     LogInfo(Format("firebase event isActive? {0}", MissionManager::IsMissionActive() ? "True" : "False"));
     DisplayMissionLevelIntro({startPlace, endPlace, coinValue, passenger}, "shown", "");
@@ -292,17 +292,17 @@ void MissionRewardsScreen::UpdateStatsDisplay() {
         text->text = none ? "0" : Format("-{0}", amount);
         text->color = none ? theme::kText : penaltyColor;
     };
-    Write(totalFaretext, std::to_string(MissionVariables::ActualFareAmount));
+    Write(totalFaretext, Format("{0:N0}", MissionVariables::ActualFareAmount));
     Write(damagesNoText, Format("x {0}", result.damageCaused));
     penalty(damagePenaltyText, result.damageCaused < 1, result.damagePenalty);
     Write(rulesBrokenText, Format("x {0}", result.rulesBroken));
     penalty(rulesPenaltyText, result.rulesBroken < 1, result.rulesBrokenPenalty);
-    Write(totalEarningstext, std::to_string(MissionVariables::TotalEarnedAmount));
+    Write(totalEarningstext, Format("{0:N0}", MissionVariables::TotalEarnedAmount));
 
     const bool twice = currentMultiplier == 2;
     if (multiplierBGImage) multiplierBGImage->sprite = twice ? _2XBG : _3XBG;
     if (multiplierTextImage) multiplierTextImage->sprite = twice ? _2XText : _3XText;
-    Write(multipliedEarningsText, std::to_string(MissionVariables::TotalEarnedAmount * currentMultiplier));
+    Write(multipliedEarningsText, Format("{0:N0}", MissionVariables::TotalEarnedAmount * currentMultiplier));
     Write(multiplierTagText, Format("{0}X", currentMultiplier));
     Write(rewardVideoButtonText, Tr(Format("InterimScreen.Claim{0}XRewards.Text", currentMultiplier)));
 }

@@ -94,7 +94,7 @@ void BaseGarageUIManager::UpdateCoinBalance() {
 }
 
 void BaseGarageUIManager::UpdateCoinBalance(int balance) {
-    coinBalance->text = std::to_string(balance);
+    coinBalance->text = Format("{0:N0}", balance);
 }
 
 void BaseGarageUIManager::UpdateVehicleDetails(const CarRecord& car) {
@@ -138,9 +138,9 @@ void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
 
 void BaseGarageUIManager::ShowPrices(const _DynamicCarProperties& car) {
     Say(IAPButtonText, prefs::GetString(car._CarName + "_IAP", car._IAPValue));
-    Say(CoinButtonText, std::to_string(car._CoinValue));
-    Say(BluePrintsButtonText, std::to_string(car._BluePrintsValue));
-    Say(KeysButtonText, std::to_string(car._KeysValue));
+    Say(CoinButtonText, Format("{0:N0}", car._CoinValue));
+    Say(BluePrintsButtonText, Format("{0:N0}", car._BluePrintsValue));
+    Say(KeysButtonText, Format("{0:N0}", car._KeysValue));
     Say(WatchVideoButtonText, GetTheLocaliseTextOfRemainingVideoAds(car.UnlockVideosLeft(), true));
     // This caption is picked at random, and would flicker when the same car is drawn again.
     const std::string captioned = Format("{0} {1}", car._CarName, car.TestDriveVideosLeft());
