@@ -61,6 +61,8 @@ public:
     int GetMultiplierIndex() const;
     int GetHighestReward() const;
     int CurrentMultiplier() const { return currentMultiplier; }
+    /// The multiplier that a sector pays: its entry, or the last one for a sector beyond the list; 1 with no list.
+    int CountAt(int sector) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -69,7 +71,6 @@ public:
 private:
     void SetCurrentMultiplier(int value);
     void TurnPointer();
-    int CountAt(int sector) const;
 
     int currentMultiplier = 0;
 };
@@ -86,6 +87,8 @@ public:
     void OnCreate() override;
     void Select(int index);
     void Reset();
+    /// Writes on each sector's label the multiplier that it pays.
+    void ShowCounts(const MultiplierWheel& wheel);
 };
 
 /// Fills a picture, from empty to whole, after a delay.
