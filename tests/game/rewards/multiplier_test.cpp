@@ -1,5 +1,6 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/core/constants/documents.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/multiplier/multiplier_rewards.h"
 #include "game/rewards/multiplier/multiplier_upsell.h"
@@ -171,13 +172,14 @@ TEST_F(MultiplierTest, EachShowingOffersTheNextKindOfTheRotation) {
     struct Showing {
         int wheelOrBoost;  ///< The panel shown.
         std::string caption, amount;
+        Color amountColor;
         int next;
     };
     const Showing showings[] = {
-        {1, Tr("InterimScreen.Claim2XRewards.Text"), "300", 1},
-        {1, Tr("InterimScreen.Claim3XRewards.Text"), "450", 2},
-        {0, "", "", 0},
-        {1, Tr("InterimScreen.Claim2XRewards.Text"), "300", 1},
+        {1, Tr("InterimScreen.Claim2XRewards.Text"), "300", kWhite, 1},
+        {1, Tr("InterimScreen.Claim3XRewards.Text"), "450", kBlack, 2},
+        {0, "", "", kWhite, 0},
+        {1, Tr("InterimScreen.Claim2XRewards.Text"), "300", kWhite, 1},
     };
     for (const Showing& showing : showings) {
         Show(150);
@@ -189,6 +191,7 @@ TEST_F(MultiplierTest, EachShowingOffersTheNextKindOfTheRotation) {
         if (showing.wheelOrBoost == 1) {
             EXPECT_EQ(offer->multiplyButtonText->text, showing.caption);
             EXPECT_EQ(offer->rewardTxt->text, showing.amount);
+            EXPECT_EQ(offer->rewardTxt->color, showing.amountColor);
         }
     }
     // A stored kind that is none of the three shows nothing, and the rotation goes on from a valid one.
@@ -243,25 +246,43 @@ TEST(MultiplierCounters, TheActionWordSaysWhatHasPaidTheClaims) {
     }
 }
 
-TEST_F(MultiplierTest, TheWheelPaysItsClaimOnceAlsoWhenThePlayerLeavesWhileTheCoinsFly) {
-    for (const bool leaves : {true, false}) {
+TEST_F(MultiplierTest, TheWheelPaysEachClaimOnceAlsoWhenThePlayerLeaves) {
+    enum class Leaves { never, whileCoinsFly, beforeTheVideoCloses };
+    struct Claim {
+        Leaves leaves;
+        int base, extra;
+    };
+    // Stopped on the middle sector, worth 5: the player holds the base and gets four times it more.
+    const Claim claims[] = {
+        {Leaves::never, 120, 480},
+        {Leaves::whileCoinsFly, 120, 480},
+        {Leaves::beforeTheVideoCloses, 120, 480},
+        {Leaves::never, -40, 0},  // Penalties above the reward: a video never takes coins.
+    };
+    int paid = 0;
+    for (const Claim& claim : claims) {
+        const char* what = claim.leaves == Leaves::never           ? "stays"
+                           : claim.leaves == Leaves::whileCoinsFly ? "leaves while the coins fly"
+                                                                   : "leaves before the video closes";
         GetOWScoreMultiplier = static_cast<int>(Kind::wheel);
-        Show(120);
+        Show(claim.base);
         ASSERT_TRUE(Shows(0));
         EXPECT_EQ(Wheel().state, MultiplierUpsell::UpsellState::Collect);
-        Wheel().wheel->pointer->SetLocalEuler({0, 0, 0});  // The middle sector, worth 5.
+        Wheel().wheel->pointer->SetLocalEuler({0, 0, 0});
         Wheel().wheel->Collect();
         EXPECT_EQ(Wheel().multiplier, 5);
         EXPECT_EQ(Wheel().state, MultiplierUpsell::UpsellState::Reward);
         Wheel().StopAllRoutines();  // No video is asked for here; the test pays it.
 
         const int before = ScoreManager::GetCoinBalance();
+        if (claim.leaves == Leaves::beforeTheVideoCloses) offer->rewards[0]->SetActive(false);
         Wheel().VideoPaid(AdType::Rewarded_Video);
-        if (leaves) offer->rewards[0]->SetActive(false);
+        if (claim.leaves == Leaves::whileCoinsFly) offer->rewards[0]->SetActive(false);
         RunFor(MultiplierUpsell::kCreditDelay + 1);
-        EXPECT_EQ(ScoreManager::GetCoinBalance() - before, 480) << (leaves ? "left" : "stayed");
-        EXPECT_EQ(Wheel().rewards.at(5), leaves ? 1 : 2);
-        if (!leaves) {
+        EXPECT_EQ(ScoreManager::GetCoinBalance() - before, claim.extra) << what;
+        EXPECT_EQ(Wheel().rewards.at(4), ++paid) << what;
+        EXPECT_TRUE(Wheel().isRetry) << what;
+        if (claim.leaves == Leaves::never) {
             EXPECT_EQ(Wheel().state, MultiplierUpsell::UpsellState::Retry);
             // After a paid claim a video that does not pay returns to another try, not to the first offer.
             Wheel().VideoUnpaid();
@@ -269,7 +290,43 @@ TEST_F(MultiplierTest, TheWheelPaysItsClaimOnceAlsoWhenThePlayerLeavesWhileTheCo
             EXPECT_TRUE(Wheel().retryPanel->IsActiveSelf());
         }
     }
-    EXPECT_EQ(rewardMultiplier_Unlock_AdFill.Get(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(rewardMultiplier_Unlock_AdFill.Get(), (std::vector<int>{4, 0}));
+}
+
+TEST_F(MultiplierTest, TheWheelTakesOnlyAUsableDocumentAndLabelsTheCountsItPays) {
+    struct Case {
+        const char* document;
+        std::vector<std::string> labels;
+        size_t claimCounts;  ///< One for each multiplier up to the highest.
+    };
+    const std::vector<std::string> authored{"x2", "x3", "x5", "x3", "x2"};
+    const Case cases[] = {
+        {"", authored, 5},
+        {"{not json", authored, 5},
+        {R"({"rewards":[]})", authored, 5},
+        {R"({"rewards":[{"itemId":1000,"count":0}]})", authored, 5},
+        {R"({"rewards":[{"count":2},{"count":4},{"count":8},{"count":4},{"count":2}]})",
+         {"x2", "x4", "x8", "x4", "x2"},
+         8},
+        // A shorter list: the sectors past its end pay its last entry.
+        {R"({"rewards":[{"count":3},{"count":6}]})", {"x3", "x6", "x6", "x6", "x6"}, 6},
+    };
+    for (const Case& test : cases) {
+        MultiplierData = std::string(test.document);
+        LoadScene([this](Object& root) { offer = &BuildRewardMultiplier(theme::Screen(root, "Rewards")); });
+        GetOWScoreMultiplier = static_cast<int>(Kind::wheel);
+        Show(100);
+        MultiplierUpsell& upsell = Wheel();
+        std::vector<std::string> labels;
+        for (const Ref<ui::Text>& label : upsell.wheel->Self().Require<MultiplierUIHandler>().rewards)
+            labels.push_back(label->text);
+        EXPECT_EQ(labels, test.labels) << test.document;
+        EXPECT_EQ(upsell.rewards.size(), test.claimCounts) << test.document;
+        // The stop pays what its sector says.
+        upsell.wheel->pointer->SetLocalEuler({0, 0, -60});
+        upsell.wheel->Collect();
+        EXPECT_EQ("x" + std::to_string(upsell.multiplier), test.labels.back()) << test.document;
+    }
 }
 
 }  // namespace

@@ -37,15 +37,17 @@ void SetShown(const Ref<Object>& object, bool shown) {
 struct PlacementWords {
     const char* first;
     const char* retry;
+    const char* eventType;  ///< For the log; empty on a ride.
 };
 
 PlacementWords WordsOfEvent() {
     if (EventHandler::Running<SpeedControlEvent>())
-        return {"rv_multiplier_speed_control", "rv_mltiplr_try_again_spd_ctrl"};
+        return {"rv_multiplier_speed_control", "rv_mltiplr_try_again_spd_ctrl", "SpeedControlEvent"};
     if (EventHandler::Running<ValetParkingEvent>())
-        return {"rv_multiplier_vallet_parking", "rv_mltiplr_try_again_vlt_prkng"};
-    if (EventHandler::Running<StuntEvent>()) return {"ow_extreme_multiplier_endscrn", "ow_extrem_mltpr_tryagan_endscr"};
-    return {"rv_multiplier_passingerMission", "rv_multiplier_try_again_pm"};
+        return {"rv_multiplier_vallet_parking", "rv_mltiplr_try_again_vlt_prkng", "ValetParkingEvent"};
+    if (EventHandler::Running<StuntEvent>())
+        return {"ow_extreme_multiplier_endscrn", "ow_extrem_mltpr_tryagan_endscr", "StuntEvent"};
+    return {"rv_multiplier_passingerMission", "rv_multiplier_try_again_pm", ""};
 }
 
 /// The event's marker and id, or the passenger, as the claim reports name them.
@@ -62,6 +64,9 @@ void AddWhere(AnalyticsEvent& event) {
 void MultiplierUpsell::OnCreate() {
     if (!wheel) return LogError("REWARDS--> a wheel offer without its wheel");
     wheel->InitRewardData(MultiplierData.Get());
+    rewards.assign(static_cast<size_t>(wheel->GetHighestReward()), 0);
+    // The sector labels say what the list in use pays, authored or from the document.
+    if (auto* marks = wheel->Self().Get<MultiplierUIHandler>()) marks->ShowCounts(*wheel);
     wheel->OnValueUpdatedEvent.Add(*this, &MultiplierUpsell::UpdateReward);
     wheel->OnRewardSelectedEvent.Add(*this, &MultiplierUpsell::RewardSelected);
     UpdateLocalisation();
@@ -129,8 +134,7 @@ void MultiplierUpsell::RewardSelected(const std::string&, const RewardData& rewa
 std::string MultiplierUpsell::GetPlacementID() const {
     const bool retrying = retryPanel && retryPanel->IsActiveSelf();
     const PlacementWords words = WordsOfEvent();
-    if (const BaseEvent* running = EventHandler::Running<BaseEvent>())
-        LogInfo(Format("@@ is retry? {0} eventType {1}", retrying, typeid(*running).name()));
+    if (EventHandler::IsEventActive()) LogInfo(Format("@@ is retry?{0} eventType {1}", retrying, words.eventType));
     return retrying ? words.retry : words.first;
 }
 
@@ -165,6 +169,8 @@ void MultiplierUpsell::VideoPaid(AdType type) {
     // A total below 0, penalties above the reward, is never multiplied into a loss.
     owedCoins = std::max(0, baseAmount * (multiplier - 1));
     owesClaim = true;
+    // A panel that has gone already pays at once; its coins have nowhere to fly.
+    if (!Self().IsActive()) return CreditOwed();
     Start(ClaimReward());
 }
 
@@ -180,7 +186,8 @@ void MultiplierUpsell::CreditOwed() {
     const int extra = std::exchange(owedCoins, 0);
     ScoreManager::UpdateCoinBalance(extra, ConsumableChangeType::EarnedInterimDoubleIt);
     ScoreManager::CountEarned(ScoreManager::GameItem::Coin, extra);
-    rewards[multiplier] += 1;
+    rewards.at(static_cast<size_t>(multiplier - 1)) += 1;
+    isRetry = true;
     ReportClaim(owedPlacement, extra);
 }
 
@@ -196,7 +203,7 @@ void MultiplierUpsell::ReportClaim(const std::string& placement, int extra) {
         .Add("item_name", item)
         .Add("type", placement)
         .Add("type_old", placementName)
-        .Add("count", rewards[multiplier])
+        .Add("count", rewards.at(static_cast<size_t>(multiplier - 1)))
         .Add("count_coins", extra);
     AddWhere(attempt);
     if (riding) attempt.Add("passenger", multiplier_rewards::PassengerName());
@@ -222,7 +229,7 @@ void MultiplierUpsell::ReportClaim(const std::string& placement, int extra) {
     }
     unlock.Add("type", placement)
         .Add("type_old", placementName)
-        .Add("count", rewards[multiplier])
+        .Add("count", rewards.at(static_cast<size_t>(multiplier - 1)))
         .Add("count_coins", extra)
         .Add("action", multiplier_rewards::ActionWord(rewardMultiplier_Unlock_AdFill))
         .Send();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,10 @@ public:
     Ref<Object> rewardIcon, rewardIconHUD;  ///< Where the coins of a claim leave and land.
 
     UpsellState state = UpsellState::Collect;
-    int baseAmount = 100;        ///< Coins.
-    int multiplier = 0;          ///< Of the stopped sector.
-    bool isRetry = false;        ///< A claim has been paid.
-    std::map<int, int> rewards;  ///< Claims paid, by multiplier.
+    int baseAmount = 100;      ///< Coins.
+    int multiplier = 0;        ///< Of the stopped sector.
+    bool isRetry = false;      ///< A claim has been paid.
+    std::vector<int> rewards;  ///< Claims paid: entry m - 1 for the multiplier m, up to the wheel's highest.
     std::string placementName;
 
     static constexpr float kAdDelay = 1.5f;   ///< Seconds from the stop to the video.

@@ -103,7 +103,9 @@ void MultiplierWheel::TurnPointer() {
 }
 
 int MultiplierWheel::CountAt(int sector) const {
-    return rewardConfig.rewards.empty() ? 1 : rewardConfig.rewards.at(sector).count;
+    const std::vector<RewardData>& list = rewardConfig.rewards;
+    if (list.empty()) return 1;
+    return list.at(static_cast<size_t>(std::clamp(sector, 0, static_cast<int>(list.size()) - 1))).count;
 }
 
 // The highlight of the stopped sector.
@@ -143,6 +145,12 @@ void MultiplierUIHandler::Reset() {
     }
 }
 
+void MultiplierUIHandler::ShowCounts(const MultiplierWheel& wheel) {
+    for (int i = 0; i < static_cast<int>(rewards.size()); ++i) {
+        if (rewards[i]) rewards[i]->text = Format("x{0}", wheel.CountAt(i));
+    }
+}
+
 // The picture fill.
 
 void ImageFillerAnimation::Fill(float startDelay) {
@@ -151,10 +159,15 @@ void ImageFillerAnimation::Fill(float startDelay) {
 
 Routine ImageFillerAnimation::Filling(float startDelay) {
     if (!_imgRef) co_return;
+    LogInfo(Format("@ImageFillerAnimation  {0}, fill amnt,{1},timescale:{2}", startDelay, _imgRef->fillAmount,
+                   clocks::TimeScale()));
+    LogInfo(Format("@Fill  {0}", startDelay));
+    // The picture rises into view from empty once the panel has settled, and is whole at the end.
     _imgRef->fillAmount = 0;
     co_await Seconds(startDelay);
     while (_imgRef && _imgRef->fillAmount < 1) {
         _imgRef->fillAmount = std::min(1.f, _imgRef->fillAmount + speed * clocks::DeltaTime());
+        LogInfo(Format("@Filling??  {0}", _imgRef->fillAmount));
         co_await NextFrame();
     }
 }

@@ -11,6 +11,8 @@ class Image;
 class Text;
 }  // namespace ui
 
+namespace VNL::Reward {
+
 /// A feature that hands out a reward when the player stops it.
 class IRewardFeature {
 public:
@@ -21,12 +23,14 @@ public:
     virtual void Collect() = 0;
 };
 
+}  // namespace VNL::Reward
+
 /// A pointer that swings over a half circle of sectors, each worth a multiplier; the higher the multiplier under it,
 /// the faster it moves. Stopping it picks the sector under it.
 ///
 /// Angles are the pointer's turn about Z in degrees, positive anticlockwise, 0 pointing up. With the defaults the
 /// swing runs from 91 (just past the left end) to -89, and the sectors lie from left to right.
-class MultiplierWheel : public Component, public IRewardFeature {
+class MultiplierWheel : public Component, public VNL::Reward::IRewardFeature {
 public:
     enum class FillOrigin { Bottom, Right, Top, Left };
     enum class ClockDirection { Clockwise = -1, AntiClockwise = 1 };
@@ -61,6 +65,8 @@ public:
     int GetMultiplierIndex() const;
     int GetHighestReward() const;
     int CurrentMultiplier() const { return currentMultiplier; }
+    /// The multiplier that a sector pays: its entry, or the last one for a sector beyond the list; 1 with no list.
+    int CountAt(int sector) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -69,7 +75,6 @@ public:
 private:
     void SetCurrentMultiplier(int value);
     void TurnPointer();
-    int CountAt(int sector) const;
 
     int currentMultiplier = 0;
 };
@@ -86,6 +91,8 @@ public:
     void OnCreate() override;
     void Select(int index);
     void Reset();
+    /// Writes on each sector's label the multiplier that it pays.
+    void ShowCounts(const MultiplierWheel& wheel);
 };
 
 /// Fills a picture, from empty to whole, after a delay.

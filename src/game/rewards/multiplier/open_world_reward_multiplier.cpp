@@ -48,8 +48,8 @@ void OpenWorldRewarMultiplierManager::LoadRewardMultiplier() {
     for (const Ref<Object>& panel : rewards) SetShown(panel, false);
 
     switch (currentMultyiplierType) {
-        case MultiplerType::twoX: ShowMultiplied(twoXMultiplyData, 2); break;
-        case MultiplerType::threeX: ShowMultiplied(threeXMultiplyData, 3); break;
+        case MultiplerType::twoX: ShowMultiplied(twoXMultiplyData, 2, kWhite); break;
+        case MultiplerType::threeX: ShowMultiplied(threeXMultiplyData, 3, kBlack); break;
         case MultiplerType::wheel:
             if (multiplierUpsell) multiplierUpsell->AssignReward(totalEarnings);
             SetShown(rewards[0], true);
@@ -60,14 +60,14 @@ void OpenWorldRewarMultiplierManager::LoadRewardMultiplier() {
     SetNextMultiplier();
 }
 
-void OpenWorldRewarMultiplierManager::ShowMultiplied(const MultiplierData& look, int times) {
+void OpenWorldRewarMultiplierManager::ShowMultiplied(const MultiplierData& look, int times, Color amountColor) {
     SetShown(rewards[1], true);
     if (bgImage) bgImage->sprite = look.panelSprite;
     if (titleImage) titleImage->sprite = look.titleSprite;
     if (multiplyButtonText) multiplyButtonText->text = Tr(Format("InterimScreen.Claim{0}XRewards.Text", times));
     if (rewardTxt) {
         rewardTxt->text = std::to_string(std::max(0, times * totalEarnings));
-        rewardTxt->color = look.amountColor;
+        rewardTxt->color = amountColor;
     }
     if (charImageFiller) charImageFiller->Fill(kFillDelay);
     ReportPanel("show", Format("{0}x", times), times);

@@ -23,11 +23,11 @@ class OpenWorldRewarMultiplierManager : public Component {
 public:
     enum class MultiplerType { twoX, threeX, wheel };
 
-    /// The look of the double or the triple offer.
+    /// The look of the double or the triple offer. The double's panel carries its amount in white, the triple's in
+    /// black.
     struct MultiplierData {
         std::string panelSprite;
         std::string titleSprite;
-        Color amountColor = kWhite;  ///< Of the multiplied amount, to read on the panel.
     };
 
     /// The earnings that a claim multiplies, in coins: the event's total reward, or the ride's fare.
@@ -53,7 +53,7 @@ public:
     void OnRewardClaimed();
 
 private:
-    void ShowMultiplied(const MultiplierData& look, int times);
+    void ShowMultiplied(const MultiplierData& look, int times, Color amountColor);
     void SetNextMultiplier();
     void VideoWatched(AdType type);
     void ReportClaim(int times) const;

@@ -163,8 +163,8 @@ OpenWorldRewarMultiplierManager& BuildRewardMultiplier(Node parent) {
     const Node card =
         theme::Panel(parent, "multiplier").Width(kCardWidth).Column(theme::kGap, {theme::kMargin, theme::kMargin});
     OpenWorldRewarMultiplierManager& offer = card->Add<OpenWorldRewarMultiplierManager>();
-    offer.twoXMultiplyData = {"ui/multiplier/panel_2x", "ui/multiplier/title_2x", kWhite};
-    offer.threeXMultiplyData = {"ui/multiplier/panel_3x", "ui/multiplier/title_3x", theme::kOnAmber};
+    offer.twoXMultiplyData = {"ui/multiplier/panel_2x", "ui/multiplier/title_2x"};
+    offer.threeXMultiplyData = {"ui/multiplier/panel_3x", "ui/multiplier/title_3x"};
 
     const Node header = ui::Row(card, theme::kTight).FillWidth();
     theme::Icon(header, "gift", 32).Tint(theme::kAmber);
