@@ -1,19 +1,19 @@
 #include "game/navigation/routing/dynamic_arrows.h"
 
 #include <limits>
-#include <map>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
+#include "game/navigation/routing/model_assets.h"
 #include "game/theme/palette.h"
 
 namespace {
 
 constexpr float kSamePoint = 9.99999944e-11f;
-constexpr float kAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
 
 bool Differ(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
@@ -23,30 +23,6 @@ bool Differ(Vec3 a, Vec3 b) {
 Vec3 Unit(Vec3 v) {
     const float length = glm::length(v);
     return length > 0 ? v / length : Vec3(0);
-}
-
-/// The shipped models: the road copy draws a long run of chevrons that lead into each turn; the minimap copy draws
-/// the whole way.
-std::map<std::string, DynamicArrowModel, std::less<>>& Shipped() {
-    static std::map<std::string, DynamicArrowModel, std::less<>> models = [] {
-        std::map<std::string, DynamicArrowModel, std::less<>> made;
-        DynamicArrowModel road;
-        road.distanceMargin = 10;
-        road.wanderDistance = 25;
-        road.directionFromTargetLimit = 100;
-        road.wanderTime = 3;
-        road.arrowDrawPoints = 24;
-        road.PathFindFrameLimit = 2000;
-        road.heightOffset = 0.07f;
-        made.emplace("arrowmodel", road);
-        DynamicArrowModel map = road;
-        map.arrowDrawPoints = 100000;
-        map.heightOffset = 0;
-        map.footPointThreshold = 0.6f;
-        made.emplace("arrowmodel_minimap", map);
-        return made;
-    }();
-    return models;
 }
 
 constexpr float kLift = 0.07f;          ///< Metres above the road, clear of its markings.
@@ -71,9 +47,26 @@ void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
 }  // namespace
 
 DynamicArrowModel* DynamicArrowModel::Load(std::string_view path) {
-    auto& models = Shipped();
-    const auto found = models.find(ToLower(std::string(path)));
-    return found == models.end() ? nullptr : &found->second;
+    return model_assets::Load<DynamicArrowModel>(path);
+}
+
+void DynamicArrowModel::AuthorShipped() {
+    // The road copy draws a long run of chevrons that lead into each turn; the minimap copy draws the whole way.
+    auto author = [](auto model, int drawPoints, float height) {
+        model->distanceMargin = 10;
+        model->wanderDistance = 25;
+        model->directionFromTargetLimit = 100;
+        model->wanderTime = 3;
+        model->arrowDrawPoints = drawPoints;
+        model->PathFindFrameLimit = 2000;
+        model->heightOffset = height;
+        return model;
+    };
+    if (!model_assets::Find(DynamicArrowModel::ResourcePath))
+        model_assets::Author(DynamicArrowModel::ResourcePath, author(std::make_unique<DynamicArrowModel>(), 24, 0.07f));
+    if (!model_assets::Find(DynamicArrowModel_Minimap::ResourcePath))
+        model_assets::Author(DynamicArrowModel_Minimap::ResourcePath,
+                             author(std::make_unique<DynamicArrowModel_Minimap>(), 100000, 0));
 }
 
 void DynamicArrowModel::Init(bool includeStartPos) {
@@ -116,9 +109,16 @@ void DynamicArrowView::SetEndPoint(Object& end) {
     UpdatePositions();
 }
 
+void DynamicArrowView::RegisterTemplates() {
+    if (HasTemplate("Arrows")) return;
+    RegisterTemplate("Arrows", [](Object& root) { root.Add<DynamicArrowView>(); });
+    RegisterTemplate("Arrows_minimap", [](Object& root) { root.Add<DynamicArrowView_Minimap>(); });
+}
+
 void DynamicArrowView::ShowPath(bool toShow) {
     isRendering = toShow;
     if (ShowEndPointEvent) ShowEndPointEvent(toShow);
+    positionCount = toShow ? static_cast<int>(pathToDraw.size()) : 0;
     if (drawsOnRoad) DrawChevrons();
 }
 
@@ -217,32 +217,6 @@ DynamicArrowController::DynamicArrowController(DynamicArrowModel& model, Dynamic
     if (RoadGraphPathFinder::instance) RoadGraphPathFinder::instance->searchBudget = model.PathFindFrameLimit;
 }
 
-Vec3 DynamicArrowController::GetClosestNodePositionInFrontAndInProperLane() const {
-    Vec3 result = arrowModel.startPosition;
-    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
-    if (!finder || !finder->graph) return result;
-    const RoadGraph& graph = *finder->graph;
-    float best = std::numeric_limits<float>::infinity();
-    int chosen = -1;
-    Log(Format("Getting Closest Node , Nodes Count:{0}", graph.nodes.size()));
-    for (const RoadGraph::Node& node : graph.nodes) {
-        const float distance = glm::distance(arrowModel.startPosition, node.position);
-        if (distance < best && distance > arrowModel.minimumNodeDetectDistance &&
-            arrowModel.IsPointInFrontOfStartPosition(node.position) &&
-            RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(
-                graph, node.id, arrowModel.forwardDirection, kAngleLimit)) {
-            best = distance;
-            chosen = node.id;
-            result = node.position;
-        }
-    }
-    Log(Format(
-        "Found closest point in front: \nStartPoint:{0} \nClosePoint: {1}_{2}",
-        Format("({0}, {1}, {2})", arrowModel.startPosition.x, arrowModel.startPosition.y, arrowModel.startPosition.z),
-        chosen, Format("({0}, {1}, {2})", result.x, result.y, result.z)));
-    return result;
-}
-
 void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
     BeginSearch(std::move(OnPathFound));
     if (!RoadGraphPathFinder::instance) return;
@@ -253,7 +227,7 @@ void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
 
 bool DynamicArrowController::CheckIfNodeIsAheadOfPoint(Vec3 lastNode, Vec3 prevNode, Vec3 point) {
     const float dot = glm::dot(Unit(lastNode - prevNode), Unit(lastNode - point));
-    LogInfo(Format("DYNAMIC NAVIGATION: Last node is ahead of target:{0}", dot));
+    Log(Format("Last node is ahead of target:{0}", dot));
     return dot > 0.2f;
 }
 
@@ -282,7 +256,8 @@ void DynamicArrowController::FindPathCallback(const RoadGraphPathFinder::Result&
         isFindingPath = false;
         return;
     }
-    arrowModel.navigationPath = GetPathWithEndPoint(*waypoints, arrowModel.endPosition, arrowModel.footPointThreshold);
+    arrowModel.navigationPath =
+        GetPathWithEndPoint(*waypoints, arrowModel.endPosition, arrowModel.FootPointThreshold());
     if (navigatorView) {
         View().SetRenderPath(arrowModel.navigationPath);
         View().ShowPath(true);
@@ -296,9 +271,13 @@ void DynamicArrowController::FindPathCallback(const RoadGraphPathFinder::Result&
 void DynamicArrowController::UpdateRenderPath(Vec3 targetPosition) {
     const std::vector<Vec3>& path = arrowModel.navigationPath;
     if (isFindingPath || path.empty() || arrowModel.isStartEndCloseEnough()) return;
-    const auto found = std::ranges::find_if(path, [&](Vec3 point) { return point == targetPosition; });
-    if (found == path.end()) return;
+    const auto found = std::ranges::find(path, targetPosition);
+    if (found == path.end()) {
+        Log("Target reached Index - -1");
+        return;
+    }
     const size_t reached = static_cast<size_t>(found - path.begin());
+    Log(Format("Target reached Index - {0}", reached));
     size_t next = reached;
     while (arrowModel.isReachedToPoint(path.at(next)) && next + 1 < path.size()) ++next;
     Log(Format("Target reached Index - {0} \nNextIndex: {1}", reached, next));

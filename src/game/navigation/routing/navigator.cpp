@@ -12,7 +12,8 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 /// Squared metres below which two route points are the same.
 constexpr float kSamePoint = 9.99999944e-11f;
-constexpr float kInFront = 0.2f;  ///< Cosine above which a point lies ahead of the car.
+constexpr float kInFront = 0.2f;       ///< Cosine above which a point lies ahead of the car.
+constexpr float kLaneAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
 
 bool Differ(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
@@ -25,54 +26,6 @@ Vec3 Unit(Vec3 v) {
 }
 
 }  // namespace
-
-namespace Tracker {
-
-std::string_view StatusName(Status status) {
-    static constexpr std::string_view kNames[] = {"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
-    return kNames[static_cast<int>(status)];
-}
-
-TrackerController::TrackerController(Navigator::NavigatorModel& watched)
-    : model(watched), prevDistanceToTarget(kInfinity) {
-    model.SetState(Status::NONE);
-}
-
-void TrackerController::StartTracking() {
-    model.SetState(Status::ON_TRACK);
-    model.wanderStartTime = clocks::Time();
-    isTracking = true;
-    prevDistanceToTarget = kInfinity;
-}
-
-void TrackerController::CheckIfOnTrack() {
-    const Status state = model.state;
-    if (!isTracking || state == Status::REACHED || state == Status::NONE || state == Status::REDIRECTING) return;
-    if (state == Status::OFF_TRACK && model.GetTimeRemainingForOffTrackAction() <= 0) {
-        model.wanderStartTime = clocks::Time();
-        model.SetState(Status::REDIRECTING);
-        isTracking = false;
-        model.OnWentOffTrack();
-        OffTrackPoint = model.currentPosition;
-        return;
-    }
-    const float distance = model.DistancefromTarget();
-    const bool wandered = distance >= model.wanderDistance;
-    const bool wrongWay = model.DirectionFromTarget() >= model.directionFromTargetLimit;
-    if (distance < prevDistanceToTarget) {
-        if (wandered || wrongWay) {
-            model.SetState(Status::OFF_TRACK);
-        } else {
-            model.wanderStartTime = clocks::Time();
-            model.SetState(Status::ON_TRACK);
-        }
-    } else if (wandered || wrongWay) {
-        model.SetState(Status::OFF_TRACK);
-    }
-    prevDistanceToTarget = distance;
-}
-
-}  // namespace Tracker
 
 namespace Navigator {
 
@@ -110,10 +63,6 @@ void NavigatorModel::SetStartPosition(Vec3 point) {
 void NavigatorModel::SetState(Tracker::Status status) {
     if (status != state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
     state = status;
-}
-
-float NavigatorModel::GetTimeRemainingForOffTrackAction() const {
-    return wanderTime - static_cast<float>(clocks::Time() - wanderStartTime);
 }
 
 float NavigatorModel::GetPathDistance() const {
@@ -157,7 +106,6 @@ float NavigatorModel::DirectionFromTarget() const {
 
 NavigatorController::NavigatorController(NavigatorModel& model, NavigatorView& view)
     : navigatorModel(model), navigatorView(&view), trackerController(model) {
-    model.OnCurrentPositionChanged = {*this, [this] { trackerController.CheckIfOnTrack(); }};
     model.OnWentOffTrack = {*this, [this] { FindNavigationPath(); }};
     view.ShowPath(false);
 }
@@ -177,6 +125,32 @@ bool NavigatorController::BeginSearch(Action OnPathFound) {
 
 void NavigatorController::FindNavigationPath(Action OnPathFound) {
     BeginSearch(std::move(OnPathFound));
+}
+
+Vec3 NavigatorController::GetClosestNodePositionInFrontAndInProperLane() const {
+    Vec3 result = navigatorModel.startPosition;
+    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
+    if (!finder || !finder->graph) return result;
+    const RoadGraph& graph = *finder->graph;
+    float best = std::numeric_limits<float>::infinity();
+    int chosen = -1;
+    Log(Format("Getting Closest Node , Nodes Count:{0}", graph.nodes.size()));
+    for (const RoadGraph::Node& node : graph.nodes) {
+        const float distance = glm::distance(navigatorModel.startPosition, node.position);
+        if (distance < best && distance > navigatorModel.minimumNodeDetectDistance &&
+            navigatorModel.IsPointInFrontOfStartPosition(node.position) &&
+            RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(
+                graph, node.id, navigatorModel.forwardDirection, kLaneAngleLimit)) {
+            best = distance;
+            chosen = node.id;
+            result = node.position;
+        }
+    }
+    Log(Format("Found closest point in front: \nStartPoint:{0} \nClosePoint: {1}_{2}",
+               Format("({0}, {1}, {2})", navigatorModel.startPosition.x, navigatorModel.startPosition.y,
+                      navigatorModel.startPosition.z),
+               chosen, Format("({0}, {1}, {2})", result.x, result.y, result.z)));
+    return result;
 }
 
 void NavigatorController::StopTracking() {
