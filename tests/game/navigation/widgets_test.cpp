@@ -17,11 +17,12 @@ TEST_F(WidgetsTest, APointerAimsForFiveSecondsAndTheFirstOfTwoEndsBothEarly) {
     Object* east = nullptr;
     Object* north = nullptr;
     LoadScene([&](Object& root) {
-        Object& holder = root.AddChild("Car");
-        pointer = &holder.Add<DisplayPointer>();
-        pointer->pointingArrows = &holder.AddChild("Arrows");
-        east = &root.AddChild("East", {10, 0, 0});
-        north = &root.AddChild("North", {0, 0, 10});
+        Object& car = root.AddChild("Car", {0, 0, 0});
+        Object& holder = AttachDisplayPointer(car);
+        EXPECT_EQ(&AttachDisplayPointer(car), &holder);  // One holder a car.
+        pointer = holder.Get<DisplayPointer>();
+        east = &root.AddChild("East", {10, 2.6f, 0});
+        north = &root.AddChild("North", {0, 2.6f, 10});
     });
     EXPECT_FALSE(pointer->pointingArrows->IsActive());
     pointer->EnablePointer(*east);
@@ -34,7 +35,7 @@ TEST_F(WidgetsTest, APointerAimsForFiveSecondsAndTheFirstOfTwoEndsBothEarly) {
     EXPECT_NEAR(pointer->Self().Forward().z, 1, 1e-4f);
     RunFor(2.1f);  // The first aim has run out: it hides the arrows while the second still waits.
     EXPECT_FALSE(pointer->pointingArrows->IsActive());
-    north->SetPosition({-10, 0, 0});
+    north->SetPosition({-10, 2.6f, 0});
     RunFrames(1);
     EXPECT_NEAR(pointer->Self().Forward().z, 1, 1e-4f);
 }

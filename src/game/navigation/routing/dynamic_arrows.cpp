@@ -30,6 +30,11 @@ constexpr float kChevronLength = 1.7f;  ///< Metres.
 constexpr float kChevronWidth = 2.4f;
 constexpr float kStroke = 0.6f;
 
+const MaterialPtr& ChevronMaterial() {
+    static const MaterialPtr material = Material::Lit();
+    return material;
+}
+
 void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
     const Vec3 back = tip - forward * kChevronLength;
     for (float side : {-1.f, 1.f}) {
@@ -155,7 +160,7 @@ void DynamicArrowView::UpdatePositions() {
 }
 
 void DynamicArrowView::UpdateRenderPathPoints() {
-    if (!arrowModel || !arrowModel->includeStartPosition || !Differ(forwardDirection, Vec3(0)) ||
+    if (!arrowModel || !arrowModel->includeStartPosition || !Differ(forwardDirection, Vec3(0)) || positionCount < 2 ||
         pathToDraw.size() < 2 || !startPoint)
         return;
     const auto [car, head] = GetStartPoints();
@@ -167,24 +172,52 @@ void DynamicArrowView::Update() {
     if (!isRendering) return;
     UpdatePositions();
     UpdateRenderPathPoints();
+    if (drawsOnRoad) DrawLeadChevrons();
 }
 
 void DynamicArrowView::DrawChevrons() {
     if (chevrons) Destroy(*chevrons);
     chevrons = nullptr;
-    // Chevrons lie on the route itself, from its first point on, and so stay put while the car drives; the line's
-    // car and head points are for the minimap.
-    if (!isRendering || !arrowModel || renderPath.size() < 2) return;
-    const size_t count = std::min(renderPath.size(), static_cast<size_t>(std::max(2, arrowModel->arrowDrawPoints + 1)));
-    std::vector<Vec3> points(renderPath.begin(), renderPath.begin() + static_cast<std::ptrdiff_t>(count));
-    for (Vec3& point : points) point += kUp * arrowModel->heightOffset;
-    chevrons = AddRouteChevrons(Self(), points);
+    if (!isRendering || !arrowModel) {
+        if (leadChevrons) leadChevrons->SetActive(false);
+        return;
+    }
+    // The drawn line: from the car by its head point when the start is included (that stretch follows the car and
+    // is laid again each frame), and on along the route, which stays put while the car drives.
+    const size_t lead = LeadPoints();
+    if (pathToDraw.size() > lead) {
+        const auto from = pathToDraw.begin() + static_cast<std::ptrdiff_t>(lead > 0 ? lead - 1 : 0);
+        chevrons = AddRouteChevrons(Self(), std::vector<Vec3>(from, pathToDraw.end()), kChevronSpacing);
+    }
+    DrawLeadChevrons();
 }
 
-Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
-    if (points.size() < 2) return nullptr;
-    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
-    const Vec3 origin = points.front();
+size_t DynamicArrowView::LeadPoints() const {
+    return arrowModel && arrowModel->includeStartPosition ? std::min<size_t>(3, pathToDraw.size()) : 0;
+}
+
+void DynamicArrowView::DrawLeadChevrons() {
+    const size_t lead = LeadPoints();
+    if (lead < 2 || positionCount < 2) {
+        if (leadChevrons) leadChevrons->SetActive(false);
+        return;
+    }
+    const std::vector<Vec3> points(pathToDraw.begin(), pathToDraw.begin() + static_cast<std::ptrdiff_t>(lead));
+    // Laid again only when the car or the route has moved.
+    if (leadChevrons && leadChevrons->IsActive() && points == leadDrawn) return;
+    leadDrawn = points;
+    MeshPtr mesh = RouteChevronMesh(points, points.front(), kChevronSpacing);
+    if (!leadChevrons) {
+        leadChevrons = &Self().AddChild("LeadChevrons");
+        AddMesh(*leadChevrons, mesh, ChevronMaterial()).castsShadows = false;
+    } else {
+        leadChevrons->Get<MeshRenderer>()->mesh = std::move(mesh);
+    }
+    leadChevrons->SetActive(true);
+    leadChevrons->SetPosition(points.front());
+}
+
+MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spacing) {
     MeshBuilder mesh;
     mesh.glow = 0.9f;
     mesh.color = theme::kAmber;
@@ -200,10 +233,16 @@ Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, fl
             Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
         walked += length;
     }
+    return mesh.Build();
+}
+
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
+    if (points.size() < 2) return nullptr;
+    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
+    const Vec3 origin = points.front();
     Object& chevrons = parent.AddChild("Chevrons");
     chevrons.SetPosition(origin);
-    static const MaterialPtr material = Material::Lit();
-    MeshRenderer& renderer = AddMesh(chevrons, mesh.Build(), material);
+    MeshRenderer& renderer = AddMesh(chevrons, RouteChevronMesh(points, origin, spacing), ChevronMaterial());
     renderer.castsShadows = false;
     renderer.drawDistance = 250;
     return &chevrons;

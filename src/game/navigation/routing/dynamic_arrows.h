@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/mesh.h"
 #include "game/navigation/routing/navigator.h"
 #include "game/navigation/routing/road_graph.h"
 
@@ -68,8 +69,12 @@ public:
 
 private:
     void DrawChevrons();
+    /// How many points of `pathToDraw` follow the car: the car point, the head point and the next route point.
+    size_t LeadPoints() const;
+    void DrawLeadChevrons();
 
-    Ref<Object> chevrons;
+    Ref<Object> chevrons, leadChevrons;
+    std::vector<Vec3> leadDrawn;
 };
 
 /// The minimap's copy: it draws nothing on the road; the map paints its line.
@@ -81,6 +86,8 @@ public:
 /// Lays amber chevrons along a way on the road, every `spacing` metres, under a new child of `parent`; none for fewer
 /// than two points.
 Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing = 5);
+/// The chevrons of that way, placed relative to `origin`.
+MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spacing = 5);
 
 /// Asks the road graph for a way from a node ahead of the car to the destination, completes it up to the destination
 /// and cuts the drawn route back as the car reaches its points.
