@@ -31,6 +31,12 @@ protected:
     }
 
     VehicleRedirectionManager& Facade() { return VehicleRedirectionManager::Instance(); }
+    void StartWatching() {
+        Facade().Init();
+        Facade().SetVehicle(*vehicle);
+        Facade().SetTarget(*target);
+        Facade().StartTracking();
+    }
     std::string Status() { return FindComponent<VehicleRedirectionView>()->RedirectionStatus->text; }
 };
 
@@ -54,22 +60,19 @@ TEST_F(RedirectionTest, NothingBeforeSetUpAndTheTargetIsTakenWhereItStands) {
 }
 
 TEST_F(RedirectionTest, AVehicleOffTrackTooLongIsRedirectedAndTrackedAgainAtOnce) {
-    Facade().Init();
-    Facade().SetVehicle(*vehicle);
-    Facade().SetTarget(*target);
-    Facade().StartTracking();
+    StartWatching();
     // Far to the side and moving, so that every frame checks.
     for (int frame = 0; frame < 40; ++frame) {
         vehicle->SetPosition({60 + frame * 0.1f, 0, 0});
         RunFrames(1);
     }
     EXPECT_EQ(Status(), "OFF TRACK");
-    const double before = model->_wanderStartTime;
-    for (int frame = 0; frame < 60 && model->_wanderStartTime == before; ++frame) {
+    const double before = model->wanderStartTime;
+    for (int frame = 0; frame < 60 && model->wanderStartTime == before; ++frame) {
         vehicle->SetPosition({70 + frame * 0.1f, 0, 0});
         RunFrames(1);
     }
-    EXPECT_NE(model->_wanderStartTime, before);
+    EXPECT_NE(model->wanderStartTime, before);
     EXPECT_EQ(Status(), "ON TRACK");  // The redirect never shows for a whole frame.
     // A vehicle that stands still is not checked: its line keeps the last word.
     RunFor(5);
@@ -77,18 +80,15 @@ TEST_F(RedirectionTest, AVehicleOffTrackTooLongIsRedirectedAndTrackedAgainAtOnce
 }
 
 TEST_F(RedirectionTest, WithinReachOfTheTargetTheWanderClockKeepsRestarting) {
-    Facade().Init();
-    Facade().SetVehicle(*vehicle);
-    Facade().SetTarget(*target);
-    Facade().StartTracking();
+    StartWatching();
     // Circling the target within its margin, heading away from it half of the time.
     for (int frame = 0; frame < 300; ++frame) {
         const float turn = frame * 0.2f;
         vehicle->SetPosition(Vec3(0, 0, 100) + Vec3(std::sin(turn), 0, std::cos(turn)) * 3.f);
         vehicle->SetRotation(Euler({0, glm::degrees(turn), 0}));
         RunFrames(1);
-        ASSERT_NE(model->_state, Tracker::Status::REDIRECTING);
-        ASSERT_LT(clocks::Time() - model->_wanderStartTime, 0.1);
+        ASSERT_NE(model->state, Tracker::Status::REDIRECTING);
+        ASSERT_LT(clocks::Time() - model->wanderStartTime, 0.1);
     }
 }
 

@@ -13,18 +13,6 @@
 
 namespace {
 
-constexpr float kSamePoint = 9.99999944e-11f;
-
-bool Differ(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= kSamePoint;
-}
-
-Vec3 Unit(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3(0);
-}
-
 constexpr float kLift = 0.07f;          ///< Metres above the road, clear of its markings.
 constexpr float kChevronLength = 1.7f;  ///< Metres.
 constexpr float kChevronWidth = 2.4f;
@@ -84,12 +72,14 @@ void DynamicArrowModel::SetStartPosition(Vec3 point) {
     OnStartPositionChanged();
     startPosition = point;
     if (isStartEndCloseEnough()) OnEndPositionReached();
-    if (isReachedToPoint(targetPosition) && Differ(targetPosition, endPosition)) {
+    if (isReachedToPoint(targetPosition) && Tracker::PointsDiffer(targetPosition, endPosition)) {
         OnTargetReached(targetPosition);
         return;
     }
     const Vec3 closest = ClosestNodeOnPath();
-    if (Differ(closest, Vec3(0)) && isReachedToPoint(closest) && Differ(closest, endPosition)) OnTargetReached(closest);
+    if (Tracker::PointsDiffer(closest, Vec3(0)) && isReachedToPoint(closest) &&
+        Tracker::PointsDiffer(closest, endPosition))
+        OnTargetReached(closest);
 }
 
 // The view.
@@ -160,8 +150,8 @@ void DynamicArrowView::UpdatePositions() {
 }
 
 void DynamicArrowView::UpdateRenderPathPoints() {
-    if (!arrowModel || !arrowModel->includeStartPosition || !Differ(forwardDirection, Vec3(0)) || positionCount < 2 ||
-        pathToDraw.size() < 2 || !startPoint)
+    if (!arrowModel || !arrowModel->includeStartPosition || !Tracker::PointsDiffer(forwardDirection, Vec3(0)) ||
+        positionCount < 2 || pathToDraw.size() < 2 || !startPoint)
         return;
     const auto [car, head] = GetStartPoints();
     pathToDraw[0] = car;
@@ -227,7 +217,7 @@ MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spa
         const float length = glm::distance(from, to);
         if (length <= 0) continue;
         const Vec3 forward = (to - from) / length;
-        const Vec3 flat = Unit({forward.x, 0, forward.z});
+        const Vec3 flat = Tracker::UnitOrZero({forward.x, 0, forward.z});
         const Vec3 right{flat.z, 0, -flat.x};
         for (; next < walked + length; next += spacing)
             Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
@@ -265,7 +255,7 @@ void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
 }
 
 bool DynamicArrowController::CheckIfNodeIsAheadOfPoint(Vec3 lastNode, Vec3 prevNode, Vec3 point) {
-    const float dot = glm::dot(Unit(lastNode - prevNode), Unit(lastNode - point));
+    const float dot = glm::dot(Tracker::UnitOrZero(lastNode - prevNode), Tracker::UnitOrZero(lastNode - point));
     Log(Format("Last node is ahead of target:{0}", dot));
     return dot > 0.2f;
 }
@@ -275,13 +265,13 @@ std::vector<Vec3> DynamicArrowController::GetPathWithEndPoint(std::vector<Vec3> 
     Vec3 lastRemoved = path.empty() ? endPoint : path.back();
     while (path.size() >= 2) {
         const Vec3 last = path.back(), previous = path[path.size() - 2];
-        Vec3 direction = Unit(last - previous);
+        Vec3 direction = Tracker::UnitOrZero(last - previous);
         if (CheckIfNodeIsAheadOfPoint(last, previous, endPoint)) {
             lastRemoved = last;
             path.pop_back();
             continue;
         }
-        if (Differ(lastRemoved, last)) direction = Unit(lastRemoved - last);
+        if (Tracker::PointsDiffer(lastRemoved, last)) direction = Tracker::UnitOrZero(lastRemoved - last);
         const float along = glm::dot(endPoint - last, direction);
         if (along > footThreshold) path.push_back(last + direction * along);
         break;

@@ -9,14 +9,8 @@
 
 namespace {
 
-constexpr float kSamePoint = 9.99999944e-11f;
 constexpr float kGroundRayLift = 5;      ///< Metres above the checkpoint from which the ground is sought.
 constexpr float kGroundRayLength = 100;  ///< Metres.
-
-bool Differ(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= kSamePoint;
-}
 
 }  // namespace
 
@@ -27,7 +21,8 @@ void DynamicCheckpointsModel::SetStartPosition(Vec3 point) {
     OnStartPositionChanged();
     startPosition = point;
     if (isStartEndCloseEnough()) OnEndPositionReached();
-    if (isReachedToPoint(targetPosition) && Differ(targetPosition, endPosition)) OnTargetReached(targetPosition);
+    if (isReachedToPoint(targetPosition) && Tracker::PointsDiffer(targetPosition, endPosition))
+        OnTargetReached(targetPosition);
 }
 
 // The view.

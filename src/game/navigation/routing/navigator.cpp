@@ -10,20 +10,8 @@
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-/// Squared metres below which two route points are the same.
-constexpr float kSamePoint = 9.99999944e-11f;
 constexpr float kInFront = 0.2f;       ///< Cosine above which a point lies ahead of the car.
 constexpr float kLaneAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
-
-bool Differ(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= kSamePoint;
-}
-
-Vec3 Unit(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3(0);
-}
 
 }  // namespace
 
@@ -40,14 +28,14 @@ void NavigatorModel::Init() {
 }
 
 void NavigatorModel::SetCurrentPosition(Vec3 point) {
-    if (!Differ(point, currentPosition)) return;
+    if (!Tracker::PointsDiffer(point, currentPosition)) return;
     // Listeners still read the previous position.
     OnCurrentPositionChanged();
     currentPosition = point;
 }
 
 void NavigatorModel::SetEndPosition(Vec3 point) {
-    if (!Differ(point, endPosition)) return;
+    if (!Tracker::PointsDiffer(point, endPosition)) return;
     OnEndPositionChanged();
     endPosition = point;
     if (isReachedToPoint(point)) OnEndPositionReached();
@@ -74,7 +62,7 @@ bool NavigatorModel::isReachedToPoint(Vec3 point) const {
 }
 
 bool NavigatorModel::IsPointInFrontOfStartPosition(Vec3 point) const {
-    return glm::dot(Unit(point - startPosition), Unit(forwardDirection)) > kInFront;
+    return glm::dot(Tracker::UnitOrZero(point - startPosition), Tracker::UnitOrZero(forwardDirection)) > kInFront;
 }
 
 Vec3 NavigatorModel::ClosestNodeOnPath() const {
@@ -97,9 +85,7 @@ float NavigatorModel::DistancefromTarget() const {
 }
 
 float NavigatorModel::DirectionFromTarget() const {
-    const float cosine =
-        glm::clamp(glm::dot(Unit(targetPosition - currentPosition), Unit(currentDirection)), -1.f, 1.f);
-    return glm::degrees(std::acos(cosine));
+    return Tracker::AngleToTarget(currentPosition, targetPosition, currentDirection);
 }
 
 // The controller.

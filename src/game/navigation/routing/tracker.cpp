@@ -13,12 +13,22 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kUTurn = 160;  ///< Degrees from the target at which the car is plainly heading the wrong way.
 
-Vec3 Unit(Vec3 v) {
+}  // namespace
+
+Vec3 UnitOrZero(Vec3 v) {
     const float length = glm::length(v);
     return length > 0 ? v / length : Vec3(0);
 }
 
-}  // namespace
+bool PointsDiffer(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) >= 9.99999944e-11f;
+}
+
+float AngleToTarget(Vec3 from, Vec3 target, Vec3 heading) {
+    const float cosine = glm::clamp(glm::dot(UnitOrZero(target - from), UnitOrZero(heading)), -1.f, 1.f);
+    return glm::degrees(std::acos(cosine));
+}
 
 std::string_view StatusName(Status status) {
     static constexpr std::string_view kNames[] = {"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
@@ -33,16 +43,6 @@ void TrackerModel::SetCurrentPosition(Vec3 point) {
     if (point == currentPosition) return;
     OnCurrentPositionChanged();
     currentPosition = point;
-}
-
-float TrackerModel::DistancefromTarget() const {
-    return glm::distance(currentPosition, targetPosition);
-}
-
-float TrackerModel::DirectionFromTarget() const {
-    const float cosine =
-        glm::clamp(glm::dot(Unit(targetPosition - currentPosition), Unit(currentDirection)), -1.f, 1.f);
-    return glm::degrees(std::acos(cosine));
 }
 
 // The controller.

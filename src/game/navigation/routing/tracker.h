@@ -8,6 +8,9 @@
 namespace ui {
 class Text;
 }
+namespace Navigator {
+class NavigatorModel;
+}
 
 /// Watching a moving car against a target: on track, off it, or off it so long that its owner must act.
 namespace Tracker {
@@ -15,6 +18,13 @@ namespace Tracker {
 /// How the car keeps to its track; also reached as `TrackerModel::Status`.
 enum class Status { NONE, ON_TRACK, OFF_TRACK, REDIRECTING, REACHED };
 std::string_view StatusName(Status status);
+
+/// The unit vector along `v`; zero for a zero vector.
+Vec3 UnitOrZero(Vec3 v);
+/// Whether two route points differ: their squared distance is at least 9.99999944e-11.
+bool PointsDiffer(Vec3 a, Vec3 b);
+/// Degrees, 0 to 180, between a heading and the way from a point to a target; a zero vector counts as square to all.
+float AngleToTarget(Vec3 from, Vec3 target, Vec3 heading);
 
 /// What a tracker reads and writes of the thing it watches. Route guidance measures the car against its whole route,
 /// redirection against one target; the tracker only compares their measures with their limits.
@@ -68,11 +78,14 @@ public:
 
     Vec3 CurrentPosition() const override { return currentPosition; }
     void SetCurrentPosition(Vec3 point) override;
+    Vec3 TargetPosition() const { return targetPosition; }
     void SetTargetPosition(Vec3 point) override { targetPosition = point; }
     Vec3 CurrentDirection() const override { return currentDirection; }
     void SetCurrentDirection(Vec3 direction) override { currentDirection = direction; }
-    float DistancefromTarget() const override;
-    float DirectionFromTarget() const override;
+    float DistancefromTarget() const override { return glm::distance(currentPosition, targetPosition); }
+    float DirectionFromTarget() const override {
+        return AngleToTarget(currentPosition, targetPosition, currentDirection);
+    }
     float DirectionFromTargetLimit() const override { return directionFromTargetLimit; }
     float WanderDistance() const override { return wanderDistance; }
     float WanderTime() const override { return wanderTime; }
@@ -121,7 +134,7 @@ public:
 /// A status view that also keeps what a route view is given, for looking into a route without drawing it.
 class DebugArrowView : public Tracker::TrackerView {
 public:
-    Tracker::ITrackerModel* NavigatorModel = nullptr;
+    Navigator::NavigatorModel* NavigatorModel = nullptr;
     std::vector<Vec3> RenderPath;
     Ref<Object> StartPoint, EndPoint;
 };

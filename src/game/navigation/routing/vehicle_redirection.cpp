@@ -12,11 +12,6 @@
 
 namespace {
 
-Vec3 Unit(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3(0);
-}
-
 /// What the status line says for each state; NONE leaves it as it was.
 constexpr const char* kStatusTexts[] = {nullptr, "ON TRACK", "OFF TRACK", "REDIRECTING", "REACHED"};
 
@@ -31,19 +26,9 @@ void VehicleRedirectionModel::SetCurrentPosition(Vec3 point) {
     currentPosition = point;
 }
 
-float VehicleRedirectionModel::DistancefromTarget() const {
-    return glm::distance(currentPosition, targetPosition);
-}
-
-float VehicleRedirectionModel::DirectionFromTarget() const {
-    const float cosine =
-        glm::clamp(glm::dot(Unit(targetPosition - currentPosition), Unit(_currentDirection)), -1.f, 1.f);
-    return glm::degrees(std::acos(cosine));
-}
-
 void VehicleRedirectionModel::SetState(Tracker::Status status) {
-    if (status != _state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
-    _state = status;
+    if (status != state) LogInfo(Format("DYNAMIC ARROW TRACKING:- {0}", std::string(Tracker::StatusName(status))));
+    state = status;
 }
 
 // The view.
