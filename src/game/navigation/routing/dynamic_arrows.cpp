@@ -94,14 +94,8 @@ void DynamicArrowView::SetRenderPath(std::vector<Vec3> path) {
 }
 
 void DynamicArrowView::SetStartPoint(Object& start) {
-    startPoint = &start;
     forwardDirection = start.Forward();
-    UpdatePositions();
-}
-
-void DynamicArrowView::SetEndPoint(Object& end) {
-    endPoint = &end;
-    UpdatePositions();
+    NavigatorView::SetStartPoint(start);
 }
 
 void DynamicArrowView::RegisterTemplates() {

@@ -55,8 +55,8 @@ public:
 
     void SetNavigatorModel(Navigator::NavigatorModel& model) override;
     void SetRenderPath(std::vector<Vec3> path) override;
+    /// Also takes the car's forward direction for the head point.
     void SetStartPoint(Object& start) override;
-    void SetEndPoint(Object& end) override;
     void ShowPath(bool toShow = true) override;
     void UpdatePositions() override;
 

@@ -36,16 +36,6 @@ void DynamicCheckpointsView::SetRenderPath(std::vector<Vec3> path) {
     ConfigureCheckPointsBasedOnRenderPath();
 }
 
-void DynamicCheckpointsView::SetStartPoint(Object& start) {
-    startPoint = &start;
-    UpdatePositions();
-}
-
-void DynamicCheckpointsView::SetEndPoint(Object& end) {
-    endPoint = &end;
-    UpdatePositions();
-}
-
 void DynamicCheckpointsView::ShowPath(bool toShow) {
     isRendering = toShow;
     ShowCheckPoint(toShow);

@@ -29,8 +29,6 @@ public:
 
     void SetNavigatorModel(Navigator::NavigatorModel& model) override;
     void SetRenderPath(std::vector<Vec3> path) override;
-    void SetStartPoint(Object& start) override;
-    void SetEndPoint(Object& end) override;
     void ShowPath(bool toShow = true) override;
     void UpdatePositions() override;
     void ShowCheckPoint(bool toShow);

@@ -88,6 +88,18 @@ float NavigatorModel::DirectionFromTarget() const {
     return Tracker::AngleToTarget(currentPosition, targetPosition, currentDirection);
 }
 
+// The view.
+
+void NavigatorView::SetStartPoint(Object& start) {
+    startPoint = &start;
+    UpdatePositions();
+}
+
+void NavigatorView::SetEndPoint(Object& end) {
+    endPoint = &end;
+    UpdatePositions();
+}
+
 // The controller.
 
 NavigatorController::NavigatorController(NavigatorModel& model, NavigatorView& view)

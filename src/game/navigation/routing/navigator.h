@@ -74,8 +74,10 @@ public:
 
     virtual void SetNavigatorModel(NavigatorModel& model) = 0;
     virtual void SetRenderPath(std::vector<Vec3> path) = 0;
-    virtual void SetStartPoint(Object& start) = 0;
-    virtual void SetEndPoint(Object& end) = 0;
+    /// Keeps the start (the car) and brings the model's positions up to date.
+    virtual void SetStartPoint(Object& start);
+    /// Keeps the destination and brings the model's positions up to date.
+    virtual void SetEndPoint(Object& end);
     virtual void ShowPath(bool toShow = true) = 0;
     virtual void UpdatePositions() = 0;
 };
