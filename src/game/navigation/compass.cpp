@@ -55,11 +55,13 @@ void Compass::OnCreate() {
 }
 
 void Compass::LookAtTarget(Object& target) {
-    ConstraintSource source{.object = &target, .weight = 1};
+    aimAt.object = &target;
+    aimAt.weight = 1;
+    if (!Anchor) return;
     if (Anchor->sources.empty()) {
-        Anchor->sources.push_back(source);
+        Anchor->sources.push_back(aimAt);
     } else {
-        Anchor->sources.front() = source;
+        Anchor->sources.front() = aimAt;
     }
 }
 

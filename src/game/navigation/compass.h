@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-class AimConstraint;
+#include "engine/animation/constraints.h"
 
 /// The arrow on the screen that points at the next target.
 class Compass : public Component {
@@ -10,10 +10,13 @@ public:
     static inline Ref<Compass> Instance;
 
     Ref<Object> compassVisual;
+    ConstraintSource aimAt;     ///< What the arrow aims at, as the constraint's first source.
     Ref<AimConstraint> Anchor;  ///< Turns the arrow.
 
     void LookAtTarget(Object& target);
-    void ToggleCompass(bool state) { compassVisual->SetActive(state); }
+    void ToggleCompass(bool state) {
+        if (compassVisual) compassVisual->SetActive(state);
+    }
 
     void OnCreate() override;
     /// Keeps the arrow in view of whichever camera draws.

@@ -18,3 +18,7 @@ private:
     Ref<Object> object_;
     bool lookat = false;
 };
+
+/// Hangs a pointer holder over a car: amber arrows, hidden until a lesson points them at a target. Returns the holder,
+/// to which the lesson sends "EnablePointer".
+Object& AttachDisplayPointer(Object& car);

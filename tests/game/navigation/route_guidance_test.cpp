@@ -1,5 +1,6 @@
 #include "engine/base/clocks.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
+#include "game/navigation/routing/model_assets.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -70,6 +71,8 @@ protected:
     RoadGraphPathFinder* finder = nullptr;
 
     void SetUp() override {
+        DynamicArrowModel::AuthorShipped();
+        DynamicArrowView::RegisterTemplates();
         LoadScene([this](Object& root) {
             // A straight one-way road north, a node every 10 m from z = 0 to z = 300.
             auto graph = std::make_shared<RoadGraph>();
@@ -152,6 +155,98 @@ TEST_F(GuidanceTest, ACarOffTheRouteForItsWanderTimeGetsANewRouteWithoutTheCallb
     EXPECT_EQ(model.state, Tracker::Status::ON_TRACK);
     EXPECT_TRUE(Road().isRendering);
     EXPECT_EQ(found, 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// The checkpoint presentation and the status views are authored only here: nothing in the game asks for them.
+void AuthorCheckpointFixtures(int spacing) {
+    auto model = std::make_unique<DynamicCheckpointsModel>();
+    model->distanceMargin = 4;
+    model->wanderDistance = 25;
+    model->directionFromTargetLimit = 100;
+    model->wanderTime = 3;
+    model->checkPointSpacing = spacing;
+    model_assets::Author(DynamicCheckpointsModel::ResourcePath, std::move(model));
+    RegisterTemplate("DynamicCheckpointsView", [](Object& root) {
+        root.Add<DynamicCheckpointsView>().checkPointVisual = &root.AddChild("Marker");
+    });
+    RegisterTemplate("TrackerView", [](Object& root) {
+        Tracker::TrackerView& view = root.Add<Tracker::TrackerView>();
+        view.StatusPanel = &root.AddChild("Panel");
+    });
+}
+
+TEST_F(GuidanceTest, EachViewTypeBuildsItsOwnPresentationAndTheStatusViewOnlyWhenAsked) {
+    AuthorCheckpointFixtures(5);
+    Guidance().Init(false, true, DynamicNavigationManager::DynamicPathViewType::NONE);
+    EXPECT_TRUE(Guidance().arrowController);
+    EXPECT_TRUE(Guidance().arrowController_Minimap);
+    EXPECT_FALSE(Guidance().checkpointsController);
+    EXPECT_EQ(FindComponents<Tracker::TrackerView>().size(), 2u);
+    EXPECT_FALSE(DynamicArrowModel::Load("ArrowModel")->includeStartPosition);
+    // The minimap copy runs on to the destination's foot point sooner than the road copy.
+    EXPECT_FLOAT_EQ(DynamicArrowModel::Load("ArrowModel_minimap")->FootPointThreshold(), 0.6f);
+    EXPECT_FLOAT_EQ(DynamicArrowModel::Load("ArrowModel")->FootPointThreshold(), 1);
+}
+
+TEST_F(GuidanceTest, ACheckpointStandsSpacingPointsOnAndGivesWayToTheDestinationWhenTheRestIsShort) {
+    AuthorCheckpointFixtures(5);
+    Guidance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::CHECKPOINTS);
+    ASSERT_TRUE(Guidance().checkpointsController);
+    EXPECT_FALSE(Guidance().arrowController);
+    // From the node at z = 10 to the goal's node at z = 120: twelve points, as they come, without the goal itself.
+    goal->SetPosition({0, 0, 118});
+    std::vector<bool> endShown;
+    Guidance().checkpointsController->navigatorView->ShowEndPointEvent = {
+        *car, [&](bool shown) { endShown.push_back(shown); }};
+    Guidance().StartNavigation(*car, *goal);
+    RunFrames(2);
+    auto& view = static_cast<DynamicCheckpointsView&>(*Guidance().checkpointsController->navigatorView);
+    auto& model = *model_assets::Load<DynamicCheckpointsModel>("CheckPointModel");
+    ASSERT_EQ(model.navigationPath.size(), 12u);
+    EXPECT_EQ(model.navigationPath.back(), Vec3(0, 0, 120));
+    EXPECT_FLOAT_EQ(Guidance().GetPathDistance(), 110);
+    EXPECT_TRUE(view.checkPointVisual->IsActive());
+    EXPECT_EQ(view.checkPointVisual->Position(), Vec3(0, 0, 10));
+
+    // Reaching point 0 moves the checkpoint to point 5, facing point 6.
+    for (float z = 2; z <= 8; z += 2) {
+        car->SetPosition({0, 0, z});
+        RunFrames(1);
+    }
+    EXPECT_EQ(view.renderPath.size(), 7u);
+    EXPECT_NEAR(glm::distance(view.checkPointVisual->Position(), Vec3(0, 0, 60)), 0, 1e-4f);
+    EXPECT_NEAR(glm::dot(view.checkPointVisual->Forward(), Vec3(0, 0, 1)), 1, 1e-4f);
+    // Reaching point 5: only points 10 and 11 are left, so the marker goes and the destination is the aim.
+    for (float z = 10; z <= 58; z += 2) {
+        car->SetPosition({0, 0, z});
+        RunFrames(1);
+    }
+    EXPECT_EQ(view.renderPath.size(), 2u);
+    EXPECT_FALSE(view.checkPointVisual->IsActive());
+    EXPECT_EQ(endShown, (std::vector<bool>{false, false, true}));
+
+    Guidance().StopNavigation();
+    EXPECT_FALSE(view.isRendering);
+    EXPECT_EQ(model.state, Tracker::Status::REACHED);
+}
+
+TEST_F(GuidanceTest, ACheckpointAlreadyWithinReachIsSkipped) {
+    AuthorCheckpointFixtures(5);
+    auto& model = *model_assets::Load<DynamicCheckpointsModel>("CheckPointModel");
+    model.distanceMargin = 52;  // Points 0 (z = 10) and 5 (z = 60) are in reach from z = 8; point 10 is not.
+    Guidance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::CHECKPOINTS);
+    goal->SetPosition({0, 0, 118});
+    Guidance().StartNavigation(*car, *goal);
+    RunFrames(2);
+    car->SetPosition({0, 0, 8});
+    RunFrames(1);
+    auto& view = static_cast<DynamicCheckpointsView&>(*Guidance().checkpointsController->navigatorView);
+    EXPECT_EQ(view.renderPath.size(), 2u);
+    EXPECT_EQ(view.renderPath.front(), Vec3(0, 0, 110));
 }
 
 }  // namespace

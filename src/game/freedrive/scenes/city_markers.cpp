@@ -1,4 +1,5 @@
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/navigation/compass.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -246,4 +247,6 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     adBreak.reviveDialog = BuildRevivePopup(root).PopUp->panel;
     BuildRideScreens(root);
     BuildOpenWorldObjects(rides, markers.city, roads);
+    // Hidden until a challenge event aims it at its next checkpoint.
+    BuildCompass(root);
 }

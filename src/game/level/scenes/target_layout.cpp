@@ -224,6 +224,8 @@ MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot
     // The target's +X points where the parked car does.
     target.SetPose({spot.pose.position, LookRotation(-spot.pose.Right())});
     parker.reverseDirection = spot.kind == FinishKind::ReverseBay;
+    // A bay to be reversed into lies behind the car as it comes up: arrows over the car point it out.
+    parker.showReversePointer = parker.reverseDirection;
     parker.NotificationMessage = "Notification.Parked.Text";
     const Vec2 size = BaySize(spot.kind);
     AddCornerTriggers(target, size);

@@ -17,6 +17,7 @@
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/time_trail.h"
+#include "game/navigation/display_pointer.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
@@ -224,6 +225,8 @@ void GameManager::OnPlayerCarSpawned(Object& car, bool needToRespawn) {
         Destroy(garageCameras->Self());
     }
     MinimapController::SetMinimapTarget(car);
+    // The arrows that point the way back to a target behind the car ride on the car itself.
+    tempObject = &AttachDisplayPointer(car);
     if (isFreeMode && !EventHandler::IsEventActive()) StartLevel();
 }
 

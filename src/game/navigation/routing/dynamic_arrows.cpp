@@ -1,58 +1,27 @@
 #include "game/navigation/routing/dynamic_arrows.h"
 
 #include <limits>
-#include <map>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
+#include "game/navigation/routing/model_assets.h"
 #include "game/theme/palette.h"
 
 namespace {
-
-constexpr float kSamePoint = 9.99999944e-11f;
-constexpr float kAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
-
-bool Differ(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= kSamePoint;
-}
-
-Vec3 Unit(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3(0);
-}
-
-/// The shipped models: the road copy draws a long run of chevrons that lead into each turn; the minimap copy draws
-/// the whole way.
-std::map<std::string, DynamicArrowModel, std::less<>>& Shipped() {
-    static std::map<std::string, DynamicArrowModel, std::less<>> models = [] {
-        std::map<std::string, DynamicArrowModel, std::less<>> made;
-        DynamicArrowModel road;
-        road.distanceMargin = 10;
-        road.wanderDistance = 25;
-        road.directionFromTargetLimit = 100;
-        road.wanderTime = 3;
-        road.arrowDrawPoints = 24;
-        road.PathFindFrameLimit = 2000;
-        road.heightOffset = 0.07f;
-        made.emplace("arrowmodel", road);
-        DynamicArrowModel map = road;
-        map.arrowDrawPoints = 100000;
-        map.heightOffset = 0;
-        map.footPointThreshold = 0.6f;
-        made.emplace("arrowmodel_minimap", map);
-        return made;
-    }();
-    return models;
-}
 
 constexpr float kLift = 0.07f;          ///< Metres above the road, clear of its markings.
 constexpr float kChevronLength = 1.7f;  ///< Metres.
 constexpr float kChevronWidth = 2.4f;
 constexpr float kStroke = 0.6f;
+
+const MaterialPtr& ChevronMaterial() {
+    static const MaterialPtr material = Material::Lit();
+    return material;
+}
 
 void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
     const Vec3 back = tip - forward * kChevronLength;
@@ -71,9 +40,26 @@ void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
 }  // namespace
 
 DynamicArrowModel* DynamicArrowModel::Load(std::string_view path) {
-    auto& models = Shipped();
-    const auto found = models.find(ToLower(std::string(path)));
-    return found == models.end() ? nullptr : &found->second;
+    return model_assets::Load<DynamicArrowModel>(path);
+}
+
+void DynamicArrowModel::AuthorShipped() {
+    // The road copy draws a long run of chevrons that lead into each turn; the minimap copy draws the whole way.
+    auto author = [](auto model, int drawPoints, float height) {
+        model->distanceMargin = 10;
+        model->wanderDistance = 25;
+        model->directionFromTargetLimit = 100;
+        model->wanderTime = 3;
+        model->arrowDrawPoints = drawPoints;
+        model->PathFindFrameLimit = 2000;
+        model->heightOffset = height;
+        return model;
+    };
+    if (!model_assets::Find(DynamicArrowModel::ResourcePath))
+        model_assets::Author(DynamicArrowModel::ResourcePath, author(std::make_unique<DynamicArrowModel>(), 24, 0.07f));
+    if (!model_assets::Find(DynamicArrowModel_Minimap::ResourcePath))
+        model_assets::Author(DynamicArrowModel_Minimap::ResourcePath,
+                             author(std::make_unique<DynamicArrowModel_Minimap>(), 100000, 0));
 }
 
 void DynamicArrowModel::Init(bool includeStartPos) {
@@ -86,12 +72,14 @@ void DynamicArrowModel::SetStartPosition(Vec3 point) {
     OnStartPositionChanged();
     startPosition = point;
     if (isStartEndCloseEnough()) OnEndPositionReached();
-    if (isReachedToPoint(targetPosition) && Differ(targetPosition, endPosition)) {
+    if (isReachedToPoint(targetPosition) && Tracker::PointsDiffer(targetPosition, endPosition)) {
         OnTargetReached(targetPosition);
         return;
     }
     const Vec3 closest = ClosestNodeOnPath();
-    if (Differ(closest, Vec3(0)) && isReachedToPoint(closest) && Differ(closest, endPosition)) OnTargetReached(closest);
+    if (Tracker::PointsDiffer(closest, Vec3(0)) && isReachedToPoint(closest) &&
+        Tracker::PointsDiffer(closest, endPosition))
+        OnTargetReached(closest);
 }
 
 // The view.
@@ -106,19 +94,20 @@ void DynamicArrowView::SetRenderPath(std::vector<Vec3> path) {
 }
 
 void DynamicArrowView::SetStartPoint(Object& start) {
-    startPoint = &start;
     forwardDirection = start.Forward();
-    UpdatePositions();
+    NavigatorView::SetStartPoint(start);
 }
 
-void DynamicArrowView::SetEndPoint(Object& end) {
-    endPoint = &end;
-    UpdatePositions();
+void DynamicArrowView::RegisterTemplates() {
+    if (HasTemplate("Arrows")) return;
+    RegisterTemplate("Arrows", [](Object& root) { root.Add<DynamicArrowView>(); });
+    RegisterTemplate("Arrows_minimap", [](Object& root) { root.Add<DynamicArrowView_Minimap>(); });
 }
 
 void DynamicArrowView::ShowPath(bool toShow) {
     isRendering = toShow;
     if (ShowEndPointEvent) ShowEndPointEvent(toShow);
+    positionCount = toShow ? static_cast<int>(pathToDraw.size()) : 0;
     if (drawsOnRoad) DrawChevrons();
 }
 
@@ -155,8 +144,8 @@ void DynamicArrowView::UpdatePositions() {
 }
 
 void DynamicArrowView::UpdateRenderPathPoints() {
-    if (!arrowModel || !arrowModel->includeStartPosition || !Differ(forwardDirection, Vec3(0)) ||
-        pathToDraw.size() < 2 || !startPoint)
+    if (!arrowModel || !arrowModel->includeStartPosition || !Tracker::PointsDiffer(forwardDirection, Vec3(0)) ||
+        positionCount < 2 || pathToDraw.size() < 2 || !startPoint)
         return;
     const auto [car, head] = GetStartPoints();
     pathToDraw[0] = car;
@@ -167,24 +156,52 @@ void DynamicArrowView::Update() {
     if (!isRendering) return;
     UpdatePositions();
     UpdateRenderPathPoints();
+    if (drawsOnRoad) DrawLeadChevrons();
 }
 
 void DynamicArrowView::DrawChevrons() {
     if (chevrons) Destroy(*chevrons);
     chevrons = nullptr;
-    // Chevrons lie on the route itself, from its first point on, and so stay put while the car drives; the line's
-    // car and head points are for the minimap.
-    if (!isRendering || !arrowModel || renderPath.size() < 2) return;
-    const size_t count = std::min(renderPath.size(), static_cast<size_t>(std::max(2, arrowModel->arrowDrawPoints + 1)));
-    std::vector<Vec3> points(renderPath.begin(), renderPath.begin() + static_cast<std::ptrdiff_t>(count));
-    for (Vec3& point : points) point += kUp * arrowModel->heightOffset;
-    chevrons = AddRouteChevrons(Self(), points);
+    if (!isRendering || !arrowModel) {
+        if (leadChevrons) leadChevrons->SetActive(false);
+        return;
+    }
+    // The drawn line: from the car by its head point when the start is included (that stretch follows the car and
+    // is laid again each frame), and on along the route, which stays put while the car drives.
+    const size_t lead = LeadPoints();
+    if (pathToDraw.size() > lead) {
+        const auto from = pathToDraw.begin() + static_cast<std::ptrdiff_t>(lead > 0 ? lead - 1 : 0);
+        chevrons = AddRouteChevrons(Self(), std::vector<Vec3>(from, pathToDraw.end()), kChevronSpacing);
+    }
+    DrawLeadChevrons();
 }
 
-Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
-    if (points.size() < 2) return nullptr;
-    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
-    const Vec3 origin = points.front();
+size_t DynamicArrowView::LeadPoints() const {
+    return arrowModel && arrowModel->includeStartPosition ? std::min<size_t>(3, pathToDraw.size()) : 0;
+}
+
+void DynamicArrowView::DrawLeadChevrons() {
+    const size_t lead = LeadPoints();
+    if (lead < 2 || positionCount < 2) {
+        if (leadChevrons) leadChevrons->SetActive(false);
+        return;
+    }
+    const std::vector<Vec3> points(pathToDraw.begin(), pathToDraw.begin() + static_cast<std::ptrdiff_t>(lead));
+    // Laid again only when the car or the route has moved.
+    if (leadChevrons && leadChevrons->IsActive() && points == leadDrawn) return;
+    leadDrawn = points;
+    MeshPtr mesh = RouteChevronMesh(points, points.front(), kChevronSpacing);
+    if (!leadChevrons) {
+        leadChevrons = &Self().AddChild("LeadChevrons");
+        AddMesh(*leadChevrons, mesh, ChevronMaterial()).castsShadows = false;
+    } else {
+        leadChevrons->Get<MeshRenderer>()->mesh = std::move(mesh);
+    }
+    leadChevrons->SetActive(true);
+    leadChevrons->SetPosition(points.front());
+}
+
+MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spacing) {
     MeshBuilder mesh;
     mesh.glow = 0.9f;
     mesh.color = theme::kAmber;
@@ -194,16 +211,22 @@ Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, fl
         const float length = glm::distance(from, to);
         if (length <= 0) continue;
         const Vec3 forward = (to - from) / length;
-        const Vec3 flat = Unit({forward.x, 0, forward.z});
+        const Vec3 flat = Tracker::UnitOrZero({forward.x, 0, forward.z});
         const Vec3 right{flat.z, 0, -flat.x};
         for (; next < walked + length; next += spacing)
             Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
         walked += length;
     }
+    return mesh.Build();
+}
+
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
+    if (points.size() < 2) return nullptr;
+    // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
+    const Vec3 origin = points.front();
     Object& chevrons = parent.AddChild("Chevrons");
     chevrons.SetPosition(origin);
-    static const MaterialPtr material = Material::Lit();
-    MeshRenderer& renderer = AddMesh(chevrons, mesh.Build(), material);
+    MeshRenderer& renderer = AddMesh(chevrons, RouteChevronMesh(points, origin, spacing), ChevronMaterial());
     renderer.castsShadows = false;
     renderer.drawDistance = 250;
     return &chevrons;
@@ -217,32 +240,6 @@ DynamicArrowController::DynamicArrowController(DynamicArrowModel& model, Dynamic
     if (RoadGraphPathFinder::instance) RoadGraphPathFinder::instance->searchBudget = model.PathFindFrameLimit;
 }
 
-Vec3 DynamicArrowController::GetClosestNodePositionInFrontAndInProperLane() const {
-    Vec3 result = arrowModel.startPosition;
-    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
-    if (!finder || !finder->graph) return result;
-    const RoadGraph& graph = *finder->graph;
-    float best = std::numeric_limits<float>::infinity();
-    int chosen = -1;
-    Log(Format("Getting Closest Node , Nodes Count:{0}", graph.nodes.size()));
-    for (const RoadGraph::Node& node : graph.nodes) {
-        const float distance = glm::distance(arrowModel.startPosition, node.position);
-        if (distance < best && distance > arrowModel.minimumNodeDetectDistance &&
-            arrowModel.IsPointInFrontOfStartPosition(node.position) &&
-            RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(
-                graph, node.id, arrowModel.forwardDirection, kAngleLimit)) {
-            best = distance;
-            chosen = node.id;
-            result = node.position;
-        }
-    }
-    Log(Format(
-        "Found closest point in front: \nStartPoint:{0} \nClosePoint: {1}_{2}",
-        Format("({0}, {1}, {2})", arrowModel.startPosition.x, arrowModel.startPosition.y, arrowModel.startPosition.z),
-        chosen, Format("({0}, {1}, {2})", result.x, result.y, result.z)));
-    return result;
-}
-
 void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
     BeginSearch(std::move(OnPathFound));
     if (!RoadGraphPathFinder::instance) return;
@@ -252,8 +249,8 @@ void DynamicArrowController::FindNavigationPath(Action OnPathFound) {
 }
 
 bool DynamicArrowController::CheckIfNodeIsAheadOfPoint(Vec3 lastNode, Vec3 prevNode, Vec3 point) {
-    const float dot = glm::dot(Unit(lastNode - prevNode), Unit(lastNode - point));
-    LogInfo(Format("DYNAMIC NAVIGATION: Last node is ahead of target:{0}", dot));
+    const float dot = glm::dot(Tracker::UnitOrZero(lastNode - prevNode), Tracker::UnitOrZero(lastNode - point));
+    Log(Format("Last node is ahead of target:{0}", dot));
     return dot > 0.2f;
 }
 
@@ -262,13 +259,13 @@ std::vector<Vec3> DynamicArrowController::GetPathWithEndPoint(std::vector<Vec3> 
     Vec3 lastRemoved = path.empty() ? endPoint : path.back();
     while (path.size() >= 2) {
         const Vec3 last = path.back(), previous = path[path.size() - 2];
-        Vec3 direction = Unit(last - previous);
+        Vec3 direction = Tracker::UnitOrZero(last - previous);
         if (CheckIfNodeIsAheadOfPoint(last, previous, endPoint)) {
             lastRemoved = last;
             path.pop_back();
             continue;
         }
-        if (Differ(lastRemoved, last)) direction = Unit(lastRemoved - last);
+        if (Tracker::PointsDiffer(lastRemoved, last)) direction = Tracker::UnitOrZero(lastRemoved - last);
         const float along = glm::dot(endPoint - last, direction);
         if (along > footThreshold) path.push_back(last + direction * along);
         break;
@@ -282,7 +279,8 @@ void DynamicArrowController::FindPathCallback(const RoadGraphPathFinder::Result&
         isFindingPath = false;
         return;
     }
-    arrowModel.navigationPath = GetPathWithEndPoint(*waypoints, arrowModel.endPosition, arrowModel.footPointThreshold);
+    arrowModel.navigationPath =
+        GetPathWithEndPoint(*waypoints, arrowModel.endPosition, arrowModel.FootPointThreshold());
     if (navigatorView) {
         View().SetRenderPath(arrowModel.navigationPath);
         View().ShowPath(true);
@@ -296,9 +294,13 @@ void DynamicArrowController::FindPathCallback(const RoadGraphPathFinder::Result&
 void DynamicArrowController::UpdateRenderPath(Vec3 targetPosition) {
     const std::vector<Vec3>& path = arrowModel.navigationPath;
     if (isFindingPath || path.empty() || arrowModel.isStartEndCloseEnough()) return;
-    const auto found = std::ranges::find_if(path, [&](Vec3 point) { return point == targetPosition; });
-    if (found == path.end()) return;
+    const auto found = std::ranges::find(path, targetPosition);
+    if (found == path.end()) {
+        Log("Target reached Index - -1");
+        return;
+    }
     const size_t reached = static_cast<size_t>(found - path.begin());
+    Log(Format("Target reached Index - {0}", reached));
     size_t next = reached;
     while (arrowModel.isReachedToPoint(path.at(next)) && next + 1 < path.size()) ++next;
     Log(Format("Target reached Index - {0} \nNextIndex: {1}", reached, next));

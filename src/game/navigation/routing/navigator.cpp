@@ -10,69 +10,10 @@
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-/// Squared metres below which two route points are the same.
-constexpr float kSamePoint = 9.99999944e-11f;
-constexpr float kInFront = 0.2f;  ///< Cosine above which a point lies ahead of the car.
-
-bool Differ(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d) >= kSamePoint;
-}
-
-Vec3 Unit(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3(0);
-}
+constexpr float kInFront = 0.2f;       ///< Cosine above which a point lies ahead of the car.
+constexpr float kLaneAngleLimit = 80;  ///< Degrees: a search starts on a road that leaves within this of the heading.
 
 }  // namespace
-
-namespace Tracker {
-
-std::string_view StatusName(Status status) {
-    static constexpr std::string_view kNames[] = {"NONE", "ON_TRACK", "OFF_TRACK", "REDIRECTING", "REACHED"};
-    return kNames[static_cast<int>(status)];
-}
-
-TrackerController::TrackerController(Navigator::NavigatorModel& watched)
-    : model(watched), prevDistanceToTarget(kInfinity) {
-    model.SetState(Status::NONE);
-}
-
-void TrackerController::StartTracking() {
-    model.SetState(Status::ON_TRACK);
-    model.wanderStartTime = clocks::Time();
-    isTracking = true;
-    prevDistanceToTarget = kInfinity;
-}
-
-void TrackerController::CheckIfOnTrack() {
-    const Status state = model.state;
-    if (!isTracking || state == Status::REACHED || state == Status::NONE || state == Status::REDIRECTING) return;
-    if (state == Status::OFF_TRACK && model.GetTimeRemainingForOffTrackAction() <= 0) {
-        model.wanderStartTime = clocks::Time();
-        model.SetState(Status::REDIRECTING);
-        isTracking = false;
-        model.OnWentOffTrack();
-        OffTrackPoint = model.currentPosition;
-        return;
-    }
-    const float distance = model.DistancefromTarget();
-    const bool wandered = distance >= model.wanderDistance;
-    const bool wrongWay = model.DirectionFromTarget() >= model.directionFromTargetLimit;
-    if (distance < prevDistanceToTarget) {
-        if (wandered || wrongWay) {
-            model.SetState(Status::OFF_TRACK);
-        } else {
-            model.wanderStartTime = clocks::Time();
-            model.SetState(Status::ON_TRACK);
-        }
-    } else if (wandered || wrongWay) {
-        model.SetState(Status::OFF_TRACK);
-    }
-    prevDistanceToTarget = distance;
-}
-
-}  // namespace Tracker
 
 namespace Navigator {
 
@@ -87,14 +28,14 @@ void NavigatorModel::Init() {
 }
 
 void NavigatorModel::SetCurrentPosition(Vec3 point) {
-    if (!Differ(point, currentPosition)) return;
+    if (!Tracker::PointsDiffer(point, currentPosition)) return;
     // Listeners still read the previous position.
     OnCurrentPositionChanged();
     currentPosition = point;
 }
 
 void NavigatorModel::SetEndPosition(Vec3 point) {
-    if (!Differ(point, endPosition)) return;
+    if (!Tracker::PointsDiffer(point, endPosition)) return;
     OnEndPositionChanged();
     endPosition = point;
     if (isReachedToPoint(point)) OnEndPositionReached();
@@ -112,10 +53,6 @@ void NavigatorModel::SetState(Tracker::Status status) {
     state = status;
 }
 
-float NavigatorModel::GetTimeRemainingForOffTrackAction() const {
-    return wanderTime - static_cast<float>(clocks::Time() - wanderStartTime);
-}
-
 float NavigatorModel::GetPathDistance() const {
     return RoadGraphExtensions::GetVectorArrayDistance(navigationPath);
 }
@@ -125,7 +62,7 @@ bool NavigatorModel::isReachedToPoint(Vec3 point) const {
 }
 
 bool NavigatorModel::IsPointInFrontOfStartPosition(Vec3 point) const {
-    return glm::dot(Unit(point - startPosition), Unit(forwardDirection)) > kInFront;
+    return glm::dot(Tracker::UnitOrZero(point - startPosition), Tracker::UnitOrZero(forwardDirection)) > kInFront;
 }
 
 Vec3 NavigatorModel::ClosestNodeOnPath() const {
@@ -148,16 +85,25 @@ float NavigatorModel::DistancefromTarget() const {
 }
 
 float NavigatorModel::DirectionFromTarget() const {
-    const float cosine =
-        glm::clamp(glm::dot(Unit(targetPosition - currentPosition), Unit(currentDirection)), -1.f, 1.f);
-    return glm::degrees(std::acos(cosine));
+    return Tracker::AngleToTarget(currentPosition, targetPosition, currentDirection);
+}
+
+// The view.
+
+void NavigatorView::SetStartPoint(Object& start) {
+    startPoint = &start;
+    UpdatePositions();
+}
+
+void NavigatorView::SetEndPoint(Object& end) {
+    endPoint = &end;
+    UpdatePositions();
 }
 
 // The controller.
 
 NavigatorController::NavigatorController(NavigatorModel& model, NavigatorView& view)
     : navigatorModel(model), navigatorView(&view), trackerController(model) {
-    model.OnCurrentPositionChanged = {*this, [this] { trackerController.CheckIfOnTrack(); }};
     model.OnWentOffTrack = {*this, [this] { FindNavigationPath(); }};
     view.ShowPath(false);
 }
@@ -177,6 +123,32 @@ bool NavigatorController::BeginSearch(Action OnPathFound) {
 
 void NavigatorController::FindNavigationPath(Action OnPathFound) {
     BeginSearch(std::move(OnPathFound));
+}
+
+Vec3 NavigatorController::GetClosestNodePositionInFrontAndInProperLane() const {
+    Vec3 result = navigatorModel.startPosition;
+    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
+    if (!finder || !finder->graph) return result;
+    const RoadGraph& graph = *finder->graph;
+    float best = std::numeric_limits<float>::infinity();
+    int chosen = -1;
+    Log(Format("Getting Closest Node , Nodes Count:{0}", graph.nodes.size()));
+    for (const RoadGraph::Node& node : graph.nodes) {
+        const float distance = glm::distance(navigatorModel.startPosition, node.position);
+        if (distance < best && distance > navigatorModel.minimumNodeDetectDistance &&
+            navigatorModel.IsPointInFrontOfStartPosition(node.position) &&
+            RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(
+                graph, node.id, navigatorModel.forwardDirection, kLaneAngleLimit)) {
+            best = distance;
+            chosen = node.id;
+            result = node.position;
+        }
+    }
+    Log(Format("Found closest point in front: \nStartPoint:{0} \nClosePoint: {1}_{2}",
+               Format("({0}, {1}, {2})", navigatorModel.startPosition.x, navigatorModel.startPosition.y,
+                      navigatorModel.startPosition.z),
+               chosen, Format("({0}, {1}, {2})", result.x, result.y, result.z)));
+    return result;
 }
 
 void NavigatorController::StopTracking() {

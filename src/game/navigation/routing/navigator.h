@@ -5,45 +5,14 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/component.h"
-
-namespace Navigator {
-class NavigatorModel;
-}
-
-namespace Tracker {
-
-/// How the car keeps to its route.
-enum class Status { NONE, ON_TRACK, OFF_TRACK, REDIRECTING, REACHED };
-std::string_view StatusName(Status status);
-
-/// Watches a route model and reports, through its `OnWentOffTrack`, a car that has been off the route for longer
-/// than its wander time. It checks only when the car moves.
-class TrackerController {
-public:
-    explicit TrackerController(Navigator::NavigatorModel& model);
-    Navigator::NavigatorModel& model;
-    float prevDistanceToTarget;
-    Vec3 OffTrackPoint{0};
-
-    bool IsTracking() const { return isTracking; }
-    void StartTracking();
-    void StopTracking() { isTracking = false; }
-    void CheckIfOnTrack();
-
-private:
-    bool isTracking = false;
-};
-
-}  // namespace Tracker
+#include "game/navigation/routing/tracker.h"
 
 namespace Navigator {
 
 /// The margins and limits of one route presentation, and its live positions, route and tracking state. It is a
 /// shared asset: loaded once by name, it outlives scenes, and `Init` clears what the last scene left on it.
-class NavigatorModel {
+class NavigatorModel : public Tracker::ITrackerModel {
 public:
-    virtual ~NavigatorModel() = default;
-
     // Authored.
     float distanceMargin = 0;             ///< Metres: a point is reached when the car is this near it.
     float directionFromTargetLimit = 0;   ///< Degrees between the car's heading and its target beyond which it is off.
@@ -56,8 +25,7 @@ public:
 
     // Live.
     Vec3 currentPosition{0}, targetPosition{0}, currentDirection{0};
-    Action OnCurrentPositionChanged, OnWentOffTrack, OnStartPositionChanged, OnEndPositionChanged, OnEndPositionReached;
-    Callback<Vec3> OnTargetReached;
+    Action OnStartPositionChanged, OnEndPositionChanged, OnEndPositionReached;
     double wanderStartTime = 0;
     Tracker::Status state = Tracker::Status::NONE;
     Vec3 startPosition{0}, endPosition{0};
@@ -66,19 +34,36 @@ public:
 
     void Init();
 
-    void SetCurrentPosition(Vec3 point);
+    /// Listeners of `OnCurrentPositionChanged` still read the previous position.
+    void SetCurrentPosition(Vec3 point) override;
     void SetEndPosition(Vec3 point);
     virtual void SetStartPosition(Vec3 point);
-    void SetState(Tracker::Status status);
+    void SetState(Tracker::Status status) override;
 
-    float GetTimeRemainingForOffTrackAction() const;
+    // What the tracker reads.
+    Vec3 CurrentPosition() const override { return currentPosition; }
+    void SetTargetPosition(Vec3 point) override { targetPosition = point; }
+    Vec3 CurrentDirection() const override { return currentDirection; }
+    void SetCurrentDirection(Vec3 direction) override { currentDirection = direction; }
+    float DirectionFromTargetLimit() const override { return directionFromTargetLimit; }
+    float WanderDistance() const override { return wanderDistance; }
+    float WanderTime() const override { return wanderTime; }
+    double WanderStartTime() const override { return wanderStartTime; }
+    void SetWanderStartTime(double time) override { wanderStartTime = time; }
+    Tracker::Status State() const override { return state; }
+    float TargetDistanceMargin() const override { return distanceMargin; }
+    float DistanceMargin() const { return distanceMargin; }
+    float TrackingInterval() const override { return trackingInterval; }
+    float MinimumNodeDetectDistance() const { return minimumNodeDetectDistance; }
+
     float GetPathDistance() const;
     bool isReachedToPoint(Vec3 point) const;
     bool isStartEndCloseEnough() const { return isReachedToPoint(endPosition); }
     bool IsPointInFrontOfStartPosition(Vec3 point) const;
     Vec3 ClosestNodeOnPath() const;
-    float DistancefromTarget() const;
-    float DirectionFromTarget() const;
+    /// The distance to the nearest point of the whole route: for guidance the track is the route, not its target.
+    float DistancefromTarget() const override;
+    float DirectionFromTarget() const override;
 };
 
 /// Draws a route; each presentation has its own.
@@ -89,8 +74,10 @@ public:
 
     virtual void SetNavigatorModel(NavigatorModel& model) = 0;
     virtual void SetRenderPath(std::vector<Vec3> path) = 0;
-    virtual void SetStartPoint(Object& start) = 0;
-    virtual void SetEndPoint(Object& end) = 0;
+    /// Keeps the start (the car) and brings the model's positions up to date.
+    virtual void SetStartPoint(Object& start);
+    /// Keeps the destination and brings the model's positions up to date.
+    virtual void SetEndPoint(Object& end);
     virtual void ShowPath(bool toShow = true) = 0;
     virtual void UpdatePositions() = 0;
 };
@@ -109,6 +96,9 @@ public:
 
     virtual void FindNavigationPath(Action OnPathFound = {});
     virtual void StopTracking();
+    /// Where a search starts: the nearest graph node beyond `MinimumNodeDetectDistance`, ahead of the car, with a road
+    /// leaving it in the car's direction; the car itself when none is.
+    Vec3 GetClosestNodePositionInFrontAndInProperLane() const;
 
     static void Log(std::string_view message);
     static void LogError(std::string_view message);

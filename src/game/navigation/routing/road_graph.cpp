@@ -3,9 +3,11 @@
 #include <limits>
 #include <queue>
 
+#include <stdexcept>
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/physics/physics.h"
 #include "world/roads/road_network.h"
 
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kDebugStepWait = 0.25f;    ///< Seconds after each expanded node, in debug.
 constexpr float kDebugDeliverWait = 1.0f;  ///< Seconds before a debug search delivers.
+constexpr std::string_view kGroundLayer = "Terrain And Road";
+constexpr float kGroundRayLift = 3;       ///< Metres: a point just under the road still finds it.
+constexpr float kGroundRayLength = 1000;  ///< Metres.
 
 /// Points every `spacing` metres strictly between two distances along a path.
 std::vector<Vec3> PointsBetween(const Path& path, float from, float to, float spacing) {
@@ -192,6 +197,8 @@ std::vector<Vec3> RoadGraphPathFinder::Waypoints(const Search& search) const {
 }
 
 void RoadGraphPathFinder::Update() {
+    // A search whose asker has gone (its scene was unloaded) is dropped unsearched.
+    while (!queue.empty() && !queue.front()->done) queue.pop_front();
     if (queue.empty()) return;
     Search& search = *queue.front();
     if (search.waitUntil > clocks::Time()) return;
@@ -216,7 +223,7 @@ void RoadGraphPathFinder::Update() {
 // Questions about the graph.
 
 bool RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraph& graph, int nodeIdToCheck,
-                                                                         Vec3 direction, float angleLimit) {
+                                                                         Vec3 direction, float AngleLimit) {
     const RoadGraph::Node& node = graph.nodes.at(nodeIdToCheck);
     for (const RoadGraph::Connection& connection : node.connections) {
         const Vec3 toward =
@@ -227,16 +234,40 @@ bool RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(const R
             const float cosine = glm::clamp(glm::dot(glm::normalize(way), glm::normalize(direction)), -1.f, 1.f);
             angle = glm::degrees(std::acos(cosine));
         }
-        if (angle <= angleLimit) {
-            LogInfo(Format("DYNAMIC NAVIGATION: Angle between lanes: {0}-{1}: _{2}", node.id, connection.to, angle));
+        if (angle <= AngleLimit) {
+            LogInfo(Format("Angle between lanes: {0}-{1}: _{2}", node.id, connection.to, angle));
             return true;
         }
     }
     return false;
 }
 
-float RoadGraphExtensions::GetVectorArrayDistance(const std::vector<Vec3>& points) {
+bool RoadGraphExtensions::AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraphPathFinder& finder,
+                                                                         int nodeIdToCheck, Vec3 direction,
+                                                                         float AngleLimit) {
+    if (!finder.graph) throw std::out_of_range("The path finder has no graph");
+    return AreAnyNodeConnectionsAlignedWithGivenDirection(*finder.graph, nodeIdToCheck, direction, AngleLimit);
+}
+
+float RoadGraphExtensions::GetVectorArrayDistance(const std::vector<Vec3>& vector3Array) {
     float length = 0;
-    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    for (size_t i = 1; i < vector3Array.size(); ++i) length += glm::distance(vector3Array[i - 1], vector3Array[i]);
     return length;
+}
+
+Vec3 RoadGraphExtensions::GetGroundPosition(Vec3 position) {
+    physics::Filter ground;
+    ground.layers = LayerMask(kGroundLayer);
+    const auto hit = physics::Raycast(position + kUp * kGroundRayLift, -kUp, kGroundRayLength, ground);
+    return hit ? hit->point : position;
+}
+
+void RoadGraphExtensions::CheckandPutAllNodesOnGround(RoadGraphPathFinder& finder) {
+    Object* nodes = finder.Self().FindChild("Nodes");
+    Object* connections = finder.Self().FindChild("Connections");
+    if (!nodes || !connections) throw std::out_of_range("The road graph needs its \"Nodes\" and \"Connections\"");
+    for (Object* node : nodes->Children()) node->SetPosition(GetGroundPosition(node->Position()));
+    for (Object* connection : connections->Children()) {
+        for (Object* point : connection->Children()) point->SetPosition(GetGroundPosition(point->Position()));
+    }
 }

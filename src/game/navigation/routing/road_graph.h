@@ -75,10 +75,19 @@ private:
 
 /// Small questions about the road graph.
 namespace RoadGraphExtensions {
-/// Whether a road leaves the node within `angleLimit` degrees of `direction`, measured towards each connection's
-/// first point (its far node when it has none).
+/// Whether a road leaves the node within `AngleLimit` degrees of `direction`, measured towards each connection's
+/// first point (its far node when it has none). An id missing from the node table throws.
 bool AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraph& graph, int nodeIdToCheck, Vec3 direction,
-                                                    float angleLimit = 80);
+                                                    float AngleLimit = 80);
+bool AreAnyNodeConnectionsAlignedWithGivenDirection(const RoadGraphPathFinder& finder, int nodeIdToCheck,
+                                                    Vec3 direction, float AngleLimit = 80);
 /// The length of a polyline; 0 for fewer than two points.
-float GetVectorArrayDistance(const std::vector<Vec3>& points);
+float GetVectorArrayDistance(const std::vector<Vec3>& vector3Array);
+
+/// The road or terrain under a point, looking down from 3 m above it; the point itself when there is none.
+Vec3 GetGroundPosition(Vec3 position);
+/// Puts the authored points of a graph on the ground: the children of the path finder's "Nodes" and the points
+/// under each child of its "Connections". A graph already built from them keeps its old positions. An authoring step;
+/// a path finder without those children throws.
+void CheckandPutAllNodesOnGround(RoadGraphPathFinder& finder);
 }  // namespace RoadGraphExtensions

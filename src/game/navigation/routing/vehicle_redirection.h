@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/navigation/routing/tracker.h"
+
+namespace ui {
+class Text;
+}
+
+/// The settings and live state of one vehicle watched against one target, measured straight to the target. Loaded
+/// once by name and shared.
+class VehicleRedirectionModel : public Tracker::TrackerModel {
+public:
+    static constexpr std::string_view ResourcePath = "VehicleRedirectionModel";
+
+    // Authored for a redirect that moves the vehicle; nothing reads them yet.
+    float redirectionDelay = 2;
+    float redirectionOffsetDistance = 10;
+    float redirectionHeightOffset = 2;
+
+    /// Checks first, then reports a target reached from the previous position, then stores.
+    void SetCurrentPosition(Vec3 point) override;
+    /// Logs each change.
+    void SetState(Tracker::Status status) override;
+};
+
+/// Feeds the vehicle's position to the model every frame and shows the tracking state in a status line.
+class VehicleRedirectionView : public Component {
+public:
+    Tracker::ITrackerModel* model = nullptr;
+    Ref<ui::Text> RedirectionStatus;
+    Ref<Object> vehicleTransform;
+
+    /// Takes the target's position now; later moves of the target are not followed.
+    void SetTargetTransform(Object& target);
+    Object* TargetTransform() const { return _targetTransform.Get(); }
+
+    void Update() override;
+
+private:
+    Ref<Object> _targetTransform;
+};
+
+/// A tracker with one target that, when the vehicle has been off track for the wander time, logs a redirect and
+/// starts again at once; within reach of the target its wander clock keeps restarting.
+class VehicleRedirectionController : public Tracker::TrackerController {
+public:
+    VehicleRedirectionController(VehicleRedirectionModel& model, VehicleRedirectionView& view);
+
+    Ref<VehicleRedirectionView> view;
+
+private:
+    void Redirect();
+    void Reached(Vec3 point);
+};
+
+/// The facade: one per scene, made on first use, set up once with `Init`.
+class VehicleRedirectionManager : public Component {
+public:
+    static inline Ref<VehicleRedirectionManager> instance;
+    static VehicleRedirectionManager& Instance();
+
+    std::unique_ptr<VehicleRedirectionController> _redirectionController;
+    bool IsInitialised = false;
+
+    /// Loads "VehicleRedirectionModel" and instantiates "VehicleRedirection"; without either it stays uninitialised.
+    void Init();
+    void SetVehicle(Object& vehicle);
+    void SetTarget(Object& target);
+    void StartTracking();
+    void StopTracking();
+
+    static void DebugLog(std::string_view message);
+
+    void OnCreate() override { instance = this; }
+    void OnDestroy() override { _redirectionController.reset(); }
+};
