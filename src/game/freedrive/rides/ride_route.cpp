@@ -42,5 +42,5 @@ std::vector<Vec3> RideRoute::Points() const {
 void RideRoute::Draw() {
     std::vector<Vec3> points;
     for (float at = 0; at < route->Length(); at += kChevronSpacing) points.push_back(route->PoseAt(at).position);
-    trail = AddRouteChevrons(Self(), points, kChevronSpacing);
+    trail = AddRouteChevrons(Self(), points, {.spacing = kChevronSpacing, .firstTip = kChevronSpacing / 2});
 }

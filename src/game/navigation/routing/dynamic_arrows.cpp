@@ -9,32 +9,78 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "game/navigation/routing/model_assets.h"
-#include "game/theme/palette.h"
 
 namespace {
 
-constexpr float kLift = 0.07f;          ///< Metres above the road, clear of its markings.
-constexpr float kChevronLength = 1.7f;  ///< Metres.
-constexpr float kChevronWidth = 2.4f;
-constexpr float kStroke = 0.6f;
+// A chevron is drawn self-lit, so that a building's shadow, the night or a grey sky leave it as bright as the sun
+// does, and flat on the road. Seen from the chase camera the road is so foreshortened that what counts at 50 to 80 m
+// is a chevron's stroke along the road, so strokes are long; its width stays inside a lane, clear of the lines
+// between lanes.
+constexpr float kLift = 0.05f;          ///< Metres above the way, clear of the road's markings.
+constexpr float kChevronLength = 2.8f;  ///< Metres from the tip to the back of the wings.
+constexpr float kChevronWidth = 3.f;    ///< Metres across the wings.
+constexpr float kStroke = 1.2f;         ///< Metres along the road.
+constexpr float kEdge = 0.4f;           ///< Metres of the bright leading band of the stroke.
+constexpr int kDepthBias = 2;           ///< Over the road's markings, which lie a step above the asphalt.
+
+// Far chevrons grow, up to half as long again, so that a turn 50 to 80 m ahead still shows as a bright stroke a few
+// pixels tall; near the car they keep their size.
+constexpr float kGrowFrom = 20;  ///< Metres ahead of the car.
+constexpr float kGrowTo = 75;    ///< Metres ahead of the car.
+constexpr float kMostGrowth = 1.5f;
+constexpr float kWidthGrowth =
+    0.3f;  ///< Of the growth along the road, taken across it too: the wings stay in the lane.
+
+const Color kChevronBody = Color::Hex(0xff9f0a);
+const Color kChevronEdge = Color::Hex(0xffe27a);
+
+constexpr float kLeadClearance = 6;  ///< Metres from the car's middle to the first tip, clear of its nose.
+constexpr float kLeadEnd = 2;        ///< Metres before the route's first point where the chevrons from the car end.
+
+float WayLength(const std::vector<Vec3>& points) {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
+}
+
+float ChevronGrowth(float aheadOfCar) {
+    return 1 + (kMostGrowth - 1) * glm::smoothstep(kGrowFrom, kGrowTo, aheadOfCar);
+}
 
 const MaterialPtr& ChevronMaterial() {
-    static const MaterialPtr material = Material::Lit();
+    static const MaterialPtr material = [] {
+        MaterialPtr unlit = Material::Unlit();
+        unlit->depthBias = kDepthBias;
+        return unlit;
+    }();
     return material;
 }
 
-void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right) {
-    const Vec3 back = tip - forward * kChevronLength;
-    for (float side : {-1.f, 1.f}) {
-        const Vec3 wing = back + right * (side * kChevronWidth / 2);
-        const Vec3 inner = wing + forward * kStroke;
-        const Vec3 tipInner = tip - forward * kStroke;
-        if (side < 0) {
-            mesh.Quad(wing, tip, tipInner, inner);
+/// One wing from its outer back corner to the tip, in two bands: the bright edge in front, the body behind.
+void Wing(MeshBuilder& mesh, Vec3 tip, Vec3 wing, Vec3 forward, float grown, bool left) {
+    const auto band = [&](float from, float to, Color color) {
+        mesh.color = color;
+        const Vec3 a = wing + forward * from, b = tip - forward * from;
+        const Vec3 c = tip - forward * to, d = wing + forward * to;
+        // Faces up whichever side the wing lies on.
+        if (left) {
+            mesh.Quad(a, b, c, d);
         } else {
-            mesh.Quad(inner, tipInner, tip, wing);
+            mesh.Quad(d, c, b, a);
         }
-    }
+    };
+    const float stroke = kStroke * grown, edge = kEdge * grown;
+    band(stroke - edge, stroke, kChevronEdge);
+    band(0, stroke - edge, kChevronBody);
+}
+
+/// `forward` runs along the road, up and down its slope, so that the chevron lies on it; `right` is level. `grown`
+/// stretches the chevron along the road, and a little across.
+void Chevron(MeshBuilder& mesh, Vec3 tip, Vec3 forward, Vec3 right, float grown) {
+    const Vec3 back = tip - forward * (kChevronLength * grown);
+    const float halfWidth = kChevronWidth / 2 * (1 + (grown - 1) * kWidthGrowth);
+    Wing(mesh, tip, back - right * halfWidth, forward, grown, true);
+    Wing(mesh, tip, back + right * halfWidth, forward, grown, false);
 }
 
 }  // namespace
@@ -171,7 +217,9 @@ void DynamicArrowView::DrawChevrons() {
     const size_t lead = LeadPoints();
     if (pathToDraw.size() > lead) {
         const auto from = pathToDraw.begin() + static_cast<std::ptrdiff_t>(lead > 0 ? lead - 1 : 0);
-        chevrons = AddRouteChevrons(Self(), std::vector<Vec3>(from, pathToDraw.end()), kChevronSpacing);
+        const std::vector<Vec3> fromCar(pathToDraw.begin(), from + 1);
+        chevrons = AddRouteChevrons(Self(), std::vector<Vec3>(from, pathToDraw.end()),
+                                    {.spacing = kChevronSpacing, .aheadOfCar = WayLength(fromCar)});
     }
     DrawLeadChevrons();
 }
@@ -190,7 +238,10 @@ void DynamicArrowView::DrawLeadChevrons() {
     // Laid again only when the car or the route has moved.
     if (leadChevrons && leadChevrons->IsActive() && points == leadDrawn) return;
     leadDrawn = points;
-    MeshPtr mesh = RouteChevronMesh(points, points.front(), kChevronSpacing);
+    // The first chevron lies ahead of the car's nose, and the last leaves room for the route's first.
+    MeshPtr mesh = RouteChevronMesh(
+        points, points.front(),
+        {.spacing = kChevronSpacing, .firstTip = kLeadClearance, .aheadOfCar = 0, .endClearance = kLeadEnd});
     if (!leadChevrons) {
         leadChevrons = &Self().AddChild("LeadChevrons");
         AddMesh(*leadChevrons, mesh, ChevronMaterial()).castsShadows = false;
@@ -201,11 +252,10 @@ void DynamicArrowView::DrawLeadChevrons() {
     leadChevrons->SetPosition(points.front());
 }
 
-MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spacing) {
+MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, const ChevronRun& run) {
     MeshBuilder mesh;
-    mesh.glow = 0.9f;
-    mesh.color = theme::kAmber;
-    float next = spacing / 2, walked = 0;
+    const float last = WayLength(points) - run.endClearance;
+    float next = run.firstTip, walked = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec3 from = points[i - 1], to = points[i];
         const float length = glm::distance(from, to);
@@ -213,20 +263,22 @@ MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spa
         const Vec3 forward = (to - from) / length;
         const Vec3 flat = Tracker::UnitOrZero({forward.x, 0, forward.z});
         const Vec3 right{flat.z, 0, -flat.x};
-        for (; next < walked + length; next += spacing)
-            Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, flat, right);
+        for (; next < walked + length && next <= last; next += run.spacing) {
+            const float grown = run.aheadOfCar < 0 ? 1 : ChevronGrowth(run.aheadOfCar + next);
+            Chevron(mesh, from + forward * (next - walked) + kUp * kLift - origin, forward, right, grown);
+        }
         walked += length;
     }
     return mesh.Build();
 }
 
-Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing) {
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, const ChevronRun& run) {
     if (points.size() < 2) return nullptr;
     // The mesh stands at the start of the chevrons, so that it is judged near or far from where it lies.
     const Vec3 origin = points.front();
     Object& chevrons = parent.AddChild("Chevrons");
     chevrons.SetPosition(origin);
-    MeshRenderer& renderer = AddMesh(chevrons, RouteChevronMesh(points, origin, spacing), ChevronMaterial());
+    MeshRenderer& renderer = AddMesh(chevrons, RouteChevronMesh(points, origin, run), ChevronMaterial());
     renderer.castsShadows = false;
     renderer.drawDistance = 250;
     return &chevrons;

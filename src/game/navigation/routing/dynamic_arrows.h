@@ -83,11 +83,21 @@ public:
     DynamicArrowView_Minimap() { drawsOnRoad = false; }
 };
 
-/// Lays amber chevrons along a way on the road, every `spacing` metres, under a new child of `parent`; none for fewer
-/// than two points.
-Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, float spacing = 5);
+/// Where chevrons fall along a way.
+struct ChevronRun {
+    float spacing = 5;      ///< Metres from one tip to the next.
+    float firstTip = 2.5f;  ///< Metres along the way to the first tip.
+    /// Metres that the way starts ahead of the car: chevrons far ahead grow, to be read from afar. Below 0, as for a
+    /// way laid once for a whole drive, all keep one size.
+    float aheadOfCar = -1;
+    float endClearance = 0;  ///< Metres at the end of the way where no tip lies.
+};
+
+/// Lays bright, self-lit chevrons along a way on the road, under a new child of `parent`; none for fewer than two
+/// points.
+Ref<Object> AddRouteChevrons(Object& parent, const std::vector<Vec3>& points, const ChevronRun& run = {});
 /// The chevrons of that way, placed relative to `origin`.
-MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, float spacing = 5);
+MeshPtr RouteChevronMesh(const std::vector<Vec3>& points, Vec3 origin, const ChevronRun& run = {});
 
 /// Asks the road graph for a way from a node ahead of the car to the destination, completes it up to the destination
 /// and cuts the drawn route back as the car reaches its points.
