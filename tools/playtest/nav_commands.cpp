@@ -49,7 +49,18 @@ Json Minimap(const Words& words) {
     return {};
 }
 
+/// Lays the route's chevrons on the road or takes them away, to measure what they cost.
+Json Chevrons(const Words& words) {
+    if (words.at(0) != "on" && words.at(0) != "off") Fail(Format("expected on or off, not \"{0}\"", words[0]));
+    const auto guidance = DynamicNavigationManager::instance;
+    DynamicArrowView* road = guidance ? guidance->RoadView() : nullptr;
+    if (!road) Fail("there is no route guidance");
+    road->SetDrawnOnRoad(words[0] == "on");
+    return {};
+}
+
 const Command kDestination{"destination X Z", Destination};
+const Command kChevrons{"chevrons on|off", Chevrons};
 const Command kMinimap{"minimap on|off", Minimap};
 /// `guided`: a route to the destination shows on the road and on the minimap.
 const Condition kGuided{"guided", [](const Words&) { return Guided() ? std::string() : "no route is shown"; }};

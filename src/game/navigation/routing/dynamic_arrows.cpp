@@ -19,17 +19,17 @@ namespace {
 constexpr float kLift = 0.05f;          ///< Metres above the way, clear of the road's markings.
 constexpr float kChevronLength = 2.8f;  ///< Metres from the tip to the back of the wings.
 constexpr float kChevronWidth = 3.f;    ///< Metres across the wings.
-constexpr float kStroke = 1.2f;         ///< Metres along the road.
+constexpr float kStroke = 1.4f;         ///< Metres along the road.
 constexpr float kEdge = 0.4f;           ///< Metres of the bright leading band of the stroke.
 constexpr int kDepthBias = 2;           ///< Over the road's markings, which lie a step above the asphalt.
 
-// Far chevrons grow, up to half as long again, so that a turn 50 to 80 m ahead still shows as a bright stroke a few
+// Far chevrons grow, up to nearly twice as long, so that a turn 50 to 80 m ahead still shows as a bright stroke a few
 // pixels tall; near the car they keep their size.
 constexpr float kGrowFrom = 20;  ///< Metres ahead of the car.
 constexpr float kGrowTo = 75;    ///< Metres ahead of the car.
-constexpr float kMostGrowth = 1.5f;
-constexpr float kWidthGrowth =
-    0.3f;  ///< Of the growth along the road, taken across it too: the wings stay in the lane.
+constexpr float kMostGrowth = 1.7f;
+/// The share of the growth along the road that is also taken across it: the wings stay in the lane.
+constexpr float kWidthGrowth = 0.2f;
 
 const Color kChevronBody = Color::Hex(0xff9f0a);
 const Color kChevronEdge = Color::Hex(0xffe27a);
@@ -203,6 +203,17 @@ void DynamicArrowView::Update() {
     UpdatePositions();
     UpdateRenderPathPoints();
     if (drawsOnRoad) DrawLeadChevrons();
+}
+
+void DynamicArrowView::SetDrawnOnRoad(bool drawn) {
+    drawsOnRoad = drawn;
+    if (drawn) {
+        DrawChevrons();
+        return;
+    }
+    if (chevrons) Destroy(*chevrons);
+    chevrons = nullptr;
+    if (leadChevrons) leadChevrons->SetActive(false);
 }
 
 void DynamicArrowView::DrawChevrons() {

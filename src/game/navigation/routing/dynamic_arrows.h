@@ -61,6 +61,8 @@ public:
     void UpdatePositions() override;
 
     void Update() override;
+    /// Lays the chevrons on the road or takes them away; the route is followed and tracked all the same.
+    void SetDrawnOnRoad(bool drawn);
 
     void ConfigureRenderPath();
     void UpdateRenderPathPoints();

@@ -132,9 +132,9 @@ const DynamicArrowView* DynamicNavigationManager::MinimapView() const {
     return static_cast<const DynamicArrowView*>(arrowController_Minimap->navigatorView.Get());
 }
 
-const DynamicArrowView* DynamicNavigationManager::RoadView() const {
+DynamicArrowView* DynamicNavigationManager::RoadView() const {
     if (!arrowController || !arrowController->navigatorView) return nullptr;
-    return static_cast<const DynamicArrowView*>(arrowController->navigatorView.Get());
+    return static_cast<DynamicArrowView*>(arrowController->navigatorView.Get());
 }
 
 void DynamicNavigationManager::DebugLog(std::string_view message) {

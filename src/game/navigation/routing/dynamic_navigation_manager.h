@@ -39,7 +39,7 @@ public:
 
     /// The minimap's route view, when guidance is set up.
     const DynamicArrowView* MinimapView() const;
-    const DynamicArrowView* RoadView() const;
+    DynamicArrowView* RoadView() const;
 
     static void DebugLog(std::string_view message);
 
