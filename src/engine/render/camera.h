@@ -8,6 +8,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+/// A half line; `direction` has unit length.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 /// Shows the world along its object's forward axis. Screen points are pixels from the bottom left.
 class Camera : public Component {
 public:
@@ -54,6 +60,10 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
+    /// From the near plane through a point of the view, away from the camera: what a tap there points at.
+    Ray ViewportPointToRay(Vec2 point) const;
+    /// The same for a pixel of the camera's own rectangle on its target, or on the screen without one.
+    Ray ScreenPointToRay(Vec2 point) const;
 
     void OnEnable() override;
     void OnDisable() override;
