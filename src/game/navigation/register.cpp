@@ -4,6 +4,7 @@
 #include "game/navigation/minimap/mini_map_view.h"
 
 void RegisterNavigation() {
+    RegisterMinimapTemplate();
     // Each city's minimap scene holds its road graph, its map, the full map and route guidance.
     scenes::Register("MiniMapScene", [](Object& root) { BuildMinimapScene(root, "roadsigns", false); });
     scenes::Register("MiniMapScene_Washington", [](Object& root) { BuildMinimapScene(root, "washington", true); });
