@@ -128,16 +128,27 @@ TEST_F(MinimapTest, TheFullMapTurnsTheCameraOrthographicAtTheCitysScaleAndClosin
     EXPECT_EQ(camera.Self().LocalEuler(), euler);
 }
 
-TEST_F(MinimapTest, TheMapCameraDrawsOnlyWhileAMapShowsAndThePictureTurnsWithTheCar) {
+TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurnsWithTheCar) {
     Camera& camera = *MiniMapView::instance->miniMapCamera;
-    EXPECT_TRUE(camera.IsEnabled());
+    auto drawsIn = [&](int frames) {
+        int draws = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            draws += camera.IsEnabled() ? 1 : 0;
+        }
+        return draws;
+    };
     EXPECT_TRUE(camera.target);
     Handler().HideMap(0);
-    RunFrames(2);
-    EXPECT_FALSE(camera.IsEnabled());
+    EXPECT_EQ(drawsIn(6), 0);
     Handler().ShowMap(0);
-    RunFrames(2);
-    EXPECT_TRUE(camera.IsEnabled());
+    EXPECT_GE(drawsIn(2), 1);
+    RunFrames(20);              // The picture takes the size of the laid-out map.
+    EXPECT_EQ(drawsIn(12), 0);  // Nothing has moved.
+    car->SetPosition(car->Position() + Vec3(0, 0, 20));
+    const int moving = drawsIn(12);
+    EXPECT_GE(moving, 2);
+    EXPECT_LE(moving, 4);  // At most every third frame.
 
     // Heading east, the car's way ahead is up on the small map.
     car->SetEulerAngles({0, 90, 0});

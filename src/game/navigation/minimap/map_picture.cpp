@@ -22,20 +22,6 @@ const TexturePtr& Disc() {
     return disc;
 }
 
-struct IconLook {
-    const char* sprite;
-    Color color;
-};
-
-IconLook LookOf(MapIconKind kind) {
-    static const IconLook kLooks[] = {
-        {"ui/icons/person", theme::kGreen}, {"ui/icons/speed", theme::kRed},         {"ui/icons/parking", theme::kBlue},
-        {"ui/icons/home", theme::kPurple},  {"ui/icons/bolt", Color::Hex(0xff7a1f)}, {"ui/icons/car", theme::kSlate},
-        {"ui/icons/flag", theme::kNavy},
-    };
-    return kLooks[static_cast<int>(kind)];
-}
-
 /// Draws into screen pixels from the picture's own units.
 struct Pen {
     Painter& painter;
@@ -68,7 +54,7 @@ struct Pen {
         shape(1, fill);
     }
 
-    void Icon(Vec2 centre, float size, const IconLook& look) const {
+    void Icon(Vec2 centre, float size, const MapIconLook& look) const {
         Square(Disc(), centre + Vec2(0, -1.5f), size + 6, Color{0, 0, 0, 0.3f});
         Square(Disc(), centre, size + 4, kWhite);
         Square(Disc(), centre, size, look.color);
@@ -89,7 +75,37 @@ struct Pen {
     }
 };
 
+std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)>& Looks() {
+    static std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)> looks{{
+        {"ui/icons/person", theme::kGreen},
+        {"ui/icons/speed", theme::kRed},
+        {"ui/icons/parking", theme::kBlue},
+        {"ui/icons/home", theme::kPurple},
+        {"ui/icons/bolt", Color::Hex(0xff7a1f)},
+        {"ui/icons/car", theme::kSlate},
+        {"ui/icons/flag", theme::kNavy},
+    }};
+    return looks;
+}
+
 }  // namespace
+
+void SetMapIconLook(MapIconKind kind, MapIconLook look) {
+    Looks().at(static_cast<size_t>(kind)) = std::move(look);
+}
+
+const MapIconLook& MapIconLookOf(MapIconKind kind) {
+    return Looks().at(static_cast<size_t>(kind));
+}
+
+Object* AddMapIcon(Object& marker, MapIconKind kind) {
+    if (!MinimapUIHandler::instance) return nullptr;
+    Object& icon = marker.AddChild("minimap_icon");
+    MiniMapEntry& item = icon.Add<MiniMapEntry>();
+    item.kind = kind;
+    item.isInteractable = false;
+    return &icon;
+}
 
 Vec2 MapPicture::Size() const {
     return glm::max(Self().Get<ui::Frame>()->LaidOutSize(), Vec2(1));
@@ -162,7 +178,7 @@ void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
         });
         if (covered) continue;
         drawn.emplace_back(shown, item->kind);
-        pen.Icon(shown, size, LookOf(item->kind));
+        pen.Icon(shown, size, MapIconLookOf(item->kind));
     }
     if (map->mapPointer) pen.Pin(hold(place(map->mapPointer->Position()), iconSize * 0.9f), iconSize, theme::kAmber);
 

@@ -20,6 +20,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
 #include "game/navigation/navigation_prefs.h"
+#include "game/navigation/routing/dynamic_arrows.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
 
@@ -146,20 +147,20 @@ void MiniMapView::SizeTarget() {
     const Vec2 size = shown->Self().Require<ui::Frame>().ScreenRect().Size();
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size)), 1);
     const TexturePtr& target = miniMapCamera->target;
-    if (!target || target->Width() != pixels.x || target->Height() != pixels.y)
+    if (!target || target->Width() != pixels.x || target->Height() != pixels.y) {
         miniMapCamera->target = Texture::Target(pixels.x, pixels.y);
+        resized = true;
+    }
 }
 
 void MiniMapView::ToggleSize() {
     isFullScreen = !isFullScreen;
     DragOffset = Vec2(0);
-    if (isFullScreen) fullZoom = fullHalfHeight;
+    if (isFullScreen) fullZoom = rigZoom = fullHalfHeight;
     if (miniMapCamera && isFullScreen) miniMapCamera->orthographicSize = fullHalfHeight;
-    // The next frame starts from the car, not from where the other size had been easing.
-    if (rig && m_Target) {
-        const Vec3 car = m_Target->Position();
-        rig->SetPosition(car + Vec3(0, kRigHeight, 0));
-    }
+    // The next frame starts from the car, not from where the other size had been easing, and is drawn at once.
+    if (m_Target) rigPoint = m_Target->Position() + Vec3(0, kRigHeight, 0);
+    redrawn = false;
 }
 
 void MiniMapView::RegisterItem(MiniMapEntry& item) {
@@ -205,28 +206,30 @@ void MiniMapView::LateUpdate() {
     if (hasError) return;
     if (!m_Target && followed) m_Target = followed;
     const bool drawing = IsDrawing();
-    if (miniMapCamera && miniMapCamera->IsEnabled() != drawing) miniMapCamera->SetEnabled(drawing);
     if (mapPlane)
         if (auto* renderer = mapPlane->Get<MeshRenderer>(); renderer && renderer->IsEnabled() != drawing)
             renderer->SetEnabled(drawing);
-    if (drawing) SizeTarget();
-    if (!m_Target || !rig || !miniMapCamera) return;
+    if (!m_Target || !rig || !miniMapCamera || !drawing) {
+        if (miniMapCamera && miniMapCamera->IsEnabled()) miniMapCamera->SetEnabled(false);
+        redrawn = false;
+        return;
+    }
+    SizeTarget();
+    Follow();
+    Redraw();
+}
 
+void MiniMapView::Follow() {
     const Vec3 car = m_Target->Position();
     const float dt = clocks::UnscaledDeltaTime();
-    if (mapPlane) mapPlane->SetPosition({0, car.y - kPlaneBelowCar, 0});
     // Position: the rig eases toward the point above the car; a jump (a respawn) is followed at once.
     const Vec3 followedPoint = car + Vec3(DragOffset.x, kRigHeight, DragOffset.y);
-    Vec3 at = glm::mix(rig->Position(), followedPoint, std::min(1.f, 10 * dt));
-    if (glm::distance(Vec2(at.x, at.z), Vec2(car.x, car.z) + DragOffset) > 60) at = followedPoint;
-    rig->SetPosition(at);
-
-    Camera& camera = *miniMapCamera;
+    rigPoint = glm::mix(rigPoint, followedPoint, std::min(1.f, 10 * dt));
+    if (glm::distance(Vec2(rigPoint.x, rigPoint.z), Vec2(car.x, car.z) + DragOffset) > 60) rigPoint = followedPoint;
     if (isFullScreen) {
         // North up, seen straight down, zoomed smoothly.
-        rig->SetEulerAngles({90, 0, 0});
-        const float zoom = camera.orthographicSize;
-        camera.orthographicSize = zoom + (fullZoom - zoom) * std::min(1.f, 12 * dt);
+        rigYaw = 0;
+        rigZoom += (fullZoom - rigZoom) * std::min(1.f, 12 * dt);
         return;
     }
     // Small: the map turns with the car; the long way round is jumped, not turned through.
@@ -236,7 +239,38 @@ void MiniMapView::LateUpdate() {
                     ? yaw
                     : smoothYaw + turn * std::min(1.f, LerpRotation * dt);
     smoothYaw = std::fmod(smoothYaw + 360.f, 360.f);
-    rig->SetEulerAngles({90, smoothYaw, 0});
+    rigYaw = smoothYaw;
+}
+
+void MiniMapView::Redraw() {
+    // The picture is drawn again only when what it shows has moved, and the small map at most every few frames: a
+    // camera pass costs software GL more than the pixels it fills. The rig moves only when the camera draws, so that
+    // the icons, placed by the camera, always match the picture.
+    const DynamicArrowView* route =
+        DynamicNavigationManager::instance ? DynamicNavigationManager::instance->MinimapView() : nullptr;
+    const size_t routeSignature =
+        route && route->isRendering && !route->pathToDraw.empty()
+            ? route->pathToDraw.size() * 31 + static_cast<size_t>(std::abs(route->pathToDraw.front().x * 8) +
+                                                                  std::abs(route->pathToDraw.front().z * 8))
+            : 0;
+    const float metresPerPixel =
+        (isFullScreen ? rigZoom : kSmallHalfHeight) / std::max(1.f, miniMapCamera->target->Height() / 2.f);
+    const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel * 0.5f ||
+                       std::abs(WrapDegrees(rig->EulerAngles().y - rigYaw)) > 0.5f ||
+                       (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
+    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
+    const int every = isFullScreen ? 1 : kSmallRedrawEvery;
+    const bool redraw = changed && (!redrawn || ++framesSinceDrawn >= every);
+    if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
+    if (!redraw) return;
+    framesSinceDrawn = 0;
+    redrawn = true;
+    resized = false;
+    drawnRoute = routeSignature;
+    rig->SetPosition(rigPoint);
+    rig->SetEulerAngles({90, rigYaw, 0});
+    if (isFullScreen) miniMapCamera->orthographicSize = rigZoom;
+    if (mapPlane) mapPlane->SetPosition({0, m_Target->Position().y - kPlaneBelowCar, 0});
 }
 
 // The screen controller.

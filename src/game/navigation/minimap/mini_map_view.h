@@ -21,8 +21,17 @@ inline bool isIconPressed = false;  ///< The destination is a place chosen by it
 inline std::string Destination;     ///< Its analytics word: the place's English label, or "road"; empty for none.
 }  // namespace MiniMapVariables
 
-/// What a map icon looks like.
-enum class MapIconKind { Passenger, SpeedControl, Valet, Property, Stunt, TestDrive, Place };
+/// What a map icon stands for. A new kind of marker adds its value before `Place` and sets its look.
+enum class MapIconKind { Passenger, SpeedControl, Valet, Property, Stunt, TestDrive, Place, Count };
+
+/// How the icons of one kind are drawn: a picture on a disc of a colour, in a white rim.
+struct MapIconLook {
+    std::string sprite;  ///< The picture's asset path.
+    Color color;
+};
+/// Every icon of that kind is drawn so from the next frame on.
+void SetMapIconLook(MapIconKind kind, MapIconLook look);
+const MapIconLook& MapIconLookOf(MapIconKind kind);
 
 /// Puts its object on the minimap as an icon; a place (whose `InfoItem` is a text key) can be tapped on the full map
 /// to drive there.
@@ -57,6 +66,10 @@ public:
     static constexpr float kFullDistance = 100;              ///< Metres from the rig up to the full map's camera.
     static constexpr float kPlaneBelowCar = 2;               ///< Metres.
     static constexpr float kMinZoom = 150, kMaxZoom = 1600;  ///< Metres: the full map's half height.
+    /// Metres from the middle of the small map to its top: what the camera's field of view takes in from its height.
+    static constexpr float kSmallHalfHeight = 137.6f;
+    /// The small map's picture is drawn again at most every this many frames, and only when it has moved.
+    static constexpr int kSmallRedrawEvery = 3;
 
     Ref<Object> m_Target;
     Ref<Object> mapPointer;  ///< The destination marker.
@@ -102,11 +115,24 @@ public:
 private:
     /// Gives the camera a picture of the shown map's size in pixels.
     void SizeTarget();
+    /// Where the rig should be: above the car, turned with it, at the full map's zoom.
+    void Follow();
+    /// Lets the camera draw this frame when the view has changed, moving the rig there.
+    void Redraw();
 
+    Vec3 rigPoint{0};
+    float rigYaw = 0, rigZoom = 700;
+    bool redrawn = false, resized = false;
+    int framesSinceDrawn = 0;
+    size_t drawnRoute = 0;
     float smoothYaw = 0;
     bool sizedFull = false;
     int framesSinceSized = 0;
 };
+
+/// Puts an in-world marker on the minimap: a child of the marker carries its icon, held at the map's border while the
+/// marker is far, until the child or the marker is destroyed. Null when there is no minimap.
+Object* AddMapIcon(Object& marker, MapIconKind kind);
 
 /// Makes the minimap follow the player's car.
 namespace MinimapController {

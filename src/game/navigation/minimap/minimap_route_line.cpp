@@ -40,9 +40,7 @@ void MinimapRouteLine::LateUpdate() {
         if (line && line->IsEnabled() != shown) line->SetEnabled(shown);
     if (!shown || !map->miniMapCamera) return;
     // Flat on the plane, so that the line lies on the picture's roads wherever the camera looks from.
-    const float above = MiniMapView::kSmallDistance + MiniMapView::kRigHeight + MiniMapView::kPlaneBelowCar;
-    const float halfHeight = map->isFullScreen ? map->miniMapCamera->orthographicSize
-                                               : above * std::tan(Radians(MiniMapView::kFieldOfView / 2));
+    const float halfHeight = map->isFullScreen ? map->miniMapCamera->orthographicSize : MiniMapView::kSmallHalfHeight;
     // Metres per unit of the picture that shows.
     const MapPicture* picture = map->isFullScreen ? map->fullPicture.Get() : map->smallPicture.Get();
     const float halfUnits = picture ? std::max(1.f, picture->Self().Require<ui::Frame>().LaidOutSize().y / 2) : 1;

@@ -1,0 +1,104 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "game/navigation/minimap/map_texture.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_city.h"
+#include "game/navigation/minimap/minimap_layer.h"
+#include "world/roads/road_network.h"
+#include "world/town/city.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const City& Town() {
+    static const City::Handle city = City::Acquire("roadsigns");
+    return *city;
+}
+
+double DrawMs() {
+    const Clock::time_point start = Clock::now();
+    render::DrawFrame(1280, 720);
+    render::WaitForGpu();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A medium-quality frame from chase height along every kerbside lane in turn, drawn with and without the small
+/// minimap: its camera over the map plane, with a route line, into a picture of the small map's size at 720p. The two
+/// are drawn one after the other from each view, so that both see the same town and the same load of the machine.
+void DrawWithAndWithoutTheMinimap(benchmark::State& state) {
+    window::OpenOffscreen();
+    Object& root = Object::Create("Town");
+    Object* plane = nullptr;
+    Build([&] {
+        Town().AddTo(root);
+        plane = &minimap::BuildMinimapCity(root, Town(), MapPictureOf(Town()));
+    });
+    Object& eye = root.AddChild("Eye");
+    eye.Add<Camera>().layerMask = ~minimap::LayerMask();
+
+    Object& rig = root.AddChild("MapRig");
+    Camera& map = rig.AddChild("MiniMapCamera", {0, 0, -MiniMapView::kSmallDistance}).Add<Camera>();
+    map.fieldOfView = MiniMapView::kFieldOfView;
+    map.nearPlane = 1;
+    map.farPlane = 1000;
+    map.background = Camera::Background::Solid;
+    map.shadows = false;
+    map.layerMask = minimap::LayerMask();
+    map.target = Texture::Target(168, 168);
+    Object& lineObject = root.AddChild("Route");
+    LineRenderer& line = lineObject.Add<LineRenderer>();
+    lineObject.SetLayer(minimap::Layer());
+
+    std::vector<const Lane*> views;
+    for (const Lane& lane : Town().Roads().lanes)
+        if (!lane.IsConnector() && lane.index == 0) views.push_back(&lane);
+
+    double with = 0, without = 0;
+    std::vector<double> differences;
+    size_t view = 0;
+    for (auto _ : state) {
+        // The route runs on along the lane that the car stands on.
+        const Lane& lane = *views[view++ % views.size()];
+        const PathPose pose = lane.path.Start();
+        eye.SetPosition(pose.position + kUp * 3.f).SetEulerAngles({8, pose.Yaw(), 0});
+        rig.SetPosition(pose.position + kUp * MiniMapView::kRigHeight).SetEulerAngles({90, pose.Yaw(), 0});
+        plane->SetPosition({0, pose.position.y - MiniMapView::kPlaneBelowCar, 0});
+        line.points.clear();
+        for (float along = 0; along < lane.path.Length(); along += 20) line.points.push_back(lane.path.PointAt(along));
+        line.width = 9;
+
+        // The first frame from a new view pays for what comes into sight: it is drawn untimed, with the map, and
+        // the order of the two timed frames swaps each time.
+        map.SetEnabled(true);
+        DrawMs();
+        const bool withFirst = view % 2 == 0;
+        double pair[2] = {0, 0};
+        for (const bool shown : {withFirst, !withFirst}) {
+            // Only the camera is switched: a renderer enabled again would have its shaders readied anew each time.
+            map.SetEnabled(shown);
+            pair[shown] = DrawMs();
+        }
+        with += pair[1];
+        without += pair[0];
+        differences.push_back(pair[1] - pair[0]);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["with_ms"] = with / frames;
+    state.counters["without_ms"] = without / frames;
+    state.counters["minimap_ms"] = (with - without) / frames;
+    // The middle difference of a pair, which a frame slowed by the machine's other work moves least.
+    std::ranges::sort(differences);
+    state.counters["minimap_ms_median"] = differences.at(differences.size() / 2);
+    DestroyNow(root);
+}
+
+}  // namespace
+
+BENCHMARK(DrawWithAndWithoutTheMinimap)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
