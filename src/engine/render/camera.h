@@ -42,6 +42,8 @@ public:
     /// Leaves out what it judges unseen: renderers past their draw distance. Off draws them at their last level.
     bool occlusionCulling = true;
     std::optional<Environment> environment;  ///< In place of the scene's, for a view of its own.
+    /// Counts the frames in which the camera has drawn, for a view that draws only now and then.
+    mutable int drawnFrames = 0;
 
     /// The enabled camera tagged "MainCamera", else the first that draws to the screen, else none.
     static Camera* Main();

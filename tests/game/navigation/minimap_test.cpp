@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -130,20 +132,19 @@ TEST_F(MinimapTest, TheFullMapTurnsTheCameraOrthographicAtTheCitysScaleAndClosin
 
 TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurnsWithTheCar) {
     Camera& camera = *MiniMapView::instance->miniMapCamera;
+    // Frames drawn as the game draws every one of them.
+    const std::string picture = (std::filesystem::temp_directory_path() / "minimap_frame.png").string();
     auto drawsIn = [&](int frames) {
-        int draws = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            RunFrames(1);
-            draws += camera.IsEnabled() ? 1 : 0;
-        }
-        return draws;
+        const int before = camera.drawnFrames;
+        for (int frame = 0; frame < frames; ++frame) Screenshot(picture);
+        return camera.drawnFrames - before;
     };
     EXPECT_TRUE(camera.target);
     Handler().HideMap(0);
     EXPECT_EQ(drawsIn(6), 0);
     Handler().ShowMap(0);
     EXPECT_GE(drawsIn(2), 1);
-    RunFrames(20);              // The picture takes the size of the laid-out map.
+    drawsIn(20);                // The picture takes the size of the laid-out map.
     EXPECT_EQ(drawsIn(12), 0);  // Nothing has moved.
     car->SetPosition(car->Position() + Vec3(0, 0, 20));
     const int moving = drawsIn(12);

@@ -258,11 +258,14 @@ void MiniMapView::Redraw() {
     const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel * 0.5f ||
                        std::abs(WrapDegrees(rig->EulerAngles().y - rigYaw)) > 0.5f ||
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
+    // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
+    const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
     const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
     const int every = isFullScreen ? 1 : kSmallRedrawEvery;
-    const bool redraw = changed && (!redrawn || ++framesSinceDrawn >= every);
+    const bool redraw = waiting || (changed && (!redrawn || ++framesSinceDrawn >= every));
     if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
     if (!redraw) return;
+    drawnFramesWhenAsked = miniMapCamera->drawnFrames;
     framesSinceDrawn = 0;
     redrawn = true;
     resized = false;

@@ -124,6 +124,7 @@ private:
     float rigYaw = 0, rigZoom = 700;
     bool redrawn = false, resized = false;
     int framesSinceDrawn = 0;
+    int drawnFramesWhenAsked = 0;  ///< The camera's count of drawn frames when it was last let draw.
     size_t drawnRoute = 0;
     float smoothYaw = 0;
     bool sizedFull = false;
