@@ -31,7 +31,7 @@ constexpr float kMinimapDisc = kMinimapSize + 2 * kMinimapRim;
 const Vec2 kMinimapCorner{-218, -43};
 /// The first-time prompt's top right corner: under the disc, ending left of the camera buttons.
 const Vec2 kLessonCorner{-150, kMinimapCorner.y - kMinimapDisc - 8};
-constexpr float kLabelWidth = 150, kLabelHeight = 22;  ///< Units that two place names keep apart.
+constexpr float kLabelGap = 8;  ///< Units that two place names keep apart.
 
 /// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
 struct PlacePlan {
@@ -84,13 +84,18 @@ public:
         const auto map = MiniMapView::instance;
         if (!picture || !map) return;
         const Vec2 half = Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
-        auto inside = [&](Vec2 at) { return std::abs(at.x) < half.x - 40 && std::abs(at.y) < half.y - 20; };
+        // A label shows whole or not at all.
+        auto inside = [&](Vec2 at, Vec2 size) {
+            return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
+        };
         // A label that would cover one already placed waits until the map is zoomed in.
-        std::vector<Vec2> placed;
-        auto clear = [&](Vec2 at) {
-            for (const Vec2& other : placed)
-                if (std::abs(other.x - at.x) < kLabelWidth && std::abs(other.y - at.y) < kLabelHeight) return false;
-            placed.push_back(at);
+        std::vector<std::pair<Vec2, Vec2>> placed;  // Middles and sizes.
+        auto clear = [&](Vec2 at, Vec2 size) {
+            for (const auto& [other, otherSize] : placed) {
+                const Vec2 apart = (size + otherSize) / 2.f + kLabelGap;
+                if (std::abs(other.x - at.x) < apart.x && std::abs(other.y - at.y) < apart.y) return false;
+            }
+            placed.emplace_back(at, size);
             return true;
         };
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
@@ -103,7 +108,8 @@ public:
             }
             const Vec3 at = item->Self().Position();
             const Vec2 local = picture->ToLocal({at.x, at.z}) + Vec2(0, -30);
-            label->SetActive(inside(local) && clear(local));
+            const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
+            label->SetActive(inside(local, size) && clear(local, size));
             label->Get<ui::Frame>()->SetPosition(local);
         }
         if (youAreHere && map->m_Target) {
