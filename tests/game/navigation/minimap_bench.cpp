@@ -29,9 +29,10 @@ double DrawMs() {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A medium-quality frame from chase height along every kerbside lane in turn, drawn with and without the small
-/// minimap: its camera over the map plane, with a route line, into a picture of the small map's size at 720p. The two
-/// are drawn one after the other from each view, so that both see the same town and the same load of the machine.
+/// Medium-quality frames from chase height along every kerbside lane in turn, drawn with and without the small
+/// minimap as it is drawn while the car moves: its camera over the map plane, with a route line, into a picture of
+/// the small map's size at 720p, on one frame of every few. Both are drawn from each view, one after the other, so
+/// that they see the same town and the same load of the machine. The counters are per frame.
 void DrawWithAndWithoutTheMinimap(benchmark::State& state) {
     window::OpenOffscreen();
     Object& root = Object::Create("Town");
@@ -79,11 +80,15 @@ void DrawWithAndWithoutTheMinimap(benchmark::State& state) {
         map.SetEnabled(true);
         DrawMs();
         const bool withFirst = view % 2 == 0;
+        // While the car drives the small map is drawn on one frame of every few; three frames with it against
+        // three without.
         double pair[2] = {0, 0};
         for (const bool shown : {withFirst, !withFirst}) {
-            // Only the camera is switched: a renderer enabled again would have its shaders readied anew each time.
-            map.SetEnabled(shown);
-            pair[shown] = DrawMs();
+            for (int frame = 0; frame < MiniMapView::kSmallRedrawEvery; ++frame) {
+                // Only the camera is switched: a renderer enabled again would have its shaders readied anew.
+                map.SetEnabled(shown && frame == 0);
+                pair[shown] += DrawMs() / MiniMapView::kSmallRedrawEvery;
+            }
         }
         with += pair[1];
         without += pair[0];

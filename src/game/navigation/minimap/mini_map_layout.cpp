@@ -152,7 +152,6 @@ void BuildRig(Object& root, MiniMapView& view) {
     view.rig = rig;
     view.miniMapCamera = camera;
     view.MiniMapLayer = minimap::Layer();
-    view.UpdateRate = 1;
     Object& line = root.AddChild("Arrows_minimap Line");
     line.Add<MinimapRouteLine>().map = view;
     line.SetLayer(view.MiniMapLayer, true);
@@ -268,7 +267,6 @@ void MinimapSpawner::OnCreate() {
     Object* copy = Instantiate(kTemplate, nullptr, [this](Object& made) {
         MiniMapView& view = *made.Get<MiniMapView>();
         view.city = city;
-        view.picture = city ? &MapPictureOf(*city) : nullptr;
         view.mapPlane = plane;
         view.fullHalfHeight = washington ? 1000 : 700;
         made.GetInChildren<MinimapUIHandler>(true)->washington = washington;

@@ -8,7 +8,6 @@
 #include "engine/ui/controls.h"
 
 class City;
-struct CityMapPicture;
 namespace ui {
 class Text;
 }
@@ -73,13 +72,10 @@ public:
 
     Ref<Object> m_Target;
     Ref<Object> mapPointer;  ///< The destination marker.
-    const CityMapPicture* picture = nullptr;
     const City* city = nullptr;
     std::vector<Ref<MiniMapEntry>> miniMapItems;
     int MiniMapLayer = 8;
-    int UpdateRate = 1;
     float LerpRotation = 8;
-    float LerpTransition = 7;
     float fullHalfHeight = 700;  ///< Metres: the full map as it opens.
     Color playerColor = Color::Hex(0xffb81f);
     bool isFullScreen = false;
