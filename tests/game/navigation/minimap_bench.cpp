@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -22,11 +23,25 @@ const City& Town() {
     return *city;
 }
 
-double DrawMs() {
+/// Milliseconds of processor time of the whole process, software GL's threads included.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The time that a frame takes, and the processor time that it takes: on a busy machine the first waits for the
+/// others' work too.
+struct Cost {
+    double ms = 0, processorMs = 0;
+};
+
+Cost DrawMs() {
     const Clock::time_point start = Clock::now();
+    const double processor = ProcessorMs();
     render::DrawFrame(1280, 720);
     render::WaitForGpu();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), ProcessorMs() - processor};
 }
 
 /// Medium-quality frames from chase height along every kerbside lane in turn, drawn with and without the small
@@ -61,7 +76,7 @@ void DrawWithAndWithoutTheMinimap(benchmark::State& state) {
     for (const Lane& lane : Town().Roads().lanes)
         if (!lane.IsConnector() && lane.index == 0) views.push_back(&lane);
 
-    double with = 0, without = 0;
+    double with = 0, without = 0, withProcessor = 0, withoutProcessor = 0;
     std::vector<double> differences;
     size_t view = 0;
     for (auto _ : state) {
@@ -82,22 +97,28 @@ void DrawWithAndWithoutTheMinimap(benchmark::State& state) {
         const bool withFirst = view % 2 == 0;
         // While the car drives the small map is drawn on one frame of every few; three frames with it against
         // three without.
-        double pair[2] = {0, 0};
+        double pair[2] = {0, 0}, processor[2] = {0, 0};
         for (const bool shown : {withFirst, !withFirst}) {
             for (int frame = 0; frame < MiniMapView::kSmallRedrawEvery; ++frame) {
                 // Only the camera is switched: a renderer enabled again would have its shaders readied anew.
                 map.SetEnabled(shown && frame == 0);
-                pair[shown] += DrawMs() / MiniMapView::kSmallRedrawEvery;
+                const Cost cost = DrawMs();
+                pair[shown] += cost.ms / MiniMapView::kSmallRedrawEvery;
+                processor[shown] += cost.processorMs / MiniMapView::kSmallRedrawEvery;
             }
         }
         with += pair[1];
         without += pair[0];
+        withProcessor += processor[1];
+        withoutProcessor += processor[0];
         differences.push_back(pair[1] - pair[0]);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["with_ms"] = with / frames;
     state.counters["without_ms"] = without / frames;
     state.counters["minimap_ms"] = (with - without) / frames;
+    state.counters["minimap_processor_ms"] = (withProcessor - withoutProcessor) / frames;
+    state.counters["without_processor_ms"] = withoutProcessor / frames;
     // The middle difference of a pair, which a frame slowed by the machine's other work moves least.
     std::ranges::sort(differences);
     state.counters["minimap_ms_median"] = differences.at(differences.size() / 2);

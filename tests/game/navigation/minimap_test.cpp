@@ -149,7 +149,7 @@ TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurn
     car->SetPosition(car->Position() + Vec3(0, 0, 20));
     const int moving = drawsIn(12);
     EXPECT_GE(moving, 2);
-    EXPECT_LE(moving, 4);  // At most every third frame.
+    EXPECT_LE(moving, 3);  // At most every fourth frame.
 
     // Heading east, the car's way ahead is up on the small map.
     car->SetEulerAngles({0, 90, 0});

@@ -255,7 +255,7 @@ void MiniMapView::Redraw() {
             : 0;
     const float metresPerPixel =
         (isFullScreen ? rigZoom : kSmallHalfHeight) / std::max(1.f, miniMapCamera->target->Height() / 2.f);
-    const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel * 0.5f ||
+    const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel ||
                        std::abs(WrapDegrees(rig->EulerAngles().y - rigYaw)) > 0.5f ||
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
     // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.

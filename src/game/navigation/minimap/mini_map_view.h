@@ -68,7 +68,7 @@ public:
     /// Metres from the middle of the small map to its top: what the camera's field of view takes in from its height.
     static constexpr float kSmallHalfHeight = 137.6f;
     /// The small map's picture is drawn again at most every this many frames, and only when it has moved.
-    static constexpr int kSmallRedrawEvery = 3;
+    static constexpr int kSmallRedrawEvery = 4;
 
     Ref<Object> m_Target;
     Ref<Object> mapPointer;  ///< The destination marker.
