@@ -76,3 +76,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     return ViewportToWorld({(Vec2(point) - Vec2(viewport) * SurfaceSize(*this)) / PixelSize(), point.z});
 }
+
+Ray Camera::ViewportPointToRay(Vec2 point) const {
+    const Vec3 from = ViewportToWorld({point, nearPlane}), to = ViewportToWorld({point, farPlane});
+    return {from, Normalized(to - from)};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    return ViewportPointToRay((point - Vec2(viewport) * SurfaceSize(*this)) / glm::max(PixelSize(), Vec2(1)));
+}

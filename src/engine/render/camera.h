@@ -8,6 +8,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+/// A half line; `direction` has unit length.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 /// Shows the world along its object's forward axis. Screen points are pixels from the bottom left.
 class Camera : public Component {
 public:
@@ -36,6 +42,8 @@ public:
     /// Leaves out what it judges unseen: renderers past their draw distance. Off draws them at their last level.
     bool occlusionCulling = true;
     std::optional<Environment> environment;  ///< In place of the scene's, for a view of its own.
+    /// Counts the frames in which the camera has drawn, for a view that draws only now and then.
+    mutable int drawnFrames = 0;
 
     /// The enabled camera tagged "MainCamera", else the first that draws to the screen, else none.
     static Camera* Main();
@@ -54,6 +62,10 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
+    /// From the near plane through a point of the view, away from the camera: what a tap there points at.
+    Ray ViewportPointToRay(Vec2 point) const;
+    /// The same for a pixel of the camera's own rectangle on its target, or on the screen without one.
+    Ray ScreenPointToRay(Vec2 point) const;
 
     void OnEnable() override;
     void OnDisable() override;

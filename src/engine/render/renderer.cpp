@@ -36,7 +36,10 @@ Vec2 SizeOf(const Texture& texture) {
 
 /// `beforeDrawing` runs once a camera has drawn its own maps, before it draws into the framebuffer.
 void DrawCameras(std::span<Camera* const> cameras, Vec2 surfaceSize, const std::function<void()>& beforeDrawing) {
-    for (const Camera* camera : cameras) passes->scene.Draw(*camera, surfaceSize, passes->flat, beforeDrawing);
+    for (const Camera* camera : cameras) {
+        passes->scene.Draw(*camera, surfaceSize, passes->flat, beforeDrawing);
+        ++camera->drawnFrames;
+    }
 }
 
 void DrawInto(const Texture& target, std::span<Camera* const> cameras, const std::function<void()>& beforeDrawing) {

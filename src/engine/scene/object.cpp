@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/scene/life_cycle.h"
 
 namespace {
@@ -260,12 +262,46 @@ std::vector<void*> FindComponentsBy(Object::Cast cast) {
     return LifeCycle::Find(cast);
 }
 
-int LayerNamed(std::string_view name) {
+namespace {
+
+std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names{"Default"};
-    const int index = static_cast<int>(std::ranges::find(names, name) - names.begin());
-    if (index == 32) throw std::length_error("there are no more than 32 layers");
-    if (index == std::ssize(names)) names.emplace_back(name);
-    return index;
+    return names;
+}
+
+}  // namespace
+
+int LayerNamed(std::string_view name) {
+    std::vector<std::string>& names = LayerNames();
+    if (name.empty()) throw std::invalid_argument("a layer needs a name");
+    if (const auto found = std::ranges::find(names, name); found != names.end())
+        return static_cast<int>(found - names.begin());
+    // Indices passed over by NameLayer are taken first.
+    if (const auto gap = std::ranges::find(names, std::string()); gap != names.end()) {
+        *gap = name;
+        return static_cast<int>(gap - names.begin());
+    }
+    if (names.size() == 32) throw std::length_error("there are no more than 32 layers");
+    names.emplace_back(name);
+    return static_cast<int>(names.size() - 1);
+}
+
+void NameLayer(int index, std::string_view name) {
+    std::vector<std::string>& names = LayerNames();
+    if (index < 0 || index >= 32) throw std::out_of_range("a layer's index is 0..31");
+    if (name.empty()) throw std::invalid_argument("a layer needs a name");
+    const auto found = std::ranges::find(names, name);
+    if (found != names.end() && found - names.begin() != index)
+        throw std::logic_error(fmt::format("the layer \"{}\" has another index", name));
+    if (std::ssize(names) <= index) names.resize(static_cast<size_t>(index) + 1);
+    if (!names[index].empty() && names[index] != name)
+        throw std::logic_error(fmt::format("layer {} is \"{}\" already", index, names[index]));
+    names[index] = name;
+}
+
+std::string_view LayerName(int index) {
+    const std::vector<std::string>& names = LayerNames();
+    return index >= 0 && index < std::ssize(names) ? std::string_view(names[index]) : std::string_view();
 }
 
 int ObjectCount() {

@@ -227,8 +227,13 @@ T* FindComponent() {
     return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
-/// The index of a layer; a new name takes the next free one. "Default" is 0.
+/// The index of a layer; a new name takes the lowest free one. "Default" is 0.
 int LayerNamed(std::string_view name);
+/// Gives a layer a fixed index, for a layer that data refers to by number. Throws `std::logic_error` when the index
+/// has another name already.
+void NameLayer(int index, std::string_view name);
+/// The name of a layer; empty when it has none.
+std::string_view LayerName(int index);
 inline uint32_t LayerMask(std::string_view name) {
     return 1u << LayerNamed(name);
 }

@@ -4,11 +4,13 @@
 #include "engine/ui/controls.h"
 #include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/date_master.h"
+#include "game/analytics/minimap_reports.h"
 #include "game/analytics/screen_triggers.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/navigation/minimap/minimap_links.h"
 #include "game/openworld/event_handler.h"
 #include "services/backends/json_lines_file.h"
 #include "support/services_test.h"
@@ -175,6 +177,19 @@ TEST_F(AnalyticsTest, ALogNeverOutgrowsItsCap) {
     for (int i = 0; i < 200; ++i) log.Append(Json::Object({{"text", std::string(10'000, 'x')}}));
     EXPECT_LE(files::Size(files::DataPath("log")), services::JsonLinesFile::kMaxBytes);
     EXPECT_LE(files::Size(files::DataPath("log.old")), services::JsonLinesFile::kMaxBytes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, TheMinimapsReportsAreSentOnceEachInTheirOrder) {
+    LaunchToEmptyScene();
+    JoinMinimapReports();
+    JoinMinimapReports();  // Again: still sent once.
+    minimap::reported.Raise({"display_minimap", {{"action", "tap"}, {"button_name", "clear"}}});
+    EXPECT_EQ(CountSent("display_minimap"), 1u);
+    EXPECT_EQ(LastSent("display_minimap"), "action='tap' button_name='clear'");
 }
 
 }  // namespace

@@ -133,8 +133,11 @@ bool UIManager::CanShowPauseSceen() {
 
 bool UIManager::HandleBackButton() {
     if (PopupManager::IsAlertShown()) return true;
+    const auto map = MinimapUIHandler::instance;
     if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
+    } else if (map && map->IsFullScreen()) {
+        map->CloseFullScreen("back");
     } else if (IsInvesting()) {
         LevelProperty::investmentClosed();
     } else if (IsSharingInvestment()) {

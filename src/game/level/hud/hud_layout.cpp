@@ -7,6 +7,7 @@
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/register.h"
 #include "game/level/links/ads_link.h"
+#include "game/level/links/navigation_link.h"
 #include "game/weather/tray/config_tray.h"
 
 namespace hud_layout {
@@ -87,6 +88,7 @@ void Build(Object& root) {
 
 void RegisterHud() {
     JoinLevelToAds();
+    JoinLevelToNavigation();
     scenes::Register(VNLGameConstants::sceneNameHUD, hud_layout::Build);
     // The same HUD: it serves free drive as well. Out of the build, so that the places of the others stay.
     scenes::Register(UIManager::kFreeDriveScene, hud_layout::Build, false);

@@ -1,21 +1,18 @@
 #include <array>
 
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/ui/frame.h"
 #include "game/navigation/minimap/map_texture.h"
 #include "game/navigation/minimap/mini_map_view.h"
-#include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
 
 namespace {
 
 constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
-constexpr Color kRoute = Color::Hex(0x2f8bf5);
-constexpr Color kRouteRim = Color::Hex(0x123f8c);
 constexpr Color kPlayer = theme::kAmber;
-constexpr float kRouteWidth = 7, kRouteRimWidth = 11;  ///< Units.
-constexpr float kPlayerSize = 30;                      ///< Units, tip to tail.
-constexpr float kIconSmall = 22, kIconFull = 40;       ///< Units across an icon's disc.
+constexpr float kPlayerSize = 30;                 ///< Units, tip to tail.
+constexpr float kIconSmall = 22, kIconFull = 40;  ///< Units across an icon's disc.
 
 const TexturePtr& Disc() {
     static const TexturePtr disc = Texture::Generate(128, 128, [](Vec2 uv) {
@@ -23,25 +20,6 @@ const TexturePtr& Disc() {
         return Color{1, 1, 1, glm::clamp(64 - distance, 0.f, 1.f)};
     });
     return disc;
-}
-
-struct IconLook {
-    const char* sprite;
-    Color color;
-};
-
-IconLook LookOf(MapIconKind kind) {
-    static const IconLook kLooks[] = {
-        {"ui/icons/person", theme::kGreen}, {"ui/icons/speed", theme::kRed},         {"ui/icons/parking", theme::kBlue},
-        {"ui/icons/home", theme::kPurple},  {"ui/icons/bolt", Color::Hex(0xff7a1f)}, {"ui/icons/car", theme::kSlate},
-        {"ui/icons/flag", theme::kNavy},
-    };
-    return kLooks[static_cast<int>(kind)];
-}
-
-Vec2 Heading(float yaw) {
-    const float radians = glm::radians(yaw);
-    return {std::sin(radians), std::cos(radians)};
 }
 
 /// Draws into screen pixels from the picture's own units.
@@ -55,22 +33,6 @@ struct Pen {
     void Square(const TexturePtr& texture, Vec2 centre, float size, Color color) const {
         const Vec2 c = Screen(centre), h(size * Scale() / 2);
         painter.Rectangle(texture, c - h, c + h, color);
-    }
-
-    void Band(Vec2 a, Vec2 b, float width, Color color) const {
-        const Vec2 sa = Screen(a), sb = Screen(b);
-        const Vec2 along = sb - sa;
-        const float length = glm::length(along);
-        if (length <= 0) return;
-        const Vec2 side = Vec2(-along.y, along.x) / length * (width * Scale() / 2);
-        const std::array<Vertex2D, 4> corners{Vertex2D{sa - side, {0, 0}, color}, Vertex2D{sa + side, {0, 1}, color},
-                                              Vertex2D{sb + side, {1, 1}, color}, Vertex2D{sb - side, {1, 0}, color}};
-        painter.Quads(nullptr, corners);
-    }
-
-    void Line(const std::vector<Vec2>& points, float width, Color color) const {
-        for (size_t i = 0; i + 1 < points.size(); ++i) Band(points[i], points[i + 1], width, color);
-        for (const Vec2& point : points) Square(Disc(), point, width, color);
     }
 
     /// An arrowhead pointing `degrees` clockwise from up.
@@ -92,7 +54,7 @@ struct Pen {
         shape(1, fill);
     }
 
-    void Icon(Vec2 centre, float size, const IconLook& look) const {
+    void Icon(Vec2 centre, float size, const MapIconLook& look) const {
         Square(Disc(), centre + Vec2(0, -1.5f), size + 6, Color{0, 0, 0, 0.3f});
         Square(Disc(), centre, size + 4, kWhite);
         Square(Disc(), centre, size, look.color);
@@ -113,32 +75,62 @@ struct Pen {
     }
 };
 
-}  // namespace
-
-const MiniMapView::View& MapPicture::Seen() const {
-    return full ? map->full : map->small;
+std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)>& Looks() {
+    static std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)> looks{{
+        {"ui/icons/person", theme::kGreen},
+        {"ui/icons/speed", theme::kRed},
+        {"ui/icons/parking", theme::kBlue},
+        {"ui/icons/home", theme::kPurple},
+        {"ui/icons/bolt", Color::Hex(0xff7a1f)},
+        {"ui/icons/car", theme::kSlate},
+        {"ui/icons/flag", theme::kNavy},
+    }};
+    return looks;
 }
 
-Vec2 MapPicture::ToWorld(Vec2 local) const {
-    const MiniMapView::View& view = Seen();
-    const float height = std::max(1.f, Self().Get<ui::Frame>()->LaidOutSize().y);
-    const float metres = view.halfHeight / (height / 2);
-    const Vec2 forward = Heading(view.yaw), right{forward.y, -forward.x};
-    return view.centre + right * (local.x * metres) + forward * (local.y * metres);
+}  // namespace
+
+void SetMapIconLook(MapIconKind kind, MapIconLook look) {
+    Looks().at(static_cast<size_t>(kind)) = std::move(look);
+}
+
+const MapIconLook& MapIconLookOf(MapIconKind kind) {
+    return Looks().at(static_cast<size_t>(kind));
+}
+
+Object* AddMapIcon(Object& marker, MapIconKind kind) {
+    if (!MinimapUIHandler::instance) return nullptr;
+    Object& icon = marker.AddChild("minimap_icon");
+    MiniMapEntry& item = icon.Add<MiniMapEntry>();
+    item.kind = kind;
+    item.isInteractable = false;
+    return &icon;
+}
+
+Vec2 MapPicture::Size() const {
+    return glm::max(Self().Get<ui::Frame>()->LaidOutSize(), Vec2(1));
 }
 
 Vec2 MapPicture::ToLocal(Vec2 world) const {
-    const MiniMapView::View& view = Seen();
-    const float height = std::max(1.f, Self().Get<ui::Frame>()->LaidOutSize().y);
-    const float metres = view.halfHeight / (height / 2);
-    const Vec2 forward = Heading(view.yaw), right{forward.y, -forward.x};
-    const Vec2 offset = world - view.centre;
-    return Vec2(glm::dot(offset, right), glm::dot(offset, forward)) / metres;
+    if (!map || !map->miniMapCamera) return Vec2(0);
+    const Vec3 seen = map->miniMapCamera->WorldToViewport(map->OnPlane(world));
+    return (Vec2(seen) - 0.5f) * Size();
+}
+
+Vec2 MapPicture::ToWorld(Vec2 local) const {
+    if (!map || !map->miniMapCamera) return Vec2(0);
+    const Ray ray = map->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);
+    // Where the ray meets the plane.
+    const float down = -ray.direction.y;
+    const float t = down > 1e-4f ? (ray.origin.y - map->PlaneHeight()) / down : 0;
+    const Vec3 at = ray.origin + ray.direction * t;
+    return {at.x, at.z};
 }
 
 void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     last = placement;
-    if (!map || !map->picture) return;
+    if (!map || !map->miniMapCamera) return;
+    Camera& camera = *map->miniMapCamera;
     const Pen pen{painter, placement};
     const ui::Rect rect = placement.rect;
     const Vec2 half = rect.Size() / 2.f;
@@ -153,15 +145,13 @@ void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     } else {
         painter.PushClip(placement.transform.Apply(rect.min), placement.transform.Apply(rect.max));
     }
-    painter.Rectangle(nullptr, placement.transform.Apply(rect.min), placement.transform.Apply(rect.max), kBeyond);
-
-    // The city's picture, turned and scaled as the view sees it.
-    const CityMapPicture& picture = *map->picture;
-    const std::array<Vec2, 4> locals{rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
-    std::array<Vertex2D, 4> corners;
-    for (size_t i = 0; i < 4; ++i)
-        corners[i] = {pen.Screen(locals[i]), picture.Uv(ToWorld(locals[i] - rect.Centre())), kWhite};
-    painter.Quads(picture.texture, corners);
+    const Vec2 screenMin = placement.transform.Apply(rect.min), screenMax = placement.transform.Apply(rect.max);
+    if (Shows()) {
+        // The map sizes the camera's picture to this frame's pixels before the frame is drawn.
+        painter.Rectangle(camera.target, screenMin, screenMax, kWhite);
+    } else {
+        painter.Rectangle(nullptr, screenMin, screenMax, kBeyond);
+    }
 
     auto place = [&](Vec3 world) { return ToLocal({world.x, world.z}) + rect.Centre(); };
     // Held inside the disc or the frame, `inset` units from its edge.
@@ -174,32 +164,29 @@ void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
         return rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
     };
 
-    // The route.
-    if (DynamicNavigationManager::instance) {
-        if (const DynamicArrowView* route = DynamicNavigationManager::instance->MinimapView();
-            route && route->isRendering) {
-            std::vector<Vec2> points;
-            for (const Vec3& point : route->pathToDraw) points.push_back(place(point));
-            const float widen = full ? 1 : 0.8f;
-            pen.Line(points, kRouteRimWidth * widen, kRouteRim);
-            pen.Line(points, kRouteWidth * widen, kRoute);
-        }
-    }
-
-    // The icons, upright, and those far off at the border.
+    // The icons, upright; those far off wait at the border. Spots close together near the car are drawn as one,
+    // so that a cluster of them reads as a place to go rather than a blot.
+    std::vector<std::pair<Vec2, MapIconKind>> drawn;
     for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
         if (!item || !item->Self().IsActive()) continue;
-        const Vec2 at = place(item->Self().Position());
         const float size = item->IsPlace() ? iconSize * 0.8f : iconSize;
+        const Vec2 at = place(item->Self().Position());
         if (!item->OffScreen && hold(at, 0) != at) continue;
-        pen.Icon(hold(at, size / 2 + 2), size, LookOf(item->kind));
+        const Vec2 shown = hold(at, size / 2 + 2);
+        const bool covered = std::ranges::any_of(drawn, [&](const auto& other) {
+            return other.second == item->kind && glm::distance(other.first, shown) < size * 0.9f;
+        });
+        if (covered) continue;
+        drawn.emplace_back(shown, item->kind);
+        pen.Icon(shown, size, MapIconLookOf(item->kind));
     }
     if (map->mapPointer) pen.Pin(hold(place(map->mapPointer->Position()), iconSize * 0.9f), iconSize, theme::kAmber);
 
     // The car.
     if (map->m_Target) {
         const Vec2 at = hold(place(map->m_Target->Position()), kPlayerSize / 2);
-        pen.Arrow(at, map->m_Target->EulerAngles().y - Seen().yaw, kPlayerSize * (full ? 1.1f : 0.9f), kPlayer,
+        const float turned = full ? 0 : map->rig ? map->rig->EulerAngles().y : 0;
+        pen.Arrow(at, map->m_Target->EulerAngles().y - turned, kPlayerSize * (full ? 1.1f : 0.9f), kPlayer,
                   theme::kNavy);
     }
 
@@ -222,18 +209,31 @@ void MapPicture::Drag(const ui::Touch& touch) {
     if (!dragged) return;
     ui::Frame& frame = *Self().Get<ui::Frame>();
     const Vec2 from = frame.ToLocal(touch.position - touch.delta), to = frame.ToLocal(touch.position);
-    map->full.centre += ToWorld(from) - ToWorld(to);
+    map->DragOffset += ToWorld(from) - ToWorld(to);
 }
 
 void MapPicture::Release(const ui::Touch& touch) {
     Control::Release(touch);
     if (dragged || !map) return;
+    const auto handler = MinimapUIHandler::instance;
+    if (!handler) return;
     if (!full) {
-        if (MinimapUIHandler::instance) MinimapUIHandler::instance->FullScreenMap();
+        handler->FullScreenMap();
         return;
     }
     ui::Frame& frame = *Self().Get<ui::Frame>();
     const Vec2 local = frame.ToLocal(touch.position);
-    const float metres = map->full.halfHeight / (std::max(1.f, frame.LaidOutSize().y) / 2);
-    if (MinimapUIHandler::instance) MinimapUIHandler::instance->ChooseAt(ToWorld(local), kIconFull * metres * 0.7f);
+    const Vec2 size = Size();
+    if (std::abs(local.x) > size.x / 2 || std::abs(local.y) > size.y / 2) return;
+    // A place icon under the finger wins over the road beneath it.
+    const float metres =
+        (map->miniMapCamera ? map->miniMapCamera->orthographicSize : map->fullHalfHeight) / (size.y / 2);
+    if (MiniMapEntry* place = map->ItemNear(ToWorld(local), kIconFull * metres * 0.7f)) {
+        handler->ChoosePlace(*place);
+        return;
+    }
+    // The tap as a pixel of the camera's own picture, from its bottom left.
+    if (!map->miniMapCamera || !map->miniMapCamera->target) return;
+    const Vec2 pixels(map->miniMapCamera->target->Width(), map->miniMapCamera->target->Height());
+    handler->SpawnPointer((local / size + 0.5f) * pixels);
 }

@@ -1,10 +1,17 @@
 #include <map>
 
+#include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "game/navigation/minimap/map_texture.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/navigation/minimap/minimap_city.h"
+#include "game/navigation/minimap/minimap_layer.h"
+#include "game/navigation/minimap/minimap_route_line.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/theme.h"
 #include "world/town/city.h"
@@ -24,7 +31,7 @@ constexpr float kMinimapDisc = kMinimapSize + 2 * kMinimapRim;
 const Vec2 kMinimapCorner{-218, -43};
 /// The first-time prompt's top right corner: under the disc, ending left of the camera buttons.
 const Vec2 kLessonCorner{-150, kMinimapCorner.y - kMinimapDisc - 8};
-constexpr float kLabelWidth = 150, kLabelHeight = 22;  ///< Units that two place names keep apart.
+constexpr float kLabelGap = 8;  ///< Units that two place names keep apart.
 
 /// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
 struct PlacePlan {
@@ -77,13 +84,18 @@ public:
         const auto map = MiniMapView::instance;
         if (!picture || !map) return;
         const Vec2 half = Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
-        auto inside = [&](Vec2 at) { return std::abs(at.x) < half.x - 40 && std::abs(at.y) < half.y - 20; };
+        // A label shows whole or not at all.
+        auto inside = [&](Vec2 at, Vec2 size) {
+            return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
+        };
         // A label that would cover one already placed waits until the map is zoomed in.
-        std::vector<Vec2> placed;
-        auto clear = [&](Vec2 at) {
-            for (const Vec2& other : placed)
-                if (std::abs(other.x - at.x) < kLabelWidth && std::abs(other.y - at.y) < kLabelHeight) return false;
-            placed.push_back(at);
+        std::vector<std::pair<Vec2, Vec2>> placed;  // Middles and sizes.
+        auto clear = [&](Vec2 at, Vec2 size) {
+            for (const auto& [other, otherSize] : placed) {
+                const Vec2 apart = (size + otherSize) / 2.f + kLabelGap;
+                if (std::abs(other.x - at.x) < apart.x && std::abs(other.y - at.y) < apart.y) return false;
+            }
+            placed.emplace_back(at, size);
             return true;
         };
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
@@ -96,7 +108,8 @@ public:
             }
             const Vec3 at = item->Self().Position();
             const Vec2 local = picture->ToLocal({at.x, at.z}) + Vec2(0, -30);
-            label->SetActive(inside(local) && clear(local));
+            const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
+            label->SetActive(inside(local, size) && clear(local, size));
             label->Get<ui::Frame>()->SetPosition(local);
         }
         if (youAreHere && map->m_Target) {
@@ -117,6 +130,33 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
     return graph;
 }
 
+constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
+
+/// The rig above the car and its camera, which sees the minimap layer alone.
+void BuildRig(Object& root, MiniMapView& view) {
+    Object& rig = root.AddChild("MapRig", {0, MiniMapView::kRigHeight, 0}, {90, 0, 0});
+    Object& eye = rig.AddChild("MiniMapCamera", {0, 0, -MiniMapView::kSmallDistance});
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = MiniMapView::kFieldOfView;
+    camera.nearPlane = 1;
+    camera.farPlane = 1000;  // Beyond the full map's 300 metres down to the plane, and the small map's 550.
+    camera.background = Camera::Background::Solid;
+    camera.backgroundColor = kBeyond;
+    camera.shadows = false;
+    camera.order = -10;
+    // The map reads the same by day and by night, without fog.
+    Environment flat;
+    flat.fogDensity = 0;
+    flat.night = 0;
+    camera.environment = flat;
+    view.rig = rig;
+    view.miniMapCamera = camera;
+    view.MiniMapLayer = minimap::Layer();
+    Object& line = root.AddChild("Arrows_minimap Line");
+    line.Add<MinimapRouteLine>().map = view;
+    line.SetLayer(view.MiniMapLayer, true);
+}
+
 void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
                           .At(ui::kTopRight, kMinimapCorner)
@@ -126,6 +166,7 @@ void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
                           .Shadow(18);
     MapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MapPicture>();
     picture.map = view;
+    view.smallPicture = picture;
     handler.minimapGroup = canvas;
 }
 
@@ -153,6 +194,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
     picture.map = view;
     picture.full = true;
     picture.round = false;
+    view.fullPicture = picture;
     MapLabels& labels = Node(ui::Box(screen, "labels")).Fill()->Add<MapLabels>();
     labels.picture = picture;
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
@@ -200,7 +242,45 @@ void BuildArrivalNotice(Node canvas) {
     panel->SetActive(false);
 }
 
+/// The minimap's object: the map and its rig, its screens and the controller, made once a city by the spawner.
+void BuildMinimapTemplate(Object& root) {
+    MiniMapView& view = root.Add<MiniMapView>();
+    BuildRig(root, view);
+    MinimapUIHandler& handler = root.AddChild("MinimapUIHandler").Add<MinimapUIHandler>();
+    handler.layerMask = ~minimap::LayerMask();
+    const Node canvas = theme::Screen(root, "Minimap", theme::kHudOrder + 1);
+    canvas.As<ui::Canvas>().referenceSize = kHudScale;
+    BuildSmallMap(canvas, view, handler);
+    BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
+    BuildFullMap(root, view, handler);
+    BuildLesson(canvas, Node(*handler.fullMapScreen), handler);
+}
+
 }  // namespace
+
+void RegisterMinimapTemplate() {
+    if (!HasTemplate(MinimapSpawner::kTemplate)) RegisterTemplate(MinimapSpawner::kTemplate, BuildMinimapTemplate);
+}
+
+void MinimapSpawner::OnCreate() {
+    RegisterMinimapTemplate();
+    Object* copy = Instantiate(kTemplate, nullptr, [this](Object& made) {
+        MiniMapView& view = *made.Get<MiniMapView>();
+        view.city = city;
+        view.mapPlane = plane;
+        view.fullHalfHeight = washington ? 1000 : 700;
+        made.GetInChildren<MinimapUIHandler>(true)->washington = washington;
+    });
+    if (!copy) return;
+    // Into the city's minimap scene, whatever the case of its name.
+    for (const std::string& scene : scenes::Loaded()) {
+        for (const char* name : {kScene, kSceneWashington}) {
+            if (!EqualsIgnoringCase(scene, name)) continue;
+            copy->SetParent(scenes::RootOf(scene), false);
+            return;
+        }
+    }
+}
 
 void BuildMinimapScene(Object& root, const std::string& cityName, bool washington) {
     const City& city = HoldCity(root, cityName);
@@ -208,19 +288,11 @@ void BuildMinimapScene(Object& root, const std::string& cityName, bool washingto
     RoadGraphPathFinder& finder = root.AddChild("RoadGraph").Add<RoadGraphPathFinder>();
     finder.graph = GraphOf(city);
     root.AddChild("DynamicNavigationManager").Add<DynamicNavigationManager>();
-
-    MiniMapView& view = root.AddChild("MiniMap2D[Ingame]").Add<MiniMapView>();
-    view.city = &city;
-    view.picture = &MapPictureOf(city);
-    view.fullHalfHeight = washington ? 1000 : 700;
+    Object& plane = minimap::BuildMinimapCity(root, city, MapPictureOf(city));
     AddPlaces(root, city.Roads(), washington);
 
-    MinimapUIHandler& handler = root.AddChild("MinimapUIHandler").Add<MinimapUIHandler>();
-    handler.washington = washington;
-    const Node canvas = theme::Screen(root, "Minimap", theme::kHudOrder + 1);
-    canvas.As<ui::Canvas>().referenceSize = kHudScale;
-    BuildSmallMap(canvas, view, handler);
-    BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
-    BuildFullMap(root, view, handler);
-    BuildLesson(canvas, Node(*handler.fullMapScreen), handler);
+    MinimapSpawner& spawner = root.AddChild("MinimapSpawner").Add<MinimapSpawner>();
+    spawner.city = &city;
+    spawner.plane = plane;
+    spawner.washington = washington;
 }

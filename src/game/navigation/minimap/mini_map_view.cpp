@@ -1,18 +1,26 @@
 #include "game/navigation/minimap/mini_map_view.h"
 
+#include "game/navigation/minimap/minimap_links.h"
+
 #include <limits>
 
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
+#include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
 #include "game/navigation/navigation_prefs.h"
+#include "game/navigation/routing/dynamic_arrows.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
 
@@ -23,10 +31,23 @@ Ref<Object> followed;
 
 constexpr float kPlaceArrival = 50;  ///< Metres: a place chosen by its icon is reached this near.
 constexpr float kRideArrival = 5;    ///< Metres: a ride's drop.
-constexpr float kRoadReach = 16;     ///< Metres from a tapped spot to the road it means.
 
 bool RideActive() {
     return OpenWorld::passengerRideActive();
+}
+
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+void Report(std::string name, Parameters parameters) {
+    minimap::reported.Raise({std::move(name), std::move(parameters)});
+}
+
+std::string Mode() {
+    return VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents();
+}
+
+std::string Source() {
+    return RideActive() ? "mission" : "ingame";
 }
 
 float WrapDegrees(float degrees) {
@@ -82,6 +103,17 @@ void MinimapController::SetMinimapTarget(Object& car) {
 void MiniMapView::OnCreate() {
     instance = this;
     if (followed) m_Target = followed;
+    if (LayerName(MiniMapLayer).empty()) {
+        LogError("MiniMap Layer is null, please assign it in the inspector.");
+        hasError = true;
+        return;
+    }
+    if (miniMapCamera) {
+        miniMapCamera->layerMask = 1u << MiniMapLayer;
+        // A camera without a target would pass for the main one; the pictures size it as they are drawn.
+        if (!miniMapCamera->target) miniMapCamera->target = Texture::Target(1, 1);
+        miniMapCamera->SetEnabled(false);
+    }
 }
 
 void MiniMapView::OnDestroy() {
@@ -92,14 +124,43 @@ Vec3 MiniMapView::TargetPosition() const {
     return m_Target ? m_Target->Position() : Vec3(0);
 }
 
+float MiniMapView::PlaneHeight() const {
+    return mapPlane ? mapPlane->Position().y : 0;
+}
+
+Vec3 MiniMapView::OnPlane(Vec2 world) const {
+    return {world.x, PlaneHeight(), world.y};
+}
+
+bool MiniMapView::IsDrawing() const {
+    const MapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    return !hasError && m_Target && shown && shown->Self().IsActive();
+}
+
+void MiniMapView::SizeTarget() {
+    // The picture's size is looked at again when the map changes size, and now and then for a turned screen.
+    const bool changed = sizedFull != isFullScreen || !miniMapCamera->target;
+    if (!changed && ++framesSinceSized < 15) return;
+    framesSinceSized = 0;
+    sizedFull = isFullScreen;
+    MapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    const Vec2 size = shown->Self().Require<ui::Frame>().ScreenRect().Size();
+    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size)), 1);
+    const TexturePtr& target = miniMapCamera->target;
+    if (!target || target->Width() != pixels.x || target->Height() != pixels.y) {
+        miniMapCamera->target = Texture::Target(pixels.x, pixels.y);
+        resized = true;
+    }
+}
+
 void MiniMapView::ToggleSize() {
     isFullScreen = !isFullScreen;
     DragOffset = Vec2(0);
-    if (isFullScreen) {
-        const Vec3 car = TargetPosition();
-        full = {{car.x, car.z}, 0, fullHalfHeight};
-        fullZoom = fullHalfHeight;
-    }
+    if (isFullScreen) fullZoom = rigZoom = fullHalfHeight;
+    if (miniMapCamera && isFullScreen) miniMapCamera->orthographicSize = fullHalfHeight;
+    // The next frame starts from the car, not from where the other size had been easing, and is drawn at once.
+    if (m_Target) rigPoint = m_Target->Position() + Vec3(0, kRigHeight, 0);
+    redrawn = false;
 }
 
 void MiniMapView::RegisterItem(MiniMapEntry& item) {
@@ -142,23 +203,77 @@ void MiniMapView::SetPointMark(Vec3 position) {
 
 void MiniMapView::LateUpdate() {
     std::erase_if(miniMapItems, [](const Ref<MiniMapEntry>& item) { return !item; });
-    if (!m_Target) {
-        if (followed) m_Target = followed;
-        if (!m_Target) return;
+    if (hasError) return;
+    if (!m_Target && followed) m_Target = followed;
+    const bool drawing = IsDrawing();
+    if (mapPlane)
+        if (auto* renderer = mapPlane->Get<MeshRenderer>(); renderer && renderer->IsEnabled() != drawing)
+            renderer->SetEnabled(drawing);
+    if (!m_Target || !rig || !miniMapCamera || !drawing) {
+        if (miniMapCamera && miniMapCamera->IsEnabled()) miniMapCamera->SetEnabled(false);
+        redrawn = false;
+        return;
     }
+    SizeTarget();
+    Follow();
+    Redraw();
+}
+
+void MiniMapView::Follow() {
     const Vec3 car = m_Target->Position();
-    const float yaw = m_Target->EulerAngles().y;
-    const float step = std::min(1.f, 10 * clocks::UnscaledDeltaTime());
-    small.centre = glm::mix(small.centre, Vec2(car.x, car.z), step);
-    if (glm::distance(small.centre, Vec2(car.x, car.z)) > 60) small.centre = {car.x, car.z};
-    const float turn = WrapDegrees(yaw - small.yaw);
-    // The long way round is jumped, not turned through.
-    small.yaw = std::abs(yaw - small.yaw) > 180 && std::abs(turn) > 170
+    const float dt = clocks::UnscaledDeltaTime();
+    // Position: the rig eases toward the point above the car; a jump (a respawn) is followed at once.
+    const Vec3 followedPoint = car + Vec3(DragOffset.x, kRigHeight, DragOffset.y);
+    rigPoint = glm::mix(rigPoint, followedPoint, std::min(1.f, 10 * dt));
+    if (glm::distance(Vec2(rigPoint.x, rigPoint.z), Vec2(car.x, car.z) + DragOffset) > 60) rigPoint = followedPoint;
+    if (isFullScreen) {
+        // North up, seen straight down, zoomed smoothly.
+        rigYaw = 0;
+        rigZoom += (fullZoom - rigZoom) * std::min(1.f, 12 * dt);
+        return;
+    }
+    // Small: the map turns with the car; the long way round is jumped, not turned through.
+    const float yaw = DynamicRotation ? m_Target->EulerAngles().y : 0;
+    const float turn = WrapDegrees(yaw - smoothYaw);
+    smoothYaw = std::abs(yaw - smoothYaw) > 180 && std::abs(turn) > 170
                     ? yaw
-                    : small.yaw + turn * std::min(1.f, LerpRotation * clocks::UnscaledDeltaTime());
-    small.yaw = std::fmod(small.yaw + 360.f, 360.f);
-    small.halfHeight = smallHalfHeight;
-    full.halfHeight += (fullZoom - full.halfHeight) * std::min(1.f, 12 * clocks::UnscaledDeltaTime());
+                    : smoothYaw + turn * std::min(1.f, LerpRotation * dt);
+    smoothYaw = std::fmod(smoothYaw + 360.f, 360.f);
+    rigYaw = smoothYaw;
+}
+
+void MiniMapView::Redraw() {
+    // The picture is drawn again only when what it shows has moved, and the small map at most every few frames: a
+    // camera pass costs software GL more than the pixels it fills. The rig moves only when the camera draws, so that
+    // the icons, placed by the camera, always match the picture.
+    const DynamicArrowView* route =
+        DynamicNavigationManager::instance ? DynamicNavigationManager::instance->MinimapView() : nullptr;
+    const size_t routeSignature =
+        route && route->isRendering && !route->pathToDraw.empty()
+            ? route->pathToDraw.size() * 31 + static_cast<size_t>(std::abs(route->pathToDraw.front().x * 8) +
+                                                                  std::abs(route->pathToDraw.front().z * 8))
+            : 0;
+    const float metresPerPixel =
+        (isFullScreen ? rigZoom : kSmallHalfHeight) / std::max(1.f, miniMapCamera->target->Height() / 2.f);
+    const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel ||
+                       std::abs(WrapDegrees(rig->EulerAngles().y - rigYaw)) > 0.5f ||
+                       (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
+    // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
+    const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
+    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
+    const int every = isFullScreen ? 1 : kSmallRedrawEvery;
+    const bool redraw = waiting || (changed && (!redrawn || ++framesSinceDrawn >= every));
+    if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
+    if (!redraw) return;
+    drawnFramesWhenAsked = miniMapCamera->drawnFrames;
+    framesSinceDrawn = 0;
+    redrawn = true;
+    resized = false;
+    drawnRoute = routeSignature;
+    rig->SetPosition(rigPoint);
+    rig->SetEulerAngles({90, rigYaw, 0});
+    if (isFullScreen) miniMapCamera->orthographicSize = rigZoom;
+    if (mapPlane) mapPlane->SetPosition({0, m_Target->Position().y - kPlaneBelowCar, 0});
 }
 
 // The screen controller.
@@ -169,6 +284,10 @@ void MinimapUIHandler::OnCreate() {
     MiniMapVariables::Destination.clear();
     MiniMapVariables::isIconPressed = false;
     MiniMapVariables::isFullScreen = false;
+    if (const auto map = MiniMapView::instance; map && map->miniMapCamera) {
+        originalPos = map->miniMapCamera->Self().LocalPosition();
+        originalEuler = map->miniMapCamera->Self().LocalEuler();
+    }
     SetMarker(false);
 }
 
@@ -178,6 +297,8 @@ void MinimapUIHandler::OnStart() {
 }
 
 void MinimapUIHandler::ShowMap(float time) {
+    // The investment window and a challenge event keep the map away; nothing is held back for later.
+    if (minimap::investmentShowing() || minimap::challengeEventActive()) return;
     LogInfo("SHOW MAP CALLED");
     Start(Show(time));
 }
@@ -199,22 +320,46 @@ Routine MinimapUIHandler::Hide(float time) {
 }
 
 void MinimapUIHandler::FullScreenMap() {
+    if (MiniMapVariables::isFullScreen) return;
     SetMarker(false);
+    if (!MinimapTutorialManager::Done()) Report("tap_ftue_minimap", {{"button_name", "minimap"}, {"source", Source()}});
+    Report("display_minimap", {{"content_name", Mode()},
+                               {"city_name", washington ? "WASHINGTON" : "LA"},
+                               {"action", "tap"},
+                               {"button_name", "minimap"},
+                               {"source", Source()}});
     const bool hasPointer = MiniMapView::instance && MiniMapView::instance->mapPointer;
     if (youAreHereText) youAreHereText->SetActive(!hasPointer);
     if (placeMarker) placeMarker->SetActive(!hasPointer && MiniMapVariables::CanSetmarker);
     MiniMapVariables::isFullScreen = true;
     SetButtonStatus();
-    if (MiniMapView::instance) {
-        MiniMapView::instance->fullHalfHeight = washington ? 1000 : 700;
-        MiniMapView::instance->ToggleSize();
+    if (const auto map = MiniMapView::instance) {
+        map->fullHalfHeight = washington ? 1000 : 700;
+        if (map->miniMapCamera) {
+            Camera& camera = *map->miniMapCamera;
+            camera.Self().SetLocalPosition({0, 0, -MiniMapView::kFullDistance}).SetLocalEuler({0, 0, 0});
+            camera.orthographic = true;
+            camera.orthographicSize = map->fullHalfHeight;
+        }
+        map->ToggleSize();
     }
     if (fullMapScreen) fullMapScreen->SetActive(true);
     if (minimapGroup) minimapGroup->SetActive(false);
     if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_secondStep();
 }
 
-void MinimapUIHandler::CloseFullScreen(const std::string& /*buttonName*/) {
+void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
+    if (!MiniMapVariables::isFullScreen) return;
+    const std::string& destination = MiniMapVariables::Destination;
+    if (!MinimapTutorialManager::Done()) {
+        Parameters first{{"button_name", buttonName}};
+        if (!destination.empty()) first.emplace_back("destination", destination);
+        Report("tap_ftue_minimap", std::move(first));
+    }
+    Parameters shown{{"content_name", Mode()}, {"action", "tap"}};
+    if (!destination.empty()) shown.emplace_back("destination", destination);
+    shown.emplace_back("button_name", buttonName);
+    Report("display_minimap", std::move(shown));
     // Closing the full map by any control ends the first-time lesson.
     if (const auto lesson = MinimapTutorialManager::instance) {
         lesson->DisableTutorial();
@@ -222,22 +367,35 @@ void MinimapUIHandler::CloseFullScreen(const std::string& /*buttonName*/) {
     }
     if (placeMarker) placeMarker->SetActive(false);
     MiniMapVariables::isFullScreen = false;
-    if (MiniMapView::instance && MiniMapView::instance->isFullScreen) MiniMapView::instance->ToggleSize();
+    if (const auto map = MiniMapView::instance) {
+        if (map->miniMapCamera) {
+            Camera& camera = *map->miniMapCamera;
+            camera.Self().SetLocalPosition(originalPos).SetLocalEuler(originalEuler);
+            camera.orthographic = false;
+            camera.fieldOfView = MiniMapView::kFieldOfView;
+        }
+        if (map->isFullScreen) map->ToggleSize();
+    }
     if (fullMapScreen) fullMapScreen->SetActive(false);
     if (minimapGroup) minimapGroup->SetActive(true);
 }
 
-void MinimapUIHandler::SetMarker(bool /*triggerEvent*/) {
+void MinimapUIHandler::SetMarker(bool triggerEvent) {
     if (RideActive()) return;
     MiniMapVariables::CanSetmarker = true;
+    if (triggerEvent)
+        Report("display_minimap", {{"content_name", Mode()}, {"action", "tap"}, {"button_name", "mark_destination"}});
 }
 
-void MinimapUIHandler::RemoveMarker(bool /*triggerEvent*/) {
+void MinimapUIHandler::RemoveMarker(bool triggerEvent) {
     MiniMapVariables::isIconPressed = false;
     DestroyMarker();
     MiniMapVariables::Destination.clear();
     if (!RideActive()) StopNavigation();
     SetButtonStatus();
+    if (triggerEvent)
+        Report("display_minimap",
+               {{"content_name", Mode()}, {"action", "tap"}, {"button_name", "clear"}, {"source", Source()}});
 }
 
 void MinimapUIHandler::DestroyMarker() {
@@ -292,12 +450,12 @@ void MinimapUIHandler::OverrideCanvasSortingOrder(int order) {
 
 void MinimapUIHandler::ZoomIn() {
     if (MiniMapView::instance)
-        MiniMapView::instance->fullZoom = std::max(150.f, MiniMapView::instance->fullZoom / 1.5f);
+        MiniMapView::instance->fullZoom = std::max(MiniMapView::kMinZoom, MiniMapView::instance->fullZoom / 1.5f);
 }
 
 void MinimapUIHandler::ZoomOut() {
     if (MiniMapView::instance)
-        MiniMapView::instance->fullZoom = std::min(1600.f, MiniMapView::instance->fullZoom * 1.5f);
+        MiniMapView::instance->fullZoom = std::min(MiniMapView::kMaxZoom, MiniMapView::instance->fullZoom * 1.5f);
 }
 
 void MinimapUIHandler::ChoosePlace(MiniMapEntry& place) {
@@ -309,6 +467,9 @@ void MinimapUIHandler::ChoosePlace(MiniMapEntry& place) {
     std::ranges::replace(MiniMapVariables::Destination, ' ', '_');
     DestroyMarker();
     Start(PlaceAtFrameEnd(place.Self().Position(), false));
+    Report("display_minimap", {{"button_name", "position"},
+                               {"city_name", washington ? "WASHINGTON" : "LA"},
+                               {"destination", MiniMapVariables::Destination}});
 }
 
 bool MinimapUIHandler::ChooseAt(Vec2 world, float iconMetres) {
@@ -318,33 +479,36 @@ bool MinimapUIHandler::ChooseAt(Vec2 world, float iconMetres) {
         ChoosePlace(*place);
         return true;
     }
-    const RoadGraphPathFinder* finder = RoadGraphPathFinder::instance.Get();
-    if (!finder || !finder->graph) return false;
-    // The road under the tap: the nearest point of the road graph, at the road's own height.
-    Vec3 best{0};
-    float bestDistance = kRoadReach;
-    auto consider = [&](Vec3 point) {
-        const float distance = glm::distance(Vec2(point.x, point.z), world);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = point;
-        }
-    };
-    for (const RoadGraph::Node& node : finder->graph->nodes) {
-        consider(node.position);
-        for (const RoadGraph::Connection& connection : node.connections)
-            for (const Vec3& point : connection.points) consider(point);
-    }
-    if (bestDistance >= kRoadReach) return false;
+    // The road under the tap, as the full map's camera looks straight down on it.
+    const auto hit =
+        physics::Raycast({world.x, map->TargetPosition().y + 10000, world.y}, -kUp, 20000, {.layers = ~layerMask});
+    if (!hit || hit->collider->Self().name.find("SM_Minimap") == std::string::npos) return false;
     MiniMapVariables::isIconPressed = false;
     DestroyMarker();
-    Start(PlaceAtFrameEnd(best, true));
+    Start(PlaceAtFrameEnd(hit->point, true));
+    return true;
+}
+
+bool MinimapUIHandler::SpawnPointer(Vec2 screenPoint) {
+    const auto map = MiniMapView::instance;
+    if (!map || !map->miniMapCamera || !MiniMapVariables::CanSetmarker) return false;
+    const Ray ray = map->miniMapCamera->ScreenPointToRay(screenPoint);
+    const auto hit =
+        physics::Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(), {.layers = ~layerMask});
+    if (!hit) return false;
+    LogInfo("Ray Hit " + hit->collider->Self().name);
+    if (hit->collider->Self().name.find("SM_Minimap") == std::string::npos) return false;
+    MiniMapVariables::isIconPressed = false;
+    LogInfo(Format("Ray Hit set ({0}, {1}, {2})", hit->point.x, hit->point.y, hit->point.z));
+    DestroyMarker();
+    Start(PlaceAtFrameEnd(hit->point, true));
     return true;
 }
 
 Routine MinimapUIHandler::PlaceAtFrameEnd(Vec3 point, bool road) {
     co_await EndOfFrame();
     if (MiniMapView::instance) MiniMapView::instance->SetPointMark(point);
+    if (!MinimapTutorialManager::Done()) Report("tap_ftue_minimap_pointer", {{"button_name", "location"}});
     if (road || MiniMapVariables::Destination.empty()) MiniMapVariables::Destination = "road";
     co_await EndOfFrame();
     if (MiniMapView::instance) mapPointerObject = MiniMapView::instance->mapPointer;
@@ -371,6 +535,12 @@ void MiniMapPointer::Update() {
         notice->ShowLocalisationText();
         notice->DisableNotification();
     }
+    Report("display_ingame_notification_popup", {{"content_name", Mode()},
+                                                 {"action", "shown"},
+                                                 {"destination", MiniMapVariables::Destination},
+                                                 {"source", RideActive() ? "passenger" : "openworld"},
+                                                 {"event_name", RideActive() ? "passenger" : "minimap"},
+                                                 {"popup_name", "destination_reached"}});
     MiniMapVariables::Destination.clear();
     map->mapPointer = nullptr;
     if (const auto handler = MinimapUIHandler::instance) {

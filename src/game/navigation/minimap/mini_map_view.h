@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "engine/ui/controls.h"
 
 class City;
-struct CityMapPicture;
 namespace ui {
 class Text;
 }
@@ -20,8 +20,17 @@ inline bool isIconPressed = false;  ///< The destination is a place chosen by it
 inline std::string Destination;     ///< Its analytics word: the place's English label, or "road"; empty for none.
 }  // namespace MiniMapVariables
 
-/// What a map icon looks like.
-enum class MapIconKind { Passenger, SpeedControl, Valet, Property, Stunt, TestDrive, Place };
+/// What a map icon stands for. A new kind of marker adds its value before `Place` and sets its look.
+enum class MapIconKind { Passenger, SpeedControl, Valet, Property, Stunt, TestDrive, Place, Count };
+
+/// How the icons of one kind are drawn: a picture on a disc of a colour, in a white rim.
+struct MapIconLook {
+    std::string sprite;  ///< The picture's asset path.
+    Color color;
+};
+/// Every icon of that kind is drawn so from the next frame on.
+void SetMapIconLook(MapIconKind kind, MapIconLook look);
+const MapIconLook& MapIconLookOf(MapIconKind kind);
 
 /// Puts its object on the minimap as an icon; a place (whose `InfoItem` is a text key) can be tapped on the full map
 /// to drive there.
@@ -40,55 +49,94 @@ public:
     void OnDestroy() override;
 };
 
-/// The map around the car: its view of the city's picture, what it follows, its icons and the one destination
-/// pointer. The small map turns with the car; the full map stands north up and is panned and zoomed.
+class Camera;
+class MapPicture;
+
+/// The map around the car. A rig of its own hangs above the car, follows it and turns with it; its camera draws only
+/// the minimap layer (the city's picture on a plane, and the route) into the picture that the small and the full map
+/// show, and places the icons. The small map looks down in perspective; the full map stands north up, orthographic,
+/// and is panned and zoomed.
 class MiniMapView : public Component {
 public:
     static inline Ref<MiniMapView> instance;
-
-    /// What a map picture shows: the world point at its middle, how it is turned and how far it reaches.
-    struct View {
-        Vec2 centre{0};
-        float yaw = 0;           ///< Degrees; the world heading that points up on the screen.
-        float halfHeight = 120;  ///< Metres from the middle to the top.
-    };
+    static constexpr float kRigHeight = 200;                 ///< Metres above the car.
+    static constexpr float kFieldOfView = 28;                ///< Degrees, of the small map.
+    static constexpr float kSmallDistance = 350;             ///< Metres from the rig up to the small map's camera.
+    static constexpr float kFullDistance = 100;              ///< Metres from the rig up to the full map's camera.
+    static constexpr float kPlaneBelowCar = 2;               ///< Metres.
+    static constexpr float kMinZoom = 150, kMaxZoom = 1600;  ///< Metres: the full map's half height.
+    /// Metres from the middle of the small map to its top: what the camera's field of view takes in from its height.
+    static constexpr float kSmallHalfHeight = 137.6f;
+    /// The small map's picture is drawn again at most every this many frames, and only when it has moved.
+    static constexpr int kSmallRedrawEvery = 4;
 
     Ref<Object> m_Target;
     Ref<Object> mapPointer;  ///< The destination marker.
-    const CityMapPicture* picture = nullptr;
     const City* city = nullptr;
     std::vector<Ref<MiniMapEntry>> miniMapItems;
-    int UpdateRate = 1;
+    int MiniMapLayer = 8;
     float LerpRotation = 8;
-    float smallHalfHeight = 150;  ///< Metres: what the small map shows above the car.
-    float fullHalfHeight = 700;   ///< Metres: the full map as it opens.
+    float fullHalfHeight = 700;  ///< Metres: the full map as it opens.
     Color playerColor = Color::Hex(0xffb81f);
     bool isFullScreen = false;
+    bool hasError = false;
+    bool DynamicRotation = true;
 
-    View small, full;
-    float fullZoom = 700;  ///< Metres: where the full map's zoom is easing to.
-    Vec2 DragOffset{0};
+    Ref<Object> rig;
+    Ref<Camera> miniMapCamera;
+    Ref<Object> mapPlane;
+    Ref<MapPicture> smallPicture, fullPicture;  ///< The small map shows the camera unless the full one is open.
+    float fullZoom = 700;                       ///< Metres: where the full map's zoom is easing to.
+    Vec2 DragOffset{0};                         ///< Metres (x, z) added to the car's place on the full map.
 
     Vec3 TargetPosition() const;
+    /// Where the map's plane lies now.
+    float PlaneHeight() const;
+    /// The ground point below a world point, on the plane: what the camera shows for it.
+    Vec3 OnPlane(Vec2 world) const;
+    /// Whether the camera draws this frame: only while one of the pictures can be seen.
+    bool IsDrawing() const;
     void ToggleSize();
     /// Places the destination pointer when there is none, and routes to it.
     void SetPointMark(Vec3 position);
     void RegisterItem(MiniMapEntry& item);
     void RemoveItem(MiniMapEntry& item);
-    /// The interactable item whose icon lies within `radius` map units of a world point seen on the full map.
+    /// The interactable item whose icon lies within `metres` of a world point seen on the full map.
     MiniMapEntry* ItemNear(Vec2 world, float metres) const;
 
     void OnCreate() override;
     void OnDestroy() override;
     void LateUpdate() override;
+
+private:
+    /// Gives the camera a picture of the shown map's size in pixels.
+    void SizeTarget();
+    /// Where the rig should be: above the car, turned with it, at the full map's zoom.
+    void Follow();
+    /// Lets the camera draw this frame when the view has changed, moving the rig there.
+    void Redraw();
+
+    Vec3 rigPoint{0};
+    float rigYaw = 0, rigZoom = 700;
+    bool redrawn = false, resized = false;
+    int framesSinceDrawn = 0;
+    int drawnFramesWhenAsked = 0;  ///< The camera's count of drawn frames when it was last let draw.
+    size_t drawnRoute = 0;
+    float smoothYaw = 0;
+    bool sizedFull = false;
+    int framesSinceSized = 0;
 };
+
+/// Puts an in-world marker on the minimap: a child of the marker carries its icon, held at the map's border while the
+/// marker is far, until the child or the marker is destroyed. Null when there is no minimap.
+Object* AddMapIcon(Object& marker, MapIconKind kind);
 
 /// Makes the minimap follow the player's car.
 namespace MinimapController {
 void SetMinimapTarget(Object& car);
 }  // namespace MinimapController
 
-/// A map picture on the screen: the city's picture as a view sees it, with the route, the icons and the car. On the
+/// A map picture on the screen: what the map's camera draws, with the icons, the pointer and the car over it. On the
 /// full map a tap chooses a destination and a drag pans.
 class MapPicture : public ui::Control {
 public:
@@ -96,9 +144,11 @@ public:
     bool full = false;
     bool round = true;
 
-    /// The world (x, z) at a point of the picture's own units, and back.
+    /// The world (x, z) at a point of the picture's own units, and back, as the map's camera sees them.
     Vec2 ToWorld(Vec2 local) const;
     Vec2 ToLocal(Vec2 world) const;
+    /// Whether this picture is the one the camera draws for.
+    bool Shows() const { return map && map->isFullScreen == full; }
 
     void Paint(Painter& painter, const ui::Placement& placement) override;
     void Press(const ui::Touch& touch) override;
@@ -107,7 +157,7 @@ public:
     bool KeepsDrags() const override { return full; }
 
 private:
-    const MiniMapView::View& Seen() const;
+    Vec2 Size() const;
     ui::Placement last;
     bool dragged = false;
 };
@@ -123,8 +173,10 @@ public:
     Ref<Object> placeMarker;    ///< The hint to mark a destination.
     Ref<Object> startdriveButton, clearButton, youAreHereText;
     Ref<ui::Text> waterMarkText;
-    Ref<Object> mapPointerObject;  ///< The pointer placed by a tap, from the frame after it was placed.
-    Ref<Object> EndPonit;          ///< Where the route last started leads.
+    Ref<Object> mapPointerObject;           ///< The pointer placed by a tap, from the frame after it was placed.
+    Ref<Object> EndPonit;                   ///< Where the route last started leads.
+    std::uint32_t layerMask = 0;            ///< Layers that a tap on the map ignores: all but the minimap's.
+    Vec3 originalPos{0}, originalEuler{0};  ///< The camera's local placement over the small map.
     bool washington = false;
 
     void ShowMap(float time);
@@ -150,6 +202,9 @@ public:
     /// A tap on the full map at a world point: a place icon near it, else the road under it, becomes the destination.
     /// False when nothing there can be driven to.
     bool ChooseAt(Vec2 world, float iconMetres);
+    /// A tap on the full map's picture at a pixel of the camera's own rectangle: the road it hits becomes the
+    /// destination. False when the ray meets no road of the map.
+    bool SpawnPointer(Vec2 screenPoint);
     /// The place chosen by its icon.
     void ChoosePlace(MiniMapEntry& place);
 
@@ -209,5 +264,24 @@ public:
     void OnStart() override;
 };
 
-/// Builds the minimap of a city into its minimap scene: the path finder, the map, its screens and route guidance.
+/// Makes the minimap's object when its scene is created and moves it into the city's minimap scene, whose name it
+/// matches ignoring case; with neither scene loaded the copy stays where it was made.
+class MinimapSpawner : public Component {
+public:
+    static constexpr const char* kTemplate = "Minimap/MiniMap2D[Ingame]";
+    static constexpr const char* kScene = "MiniMapScene";
+    static constexpr const char* kSceneWashington = "MiniMapScene_Washington";
+
+    const City* city = nullptr;
+    Ref<Object> plane;  ///< The city's map plane, on the minimap layer.
+    bool washington = false;
+
+    void OnCreate() override;
+};
+
+/// Registers the minimap's object template; again changes nothing.
+void RegisterMinimapTemplate();
+
+/// Builds a city's minimap scene: the path finder, route guidance, the minimap's own copy of the city (the map plane
+/// and the road colliders), the places and the spawner that brings in the minimap's object.
 void BuildMinimapScene(Object& root, const std::string& cityName, bool washington);

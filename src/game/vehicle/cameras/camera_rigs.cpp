@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "game/navigation/minimap/minimap_layer.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cameras/free_look_axes.h"
 #include "game/vehicle/cameras/my_car_camera.h"
@@ -54,7 +55,8 @@ void BuildRig(Object& rig, const RigSize& size) {
     rig.Add<MyCarCamera>();
     Object& output = rig.AddChild("Main Camera");
     output.tag = "MainCamera";
-    output.Add<Camera>().layerMask = ~LayerMask("CopBusting");
+    // The minimap's copy of the city lies under the streets; only the map's own camera draws it.
+    output.Add<Camera>().layerMask = ~(LayerMask("CopBusting") | minimap::LayerMask());
     output.Add<CameraDirector>();
     output.Add<AudioListener>();
 

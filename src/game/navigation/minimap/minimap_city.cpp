@@ -1,0 +1,99 @@
+#include "game/navigation/minimap/minimap_city.h"
+
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/navigation/minimap/map_texture.h"
+#include "game/navigation/minimap/minimap_layer.h"
+#include "world/roads/road_network.h"
+#include "world/town/city.h"
+
+namespace minimap {
+namespace {
+
+constexpr float kStation = 8;        ///< Metres between the cross-sections of a road's collider.
+constexpr float kUnderRoad = 0.05f;  ///< Metres: just under the surface, so that the town's own road answers first.
+
+/// Every road and junction as two-sided triangles a little wider than the road, at the road's own height.
+CollisionMeshPtr RoadSurfaces(const RoadNetwork& network) {
+    auto mesh = std::make_shared<CollisionMesh>();
+    auto add = [&](Vec3 point) {
+        mesh->points.push_back(point - Vec3(0, kUnderRoad, 0));
+        return static_cast<uint32_t>(mesh->points.size() - 1);
+    };
+    for (const Road& road : network.roads) {
+        const float length = road.centre.Length();
+        if (length <= 0) continue;
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kStation)));
+        uint32_t lastLeft = 0, lastRight = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const float at = length * static_cast<float>(i) / static_cast<float>(steps);
+            const PathPose pose = road.centre.PoseAt(at);
+            const uint32_t left = add(pose.Shifted(-(road.KerbOffset(Side::Left, at) + kTapMargin)).position);
+            const uint32_t right = add(pose.Shifted(road.KerbOffset(Side::Right, at) + kTapMargin).position);
+            if (i > 0) mesh->indices.insert(mesh->indices.end(), {lastLeft, lastRight, right, lastLeft, right, left});
+            lastLeft = left;
+            lastRight = right;
+        }
+    }
+    // A junction is a fan from its middle through the edges of its arms' mouths, which run clockwise.
+    for (const Junction& junction : network.junctions) {
+        if (junction.arms.empty()) continue;
+        const uint32_t middle = add(junction.position);
+        std::vector<uint32_t> rim;
+        for (const JunctionArm& arm : junction.arms) {
+            const float half = arm.halfWidth + kTapMargin;
+            rim.push_back(add(arm.mouth.Shifted(-half).position));
+            rim.push_back(add(arm.mouth.Shifted(half).position));
+        }
+        for (size_t i = 0; i < rim.size(); ++i)
+            mesh->indices.insert(mesh->indices.end(), {middle, rim[i], rim[(i + 1) % rim.size()]});
+    }
+    return mesh;
+}
+
+/// Built once per city: the road network never changes.
+CollisionMeshPtr RoadSurfacesOf(const City& city) {
+    static std::map<std::string, CollisionMeshPtr> surfaces;
+    CollisionMeshPtr& found = surfaces[city.Name()];
+    if (!found) found = RoadSurfaces(city.Roads());
+    return found;
+}
+
+MeshPtr PlaneOf(const CityMapPicture& picture) {
+    MeshData data;
+    const Vec2 min = picture.min, max = picture.max;
+    for (const Vec2& corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)})
+        data.vertices.push_back({.position = {corner.x, 0, corner.y}, .uv = picture.Uv(corner)});
+    data.slots.push_back({0, 1, 2, 0, 2, 3});
+    return Mesh::Create(std::move(data));
+}
+
+}  // namespace
+
+int Layer() {
+    static const bool named = [] {
+        NameLayer(kLayer, kLayerName);
+        for (int other = 0; other < 32; ++other) physics::SetLayersMeet(kLayer, other, false);
+        return true;
+    }();
+    (void)named;
+    return kLayer;
+}
+
+Object& BuildMinimapCity(Object& parent, const City& city, const CityMapPicture& picture) {
+    Object& copy = parent.AddChild("MinimapCity");
+    Object& plane = copy.AddChild("MapPlane");
+    MaterialPtr material = Material::Unlit(kWhite, picture.texture);
+    material->fog = false;
+    MeshRenderer& renderer = AddMesh(plane, PlaneOf(picture), material);
+    renderer.castsShadows = false;
+    copy.AddChild("SM_Minimap_Roads").Add<MeshCollider>(RoadSurfacesOf(city));
+    copy.SetLayer(Layer(), true);
+    return plane;
+}
+
+}  // namespace minimap
