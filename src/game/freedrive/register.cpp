@@ -1,6 +1,8 @@
 #include "game/freedrive/register.h"
 #include "game/freedrive/links/analytics_link.h"
 
+#include "engine/base/heap.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/open_world.h"
@@ -15,6 +17,8 @@
 #include "game/level/session/game_manager.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
+#include "world/cars/car_model.h"
+#include "world/figures/figure.h"
 
 namespace {
 
@@ -26,9 +30,23 @@ void RecordRideStart() {
     MissionVariables::Init(level ? level->currentDamage : 0, VNLGameConstants::noOfRulesNotFollowed.Get());
 }
 
+/// A city's traffic, parked cars and walkers share their meshes by kind, and those outlive them so that the next level
+/// finds them made. Leaving free drive, the hub needs none of a city's; they are let go at the frame after the city's
+/// scenes go, once their objects are freed, and their pages given back.
+void LetGoOfTheCitysKinds(const std::string& scene) {
+    if (!scene.starts_with("OpenWorld_Markers_")) return;
+    frame::Post([] {
+        frame::Post([] {
+            if (ReleaseUnusedCarMeshes() + ReleaseUnusedFigureMeshes() > 0) heap::SceneUnloaded();
+        });
+    });
+}
+
 }  // namespace
 
 void RegisterFreeDrive() {
+    static Owner leaving;
+    scenes::unloaded.Bind(leaving, LetGoOfTheCitysKinds);
     scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
     scenes::Register("OpenWorld_Markers_Washington", [](Object& root) { BuildCityMarkers(root, WashingtonMarkers()); });
     MissionManager::recordRideStart = RecordRideStart;
