@@ -2,6 +2,7 @@
 #include "game/freedrive/links/analytics_link.h"
 
 #include "engine/base/heap.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/level_results.h"
@@ -30,14 +31,18 @@ void RecordRideStart() {
     MissionVariables::Init(level ? level->currentDamage : 0, VNLGameConstants::noOfRulesNotFollowed.Get());
 }
 
-/// A city's traffic, parked cars and walkers share their meshes by kind, and those outlive them so that the next level
-/// finds them made. Leaving free drive, the hub needs none of a city's; they are let go at the frame after the city's
-/// scenes go, once their objects are freed, and their pages given back.
+/// A city's traffic, parked cars and walkers share their meshes by kind, and the town's pictures are loaded by path:
+/// both outlive the city so that the next level finds them ready. Leaving free drive, the hub needs none of them; they
+/// are let go, and the pictures' copies on the GPU, at the frame after the city's scenes go, once their objects are
+/// freed, and their pages given back.
 void LetGoOfTheCitysKinds(const std::string& scene) {
     if (!scene.starts_with("OpenWorld_Markers_")) return;
     frame::Post([] {
         frame::Post([] {
-            if (ReleaseUnusedCarMeshes() + ReleaseUnusedFigureMeshes() > 0) heap::SceneUnloaded();
+            ReleaseUnusedCarMeshes();
+            ReleaseUnusedFigureMeshes();
+            Texture::ForgetLoadedOnGpu();
+            heap::SceneUnloaded();
         });
     });
 }
