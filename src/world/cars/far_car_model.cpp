@@ -72,11 +72,12 @@ MeshPtr CarShadowCaster(const CarDescription& car) {
 
 int ReleaseUnusedCarMeshes() {
     std::set<std::string> released;
-    std::erase_if(FarCache(),
-                  [&](const auto& entry) { return !entry.second.InUse() && released.insert(entry.first).second; });
-    std::erase_if(ShadowCache(), [&](const auto& entry) {
-        return entry.second.use_count() == 1 && (released.insert(entry.first), true);
-    });
+    const auto release = [&](const std::string& id, bool used) {
+        if (!used) released.insert(id);
+        return !used;
+    };
+    std::erase_if(FarCache(), [&](const auto& entry) { return release(entry.first, entry.second.InUse()); });
+    std::erase_if(ShadowCache(), [&](const auto& entry) { return release(entry.first, entry.second.use_count() > 1); });
     return static_cast<int>(released.size());
 }
 
