@@ -14,6 +14,7 @@ bool RunGameFrame(float elapsed, bool draw) {
         // Off screen nothing is shown, but waiting for the frame to be finished keeps the pace a window's swap sets.
         render::SetPresenter(window::IsOnScreen() ? window::Present : render::WaitForGpu);
     }
+    render::BeginFrameWork();
     const glm::ivec2 size(platform::ScreenSize());
     render::SetScreenSize(size.x, size.y);
     bool drawn = false;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -29,6 +31,7 @@ FrameStats lastStats;
 bool warmUpAsked = false;
 bool worldCovered = false;
 bool warmingUp = false;
+std::optional<std::chrono::steady_clock::time_point> frameWorkBegan;
 
 Vec2 SizeOf(const Texture& texture) {
     return Vec2(texture.Width(), texture.Height());
@@ -104,7 +107,7 @@ void DrawFrame(int width, int height) {
     const std::vector<MeshRenderer*>& unwarmed = all ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
     passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     passes->scene.covered = worldCovered;
-    passes->scene.BeginFrame();
+    passes->scene.BeginFrame(std::exchange(frameWorkBegan, std::nullopt));
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     for (MeshRenderer* renderer : MeshRenderer::All()) renderer->PrepareMesh();
@@ -157,6 +160,10 @@ void DrawFrame(int width, int height) {
     }
     lastStats = gl::Device::Get().stats;
     Mesh::PackIdleCopies();
+}
+
+void BeginFrameWork() {
+    frameWorkBegan = std::chrono::steady_clock::now();
 }
 
 void SetPresenter(std::function<void()> present) {

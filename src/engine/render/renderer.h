@@ -58,6 +58,9 @@ void WarmUp();
 /// ready, out of sight, the shaders that every enabled renderer may need, a few each frame, so that no frame waits
 /// long for software GL to build them.
 void SetWorldCovered(bool covered);
+/// Marks the start of a frame's work. A covered frame counts what came before its drawing, such as the scenes built
+/// in it, against the time it may spend on shaders, so that a frame that builds the scenes builds no shader too.
+void BeginFrameWork();
 /// While the world is covered: whether the last frame left some shaders to get ready, or found new ones.
 bool IsWarmingUp();
 /// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a

@@ -73,6 +73,13 @@ TexturePtr Texture::ReadAsset(const std::string& path) {
     return texture;
 }
 
+void Texture::ForgetLoadedOnGpu() {
+    assets::ForEachMade<Texture>([](const Texture& texture) {
+        if (texture.writeOnly || texture.format == Format::Target) return;
+        texture.gpu = {};
+    });
+}
+
 TexturePtr Texture::Load(std::string_view path) {
     [[maybe_unused]] static const bool registered = (assets::RegisterLoader<Texture>(ReadAsset), true);
     return assets::Load<Texture>(path);
@@ -83,6 +90,14 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     if (!ReadSize(bytes, width, height)) return nullptr;
     std::vector<std::uint8_t> rgba = DecodeRgba(bytes);
     return rgba.empty() ? nullptr : FromPixels(width, height, std::move(rgba));
+}
+
+TexturePtr Texture::DecodeKept(std::string bytes) {
+    TexturePtr texture = Decode(bytes);
+    if (!texture) return nullptr;
+    texture->kept = std::move(bytes);
+    texture->ReleasePixels();
+    return texture;
 }
 
 TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -131,7 +146,7 @@ void Texture::AppendPixel(std::vector<std::uint8_t>& rgba, Color color) {
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
     const bool reread = std::exchange(released, false);
-    if (reread) encoded = ReadFile(name).value_or("");
+    if (reread) encoded = kept.empty() ? ReadFile(name).value_or("") : kept;
     if (encoded.empty() && !reread) return pixels;
     pixels = DecodeRgba(std::exchange(encoded, {}));
     if (pixels.empty()) ReportFault("damaged picture " + name);
@@ -141,7 +156,7 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
 }
 
 bool Texture::CanReread() const {
-    return fromAsset && revision == 0 && !pixels.empty();
+    return (fromAsset || !kept.empty()) && revision == 0 && !pixels.empty();
 }
 
 void Texture::ReleasePixels() const {

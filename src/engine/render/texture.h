@@ -30,6 +30,10 @@ public:
     static TexturePtr Load(std::string_view path);
     /// From the bytes of a PNG or JPEG file; none when they are not a picture of a sane size.
     static TexturePtr Decode(std::string_view bytes);
+    /// The same, for a picture that is shown now and then, such as a downloaded one: it keeps the file's bytes, a
+    /// fraction of its pixels' room, and lets its pixels go as a picture read from an asset does, to decode them
+    /// again when next needed.
+    static TexturePtr DecodeKept(std::string bytes);
     static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
     /// Asks `colorAt(uv)` for the centre of every pixel.
     template <class ColorAt>
@@ -41,6 +45,9 @@ public:
     /// An RGBA picture, clear at first, drawn into by Update alone, whose pixels live on the GPU only: each block is
     /// kept until it is sent there, and nothing can be read back. For a page that packs other pictures.
     static TexturePtr WriteOnly(int width, int height);
+    /// Lets go of the GPU's copy of every picture loaded by path: for when the world that drew them has gone. Each is
+    /// sent again from its pixels, or decoded again from its file, when next drawn.
+    static void ForgetLoadedOnGpu();
     static const TexturePtr& White();
     /// A white dot that fades to its rim: for glows, smoke and blob shadows.
     static const TexturePtr& SoftDot();
@@ -57,8 +64,8 @@ public:
     int Height() const { return height; }
     Format PixelFormat() const { return format; }
     const std::vector<std::uint8_t>& Pixels() const;
-    /// Frees the decoded pixels of a picture read from an asset and never changed since; Pixels reads it again.
-    /// Others keep theirs.
+    /// Frees the decoded pixels of a picture read from an asset or made by DecodeKept, and never changed since; Pixels
+    /// decodes it again. Others keep theirs.
     void ReleasePixels() const;
     /// The pixels, for a reader done with the texture's own: a picture that ReleasePixels would free hands them over
     /// instead of copying them, and is released; others give a copy.
@@ -99,6 +106,7 @@ private:
     Format format = Format::Rgba;
     mutable std::vector<std::uint8_t> pixels;
     mutable std::string encoded;  ///< The file's bytes until they are decoded.
+    std::string kept;             ///< The file's bytes of a picture decoded again from them, not from its asset.
     mutable bool released = false;
     mutable bool opaque = false;
     bool fromAsset = false;

@@ -85,4 +85,10 @@ std::shared_ptr<void> LoadAs(std::type_index type, std::string_view path) {
     return asset.value;
 }
 
+void ForEachMade(std::type_index type, const std::function<void(const std::shared_ptr<void>&)>& visit) {
+    for (const auto& [key, asset] : DataAssets()) {
+        if (key.first == type && asset.value) visit(asset.value);
+    }
+}
+
 }  // namespace assets

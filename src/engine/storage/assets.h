@@ -45,10 +45,18 @@ void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> l
     RegisterMaker(typeid(T), "", std::move(load));
 }
 
+/// Calls `visit` with every asset of that type made so far.
+void ForEachMade(std::type_index type, const std::function<void(const std::shared_ptr<void>&)>& visit);
+
 /// Made once, then shared and writable for the rest of the run. Null when missing.
 template <class T>
 std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(LoadAs(typeid(T), path));
+}
+
+template <class T, class Visit>
+void ForEachMade(Visit visit) {
+    ForEachMade(typeid(T), [&](const std::shared_ptr<void>& made) { visit(*std::static_pointer_cast<T>(made)); });
 }
 
 }  // namespace assets

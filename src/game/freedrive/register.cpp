@@ -1,6 +1,9 @@
 #include "game/freedrive/register.h"
 #include "game/freedrive/links/analytics_link.h"
 
+#include "engine/base/heap.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/open_world.h"
@@ -15,6 +18,8 @@
 #include "game/level/session/game_manager.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
+#include "world/cars/car_model.h"
+#include "world/figures/figure.h"
 
 namespace {
 
@@ -26,9 +31,27 @@ void RecordRideStart() {
     MissionVariables::Init(level ? level->currentDamage : 0, VNLGameConstants::noOfRulesNotFollowed.Get());
 }
 
+/// A city's traffic, parked cars and walkers share their meshes by kind, and the town's pictures are loaded by path:
+/// both outlive the city so that the next level finds them ready. Leaving free drive, the hub needs none of them; they
+/// are let go, and the pictures' copies on the GPU, at the frame after the city's scenes go, once their objects are
+/// freed, and their pages given back.
+void LetGoOfTheCitysKinds(const std::string& scene) {
+    if (!scene.starts_with("OpenWorld_Markers_")) return;
+    frame::Post([] {
+        frame::Post([] {
+            ReleaseUnusedCarMeshes();
+            ReleaseUnusedFigureMeshes();
+            Texture::ForgetLoadedOnGpu();
+            heap::SceneUnloaded();
+        });
+    });
+}
+
 }  // namespace
 
 void RegisterFreeDrive() {
+    static Owner leaving;
+    scenes::unloaded.Bind(leaving, LetGoOfTheCitysKinds);
     scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
     scenes::Register("OpenWorld_Markers_Washington", [](Object& root) { BuildCityMarkers(root, WashingtonMarkers()); });
     MissionManager::recordRideStart = RecordRideStart;

@@ -13,14 +13,6 @@ namespace {
 
 using MaterialSet = std::vector<MaterialPtr>;
 
-/// Shared by every car of one description, as the far meshes are.
-MeshPtr ShadowCasterOf(const CarDescription& car) {
-    static std::map<std::string, MeshPtr, std::less<>> cache;
-    MeshPtr& mesh = cache[car.id];
-    if (!mesh) mesh = AssembleWholeCar(Coachwork(car, Detail::Far), Spoiler::Without);
-    return mesh;
-}
-
 constexpr Ink kDoorCard = Matte(Color::Hex(0x4a4e58));
 constexpr Ink kDoorCardInset = Matte(Color::Hex(0x6b6f78));
 constexpr Ink kArmrest = Matte(Color::Hex(0x8a5636));
@@ -123,7 +115,7 @@ void BuildBody(Object& root, Coachwork& work, Coachwork& simpler, const Material
     AddSimplerLevel(*model.rightDoor, simplerPanels.rightDoor);
     // The body casts the shadow of the whole car, doors and tyres too, from the far shape: far fewer triangles and,
     // but for a few texels of the shadow map, the same outline. The spoiler, which can be swapped, casts its own.
-    model.body->shadowMesh = ShadowCasterOf(work.car);
+    model.body->shadowMesh = CarShadowCaster(work.car);
     model.leftDoor->castsShadows = model.rightDoor->castsShadows = false;
 }
 

@@ -84,3 +84,13 @@ FarCarModel BuildFarCarModel(Object& root, const CarDescription& car, std::optio
 
 /// The same without lights: one renderer on `root` itself.
 MeshRenderer& BuildParkedCar(Object& root, const CarDescription& car, std::optional<Color> paint = {});
+
+/// The far shape that every full model of that description casts its shadow with.
+std::shared_ptr<Mesh> CarShadowCaster(const CarDescription& car);
+
+/// The cars of one description share their far meshes and shadow caster, made at their first use and kept, so that
+/// the next level's traffic finds them ready. This lets go of those that no car in a scene uses any more, as a city
+/// that goes leaves them (its own traffic and parked cars); it returns how many descriptions it let go.
+int ReleaseUnusedCarMeshes();
+/// How many descriptions have shared meshes made.
+int SharedCarMeshCount();

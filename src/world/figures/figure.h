@@ -39,3 +39,9 @@ private:
 
 /// Builds a person as children of `root`, and gives `root` their `Figure`.
 Figure& BuildFigure(Object& root, const FigureLook& look);
+
+/// People who look alike share their meshes, which are kept once made. This lets go of those that no one in a scene
+/// wears any more, as a city that goes leaves them; it returns how many looks it let go.
+int ReleaseUnusedFigureMeshes();
+/// How many looks have meshes made.
+int SharedFigureMeshCount();

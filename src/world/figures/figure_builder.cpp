@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/render/mesh_builder.h"
@@ -112,8 +114,14 @@ FigureMeshes MakeMeshes(const FigureLook& look) {
     return {look, Torso(look), Head(look), upperArm.Build(), forearm.Build(), thigh.Build(), shin.Build()};
 }
 
-const FigureMeshes& MeshesOf(const FigureLook& look) {
+/// By look: people who look alike share their meshes.
+std::deque<FigureMeshes>& Cache() {
     static std::deque<FigureMeshes> cache;
+    return cache;
+}
+
+const FigureMeshes& MeshesOf(const FigureLook& look) {
+    std::deque<FigureMeshes>& cache = Cache();
     const auto known = std::ranges::find(cache, look, &FigureMeshes::look);
     return known != cache.end() ? *known : cache.emplace_back(MakeMeshes(look));
 }
@@ -145,4 +153,17 @@ Figure& BuildFigure(Object& root, const FigureLook& look) {
         leg.lower = AddPart(*leg.upper, "Shin", -kUp * kThigh, meshes.shin);
     }
     return figure;
+}
+
+int ReleaseUnusedFigureMeshes() {
+    const auto unused = [](const FigureMeshes& meshes) {
+        return std::ranges::all_of(
+            std::array{&meshes.torso, &meshes.head, &meshes.upperArm, &meshes.forearm, &meshes.thigh, &meshes.shin},
+            [](const MeshPtr* mesh) { return mesh->use_count() == 1; });
+    };
+    return static_cast<int>(std::erase_if(Cache(), unused));
+}
+
+int SharedFigureMeshCount() {
+    return static_cast<int>(Cache().size());
 }

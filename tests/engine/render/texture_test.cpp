@@ -24,4 +24,22 @@ TEST_F(TextureTest, TakingPixelsHandsOverOnlyWhatCanBeReadAgain) {
     EXPECT_EQ(icon->Pixel(0, 0), Color(1, 0, 0, 1));
 }
 
+TEST_F(TextureTest, APictureKeptAsItsBytesDecodesThemAgainAfterLettingItsPixelsGo) {
+    const std::string file = Texture::Load("ui/icons/back")->EncodePng();
+    const TexturePtr kept = Texture::DecodeKept(file);
+    ASSERT_TRUE(kept);
+    const std::vector<std::uint8_t> pixels = Texture::Decode(file)->Pixels();
+    EXPECT_EQ(kept->Pixels(), pixels);
+    EXPECT_EQ(kept->TakePixels(), pixels);
+    EXPECT_EQ(kept->Pixels(), pixels) << "decoded again";
+    EXPECT_TRUE(kept->IsOpaque() == Texture::Decode(file)->IsOpaque());
+
+    // Changed since, it has nothing to decode them from and keeps them.
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    kept->Update(0, 0, 1, 1, red);
+    kept->ReleasePixels();
+    EXPECT_EQ(kept->Pixel(0, 0), Color(1, 0, 0, 1));
+    EXPECT_FALSE(Texture::DecodeKept("not a picture"));
+}
+
 }  // namespace

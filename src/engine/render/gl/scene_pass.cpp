@@ -128,7 +128,12 @@ void ScenePass::CastSunlight(View& view) {
 
     const render::Quality& quality = render::CurrentQuality();
     if (quality.shadows == render::ShadowMode::Off || !sun.castsShadows || !view.camera.shadows) return;
-    const ShadowPass::Result map = shadows.Draw(view.camera, toSun, unwarmed);
+    // A frame over its budget leaves every new kind of caster for the next, unsought: going through thousands of
+    // renderers for them costs that frame too.
+    const std::span<const MeshRenderer* const> newCasters =
+        OverBudget() ? std::span<const MeshRenderer* const>{} : unwarmed;
+    if (newCasters.empty() && !unwarmed.empty()) ++kindsLeft;
+    const ShadowPass::Result map = shadows.Draw(view.camera, toSun, newCasters, [this] { return MayWarmCaster(); });
     view.shadowed.emplace(map.viewProjection);
     view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
     view.uniforms.toSun.w = map.texelMetres;
@@ -205,18 +210,35 @@ void ScenePass::ForgetWarmed() {
     shadows.ForgetWarmed();
 }
 
-void ScenePass::BeginFrame() {
+void ScenePass::BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan) {
     kindsDrawn = kindsLeft = programsLinked = 0;
-    frameStart = std::chrono::steady_clock::now();
+    frameStart = workBegan.value_or(std::chrono::steady_clock::now());
+    const std::chrono::duration<double, std::milli> before = std::chrono::steady_clock::now() - frameStart;
+    spentBeforeDrawing = before.count() >= kCoveredWarmUpBudget;
 }
 
 bool ScenePass::OverBudget() const {
-    if (!covered || kindsDrawn + programsLinked == 0) return false;
+    if (!covered) return false;
+    if (spentBeforeDrawing) return true;
+    if (kindsDrawn + programsLinked == 0) return false;
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - frameStart;
     return spent.count() >= kCoveredWarmUpBudget;
 }
 
+bool ScenePass::MayWarmCaster() {
+    if (OverBudget()) {
+        ++kindsLeft;
+        return false;
+    }
+    ++kindsDrawn;
+    return true;
+}
+
 void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
+    if (OverBudget()) {
+        ++kindsLeft;
+        return;
+    }
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     const glm::ivec2 corner(glm::round(Vec2(view.camera.viewport) * surfaceSize));
@@ -240,7 +262,7 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                     // Linking takes software GL about as long as a first draw.
                     if (OverBudget()) {
                         ++kindsLeft;
-                        continue;
+                        return;
                     }
                     program = &Device::Get().Find("surface", features);
                     ++programsLinked;
@@ -249,9 +271,10 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                                        material.blend,     material.depthTest,
                                        material.depthBias, program->TextureKinds(material, item.overrides)};
                 if (warmed.contains(kind)) continue;
+                // The rest wait for the next frame, which goes through them all again.
                 if (OverBudget()) {
                     ++kindsLeft;
-                    continue;
+                    return;
                 }
                 warmed.insert(kind);
                 ++kindsDrawn;

@@ -29,12 +29,14 @@ public:
     /// While set, cameras draw only their maps and the surfaces of `unwarmed` out of sight, and stop drawing new kinds
     /// of surface once the frame has spent `kCoveredWarmUpBudget` on them; a frame that finds none new draws as usual.
     bool covered = false;
-    /// Milliseconds a covered frame may spend on new kinds of surface. Each costs software GL a tenth of a second or
-    /// so, and one is always drawn, so a frame takes about that.
+    /// Milliseconds a covered frame may spend on new kinds of surface, its shadows' included. Each costs software GL a
+    /// tenth of a second or so, and one is drawn in every frame that has not spent the budget before drawing, so such
+    /// a frame takes about that; one that has (a frame that builds the scenes behind the cover) draws none.
     static constexpr double kCoveredWarmUpBudget = 20;
 
-    /// Starts a frame's count of what the warm-up has drawn and left.
-    void BeginFrame();
+    /// Starts a frame's count of what the warm-up has drawn and left. `workBegan` is when the frame's work began, if
+    /// it is known: what came before its drawing counts against the budget.
+    void BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan = std::nullopt);
     /// Whether the frame found kinds of surface that it had not seen, drawn or left for later.
     bool FoundNewKinds() const { return kindsDrawn + kindsLeft > 0; }
     /// Whether the frame left kinds of surface for later.
@@ -81,6 +83,8 @@ private:
     void WarmUp(const View& view, Vec2 surfaceSize);
     /// A covered frame that has drawn a new kind of surface stops once it has spent its budget.
     bool OverBudget() const;
+    /// Whether the shadow pass may get a new kind of caster ready in this frame, counted as drawn or left.
+    bool MayWarmCaster();
 
     /// The program and the values that the last surface drawn set, while nothing else has drawn since: the next one
     /// with the same sets only its place.
@@ -94,6 +98,7 @@ private:
 
     std::set<SurfaceKind> warmed;
     int kindsDrawn = 0, kindsLeft = 0, programsLinked = 0;  ///< In this frame.
+    bool spentBeforeDrawing = false;                        ///< This frame's budget went before it began to draw.
     std::chrono::steady_clock::time_point frameStart;
     Settings lastSet;
     ShadowPass shadows;

@@ -65,7 +65,8 @@ void ShadowPass::BindMap(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
-ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed) {
+ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
+                                    const std::function<bool()>& mayWarm) {
     const render::Quality& quality = render::CurrentQuality();
     const Result result = Frame(camera, toSun, quality);
     BindMap(quality.shadowMapSize);
@@ -81,9 +82,13 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
     for (const DrawItem& item : StandIns(camera, unwarmed, Purpose::Shadow)) {
         if (!Casts(item)) continue;
         const unsigned features = FeaturesOf(item);
-        const std::uint64_t textures =
-            Device::Get().Find("depth", features).TextureKinds(*item.material, item.overrides);
-        if (warmed.emplace(features, textures).second) DrawCaster(item, result.viewProjection);
+        const Program* linked = Device::Get().FindLinked("depth", features);
+        if (linked && warmed.contains({features, linked->TextureKinds(*item.material, item.overrides)})) continue;
+        if (!mayWarm()) continue;
+        const Program& program = linked ? *linked : Device::Get().Find("depth", features);
+        if (warmed.emplace(features, program.TextureKinds(*item.material, item.overrides)).second) {
+            DrawCaster(item, result.viewProjection);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <span>
 
@@ -22,8 +23,9 @@ public:
 
     /// Leaves the map bound to kShadowUnit, and its own framebuffer bound; software GL has started drawing it. Also
     /// draws one caster of each kind among `unwarmed` that it has not drawn yet, so that software GL has its shader
-    /// built before it comes near.
-    Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed);
+    /// built before it comes near: each kind only if `mayWarm` allows it, else it waits for a later frame.
+    Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
+                const std::function<bool()>& mayWarm);
 
     /// The programs have gone: casters are drawn out of sight again as they come.
     void ForgetWarmed() { warmed.clear(); }

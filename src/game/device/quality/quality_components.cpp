@@ -24,8 +24,11 @@ void WarmUpShaders::OnCreate() {
     scenes::loaded.Add(*this, [this](const std::string& scene, scenes::Mode) {
         if (scene == VNLGameConstants::sceneNameRoadsigns) WarmUp();
     });
+    // A city's programs go with it, either city's: the hub draws no world, and a software driver keeps a megabyte or
+    // more for each.
     scenes::unloaded.Add(*this, [](const std::string& scene) {
-        if (scene == VNLGameConstants::sceneNameRoadsigns) render::ForgetWorldShaders();
+        if (scene == VNLGameConstants::sceneNameRoadsigns || scene == VNLGameConstants::sceneNameWashington)
+            render::ForgetWorldShaders();
     });
 }
 

@@ -45,8 +45,9 @@ std::string CachePath(const std::string& name) {
                            SpecialOfferManager::IMAGE_EXTENSION);
 }
 
+/// Kept as their file's bytes between showings: the offers' pictures would hold 14 MB decoded through every level.
 TexturePtr DecodePicture(const std::string& bytes) {
-    return intake::CheckPicture(bytes).empty() ? Texture::Decode(bytes) : nullptr;
+    return intake::CheckPicture(bytes).empty() ? Texture::DecodeKept(bytes) : nullptr;
 }
 
 }  // namespace
