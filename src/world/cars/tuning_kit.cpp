@@ -167,14 +167,13 @@ bool Inside(Vec2 p, std::span<const Vec2> polygon) {
 Wrap LightningBolt() {
     const Color black = Color::Hex(0x121316);
     // Along the side from the front wing to the rear one, in (z, y).
-    static const std::array<Vec2, 8> bolt = {{{1.9f, 0.66f},
-                                             {0.3f, 0.6f},
-                                             {0.45f, 0.5f},
-                                             {-1.9f, 0.36f},
-                                             {-0.1f, 0.52f},
-                                             {-0.25f, 0.6f},
-                                             {1.6f, 0.72f},
-                                             {1.9f, 0.7f}}};
+    static const std::array<Vec2, 7> bolt = {{{2.0f, 0.76f},
+                                             {0.35f, 0.7f},
+                                             {0.55f, 0.55f},
+                                             {-2.1f, 0.42f},
+                                             {0.05f, 0.45f},
+                                             {-0.15f, 0.6f},
+                                             {1.9f, 0.6f}}};
     return {.side = Picture([=](Vec2 p) { return Premultiplied(black, Inside(p, bolt) ? 1.f : 0.f); }),
             .top = Picture([=](Vec2 p) { return Premultiplied(black, Band(std::abs(p.y), -1, 0.16f)); }),
             .base = Color::Hex(0xf9cf10)};
@@ -193,7 +192,7 @@ Wrap Police() {
     return {.side = Picture([=](Vec2 p) {
                 Color colour = Premultiplied(black, 1 - glm::smoothstep(0.5f - kEdge, 0.5f + kEdge, p.y));
                 colour = Over(colour, Premultiplied(blue, Band(p.y, 0.52f, 0.6f)));
-                return Over(colour, Premultiplied(gold, 1 - glm::smoothstep(-kEdge, kEdge, Star(p - Vec2(0, 0.36f), 0.12f))));
+                return Over(colour, Premultiplied(gold, 1 - glm::smoothstep(-kEdge, kEdge, Star(p - Vec2(0.1f, 0.74f), 0.13f))));
             }),
             .top = Picture([](Vec2) { return kClear; }),
             .base = Color::Hex(0xf7f8fa)};
@@ -244,13 +243,13 @@ Object& AddNeonGlow(Object& root, const CarDescription& car, const MaterialPtr& 
     const float x = car.body.width / 2 - 0.12f, z = car.body.length * 0.28f;
     tubes.Rod({x, car.body.clearance * 0.6f, -z}, {x, car.body.clearance * 0.6f, z}, 0.018f);
     tubes.Rod({-x, car.body.clearance * 0.6f, -z}, {-x, car.body.clearance * 0.6f, z}, 0.018f);
-    std::vector<MaterialPtr> materials(static_cast<size_t>(Slot::Glow) + 1);
-    materials.back() = Material::Unlit();
+    // Every slot holds the tube's one material: only the glow slot has faces.
+    const std::vector<MaterialPtr> materials(static_cast<size_t>(Slot::Glow) + 1, Material::Unlit());
     AddMesh(neon.AddChild("Tubes"), tubes.Build(), materials).castsShadows = false;
     Light& pool = neon.AddChild("Pool", {0, 0.4f, 0}).Add<Light>();
     pool.kind = Light::Kind::Point;
-    pool.range = car.body.length * 0.7f;
-    pool.intensity = 1.6f;
+    pool.range = car.body.length * 0.8f;
+    pool.intensity = 2.6f;
     pool.castsShadows = false;
     return neon;
 }
