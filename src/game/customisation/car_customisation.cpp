@@ -225,12 +225,18 @@ void CarCustomisation::ApplyCustomOptions(bool fromPoliceDecalBack) {
     }
 
     if (!isForUpsell) return;
-    if (_colorNumberForUpsell >= 0) SetColorMaterial(_colorNumberForUpsell);
-    else if (_decalNumberForUpsell >= 0) SetDecalMaterial(_decalNumberForUpsell);
-    else if (_rimNumberForUpsell >= 0) SetRims(_rimNumberForUpsell);
-    else if (_spoilerNumberForUpsell >= 0) SetSpoiler(_spoilerNumberForUpsell);
-    else if (_neonNumberForUpsell >= 0) SetNeonLights(_neonNumberForUpsell);
-    else if (_policeDecalNumberForUpsell >= 0) ApplyPoliceCarMod(_policeDecalNumberForUpsell);
+    if (_colorNumberForUpsell >= 0)
+        SetColorMaterial(_colorNumberForUpsell);
+    else if (_decalNumberForUpsell >= 0)
+        SetDecalMaterial(_decalNumberForUpsell);
+    else if (_rimNumberForUpsell >= 0)
+        SetRims(_rimNumberForUpsell);
+    else if (_spoilerNumberForUpsell >= 0)
+        SetSpoiler(_spoilerNumberForUpsell);
+    else if (_neonNumberForUpsell >= 0)
+        SetNeonLights(_neonNumberForUpsell);
+    else if (_policeDecalNumberForUpsell >= 0)
+        ApplyPoliceCarMod(_policeDecalNumberForUpsell);
     if (const Cars* cars = CarScript(); cars && !cars->atlasMaterialsForUpsell.empty()) SetAtlasMaterial();
 }
 
@@ -330,15 +336,19 @@ void CarCustomisation::PoliceDecalOptionClicked(int number) {
 void CarCustomisation::ColorOptionClickedForColorSpectrum() {
     const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
     if (!screen) return;
-    if (isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS)) screen->ShowColorSpectrumPanel();
-    else screen->ShowColorSpectrumPanelWithPurchase();
+    if (isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS))
+        screen->ShowColorSpectrumPanel();
+    else
+        screen->ShowColorSpectrumPanelWithPurchase();
 }
 
 void CarCustomisation::NeonOptionClickedForNeonSpectrum() {
     const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
     if (!screen) return;
-    if (isOptionUnlocked(NeonSpectrumIndex, CustomiseOptions::NEONS)) screen->ShowNeonSpectrumPanel();
-    else screen->ShowNeonSpectrumPanelWithPurchase();
+    if (isOptionUnlocked(NeonSpectrumIndex, CustomiseOptions::NEONS))
+        screen->ShowNeonSpectrumPanel();
+    else
+        screen->ShowNeonSpectrumPanelWithPurchase();
 }
 
 void CarCustomisation::ColorChangeInSpectrum(Color color) {

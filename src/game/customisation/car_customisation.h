@@ -85,8 +85,8 @@ public:
     std::vector<Color> _ColorPalletes = std::vector<Color>(4, kClear);
     std::vector<MeshMatIndex> _bodyColorMatIndices, _doorLeftColorMatIndices, _doorRightColorMatIndices;
     std::vector<MeshMatIndex> _bodyDecalMatIndices, _doorLeftDecalMatIndices, _doorRightDecalMatIndices;
-    int _colorNumberForUpsell = -1, _decalNumberForUpsell = -1, _rimNumberForUpsell = -1,
-        _spoilerNumberForUpsell = -1, _neonNumberForUpsell = -1, _policeDecalNumberForUpsell = -1;
+    int _colorNumberForUpsell = -1, _decalNumberForUpsell = -1, _rimNumberForUpsell = -1, _spoilerNumberForUpsell = -1,
+        _neonNumberForUpsell = -1, _policeDecalNumberForUpsell = -1;
 
     // Set on the template.
     std::shared_ptr<const CarPaintFinishData> carPaintFinishData;
@@ -217,9 +217,8 @@ public:
     TexturePtr GetSpoilerIcon(int number) const;
 
     // Unlock state and video counts.
-    std::vector<CustomOptionPricing> GetCustomOptionPricings(CustomiseOptions kind,
-                                                             CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY)
-        const;
+    std::vector<CustomOptionPricing> GetCustomOptionPricings(
+        CustomiseOptions kind, CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY) const;
     std::vector<CustomOptionPricing> GetColorOptionPricing(CarPaintFinish::Type finish) const {
         return GetCustomOptionPricings(CustomiseOptions::COLORS, finish);
     }
@@ -234,8 +233,8 @@ public:
                       CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY, bool triggerEvent = true);
     void UnlockOptionIAP(int number, CustomiseOptions kind, CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY);
     void Unlock_Event(PriceOptions price, CustomiseOptions kind, int optionNo, int priceVal = 1);
-    void Unlock_NoAds_InternetEvent(const std::string& priceType, const std::string& kind,
-                                    const std::string& popupType, int optionNo);
+    void Unlock_NoAds_InternetEvent(const std::string& priceType, const std::string& kind, const std::string& popupType,
+                                    int optionNo);
     /// Whether the car can take that kind of option and some option of it is still locked.
     bool CanBuy(CustomiseOptions kind) const;
 

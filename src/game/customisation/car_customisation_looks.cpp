@@ -85,9 +85,9 @@ void CarCustomisation::SetColorMaterial(int number, bool isPreview, PaintFinish 
     ResetDecalMaterials();
     if (!carPaintFinishData || number < 0) return;
     currentPaintFinishMaterial.reset();
-    const PaintFinish finish = isPreview ? previewFinish
-                          : isForUpsell && _modeForUpsell == CustomiseOptions::COLORS ? currentFinishForUpsell
-                                                                                      : CurrentFinish();
+    const PaintFinish finish = isPreview                                                   ? previewFinish
+                               : isForUpsell && _modeForUpsell == CustomiseOptions::COLORS ? currentFinishForUpsell
+                                                                                           : CurrentFinish();
     MaterialPtr material = CarPaintFinish::GetMaterial(finish);
     if (!material) return;
     if (number < ColorSpectrumIndex) {
@@ -208,8 +208,8 @@ Object* CarCustomisation::GetPoliceLightTransfom() const {
     return nullptr;
 }
 
-Object& CarCustomisation::InstantiateAsChild(const Builder& part, Object& parent, std::string_view name,
-                                             Vec3 position, Vec3 scale, Vec3 euler) {
+Object& CarCustomisation::InstantiateAsChild(const Builder& part, Object& parent, std::string_view name, Vec3 position,
+                                             Vec3 scale, Vec3 euler) {
     Object& copy = Instantiate(part, name, &parent);
     copy.SetLocalPosition(position).SetLocalScale(scale).SetLocalEuler(euler);
     const Cars* cars = CarScript();
@@ -310,7 +310,8 @@ void CarCustomisation::SetNeonLightFromSpectrum(Color color, bool isReset) {
 }
 
 Color CarCustomisation::GetNeonLight(int number) const {
-    if (number == NeonSpectrumIndex) return keys::ReadColor(keys::SpectrumNeon(thisCar ? thisCar->_CarName : CarName()));
+    if (number == NeonSpectrumIndex)
+        return keys::ReadColor(keys::SpectrumNeon(thisCar ? thisCar->_CarName : CarName()));
     return number >= 0 && static_cast<size_t>(number) < _neonColors.size() ? _neonColors[number] : kClear;
 }
 

@@ -118,7 +118,8 @@ CustomOptionPricing CarCustomisation::RowOf(Options kind, int number, PaintFinis
 }
 
 bool CarCustomisation::isOptionUnlocked(int number, Options kind) const {
-    if (kind == Options::COLORS) return isColorOptionUnlocked(number, isForUpsell ? currentFinishForUpsell : selectedFinish);
+    if (kind == Options::COLORS)
+        return isColorOptionUnlocked(number, isForUpsell ? currentFinishForUpsell : selectedFinish);
     return prefs::GetBool(Format("{0}_{1}_{2}", CarName(), EnumName(kind), number));
 }
 
@@ -225,21 +226,25 @@ void CarCustomisation::UnlockOption(int number, Options kind, PriceOptions price
     prefs::Save();
     if (triggerEvent) Unlock_Event(price, kind, number, priceVal);
     try {
-        MissionSystem::MissionEventTracker::CustomiseUnlocked(
-            CarName(), thisCar ? thisCar->_CarCategory : VehicleCategory::MUSCLE, kind, RowOf(kind, number, PaintFinish::GLOSSY).Label);
+        MissionSystem::MissionEventTracker::CustomiseUnlocked(CarName(),
+                                                              thisCar ? thisCar->_CarCategory : VehicleCategory::MUSCLE,
+                                                              kind, RowOf(kind, number, PaintFinish::GLOSSY).Label);
     } catch (const std::exception& error) {
         LogError(std::string("UnlockOption Customisation Error") + error.what());
     }
 }
 
 void CarCustomisation::UnlockOptionIAP(int number, Options kind, PaintFinish finish) {
-    if (kind == Options::COLORS) VNLGameConstants::UnlockCarColor(CarName(), finish, number);
-    else prefs::SetBool(Format("{0}_{1}_{2}", CarName(), EnumName(kind), number), true);
+    if (kind == Options::COLORS)
+        VNLGameConstants::UnlockCarColor(CarName(), finish, number);
+    else
+        prefs::SetBool(Format("{0}_{1}_{2}", CarName(), EnumName(kind), number), true);
     prefs::Save();
     Unlock_Event(PriceOptions::IAP, kind, number, 1);
     try {
-        MissionSystem::MissionEventTracker::CustomiseUnlocked(
-            CarName(), thisCar ? thisCar->_CarCategory : VehicleCategory::MUSCLE, kind, RowOf(kind, number, PaintFinish::GLOSSY).Label);
+        MissionSystem::MissionEventTracker::CustomiseUnlocked(CarName(),
+                                                              thisCar ? thisCar->_CarCategory : VehicleCategory::MUSCLE,
+                                                              kind, RowOf(kind, number, PaintFinish::GLOSSY).Label);
     } catch (const std::exception& error) {
         LogError(std::string("UnlockOption Customisation Error") + error.what());
     }
@@ -428,7 +433,8 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
         VNLGameConstants::currentcustomisationnumber = number;
         return;
     }
-    LogInfo(Format("CUSTOMISE--> {0} balance :{1} {0}Required for {2} : {3}", currency.lower, balance, kind.word, price));
+    LogInfo(
+        Format("CUSTOMISE--> {0} balance :{1} {0}Required for {2} : {3}", currency.lower, balance, kind.word, price));
     currency.change(-price, ConsumableChangeType::Spent);
     *currency.spent = static_cast<int>(*currency.spent) + price;
     if (currency.priceOption == PriceOptions::COINS && BaseGarageUIManager::instance)
@@ -469,7 +475,8 @@ void CarCustomisation::WatchVideo(const Kind& kind, int number) {
 void CarCustomisation::OnVideoWatched(const Kind& kind, int number, AdType served) {
     ++latestVideoRequest;
     *kind.watchFlag = false;
-    const CustomOptionPricing row = RowOf(kind.kind, number, kind.kind == Options::COLORS ? selectedFinish : PaintFinish::GLOSSY);
+    const CustomOptionPricing row =
+        RowOf(kind.kind, number, kind.kind == Options::COLORS ? selectedFinish : PaintFinish::GLOSSY);
     if (kind.kind == Options::COLORS && number == ColorSpectrumIndex) {
         PutOn(kind, number);
         UnlockOption(number, Options::COLORS, PriceOptions::VIDEO, 1, selectedFinish, true);
@@ -523,11 +530,11 @@ void CarCustomisation::OnVideoRefused(const Kind& kind, int number, const std::s
 void CarCustomisation::RestorePalette(const Kind& kind) {
     const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
     if (!screen) return;
-    const int current = kind.kind == Options::COLORS    ? _colorNumber
-                        : kind.kind == Options::DECALS  ? _decalNumber
-                        : kind.kind == Options::RIMS    ? _rimNumber
+    const int current = kind.kind == Options::COLORS     ? _colorNumber
+                        : kind.kind == Options::DECALS   ? _decalNumber
+                        : kind.kind == Options::RIMS     ? _rimNumber
                         : kind.kind == Options::SPOILERS ? _spoilerNumber
-                                                          : _neonNumber;
+                                                         : _neonNumber;
     screen->SetPaletteSelection(kind.paletteKind, current);
 }
 
@@ -536,8 +543,8 @@ void CarCustomisation::VideoCallback(const Kind& kind, int number, const std::st
     if (!UnlockOptionByAds(number, kind.kind, videoSource)) return;
     PutOn(kind, number);
     const std::string source = videoSource.empty() ? sourceForEvents() : GetAdplacement(kind.kind) + videoSource;
-    SendVideoUnlock(kind, number, source, prefs::GetIntArray(AdFillKey(kind.kind, number)),
-                    CurrencyTypeOf(videoSource), false);
+    SendVideoUnlock(kind, number, source, prefs::GetIntArray(AdFillKey(kind.kind, number)), CurrencyTypeOf(videoSource),
+                    false);
 }
 
 namespace {
@@ -545,12 +552,12 @@ namespace {
 using Self = CarCustomisation;
 
 const Self::Kind kColor{Options::COLORS, "Color", "color", &VNLGameConstants::isWatchVideoForCarColorUnlock,
-                        "color_video", 1};
-const Self::Kind kDecal{Options::DECALS, "Decal", "decal", &VNLGameConstants::isWatchVideoFormCarDecal, "decal_video",
-                        2};
+                        "color_video",   1};
+const Self::Kind kDecal{Options::DECALS, "Decal", "decal", &VNLGameConstants::isWatchVideoFormCarDecal,
+                        "decal_video",   2};
 const Self::Kind kRim{Options::RIMS, "Rim", "rim", &VNLGameConstants::isWatchVideoFormCarRim, "rim_video", 4};
 const Self::Kind kSpoiler{Options::SPOILERS, "Spoiler", "spoiler", &VNLGameConstants::isWatchVideoFormCarSpoiler,
-                          "spoiler_video", 8};
+                          "spoiler_video",   8};
 const Self::Kind kNeon{Options::NEONS, "Neon", "neon", &VNLGameConstants::isWatchVideoFormCarNeon, "neon_video", 16};
 
 const Self::Currency kCoins{"Coins",
@@ -611,26 +618,66 @@ void CarCustomisation::WatchVideoToSetOption(int number, Options kind) {
     if (const Kind* buyable = Buyable(kind)) WatchVideo(*buyable, number);
 }
 
-void CarCustomisation::SpendCoinsToSetColor(int number) { Spend(kCoins, kColor, number); }
-void CarCustomisation::SpendCoinsToSetDecal(int number) { Spend(kCoins, kDecal, number); }
-void CarCustomisation::SpendCoinsToSetRims(int number) { Spend(kCoins, kRim, number); }
-void CarCustomisation::SpendCoinsToSetSpoiler(int number) { Spend(kCoins, kSpoiler, number); }
-void CarCustomisation::SpendCoinsToSetNeon(int number) { Spend(kCoins, kNeon, number); }
-void CarCustomisation::SpendKeysToSetColor(int number) { Spend(kKeys, kColor, number); }
-void CarCustomisation::SpendKeysToSetDecal(int number) { Spend(kKeys, kDecal, number); }
-void CarCustomisation::SpendKeysToSetRims(int number) { Spend(kKeys, kRim, number); }
-void CarCustomisation::SpendKeysToSetSpoiler(int number) { Spend(kKeys, kSpoiler, number); }
-void CarCustomisation::SpendKeysToSetNeon(int number) { Spend(kKeys, kNeon, number); }
-void CarCustomisation::SpendBlueprintsToSetColor(int number) { Spend(kBlueprints, kColor, number); }
-void CarCustomisation::SpendBlueprintsToSetDecal(int number) { Spend(kBlueprints, kDecal, number); }
-void CarCustomisation::SpendBlueprintsToSetRims(int number) { Spend(kBlueprints, kRim, number); }
-void CarCustomisation::SpendBlueprintsToSetSpoiler(int number) { Spend(kBlueprints, kSpoiler, number); }
-void CarCustomisation::SpendBlueprintsToSetNeon(int number) { Spend(kBlueprints, kNeon, number); }
-void CarCustomisation::WatchVideoToSetColor(int number) { WatchVideo(kColor, number); }
-void CarCustomisation::WatchVideoToSetDecal(int number) { WatchVideo(kDecal, number); }
-void CarCustomisation::WatchVideoToSetRims(int number) { WatchVideo(kRim, number); }
-void CarCustomisation::WatchVideoToSetSpoiler(int number) { WatchVideo(kSpoiler, number); }
-void CarCustomisation::WatchVideoToSetNeon(int number) { WatchVideo(kNeon, number); }
+void CarCustomisation::SpendCoinsToSetColor(int number) {
+    Spend(kCoins, kColor, number);
+}
+void CarCustomisation::SpendCoinsToSetDecal(int number) {
+    Spend(kCoins, kDecal, number);
+}
+void CarCustomisation::SpendCoinsToSetRims(int number) {
+    Spend(kCoins, kRim, number);
+}
+void CarCustomisation::SpendCoinsToSetSpoiler(int number) {
+    Spend(kCoins, kSpoiler, number);
+}
+void CarCustomisation::SpendCoinsToSetNeon(int number) {
+    Spend(kCoins, kNeon, number);
+}
+void CarCustomisation::SpendKeysToSetColor(int number) {
+    Spend(kKeys, kColor, number);
+}
+void CarCustomisation::SpendKeysToSetDecal(int number) {
+    Spend(kKeys, kDecal, number);
+}
+void CarCustomisation::SpendKeysToSetRims(int number) {
+    Spend(kKeys, kRim, number);
+}
+void CarCustomisation::SpendKeysToSetSpoiler(int number) {
+    Spend(kKeys, kSpoiler, number);
+}
+void CarCustomisation::SpendKeysToSetNeon(int number) {
+    Spend(kKeys, kNeon, number);
+}
+void CarCustomisation::SpendBlueprintsToSetColor(int number) {
+    Spend(kBlueprints, kColor, number);
+}
+void CarCustomisation::SpendBlueprintsToSetDecal(int number) {
+    Spend(kBlueprints, kDecal, number);
+}
+void CarCustomisation::SpendBlueprintsToSetRims(int number) {
+    Spend(kBlueprints, kRim, number);
+}
+void CarCustomisation::SpendBlueprintsToSetSpoiler(int number) {
+    Spend(kBlueprints, kSpoiler, number);
+}
+void CarCustomisation::SpendBlueprintsToSetNeon(int number) {
+    Spend(kBlueprints, kNeon, number);
+}
+void CarCustomisation::WatchVideoToSetColor(int number) {
+    WatchVideo(kColor, number);
+}
+void CarCustomisation::WatchVideoToSetDecal(int number) {
+    WatchVideo(kDecal, number);
+}
+void CarCustomisation::WatchVideoToSetRims(int number) {
+    WatchVideo(kRim, number);
+}
+void CarCustomisation::WatchVideoToSetSpoiler(int number) {
+    WatchVideo(kSpoiler, number);
+}
+void CarCustomisation::WatchVideoToSetNeon(int number) {
+    WatchVideo(kNeon, number);
+}
 
 void CarCustomisation::SetColorVideoCallback(int number, const std::string&, const std::string& videoSource) {
     VideoCallback(kColor, number, videoSource);

@@ -39,7 +39,7 @@ MaterialPtr CarPaintFinishConfig::GetMaterial(PaintFinish finish) const {
     const MaterialPtr& base = finish == PaintFinish::METALLIC ? mat_Metallic
                               : finish == PaintFinish::CHROME ? mat_Chrome
                               : finish == PaintFinish::MATTE  ? mat_Matte
-                                                         : mat_Glossy;
+                                                              : mat_Glossy;
     return base ? base->Copy() : nullptr;
 }
 
@@ -179,8 +179,7 @@ void GlossyFinishMaterialData::ApplyGlossChanges(Material& material) const {
     material.SetFloat("_Coat", glossiness);
 }
 
-CarColorData::CarColorData(const Material& glossy, const Material& metal, const Material& chrome,
-                           const Material& matte)
+CarColorData::CarColorData(const Material& glossy, const Material& metal, const Material& chrome, const Material& matte)
     : glossyFinish(glossy), metalFinish(metal), chromeFinish(chrome), matteFinish(matte) {}
 
 void CarColorData::ApplyChanges(PaintFinish finish, Material& material) const {
@@ -261,9 +260,12 @@ Vec3 ToHsv(Color color) {
     const float range = high - low;
     float hue = 0;
     if (range > 0) {
-        if (high == color.r) hue = std::fmod((color.g - color.b) / range + 6, 6.f);
-        else if (high == color.g) hue = (color.b - color.r) / range + 2;
-        else hue = (color.r - color.g) / range + 4;
+        if (high == color.r)
+            hue = std::fmod((color.g - color.b) / range + 6, 6.f);
+        else if (high == color.g)
+            hue = (color.b - color.r) / range + 2;
+        else
+            hue = (color.r - color.g) / range + 4;
     }
     return {hue / 6, high > 0 ? range / high : 0, high};
 }

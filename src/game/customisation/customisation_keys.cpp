@@ -71,11 +71,11 @@ void CarCustomisationSelectedCarData::SetCarCustomisationSelectedCarData(CarReco
 }
 
 void CarCustomisationSelectedCarData::Print() const {
-    LogError(Format(
-        "CarCustomisationSelectedCarData : carProperties {0} customiseOptions {1} customOptionType {2} "
-        "customiseOptionsIndex {3} customisationUpsellState {4} finishType {5}",
-        carProperties ? carProperties->_CarName : "null", EnumName(customiseOptions), EnumName(customOptionType),
-        customiseOptionsIndex, EnumName(customisationUpsellState), EnumName(finishType)));
+    LogError(
+        Format("CarCustomisationSelectedCarData : carProperties {0} customiseOptions {1} customOptionType {2} "
+               "customiseOptionsIndex {3} customisationUpsellState {4} finishType {5}",
+               carProperties ? carProperties->_CarName : "null", EnumName(customiseOptions), EnumName(customOptionType),
+               customiseOptionsIndex, EnumName(customisationUpsellState), EnumName(finishType)));
 }
 
 namespace CarCustomisationUtility {

@@ -22,7 +22,7 @@ struct RimStyle {
 };
 constexpr RimStyle kRims[kStyles] = {
     {"turbine", 7, {Slot::Metal, Color::Hex(0xe8b43a)}},  // gold turbine
-    {"mesh", 10, Gloss(Color::Hex(0x18191d))},           // black mesh
+    {"mesh", 10, Gloss(Color::Hex(0x18191d))},            // black mesh
     {"twin", 6, {Slot::Metal, Color::Hex(0xf2f4f8)}},     // bright twin spokes
     {"star", 10, {Slot::Metal, Color::Hex(0xb0643a)}},    // bronze ten-spoke
 };
@@ -58,8 +58,8 @@ void ShapeGtWing(Sculpt& mesh, float span) {
 void ShapeSwanNeck(Sculpt& mesh, float span) {
     const float x = span * 0.35f;
     // The mounts rise behind the blade and hold it from above.
-    mesh.With(kChrome).Blade({{0.04f, 0.f}, {-0.06f, 0.f}, {-0.2f, 0.36f}, {-0.28f, 0.36f}, {-0.1f, 0.02f}},
-                             x - 0.01f, x + 0.01f);
+    mesh.With(kChrome).Blade({{0.04f, 0.f}, {-0.06f, 0.f}, {-0.2f, 0.36f}, {-0.28f, 0.36f}, {-0.1f, 0.02f}}, x - 0.01f,
+                             x + 0.01f);
     mesh.With(kPaint).Blade({{0.f, 0.28f}, {-0.12f, 0.31f}, {-0.34f, 0.32f}, {-0.3f, 0.27f}}, 0, span);
     mesh.With(kPiano).Blade({{-0.28f, 0.33f}, {-0.36f, 0.36f}, {-0.44f, 0.37f}, {-0.42f, 0.33f}}, 0, span * 0.97f);
 }
@@ -167,13 +167,8 @@ bool Inside(Vec2 p, std::span<const Vec2> polygon) {
 Wrap LightningBolt() {
     const Color black = Color::Hex(0x121316);
     // Along the side from the front wing to the rear one, in (z, y).
-    static const std::array<Vec2, 7> bolt = {{{2.0f, 0.76f},
-                                             {0.35f, 0.7f},
-                                             {0.55f, 0.55f},
-                                             {-2.1f, 0.42f},
-                                             {0.05f, 0.45f},
-                                             {-0.15f, 0.6f},
-                                             {1.9f, 0.6f}}};
+    static const std::array<Vec2, 7> bolt = {
+        {{2.0f, 0.76f}, {0.35f, 0.7f}, {0.55f, 0.55f}, {-2.1f, 0.42f}, {0.05f, 0.45f}, {-0.15f, 0.6f}, {1.9f, 0.6f}}};
     return {.side = Picture([=](Vec2 p) { return Premultiplied(black, Inside(p, bolt) ? 1.f : 0.f); }),
             .top = Picture([=](Vec2 p) { return Premultiplied(black, Band(std::abs(p.y), -1, 0.16f)); }),
             .base = Color::Hex(0xf9cf10)};
@@ -192,7 +187,8 @@ Wrap Police() {
     return {.side = Picture([=](Vec2 p) {
                 Color colour = Premultiplied(black, 1 - glm::smoothstep(0.5f - kEdge, 0.5f + kEdge, p.y));
                 colour = Over(colour, Premultiplied(blue, Band(p.y, 0.52f, 0.6f)));
-                return Over(colour, Premultiplied(gold, 1 - glm::smoothstep(-kEdge, kEdge, Star(p - Vec2(0.1f, 0.74f), 0.13f))));
+                return Over(colour, Premultiplied(
+                                        gold, 1 - glm::smoothstep(-kEdge, kEdge, Star(p - Vec2(0.1f, 0.74f), 0.13f))));
             }),
             .top = Picture([](Vec2) { return kClear; }),
             .base = Color::Hex(0xf7f8fa)};

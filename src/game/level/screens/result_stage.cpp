@@ -8,8 +8,8 @@
 #include "game/core/constants/cars.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
-#include "game/weather/register.h"
 #include "game/vehicle/spawning/car_template.h"
+#include "game/weather/register.h"
 #include "world/cars/car_model.h"
 #include "world/cars/fleet.h"
 
