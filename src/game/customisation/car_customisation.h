@@ -326,9 +326,12 @@ private:
     void RestorePalette(const Kind& kind);
     std::string AdFillKey(CustomiseOptions kind, int number) const;
     CustomOptionPricing RowOf(CustomiseOptions kind, int number, CarPaintFinish::Type finish) const;
+    /// Puts decal or livery look `number` over the painted slots; below 0 brings the paint back.
+    void CoverBody(const std::vector<CarDecalData>* looks, int number);
     void PaintSlots(const MaterialPtr& material, const std::vector<MeshMatIndex>& body,
                     const std::vector<MeshMatIndex>& left, const std::vector<MeshMatIndex>& right);
     std::vector<Ref<Object>> WheelHolders();
+    void ShowShadow(bool shown);
 
     Choice colorChoice, decalChoice, rimChoice, spoilerChoice, neonChoice, policeChoice;
     Ref<Cars> _carScript;

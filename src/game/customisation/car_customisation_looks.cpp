@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "game/customisation/car_customisation.h"
 #include "game/vehicle/cars.h"
+#include "game/vehicle/effects/car_shadow.h"
 
 using PaintFinish = CarPaintFinish::Type;
 namespace keys = customisation_keys;
@@ -145,28 +146,24 @@ void CarCustomisation::SetAtlasMaterial() {
 
 void CarCustomisation::SetDecalMaterial(int number) {
     LogInfo(Format("CUSTOMISE-->Setting Decal Number------ {0}", number));
-    if (number < 0) {
-        ResetDecalMaterials();
-        if (isColor()) SetColorMaterial(_colorNumber);
-        return;
-    }
-    if (!carPaintFinishData || static_cast<size_t>(number) >= carPaintFinishData->decalData.size()) return;
-    currentPaintFinishMaterial = CarPaintFinish::GetMaterial(PaintFinish::GLOSSY);
-    if (!currentPaintFinishMaterial) return;
-    carPaintFinishData->decalData[number].ApplyChanges(*currentPaintFinishMaterial);
-    PaintSlots(currentPaintFinishMaterial, _bodyDecalMatIndices, _doorLeftDecalMatIndices, _doorRightDecalMatIndices);
+    CoverBody(carPaintFinishData ? &carPaintFinishData->decalData : nullptr, number);
 }
 
 void CarCustomisation::SetPoliceDecalMaterial(int number) {
+    CoverBody(carPaintFinishData ? &carPaintFinishData->policeDecalData : nullptr, number);
+}
+
+void CarCustomisation::CoverBody(const std::vector<CarDecalData>* looks, int number) {
     if (number < 0) {
         ResetDecalMaterials();
         if (isColor()) SetColorMaterial(_colorNumber);
         return;
     }
-    if (!carPaintFinishData || static_cast<size_t>(number) >= carPaintFinishData->policeDecalData.size()) return;
+    if (!looks || static_cast<size_t>(number) >= looks->size()) return;
+    // Always on a glossy base, whatever the car's finish; the stored colour and finish stay as they were.
     currentPaintFinishMaterial = CarPaintFinish::GetMaterial(PaintFinish::GLOSSY);
     if (!currentPaintFinishMaterial) return;
-    carPaintFinishData->policeDecalData[number].ApplyChanges(*currentPaintFinishMaterial);
+    (*looks)[number].ApplyChanges(*currentPaintFinishMaterial);
     PaintSlots(currentPaintFinishMaterial, _bodyDecalMatIndices, _doorLeftDecalMatIndices, _doorRightDecalMatIndices);
 }
 
@@ -285,9 +282,15 @@ void CarCustomisation::SetSpoilerColor(Color color) {
 
 // Neon.
 
+void CarCustomisation::ShowShadow(bool shown) {
+    if (_shadow) _shadow->SetActive(shown);
+    // The shadow's keeper shows it whenever the car stands on the road; it must know that the glow lies there.
+    if (CarShadow* keeper = Self().Get<CarShadow>()) keeper->shown = shown;
+}
+
 void CarCustomisation::SetNeonLights(int number) {
     LogInfo(Format("CUSTOMISE-->Setting Neon Number------ {0} Car {1}", number, CarName()));
-    if (_shadow) _shadow->SetActive(number < 0);
+    ShowShadow(number < 0);
     if (_glow) _glow->SetActive(number >= 0);
     if (number < 0) return;
     if (number == NeonSpectrumIndex) {
@@ -298,7 +301,7 @@ void CarCustomisation::SetNeonLights(int number) {
 }
 
 void CarCustomisation::SetNeonLightFromSpectrum(Color color, bool isReset) {
-    if (_shadow) _shadow->SetActive(isReset);
+    ShowShadow(isReset);
     if (_glow) _glow->SetActive(!isReset);
     if (isReset) return;
     if (NeonMaterial) NeonMaterial->SetColor("_Color", color);
@@ -321,23 +324,27 @@ TexturePtr CarCustomisation::GetDecalIcon(int number) const {
     return number >= 0 && static_cast<size_t>(number) < _decalIcons.size() ? _decalIcons[number] : nullptr;
 }
 
-TexturePtr CarCustomisation::GetRimIcon(int number) const {
-    if (number < 0 || static_cast<size_t>(number) >= _rimObjects.size() || !_rimObjects[number]._rim) return nullptr;
-    Object& probe = Object::Create("RimIcon");
-    _rimObjects[number]._rim(probe);
+namespace {
+
+/// The icon that an option's template carries, read from a copy that is never shown.
+TexturePtr IconOf(const Builder& option) {
+    if (!option) return nullptr;
+    Object& probe = Object::Create("OptionIcon").SetActive(false);
+    option(probe);
     const CustomOptionIcon* icon = probe.Get<CustomOptionIcon>();
     TexturePtr found = icon ? icon->Icon : nullptr;
     Destroy(probe);
     return found;
 }
 
+}  // namespace
+
+TexturePtr CarCustomisation::GetRimIcon(int number) const {
+    if (number < 0 || static_cast<size_t>(number) >= _rimObjects.size()) return nullptr;
+    return IconOf(_rimObjects[number]._rim);
+}
+
 TexturePtr CarCustomisation::GetSpoilerIcon(int number) const {
-    if (number < 0 || static_cast<size_t>(number) >= _spoilerObjects.size() || !_spoilerObjects[number]._spoiler)
-        return nullptr;
-    Object& probe = Object::Create("SpoilerIcon");
-    _spoilerObjects[number]._spoiler(probe);
-    const CustomOptionIcon* icon = probe.Get<CustomOptionIcon>();
-    TexturePtr found = icon ? icon->Icon : nullptr;
-    Destroy(probe);
-    return found;
+    if (number < 0 || static_cast<size_t>(number) >= _spoilerObjects.size()) return nullptr;
+    return IconOf(_spoilerObjects[number]._spoiler);
 }

@@ -67,7 +67,7 @@ void ShapeSwanNeck(Sculpt& mesh, float span) {
 constexpr Shape kSpoilers[kStyles] = {ShapeLip, ShapeWing, ShapeGtWing, ShapeSwanNeck};
 
 // Pictures: a texel is a spot of the body, 5 m across the picture around the body's origin.
-constexpr int kPicture = 512;
+constexpr int kPicture = 256;
 constexpr float kAcross = 5;
 constexpr float kEdge = 0.012f;  ///< Metres of soft edge.
 
@@ -195,6 +195,31 @@ Wrap Police() {
 }
 
 }  // namespace
+
+TexturePtr RimIcon(int style) {
+    static std::array<TexturePtr, kStyles> icons;
+    const size_t index = static_cast<size_t>(((style % kStyles) + kStyles) % kStyles);
+    if (icons[index]) return icons[index];
+    const RimStyle& rim = kRims[index];
+    const float spokes = static_cast<float>(rim.spokes),
+                width = rim.pattern == std::string_view("mesh") ? 0.09f : 0.16f;
+    const Color tyre = Color::Hex(0x232428), hollow = Color::Hex(0x3a3d44);
+    icons[index] = Texture::Generate(96, 96, [&](Vec2 uv) {
+        const Vec2 p = (uv - 0.5f) * 2.f;
+        const float r = glm::length(p), turn = std::atan2(p.y, p.x) / (2 * glm::pi<float>()) * spokes;
+        const float edge = 1 - glm::smoothstep(0.94f, 0.98f, r);
+        if (r > 0.72f) return tyre.WithAlpha(edge);
+        const float spoke = 1 - glm::smoothstep(width - 0.03f, width + 0.03f, std::abs(turn - std::round(turn)));
+        const float metal = std::max({spoke, 1 - glm::smoothstep(0.2f, 0.24f, r), glm::smoothstep(0.64f, 0.68f, r)});
+        return Lerp(hollow, rim.ink.color, metal);
+    });
+    return icons[index];
+}
+
+TexturePtr SpoilerIcon(int style) {
+    static constexpr const char* kNames[kStyles] = {"lip", "wing", "gt", "swan"};
+    return Texture::Load(std::string("ui/customisation/spoiler_") + kNames[((style % kStyles) + kStyles) % kStyles]);
+}
 
 void ShapeRimOn(Object& rim, const CarDescription& car, int style) {
     WheelShape shape = car.wheels;

@@ -14,6 +14,11 @@ inline constexpr int kStyles = 4;
 /// facing +X. It goes into a wheel's rim holder, which turns it outwards.
 void ShapeRimOn(Object& rim, const CarDescription& car, int style);
 
+/// A face-on picture of rim style 0 to 3, for the option buttons.
+TexturePtr RimIcon(int style);
+/// The picture of spoiler style 0 to 3, for the option buttons.
+TexturePtr SpoilerIcon(int style);
+
 /// Gives `spoiler` the mesh of a tuner's spoiler, in the space of the car's spoiler anchor. Its blades take `paint`.
 void ShapeSpoilerOn(Object& spoiler, const CarDescription& car, int style, const MaterialPtr& paint);
 

@@ -32,7 +32,11 @@ void FitRims(CarCustomisation& options, const CarModel& model, const CarDescript
     options._defaultRim = [car](Object& rim) { tuning::ShapeRimOn(rim, car, -1); };
     const Json& offsets = Setting(car.id, "rimOffsets");
     for (int style = 0; style < tuning::kStyles; ++style) {
-        options._rimObjects.push_back({._rim = [car, style](Object& rim) { tuning::ShapeRimOn(rim, car, style); },
+        options._rimObjects.push_back({._rim =
+                                           [car, style](Object& rim) {
+                                               tuning::ShapeRimOn(rim, car, style);
+                                               rim.Add<CustomOptionIcon>().Icon = tuning::RimIcon(style);
+                                           },
                                        ._xOffset = offsets[static_cast<size_t>(style)].Float()});
     }
     options._rimScale = Setting(car.id, "rimScale").Float(1);
@@ -49,9 +53,12 @@ void FitSpoilers(CarCustomisation& options, const CarModel& model, const CarDesc
     const Json& offsets = Setting(car.id, "spoilerOffsets");
     for (int style = 0; style < tuning::kStyles; ++style) {
         const MaterialPtr paint = options.SpoilerMaterial;
-        options._spoilerObjects.push_back(
-            {._spoiler = [car, style, paint](Object& spoiler) { tuning::ShapeSpoilerOn(spoiler, car, style, paint); },
-             ._positionOffset = offsets[static_cast<size_t>(style)].AsVec2()});
+        options._spoilerObjects.push_back({._spoiler =
+                                               [car, style, paint](Object& spoiler) {
+                                                   tuning::ShapeSpoilerOn(spoiler, car, style, paint);
+                                                   spoiler.Add<CustomOptionIcon>().Icon = tuning::SpoilerIcon(style);
+                                               },
+                                           ._positionOffset = offsets[static_cast<size_t>(style)].AsVec2()});
     }
 }
 
