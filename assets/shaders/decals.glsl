@@ -7,9 +7,6 @@ uniform vec4 _Decal1C, _Decal2C, _Decal3C, _Decal4C;
 uniform float _BodywrapFade, _BodywrapFadew;    // How far up a face looks when the top wrap takes over, and how softly.
 uniform float _BodywrapFadeY, _BodywrapFadeYW;  // The height in metres below which the wraps fade, and how softly.
 
-in vec3 vLocal;
-in vec3 vLocalNormal;
-
 const float kMetresAcross = 5.0;
 
 vec2 Projected(vec2 metres, float degrees, vec4 tiling) {

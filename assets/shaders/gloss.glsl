@@ -5,8 +5,12 @@ uniform float _spec;
 uniform float _Coat;
 uniform float _Metal;
 uniform vec4 _fColor;
+uniform float _Flake;  // 0..1: metal flakes that sparkle in the sun.
+uniform float _Sheen;  // 0..1: the soft, bright edge of a satin paint.
 
 in vec3 vNormal;
+in vec3 vLocal;
+in vec3 vLocalNormal;
 
 #ifdef DECALS
 #include "decals.glsl"
@@ -34,6 +38,8 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
     paint = Decorate(paint);
 #endif
     vec3 body = paint * (mix(vShade, vSunlit, sun) * 0.94 + lamps);
+    // Satin: light gathers at grazing angles instead of mirroring the sky.
+    body += paint * (uAmbientSky.rgb * 0.55 + uSunColor.rgb * (0.25 * sun)) * (_Sheen * pow(1.0 - facing, 2.5));
 
     float rim = pow(1.0 - facing, max(_refpow, 1.0)) * (0.15 + 0.45 * _Coat);
     vec3 mirrored = Surroundings(ray) + lamps * (0.5 * max(ray.y, 0.0));
@@ -45,5 +51,15 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
     broad *= broad;
     float glint = pow(towardsSun, exp2(3.0 + 5.0 * _Coat));
     color += uSunColor.rgb * (glint + tint * (broad * broad * (0.08 + 0.22 * _Metal))) * (_spec * sun);
+    if (_Flake > 0.0) {
+        // Flakes of about 4 mm, fixed to the body, each turned its own way: a few catch the sun, the rest the sky.
+        vec3 cell = floor(vLocal * 260.0);
+        vec3 turn = fract(sin(vec3(dot(cell, vec3(127.1, 311.7, 74.7)), dot(cell, vec3(269.5, 183.3, 246.1)),
+                                   dot(cell, vec3(113.5, 271.9, 124.6)))) * 43758.5453) - 0.5;
+        vec3 flakeRay = reflect(-toEye, normalize(normal + turn * 0.9));
+        float sparkle = pow(max(dot(flakeRay, uToSun.xyz), 0.0), 60.0) * sun * 2.0;
+        float grain = (turn.x - 0.1) * 0.16 * (0.4 + 0.6 * max(flakeRay.y, 0.0));
+        color += (uSunColor.rgb * sparkle + (paint * 1.8 + 0.04) * grain) * _Flake;
+    }
     return vec4(color, mix(surface.a, 1.0, _refl + rim - _refl * rim));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/signal.h"
 #include "game/core/constants/consumable_change.h"
+#include "game/core/constants/customise_options.h"
 #include "game/core/constants/enums.h"
 #include "game/core/constants/vehicle_category.h"
 
@@ -21,6 +22,8 @@ inline Signal<> onYieldSignFollowed;
 inline Signal<int> onRuleFollowed;       ///< How many.
 inline Signal<int> onWinLevel;           ///< Stars.
 inline Signal<int> onMultiplierCollect;  ///< Extra shares.
+/// Car, its category, the kind of option and the option's tier.
+inline Signal<const std::string&, VehicleCategory, CustomiseOptions, CustomOptionType> onCustomiseUnlocked;
 
 inline void ConsumableItemEarnedEvent(int coins, int keys, int blueprints, ConsumableChangeType reason) {
     onConsumableItemEarned.Raise(coins, keys, blueprints, reason);
@@ -51,6 +54,10 @@ inline void WinLevel(int stars) {
 }
 inline void MultiplerCollectEvent(int extraShares) {
     onMultiplierCollect.Raise(extraShares);
+}
+inline void CustomiseUnlocked(const std::string& car, VehicleCategory category, CustomiseOptions kind,
+                              CustomOptionType tier) {
+    onCustomiseUnlocked.Raise(car, category, kind, tier);
 }
 
 }  // namespace MissionSystem::MissionEventTracker

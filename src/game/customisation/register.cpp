@@ -4,10 +4,12 @@
 #include "game/customisation/links/analytics_link.h"
 #include "game/customisation/links/cars_link.h"
 #include "game/customisation/links/level_link.h"
+#include "game/customisation/links/vehicle_link.h"
 
 void RegisterCustomisation() {
     JoinCustomisationToCars();
     JoinCustomisationToAds();
     JoinCustomisationToLevel();
     JoinCustomisationToAnalytics();
+    JoinCustomisationToVehicle();
 }

@@ -149,7 +149,8 @@ TEST_F(CarCatalogue, AFaultyCarDocumentChangesNothingYetTheCarsAreStillSortedAnd
 TEST_F(CarCatalogue, APriceTextThatIsNoTableKeepsTheSoundTableAndIsNotCached) {
     const float builtIn = catalogue->GetCarCustomisationPriceDataVersion();
     ASSERT_GT(builtIn, 0);
-    for (const char* text : {"[]", "\"cheap\"", "{\"Version\": 9, \"ColorPrc\": 3}"}) {
+    for (const char* text : {"[]", "\"cheap\"", "{\"Version\": 9, \"ColorPrc\": 3}", "{}", "null", "  ",
+                             "{\"Version\": 9, \"ColorPrc\": [], \"RimPrc\": []}"}) {
         catalogue->PopulateCarCustomisationPriceValues(false, text);
         EXPECT_EQ(catalogue->GetCarCustomisationPriceDataVersion(), builtIn) << text;
         EXPECT_EQ(dynamicCarCustomisationPriceDataVersion.Get(), 0) << text;

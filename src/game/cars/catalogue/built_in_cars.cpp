@@ -57,6 +57,8 @@ CarRecord RecordOf(const Json& car, int position, const CustomisationPricingData
 
     const Json& swatches = fleet::Catalogue()["swatches"];
     for (size_t i = 0; i < swatches.Size(); ++i) record->_ColorPricing.at(i).color = swatches[i].AsColor();
+    // The first colour is the car's own paint, as its model shows it from the factory.
+    record->_ColorPricing.at(0).color = car["model"]["paint"].AsColor(record->_ColorPricing.at(0).color);
     return record;
 }
 

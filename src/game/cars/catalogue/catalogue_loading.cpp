@@ -21,7 +21,12 @@ std::optional<CustomisationPricingData> ParsePrices(const std::string& text, boo
     const intake::Result document = intake::Document("priceDocument", text);
     if (!document) return std::nullopt;
     try {
-        return CustomisationPricingData(*document);
+        CustomisationPricingData table(*document);
+        // A document without a single price row decodes to nothing: taking it would make every option unbuyable.
+        if (table.colorPricingData.empty() && table.decalPricingData.empty() && table.neonPricingData.empty() &&
+            table.spoilerPricingData.empty() && table.rimPricingData.empty() && table.policeDecalPricingData.empty())
+            throw std::runtime_error("the price document holds no prices");
+        return table;
     } catch (const std::exception& error) {
         LogError(Format("CARDATA-->PopulateCarCustomisationPriceValues {0} e : {1}", offline ? "True" : "False",
                         error.what()));

@@ -8,6 +8,7 @@
 #include "game/core/constants/cars.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
+#include "game/vehicle/spawning/car_template.h"
 #include "game/weather/register.h"
 #include "world/cars/car_model.h"
 #include "world/cars/fleet.h"
@@ -107,7 +108,9 @@ void BuildResultStage(Object& root, const StageSettings& settings) {
 
     const CarDescription* description = fleet::Find(VNLGameConstants::CurrentCar);
     Object& car = stage.AddChild("Car", {0, isBrokenDown ? 0 : result_square::kPodiumHeight, 0}, {0, kCarYaw, 0});
-    const CarModel model = BuildCarModel(car, description ? *description : *fleet::Find(VNLGameConstants::DefaultCar));
+    const CarDescription& shown = description ? *description : *fleet::Find(VNLGameConstants::DefaultCar);
+    const CarModel model = BuildCarModel(car, shown);
+    CarModelFittings::Fit(car, model, shown);
     KeepFullDetail(car);  // The podium shows it close up, as the showroom does.
     const float length = std::max(model.dimensions.size.z, 4.2f);
     result_square::Build(stage, length * 0.62f, !isBrokenDown, isWinter);

@@ -8,7 +8,7 @@ void CarShadow::LateUpdate() {
     if (!patch) return;
     const VehicleControl& car = Self().Require<VehicleControl>();
     const auto touches = [](const WheelComponent& wheel) { return wheel.collider && wheel.collider->GroundHit(); };
-    patch->SetActive(car.myRigidbody->IsKinematic() || std::ranges::any_of(car.wheels, touches));
+    patch->SetActive(shown && (car.myRigidbody->IsKinematic() || std::ranges::any_of(car.wheels, touches)));
 
     const auto hub = [&](int index) { return car.wheels[index].wheel->LocalPosition(); };
     const Vec3 ahead = hub(0) + hub(1) - hub(2) - hub(3);

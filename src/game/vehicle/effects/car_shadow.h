@@ -6,6 +6,7 @@
 class CarShadow : public Component {
 public:
     Ref<Object> patch;
+    bool shown = true;  ///< Off while something else lies on the road under the car, as a neon glow does.
 
     void LateUpdate() override;
 };

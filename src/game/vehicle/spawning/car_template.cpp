@@ -131,7 +131,6 @@ void AddModel(Object& root, const CarDescription& car, const CarModel& model) {
     cars.leftDoor = model.leftDoor;
     cars.rightDoor = model.rightDoor;
     cars.originalMaterials = model.body->materials;
-    cars.showDefaultMatrialForFirstColor = true;
     cars.interior = model.interior;
     cars.interiorPoint = model.eyePoint;
     cars.interiorPoint2 = model.bonnetPoint;
@@ -177,4 +176,23 @@ void BuildCar(Object& root, const CarDescription& car) {
     root.Add<Speed>();
     root.Add<CarShadow>().patch = model.shadow;
     AddOccupants(root, car, model);
+    CarModelFittings::Fit(root, model, car);
 }
+
+namespace CarModelFittings {
+namespace {
+std::vector<Fitting>& Joined() {
+    static std::vector<Fitting> fittings;
+    return fittings;
+}
+}  // namespace
+
+void Join(Fitting fitting) {
+    Joined().push_back(std::move(fitting));
+}
+
+void Fit(Object& root, const CarModel& model, const CarDescription& car) {
+    for (const Fitting& fitting : Joined()) fitting(root, model, car);
+}
+
+}  // namespace CarModelFittings

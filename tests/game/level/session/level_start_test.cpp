@@ -46,7 +46,7 @@ TEST_F(LevelTest, StartingPlayBringsTheHudAndTheCameraReport) {
     EXPECT_EQ(LastSent("start_level"),
               "session_count=0 level_session_count=1 content_name='scolvar' level=7 opening_coin_balance=300 "
               "opening_bp_balance=3 opening_key_balance=3 controls='steering' manual='off' car_name='Ford_Mustang' "
-              "car_no=1 car_category='POPULAR' source=''");
+              "car_no=1 car_category='POPULAR' color_no=1 source=''");
     EXPECT_EQ(LastSent("gameplay"), "gplay_count=1");
 
     // A second camera-ready within 4 s is not a second start.

@@ -1,0 +1,370 @@
+#include "game/customisation/car_customisation.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/storage/prefs.h"
+#include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/car_customisation_utility.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
+
+using PaintFinish = CarPaintFinish::Type;
+namespace keys = customisation_keys;
+
+CarCustomisation::CarCustomisation()
+    : _colorNumber(colorChoice),
+      _decalNumber(decalChoice),
+      _rimNumber(rimChoice),
+      _spoilerNumber(spoilerChoice),
+      _neonNumber(neonChoice),
+      _policeDecalNumber(policeChoice),
+      colorChoice(*this, &CarCustomisation::ReadColorNumber, &CarCustomisation::WriteColorNumber),
+      decalChoice(*this, &CarCustomisation::ReadDecalNumber, &CarCustomisation::WriteDecalNumber),
+      rimChoice(*this, &CarCustomisation::ReadRimNumber, &CarCustomisation::WriteRimNumber),
+      spoilerChoice(*this, &CarCustomisation::ReadSpoilerNumber, &CarCustomisation::WriteSpoilerNumber),
+      neonChoice(*this, &CarCustomisation::ReadNeonNumber, &CarCustomisation::WriteNeonNumber),
+      policeChoice(*this, &CarCustomisation::ReadPoliceDecalNumber, &CarCustomisation::WritePoliceDecalNumber) {}
+
+// Choices.
+
+PaintFinish CarCustomisation::CurrentFinish() const {
+    if (isForUpsell && _modeForUpsell == CustomiseOptions::COLORS) return currentFinishForUpsell;
+    return CarCustomisationUtility::CurrentFinishForCar(CarName());
+}
+
+void CarCustomisation::SetCurrentFinish(PaintFinish finish) {
+    LogInfo(Format("Setting {0} Finish", EnumName(finish)));
+    prefs::SetInt(keys::Finish(CarName()), static_cast<int>(finish));
+    prefs::Save();
+}
+
+CarPaintMode CarCustomisation::CurrentPaintMode() {
+    const std::string key = keys::PaintMode(CarName());
+    if (!prefs::Has(key) && (_modes & 3) == static_cast<int>(CustomiseOptions::DECALS)) {
+        // A car that can only wear decals starts in one.
+        prefs::SetInt(key, static_cast<int>(CarPaintMode::DECAL));
+        prefs::Save();
+    }
+    return static_cast<CarPaintMode>(prefs::GetInt(key, 0));
+}
+
+void CarCustomisation::SetCurrentPaintMode(CarPaintMode mode) {
+    const CarPaintMode stored = CarDynamicData::CurrentPaintModeForTheCar(CarName());
+    if (mode == CarPaintMode::COLOR && stored == CarPaintMode::DECAL) {
+        ResetDecalMaterials();
+        if (isColor()) SetColorMaterial(_colorNumber);
+    } else if (mode != CarPaintMode::POLICE_DECAL && stored == CarPaintMode::POLICE_DECAL) {
+        ApplyPoliceCarMod(-1);
+        if (mode == CarPaintMode::DECAL && isDecal()) SetDecalMaterial(_decalNumber);
+        if (mode == CarPaintMode::COLOR) {
+            ResetDecalMaterials();
+            if (isColor()) SetColorMaterial(_colorNumber);
+        }
+    }
+    prefs::SetInt(keys::PaintMode(CarName()), static_cast<int>(mode));
+    prefs::Save();
+}
+
+int CarCustomisation::ReadColorNumber() const {
+    return CarCustomisationUtility::GetSelectedColorNumber(CarName(), selectedFinish);
+}
+
+void CarCustomisation::WriteColorNumber(int value) {
+    if (value >= 0) SetCurrentPaintMode(CarPaintMode::COLOR);
+    SetCurrentFinish(selectedFinish);
+    prefs::SetInt(keys::ColorNumber(CarName(), selectedFinish), value);
+    prefs::Save();
+}
+
+int CarCustomisation::ReadDecalNumber() const {
+    return CarCustomisationUtility::GetSelectedDecalNumber(CarName());
+}
+
+void CarCustomisation::WriteDecalNumber(int value) {
+    if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::DECAL);
+    prefs::SetInt(keys::DecalNumber(CarName()), value);
+    prefs::Save();
+}
+
+int CarCustomisation::ReadRimNumber() const {
+    return CarCustomisationUtility::GetSelectedRimNumber(CarName());
+}
+
+void CarCustomisation::WriteRimNumber(int value) {
+    prefs::SetInt(keys::RimNumber(CarName()), value);
+    prefs::Save();
+}
+
+int CarCustomisation::ReadSpoilerNumber() const {
+    return CarCustomisationUtility::GetSelectedSpoilerNumber(CarName());
+}
+
+void CarCustomisation::WriteSpoilerNumber(int value) {
+    prefs::SetInt(keys::SpoilerNumber(CarName()), value);
+    prefs::Save();
+}
+
+int CarCustomisation::ReadNeonNumber() const {
+    return CarCustomisationUtility::GetSelectedNeonNumber(CarName());
+}
+
+void CarCustomisation::WriteNeonNumber(int value) {
+    prefs::SetInt(keys::NeonNumber(CarName()), value);
+    prefs::Save();
+}
+
+int CarCustomisation::ReadPoliceDecalNumber() const {
+    return CarCustomisationUtility::GetSelectedPoliceDecalNumber(CarName());
+}
+
+void CarCustomisation::WritePoliceDecalNumber(int value) {
+    if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::POLICE_DECAL);
+    prefs::SetInt(keys::PoliceDecalNumber(CarName()), value);
+    prefs::Save();
+}
+
+Color CarCustomisation::_spoilerColor() const {
+    return keys::ReadColor(keys::SpoilerColor(CarName()), {1, 0, 0, 1});
+}
+
+void CarCustomisation::Set_spoilerColor(Color color) {
+    keys::WriteColor(keys::SpoilerColor(CarName()), color);
+}
+
+bool CarCustomisation::isColorApplied() const {
+    const int number = _colorNumber;
+    const bool glossy = CurrentFinish() == PaintFinish::GLOSSY;
+    return (number > 0 && glossy) || (number >= 0 && !glossy);
+}
+
+bool CarCustomisation::isAnyCustomisationApplied() const {
+    return isColorApplied() || _decalNumber >= 0 || _neonNumber >= 0 || _rimNumber >= 0 || _spoilerNumber >= 0 ||
+           _policeDecalNumber >= 0;
+}
+
+Cars* CarCustomisation::CarScript() {
+    if (!lookedUpScripts) {
+        lookedUpScripts = true;
+        _carScript = Self().Get<Cars>();
+        _carControlScript = Self().Get<VehicleControl>();
+    }
+    return _carScript ? &*_carScript : nullptr;
+}
+
+VehicleControl* CarCustomisation::CarControlScript() {
+    CarScript();
+    return _carControlScript ? &*_carControlScript : nullptr;
+}
+
+std::string CarCustomisation::CarName() const {
+    if (_carScript) return _carScript->carName;
+    if (const Cars* cars = Self().Get<Cars>()) return cars->carName;
+    return modelName;
+}
+
+// Binding and dressing.
+
+void CarCustomisation::SetThisCarDataIfPossible() {
+    const std::string name = CarName();
+    if (name.empty() || !CarDynamicData::carDynamicData) return;
+    for (const CarRecord& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
+        if (!car || car->_CarName != name) continue;
+        thisCar = car;
+        _modes = car->_CustomiseOption;
+        if (isColor()) {
+            _ColorPalletes.clear();
+            for (const FinishOptionPricing& color : car->_ColorPricing) _ColorPalletes.push_back(color.color);
+        }
+        return;
+    }
+}
+
+void CarCustomisation::OnCreate() {
+    instance = *this;
+    CarScript();
+    if (!thisCar && CarDynamicData::carDynamicData) thisCar = CarDynamicData::Find(CarName());
+    if (!carBody) {
+        if (Object* body = Self().FindChild("Body")) carBody = *body;
+    }
+    SetThisCarDataIfPossible();
+    isForUpsell = false;
+}
+
+void CarCustomisation::OnStart() {
+    SetThisCarDataIfPossible();
+    if (CarCustomisationUI::instance) CarCustomisationUI::instance->ShowCustomiseOptions();
+    if (_modes == 0 || CarName().empty()) return;
+    SetColorMatIndices();
+    SetDecalMatIndices();
+    ApplyCustomOptions(false);
+}
+
+void CarCustomisation::ApplyCustomOptions(bool fromPoliceDecalBack) {
+    CarPaintFinish::Initialise();
+    selectedFinish = CurrentFinish();
+
+    const CarPaintMode mode = CurrentPaintMode();
+    if (mode == CarPaintMode::COLOR && isColor()) {
+        SetColorMaterial(_colorNumber);
+    } else if (mode == CarPaintMode::DECAL && isDecal()) {
+        SetDecalMaterial(_decalNumber);
+    } else if ((!isForUpsell || _neonNumberForUpsell >= 0) && isPoliceDecal()) {
+        ApplyPoliceCarMod(_policeDecalNumber);
+    }
+
+    if (isRim()) SetRims(_rimNumber);
+    if (isSpoiler()) SetSpoiler(_spoilerNumber);
+    if (isNeon()) SetNeonLights(_neonNumber);
+
+    if (fromPoliceDecalBack && mode == CarPaintMode::COLOR && !isColor() && instance) {
+        instance->selectedFinish = PaintFinish::GLOSSY;
+        instance->SetCurrentFinish(PaintFinish::GLOSSY);
+        instance->_colorNumber = 0;
+        SetColorMaterial(0);
+        ResetDecalMaterials();
+    }
+
+    if (!isForUpsell) return;
+    if (_colorNumberForUpsell >= 0)
+        SetColorMaterial(_colorNumberForUpsell);
+    else if (_decalNumberForUpsell >= 0)
+        SetDecalMaterial(_decalNumberForUpsell);
+    else if (_rimNumberForUpsell >= 0)
+        SetRims(_rimNumberForUpsell);
+    else if (_spoilerNumberForUpsell >= 0)
+        SetSpoiler(_spoilerNumberForUpsell);
+    else if (_neonNumberForUpsell >= 0)
+        SetNeonLights(_neonNumberForUpsell);
+    else if (_policeDecalNumberForUpsell >= 0)
+        ApplyPoliceCarMod(_policeDecalNumberForUpsell);
+    if (const Cars* cars = CarScript(); cars && !cars->atlasMaterialsForUpsell.empty()) SetAtlasMaterial();
+}
+
+void CarCustomisation::SetCustomisationForUpsell(CustomiseOptions kind, int number, PaintFinish finish,
+                                                 FirebaseEventSource source) {
+    isForUpsell = true;
+    _modeForUpsell = kind;
+    firebaseEventSource = source;
+    switch (kind) {
+        case CustomiseOptions::COLORS:
+            _colorNumberForUpsell = number;
+            currentFinishForUpsell = finish;
+            break;
+        case CustomiseOptions::DECALS: _decalNumberForUpsell = number; break;
+        case CustomiseOptions::RIMS: _rimNumberForUpsell = number; break;
+        case CustomiseOptions::SPOILERS: _spoilerNumberForUpsell = number; break;
+        case CustomiseOptions::NEONS: _neonNumberForUpsell = number; break;
+        case CustomiseOptions::POLICE_DECAL: _policeDecalNumberForUpsell = number; break;
+        default: break;
+    }
+}
+
+void CarCustomisation::ApplyCustomisationForUpsell(CustomiseOptions kind, int number) {
+    isForUpsell = true;
+    _modeForUpsell = kind;
+    switch (kind) {
+        case CustomiseOptions::COLORS: return ColorOptionClicked(number);
+        case CustomiseOptions::DECALS: return DecalOptionClicked(number);
+        case CustomiseOptions::RIMS: return RimOptionClicked(number);
+        case CustomiseOptions::SPOILERS: return SpoilerOptionClicked(number);
+        case CustomiseOptions::NEONS: return NeonOptionClicked(number);
+        case CustomiseOptions::POLICE_DECAL: _policeDecalNumber = number; return;
+        default: return;
+    }
+}
+
+// Taps.
+
+void CarCustomisation::ColorOptionClicked(int number) {
+    if (number < 0) return;
+    const bool unlocked = isOptionUnlocked(number, CustomiseOptions::COLORS);
+    if (number >= ColorSpectrumIndex) {
+        if (!unlocked) return;
+        _colorNumber = number;
+        SetColorMaterial(number);
+        ColorSelected.Raise(selectedFinish);
+        return;
+    }
+    if (!unlocked) return SetColorMaterial(number, true, selectedFinish);
+    if (isForUpsell) selectedFinish = currentFinishForUpsell;
+    _colorNumber = number;
+    SetColorMaterial(number);
+    ColorSelected.Raise(selectedFinish);
+}
+
+void CarCustomisation::DecalOptionClicked(int number) {
+    if (number < 0) return;
+    if (!isOptionUnlocked(number, CustomiseOptions::DECALS)) return SetDecalMaterial(number);
+    DecalSelected.Raise();
+    SetDecalMaterial(number);
+    _decalNumber = number;
+    DecalSelected.Raise();
+}
+
+void CarCustomisation::NeonOptionClicked(int number) {
+    if (number < 0) return;
+    if (!isOptionUnlocked(number, CustomiseOptions::NEONS)) return SetNeonLights(number);
+    NeonSelected.Raise();
+    SetNeonLights(number);
+    _neonNumber = number;
+    NeonSelected.Raise();
+}
+
+void CarCustomisation::RimOptionClicked(int number) {
+    if (number < 0) return;
+    SetRims(number);
+    if (!isOptionUnlocked(number, CustomiseOptions::RIMS)) return;
+    _rimNumber = number;
+    RimSelected.Raise();
+}
+
+void CarCustomisation::SpoilerOptionClicked(int number) {
+    if (number < 0) return;
+    SetSpoiler(number);
+    if (!isOptionUnlocked(number, CustomiseOptions::SPOILERS)) return;
+    _spoilerNumber = number;
+    SpoilerSelected.Raise();
+}
+
+void CarCustomisation::PoliceDecalOptionClicked(int number) {
+    if (number < 0) return;
+    ApplyPoliceCarMod(number, !isOptionUnlocked(number, CustomiseOptions::POLICE_DECAL));
+    PoliceDecalSelected.Raise();
+    if (CarCustomisationUI::instance) CarCustomisationUI::instance->PoliceCarModApplied();
+}
+
+void CarCustomisation::ColorOptionClickedForColorSpectrum() {
+    const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
+    if (!screen) return;
+    if (isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS))
+        screen->ShowColorSpectrumPanel();
+    else
+        screen->ShowColorSpectrumPanelWithPurchase();
+}
+
+void CarCustomisation::NeonOptionClickedForNeonSpectrum() {
+    const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
+    if (!screen) return;
+    if (isOptionUnlocked(NeonSpectrumIndex, CustomiseOptions::NEONS))
+        screen->ShowNeonSpectrumPanel();
+    else
+        screen->ShowNeonSpectrumPanelWithPurchase();
+}
+
+void CarCustomisation::ColorChangeInSpectrum(Color color) {
+    if (isOptionUnlocked(ColorSpectrumIndex, CustomiseOptions::COLORS)) {
+        _colorNumber = ColorSpectrumIndex;
+        return SetColorMaterial(ColorSpectrumIndex, color, false);
+    }
+    LogInfo(Format("Spectrum color changed but it is locked : color {0} car {1}", color.ToHex(), CarName()));
+    SetColorMaterial(ColorSpectrumIndex, color, true);
+}
+
+bool CarCustomisation::CanBuy(CustomiseOptions kind) const {
+    if (!Supports(kind)) return false;
+    const size_t count = GetCustomOptionPricings(kind).size();
+    for (size_t number = 0; number < count; ++number) {
+        if (!isOptionUnlocked(static_cast<int>(number), kind)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,124 @@
+#include "game/customisation/customisation_keys.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/storage/prefs.h"
+#include "game/customisation/car_customisation_utility.h"
+
+namespace customisation_keys {
+
+std::string Finish(const std::string& car) {
+    return car + "_Finish";
+}
+std::string PaintMode(const std::string& car) {
+    return car + "_PaintMode";
+}
+std::string ColorNumber(const std::string& car, CarPaintFinish::Type finish) {
+    return Format("{0}_{1}_Color Number", car, EnumName(finish));
+}
+std::string SpectrumColor(const std::string& car) {
+    return car + "_color_selected";
+}
+std::string DecalNumber(const std::string& car) {
+    return car + "Decal Number";
+}
+std::string RimNumber(const std::string& car) {
+    return car + "Rim Number";
+}
+std::string SpoilerNumber(const std::string& car) {
+    return car + "Spoiler Number";
+}
+std::string SpoilerColor(const std::string& car) {
+    return car + "Spoiler Color";
+}
+std::string NeonNumber(const std::string& car) {
+    return car + "Neon Number";
+}
+std::string SpectrumNeon(const std::string& car) {
+    return car + "_neon_selected";
+}
+std::string PoliceDecalNumber(const std::string& car) {
+    return car + "PoliceDecal Number";
+}
+
+Color ReadColor(const std::string& key, Color fallback) {
+    const std::vector<float> values = prefs::GetFloatArray(key);
+    if (values.size() != 4) return fallback;
+    return {values[0], values[1], values[2], values[3]};
+}
+
+void WriteColor(const std::string& key, Color color) {
+    prefs::SetFloatArray(key, {color.r, color.g, color.b, color.a});
+    prefs::Save();
+}
+
+bool HasColor(const std::string& key) {
+    return prefs::GetFloatArray(key).size() == 4;
+}
+
+}  // namespace customisation_keys
+
+void CarCustomisationSelectedCarData::SetCarCustomisationSelectedCarData(CarRecord car, CustomiseOptions kind,
+                                                                         CustomOptionType tier, int number,
+                                                                         CustomisationUpsellState state,
+                                                                         CarPaintFinish::Type finish) {
+    carProperties = std::move(car);
+    customiseOptions = kind;
+    customOptionType = tier;
+    customiseOptionsIndex = number;
+    customisationUpsellState = state;
+    finishType = finish;
+}
+
+void CarCustomisationSelectedCarData::Print() const {
+    LogError(
+        Format("CarCustomisationSelectedCarData : carProperties {0} customiseOptions {1} customOptionType {2} "
+               "customiseOptionsIndex {3} customisationUpsellState {4} finishType {5}",
+               carProperties ? carProperties->_CarName : "null", EnumName(customiseOptions), EnumName(customOptionType),
+               customiseOptionsIndex, EnumName(customisationUpsellState), EnumName(finishType)));
+}
+
+namespace CarCustomisationUtility {
+
+using namespace customisation_keys;
+
+int GetSelectedColorNumber(const std::string& car, CarPaintFinish::Type finish) {
+    return prefs::GetInt(ColorNumber(car, finish), finish == CarPaintFinish::Type::GLOSSY ? 0 : -1);
+}
+int GetSelectedDecalNumber(const std::string& car) {
+    return prefs::GetInt(DecalNumber(car), -1);
+}
+int GetSelectedRimNumber(const std::string& car) {
+    return prefs::GetInt(RimNumber(car), -1);
+}
+int GetSelectedSpoilerNumber(const std::string& car) {
+    return prefs::GetInt(SpoilerNumber(car), -1);
+}
+int GetSelectedNeonNumber(const std::string& car) {
+    return prefs::GetInt(NeonNumber(car), -1);
+}
+int GetSelectedPoliceDecalNumber(const std::string& car) {
+    return prefs::GetInt(PoliceDecalNumber(car), -1);
+}
+
+CarPaintFinish::Type CurrentFinishForCar(const std::string& car) {
+    const int finish = prefs::GetInt(Finish(car), 0);
+    return finish >= 0 && finish <= 3 ? static_cast<CarPaintFinish::Type>(finish) : CarPaintFinish::Type::GLOSSY;
+}
+
+int GetSelectedCustomisationNumber(const std::string& car, CustomiseOptions kind, CarPaintFinish::Type finish) {
+    const CarPaintMode mode = CarDynamicData::CurrentPaintModeForTheCar(car);
+    switch (kind) {
+        case CustomiseOptions::COLORS:
+            return GetSelectedDecalNumber(car) < 1 || mode != CarPaintMode::DECAL ? GetSelectedColorNumber(car, finish)
+                                                                                  : -1;
+        case CustomiseOptions::DECALS: return mode == CarPaintMode::DECAL ? GetSelectedDecalNumber(car) : -1;
+        case CustomiseOptions::RIMS: return GetSelectedRimNumber(car);
+        case CustomiseOptions::SPOILERS: return GetSelectedSpoilerNumber(car);
+        case CustomiseOptions::NEONS: return GetSelectedNeonNumber(car);
+        case CustomiseOptions::POLICE_DECAL: return GetSelectedPoliceDecalNumber(car);
+        default: return -1;
+    }
+}
+
+}  // namespace CarCustomisationUtility
