@@ -51,19 +51,25 @@ std::vector<Pose> parked_cars::Places(const RoadNetwork& network, Set set) {
     const auto offer = [&](const PathPose& pose, float share) {
         if (static_cast<int>(random.Value() / share) == static_cast<int>(set)) places.push_back(pose.ToPose());
     };
-    for (const Lane& lane : network.lanes) {
-        for (const KerbStrip& strip : lane.strips) {
-            if (strip.kind != KerbStrip::Kind::Parking) continue;
-            for (float distance = strip.from + kPlaceLength / 2; distance < strip.to - kPlaceLength / 2;
-                 distance += kPlaceLength) {
-                offer(lane.path.PoseAt(distance).Shifted(strip.offset + Sign(strip.offset) * kTowardsKerb),
-                      kKerbsideShare);
+    // Streets added to a town later draw after the others, which keep their cars.
+    const int growths = std::ranges::max(network.roads, {}, &Road::growth).growth;
+    for (int growth = 0; growth <= growths; ++growth) {
+        for (const Lane& lane : network.lanes) {
+            if (lane.IsConnector() || network.roads[lane.road].growth != growth) continue;
+            for (const KerbStrip& strip : lane.strips) {
+                if (strip.kind != KerbStrip::Kind::Parking) continue;
+                for (float distance = strip.from + kPlaceLength / 2; distance < strip.to - kPlaceLength / 2;
+                     distance += kPlaceLength) {
+                    offer(lane.path.PoseAt(distance).Shifted(strip.offset + Sign(strip.offset) * kTowardsKerb),
+                          kKerbsideShare);
+                }
             }
         }
-    }
-    for (const Road& road : network.roads) {
-        for (const Lot& lot : road.lots) {
-            for (const PathPose& bay : lot.bays) offer(bay, kCarParkShare);
+        for (const Road& road : network.roads) {
+            if (road.growth != growth) continue;
+            for (const Lot& lot : road.lots) {
+                for (const PathPose& bay : lot.bays) offer(bay, kCarParkShare);
+            }
         }
     }
     return places;
