@@ -1,4 +1,6 @@
+#include "engine/base/json.h"
 #include "engine/physics/physics.h"
+#include "engine/storage/assets.h"
 #include "game/level/town/parked_cars.h"
 #include "game/level/town/register.h"
 #include "game/traffic/roadsigns.h"
@@ -51,6 +53,31 @@ TEST_F(TownScenesTest, ALevelClearsParkedCarsInEitherLoadOrder) {
     parked_cars::KeepClear(Object::Create("Bay"), places.back().position, 5);
     RunFrames(2);
     EXPECT_FALSE(IsTaken(places.back()));
+}
+
+/// A town that grows by a street keeps every parked car of its older streets where it stood, in either set.
+TEST_F(TownScenesTest, AStreetAddedLaterLeavesTheOlderStreetsTheirParkedCars) {
+    std::string grown = *assets::Read("cities/roadsigns.json");
+    const auto insertBefore = [&](const std::string& key, const std::string& entry) {
+        const size_t list = grown.find('[', grown.find("\"" + key + "\""));
+        grown.insert(list + 1, entry);
+    };
+    // Listed first, to show that the growth counts and not the order in the file.
+    insertBefore("junctions", R"({"name": "far_west", "at": [900, 860], "control": "Stop"},
+                                 {"name": "far_east", "at": [1060, 860], "control": "Stop"},)");
+    insertBefore("roads", R"({"name": "Far Street", "growth": 2, "profile": "street",
+                             "through": ["far_west", "far_east"]},
+                             {"name": "Far Lane", "growth": 2, "profile": "residential",
+                             "through": ["far_west", [980, 940, 40], "far_east"]},)");
+    const RoadNetwork bigger(*Json::Parse(grown));
+    for (parked_cars::Set set : {parked_cars::Set::A, parked_cars::Set::B}) {
+        const std::vector<Pose> before = parked_cars::Places(network, set);
+        const std::vector<Pose> after = parked_cars::Places(bigger, set);
+        ASSERT_GT(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            ASSERT_LT(glm::distance(after[i].position, before[i].position), 0.01f) << "place " << i;
+        }
+    }
 }
 
 TEST_F(TownScenesTest, EverySignOfTheCatalogueCanBePosted) {
