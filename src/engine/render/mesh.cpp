@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <deque>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/heap.h"
 
@@ -8,6 +10,34 @@
 #include "engine/render/packed_mesh.h"
 
 namespace {
+
+/// Fewer corners than this are not worth the tables of a packed copy.
+constexpr std::size_t kFewestPacked = 64;
+/// Frames drawn before a mesh that no camera has drawn packs its copy.
+constexpr long kIdleFrames = 60;
+/// Corners packed a frame at most, about a millisecond's work.
+constexpr std::size_t kCornersPackedAFrame = 20000;
+/// Entries waiting, at the least, before those whose mesh has gone are cleared out.
+constexpr std::size_t kMostIdle = 4096;
+
+/// Static initialisation runs on it. A worker building a city may still read the meshes it makes, so only the main
+/// thread's are packed behind their backs.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+/// Meshes made on the main thread, oldest first, with the frame they were made in.
+struct Idle {
+    std::weak_ptr<const Mesh> mesh;
+    long madeIn = 0;
+};
+std::deque<Idle> idle;
+std::size_t pruneAt = kMostIdle;
+long framesDrawn = 0;
+
+std::size_t BytesOf(const MeshData& data) {
+    std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
+    for (const auto& slot : data.slots) bytes += slot.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}
 
 MeshPtr Shape(void (*draw)(MeshBuilder&)) {
     MeshBuilder builder;
@@ -26,7 +56,28 @@ int MeshData::TriangleCount() const {
 MeshPtr Mesh::Create(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetData(std::move(data));
+    if (mesh->data.vertices.size() >= kFewestPacked && std::this_thread::get_id() == mainThread) {
+        // Without drawn frames nothing leaves the queue, and each entry keeps the room of its gone mesh.
+        if (idle.size() >= pruneAt) {
+            std::erase_if(idle, [](const Idle& entry) { return entry.mesh.expired(); });
+            pruneAt = std::max(kMostIdle, 2 * idle.size());
+        }
+        idle.push_back({mesh, framesDrawn});
+    }
     return mesh;
+}
+
+void Mesh::PackIdleCopies() {
+    ++framesDrawn;
+    std::size_t budget = kCornersPackedAFrame;
+    while (!idle.empty() && idle.front().madeIn + kIdleFrames <= framesDrawn && budget > 0) {
+        const std::shared_ptr<const Mesh> mesh = idle.front().mesh.lock();
+        idle.pop_front();
+        // One that has been drawn packed itself then, or has changed and stays as it is.
+        if (!mesh || mesh->gpu.resource || mesh->packed || mesh->dropsCpuCopy || mesh->changes > 1) continue;
+        budget -= std::min(budget, mesh->data.vertices.size());
+        mesh->Pack();
+    }
 }
 
 Mesh::~Mesh() = default;
@@ -56,6 +107,7 @@ void Mesh::SetData(MeshData newData) {
     }
     data = std::move(newData);
     packed.reset();
+    ++changes;
     bounds = {};
     for (const Vertex& vertex : data.vertices) {
         bounds.min = glm::min(bounds.min, vertex.position);
@@ -75,14 +127,24 @@ void Mesh::DropCpuCopyOnUpload() {
 
 void Mesh::Unpack() const {
     data = packed->Unpacked();
-    if (dropsCpuCopy) heap::Freed(packed->Bytes());
+    heap::Freed(packed->Bytes());
     packed.reset();
 }
 
 void Mesh::Uploaded() const {
-    if (!dropsCpuCopy) return;
-    std::size_t bytes = data.vertices.capacity() * sizeof(Vertex);
-    for (const auto& slot : data.slots) bytes += slot.capacity() * sizeof(std::uint32_t);
-    heap::Freed(bytes);
+    if (dropsCpuCopy) {
+        heap::Freed(BytesOf(data));
+        data = {};
+        return;
+    }
+    if (!packed && changes == 1) Pack();
+}
+
+void Mesh::Pack() const {
+    if (data.vertices.size() < kFewestPacked) return;
+    std::optional<PackedMesh> made = PackedMesh::Pack(data);
+    if (!made) return;
+    packed = std::make_unique<PackedMesh>(std::move(*made));
+    heap::Freed(BytesOf(data));
     data = {};
 }

@@ -55,16 +55,24 @@ public:
     /// keeps for its whole run. Until the upload the copy waits packed, in about a third of the room, and is unpacked
     /// when first read.
     void DropCpuCopyOnUpload();
-    /// Told by the renderer once the GPU holds the geometry.
+    /// Told by the renderer once the GPU holds the geometry. A mesh that keeps its CPU copy and has not changed
+    /// since it was made keeps it packed from then on (few read it again, and those unpack it).
     void Uploaded() const;
+    /// Called by the renderer once a frame. A mesh made on the main thread that has not changed since and that no
+    /// camera has drawn for a couple of seconds (a car's parts kept for later copies, a level of detail that this
+    /// quality never shows) packs its CPU copy too, a few at a time.
+    static void PackIdleCopies();
 
     mutable GpuSlot gpu;
 
 private:
     void Unpack() const;
+    /// Stands a packed copy for `data`, unless it is too small or too large to pack.
+    void Pack() const;
 
     mutable MeshData data;  ///< Given up on upload if asked, which leaves what the mesh draws as it was.
     mutable std::unique_ptr<PackedMesh> packed;  ///< Stands for `data` until that is first read.
     bool dropsCpuCopy = false;
+    int changes = 0;  ///< Calls of SetData: a mesh set again is redrawn often, and is not worth packing.
     Bounds bounds;
 };

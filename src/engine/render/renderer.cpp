@@ -153,6 +153,7 @@ void DrawFrame(int width, int height) {
         warmingUp = worldCovered && passes->scene.FoundNewKinds();
     }
     lastStats = gl::Device::Get().stats;
+    Mesh::PackIdleCopies();
 }
 
 void SetPresenter(std::function<void()> present) {

@@ -103,6 +103,13 @@ TexturePtr Texture::Target(int width, int height) {
     return Make(std::max(width, 1), std::max(height, 1), Format::Target);
 }
 
+TexturePtr Texture::WriteOnly(int width, int height) {
+    TexturePtr texture = Make(width, height, Format::Rgba);
+    texture->writeOnly = true;
+    texture->mipmaps = false;
+    return texture;
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = FromPixels(1, 1, {255, 255, 255, 255});
     return white;
@@ -154,8 +161,15 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
     if (blockWidth <= 0 || blockHeight <= 0) return;
     const std::size_t rowBytes = std::size_t(blockWidth) * Channels();
     const bool inside = x >= 0 && y >= 0 && x + blockWidth <= width && y + blockHeight <= height;
-    if (!inside || Pixels().empty() || block.size() < rowBytes * blockHeight) {
+    if (!inside || (!writeOnly && Pixels().empty()) || block.size() < rowBytes * blockHeight) {
         throw std::out_of_range("the block does not fit the texture");
+    }
+    if (writeOnly) {
+        unsent.emplace_back(glm::ivec4(x, y, blockWidth, blockHeight),
+                            std::vector<std::uint8_t>(block.begin(), block.begin() + rowBytes * blockHeight));
+        ++revision;
+        gpu.stale = true;
+        return;
     }
     for (int row = 0; row < blockHeight; ++row) {
         std::copy_n(&block[row * rowBytes], rowBytes, &pixels[(std::size_t(y + row) * width + x) * Channels()]);
@@ -175,7 +189,7 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
 }
 
 Color Texture::Pixel(int x, int y) const {
-    if (format == Format::Target) return kClear;
+    if (format == Format::Target || writeOnly) return kClear;
     const std::uint8_t* pixel = &Pixels()[(std::size_t(Wrap(y, height)) * width + Wrap(x, width)) * Channels()];
     if (format == Format::Coverage) return kWhite.WithAlpha(pixel[0] / 255.f);
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};

@@ -38,6 +38,9 @@ public:
     static TexturePtr Coverage(int width, int height);
     /// A picture for Camera::target.
     static TexturePtr Target(int width, int height);
+    /// An RGBA picture, clear at first, drawn into by Update alone, whose pixels live on the GPU only: each block is
+    /// kept until it is sent there, and nothing can be read back. For a page that packs other pictures.
+    static TexturePtr WriteOnly(int width, int height);
     static const TexturePtr& White();
     /// A white dot that fades to its rim: for glows, smoke and blob shadows.
     static const TexturePtr& SoftDot();
@@ -45,6 +48,10 @@ public:
     std::string name;     ///< The asset path of a loaded picture.
     bool repeat = true;   ///< In the world; the 2D layer repeats only on request.
     bool mipmaps = true;  ///< Off for Coverage and Target.
+    /// A picture whose finest shades do not matter, such as a surface of the town, may be kept on the GPU in less room
+    /// while it is never updated: if opaque, in 16 bits a pixel (5, 6 and 5 bits of red, green and blue, dithered),
+    /// half the room; if white throughout, as its alpha alone, a quarter.
+    bool compact = false;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -58,6 +65,11 @@ public:
     std::vector<std::uint8_t> TakePixels() const;
     /// Counts the changes made by Update.
     int Revision() const { return revision; }
+    bool IsWriteOnly() const { return writeOnly; }
+    /// A write-only picture's blocks since the last call, in the order drawn: (left, top, width, height) and rows.
+    std::vector<std::pair<glm::ivec4, std::vector<std::uint8_t>>> TakeUnsentBlocks() const {
+        return std::exchange(unsent, {});
+    }
     /// Whether every pixel is known to have full alpha: found when its pixels are made or decoded, and kept through
     /// updates that are opaque too. A picture not decoded yet is not known to be.
     bool IsOpaque() const { return opaque; }
@@ -90,6 +102,8 @@ private:
     mutable bool released = false;
     mutable bool opaque = false;
     bool fromAsset = false;
+    bool writeOnly = false;
+    mutable std::vector<std::pair<glm::ivec4, std::vector<std::uint8_t>>> unsent;
     int revision = 0;
     mutable std::optional<glm::ivec4> changedBlock;
 };

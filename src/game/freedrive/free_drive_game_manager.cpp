@@ -8,6 +8,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_events.h"
+#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
@@ -15,6 +16,7 @@
 #include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/property/property_markers_holder.h"
@@ -23,6 +25,10 @@
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
 namespace {
+
+void StopAdBreakTimer() {
+    if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StopTimer();
+}
 
 constexpr Stored<int> kMinimapOnboarding{"minimap_onBoarding"};
 constexpr float kPromotionDelay = 0.3f;  // Seconds, as are the rest.
@@ -110,8 +116,8 @@ void FreeDriveGameManager::InitGame() {
     GameManagerBase::InitGame();
     MissionManager::Get().Init();
     if (characterManager) characterManager->Init();
-    // The ad break's timer stops while a spot holds the car; it is not here yet, so the action does nothing more.
-    if (pointManager) pointManager->Init([] {}, {});
+    // The ad break's timer stops while a spot holds the car.
+    if (pointManager) pointManager->Init(StopAdBreakTimer, {});
 }
 
 // Car placement.
@@ -227,7 +233,13 @@ void FreeDriveGameManager::MoveToPickUpPoint(MyCarControl& car, MainParkerPoint&
 void FreeDriveGameManager::MoveToNextPickupPoint(MyCarControl& car) {
     if (!pointManager || pointManager->ParkingSpotList.empty()) return;
     ParkingSpot* closest = pointManager->GetClosestPickupPoint(car.Self().Position());
-    if (auto* next = dynamic_cast<PassengerSpot*>(pointManager->GetNextPickupPoint(*closest))) {
+    ParkingSpot* target = pointManager->GetNextPickupPoint(*closest);
+    // After a ride the car stands at its drop, and the spot after the drop may be the one that the ride began at:
+    // the next passenger then waits one spot further on, so that two rides in a row never start at one spot.
+    const Object* lastStart = parkingSpotEnterData ? parkingSpotEnterData->ParkedPoint.ThisPoint.Get() : nullptr;
+    if (lastStart && &target->Self() == lastStart && pointManager->ParkingSpotList.size() > 2)
+        target = pointManager->GetNextPickupPoint(*target);
+    if (auto* next = dynamic_cast<PassengerSpot*>(target)) {
         MoveToPickUpPoint(car, *next);
         // The next passenger's drive starts here, and so does the way back after a respawn.
         if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->CarOriginSpawnPointAfterMove(car.Self());
@@ -368,6 +380,10 @@ void FreeDriveGameManager::StartNavigation(std::function<void(float)> onNavigati
     const Object& end = *parkingSpotEnterData->TargetPoint.ThisPoint;
     const std::optional<float> metres =
         route->Plan(car->Self().Position(), car->Self().Forward(), end.Position(), -end.Right(), true);
+    // The marker that the plan puts on the drop leads guidance there; while a destination the player tapped keeps
+    // its pointer (the ride is only offered), guidance is led to the drop itself.
+    if (const auto map = MinimapUIHandler::instance; map && map->mapPointerObject)
+        map->StartNavigation(parkingSpotEnterData->TargetPoint.ThisPoint.Get());
     if (onNavigationComplete) onNavigationComplete(metres.value_or(0));
 }
 

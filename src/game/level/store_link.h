@@ -48,8 +48,9 @@ inline Signal<const std::string&> productPurchased;
 
 /// The template of the view of each offer layout, by layout number; empty without a store.
 inline const Answer<std::vector<Builder>> offerViews{[] { return std::vector<Builder>(); }};
-/// The level end made `view` for the first special offer, which it shows from `source`.
-inline Signal<Object&, const std::string&> starterOfferShown;
+/// The level end made `view` for the first special offer, which it shows from `source`; `closed` runs when the view
+/// asks to close, as it does once the offer is bought.
+inline Signal<Object&, const std::string&, const Callback<>&> starterOfferShown;
 /// Adds the card of a special offer to `holder`; null without one.
 inline const Answer<SpecialOfferCard*, Object&> addSpecialOfferCard{
     [](Object&) -> SpecialOfferCard* { return nullptr; }};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/clocks.h"
+#include "engine/base/log.h"
 
 /// The world clock of the timed rewards.
 /// TODO(rewards): it follows the device's clock until the world-clock feed is read.
@@ -12,4 +13,6 @@ public:
     }
 
     DateTime now() const { return clocks::LocalNow(); }
+    /// The clock has nothing to stop as yet; the ad break of free drive still says when it no longer needs it.
+    void StopUpdateTimer() const { LogInfo("REWARD SYSTEM --> Stopping update time now"); }
 };

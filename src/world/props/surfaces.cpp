@@ -5,8 +5,15 @@
 namespace props {
 namespace {
 
+/// The town's pictures are flat colours and soft shades, which lose nothing in the GPU's compact formats.
+TexturePtr Picture(const std::string& name) {
+    const TexturePtr texture = Texture::Load("town/" + name);
+    if (texture) texture->compact = true;
+    return texture;
+}
+
 MaterialPtr Textured(const std::string& picture, Blend blend = Blend::Opaque) {
-    MaterialPtr material = Material::Lit(kWhite, Texture::Load("town/" + picture));
+    MaterialPtr material = Material::Lit(kWhite, Picture(picture));
     material->name = picture;
     material->blend = blend;
     return material;
@@ -14,7 +21,7 @@ MaterialPtr Textured(const std::string& picture, Blend blend = Blend::Opaque) {
 
 MaterialPtr Facade(const std::string& style) {
     MaterialPtr material = Textured("facade_" + style);
-    material->SetTexture("_NightTex", Texture::Load("town/facade_" + style + "_night"));
+    material->SetTexture("_NightTex", Picture("facade_" + style + "_night"));
     return material;
 }
 
@@ -31,7 +38,7 @@ MaterialPtr Asphalt() {
 
 MaterialPtr Water() {
     MaterialPtr material = Material::Glass(kWhite);
-    material->SetTexture("_MainTex", Texture::Load("town/water"));
+    material->SetTexture("_MainTex", Picture("water"));
     material->SetFloat("_refl", 0.05f);
     material->SetFloat("_refpow", 9);
     return material;

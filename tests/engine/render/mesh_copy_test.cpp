@@ -66,6 +66,28 @@ MeshData Corners(std::uint32_t count) {
     return data;
 }
 
+TEST_F(MeshCopyTest, AMeshThatKeepsItsCopyReadsBackExactlyWhatItWasGiven) {
+    // Drawn, it keeps its copy packed, and so does one that no camera draws for a while; a second change marks a mesh
+    // that is redrawn often, which stays as it is.
+    const MeshData original = Corners(1000);
+    const MeshPtr drawn = Mesh::Create(original), unseen = Mesh::Create(original), changing = Mesh::Create();
+    changing->SetData(original);
+    LoadScene([&](Object& root) {
+        root.AddChild("Camera").Add<Camera>();
+        AddMesh(root.AddChild("Drawn", {-150, 0, 60}), drawn, {Material::Unlit(), Material::Unlit()});
+        AddMesh(root.AddChild("Changing", {-150, 2, 60}), changing, {Material::Unlit(), Material::Unlit()});
+        AddMesh(root.AddChild("Unseen", {0, 0, 900}), unseen, {Material::Unlit(), Material::Unlit()}).drawDistance = 50;
+    });
+    for (int frame = 0; frame < 70; ++frame) RunGameFrame(1.f / 30, true);
+    for (const MeshPtr& mesh : {drawn, unseen, changing}) {
+        const MeshData& data = mesh->Data();
+        ASSERT_EQ(data.vertices.size(), original.vertices.size());
+        EXPECT_EQ(std::memcmp(data.vertices.data(), original.vertices.data(), data.vertices.size() * sizeof(Vertex)),
+                  0);
+        EXPECT_EQ(data.slots, original.slots);
+    }
+}
+
 TEST_F(MeshCopyTest, AMeshWaitingForTheGpuGivesBackExactlyWhatItWasGiven) {
     // The second has more corners than a packed copy can name, so it waits as it is.
     for (const std::uint32_t count : {1000u, 70000u}) {

@@ -19,9 +19,9 @@ namespace {
 
 class LanguagesTest : public GameTest {};
 
-/// Placeholders and inline pictures, which a translation must keep.
+/// Placeholders with their number styles, and inline pictures, which a translation must keep.
 std::multiset<std::string> Marks(const std::string& text) {
-    static const std::regex mark(R"(\{\d\}|<sprite=[^>]+>)");
+    static const std::regex mark(R"(\{\d(:[^}]*)?\}|<sprite=[^>]+>)");
     std::multiset<std::string> marks;
     for (auto found = std::sregex_iterator(text.begin(), text.end(), mark); found != std::sregex_iterator(); ++found) {
         marks.insert(found->str());

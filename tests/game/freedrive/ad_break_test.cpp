@@ -1,8 +1,10 @@
 #include "engine/ui/graphics.h"
+#include "game/content/links/freedrive_link.h"
 #include "game/core/constants/packs.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/mission_manager.h"
 #include "support/game_test.h"
 
@@ -79,6 +81,51 @@ TEST_F(AdBreakTest, AFinalCountdownCutShortEndsTheBreakSoCrashesCountAgain) {
     EXPECT_FALSE(FinalShows());
     EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
     EXPECT_EQ(adBreak->countDownTimer, 3);
+}
+
+TEST_F(AdBreakTest, TheReviveDialogHoldsTheCountAndCallsOffAFinalCountdownAndADownloadStartsItOver) {
+    Open();
+    Object& revive = Object::Create("Revive");
+    adBreak->reviveDialog = revive;
+    adBreak->ResetTimer(100);
+    RunFor(1);
+    EXPECT_EQ(adBreak->countDownTimer, 100) << "held while the dialog shows";
+
+    revive.SetActive(false);
+    OpenWorldVariables::isInterstitialReady = true;
+    adBreak->ResetTimer(2.5f);
+    RunFor(0.1f);
+    ASSERT_TRUE(FinalShows());
+    revive.SetActive(true);
+    RunFor(0.1f);
+    EXPECT_FALSE(FinalShows());
+    EXPECT_EQ(adBreak->countDownTimer, 240);
+    EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
+    EXPECT_TRUE(adBreak->IsTimerActive);
+
+    revive.SetActive(false);
+    RunFor(10);
+    ContentFreeDrive::mapDownloadAsked.Raise();
+    EXPECT_EQ(adBreak->countDownTimer, 240) << "the city's download was asked for";
+}
+
+TEST_F(AdBreakTest, TheFullScreenMapHoldsTheCountAndCallsOffAFinalCountdown) {
+    Open();
+    MiniMapVariables::isFullScreen = true;
+    adBreak->ResetTimer(100);
+    RunFor(1);
+    EXPECT_EQ(adBreak->countDownTimer, 100) << "held while the map is open";
+
+    MiniMapVariables::isFullScreen = false;
+    OpenWorldVariables::isInterstitialReady = true;
+    adBreak->ResetTimer(2.5f);
+    RunFor(0.1f);
+    ASSERT_TRUE(FinalShows());
+    MiniMapVariables::isFullScreen = true;
+    RunFor(0.1f);
+    MiniMapVariables::isFullScreen = false;
+    EXPECT_FALSE(FinalShows());
+    EXPECT_EQ(adBreak->countDownTimer, 240) << "the full interval again, the car released";
 }
 
 TEST_F(AdBreakTest, AnOwnerOfTheNoAdsPackNeverSeesTheCountdownMoveNorIsPaid) {

@@ -4,6 +4,7 @@
 #include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "support/engine_test.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"
@@ -75,8 +76,8 @@ TEST_F(PassengerSpotsTest, ASpotWithTwoDropsNeverChoosesTheFirstFirstAndThenAlte
     EXPECT_EQ(spot->GetDropPoint(), &b.Require<PassengerSpot>());
 }
 
-/// Every spot of each city stands in a lay-by under a name of its own, has two names and two drops at least, and a
-/// road to each drop; the rides between them pay in all three bands of fare.
+/// Every spot of each city stands in a lay-by, off the lanes, under a name of its own, has two names and two drops at
+/// least, and a road to each drop; the rides between them pay in all three bands of fare.
 TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare) {
     for (const CityMarkers* markers : {&LaMarkers(), &WashingtonMarkers()}) {
         SCOPED_TRACE(markers->city);
@@ -89,6 +90,13 @@ TEST_F(PassengerSpotsTest, EachCitysSpotsLeadByRoadToDropsInAllThreeBandsOfFare)
             const Lot* start = roads.FindLot(from.lot);
             ASSERT_NE(start, nullptr) << from.lot;
             EXPECT_EQ(start->kind, LotKind::LayBy) << from.lot;
+            // The bay, 2.7 m across, lies wholly beside the nearest lane of either way, not over it.
+            const Vec3 at = start->centre.position + start->centre.forward * from.along;
+            const LanePoint lane = roads.NearestLane(at);
+            Vec3 gap = at - roads.PoseAt(lane).position;
+            gap.y = 0;
+            EXPECT_GE(glm::length(gap), roads.lanes.at(static_cast<size_t>(lane.lane)).width / 2 + 1.35f)
+                << from.pointName << " stands in a lane";
             EXPECT_GE(from.passengers.size(), 2u) << from.pointName;
             int drops = 0;
             for (const SpotPlan& to : markers->spots) {
@@ -131,3 +139,20 @@ TEST_F(PassengerSpotsTest, TheLayoutChecksFindEveryDropByRoadAndSpotsThatShareAN
 }
 
 }  // namespace
+
+TEST_F(PassengerSpotsTest, ASpotIsOnTheMinimapOnlyWhileItShows) {
+    spot->ShowView();
+    EXPECT_FALSE(spot->passenger_point);  // No minimap, no icon.
+    Object::Create("Minimap").Add<MinimapUIHandler>();
+    spot->ShowView();
+    const Ref<Object> icon = spot->passenger_point;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Get<MiniMapEntry>()->kind, MapIconKind::Passenger);
+    EXPECT_EQ(icon->Position(), spot->Self().Position());
+    spot->ShowView();
+    EXPECT_EQ(spot->passenger_point, icon);  // One icon however often it is shown.
+    spot->HideViewDistance();
+    EXPECT_FALSE(spot->passenger_point);
+    RunFrames(1);
+    EXPECT_FALSE(icon);
+}

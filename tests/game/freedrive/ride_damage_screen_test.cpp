@@ -2,8 +2,10 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/settings.h"
+#include "game/device/audio_manager.h"
 #include "game/freedrive/damage/mission_damage_screen.h"
 #include "game/openworld/mission_manager.h"
+#include "game/openworld/open_world_variables.h"
 #include "game/theme/theme.h"
 #include "support/game_test.h"
 
@@ -45,7 +47,8 @@ TEST_F(RideDamageScreenTest, TheWordsAndTheInstructorFollowWhatEndedTheRide) {
         EXPECT_EQ(screen->reviveNowButtonText->text, Tr(button)) << pedestrian;
         EXPECT_EQ(screen->team_one_Sad->IsActiveSelf(), instructor == 0) << pedestrian;
         EXPECT_EQ(screen->team_two_Sad->IsActiveSelf(), instructor != 0) << pedestrian;
-        EXPECT_EQ(screen->missionData, MissionManager::Instance->GetMission());
+        ASSERT_TRUE(screen->missionData);
+        EXPECT_EQ(screen->missionData->EndPointName, "Velmont_Theatre");
         screen->Hide();
     }
 }
@@ -64,6 +67,20 @@ TEST_F(RideDamageScreenTest, AbortEndsTheRideOnItsRecordWithoutAWordOnTheChannel
     screen->Show();
     screen->AbortMission();
     EXPECT_FALSE(Shows());
+}
+
+TEST_F(RideDamageScreenTest, ARevivePaidForClosesThePanelAndBringsBackTheSoundEffectsAndCrashes) {
+    BuildAudioManager(Object::Create("Audio"));
+    RunFrames();
+    ASSERT_TRUE(AudioManager::aud);
+    AudioManager::aud->MuteSfx(false);
+    OpenWorldVariables::IsOpenWorldInterstitialWatched = true;
+    screen->Show();
+    RunFrames();
+    screen->ReviveNow();
+    EXPECT_FALSE(Shows());
+    EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched);
+    EXPECT_EQ(AudioManager::aud->audioMaster->GetFloat("InGameSFXVolume"), 0.f);
 }
 
 }  // namespace

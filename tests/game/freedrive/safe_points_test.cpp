@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/freedrive/safepoints/ow_safe_point.h"
 #include "game/level/hud/hud_test.h"
+#include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/register.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
@@ -105,10 +106,52 @@ TEST_F(SafePointsTest, AMoveForTheNextPassengerIsWhereTheCarComesBackAndTheCarBl
     RunFor(0.05f);
     EXPECT_TRUE(std::ranges::none_of(parts, [](MeshRenderer* part) { return part->IsEnabled(); }));
     EXPECT_TRUE(Car().MyRigidbody().IsKinematic()) << "held while it blinks";
+    EXPECT_TRUE(Car().MyRigidbody().freezePosition && Car().MyRigidbody().freezeRotation);
     RunFor(1.3f);
     EXPECT_TRUE(std::ranges::all_of(parts, [](MeshRenderer* part) { return part->IsEnabled(); }));
     EXPECT_FALSE(Car().MyRigidbody().IsKinematic());
+    EXPECT_FALSE(Car().MyRigidbody().freezePosition || Car().MyRigidbody().freezeRotation);
     EXPECT_EQ(Level().currentDamage, 9) << "the button costs no life";
+}
+
+TEST_F(SafePointsTest, FromTheCabinTheBodyworkStaysHiddenHelperCubesKeepTheirStateAndASecondRespawnBlinksOn) {
+    MeshRenderer& shownCube = AddMesh(Car().Self().AddChild("Helper"), Mesh::Cube(), MaterialPtr{});
+    MeshRenderer& hiddenCube = AddMesh(Car().Self().AddChild("HiddenHelper"), Mesh::Cube(), MaterialPtr{});
+    hiddenCube.SetEnabled(false);
+    MyCarCamera::instance->ChangeCamera(CarViews::INTERIOR);
+    RunFor(2);
+    MeshRenderer* body = nullptr;
+    std::vector<MeshRenderer*> blinking;
+    for (MeshRenderer* part : Car().Self().GetAllInChildren<MeshRenderer>()) {
+        if (part->Self().name == "Body") {
+            body = part;
+        } else if (part->IsEnabled() && part->mesh != Mesh::Cube()) {
+            blinking.push_back(part);
+        }
+    }
+    ASSERT_TRUE(body);
+    ASSERT_FALSE(body->IsEnabled()) << "the cabin's camera looks through the bodywork";
+    ASSERT_FALSE(blinking.empty());
+    const auto allShown = [&] { return std::ranges::all_of(blinking, &MeshRenderer::IsEnabled); };
+    const auto noneShown = [&] { return std::ranges::none_of(blinking, &MeshRenderer::IsEnabled); };
+    const auto helpersAsTheyWere = [&] { return shownCube.IsEnabled() && !hiddenCube.IsEnabled(); };
+
+    CarHud::respawnAsked();
+    RunFor(0.15f);  // The first blink's second half.
+    EXPECT_TRUE(allShown());
+    EXPECT_FALSE(body->IsEnabled());
+    EXPECT_TRUE(helpersAsTheyWere());
+
+    // Again before the blink is over: a second blink runs on, and the first still gives the car back as it ends.
+    RunFor(0.3f);
+    CarHud::respawnAsked();
+    ASSERT_TRUE(RunUntil([] { return !Car().MyRigidbody().IsKinematic(); }, 1.5f));
+    EXPECT_TRUE(RunUntil(noneShown, 0.3f)) << "still blinking";
+    EXPECT_TRUE(helpersAsTheyWere());
+    RunFor(1);
+    EXPECT_TRUE(allShown());
+    EXPECT_FALSE(body->IsEnabled());
+    EXPECT_TRUE(helpersAsTheyWere());
 }
 
 }  // namespace

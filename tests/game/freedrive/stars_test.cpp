@@ -109,12 +109,13 @@ TEST_F(StarPickupTest, AStarRestsOverTheGroundAndPaysOnceWithTheCoinLabel) {
     EXPECT_FALSE(FreeDriveCoin::instance->myText->IsEnabled());
 
     const int before = ScoreManager::GetCoinBalance();
+    const Ref<Object> taken = *star;  // reads as none once the star is destroyed
     car->SetPosition({0, 1, 0});
     RunFrames(2);
     EXPECT_EQ(ScoreManager::GetCoinBalance() - before, 5);
     EXPECT_EQ(FreeDriveCoinValue.Get(), 5);
     EXPECT_EQ(GameConstants::collectedStars.Get(), 1);
-    EXPECT_FALSE(star->IsActive()) << "the star goes at once";
+    EXPECT_FALSE(taken && taken->IsActive()) << "the star goes at once";
     EXPECT_TRUE(FreeDriveCoin::instance->myText->IsEnabled()) << "the label shows while its animation plays";
     EXPECT_EQ(FreeDriveCoin::instance->myText->text, Tr("OpenWorld.Coins.Text", 5));
     RunFor(3);

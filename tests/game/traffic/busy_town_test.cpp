@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
 #include "game/traffic/lanes/traffic.h"
 #include "game/traffic/lanes/traffic_agents.h"
 #include "game/traffic/overlap.h"
@@ -18,8 +19,6 @@ namespace {
 using Traffic::Level;
 using Traffic::TrafficType;
 
-constexpr Vec3 kBeachCarPark{-78, 0, -492};  // Beside the shore road, off the lanes.
-
 /// The height of the topmost street at a point.
 float StreetHeight(Vec3 point) {
     constexpr float kSky = 500;
@@ -29,8 +28,16 @@ float StreetHeight(Vec3 point) {
     return 0;
 }
 
-/// The real town with its traffic at the highest density, around the player's car parked in the beach car park.
-class BusyTownTest : public GameTest {
+/// A city, the scene of its traffic, and a place off the lanes where the player's car is parked.
+struct BusyCity {
+    const char* scene;
+    const char* traffic;
+    Vec3 park;
+    float yaw;  ///< Degrees.
+};
+
+/// A real city with its traffic at the highest density, around the player's car parked off the lanes.
+class BusyTownTest : public GameTest, public testing::WithParamInterface<BusyCity> {
 protected:
     void SetUp() override {
         Prepare();
@@ -41,16 +48,17 @@ protected:
         Traffic::SetPedestrianTrafficLevel(Level::HIGH);
 
         LoadScene([](Object&) {});
-        scenes::Load("roadsigns", scenes::Mode::Additive);
+        scenes::Load(GetParam().scene, scenes::Mode::Additive);
         RunFrames(2);
-        const Vec3 park{kBeachCarPark.x, StreetHeight(kBeachCarPark) + 0.1f, kBeachCarPark.z};
+        const Vec3 spot = GetParam().park;
+        const Vec3 park{spot.x, StreetHeight(spot) + 0.1f, spot.z};
         Object* car = Instantiate(CarTemplatePath(fleet::Ids().front()), nullptr, [&](Object& root) {
-            root.SetPosition(park).SetEulerAngles({0, 0, 0});
+            root.SetPosition(park).SetEulerAngles({0, GetParam().yaw, 0});
         });
         ASSERT_TRUE(car);
         car->Require<Cars>().AddMyCarCamera();
         Traffic::currentTrafficType = TrafficType::ALL;
-        scenes::Load("VUR", scenes::Mode::Additive);
+        scenes::Load(GetParam().traffic, scenes::Mode::Additive);
         RunFrames(2);
     }
 
@@ -106,7 +114,7 @@ protected:
     static constexpr int kCarriagewayCheckEvery = 5;  ///< Seconds.
 };
 
-TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlockOfCarsOrPedestrians) {
+TEST_P(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlockOfCarsOrPedestrians) {
     const City::Handle city = City::Shown();
     const RoadNetwork& network = city->Roads();
     Figures figures;
@@ -143,5 +151,17 @@ TEST_F(BusyTownTest, TenMinutesWithoutOverlapStrayingOrGridlockOfCarsOrPedestria
               << " s, worst lane offset " << figures.worstOffset << " m; most walkers " << figures.mostWalkers
               << ", longest walker stand " << figures.longestWalkerStand << " s\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, BusyTownTest,
+    testing::Values(BusyCity{"roadsigns",
+                             "VUR",
+                             {-78, 0, -492},
+                             0},  // The beach car park.
+                                  // The lay-by of Federal Street, near where a diagonal avenue crosses it.
+                    BusyCity{VNLGameConstants::sceneNameWashington, "Traffic_Washington", {-125, 0, 251.5f}, 90}),
+    [](const testing::TestParamInfo<BusyCity>& info) {
+        return std::string(info.param.traffic == std::string("VUR") ? "LA" : "Washington");
+    });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
 #include "world/town/city.h"
@@ -78,6 +80,48 @@ TEST_F(LaneTrafficTest, NobodyEntersAClosedLane) {
     while (now < 200) {
         Step();
         for (const LaneDriver& driver : drivers) ASSERT_NE(driver.lanes[0], closed);
+    }
+}
+
+// Where a diagonal avenue crosses two streets, four arms are green together and their cars cross each other's way.
+// Drivers who stopped a frame apart once each took the other for the longer waiter, and the junction locked for good.
+TEST(BusyJunctionTest, TwentyMinutesAtASixArmJunctionWithoutALock) {
+    const City::Handle city = City::Acquire("washington");
+    const RoadNetwork& network = city->Roads();
+    const auto junction = std::ranges::find(network.junctions, "federal_seventh", &Junction::name);
+    ASSERT_NE(junction, network.junctions.end());
+    ASSERT_EQ(junction->arms.size(), 6u);
+    constexpr float kReach = 300;  // Metres from the junction, within which cars are kept out like the spawner's.
+    constexpr float kLock = 180;   // Seconds. The long turns here make a slow junction, but not one that stands.
+
+    LaneTraffic traffic{network, 1};
+    Random random(7);
+    std::deque<LaneDriver> drivers(45);
+    std::vector<bool> out(drivers.size(), false);
+    const auto place = [&](size_t index) {
+        for (int tries = 0; tries < 200 && !out[index]; ++tries) {
+            const Lane& lane = random.Pick(network.lanes);
+            const float distance = random.Range(0.0f, lane.Length());
+            if (glm::distance(lane.path.PointAt(distance), junction->position) > kReach) continue;
+            drivers[index] = {.footprint = {.size = kCarSize}, .pace = random.Range(0.85f, 1.0f)};
+            out[index] = traffic.Add(drivers[index], {lane.id, distance});
+        }
+    };
+    float now = 0;
+    for (int frame = 0; now < 1200; ++frame) {
+        traffic.Step(kFrame, now += kFrame, std::nullopt);
+        if (frame % 30 != 0) continue;
+        for (size_t index = 0; index < drivers.size(); ++index) {
+            const LaneDriver& driver = drivers[index];
+            if (out[index]) {
+                ASSERT_LT(driver.standingTime, kLock) << "lane " << driver.lanes[0] << " at " << now;
+            }
+            if (out[index] && glm::distance(driver.footprint.centre, junction->position) > 1.3f * kReach) {
+                traffic.Remove(driver);
+                out[index] = false;
+            }
+            place(index);
+        }
     }
 }
 

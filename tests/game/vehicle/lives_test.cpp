@@ -159,7 +159,8 @@ TEST_F(LivesTest, AnOverturnedCarComesBackUprightEveryTimeForOneLifeEach) {
 TEST_F(LivesTest, InFreeDriveTooTheFlipCheckAndTheVoidWorkAgainAndAgain) {
     StartWithServices(5, 6);
     Destroy(*FindComponent<SavePointRespawn>());
-    Object::Create("City respawn").Add<OWSafePointRespawn>();
+    // Joined after the camera was ready, so it is told where the car started, as the level tells its own.
+    Object::Create("City respawn").Add<OWSafePointRespawn>().CarOriginSpawnPoint(Car().Self());
     RunFrames();
     const Vec3 road = Car().Self().Position();
     for (int round = 0; round < 2; ++round) {

@@ -31,6 +31,39 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> rgba) {
     return rgba;
 }
 
+/// Ordered dithering over 4 by 4 pixels, in sixteenths of one step, so that a smooth ramp keeps its mean rather than
+/// breaking into bands.
+constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+std::uint16_t Quantised(std::uint8_t value, int bits, float offset) {
+    const int steps = (1 << bits) - 1;
+    return static_cast<std::uint16_t>(
+        std::clamp(static_cast<int>(std::lround(value * steps / 255.f + offset)), 0, steps));
+}
+
+bool AllWhite(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
+        if (rgba[pixel] != 255 || rgba[pixel + 1] != 255 || rgba[pixel + 2] != 255) return false;
+    }
+    return true;
+}
+
+/// Alpha only: every channel reads the one that is kept, which premultiplied white is.
+void ReadAllFromRed(bool fromRed) {
+    const GLint green = fromRed ? GL_RED : GL_GREEN, blue = fromRed ? GL_RED : GL_BLUE,
+                alpha = fromRed ? GL_RED : GL_ALPHA;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+/// One channel of a picture's alpha.
+std::vector<std::uint8_t> Alphas(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> alphas(rgba.size() / 4);
+    for (std::size_t pixel = 0; pixel < alphas.size(); ++pixel) alphas[pixel] = rgba[pixel * 4 + 3];
+    return alphas;
+}
+
 void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, width, height);
@@ -39,14 +72,32 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, int samples, int wi
 
 }  // namespace
 
+std::vector<std::uint16_t> Rgb565(const std::vector<std::uint8_t>& rgba, int width) {
+    const std::size_t count = rgba.size() / 4, row = std::size_t(width);
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return std::equal(&rgba[a * 4], &rgba[a * 4 + 3], &rgba[b * 4]);
+    };
+    std::vector<std::uint16_t> packed(count);
+    for (std::size_t pixel = 0; pixel < count; ++pixel) {
+        const bool even =
+            (pixel % row + 1 == row || same(pixel, pixel + 1)) && (pixel + row >= count || same(pixel, pixel + row));
+        const float offset = even ? 0 : (kDither[(pixel / row) % 4][pixel % row % 4] + 0.5f) / 16.f - 0.5f;
+        const std::uint8_t* at = &rgba[pixel * 4];
+        packed[pixel] = static_cast<std::uint16_t>(Quantised(at[0], 5, offset) << 11 |
+                                                   Quantised(at[1], 6, offset) << 5 | Quantised(at[2], 5, offset));
+    }
+    return packed;
+}
+
 void GpuTexture::Upload(const Texture& texture) {
     const std::optional<glm::ivec4> changed = texture.TakeChangedBlock();
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.IsWriteOnly()) return UploadUnsent(texture);
     // A picture that has only had a block drawn into it since it was last sent sends that block: a software
     // renderer takes milliseconds for a whole page.
-    if (changed && width == texture.Width() && height == texture.Height()) {
+    if (changed && width == texture.Width() && height == texture.Height() && !compacted) {
         UploadBlock(texture, *changed);
     } else {
         UploadWhole(texture);
@@ -57,18 +108,51 @@ void GpuTexture::Upload(const Texture& texture) {
 void GpuTexture::UploadWhole(const Texture& texture) {
     width = texture.Width();
     height = texture.Height();
+    compacted = false;
     if (texture.PixelFormat() == Texture::Format::Coverage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, BottomUp(texture).data());
-        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    } else {
-        const std::vector<std::uint8_t> rgba = texture.PixelFormat() == Texture::Format::Target
-                                                   ? std::vector<std::uint8_t>(std::size_t(width) * height * 4)
-                                                   : Premultiplied(BottomUp(texture));
+        ReadAllFromRed(true);
+    } else if (texture.PixelFormat() == Texture::Format::Target) {
+        const std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    } else {
+        std::vector<std::uint8_t> rgba = BottomUp(texture);
+        // Whether it is opaque is known once its pixels are decoded, which BottomUp makes sure of.
+        compacted = texture.compact && texture.Revision() == 0;
+        const bool opaque = compacted && texture.IsOpaque(), white = compacted && !opaque && AllWhite(rgba);
+        compacted = opaque || white;
+        ReadAllFromRed(white);
+        if (opaque) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                         Rgb565(rgba, width).data());
+        } else if (white) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, Alphas(rgba).data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         Premultiplied(std::move(rgba)).data());
+        }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmaps ? 1000 : 0);
+}
+
+void GpuTexture::UploadUnsent(const Texture& texture) {
+    if (width != texture.Width() || height != texture.Height()) {
+        width = texture.Width();
+        height = texture.Height();
+        const std::vector<std::uint8_t> clear(std::size_t(width) * height * 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        ReadAllFromRed(false);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    for (auto& [block, rows] : texture.TakeUnsentBlocks()) {
+        const std::size_t rowBytes = std::size_t(block.z) * 4;
+        std::vector<std::uint8_t> bottomUp(rows.size());
+        for (int row = 0; row < block.w; ++row) {
+            std::copy_n(&rows[std::size_t(block.w - 1 - row) * rowBytes], rowBytes, &bottomUp[row * rowBytes]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, height - block.y - block.w, block.z, block.w, GL_RGBA,
+                        GL_UNSIGNED_BYTE, Premultiplied(std::move(bottomUp)).data());
+    }
 }
 
 void GpuTexture::UploadBlock(const Texture& texture, glm::ivec4 block) {

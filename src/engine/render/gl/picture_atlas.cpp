@@ -20,6 +20,12 @@ PictureAtlas::Place PlaceAt(glm::ivec2 corner, glm::ivec2 size) {
             Vec2(corner.x + size.x, kSide - corner.y) / float(kSide)};
 }
 
+std::uint64_t Hash(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 int RoundUp(int value) {
     return (value + kPadding - 1) / kPadding * kPadding;
 }
@@ -39,8 +45,8 @@ PictureAtlas::PictureAtlas() {
 }
 
 void PictureAtlas::Clear() {
-    page = Texture::FromPixels(kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4));
-    page->repeat = page->mipmaps = false;
+    page = Texture::WriteOnly(kSide, kSide);
+    page->repeat = false;
     entries.clear();
     shelf = glm::ivec2(0);
     shelfHeight = 0;
@@ -57,7 +63,8 @@ bool PictureAtlas::Reserve(glm::ivec2 size, glm::ivec2& corner) {
     return true;
 }
 
-void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner, glm::ivec2 size) {
+void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, Entry& entry) {
+    const glm::ivec2 size = entry.size;
     const std::vector<std::uint8_t>& pixels = picture.Pixels();
     const bool letters = picture.PixelFormat() == Texture::Format::Coverage;
     // Each pixel of the copy averages the pixels of the block that it stands for.
@@ -97,25 +104,19 @@ void PictureAtlas::Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 cor
             std::copy_n(&inner[(std::size_t(row) * size.x + column) * 4], 4, &copy[(std::size_t(y) * outer.x + x) * 4]);
         }
     }
-    Write(corner, size, copy);
+    // A letter page's revision moves with every new letter, and sending a block again takes the software renderer
+    // time: a copy that has not changed stays as it is.
+    const std::uint64_t written = Hash(copy);
+    if (written != entry.written) {
+        const glm::ivec2 from = entry.corner - kPadding;
+        page->Update(from.x, from.y, outer.x, outer.y, copy);
+        entry.written = written;
+    }
     picture.ReleasePixels();
 }
 
-void PictureAtlas::Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& padded) {
-    const glm::ivec2 outer = size + 2 * kPadding, from = corner - kPadding;
-    const std::vector<std::uint8_t>& pixels = page->Pixels();
-    const std::size_t rowBytes = std::size_t(outer.x) * 4;
-    bool same = true;
-    for (int y = 0; y < outer.y && same; ++y) {
-        const auto row = pixels.begin() + static_cast<long>((std::size_t(from.y + y) * kSide + from.x) * 4);
-        same = std::equal(row, row + static_cast<long>(rowBytes), padded.begin() + static_cast<long>(y * rowBytes));
-    }
-    // Rewriting the page sends all of it to the GPU again.
-    if (!same) page->Update(from.x, from.y, outer.x, outer.y, padded);
-}
-
 std::optional<PictureAtlas::Place> PictureAtlas::Find(const TexturePtr& picture, int halvings) {
-    if (picture->PixelFormat() != Texture::Format::Rgba) return std::nullopt;
+    if (picture->PixelFormat() != Texture::Format::Rgba || picture->IsWriteOnly()) return std::nullopt;
     return FindBlock(picture, {0, 0, picture->Width(), picture->Height()}, std::clamp(halvings, 0, 8));
 }
 
@@ -148,7 +149,7 @@ std::optional<PictureAtlas::Place> PictureAtlas::FindBlock(const TexturePtr& pic
     Entry& entry = found->second;
     entry.lastUsed = tidied;
     if (entry.revision != picture->Revision()) {
-        Copy(*picture, block, entry.corner, entry.size);
+        Copy(*picture, block, entry);
         entry.revision = picture->Revision();
     }
     return entry.place;
@@ -158,27 +159,19 @@ void PictureAtlas::Tidy() {
     ++tidied;
     if (!full || tidied < nextRepack) return;
     nextRepack = tidied + kRepackPause;
-    // The blocks still in use move from the old page, which holds them already.
-    const TexturePtr old = page;
+    // The blocks still in use are copied from their pictures into a new page.
     std::vector<std::pair<Key, Entry>> kept;
     for (const auto& [key, entry] : entries) {
         if (tidied - entry.lastUsed <= kForgetAfter && !entry.picture.expired()) kept.emplace_back(key, entry);
     }
     Clear();
-    const std::vector<std::uint8_t>& oldPixels = old->Pixels();
     for (auto& [key, entry] : kept) {
-        const glm::ivec2 size = entry.size, outer = size + 2 * kPadding;
-        glm::ivec2 corner;
-        if (!Reserve(size, corner)) break;
-        std::vector<std::uint8_t> padded(std::size_t(outer.x) * outer.y * 4);
-        for (int y = 0; y < outer.y; ++y) {
-            const std::size_t from =
-                (std::size_t(entry.corner.y - kPadding + y) * kSide + entry.corner.x - kPadding) * 4;
-            std::copy_n(&oldPixels[from], std::size_t(outer.x) * 4, &padded[std::size_t(y) * outer.x * 4]);
-        }
-        Write(corner, size, padded);
-        entry.corner = corner;
-        entry.place = PlaceAt(corner, size);
+        const TexturePtr picture = entry.picture.lock();
+        if (!Reserve(entry.size, entry.corner)) break;
+        entry.place = PlaceAt(entry.corner, entry.size);
+        entry.written = 0;
+        Copy(*picture, std::get<1>(key), entry);
+        entry.revision = picture->Revision();
         entries.emplace(key, entry);
     }
 }

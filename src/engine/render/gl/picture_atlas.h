@@ -46,18 +46,18 @@ private:
         glm::ivec2 corner{0};  ///< The top left pixel of the block itself, padding aside.
         glm::ivec2 size{0};    ///< In the page.
         Place place;
-        long lastUsed = 0;  ///< In calls of Tidy.
+        long lastUsed = 0;          ///< In calls of Tidy.
+        std::uint64_t written = 0;  ///< A hash of what was last written into the page for it.
     };
 
     std::optional<Place> FindBlock(const TexturePtr& picture, glm::ivec4 block, int halvings);
     bool Reserve(glm::ivec2 size, glm::ivec2& corner);
-    /// Writes a block with its padding at `corner` of the page, unless it is there already.
-    void Write(glm::ivec2 corner, glm::ivec2 size, const std::vector<std::uint8_t>& padded);
-    /// Copies a block averaged down to `size`, with its padding.
-    void Copy(const Texture& picture, glm::ivec4 block, glm::ivec2 corner, glm::ivec2 size);
+    /// Copies the entry's block of the picture into the page, averaged down to its size and with its padding, unless
+    /// the same is there already.
+    void Copy(const Texture& picture, glm::ivec4 block, Entry& entry);
     void Clear();
 
-    TexturePtr page;
+    TexturePtr page;  ///< Write-only: the GPU holds the one copy.
     std::map<Key, Entry, KeyOrder> entries;
     glm::ivec2 shelf{0};  ///< Where the next picture goes on the current shelf.
     int shelfHeight = 0;

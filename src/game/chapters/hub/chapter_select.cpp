@@ -144,7 +144,7 @@ void ChapterSelect::promoClick(int slot) {
 }
 
 void ChapterSelect::Update() {
-    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
+    coinBalance->text = Format("{0:N0}", ScoreManager::GetCoinBalance());
 }
 
 void ChapterSelect::HandleFtue() {

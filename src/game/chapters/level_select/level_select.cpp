@@ -53,7 +53,7 @@ void LevelSelect::OnStart() {
 }
 
 void LevelSelect::Update() {
-    coinBalance->text = std::to_string(ScoreManager::GetCoinBalance());
+    coinBalance->text = Format("{0:N0}", ScoreManager::GetCoinBalance());
 }
 
 void LevelSelect::ReportScreen() const {

@@ -12,6 +12,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/content/links/chapters_link.h"
+#include "game/content/links/freedrive_link.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
@@ -78,10 +79,6 @@ void MuteGameSfx() {
     if (AudioManager::aud) AudioManager::aud->MuteSfx(false);
 }
 
-void ResetAdBreak() {
-    if (DownloadMapButton::resetAdBreakTimer) DownloadMapButton::resetAdBreakTimer();
-}
-
 }  // namespace
 
 // The city switch.
@@ -132,7 +129,7 @@ void MapTogglePanel::LoadWashington() {
 
 void MapTogglePanel::DownloadMap() {
     openworldEventsLevelSource = play_context::CityName() + "minimap";
-    ResetAdBreak();
+    ContentFreeDrive::mapDownloadAsked.Raise();
     MuteGameSfx();
     AssetBundleDownloadManager::DownloadMap(MAPS::WASHINGTON, {*this, &MapTogglePanel::OnDownloaded});
     VNLFirebaseEventsManager::CityDownLoadEvent(levelFromSource, openworldEventsLevelSource, "free_drive", "start",
@@ -200,7 +197,7 @@ void DownloadMapButton::Update() {
 void DownloadMapButton::DownloadMap() {
     AssetBundleDownloadManager::DownloadMap(mapToDownload, {*this, &DownloadMapButton::OnDownloaded});
     MuteGameSfx();
-    ResetAdBreak();
+    ContentFreeDrive::mapDownloadAsked.Raise();
     if (scenes::IsLoaded(sceneNameGarage)) levelFromSource = _sourceTypeExtention;
     openworldEventsLevelSource =
         std::string(mapToDownload == MAPS::WASHINGTON ? "LA" : "WASHINGTON") + _sourceTypeExtention;

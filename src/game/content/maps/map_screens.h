@@ -40,8 +40,6 @@ public:
     static inline constexpr Stored<int> SessionCount{"session_count_wn", 0};
     /// The HUD's notice that its event list has closed, while a HUD is up. The HUD's folder joins it.
     static inline const Answer<Signal<bool>*> hudEventListClosed{[]() -> Signal<bool>* { return nullptr; }};
-    /// Puts the free-drive ad break's countdown back to its start, when an ad break runs. Free drive joins it.
-    static inline std::function<void()> resetAdBreakTimer;
 
     std::string laSprite, washingtonSprite;  ///< Pictures of the two cities.
     std::string dcCar, laCar;                ///< Pictures of the cars that come with them.

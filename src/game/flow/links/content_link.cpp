@@ -2,7 +2,6 @@
 
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/content/maps/map_screens.h"
-#include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/level/hud/ui_manager.h"
 
 void JoinFlowToContent() {
@@ -14,7 +13,4 @@ void JoinFlowToContent() {
         const Ref<UIManager> hud = UIManager::ui();
         return hud ? &hud->eventListClosed : nullptr;
     });
-    MapExtension::UI::DownloadMapButton::resetAdBreakTimer = [] {
-        if (FreeDriveGameplayIntervalManager::instance) FreeDriveGameplayIntervalManager::instance->ResetTimer();
-    };
 }

@@ -92,7 +92,9 @@ void LoadingTips::IntroduceFreeDrive() {
 void LoadingTips::IntroduceLesson() {
     const int lesson = thisLevelNoForLoadingText;
     // The normal panel stands in for a lesson without its picture, so it gets the number too.
-    levelNumberTextForNormal->text = levelNumberTextForChapters->text = Tr("Loading.LevelNumber.Text", lesson);
+    // A season's level has no lesson number of its own: it names none rather than "Level 0".
+    levelNumberTextForNormal->text = levelNumberTextForChapters->text =
+        lesson > 0 ? Tr("Loading.LevelNumber.Text", lesson) : std::string();
     header->SetActive(false);
 
     const auto intros = assets::Load<LevelIntroData>(LevelIntroData::ResourcePath);

@@ -2,6 +2,7 @@
 #include "game/ads/ad_panels.h"
 #include "game/content/dialogs/no_internet_popup.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
+#include "game/freedrive/top_pill.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -13,11 +14,7 @@ constexpr float kFinalSize = 220;
 
 /// A small pill under the top edge, where a ride shows its line: how long the player may drive before the next break.
 void BuildTimer(Node screen, FreeDriveGameplayIntervalManager& adBreak) {
-    const Node pill = theme::Glass(screen, "ad_break_timer")
-                          .At(ui::kTop, {0, -theme::kGap})
-                          .Round()
-                          .Row(theme::kTight, {theme::kGap, theme::kTight})
-                          .Hidden();
+    const Node pill = TopPill(screen, "ad_break_timer");
     adBreak.timerPanel = pill;
     theme::Icon(pill, "timer", 24).Tint(theme::kAmber);
     theme::Caption(pill, Tr("AdBreak.In")).Tint(theme::kMuted).OneLine();

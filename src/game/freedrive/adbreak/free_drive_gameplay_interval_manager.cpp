@@ -22,12 +22,13 @@
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/events_link.h"
-#include "game/level/hud/revive_popup.h"
 #include "game/level/property_link.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
+#include "game/rewards/reward_system.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/vehicle/my_car_control.h"
 #include "services/backends/ad_network.h"
@@ -48,11 +49,6 @@ MyCarControl* PlayerCar() {
 
 bool Shows(const Ref<Object>& object) {
     return object && object->IsActive();
-}
-
-bool ReviveDialogOpen() {
-    const auto& revive = ShowRevivePopup::Instance;
-    return revive && revive->PopUp && revive->PopUp->IsShown();
 }
 
 /// The car is being glided into a marker, or a ride is offered or under way: they hold the car themselves.
@@ -92,6 +88,7 @@ void FreeDriveGameplayIntervalManager::OnStart() {
 }
 
 void FreeDriveGameplayIntervalManager::OnDestroy() {
+    RewardSystem::instance().StopUpdateTimer();
     if (instance == this) instance = nullptr;
     if (listening) MissionEvent::MissionStateChanged.Remove(*this);
 }
@@ -145,10 +142,11 @@ void FreeDriveGameplayIntervalManager::OnMissionStateChanged(MissionState state)
 FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager::WhatHolds() const {
     if (MapExtension::UI::MapDownloader::instance) return Interruption::Reset;
     if (ShowDownloadCancelPopup::instance) return Interruption::Hold;
-    if (ReviveDialogOpen() || isCopBustingStarted) return Interruption::Reset;
+    if (Shows(reviveDialog) || isCopBustingStarted) return Interruption::Reset;
     if (VNLAdHelper::isInterstitialOrVideoAdOpen) return Interruption::Hold;
     const Object* eventList = LevelEvents::eventListPanel();
-    const bool elsewhere = EventHandler::IsEventActive() || LevelProperty::investing() || LevelProperty::sharing() ||
+    const bool elsewhere = MiniMapVariables::isFullScreen || EventHandler::IsEventActive() ||
+                           LevelProperty::investing() || LevelProperty::sharing() ||
                            MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
                            MissionUIManager::IsIntroScreenShowing() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
@@ -190,14 +188,14 @@ void FreeDriveGameplayIntervalManager::Fire() {
 }
 
 void FreeDriveGameplayIntervalManager::PhysicsUpdate() {
-    if (ReviveDialogOpen() || Pause::pause || MissionManager::IsMissionActive()) return;
+    if (Shows(reviveDialog) || Pause::pause || MissionManager::IsMissionActive()) return;
     const bool finalPhase = static_cast<int>(countDownTimer) <= 2 && OpenWorldVariables::isInterstitialReady;
     if (!finalPhase) {
         LeaveFinalCountdown();
         return;
     }
     if (CountDownTimerObject) CountDownTimerObject->SetActive(true);
-    if (MyCarControl* car = PlayerCar()) car->StopVehicleForAdBrake();
+    if (MyCarControl* car = PlayerCar()) car->StopVehicle();
     OpenWorldVariables::IsOpenWorldInterstitialWatched = true;
 }
 
@@ -240,10 +238,7 @@ Routine FreeDriveGameplayIntervalManager::ShowInterstitialAfterReward() {
 
 void EndAdBreakWithoutAdvert() {
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
-    if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) {
-        adBreak->StartTimer();
-        if (MyCarControl* car = PlayerCar(); car && !CarHeldByAPark()) car->StartVehicle();
-    }
+    if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->StartTimer();
     isInterstitialRequested = true;
     isInterstitialLoaded = false;
     OpenWorldVariables::isInterstitialReady = false;

@@ -32,6 +32,7 @@ public:
     static constexpr float kNoAdsOfferSeconds = 7;
 
     bool IsTimerActive = false;
+    Ref<Object> reviveDialog;  ///< The countdown holds, and leaves its final phase, while it shows.
     Ref<NoInternetPopup> noInternetPopup;
     Ref<ui::Text> timerText;
     Ref<ui::Image> countFillImage;     ///< May be empty.
@@ -86,8 +87,8 @@ private:
     bool listening = false;
 };
 
-/// Ends the break as when no advert was ready: the car drives, the countdown runs again and another advert is asked
-/// for. An advert of the break that fails to show comes to this too.
+/// Ends the break as when no advert was ready: the countdown runs again and another advert is asked for. An advert of
+/// the break that fails to show comes to this too.
 void EndAdBreakWithoutAdvert();
 
 /// "1:15.50" for 75.5 s and "0:00.00", and so on for the other format names; "error" for an unknown one.

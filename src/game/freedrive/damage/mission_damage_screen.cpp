@@ -15,6 +15,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/settings.h"
+#include "game/device/audio_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
@@ -28,15 +29,16 @@ namespace {
 
 constexpr char kRevivePlacement[] = "revive_video";
 
-const RegularMission* CurrentRide() {
-    return MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+std::optional<RegularMission> CurrentRide() {
+    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    return ride ? std::optional(*ride) : std::nullopt;
 }
 
 std::string PointWord(const std::string& name) {
     return ToLower(Tr(name));
 }
 
-AnalyticsEvent RideEvent(const std::string& name, const RegularMission* ride) {
+AnalyticsEvent RideEvent(const std::string& name, const std::optional<RegularMission>& ride) {
     AnalyticsEvent event(name);
     event.DetailedMode()
         .Add("type_mission", "regularmission")
@@ -135,6 +137,7 @@ void MissionDamageScreen::ReviveNow() {
     Hide();
     if (const auto hud = UIManager::ui()) hud->ReviveVehicle();
     OpenWorldVariables::IsOpenWorldInterstitialWatched = false;
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
 }
 
 void MissionDamageScreen::Skip() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/openworld/mission_manager.h"
 
-struct RegularMission;
 namespace ui {
 class Node;
 class Text;
@@ -25,8 +26,8 @@ public:
     std::string genericReviveNowButtonText = "Revive.Damage.Button",
                 pedestrianHitButtonText = "Revive.Pedestrian.Button";
     std::vector<std::string> pedestrianHitReviveMessage{"Revive.Pedestrian.Message"};
-    /// The ride shown; none without a registry.
-    const RegularMission* missionData = nullptr;
+    /// The ride shown, as it stood then; none without a registry. A copy, so that the registry may go meanwhile.
+    std::optional<RegularMission> missionData;
 
     void Show();
     void Hide();
@@ -41,7 +42,6 @@ private:
     /// "lose_by_pedestrian" or "lose_by_health".
     static std::string Reason();
     void ReportPopup(const std::string& buttonTap) const;
-    void ReportAbandon() const;
 };
 
 /// The screen, hidden, on `screen`.

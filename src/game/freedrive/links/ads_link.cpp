@@ -1,6 +1,7 @@
 #include "game/freedrive/links/ads_link.h"
 
 #include "game/ads/freedrive_link.h"
+#include "game/content/links/freedrive_link.h"
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 
@@ -14,4 +15,7 @@ void JoinFreeDriveToAds() {
     });
     AdsFreeDrive::otherAdEnded.Add(Forever(), FreeDriveGameplayIntervalManager::RestartAfterOtherAd);
     AdsFreeDrive::adBreakShowFailed.Add(Forever(), EndAdBreakWithoutAdvert);
+    ContentFreeDrive::mapDownloadAsked.Add(Forever(), [] {
+        if (const auto& adBreak = FreeDriveGameplayIntervalManager::instance) adBreak->ResetTimer();
+    });
 }

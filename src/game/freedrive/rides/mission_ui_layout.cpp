@@ -1,7 +1,8 @@
 #include "engine/ui/graphics.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
-#include "game/level/screens/confirmation_popup.h"
 #include "game/freedrive/rides/ride_reward_offer.h"
+#include "game/freedrive/top_pill.h"
+#include "game/level/screens/confirmation_popup.h"
 #include "game/theme/theme.h"
 
 namespace {
@@ -96,11 +97,7 @@ void BuildResult(Node screen, MissionUIManager& hub) {
 }
 
 void BuildBanner(Node screen, MissionUIManager& hub) {
-    const Node banner = theme::Glass(screen, "ride_banner")
-                            .At(ui::kTop, {0, -theme::kGap})
-                            .Round()
-                            .Row(theme::kTight, {theme::kGap, theme::kTight})
-                            .Hidden();
+    const Node banner = TopPill(screen, "ride_banner");
     hub.rideBanner = banner;
     theme::Icon(banner, "pin", 28).Tint(theme::kAmber);
     hub.rideBannerText = TextOf(theme::Label(banner, "").OneLine());

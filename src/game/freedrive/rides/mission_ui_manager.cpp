@@ -33,8 +33,8 @@
 #include "game/freedrive/free_drive_game_manager.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
-#include "game/level/hud/hud_prefs.h"
 #include "game/freedrive/rides/ride_reward_offer.h"
+#include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/pause/pause.h"
@@ -84,6 +84,10 @@ void ShowMap(float delay) {
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->ShowMap(delay);
 }
 
+void HideObject(const Ref<Object>& object) {
+    if (object) object->SetActive(false);
+}
+
 void CameraStates(bool on) {
     if (MyCarCamera::instance) MyCarCamera::instance->ToggleCameraStates(on);
 }
@@ -121,7 +125,10 @@ void MissionIntroScreen::OnStart() {
 void MissionIntroScreen::Show(const ParkingSpotEnterData& data, std::function<void(bool)> introAction) {
     introEventTriggered = false;
     tempEnterdata = data;
-    if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
+    if (const auto map = MinimapUIHandler::instance) {
+        map->HideMap(0);
+        HideObject(map->placeMarker);
+    }
     ChangeIntroText(data.TargetPoint.LocalisedPointName());
     Write(passengerText, data.passengerName);
     Write(distanceValueText, "");
@@ -168,6 +175,9 @@ void MissionIntroScreen::AcceptMission() {
     HideHud();
     if (const auto answer = IntroAction) answer(true);
     ShowMap(kMapAfterAccept);
+    // No destination of the player's own during the ride; the offer's pointer goes, the ride's route runs on.
+    MiniMapVariables::CanSetmarker = false;
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->RemoveMarker(false);
     AnalyticsEvent("end_level")
         .DetailedMode()
         .SessionCount()
@@ -186,6 +196,18 @@ void MissionIntroScreen::RejectMission() {
     ShowHud();
     ShowMap(0);
     if (MyCarControl* car = Car()) car->StartVehicle();
+    const auto map = MinimapUIHandler::instance;
+    if (!map) return;
+    HideObject(map->placeMarker);
+    HideObject(map->startdriveButton);
+    HideObject(map->clearButton);
+    // The player's own destination comes back, with its route; else the offer's pointer goes.
+    if (map->mapPointerObject) {
+        map->SetMarker(false);
+        map->StartNavigation(nullptr);
+    } else {
+        map->DestroyMarker();
+    }
 }
 
 // The end of a ride.

@@ -8,6 +8,7 @@
 #include "game/freedrive/rides/ride_route.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/vehicle/characters/character_point.h"
 #include "game/vehicle/characters/main_character.h"
 #include "game/vehicle/my_car_control.h"
@@ -73,10 +74,20 @@ void PassengerSpot::HideView() {
 void PassengerSpot::ShowView() {
     if (MissionManager::IsMissionActive()) return;
     if (Renderer) Renderer->SetActive(true);
+    // The spot is on the minimap while it is shown to the car.
+    if (MinimapUIHandler::instance && !passenger_point) {
+        Object& icon = Self().AddChild("passenger_point");
+        icon.Add<MiniMapEntry>().kind = MapIconKind::Passenger;
+        passenger_point = &icon;
+    }
 }
 
 void PassengerSpot::HideViewDistance() {
     if (!MissionManager::IsMissionActive() && Renderer) Renderer->SetActive(false);
+    if (MinimapUIHandler::instance && passenger_point) {
+        Destroy(*passenger_point);
+        passenger_point = nullptr;
+    }
 }
 
 void PassengerSpot::Detach() {

@@ -20,9 +20,11 @@ std::optional<float> RideRoute::Plan(Vec3 from, Vec3 heading, Vec3 to, Vec3 toHe
 }
 
 void RideRoute::Clear() {
-    if (route && MinimapUIHandler::instance) {
-        MinimapUIHandler::instance->DestroyMarker();
-        MinimapUIHandler::instance->StopNavigation();
+    if (const auto guide = MinimapUIHandler::instance; route && guide) {
+        guide->StopNavigation();
+        // The drop's marker goes with the ride's route; a destination the player tapped stays, for a declined offer
+        // to lead back to.
+        if (!guide->mapPointerObject) guide->DestroyMarker();
     }
     route.reset();
     if (trail) Destroy(*trail);

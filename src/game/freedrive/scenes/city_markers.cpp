@@ -18,10 +18,10 @@
 #include "game/freedrive/rides/ride_route.h"
 #include "game/freedrive/safepoints/ow_safe_point.h"
 #include "game/level/hud/register.h"
+#include "game/level/hud/revive_popup.h"
 #include "game/level/session/all_cars_container.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
-#include "game/navigation/minimap/mini_map_view.h"
 #include "game/theme/palette.h"
 #include "game/vehicle/characters/character_point.h"
 #include "game/vehicle/characters/character_templates.h"
@@ -204,7 +204,6 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
         }
         const PathPose pose{lot->centre.position + lot->centre.forward * plan.along, lot->centre.forward};
         PassengerSpot& spot = AddSpot(spotsRoot, plan, pose, roads, markers.spawnLead);
-        spot.Self().Add<MiniMapEntry>().kind = MapIconKind::Passenger;
         spots.push_back(&spot);
         points.ParkingSpotList.emplace_back(spot);
         const Vec3 from = spot.carSpawnTransform->Position();
@@ -242,9 +241,9 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     AddLevelController(root, spawns.empty() ? Pose{} : spawns.front());
     AddDrivingServices(root, true);
     BuildSafePoints(root, roads);
-    BuildAdBreak(root);
+    FreeDriveGameplayIntervalManager& adBreak = BuildAdBreak(root);
     BuildIntroPanel(root, true);
-    BuildRevivePopup(root);
+    adBreak.reviveDialog = BuildRevivePopup(root).PopUp->panel;
     BuildRideScreens(root);
     BuildOpenWorldObjects(rides, markers.city, roads);
 }

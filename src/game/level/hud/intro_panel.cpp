@@ -41,7 +41,9 @@ Routine InGameHUD::Open() {
         co_await Seconds(kSelfStartDelay);
         StartGameMission();
     }
-    if (introLevelNumberText) introLevelNumberText->text = Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText);
+    if (introLevelNumberText)
+        introLevelNumberText->text =
+            thisLevelNoForLoadingText > 0 ? Tr("Loading.LevelNumber.Text", thisLevelNoForLoadingText) : std::string();
     VNLFirebaseEventsManager::DisplayLevelIntro("shown");
     if (!driveButton) driveButton = Self().GetInChildren<ui::Button>();
     // Put away only now: a hidden panel's routines end.

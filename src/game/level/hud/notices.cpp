@@ -84,7 +84,7 @@ void UIManager::HideNotificationPanel() {
 void UIManager::ShowRewardPenaltyNotification(int reward, const std::string& reason) {
     if (reason.empty() || (hud::IsFreeMode() && EventHandler::Running<SpeedControlEvent>())) return;
     const std::string addition = reward > 0 ? "\n" + Tr("Addition.Text", reward) : "";
-    coinsText->text = std::to_string(ScoreManager::GetCoinBalance());
+    coinsText->text = Format("{0:N0}", ScoreManager::GetCoinBalance());
     ShowNotificationPanel(Tr(reason) + addition, true, true, true, true);
 }
 

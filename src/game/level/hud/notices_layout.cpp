@@ -74,7 +74,7 @@ struct Instruction {
 };
 
 void AddInstruction(Node column, const Instruction& instruction) {
-    const Node row = ui::Row(column, 10).Height(34).FillWidth();
+    const Node row = ui::Row(column, 10).Height(32).FillWidth();
     theme::Icon(row, instruction.icon, 26).Tint(theme::kAmber);
     theme::Label(row, Tr(instruction.textKey)).FontSize(17).Align(ui::kLeft).Grow();
     if (!platform::Device().hasKeyboard) return;
@@ -148,7 +148,9 @@ void AddTutorial(ui::Node canvas, UIManager& hud) {
 
     const Node card = theme::Panel(scrim, "panel").Width(460).Column(theme::kTight, {theme::kMargin, 20}).PopIn();
     theme::Title(card, Tr("HUD.HowTo.Title")).FontSize(28);
-    for (const Instruction& instruction : instructions) AddInstruction(card, instruction);
+    // The rows stand close together, so that the card stays clear of the strip along the top edge.
+    const Node rows = ui::Column(card, 0).FillWidth();
+    for (const Instruction& instruction : instructions) AddInstruction(rows, instruction);
     theme::Primary(card, "tutorial_ok", Tr("HUD.HowTo.Done"), close).Height(52).FontSize(20).Keys({Key::Enter});
 }
 

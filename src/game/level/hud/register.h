@@ -1,6 +1,7 @@
 #pragma once
 
 class Object;
+class ShowRevivePopup;
 
 /// Registers the scene "HUD".
 void RegisterHud();
@@ -10,4 +11,4 @@ void RegisterHud();
 void BuildIntroPanel(Object& levelRoot, bool isCity = false);
 
 /// Adds the revive popup, closed. Every level and city has one.
-void BuildRevivePopup(Object& levelRoot);
+ShowRevivePopup& BuildRevivePopup(Object& levelRoot);

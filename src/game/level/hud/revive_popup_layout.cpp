@@ -102,7 +102,7 @@ CarUpsellInGameOver& AddOfferPanel(Node row) {
 
 }  // namespace
 
-void BuildRevivePopup(Object& levelRoot) {
+ShowRevivePopup& BuildRevivePopup(Object& levelRoot) {
     ShowRevivePopup& popup = levelRoot.AddChild("RevivePopup").Add<ShowRevivePopup>();
     const Node scrim = theme::Scrim(theme::Screen(popup.Self(), "canvas", theme::kScreenOrder - 1), "dialog").Hidden();
     popup.PopUp = popup.Self().Add<ui::Dialog>();
@@ -120,4 +120,5 @@ void BuildRevivePopup(Object& levelRoot) {
     CarUpsellInGameOver& offer = AddOfferPanel(row);
     popup.carUpsellScript = offer;
     AddShowcase(popup, offer);
+    return popup;
 }

@@ -103,7 +103,7 @@ void UIManager::ReviveUsingCoins() {
     onScreenUIPanel->SetActive(true);
     UpdateDamage();
     hud::SetState(hud::LevelState::INGAME);
-    coinsText->text = currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    coinsText->text = currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
     gameOverByPedestrian = false;
 }
 

@@ -109,7 +109,7 @@ void UIManager::OnStart() {
     onScreenUIPanel->SetActive(false);
     UpdateDrive();
     if (Level()) originalMaxTimeInSec = Level()->maxTimeInSeconds;
-    coinsText->text = currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    coinsText->text = currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
     LoadFaces();
     instructorFace->sprite = characterImageCenterSeatBeltPanel->sprite = happyFace;
     SetUpFirstLevelButtons();
@@ -168,9 +168,11 @@ void UIManager::StartFirstLevel() {
 }
 
 void UIManager::Update() {
-    // The instructor speaks to a driver at the wheel: not over the pause, the revive offer or the settings.
-    noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause));
-    currentCoinString = std::to_string(ScoreManager::GetCoinBalance());
+    // The instructor speaks to a driver at the wheel: not over the pause, the revive offer, the settings or the
+    // first-run card, whose foot the briefing would cover; a briefing held back shows once the card is closed.
+    noticeStrip->SetActive(onScreenUIPanel->IsActiveSelf() && !scenes::IsLoaded(sceneNamePause) &&
+                           !tutorialPanel->IsActiveSelf());
+    currentCoinString = Format("{0:N0}", ScoreManager::GetCoinBalance());
     if (coinsText->text != currentCoinString) coinsText->text = currentCoinString;
 }
 

@@ -13,8 +13,17 @@ namespace {
 
 using ui::Node;
 
-constexpr float kMinimapSize = 176;  ///< Units across the small map's disc.
+/// The small map stands on the driving HUD's canvas scale, so that it keeps its place beside the HUD's buttons at
+/// every screen shape: left of the column of ways out (respawn, garage, pause), clear of the top bar and of the road.
+const Vec2 kHudScale{1000, 600};
+constexpr float kMinimapSize = 140;  ///< Units across the small map's disc.
 constexpr float kMinimapRim = 5;
+constexpr float kMinimapDisc = kMinimapSize + 2 * kMinimapRim;
+/// The disc's top right corner: a gap left of the respawn button (its middle 174.8 from the right, 58 across) and
+/// below the top bar.
+const Vec2 kMinimapCorner{-218, -43};
+/// The first-time prompt's top right corner: under the disc, ending left of the camera buttons.
+const Vec2 kLessonCorner{-150, kMinimapCorner.y - kMinimapDisc - 8};
 constexpr float kLabelWidth = 150, kLabelHeight = 22;  ///< Units that two place names keep apart.
 
 /// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
@@ -110,8 +119,8 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 
 void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
-                          .At(ui::kTopRight, {-192, -90})
-                          .Size(kMinimapSize + 2 * kMinimapRim)
+                          .At(ui::kTopRight, kMinimapCorner)
+                          .Size(kMinimapDisc)
                           .Round()
                           .Rim(kWhite, 3)
                           .Shadow(18);
@@ -123,11 +132,10 @@ void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
 /// The first-time lesson: a prompt beside the small map, a hand on the full map, a hand at the start button.
 void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler) {
     MinimapTutorialManager& lesson = handler.Self().Add<MinimapTutorialManager>();
-    const Node tap = theme::Glass(canvas, "minimap_lesson")
-                         .At(ui::kTopRight, {-185, -290})
-                         .Row(theme::kTight, {theme::kGap, theme::kTight});
-    theme::Icon(tap, "hand", 32).Tint(theme::kAmber).Pulsing();
-    theme::Label(tap, Tr("Minimap.Onboarding.Open")).OneLine();
+    const Node tap =
+        theme::Glass(canvas, "minimap_lesson").At(ui::kTopRight, kLessonCorner).Row(theme::kTight, {theme::kTight, 4});
+    theme::Icon(tap, "hand", 26).Tint(theme::kAmber).Pulsing();
+    theme::Caption(tap, Tr("Minimap.Onboarding.Open")).OneLine();
     lesson.tapObject = tap;
     lesson.markerTutorialHand =
         Node(theme::Icon(fullMap, "hand", 64)).At(ui::kCentre, {70, -70}).Tint(theme::kAmber).Pulsing(1.15f);
@@ -210,6 +218,7 @@ void BuildMinimapScene(Object& root, const std::string& cityName, bool washingto
     MinimapUIHandler& handler = root.AddChild("MinimapUIHandler").Add<MinimapUIHandler>();
     handler.washington = washington;
     const Node canvas = theme::Screen(root, "Minimap", theme::kHudOrder + 1);
+    canvas.As<ui::Canvas>().referenceSize = kHudScale;
     BuildSmallMap(canvas, view, handler);
     BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
     BuildFullMap(root, view, handler);

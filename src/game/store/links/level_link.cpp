@@ -48,8 +48,10 @@ void JoinStoreToLevel() {
                                    [](const std::string& productId) { VNLIAPHelper::CurremtSKU = productId; });
     VNLIAPHelper::onProductPurchased.Add(Forever(),
                                          [](const std::string& productId) { LevelStore::productPurchased(productId); });
-    LevelStore::starterOfferShown.Add(Forever(), [](Object& view, const std::string& source) {
-        view.Require<SpecialOfferView>().PopulateView(Offers()->dataModel.offers.at(0), source);
+    LevelStore::starterOfferShown.Add(Forever(), [](Object& view, const std::string& source, const Callback<>& closed) {
+        SpecialOfferView& offer = view.Require<SpecialOfferView>();
+        offer.close.Add(closed);
+        offer.PopulateView(Offers()->dataModel.offers.at(0), source);
     });
     LevelStore::policeStopUnaffordable.Add(Forever(), [](const LevelStore::Shortfall& wanted) {
         NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = wanted.price,

@@ -37,7 +37,7 @@ Object& RewardHolder::AddItem(const Builder& item) {
 
 void RewardItem::Init(TexturePtr texture, int count) {
     if (image) image->texture = std::move(texture);
-    if (value) value->text = std::to_string(count);
+    if (value) value->text = Format("{0:N0}", count);
 }
 
 void SpecialOfferImage::Load() {

@@ -20,6 +20,7 @@ struct LaneDriver {
     float allowedSpeed = 0;   ///< Metres a second.
     float room = 0;           ///< Metres that it may still roll before it looks again.
     float standingTime = 0;   ///< Seconds.
+    float lastMoved = 0;      ///< The signals' time at which it last rolled.
     float nextLook = 0;       ///< Seconds until it looks again.
     bool hasStopped = false;  ///< At the stop sign ahead.
     bool braking = false;

@@ -8,6 +8,7 @@ constexpr float kAcceleration = 2.4f;  // Metres a second squared.
 constexpr float kCalmBraking = 3.2f;
 constexpr float kLookInterval = 0.1f;  // Seconds.
 constexpr float kTurningSpeed = 5.5f;  // Metres a second.
+constexpr float kCornering = 0.9f;     // Metres a second squared across the way, in a bend.
 constexpr float kQueueGap = 2.5f;      // Metres, like those below.
 constexpr float kPlayerGap = 6;
 constexpr float kLineGap = 0.8f;
@@ -24,7 +25,14 @@ float ApproachSpeed(float metres, float target = 0) {
 float LaneSpeed(const Lane& lane) {
     const float limit = MetresPerSecond(static_cast<float>(lane.speedLimit));
     if (!lane.IsConnector()) return limit;
-    return lane.turn != Turn::Straight || lane.control == ArmControl::Yield ? std::min(limit, kTurningSpeed) : limit;
+    if (lane.control == ArmControl::Yield) return std::min(limit, kTurningSpeed);
+    if (lane.turn == Turn::Straight) return limit;
+    // A corner is taken at walking pace, but the long gentle bend where a diagonal avenue meets the grid is driven
+    // faster: crawling round it would hold the junction for many seconds.
+    const float bend = std::acos(
+        std::clamp(glm::dot(lane.path.PoseAt(0).forward, lane.path.PoseAt(lane.Length()).forward), -1.0f, 1.0f));
+    const float radius = lane.Length() / std::max(bend, 0.01f);
+    return std::min(limit, std::max(kTurningSpeed, std::sqrt(kCornering * radius)));
 }
 
 }  // namespace
@@ -48,8 +56,11 @@ bool LaneTraffic::Add(LaneDriver& driver, LanePoint place) {
     };
     if (std::ranges::any_of(drivers, isNear)) return false;
 
-    driver = {
-        .footprint = {.size = driver.footprint.size}, .pace = driver.pace, .distance = place.distance, .speed = speed};
+    driver = {.footprint = {.size = driver.footprint.size},
+              .pace = driver.pace,
+              .distance = place.distance,
+              .speed = speed,
+              .lastMoved = now};
     driver.lanes[0] = lane.id;
     driver.lanes[1] = ChooseSuccessor(lane.id);
     driver.lanes[2] = ChooseSuccessor(driver.lanes[1]);
@@ -135,6 +146,7 @@ void LaneTraffic::Move(LaneDriver& driver, float seconds) {
     driver.braking = wanted < driver.speed - 0.5f * seconds || wanted < 0.1f;
     driver.speed = std::min(wanted, driver.speed + kAcceleration * seconds);
     driver.standingTime = driver.speed < 0.1f ? driver.standingTime + seconds : 0;
+    if (driver.standingTime == 0) driver.lastMoved = now;
 
     const float metres = std::min(driver.speed * seconds, std::max(driver.room, 0.0f));
     driver.footprint.velocity = driver.footprint.forward * driver.speed;

@@ -48,6 +48,8 @@ private:
     void UpdateClaim(LaneDriver& driver);
     bool IsFirstInLine(const LaneDriver& driver) const;
     bool IsWayClear(const LaneDriver& driver, const Lane& connector) const;
+    /// Whether `driver` came to a stand before `other`; of two drivers, exactly one has.
+    static bool HasWaitedLonger(const LaneDriver& driver, const LaneDriver& other);
     /// Whether a driver first at its stop line has waited so long that crossing traffic lets it go.
     bool IsOutOfPatience(const LaneDriver& driver, int connector) const;
     bool HasRoomBeyond(const LaneDriver& driver, const Lane& connector) const;

@@ -67,15 +67,20 @@ bool LaneTraffic::IsWayClear(const LaneDriver& driver, const Lane& connector) co
             if (other->claim == conflict.lane) return false;
             if (other->lanes[1] != conflict.lane) continue;
             // Busy traffic never leaves a gap, so whoever has waited longest past patience goes next, either way.
-            const bool waitedLonger = other->standingTime > driver.standingTime ||
-                                      (other->standingTime == driver.standingTime && other < &driver);
-            if (waitedLonger && IsOutOfPatience(*other, conflict.lane)) return false;
+            if (HasWaitedLonger(*other, driver) && IsOutOfPatience(*other, conflict.lane)) return false;
             if (!conflict.givesWay || driver.standingTime > kPatience) continue;
             const bool mayGo = signal_cycle::LightAt(network, LaneOf(conflict.lane), now) != signal_cycle::Light::Red;
             if (mayGo && other->speed > 1 && ToStopLine(*other) < other->speed * kGiveWayTime) return false;
         }
     }
     return true;
+}
+
+bool LaneTraffic::HasWaitedLonger(const LaneDriver& driver, const LaneDriver& other) {
+    // The moments at which they stopped are compared, not their waits: each driver looks at its own point of the
+    // step, when some waits have grown and others not yet, and two who stopped a frame apart would each find the
+    // other first and both wait for ever.
+    return driver.lastMoved < other.lastMoved || (driver.lastMoved == other.lastMoved && &driver < &other);
 }
 
 bool LaneTraffic::IsOutOfPatience(const LaneDriver& driver, int connector) const {

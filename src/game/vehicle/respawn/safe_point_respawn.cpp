@@ -1,8 +1,14 @@
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
+#include <algorithm>
+
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/physics/body.h"
 #include "engine/physics/wheel.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constants/cars.h"
+#include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/hud_link.h"
 #include "game/vehicle/level_link.h"
 #include "game/vehicle/my_car_control.h"
@@ -23,6 +29,41 @@ bool IsSafe(const MyCarControl& car) {
     return car.Self().Up().y > 0.97f && std::ranges::all_of(car.wheels, onRoad);
 }
 
+std::string Spelled(Vec3 point) {
+    return Format("({0}, {1}, {2})", point.x, point.y, point.z);
+}
+
+std::string CameraView() {
+    return MyCarCamera::instance ? EnumName(MyCarCamera::instance->CurrentCarView()) : "";
+}
+
+bool InCabin() {
+    return MyCarCamera::instance && MyCarCamera::instance->CurrentCarView() == CarViews::INTERIOR;
+}
+
+/// Parts drawn with the shared unit cube are helpers, not bodywork: they keep their state through a blink.
+bool Blinks(const Object& part) {
+    const MeshRenderer* renderer = part.Get<MeshRenderer>();
+    return renderer && renderer->mesh && renderer->mesh != Mesh::Cube();
+}
+
+/// The panels that a camera in the cabin looks through. Meshes have no names of their own, so a part's name stands for
+/// its mesh's.
+bool IsBodywork(const Object& part) {
+    return ToLower(part.name).find("body") != std::string::npos;
+}
+
+void ShowParts(const std::vector<Ref<Object>>& parts, bool shown) {
+    for (const Ref<Object>& part : parts) {
+        if (MeshRenderer* renderer = part ? part->Get<MeshRenderer>() : nullptr) renderer->SetEnabled(shown);
+    }
+}
+
+void Freeze(MyCarControl& car, bool frozen) {
+    Body& body = car.MyRigidbody();
+    body.freezePosition = body.freezeRotation = frozen;
+}
+
 }  // namespace
 
 void Respawner::OnEnable() {
@@ -37,9 +78,16 @@ void Respawner::OnDisable() {
     CarLevel::camReady.Remove(*this);
 }
 
+void Respawner::RecordCar(const Object& car) {
+    carLastPosition = savePointPosition = nextSafePosition = car.Position();
+    carRotation = nextSafeRotation = car.LocalEuler();
+    recorded = true;
+}
+
 void Respawner::CarOriginSpawnPoint(Object& car) {
-    safePoint = nextSafePoint = car.WorldPose();
-    hasSafePoint = true;
+    if (!inCity) LogError("On Cam ready..");
+    RecordCar(car);
+    LogError("CarOriginSpawnPoint at" + Spelled(savePointPosition));
 }
 
 void Respawner::CarOriginSpawnPointAfterMove(Object& car) {
@@ -52,53 +100,80 @@ Routine Respawner::RecordAfterMove(Ref<Object> car) {
 }
 
 void Respawner::RecordSafePoint(const Object& volume) {
-    const MyCarControl* car = vehicle::PlayerCar();
-    const Vec3 at = volume.Position();
     // Without a car the height is the one last recorded.
-    const float height = car ? car->Self().Position().y : safePoint.position.y;
-    safePoint = nextSafePoint = {{at.x, height, at.z}, Euler(volume.LocalEuler())};
-    hasSafePoint = true;
-    LogError(Format("save point triggered pos: ({0}, {1}, {2})", at.x, at.y, at.z));
+    if (const MyCarControl* car = vehicle::PlayerCar()) carLastPosition = car->Self().Position();
+    carRotation = volume.LocalEuler();
+    savePointPosition = volume.Position();
+    nextSafePosition = RespawnPosition();
+    nextSafeRotation = carRotation;
+    recorded = true;
+    LogError("save point triggered pos: " + Spelled(savePointPosition));
 }
 
 void Respawner::Update() {
+    if (!trailsCar) return;
     const MyCarControl* car = vehicle::PlayerCar();
     if (!car) return;
-    if (!hasSafePoint) CarOriginSpawnPoint(car->Self());
-    if (!trailsCar) return;
-    if (glm::distance(car->Self().Position(), nextSafePoint.position) < kSafePointSpacing || !IsSafe(*car)) return;
-    safePoint = std::exchange(nextSafePoint, car->Self().WorldPose());
+    // A level's safe point starts where the car does, even when the camera was ready before this respawner was.
+    if (!recorded) RecordCar(car->Self());
+    if (glm::distance(car->Self().Position(), nextSafePosition) < kSafePointSpacing || !IsSafe(*car)) return;
+    carLastPosition = savePointPosition = std::exchange(nextSafePosition, car->Self().Position());
+    carRotation = std::exchange(nextSafeRotation, car->Self().LocalEuler());
 }
 
 void Respawner::RespawnCar() {
-    MyCarControl* car = vehicle::PlayerCar();
-    if (!car) return;
-    car->StopVehicle();
-    car->Self().SetPose(nextSafePoint = safePoint);
-    if (CarHud::Hud* hud = CarHud::current()) hud->HideOnScreenUI();
-    if (!isRespawning) Start(BlinkMeshes(car));
-    ReportRespawned();
+    LogError("Respawn Car at" + Spelled(savePointPosition));
+    LogError("RespawnCar MyCarCamera.CurrentCarView" + CameraView());
+    if (MyCarControl* car = vehicle::PlayerCar()) PutBack(*car);
 }
 
 void Respawner::ForceRespawnCar() {
-    RespawnCar();
+    LogError("Force Respawn Car at" + Spelled(savePointPosition));
+    if (inCity) LogError("Force RespawnCar MyCarCamera.CurrentCarView" + CameraView());
+    if (MyCarControl* car = vehicle::PlayerCar()) PutBack(*car);
     if (CarLevel::Level* level = CarLevel::current()) level->LoadTrafficForEvents();
 }
 
-Routine Respawner::BlinkMeshes(Ref<MyCarControl> car) {
+void Respawner::PutBack(MyCarControl& car) {
+    LogError("NAME  " + car.Self().name);
+    car.Self().SetPosition(RespawnPosition()).SetEulerAngles(carRotation);
+    nextSafePosition = RespawnPosition();
+    nextSafeRotation = carRotation;
+    car.StopVehicle();
+    Freeze(car, true);
     isRespawning = true;
-    // Whatever the present view hides stays hidden.
-    std::vector<Ref<MeshRenderer>> carMesh;
-    for (MeshRenderer* part : car->Self().GetAllInChildren<MeshRenderer>()) {
-        if (part->IsEnabled()) carMesh.push_back(part);
+    if (CarHud::Hud* hud = CarHud::current()) hud->HideOnScreenUI();
+    carMesh.clear();
+    for (MeshRenderer* renderer : car.Self().GetAllInChildren<MeshRenderer>()) {
+        Object& part = renderer->Self();
+        if (Blinks(part) && std::ranges::find(carMesh, Ref<Object>(&part)) == carMesh.end()) carMesh.emplace_back(part);
     }
-    for (int half = 0; half < 2 * kBlinks; ++half) {
-        for (const Ref<MeshRenderer>& part : carMesh) {
-            if (part) part->SetEnabled(half % 2 == 1);
+    // A second respawn during a blink starts a second blink beside the first; the first still releases the car.
+    Start(BlinkMeshes(car));
+    ReportRespawned();
+}
+
+Routine Respawner::BlinkMeshes(Ref<MyCarControl> car) {
+    if (inCity) LogError("Force RespawnCar BlinkMeshes CVIEW: " + CameraView());
+    const std::string name = ToUpper(VNLGameConstants::CurrentCar.Get());
+    const bool noCabin = std::ranges::count(VNLGameConstants::NoInteriorViewCars, name) > 0;
+    for (int blink = 0; blink < kBlinks; ++blink) {
+        ShowParts(carMesh, false);
+        co_await Seconds(kHalfBlink);
+        ShowParts(carMesh, true);
+        // From the cabin the bodywork stays hidden, as the camera hides it.
+        if (!noCabin && InCabin()) {
+            for (const Ref<Object>& part : carMesh) {
+                if (part && IsBodywork(*part)) ShowParts({part}, false);
+            }
         }
+        LogError(Format("isNoInteriorViewCar{0}car?{1}", noCabin ? "True" : "False", name));
         co_await Seconds(kHalfBlink);
     }
     if (CarHud::Hud* hud = CarHud::current()) hud->ShowOnScreenUI();
-    if (car) car->StartVehicle();
+    if (car) {
+        Freeze(*car, false);
+        car->StartVehicle();
+    }
     isRespawning = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 class MyCarControl;
@@ -9,7 +11,19 @@ class MyCarControl;
 /// that the car drove through.
 class Respawner : public Component {
 public:
-    Pose safePoint;
+    std::vector<Ref<Object>> carMesh;  ///< The car's visible parts, collected for the blink.
+    bool isRespawning = false;         ///< Cleared when a blink ends.
+
+    /// Where the car was when the safe point was recorded.
+    Vec3 CarLastPosition() const { return carLastPosition; }
+    void CarLastPosition(Vec3 value) { carLastPosition = value; }
+    Vec3 SavePointPosition() const { return savePointPosition; }
+    void SavePointPosition(Vec3 value) { savePointPosition = value; }
+    /// Degrees: how the respawned car stands.
+    Vec3 CarRotation() const { return carRotation; }
+    void CarRotation(Vec3 value) { carRotation = value; }
+    /// The safe point's place on the ground plane, at the height at which the car drove through it.
+    Vec3 RespawnPosition() const { return {savePointPosition.x, carLastPosition.y, savePointPosition.z}; }
 
     void RespawnCar();
     /// For the HUD's button: it also clears the traffic.
@@ -29,14 +43,20 @@ protected:
     virtual void ReportRespawned() const = 0;
 
     bool trailsCar = true;
+    bool inCity = false;  ///< The city's twin says more in its log.
 
 private:
+    void RecordCar(const Object& car);
+    void PutBack(MyCarControl& car);
     Routine BlinkMeshes(Ref<MyCarControl> car);
     Routine RecordAfterMove(Ref<Object> car);
 
-    Pose nextSafePoint;  ///< Too close behind the car as yet.
-    bool hasSafePoint = false;
-    bool isRespawning = false;
+    Vec3 carLastPosition{0};
+    Vec3 savePointPosition{0};
+    Vec3 carRotation{0};
+    Vec3 nextSafePosition{0};  ///< In a level: the place the car passed last, too close behind it as yet.
+    Vec3 nextSafeRotation{0};
+    bool recorded = false;
 };
 
 /// The respawner of levels and challenge events.
@@ -59,7 +79,10 @@ public:
     static inline Ref<OWSafePointRespawn> instance;
     static inline Signal<> CarRespawned;
 
-    OWSafePointRespawn() { trailsCar = false; }
+    OWSafePointRespawn() {
+        trailsCar = false;
+        inCity = true;
+    }
     void OnStart() override {
         if (!instance) instance = this;
     }

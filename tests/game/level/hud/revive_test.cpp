@@ -99,7 +99,7 @@ TEST_F(ReviveTest, ACoinReviveClimbsThePriceLadderAndGivesBackTheLives) {
         EXPECT_EQ(before - ScoreManager::GetCoinBalance(), price);
         EXPECT_EQ(Level().currentDamage, lives) << EnumName(mode);
         EXPECT_EQ(Level().currentGameState, GameManager::AllGameStates::INGAME);
-        EXPECT_EQ(Hud().coinsText->text, std::to_string(ScoreManager::GetCoinBalance()));
+        EXPECT_EQ(Hud().coinsText->text, Format("{0:N0}", ScoreManager::GetCoinBalance()));
         curMode = ChapterMode::SCOLVAR;
     }
 }

@@ -87,7 +87,7 @@ void GameOver::OnStart() {
 }
 
 void GameOver::Update() {
-    coinBalance->text = std::to_string(coinsUpdated ? ScoreManager::GetCoinBalance() : score);
+    coinBalance->text = Format("{0:N0}", coinsUpdated ? ScoreManager::GetCoinBalance() : score);
     progressPanel->SetActive(Level_win_lose && curMode != ChapterMode::FREE && !offerSlot->IsShowing());
 }
 

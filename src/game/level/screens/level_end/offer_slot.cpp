@@ -107,7 +107,7 @@ int OfferSlot::GetIAPUpsellPopupOrderToShow() {
 }
 
 void OfferSlot::OnEnable() {
-    LevelStore::productPurchased.Add(*this, &OfferSlot::RefreshLeftsideIfPossible);
+    LevelStore::productPurchased.Add(*this, &OfferSlot::OnProductPurchased);
 }
 
 void OfferSlot::OnDisable() {
@@ -176,8 +176,14 @@ void OfferSlot::LoadStarterPack() {
     startersPackPanel->SetActive(true);
     for (Object* earlier : startersPackPanel->Children()) Destroy(*earlier);
     Object& view = Instantiate(offerViews[offer->layout], "offer", startersPackPanel.Get());
-    LevelStore::starterOfferShown(view, "game_over");
+    LevelStore::starterOfferShown(view, "game_over", Callback<>(*this, &OfferSlot::CloseStarterPack));
     ReportShown(offer->productId, offer->name);
+}
+
+void OfferSlot::CloseStarterPack() {
+    // The view closes once its offer is bought: left on screen, it would sell the same offer again.
+    startersPackPanel->SetActive(false);
+    for (Object* view : startersPackPanel->Children()) Destroy(*view);
 }
 
 void OfferSlot::LoadYoYo() {
@@ -252,6 +258,13 @@ void OfferSlot::OnPackGranted(const std::string& productId) {
     if (productId == IAP_Combo_MegaPack) NoAdsPurchased = true;
     const bool unlocksCars = productId == IAP_Combo_MegaPack || productId == IAP_All_In_One;
     if (unlocksCars && CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->ResetTheCarUpsellButtonsNow();
+}
+
+void OfferSlot::OnProductPurchased(const std::string& productId) {
+    RefreshLeftsideIfPossible(productId);
+    // A special offer bought from its card leaves the slot, as the starter pack's view does.
+    if (specialOfferHolder->IsActiveSelf() && OfferId(leftSideSelectedIAPname) == productId)
+        specialOfferHolder->SetActive(false);
 }
 
 void OfferSlot::RefreshLeftsideIfPossible(const std::string& productId) {

@@ -59,11 +59,13 @@ private:
     void HideAll();
     void ShowFromOrderList();
     void LoadStarterPack();
+    void CloseStarterPack();
     void LoadYoYo();
     void LoadOpenWorldPromo();
     void ShowComboUpsellPopupOrder(std::string slotName);
     void ShowSpecialOfferUpsellPopupOrder(std::string offerName);
     void OnPackGranted(const std::string& productId);
+    void OnProductPurchased(const std::string& productId);
     void RefreshLeftsideIfPossible(const std::string& productId);
     void MarkBought();
 

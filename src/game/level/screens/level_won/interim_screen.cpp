@@ -97,7 +97,7 @@ void InterimScreen::OnStart() {
 }
 
 void InterimScreen::Update() {
-    coinBalanceText->text = std::to_string(coinsUpdated ? ScoreManager::GetCoinBalance() : score);
+    coinBalanceText->text = Format("{0:N0}", coinsUpdated ? ScoreManager::GetCoinBalance() : score);
 }
 
 void InterimScreen::ShowRewards() {
