@@ -10,6 +10,7 @@ namespace {
 struct Kerb {
     std::vector<Vec3> middle, back;  ///< Of the pavement behind it.
     bool walkable = false;
+    int growth = 0;  ///< Of the road beside it; 0 round a corner, which lies between two that have one.
 
     void Add(const PathPose& kerb, float pavement) {
         middle.push_back(kerb.Shifted(pavement / 2).position);
@@ -26,6 +27,7 @@ Kerb AlongRoad(const Road& road, bool forwards) {
     if (!forwards) std::ranges::reverse(stations);
     Kerb kerb;
     kerb.walkable = road.profile.walkable;
+    kerb.growth = road.growth;
     for (float station : stations) {
         const PathPose pose = road.centre.PoseAt(station);
         kerb.Add((forwards ? pose : pose.Reversed()).Shifted(road.KerbOffset(side, station)), road.profile.pavement);
@@ -68,21 +70,25 @@ bool RunsClockwise(const std::vector<Vec3>& outline) {
     return area > 0;
 }
 
+/// A footway belongs to the latest growth of the roads that it runs beside.
 void AddFootways(RoadNetwork& network, std::vector<Kerb> kerbs) {
     const auto gap = std::ranges::find(kerbs, false, &Kerb::walkable);
     const bool closed = gap == kerbs.end();
     std::ranges::rotate(kerbs, gap);
     std::vector<Vec3> points;
+    int growth = 0;
     const auto finish = [&] {
         if (closed) points.push_back(points.front());
-        if (points.size() > 1) network.footways.push_back({Path{points}, closed});
+        if (points.size() > 1) network.footways.push_back({Path{points}, closed, growth});
         points.clear();
+        growth = 0;
     };
     for (const Kerb& kerb : kerbs) {
         if (!kerb.walkable) {
             finish();
             continue;
         }
+        growth = std::max(growth, kerb.growth);
         for (Vec3 point : kerb.middle) points.push_back(point + Vec3{0, RoadNetwork::kKerbHeight, 0});
     }
     finish();
