@@ -131,12 +131,19 @@ void BuildAlong(Worksite& work, const Road& road, Side side) {
     }
 }
 
-/// Visits a jittered grid over the part of the map that is built on.
+/// Visits a jittered grid over the part of the map that is built on. Each spot of the grid draws from a stream of its
+/// own, seeded by where it lies: what changes in one part of the town, or the land that a growth adds, leaves what
+/// stands in the rest as it was.
 void Scatter(Worksite& work, float spacing, auto visit) {
+    const uint64_t pass = Random(static_cast<uint64_t>(work.plan.seed) ^ static_cast<uint64_t>(spacing * 1000)).Next();
+    const auto key = [](float metres) { return static_cast<uint32_t>(static_cast<int32_t>(std::lround(metres))); };
     for (float z = work.plan.planted.min.z; z < work.plan.planted.max.z; z += spacing) {
         for (float x = work.plan.planted.min.x; x < work.plan.planted.max.x; x += spacing) {
+            Random spot(pass ^ (static_cast<uint64_t>(key(x)) << 32 | key(z)));
+            std::swap(work.random, spot);
             const Vec3 jitter{work.random.Value(), 0, work.random.Value()};
             visit(work.OnGround(Vec3{x, 0, z} + jitter * (spacing * 0.8f)));
+            std::swap(work.random, spot);
         }
     }
 }
@@ -209,6 +216,7 @@ void PlantAt(Worksite& work, Vec3 foot, const RoadReach* reach) {
 void BuildFrontages(Worksite& work) {
     for (const Road& road : work.network.roads) {
         if (!road.profile.walkable) continue;
+        const GrowthStream stream(work, road.growth);
         for (Side side : {Side::Left, Side::Right}) BuildAlong(work, road, side);
     }
 }
