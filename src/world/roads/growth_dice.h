@@ -15,6 +15,8 @@ class GrowthDice {
 public:
     explicit GrowthDice(uint64_t seed = 0) : seed(seed) {}
 
+    /// The stream of a growth; those of the growths up to it are made, and references to them stay good until a
+    /// later growth's is first asked for.
     Random& For(int growth) {
         while (std::ssize(streams) <= growth) streams.emplace_back(SeedOf(seed, static_cast<int>(streams.size())));
         return streams[static_cast<size_t>(growth)];

@@ -44,6 +44,7 @@ float StoppingDistance(float speed) {
 LaneTraffic::LaneTraffic(const RoadNetwork& network, uint64_t seed)
     : network(network), dice(seed), barred(network.lanes.size()) {
     for (const Lane& lane : network.lanes) laneGrowth.push_back(GrowthOf(network, lane));
+    dice.For(LatestGrowth(network));
 }
 
 bool LaneTraffic::Add(LaneDriver& driver, LanePoint place) {

@@ -28,6 +28,7 @@ void TrafficSpawner::OnStart() {
     streets = City::Acquire(city);
     const RoadNetwork& network = streets->Roads();
     lanes = std::make_unique<LaneTraffic>(network, dice.For(0).Next());
+    dice.For(LatestGrowth(network));
     roadsOfGrowth.assign(static_cast<size_t>(LatestGrowth(network)) + 1, {});
     footwaysOfGrowth = roadsOfGrowth;
     for (const Road& road : network.roads) roadsOfGrowth[static_cast<size_t>(road.growth)].push_back(road.id);
