@@ -1,5 +1,6 @@
 #include "game/traffic/lanes/traffic_spawner.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/animation/constraints.h"
@@ -19,6 +20,16 @@ constexpr int kOpeningTries = 20;
 constexpr float kNearest = 0.18f;         // Nothing appears closer than this...
 constexpr float kFarthestBehind = 0.35f;  // ...or stays farther behind than this.
 constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small to be seen coming.
+
+/// Picks for the places of one growth in a try: as many for each place as the first growth's get, so that a street
+/// is as busy whichever growth added it, and the older streets as busy as before the town grew.
+int PicksFor(const std::vector<std::vector<int>>& placesOfGrowth, size_t growth, int firstGrowthPicks) {
+    const size_t places = placesOfGrowth[growth].size();
+    if (places == 0) return 0;
+    if (growth == 0 || placesOfGrowth[0].empty()) return firstGrowthPicks;
+    const float share = static_cast<float>(places) / static_cast<float>(placesOfGrowth[0].size());
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(firstGrowthPicks) * share)));
+}
 
 }  // namespace
 
@@ -114,7 +125,7 @@ std::optional<LanePoint> TrafficSpawner::PickLanePoint(float range) {
     const RoadNetwork& network = lanes->Network();
     for (size_t growth = 0; growth < roadsOfGrowth.size(); ++growth) {
         Random& random = dice.For(static_cast<int>(growth));
-        for (int pick = 0; pick < kPicksPerTry && !roadsOfGrowth[growth].empty(); ++pick) {
+        for (int pick = 0; pick < PicksFor(roadsOfGrowth, growth, kPicksPerTry); ++pick) {
             const Road& road = network.roads[static_cast<size_t>(random.Pick(roadsOfGrowth[growth]))];
             const bool forward = road.backwardLanes.empty() || random.Chance(0.5f);
             const Lane& lane = network.lanes[random.Pick(forward ? road.forwardLanes : road.backwardLanes)];
@@ -130,7 +141,7 @@ std::optional<TrafficSpawner::FootwayPoint> TrafficSpawner::PickFootwayPoint(flo
     const std::vector<Footway>& footways = lanes->Network().footways;
     for (size_t growth = 0; growth < footwaysOfGrowth.size(); ++growth) {
         Random& random = dice.For(static_cast<int>(growth));
-        for (int pick = 0; pick < 3 * kPicksPerTry && !footwaysOfGrowth[growth].empty(); ++pick) {
+        for (int pick = 0; pick < PicksFor(footwaysOfGrowth, growth, 3 * kPicksPerTry); ++pick) {
             const Footway& footway = footways[static_cast<size_t>(random.Pick(footwaysOfGrowth[growth]))];
             const float distance = random.Range(0.0f, footway.path.Length());
             if (MayAppear(footway.path.PointAt(distance), range)) return FootwayPoint{&footway, distance};
