@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <string>
 
-#include "engine/base/json.h"
-#include "engine/storage/assets.h"
 #include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
+#include "support/grown_town.h"
 #include "world/town/city.h"
 
 namespace {
@@ -132,16 +130,12 @@ TEST(BusyJunctionTest, TwentyMinutesAtASixArmJunctionWithoutALock) {
 /// the new loop choose their ways on all the while.
 TEST_F(LaneTrafficTest, AStreetAddedLaterLeavesTheOlderStreetsTrafficAsItWas) {
     // Listed last, as a growth is: the signals' phases follow the order of the junctions.
-    std::string text = *assets::Read("cities/roadsigns.json");
-    const auto append = [&](const std::string& key, const std::string& entry) {
-        text.insert(text.find("\n  ]", text.find("\"" + key + "\"")), ",\n" + entry);
-    };
-    append("junctions", R"({"name": "far_west", "at": [900, 860], "control": "AllWayStop"},
-                           {"name": "far_east", "at": [1060, 860], "control": "AllWayStop"})");
-    append("roads", R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
-                       {"name": "Far Lane", "growth": 2, "profile": "street",
-                        "through": ["far_west", [980, 940, 40], "far_east"]})");
-    const RoadNetwork bigger(*Json::Parse(text));
+    const RoadNetwork bigger(GrownLessonsTown(
+        R"({"name": "far_west", "at": [900, 860], "control": "AllWayStop"},
+                            {"name": "far_east", "at": [1060, 860], "control": "AllWayStop"})",
+        R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
+                            {"name": "Far Lane", "growth": 2, "profile": "street",
+                             "through": ["far_west", [980, 940, 40], "far_east"]})"));
     // Both in one block each, so that drivers who tie are told apart in the same order.
     std::vector<LaneDriver> before, older, newer;
     before.reserve(60), older.reserve(60), newer.reserve(8);

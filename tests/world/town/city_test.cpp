@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/assets.h"
 #include "support/engine_test.h"
+#include "support/grown_town.h"
 #include "world/roads/road_network.h"
 #include "world/town/town.h"
 
@@ -267,16 +268,12 @@ std::vector<std::tuple<float, float, std::uint64_t>> PiecesAwayFrom(const Object
 /// and lamps of the older streets to the trees of the back land, comes out as it did before.
 TEST_F(CityTest, AStreetAddedLaterLeavesTheRestOfTheTownAsItWas) {
     const Json file = assets::ReadJson("cities/roadsigns.json");
-    std::string text = *assets::Read("cities/roadsigns.json");
-    const auto append = [&](const std::string& key, const std::string& entry) {
-        text.insert(text.find("\n  ]", text.find("\"" + key + "\"")), ",\n" + entry);
-    };
-    append("junctions", R"({"name": "far_west", "at": [700, 720], "control": "AllWayStop"},
-                           {"name": "far_east", "at": [840, 720], "control": "AllWayStop"})");
-    append("roads", R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
-                       {"name": "Far Lane", "growth": 2, "profile": "residential",
-                        "through": ["far_west", [770, 800, 40], "far_east"]})");
-    const Json grown = *Json::Parse(text);
+    const Json grown = GrownLessonsTown(
+        R"({"name": "far_west", "at": [700, 720], "control": "AllWayStop"},
+                            {"name": "far_east", "at": [840, 720], "control": "AllWayStop"})",
+        R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
+                            {"name": "Far Lane", "growth": 2, "profile": "residential",
+                             "through": ["far_west", [770, 800, 40], "far_east"]})");
     constexpr Vec3 kFarStreets{770, 0, 750};
     constexpr float kReach = 300;  // Metres: the new streets, what lines them and the land they level lie within it.
 
