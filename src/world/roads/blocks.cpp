@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "world/roads/network_steps.h"
@@ -10,6 +11,7 @@ namespace {
 struct Kerb {
     std::vector<Vec3> middle, back;  ///< Of the pavement behind it.
     bool walkable = false;
+    int growth = 0;  ///< Of the road beside it; round a corner, the later of the two.
 
     void Add(const PathPose& kerb, float pavement) {
         middle.push_back(kerb.Shifted(pavement / 2).position);
@@ -26,6 +28,7 @@ Kerb AlongRoad(const Road& road, bool forwards) {
     if (!forwards) std::ranges::reverse(stations);
     Kerb kerb;
     kerb.walkable = road.profile.walkable;
+    kerb.growth = road.growth;
     for (float station : stations) {
         const PathPose pose = road.centre.PoseAt(station);
         kerb.Add((forwards ? pose : pose.Reversed()).Shifted(road.KerbOffset(side, station)), road.profile.pavement);
@@ -33,12 +36,14 @@ Kerb AlongRoad(const Road& road, bool forwards) {
     return kerb;
 }
 
-Kerb RoundCorner(const Path& corner, const RoadProfile& before, const RoadProfile& after) {
+Kerb RoundCorner(const Path& corner, const Road& before, const Road& after) {
     Kerb kerb;
-    kerb.walkable = before.walkable && after.walkable;
+    kerb.walkable = before.profile.walkable && after.profile.walkable;
+    kerb.growth = std::max(before.growth, after.growth);
     const std::vector<float> stations = corner.Stations(0, corner.Length());
     for (size_t i = 1; i + 1 < stations.size(); ++i) {
-        kerb.Add(corner.PoseAt(stations[i]), glm::mix(before.pavement, after.pavement, stations[i] / corner.Length()));
+        kerb.Add(corner.PoseAt(stations[i]),
+                 glm::mix(before.profile.pavement, after.profile.pavement, stations[i] / corner.Length()));
     }
     return kerb;
 }
@@ -53,7 +58,7 @@ std::vector<Kerb> WalkRoundBlock(const RoadNetwork& network, Walk walk, std::set
             arms, [&](const JunctionArm& arm) { return arm.road == road.id && arm.atRoadStart != walk.second; });
         const JunctionArm& exit = arrival == arms.begin() ? arms.back() : *std::prev(arrival);
         kerbs.push_back(AlongRoad(road, walk.second));
-        kerbs.push_back(RoundCorner(exit.corner.Reversed(), road.profile, network.roads[exit.road].profile));
+        kerbs.push_back(RoundCorner(exit.corner.Reversed(), road, network.roads[exit.road]));
         walk = {exit.road, exit.atRoadStart};
     }
     return kerbs;
@@ -68,21 +73,29 @@ bool RunsClockwise(const std::vector<Vec3>& outline) {
     return area > 0;
 }
 
+/// A footway runs beside the roads of one growth: where a later growth's street leads off, the older footway ends as
+/// it did before the town grew, and the new one begins.
 void AddFootways(RoadNetwork& network, std::vector<Kerb> kerbs) {
     const auto gap = std::ranges::find(kerbs, false, &Kerb::walkable);
-    const bool closed = gap == kerbs.end();
-    std::ranges::rotate(kerbs, gap);
+    const bool oneGrowth = std::ranges::all_of(kerbs, [&](const Kerb& kerb) { return kerb.growth == kerbs[0].growth; });
+    const bool closed = gap == kerbs.end() && oneGrowth;
+    if (gap != kerbs.end()) {
+        std::ranges::rotate(kerbs, gap);
+    } else if (!oneGrowth) {
+        const auto change = std::ranges::adjacent_find(kerbs, std::ranges::not_equal_to{}, &Kerb::growth);
+        std::ranges::rotate(kerbs, std::next(change));
+    }
     std::vector<Vec3> points;
+    int growth = kerbs.front().growth;
     const auto finish = [&] {
-        if (closed) points.push_back(points.front());
-        if (points.size() > 1) network.footways.push_back({Path{points}, closed});
+        if (closed && !points.empty()) points.push_back(points.front());
+        if (points.size() > 1) network.footways.push_back({Path{points}, closed, growth});
         points.clear();
     };
     for (const Kerb& kerb : kerbs) {
-        if (!kerb.walkable) {
-            finish();
-            continue;
-        }
+        if (!kerb.walkable || kerb.growth != growth) finish();
+        growth = kerb.growth;
+        if (!kerb.walkable) continue;
         for (Vec3 point : kerb.middle) points.push_back(point + Vec3{0, RoadNetwork::kKerbHeight, 0});
     }
     finish();

@@ -101,6 +101,7 @@ void ReadStreet(const Json& street, const RoadProfile& profile, RoadNetwork& net
             road.from = from->id;
             road.to = junction->id;
             road.profile = profile;
+            road.growth = street["growth"].Int(0);
             road.centre = CentreLine(waypoints);
         }
         from = junction;

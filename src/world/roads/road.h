@@ -73,6 +73,9 @@ struct Road {
     Path centre;  ///< From the edge of one junction to the edge of the other, on the road's surface.
     std::vector<int> forwardLanes, backwardLanes;  ///< Kerbside first.
     std::vector<Lot> lots;
+    /// Which growth of the town added it, 0 for the first. What is drawn at random along the roads is drawn for one
+    /// growth after another, so that adding streets leaves the old ones as they were.
+    int growth = 0;
 
     /// From the centre line to the kerb at that distance, lots included; always positive.
     float KerbOffset(Side side, float distance) const;

@@ -21,6 +21,7 @@ struct Block {
 struct Footway {
     Path path;            ///< On the pavement's surface, with the road on its left.
     bool closed = false;  ///< It goes right round a block, so its end is its start.
+    int growth = 0;       ///< The latest growth of the roads that it runs beside.
 };
 
 /// A city's roads as pure geometry: what is drawn, what traffic drives on and what routes are planned on.

@@ -70,13 +70,16 @@ void Scenery::Add(Furniture piece, const PathPose& foot, Color tint, Layer layer
     if (model.bulb.y > 0) AddLight(Vec3(placement * Vec4(model.bulb, 1)), 7 + 1.6f * model.bulb.y);
 }
 
-void Scenery::Add(Plant plant, Vec3 foot, float variation, float scale) {
+void Scenery::Add(Plant plant, Vec3 foot, float variation, float scale, float nearestView) {
     const props::PlantModel& model = props::ModelOf(plant);
     const Mat4 placement = Placement(foot, variation * 7919, scale * Lerp(0.85f, 1.2f, variation));
     const Color tint = kWhite.Shaded(Lerp(0.84f, 1, Repeat(variation * 31, 1)));
     constexpr Layer kLayers[] = {Layer::Plants, Layer::MiddlePlants, Layer::FarPlants};
+    const size_t coarsest = model.levels.size() - 1;
+    const size_t finestSeen = std::ranges::count_if(kPlantLevels, [&](float from) { return nearestView > from; });
     for (size_t level = 0; level < model.levels.size(); ++level) {
-        Append(At(kLayers[level], foot), model.levels[level], placement, tint);
+        const size_t drawn = std::min(coarsest, std::max(level, finestSeen));
+        Append(At(kLayers[level], foot), model.levels[drawn], placement, tint);
     }
     if (model.trunkWidth > 0) AppendWalls(solids, placement, Vec3{0}, {model.trunkWidth, 3, model.trunkWidth});
 }

@@ -58,8 +58,12 @@ public:
     MeshBuilder& At(Layer layer, Vec3 position);
 
     void Add(Furniture piece, const PathPose& foot, Color tint = kWhite, Layer layer = Layer::Detail, float scale = 1);
-    /// `variation` in 0..1 turns, sizes and shades it.
-    void Add(Plant plant, Vec3 foot, float variation, float scale = 1);
+    /// Metres from the camera beyond which a plant's middle and far stand-ins are drawn.
+    static constexpr float kPlantLevels[] = {50, 150};
+
+    /// `variation` in 0..1 turns, sizes and shades it. A plant that is never seen from closer than `nearestView`
+    /// metres takes, for each level finer than that distance needs, the coarser one.
+    void Add(Plant plant, Vec3 foot, float variation, float scale = 1, float nearestView = 0);
     /// Lights the ground at night. Without a glow it is a weaker light whose source is not seen.
     void AddLight(Vec3 bulb, float radius, bool withGlow = true);
 };

@@ -44,7 +44,11 @@ const std::map<Layer, LayerStyle> kLayerStyles{
     {Layer::Detail, {"Detail", 80, true}},
     {Layer::Winter, {"Winter", 90, true}},
     {Layer::Summer, {"Summer", 90, true}},
-    {Layer::Plants, {"Plants", 360, true, {{50, Layer::MiddlePlants}, {150, Layer::FarPlants}}}},
+    {Layer::Plants,
+     {"Plants",
+      360,
+      true,
+      {{Scenery::kPlantLevels[0], Layer::MiddlePlants}, {Scenery::kPlantLevels[1], Layer::FarPlants}}}},
 };
 
 /// One square of one layer, ready to be drawn.

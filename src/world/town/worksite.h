@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "world/roads/growth_dice.h"
 #include "world/roads/road_network.h"
 #include "world/town/land/plots.h"
 #include "world/town/land/terrain.h"
@@ -21,6 +22,7 @@ struct Worksite {
     Plots plots;
     Scenery scenery;
     Random random;
+    GrowthDice laterGrowths{static_cast<uint64_t>(plan.seed)};  ///< For what the streets of later growths draw.
 
     /// The same place on the land, or on the paving that covers it.
     Vec3 OnGround(Vec3 position) const {
@@ -35,6 +37,24 @@ struct Worksite {
         });
         return found == network.sites.end() ? nullptr : &*found;
     }
+};
+
+/// While it lives, the worksite draws from the stream of one growth of the town: what the streets of a later growth
+/// draw then leaves the draws for the older ones as they were. The first growth draws from the worksite's own stream.
+class GrowthStream {
+public:
+    GrowthStream(Worksite& work, int growth) : work(work), growth(growth) { Swap(); }
+    ~GrowthStream() { Swap(); }
+    GrowthStream(const GrowthStream&) = delete;
+    GrowthStream& operator=(const GrowthStream&) = delete;
+
+private:
+    void Swap() {
+        if (growth > 0) std::swap(work.random, work.laterGrowths.For(growth));
+    }
+
+    Worksite& work;
+    int growth;
 };
 
 // The steps, in the order they run: each keeps clear of the plots that earlier ones have claimed.

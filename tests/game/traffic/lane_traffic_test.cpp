@@ -6,6 +6,7 @@
 
 #include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
+#include "support/grown_town.h"
 #include "world/town/city.h"
 
 namespace {
@@ -123,6 +124,53 @@ TEST(BusyJunctionTest, TwentyMinutesAtASixArmJunctionWithoutALock) {
             place(index);
         }
     }
+}
+
+/// Cars on the older streets of a town drive exactly as they did before it grew by a loop of streets, though cars on
+/// the new loop choose their ways on all the while.
+TEST_F(LaneTrafficTest, AStreetAddedLaterLeavesTheOlderStreetsTrafficAsItWas) {
+    // Listed last, as a growth is: the signals' phases follow the order of the junctions.
+    const RoadNetwork bigger(GrownLessonsTown(
+        R"({"name": "far_west", "at": [900, 860], "control": "AllWayStop"},
+                            {"name": "far_east", "at": [1060, 860], "control": "AllWayStop"})",
+        R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
+                            {"name": "Far Lane", "growth": 2, "profile": "street",
+                             "through": ["far_west", [980, 940, 40], "far_east"]})"));
+    // Both in one block each, so that drivers who tie are told apart in the same order.
+    std::vector<LaneDriver> before, older, newer;
+    before.reserve(60), older.reserve(60), newer.reserve(8);
+    LaneTraffic small(network, 1), grown(bigger, 1);
+    for (Random random(5); before.size() < 60;) {
+        const Lane& lane = random.Pick(network.lanes);
+        const LanePoint place{lane.id, random.Range(0.0f, lane.Length())};
+        if (!small.Add(before.emplace_back(LaneDriver{.footprint = {.size = kCarSize}}), place)) {
+            before.pop_back();
+            continue;
+        }
+        const Lane& same = *std::ranges::find_if(bigger.lanes, [&](const Lane& other) {
+            return !other.IsConnector() && other.index == lane.index &&
+                   glm::distance(other.path.Start().position, lane.path.Start().position) < 0.01f;
+        });
+        ASSERT_TRUE(
+            grown.Add(older.emplace_back(LaneDriver{.footprint = {.size = kCarSize}}), {same.id, place.distance}));
+    }
+    for (const Road& road : bigger.roads) {
+        if (road.growth != 2) continue;
+        for (int lane : road.forwardLanes) {
+            ASSERT_TRUE(grown.Add(newer.emplace_back(LaneDriver{.footprint = {.size = kCarSize}}), {lane, 30}));
+        }
+    }
+    int turns = 0;
+    for (int lastLane = newer[0].lanes[0]; now < 120;) {
+        small.Step(kFrame, now += kFrame, std::nullopt);
+        grown.Step(kFrame, now, std::nullopt);
+        turns += std::exchange(lastLane, newer[0].lanes[0]) != newer[0].lanes[0];
+        for (size_t i = 0; i < before.size(); ++i) {
+            ASSERT_LT(glm::distance(older[i].footprint.centre, before[i].footprint.centre), 0.001f)
+                << "car " << i << " at " << now;
+        }
+    }
+    EXPECT_GT(turns, 4) << "the new loop's cars must keep choosing their ways";
 }
 
 }  // namespace

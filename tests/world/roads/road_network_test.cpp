@@ -98,4 +98,39 @@ TEST(RoadNetworkTest, ABrokenDescriptionIsRefused) {
     }
 }
 
+/// A block of three streets and a hill road that has no pavement; the grown block has a street of a later growth
+/// leading off where a street's pavement used to meet the hill road's kerb.
+TEST(RoadNetworkTest, AStreetAddedLaterLeavesTheOlderFootwaysAsTheyWere) {
+    const std::string block = R"({"profiles": {"street": {"kind": "Residential", "marking": "Dashed"},
+                                               "hill": {"kind": "Hill", "marking": "DoubleYellow", "walkable": false}},
+        "junctions": [{"name": "a", "at": [0, 0], "control": "None"}, {"name": "b", "at": [200, 0], "control": "None"},
+                      {"name": "c", "at": [200, 200], "control": "None"}, {"name": "d", "at": [0, 200], "control": "None"})";
+    const std::string roads = R"(], "roads": [{"profile": "street", "through": ["a", "b"]},
+                                  {"profile": "hill", "through": ["b", "c"]},
+                                  {"profile": "street", "through": ["c", "d"]}, {"profile": "street", "through": ["d", "a"]})";
+    const RoadNetwork before(*Json::Parse(block + roads + "]}"));
+    const RoadNetwork after(*Json::Parse(
+        block +
+        R"(, {"name": "e", "at": [320, 0], "control": "None"}, {"name": "f", "at": [440, 0], "control": "None"})" +
+        roads + R"(, {"growth": 1, "profile": "street", "through": ["b", "e"]},
+                     {"growth": 1, "profile": "street", "through": ["e", "f"]},
+                     {"growth": 1, "profile": "street", "through": ["e", [380, 80, 30], "f"]}]})"));
+
+    std::vector<const Footway*> older;
+    for (const Footway& footway : after.footways) {
+        if (footway.growth == 0) older.push_back(&footway);
+    }
+    EXPECT_GT(after.footways.size(), older.size()) << "the new streets have footways of their own";
+    ASSERT_EQ(older.size(), before.footways.size());
+    for (size_t i = 0; i < older.size(); ++i) {
+        const std::vector<Vec3>& was = before.footways[i].path.Points();
+        const std::vector<Vec3>& is = older[i]->path.Points();
+        ASSERT_EQ(is.size(), was.size()) << "footway " << i;
+        for (size_t point = 0; point < was.size(); ++point) {
+            ASSERT_LT(glm::distance(is[point], was[point]), 0.001f) << "footway " << i << ", point " << point;
+        }
+        EXPECT_EQ(older[i]->closed, before.footways[i].closed) << "footway " << i;
+    }
+}
+
 }  // namespace

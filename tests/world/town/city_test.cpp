@@ -2,15 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
+#include "engine/base/json.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/assets.h"
 #include "support/engine_test.h"
+#include "support/grown_town.h"
+#include "world/roads/road_network.h"
+#include "world/town/town.h"
 
 namespace {
 
@@ -158,9 +166,8 @@ TEST_F(CityTest, TheSecondCityIsAGridCutByDiagonalsWithBridgesOverItsRiver) {
     }
 }
 
-/// A digest of every mesh that a city stands, its far stand-ins and its seasons' included, in the order it stands them.
-std::uint64_t DigestOfMeshes(const Object& root) {
-    std::uint64_t digest = 14695981039346656037ull;
+/// Mixes a renderer's meshes, its far stand-ins included, into a digest.
+void MixMeshes(std::uint64_t& digest, const MeshRenderer& renderer) {
     const auto mix = [&](const void* bytes, size_t size) {
         for (size_t i = 0; i < size; ++i)
             digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
@@ -175,18 +182,24 @@ std::uint64_t DigestOfMeshes(const Object& root) {
         }
         for (const std::vector<std::uint32_t>& slot : mesh->Data().slots) mix(slot.data(), slot.size() * 4);
     };
-    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) {
-        add(renderer->mesh);
-        for (const MeshRenderer::DistanceLevel& level : renderer->levels) add(level.mesh);
-        mix(&renderer->drawDistance, sizeof renderer->drawDistance);
-    }
+    add(renderer.mesh);
+    for (const MeshRenderer::DistanceLevel& level : renderer.levels) add(level.mesh);
+    mix(&renderer.drawDistance, sizeof renderer.drawDistance);
+}
+
+constexpr std::uint64_t kEmptyDigest = 14695981039346656037ull;
+
+/// A digest of every mesh that a city stands, its far stand-ins and its seasons' included, in the order it stands them.
+std::uint64_t DigestOfMeshes(const Object& root) {
+    std::uint64_t digest = kEmptyDigest;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) MixMeshes(digest, *renderer);
     return digest;
 }
 
 /// New kinds of district and landmark are for other cities: the lessons' town, which every level is laid out on,
 /// must come out of the builder exactly as it was. Change the digest only with a change meant for that town.
 TEST_F(CityTest, TheLessonsTownIsBuiltAsItWas) {
-    constexpr std::uint64_t kLessonsTown = 0x40c6338e294d836d;
+    constexpr std::uint64_t kLessonsTown = 0x5952b4ae012b1f51;
     Object* town = nullptr;
     LoadScene([&](Object& root) {
         City::Acquire("roadsigns")->AddTo(root);
@@ -195,7 +208,7 @@ TEST_F(CityTest, TheLessonsTownIsBuiltAsItWas) {
     ASSERT_TRUE(town);
     const std::uint64_t digest = DigestOfMeshes(*town);
     EXPECT_EQ(digest, kLessonsTown) << fmt::format("{:#x}", digest);
-    EXPECT_EQ(town->GetAllInChildren<MeshRenderer>(true).size(), 2258u);
+    EXPECT_EQ(town->GetAllInChildren<MeshRenderer>(true).size(), 2747u);
 }
 
 /// Each round shows each city in turn and then neither, drawing a frame of each. Whatever a city made must go with
@@ -228,6 +241,59 @@ TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {
         if (kMemoryMeasured) {
             EXPECT_LE(megabytes, firstMegabytes * (1 + kMemorySlack)) << "round " << round;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/// Where each piece of a town stands that lies wholly beyond `reach` metres of a place, with a digest of its meshes;
+/// in order.
+std::vector<std::tuple<float, float, std::uint64_t>> PiecesAwayFrom(const Object& root, Vec3 place, float reach) {
+    std::vector<std::tuple<float, float, std::uint64_t>> pieces;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) {
+        const Bounds& bounds = renderer->WorldBounds();
+        const Vec3 nearest = glm::clamp(place, bounds.min, bounds.max);
+        if (glm::distance(Vec2(nearest.x, nearest.z), Vec2(place.x, place.z)) < reach) continue;
+        std::uint64_t digest = kEmptyDigest;
+        MixMeshes(digest, *renderer);
+        pieces.emplace_back(bounds.Centre().x, bounds.Centre().z, digest);
+    }
+    std::ranges::sort(pieces);
+    return pieces;
+}
+
+/// The lessons' town grown by a loop of streets: everything that its builder makes away from them, from the markings
+/// and lamps of the older streets to the trees of the back land, comes out as it did before.
+TEST_F(CityTest, AStreetAddedLaterLeavesTheRestOfTheTownAsItWas) {
+    const Json file = assets::ReadJson("cities/roadsigns.json");
+    const Json grown = GrownLessonsTown(
+        R"({"name": "far_west", "at": [700, 720], "control": "AllWayStop"},
+                            {"name": "far_east", "at": [840, 720], "control": "AllWayStop"})",
+        R"({"name": "Far Street", "growth": 2, "profile": "street", "through": ["far_west", "far_east"]},
+                            {"name": "Far Lane", "growth": 2, "profile": "residential",
+                             "through": ["far_west", [770, 800, 40], "far_east"]})");
+    constexpr Vec3 kFarStreets{770, 0, 750};
+    constexpr float kReach = 300;  // Metres: the new streets, what lines them and the land they level lie within it.
+
+    const auto build = [&](const Json& json) {
+        const RoadNetwork network(json);
+        const std::shared_ptr<const town::Model> model = town::MakeModel(network, json["land"]);
+        const Object* town = nullptr;
+        LoadScene([&](Object& root) {
+            town::AddModel(root, *model);
+            town = &root;
+        });
+        return std::pair{PiecesAwayFrom(*town, kFarStreets, kReach), town->GetAllInChildren<MeshRenderer>(true).size()};
+    };
+    const auto [before, piecesBefore] = build(file);
+    const auto [after, piecesAfter] = build(grown);
+    EXPECT_GT(before.size(), 1000u);
+    EXPECT_GT(piecesAfter, piecesBefore) << "the new streets must be built";
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        ASSERT_EQ(after[i], before[i]) << "the piece at " << std::get<0>(before[i]) << ", " << std::get<1>(before[i]);
     }
 }
 

@@ -42,7 +42,10 @@ float StoppingDistance(float speed) {
 }
 
 LaneTraffic::LaneTraffic(const RoadNetwork& network, uint64_t seed)
-    : network(network), random(seed), barred(network.lanes.size()) {}
+    : network(network), dice(seed), barred(network.lanes.size()) {
+    for (const Lane& lane : network.lanes) laneGrowth.push_back(GrowthOf(network, lane));
+    dice.For(LatestGrowth(network));
+}
 
 bool LaneTraffic::Add(LaneDriver& driver, LanePoint place) {
     const Lane& lane = LaneOf(place.lane);
@@ -101,7 +104,7 @@ int LaneTraffic::ChooseSuccessor(int lane) {
     int best = kNoId;
     float bestScore = -1;
     for (int next : LaneOf(lane).successors) {
-        const float score = appeal(LaneOf(next)) * random.Range(0.1f, 1.0f);
+        const float score = appeal(LaneOf(next)) * dice.For(laneGrowth[next]).Range(0.1f, 1.0f);
         if (score <= bestScore) continue;
         best = next;
         bestScore = score;

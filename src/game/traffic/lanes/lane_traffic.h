@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/random.h"
 #include "game/traffic/lanes/lane_driver.h"
+#include "world/roads/growth_dice.h"
 #include "world/roads/road_network.h"
 
 /// Moves cars along the lane graph; it knows nothing of scenes.
@@ -56,7 +56,9 @@ private:
     bool IsPlayerCrossing(const LaneDriver& driver, const Junction& junction) const;
 
     const RoadNetwork& network;
-    Random random;
+    /// The ways on are drawn with the dice of the growth of the town that added them.
+    GrowthDice dice;
+    std::vector<int> laneGrowth;
     std::vector<LaneDriver*> drivers;
     std::vector<int> closed;
     std::vector<bool> barred;

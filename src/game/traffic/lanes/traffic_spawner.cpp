@@ -1,5 +1,6 @@
 #include "game/traffic/lanes/traffic_spawner.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/animation/constraints.h"
@@ -20,13 +21,31 @@ constexpr float kNearest = 0.18f;         // Nothing appears closer than this...
 constexpr float kFarthestBehind = 0.35f;  // ...or stays farther behind than this.
 constexpr float kOutOfSight = 0.9f;       // Beyond this an agent is too small to be seen coming.
 
+/// Picks for the places of one growth in a try: as many for each place as the first growth's get, so that a street
+/// is as busy whichever growth added it, and the older streets as busy as before the town grew.
+int PicksFor(const std::vector<std::vector<int>>& placesOfGrowth, size_t growth, int firstGrowthPicks) {
+    const size_t places = placesOfGrowth[growth].size();
+    if (places == 0) return 0;
+    if (growth == 0 || placesOfGrowth[0].empty()) return firstGrowthPicks;
+    const float share = static_cast<float>(places) / static_cast<float>(placesOfGrowth[0].size());
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(firstGrowthPicks) * share)));
+}
+
 }  // namespace
 
 void TrafficSpawner::OnStart() {
-    random = Random(Rng().Next());
+    dice = GrowthDice(Rng().Next());
     if (city.empty()) throw std::runtime_error("a traffic spawner was told no city to drive in");
     streets = City::Acquire(city);
-    lanes = std::make_unique<LaneTraffic>(streets->Roads(), random.Next());
+    const RoadNetwork& network = streets->Roads();
+    lanes = std::make_unique<LaneTraffic>(network, dice.For(0).Next());
+    dice.For(LatestGrowth(network));
+    roadsOfGrowth.assign(static_cast<size_t>(LatestGrowth(network)) + 1, {});
+    footwaysOfGrowth = roadsOfGrowth;
+    for (const Road& road : network.roads) roadsOfGrowth[static_cast<size_t>(road.growth)].push_back(road.id);
+    for (size_t id = 0; id < network.footways.size(); ++id) {
+        footwaysOfGrowth[static_cast<size_t>(network.footways[id].growth)].push_back(static_cast<int>(id));
+    }
     if (!entries.empty()) FillPool();
 }
 
@@ -73,7 +92,7 @@ void TrafficSpawner::Recycle() {
         }
     }
 
-    random.Shuffle(resting);
+    Dice().Shuffle(resting);
     resting.resize(static_cast<size_t>(std::clamp(activeAmount - active, 0, static_cast<int>(resting.size()))));
     for (TrafficAgent* agent : resting) {
         for (int tries = opening ? kOpeningTries : 1; tries > 0 && !agent->Self().IsActiveSelf(); --tries) {
@@ -104,23 +123,29 @@ bool TrafficSpawner::MayAppear(Vec3 position, float range) const {
 
 std::optional<LanePoint> TrafficSpawner::PickLanePoint(float range) {
     const RoadNetwork& network = lanes->Network();
-    for (int pick = 0; pick < kPicksPerTry; ++pick) {
-        const Road& road = random.Pick(network.roads);
-        const bool forward = road.backwardLanes.empty() || random.Chance(0.5f);
-        const Lane& lane = network.lanes[random.Pick(forward ? road.forwardLanes : road.backwardLanes)];
-        const float distance = random.Range(0.0f, lane.Length());
-        if (road.profile.kind != RoadKind::Aisle && MayAppear(lane.path.PointAt(distance), range))
-            return LanePoint{lane.id, distance};
+    for (size_t growth = 0; growth < roadsOfGrowth.size(); ++growth) {
+        Random& random = dice.For(static_cast<int>(growth));
+        for (int pick = 0; pick < PicksFor(roadsOfGrowth, growth, kPicksPerTry); ++pick) {
+            const Road& road = network.roads[static_cast<size_t>(random.Pick(roadsOfGrowth[growth]))];
+            const bool forward = road.backwardLanes.empty() || random.Chance(0.5f);
+            const Lane& lane = network.lanes[random.Pick(forward ? road.forwardLanes : road.backwardLanes)];
+            const float distance = random.Range(0.0f, lane.Length());
+            if (road.profile.kind != RoadKind::Aisle && MayAppear(lane.path.PointAt(distance), range))
+                return LanePoint{lane.id, distance};
+        }
     }
     return std::nullopt;
 }
 
 std::optional<TrafficSpawner::FootwayPoint> TrafficSpawner::PickFootwayPoint(float range) {
     const std::vector<Footway>& footways = lanes->Network().footways;
-    for (int pick = 0; pick < 3 * kPicksPerTry && !footways.empty(); ++pick) {
-        const Footway& footway = random.Pick(footways);
-        const float distance = random.Range(0.0f, footway.path.Length());
-        if (MayAppear(footway.path.PointAt(distance), range)) return FootwayPoint{&footway, distance};
+    for (size_t growth = 0; growth < footwaysOfGrowth.size(); ++growth) {
+        Random& random = dice.For(static_cast<int>(growth));
+        for (int pick = 0; pick < PicksFor(footwaysOfGrowth, growth, 3 * kPicksPerTry); ++pick) {
+            const Footway& footway = footways[static_cast<size_t>(random.Pick(footwaysOfGrowth[growth]))];
+            const float distance = random.Range(0.0f, footway.path.Length());
+            if (MayAppear(footway.path.PointAt(distance), range)) return FootwayPoint{&footway, distance};
+        }
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/traffic/lanes/lane_traffic.h"
+#include "world/roads/growth_dice.h"
 #include "world/town/city.h"
 
 class ParentConstraint;
@@ -38,9 +39,10 @@ public:
 
     // For the agents.
     LaneTraffic& Lanes() { return *lanes; }
-    Random& Dice() { return random; }
+    Random& Dice() { return dice.For(0); }
     const std::optional<Footprint>& Player() const { return player; }
-    /// A random place within `range` metres at which something may appear now; none when the pick was unlucky.
+    /// A random place within `range` metres at which something may appear now; none when the pick was unlucky. The
+    /// streets of each growth of the town are tried in turn, each with its own dice.
     std::optional<LanePoint> PickLanePoint(float range);
     std::optional<FootwayPoint> PickFootwayPoint(float range);
 
@@ -56,9 +58,10 @@ private:
     std::unique_ptr<LaneTraffic> lanes;
     std::vector<Ref<TrafficAgent>> pool;
     std::optional<Footprint> player;
-    Random random{0};
-    float untilRecycle = 0;  ///< Seconds.
-    bool opening = true;     ///< The first fill, which may use any place because the level is only just appearing.
+    GrowthDice dice;
+    std::vector<std::vector<int>> roadsOfGrowth, footwaysOfGrowth;  ///< Ids, by growth.
+    float untilRecycle = 0;                                         ///< Seconds.
+    bool opening = true;  ///< The first fill, which may use any place because the level is only just appearing.
 };
 
 /// Ties a spawner to the level's camera, once there is one.

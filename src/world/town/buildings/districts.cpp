@@ -1,4 +1,6 @@
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "world/town/buildings/buildings.h"
 #include "world/town/land/noise.h"
@@ -129,17 +131,66 @@ void BuildAlong(Worksite& work, const Road& road, Side side) {
     }
 }
 
-/// Visits a jittered grid over the part of the map that is built on.
+/// Visits a jittered grid over the part of the map that is built on. Each spot of the grid draws from a stream of its
+/// own, seeded by where it lies: what changes in one part of the town, or the land that a growth adds, leaves what
+/// stands in the rest as it was.
 void Scatter(Worksite& work, float spacing, auto visit) {
+    const uint64_t pass = Random(static_cast<uint64_t>(work.plan.seed) ^ static_cast<uint64_t>(spacing * 1000)).Next();
+    const auto key = [](float metres) { return static_cast<uint32_t>(static_cast<int32_t>(std::lround(metres))); };
     for (float z = work.plan.planted.min.z; z < work.plan.planted.max.z; z += spacing) {
         for (float x = work.plan.planted.min.x; x < work.plan.planted.max.x; x += spacing) {
+            Random spot(pass ^ (static_cast<uint64_t>(key(x)) << 32 | key(z)));
+            std::swap(work.random, spot);
             const Vec3 jitter{work.random.Value(), 0, work.random.Value()};
             visit(work.OnGround(Vec3{x, 0, z} + jitter * (spacing * 0.8f)));
+            std::swap(work.random, spot);
         }
     }
 }
 
-void PlantAt(Worksite& work, Vec3 foot) {
+/// How near the roads come to a place, for plants that only need to look right from them.
+class RoadReach {
+public:
+    static constexpr float kCamera = 10;  ///< Metres that a driver's camera may stray beyond a kerb.
+
+    explicit RoadReach(const RoadNetwork& network) {
+        for (const Road& road : network.roads) {
+            const float halfWidth = road.profile.HalfWidth() + kCamera;
+            for (float distance = 0; distance < road.centre.Length() + kStep; distance += kStep) {
+                const Vec3 point = road.centre.PointAt(std::min(distance, road.centre.Length()));
+                buckets[BucketOf(point)].push_back({point.x, point.z, halfWidth});
+            }
+        }
+    }
+
+    /// Metres from the nearest place that a camera on a road can be, as far as the farthest plant level needs.
+    float From(Vec3 place) const {
+        constexpr int kRings = static_cast<int>(Scenery::kPlantLevels[1] / kBucket) + 1;
+        const auto [column, row] = BucketOf(place);
+        float nearest = kBucket * kRings;
+        for (int z = row - kRings; z <= row + kRings; ++z) {
+            for (int x = column - kRings; x <= column + kRings; ++x) {
+                const auto bucket = buckets.find({x, z});
+                if (bucket == buckets.end()) continue;
+                for (const Vec3& point : bucket->second) {
+                    nearest = std::min(nearest, std::hypot(point.x - place.x, point.y - place.z) - point.z);
+                }
+            }
+        }
+        return nearest;
+    }
+
+private:
+    static constexpr float kStep = 6, kBucket = 64;  // Metres.
+
+    static std::pair<int, int> BucketOf(Vec3 point) {
+        return {static_cast<int>(std::floor(point.x / kBucket)), static_cast<int>(std::floor(point.z / kBucket))};
+    }
+
+    std::map<std::pair<int, int>, std::vector<Vec3>> buckets;  ///< Of x, z and the reach beside the centre line.
+};
+
+void PlantAt(Worksite& work, Vec3 foot, const RoadReach* reach) {
     constexpr float kRoomForCrown = 7;  // Metres.
     const District district = work.plan.DistrictAt(foot);
     const auto planting = kPlantings.find(district);
@@ -153,7 +204,8 @@ void PlantAt(Worksite& work, Vec3 foot) {
         if (random.Chance(0.3f))
             work.scenery.Add(Furniture::Rock, {foot, curves::Heading(foot.x * 50)}, kWhite, Layer::Lamps, 2);
     } else if (random.Chance(planting->second.density * grove)) {
-        work.scenery.Add(random.Pick(planting->second.plants), foot, random.Value(), wild ? 1.35f : 1.1f);
+        work.scenery.Add(random.Pick(planting->second.plants), foot, random.Value(), wild ? 1.35f : 1.1f,
+                         reach ? reach->From(foot) : 0);
     } else if (district == District::Beach && random.Chance(0.3f)) {
         work.scenery.Add(Furniture::Parasol, {foot}, PickColor(kParasolColors, random), Layer::Summer);
     }
@@ -164,6 +216,7 @@ void PlantAt(Worksite& work, Vec3 foot) {
 void BuildFrontages(Worksite& work) {
     for (const Road& road : work.network.roads) {
         if (!road.profile.walkable) continue;
+        const GrowthStream stream(work, road.growth);
         for (Side side : {Side::Left, Side::Right}) BuildAlong(work, road, side);
     }
 }
@@ -174,7 +227,9 @@ void FillDistricts(Worksite& work) {
         if (blueprints == kBackLand.end()) return;
         BuildFirstThatFits(work, blueprints->second, [&](Vec2 size) { return Footprint{{foot}, size.x, size.y}; });
     });
-    Scatter(work, 14, [&](Vec3 foot) { PlantAt(work, foot); });
+    const std::optional<RoadReach> reach =
+        work.plan.plantsSeenFromRoads ? std::optional<RoadReach>(work.network) : std::nullopt;
+    Scatter(work, 14, [&](Vec3 foot) { PlantAt(work, foot, reach ? &*reach : nullptr); });
 }
 
 }  // namespace town

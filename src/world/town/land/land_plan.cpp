@@ -17,6 +17,7 @@ Area ReadArea(const Json& json) {
 LandPlan::LandPlan(const Json& land)
     : seed(land["seed"].Int()),
       temperate(land["temperate"].Bool(false)),
+      plantsSeenFromRoads(land["plants_seen_from_roads"].Bool(false)),
       extent(ReadArea(land["extent"])),
       planted(ReadArea(land["planted"])),
       shore(city_file::ReadPath(land["shore"])),

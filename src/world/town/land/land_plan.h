@@ -44,9 +44,12 @@ struct LandPlan {
 
     int seed = 0;
     bool temperate = false;  ///< Streets are lined with broad trees where a warm town plants palms.
-    Area extent;             ///< Of the terrain, which sinks into the sea at its rim.
-    Area planted;            ///< Beyond it nothing is built and there are no single trees.
-    Path shore;              ///< The sea lies on its right.
+    /// Plants that no road comes near are made only as they look from the nearest road: a tree that is never seen
+    /// from closer than its middle distance keeps no near model in memory.
+    bool plantsSeenFromRoads = false;
+    Area extent;   ///< Of the terrain, which sinks into the sea at its rim.
+    Area planted;  ///< Beyond it nothing is built and there are no single trees.
+    Path shore;    ///< The sea lies on its right.
     Path river;
     float riverWidth = 0;
     std::vector<Zone> zones;  ///< The first that holds a place counts.

@@ -232,6 +232,7 @@ void PaintJunction(Worksite& work, const Junction& junction) {
 
 void PaintMarkings(Worksite& work) {
     for (const Road& road : work.network.roads) {
+        const GrowthStream stream(work, road.growth);
         PaintRoad(work, road);
         for (const Lot& lot : road.lots) PaintLot(work.scenery, lot);
     }

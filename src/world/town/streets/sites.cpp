@@ -98,6 +98,7 @@ void BuildRailway(Worksite& work) {
 
 void BuildSites(Worksite& work) {
     for (const Site& site : work.network.sites) {
+        const GrowthStream stream(work, work.network.roads[site.road].growth);
         if (site.IsSpan()) BuildBridge(work, site);
         if (site.kind == SiteKind::Tunnel) BuildTunnel(work, site);
         if (site.kind == SiteKind::Toll) BuildTollPlaza(work, site);

@@ -158,6 +158,7 @@ void PlantMedian(Worksite& work, const Road& road) {
 
 void FurnishStreets(Worksite& work) {
     for (const Road& road : work.network.roads) {
+        const GrowthStream stream(work, road.growth);
         for (Side side : {Side::Left, Side::Right}) {
             AddLamps({work, road, side});
             if (road.profile.walkable) FurnishPavement({work, road, side});
