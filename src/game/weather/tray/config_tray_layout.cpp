@@ -45,6 +45,8 @@ ui::Node AddIcon(WaToDConfigTray& tray, std::string_view name, std::string_view 
 WaToDConfigTray& BuildWeatherTray(Object& canvas, Vec2 offset) {
     ui::Node box = ui::Box(canvas, "weather_tray").Size(theme::kButtonHeight).At(ui::kTopRight, offset);
     box->Add<ui::Group>();
+    // The presets open leftwards across the top of the screen: they lie over the minimap while the player picks one.
+    box->Add<ui::Canvas>().order = theme::kHudOrder + 2;
     auto& tray = box->Add<WaToDConfigTray>();
     tray.openTrayButton = AddIcon(tray, "weather", "sun", true);
     tray.closeTrayButton = AddIcon(tray, "weather_close", "close", false).Hidden();
