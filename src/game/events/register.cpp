@@ -3,10 +3,12 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/events/courses/event_courses.h"
 #include "game/events/links/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    event_courses::RegisterScenes();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
