@@ -3,10 +3,12 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    JoinEventKinds();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
