@@ -4,11 +4,13 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
 #include "game/events/courses/event_courses.h"
+#include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
     event_courses::RegisterScenes();
+    JoinEventKinds();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
