@@ -4,12 +4,17 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
 #include "game/events/courses/event_courses.h"
+#include "game/events/courses/event_data_collections.h"
 #include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
+#include "game/events/markers/city_events.h"
+#include "game/freedrive/scenes/city_markers.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
     event_courses::RegisterScenes();
+    RegisterEventDataCollections();
+    cityMarkerExtras.push_back(BuildCityEvents);
     JoinEventKinds();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
