@@ -18,6 +18,7 @@
 #include "game/theme/palette.h"
 #include "game/traffic/course/course_rules.h"
 #include "game/vehicle/spawning/initialize_car_position.h"
+#include "game/vehicle/vehicle_control.h"
 #include "world/props/obstacle.h"
 
 namespace event_courses {
@@ -284,11 +285,12 @@ void Build(Object& root, const Plan& plan) {
     CourseRules& rules = course_rules::Build(root, plan.course.rules);
     const Route& route = plan.course.Way();
     if (record.kind == EventKindId::SpeedControl) {
-        // Whoever drives the run holds a little over the target from the first checkpoint on.
-        rules.demands.push_back({.kind = RoadDemand::Kind::MinSpeed,
-                                 .from = plan.checkpoints.front(),
-                                 .to = route.Length(),
-                                 .value = record.targetSpeedLimit * kMph + kSpeedMargin});
+        // Whoever drives the run holds a little over the target, as the speedometer reads it, from the first gate on.
+        rules.demands.push_back(
+            {.kind = RoadDemand::Kind::MinSpeed,
+             .from = plan.checkpoints.front(),
+             .to = route.Length(),
+             .value = record.targetSpeedLimit / VehicleControl::kSpeedPerMetrePerSecond + kSpeedMargin});
     }
     Object& props = root.AddChild("Stunts");
     float side = 1;

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants/scene_names.h"
+#include "game/events/hud/events_hud_manager.h"
 #include "game/events/list/event_list_layout.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/markers/event_loader_marker.h"
@@ -25,8 +26,8 @@ constexpr float kPointSpacing = 1.2f;  ///< From the middle to each trigger poin
 constexpr float kPointSide = 0.4f;
 constexpr Vec2 kBay{5.8f, 2.7f};  ///< Along the bay, then across it.
 constexpr float kLine = 0.18f;
-constexpr float kSignHeight = 3.4f;
-constexpr float kSignRadius = 0.62f;
+constexpr float kSignHeight = 3.6f;
+constexpr float kSignRadius = 0.85f;
 constexpr float kLead = 40;  ///< Before the marker, where a car moved to it starts.
 constexpr float kClearOfCars = 30;
 
@@ -49,7 +50,11 @@ MaterialPtr Glowing() {
 void AddGlyph(MeshBuilder& mesh, EventKindId kind, Vec3 centre) {
     mesh.color = Color::Hex(0xffffff);
     const float face = -0.09f;
+    constexpr float scale = kSignRadius / 0.62f;  // The glyphs are drawn for a disc of 0.62 m.
     auto bar = [&](Vec2 from, Vec2 to, float width) {
+        from *= scale;
+        to *= scale;
+        width *= scale;
         const Vec3 a = centre + Vec3(face, from.y, from.x), b = centre + Vec3(face, to.y, to.x);
         const Vec3 mid = (a + b) * 0.5f;
         const float length = glm::distance(a, b);
@@ -182,19 +187,19 @@ void AddLoaders(Object& root) {
 
 const std::vector<EventMarkerPlan>& LaEventMarkers() {
     static const std::vector<EventMarkerPlan> plans{
-        {EventKindId::SpeedControl, "Highway Rest Area", 28, 1, "Coast Highway Speed Trap",
+        {EventKindId::SpeedControl, "Highway Rest Area", 30, 1, "Coast Highway Speed Trap",
          IdsOf(EventKindId::SpeedControl, false)},
-        {EventKindId::ValetParking, "Highway Lay-by", -14, 2, "Hilltop Valet Stand",
+        {EventKindId::ValetParking, "Highway Lay-by", -18, 2, "Hilltop Valet Stand",
          IdsOf(EventKindId::ValetParking, false)},
-        {EventKindId::Stunts, "Ridge Turnout", 17, 3, "Ridge Stunt Yard", IdsOf(EventKindId::Stunts, false)},
+        {EventKindId::Stunts, "Ridge Turnout", 21, 3, "Ridge Stunt Yard", IdsOf(EventKindId::Stunts, false)},
     };
     return plans;
 }
 
 const std::vector<EventMarkerPlan>& WashingtonEventMarkers() {
     static const std::vector<EventMarkerPlan> plans{
-        {EventKindId::ValetParking, "Mall Lay-by", -17, 1, "Mall Valet Stand", IdsOf(EventKindId::ValetParking, true)},
-        {EventKindId::ValetParking, "Harbor Street Lay-by", 17, 2, "Harbor Valet Stand",
+        {EventKindId::ValetParking, "Mall Lay-by", -21, 1, "Mall Valet Stand", IdsOf(EventKindId::ValetParking, true)},
+        {EventKindId::ValetParking, "Harbor Street Lay-by", 21, 2, "Harbor Valet Stand",
          IdsOf(EventKindId::ValetParking, true)},
     };
     return plans;
@@ -211,4 +216,5 @@ void BuildCityEvents(Object& root, const CityMarkers& markers) {
         AddMarker(placed, plan, city.Roads(), level);
     AddLoaders(events);
     BuildEventList(root);
+    BuildEventsHud(root);
 }
