@@ -17,17 +17,20 @@ struct BaseEventData {
 /// TODO(events): the kinds carry only their data; none can be played yet.
 class BaseEvent : public Component {
 public:
-    enum class EventState { NONE, REJECT, ABORT, RETRY = 5 };
+    enum class EventState { INIT, ACCEPT, REJECT, COMPLETED, FAILED, RETRY, ABORT };
 
     BaseEventData eventData;
-    EventState state = EventState::NONE;
+    EventState state = EventState::INIT;
     bool playedFromMenu = false;  ///< Picked from the event list, not at its marker.
     Signal<EventState> onStatechanged;
 
+    virtual void Init() { onStatechanged(state = EventState::INIT); }
+    virtual void Accepted() { onStatechanged(state = EventState::ACCEPT); }
+    virtual void Rejected() { onStatechanged(state = EventState::REJECT); }
     virtual void Aborted() { onStatechanged(state = EventState::ABORT); }
-    virtual void Failed() {}
+    virtual void Failed() { onStatechanged(state = EventState::FAILED); }
     /// Its targets have all been reached.
-    virtual void Completed() {}
+    virtual void Completed() { onStatechanged(state = EventState::COMPLETED); }
     virtual void Retry() { onStatechanged(state = EventState::RETRY); }
 };
 
@@ -47,6 +50,7 @@ public:
 };
 
 struct ValetParkingEventdata {
+    std::string carNameToLoad;  ///< The lent car.
     int maxDamage = 0;
     int roadSignPenalty = 0;
     int totalRules = 0;
@@ -58,7 +62,7 @@ public:
 };
 
 struct StuntEventData {
-    int damage_penalty = 0;
+    int damage_penalty = 0;  ///< Coins a hit.
 };
 
 class StuntEvent : public BaseEvent {

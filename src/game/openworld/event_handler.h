@@ -7,6 +7,8 @@
 class EventHandler : public Component {
 public:
     static inline Ref<EventHandler> instance;
+    /// Raised with the active event, or null, when it changes.
+    static inline Signal<BaseEvent*> OnChangeInEvent;
     Ref<BaseEvent> activeEvent;
 
     /// The active event, running or not; null without one or without a registry.

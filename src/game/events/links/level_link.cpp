@@ -1,6 +1,7 @@
 #include "game/events/links/level_link.h"
 
 #include "engine/base/ref.h"
+#include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/events_link.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct CityMarkers {
 const CityMarkers& LaMarkers();
 /// The markers of Washington.
 const CityMarkers& WashingtonMarkers();
+
+/// What the features above free drive add to every free-drive city, each under the scene's root, in the order they
+/// joined; they join when they register.
+inline std::vector<std::function<void(Object& root)>> cityParts;
 
 /// Builds the free-drive session over the city's town scene: the level controller in free mode, the car's spot, the
 /// free-drive managers, the passenger spots, the passengers and the ride screens.
