@@ -3,12 +3,14 @@
 
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
 #include "game/events/screens/event_screens_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/openworld/event_handler.h"
 
 void RegisterEvents() {
+    JoinEventKinds();
     cityParts.emplace_back(BuildEventScreens);
     JoinEventsToLevel();
     JoinEventsToAnalytics();

@@ -1,68 +1,61 @@
 #include "game/events/screens/event_kind.h"
 
-#include <algorithm>
 #include <typeinfo>
 
-#include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 #include "game/level/session/game_manager.h"
 
-namespace {
-
-/// Speed control and stunts: no hit is worth three stars, one or two hits two.
-int StarsForHits(int hits) {
-    return hits <= 0 ? 3 : hits <= 2 ? 2 : 1;
-}
-
-int HitsTaken() {
-    const GameManager* level = GameManager::Current();
-    return level ? level->maxDamage - level->currentDamage : 0;
-}
-
-}  // namespace
-
-EventKind KindOf(const BaseEvent* event) {
-    if (!event) return EventKind::Other;
+ChallengeKind KindOf(const BaseEvent* event) {
+    if (!event) return ChallengeKind::Other;
     const std::type_info& type = typeid(*event);
-    if (type == typeid(SpeedControlEvent)) return EventKind::SpeedControl;
-    if (type == typeid(ValetParkingEvent)) return EventKind::ValetParking;
-    if (type == typeid(StuntEvent)) return EventKind::Stunt;
-    return EventKind::Other;
+    if (type == typeid(SpeedControlEvent)) return ChallengeKind::SpeedControl;
+    if (type == typeid(ValetParkingEvent)) return ChallengeKind::ValetParking;
+    if (type == typeid(StuntEvent)) return ChallengeKind::Stunt;
+    return ChallengeKind::Other;
 }
 
-std::string KindWord(EventKind kind) {
+std::string KindWord(ChallengeKind kind) {
     switch (kind) {
-        case EventKind::SpeedControl: return VNLGameConstants::speedControlName;
-        case EventKind::ValetParking: return VNLGameConstants::valetParkingName;
-        case EventKind::Stunt: return VNLGameConstants::stuntsEventName;
-        case EventKind::Other: break;
+        case ChallengeKind::SpeedControl: return VNLGameConstants::speedControlName;
+        case ChallengeKind::ValetParking: return VNLGameConstants::valetParkingName;
+        case ChallengeKind::Stunt: return VNLGameConstants::stuntsEventName;
+        case ChallengeKind::Other: break;
     }
     return "";
 }
 
-EventFigures FiguresOf(const BaseEvent& event) {
+EventFigures FiguresOf(BaseEvent& event) {
     EventFigures figures;
+    const GameManager* level = GameManager::Current();
     switch (KindOf(&event)) {
-        case EventKind::SpeedControl: {
-            figures.damages = std::clamp(HitsTaken(), 0, 12);
-            figures.penalty = figures.damages * static_cast<const SpeedControlEvent&>(event).data.damagePenaltyAmount;
-            figures.stars = StarsForHits(figures.damages);
+        case ChallengeKind::SpeedControl: {
+            SpeedLimitResult& result = static_cast<SpeedControlEvent&>(event).result;
+            if (level) result.GetDamageCount(level->currentDamage, level->maxDamage);
+            figures.damages = result.Damages;
+            figures.penalty = result.GetDamagePenalty();
+            figures.stars = result.CalculateStars();
+            figures.total = result.CalculateTotalReward();
             break;
         }
-        case EventKind::ValetParking: {
-            figures.rulesBroken = std::max(0, VNLGameConstants::noOfRulesNotFollowed.Get() - rulesBrokenAtEventStart);
-            figures.penalty = figures.rulesBroken * static_cast<const ValetParkingEvent&>(event).data.roadSignPenalty;
-            figures.stars = figures.rulesBroken == 0 ? 3 : figures.rulesBroken == 1 ? 2 : 1;
+        case ChallengeKind::ValetParking: {
+            ValetparkingResult& result = static_cast<ValetParkingEvent&>(event).result;
+            figures.rulesBroken = result.GetRulesBroken();
+            figures.penalty = result.GetRlueBrokenPenalty();
+            figures.stars = result.CalculateStars();
+            figures.total = result.CalculateTotalReward();
             break;
         }
-        case EventKind::Stunt: {
-            figures.damages = HitsTaken();
-            figures.penalty = figures.damages * static_cast<const StuntEvent&>(event).data.damage_penalty;
-            figures.stars = StarsForHits(figures.damages);
+        case ChallengeKind::Stunt: {
+            StuntEventResults& result = static_cast<StuntEvent&>(event).result;
+            // Hits taken, not clamped: every one costs its penalty.
+            if (level) result.Damages = level->maxDamage - level->currentDamage;
+            figures.damages = result.Damages;
+            figures.penalty = result.GetDamagePenalty();
+            figures.stars = result.CalculateStars();
+            figures.total = result.CalculateTotalReward();
             break;
         }
-        case EventKind::Other: break;
+        case ChallengeKind::Other: figures.total = event.eventData.rewardValue; break;
     }
-    figures.total = event.eventData.rewardValue - figures.penalty;
     return figures;
 }

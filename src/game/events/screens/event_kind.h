@@ -6,11 +6,11 @@
 
 /// The three kinds of challenge event, told apart by the exact class of an event: a class derived from a kind is not
 /// that kind.
-enum class EventKind { Other, SpeedControl, ValetParking, Stunt };
+enum class ChallengeKind { Other, SpeedControl, ValetParking, Stunt };
 
-EventKind KindOf(const BaseEvent* event);
+ChallengeKind KindOf(const BaseEvent* event);
 /// The analytics word of the kind: "speed_control", "valet_parking", "extreme_drive"; empty for another.
-std::string KindWord(EventKind kind);
+std::string KindWord(ChallengeKind kind);
 
 /// What a won or lost run of an event comes to.
 struct EventFigures {
@@ -21,9 +21,6 @@ struct EventFigures {
     int stars = 1;        ///< 1 to 3.
 };
 
-/// The count of broken rules when the running event began or was last retried; a valet-parking run is charged for
-/// those broken since.
-inline int rulesBrokenAtEventStart = 0;
-
-/// The figures of the event's run, from the level controller's health and the rules broken since the event began.
-EventFigures FiguresOf(const BaseEvent& event);
+/// The figures of the event's run, from its result: hits from the level controller's health, broken rules from the
+/// rules count. The stunt result is given its hits here.
+EventFigures FiguresOf(BaseEvent& event);

@@ -50,7 +50,7 @@ struct LoseTexts {
     const char* videoButton;
 };
 
-const LoseTexts& TextsOf(EventKind kind) {
+const LoseTexts& TextsOf(ChallengeKind kind) {
     static const LoseTexts speed{"SpeedControlEvent.Lose.Header",          "SpeedControlEvent.Lose.TitleLeft",
                                  "SpeedControlEvent.Lose.DescriptionLeft", "SpeedControlEvent.Lose.onemoreTry",
                                  "SpeedControlEvent.Lose.TitleRight",      "Events.LoseScreenm.LetsTryIt"};
@@ -60,7 +60,7 @@ const LoseTexts& TextsOf(EventKind kind) {
     static const LoseTexts stunt{"StuntsEvent.Lose.Title",       "StuntsEvent.Lose.Left.Title",
                                  "EventLoseScreen.Careful.Text", "EventLoseScreen.Tryagain.Text",
                                  "StuntsEvent.Lose.Right.Title", "Events.LoseScreenm.LetsTryIt"};
-    return kind == EventKind::SpeedControl ? speed : kind == EventKind::ValetParking ? valet : stunt;
+    return kind == ChallengeKind::SpeedControl ? speed : kind == ChallengeKind::ValetParking ? valet : stunt;
 }
 
 void Write(const Ref<ui::Text>& label, std::string words) {
@@ -75,16 +75,16 @@ void Enable(const Ref<ui::Text>& label, bool on) {
     if (label) label->Self().SetActive(on);
 }
 
-const char* RevivePlacement(EventKind kind) {
+const char* RevivePlacement(ChallengeKind kind) {
     switch (kind) {
-        case EventKind::SpeedControl: return "int_ow_la_speed_revive";
-        case EventKind::ValetParking: return "int_ow_la_vallet_revive";
+        case ChallengeKind::SpeedControl: return "int_ow_la_speed_revive";
+        case ChallengeKind::ValetParking: return "int_ow_la_vallet_revive";
         default: return "int_ow_la_extreme_revive";
     }
 }
 
-std::string LoseReason(EventKind kind) {
-    if (kind == EventKind::SpeedControl) return "slow_speed";
+std::string LoseReason(ChallengeKind kind) {
+    if (kind == ChallengeKind::SpeedControl) return "slow_speed";
     return gameOverByPedestrian ? "lose_by_pedestrian" : "lose_by_health";
 }
 
@@ -139,16 +139,16 @@ void OpenWorldEventLoseScreen::SetupLeftPanel() {
     Enable(LoaseImage, true);
     Enable(LoaseDescriptionText, true);
     Enable(stuntsImage, false);
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind == EventKind::Other) return;
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other) return;
     const LoseTexts& texts = TextsOf(kind);
     Write(titleText, Tr(texts.title));
     Write(LoseReasonTitleText, Tr(texts.reasonTitle));
     Write(LoaseDescriptionText, Tr(texts.description));
     Write(oneMoreTryButtonText, Tr(texts.retry));
     // One picture stands for speed control and valet parking; it shows the reason of each.
-    if (LoaseImage) LoaseImage->sprite = kind == EventKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
-    if (kind == EventKind::Stunt) {
+    if (LoaseImage) LoaseImage->sprite = kind == ChallengeKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
+    if (kind == ChallengeKind::Stunt) {
         Enable(LoaseImage, false);
         Enable(LoaseDescriptionText, false);
         Enable(stuntsImage, true);
@@ -157,14 +157,14 @@ void OpenWorldEventLoseScreen::SetupLeftPanel() {
 
 void OpenWorldEventLoseScreen::SetupRightPanel() {
     DestroyDisplayCar();
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind == EventKind::Other) return;
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other) return;
     const LoseTexts& texts = TextsOf(kind);
-    const bool upper = kind == EventKind::Stunt;
+    const bool upper = kind == ChallengeKind::Stunt;
     Write(carupsellTitleText, upper ? text::Upper(Tr(texts.offerTitle)) : Tr(texts.offerTitle));
     Write(watchVideoButtonText, upper ? text::Upper(Tr(texts.videoButton)) : Tr(texts.videoButton));
-    if (kind == EventKind::SpeedControl) CarUpsellSystem::isInterestShownInCarUpsell = false;
-    if (kind != EventKind::ValetParking) CarUpsellSystem::UpdateCarUpsellState();
+    if (kind == ChallengeKind::SpeedControl) CarUpsellSystem::isInterestShownInCarUpsell = false;
+    if (kind != ChallengeKind::ValetParking) CarUpsellSystem::UpdateCarUpsellState();
     SetupCarPanel();
 }
 
@@ -172,10 +172,11 @@ void OpenWorldEventLoseScreen::SetupCarPanel() {
     LogInfo("CAR UPSELL--> Setting up Car Panel");
     InGameCamera(false);
     event_screens::Show(carSetup, true);
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind == EventKind::ValetParking) {
-        CarToShow = static_cast<const ValetParkingEvent&>(*currentEvent).data.carNameToLoad;
-    } else if (kind != EventKind::Other) {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::ValetParking) {
+        const auto& valet = static_cast<const ValetParkingEvent&>(*currentEvent);
+        CarToShow = valet.car.empty() ? valet.data.carNameToLoad : valet.car;
+    } else if (kind != ChallengeKind::Other) {
         CarToShow = CarUpsellSystem::GetCarToShow();
     }
     LogInfo("Car to Show " + CarToShow);
@@ -201,14 +202,14 @@ void OpenWorldEventLoseScreen::UpdateCarUpsellDisplayUI() {
     event_screens::Show(TestDrivePanel, false);
     event_screens::Show(UnlockedCarPanel, false);
     switch (KindOf(currentEvent.Get())) {
-        case EventKind::ValetParking: event_screens::Show(TestDrivePanel, true); break;
-        case EventKind::SpeedControl:
-        case EventKind::Stunt: {
+        case ChallengeKind::ValetParking: event_screens::Show(TestDrivePanel, true); break;
+        case ChallengeKind::SpeedControl:
+        case ChallengeKind::Stunt: {
             const bool owned = car && prefs::GetBool(KEY_ISCARUNLOCKED + car->_CarName, false);
             event_screens::Show(owned ? UnlockedCarPanel : TestDrivePanel, true);
             break;
         }
-        case EventKind::Other: break;
+        case ChallengeKind::Other: break;
     }
 }
 
@@ -238,9 +239,9 @@ void OpenWorldEventLoseScreen::ResetTestDriveValues() {
 void OpenWorldEventLoseScreen::WatchAdForTestDrive() {
     if (!car) return;
     LogInfo("CAR UPSELL--> TEST DRIVING ---> Watch video for car test drive " + car->_CarName);
-    const EventKind kind = KindOf(currentEvent.Get());
+    const ChallengeKind kind = KindOf(currentEvent.Get());
     if (curMode == ChapterMode::FREE) {
-        placementID = kind == EventKind::ValetParking                                 ? "rv_valet_parking_revive"
+        placementID = kind == ChallengeKind::ValetParking                                 ? "rv_valet_parking_revive"
                       : LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? "test_drive_ow_la_city"
                                                                                       : "test_drive_ow_dc_city";
     } else {
@@ -326,16 +327,16 @@ void OpenWorldEventLoseScreen::BeginLeaving() {
 void OpenWorldEventLoseScreen::Retry() {
     BeginLeaving();
     LogInfo("retry 1");
-    const EventKind kind = KindOf(currentEvent.Get());
+    const ChallengeKind kind = KindOf(currentEvent.Get());
     OfferInterstitial(RevivePlacement(kind), "replay");
     InGameCamera(true);
     openworldEventsLevelSource = "lose_levelend_retry";
     BaseEvent* event = EventHandler::Registered();
-    if (kind != EventKind::Other && event) {
+    if (kind != ChallengeKind::Other && event) {
         LogInfo("retry 2");
         const auto hud = UIManager::ui();
-        if (hud && kind != EventKind::SpeedControl) hud->ResetSeatBelt();
-        if (kind != EventKind::ValetParking) {
+        if (hud && kind != ChallengeKind::SpeedControl) hud->ResetSeatBelt();
+        if (kind != ChallengeKind::ValetParking) {
             if (useLastTestDrivedCar) {
                 TryToSpawnTestedCar();
             } else {
@@ -343,12 +344,12 @@ void OpenWorldEventLoseScreen::Retry() {
             }
         }
         event->Retry();
-        AnalyticsEvent report(kind == EventKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *event);
         AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
         report.Add("button_name", "try_again_button").Add("action", "tap").Send();
-        if (kind == EventKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry");
+        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry");
     }
     After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
     ++showing;
@@ -358,10 +359,10 @@ void OpenWorldEventLoseScreen::Retry() {
 
 void OpenWorldEventLoseScreen::RetryWithNewCar() {
     BeginLeaving();
-    const EventKind kind = KindOf(currentEvent.Get());
+    const ChallengeKind kind = KindOf(currentEvent.Get());
     std::string endReason;
     BaseEvent* event = EventHandler::Registered();
-    if (kind == EventKind::ValetParking) {
+    if (kind == ChallengeKind::ValetParking) {
         // The repair: the car goes back to the last safe point with the one life the event gives it, and the event
         // goes on where it was.
         if (GameManager* level = GameManager::Current()) level->currentDamage = 1;
@@ -370,20 +371,20 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         ShowPickupPoints(false);
         openworldEventsLevelSource = "lose_levelend_replay_fix_now";
         endReason = LoseReason(kind);
-    } else if (kind != EventKind::Other && car) {
-        LogInfo(kind == EventKind::SpeedControl ? "retry 2" : "Try new car");
+    } else if (kind != ChallengeKind::Other && car) {
+        LogInfo(kind == ChallengeKind::SpeedControl ? "retry 2" : "Try new car");
         SetOpenWorldEventTestCar(car->_CarName);
         PutCarOnRoad(car->_CarName);
         if (event) event->Retry();
         openworldEventsLevelSource = "lose_levelend_replay_with_fast_car";
-        if (kind == EventKind::SpeedControl) endReason = "slow_speed";
+        if (kind == ChallengeKind::SpeedControl) endReason = "slow_speed";
     }
-    if (kind != EventKind::Other && event) {
-        AnalyticsEvent report(kind == EventKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    if (kind != ChallengeKind::Other && event) {
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *event);
         AddCar(report, car.get(), 0);
-        report.Add("button_name", kind == EventKind::SpeedControl ? "lets_try_it_video_button" : "fix_now_video_button")
+        report.Add("button_name", kind == ChallengeKind::SpeedControl ? "lets_try_it_video_button" : "fix_now_video_button")
             .Source()
             .SourceType()
             .Add("action", "tap")
@@ -397,7 +398,7 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         const std::string action = others <= 0 ? "video" : rewarded <= 0 ? "rv_to_interstitials" : "combine";
         const int owed = prefs::GetInt(OwedVideosKey(car->_CarName), car->_TestDriveAdsValue);
         AnalyticsEvent("unlock_item")
-            .Add("item_type", kind == EventKind::ValetParking ? "revive" : "test_drive")
+            .Add("item_type", kind == ChallengeKind::ValetParking ? "revive" : "test_drive")
             .Add("source", "revive_screen")
             .Add("item_name", car->_CarName)
             .Add("type", placementID)
@@ -419,22 +420,22 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
     event_screens::Show(bgImage, true);
     if (Hub()) event_screens::Show(Hub()->LoadingPanel, true);
     After(kHideAfterLeaving, &OpenWorldEventLoseScreen::HideLosePanel);
-    const EventKind kind = KindOf(currentEvent.Get());
+    const ChallengeKind kind = KindOf(currentEvent.Get());
     OfferInterstitial(RevivePlacement(kind), "back_to_ow");
     InGameCamera(true);
     ShowPickupPoints(true);
     ShowDrivingControls(true);
-    if (kind == EventKind::ValetParking || kind == EventKind::Stunt) {
+    if (kind == ChallengeKind::ValetParking || kind == ChallengeKind::Stunt) {
         const std::string& scene = currentEvent->eventData.sceneToload;
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
     }
-    if (currentEvent && kind != EventKind::Other) {
-        AnalyticsEvent report(kind == EventKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    if (currentEvent && kind != ChallengeKind::Other) {
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *currentEvent);
         AddCar(report, car.get(), 0);
         report.Add("button_name", "back_to_open_world").Add("action", "tap").Send();
-        if (kind == EventKind::ValetParking) ValetLevelEnd("valet_parking_back_to_ow");
+        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_back_to_ow");
     }
     openworldEventsLevelSource = "lose_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
     BringBackTraffic();
@@ -447,15 +448,15 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
     HideLosePanel();
     InGameCamera(true);
     ShowPickupPoints(true);
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind == EventKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
-    if (currentEvent && kind != EventKind::Other) {
-        AnalyticsEvent report(kind == EventKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
+    if (currentEvent && kind != ChallengeKind::Other) {
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *currentEvent);
         AddCar(report, car.get(), 0);
         report.Add("button_name", "try_another_challenge").Add("action", "tap").Send();
-        if (kind == EventKind::ValetParking) ValetLevelEnd("valet_parking_try_next_challenge");
+        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_try_next_challenge");
     }
 }
 
@@ -479,11 +480,11 @@ void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const
 }
 
 void OpenWorldEventLoseScreen::ReportLoss() const {
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind == EventKind::Other || !currentEvent) return;
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other || !currentEvent) return;
     const BaseEvent& event = *currentEvent;
     const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
-    const bool valetFromList = kind == EventKind::ValetParking && event.playedFromMenu;
+    const bool valetFromList = kind == ChallengeKind::ValetParking && event.playedFromMenu;
     if (!valetFromList) {
         AnalyticsEvent endLevel("end_level");
         endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", LoseReason(kind));
@@ -497,14 +498,14 @@ void OpenWorldEventLoseScreen::ReportLoss() const {
             .Send();
         VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(LoseReason(kind));
     }
-    AnalyticsEvent shown(kind == EventKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    AnalyticsEvent shown(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
     shown.Mode().City().Add("level", event.eventData.eventId).Add("event_level_no", event.eventData.eventId);
     shown.Add("event_name", KindWord(kind))
         .Add("marker_no", event.eventData.markerNumber)
         .Add("marker_name", event.eventData.MarkerName)
         .Add("reward_value", event.eventData.rewardValue)
         .Add("scene_to_load", event.eventData.sceneToload);
-    if (kind != EventKind::ValetParking) shown.Add("testdrive_car_shown", CarToShow);
+    if (kind != ChallengeKind::ValetParking) shown.Add("testdrive_car_shown", CarToShow);
     if (valetFromList) {
         AddCar(shown, car.get(), 0);
     } else {

@@ -10,6 +10,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
+#include "game/events/library/event_screens.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
@@ -25,8 +26,6 @@ using namespace event_screens;
 
 namespace {
 
-constexpr Stored<int> kIntroCounter{"Ow_Ev_IntroCounter", 0};
-
 void Interactable(const Ref<ui::Button>& button, bool on) {
     if (button) button->interactable = on;
 }
@@ -38,11 +37,11 @@ void RaiseEventChanged() {
 }  // namespace
 
 int OpenWorldEventsIntroScreen::EventsintroPopupCounter() {
-    return kIntroCounter.Get();
+    return EventScreens::EventsintroPopupCounter.Get();
 }
 
 void OpenWorldEventsIntroScreen::EventsintroPopupCounter(int count) {
-    kIntroCounter = count;
+    EventScreens::EventsintroPopupCounter = count;
     prefs::Save();
 }
 
@@ -72,11 +71,10 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
             break;
         case BaseEvent::EventState::ACCEPT:
             levelStartTime = clocks::LocalNow();
-            rulesBrokenAtEventStart = noOfRulesNotFollowed.Get();
             cityTrafficAway = true;
             // A car lent by an earlier event's lose screen is not this event's: retries start from the player's own.
-            if (const EventKind kind = KindOf(EventHandler::Registered());
-                kind == EventKind::SpeedControl || kind == EventKind::Stunt)
+            if (const ChallengeKind kind = KindOf(EventHandler::Registered());
+                kind == ChallengeKind::SpeedControl || kind == ChallengeKind::Stunt)
                 SetOpenWorldEventTestCar(CurrentCar.Get());
             ShowPickupPoints(false);
             if (MyCarCamera::instance) MyCarCamera::instance->ToggleCameraStates(false);
@@ -85,7 +83,6 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
             break;
         case BaseEvent::EventState::RETRY:
             LogInfo("Speed Control Retry?");
-            rulesBrokenAtEventStart = noOfRulesNotFollowed.Get();
             HideIntroPopup();
             if (OpenWorldEventsUIManager::instance) OpenWorldEventsUIManager::instance->DisableNextChallengePanel();
             HideEventListPanel();
@@ -125,7 +122,7 @@ void OpenWorldEventsIntroScreen::Accept() {
     Show(loadingPanel, true);
     Interactable(AcceptButton, false);
     Interactable(RejectButton, false);
-    if (KindOf(currentEvent.Get()) != EventKind::Other) {
+    if (KindOf(currentEvent.Get()) != ChallengeKind::Other) {
         if (BaseEvent* active = EventHandler::Registered()) active->Accepted();
     }
     OWEventPanelAutoOpened = false;
@@ -139,8 +136,8 @@ void OpenWorldEventsIntroScreen::Reject() {
     Interactable(AcceptButton, false);
     Interactable(RejectButton, false);
     static constexpr const char* kLater[] = {"", "later_speed_control", "later_valet_parking", "later_stunt_event"};
-    const EventKind kind = KindOf(currentEvent.Get());
-    if (kind != EventKind::Other) {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind != ChallengeKind::Other) {
         if (BaseEvent* active = EventHandler::Registered()) active->Rejected();
         openworldEventsLevelSource = OWEventSourceTypeExtention + kLater[static_cast<int>(kind)];
     }
@@ -156,4 +153,39 @@ void OpenWorldEventsIntroScreen::Reject() {
     if (cityTrafficAway) BringBackTraffic();
     RaiseEventChanged();
     OWEventSourceTypeExtention.clear();
+}
+
+void OpenWorldEventsIntroScreen::Dress(const EventIntro& intro) {
+    const bool stunts = intro.layout == EventIntro::Layout::Stunts;
+    const bool valet = intro.layout == EventIntro::Layout::ValetParking;
+    Show(nonStuntsPanel, !stunts);
+    Show(stuntsPanel, stunts);
+    if (titleText) titleText->text = intro.title;
+    if (hintText) {
+        hintText->text = intro.hint;
+        hintText->Self().SetActive(!intro.hint.empty());
+    }
+    if (eventImage) {
+        eventImage->sprite = speedControlIcon;
+        eventImage->Self().SetActive(!stunts && !valet);
+    }
+    if (valetParkingEventImage) {
+        if (!intro.carPicture.empty()) valetParkingEventImage->sprite = intro.carPicture;
+        valetParkingEventImage->Self().SetActive(valet);
+    }
+    Show(valetParkingIconsPanel, valet);
+    if (stuntEventImage) stuntEventImage->Self().SetActive(stunts);
+    const std::string reward = std::to_string(intro.reward);
+    if (stunts) {
+        if (stuntsDescriptionText) stuntsDescriptionText->text = intro.description;
+        if (stuntsDescription2Text) stuntsDescription2Text->text = intro.livesText;
+        if (stuntsFareText) stuntsFareText->text = reward;
+        return;
+    }
+    if (eventDescriptiontext) eventDescriptiontext->text = intro.description;
+    if (valetParkingDescriptionText) {
+        valetParkingDescriptionText->text = intro.livesText;
+        valetParkingDescriptionText->Self().SetActive(valet);
+    }
+    if (fareamountText) fareamountText->text = reward;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/openworld/base_event.h"
 
+struct EventIntro;
 namespace ui {
 class Button;
 class Image;
@@ -40,7 +41,11 @@ public:
 
     void OnCreate() override;
     void OnStateChanged(BaseEvent::EventState state);
+    /// What every event is given as its state callback: passes the change on to `OnStateChange`.
+    void RelayState(BaseEvent::EventState state) { OnStateChange(state); }
     void ShowIntroPopup(BaseEvent& event);
+    /// Fills the texts and pictures of the kind's layout.
+    void Dress(const EventIntro& intro);
     void HideIntroPopup();
     void HideIntroPopupDelay(float seconds = 1.5f) { After(seconds, &OpenWorldEventsIntroScreen::HideIntroPopup); }
     void HideEventListPanel();

@@ -38,10 +38,10 @@ void WritePenalty(const Ref<ui::Text>& label, bool none, int coins, Color penalt
     label->color = none ? theme::kText : penaltyColor;
 }
 
-const char* EndScreenPlacement(EventKind kind) {
+const char* EndScreenPlacement(ChallengeKind kind) {
     switch (kind) {
-        case EventKind::SpeedControl: return "int_ow_la_speed_endscrn";
-        case EventKind::ValetParking: return "int_ow_la_vallet_endscrn";
+        case ChallengeKind::SpeedControl: return "int_ow_la_speed_endscrn";
+        case ChallengeKind::ValetParking: return "int_ow_la_vallet_endscrn";
         default: return "int_ow_la_extreme_endscrn";
     }
 }
@@ -53,7 +53,7 @@ void OpenWorldEventsRewardScreen::Update() {
 }
 
 void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
-    if (KindOf(&event) != EventKind::ValetParking) CarUpsellManager::IncreaseTheCurrentLevelCount(1);
+    if (KindOf(&event) != ChallengeKind::ValetParking) CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     HideMap();
     ShowDrivingControls(false);
     curretEvent = event;
@@ -83,23 +83,23 @@ void OpenWorldEventsRewardScreen::CalculateStats() {
     if (!curretEvent) return;
     const EventFigures figures = FiguresOf(*curretEvent);
     switch (KindOf(curretEvent.Get())) {
-        case EventKind::SpeedControl:
-        case EventKind::Stunt:
+        case ChallengeKind::SpeedControl:
+        case ChallengeKind::Stunt:
             damageCaused = figures.damages;
             damagePenalty = figures.penalty;
             starsWon = figures.stars;
             break;
-        case EventKind::ValetParking:
+        case ChallengeKind::ValetParking:
             rulesBroken = figures.rulesBroken;
             rulesBrokenPenalty = figures.penalty;
             starsWon = figures.stars;
             break;
-        case EventKind::Other: break;
+        case ChallengeKind::Other: break;
     }
 }
 
 void OpenWorldEventsRewardScreen::GiveTotalEarnings() {
-    if (!curretEvent || KindOf(curretEvent.Get()) == EventKind::Other) return;
+    if (!curretEvent || KindOf(curretEvent.Get()) == ChallengeKind::Other) return;
     totalEarnings = FiguresOf(*curretEvent).total;
     // The wallet takes the total as it is: a penalty above the reward takes coins.
     ScoreManager::UpdateCoinBalance(totalEarnings, ConsumableChangeType::EarnedOpenWorldMission);
@@ -109,18 +109,18 @@ void OpenWorldEventsRewardScreen::GiveTotalEarnings() {
 
 void OpenWorldEventsRewardScreen::UpdateStatsDisplay() {
     switch (KindOf(curretEvent.Get())) {
-        case EventKind::SpeedControl:
-        case EventKind::Stunt:
+        case ChallengeKind::SpeedControl:
+        case ChallengeKind::Stunt:
             event_screens::Show(damagesPanel, true);
             Write(damagesNoText, Format("x {0}", damageCaused));
             WritePenalty(damagePenaltyText, damageCaused < 1, damagePenalty, penaltyColor);
             break;
-        case EventKind::ValetParking:
+        case ChallengeKind::ValetParking:
             event_screens::Show(rulesPanel, true);
             Write(rulesBrokenText, Format("x {0}", rulesBroken));
             WritePenalty(rulesPenaltyText, rulesBroken < 1, rulesBrokenPenalty, penaltyColor);
             break;
-        case EventKind::Other: return;
+        case ChallengeKind::Other: return;
     }
     Write(totalFaretext, std::to_string(rewardValue));
     Write(totalEarningstext, std::to_string(totalEarnings));
@@ -141,7 +141,7 @@ void OpenWorldEventsRewardScreen::BackToOpenWorld() {
     HideRewardsPanel();
     InGameCamera(true);
     ShowPickupPoints(true);
-    const EventKind kind = KindOf(curretEvent.Get());
+    const ChallengeKind kind = KindOf(curretEvent.Get());
     OfferInterstitial(EndScreenPlacement(kind), "back_to_ow");
     MultiplierButtonForEvents("back_to_open_world");
     openworldEventsLevelSource = "win_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();

@@ -20,6 +20,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
+#include "game/events/library/event_screens.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_event_level_selection_screen.h"
 #include "game/events/screens/open_world_event_lose_screen.h"
@@ -54,17 +55,28 @@ BaseEvent* ActiveEvent() {
 }
 
 void ClearActiveEvent() {
-    if (EventHandler::instance) EventHandler::instance->activeEvent = nullptr;
+    if (EventHandler::instance) EventHandler::instance->ClearEvent();
 }
 
 }  // namespace
 
 void OpenWorldEventsUIManager::OnCreate() {
     instance = this;
-    if (openWorldEventsIntroScreen) {
-        openWorldEventsIntroScreen->OnStateChange.Add(*openWorldEventsIntroScreen,
-                                                      &OpenWorldEventsIntroScreen::OnStateChanged);
-    }
+    OpenWorldEventsIntroScreen& intro = *openWorldEventsIntroScreen;
+    intro.OnStateChange.Add(intro, &OpenWorldEventsIntroScreen::OnStateChanged);
+    // Every registered event tells the intro its changes of state, once.
+    EventHandler::OnChangeInEvent.Add(intro, [&intro](BaseEvent* event) {
+        if (!event) return;
+        event->onStatechanged.Remove(intro, &OpenWorldEventsIntroScreen::RelayState);
+        event->onStatechanged.Add(intro, &OpenWorldEventsIntroScreen::RelayState);
+    });
+    EventScreens::showIntro.Add(*this, &OpenWorldEventsUIManager::ShowIntroPopup);
+    EventScreens::dressIntro.Add(intro, &OpenWorldEventsIntroScreen::Dress);
+    EventScreens::showResult.Add(*this, &OpenWorldEventsUIManager::ShowResultPopup);
+    EventScreens::showLose.Add(*this, &OpenWorldEventsUIManager::ShowLoseScreen);
+    EventScreens::hideIntro.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopup);
+    EventScreens::hideEventList.Add(intro, &OpenWorldEventsIntroScreen::HideEventListPanel);
+    EventScreens::hideIntroAfter.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopupDelay);
 }
 
 void OpenWorldEventsUIManager::OnDestroy() {
@@ -83,7 +95,7 @@ void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
 void OpenWorldEventsUIManager::ShowResultPopup(BaseEvent& event) {
     Show(LoadingPanel, false);
     openWorldEventsRewardScreen->Show(event);
-    Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == EventKind::SpeedControl);
+    Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == ChallengeKind::SpeedControl);
     Show(roadSignsBtn, true);
 }
 
@@ -144,6 +156,7 @@ void OpenWorldEventsUIManager::BackToOpenWorld() {
     // The minimap refuses to show while an event is active, so the event goes first.
     ClearActiveEvent();
     ShowMap(kMapAfterReturn);
+    EventScreens::showStuntsRespawnPanel(false);
     onBackToOpenWorld();
 }
 
@@ -179,7 +192,7 @@ void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
 
     // The finished event is held here: the new one takes its place as the active event.
     Ref<BaseEvent> finished = ActiveEvent();
-    if (finished && KindOf(finished.Get()) != EventKind::Other && loadNextEvent) loadNextEvent(*finished, lost);
+    if (finished && KindOf(finished.Get()) != ChallengeKind::Other && loadNextEvent) loadNextEvent(*finished, lost);
 
     if (won) {
         openWorldEventsRewardScreen->NextChallenge();
@@ -248,7 +261,7 @@ void OpenWorldEventsUIManager::GoToGarage() {
     }
     if (IsLoseScreenShowing()) {
         openworldEventsLevelSource = "lose_garage_" + EventName();
-        const bool valet = KindOf(ActiveEvent()) == EventKind::ValetParking;
+        const bool valet = KindOf(ActiveEvent()) == ChallengeKind::ValetParking;
         WinOrLoseFirebaseEvents(valet ? "display_revive_popup" : "display_level_lose_screen");
     } else if (IsRewardScreenShowing()) {
         openworldEventsLevelSource = "win_garage_" + EventName();
@@ -286,7 +299,7 @@ void OpenWorldEventsUIManager::WinOrLoseFirebaseEvents(const std::string& eventN
         .City()
         .Add("marker_no", event->eventData.markerNumber)
         .Add("marker_name", event->eventData.MarkerName);
-    if (KindOf(event) == EventKind::ValetParking) report.Add("scene_to_load", event->eventData.sceneToload);
+    if (KindOf(event) == ChallengeKind::ValetParking) report.Add("scene_to_load", event->eventData.sceneToload);
     AddCar(report, CarRecordOf(currentCarSelectedForEvent).get(), 0);
     report.Add("button_name", "garage").SourceType().Source().Add("action", "tap").Send();
 }
@@ -330,7 +343,7 @@ void OpenWorldEventsUIManager::NextScreen() {
 
 void OpenWorldEventsUIManager::DisplayLevelWinEvent(const std::string& action) {
     const auto* event = dynamic_cast<const SpeedControlEvent*>(EventHandler::Running<BaseEvent>());
-    if (!event || KindOf(event) != EventKind::SpeedControl) return;
+    if (!event || KindOf(event) != ChallengeKind::SpeedControl) return;
     AnalyticsEvent report("display_level_win_screen");
     report.Mode()
         .City()

@@ -94,8 +94,8 @@ void OpenWorldStarsInfo::UpdateInfoText(bool shown) {
     const BaseEvent* event = EventHandler::Registered();
     size_t row = 0;
     if (event) {
-        const EventKind kind = KindOf(event);
-        if (kind == EventKind::Other) return;
+        const ChallengeKind kind = KindOf(event);
+        if (kind == ChallengeKind::Other) return;
         row = static_cast<size_t>(kind);
     }
     Write(info1Text, kRules.at(row)[0]);
@@ -107,17 +107,17 @@ void OpenWorldStarsInfo::UpdateInfoText(bool shown) {
 void OpenWorldStarsInfo::TriggerEvents(const std::string& action) const {
     const bool opening = action == "shown";
     const BaseEvent* event = EventHandler::Running<BaseEvent>();
-    const EventKind kind = KindOf(event);
+    const ChallengeKind kind = KindOf(event);
     AnalyticsEvent report("display_info_how_to_earn_stars");
     report.Mode();
-    if (event && kind != EventKind::Other) {
+    if (event && kind != ChallengeKind::Other) {
         report.Add("level", event->eventData.eventId)
             .Add("event_level_no", event->eventData.eventId)
             .Add("event_name", KindWord(kind))
             .Add("marker_no", event->eventData.markerNumber)
             .Add("marker_name", event->eventData.MarkerName)
             .Add("button_name", opening ? "info" : "close");
-        if (opening || kind != EventKind::Stunt || event->playedFromMenu)
+        if (opening || kind != ChallengeKind::Stunt || event->playedFromMenu)
             report.Add("source", VNLGameConstants::openworldEventsLevelSource);
     } else {
         report.Add("event_name", VNLGameConstants::passengerEventName)
