@@ -147,7 +147,8 @@ void OpenWorldEventLoseScreen::SetupLeftPanel() {
     Write(LoaseDescriptionText, Tr(texts.description));
     Write(oneMoreTryButtonText, Tr(texts.retry));
     // One picture stands for speed control and valet parking; it shows the reason of each.
-    if (LoaseImage) LoaseImage->sprite = kind == ChallengeKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
+    if (LoaseImage)
+        LoaseImage->sprite = kind == ChallengeKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
     if (kind == ChallengeKind::Stunt) {
         Enable(LoaseImage, false);
         Enable(LoaseDescriptionText, false);
@@ -241,7 +242,7 @@ void OpenWorldEventLoseScreen::WatchAdForTestDrive() {
     LogInfo("CAR UPSELL--> TEST DRIVING ---> Watch video for car test drive " + car->_CarName);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (curMode == ChapterMode::FREE) {
-        placementID = kind == ChallengeKind::ValetParking                                 ? "rv_valet_parking_revive"
+        placementID = kind == ChallengeKind::ValetParking                             ? "rv_valet_parking_revive"
                       : LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? "test_drive_ow_la_city"
                                                                                       : "test_drive_ow_dc_city";
     } else {
@@ -344,7 +345,8 @@ void OpenWorldEventLoseScreen::Retry() {
             }
         }
         event->Retry();
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *event);
         AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
@@ -380,11 +382,14 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         if (kind == ChallengeKind::SpeedControl) endReason = "slow_speed";
     }
     if (kind != ChallengeKind::Other && event) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *event);
         AddCar(report, car.get(), 0);
-        report.Add("button_name", kind == ChallengeKind::SpeedControl ? "lets_try_it_video_button" : "fix_now_video_button")
+        report
+            .Add("button_name",
+                 kind == ChallengeKind::SpeedControl ? "lets_try_it_video_button" : "fix_now_video_button")
             .Source()
             .SourceType()
             .Add("action", "tap")
@@ -430,7 +435,8 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
     }
     if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *currentEvent);
         AddCar(report, car.get(), 0);
@@ -451,7 +457,8 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
     if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
         report.Mode().City();
         AddEvent(report, *currentEvent);
         AddCar(report, car.get(), 0);
