@@ -33,7 +33,7 @@ constexpr float kLoseWidth = 520;
 constexpr float kOfferWidth = 420;
 constexpr float kStarSize = 72;
 /// Metres: high above the town and away from the revive popup's stage, with nothing but sky behind the car.
-constexpr Vec3 kStagePosition{260, 400, 0};
+constexpr Vec3 kStagePosition{900, 400, 900};
 
 template <class T>
 Ref<T> RefOf(Node node) {
@@ -91,7 +91,7 @@ void BuildIntro(Node screen, OpenWorldEventsUIManager& hub) {
     BuildIntroPictures(frame, intro);
 
     const Node words = ui::Column(body, theme::kGap).Grow().Align(ui::kTopLeft);
-    const Node common = ui::Column(words, theme::kGap).Named("non_stunt_panel").FillWidth();
+    const Node common = ui::Column(words, theme::kGap).Named("non_stunt_panel").FillWidth().Align(ui::kTopLeft);
     intro.nonStuntsPanel = common;
     intro.eventDescriptiontext = RefOf<ui::Text>(theme::Body(common, "").Align(ui::kLeft).FillWidth());
     intro.valetParkingDescriptionText = RefOf<ui::Text>(theme::Body(common, "").Align(ui::kLeft).FillWidth());
@@ -103,7 +103,7 @@ void BuildIntro(Node screen, OpenWorldEventsUIManager& hub) {
     }
     intro.fareamountText = RewardLine(common, "reward");
 
-    const Node stunts = ui::Column(words, theme::kGap).Named("stunt_panel").FillWidth();
+    const Node stunts = ui::Column(words, theme::kGap).Named("stunt_panel").FillWidth().Align(ui::kTopLeft);
     intro.stuntsPanel = stunts;
     intro.stuntsDescriptionText = RefOf<ui::Text>(theme::Body(stunts, "").Align(ui::kLeft).FillWidth());
     intro.stuntsDescription2Text =
@@ -181,14 +181,12 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
     reward.thisPanel = scrim;
     reward.penaltyColor = theme::kRed;
     reward.titleTextForStars = {"InterimScreen.GoodJob.Text", "InterimScreen.Great.Text", "InterimScreen.Superb.Text"};
-    reward.coinbalanceText = RefOf<ui::Text>(
-        theme::Chip(scrim, "coin_balance", "coin", "0").At(ui::kTopRight, {-theme::kWide, -theme::kMargin}));
-
     const Node row = ui::Row(scrim, theme::kMargin).Named("event_result_row").Align({0.5f, 0.5f});
     const Node panel =
         theme::Panel(row, "panel").Width(kResultWidth).Column(theme::kGap, {theme::kWide, theme::kMargin}).PopIn();
     const Node head = ui::Row(panel, theme::kGap).FillWidth();
     reward.titleText = RefOf<ui::Text>(theme::Heading(head, "").Align(ui::kLeft).OneLine().Grow());
+    reward.coinbalanceText = RefOf<ui::Text>(theme::Chip(head, "coin_balance", "coin", "0"));
     OpenWorldStarsInfo& info = BuildStarsInfo(scrim, panel);
     theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
     reward.starDisplay = BuildStars(panel);
@@ -328,8 +326,8 @@ void BuildLoseWays(OpenWorldEventsUIManager& hub) {
     theme::IconButton(top, "lose_garage", "garage", {hub, &OpenWorldEventsUIManager::GoToGarage});
     theme::Secondary(top, "lose_back_to_city", Tr("Events.Result.BackToCity"),
                      {hub, &OpenWorldEventsUIManager::BackToOpenWorld});
-    hub.tryNextChallangeButton = theme::Primary(top, "try_next_challenge", Tr("Events.Result.TryNext"),
-                                                {hub, &OpenWorldEventsUIManager::NextChallenge}, "next")
+    hub.tryNextChallangeButton = theme::Secondary(top, "try_next_challenge", Tr("Events.Result.TryNext"),
+                                                  {hub, &OpenWorldEventsUIManager::NextChallenge}, "next")
                                      .Hidden();
 }
 
