@@ -373,6 +373,14 @@ TEST_F(EventScreensTest, TheNextChallengeAfterALossMovesThePlayCountOnAndAfterAW
     hub->NextChallenge();
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
     EXPECT_EQ(OWEventSourceTypeExtention, "win_next_challenge_");
+
+    // No event of the kind can start: the won one does not stay active behind the city.
+    OpenWorldEventsUIManager::loadNextEvent = [](const BaseEvent&, bool) { return false; };
+    SpeedControlEvent& last = *dynamic_cast<SpeedControlEvent*>(EventHandler::Registered());
+    hub->ShowResultPopup(last);
+    hub->NextChallenge();
+    EXPECT_FALSE(EventHandler::Registered());
+    EXPECT_FALSE(hub->IsRewardScreenShowing());
     OpenWorldEventsUIManager::loadNextEvent = nullptr;
 }
 

@@ -192,7 +192,14 @@ void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
 
     // The finished event is held here: the new one takes its place as the active event.
     Ref<BaseEvent> finished = ActiveEvent();
-    if (finished && KindOf(finished.Get()) != ChallengeKind::Other && loadNextEvent) loadNextEvent(*finished, lost);
+    const bool started =
+        finished && KindOf(finished.Get()) != ChallengeKind::Other && loadNextEvent && loadNextEvent(*finished, lost);
+    // With no next event the finished one must not stay active behind the city: the way on is the way back.
+    if (!started && finished && EventHandler::Registered() == finished.Get()) {
+        BackToOpenWorld();
+        nextChallengeBtnSource = "try_another_challenge";
+        return;
+    }
 
     if (won) {
         openWorldEventsRewardScreen->NextChallenge();
