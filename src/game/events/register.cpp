@@ -11,7 +11,7 @@
 
 void RegisterEvents() {
     JoinEventKinds();
-    cityParts.emplace_back(BuildEventScreens);
+    cityMarkerExtras.push_back([](Object& root, const CityMarkers&) { BuildEventScreens(root); });
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {

@@ -22,14 +22,13 @@ struct CityMarkers {
     float spawnLead = 40;  ///< Metres before a spot at which a car put there starts.
 };
 
+/// What folders above free drive add to a city's session once it is built, such as the challenge markers.
+inline std::vector<std::function<void(Object& root, const CityMarkers& markers)>> cityMarkerExtras;
+
 /// The markers of LA.
 const CityMarkers& LaMarkers();
 /// The markers of Washington.
 const CityMarkers& WashingtonMarkers();
-
-/// What the features above free drive add to every free-drive city, each under the scene's root, in the order they
-/// joined; they join when they register.
-inline std::vector<std::function<void(Object& root)>> cityParts;
 
 /// Builds the free-drive session over the city's town scene: the level controller in free mode, the car's spot, the
 /// free-drive managers, the passenger spots, the passengers and the ride screens.
