@@ -19,8 +19,8 @@ namespace {
 constexpr float kIntroPatience = 20;  ///< Seconds.
 constexpr float kPlacing = 30;        ///< Seconds for the event scene to load and put the car at its start.
 constexpr float kOwnMarker = 8;       ///< Metres: a marker that the car stands in is not driven to.
-/// What the intro's accept button may be called.
-const Words kAccept{"lets_go", "accept"};
+/// The intro's accept button.
+const char kAccept[] = "event_accept";
 
 /// The way from the car to the lane beside a marker, ending at the marker's middle.
 Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {
@@ -86,9 +86,9 @@ Json Event(const Words& words) {
         return EventHandler::Registered() ? std::string("offered") : std::string();
     });
     if (drive.result != "offered") Fail(Format("the drive to {0} ended {1}", marker.MarkerName, drive.result));
-    if (!WaitUntil([] { return Holds({"control", "lets_go"}) || Holds({"control", "accept"}); }, kIntroPatience))
+    if (!WaitUntil([] { return Holds({"control", kAccept}); }, kIntroPatience))
         Fail("the event's intro offers nothing to accept");
-    Run({"tap", Holds({"control", "lets_go"}) ? kAccept[0] : kAccept[1]});
+    Run({"tap", kAccept});
     const BaseEvent* event = EventHandler::Registered();
     if (!event) Fail("the event was not started");
     return Json()

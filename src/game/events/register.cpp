@@ -9,6 +9,7 @@
 #include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
 #include "game/events/markers/city_events.h"
+#include "game/events/screens/event_screens_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/events_link.h"
 #include "game/openworld/event_handler.h"
@@ -19,6 +20,7 @@ void RegisterEvents() {
     cityMarkerExtras.push_back(BuildCityEvents);
     LevelEvents::eventsCameraToggled.Add(Forever(), [](bool on) { EventsCameraStatic::ToggleEventsCamera(on); });
     JoinEventKinds();
+    cityMarkerExtras.push_back([](Object& root, const CityMarkers&) { BuildEventScreens(root); });
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {

@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "game/events/list/event_list_layout.h"
+#include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/events_link.h"
 

@@ -18,7 +18,6 @@ Kind* Start(const typename Kind::RecordType& record, bool fromList) {
     }
     Kind& event = registry->Create<Kind>(record, fromList);
     registry->RegisterEvent(event);
-    event.onStatechanged.Add(event, [](BaseEvent::EventState state) { introStateChange(state); });
     event.Init();
     return &event;
 }

@@ -11,12 +11,8 @@
 /// What the markers and the event list share: the start of an event, the id draws and the play counts.
 namespace event_loading {
 
-/// Raised with every state change of an event that a marker or the list started: the intro screen's `OnStateChange`
-/// joins it.
-inline Signal<BaseEvent::EventState> introStateChange;
-
-/// Builds the event of that kind from a copy of the record, registers it, hands it the intro's state handler and
-/// starts it. Null without a registry.
+/// Builds the event of that kind from a copy of the record, registers it (the intro screen takes its state changes
+/// from the registry's notice) and starts it. Null without a registry.
 template <class Kind>
 Kind* Start(const typename Kind::RecordType& record, bool fromList);
 
