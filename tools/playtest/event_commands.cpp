@@ -102,12 +102,14 @@ const Command kEvent{"event speed|valet|stunt", Event};
 }  // namespace
 
 bool EventCourseLoaded() {
-    return EventCourse::instance && EventHandler::IsEventActive();
+    return EventHandler::IsEventActive();
 }
 
 Json DriveEvent() {
+    // An accepted event loads its scene over the city without waiting.
+    if (!WaitUntil([] { return EventCourse::instance && EventCourse::instance->plan; }, kPlacing))
+        Fail("the challenge event's scene never loaded");
     const EventCourse* course = EventCourse::instance.Get();
-    if (!course || !course->plan) Fail("no challenge event is loaded");
     const std::shared_ptr<const event_courses::Plan> plan = course->plan;
     // The scene puts the car at its start, a second after it has loaded.
     const Vec3 start = plan->course.Way().PoseAt(0).position;

@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// Whether the scene of a challenge event is loaded, and `drive` plays the event.
+/// Whether a challenge event runs, so that `drive` plays it.
 bool EventCourseLoaded();
 /// Plays the loaded challenge event to its end: "won" or "lost", as `drive` answers.
 Json DriveEvent();

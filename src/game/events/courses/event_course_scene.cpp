@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/constants/scene_names.h"
 #include "game/events/courses/event_courses.h"
+#include "game/events/courses/speed_run_layout.h"
 #include "game/events/scene/open_world_event_check_points.h"
 #include "game/freedrive/safepoints/ow_safe_point.h"
 #include "game/level/course/route_steps.h"
@@ -285,6 +286,7 @@ void Build(Object& root, const Plan& plan) {
     CourseRules& rules = course_rules::Build(root, plan.course.rules);
     const Route& route = plan.course.Way();
     if (record.kind == EventKindId::SpeedControl) {
+        BuildSpeedRun(root, *setUp.allParkings.front());
         // Whoever drives the run holds a little over the target, as the speedometer reads it, from the first gate on.
         rules.demands.push_back(
             {.kind = RoadDemand::Kind::MinSpeed,

@@ -149,7 +149,10 @@ void EventsHUDManager::Update() {
     BaseEvent* event = EventHandler::Registered();
     if (auto* speed = dynamic_cast<SpeedControlEvent*>(event)) {
         if (damagePanel) damagePanel->SetActive(false);
-        Show(speedControlEventPanel, true);
+        // The result screens stand alone; the panel is for the run.
+        const bool ended =
+            event->state == BaseEvent::EventState::COMPLETED || event->state == BaseEvent::EventState::FAILED;
+        Show(speedControlEventPanel, !ended);
         UpdateSpeed(level->myCar ? level->myCar->speed : 0);
         const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
         if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
