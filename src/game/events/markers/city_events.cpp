@@ -13,6 +13,7 @@
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
+#include "game/navigation/compass.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/object_disable_for_events.h"
 #include "game/theme/palette.h"
@@ -215,6 +216,8 @@ void BuildCityEvents(Object& root, const CityMarkers& markers) {
     for (const EventMarkerPlan& plan : washington ? WashingtonEventMarkers() : LaEventMarkers())
         AddMarker(placed, plan, city.Roads(), level);
     AddLoaders(events);
+    // The arrow that leads an event's driver from target to target, hidden until an event scene shows it.
+    if (!root.GetInChildren<Compass>(true)) BuildCompass(root);
     BuildEventList(root);
     BuildEventsHud(root);
 }
