@@ -77,6 +77,8 @@ Object& BuildEventList(Object& root) {
     const Node canvas = theme::Screen(root, "EventList", theme::kScreenOrder);
     const Node scrim = theme::Scrim(canvas, "eventsListParentPanel");
     EventlistCustomizer& list = scrim->Add<EventlistCustomizer>();
+    // Known before its first opening, for the HUD's events button looks for it.
+    EventlistCustomizer::instance = list;
     const Node panel = theme::Panel(scrim, "bg").At(ui::kCentre).Size(880, 600);
     list.bg = &panel.As<ui::Frame>();
     const Node top = ui::Row(panel, 12, {24, 16}).FillWidth().At(ui::kTop);
