@@ -75,8 +75,8 @@ void OpenWorldEventCheckPoints::LoadTrafficForEvents() {
     const bool wanted = Traffic::Has(trafficType, Traffic::TrafficType::PEDESTRIANS) ||
                         Traffic::Has(trafficType, Traffic::TrafficType::VEHICLES);
     if (isTrafficSignalEnable) {
-        AttemptToLoadCityTraffic(true);
-        Start(&OpenWorldEventCheckPoints::LoadTrafficLight);
+        // The signals learn the city from its traffic, so they come once that is in.
+        Start(&OpenWorldEventCheckPoints::LoadTrafficWithSignals);
     } else {
         AttemptToLoadCityTraffic(wanted);
     }
@@ -103,6 +103,12 @@ Routine OpenWorldEventCheckPoints::LoadCityTraffic(std::string sceneName) {
     }
     co_await AwaitScene(scenes::LoadAsync(sceneName, scenes::Mode::Additive));
     co_await NextFrame();
+}
+
+Routine OpenWorldEventCheckPoints::LoadTrafficWithSignals() {
+    const std::string traffic = CityTrafficScene();
+    if (!traffic.empty()) co_await LoadCityTraffic(traffic);
+    co_await LoadTrafficLight();
 }
 
 Routine OpenWorldEventCheckPoints::LoadTrafficLight() {
