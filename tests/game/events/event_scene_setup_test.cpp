@@ -11,6 +11,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/navigation/compass.h"
+#include "game/openworld/event_handler.h"
 #include "game/openworld/object_disable_for_events.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/spawning/initialize_car_position.h"
@@ -33,6 +34,7 @@ protected:
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
         LoadScene([this](Object& root) {
             root.AddChild("slab").Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));
+            root.AddChild("EventHandler").Add<EventHandler>();
             level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
             level->multiParkingLevel = true;
             marker = root.AddChild("Marker");
@@ -59,6 +61,10 @@ protected:
             Object& placer = root.AddChild("InitializeCarPosition");
             placer.Add<InitializeCarPosition>().SpawnPoint = placer.AddChild("SpawnPoint", {0, 0.5f, 10});
         });
+        StuntEvent::steps = nullptr;
+        StuntEvent& event = EventHandler::instance->Create<StuntEvent>({}, false);
+        EventHandler::instance->RegisterEvent(event);
+        event.SetState(BaseEvent::EventState::ACCEPT);
         RunFrames(2);
     }
 
@@ -134,6 +140,23 @@ TEST_F(EventSceneSetUpTest, SignalsAreLoadedOnceHoweverOftenTheEventComesBack) {
         ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("VUR"); }, 20));
         EXPECT_EQ(Copies(OpenWorldEventCheckPoints::kTrafficLightScene), 1) << "retry " << retry;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// Paused out of, the event is aborted and the way back has asked for the city's traffic: the scene's going leaves
+/// that traffic alone.
+TEST_F(EventSceneSetUpTest, AnAbortedEventLeavesTheCitysTrafficToTheWayBack) {
+    signals = true;
+    LoadEvent();
+    ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("VUR"); }, 20));
+    EventHandler::Registered()->SetState(BaseEvent::EventState::ABORT);
+    EventHandler::instance->ClearEvent();
+    UnloadEvent();
+    RunFor(1);
+    EXPECT_TRUE(scenes::IsLoaded("VUR"));
 }
 
 }  // namespace
