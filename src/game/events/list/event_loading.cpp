@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants/mode_words.h"
+#include "game/events/list/event_loader_menu.h"
+#include "game/events/markers/event_loader_marker.h"
 #include "game/openworld/event_handler.h"
 
 namespace event_loading {
@@ -63,6 +66,45 @@ void WriteCount(const Stored<int>& key, int value, int eventCount, bool resetAtC
         PlayedList(kind).clear();
     }
     prefs::Save();
+}
+
+namespace {
+
+/// One more play on a count; answers the count as stored, which resets itself once it passes the ids.
+int Bump(int (*count)(), void (*set)(int)) {
+    set(count() + 1);
+    return count();
+}
+
+}  // namespace
+
+void JoinPlayCounts() {
+    EventPlays::countPlay.Add(Forever(), [](EventPlays::Kind kind, bool fromList) {
+        switch (kind) {
+            case EventPlays::Kind::SpeedControl:
+                if (!fromList) {
+                    Bump(&SpeedControlEvenLoaderMarker::count, &SpeedControlEvenLoaderMarker::SetCount);
+                    return;
+                }
+                LogInfo(Format("Event Levels COunt {0}",
+                               Bump(&SpeedControlEventLoaderMenu::count, &SpeedControlEventLoaderMenu::SetCount)));
+                return;
+            case EventPlays::Kind::ValetParking:
+                if (fromList) {
+                    Bump(&ValetparkingEventLoaderMenu::count, &ValetparkingEventLoaderMenu::SetCount);
+                } else {
+                    Bump(&ValetParkingEventLoaderMarker::count, &ValetParkingEventLoaderMarker::SetCount);
+                }
+                return;
+            case EventPlays::Kind::Stunts:
+                if (fromList) {
+                    Bump(&StuntEventLoaderMenu::count, &StuntEventLoaderMenu::SetCount);
+                } else {
+                    Bump(&StuntsEventLoaderMarker::count, &StuntsEventLoaderMarker::SetCount);
+                }
+                return;
+        }
+    });
 }
 
 std::string_view MarkerSource(EventPlays::Kind kind) {

@@ -29,6 +29,9 @@ int DrawFromRange(const std::vector<int>& ids, std::vector<int>& played);
 /// (the list) becomes 0 and empties the kind's played list.
 void WriteCount(const Stored<int>& key, int value, int eventCount, bool resetAtCount, EventPlays::Kind kind);
 
+/// Counts each won play towards the list's count or the marker's, as the kinds report it.
+void JoinPlayCounts();
+
 /// The kind's source word of a marker entry.
 std::string_view MarkerSource(EventPlays::Kind kind);
 
