@@ -49,13 +49,8 @@ std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
 void EventHandler::Abort() {
     if (abortSteps) abortSteps();
     LogInfo("Event aborted");
-    if (OnChangeInEvent.HasListeners()) {
-        try {
-            OnChangeInEvent(activeEvent.Get());
-        } catch (const std::exception& error) {
-            LogError(std::string("event not found: ") + error.what());
-        }
-    }
+    // A listener that fails ends only its own call (the signal logs it); the abort goes on.
+    OnChangeInEvent(activeEvent.Get());
     activeEvent = {};
     // The minimap refuses to show while an event runs, so this comes once the event is gone.
     if (afterAbort) afterAbort();
