@@ -3,6 +3,7 @@
 
 #include "engine/ui/graphics.h"
 #include "event_test.h"
+#include "game/events/speed/main_time_manager.h"
 #include "game/events/speed/speed_limit_detector.h"
 #include "game/events/speed/sprint_ui_manager.h"
 #include "game/events/speed/time_convertor.h"
@@ -158,6 +159,34 @@ TEST_F(SpeedControlTest, ARetryEndsQuietlyWhenFreeDriveGoes) {
     Destroy(Registry().Self());
     RunFor(3);
     EXPECT_FALSE(kept);
+}
+
+TEST_F(SpeedControlTest, TheDestinationCountdownTellsSuccessWithinFiveMetresAndFailureBeyondOnlyOnceTimeIsOut) {
+    StartRun();
+    HeldSpeed::reading = kTarget;
+    Level().myCar->StopVehicle();  // The car holds still at its distance.
+    RunFrames(2);
+    const Vec3 car = Level().myCar->Self().Position();
+    struct Case {
+        float distance, seconds;
+        const char* status;  ///< Empty while nothing is told.
+    };
+    for (const Case& c :
+         {Case{4.9f, 10, "YOU REACHED TARGET"}, Case{5.5f, 10, ""}, Case{5.5f, 0.5f, "YOU RAN OUT OF TIME"}}) {
+        SCOPED_TRACE(c.distance);
+        Notices().sprintFailNotificationText->text.clear();
+        Object& goal = Object::Create("Goal");
+        goal.SetPosition(car + Vec3(c.distance, 0, 0));
+        MainTimeManager& countdown = goal.Add<MainTimeManager>();
+        countdown.config.TargetTimer_Reachtarget = c.seconds;
+        countdown.target = goal;
+        SprintVariables::SprintDriveStarted = true;
+        RunFor(1.5f);
+        EXPECT_EQ(Notices().sprintFailNotificationText->text, c.status);
+        EXPECT_EQ(SprintVariables::SprintDriveStarted, std::string_view(c.status).empty());
+        Destroy(countdown.Self());
+        RunFrames();
+    }
 }
 
 TEST(TimeTexts, EachFormatPrintsItsPattern) {
