@@ -1,7 +1,7 @@
+#include "event_test.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/progress.h"
-#include "event_test.h"
 
 namespace {
 
@@ -32,13 +32,15 @@ protected:
 TEST_F(EventReportsTest, ASpeedRunFromTheListNamesNoMarkerAndOneFromAMarkerTakesItsSourceType) {
     SpeedControlEvent& fromMarker = Open<SpeedControlEvent>(Speed());
     const std::string car = LastSent("display_level_intro");
-    EXPECT_TRUE(car.starts_with("content_name='free_drive' event_name='speed_control' event_level_no='6' "
-                                "city_name='LA' marker_no='2' marker_name='Pier' target_speed_limit='45' "
-                                "timer_to_reach_speed_limit='8' reward_value='150' damage_penalty_amount='20' "
-                                "scene_to_load='TestEventCourse' item_name="))
+    EXPECT_TRUE(
+        car.starts_with("content_name='free_drive' event_name='speed_control' event_level_no='6' "
+                        "city_name='LA' marker_no='2' marker_name='Pier' target_speed_limit='45' "
+                        "timer_to_reach_speed_limit='8' reward_value='150' damage_penalty_amount='20' "
+                        "scene_to_load='TestEventCourse' item_name="))
         << car;
-    EXPECT_TRUE(car.ends_with("count_session_gameplay='3' count_session_openworld='2' counter='5' action='shown' "
-                              "source_type='speed_control_marker_ingame' source='speed_control_marker_ingame'"))
+    EXPECT_TRUE(
+        car.ends_with("count_session_gameplay='3' count_session_openworld='2' counter='5' action='shown' "
+                      "source_type='speed_control_marker_ingame' source='speed_control_marker_ingame'"))
         << car;
     fromMarker.Accepted();
     EXPECT_NE(LastSent("start_level_SpeedControl").find("marker_no=2 marker_name='Pier'"), std::string::npos);
@@ -46,8 +48,9 @@ TEST_F(EventReportsTest, ASpeedRunFromTheListNamesNoMarkerAndOneFromAMarkerTakes
     Open<SpeedControlEvent>(Speed(), true).Accepted();
     const std::string start = LastSent("start_level_SpeedControl");
     EXPECT_EQ(start.find("marker_"), std::string::npos) << start;
-    EXPECT_TRUE(start.ends_with("reward_value=0 damage_penalty_amount=20 scene_to_load='TestEventCourse' "
-                                "source='event_list'"))
+    EXPECT_TRUE(
+        start.ends_with("reward_value=0 damage_penalty_amount=20 scene_to_load='TestEventCourse' "
+                        "source='event_list'"))
         << start;
     const std::string accepted = LastSent("display_level_intro");
     EXPECT_TRUE(accepted.starts_with("content_name='free_drive' level='6' event_name='speed_control'")) << accepted;

@@ -64,7 +64,7 @@ TEST_F(ValetParkingTest, TheLentCarDrivesWithOneLifeAndTheOwnCarComesBackWithFul
 TEST_F(ValetParkingTest, ACarThatArrivesLateStillHasExactlyOneLife) {
     const std::string downloaded = LentCar(true);
     ASSERT_FALSE(downloaded.empty());
-    StartValet(downloaded);
+    ValetParkingEvent& event = StartValet(downloaded);
     // Its model comes some frames after the accept, and a new car comes with full health.
     ASSERT_TRUE(RunUntil([&] { return Driven() == downloaded && Level().myCar; }, 10));
     RunFrames(2);
@@ -74,6 +74,12 @@ TEST_F(ValetParkingTest, ACarThatArrivesLateStillHasExactlyOneLife) {
     ASSERT_TRUE(RunUntil([&] { return Level().myCar.Get() != nullptr; }, 10));
     RunFrames(2);
     EXPECT_EQ(Level().currentDamage, 1);
+
+    // Won, the event runs on its result screen; leaving it brings the own car with its full health.
+    event.Completed();
+    Level().InstantiateCar(*CarDynamicData::Find(VNLGameConstants::CurrentCar.Get()));
+    ASSERT_TRUE(RunUntil([&] { return Level().myCar && Driven() == VNLGameConstants::CurrentCar.Get(); }, 10));
+    EXPECT_EQ(Level().currentDamage, Level().maxDamage);
 }
 
 TEST_F(ValetParkingTest, DecliningLendsNothingAndRecordsNoPlay) {
