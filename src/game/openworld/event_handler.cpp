@@ -18,6 +18,10 @@ void EventHandler::OnCreate() {
 }
 
 void EventHandler::RegisterEvent(BaseEvent& e) {
+    // An event this registry made goes once another takes its place; nothing plays it any more.
+    if (BaseEvent* replaced = activeEvent.Get(); replaced && replaced != &e && IsMine(*replaced)) {
+        Destroy(replaced->Self());
+    }
     activeEvent = e;
     if (const auto* speed = dynamic_cast<const SpeedControlEvent*>(&e)) {
         speedControlEventData = speed->data;
@@ -25,6 +29,10 @@ void EventHandler::RegisterEvent(BaseEvent& e) {
         valetParkingEventData = valet->data;
     }
     OnChangeInEvent(&e);
+}
+
+bool EventHandler::IsMine(const BaseEvent& e) const {
+    return e.Self().Parent() == &Self() && e.Self().name == kEventObject;
 }
 
 void EventHandler::ClearEvent() {

@@ -21,8 +21,11 @@ TEST_F(EventRegistryTest, AnEventRunsFromItsIntroToTheEndOfItsResultScreensButNo
 
     std::vector<BaseEvent*> told;
     EventHandler::OnChangeInEvent.Add(Forever(), [&](BaseEvent* now) { told.push_back(now); });
+    const Ref<BaseEvent> replaced = event;
     StuntEvent& next = Open<StuntEvent>();
     EXPECT_EQ(event.state, Phase::FAILED) << "replaced without a change of state";
+    RunFrames();
+    EXPECT_FALSE(replaced) << "and gone once nothing plays it";
     next.Rejected();
     EXPECT_EQ(EventHandler::Registered(), nullptr);
     EXPECT_FALSE(EventHandler::IsEventActive());
