@@ -246,4 +246,5 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     adBreak.reviveDialog = BuildRevivePopup(root).PopUp->panel;
     BuildRideScreens(root);
     BuildOpenWorldObjects(rides, markers.city, roads);
+    for (const auto& extra : cityMarkerExtras) extra(root, markers);
 }
