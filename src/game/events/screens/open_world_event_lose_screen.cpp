@@ -434,15 +434,7 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
         const std::string& scene = currentEvent->eventData.sceneToload;
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
     }
-    if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *currentEvent);
-        AddCar(report, car.get(), 0);
-        report.Add("button_name", "back_to_open_world").Add("action", "tap").Send();
-        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_back_to_ow");
-    }
+    ReportTap("back_to_open_world", "valet_parking_back_to_ow");
     openworldEventsLevelSource = "lose_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
     BringBackTraffic();
 }
@@ -456,15 +448,20 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
     ShowPickupPoints(true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
-    if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *currentEvent);
-        AddCar(report, car.get(), 0);
-        report.Add("button_name", "try_another_challenge").Add("action", "tap").Send();
-        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_try_next_challenge");
-    }
+    ReportTap("try_another_challenge", "valet_parking_try_next_challenge");
+}
+
+/// The tap on a way out: the lose screen's report of the kind with the offered car, and for valet parking its
+/// level end.
+void OpenWorldEventLoseScreen::ReportTap(const std::string& button, const std::string& valetEndReason) const {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (!currentEvent || kind == ChallengeKind::Other) return;
+    AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    report.Mode().City();
+    AddEvent(report, *currentEvent);
+    AddCar(report, car.get(), 0);
+    report.Add("button_name", button).Add("action", "tap").Send();
+    if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason);
 }
 
 void OpenWorldEventLoseScreen::ValetParkingLevelEndFirebaseEvent() {
@@ -477,13 +474,7 @@ void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const
     AnalyticsEvent report("end_level");
     report.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", endReason);
     AddCar(report, car.get());
-    report.Add("marker_no", event.eventData.markerNumber)
-        .Add("marker_name", event.eventData.MarkerName)
-        .Add("reward_value", event.eventData.rewardValue)
-        .Add("scene_to_load", event.eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
+    SendEndLevel(report, event);
 }
 
 void OpenWorldEventLoseScreen::ReportLoss() const {
@@ -496,13 +487,7 @@ void OpenWorldEventLoseScreen::ReportLoss() const {
         AnalyticsEvent endLevel("end_level");
         endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", LoseReason(kind));
         AddCar(endLevel, eventCar.get());
-        endLevel.Add("marker_no", event.eventData.markerNumber)
-            .Add("marker_name", event.eventData.MarkerName)
-            .Add("reward_value", event.eventData.rewardValue)
-            .Add("scene_to_load", event.eventData.sceneToload)
-            .Controls()
-            .LevelTime("count_level_time")
-            .Send();
+        SendEndLevel(endLevel, event);
         VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(LoseReason(kind));
     }
     AnalyticsEvent shown(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
