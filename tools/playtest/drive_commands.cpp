@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "event_commands.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/vehicle/characters/character_manager.h"
@@ -45,6 +46,7 @@ Json Drive(const Words& words) {
     if (!words.empty() && words[0] == "route") return DriveRoute();
     const bool careless = !words.empty() && words[0] == "careless";
     if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
+    if (EventCourseLoaded()) return DriveEvent();
     const auto [chapter, number] = LoadedLevel();
     const level_scene::Plan plan = level_scene::PlanOf(*chapter, number);
     const CourseRules* rules = FindComponent<CourseRules>();
