@@ -72,15 +72,12 @@ Ref<ui::Text> RewardLine(Node column, std::string_view name) {
 }
 
 void BuildIntro(Node screen, OpenWorldEventsUIManager& hub) {
-    const Node scrim = ui::Box(screen, "event_intro").Fill().BlockTouches().Hidden();
+    const Node scrim = theme::Scrim(screen, "event_intro").Hidden();
     OpenWorldEventsIntroScreen& intro = scrim->Add<OpenWorldEventsIntroScreen>();
     hub.openWorldEventsIntroScreen = intro;
     intro.EventIntroPopup = scrim;
-    const Node panel = theme::Panel(scrim, "panel")
-                           .At(ui::kLeft, {theme::kWide, 0})
-                           .Width(kIntroWidth)
-                           .Column(theme::kGap, {theme::kWide, theme::kMargin})
-                           .SlideIn({-160, 0});
+    const Node panel =
+        theme::Panel(scrim, "panel").Width(kIntroWidth).Column(theme::kGap, {theme::kWide, theme::kMargin}).PopIn();
     theme::Caption(panel, Tr("Events.Intro.Kicker")).Tint(theme::kAmber).UpperCase().Align(ui::kLeft).FillWidth();
     intro.titleText = RefOf<ui::Text>(theme::Heading(panel, "").Align(ui::kLeft).FillWidth());
     intro.levelNumber = RefOf<ui::Text>(theme::Caption(ui::Box(panel, "level_number_holder"), ""));
@@ -336,8 +333,8 @@ void BuildLoseWays(OpenWorldEventsUIManager& hub) {
 void BuildEventScreens(Object& root) {
     Object& holder = root.AddChild("OpenWorldEventsUIManager");
     OpenWorldEventsUIManager& hub = holder.Add<OpenWorldEventsUIManager>();
-    // Between the HUD and its popups: the screens stand over the driving controls.
-    const Node screen = theme::Screen(holder, "EventScreens", theme::kHudOrder + 1);
+    // Over the driving controls and the event list, whose entries open the intro; below the popups.
+    const Node screen = theme::Screen(holder, "EventScreens", theme::kScreenOrder + 1);
     hub.eventsButtonAnimPoint = holder.AddChild("EventsButtonAnimPoint");
     BuildIntro(screen, hub);
     BuildReward(screen, hub);
