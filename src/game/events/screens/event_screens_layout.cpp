@@ -183,7 +183,6 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
         theme::Panel(row, "panel").Width(kResultWidth).Column(theme::kGap, {theme::kWide, theme::kMargin}).PopIn();
     const Node head = ui::Row(panel, theme::kGap).FillWidth();
     reward.titleText = RefOf<ui::Text>(theme::Heading(head, "").Align(ui::kLeft).OneLine().Grow());
-    reward.coinbalanceText = RefOf<ui::Text>(theme::Chip(head, "coin_balance", "coin", "0"));
     OpenWorldStarsInfo& info = BuildStarsInfo(scrim, panel);
     theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
     reward.starDisplay = BuildStars(panel);
@@ -217,6 +216,8 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
 
     const Node side = ui::Column(row, theme::kGap).Named("event_offer").PopIn(0.15f);
     reward.owRewardMultiplier = Ref<OpenWorldRewarMultiplierManager>(&BuildRewardMultiplier(side));
+    // The offer's own counter is the screen's balance: one wallet on the screen.
+    reward.coinbalanceText = RefOf<ui::Text>(side.Find("wallet_coins"));
     const Node vip = theme::Glass(side, "vipProgresspanel")
                          .Round(theme::kRadius)
                          .FillWidth()
@@ -251,8 +252,9 @@ void BuildLoseLeft(Node row, OpenWorldEventLoseScreen& lose) {
     lose.LoseReasonTitleText = RefOf<ui::Text>(theme::Title(panel, "").Align(ui::kLeft).FillWidth());
     lose.LoaseDescriptionText =
         RefOf<ui::Text>(theme::Body(panel, "").Tint(theme::kMuted).Align(ui::kLeft).FillWidth());
+    // Trying again is the screen's main way on.
     const Node retry =
-        theme::Secondary(panel, "retry", "", {lose, &OpenWorldEventLoseScreen::Retry}, "restart").FillWidth();
+        theme::Primary(panel, "retry", "", {lose, &OpenWorldEventLoseScreen::Retry}, "restart").FillWidth();
     lose.retryButton = RefOf<ui::Button>(retry);
     lose.oneMoreTryButtonText = RefOf<ui::Text>(retry);
 }

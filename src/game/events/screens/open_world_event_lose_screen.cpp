@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/camera/virtual_camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -20,6 +21,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/device/audio_manager.h"
+#include "game/events/hud/events_hud_manager.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
@@ -39,6 +41,8 @@ namespace {
 
 constexpr float kHideAfterRetry = 1.5f;  ///< Seconds, behind the loading cover.
 constexpr float kHideAfterLeaving = 1.0f;
+constexpr float kCarScreenX = 0.68f;  ///< Where across the picture the offered car stands, from the left.
+constexpr float kWiderView = 14;      ///< Degrees added to the stage camera's view, to show the car whole.
 
 /// The texts of the left panel and of the offer, by kind.
 struct LoseTexts {
@@ -172,6 +176,8 @@ void OpenWorldEventLoseScreen::SetupRightPanel() {
 void OpenWorldEventLoseScreen::SetupCarPanel() {
     LogInfo("CAR UPSELL--> Setting up Car Panel");
     InGameCamera(false);
+    // The stage's car is seen through the upsell camera, not the view over the city that the screens have otherwise.
+    EventsCameraStatic::ToggleEventsCamera(false);
     event_screens::Show(carSetup, true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) {
@@ -224,6 +230,11 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
     for (AudioSource* sound : arrived.GetAllInChildren<AudioSource>(true)) sound->SetEnabled(false);
     // The showroom car stands empty.
     if (Object* interior = arrived.FindDescendant("Interior")) interior->SetActive(false);
+    // Framed whole in the room between the two panels.
+    if (CarCameraSystem* cameras = arrived.GetInChildren<CarCameraSystem>(true); cameras && cameras->UpsellCam) {
+        if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
+        cameras->UpsellCam->fieldOfView += kWiderView;
+    }
 }
 
 void OpenWorldEventLoseScreen::DestroyDisplayCar() {
