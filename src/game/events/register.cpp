@@ -10,6 +10,7 @@
 #include "game/events/links/level_link.h"
 #include "game/events/list/event_loading.h"
 #include "game/events/markers/city_events.h"
+#include "game/events/screens/event_list_link.h"
 #include "game/events/screens/event_screens_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/events_link.h"
@@ -23,6 +24,7 @@ void RegisterEvents() {
     LevelEvents::eventsCameraToggled.Add(Forever(), [](bool on) { EventsCameraStatic::ToggleEventsCamera(on); });
     JoinEventKinds();
     cityMarkerExtras.push_back([](Object& root, const CityMarkers&) { BuildEventScreens(root); });
+    JoinEventScreensToLists();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {

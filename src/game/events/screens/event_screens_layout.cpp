@@ -72,15 +72,12 @@ Ref<ui::Text> RewardLine(Node column, std::string_view name) {
 }
 
 void BuildIntro(Node screen, OpenWorldEventsUIManager& hub) {
-    const Node scrim = ui::Box(screen, "event_intro").Fill().BlockTouches().Hidden();
+    const Node scrim = theme::Scrim(screen, "event_intro").Hidden();
     OpenWorldEventsIntroScreen& intro = scrim->Add<OpenWorldEventsIntroScreen>();
     hub.openWorldEventsIntroScreen = intro;
     intro.EventIntroPopup = scrim;
-    const Node panel = theme::Panel(scrim, "panel")
-                           .At(ui::kLeft, {theme::kWide, 0})
-                           .Width(kIntroWidth)
-                           .Column(theme::kGap, {theme::kWide, theme::kMargin})
-                           .SlideIn({-160, 0});
+    const Node panel =
+        theme::Panel(scrim, "panel").Width(kIntroWidth).Column(theme::kGap, {theme::kWide, theme::kMargin}).PopIn();
     theme::Caption(panel, Tr("Events.Intro.Kicker")).Tint(theme::kAmber).UpperCase().Align(ui::kLeft).FillWidth();
     intro.titleText = RefOf<ui::Text>(theme::Heading(panel, "").Align(ui::kLeft).FillWidth());
     intro.levelNumber = RefOf<ui::Text>(theme::Caption(ui::Box(panel, "level_number_holder"), ""));
@@ -186,7 +183,6 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
         theme::Panel(row, "panel").Width(kResultWidth).Column(theme::kGap, {theme::kWide, theme::kMargin}).PopIn();
     const Node head = ui::Row(panel, theme::kGap).FillWidth();
     reward.titleText = RefOf<ui::Text>(theme::Heading(head, "").Align(ui::kLeft).OneLine().Grow());
-    reward.coinbalanceText = RefOf<ui::Text>(theme::Chip(head, "coin_balance", "coin", "0"));
     OpenWorldStarsInfo& info = BuildStarsInfo(scrim, panel);
     theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
     reward.starDisplay = BuildStars(panel);
@@ -220,6 +216,8 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
 
     const Node side = ui::Column(row, theme::kGap).Named("event_offer").PopIn(0.15f);
     reward.owRewardMultiplier = Ref<OpenWorldRewarMultiplierManager>(&BuildRewardMultiplier(side));
+    // The offer's own counter is the screen's balance: one wallet on the screen.
+    reward.coinbalanceText = RefOf<ui::Text>(side.Find("wallet_coins"));
     const Node vip = theme::Glass(side, "vipProgresspanel")
                          .Round(theme::kRadius)
                          .FillWidth()
@@ -254,8 +252,9 @@ void BuildLoseLeft(Node row, OpenWorldEventLoseScreen& lose) {
     lose.LoseReasonTitleText = RefOf<ui::Text>(theme::Title(panel, "").Align(ui::kLeft).FillWidth());
     lose.LoaseDescriptionText =
         RefOf<ui::Text>(theme::Body(panel, "").Tint(theme::kMuted).Align(ui::kLeft).FillWidth());
+    // Trying again is the screen's main way on.
     const Node retry =
-        theme::Secondary(panel, "retry", "", {lose, &OpenWorldEventLoseScreen::Retry}, "restart").FillWidth();
+        theme::Primary(panel, "retry", "", {lose, &OpenWorldEventLoseScreen::Retry}, "restart").FillWidth();
     lose.retryButton = RefOf<ui::Button>(retry);
     lose.oneMoreTryButtonText = RefOf<ui::Text>(retry);
 }
@@ -336,8 +335,8 @@ void BuildLoseWays(OpenWorldEventsUIManager& hub) {
 void BuildEventScreens(Object& root) {
     Object& holder = root.AddChild("OpenWorldEventsUIManager");
     OpenWorldEventsUIManager& hub = holder.Add<OpenWorldEventsUIManager>();
-    // Between the HUD and its popups: the screens stand over the driving controls.
-    const Node screen = theme::Screen(holder, "EventScreens", theme::kHudOrder + 1);
+    // Over the driving controls and the event list, whose entries open the intro; below the popups.
+    const Node screen = theme::Screen(holder, "EventScreens", theme::kScreenOrder + 1);
     hub.eventsButtonAnimPoint = holder.AddChild("EventsButtonAnimPoint");
     BuildIntro(screen, hub);
     BuildReward(screen, hub);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/camera/virtual_camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -20,6 +21,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/device/audio_manager.h"
+#include "game/events/hud/events_hud_manager.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
@@ -39,6 +41,8 @@ namespace {
 
 constexpr float kHideAfterRetry = 1.5f;  ///< Seconds, behind the loading cover.
 constexpr float kHideAfterLeaving = 1.0f;
+constexpr float kCarScreenX = 0.68f;  ///< Where across the picture the offered car stands, from the left.
+constexpr float kWiderView = 14;      ///< Degrees added to the stage camera's view, to show the car whole.
 
 /// The texts of the left panel and of the offer, by kind.
 struct LoseTexts {
@@ -172,6 +176,8 @@ void OpenWorldEventLoseScreen::SetupRightPanel() {
 void OpenWorldEventLoseScreen::SetupCarPanel() {
     LogInfo("CAR UPSELL--> Setting up Car Panel");
     InGameCamera(false);
+    // The stage's car is seen through the upsell camera, not the view over the city that the screens have otherwise.
+    EventsCameraStatic::ToggleEventsCamera(false);
     event_screens::Show(carSetup, true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) {
@@ -224,6 +230,11 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
     for (AudioSource* sound : arrived.GetAllInChildren<AudioSource>(true)) sound->SetEnabled(false);
     // The showroom car stands empty.
     if (Object* interior = arrived.FindDescendant("Interior")) interior->SetActive(false);
+    // Framed whole in the room between the two panels.
+    if (CarCameraSystem* cameras = arrived.GetInChildren<CarCameraSystem>(true); cameras && cameras->UpsellCam) {
+        if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
+        cameras->UpsellCam->fieldOfView += kWiderView;
+    }
 }
 
 void OpenWorldEventLoseScreen::DestroyDisplayCar() {
@@ -434,15 +445,7 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
         const std::string& scene = currentEvent->eventData.sceneToload;
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
     }
-    if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *currentEvent);
-        AddCar(report, car.get(), 0);
-        report.Add("button_name", "back_to_open_world").Add("action", "tap").Send();
-        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_back_to_ow");
-    }
+    ReportTap("back_to_open_world", "valet_parking_back_to_ow");
     openworldEventsLevelSource = "lose_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
     BringBackTraffic();
 }
@@ -456,15 +459,20 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
     ShowPickupPoints(true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
-    if (currentEvent && kind != ChallengeKind::Other) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *currentEvent);
-        AddCar(report, car.get(), 0);
-        report.Add("button_name", "try_another_challenge").Add("action", "tap").Send();
-        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_try_next_challenge");
-    }
+    ReportTap("try_another_challenge", "valet_parking_try_next_challenge");
+}
+
+/// The tap on a way out: the lose screen's report of the kind with the offered car, and for valet parking its
+/// level end.
+void OpenWorldEventLoseScreen::ReportTap(const std::string& button, const std::string& valetEndReason) const {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (!currentEvent || kind == ChallengeKind::Other) return;
+    AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    report.Mode().City();
+    AddEvent(report, *currentEvent);
+    AddCar(report, car.get(), 0);
+    report.Add("button_name", button).Add("action", "tap").Send();
+    if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason);
 }
 
 void OpenWorldEventLoseScreen::ValetParkingLevelEndFirebaseEvent() {
@@ -477,13 +485,7 @@ void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const
     AnalyticsEvent report("end_level");
     report.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", endReason);
     AddCar(report, car.get());
-    report.Add("marker_no", event.eventData.markerNumber)
-        .Add("marker_name", event.eventData.MarkerName)
-        .Add("reward_value", event.eventData.rewardValue)
-        .Add("scene_to_load", event.eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
+    SendEndLevel(report, event);
 }
 
 void OpenWorldEventLoseScreen::ReportLoss() const {
@@ -496,13 +498,7 @@ void OpenWorldEventLoseScreen::ReportLoss() const {
         AnalyticsEvent endLevel("end_level");
         endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", LoseReason(kind));
         AddCar(endLevel, eventCar.get());
-        endLevel.Add("marker_no", event.eventData.markerNumber)
-            .Add("marker_name", event.eventData.MarkerName)
-            .Add("reward_value", event.eventData.rewardValue)
-            .Add("scene_to_load", event.eventData.sceneToload)
-            .Controls()
-            .LevelTime("count_level_time")
-            .Send();
+        SendEndLevel(endLevel, event);
         VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(LoseReason(kind));
     }
     AnalyticsEvent shown(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");

@@ -15,6 +15,7 @@
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
 #include "game/freedrive/free_drive_game_manager.h"
+#include "game/level/events_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
@@ -109,12 +110,17 @@ void OpenWorldEventsIntroScreen::HideIntroPopup() {
     Show(EventIntroPopup, false);
 }
 
+/// The list this screen was given, else the city's own.
+Object* OpenWorldEventsIntroScreen::EventList() const {
+    return eventListPanel ? eventListPanel.Get() : LevelEvents::eventListPanel();
+}
+
 void OpenWorldEventsIntroScreen::HideEventListPanel() {
-    Show(eventListPanel, false);
+    if (Object* list = EventList()) list->SetActive(false);
 }
 
 void OpenWorldEventsIntroScreen::ShowEventListPanel() {
-    Show(eventListPanel, true);
+    if (Object* list = EventList()) list->SetActive(true);
 }
 
 void OpenWorldEventsIntroScreen::Accept() {

@@ -53,4 +53,7 @@ public:
     void Accept();
     void Reject();
     bool IsShowing() const { return EventIntroPopup && EventIntroPopup->IsActive(); }
+
+private:
+    Object* EventList() const;
 };

@@ -179,13 +179,7 @@ void OpenWorldEventsRewardScreen::ReportWin() {
         .Add("count_coins_earned", totalEarnings)
         .Add("end_reason", "win");
     AddCar(endLevel, car.get());
-    endLevel.Add("marker_no", event.eventData.markerNumber)
-        .Add("marker_name", event.eventData.MarkerName)
-        .Add("reward_value", event.eventData.rewardValue)
-        .Add("scene_to_load", event.eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
+    SendEndLevel(endLevel, event);
     VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent("win");
 
     AnalyticsEvent shown("display_level_win_screen");

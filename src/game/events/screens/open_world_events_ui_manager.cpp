@@ -62,6 +62,10 @@ void ClearActiveEvent() {
 
 void OpenWorldEventsUIManager::OnCreate() {
     instance = this;
+    EventScreens::showIntro.Add(*this, &OpenWorldEventsUIManager::ShowIntroPopup);
+    EventScreens::showResult.Add(*this, &OpenWorldEventsUIManager::ShowResultPopup);
+    EventScreens::showLose.Add(*this, &OpenWorldEventsUIManager::ShowLoseScreen);
+    if (!openWorldEventsIntroScreen) return;
     OpenWorldEventsIntroScreen& intro = *openWorldEventsIntroScreen;
     intro.OnStateChange.Add(intro, &OpenWorldEventsIntroScreen::OnStateChanged);
     // Every registered event tells the intro its changes of state, once.
@@ -70,10 +74,7 @@ void OpenWorldEventsUIManager::OnCreate() {
         event->onStatechanged.Remove(intro, &OpenWorldEventsIntroScreen::RelayState);
         event->onStatechanged.Add(intro, &OpenWorldEventsIntroScreen::RelayState);
     });
-    EventScreens::showIntro.Add(*this, &OpenWorldEventsUIManager::ShowIntroPopup);
     EventScreens::dressIntro.Add(intro, &OpenWorldEventsIntroScreen::Dress);
-    EventScreens::showResult.Add(*this, &OpenWorldEventsUIManager::ShowResultPopup);
-    EventScreens::showLose.Add(*this, &OpenWorldEventsUIManager::ShowLoseScreen);
     EventScreens::hideIntro.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopup);
     EventScreens::hideEventList.Add(intro, &OpenWorldEventsIntroScreen::HideEventListPanel);
     EventScreens::hideIntroAfter.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopupDelay);

@@ -85,4 +85,14 @@ void AddEvent(AnalyticsEvent& event, const BaseEvent& finished) {
     }
 }
 
+void SendEndLevel(AnalyticsEvent& report, const BaseEvent& finished) {
+    report.Add("marker_no", finished.eventData.markerNumber)
+        .Add("marker_name", finished.eventData.MarkerName)
+        .Add("reward_value", finished.eventData.rewardValue)
+        .Add("scene_to_load", finished.eventData.sceneToload)
+        .Controls()
+        .LevelTime("count_level_time")
+        .Send();
+}
+
 }  // namespace event_screens

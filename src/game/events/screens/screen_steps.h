@@ -32,5 +32,8 @@ void BringBackTraffic();
 void AddCar(AnalyticsEvent& event, const _DynamicCarProperties* car, int numberOffset = 1);
 /// "level", "event_name" and, for an event started at its marker, "marker_no" and "marker_name".
 void AddEvent(AnalyticsEvent& event, const BaseEvent& finished);
+/// Ends an "end_level" report with the event's record, the controls and the seconds since the event began, and sends
+/// it.
+void SendEndLevel(AnalyticsEvent& report, const BaseEvent& finished);
 
 }  // namespace event_screens
