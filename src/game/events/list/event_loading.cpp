@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/mode_words.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/markers/event_loader_marker.h"
@@ -105,6 +106,40 @@ void JoinPlayCounts() {
                 return;
         }
     });
+}
+
+void EnterFromMarker(EventPlays::Kind kind) {
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl:
+            SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = false;
+            break;
+        case EventPlays::Kind::ValetParking:
+            ValetparkingEventLoaderMenu::valetParkingEventPlayedFromMenu = false;
+            break;
+        case EventPlays::Kind::Stunts: StuntEventLoaderMenu::stuntEventPlayedFromMenu = false; break;
+    }
+    VNLGameConstants::openworldEventsLevelSource = MarkerSource(kind);
+}
+
+const Stored<int>& MarkerCountKey(EventPlays::Kind kind) {
+    static constexpr Stored<int> kSpeed{"SC_event_count_marker", 0};
+    static constexpr Stored<int> kValet{"VP_event_count_marker", 0};
+    static constexpr Stored<int> kStunts{"Stunts_event_count_marker", 0};
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl: return kSpeed;
+        case EventPlays::Kind::ValetParking: return kValet;
+        case EventPlays::Kind::Stunts: return kStunts;
+    }
+    return kSpeed;
+}
+
+MapIconKind MapIconOf(EventPlays::Kind kind) {
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl: return MapIconKind::SpeedControl;
+        case EventPlays::Kind::ValetParking: return MapIconKind::Valet;
+        case EventPlays::Kind::Stunts: return MapIconKind::Stunt;
+    }
+    return MapIconKind::Place;
 }
 
 std::string_view MarkerSource(EventPlays::Kind kind) {
