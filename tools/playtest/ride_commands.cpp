@@ -8,6 +8,7 @@
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/freedrive/rides/ride_route.h"
+#include "game/level/events_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/traffic/course/town_rules.h"
 #include "game/vehicle/my_car_control.h"
@@ -47,6 +48,13 @@ Json FreeDrive(const Words& words) {
         Fail("the city did not load");
     // The event list opens by itself the first time the tutorial closes.
     TapThrough({"start", "continue", "tutorial_ok", "close"}, DrivingControlsLive, "the driving controls");
+    // Closed, the list shrinks away to its button before the HUD is whole again.
+    WaitUntil(
+        [] {
+            const Object* list = LevelEvents::eventListPanel();
+            return !list || !list->IsActive();
+        },
+        kPatience);
     return {};
 }
 
