@@ -68,7 +68,8 @@ public:
 
     const EventData& Data() const { return eventData; }
     EventState EventStatus() const { return state; }
-    IEventResult& EventResult() const { return *eventResult; }
+    /// The kind's result; null for an event without a kind.
+    IEventResult* EventResult() const { return eventResult; }
 
     virtual void Aborted() { NotImplemented(); }
     virtual void Accepted() { NotImplemented(); }

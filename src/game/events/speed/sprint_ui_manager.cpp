@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/screen_triggers.h"
 #include "game/events/speed/time_convertor.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/park_check.h"
@@ -51,14 +52,6 @@ void SprintUIManager::OnStart() {
               ? Format("REACH A SPEED OF <color=yellow>{0} MPH</color> AND MAINTAIN IT TILL THE DESTINATION.",
                        targetSpeedLimit)
               : Tr("SpeedControlEvent.Intro.Text", targetSpeedLimit));
-    if (introPanel) {
-        introPanel->SetActive(true);
-        After(kIntroSeconds, &SprintUIManager::HideIntro);
-    }
-}
-
-void SprintUIManager::HideIntro() {
-    Show(introPanel, false);
 }
 
 void SprintUIManager::HideCheckpointMessage() {
@@ -72,7 +65,13 @@ void SprintUIManager::Update() {
     if (checkpoint.speedControlMessage.empty()) return;
     checkpointspecificNotificationshowed = true;
     Write(parkCheckText, Tr(checkpoint.speedControlMessage));
-    parkCheckNoticeShown(checkpoint.speedControlMessage);
+    if (parkcheckNotification && !parkCheckNoticeReporter) {
+        auto& reporter = parkcheckNotification->GetOrAdd<OnEnabletriggerNotificationEvent>();
+        reporter.onEnable = true;
+        reporter.popup_name = "speed_checkpoint";
+        parkCheckNoticeReporter = reporter;
+    }
+    if (parkCheckNoticeReporter) parkCheckNoticeReporter->localisableKey = checkpoint.speedControlMessage;
     if (checkpoint.forceTriggerMessage || targetSpeedLimit < Speed::currentSpeed) {
         Show(parkcheckNotification, true);
         // While it shows, the slow-down notices wait; it makes way after a moment.

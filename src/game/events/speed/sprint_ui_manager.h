@@ -8,6 +8,7 @@ namespace ui {
 class Text;
 }
 class ParkCheck;
+class OnEnabletriggerNotificationEvent;
 
 /// The notices of a speed-control run: the target and the time left while the car is too slow, the checkpoints'
 /// messages, the destination countdown and the run's status. The checks raise the notifications below.
@@ -39,12 +40,12 @@ public:
     Ref<ui::Text> sprintFailNotificationText;
     Ref<Object> parkcheckNotification;
     Ref<ui::Text> parkCheckText;
-    /// Takes the key of the checkpoint message it shows, for the notice reports.
-    Signal<const std::string&> parkCheckNoticeShown;
+    /// Reports the checkpoint message as its panel shows; it is given the message's key first, and made on the panel
+    /// when the scene brings none.
+    Ref<OnEnabletriggerNotificationEvent> parkCheckNoticeReporter;
     Ref<Object> timerObject;
     Ref<ui::Text> TimerText;
     Ref<ui::Text> showIntroNotificationText;
-    Ref<Object> introPanel;  ///< Holds the intro text for the first seconds of the run.
 
     void OnCreate() override;
     void OnStart() override;
@@ -65,10 +66,8 @@ public:
     bool FirstTimeSlowed() const { return firstTimeSlowed; }
 
 private:
-    static constexpr float kIntroSeconds = 6;
     static constexpr float kCheckpointMessageSeconds = 3;
 
-    void HideIntro();
     void HideCheckpointMessage();
     std::string SlowDownText(float target, float seconds) const;
     void ShowStatus(const std::string& text);
@@ -79,6 +78,3 @@ private:
     const std::string LocalisableText = "SpeedControlEvent.GetToSpeed.Text";
     const std::string English = "English";
 };
-
-/// The notices of a speed-control run over the HUD, with their `SprintUIManager`, in an event scene.
-SprintUIManager& BuildSprintNotices(Object& root);
