@@ -39,14 +39,7 @@ std::pair<const LevelChapter*, int> LoadedLevel() {
     Fail("no level is loaded");
 }
 
-/// The last drive's end, for the condition `drove`.
-std::optional<DriveResult> lastDrive;
-
-Json Drive(const Words& words) {
-    if (!words.empty() && words[0] == "route") return DriveRoute();
-    const bool careless = !words.empty() && words[0] == "careless";
-    if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
-    if (EventCourseLoaded()) return DriveEvent();
+DriveResult DriveLoadedLevel(bool careless) {
     const auto [chapter, number] = LoadedLevel();
     const level_scene::Plan plan = level_scene::PlanOf(*chapter, number);
     const CourseRules* rules = FindComponent<CourseRules>();
@@ -54,7 +47,17 @@ Json Drive(const Words& words) {
     // The driver uses the HUD's controls, which the instructor holds while getting in.
     if (!WaitUntil([] { return !InstructorHasTheControls(); }, kHandOverPatience))
         Fail("the instructor never gave the controls back");
-    const DriveResult result = DriveLevel(plan.course, rules->demands, careless);
+    return DriveLevel(plan.course, rules->demands, careless);
+}
+
+/// The last drive's end, for the condition `drove`.
+std::optional<DriveResult> lastDrive;
+
+Json Drive(const Words& words) {
+    if (!words.empty() && words[0] == "route") return DriveRoute();
+    const bool careless = !words.empty() && words[0] == "careless";
+    if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
+    const DriveResult result = EventCourseLoaded() ? DriveEvent() : DriveLoadedLevel(careless);
     lastDrive = result;
     Json breaks = Json::Array();
     for (const std::string& text : result.breaks) breaks.Add(Json(text));

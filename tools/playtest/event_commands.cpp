@@ -74,6 +74,8 @@ Json Event(const Words& words) {
     const std::string kind = words.at(0);
     if (kind != "speed" && kind != "valet" && kind != "stunt")
         Fail(Format("expected speed, valet or stunt, not \"{0}\"", kind));
+    const bool offerOnly = words.size() > 1 && words[1] == "offer";
+    if (words.size() > 1 && !offerOnly) Fail(Format("expected offer, not \"{0}\"", words[1]));
     const auto route = RideRoute::instance;
     if (!route || !route->network) Fail("free drive is not being played");
     if (EventHandler::IsEventActive()) Fail("a challenge event is running already");
@@ -88,7 +90,7 @@ Json Event(const Words& words) {
     if (drive.result != "offered") Fail(Format("the drive to {0} ended {1}", marker.MarkerName, drive.result));
     if (!WaitUntil([] { return Holds({"control", kAccept}); }, kIntroPatience))
         Fail("the event's intro offers nothing to accept");
-    Run({"tap", kAccept});
+    if (!offerOnly) Run({"tap", kAccept});
     const BaseEvent* event = EventHandler::Registered();
     if (!event) Fail("the event was not started");
     return Json()
@@ -97,7 +99,27 @@ Json Event(const Words& words) {
         .Set("scene", event->eventData.sceneToload);
 }
 
-const Command kEvent{"event speed|valet|stunt", Event};
+/// `event stunt offer` stops once the intro is up.
+const Command kEvent{"event speed|valet|stunt [offer]", Event};
+
+/// `marker stunt shown`: the nearest marker of that kind shows its body, or does not.
+const Condition kMarker{"marker speed|valet|stunt shown|hidden", [](const Words& words) {
+                            const MyCarControl* car = vehicle::PlayerCar();
+                            if (!car) return std::string("there is no car");
+                            EventLoaderMarker* nearest = nullptr;
+                            float best = 1e9f;
+                            for (EventLoaderMarker* marker : FindComponents<EventLoaderMarker>()) {
+                                const float distance = glm::distance(marker->Self().Position(), car->Self().Position());
+                                if (IsKind(*marker, words.at(0)) && distance < best) {
+                                    nearest = marker;
+                                    best = distance;
+                                }
+                            }
+                            if (!nearest) return Format("no {0} marker is placed", words.at(0));
+                            const bool shown = nearest->markerrenderer && nearest->markerrenderer->IsActive();
+                            if (shown == (words.at(1) == "shown")) return std::string();
+                            return Format("{0} is {1}", nearest->MarkerName, shown ? "shown" : "hidden");
+                        }};
 
 }  // namespace
 
@@ -105,7 +127,7 @@ bool EventCourseLoaded() {
     return EventHandler::IsEventActive();
 }
 
-Json DriveEvent() {
+DriveResult DriveEvent() {
     // An accepted event loads its scene over the city without waiting.
     if (!WaitUntil([] { return EventCourse::instance && EventCourse::instance->plan; }, kPlacing))
         Fail("the challenge event's scene never loaded");
@@ -121,14 +143,7 @@ Json DriveEvent() {
             kPlacing))
         Fail("the car was never put at the event's start");
     const CourseRules* rules = course->Self().GetInChildren<CourseRules>();
-    const DriveResult result =
-        DriveCourse(plan->course, rules ? rules->demands : std::vector<RoadDemand>{}, EventEnded);
-    return Json()
-        .Set("result", result.result)
-        .Set("seconds", result.seconds)
-        .Set("metres", result.metres)
-        .Set("rules_broken", result.rulesBroken)
-        .Set("hits", result.hits);
+    return DriveCourse(plan->course, rules ? rules->demands : std::vector<RoadDemand>{}, EventEnded);
 }
 
 }  // namespace playtest

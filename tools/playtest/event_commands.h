@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/json.h"
+#include "driver.h"
 
 namespace playtest {
 
 /// Whether a challenge event runs, so that `drive` plays it.
 bool EventCourseLoaded();
-/// Plays the loaded challenge event to its end: "won" or "lost", as `drive` answers.
-Json DriveEvent();
+/// Plays the running challenge event to its end: "won" or "lost".
+DriveResult DriveEvent();
 
 }  // namespace playtest

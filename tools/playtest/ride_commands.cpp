@@ -45,7 +45,8 @@ Json FreeDrive(const Words& words) {
             [] { return !scenes::IsLoading() && FreeDriveGameManager::Instance && !scenes::IsLoaded("Loading"); },
             kPatience))
         Fail("the city did not load");
-    TapThrough({"start", "continue", "tutorial_ok"}, DrivingControlsLive, "the driving controls");
+    // The event list opens by itself the first time the tutorial closes.
+    TapThrough({"start", "continue", "tutorial_ok", "close"}, DrivingControlsLive, "the driving controls");
     return {};
 }
 

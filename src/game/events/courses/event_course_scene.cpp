@@ -186,9 +186,6 @@ void AddSlalom(Object& parent, const Route& route, float start, float firstSide,
                              .from = firstGate - 12,
                              .to = firstGate + 4 * kConeSpacing,
                              .value = Chicane::kSpeed});
-    // A barricade closes the lane ahead of the slalom's end, to be passed on the open side.
-    const PathPose end = route.PoseAt(firstGate + 3.5f * kConeSpacing);
-    props::AddObstacle(slalom, props::Furniture::Barricade, end.Shifted(firstSide * 2.4f).Reversed().ToPose());
 }
 
 void AddTargets(Object& root, OpenWorldEventCheckPoints& setUp, const Plan& plan) {

@@ -7,6 +7,7 @@
 #include "game/level/session/game_manager.h"
 #include "game/level/session/targets/main_parker.h"
 #include "game/navigation/compass.h"
+#include "game/openworld/event_handler.h"
 #include "game/openworld/object_disable_for_events.h"
 #include "game/traffic/lanes/traffic_spawner.h"
 #include "game/vehicle/spawning/initialize_car_position.h"
@@ -57,6 +58,10 @@ void OpenWorldEventCheckPoints::Update() {
 void OpenWorldEventCheckPoints::OnDisable() {
     if (Compass::Instance) Compass::Instance->ToggleCompass(false);
     ToggleMarkers(true);
+    // Left by pausing out, the event is gone and the way back has already asked for free drive's own traffic:
+    // unloading it now would leave the city empty. A won or lost event's screens bring it back as the player leaves.
+    const BaseEvent* event = EventHandler::Registered();
+    if (!event || event->state == BaseEvent::EventState::ABORT) return;
     const std::string traffic = CityTrafficScene();
     if (!traffic.empty()) UnloadCityTraffic(traffic);
 }
@@ -75,8 +80,8 @@ void OpenWorldEventCheckPoints::LoadTrafficForEvents() {
     const bool wanted = Traffic::Has(trafficType, Traffic::TrafficType::PEDESTRIANS) ||
                         Traffic::Has(trafficType, Traffic::TrafficType::VEHICLES);
     if (isTrafficSignalEnable) {
-        AttemptToLoadCityTraffic(true);
-        Start(&OpenWorldEventCheckPoints::LoadTrafficLight);
+        // The signals learn the city from its traffic, so they come once that is in.
+        Start(&OpenWorldEventCheckPoints::LoadTrafficWithSignals);
     } else {
         AttemptToLoadCityTraffic(wanted);
     }
@@ -103,6 +108,12 @@ Routine OpenWorldEventCheckPoints::LoadCityTraffic(std::string sceneName) {
     }
     co_await AwaitScene(scenes::LoadAsync(sceneName, scenes::Mode::Additive));
     co_await NextFrame();
+}
+
+Routine OpenWorldEventCheckPoints::LoadTrafficWithSignals() {
+    const std::string traffic = CityTrafficScene();
+    if (!traffic.empty()) co_await LoadCityTraffic(traffic);
+    co_await LoadTrafficLight();
 }
 
 Routine OpenWorldEventCheckPoints::LoadTrafficLight() {

@@ -29,6 +29,8 @@ public:
     void AttemptToLoadCityTraffic(bool isOn);
     Routine LoadCityTraffic(std::string sceneName);
     Routine LoadTrafficLight();
+    /// The city's traffic, then the signals.
+    Routine LoadTrafficWithSignals();
     static void UnloadCityTraffic(const std::string& sceneName);
     /// "VUR" in LA, "Traffic_Washington" in Washington, empty in any other city.
     static std::string CityTrafficScene();
