@@ -8,6 +8,7 @@
 #include "game/events/hud/events_hud_manager.h"
 #include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
+#include "game/events/list/event_loading.h"
 #include "game/events/markers/city_events.h"
 #include "game/events/screens/event_list_link.h"
 #include "game/events/screens/event_screens_layout.h"
@@ -18,6 +19,7 @@
 void RegisterEvents() {
     event_courses::RegisterScenes();
     RegisterEventDataCollections();
+    event_loading::JoinPlayCounts();
     cityMarkerExtras.push_back(BuildCityEvents);
     LevelEvents::eventsCameraToggled.Add(Forever(), [](bool on) { EventsCameraStatic::ToggleEventsCamera(on); });
     JoinEventKinds();

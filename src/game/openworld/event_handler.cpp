@@ -18,6 +18,10 @@ void EventHandler::OnCreate() {
 }
 
 void EventHandler::RegisterEvent(BaseEvent& e) {
+    // An event this registry made goes once another takes its place; nothing plays it any more.
+    if (BaseEvent* replaced = activeEvent.Get(); replaced && replaced != &e && IsMine(*replaced)) {
+        Destroy(replaced->Self());
+    }
     activeEvent = e;
     if (const auto* speed = dynamic_cast<const SpeedControlEvent*>(&e)) {
         speedControlEventData = speed->data;
@@ -25,6 +29,10 @@ void EventHandler::RegisterEvent(BaseEvent& e) {
         valetParkingEventData = valet->data;
     }
     OnChangeInEvent(&e);
+}
+
+bool EventHandler::IsMine(const BaseEvent& e) const {
+    return e.Self().Parent() == &Self() && e.Self().name == kEventObject;
 }
 
 void EventHandler::ClearEvent() {
@@ -49,13 +57,8 @@ std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
 void EventHandler::Abort() {
     if (abortSteps) abortSteps();
     LogInfo("Event aborted");
-    if (OnChangeInEvent.HasListeners()) {
-        try {
-            OnChangeInEvent(activeEvent.Get());
-        } catch (const std::exception& error) {
-            LogError(std::string("event not found: ") + error.what());
-        }
-    }
+    // A listener that fails ends only its own call (the signal logs it); the abort goes on.
+    OnChangeInEvent(activeEvent.Get());
     activeEvent = {};
     // The minimap refuses to show while an event runs, so this comes once the event is gone.
     if (afterAbort) afterAbort();

@@ -54,7 +54,7 @@ public:
     /// Register it, give it the intro's callback, then call its `Init`.
     template <class Kind>
     Kind& Create(const typename Kind::RecordType& record, bool fromList) {
-        Kind& event = Self().AddChild("Event").template Add<Kind>();
+        Kind& event = Self().AddChild(kEventObject).template Add<Kind>();
         event.data = record;
         event.playedFromMenu = fromList;
         return event;
@@ -78,8 +78,14 @@ public:
     /// are no candidates.
     static std::optional<int> PickEventId(const std::vector<int>& candidates, std::vector<int>& played);
 
+    static constexpr char kEventObject[] = "Event";
+
     /// The report word of the active event's kind: "speed_control", "valet_parking", "extreme_drive", or empty.
     static std::string GetEventNameForFirebaseEvents();
     /// The active event's id; 0 without one.
     static int GetLevelForFirebaseEvents();
+
+private:
+    /// Made by `Create` under this registry.
+    bool IsMine(const BaseEvent& e) const;
 };

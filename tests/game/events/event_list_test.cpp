@@ -7,6 +7,7 @@
 #include "game/events/list/event_level_loader.h"
 #include "game/events/list/event_list_layout.h"
 #include "game/events/list/event_loader_menu.h"
+#include "game/events/markers/event_loader_marker.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "support/services_test.h"
@@ -139,6 +140,23 @@ TEST_F(EventListTest, ALevelButtonLoadsThroughTheFirstKindWhoseFlagIsSet) {
     const BaseEvent* event = EventHandler::Registered();
     ASSERT_TRUE(dynamic_cast<const ValetParkingEvent*>(event));
     EXPECT_EQ(event->eventData.eventId, 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// A won event counts one play where it was started: on the list's count when it came from the list, else on the
+/// marker's.
+TEST_F(EventListTest, AWonPlayCountsWhereTheEventWasStarted) {
+    EventPlays::countPlay(EventPlays::Kind::Stunts, true);
+    EventPlays::countPlay(EventPlays::Kind::Stunts, true);
+    EXPECT_EQ(StuntEventLoaderMenu::count(), 2);
+    EXPECT_EQ(prefs::GetInt("Stunts_event_count_marker", 0), 0);
+    ValetParkingEventLoaderMarker::eventCount = 8;
+    EventPlays::countPlay(EventPlays::Kind::ValetParking, false);
+    EXPECT_EQ(prefs::GetInt("VP_event_count_marker", 0), 1);
+    EXPECT_EQ(ValetparkingEventLoaderMenu::count(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
+#include "game/events/library/event_screens.h"
 #include "game/events/speed/sprint_ui_manager.h"
 #include "game/level/events_link.h"
 #include "game/level/hud/ui_manager.h"
@@ -16,6 +17,7 @@
 #include "game/openworld/mission_manager.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/my_car_control.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
 
 namespace {
 
@@ -41,10 +43,20 @@ void EventsHUDManager::OnCreate() {
 
 void EventsHUDManager::OnEnable() {
     EventHandler::OnChangeInEvent.Add(*this, &EventsHUDManager::EventOperated);
+    EventScreens::showStuntsRespawnPanel.Add(*this, &EventsHUDManager::ShowStuntsRespawnPanel);
 }
 
 void EventsHUDManager::OnDisable() {
     EventHandler::OnChangeInEvent.Remove(*this, &EventsHUDManager::EventOperated);
+    EventScreens::showStuntsRespawnPanel.Remove(*this, &EventsHUDManager::ShowStuntsRespawnPanel);
+}
+
+void EventsHUDManager::ShowStuntsRespawnPanel(bool on) {
+    Show(stuntsRespawnPanel, on);
+}
+
+void EventsHUDManager::RespawnStuntCar() {
+    if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->RespawnCar();
 }
 
 void EventsHUDManager::ShowOWForceSpawnButton() {
@@ -194,6 +206,13 @@ EventsHUDManager& BuildEventsHud(Object& root) {
     manager.eventsDamageText = &theme::Label(panel, Tr("Ingame.Damages.Text", 0)).FontSize(20).OneLine().As<ui::Text>();
     manager.speedControlEventPanel = panel;
     panel->SetActive(false);
+
+    // A stunt course puts the car back at its last safe point on request, as a fall from a ramp may need.
+    const ui::Node respawn = theme::Glass(canvas, "stuntsRespawnPanel").Round().At(ui::kTop, {0, -14}).Row(10, {8, 8});
+    theme::IconButton(respawn, "stunt_respawn", "restart", {manager, &EventsHUDManager::RespawnStuntCar});
+    theme::Label(respawn, Tr("Events.Stunts.Respawn")).FontSize(20).OneLine();
+    manager.stuntsRespawnPanel = respawn;
+    respawn->SetActive(false);
 
     // The camera the event screens look through while the car's cameras are off: over the city, looking down on it.
     Object& eye = root.AddChild("EventsCamera", {0, 120, -160}, {35, 0, 0});

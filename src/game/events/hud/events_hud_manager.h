@@ -32,6 +32,10 @@ public:
     void HideOWForceSpawnButton();
     void EventOperated(BaseEvent* event);
     void UpdateSpeed(float speed);
+    /// The stunt events show and hide their respawn panel through the events' screen notices.
+    void ShowStuntsRespawnPanel(bool on);
+    /// The panel's button: back to the last safe point of the course.
+    void RespawnStuntCar();
     /// The speed text for a speed: red while a started run is under its target, else white.
     static std::string SpeedText(float speed);
 

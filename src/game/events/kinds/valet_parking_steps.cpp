@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 #include "game/events/analytics/challenge_parameters.h"
@@ -46,10 +47,14 @@ void SendIntro(const ValetParkingEvent& event, Moment moment) {
 }
 
 /// A lent car whose model comes with downloaded content arrives after the accept, and a new car comes with full
-/// health: whenever a car is placed during the event, it gets its one life again.
+/// health: whenever the lent car is placed while its run goes on, it gets its one life again. The own car, spawned
+/// as the player leaves the result screens, keeps its health.
 void KeepOneLife(ValetParkingEvent& event) {
     GameManager::OnCarSpawned.Add(event, [&event](Object&, bool) {
-        if (world::IsActiveAndRunning(event)) world::SetLives(kLives);
+        const bool running =
+            event.state == State::ACCEPT || event.state == State::RETRY || event.state == State::FAILED;
+        const bool lent = VNLGameConstants::currentCarSelectedForEvent == event.car;
+        if (running && lent && world::IsActiveAndRunning(event)) world::SetLives(kLives);
     });
 }
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/mode_words.h"
+#include "game/events/list/event_loader_menu.h"
+#include "game/events/markers/event_loader_marker.h"
 #include "game/openworld/event_handler.h"
 
 namespace event_loading {
@@ -63,6 +67,79 @@ void WriteCount(const Stored<int>& key, int value, int eventCount, bool resetAtC
         PlayedList(kind).clear();
     }
     prefs::Save();
+}
+
+namespace {
+
+/// One more play on a count; answers the count as stored, which resets itself once it passes the ids.
+int Bump(int (*count)(), void (*set)(int)) {
+    set(count() + 1);
+    return count();
+}
+
+}  // namespace
+
+void JoinPlayCounts() {
+    EventPlays::countPlay.Add(Forever(), [](EventPlays::Kind kind, bool fromList) {
+        switch (kind) {
+            case EventPlays::Kind::SpeedControl:
+                if (!fromList) {
+                    Bump(&SpeedControlEvenLoaderMarker::count, &SpeedControlEvenLoaderMarker::SetCount);
+                    return;
+                }
+                LogInfo(Format("Event Levels COunt {0}",
+                               Bump(&SpeedControlEventLoaderMenu::count, &SpeedControlEventLoaderMenu::SetCount)));
+                return;
+            case EventPlays::Kind::ValetParking:
+                if (fromList) {
+                    Bump(&ValetparkingEventLoaderMenu::count, &ValetparkingEventLoaderMenu::SetCount);
+                } else {
+                    Bump(&ValetParkingEventLoaderMarker::count, &ValetParkingEventLoaderMarker::SetCount);
+                }
+                return;
+            case EventPlays::Kind::Stunts:
+                if (fromList) {
+                    Bump(&StuntEventLoaderMenu::count, &StuntEventLoaderMenu::SetCount);
+                } else {
+                    Bump(&StuntsEventLoaderMarker::count, &StuntsEventLoaderMarker::SetCount);
+                }
+                return;
+        }
+    });
+}
+
+void EnterFromMarker(EventPlays::Kind kind) {
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl:
+            SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = false;
+            break;
+        case EventPlays::Kind::ValetParking:
+            ValetparkingEventLoaderMenu::valetParkingEventPlayedFromMenu = false;
+            break;
+        case EventPlays::Kind::Stunts: StuntEventLoaderMenu::stuntEventPlayedFromMenu = false; break;
+    }
+    VNLGameConstants::openworldEventsLevelSource = MarkerSource(kind);
+}
+
+const Stored<int>& MarkerCountKey(EventPlays::Kind kind) {
+    static constexpr Stored<int> kSpeed{"SC_event_count_marker", 0};
+    static constexpr Stored<int> kValet{"VP_event_count_marker", 0};
+    static constexpr Stored<int> kStunts{"Stunts_event_count_marker", 0};
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl: return kSpeed;
+        case EventPlays::Kind::ValetParking: return kValet;
+        case EventPlays::Kind::Stunts: return kStunts;
+    }
+    return kSpeed;
+}
+
+MapIconKind MapIconOf(EventPlays::Kind kind) {
+    switch (kind) {
+        case EventPlays::Kind::SpeedControl: return MapIconKind::SpeedControl;
+        case EventPlays::Kind::ValetParking: return MapIconKind::Valet;
+        case EventPlays::Kind::Stunts: return MapIconKind::Stunt;
+    }
+    return MapIconKind::Place;
 }
 
 std::string_view MarkerSource(EventPlays::Kind kind) {

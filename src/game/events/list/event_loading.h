@@ -6,6 +6,7 @@
 #include "engine/base/signal.h"
 #include "engine/storage/stored.h"
 #include "game/events/library/event_screens.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/base_event.h"
 
 /// What the markers and the event list share: the start of an event, the id draws and the play counts.
@@ -29,7 +30,15 @@ int DrawFromRange(const std::vector<int>& ids, std::vector<int>& played);
 /// (the list) becomes 0 and empties the kind's played list.
 void WriteCount(const Stored<int>& key, int value, int eventCount, bool resetAtCount, EventPlays::Kind kind);
 
+/// Counts each won play towards the list's count or the marker's, as the kinds report it.
+void JoinPlayCounts();
+
 /// The kind's source word of a marker entry.
 std::string_view MarkerSource(EventPlays::Kind kind);
+/// A marker entry: clears the kind's played-from-list flag and writes its source word.
+void EnterFromMarker(EventPlays::Kind kind);
+/// The play count of a kind's markers.
+const Stored<int>& MarkerCountKey(EventPlays::Kind kind);
+MapIconKind MapIconOf(EventPlays::Kind kind);
 
 }  // namespace event_loading

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr Stored<int> kSpeedCount{"SC_event_count_marker", 0};
-constexpr Stored<int> kStuntsCount{"Stunts_event_count_marker", 0};
-constexpr Stored<int> kValetCount{"VP_event_count_marker", 0};
-
 MyCarControl* Car() {
     const GameManager* level = GameManager::Current();
     return level ? level->myCar.Get() : nullptr;
@@ -102,19 +98,6 @@ int EventLoaderMarker::PickByPosition(std::vector<int>& played, void (*setCount)
 
 // Speed control.
 
-int SpeedControlEvenLoaderMarker::count() {
-    return kSpeedCount.Get();
-}
-
-void SpeedControlEvenLoaderMarker::SetCount(int value) {
-    event_loading::WriteCount(kSpeedCount, value, eventCount, false, EventPlays::Kind::SpeedControl);
-}
-
-void SpeedControlEvenLoaderMarker::EnterFromMarker() {
-    SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = false;
-    VNLGameConstants::openworldEventsLevelSource = event_loading::MarkerSource(EventPlays::Kind::SpeedControl);
-}
-
 int SpeedControlEvenLoaderMarker::GetEventID() {
     return PickByPosition(event_loading::PlayedList(EventPlays::Kind::SpeedControl), &SetCount);
 }
@@ -129,19 +112,6 @@ void SpeedControlEvenLoaderMarker::LoadEvent(int eventId) {
 }
 
 // Stunts.
-
-int StuntsEventLoaderMarker::count() {
-    return kStuntsCount.Get();
-}
-
-void StuntsEventLoaderMarker::SetCount(int value) {
-    event_loading::WriteCount(kStuntsCount, value, eventCount, false, EventPlays::Kind::Stunts);
-}
-
-void StuntsEventLoaderMarker::EnterFromMarker() {
-    StuntEventLoaderMenu::stuntEventPlayedFromMenu = false;
-    VNLGameConstants::openworldEventsLevelSource = event_loading::MarkerSource(EventPlays::Kind::Stunts);
-}
 
 int StuntsEventLoaderMarker::GetEventID() {
     if (_eventIds.size() == 1) {
@@ -160,19 +130,6 @@ void StuntsEventLoaderMarker::LoadEvent(int eventId) {
 }
 
 // Valet parking.
-
-int ValetParkingEventLoaderMarker::count() {
-    return kValetCount.Get();
-}
-
-void ValetParkingEventLoaderMarker::SetCount(int value) {
-    event_loading::WriteCount(kValetCount, value, eventCount, false, EventPlays::Kind::ValetParking);
-}
-
-void ValetParkingEventLoaderMarker::EnterFromMarker() {
-    ValetparkingEventLoaderMenu::valetParkingEventPlayedFromMenu = false;
-    VNLGameConstants::openworldEventsLevelSource = event_loading::MarkerSource(EventPlays::Kind::ValetParking);
-}
 
 int ValetParkingEventLoaderMarker::GetEventID() {
     if (_eventIds.size() == 1) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/events/list/event_loading.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/base_event.h"
@@ -50,63 +51,47 @@ protected:
     int PickByPosition(std::vector<int>& played, void (*setCount)(int));
 };
 
-/// The speed-control marker.
-class SpeedControlEvenLoaderMarker final : public EventLoaderMarker {
+/// What the markers of one kind share: the play count under the kind's key, the number of ids of the marker of the
+/// kind made last, the kind's minimap icon and the marker entry's flag and source word.
+template <EventPlays::Kind kind>
+class MarkerOfKind : public EventLoaderMarker {
 public:
     using EventLoaderMarker::LoadEvent;
     static inline int eventCount = 0;
-    static int count();
-    static void SetCount(int value);
+    static int count() { return event_loading::MarkerCountKey(kind).Get(); }
+    /// A value beyond the marker's number of ids stores 0 and empties the kind's played list.
+    static void SetCount(int value) {
+        event_loading::WriteCount(event_loading::MarkerCountKey(kind), value, eventCount, false, kind);
+    }
 
     void OnCreate() override {
         EventLoaderMarker::OnCreate();
         eventCount = static_cast<int>(_eventIds.size());
     }
-    void LoadEvent(int eventId) override;
-    int GetEventID() override;
 
 protected:
-    MapIconKind IconKind() const override { return MapIconKind::SpeedControl; }
-    void EnterFromMarker() override;
+    MapIconKind IconKind() const override { return event_loading::MapIconOf(kind); }
+    void EnterFromMarker() override { event_loading::EnterFromMarker(kind); }
+};
+
+/// The speed-control marker.
+class SpeedControlEvenLoaderMarker final : public MarkerOfKind<EventPlays::Kind::SpeedControl> {
+public:
+    void LoadEvent(int eventId) override;
+    int GetEventID() override;
 };
 
 /// The stunts marker.
-class StuntsEventLoaderMarker final : public EventLoaderMarker {
+class StuntsEventLoaderMarker final : public MarkerOfKind<EventPlays::Kind::Stunts> {
 public:
-    using EventLoaderMarker::LoadEvent;
-    static inline int eventCount = 0;
-    static int count();
-    static void SetCount(int value);
-
-    void OnCreate() override {
-        EventLoaderMarker::OnCreate();
-        eventCount = static_cast<int>(_eventIds.size());
-    }
     void LoadEvent(int eventId) override;
     int GetEventID() override;
-
-protected:
-    MapIconKind IconKind() const override { return MapIconKind::Stunt; }
-    void EnterFromMarker() override;
 };
 
 /// The valet-parking marker. Its ids must run without gaps: it draws from the whole run between the first and the
 /// last.
-class ValetParkingEventLoaderMarker final : public EventLoaderMarker {
+class ValetParkingEventLoaderMarker final : public MarkerOfKind<EventPlays::Kind::ValetParking> {
 public:
-    using EventLoaderMarker::LoadEvent;
-    static inline int eventCount = 0;
-    static int count();
-    static void SetCount(int value);
-
-    void OnCreate() override {
-        EventLoaderMarker::OnCreate();
-        eventCount = static_cast<int>(_eventIds.size());
-    }
     void LoadEvent(int eventId) override;
     int GetEventID() override;
-
-protected:
-    MapIconKind IconKind() const override { return MapIconKind::Valet; }
-    void EnterFromMarker() override;
 };

@@ -51,6 +51,18 @@ void SprintUIManager::OnStart() {
               ? Format("REACH A SPEED OF <color=yellow>{0} MPH</color> AND MAINTAIN IT TILL THE DESTINATION.",
                        targetSpeedLimit)
               : Tr("SpeedControlEvent.Intro.Text", targetSpeedLimit));
+    if (introPanel) {
+        introPanel->SetActive(true);
+        After(kIntroSeconds, &SprintUIManager::HideIntro);
+    }
+}
+
+void SprintUIManager::HideIntro() {
+    Show(introPanel, false);
+}
+
+void SprintUIManager::HideCheckpointMessage() {
+    Show(parkcheckNotification, false);
 }
 
 void SprintUIManager::Update() {
@@ -61,7 +73,12 @@ void SprintUIManager::Update() {
     checkpointspecificNotificationshowed = true;
     Write(parkCheckText, Tr(checkpoint.speedControlMessage));
     parkCheckNoticeShown(checkpoint.speedControlMessage);
-    if (checkpoint.forceTriggerMessage || targetSpeedLimit < Speed::currentSpeed) Show(parkcheckNotification, true);
+    if (checkpoint.forceTriggerMessage || targetSpeedLimit < Speed::currentSpeed) {
+        Show(parkcheckNotification, true);
+        // While it shows, the slow-down notices wait; it makes way after a moment.
+        Cancel(&SprintUIManager::HideCheckpointMessage);
+        After(kCheckpointMessageSeconds, &SprintUIManager::HideCheckpointMessage);
+    }
     if (firstTimeSlowed) disableTimerNotification();
 }
 

@@ -44,6 +44,7 @@ public:
     Ref<Object> timerObject;
     Ref<ui::Text> TimerText;
     Ref<ui::Text> showIntroNotificationText;
+    Ref<Object> introPanel;  ///< Holds the intro text for the first seconds of the run.
 
     void OnCreate() override;
     void OnStart() override;
@@ -64,6 +65,11 @@ public:
     bool FirstTimeSlowed() const { return firstTimeSlowed; }
 
 private:
+    static constexpr float kIntroSeconds = 6;
+    static constexpr float kCheckpointMessageSeconds = 3;
+
+    void HideIntro();
+    void HideCheckpointMessage();
     std::string SlowDownText(float target, float seconds) const;
     void ShowStatus(const std::string& text);
     static bool CarHeldStill();
@@ -73,3 +79,6 @@ private:
     const std::string LocalisableText = "SpeedControlEvent.GetToSpeed.Text";
     const std::string English = "English";
 };
+
+/// The notices of a speed-control run over the HUD, with their `SprintUIManager`, in an event scene.
+SprintUIManager& BuildSprintNotices(Object& root);
