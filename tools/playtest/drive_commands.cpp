@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "event_commands.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/level/scenes/level_scene.h"
 #include "game/vehicle/characters/character_manager.h"
@@ -38,13 +39,7 @@ std::pair<const LevelChapter*, int> LoadedLevel() {
     Fail("no level is loaded");
 }
 
-/// The last drive's end, for the condition `drove`.
-std::optional<DriveResult> lastDrive;
-
-Json Drive(const Words& words) {
-    if (!words.empty() && words[0] == "route") return DriveRoute();
-    const bool careless = !words.empty() && words[0] == "careless";
-    if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
+DriveResult DriveLoadedLevel(bool careless) {
     const auto [chapter, number] = LoadedLevel();
     const level_scene::Plan plan = level_scene::PlanOf(*chapter, number);
     const CourseRules* rules = FindComponent<CourseRules>();
@@ -52,7 +47,17 @@ Json Drive(const Words& words) {
     // The driver uses the HUD's controls, which the instructor holds while getting in.
     if (!WaitUntil([] { return !InstructorHasTheControls(); }, kHandOverPatience))
         Fail("the instructor never gave the controls back");
-    const DriveResult result = DriveLevel(plan.course, rules->demands, careless);
+    return DriveLevel(plan.course, rules->demands, careless);
+}
+
+/// The last drive's end, for the condition `drove`.
+std::optional<DriveResult> lastDrive;
+
+Json Drive(const Words& words) {
+    if (!words.empty() && words[0] == "route") return DriveRoute();
+    const bool careless = !words.empty() && words[0] == "careless";
+    if (!words.empty() && !careless) Fail(Format("expected careless, not \"{0}\"", words[0]));
+    const DriveResult result = EventCourseLoaded() ? DriveEvent() : DriveLoadedLevel(careless);
     lastDrive = result;
     Json breaks = Json::Array();
     for (const std::string& text : result.breaks) breaks.Add(Json(text));

@@ -8,6 +8,7 @@
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
 #include "game/freedrive/rides/ride_route.h"
+#include "game/level/events_link.h"
 #include "game/level/session/game_manager.h"
 #include "game/traffic/course/town_rules.h"
 #include "game/vehicle/my_car_control.h"
@@ -45,7 +46,15 @@ Json FreeDrive(const Words& words) {
             [] { return !scenes::IsLoading() && FreeDriveGameManager::Instance && !scenes::IsLoaded("Loading"); },
             kPatience))
         Fail("the city did not load");
-    TapThrough({"start", "continue", "tutorial_ok"}, DrivingControlsLive, "the driving controls");
+    // The event list opens by itself the first time the tutorial closes.
+    TapThrough({"start", "continue", "tutorial_ok", "close"}, DrivingControlsLive, "the driving controls");
+    // Closed, the list shrinks away to its button before the HUD is whole again.
+    WaitUntil(
+        [] {
+            const Object* list = LevelEvents::eventListPanel();
+            return !list || !list->IsActive();
+        },
+        kPatience);
     return {};
 }
 

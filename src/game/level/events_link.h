@@ -21,6 +21,8 @@ inline const Answer<bool> screensShowing{[] { return false; }};
 /// A result screen of an event shows.
 inline const Answer<bool> resultsShowing{[] { return false; }};
 
+/// The car's cameras went off (false) or on (true): the events camera is on exactly while they are off.
+inline Signal<bool> eventsCameraToggled;
 /// The player leaves an event for the road-sign lessons.
 inline Signal<> learnRoadSigns;
 /// The player chose a reward multiplier on the level end of an event, by the button's name.

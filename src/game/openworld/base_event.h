@@ -1,67 +1,212 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
-/// What every kind of challenge event is described by.
-struct BaseEventData {
-    int eventId = 0;
-    int rewardValue = 0;  ///< Coins.
-    int markerNumber = 0;
+/// The record every challenge event is described by. The kinds add their own terms; a loader copies the record of
+/// its collection into the event it builds, after it has written the tunables and its marker into that record.
+struct EventData {
+    int eventId = 0;       ///< Within its kind; the event's level number in the reports.
+    int rewardValue = 0;   ///< Coins for a win, before penalties.
+    int markerNumber = 0;  ///< Of the city marker that opened the event.
     std::string MarkerName;
-    std::string sceneToload;
+    std::string sceneToload;  ///< The event's scene, loaded over the city.
+};
+using BaseEventData = EventData;
+
+/// Reach a speed in time and hold it to the destination.
+struct SpeedControlEventData : EventData {
+    float targetSpeedLimit = 0;        ///< Miles an hour.
+    float timerToReachSpeedLimit = 0;  ///< Seconds the car may be below the target.
+    int damagePenaltyAmount = 20;      ///< Coins per damage.
 };
 
-/// A challenge event of free drive.
-/// TODO(events): the kinds carry only their data; none can be played yet.
+/// Drive a lent car with one life to its bays, keeping the rules.
+struct ValetParkingEventdata : EventData {
+    std::string carNameToLoad;  ///< A catalogue car.
+    int maxDamage = 1;        ///< The lives figure of the intro and the reports; the car has one life whatever it says.
+    int roadSignPenalty = 5;  ///< Coins per broken rule.
+    int totalRules = 0;       ///< Rule checks on the route; reported only.
+};
+
+/// Reach the targets of a stunt course with the own car, losing as few lives as possible.
+struct StuntEventData : EventData {
+    int damage_penalty = 10;  ///< Coins per life lost.
+
+    int penalty() const { return damage_penalty; }
+    const std::string& markerName() const { return MarkerName; }
+};
+
+/// What an event's run is worth. Every query reads the record of the registry's active event.
+class IEventResult {
+public:
+    virtual ~IEventResult() = default;
+    virtual int CalculateStars() = 0;        ///< 1 to 3.
+    virtual int CalculateTotalReward() = 0;  ///< Coins; below 0 when the penalties pass the reward.
+};
+
+/// A challenge event of free drive: a record, a state, a result and a callback raised on every change of state.
+///
+/// Each state operation first stores the new state and raises `onStatechanged`, then does its work. The kinds take
+/// their steps from the challenge events (see `EventKind::steps`); the base operations are never meant to be reached.
 class BaseEvent : public Component {
 public:
-    enum class EventState { NONE, REJECT, ABORT, RETRY = 5 };
+    enum class EventState { INIT = 0, ACCEPT = 1, REJECT = 2, COMPLETED = 3, FAILED = 4, RETRY = 5, ABORT = 6 };
 
-    BaseEventData eventData;
-    EventState state = EventState::NONE;
-    bool playedFromMenu = false;  ///< Picked from the event list, not at its marker.
+    EventData& eventData;
+    EventState state = EventState::INIT;
+    IEventResult* eventResult = nullptr;
+    /// Opened from the event list rather than at its marker.
+    bool playedFromMenu = false;
     Signal<EventState> onStatechanged;
 
-    virtual void Aborted() { onStatechanged(state = EventState::ABORT); }
-    virtual void Failed() {}
-    /// Its targets have all been reached.
-    virtual void Completed() {}
-    virtual void Retry() { onStatechanged(state = EventState::RETRY); }
+    BaseEvent() : eventData(ownData) {}
+
+    const EventData& Data() const { return eventData; }
+    EventState EventStatus() const { return state; }
+    /// The kind's result; null for an event without a kind.
+    IEventResult* EventResult() const { return eventResult; }
+
+    virtual void Aborted() { NotImplemented(); }
+    virtual void Accepted() { NotImplemented(); }
+    /// Every parking target of the event's scene has been reached.
+    virtual void Completed() { NotImplemented(); }
+    virtual void Failed() { NotImplemented(); }
+    /// Shows the intro; the loader calls it right after registering the event.
+    virtual void Init() { NotImplemented(); }
+    virtual void Rejected() { NotImplemented(); }
+    /// Reloads the event's scene; the state becomes RETRY once it is back.
+    virtual void Retry() { NotImplemented(); }
+
+    /// Stores the state and tells the listeners.
+    void SetState(EventState next) {
+        state = next;
+        onStatechanged(next);
+    }
+
+protected:
+    BaseEvent(EventData& record, IEventResult& result) : eventData(record), eventResult(&result) {}
+
+private:
+    [[noreturn]] static void NotImplemented() { throw std::logic_error("not implemented"); }
+
+    EventData ownData;
 };
 
+/// The steps of one kind of event. The challenge events give each kind its steps when they register; a kind
+/// without them only changes state.
+template <class Kind>
+class EventSteps {
+public:
+    virtual ~EventSteps() = default;
+    virtual void Aborted(Kind& event) = 0;
+    virtual void Accepted(Kind& event) = 0;
+    virtual void Completed(Kind& event) = 0;
+    virtual void Failed(Kind& event) = 0;
+    virtual void Init(Kind& event) = 0;
+    virtual void Rejected(Kind& event) = 0;
+    virtual void Retry(Kind& event) = 0;
+};
+
+/// A kind of event with its record and result.
+template <class Kind, class Record, class Result>
+class EventKind : public BaseEvent {
+public:
+    using RecordType = Record;
+
+    Record data;
+    Result result;
+
+    static inline std::shared_ptr<EventSteps<Kind>> steps;
+
+    EventKind() : BaseEvent(data, result) {}
+
+    void Aborted() override { Steps() ? steps->Aborted(Self()) : SetState(EventState::ABORT); }
+    void Accepted() override { Steps() ? steps->Accepted(Self()) : SetState(EventState::ACCEPT); }
+    void Completed() override { Steps() ? steps->Completed(Self()) : SetState(EventState::COMPLETED); }
+    void Failed() override { Steps() ? steps->Failed(Self()) : SetState(EventState::FAILED); }
+    void Init() override { Steps() ? steps->Init(Self()) : SetState(EventState::INIT); }
+    void Rejected() override { Steps() ? steps->Rejected(Self()) : SetState(EventState::REJECT); }
+    void Retry() override { Steps() ? steps->Retry(Self()) : SetState(EventState::RETRY); }
+
+private:
+    static bool Steps() { return steps != nullptr; }
+    Kind& Self() { return static_cast<Kind&>(*this); }
+};
+
+/// Stars and coins of a speed-control run, from the damages the car took.
+class SpeedLimitResult final : public IEventResult {
+public:
+    int Damages = 0;
+
+    /// Damages as the maximum health minus what is left, within 0..12.
+    int GetDamageCount(int currentDamage, int maxDamage);
+    void UpdateDamage(int damage) { Damages = damage; }
+    int GetDamagePenalty() const;
+    int CalculateStars() override;
+    int CalculateTotalReward() override;
+};
+
+/// Stars and coins of a valet run, from the rules broken on the way.
+class ValetparkingResult final : public IEventResult {
+public:
+    int totalReward = 0;
+
+    int GetRulesBroken() const;
+    int GetRlueBrokenPenalty() const;
+    int CalculateStars() override;
+    int CalculateTotalReward() override;
+};
+
+/// Stars and coins of a stunt run, from the lives lost, which the reward screen writes into `Damages`.
+class StuntEventResults final : public IEventResult {
+public:
+    int Damages = 0;
+    int totalReward = 0;
+
+    int GetDamagePenalty() const;
+    int CalculateStars() override;
+    int CalculateTotalReward() override;
+};
+
+class SpeedControlEvent final : public EventKind<SpeedControlEvent, SpeedControlEventData, SpeedLimitResult> {
+public:
+    /// A win of the kind has been handled since the last `Init`, so a second report pays nothing.
+    static inline bool completed = false;
+};
+
+class ValetParkingEvent final : public EventKind<ValetParkingEvent, ValetParkingEventdata, ValetparkingResult> {
+public:
+    static inline bool completed = false;
+    static constexpr char CarImagePostFix[] = "_Image";
+    std::string car;  ///< The catalogue name of the lent car, found at `Init`; empty when it names none.
+};
+
+class StuntEvent final : public EventKind<StuntEvent, StuntEventData, StuntEventResults> {};
+
+/// The speed check of a speed-control run.
 namespace SprintVariables {
 inline bool SprintDriveStarted = false;
 }
 
-struct SpeedControlEventData {
-    float targetSpeedLimit = 0;
-    float timerToReachSpeedLimit = 0;  ///< Seconds.
-    int damagePenaltyAmount = 0;
-};
-
-class SpeedControlEvent : public BaseEvent {
+/// The authored records of one kind.
+template <class T>
+class IEventDataCollection {
 public:
-    SpeedControlEventData data;
+    virtual ~IEventDataCollection() = default;
+    virtual std::vector<T>& LevelsData() = 0;
+    /// The record with that id; throws `std::out_of_range` when none has it.
+    virtual T& GetData(int id) = 0;
 };
 
-struct ValetParkingEventdata {
-    int maxDamage = 0;
-    int roadSignPenalty = 0;
-    int totalRules = 0;
-};
-
-class ValetParkingEvent : public BaseEvent {
+/// What opens events of one kind: a marker or an entry of the event list.
+class IEventLoader {
 public:
-    ValetParkingEventdata data;
-};
-
-struct StuntEventData {
-    int damage_penalty = 0;
-};
-
-class StuntEvent : public BaseEvent {
-public:
-    StuntEventData data;
+    virtual ~IEventLoader() = default;
+    virtual const std::vector<int>& EventIds() const = 0;
+    virtual void LoadEvent(int id) = 0;
 };

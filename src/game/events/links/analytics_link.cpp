@@ -2,7 +2,7 @@
 
 #include "game/analytics/links/events_link.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
-#include "game/events/screens/sprint_ui_manager.h"
+#include "game/events/speed/sprint_ui_manager.h"
 
 void JoinEventsToAnalytics() {
     ChallengeScreens::rewardShowing.Join([] {

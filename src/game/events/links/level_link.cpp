@@ -1,6 +1,8 @@
 #include "game/events/links/level_link.h"
 
 #include "engine/base/ref.h"
+#include "game/events/list/event_list_layout.h"
+#include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/events_link.h"
 
@@ -13,9 +15,15 @@ const Ref<OpenWorldEventsUIManager>& Screens() {
 }  // namespace
 
 void JoinEventsToLevel() {
-    LevelEvents::eventListPanel.Join(
-        []() -> Object* { return Screens() ? Screens()->eventsListParentPanel.Get() : nullptr; });
-    LevelEvents::eventListShrinkPoint.Join([] { return Screens()->eventsButtonAnimPoint->LocalPosition(); });
+    // The list is the hub's when it names one, else the city's own.
+    LevelEvents::eventListPanel.Join([]() -> Object* {
+        if (Screens() && Screens()->eventsListParentPanel) return Screens()->eventsListParentPanel.Get();
+        return EventlistCustomizer::instance ? &EventlistCustomizer::instance->Self() : nullptr;
+    });
+    LevelEvents::eventListShrinkPoint.Join([] {
+        return Screens() && Screens()->eventsButtonAnimPoint ? Screens()->eventsButtonAnimPoint->LocalPosition()
+                                                             : Vec3(0);
+    });
     LevelEvents::screensShowing.Join(
         [] { return Screens() && (Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive()); });
     LevelEvents::resultsShowing.Join([] { return Screens() && Screens()->AnyResultsScreensActive(); });

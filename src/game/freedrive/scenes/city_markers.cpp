@@ -249,4 +249,5 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     BuildOpenWorldObjects(rides, markers.city, roads);
     // Hidden until a challenge event aims it at its next checkpoint.
     BuildCompass(root);
+    for (const auto& extra : cityMarkerExtras) extra(root, markers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct CityMarkers {
     std::vector<SpotPlan> spots;
     float spawnLead = 40;  ///< Metres before a spot at which a car put there starts.
 };
+
+/// What folders above free drive add to a city's session once it is built, such as the challenge markers.
+inline std::vector<std::function<void(Object& root, const CityMarkers& markers)>> cityMarkerExtras;
 
 /// The markers of LA.
 const CityMarkers& LaMarkers();

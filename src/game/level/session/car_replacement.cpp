@@ -11,6 +11,7 @@
 #include "game/core/constants/cars.h"
 #include "game/core/lib/logger.h"
 #include "game/device/audio_manager.h"
+#include "game/level/events_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/older/level_flags.h"
@@ -272,7 +273,7 @@ void GameManager::ToggleInGameCamera(bool on) {
     const auto camera = MyCarCamera::instance;
     if (!camera) return;
     camera->ToggleCameraStates(on);
-    // TODO(events): the events' own camera, switched the other way, once events can be played.
+    LevelEvents::eventsCameraToggled(!on);
 }
 
 void GameManager::TimeUp() {

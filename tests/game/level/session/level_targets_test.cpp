@@ -85,8 +85,9 @@ TEST_F(TargetsTest, AnEventsTargetsCompleteTheEventNotTheLevel) {
         Object& registry = Object::Create("Events");
         EventHandler::instance = registry.Add<EventHandler>();
         event = &registry.AddChild("Event").Add<NotedEvent>();
-        EventHandler::instance->activeEvent = event;
     });
+    // A registry forgets any earlier event as it is made, so the event joins it afterwards.
+    EventHandler::instance->RegisterEvent(*event);
     for (int i = 0; i < kTargets; ++i) Report(i);
     EXPECT_EQ(event->completions, 1);
     EXPECT_EQ(Level().currentGameState, State::INGAME);

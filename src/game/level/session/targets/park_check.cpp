@@ -44,9 +44,8 @@ void ParkCheck::OnTriggerExit(Collider& other) {
 
 void ParkCheck::TellSpeedControl() {
     if (!EventHandler::Running<SpeedControlEvent>()) return;
+    speedCheckpointEntered(*this);
     startSpeedLimitEvent();
-    // TODO(events): the speed-control event has no screen yet to take this checkpoint as its current one, nor to
-    // re-arm its checkpoint notice when `speedControlMessage` has a text.
 }
 
 Routine ParkCheck::LoseRace() {

@@ -12,6 +12,8 @@ public:
     bool checkForAi = false;  ///< The level is lost when another driver gets here first.
     // For the checkpoints of a speed-control event.
     Signal<> startSpeedLimitEvent;
+    /// Raised with the checkpoint the car entered during a speed-control event; its notices listen.
+    static inline Signal<ParkCheck&> speedCheckpointEntered;
     std::string speedControlMessage;  ///< A text key.
     bool forceTriggerMessage = false;
 

@@ -1,0 +1,222 @@
+#include "game/events/hud/events_hud_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/graphics.h"
+#include "game/core/constants/run_state.h"
+#include "game/events/library/event_screens.h"
+#include "game/events/speed/sprint_ui_manager.h"
+#include "game/level/events_link.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/mission_manager.h"
+#include "game/theme/theme.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
+
+namespace {
+
+const char* StateName(BaseEvent::EventState state) {
+    constexpr const char* kNames[] = {"INIT", "ACCEPT", "REJECT", "COMPLETED", "FAILED", "RETRY", "ABORT"};
+    return kNames[static_cast<int>(state)];
+}
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+bool InFreeDrive() {
+    return VNLGameConstants::curMode == ChapterMode::FREE;
+}
+
+}  // namespace
+
+void EventsHUDManager::OnCreate() {
+    Instance = this;
+    if (InFreeDrive()) ShowOWForceSpawnButton();
+}
+
+void EventsHUDManager::OnEnable() {
+    EventHandler::OnChangeInEvent.Add(*this, &EventsHUDManager::EventOperated);
+    EventScreens::showStuntsRespawnPanel.Add(*this, &EventsHUDManager::ShowStuntsRespawnPanel);
+}
+
+void EventsHUDManager::OnDisable() {
+    EventHandler::OnChangeInEvent.Remove(*this, &EventsHUDManager::EventOperated);
+    EventScreens::showStuntsRespawnPanel.Remove(*this, &EventsHUDManager::ShowStuntsRespawnPanel);
+}
+
+void EventsHUDManager::ShowStuntsRespawnPanel(bool on) {
+    Show(stuntsRespawnPanel, on);
+}
+
+void EventsHUDManager::RespawnStuntCar() {
+    if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->RespawnCar();
+}
+
+void EventsHUDManager::ShowOWForceSpawnButton() {
+    Show(forceSpawnBtn, true);
+}
+
+void EventsHUDManager::HideOWForceSpawnButton() {
+    Show(forceSpawnBtn, false);
+}
+
+void EventsHUDManager::EventOperated(BaseEvent* event) {
+    if (!event) {
+        ShowOWForceSpawnButton();
+        return;
+    }
+    LogError(Format("Change in Event:{0}", StateName(event->state)));
+    if (event->state == BaseEvent::EventState::ABORT) {
+        ShowOWForceSpawnButton();
+    } else {
+        HideOWForceSpawnButton();
+    }
+}
+
+std::string EventsHUDManager::SpeedText(float speed) {
+    const int shown = RoundToInt(speed);
+    const auto run = SprintUIManager::instance;
+    const bool under = run && SprintVariables::SprintDriveStarted && run->targetSpeedLimit > static_cast<float>(shown);
+    return Format("{0}{1}</color> mph", under ? "<color=red>" : "<color=white>", shown);
+}
+
+void EventsHUDManager::UpdateSpeed(float speed) {
+    if (eventsSpeedText) eventsSpeedText->text = SpeedText(speed);
+}
+
+void EventsHUDManager::FindHud() {
+    const auto hud = UIManager::ui();
+    if (!hud) return;
+    if (!GarageButton) GarageButton = hud->GarageButton;
+    if (!EventsButton) EventsButton = hud->eventsButton;
+    bool found = false;
+    if (!forceSpawnBtn && hud->respawnButton) {
+        forceSpawnBtn = hud->respawnButton;
+        found = true;
+    }
+    if (!pauseButton && hud->pauseButton) pauseButton = hud->pauseButton->Get<ui::Frame>();
+    if (!OriginalDamagePanel && !hud->objectsToHideOnInstructorPopUp.empty() &&
+        hud->objectsToHideOnInstructorPopUp[0]) {
+        OriginalDamagePanel = hud->objectsToHideOnInstructorPopUp[0]->Get<ui::Frame>();
+        // Free drive keeps the damage panel where the HUD puts it.
+        if (OriginalDamagePanel) valetParkingdamagePanelPosition = OriginalDamagePanel->Position();
+    }
+    if (pauseButton && !pauseButtonPlaceHolder) {
+        // The free-drive place of the pause button is where the HUD lays it out.
+        Object& holder = pauseButton->Self().Parent()->AddChild("pauseButtonPlaceHolder");
+        ui::Frame& frame = holder.Add<ui::Frame>();
+        frame.anchorMin = pauseButton->anchorMin;
+        frame.anchorMax = pauseButton->anchorMax;
+        frame.pivot = pauseButton->pivot;
+        frame.floats = true;
+        frame.SetPosition(pauseButton->Position());
+        pauseButtonPlaceHolder = frame;
+    }
+    // A respawn button found late follows the event that runs.
+    if (found) {
+        const BaseEvent* event = EventHandler::Registered();
+        Show(forceSpawnBtn, !event || event->state == BaseEvent::EventState::ABORT || !EventHandler::IsEventActive());
+    }
+}
+
+void EventsHUDManager::MovePauseButton() {
+    if (!pauseButton || !pauseButtonPlaceHolder) return;
+    pauseButton->anchorMin = pauseButtonPlaceHolder->anchorMin;
+    pauseButton->anchorMax = pauseButtonPlaceHolder->anchorMax;
+    pauseButton->SetPosition(pauseButtonPlaceHolder->Position());
+}
+
+void EventsHUDManager::Update() {
+    GameManager* level = GameManager::Current();
+    if (!level) return;
+    FindHud();
+    Object* damagePanel = OriginalDamagePanel ? &OriginalDamagePanel->Self() : nullptr;
+    if (!InFreeDrive()) {
+        Show(speedControlEventPanel, false);
+        if (damagePanel) damagePanel->SetActive(true);
+        return;
+    }
+    MovePauseButton();
+    const auto placeDamagePanel = [&] {
+        if (OriginalDamagePanel) OriginalDamagePanel->SetPosition(valetParkingdamagePanelPosition);
+    };
+    if (!EventHandler::IsEventActive()) {
+        const bool riding = MissionManager::IsMissionActive();
+        Show(EventsButton, !riding);
+        Show(GarageButton, !riding);
+        if (damagePanel) damagePanel->SetActive(true);
+        placeDamagePanel();
+        Show(speedControlEventPanel, false);
+        return;
+    }
+    Show(EventsButton, false);
+    Show(GarageButton, false);
+    BaseEvent* event = EventHandler::Registered();
+    if (auto* speed = dynamic_cast<SpeedControlEvent*>(event)) {
+        if (damagePanel) damagePanel->SetActive(false);
+        // The result screens stand alone; the panel is for the run.
+        const bool ended =
+            event->state == BaseEvent::EventState::COMPLETED || event->state == BaseEvent::EventState::FAILED;
+        Show(speedControlEventPanel, !ended);
+        UpdateSpeed(level->myCar ? level->myCar->speed : 0);
+        const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
+        if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
+    } else if (dynamic_cast<ValetParkingEvent*>(event)) {
+        if (damagePanel) damagePanel->SetActive(true);
+        placeDamagePanel();
+        Show(speedControlEventPanel, false);
+        // The lose screen stands alone: no notice of the HUD over it.
+        const auto hud = UIManager::ui();
+        if (event->state == BaseEvent::EventState::FAILED && hud && hud->notificationPanel)
+            hud->notificationPanel->SetActive(false);
+    } else if (dynamic_cast<StuntEvent*>(event)) {
+        if (damagePanel) damagePanel->SetActive(true);
+        Show(speedControlEventPanel, false);
+    }
+}
+
+void EventsCameraStatic::OnCreate() {
+    eventsCamera = Self().Get<Camera>();
+    if (eventsCamera) eventsCamera->Self().SetActive(false);
+}
+
+void EventsCameraStatic::ToggleEventsCamera(bool flag) {
+    if (eventsCamera) eventsCamera->Self().SetActive(flag);
+}
+
+EventsHUDManager& BuildEventsHud(Object& root) {
+    Object& holder = root.AddChild("EventsHUD");
+    EventsHUDManager& manager = holder.Add<EventsHUDManager>();
+    const ui::Node canvas = theme::Screen(holder, "EventsHUDCanvas", theme::kHudOrder);
+    const ui::Node panel =
+        theme::Glass(canvas, "speedControlEventPanel").Round().At(ui::kTop, {0, -14}).Row(18, {18, 8});
+    theme::Icon(panel, "speed", 28).Tint(theme::kAmber);
+    manager.eventsSpeedText = &theme::Label(panel, "<color=white>0</color> mph")
+                                   .Font(text::Font::Heavy)
+                                   .FontSize(26)
+                                   .OneLine()
+                                   .As<ui::Text>();
+    manager.eventsDamageText = &theme::Label(panel, Tr("Ingame.Damages.Text", 0)).FontSize(20).OneLine().As<ui::Text>();
+    manager.speedControlEventPanel = panel;
+    panel->SetActive(false);
+
+    // A stunt course puts the car back at its last safe point on request, as a fall from a ramp may need.
+    const ui::Node respawn = theme::Glass(canvas, "stuntsRespawnPanel").Round().At(ui::kTop, {0, -14}).Row(10, {8, 8});
+    theme::IconButton(respawn, "stunt_respawn", "restart", {manager, &EventsHUDManager::RespawnStuntCar});
+    theme::Label(respawn, Tr("Events.Stunts.Respawn")).FontSize(20).OneLine();
+    manager.stuntsRespawnPanel = respawn;
+    respawn->SetActive(false);
+
+    // The camera the event screens look through while the car's cameras are off: over the city, looking down on it.
+    Object& eye = root.AddChild("EventsCamera", {0, 120, -160}, {35, 0, 0});
+    eye.Add<Camera>().order = 1;
+    eye.Add<EventsCameraStatic>();
+    return manager;
+}

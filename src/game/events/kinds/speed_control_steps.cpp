@@ -1,0 +1,130 @@
+#include "game/events/kinds/speed_control_steps.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/play_sources.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
+#include "game/events/analytics/challenge_parameters.h"
+#include "game/events/kinds/event_world.h"
+#include "game/events/library/event_screens.h"
+#include "game/openworld/event_handler.h"
+
+namespace {
+
+using State = BaseEvent::EventState;
+namespace world = event_world;
+namespace parameters = challenge_parameters;
+
+void SendIntro(const SpeedControlEvent& event, const std::string& action, const std::string& button) {
+    const SpeedControlEventData& data = event.data;
+    AnalyticsEvent report("display_level_intro");
+    const bool shown = button.empty();
+    parameters::AddOpening(report, VNLGameConstants::speedControlName, data.eventId, !shown);
+    parameters::AddEventData(report, data);
+    parameters::AddCar(report, world::CurrentCarRecord());
+    if (!shown) report.Add("button_name", button);
+    parameters::AddCounters(report);
+    report.Add("action", action);
+    parameters::AddClosing(report, shown && !event.playedFromMenu);
+    report.SendAsText();
+}
+
+void SendStartLevel(const SpeedControlEvent& event) {
+    const SpeedControlEventData& data = event.data;
+    const bool fromList = event.playedFromMenu;
+    AnalyticsEvent report("start_level_SpeedControl");
+    report.Mode().Add("level", data.eventId).City().Add("event_name", VNLGameConstants::speedControlName);
+    parameters::AddCar(report, world::CurrentCarRecord());
+    report.Add("count_reward_coins", data.rewardValue);
+    if (!fromList) report.AddIfPositive("marker_no", data.markerNumber).AddIfGiven("marker_name", data.MarkerName);
+    report.Add("target_speed_limit", data.targetSpeedLimit)
+        .Add("timer_to_reach_speed_limit", data.timerToReachSpeedLimit)
+        .Add("reward_value", 0)
+        .Add("damage_penalty_amount", data.damagePenaltyAmount)
+        .Add("scene_to_load", data.sceneToload);
+    if (fromList) {
+        report.Source();
+    } else {
+        report.Add("source", VNLGameConstants::openworldEventsLevelSource);
+    }
+    report.Send();
+}
+
+}  // namespace
+
+void SpeedControlSteps::Init(SpeedControlEvent& event) {
+    EventScreens::showIntro(event);
+    event.SetState(State::INIT);
+    SpeedControlEvent::completed = false;
+    world::StartCar();
+    EventIntro intro;
+    intro.layout = EventIntro::Layout::SpeedControl;
+    intro.title = Tr("Mission.Promo.Title.SpeedLimit");
+    intro.hint = Tr("Events.SpeedControlEvent.Hint");
+    intro.description = Tr("Events.SpeedControl.Description", event.data.targetSpeedLimit);
+    intro.reward = event.data.rewardValue;
+    EventScreens::dressIntro(intro);
+    SendIntro(event, "shown", "");
+    world::HideMap();
+    world::ReArmRoadSigns();
+}
+
+void SpeedControlSteps::Accepted(SpeedControlEvent& event) {
+    event.SetState(State::ACCEPT);
+    world::RestoreHealth();
+    if (const auto registry = EventHandler::instance) registry->SpeedControleventsIds.push_back(event.data.eventId);
+    world::LoadScene(event.data.sceneToload);
+    SendIntro(event, "tap", "lets_go");
+    SendStartLevel(event);
+    EventScreens::hideEventList();
+    world::CameraOn(true);
+    world::CameraTop();
+    EventScreens::hideIntroAfter(1.5f);
+}
+
+void SpeedControlSteps::Rejected(SpeedControlEvent& event) {
+    event.SetState(State::REJECT);
+    EventScreens::hideIntro();
+    EventScreens::hideEventList();
+    world::CameraBackToCurrentView();
+    SendIntro(event, "tap", "later");
+    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    world::ShowMap(0);
+}
+
+void SpeedControlSteps::Completed(SpeedControlEvent& event) {
+    event.SetState(State::COMPLETED);
+    if (SpeedControlEvent::completed) return;
+    // The run is won: the speed check must not fail it while the scene unloads.
+    SprintVariables::SprintDriveStarted = false;
+    world::StopCar();
+    EventScreens::showResult(event);
+    EventPlays::countPlay(EventPlays::Kind::SpeedControl, event.playedFromMenu);
+    world::UnloadScene(event.data.sceneToload);
+    SpeedControlEvent::completed = true;
+    world::ReArmRoadSigns();
+}
+
+void SpeedControlSteps::Failed(SpeedControlEvent& event) {
+    event.SetState(State::FAILED);
+    SprintVariables::SprintDriveStarted = false;
+    world::StopCar();
+    world::UnloadScene(event.data.sceneToload);
+    EventScreens::showLose(event);
+}
+
+void SpeedControlSteps::Retry(SpeedControlEvent& event) {
+    event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, 0, false));
+}
+
+void SpeedControlSteps::Aborted(SpeedControlEvent& event) {
+    event.SetState(State::ABORT);
+    SprintVariables::SprintDriveStarted = false;
+    if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
+    if (const auto registry = EventHandler::instance) registry->Abort();
+    VNLGameConstants::SetOpenWorldEventTestCar(VNLGameConstants::CurrentCar);
+    world::ReArmRoadSigns();
+}

@@ -1,0 +1,112 @@
+#include "game/events/kinds/stunt_steps.h"
+
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics_event.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
+#include "game/events/analytics/challenge_parameters.h"
+#include "game/events/kinds/event_world.h"
+#include "game/events/library/event_screens.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+
+namespace {
+
+using State = BaseEvent::EventState;
+namespace world = event_world;
+namespace parameters = challenge_parameters;
+
+void SendIntro(const StuntEvent& event, const std::string& button) {
+    const StuntEventData& data = event.data;
+    AnalyticsEvent report("display_level_intro");
+    parameters::AddOpening(report, VNLGameConstants::stuntsEventName, data.eventId);
+    parameters::AddEventData(report, data);
+    // The stunt reports name the car by its garage position as stored and its category as declared.
+    parameters::AddCar(report, world::CurrentCarRecord(), true);
+    parameters::AddCounters(report);
+    if (button.empty()) {
+        report.Add("action", "shown");
+    } else {
+        report.Add("action", "tap").Add("button_name", button);
+    }
+    parameters::AddClosing(report);
+    report.SendAsText();
+}
+
+void HideRespawnPanel() {
+    EventScreens::showStuntsRespawnPanel(false);
+    world::ShowSeatBeltButton();
+}
+
+}  // namespace
+
+void StuntSteps::Init(StuntEvent& event) {
+    EventScreens::showIntro(event);
+    event.SetState(State::INIT);
+    world::StartCar();
+    EventIntro intro;
+    intro.layout = EventIntro::Layout::Stunts;
+    intro.title = Tr("Mission.Promo.Title.Stunts2");
+    intro.description = Tr("Events.StuntsEvent.Description");
+    const GameManager* level = world::Level();
+    intro.livesText = Tr("Events.StuntsEvent.Description2", level ? level->maxDamage : 0);
+    intro.reward = event.data.rewardValue;
+    EventScreens::dressIntro(intro);
+    SendIntro(event, "");
+    world::ReArmRoadSigns();
+}
+
+void StuntSteps::Accepted(StuntEvent& event) {
+    event.SetState(State::ACCEPT);
+    world::RestoreHealth();
+    if (const auto registry = EventHandler::instance) registry->stuntEventIds.push_back(event.data.eventId);
+    world::LoadScene(event.data.sceneToload);
+    EventScreens::hideEventList();
+    world::CameraOn(true);
+    world::CameraTop();
+    EventScreens::hideIntroAfter(1.5f);
+    EventScreens::showStuntsRespawnPanel(true);
+    SendIntro(event, "lets_go");
+}
+
+void StuntSteps::Rejected(StuntEvent& event) {
+    event.SetState(State::REJECT);
+    EventScreens::hideIntro();
+    EventScreens::hideEventList();
+    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    world::ShowMap(0);
+    HideRespawnPanel();
+    world::CameraBackToCurrentView();
+    SendIntro(event, "later");
+}
+
+void StuntSteps::Completed(StuntEvent& event) {
+    if (event.state == State::COMPLETED) return;
+    event.SetState(State::COMPLETED);
+    world::StopCar();
+    EventScreens::showResult(event);
+    world::ShowSeatBeltButton();
+    world::UnloadScene(event.data.sceneToload);
+    world::ReArmRoadSigns();
+}
+
+void StuntSteps::Failed(StuntEvent& event) {
+    event.SetState(State::FAILED);
+    world::StopCar();
+    world::ShowSeatBeltButton();
+    if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
+    EventScreens::showLose(event);
+}
+
+void StuntSteps::Retry(StuntEvent& event) {
+    event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, 0, false));
+}
+
+void StuntSteps::Aborted(StuntEvent& event) {
+    event.SetState(State::ABORT);
+    if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
+    if (const auto registry = EventHandler::instance) registry->Abort();
+    HideRespawnPanel();
+    VNLGameConstants::SetOpenWorldEventTestCar(VNLGameConstants::CurrentCar);
+    world::ReArmRoadSigns();
+}

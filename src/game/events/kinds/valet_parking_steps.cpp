@@ -1,0 +1,159 @@
+#include "game/events/kinds/valet_parking_steps.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/text/localisation.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/play_sources.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
+#include "game/events/analytics/challenge_parameters.h"
+#include "game/events/kinds/event_world.h"
+#include "game/events/library/event_screens.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/vehicle/cameras/my_car_camera.h"
+
+namespace {
+
+using State = BaseEvent::EventState;
+namespace world = event_world;
+namespace parameters = challenge_parameters;
+
+/// The lent car has one life, whatever the record's lives figure says.
+constexpr int kLives = 1;
+
+void ResetRulesBroken() {
+    VNLGameConstants::noOfRulesNotFollowed = 0;
+}
+
+enum class Moment { Shown, Accepted, Rejected };
+
+void SendIntro(const ValetParkingEvent& event, Moment moment) {
+    const ValetParkingEventdata& data = event.data;
+    AnalyticsEvent report("display_level_intro");
+    parameters::AddOpening(report, VNLGameConstants::valetParkingName, data.eventId, false);
+    parameters::AddEventData(report, data, moment != Moment::Shown);
+    parameters::AddCar(report, world::FindCar(event.car));
+    // From a marker the accept names its button after the counters; otherwise before them.
+    const bool buttonLate = moment == Moment::Accepted && !event.playedFromMenu;
+    if (moment != Moment::Shown && !buttonLate)
+        report.Add("button_name", moment == Moment::Accepted ? "lets_go" : "later");
+    parameters::AddCounters(report);
+    if (buttonLate) report.Add("button_name", "lets_go");
+    report.Add("action", moment == Moment::Shown ? "shown" : "tap");
+    parameters::AddClosing(report);
+    report.SendAsText();
+}
+
+/// A lent car whose model comes with downloaded content arrives after the accept, and a new car comes with full
+/// health: whenever the lent car is placed while its run goes on, it gets its one life again. The own car, spawned
+/// as the player leaves the result screens, keeps its health.
+void KeepOneLife(ValetParkingEvent& event) {
+    GameManager::OnCarSpawned.Add(event, [&event](Object&, bool) {
+        const bool running =
+            event.state == State::ACCEPT || event.state == State::RETRY || event.state == State::FAILED;
+        const bool lent = VNLGameConstants::currentCarSelectedForEvent == event.car;
+        if (running && lent && world::IsActiveAndRunning(event)) world::SetLives(kLives);
+    });
+}
+
+}  // namespace
+
+std::string ValetParkingSteps::GetCarSprite(const std::string& carName) {
+    LogInfo("Car Image Called 1");
+    if (world::FindCar(carName)) return carName + ValetParkingEvent::CarImagePostFix;
+    LogInfo("Car Image Called 2");
+    return "";
+}
+
+void ValetParkingSteps::Init(ValetParkingEvent& event) {
+    EventScreens::showIntro(event);
+    event.SetState(State::INIT);
+    ValetParkingEvent::completed = false;
+    world::StartCar();
+    const ValetParkingEventdata& data = event.data;
+    EventIntro intro;
+    intro.layout = EventIntro::Layout::ValetParking;
+    const std::string sprite = GetCarSprite(data.carNameToLoad);
+    if (!sprite.empty()) intro.carPicture = "CarsImage/" + sprite;
+    intro.title = Tr("Mission.Promo.Title.VParking");
+    intro.hint = Tr("Events.ValetParkingEvent.Hint");
+    intro.description = Tr("Events.ValetParkingDescription1");
+    intro.livesText = localisation::Language() == localisation::kEnglish
+                          ? Format("YOU HAVE ONLY <color=yellow>{0} LIFE!</color>", data.maxDamage)
+                          : Tr("Events.ValetParkingDescription2", data.maxDamage);
+    intro.reward = data.rewardValue;
+    EventScreens::dressIntro(intro);
+    const CarRecord car = world::FindCar(data.carNameToLoad);
+    event.car = car ? car->_CarName : "";
+    if (!car) LogError("The valet car " + data.carNameToLoad + " is not in the catalogue");
+    ResetRulesBroken();
+    SendIntro(event, Moment::Shown);
+    world::HideMap();
+    world::ReArmRoadSigns();
+}
+
+void ValetParkingSteps::Accepted(ValetParkingEvent& event) {
+    ResetRulesBroken();
+    event.SetState(State::ACCEPT);
+    if (const auto registry = EventHandler::instance) registry->ValetParkingeventsIds.push_back(event.data.eventId);
+    world::CameraOn(false);
+    GameManager* level = world::Level();
+    if (const CarRecord car = world::FindCar(event.car); car && level) {
+        KeepOneLife(event);
+        level->InstantiateCar(*car);
+    }
+    if (MyCarCamera::instance) {
+        world::CameraTop();
+        world::CameraOn(true);
+    }
+    // Set after the spawn was asked for, which gives a car its full health.
+    world::SetLives(kLives);
+    world::ResetSeatBelt();
+    world::LoadScene(event.data.sceneToload);
+    SendIntro(event, Moment::Accepted);
+    EventScreens::hideEventList();
+    EventScreens::hideIntroAfter(2.0f);
+}
+
+void ValetParkingSteps::Rejected(ValetParkingEvent& event) {
+    event.SetState(State::REJECT);
+    EventScreens::hideIntro();
+    EventScreens::hideEventList();
+    if (const auto camera = MyCarCamera::instance) {
+        LogError(Format("GetLastCarView:{0}", static_cast<int>(camera->CurrentCarView())));
+        world::CameraBackToCurrentView();
+    }
+    SendIntro(event, Moment::Rejected);
+    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    world::ShowMap(0);
+}
+
+void ValetParkingSteps::Completed(ValetParkingEvent& event) {
+    event.SetState(State::COMPLETED);
+    if (ValetParkingEvent::completed) return;
+    world::StopCar();
+    EventScreens::showResult(event);
+    EventPlays::countPlay(EventPlays::Kind::ValetParking, event.playedFromMenu);
+    world::UnloadScene(event.data.sceneToload);
+    ValetParkingEvent::completed = true;
+    world::ReArmRoadSigns();
+}
+
+void ValetParkingSteps::Failed(ValetParkingEvent& event) {
+    event.SetState(State::FAILED);
+    world::StopCar();
+    EventScreens::showLose(event);
+}
+
+void ValetParkingSteps::Retry(ValetParkingEvent& event) {
+    event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, kLives, true));
+}
+
+void ValetParkingSteps::Aborted(ValetParkingEvent& event) {
+    event.SetState(State::ABORT);
+    if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
+    if (const auto registry = EventHandler::instance) registry->Abort();
+    world::ReArmRoadSigns();
+}

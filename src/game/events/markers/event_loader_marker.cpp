@@ -1,0 +1,153 @@
+#include "game/events/markers/event_loader_marker.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "game/analytics/play_sources.h"
+#include "game/events/courses/event_data_collections.h"
+#include "game/events/list/event_loader_menu.h"
+#include "game/events/list/event_loading.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/event_result_parameters.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace {
+
+MyCarControl* Car() {
+    const GameManager* level = GameManager::Current();
+    return level ? level->myCar.Get() : nullptr;
+}
+
+}  // namespace
+
+void EventLoaderMarker::OnCreate() {
+    if (const MainParkerPoint* parker = Self().Get<MainParkerPoint>()) ParkerPoints = parker->ParkerPoints;
+}
+
+void EventLoaderMarker::CarParked() {
+    LoadEvent();
+    hideMarker = true;
+    HideView();
+}
+
+void EventLoaderMarker::LoadEvent() {
+    EnterFromMarker();
+    LoadEvent(GetEventID());
+}
+
+float EventLoaderMarker::DistanceFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+}
+
+float EventLoaderMarker::directionFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+}
+
+void EventLoaderMarker::CheckIfSpotCanBeShown() {
+    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+    const float distance = DistanceFromCar();
+    if (!points || distance < 0) return;
+    if (hideMarker && distance < kHiddenUntil) {
+        HideView();
+        return;
+    }
+    hideMarker = false;
+    if (distance < points->parkingSpotVisibilityDistance &&
+        directionFromCar() > points->parkingSpotVisibilityDirectionFactor) {
+        ShowView();
+    } else {
+        HideViewDistance();
+    }
+}
+
+void EventLoaderMarker::ShowView() {
+    // During a ride or an event the marker keeps its place on the map but cannot be parked in.
+    const bool busy = MissionManager::IsMissionActive() || EventHandler::IsEventActive();
+    if (markerrenderer) markerrenderer->SetActive(!busy);
+    if (busy) return;
+    if (MinimapUIHandler::instance && !map_point) {
+        Object& icon = Self().AddChild("map_point");
+        icon.SetRotation(Quat{1, 0, 0, 0});
+        icon.Add<MiniMapEntry>().kind = IconKind();
+        map_point = icon;
+    }
+}
+
+void EventLoaderMarker::HideView() {
+    // A car that stands in the spot must drive in again to be taken.
+    for (const Ref<ParkerPoint>& point : ParkerPoints) {
+        if (point) point->ExitTrigger();
+    }
+    if (markerrenderer) markerrenderer->SetActive(false);
+    if (MinimapUIHandler::instance && map_point) {
+        Destroy(*map_point);
+        map_point = nullptr;
+    }
+}
+
+int EventLoaderMarker::PickByPosition(std::vector<int>& played, void (*setCount)(int)) {
+    const int position = event_loading::DrawPosition(_eventIds, played);
+    if (position == 0) throw std::out_of_range(Format("the marker {0} offers no events", MarkerName));
+    setCount(position);
+    return _eventIds.at(static_cast<size_t>(position - 1));
+}
+
+// Speed control.
+
+int SpeedControlEvenLoaderMarker::GetEventID() {
+    return PickByPosition(event_loading::PlayedList(EventPlays::Kind::SpeedControl), &SetCount);
+}
+
+void SpeedControlEvenLoaderMarker::LoadEvent(int eventId) {
+    SpeedControlEventData& record = SpeedControlDataCollection::Shared()->GetData(eventId);
+    record.markerNumber = markerNo;
+    record.MarkerName = MarkerName;
+    record.damagePenaltyAmount = EventResultParameters::SpeedControlPenaltyAmount.Get();
+    SpeedControlEvent* event = event_loading::Start<SpeedControlEvent>(record, false);
+    if (event) LogInfo(Format("Speed limit event started {0}", event->data.rewardValue));
+}
+
+// Stunts.
+
+int StuntsEventLoaderMarker::GetEventID() {
+    if (_eventIds.size() == 1) {
+        SetCount(_eventIds.front());
+        return _eventIds.front();
+    }
+    return PickByPosition(event_loading::PlayedList(EventPlays::Kind::Stunts), &SetCount);
+}
+
+void StuntsEventLoaderMarker::LoadEvent(int eventId) {
+    StuntEventData& record = StuntEventDataCollection::Shared()->GetData(eventId);
+    record.markerNumber = markerNo;
+    record.MarkerName = MarkerName;
+    StuntEvent* event = event_loading::Start<StuntEvent>(record, false);
+    if (event) LogInfo(Format("Stunts event started {0}", event->data.rewardValue));
+}
+
+// Valet parking.
+
+int ValetParkingEventLoaderMarker::GetEventID() {
+    if (_eventIds.size() == 1) {
+        SetCount(_eventIds.front());
+        return _eventIds.front();
+    }
+    const int id = event_loading::DrawFromRange(_eventIds, event_loading::PlayedList(EventPlays::Kind::ValetParking));
+    if (id == 0) throw std::out_of_range(Format("the marker {0} offers no events", MarkerName));
+    SetCount(id);
+    return id;
+}
+
+void ValetParkingEventLoaderMarker::LoadEvent(int eventId) {
+    LogInfo(Format("Valet Parking Event id {0}", eventId));
+    ValetParkingEventdata& record = ValetParkingDataCollection::Shared()->GetData(eventId);
+    record.markerNumber = markerNo;
+    record.MarkerName = MarkerName;
+    record.roadSignPenalty = EventResultParameters::ValetParkingPenaltyAmount.Get();
+    record.maxDamage = EventResultParameters::ValetParkingMaxDamage.Get();
+    event_loading::Start<ValetParkingEvent>(record, false);
+}

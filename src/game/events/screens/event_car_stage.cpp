@@ -1,0 +1,19 @@
+#include "game/events/screens/event_car_stage.h"
+
+#include "engine/render/light.h"
+
+void EventCarStage::OnEnable() {
+    for (Light* light : Light::All()) {
+        if (light->kind == Light::Kind::Sun && light->IsEnabled() && light != stageLight.Get())
+            dimmedSuns.emplace_back(light);
+    }
+    for (const Ref<Light>& sun : dimmedSuns) sun->SetEnabled(false);
+    if (stageLight) stageLight->SetEnabled(true);
+}
+
+void EventCarStage::OnDisable() {
+    for (const Ref<Light>& sun : dimmedSuns) {
+        if (sun) sun->SetEnabled(true);
+    }
+    dimmedSuns.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Light;
+
+/// The lit stage of a lose screen's car, high above the town: while it stands, its own light takes over from the
+/// sun, so that the car looks as it does in the showroom.
+class EventCarStage : public Component {
+public:
+    Ref<Light> stageLight;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<Ref<Light>> dimmedSuns;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+/// The numbered buttons of every event of the kind last started from the event list. Nothing in the game opens it:
+/// the hub holds it hidden.
+class OpenWorldEventLevelSelectionScreen : public Component {
+public:
+    static inline Ref<OpenWorldEventLevelSelectionScreen> instance;
+    /// The ids of the kind last started from the event list, in the order of its buttons; the event lists join it.
+    static inline std::function<std::vector<int>()> eventIds;
+    /// Starts the event of that id of the same kind.
+    static inline std::function<void(int)> startEvent;
+    Ref<Object> parent;  ///< Where the buttons go.
+    Ref<Object> levelSelectPopup;
+    std::vector<Ref<Object>> destroyButtons;  ///< The buttons of the last showing.
+
+    void OnCreate() override { instance = this; }
+    void ShowLevelSelectPanel();
+    void HideLevelSelectPopup();
+};

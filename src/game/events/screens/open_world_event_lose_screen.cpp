@@ -1,0 +1,518 @@
+#include "game/events/screens/open_world_event_lose_screen.h"
+
+#include <algorithm>
+
+#include "engine/animation/camera/virtual_camera.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/play_sources.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/upsell.h"
+#include "game/device/audio_manager.h"
+#include "game/events/hud/events_hud_manager.h"
+#include "game/events/screens/event_kind.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/events/screens/screen_steps.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/upsell/car_upsell_system.h"
+#include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/respawn/safe_point_respawn.h"
+#include "game/vehicle/spawning/instantiate_vehicle.h"
+
+using namespace VNLGameConstants;
+using namespace event_screens;
+
+namespace {
+
+constexpr float kHideAfterRetry = 1.5f;  ///< Seconds, behind the loading cover.
+constexpr float kHideAfterLeaving = 1.0f;
+constexpr float kCarScreenX = 0.68f;  ///< Where across the picture the offered car stands, from the left.
+constexpr float kWiderView = 14;      ///< Degrees added to the stage camera's view, to show the car whole.
+
+/// The texts of the left panel and of the offer, by kind.
+struct LoseTexts {
+    const char* title;
+    const char* reasonTitle;
+    const char* description;
+    const char* retry;
+    const char* offerTitle;
+    const char* videoButton;
+};
+
+const LoseTexts& TextsOf(ChallengeKind kind) {
+    static const LoseTexts speed{"SpeedControlEvent.Lose.Header",          "SpeedControlEvent.Lose.TitleLeft",
+                                 "SpeedControlEvent.Lose.DescriptionLeft", "SpeedControlEvent.Lose.onemoreTry",
+                                 "SpeedControlEvent.Lose.TitleRight",      "Events.LoseScreenm.LetsTryIt"};
+    static const LoseTexts valet{"EventLoseScreen.CarDamaged.Header",   "EventLoseScreen.CarDamaged.Title",
+                                 "EventLoseScreen.Careful.Text",        "EventLoseScreen.Tryagain.Text",
+                                 "EventLoseScreen.VPEvent.Title.Right", "EventLoseScreen.RepairNow.Text"};
+    static const LoseTexts stunt{"StuntsEvent.Lose.Title",       "StuntsEvent.Lose.Left.Title",
+                                 "EventLoseScreen.Careful.Text", "EventLoseScreen.Tryagain.Text",
+                                 "StuntsEvent.Lose.Right.Title", "Events.LoseScreenm.LetsTryIt"};
+    return kind == ChallengeKind::SpeedControl ? speed : kind == ChallengeKind::ValetParking ? valet : stunt;
+}
+
+void Write(const Ref<ui::Text>& label, std::string words) {
+    if (label) label->text = std::move(words);
+}
+
+void Enable(const Ref<ui::Image>& image, bool on) {
+    if (image) image->Self().SetActive(on);
+}
+
+void Enable(const Ref<ui::Text>& label, bool on) {
+    if (label) label->Self().SetActive(on);
+}
+
+const char* RevivePlacement(ChallengeKind kind) {
+    switch (kind) {
+        case ChallengeKind::SpeedControl: return "int_ow_la_speed_revive";
+        case ChallengeKind::ValetParking: return "int_ow_la_vallet_revive";
+        default: return "int_ow_la_extreme_revive";
+    }
+}
+
+std::string LoseReason(ChallengeKind kind) {
+    if (kind == ChallengeKind::SpeedControl) return "slow_speed";
+    return gameOverByPedestrian ? "lose_by_pedestrian" : "lose_by_health";
+}
+
+std::string AdFillKey(const std::string& car) {
+    return car + "_OW_Event_TestDrive_AdFill";
+}
+
+std::string OwedVideosKey(const std::string& car) {
+    return car + "_testDriveUnlockWatchAdsCount";
+}
+
+OpenWorldEventsUIManager* Hub() {
+    return OpenWorldEventsUIManager::instance.Get();
+}
+
+/// The hub's pending panels stop, its next-challenge panel goes and its loading cover comes.
+void HubCoversTheScreen() {
+    OpenWorldEventsUIManager* hub = Hub();
+    if (!hub) return;
+    hub->StopAllRoutines();
+    hub->DisableNextChallengePanel();
+    Show(hub->LoadingPanel, true);
+}
+
+}  // namespace
+
+void OpenWorldEventLoseScreen::OnDisable() {
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
+}
+
+void OpenWorldEventLoseScreen::Show(BaseEvent& baseEvent) {
+    currentEvent = baseEvent;
+    ++showing;
+    ShowDrivingControls(false);
+    HideMap();
+    event_screens::Show(thisPanel, true);
+    event_screens::Show(bgImage, false);
+    ToggleButtons(true);
+    SetupLeftPanel();
+    SetupRightPanel();
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(false);
+    ReportLoss();
+}
+
+void OpenWorldEventLoseScreen::ToggleButtons(bool flag) {
+    for (const Ref<ui::Button>& button : {retryButton, videoRetryButton, driveNowButton}) {
+        if (button) button->interactable = flag;
+    }
+}
+
+void OpenWorldEventLoseScreen::SetupLeftPanel() {
+    Enable(LoaseImage, true);
+    Enable(LoaseDescriptionText, true);
+    Enable(stuntsImage, false);
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other) return;
+    const LoseTexts& texts = TextsOf(kind);
+    Write(titleText, Tr(texts.title));
+    Write(LoseReasonTitleText, Tr(texts.reasonTitle));
+    Write(LoaseDescriptionText, Tr(texts.description));
+    Write(oneMoreTryButtonText, Tr(texts.retry));
+    // One picture stands for speed control and valet parking; it shows the reason of each.
+    if (LoaseImage)
+        LoaseImage->sprite = kind == ChallengeKind::ValetParking ? "hud/revive_damage_1" : "events/lose_speed";
+    if (kind == ChallengeKind::Stunt) {
+        Enable(LoaseImage, false);
+        Enable(LoaseDescriptionText, false);
+        Enable(stuntsImage, true);
+    }
+}
+
+void OpenWorldEventLoseScreen::SetupRightPanel() {
+    DestroyDisplayCar();
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other) return;
+    const LoseTexts& texts = TextsOf(kind);
+    const bool upper = kind == ChallengeKind::Stunt;
+    Write(carupsellTitleText, upper ? text::Upper(Tr(texts.offerTitle)) : Tr(texts.offerTitle));
+    Write(watchVideoButtonText, upper ? text::Upper(Tr(texts.videoButton)) : Tr(texts.videoButton));
+    if (kind == ChallengeKind::SpeedControl) CarUpsellSystem::isInterestShownInCarUpsell = false;
+    if (kind != ChallengeKind::ValetParking) CarUpsellSystem::UpdateCarUpsellState();
+    SetupCarPanel();
+}
+
+void OpenWorldEventLoseScreen::SetupCarPanel() {
+    LogInfo("CAR UPSELL--> Setting up Car Panel");
+    InGameCamera(false);
+    // The stage's car is seen through the upsell camera, not the view over the city that the screens have otherwise.
+    EventsCameraStatic::ToggleEventsCamera(false);
+    event_screens::Show(carSetup, true);
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::ValetParking) {
+        const auto& valet = static_cast<const ValetParkingEvent&>(*currentEvent);
+        CarToShow = valet.car.empty() ? valet.data.carNameToLoad : valet.car;
+    } else if (kind != ChallengeKind::Other) {
+        CarToShow = CarUpsellSystem::GetCarToShow();
+    }
+    LogInfo("Car to Show " + CarToShow);
+    if (!Car && CarSpawner) {
+        // A downloaded car may arrive after the screen has gone; the showing it was asked for tells it so.
+        const int askedFor = showing;
+        CarSpawner->InstantiateVehiclePrefab(CarToShow, {*this, [this, askedFor](Object& arrived) {
+                                                             if (askedFor != showing || !IsShowing()) {
+                                                                 Destroy(arrived);
+                                                                 return;
+                                                             }
+                                                             OnDisplayCarArrived(arrived);
+                                                         }});
+    }
+    car = CarRecordOf(CarToShow);
+    Write(offeredCarName, car ? car->title : "");
+    CarUpsellSystem::Car_UpsellState_UpsellCounter_UpdateLogic(car.get());
+    UpdateCarUpsellDisplayUI();
+    if (CarCameraSystem::instance) CarCameraSystem::instance->EnableUpsellCam();
+}
+
+void OpenWorldEventLoseScreen::UpdateCarUpsellDisplayUI() {
+    event_screens::Show(TestDrivePanel, false);
+    event_screens::Show(UnlockedCarPanel, false);
+    switch (KindOf(currentEvent.Get())) {
+        case ChallengeKind::ValetParking: event_screens::Show(TestDrivePanel, true); break;
+        case ChallengeKind::SpeedControl:
+        case ChallengeKind::Stunt: {
+            const bool owned = car && prefs::GetBool(KEY_ISCARUNLOCKED + car->_CarName, false);
+            event_screens::Show(owned ? UnlockedCarPanel : TestDrivePanel, true);
+            break;
+        }
+        case ChallengeKind::Other: break;
+    }
+}
+
+void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
+    Car = arrived;
+    if (auto* control = arrived.Get<MyCarControl>()) {
+        control->Headlights(false);
+        control->SetCarForUpsell();
+        control->StopVehicle();
+    }
+    for (AudioSource* sound : arrived.GetAllInChildren<AudioSource>(true)) sound->SetEnabled(false);
+    // The showroom car stands empty.
+    if (Object* interior = arrived.FindDescendant("Interior")) interior->SetActive(false);
+    // Framed whole in the room between the two panels.
+    if (CarCameraSystem* cameras = arrived.GetInChildren<CarCameraSystem>(true); cameras && cameras->UpsellCam) {
+        if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
+        cameras->UpsellCam->fieldOfView += kWiderView;
+    }
+}
+
+void OpenWorldEventLoseScreen::DestroyDisplayCar() {
+    if (Car) Destroy(*Car);
+    Car = nullptr;
+}
+
+void OpenWorldEventLoseScreen::ResetTestDriveValues() {
+    if (!car) return;
+    prefs::SetBool("_TDU" + car->_CarName, false);
+    prefs::SetInt(car->_CarName + "_NoTestDriveAdsWatched", car->_TestDriveAdsValue);
+}
+
+void OpenWorldEventLoseScreen::WatchAdForTestDrive() {
+    if (!car) return;
+    LogInfo("CAR UPSELL--> TEST DRIVING ---> Watch video for car test drive " + car->_CarName);
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (curMode == ChapterMode::FREE) {
+        placementID = kind == ChallengeKind::ValetParking                             ? "rv_valet_parking_revive"
+                      : LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::LA ? "test_drive_ow_la_city"
+                                                                                      : "test_drive_ow_dc_city";
+    } else {
+        placementID = "test_drive_chapter";
+    }
+    VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLAdHelper::OnRewardedVideoWatched.Add(*this, &OpenWorldEventLoseScreen::VideoWatched);
+    const std::string placement = placementID;
+    VNLAdHelper::OnRewardedVideo_NoAds.Add(*this,
+                                           [placement] { VNLFirebaseEventsManager::DisplayNoAdsEvent(placement); });
+    VNLAdHelper::ShowRewardedVideo(placementID);
+    openworldEventsLevelSource = VNLFirebaseEventsManager::GetOwEventName() + "_Test_drive";
+}
+
+void OpenWorldEventLoseScreen::VideoWatched(AdType type) {
+    if (!car || !IsShowing()) return;
+    std::vector<int> fill = prefs::GetIntArray(AdFillKey(car->_CarName));
+    if (fill.size() < 2) {
+        const int owed = prefs::GetInt(OwedVideosKey(car->_CarName), car->_TestDriveAdsValue);
+        fill = {car->_TestDriveAdsValue - owed, 0};
+    }
+    ++fill.at(type == AdType::Rewarded_Video ? 0 : 1);
+    prefs::SetIntArray(AdFillKey(car->_CarName), fill);
+    TestDriveCar();
+}
+
+void OpenWorldEventLoseScreen::HideLosePanel() {
+    event_screens::Show(thisPanel, false);
+    if (Hub()) event_screens::Show(Hub()->LoadingPanel, false);
+    if (AudioManager::aud) AudioManager::aud->MuteSfx(true);
+}
+
+void OpenWorldEventLoseScreen::TestDriveCar() {
+    ResetTestDriveValues();
+    RetryWithNewCar();
+    LogError(
+        Format("CarToShow:: {0}, CarUpsellOrderCounter: {1}", CarToShow, CarUpsellSystem::CarUpsellOrderCounter()));
+    const auto& order = GameOverCarUpsellOrder;
+    const auto found = std::ranges::find_if(
+        order, [this](const std::string& name) { return text::Upper(name) == text::Upper(CarToShow); });
+    const int position = found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    LogError(Format("carIndexx?? {0}", position));
+    if (position < 0) return;
+    GameOverScreenCarUpsellOrderCounterRight = position;
+    eGameOverCarUpsellStatus = GameOverCarUpsellStatusEnum::TestDriveNowButtonShownInterest;
+    prefs::SetInt(OwedVideosKey(CarToShow), 0);
+}
+
+void OpenWorldEventLoseScreen::TryToSpawnTestedCar() {
+    const std::string lent = GetOpenWorldEventTestCar.Get();
+    PutCarOnRoad(lent.empty() || lent == CurrentCar.Get() ? CurrentCar.Get() : lent);
+}
+
+/// The lent car follows the player's choices: from now on it is the car just made current.
+void OpenWorldEventLoseScreen::DriveNow() {
+    HubCoversTheScreen();
+    event_screens::Show(bgImage, true);
+    ToggleButtons(false);
+    event_screens::Show(carSetup, false);
+    CurrentCar = CarToShow;
+    SetOpenWorldEventTestCar(CarToShow);
+    if (car) PutCarOnRoad(car->_CarName);
+    if (BaseEvent* event = EventHandler::Registered()) event->Retry();
+    InGameCamera(true);
+    After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
+    if (Hub()) Hub()->nextChallengeBtnSource = "try_another_challenge";
+    ++showing;
+    DestroyDisplayCar();
+}
+
+void OpenWorldEventLoseScreen::SetLevelFromSource() {
+    openworldEventsLevelSource = "lose";
+}
+
+/// What every way out does first: the screen stops answering, the stage goes and the loading cover comes.
+void OpenWorldEventLoseScreen::BeginLeaving() {
+    HubCoversTheScreen();
+    event_screens::Show(bgImage, true);
+    ToggleButtons(false);
+    event_screens::Show(carSetup, false);
+}
+
+void OpenWorldEventLoseScreen::Retry() {
+    BeginLeaving();
+    LogInfo("retry 1");
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    OfferInterstitial(RevivePlacement(kind), "replay");
+    InGameCamera(true);
+    openworldEventsLevelSource = "lose_levelend_retry";
+    BaseEvent* event = EventHandler::Registered();
+    if (kind != ChallengeKind::Other && event) {
+        LogInfo("retry 2");
+        const auto hud = UIManager::ui();
+        if (hud && kind != ChallengeKind::SpeedControl) hud->ResetSeatBelt();
+        if (kind != ChallengeKind::ValetParking) {
+            if (useLastTestDrivedCar) {
+                TryToSpawnTestedCar();
+            } else {
+                PutCarOnRoad(CurrentCar.Get());
+            }
+        }
+        event->Retry();
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
+        report.Mode().City();
+        AddEvent(report, *event);
+        AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
+        report.Add("button_name", "try_again_button").Add("action", "tap").Send();
+        if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry");
+    }
+    After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
+    ++showing;
+    DestroyDisplayCar();
+    openworldEventsLevelSource = VNLFirebaseEventsManager::GetOwEventName() + "_lose_retry";
+}
+
+void OpenWorldEventLoseScreen::RetryWithNewCar() {
+    BeginLeaving();
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    std::string endReason;
+    BaseEvent* event = EventHandler::Registered();
+    if (kind == ChallengeKind::ValetParking) {
+        // The repair: the car goes back to the last safe point with the one life the event gives it, and the event
+        // goes on where it was.
+        if (GameManager* level = GameManager::Current()) level->currentDamage = 1;
+        if (const auto hud = UIManager::ui()) hud->UpdateDamage();
+        if (SavePointRespawn::instance) SavePointRespawn::instance->RespawnCar();
+        ShowPickupPoints(false);
+        openworldEventsLevelSource = "lose_levelend_replay_fix_now";
+        endReason = LoseReason(kind);
+    } else if (kind != ChallengeKind::Other && car) {
+        LogInfo(kind == ChallengeKind::SpeedControl ? "retry 2" : "Try new car");
+        SetOpenWorldEventTestCar(car->_CarName);
+        PutCarOnRoad(car->_CarName);
+        if (event) event->Retry();
+        openworldEventsLevelSource = "lose_levelend_replay_with_fast_car";
+        if (kind == ChallengeKind::SpeedControl) endReason = "slow_speed";
+    }
+    if (kind != ChallengeKind::Other && event) {
+        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
+                                                                  : "display_level_lose_screen");
+        report.Mode().City();
+        AddEvent(report, *event);
+        AddCar(report, car.get(), 0);
+        report
+            .Add("button_name",
+                 kind == ChallengeKind::SpeedControl ? "lets_try_it_video_button" : "fix_now_video_button")
+            .Source()
+            .SourceType()
+            .Add("action", "tap")
+            .Send();
+    }
+    if (car) {
+        const std::vector<int> fill = prefs::GetIntArray(AdFillKey(car->_CarName));
+        prefs::Delete(AdFillKey(car->_CarName));
+        const int rewarded = fill.size() > 0 ? fill[0] : 0;
+        const int others = fill.size() > 1 ? fill[1] : 0;
+        const std::string action = others <= 0 ? "video" : rewarded <= 0 ? "rv_to_interstitials" : "combine";
+        const int owed = prefs::GetInt(OwedVideosKey(car->_CarName), car->_TestDriveAdsValue);
+        AnalyticsEvent("unlock_item")
+            .Add("item_type", kind == ChallengeKind::ValetParking ? "revive" : "test_drive")
+            .Add("source", "revive_screen")
+            .Add("item_name", car->_CarName)
+            .Add("type", placementID)
+            .Add("count", std::to_string(car->_TestDriveAdsValue - owed + 1))
+            .Add("action", action)
+            .Add("endReason", endReason)
+            .Send();
+    }
+    InGameCamera(true);
+    After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
+    ++showing;
+    DestroyDisplayCar();
+}
+
+void OpenWorldEventLoseScreen::BackToOpenWorld() {
+    ++showing;
+    DestroyDisplayCar();
+    event_screens::Show(carSetup, false);
+    event_screens::Show(bgImage, true);
+    if (Hub()) event_screens::Show(Hub()->LoadingPanel, true);
+    After(kHideAfterLeaving, &OpenWorldEventLoseScreen::HideLosePanel);
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    OfferInterstitial(RevivePlacement(kind), "back_to_ow");
+    InGameCamera(true);
+    ShowPickupPoints(true);
+    ShowDrivingControls(true);
+    if (kind == ChallengeKind::ValetParking || kind == ChallengeKind::Stunt) {
+        const std::string& scene = currentEvent->eventData.sceneToload;
+        if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
+    }
+    ReportTap("back_to_open_world", "valet_parking_back_to_ow");
+    openworldEventsLevelSource = "lose_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
+    BringBackTraffic();
+}
+
+void OpenWorldEventLoseScreen::Nextchallenge() {
+    ++showing;
+    DestroyDisplayCar();
+    event_screens::Show(carSetup, false);
+    HideLosePanel();
+    InGameCamera(true);
+    ShowPickupPoints(true);
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::ValetParking) scenes::Unload(currentEvent->eventData.sceneToload);
+    ReportTap("try_another_challenge", "valet_parking_try_next_challenge");
+}
+
+/// The tap on a way out: the lose screen's report of the kind with the offered car, and for valet parking its
+/// level end.
+void OpenWorldEventLoseScreen::ReportTap(const std::string& button, const std::string& valetEndReason) const {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (!currentEvent || kind == ChallengeKind::Other) return;
+    AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    report.Mode().City();
+    AddEvent(report, *currentEvent);
+    AddCar(report, car.get(), 0);
+    report.Add("button_name", button).Add("action", "tap").Send();
+    if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason);
+}
+
+void OpenWorldEventLoseScreen::ValetParkingLevelEndFirebaseEvent() {
+    ValetLevelEnd("valet_parking_lose_garage");
+}
+
+void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const {
+    if (!currentEvent) return;
+    const BaseEvent& event = *currentEvent;
+    AnalyticsEvent report("end_level");
+    report.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", endReason);
+    AddCar(report, car.get());
+    SendEndLevel(report, event);
+}
+
+void OpenWorldEventLoseScreen::ReportLoss() const {
+    const ChallengeKind kind = KindOf(currentEvent.Get());
+    if (kind == ChallengeKind::Other || !currentEvent) return;
+    const BaseEvent& event = *currentEvent;
+    const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
+    const bool valetFromList = kind == ChallengeKind::ValetParking && event.playedFromMenu;
+    if (!valetFromList) {
+        AnalyticsEvent endLevel("end_level");
+        endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", LoseReason(kind));
+        AddCar(endLevel, eventCar.get());
+        SendEndLevel(endLevel, event);
+        VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(LoseReason(kind));
+    }
+    AnalyticsEvent shown(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    shown.Mode().City().Add("level", event.eventData.eventId).Add("event_level_no", event.eventData.eventId);
+    shown.Add("event_name", KindWord(kind))
+        .Add("marker_no", event.eventData.markerNumber)
+        .Add("marker_name", event.eventData.MarkerName)
+        .Add("reward_value", event.eventData.rewardValue)
+        .Add("scene_to_load", event.eventData.sceneToload);
+    if (kind != ChallengeKind::ValetParking) shown.Add("testdrive_car_shown", CarToShow);
+    if (valetFromList) {
+        AddCar(shown, car.get(), 0);
+    } else {
+        AddCar(shown, eventCar.get());
+    }
+    shown.Add("action", "shown").SourceType().Source().Send();
+}

@@ -1,0 +1,404 @@
+#include "game/events/screens/open_world_events_ui_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/text/localisation.h"
+#include "game/ads/placements.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/play_sources.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/cars/garage/garage_state.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/hub/chapter_select.h"
+#include "game/chapters/level_select/level_start.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
+#include "game/events/library/event_screens.h"
+#include "game/events/screens/event_kind.h"
+#include "game/events/screens/open_world_event_level_selection_screen.h"
+#include "game/events/screens/open_world_event_lose_screen.h"
+#include "game/events/screens/open_world_events_intro_screen.h"
+#include "game/events/screens/open_world_events_reward_screen.h"
+#include "game/events/screens/screen_steps.h"
+#include "game/freedrive/free_drive_game_manager.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/screens/confirmation_popup.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
+#include "game/upsell/car_upsell_manager.h"
+#include "game/vehicle/my_car_control.h"
+
+using namespace VNLGameConstants;
+using namespace event_screens;
+
+namespace {
+
+constexpr char kUpsellTemplate[] = "CarUpsell/Popup/CarUpsellCanvas";
+constexpr char kGameOver[] = "GameOver";
+constexpr float kMapAfterReturn = 2;  ///< Seconds.
+
+std::string EventName() {
+    return VNLFirebaseEventsManager::GetOwEventName();
+}
+
+BaseEvent* ActiveEvent() {
+    return EventHandler::Registered();
+}
+
+void ClearActiveEvent() {
+    if (EventHandler::instance) EventHandler::instance->ClearEvent();
+}
+
+}  // namespace
+
+void OpenWorldEventsUIManager::OnCreate() {
+    instance = this;
+    EventScreens::showIntro.Add(*this, &OpenWorldEventsUIManager::ShowIntroPopup);
+    EventScreens::showResult.Add(*this, &OpenWorldEventsUIManager::ShowResultPopup);
+    EventScreens::showLose.Add(*this, &OpenWorldEventsUIManager::ShowLoseScreen);
+    if (!openWorldEventsIntroScreen) return;
+    OpenWorldEventsIntroScreen& intro = *openWorldEventsIntroScreen;
+    intro.OnStateChange.Add(intro, &OpenWorldEventsIntroScreen::OnStateChanged);
+    // Every registered event tells the intro its changes of state, once.
+    EventHandler::OnChangeInEvent.Add(intro, [&intro](BaseEvent* event) {
+        if (!event) return;
+        event->onStatechanged.Remove(intro, &OpenWorldEventsIntroScreen::RelayState);
+        event->onStatechanged.Add(intro, &OpenWorldEventsIntroScreen::RelayState);
+    });
+    EventScreens::dressIntro.Add(intro, &OpenWorldEventsIntroScreen::Dress);
+    EventScreens::hideIntro.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopup);
+    EventScreens::hideEventList.Add(intro, &OpenWorldEventsIntroScreen::HideEventListPanel);
+    EventScreens::hideIntroAfter.Add(intro, &OpenWorldEventsIntroScreen::HideIntroPopupDelay);
+}
+
+void OpenWorldEventsUIManager::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
+    openWorldEventsIntroScreen->ShowIntroPopup(event);
+    Show(LoadingPanel, false);
+    Show(openWorldEventsIntroScreen->nonStuntsPanel, true);
+    Show(openWorldEventsIntroScreen->stuntsPanel, false);
+    if (openWorldEventsIntroScreen->stuntEventImage)
+        openWorldEventsIntroScreen->stuntEventImage->Self().SetActive(false);
+}
+
+void OpenWorldEventsUIManager::ShowResultPopup(BaseEvent& event) {
+    Show(LoadingPanel, false);
+    openWorldEventsRewardScreen->Show(event);
+    Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == ChallengeKind::SpeedControl);
+    Show(roadSignsBtn, true);
+}
+
+Routine OpenWorldEventsUIManager::NextChallengePanelLater(bool speedWin) {
+    co_await Seconds(0);
+    Show(NextChallengePanel, true);
+    Show(tryNextChallangeButton, false);
+    Show(nextChallengeButton, true);
+    if (speedWin) {
+        Show(onlyNextButton, true);
+        Show(NextChallengePanel, false);
+    }
+}
+
+void OpenWorldEventsUIManager::ShowLoseScreen(BaseEvent& event) {
+    Show(LoadingPanel, false);
+    openWorldEventLoseScreen->Show(event);
+    Start(&OpenWorldEventsUIManager::TryNextChallengePanelLater);
+    Show(roadSignsBtn, false);
+}
+
+Routine OpenWorldEventsUIManager::TryNextChallengePanelLater() {
+    co_await Seconds(0);
+    Show(nextChallengeButton, false);
+    Show(NextChallengePanel, true);
+    Show(tryNextChallangeButton, true);
+}
+
+void OpenWorldEventsUIManager::ShowLevelSelectionPopup(BaseEvent* /*event*/) {
+    if (openWorldEventlevelSelectScreen) openWorldEventlevelSelectScreen->ShowLevelSelectPanel();
+}
+
+void OpenWorldEventsUIManager::DisableNextChallengePanel() {
+    Show(NextChallengePanel, false);
+    Show(tryNextChallangeButton, false);
+    Show(onlyNextButton, false);
+}
+
+void OpenWorldEventsUIManager::BackToOpenWorld() {
+    openWorldEventLoseScreen->ToggleButtons(false);
+    openworldEventsLevelSource = "back_to_openworld_" + EventName();
+    PutCarOnRoad(CurrentCar.Get());
+    GameManager* level = GameManager::Current();
+    if (level) {
+        level->currentDamage = level->maxDamage;
+        if (const auto hud = UIManager::ui()) hud->UpdateDamage();
+        if (level->myCar && FreeDriveGameManager::Instance)
+            FreeDriveGameManager::Instance->OnCarSpawned(level->myCar->Self(), true);
+        level->OpenworldEventCameraAction();
+    }
+    if (openWorldEventLoseScreen->IsShowing()) {
+        openWorldEventLoseScreen->BackToOpenWorld();
+    } else if (openWorldEventsRewardScreen->IsShowing()) {
+        openWorldEventsRewardScreen->BackToOpenWorld();
+    }
+    DisableNextChallengePanel();
+    if (level && level->myCar) level->myCar->StartVehicle();
+    // The minimap refuses to show while an event is active, so the event goes first.
+    ClearActiveEvent();
+    ShowMap(kMapAfterReturn);
+    EventScreens::showStuntsRespawnPanel(false);
+    onBackToOpenWorld();
+}
+
+void OpenWorldEventsUIManager::NextChallenge() {
+    ShowCarUpsellPopupIfPossible();
+    if (isShowingUpsellPopup) return;
+    MoveOn(false);
+}
+
+void OpenWorldEventsUIManager::CarUpsellPopupDriveNow() {
+    MoveOn(true);
+}
+
+/// The next challenge, after the car offer if one showed: `driveNow` when the offer handed back.
+void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
+    if (driveNow) ShowCarUpsellPopupIfPossible();
+    DisableNextChallengePanel();
+    PutCarOnRoad(CurrentCar.Get());
+    const bool won = openWorldEventsRewardScreen->IsShowing();
+    const bool lost = !won && openWorldEventLoseScreen->IsShowing();
+    const std::string button = driveNow ? "drive_now" : "nextchallenge";
+    if (won) {
+        OfferInterstitial(InterstitialPlacements::GetEndScreenPlacementID(), button);
+        openWorldEventsRewardScreen->SetLevelFromSource();
+        if (!driveNow) openWorldEventsRewardScreen->MultiplierButtonForEvents(nextChallengeBtnSource);
+        openworldEventsLevelSource = EventName() + (driveNow ? "_drive_now" : "_next_challenge");
+        if (!driveNow) OWEventSourceTypeExtention = "win_next_challenge_";
+    } else if (lost) {
+        OfferInterstitial(InterstitialPlacements::GetReviveScreenPlacementID(), button);
+        openWorldEventLoseScreen->SetLevelFromSource();
+        openworldEventsLevelSource = EventName() + (driveNow ? "_drive_now" : "_try_next_challenge");
+    }
+
+    // The finished event is held here: the new one takes its place as the active event.
+    Ref<BaseEvent> finished = ActiveEvent();
+    const bool started =
+        finished && KindOf(finished.Get()) != ChallengeKind::Other && loadNextEvent && loadNextEvent(*finished, lost);
+    // With no next event the finished one must not stay active behind the city: the way on is the way back.
+    if (!started && finished && EventHandler::Registered() == finished.Get()) {
+        BackToOpenWorld();
+        nextChallengeBtnSource = "try_another_challenge";
+        return;
+    }
+
+    if (won) {
+        openWorldEventsRewardScreen->NextChallenge();
+        openworldEventsLevelSource = EventName() + (driveNow ? "_drive_now" : "_next_challenge");
+    } else if (lost) {
+        openWorldEventLoseScreen->Nextchallenge();
+        openworldEventsLevelSource = EventName() + (driveNow ? "_drive_now" : "_try_next_challenge");
+    }
+    nextChallengeBtnSource = "try_another_challenge";
+}
+
+void OpenWorldEventsUIManager::ShowCarUpsellPopupIfPossible() {
+    const int coins = ScoreManager::GetCoinBalance();
+    const CarUpsellManager::Result answer = CarUpsellManager::CanShowPopup(coins);
+    if (answer != CarUpsellManager::Result::CarsSelected) return;
+    Object* popup = Instantiate(kUpsellTemplate);
+    if (!popup) return;
+    auto* handler = popup->Get<CarUpsellPopupUIHandler>();
+    if (!handler) {
+        Destroy(*popup);
+        return;
+    }
+    handler->Init(answer, coins);
+    isShowingUpsellPopup = true;
+}
+
+bool OpenWorldEventsUIManager::AnyResultsScreensActive() const {
+    return scenes::IsLoaded(kGameOver) || IsRewardScreenShowing();
+}
+
+bool OpenWorldEventsUIManager::IsRewardScreenShowing() const {
+    return openWorldEventsRewardScreen && openWorldEventsRewardScreen->IsShowing();
+}
+
+bool OpenWorldEventsUIManager::IsLoseScreenShowing() const {
+    return openWorldEventLoseScreen && openWorldEventLoseScreen->IsShowing();
+}
+
+bool OpenWorldEventsUIManager::IsIntroShowing() const {
+    return openWorldEventsIntroScreen && openWorldEventsIntroScreen->IsShowing();
+}
+
+// The ways out.
+
+void OpenWorldEventsUIManager::GoToGarage() {
+    GarageFromInterimScreen = true;
+    garageComingFrom = "interim_screen";
+    GarageSource = "interim_screen";
+    AnalyticsEvent("open_garage").Add("source", "interim_screen").LeaveOpen();
+    scenes::Load("Garage");
+    const bool ride = MissionManager::IsMissionActive();
+    LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
+    if (ride) {
+        AnalyticsEvent("end_level")
+            .DetailedMode()
+            .City()
+            .Source()
+            .Add("end_reason", "passenger_lose_garage_ow")
+            .Add("event_name", passengerEventName)
+            .Send();
+    } else if (!EventHandler::IsEventActive()) {
+        openworldEventsLevelSource = "revive_garage";
+        AnalyticsEvent("end_level").DetailedMode().City().SessionCount().Source().SourceType().Send();
+    } else if (IsLoseScreenShowing()) {
+        EndLevelFirebaseEvents("abondon_revive_garage", "garage");
+    }
+    if (IsLoseScreenShowing()) {
+        openworldEventsLevelSource = "lose_garage_" + EventName();
+        const bool valet = KindOf(ActiveEvent()) == ChallengeKind::ValetParking;
+        WinOrLoseFirebaseEvents(valet ? "display_revive_popup" : "display_level_lose_screen");
+    } else if (IsRewardScreenShowing()) {
+        openworldEventsLevelSource = "win_garage_" + EventName();
+        WinOrLoseFirebaseEvents("display_level_win_screen");
+    }
+}
+
+void OpenWorldEventsUIManager::EndLevelFirebaseEvents(const std::string& endReason, const std::string& button) const {
+    const BaseEvent* event = ActiveEvent();
+    if (!event) return;
+    AnalyticsEvent report("end_level");
+    report.DetailedMode().ChapterInfo().Source().SourceType();
+    AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
+    const std::string kind = KindWord(KindOf(event));
+    report.Add("end_reason", endReason)
+        .Add("button_name", button)
+        .Add("event_name", kind)
+        .Add("end_reason", kind + "_lose_garage")
+        .Add("marker_no", event->eventData.markerNumber)
+        .Add("marker_name", event->eventData.MarkerName)
+        .Add("reward_value", event->eventData.rewardValue)
+        .Add("scene_to_load", event->eventData.sceneToload)
+        .Controls()
+        .LevelTime("count_level_time")
+        .Send();
+}
+
+void OpenWorldEventsUIManager::WinOrLoseFirebaseEvents(const std::string& eventName) const {
+    const BaseEvent* event = ActiveEvent();
+    if (!event) return;
+    AnalyticsEvent report(eventName);
+    report.Mode()
+        .Add("event_level_no", event->eventData.eventId)
+        .Add("event_name", KindWord(KindOf(event)))
+        .City()
+        .Add("marker_no", event->eventData.markerNumber)
+        .Add("marker_name", event->eventData.MarkerName);
+    if (KindOf(event) == ChallengeKind::ValetParking) report.Add("scene_to_load", event->eventData.sceneToload);
+    AddCar(report, CarRecordOf(currentCarSelectedForEvent).get(), 0);
+    report.Add("button_name", "garage").SourceType().Source().Add("action", "tap").Send();
+}
+
+void OpenWorldEventsUIManager::ShowExitConfirmationPopup() {
+    if (!exitConfirmationPopup) return;
+    exitConfirmationPopup->Show();
+    VNLFirebaseEventsManager::AbondonOpenWorld("show", "road_signs", "levelend");
+}
+
+void OpenWorldEventsUIManager::LearnRoadSigns() {
+    VNLFirebaseEventsManager::ScreenButtonTapFirebaseEventUpdated("learn_road_signs", "levelend");
+    std::string source =
+        "ow_" + text::Lower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)) + "_levelend_win_";
+    // The lesson chapter's last level is asked for in its own mode; when it cannot start (offline beyond the grace
+    // plays) free drive goes on, so the mode must go back to free drive.
+    curMode = ChapterMode::SCOLVAR;
+    bool refused = false;
+    level_start::Start(ChapterSelect::GetLevelName(), "learn_road_signs", level_start::Starter::Hub,
+                       {*this, [&refused] { refused = true; }});
+    if (refused) {
+        curMode = ChapterMode::FREE;
+        ShowNoInternetPopup();
+        Show(exitConfirmationPopup ? exitConfirmationPopup->dialog : Ref<Object>{}, false);
+        return;
+    }
+    const BaseEvent* event = ActiveEvent();
+    if (event) source += Format("{0}_{1}", KindWord(KindOf(event)), event->eventData.eventId);
+    if (MissionManager::IsMissionActive() && FreeDrivePointManager::Instance)
+        source += FreeDrivePointManager::Instance->GetCurrentCharacterName();
+    levelFromSource = source;
+    if (event && openWorldEventsRewardScreen)
+        openWorldEventsRewardScreen->MultiplierButtonForEvents("learn_road_signs");
+}
+
+void OpenWorldEventsUIManager::NextScreen() {
+    InGameCamera(false);
+    scenes::LoadAsync(kGameOver, scenes::Mode::Additive);
+    DisplayLevelWinEvent("tap");
+}
+
+void OpenWorldEventsUIManager::DisplayLevelWinEvent(const std::string& action) {
+    const auto* event = dynamic_cast<const SpeedControlEvent*>(EventHandler::Running<BaseEvent>());
+    if (!event || KindOf(event) != ChallengeKind::SpeedControl) return;
+    AnalyticsEvent report("display_level_win_screen");
+    report.Mode()
+        .City()
+        .Add("level", event->eventData.eventId)
+        .Add("event_level_no", event->eventData.eventId)
+        .Add("event_name", speedControlName)
+        .Add("marker_no", event->eventData.markerNumber)
+        .Add("marker_name", event->eventData.MarkerName)
+        .Add("target_speed_limit", event->data.targetSpeedLimit)
+        .Add("timer_to_reach_speed_limit", event->data.timerToReachSpeedLimit)
+        .Add("damage_penalty_amount", event->data.damagePenaltyAmount)
+        .Add("reward_value", event->eventData.rewardValue)
+        .Add("scene_to_load", event->eventData.sceneToload);
+    AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
+    report.Add("action", action).Add("button_name", "next").SourceType().Source().Send();
+}
+
+void OpenWorldEventsUIManager::NextChallengeFromGameOver() {
+    LogError("@NextChallengeFromGameOver");
+    Start(&OpenWorldEventsUIManager::AfterGameOverUnloads, true);
+}
+
+void OpenWorldEventsUIManager::BackToOpenWorldFromGameOver() {
+    Start(&OpenWorldEventsUIManager::AfterGameOverUnloads, false);
+}
+
+Routine OpenWorldEventsUIManager::AfterGameOverUnloads(bool nextChallenge) {
+    const std::shared_ptr<SceneOperation> unload = scenes::Unload(kGameOver);
+    while (unload && !unload->isDone) co_await NextFrame();
+    if (nextChallenge) {
+        NextChallenge();
+        Level_win_lose = false;
+        ShowCarUpsellPopupIfPossible();
+    } else {
+        BackToOpenWorld();
+        openworldEventsLevelSource = "levelend_back_to_openworld_" + EventName();
+        Level_win_lose = false;
+    }
+}
+
+void OpenWorldEventsUIManager::VisitMapFirebaseEvent() const {
+    AnalyticsEvent report("display_event_icon");
+    report.Mode().Add("action", "tap").Add("button_name", "take_me_there_buton");
+    if (const auto car = CarRecordOf(CurrentCar.Get())) {
+        report.Add("item_name", car->_CarName)
+            .Add("item_category", EnumName(car->_CarCategory))
+            .Add("item_no", car->_CarNumbInGarage);
+    }
+    report.City().SourceType().Add("source", "ingame").Send();
+}

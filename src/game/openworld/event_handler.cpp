@@ -1,0 +1,94 @@
+#include "game/openworld/event_handler.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "game/core/constants/mode_words.h"
+
+namespace {
+
+constexpr size_t kPlayedListLimit = 5;
+
+}  // namespace
+
+void EventHandler::OnCreate() {
+    instance = this;
+    activeEvent = {};
+}
+
+void EventHandler::RegisterEvent(BaseEvent& e) {
+    // An event this registry made goes once another takes its place; nothing plays it any more.
+    if (BaseEvent* replaced = activeEvent.Get(); replaced && replaced != &e && IsMine(*replaced)) {
+        Destroy(replaced->Self());
+    }
+    activeEvent = e;
+    if (const auto* speed = dynamic_cast<const SpeedControlEvent*>(&e)) {
+        speedControlEventData = speed->data;
+    } else if (const auto* valet = dynamic_cast<const ValetParkingEvent*>(&e)) {
+        valetParkingEventData = valet->data;
+    }
+    OnChangeInEvent(&e);
+}
+
+bool EventHandler::IsMine(const BaseEvent& e) const {
+    return e.Self().Parent() == &Self() && e.Self().name == kEventObject;
+}
+
+void EventHandler::ClearEvent() {
+    activeEvent = {};
+    OnChangeInEvent(nullptr);
+}
+
+bool EventHandler::CheckifEventRegistered(const BaseEvent& e) const {
+    const std::vector<int>* played = nullptr;
+    if (dynamic_cast<const SpeedControlEvent*>(&e)) played = &SpeedControleventsIds;
+    if (dynamic_cast<const ValetParkingEvent*>(&e)) played = &ValetParkingeventsIds;
+    return played && std::ranges::find(*played, e.eventData.eventId) != played->end();
+}
+
+std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
+    if (dynamic_cast<const SpeedControlEvent*>(&e)) return &SpeedControleventsIds;
+    if (dynamic_cast<const ValetParkingEvent*>(&e)) return &ValetParkingeventsIds;
+    if (dynamic_cast<const StuntEvent*>(&e)) return &stuntEventIds;
+    return nullptr;
+}
+
+void EventHandler::Abort() {
+    if (abortSteps) abortSteps();
+    LogInfo("Event aborted");
+    // A listener that fails ends only its own call (the signal logs it); the abort goes on.
+    OnChangeInEvent(activeEvent.Get());
+    activeEvent = {};
+    // The minimap refuses to show while an event runs, so this comes once the event is gone.
+    if (afterAbort) afterAbort();
+}
+
+std::optional<int> EventHandler::PickEventId(const std::vector<int>& candidates, std::vector<int>& played) {
+    if (candidates.empty()) return std::nullopt;
+    std::vector<int> fresh;
+    std::ranges::copy_if(candidates, std::back_inserter(fresh),
+                         [&](int id) { return std::ranges::find(played, id) == played.end(); });
+    // Every candidate was played lately: start the round again rather than draw for ever.
+    if (fresh.empty()) {
+        played.clear();
+        fresh = candidates;
+    }
+    const int id = Rng().Pick(fresh);
+    played.push_back(id);
+    if (played.size() > kPlayedListLimit) played.clear();
+    return id;
+}
+
+std::string EventHandler::GetEventNameForFirebaseEvents() {
+    const BaseEvent* event = Registered();
+    if (dynamic_cast<const SpeedControlEvent*>(event)) return VNLGameConstants::speedControlName;
+    if (dynamic_cast<const ValetParkingEvent*>(event)) return VNLGameConstants::valetParkingName;
+    if (dynamic_cast<const StuntEvent*>(event)) return VNLGameConstants::stuntsEventName;
+    return "";
+}
+
+int EventHandler::GetLevelForFirebaseEvents() {
+    const BaseEvent* event = Registered();
+    return event ? event->eventData.eventId : 0;
+}

@@ -1,0 +1,201 @@
+#include <functional>
+#include <utility>
+
+#include "engine/ui/graphics.h"
+#include "event_test.h"
+#include "game/events/speed/main_time_manager.h"
+#include "game/events/speed/speed_limit_detector.h"
+#include "game/events/speed/sprint_ui_manager.h"
+#include "game/events/speed/time_convertor.h"
+#include "game/vehicle/controls/speed.h"
+
+namespace {
+
+using Phase = BaseEvent::EventState;
+
+/// Holds the speedometer at a chosen reading, after the car's own reading of the frame.
+class HeldSpeed : public Component {
+public:
+    static inline float reading = 0;
+    /// Runs once, in the frame's update just before the check's, as a checkpoint's report would.
+    static inline std::function<void()> beforeCheck;
+
+    void Update() override {
+        if (const auto call = std::exchange(beforeCheck, {})) call();
+        Speed::currentSpeed = reading;
+    }
+};
+
+class SpeedControlTest : public EventTest {
+protected:
+    static constexpr char kSpeedCourse[] = "TestSpeedCourse";
+    static constexpr float kTarget = 40;  ///< Miles an hour.
+    static constexpr float kAllowed = 4;  ///< Seconds below the target.
+
+    void SetUp() override {
+        EventTest::SetUp();
+        scenes::Register(kSpeedCourse, [](Object& root) {
+            Object& course = root.AddChild("Course");
+            course.Add<HeldSpeed>();
+            course.Add<SpeedLimitDetector>();
+            SprintUIManager& notices = course.Add<SprintUIManager>();
+            const auto panel = [&](const char* name, Ref<Object>& object, Ref<ui::Text>& text) {
+                object = course.AddChild(name).SetActive(false);
+                text = object->AddChild("Text").Add<ui::Text>();
+            };
+            panel("first", notices.getBacktothespeedNotification, notices.getBacktothespeedNotificationText);
+            panel("later", notices.ShowTimer_SpeedNotification, notices.ShowTimer_SpeedNotificationText);
+            panel("status", notices.sprintstatusNotification, notices.sprintFailNotificationText);
+        });
+        HeldSpeed::reading = 0;
+    }
+
+    static SpeedControlEvent& StartRun() {
+        SpeedControlEventData data;
+        data.eventId = 3;
+        data.rewardValue = 100;
+        data.targetSpeedLimit = kTarget;
+        data.timerToReachSpeedLimit = kAllowed;
+        data.sceneToload = kSpeedCourse;
+        SpeedControlEvent& event = Start<SpeedControlEvent>(data);
+        EXPECT_TRUE(SprintUIManager::instance);
+        // The course's first checkpoint starts the check.
+        SprintVariables::SprintDriveStarted = true;
+        return event;
+    }
+    static SprintUIManager& Notices() { return *SprintUIManager::instance; }
+};
+
+TEST_F(SpeedControlTest, StayingSlowCountsDownToTheLoseScreenAndHoldingTheSpeedRefillsTheCountdown) {
+    SpeedControlEvent& event = StartRun();
+    RunFor(1.5f);
+    EXPECT_TRUE(Notices().getBacktothespeedNotification->IsActive()) << "the first notice while too slow";
+    EXPECT_EQ(Notices().getBacktothespeedNotificationText->text,
+              "GET TO THE SPEED OF <color=yellow>40 MPH</color> IN 2 SECS!");
+    HeldSpeed::reading = kTarget;  // Just in time: the countdown fills again.
+    RunFor(5);
+    EXPECT_FALSE(Notices().getBacktothespeedNotification->IsActive());
+    EXPECT_EQ(event.state, Phase::ACCEPT);
+
+    HeldSpeed::reading = kTarget - 1;
+    RunFor(kAllowed - 1.3f);
+    EXPECT_EQ(event.state, Phase::ACCEPT);
+    EXPECT_TRUE(Notices().ShowTimer_SpeedNotification->IsActive()) << "after the first, the later notice";
+    RunFor(0.6f);
+    EXPECT_EQ(event.state, Phase::FAILED) << "too slow for the allowed time less its last second";
+    EXPECT_EQ(screens.loses, 1);
+    EXPECT_FALSE(SprintVariables::SprintDriveStarted);
+    RunFor(2);
+    EXPECT_EQ(screens.loses, 1);
+    EXPECT_FALSE(scenes::IsLoaded(kSpeedCourse)) << "a loss unloads the run's scene";
+}
+
+TEST_F(SpeedControlTest, TheCheckNeverFailsAWonAbortedOrVanishedEvent) {
+    for (const std::string_view end : {"won", "aborted", "gone"}) {
+        SCOPED_TRACE(end);
+        SpeedControlEvent& event = StartRun();
+        SpeedLimitDetector& check = *FindComponent<SpeedLimitDetector>();
+        HeldSpeed::reading = 0;
+        ASSERT_TRUE(RunUntil([&] { return check.CurrentTimer() <= 1; }, kAllowed));
+        HeldSpeed::reading = kTarget;  // In the last second at the target: the countdown stays down.
+        RunFrames(3);
+        ASSERT_EQ(event.state, Phase::ACCEPT);
+        // The car stops as the run ends, while the scene with its check is still loaded.
+        HeldSpeed::reading = 0;
+        HeldSpeed::beforeCheck = [&] {
+            if (end == "won") event.Completed();
+            if (end == "aborted") event.Aborted();
+            if (end == "gone") Registry().ClearEvent();
+        };
+        RunFrames(3);
+        EXPECT_EQ(screens.loses, 0);
+        EXPECT_NE(event.state, Phase::FAILED);
+        scenes::Unload(kSpeedCourse);
+        RunFrames(3);
+    }
+}
+
+TEST_F(SpeedControlTest, AWinReportedTwiceShowsOneResultAndCountsOnePlay) {
+    int plays = 0;
+    EventPlays::countPlay.Add(Forever(), [&](EventPlays::Kind kind, bool fromList) {
+        EXPECT_EQ(kind, EventPlays::Kind::SpeedControl);
+        EXPECT_FALSE(fromList);
+        ++plays;
+    });
+    SpeedControlEvent& event = StartRun();
+    HeldSpeed::reading = kTarget + 5;
+    RunFor(2);
+    int callbacks = 0;
+    event.onStatechanged.Add(Forever(), [&](Phase) { ++callbacks; });
+    event.Completed();
+    event.Completed();
+    EXPECT_EQ(callbacks, 2) << "each report raises the callback";
+    EXPECT_EQ(screens.results, 1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(event.result.CalculateStars(), 3);
+    EXPECT_EQ(event.result.CalculateTotalReward(), 100);
+}
+
+TEST_F(SpeedControlTest, ARetryReloadsTheRunWithFullHealthAndEntersRetryTwoSecondsLater) {
+    SpeedControlEvent& event = StartRun();
+    RunFor(kAllowed);
+    ASSERT_EQ(event.state, Phase::FAILED);
+    Level().currentDamage = 1;
+    RunFrames(3);
+    event.Retry();
+    RunFor(1);
+    EXPECT_EQ(event.state, Phase::FAILED);
+    EXPECT_TRUE(scenes::IsLoaded(kSpeedCourse));
+    EXPECT_EQ(Level().currentDamage, Level().maxDamage);
+    RunFor(1.5f);
+    EXPECT_EQ(event.state, Phase::RETRY);
+    EXPECT_TRUE(EventHandler::IsEventActive());
+}
+
+TEST_F(SpeedControlTest, ARetryEndsQuietlyWhenFreeDriveGoes) {
+    SpeedControlEvent& event = StartRun();
+    const Ref<BaseEvent> kept = event;
+    event.Retry();
+    Destroy(Registry().Self());
+    RunFor(3);
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(SpeedControlTest, TheDestinationCountdownTellsSuccessWithinFiveMetresAndFailureBeyondOnlyOnceTimeIsOut) {
+    StartRun();
+    HeldSpeed::reading = kTarget;
+    Level().myCar->StopVehicle();  // The car holds still at its distance.
+    RunFrames(2);
+    const Vec3 car = Level().myCar->Self().Position();
+    struct Case {
+        float distance, seconds;
+        const char* status;  ///< Empty while nothing is told.
+    };
+    for (const Case& c :
+         {Case{4.9f, 10, "YOU REACHED TARGET"}, Case{5.5f, 10, ""}, Case{5.5f, 0.5f, "YOU RAN OUT OF TIME"}}) {
+        SCOPED_TRACE(c.distance);
+        Notices().sprintFailNotificationText->text.clear();
+        Object& goal = Object::Create("Goal");
+        goal.SetPosition(car + Vec3(c.distance, 0, 0));
+        MainTimeManager& countdown = goal.Add<MainTimeManager>();
+        countdown.config.TargetTimer_Reachtarget = c.seconds;
+        countdown.target = goal;
+        SprintVariables::SprintDriveStarted = true;
+        RunFor(1.5f);
+        EXPECT_EQ(Notices().sprintFailNotificationText->text, c.status);
+        EXPECT_EQ(SprintVariables::SprintDriveStarted, std::string_view(c.status).empty());
+        Destroy(countdown.Self());
+        RunFrames();
+    }
+}
+
+TEST(TimeTexts, EachFormatPrintsItsPattern) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"#0:00", "1:15"},   {"0:00.00", "1:15.25"},   {"00.0", "15:2"},      {"#0.0", "15"},
+        {"#00:00", "01:15"}, {"0:00.000", "1:15.250"}, {"#00.000", "15:250"}, {"0.0", "error"},
+    };
+    for (const auto& [format, text] : cases) EXPECT_EQ(TimeConvertor::FloatToTime(75.25f, format), text) << format;
+    EXPECT_EQ(TimeConvertor::FloatToTime(8.6f, "#0.0"), "8");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "event_commands.h"
+
+#include "driver.h"
+#include "engine/scene/scenes.h"
+#include "game/events/courses/event_courses.h"
+#include "game/events/markers/event_loader_marker.h"
+#include "game/freedrive/rides/ride_route.h"
+#include "game/level/session/game_manager.h"
+#include "game/openworld/event_handler.h"
+#include "game/traffic/course/course_rules.h"
+#include "game/traffic/course/town_rules.h"
+#include "game/vehicle/my_car_control.h"
+#include "game/vehicle/surroundings.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kIntroPatience = 20;  ///< Seconds.
+constexpr float kPlacing = 30;        ///< Seconds for the event scene to load and put the car at its start.
+constexpr float kOwnMarker = 8;       ///< Metres: a marker that the car stands in is not driven to.
+/// The intro's accept button.
+const char kAccept[] = "event_accept";
+
+/// The way from the car to the lane beside a marker, ending at the marker's middle.
+Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {
+    const Vec3 heading = -marker.Right();
+    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
+                                                       roads.NearestLane(marker.Position(), heading));
+    if (!route) Fail(Format("no road leads to {0}", marker.name));
+    Course course;
+    course.rules.route = *route;
+    const PathPose end = route->PoseAt(route->Length());
+    course.finish.kind = FinishKind::StopBox;
+    course.finish.pose = {marker.Position(), heading};
+    course.finish.offset = glm::dot(marker.Position() - end.position, end.Right());
+    return course;
+}
+
+bool IsKind(const EventLoaderMarker& marker, const std::string& kind) {
+    if (kind == "speed") return dynamic_cast<const SpeedControlEvenLoaderMarker*>(&marker);
+    if (kind == "valet") return dynamic_cast<const ValetParkingEventLoaderMarker*>(&marker);
+    return dynamic_cast<const StuntsEventLoaderMarker*>(&marker);
+}
+
+/// The nearest marker of the kind that the car does not stand in; inactive ones count, for they show on approach.
+EventLoaderMarker& NearestMarker(const MyCarControl& car, const std::string& kind) {
+    EventLoaderMarker* best = nullptr;
+    float bestDistance = 1e9f;
+    for (EventLoaderMarker* marker : FindComponents<EventLoaderMarker>()) {
+        if (!IsKind(*marker, kind)) continue;
+        const float distance = glm::distance(marker->Self().Position(), car.Self().Position());
+        if (distance < kOwnMarker || distance >= bestDistance) continue;
+        best = marker;
+        bestDistance = distance;
+    }
+    if (!best) Fail(Format("this city has no {0} marker away from the car", kind));
+    return *best;
+}
+
+std::string EventEnded() {
+    const BaseEvent* event = EventHandler::Registered();
+    if (!event) return "lost";
+    switch (event->state) {
+        case BaseEvent::EventState::COMPLETED: return "won";
+        case BaseEvent::EventState::FAILED:
+        case BaseEvent::EventState::ABORT:
+        case BaseEvent::EventState::REJECT: return "lost";
+        default: return "";
+    }
+}
+
+Json Event(const Words& words) {
+    const std::string kind = words.at(0);
+    if (kind != "speed" && kind != "valet" && kind != "stunt")
+        Fail(Format("expected speed, valet or stunt, not \"{0}\"", kind));
+    const bool offerOnly = words.size() > 1 && words[1] == "offer";
+    if (words.size() > 1 && !offerOnly) Fail(Format("expected offer, not \"{0}\"", words[1]));
+    const auto route = RideRoute::instance;
+    if (!route || !route->network) Fail("free drive is not being played");
+    if (EventHandler::IsEventActive()) Fail("a challenge event is running already");
+    MyCarControl* car = vehicle::PlayerCar();
+    if (!car) Fail("there is no car to drive");
+
+    EventLoaderMarker& marker = NearestMarker(*car, kind);
+    const Course toMarker = CourseTo(*route->network, *car, marker.Self());
+    const DriveResult drive = DriveCourse(toMarker, town_rules::Demands(toMarker.Way()), [] {
+        return EventHandler::Registered() ? std::string("offered") : std::string();
+    });
+    if (drive.result != "offered") Fail(Format("the drive to {0} ended {1}", marker.MarkerName, drive.result));
+    if (!WaitUntil([] { return Holds({"control", kAccept}); }, kIntroPatience))
+        Fail("the event's intro offers nothing to accept");
+    if (!offerOnly) Run({"tap", kAccept});
+    const BaseEvent* event = EventHandler::Registered();
+    if (!event) Fail("the event was not started");
+    return Json()
+        .Set("marker", marker.MarkerName)
+        .Set("id", event->eventData.eventId)
+        .Set("scene", event->eventData.sceneToload);
+}
+
+/// `event stunt offer` stops once the intro is up.
+const Command kEvent{"event speed|valet|stunt [offer]", Event};
+
+/// `marker stunt shown`: the nearest marker of that kind shows its body, or does not.
+const Condition kMarker{"marker speed|valet|stunt shown|hidden", [](const Words& words) {
+                            const MyCarControl* car = vehicle::PlayerCar();
+                            if (!car) return std::string("there is no car");
+                            EventLoaderMarker* nearest = nullptr;
+                            float best = 1e9f;
+                            for (EventLoaderMarker* marker : FindComponents<EventLoaderMarker>()) {
+                                const float distance = glm::distance(marker->Self().Position(), car->Self().Position());
+                                if (IsKind(*marker, words.at(0)) && distance < best) {
+                                    nearest = marker;
+                                    best = distance;
+                                }
+                            }
+                            if (!nearest) return Format("no {0} marker is placed", words.at(0));
+                            const bool shown = nearest->markerrenderer && nearest->markerrenderer->IsActive();
+                            if (shown == (words.at(1) == "shown")) return std::string();
+                            return Format("{0} is {1}", nearest->MarkerName, shown ? "shown" : "hidden");
+                        }};
+
+}  // namespace
+
+bool EventCourseLoaded() {
+    return EventHandler::IsEventActive();
+}
+
+DriveResult DriveEvent() {
+    // An accepted event loads its scene over the city without waiting.
+    if (!WaitUntil([] { return EventCourse::instance && EventCourse::instance->plan; }, kPlacing))
+        Fail("the challenge event's scene never loaded");
+    const EventCourse* course = EventCourse::instance.Get();
+    const std::shared_ptr<const event_courses::Plan> plan = course->plan;
+    // The scene puts the car at its start, a second after it has loaded.
+    const Vec3 start = plan->course.Way().PoseAt(0).position;
+    if (!WaitUntil(
+            [&] {
+                const MyCarControl* car = vehicle::PlayerCar();
+                return car && glm::distance(car->Self().Position(), start) < 6 && Holds({"control", "gas"});
+            },
+            kPlacing))
+        Fail("the car was never put at the event's start");
+    const CourseRules* rules = course->Self().GetInChildren<CourseRules>();
+    return DriveCourse(plan->course, rules ? rules->demands : std::vector<RoadDemand>{}, EventEnded);
+}
+
+}  // namespace playtest
