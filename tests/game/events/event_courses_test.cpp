@@ -15,7 +15,8 @@ constexpr EventKindId kKinds[] = {EventKindId::SpeedControl, EventKindId::ValetP
 
 std::set<std::string> BuiltInCars() {
     std::set<std::string> cars;
-    for (const Json& car : assets::ReadJson("cars/catalogue.json")["cars"].Items()) {
+    const Json catalogue = assets::ReadJson("cars/catalogue.json");
+    for (const Json& car : catalogue["cars"].Items()) {
         if (!car["download"].Bool()) cars.insert(car["id"].String());
     }
     return cars;
