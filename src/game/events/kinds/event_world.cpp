@@ -11,6 +11,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/damage/custom_player_controller.h"
 #include "game/vehicle/my_car_control.h"
 
 namespace event_world {
@@ -32,6 +33,14 @@ void SetLives(int lives) {
     if (!level) return;
     level->currentDamage = lives;
     if (const auto hud = UIManager::ui()) hud->UpdateDamage();
+}
+
+void ArmLastLife() {
+    GameManager* level = Level();
+    if (!level || !level->myCar) return;
+    // The car's contact handling lets every other hit pass; with a single life the first counted contact must end
+    // the run.
+    if (auto* contacts = level->myCar->Self().Get<CustomPlayerController>()) contacts->noDamage = false;
 }
 
 void RestoreHealth() {
@@ -106,6 +115,7 @@ Routine RetryRoutine(Ref<BaseEvent> event, std::string scene, int lives, bool re
     HidePickupPoints();
     if (lives > 0) {
         SetLives(lives);
+        ArmLastLife();
     } else {
         RestoreHealth();
     }

@@ -17,6 +17,8 @@ void StartCar();
 void StopCar();
 /// Lives left on the player's car, and the HUD redrawn.
 void SetLives(int lives);
+/// The player's car loses at its next counted contact: none is let pass.
+void ArmLastLife();
 void RestoreHealth();
 void ShowSeatBeltButton();
 void ResetSeatBelt();

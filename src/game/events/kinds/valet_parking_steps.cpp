@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/render/texture.h"
+#include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/play_sources.h"
@@ -19,6 +21,8 @@ namespace {
 using State = BaseEvent::EventState;
 namespace world = event_world;
 namespace parameters = challenge_parameters;
+
+constexpr char kCarImages[] = "CarsImage/";
 
 /// The lent car has one life, whatever the record's lives figure says.
 constexpr int kLives = 1;
@@ -54,7 +58,9 @@ void KeepOneLife(ValetParkingEvent& event) {
         const bool running =
             event.state == State::ACCEPT || event.state == State::RETRY || event.state == State::FAILED;
         const bool lent = VNLGameConstants::currentCarSelectedForEvent == event.car;
-        if (running && lent && world::IsActiveAndRunning(event)) world::SetLives(kLives);
+        if (!running || !lent || !world::IsActiveAndRunning(event)) return;
+        world::SetLives(kLives);
+        world::ArmLastLife();
     });
 }
 
@@ -62,7 +68,8 @@ void KeepOneLife(ValetParkingEvent& event) {
 
 std::string ValetParkingSteps::GetCarSprite(const std::string& carName) {
     LogInfo("Car Image Called 1");
-    if (world::FindCar(carName)) return carName + ValetParkingEvent::CarImagePostFix;
+    std::string path = std::string(kCarImages) + carName + ValetParkingEvent::CarImagePostFix;
+    if (assets::Load<Texture>(path)) return path;
     LogInfo("Car Image Called 2");
     return "";
 }
@@ -75,8 +82,7 @@ void ValetParkingSteps::Init(ValetParkingEvent& event) {
     const ValetParkingEventdata& data = event.data;
     EventIntro intro;
     intro.layout = EventIntro::Layout::ValetParking;
-    const std::string sprite = GetCarSprite(data.carNameToLoad);
-    if (!sprite.empty()) intro.carPicture = "CarsImage/" + sprite;
+    intro.carPicture = GetCarSprite(data.carNameToLoad);
     intro.title = Tr("Mission.Promo.Title.VParking");
     intro.hint = Tr("Events.ValetParkingEvent.Hint");
     intro.description = Tr("Events.ValetParkingDescription1");
@@ -110,6 +116,7 @@ void ValetParkingSteps::Accepted(ValetParkingEvent& event) {
     }
     // Set after the spawn was asked for, which gives a car its full health.
     world::SetLives(kLives);
+    world::ArmLastLife();
     world::ResetSeatBelt();
     world::LoadScene(event.data.sceneToload);
     SendIntro(event, Moment::Accepted);

@@ -15,6 +15,6 @@ public:
     void Rejected(ValetParkingEvent& event) override;
     void Retry(ValetParkingEvent& event) override;
 
-    /// The sprite path of a car's picture, or empty for a car the catalogue does not know.
+    /// The sprite path of a car's picture, "CarsImage/<car>_Image", or empty when there is no such picture.
     static std::string GetCarSprite(const std::string& carName);
 };

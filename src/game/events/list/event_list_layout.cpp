@@ -29,14 +29,22 @@ void EventlistCustomizer::OnEnable() {
     if (visitMap) visitMap->SetActive(!otherNeverDriven);
 }
 
+float EventlistCustomizer::ToCanvas() const {
+    const ui::Canvas* canvas = Self().GetInParents<ui::Canvas>();
+    return canvas ? canvas->referenceSize.y / kLayoutHeight : 1;
+}
+
 void EventlistCustomizer::Apply(const CityLayout& layout, bool scrollsAgain) {
+    const float scale = ToCanvas();
     if (verticalLayout) {
-        verticalLayout->padding.top = layout.topMargin;
-        verticalLayout->gap = layout.spacing;
+        verticalLayout->padding.top = layout.topMargin * scale;
+        verticalLayout->gap = layout.spacing * scale;
     }
     if (bg) {
-        bg->SetPosition(layout.bgPosition);
-        bg->size = layout.bgSize;
+        bg->SetAnchor({0.5f, 0});
+        bg->pivot = ui::kCentre;
+        bg->SetPosition(layout.bgPosition * scale);
+        bg->size = layout.bgSize * scale;
     }
     if (!scrollsAgain) return;
     if (container) container->SetPosition({0, 0});
@@ -79,14 +87,18 @@ Object& BuildEventList(Object& root) {
     EventlistCustomizer& list = scrim->Add<EventlistCustomizer>();
     // Known before its first opening, for the HUD's events button looks for it.
     EventlistCustomizer::instance = list;
-    const Node panel = theme::Panel(scrim, "bg").At(ui::kCentre).Size(880, 600);
+    // Placed and sized for the city each time it opens.
+    const Node panel = theme::Panel(scrim, "bg").At({0.5f, 0});
     list.bg = &panel.As<ui::Frame>();
     const Node top = ui::Row(panel, 12, {24, 16}).FillWidth().At(ui::kTop);
     theme::Heading(top, Tr("Events.List.Title")).UpperCase();
     ui::Spacer(top);
-    theme::CloseButton(panel, {list, [] {
+    // Inside the corner: the panel reaches the screen's edges.
+    theme::CloseButton(panel, {list,
+                               [] {
                                    if (UIManager::ui()) UIManager::ui()->CloseEventListPanelFirebaseEventsOn();
-                               }});
+                               }})
+        .At(ui::kTopRight, {-16, -16});
 
     const ui::Scroller scroller = ui::Scroll(panel, "scroll", ui::ScrollView::Axis::Vertical, 20, {24, 6});
     scroller.view.Span({0, 0}, {1, 1}).Fill({0, 84, 0, 16});
@@ -110,6 +122,12 @@ Object& BuildEventList(Object& root) {
         {list, [] {
              if (StuntEventLoaderMenu::instance) StuntEventLoaderMenu::instance->LoadEvent();
          }});
+    // Washington's list opens lower, with its city named in the room that its top margin leaves above the card.
+    const Node city = ui::Row(scroller.content, 12).Float().At(ui::kTop, {0, -28}).Align({0.5f, 0.5f});
+    theme::Icon(city, "pin", 40).Tint(theme::kAmber);
+    theme::Title(city, Tr("MapDownloads.Washington.Name")).UpperCase();
+    list.objectsToDisableinLA = {city};
+    list.objectsToEnableinWashington = {city};
     list.objectsToDisableinWashington = {speed, stunts};
     list.objectsToEnableinLA = {speed, stunts};
 
@@ -125,6 +143,8 @@ Object& BuildEventList(Object& root) {
                                      if (LevelDataManager::instance)
                                          LevelDataManager::instance->ShowFreeDriveMapOptions(true);
                                  }});
+    // Until a city lays it out, the list has LA's layout.
+    list.Apply(list.laLayout, false);
     scrim->SetActive(false);
     return scrim;
 }

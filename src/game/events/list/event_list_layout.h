@@ -17,7 +17,8 @@ public:
     /// The panel itself, for the HUD's events button.
     static inline Ref<EventlistCustomizer> instance;
 
-    /// A city's layout of the list.
+    /// A city's layout of the list, in units of a 1920 by 1080 screen; the panel's position is its middle, from the
+    /// middle of the screen's foot.
     struct CityLayout {
         float topMargin = 0;
         float spacing = 0;
@@ -33,15 +34,20 @@ public:
     Ref<Object> scrollView;
     Ref<Object> downloadMap, visitMap;
     float scrollDelay = 0.2f;  ///< Seconds that the LA list's scroll view is off after opening.
-    /// In the list canvas's units: LA's three cards need the taller panel.
-    CityLayout laLayout{6, 20, {0, 0}, {880, 600}};
-    CityLayout washingtonLayout{24, 30, {0, -40}, {880, 420}};
+    /// LA's three cards fill the screen; Washington's one card sits in a lower panel, under its city's banner.
+    CityLayout laLayout{6, 20, {0, 512}, {1900, 1020}};
+    CityLayout washingtonLayout{142, 30, {0, 348}, {1900, 745}};
+    /// The height of the screen that the layouts are given for.
+    static constexpr float kLayoutHeight = 1080;
 
     void OnCreate() override { instance = this; }
     void OnEnable() override;
+    /// Lays the panel out; `scrollsAgain` also puts the list back at its top and pauses its scrolling a moment.
+    void Apply(const CityLayout& layout, bool scrollsAgain);
 
 private:
-    void Apply(const CityLayout& layout, bool scrollsAgain);
+    /// Layout units to the units of the list's canvas.
+    float ToCanvas() const;
     Routine ScrollDelay();
 };
 
