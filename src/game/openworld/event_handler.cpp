@@ -66,15 +66,14 @@ void EventHandler::Abort() {
 
 std::optional<int> EventHandler::PickEventId(const std::vector<int>& candidates, std::vector<int>& played) {
     if (candidates.empty()) return std::nullopt;
-    std::vector<int> fresh;
-    std::ranges::copy_if(candidates, std::back_inserter(fresh),
-                         [&](int id) { return std::ranges::find(played, id) == played.end(); });
+    const auto wasPlayed = [&](int id) { return std::ranges::find(played, id) != played.end(); };
     // Every candidate was played lately: start the round again rather than draw for ever.
-    if (fresh.empty()) {
-        played.clear();
-        fresh = candidates;
+    if (std::ranges::all_of(candidates, wasPlayed)) played.clear();
+    int id = Rng().Pick(candidates);
+    while (wasPlayed(id)) {
+        LogInfo("Event Already Played increasing counter");
+        id = Rng().Pick(candidates);
     }
-    const int id = Rng().Pick(fresh);
     played.push_back(id);
     if (played.size() > kPlayedListLimit) played.clear();
     return id;

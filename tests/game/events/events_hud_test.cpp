@@ -64,8 +64,8 @@ TEST_F(EventsHudTest, TheSpeedReadsRedUnderTheTargetOfAStartedRun) {
 }
 
 /// During a speed run the panel counts the hits taken since the health counted down from its maximum, and the
-/// result keeps the same count; the panel goes once the run has ended.
-TEST_F(EventsHudTest, ASpeedRunShowsItsDamagesUntilItEnds) {
+/// result keeps the same count, as long as the event runs.
+TEST_F(EventsHudTest, ASpeedRunShowsItsDamagesWhileItRuns) {
     SpeedControlEvent& event = Register<SpeedControlEvent>();
     event.SetState(BaseEvent::EventState::ACCEPT);
     level->maxDamage = 5;
@@ -76,9 +76,10 @@ TEST_F(EventsHudTest, ASpeedRunShowsItsDamagesUntilItEnds) {
         EXPECT_EQ(hud->eventsDamageText->text, "Damages: " + std::to_string(damages));
         EXPECT_EQ(event.result.Damages, damages);
     }
+    // A lost run still counts as running until its lose screen is left: the panel stays.
     event.SetState(BaseEvent::EventState::FAILED);
     RunFrames(1);
-    EXPECT_FALSE(hud->speedControlEventPanel->IsActiveSelf());
+    EXPECT_TRUE(hud->speedControlEventPanel->IsActiveSelf());
 
     // In a lesson the panel never shows.
     curMode = ChapterMode::SCOLVAR;

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/library/event_screens.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/speed/sprint_ui_manager.h"
 #include "game/level/events_link.h"
 #include "game/level/hud/ui_manager.h"
@@ -126,6 +127,14 @@ void EventsHUDManager::FindHud() {
     }
 }
 
+void EventsHUDManager::ShowHudSpeed(bool on) {
+    // The speed-control panel reads the speed out itself, against the target; a second read-out beside it only
+    // competes with it.
+    const auto hud = UIManager::ui();
+    if (!hud || !hud->speedText) return;
+    if (Object* readout = hud->speedText->Self().Parent()) readout->SetActive(on);
+}
+
 void EventsHUDManager::MovePauseButton() {
     if (!pauseButton || !pauseButtonPlaceHolder) return;
     pauseButton->anchorMin = pauseButtonPlaceHolder->anchorMin;
@@ -148,6 +157,7 @@ void EventsHUDManager::Update() {
         if (OriginalDamagePanel) OriginalDamagePanel->SetPosition(valetParkingdamagePanelPosition);
     };
     if (!EventHandler::IsEventActive()) {
+        ShowHudSpeed(true);
         const bool riding = MissionManager::IsMissionActive();
         Show(EventsButton, !riding);
         Show(GarageButton, !riding);
@@ -159,12 +169,11 @@ void EventsHUDManager::Update() {
     Show(EventsButton, false);
     Show(GarageButton, false);
     BaseEvent* event = EventHandler::Registered();
-    if (auto* speed = dynamic_cast<SpeedControlEvent*>(event)) {
+    auto* speed = dynamic_cast<SpeedControlEvent*>(event);
+    ShowHudSpeed(!speed);
+    if (speed) {
         if (damagePanel) damagePanel->SetActive(false);
-        // The result screens stand alone; the panel is for the run.
-        const bool ended =
-            event->state == BaseEvent::EventState::COMPLETED || event->state == BaseEvent::EventState::FAILED;
-        Show(speedControlEventPanel, !ended);
+        Show(speedControlEventPanel, true);
         UpdateSpeed(level->myCar ? level->myCar->speed : 0);
         const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
         if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
@@ -174,7 +183,8 @@ void EventsHUDManager::Update() {
         Show(speedControlEventPanel, false);
         // The lose screen stands alone: no notice of the HUD over it.
         const auto hud = UIManager::ui();
-        if (event->state == BaseEvent::EventState::FAILED && hud && hud->notificationPanel)
+        const auto screens = OpenWorldEventsUIManager::instance;
+        if (screens && screens->IsLoseScreenShowing() && hud && hud->notificationPanel)
             hud->notificationPanel->SetActive(false);
     } else if (dynamic_cast<StuntEvent*>(event)) {
         if (damagePanel) damagePanel->SetActive(true);

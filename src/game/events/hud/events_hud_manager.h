@@ -48,6 +48,8 @@ private:
     /// The HUD's own controls, taken from it once it has loaded.
     void FindHud();
     void MovePauseButton();
+    /// The driving HUD's own speed read-out, which a speed-control run replaces with its panel.
+    void ShowHudSpeed(bool on);
 };
 
 /// The camera that the event screens show while the car's cameras are off.

@@ -156,10 +156,15 @@ int ValetparkingEventLoaderMenu::GetEventID() {
 
 void ValetparkingEventLoaderMenu::LoadEvent(int eventId) {
     LogInfo(Format("OWEVENTS: VALETPARKING: Loading {0}", eventId));
-    LoadEventLevel(eventId);
+    Load(eventId);
 }
 
 void ValetparkingEventLoaderMenu::LoadEventLevel(int eventId) {
+    LogInfo("load called for cheat");
+    Load(eventId);
+}
+
+void ValetparkingEventLoaderMenu::Load(int eventId) {
     ValetParkingEventdata& record = ValetParkingDataCollection::Shared()->GetData(eventId);
     record.roadSignPenalty = EventResultParameters::ValetParkingPenaltyAmount.Get();
     record.maxDamage = EventResultParameters::ValetParkingMaxDamage.Get();

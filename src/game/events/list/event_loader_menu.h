@@ -92,4 +92,7 @@ public:
 protected:
     void MarkFromList() override { valetParkingEventPlayedFromMenu = true; }
     void ReportTap(bool firstTime) override;
+
+private:
+    void Load(int eventId);
 };

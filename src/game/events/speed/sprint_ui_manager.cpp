@@ -116,10 +116,7 @@ void SprintUIManager::DisableTGetBackToSpeedNotification() {
 
 void SprintUIManager::DisableTimerNotification() {
     LogInfo("Disabled Called");
-    // Dismissing the first panel counts only once it has been up.
-    if (getBacktothespeedNotification && getBacktothespeedNotification->IsActive()) {
-        DisableTGetBackToSpeedNotification();
-    }
+    DisableTGetBackToSpeedNotification();
     Show(ShowTimer_SpeedNotification, false);
 }
 
