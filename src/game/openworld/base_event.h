@@ -97,19 +97,13 @@ private:
     EventData ownData;
 };
 
-/// The steps of one kind of event. The challenge events give each kind its steps when they register; a kind
-/// without them only changes state.
+/// The steps of one kind of event, one function a state operation. The challenge events give each kind its steps
+/// when they register; an operation without a step only changes state.
 template <class Kind>
-class EventSteps {
-public:
-    virtual ~EventSteps() = default;
-    virtual void Aborted(Kind& event) = 0;
-    virtual void Accepted(Kind& event) = 0;
-    virtual void Completed(Kind& event) = 0;
-    virtual void Failed(Kind& event) = 0;
-    virtual void Init(Kind& event) = 0;
-    virtual void Rejected(Kind& event) = 0;
-    virtual void Retry(Kind& event) = 0;
+struct EventSteps {
+    using Step = void (*)(Kind&);
+    Step Aborted = nullptr, Accepted = nullptr, Completed = nullptr, Failed = nullptr, Init = nullptr,
+         Rejected = nullptr, Retry = nullptr;
 };
 
 /// A kind of event with its record and result.
@@ -121,21 +115,26 @@ public:
     Record data;
     Result result;
 
-    static inline std::shared_ptr<EventSteps<Kind>> steps;
+    static inline EventSteps<Kind> steps;
 
     EventKind() : BaseEvent(data, result) {}
 
-    void Aborted() override { Steps() ? steps->Aborted(Self()) : SetState(EventState::ABORT); }
-    void Accepted() override { Steps() ? steps->Accepted(Self()) : SetState(EventState::ACCEPT); }
-    void Completed() override { Steps() ? steps->Completed(Self()) : SetState(EventState::COMPLETED); }
-    void Failed() override { Steps() ? steps->Failed(Self()) : SetState(EventState::FAILED); }
-    void Init() override { Steps() ? steps->Init(Self()) : SetState(EventState::INIT); }
-    void Rejected() override { Steps() ? steps->Rejected(Self()) : SetState(EventState::REJECT); }
-    void Retry() override { Steps() ? steps->Retry(Self()) : SetState(EventState::RETRY); }
+    void Aborted() override { Run(steps.Aborted, EventState::ABORT); }
+    void Accepted() override { Run(steps.Accepted, EventState::ACCEPT); }
+    void Completed() override { Run(steps.Completed, EventState::COMPLETED); }
+    void Failed() override { Run(steps.Failed, EventState::FAILED); }
+    void Init() override { Run(steps.Init, EventState::INIT); }
+    void Rejected() override { Run(steps.Rejected, EventState::REJECT); }
+    void Retry() override { Run(steps.Retry, EventState::RETRY); }
 
 private:
-    static bool Steps() { return steps != nullptr; }
-    Kind& Self() { return static_cast<Kind&>(*this); }
+    void Run(typename EventSteps<Kind>::Step step, EventState otherwise) {
+        if (step) {
+            step(static_cast<Kind&>(*this));
+        } else {
+            SetState(otherwise);
+        }
+    }
 };
 
 /// Stars and coins of a speed-control run, from the damages the car took.

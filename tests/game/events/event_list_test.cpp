@@ -25,9 +25,9 @@ protected:
 
     void SetUp() override {
         LaunchToEmptyScene();
-        SpeedControlEvent::steps = nullptr;
-        ValetParkingEvent::steps = nullptr;
-        StuntEvent::steps = nullptr;
+        SpeedControlEvent::steps = {};
+        ValetParkingEvent::steps = {};
+        StuntEvent::steps = {};
         RegisterEventDataCollections();
         curMode = ChapterMode::FREE;
         LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;

@@ -28,9 +28,9 @@ protected:
 
     void SetUp() override {
         LaunchToEmptyScene();
-        SpeedControlEvent::steps = nullptr;
-        ValetParkingEvent::steps = nullptr;
-        StuntEvent::steps = nullptr;
+        SpeedControlEvent::steps = {};
+        ValetParkingEvent::steps = {};
+        StuntEvent::steps = {};
         RegisterEventDataCollections();
         LoadScene([this](Object& root) {
             root.AddChild("slab").Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));

@@ -61,7 +61,7 @@ protected:
             Object& placer = root.AddChild("InitializeCarPosition");
             placer.Add<InitializeCarPosition>().SpawnPoint = placer.AddChild("SpawnPoint", {0, 0.5f, 10});
         });
-        StuntEvent::steps = nullptr;
+        StuntEvent::steps = {};
         StuntEvent& event = EventHandler::instance->Create<StuntEvent>({}, false);
         EventHandler::instance->RegisterEvent(event);
         event.SetState(BaseEvent::EventState::ACCEPT);

@@ -43,9 +43,9 @@ protected:
 
     void SetUp() override {
         LaunchToEmptyScene();
-        SpeedControlEvent::steps = nullptr;
-        ValetParkingEvent::steps = nullptr;
-        StuntEvent::steps = nullptr;
+        SpeedControlEvent::steps = {};
+        ValetParkingEvent::steps = {};
+        StuntEvent::steps = {};
         LoadScene([](Object& root) {
             root.AddChild("EventHandler").Add<EventHandler>();
             BuildEventScreens(root);

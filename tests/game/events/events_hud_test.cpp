@@ -19,9 +19,9 @@ protected:
 
     void SetUp() override {
         LaunchToEmptyScene();
-        SpeedControlEvent::steps = nullptr;
-        ValetParkingEvent::steps = nullptr;
-        StuntEvent::steps = nullptr;
+        SpeedControlEvent::steps = {};
+        ValetParkingEvent::steps = {};
+        StuntEvent::steps = {};
         curMode = ChapterMode::FREE;
         LoadScene([this](Object& root) {
             level = root.AddChild(GameManager::kObjectName).Add<GameManager>();

@@ -1,15 +1,13 @@
 #include "game/events/kinds/event_kinds.h"
 
-#include <memory>
-
 #include "game/events/kinds/event_world.h"
-#include "game/events/kinds/speed_control_steps.h"
-#include "game/events/kinds/stunt_steps.h"
-#include "game/events/kinds/valet_parking_steps.h"
+#include "game/events/kinds/kind_steps.h"
+#include "game/freedrive/free_drive_game_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
+#include "game/vehicle/my_car_control.h"
 
 namespace {
 
@@ -17,9 +15,11 @@ namespace {
 void ReturnToFreeDrive() {
     GameManager* level = event_world::Level();
     if (!level) return;
-    // The new car is handed to free drive as a respawn by its spawn, now for a built-in model, on arrival for a
-    // downloaded one.
+    // A built-in model is on the road at once, and free drive places it as a respawn. A downloaded one arrives later,
+    // through the spawn's own notice.
     if (const CarRecord car = event_world::CurrentCarRecord()) level->InstantiateCar(*car);
+    const auto freeDrive = FreeDriveGameManager::Instance;
+    if (freeDrive && level->myCar) freeDrive->OnCarSpawned(level->myCar->Self(), true);
     level->OpenworldEventCameraAction();
     if (const auto points = FreeDrivePointManager::Instance) points->ShowPickupPoints();
     if (const auto hud = UIManager::ui()) {
@@ -32,9 +32,9 @@ void ReturnToFreeDrive() {
 }  // namespace
 
 void JoinEventKinds() {
-    SpeedControlEvent::steps = std::make_shared<SpeedControlSteps>();
-    ValetParkingEvent::steps = std::make_shared<ValetParkingSteps>();
-    StuntEvent::steps = std::make_shared<StuntSteps>();
+    SpeedControlEvent::steps = SpeedControlSteps();
+    ValetParkingEvent::steps = ValetParkingSteps();
+    StuntEvent::steps = StuntSteps();
     EventHandler::abortSteps = ReturnToFreeDrive;
     EventHandler::afterAbort = [] { event_world::ShowMap(2); };
 }

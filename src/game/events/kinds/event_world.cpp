@@ -107,6 +107,34 @@ bool IsActiveAndRunning(const BaseEvent& event) {
     return EventHandler::IsEventActive() && EventHandler::Registered() == &event;
 }
 
+void OpenIntro(BaseEvent& event) {
+    EventScreens::showIntro(event);
+    event.SetState(BaseEvent::EventState::INIT);
+}
+
+void CloseIntro(BaseEvent& event) {
+    event.SetState(BaseEvent::EventState::REJECT);
+    EventScreens::hideIntro();
+    EventScreens::hideEventList();
+}
+
+void DropEvent() {
+    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+}
+
+void NotePlayed(const BaseEvent& event) {
+    const auto registry = EventHandler::instance;
+    if (std::vector<int>* played = registry ? registry->PlayedIds(event) : nullptr)
+        played->push_back(event.eventData.eventId);
+}
+
+void AcceptInOwnCar(BaseEvent& event) {
+    event.SetState(BaseEvent::EventState::ACCEPT);
+    RestoreHealth();
+    NotePlayed(event);
+    LoadScene(event.eventData.sceneToload);
+}
+
 Routine RetryRoutine(Ref<BaseEvent> event, std::string scene, int lives, bool resetRules) {
     if (IsSceneLoaded(scene)) {
         const std::shared_ptr<SceneOperation> unloading = scenes::Unload(scene);

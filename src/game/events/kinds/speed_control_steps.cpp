@@ -1,4 +1,4 @@
-#include "game/events/kinds/speed_control_steps.h"
+#include "game/events/kinds/kind_steps.h"
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -53,11 +53,8 @@ void SendStartLevel(const SpeedControlEvent& event) {
     report.Send();
 }
 
-}  // namespace
-
-void SpeedControlSteps::Init(SpeedControlEvent& event) {
-    EventScreens::showIntro(event);
-    event.SetState(State::INIT);
+void Init(SpeedControlEvent& event) {
+    world::OpenIntro(event);
     SpeedControlEvent::completed = false;
     world::StartCar();
     EventIntro intro;
@@ -72,11 +69,8 @@ void SpeedControlSteps::Init(SpeedControlEvent& event) {
     world::ReArmRoadSigns();
 }
 
-void SpeedControlSteps::Accepted(SpeedControlEvent& event) {
-    event.SetState(State::ACCEPT);
-    world::RestoreHealth();
-    if (const auto registry = EventHandler::instance) registry->SpeedControleventsIds.push_back(event.data.eventId);
-    world::LoadScene(event.data.sceneToload);
+void Accepted(SpeedControlEvent& event) {
+    world::AcceptInOwnCar(event);
     SendIntro(event, "tap", "lets_go");
     SendStartLevel(event);
     EventScreens::hideEventList();
@@ -85,30 +79,21 @@ void SpeedControlSteps::Accepted(SpeedControlEvent& event) {
     EventScreens::hideIntroAfter(1.5f);
 }
 
-void SpeedControlSteps::Rejected(SpeedControlEvent& event) {
-    event.SetState(State::REJECT);
-    EventScreens::hideIntro();
-    EventScreens::hideEventList();
+void Rejected(SpeedControlEvent& event) {
+    world::CloseIntro(event);
     world::CameraBackToCurrentView();
     SendIntro(event, "tap", "later");
-    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    world::DropEvent();
     world::ShowMap(0);
 }
 
-void SpeedControlSteps::Completed(SpeedControlEvent& event) {
-    event.SetState(State::COMPLETED);
-    if (SpeedControlEvent::completed) return;
+void Completed(SpeedControlEvent& event) {
     // The run is won: the speed check must not fail it while the scene unloads.
     SprintVariables::SprintDriveStarted = false;
-    world::StopCar();
-    EventScreens::showResult(event);
-    EventPlays::countPlay(EventPlays::Kind::SpeedControl, event.playedFromMenu);
-    world::UnloadScene(event.data.sceneToload);
-    SpeedControlEvent::completed = true;
-    world::ReArmRoadSigns();
+    world::CompleteOnce(event, EventPlays::Kind::SpeedControl);
 }
 
-void SpeedControlSteps::Failed(SpeedControlEvent& event) {
+void Failed(SpeedControlEvent& event) {
     event.SetState(State::FAILED);
     SprintVariables::SprintDriveStarted = false;
     world::StopCar();
@@ -116,15 +101,21 @@ void SpeedControlSteps::Failed(SpeedControlEvent& event) {
     EventScreens::showLose(event);
 }
 
-void SpeedControlSteps::Retry(SpeedControlEvent& event) {
+void Retry(SpeedControlEvent& event) {
     event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, 0, false));
 }
 
-void SpeedControlSteps::Aborted(SpeedControlEvent& event) {
+void Aborted(SpeedControlEvent& event) {
     event.SetState(State::ABORT);
     SprintVariables::SprintDriveStarted = false;
     if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
     if (const auto registry = EventHandler::instance) registry->Abort();
     VNLGameConstants::SetOpenWorldEventTestCar(VNLGameConstants::CurrentCar);
     world::ReArmRoadSigns();
+}
+
+}  // namespace
+
+EventSteps<SpeedControlEvent> SpeedControlSteps() {
+    return {&Aborted, &Accepted, &Completed, &Failed, &Init, &Rejected, &Retry};
 }

@@ -1,4 +1,4 @@
-#include "game/events/kinds/stunt_steps.h"
+#include "game/events/kinds/kind_steps.h"
 
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
@@ -38,11 +38,8 @@ void HideRespawnPanel() {
     world::ShowSeatBeltButton();
 }
 
-}  // namespace
-
-void StuntSteps::Init(StuntEvent& event) {
-    EventScreens::showIntro(event);
-    event.SetState(State::INIT);
+void Init(StuntEvent& event) {
+    world::OpenIntro(event);
     world::StartCar();
     EventIntro intro;
     intro.layout = EventIntro::Layout::Stunts;
@@ -56,11 +53,8 @@ void StuntSteps::Init(StuntEvent& event) {
     world::ReArmRoadSigns();
 }
 
-void StuntSteps::Accepted(StuntEvent& event) {
-    event.SetState(State::ACCEPT);
-    world::RestoreHealth();
-    if (const auto registry = EventHandler::instance) registry->stuntEventIds.push_back(event.data.eventId);
-    world::LoadScene(event.data.sceneToload);
+void Accepted(StuntEvent& event) {
+    world::AcceptInOwnCar(event);
     EventScreens::hideEventList();
     world::CameraOn(true);
     world::CameraTop();
@@ -69,18 +63,16 @@ void StuntSteps::Accepted(StuntEvent& event) {
     SendIntro(event, "lets_go");
 }
 
-void StuntSteps::Rejected(StuntEvent& event) {
-    event.SetState(State::REJECT);
-    EventScreens::hideIntro();
-    EventScreens::hideEventList();
-    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+void Rejected(StuntEvent& event) {
+    world::CloseIntro(event);
+    world::DropEvent();
     world::ShowMap(0);
     HideRespawnPanel();
     world::CameraBackToCurrentView();
     SendIntro(event, "later");
 }
 
-void StuntSteps::Completed(StuntEvent& event) {
+void Completed(StuntEvent& event) {
     if (event.state == State::COMPLETED) return;
     event.SetState(State::COMPLETED);
     world::StopCar();
@@ -90,7 +82,7 @@ void StuntSteps::Completed(StuntEvent& event) {
     world::ReArmRoadSigns();
 }
 
-void StuntSteps::Failed(StuntEvent& event) {
+void Failed(StuntEvent& event) {
     event.SetState(State::FAILED);
     world::StopCar();
     world::ShowSeatBeltButton();
@@ -98,15 +90,21 @@ void StuntSteps::Failed(StuntEvent& event) {
     EventScreens::showLose(event);
 }
 
-void StuntSteps::Retry(StuntEvent& event) {
+void Retry(StuntEvent& event) {
     event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, 0, false));
 }
 
-void StuntSteps::Aborted(StuntEvent& event) {
+void Aborted(StuntEvent& event) {
     event.SetState(State::ABORT);
     if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
     if (const auto registry = EventHandler::instance) registry->Abort();
     HideRespawnPanel();
     VNLGameConstants::SetOpenWorldEventTestCar(VNLGameConstants::CurrentCar);
     world::ReArmRoadSigns();
+}
+
+}  // namespace
+
+EventSteps<StuntEvent> StuntSteps() {
+    return {&Aborted, &Accepted, &Completed, &Failed, &Init, &Rejected, &Retry};
 }

@@ -1,4 +1,4 @@
-#include "game/events/kinds/valet_parking_steps.h"
+#include "game/events/kinds/kind_steps.h"
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -64,9 +64,8 @@ void KeepOneLife(ValetParkingEvent& event) {
     });
 }
 
-}  // namespace
-
-std::string ValetParkingSteps::GetCarSprite(const std::string& carName) {
+/// The sprite path of a car's picture, "CarsImage/<car>_Image", or empty when there is no such picture.
+std::string GetCarSprite(const std::string& carName) {
     LogInfo("Car Image Called 1");
     std::string path = std::string(kCarImages) + carName + ValetParkingEvent::CarImagePostFix;
     if (assets::Load<Texture>(path)) return path;
@@ -74,9 +73,8 @@ std::string ValetParkingSteps::GetCarSprite(const std::string& carName) {
     return "";
 }
 
-void ValetParkingSteps::Init(ValetParkingEvent& event) {
-    EventScreens::showIntro(event);
-    event.SetState(State::INIT);
+void Init(ValetParkingEvent& event) {
+    world::OpenIntro(event);
     ValetParkingEvent::completed = false;
     world::StartCar();
     const ValetParkingEventdata& data = event.data;
@@ -100,10 +98,10 @@ void ValetParkingSteps::Init(ValetParkingEvent& event) {
     world::ReArmRoadSigns();
 }
 
-void ValetParkingSteps::Accepted(ValetParkingEvent& event) {
+void Accepted(ValetParkingEvent& event) {
     ResetRulesBroken();
     event.SetState(State::ACCEPT);
-    if (const auto registry = EventHandler::instance) registry->ValetParkingeventsIds.push_back(event.data.eventId);
+    world::NotePlayed(event);
     world::CameraOn(false);
     GameManager* level = world::Level();
     if (const CarRecord car = world::FindCar(event.car); car && level) {
@@ -124,43 +122,40 @@ void ValetParkingSteps::Accepted(ValetParkingEvent& event) {
     EventScreens::hideIntroAfter(2.0f);
 }
 
-void ValetParkingSteps::Rejected(ValetParkingEvent& event) {
-    event.SetState(State::REJECT);
-    EventScreens::hideIntro();
-    EventScreens::hideEventList();
+void Rejected(ValetParkingEvent& event) {
+    world::CloseIntro(event);
     if (const auto camera = MyCarCamera::instance) {
         LogError(Format("GetLastCarView:{0}", static_cast<int>(camera->CurrentCarView())));
         world::CameraBackToCurrentView();
     }
     SendIntro(event, Moment::Rejected);
-    if (const auto registry = EventHandler::instance) registry->activeEvent = {};
+    world::DropEvent();
     world::ShowMap(0);
 }
 
-void ValetParkingSteps::Completed(ValetParkingEvent& event) {
-    event.SetState(State::COMPLETED);
-    if (ValetParkingEvent::completed) return;
-    world::StopCar();
-    EventScreens::showResult(event);
-    EventPlays::countPlay(EventPlays::Kind::ValetParking, event.playedFromMenu);
-    world::UnloadScene(event.data.sceneToload);
-    ValetParkingEvent::completed = true;
-    world::ReArmRoadSigns();
+void Completed(ValetParkingEvent& event) {
+    world::CompleteOnce(event, EventPlays::Kind::ValetParking);
 }
 
-void ValetParkingSteps::Failed(ValetParkingEvent& event) {
+void Failed(ValetParkingEvent& event) {
     event.SetState(State::FAILED);
     world::StopCar();
     EventScreens::showLose(event);
 }
 
-void ValetParkingSteps::Retry(ValetParkingEvent& event) {
+void Retry(ValetParkingEvent& event) {
     event.Start(world::RetryRoutine(Ref<BaseEvent>(event), event.data.sceneToload, kLives, true));
 }
 
-void ValetParkingSteps::Aborted(ValetParkingEvent& event) {
+void Aborted(ValetParkingEvent& event) {
     event.SetState(State::ABORT);
     if (world::IsSceneLoaded(event.data.sceneToload)) world::UnloadScene(event.data.sceneToload);
     if (const auto registry = EventHandler::instance) registry->Abort();
     world::ReArmRoadSigns();
+}
+
+}  // namespace
+
+EventSteps<ValetParkingEvent> ValetParkingSteps() {
+    return {&Aborted, &Accepted, &Completed, &Failed, &Init, &Rejected, &Retry};
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr Stored<int> kSpeedCount{"SC_event_count", 0};
-constexpr Stored<int> kStuntsCount{"Stunts_event_count", 0};
-constexpr Stored<int> kValetCount{"VP_event_count", 0};
 /// Set once the list has been used (or closed by the HUD): the first tap is reported as such.
 constexpr Stored<int> kListUsed{"ftue_openworld_evlist", 0};
 
@@ -61,23 +58,6 @@ int EventLoaderMenu::PickByPosition(EventPlays::Kind kind, void (*setCount)(int)
 
 // Speed control.
 
-int SpeedControlEventLoaderMenu::count() {
-    return kSpeedCount.Get();
-}
-
-void SpeedControlEventLoaderMenu::SetCount(int value) {
-    event_loading::WriteCount(kSpeedCount, value, eventCount, true, EventPlays::Kind::SpeedControl);
-}
-
-void SpeedControlEventLoaderMenu::OnCreate() {
-    instance = this;
-    eventCount = static_cast<int>(_eventIds.size());
-}
-
-int SpeedControlEventLoaderMenu::GetEventID() {
-    return PickByPosition(EventPlays::Kind::SpeedControl, &SetCount);
-}
-
 SpeedControlEvent* SpeedControlEventLoaderMenu::Load(int eventId) {
     SpeedControlEventData& record = SpeedControlDataCollection::Shared()->GetData(eventId);
     record.damagePenaltyAmount = EventResultParameters::SpeedControlPenaltyAmount.Get();
@@ -99,21 +79,8 @@ void SpeedControlEventLoaderMenu::ReportTap(bool firstTime) {
 
 // Stunts.
 
-int StuntEventLoaderMenu::count() {
-    return kStuntsCount.Get();
-}
-
-void StuntEventLoaderMenu::SetCount(int value) {
-    event_loading::WriteCount(kStuntsCount, value, eventCount, true, EventPlays::Kind::Stunts);
-}
-
-void StuntEventLoaderMenu::OnCreate() {
-    instance = this;
-    eventCount = static_cast<int>(_eventIds.size());
-}
-
 int StuntEventLoaderMenu::GetEventID() {
-    const int id = PickByPosition(EventPlays::Kind::Stunts, &SetCount);
+    const int id = PickByPosition();
     LogError(Format("@Get eventiD{0}", id));
     return id;
 }
@@ -129,17 +96,8 @@ void StuntEventLoaderMenu::ReportTap(bool firstTime) {
 
 // Valet parking.
 
-int ValetparkingEventLoaderMenu::count() {
-    return kValetCount.Get();
-}
-
-void ValetparkingEventLoaderMenu::SetCount(int value) {
-    event_loading::WriteCount(kValetCount, value, eventCount, true, EventPlays::Kind::ValetParking);
-}
-
 void ValetparkingEventLoaderMenu::OnCreate() {
-    instance = this;
-    eventCount = static_cast<int>(EventIds().size());
+    MenuOfKind::OnCreate();
     LogInfo(Format("OWEVENTS: VALETPARKING: Loading {0}", eventCount));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/events/library/event_screens.h"
+#include "game/events/list/event_loading.h"
 #include "game/openworld/base_event.h"
 
 /// An entry of the in-game event list: its drive button starts an event of its kind with an id it draws, and the
@@ -28,20 +29,39 @@ protected:
     int PickByPosition(EventPlays::Kind kind, void (*setCount)(int));
 };
 
-class SpeedControlEventLoaderMenu final : public EventLoaderMenu {
+/// What the entries of one kind share: the entry made last, the number of ids it offered then, and the play count
+/// under the kind's key, which stores 0 and empties the kind's played list once it reaches that number.
+template <class Entry, EventPlays::Kind kind>
+class MenuOfKind : public EventLoaderMenu {
 public:
     using EventLoaderMenu::LoadEvent;
-    static inline Ref<SpeedControlEventLoaderMenu> instance;
+    static inline Ref<Entry> instance;
     static inline int eventCount = 0;
-    static inline bool speedControlEventPlayedFromMenu = false;
-    static int count();
-    static void SetCount(int value);
+    static int count() { return event_loading::MenuCountKey(kind).Get(); }
+    static void SetCount(int value) {
+        event_loading::WriteCount(event_loading::MenuCountKey(kind), value, eventCount, true, kind);
+    }
 
-    void OnCreate() override;
+    void OnCreate() override {
+        instance = static_cast<Entry*>(this);
+        eventCount = static_cast<int>(EventIds().size());
+    }
     const std::vector<int>& EventIds() const override { return _eventIds; }
+
+protected:
+    /// The position draw of speed control and stunts: `count` becomes the position of the id.
+    int PickByPosition() { return EventLoaderMenu::PickByPosition(kind, &SetCount); }
+};
+
+class SpeedControlEventLoaderMenu final
+    : public MenuOfKind<SpeedControlEventLoaderMenu, EventPlays::Kind::SpeedControl> {
+public:
+    using EventLoaderMenu::LoadEvent;
+    static inline bool speedControlEventPlayedFromMenu = false;
+
     void LoadEvent(int eventId) override;
     void LoadEventLevel(int eventId) override;
-    int GetEventID() override;
+    int GetEventID() override { return PickByPosition(); }
 
 protected:
     void MarkFromList() override { speedControlEventPlayedFromMenu = true; }
@@ -51,17 +71,11 @@ private:
     SpeedControlEvent* Load(int eventId);
 };
 
-class StuntEventLoaderMenu final : public EventLoaderMenu {
+class StuntEventLoaderMenu final : public MenuOfKind<StuntEventLoaderMenu, EventPlays::Kind::Stunts> {
 public:
     using EventLoaderMenu::LoadEvent;
-    static inline Ref<StuntEventLoaderMenu> instance;
-    static inline int eventCount = 0;
     static inline bool stuntEventPlayedFromMenu = false;
-    static int count();
-    static void SetCount(int value);
 
-    void OnCreate() override;
-    const std::vector<int>& EventIds() const override { return _eventIds; }
     void LoadEvent(int eventId) override { LoadEventLevel(eventId); }
     void LoadEventLevel(int eventId) override;
     int GetEventID() override;
@@ -72,16 +86,13 @@ protected:
 };
 
 /// The valet entry offers the ids of the city being driven; each city's ids run without gaps.
-class ValetparkingEventLoaderMenu final : public EventLoaderMenu {
+class ValetparkingEventLoaderMenu final
+    : public MenuOfKind<ValetparkingEventLoaderMenu, EventPlays::Kind::ValetParking> {
 public:
-    using EventLoaderMenu::LoadEvent;
-    static inline Ref<ValetparkingEventLoaderMenu> instance;
-    static inline int eventCount = 0;
-    static inline bool valetParkingEventPlayedFromMenu = false;
-    static int count();
-    static void SetCount(int value);
-
     std::vector<int> _eventIds_Washington;
+
+    using EventLoaderMenu::LoadEvent;
+    static inline bool valetParkingEventPlayedFromMenu = false;
 
     void OnCreate() override;
     const std::vector<int>& EventIds() const override;

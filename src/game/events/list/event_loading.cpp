@@ -121,16 +121,21 @@ void EnterFromMarker(EventPlays::Kind kind) {
     VNLGameConstants::openworldEventsLevelSource = MarkerSource(kind);
 }
 
+namespace {
+
+/// The play counts of each kind, in the order of `EventPlays::Kind`: the event list's, then the markers'.
+constexpr Stored<int> kListCounts[] = {{"SC_event_count", 0}, {"VP_event_count", 0}, {"Stunts_event_count", 0}};
+constexpr Stored<int> kMarkerCounts[] = {
+    {"SC_event_count_marker", 0}, {"VP_event_count_marker", 0}, {"Stunts_event_count_marker", 0}};
+
+}  // namespace
+
 const Stored<int>& MarkerCountKey(EventPlays::Kind kind) {
-    static constexpr Stored<int> kSpeed{"SC_event_count_marker", 0};
-    static constexpr Stored<int> kValet{"VP_event_count_marker", 0};
-    static constexpr Stored<int> kStunts{"Stunts_event_count_marker", 0};
-    switch (kind) {
-        case EventPlays::Kind::SpeedControl: return kSpeed;
-        case EventPlays::Kind::ValetParking: return kValet;
-        case EventPlays::Kind::Stunts: return kStunts;
-    }
-    return kSpeed;
+    return kMarkerCounts[static_cast<size_t>(kind)];
+}
+
+const Stored<int>& MenuCountKey(EventPlays::Kind kind) {
+    return kListCounts[static_cast<size_t>(kind)];
 }
 
 MapIconKind MapIconOf(EventPlays::Kind kind) {

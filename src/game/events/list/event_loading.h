@@ -37,8 +37,9 @@ void JoinPlayCounts();
 std::string_view MarkerSource(EventPlays::Kind kind);
 /// A marker entry: clears the kind's played-from-list flag and writes its source word.
 void EnterFromMarker(EventPlays::Kind kind);
-/// The play count of a kind's markers.
+/// The play count of a kind's markers, and of its entry of the event list.
 const Stored<int>& MarkerCountKey(EventPlays::Kind kind);
+const Stored<int>& MenuCountKey(EventPlays::Kind kind);
 MapIconKind MapIconOf(EventPlays::Kind kind);
 
 }  // namespace event_loading

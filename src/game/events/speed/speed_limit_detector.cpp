@@ -38,11 +38,11 @@ void FailRun(const std::string& tag) {
 
 }  // namespace speed_check
 
-void SpeedLimitDetector::StartSprint(bool flag) {
+void SpeedCheck::StartSprint(bool flag) {
     SprintVariables::SprintDriveStarted = flag;
 }
 
-Routine SpeedLimitDetector::StartSprint() {
+Routine SpeedCheck::StartSprint() {
     co_await Seconds(kDelayedStart);
     SprintVariables::SprintDriveStarted = true;
 }
@@ -75,15 +75,6 @@ void SpeedLimitDetector::Update() {
     currentTimer = TargetTimer;
     speed_check::FailRun(DebugTag);
     Raise(&SprintUIManager::showLevelFailNotfication);
-}
-
-void SpeedLimitDownDetector::StartSprint(bool flag) {
-    SprintVariables::SprintDriveStarted = flag;
-}
-
-Routine SpeedLimitDownDetector::StartSprint() {
-    co_await Seconds(kDelayedStart);
-    SprintVariables::SprintDriveStarted = true;
 }
 
 void SpeedLimitDownDetector::OnStart() {
