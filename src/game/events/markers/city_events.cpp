@@ -27,8 +27,10 @@ constexpr float kPointSpacing = 1.2f;  ///< From the middle to each trigger poin
 constexpr float kPointSide = 0.4f;
 constexpr Vec2 kBay{5.8f, 2.7f};  ///< Along the bay, then across it.
 constexpr float kLine = 0.18f;
-constexpr float kSignHeight = 3.6f;
-constexpr float kSignRadius = 0.85f;
+constexpr float kSignHeight = 4.4f;
+constexpr float kSignRadius = 1.2f;
+constexpr float kBeaconRadius = 2.1f;  ///< The column of light over the bay.
+constexpr float kBeaconHeight = 7;
 constexpr float kLead = 40;  ///< Before the marker, where a car moved to it starts.
 constexpr float kClearOfCars = 30;
 
@@ -44,6 +46,28 @@ Color ColourOf(EventKindId kind) {
 MaterialPtr Glowing() {
     static const MaterialPtr material = Material::Lit();
     return material;
+}
+
+MaterialPtr Light() {
+    static const MaterialPtr material = Material::Unlit({1, 1, 1, 1}, nullptr, Blend::Additive);
+    return material;
+}
+
+/// A column of the kind's light standing in the bay, brightest at the road and fading upwards, so that the bay is
+/// found from down the road, over the cars between.
+void AddBeacon(Object& body, Color colour) {
+    MeshBuilder beacon;
+    constexpr int kBands = 5;
+    for (int band = 0; band < kBands; ++band) {
+        const float from = kBeaconHeight * static_cast<float>(band) / kBands;
+        const float to = kBeaconHeight * static_cast<float>(band + 1) / kBands;
+        const float strength = 0.42f * (1 - static_cast<float>(band) / kBands);
+        beacon.color = Color(colour.r * strength, colour.g * strength, colour.b * strength, 1);
+        beacon.Cylinder({0, from, 0}, {0, to, 0}, kBeaconRadius, kBeaconRadius, 28, false);
+    }
+    MeshRenderer& light = AddMesh(body.AddChild("Beacon"), beacon.Build(), Light());
+    light.castsShadows = false;
+    light.drawDistance = 300;
 }
 
 /// The kind's sign drawn on a disc facing the approach: chevrons for speed, a P for valet, a ramp and a star for
@@ -105,6 +129,7 @@ Object& AddBody(Object& marker, EventKindId kind) {
     MeshRenderer& paint = AddMesh(body.AddChild("Bay"), bay.Build(), Glowing());
     paint.castsShadows = false;
     paint.drawDistance = 300;
+    AddBeacon(body, colour);
 
     Object& sign = body.AddChild("Sign", kForward * (z + 0.7f));
     MeshBuilder post;
