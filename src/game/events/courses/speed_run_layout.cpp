@@ -25,11 +25,18 @@ private:
     }
 };
 
-/// A notice over the bottom of the road, between the pedals and the wheel: a panel with one line, hidden.
+/// The widest a notice gets: it keeps between the wheel and the pedals, and a long text takes two lines.
+constexpr float kNoticeWidth = 600;
+
+/// A notice over the bottom of the road, between the pedals and the wheel: a panel of a line or two, hidden.
 ui::Node Notice(ui::Node canvas, std::string_view name, Color rim, float above, Ref<ui::Text>& text) {
-    const ui::Node panel =
-        theme::Glass(canvas, name).Round(22).Rim(rim, 2).At(ui::kBottom, {0, above}).Row(12, {22, 10});
-    text = &theme::Label(panel, "").FontSize(22).OneLine().As<ui::Text>();
+    const ui::Node panel = theme::Glass(canvas, name)
+                               .Round(22)
+                               .Rim(rim, 2)
+                               .At(ui::kBottom, {0, above})
+                               .MaxWidth(kNoticeWidth)
+                               .Row(12, {22, 10});
+    text = &theme::Label(panel, "").FontSize(22).Align(ui::kCentre).As<ui::Text>();
     panel->SetActive(false);
     return panel;
 }
@@ -57,9 +64,12 @@ void BuildSpeedRun(Object& root, MainParker& startGate) {
     notices.timerObject = timer;
     timer->SetActive(false);
 
-    const ui::Node intro =
-        theme::Glass(canvas, "introNotification").Round(22).At(ui::kBottom, {0, 160}).Row(12, {22, 10});
+    const ui::Node intro = theme::Glass(canvas, "introNotification")
+                               .Round(22)
+                               .At(ui::kBottom, {0, 160})
+                               .MaxWidth(kNoticeWidth)
+                               .Row(12, {22, 10});
     theme::Icon(intro, "speed", 26).Tint(theme::kAmber);
-    notices.showIntroNotificationText = &theme::Label(intro, "").FontSize(22).OneLine().As<ui::Text>();
+    notices.showIntroNotificationText = &theme::Label(intro, "").FontSize(22).Align(ui::kCentre).Grow().As<ui::Text>();
     intro->Add<HideAfterSeconds>();
 }
