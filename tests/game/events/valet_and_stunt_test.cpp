@@ -3,6 +3,8 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
+#include "game/vehicle/damage/custom_player_controller.h"
+#include "game/vehicle/my_car_control.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ protected:
     }
 
     static std::string Driven() { return VNLGameConstants::currentCarSelectedForEvent; }
+    CustomPlayerController& ContactsOf() { return Level().myCar->Self().Require<CustomPlayerController>(); }
+    bool FirstContactCounts() { return !ContactsOf().noDamage; }
 };
 
 TEST_F(ValetParkingTest, TheLentCarDrivesWithOneLifeAndTheOwnCarComesBackWithFullHealth) {
@@ -45,14 +49,17 @@ TEST_F(ValetParkingTest, TheLentCarDrivesWithOneLifeAndTheOwnCarComesBackWithFul
     EXPECT_EQ(VNLGameConstants::CurrentCar.Get(), own) << "the player's choice is not changed";
     EXPECT_EQ(Level().currentDamage, 1);
     EXPECT_GT(Level().maxDamage, 1);
+    EXPECT_TRUE(FirstContactCounts()) << "no contact is let pass with a single life";
     EXPECT_EQ(Registry().ValetParkingeventsIds, std::vector<int>{12});
 
     event.Failed();
+    ContactsOf().noDamage = true;
     event.Retry();
     RunFor(2.5f);
     EXPECT_EQ(event.state, Phase::RETRY);
     EXPECT_EQ(Driven(), lent) << "the lent car stays through a retry";
     EXPECT_EQ(Level().currentDamage, 1);
+    EXPECT_TRUE(FirstContactCounts());
 
     event.Aborted();
     RunFrames(3);
@@ -69,6 +76,7 @@ TEST_F(ValetParkingTest, ACarThatArrivesLateStillHasExactlyOneLife) {
     ASSERT_TRUE(RunUntil([&] { return Driven() == downloaded && Level().myCar; }, 10));
     RunFrames(2);
     EXPECT_EQ(Level().currentDamage, 1);
+    EXPECT_TRUE(FirstContactCounts());
     const CarRecord again = CarDynamicData::Find(downloaded);
     Level().InstantiateCar(*again);  // However late, and however often.
     ASSERT_TRUE(RunUntil([&] { return Level().myCar.Get() != nullptr; }, 10));
@@ -80,6 +88,13 @@ TEST_F(ValetParkingTest, ACarThatArrivesLateStillHasExactlyOneLife) {
     Level().InstantiateCar(*CarDynamicData::Find(VNLGameConstants::CurrentCar.Get()));
     ASSERT_TRUE(RunUntil([&] { return Level().myCar && Driven() == VNLGameConstants::CurrentCar.Get(); }, 10));
     EXPECT_EQ(Level().currentDamage, Level().maxDamage);
+}
+
+/// The intro shows the lent car's own picture, and none for a car that has no picture.
+TEST_F(ValetParkingTest, TheIntroShowsTheLentCarsPictureWhenThereIsOne) {
+    Open<ValetParkingEvent>({.carNameToLoad = "NoSuchCar"});
+    ASSERT_EQ(screens.dressed.size(), 1u);
+    EXPECT_EQ(screens.dressed[0].carPicture, "");
 }
 
 TEST_F(ValetParkingTest, DecliningLendsNothingAndRecordsNoPlay) {
