@@ -55,8 +55,8 @@ std::vector<int>* EventHandler::PlayedIds(const BaseEvent& e) {
 }
 
 void EventHandler::Abort() {
+    // The steps log "Event aborted" before they start the car again.
     if (abortSteps) abortSteps();
-    LogInfo("Event aborted");
     // A listener that fails ends only its own call (the signal logs it); the abort goes on.
     OnChangeInEvent(activeEvent.Get());
     activeEvent = {};

@@ -1,5 +1,6 @@
 #include "game/events/kinds/event_kinds.h"
 
+#include "engine/base/log.h"
 #include "game/events/kinds/event_world.h"
 #include "game/events/kinds/kind_steps.h"
 #include "game/freedrive/free_drive_game_manager.h"
@@ -26,6 +27,7 @@ void ReturnToFreeDrive() {
         hud->ShowOnScreenUI();
         hud->UpdateDamage();
     }
+    LogInfo("Event aborted");
     event_world::StartCar();
 }
 
