@@ -1,17 +1,30 @@
 #include "game/missions/register.h"
 
+#include "engine/base/json.h"
+#include "engine/storage/assets.h"
 #include "game/core/back_key.h"
+#include "game/missions/core/mission_manager.h"
 #include "game/missions/links/cars_link.h"
 #include "game/missions/links/level_link.h"
-#include "game/missions/mission_system_ui_manager.h"
+#include "game/missions/screens/mission_buttons.h"
+#include "game/missions/screens/mission_system_ui_manager.h"
 
 void RegisterMissions() {
+    namespace manager = MissionSystem::MissionManager;
+    assets::Register<MissionSystem::MissionData>(manager::ResourcePath, [] {
+        return MissionSystem::MissionData::FromJson(assets::ReadJson("GameData/MissionData.json"));
+    });
     JoinMissionsToCars();
     JoinMissionsToLevel();
+    MissionSystem::JoinMissionButtons();
     BackKeyChain::Join(BackKeyChain::Row::MissionPopups, [] {
-        const Ref<MissionSystemUIManager>& missions = MissionSystemUIManager::instance;
+        MissionSystemUIManager* missions = MissionSystemUIManager::instance.Get();
         if (!missions || !missions->IsAnyPopupOpen()) return false;
         missions->CloseAllPopup();
         return true;
     });
+}
+
+void AddMissionsServices(Object& root) {
+    MissionSystem::BuildMissionSystemUIManager(root);
 }
