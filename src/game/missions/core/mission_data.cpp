@@ -41,7 +41,8 @@ void MissionSet::missionSetStatus(MissionSetStatus status) {
 
 void MissionSet::Init(int setPosition) {
     missionSetID = setPosition;
-    for (size_t i = 0; i < missions.size(); ++i) missions[i].Init(missionSetkeyPrefix, static_cast<int>(i), setPosition);
+    for (size_t i = 0; i < missions.size(); ++i)
+        missions[i].Init(missionSetkeyPrefix, static_cast<int>(i), setPosition);
     SetDefaultValues();
     if (_missionSetStatus == Status::Started || _missionSetStatus == Status::InProgress) SubscribeAllMissions();
 }
@@ -76,8 +77,8 @@ void MissionSet::MissionCompleteCallback(MissionCompleteData /*data*/) {
 }
 
 bool MissionSet::IsAllMissionCompleted() const {
-    return std::ranges::all_of(missions,
-                               [](const Mission& mission) { return mission.objective && mission.objective->IsCompleted(); });
+    return std::ranges::all_of(
+        missions, [](const Mission& mission) { return mission.objective && mission.objective->IsCompleted(); });
 }
 
 void MissionSet::StartMissionSet() {
@@ -120,7 +121,8 @@ float MissionSet::GetMissionSetProgress() {
 
 std::vector<int> MissionSet::GetMissionCurrentProgressToDisplayBlip() const {
     std::vector<int> counts;
-    for (const Mission& mission : missions) counts.push_back(mission.objective ? mission.objective->GetObjectiveCompleteCount() : 0);
+    for (const Mission& mission : missions)
+        counts.push_back(mission.objective ? mission.objective->GetObjectiveCompleteCount() : 0);
     return counts;
 }
 

@@ -205,8 +205,8 @@ std::vector<const Mission*> GetChangedMissionsArray() {
     std::vector<const Mission*> changed;
     MissionSet* active = GetActiveMissionSet();
     if (!active) return changed;
-    for (const int position :
-         MissionSetProgressDataToDisplay::GetMissionIDsWhichProgressFromLastValues(active->GetMissionCurrentProgressToDisplayBlip()))
+    for (const int position : MissionSetProgressDataToDisplay::GetMissionIDsWhichProgressFromLastValues(
+             active->GetMissionCurrentProgressToDisplayBlip()))
         changed.push_back(&active->missions.at(position));
     return changed;
 }

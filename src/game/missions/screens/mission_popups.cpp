@@ -56,8 +56,11 @@ void AddStatus(AnalyticsEvent& event, MissionSet& set) {
 }
 
 void ShowObjectives(const std::vector<Ref<ObjectiveUIHandler>>& views, MissionSet& set) {
-    for (size_t i = 0; i < views.size() && i < set.missions.size(); ++i) {
-        if (views[i]) views[i]->Init(set.missions[i].objective.get());
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        // A smaller set leaves the lines it does not need hidden.
+        views[i]->Self().SetActive(i < set.missions.size());
+        if (i < set.missions.size()) views[i]->Init(set.missions[i].objective.get());
     }
 }
 
@@ -96,7 +99,9 @@ void MissionIntroductionUIPopup::Init(MissionSet* set) {
 }
 
 void MissionIntroductionUIPopup::PopupOpenFirebaseEventTrigger() {
-    AnalyticsEvent("display_ftue_missions_popup").Add("action", "shown").SendWithFirstTime("display_ftue_missions_popup");
+    AnalyticsEvent("display_ftue_missions_popup")
+        .Add("action", "shown")
+        .SendWithFirstTime("display_ftue_missions_popup");
     if (!missionSet) return;
     AnalyticsEvent event("display_missions_popup");
     event.Add("action", "shown");
@@ -148,8 +153,8 @@ void MissionListPanelPopup::MissionSetFocusChange(int target) {
     if (!scrollRect || missionSetUIHandlers.empty()) return;
     const int shown = std::clamp(target, 0, static_cast<int>(missionSetUIHandlers.size()) - 1);
     float scroll = static_cast<float>(shown) / std::max(1.f, static_cast<float>(missionSetUIHandlers.size() - 1));
-    const bool firstNotStarted = MissionManager::missionSet1StartStatus() ==
-                                 MissionManager::MissionSetStartStatus::NotStartedFirstMissionSet;
+    const bool firstNotStarted =
+        MissionManager::missionSet1StartStatus() == MissionManager::MissionSetStartStatus::NotStartedFirstMissionSet;
     using VNLGameConstants::gameState;
     if (firstNotStarted && (gameState == GameStates::STORE || gameState == GameStates::GARAGE)) scroll = 0;
     Stop(&MissionListPanelPopup::ScrollToTarget);
@@ -300,7 +305,8 @@ void MissionCompletePanelPopup::CarCollectNowButtonPressed() {
 void MissionCompletePanelPopup::CarDriveNowButtonPressed() {
     Claim(ClaimType::CarDrive);
     const MissionRewardData* reward = missionSet ? missionSet->GetMissionRewardData() : nullptr;
-    if (reward && MissionSystemUIManager::instance) MissionSystemUIManager::CarDriveNowNextLevel(reward->GetRewardedCarName());
+    if (reward && MissionSystemUIManager::instance)
+        MissionSystemUIManager::CarDriveNowNextLevel(reward->GetRewardedCarName());
     ReportRewards("drive_now");
     Stop(&MissionCompletePanelPopup::HideAfterSomeTime);
     Start(&MissionCompletePanelPopup::HideAfterSomeTime);
@@ -317,10 +323,7 @@ void MissionCompletePanelPopup::ClaimNowDoubleItButtonPressed() {
     VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [this] { VideoNotShown("no_ads"); });
     VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [this] { VideoNotShown("no_internet"); });
     VNLAdHelper::OnRewardedVideoClosed.Add(*this, &MissionCompletePanelPopup::VideoClosed);
-    AnalyticsEvent("rewarded_video_button")
-        .Add("button", "mission_reward_double")
-        .AddIfGiven("source", source)
-        .Send();
+    AnalyticsEvent("rewarded_video_button").Add("button", "mission_reward_double").AddIfGiven("source", source).Send();
     VNLAdHelper::ShowRewardedVideo(kDoublePlacement);
 }
 
@@ -344,7 +347,8 @@ void MissionCompletePanelPopup::VideoClosed() {
 
 void MissionNotStartedPanelPopup::Init(const std::string& from) {
     source = from;
-    if (descriptionText) descriptionText->text = Tr("Mission.UnlockFromLevel.Text", MissionManager::missionStartLevelNumber);
+    if (descriptionText)
+        descriptionText->text = Tr("Mission.UnlockFromLevel.Text", MissionManager::missionStartLevelNumber);
     ShowPopup();
 }
 
@@ -359,7 +363,12 @@ void MissionNotStartedPanelPopup::ContinuePlayingButtonPressed() {
 }
 
 void MissionNotStartedPanelPopup::Report(const std::string& action) {
-    AnalyticsEvent("display_mission_not_started").Add("action", action).Add("screen", "Not_Started").Level().Mode().Send();
+    AnalyticsEvent("display_mission_not_started")
+        .Add("action", action)
+        .Add("screen", "Not_Started")
+        .Level()
+        .Mode()
+        .Send();
 }
 
 // The manager.

@@ -63,38 +63,43 @@ Popup& AddPopup(Node dialog, MissionSystemUIEventData::PopupType type) {
 
 MissionIntroductionUIPopup& BuildIntroduction(Object& parent) {
     const Node dialog = PopupDialog(parent, "MissionIntroduction", Tr("MissionSystem.Introduction.Title"));
-    auto& popup = AddPopup<MissionIntroductionUIPopup>(dialog, MissionSystemUIEventData::PopupType::MissionIntroduction);
+    auto& popup =
+        AddPopup<MissionIntroductionUIPopup>(dialog, MissionSystemUIEventData::PopupType::MissionIntroduction);
     const Node content = dialog.Find("content");
     popup.missionNumberText = Title(content, "");
     const Node row = ui::Row(content, kGap).FillWidth();
     popup.missionSetRewardUIHandler = &AddRewardView(row);
     const Node lines = ui::Column(row, kTight).Grow();
     popup.objectiveUIHandlers = AddObjectiveLines(lines);
-    Primary(dialog.Find("buttons"), "next", Tr("MissionSystem.Next.Button"), {popup, &MissionIntroductionUIPopup::NextButtonPressed});
+    Primary(dialog.Find("buttons"), "next", Tr("MissionSystem.Next.Button"),
+            {popup, &MissionIntroductionUIPopup::NextButtonPressed});
     dialog.Find("panel").Width(960);
     return popup;
 }
 
 MissionSetUIHandlerList& AddEntry(Node row, MissionListPanelPopup& popup, int position) {
     const Node entry = ui::Column(row, 0).Named("entry").Width(200);
-    const Node card = Card(entry, Format("mission_{0}", position + 1)).Size(200, 236).OnClick(
-        {popup, [&popup, position] { popup.MissionSetFocusChangeButtonPressed(position); }});
+    const Node card = Card(entry, Format("mission_{0}", position + 1))
+                          .Size(200, 196)
+                          .OnClick({popup, [&popup, position] { popup.MissionSetFocusChangeButtonPressed(position); }});
     MissionSetUIHandlerList& view = entry->Add<MissionSetUIHandlerList>();
 
     const Node plain = ui::Column(card, kTight, {kGap}).Named("plain").Fill();
     view.nonSelectedObject = plain;
     view.nonSelectedMissionSetTextNumber = Caption(plain, "");
-    view.nonSelectedRewardImage = ui::Picture(plain, "picture", IconSprite("coins")).Size(160, 96);
+    view.nonSelectedRewardImage = ui::Picture(plain, "picture", IconSprite("coins")).Size(144, 80);
     view.nonSelectedMissionStatusText = Label(plain, "").FillWidth();
 
-    const Node chosen = ui::Shape(card, "current", kNavyLight).Fill().Round(kRadius).Rim(kAmber, 4).Column(kTight, {kGap});
+    const Node chosen =
+        ui::Shape(card, "current", kNavyLight).Fill().Round(kRadius).Rim(kAmber, 4).Column(kTight, {kGap});
     view.selectedObject = chosen;
     view.selectedMissionSetTextNumber = Caption(chosen, "");
     view.selectedMissionSetTextNumber->color = kAmber;
-    view.selectedRewardImage = ui::Picture(chosen, "picture", IconSprite("coins")).Size(160, 96);
+    view.selectedRewardImage = ui::Picture(chosen, "picture", IconSprite("coins")).Size(144, 80);
     view.selectedMissionStatusText = Label(chosen, "").FillWidth();
 
-    view.missionSetStatusImage = ui::Picture(card, "badge", IconSprite("lock")).Size(40).At(ui::kTopRight, {-kTight, -kTight});
+    view.missionSetStatusImage =
+        ui::Picture(card, "badge", IconSprite("lock")).Size(40).At(ui::kTopRight, {-kTight, -kTight});
     view.lockedMissionSetStatusImage = IconSprite("lock");
     view.currentMissionSetStatusImage = IconSprite("star");
     view.claimMissionSetStatusImage = IconSprite("check");
@@ -116,7 +121,7 @@ MissionListPanelPopup& BuildList(Object& parent) {
     const Node content = dialog.Find("content");
 
     const ui::Scroller scroller = ui::Scroll(content, "sets", ui::ScrollView::Axis::Horizontal, kGap, {kTight});
-    scroller.view.FillWidth().Height(290);
+    scroller.view.FillWidth().Height(244);
     popup.scrollRect = &scroller.view.As<ui::ScrollView>();
     if (MissionData* data = MissionManager::missionData())
         for (size_t i = 0; i < data->missionSet.size(); ++i)
@@ -130,7 +135,8 @@ MissionListPanelPopup& BuildList(Object& parent) {
 
     const Node claim = ui::Column(bubble, kGap).Named("claim_panel").FillWidth();
     Label(claim, Tr("MissionSystem.SetComplete.Text"));
-    Primary(claim, "claim", Tr("MissionSystem.Claim.Button"), {popup, &MissionListPanelPopup::ClaimButtonPressed}).Pulsing();
+    Primary(claim, "claim", Tr("MissionSystem.Claim.Button"), {popup, &MissionListPanelPopup::ClaimButtonPressed})
+        .Pulsing();
     popup.objectiveNotClaimUIParent = claim;
 
     const Node claimed = ui::Row(bubble, kGap).Named("claimed_panel");

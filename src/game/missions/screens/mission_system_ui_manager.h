@@ -49,8 +49,8 @@ protected:
 
 class MissionListPanelPopup : public MissionPopupBase {
 public:
-    NESTED_NAMED_ENUM(MissionListUIState, None, Changing, NotStarted, MissionSetSelected, MissionSetCompleteAndNotClaimed,
-               Claimed, Max)
+    NESTED_NAMED_ENUM(MissionListUIState, None, Changing, NotStarted, MissionSetSelected,
+                      MissionSetCompleteAndNotClaimed, Claimed, Max)
 
     std::vector<Ref<MissionSetUIHandlerList>> missionSetUIHandlers;
     std::vector<Ref<ObjectiveUIHandler>> objectiveUIHandlers;

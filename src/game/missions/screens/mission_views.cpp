@@ -62,7 +62,8 @@ void MissionSetUIHandler::Init(const MissionRewardData* reward, int setPosition,
     if (missionStatusText) {
         if (IsBeforeClaim(status)) {
             missionStatusText->Self().SetActive(!reward->IsCarReward());
-            missionStatusText->text = RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text");
+            missionStatusText->text =
+                RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text");
         } else if (status == Status::Claimed) {
             missionStatusText->text = text::Upper(Tr("MissionSystem.MissionSetStatus.Text"));
         }

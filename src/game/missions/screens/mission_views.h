@@ -11,9 +11,9 @@ namespace MissionSystem {
 class ObjectiveUIHandler : public Component {
 public:
     Ref<ui::Text> objectiveDescription;
-    Ref<ui::Text> objectiveCount;  ///< Optional.
+    Ref<ui::Text> objectiveCount;         ///< Optional.
     Ref<Object> objectiveCompletedImage;  ///< Optional.
-    Objective* objective = nullptr;  ///< Data assets live for the run.
+    Objective* objective = nullptr;       ///< Data assets live for the run.
 
     void Init(Objective* shown);
 };
