@@ -171,15 +171,22 @@ namespace {
 using theme::Node;
 using Place = MissionButtonsPlace::Screen;
 
-Node AddBar(Node button, MissionButton& mission) {
-    const Node bar = theme::Glass(button, "notice").Row(theme::kGap, {theme::kGap, theme::kTight}).Width(520).Float();
-    bar.At(ui::kTop, {0, 72}).SlideIn({0, -40});
+/// The bar stands on the screen itself, clear of the button's row: in the middle under a row along the top, above one
+/// along the bottom.
+Node AddBar(Object& row, MissionButton& mission, bool atTop) {
+    const Node screen = *row.Parent();
+    const Node bar = theme::Panel(screen, "notice").Row(theme::kGap, {theme::kGap, theme::kTight}).Width(560).Float();
+    if (atTop) {
+        bar.At(ui::kTop, {0, -72}).SlideIn({0, 40});
+    } else {
+        bar.At(ui::kBottomLeft, {theme::kMargin, 96}).SlideIn({0, -40});
+    }
     const Node line = ui::Row(bar, theme::kGap).Grow();
     ObjectiveUIHandler& view = line->Add<ObjectiveUIHandler>();
     const Node done = ui::Shape(line, "done", theme::kGreen).Size(32).Round();
     theme::Icon(done, "check", 24);
     view.objectiveCompletedImage = done;
-    view.objectiveDescription = theme::Caption(line, "").Grow();
+    view.objectiveDescription = theme::Label(line, "").Grow();
     view.objectiveCount = theme::Badge(line, "", theme::kAmber).Find("text");
     mission.objectiveUIHandler = &view;
     mission.anim = bar;
@@ -203,7 +210,8 @@ Object* AddButton(Object& parent, Place screen) {
     const Node blip = ui::Shape(button, "blip", theme::kRed).Size(20).Round().Float().At(ui::kTopRight, {4, 4});
     mission.notificationToShowGO = blip;
     blip->SetActive(false);
-    if (screen == Place::end_screen || screen == Place::chapter_select_screen) AddBar(button, mission);
+    if (screen == Place::end_screen) AddBar(parent, mission, true);
+    if (screen == Place::chapter_select_screen) AddBar(parent, mission, false);
     return &object;
 }
 

@@ -35,10 +35,10 @@ std::vector<Ref<ObjectiveUIHandler>> AddObjectiveLines(Node column) {
     return views;
 }
 
-MissionSetUIHandler& AddRewardView(Node parent) {
+MissionSetUIHandler& AddRewardView(Node parent, bool withNumber) {
     const Node card = Well(parent, "reward").Column(kTight, kGap).Size(280, 220);
     MissionSetUIHandler& view = card->Add<MissionSetUIHandler>();
-    view.missionSetTextNumber = Caption(card, "");
+    if (withNumber) view.missionSetTextNumber = Caption(card, "");
     view.rewardImage = ui::Picture(card, "picture", IconSprite("coins")).Size(220, 120).PopIn(0.1f);
     view.missionStatusText = Label(card, "");
     view.missionStatusText->color = kAmber;
@@ -68,7 +68,7 @@ MissionIntroductionUIPopup& BuildIntroduction(Object& parent) {
     const Node content = dialog.Find("content");
     popup.missionNumberText = Title(content, "");
     const Node row = ui::Row(content, kGap).FillWidth();
-    popup.missionSetRewardUIHandler = &AddRewardView(row);
+    popup.missionSetRewardUIHandler = &AddRewardView(row, false);
     const Node lines = ui::Column(row, kTight).Grow();
     popup.objectiveUIHandlers = AddObjectiveLines(lines);
     Primary(dialog.Find("buttons"), "next", Tr("MissionSystem.Next.Button"),
@@ -157,7 +157,7 @@ MissionCompletePanelPopup& BuildComplete(Object& parent) {
     auto& popup = AddPopup<MissionCompletePanelPopup>(dialog, MissionSystemUIEventData::PopupType::MissionComplete);
     const Node content = dialog.Find("content");
     popup.descriptionText = Body(content, "");
-    popup.missionSetUIHandler = &AddRewardView(content);
+    popup.missionSetUIHandler = &AddRewardView(content, true);
     const Node buttons = dialog.Find("buttons");
 
     const Node items = ui::Row(buttons, kGap).Named("item_buttons");
