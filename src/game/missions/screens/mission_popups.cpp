@@ -13,7 +13,7 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
-#include "game/level/session/game_manager.h"
+#include "game/level/screens/screen_flow.h"
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 
@@ -438,9 +438,9 @@ void MissionSystemUIManager::CarDriveNowNextLevel(const std::string& car) {
     levelFromSource = "missions_drive_now";
     CurrentCar = car;
     prefs::Save();
-    GameManager* level = GameManager::Current();
-    LevelDataManager* levels = LevelDataManager::instance.Get();
-    if (scenes::Active() == "GameOver" && level) {
+    // The level controller is gone by the level end: its numbers stay readable there.
+    const screen_flow::FinishedLevel last = screen_flow::LastLevel();
+    if (scenes::Active() == "GameOver") {
         struct Last {
             ChapterMode mode;
             int level;
@@ -449,21 +449,23 @@ void MissionSystemUIManager::CarDriveNowNextLevel(const std::string& car) {
         static constexpr Last kLast[] = {{ChapterMode::SCOLVAR, 100, "LevelSelect"},
                                          {ChapterMode::CHALLENGES, 150, "LevelSelect_missions"},
                                          {ChapterMode::NIGHT, 100, "LevelSelect_night"}};
-        for (const Last& last : kLast) {
-            if (curMode == last.mode && level->thisLevelNumber == last.level) {
+        for (const Last& chapterEnd : kLast) {
+            if (curMode == chapterEnd.mode && last.number == chapterEnd.level) {
                 gameState = GameStates::LEVEL_SELECT;
-                return scenes::Load(last.scene);
+                return scenes::Load(chapterEnd.scene);
             }
         }
     }
+    LevelDataManager* levels = LevelDataManager::instance.Get();
     if (curMode == ChapterMode::FREE) {
         if (levels) levels->StartFreeDrive();
         return;
     }
-    if (scenes::Active() == "ChapterSelect" || !level || !levels) return;
-    const int next = level->thisLevelNumber + 1;
+    // Without a level played in this run there is nowhere to drive on to: the car stays selected.
+    if (scenes::Active() == "ChapterSelect" || last.number == 0 || !levels) return;
+    const int next = last.nextNumber > 0 ? last.nextNumber : last.number + 1;
     if (next > Grace_plays.Get() && !IsInternetAvailable()) return ShowNoInternetPopup();
-    levels->LoadNextLevel(ScoreManager::isNextLevelUnlocked() ? next : level->thisLevelNumber);
+    levels->LoadNextLevel(ScoreManager::isNextLevelUnlocked() ? next : last.number);
 }
 
 }  // namespace MissionSystem
