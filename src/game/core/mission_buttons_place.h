@@ -12,5 +12,7 @@ enum class Screen { chapter_select_screen, level_select_screen, end_screen = 5, 
 
 /// Adds a mission button to `parent` (a row or a corner of the screen) and returns it, or null.
 inline const Answer<Object*, Object&, Screen> add{[](Object&, Screen) -> Object* { return nullptr; }};
+/// Adds the quest button, which hides itself, to the hub's row.
+inline const Answer<Object*, Object&> addQuestButton{[](Object&) -> Object* { return nullptr; }};
 
 }  // namespace MissionButtonsPlace

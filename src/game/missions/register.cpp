@@ -3,11 +3,14 @@
 #include "engine/base/json.h"
 #include "engine/storage/assets.h"
 #include "game/core/back_key.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/missions/core/mission_manager.h"
 #include "game/missions/links/cars_link.h"
 #include "game/missions/links/level_link.h"
+#include "game/missions/quests/quest_manager.h"
 #include "game/missions/screens/mission_buttons.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
+#include "game/theme/theme.h"
 
 void RegisterMissions() {
     namespace manager = MissionSystem::MissionManager;
@@ -17,6 +20,11 @@ void RegisterMissions() {
     JoinMissionsToCars();
     JoinMissionsToLevel();
     MissionSystem::JoinMissionButtons();
+    MissionButtonsPlace::addQuestButton.Join([](Object& row) -> Object* {
+        Object& button = theme::IconButton(row, "quests", "map", {});
+        button.Add<VNL::QuestSystem::QuestButton>().questBtn = button;
+        return &button;
+    });
     BackKeyChain::Join(BackKeyChain::Row::MissionPopups, [] {
         MissionSystemUIManager* missions = MissionSystemUIManager::instance.Get();
         if (!missions || !missions->IsAnyPopupOpen()) return false;
@@ -27,4 +35,5 @@ void RegisterMissions() {
 
 void AddMissionsServices(Object& root) {
     MissionSystem::BuildMissionSystemUIManager(root);
+    VNL::QuestSystem::BuildQuestSystem(root);
 }

@@ -142,6 +142,7 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
     const Node row = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
     Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
     MissionButtonsPlace::add(row, MissionButtonsPlace::Screen::chapter_select_screen);
+    MissionButtonsPlace::addQuestButton(row);
     BuildInstructorButton(row, hub);
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
     IconButton(row, "more_games", "gift", widgets::Show(*hub.moreGames));

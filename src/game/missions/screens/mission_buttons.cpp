@@ -187,7 +187,9 @@ Node AddBar(Object& row, MissionButton& mission, bool atTop) {
     theme::Icon(done, "check", 24);
     view.objectiveCompletedImage = done;
     view.objectiveDescription = theme::Label(line, "").Grow();
-    view.objectiveCount = theme::Badge(line, "", theme::kAmber).Find("text");
+    const Node badge = theme::Badge(line, "", theme::kAmber);
+    view.objectiveCountBadge = badge;
+    view.objectiveCount = badge.Find("text");
     mission.objectiveUIHandler = &view;
     mission.anim = bar;
     mission.showNotificationBar = true;

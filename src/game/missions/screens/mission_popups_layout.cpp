@@ -25,7 +25,9 @@ ObjectiveUIHandler& AddObjectiveLine(Node column) {
     view.objectiveCompletedImage = done;
     view.objectiveDescription = Label(row, "").Grow();
     view.objectiveDescription->alignment = ui::kLeft;
-    view.objectiveCount = Badge(row, "", kAmber).Find("text");
+    const Node badge = Badge(row, "", kAmber);
+    view.objectiveCountBadge = badge;
+    view.objectiveCount = badge.Find("text");
     return view;
 }
 

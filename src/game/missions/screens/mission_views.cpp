@@ -52,6 +52,7 @@ void ObjectiveUIHandler::Init(Objective* shown) {
             Tr("MissionSystem.ObjectiveCount.Text", shown->GetObjectiveCompleteCount(), shown->objectiveCompleteCount));
     const bool done = shown->IsCompleted();
     if (objectiveCount) objectiveCount->Self().SetActive(!done);
+    if (objectiveCountBadge) objectiveCountBadge->SetActive(!done);
     if (objectiveCompletedImage) objectiveCompletedImage->SetActive(done);
 }
 

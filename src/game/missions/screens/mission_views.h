@@ -12,6 +12,7 @@ class ObjectiveUIHandler : public Component {
 public:
     Ref<ui::Text> objectiveDescription;
     Ref<ui::Text> objectiveCount;         ///< Optional.
+    Ref<Object> objectiveCountBadge;      ///< What the count sits on, hidden with it; optional.
     Ref<Object> objectiveCompletedImage;  ///< Optional.
     Objective* objective = nullptr;       ///< Data assets live for the run.
 
