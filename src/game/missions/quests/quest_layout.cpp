@@ -27,7 +27,8 @@ QuestInfoView& AddRow(Node column) {
     const Node words = ui::Column(row, 0).Grow().Align(ui::kLeft);
     view.questTitle = Label(words, "");
     view.idText = Caption(words, "");
-    view.timerText = Badge(row, "", kBlue).Find("text");
+    view.timerText = Label(row, "");
+    view.timerText->color = kAmber;
     const Node done = ui::Shape(row, "done", kGreen).Size(32).Round();
     Icon(done, "check", 24);
     view.finishLabel = done;
