@@ -33,9 +33,11 @@ constexpr char kData[] = R"({
 
 class MissionsTest : public EngineTest {
 protected:
+    const char* data = kData;
+
     void SetUp() override {
         assets::Register<MissionData>(MissionManager::ResourcePath,
-                                      [] { return MissionData::FromJson(*Json::Parse(kData)); });
+                                      [text = data] { return MissionData::FromJson(*Json::Parse(text)); });
     }
     static MissionSet& Set(int i) { return *MissionManager::missionData()->missionSet.at(i); }
     static void Win(int stars, int stops = 0) {
@@ -114,6 +116,28 @@ TEST_F(MissionsTest, NewPlayerStartsAtTheLevelEndAndNewerDataRestartsTheActiveSe
     EXPECT_EQ(prefs::GetInt("a_stars_count"), 3);
     EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
     EXPECT_EQ(MissionManager::GetChangedMissionsArray().size(), 1u);
+}
+
+/// A first set that is met the moment it listens: the lessons are always open.
+class MetAtStartTest : public MissionsTest {
+protected:
+    MetAtStartTest() {
+        data = R"({"version": 1, "missionSet": [
+          {"keyPrefix": "a", "missions": [
+            {"objective": {"kind": "Chapter", "type": "ChapterUnlock", "chapterMode": "SCOLVAR", "keyPrefix": "open"}}],
+           "reward": {"reward": "Coin", "count": 50}, "backup": {"reward": "Coin", "count": 50}}]})";
+    }
+};
+
+TEST_F(MetAtStartTest, AFirstSetDoneAsItStartsIsOfferedForItsClaim) {
+    MissionManager::MissionSetNotStarted();
+    MissionManager::Init();
+    MissionManager::ShowMissionScreenFromGameOver();
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::CompleteButNotClaim);
+    const int before = ScoreManager::GetCoinBalance();
+    Claim(0, MissionSetClaimData::ClaimRewardType::NormalItemCollect);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 50);
+    EXPECT_EQ(MissionManager::GetActiveMissionSet(), nullptr);
 }
 
 }  // namespace

@@ -94,10 +94,18 @@ void Objective::SendMissionEvent(const std::string& event) const {
 
 // The families: each registers its one handler, removing it first so that it is registered once.
 
+namespace {
+
+template <class Record, class Family>
+void ListenOnce(Signal<Record>& event, Family& objective, void (Family::*handler)(Record)) {
+    event.Remove(objective, handler);
+    event.Add(objective, handler);
+}
+
+}  // namespace
+
 void LevelObjective::Subscribe() {
-    if (IsCompleted()) return;
-    events::OnLevelCompleteEvent.Remove(*this, &LevelObjective::LevelCompleteEventCalled);
-    events::OnLevelCompleteEvent.Add(*this, &LevelObjective::LevelCompleteEventCalled);
+    if (!IsCompleted()) ListenOnce(events::OnLevelCompleteEvent, *this, &LevelObjective::LevelCompleteEventCalled);
 }
 
 void LevelObjective::Unsubscribe() {
@@ -105,10 +113,8 @@ void LevelObjective::Unsubscribe() {
 }
 
 void ChapterObjective::Subscribe() {
-    if (!IsCompleted()) {
-        events::OnChapterCompleteEvent.Remove(*this, &ChapterObjective::ChapterCompleteEventCalled);
-        events::OnChapterCompleteEvent.Add(*this, &ChapterObjective::ChapterCompleteEventCalled);
-    }
+    if (!IsCompleted())
+        ListenOnce(events::OnChapterCompleteEvent, *this, &ChapterObjective::ChapterCompleteEventCalled);
     MissionEventTracker::ChapterUnlockChapterCompleteEvent();
 }
 
@@ -117,9 +123,8 @@ void ChapterObjective::Unsubscribe() {
 }
 
 void ConsumableItemObjective::Subscribe() {
-    if (IsCompleted()) return;
-    events::OnConsumableItemEarnedEvent.Remove(*this, &ConsumableItemObjective::ConsumableEventCalled);
-    events::OnConsumableItemEarnedEvent.Add(*this, &ConsumableItemObjective::ConsumableEventCalled);
+    if (!IsCompleted())
+        ListenOnce(events::OnConsumableItemEarnedEvent, *this, &ConsumableItemObjective::ConsumableEventCalled);
 }
 
 void ConsumableItemObjective::Unsubscribe() {
@@ -127,9 +132,7 @@ void ConsumableItemObjective::Unsubscribe() {
 }
 
 void CrateObjective::Subscribe() {
-    if (IsCompleted()) return;
-    events::OnCrateOpenEvent.Remove(*this, &CrateObjective::CrateOpenEvent);
-    events::OnCrateOpenEvent.Add(*this, &CrateObjective::CrateOpenEvent);
+    if (!IsCompleted()) ListenOnce(events::OnCrateOpenEvent, *this, &CrateObjective::CrateOpenEvent);
 }
 
 void CrateObjective::Unsubscribe() {
@@ -137,9 +140,7 @@ void CrateObjective::Unsubscribe() {
 }
 
 void MultiplerObjective::Subscribe() {
-    if (IsCompleted()) return;
-    events::OnMultiplerCollectEvent.Remove(*this, &MultiplerObjective::MultiplerCollectEvent);
-    events::OnMultiplerCollectEvent.Add(*this, &MultiplerObjective::MultiplerCollectEvent);
+    if (!IsCompleted()) ListenOnce(events::OnMultiplerCollectEvent, *this, &MultiplerObjective::MultiplerCollectEvent);
 }
 
 void MultiplerObjective::Unsubscribe() {
@@ -147,9 +148,9 @@ void MultiplerObjective::Unsubscribe() {
 }
 
 void CarCustomisationObjectiveBase::Subscribe() {
-    if (IsCompleted()) return;
-    events::OnCarCustomisationUnlockEvent.Remove(*this, &CarCustomisationObjectiveBase::CarCustomisationUnlocked);
-    events::OnCarCustomisationUnlockEvent.Add(*this, &CarCustomisationObjectiveBase::CarCustomisationUnlocked);
+    if (!IsCompleted())
+        ListenOnce(events::OnCarCustomisationUnlockEvent, *this,
+                   &CarCustomisationObjectiveBase::CarCustomisationUnlocked);
 }
 
 void CarCustomisationObjectiveBase::Unsubscribe() {
