@@ -2,6 +2,8 @@
 
 #include "engine/base/json.h"
 #include "engine/storage/assets.h"
+#include "engine/text/localisation.h"
+#include "game/analytics/catalogue/level_events.h"
 #include "game/core/back_key.h"
 #include "game/core/mission_buttons_place.h"
 #include "game/missions/core/mission_manager.h"
@@ -20,6 +22,10 @@ void RegisterMissions() {
     JoinMissionsToCars();
     JoinMissionsToLevel();
     MissionSystem::JoinMissionButtons();
+    MissionSystem::MissionEventTracker::inGamePopupShown.Add(
+        Forever(), [](const std::string& popup, const std::string& key) {
+            VNLFirebaseEventsManager::DisplayInGamePopUp("shown", popup, TrEnglish(key));
+        });
     MissionButtonsPlace::addQuestButton.Join([](Object& row) -> Object* {
         Object& button = theme::IconButton(row, "quests", "map", {});
         button.Add<VNL::QuestSystem::QuestButton>().questBtn = button;

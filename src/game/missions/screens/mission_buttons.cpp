@@ -137,7 +137,6 @@ Routine MissionButton::ShowNotificationAnimation(std::vector<const Mission*> cha
     while (isNotificationAnimationCanProgress) co_await NextFrame();
     CloseNotificationBar();
     MissionManager::MissionSetCurrentProgressValuesSetToDisplayBlip();
-    ChangeTheBlip();
 }
 
 void MissionButtonChapterSelect::OnStart() {
@@ -209,11 +208,14 @@ Object* AddButton(Object& parent, Place screen) {
         screen == Place::chapter_select_screen ? object.Add<MissionButtonChapterSelect>() : object.Add<MissionButton>();
     mission.source = static_cast<SourceForScreenButtonTap>(static_cast<int>(screen));
     button.OnClick({mission, &MissionButton::MissionButtonPressed});
+    // A button with a notice bar tells of progress by the bar alone.
+    if (screen == Place::end_screen || screen == Place::chapter_select_screen) {
+        AddBar(parent, mission, screen == Place::end_screen);
+        return &object;
+    }
     const Node blip = ui::Shape(button, "blip", theme::kRed).Size(20).Round().Float().At(ui::kTopRight, {4, 4});
     mission.notificationToShowGO = blip;
     blip->SetActive(false);
-    if (screen == Place::end_screen) AddBar(parent, mission, true);
-    if (screen == Place::chapter_select_screen) AddBar(parent, mission, false);
     return &object;
 }
 

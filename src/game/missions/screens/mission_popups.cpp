@@ -93,8 +93,7 @@ void MissionIntroductionUIPopup::Init(MissionSet* set) {
     if (missionSetRewardUIHandler)
         missionSetRewardUIHandler->Init(set->GetMissionRewardData(), set->missionSetID, set->missionSetStatus());
     ShowObjectives(objectiveUIHandlers, *set);
-    if (missionNumberText)
-        missionNumberText->text = text::Upper(Tr("MissionSystem.MissionNumber.Text", set->missionSetID + 1));
+    SetText(missionNumberText, text::Upper(Tr("MissionSystem.MissionNumber.Text", set->missionSetID + 1)));
     ShowPopup();
 }
 
@@ -254,13 +253,11 @@ void MissionCompletePanelPopup::Init(MissionSet* set, const std::string& from) {
         if (itemRewardButtonParent) itemRewardButtonParent->SetActive(isItem);
         if (carRewardButtonParent) carRewardButtonParent->SetActive(reward->IsCarReward());
         if (isItem) {
-            if (descriptionText) descriptionText->text = text::Upper(Tr("MissionSystem.ClaimExclusiveRewards.Text"));
-            if (itemRewardButtonClaimText)
-                itemRewardButtonClaimText->text = text::Upper(Tr(kClaim[kind], 2 * reward->rewardCount));
-            if (itemRewardButtonCollectText)
-                itemRewardButtonCollectText->text = text::Upper(Tr(kCollect[kind], reward->rewardCount));
-        } else if (reward->IsCarReward() && descriptionText) {
-            descriptionText->text = text::Upper(Tr("MissionSystem.YouWon.Text"));
+            SetText(descriptionText, text::Upper(Tr("MissionSystem.ClaimExclusiveRewards.Text")));
+            SetText(itemRewardButtonClaimText, text::Upper(Tr(kClaim[kind], 2 * reward->rewardCount)));
+            SetText(itemRewardButtonCollectText, text::Upper(Tr(kCollect[kind], reward->rewardCount)));
+        } else if (reward->IsCarReward()) {
+            SetText(descriptionText, text::Upper(Tr("MissionSystem.YouWon.Text")));
         }
     }
     ShowPopup();
@@ -347,8 +344,7 @@ void MissionCompletePanelPopup::VideoClosed() {
 
 void MissionNotStartedPanelPopup::Init(const std::string& from) {
     source = from;
-    if (descriptionText)
-        descriptionText->text = Tr("Mission.UnlockFromLevel.Text", MissionManager::missionStartLevelNumber);
+    SetText(descriptionText, Tr("Mission.UnlockFromLevel.Text", MissionManager::missionStartLevelNumber));
     ShowPopup();
 }
 

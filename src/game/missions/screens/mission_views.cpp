@@ -2,6 +2,7 @@
 
 #include "engine/text/localisation.h"
 #include "game/content/car_paths.h"
+#include "game/core/constants/texts.h"
 #include "game/theme/theme.h"
 
 namespace MissionSystem {
@@ -23,11 +24,13 @@ std::string RewardText(const MissionRewardData& reward, const char* coin, const 
     }
 }
 
-void SetText(const Ref<ui::Text>& text, const std::string& words) {
-    if (text) text->text = words;
-}
-
 }  // namespace
+
+void SetText(const Ref<ui::Text>& label, const std::string& words) {
+    if (!label) return;
+    label->text = words;
+    VNLGameConstants::SetLineSpaceIfItIsArabic(label.Get());
+}
 
 std::string RewardPicture(const MissionRewardData& reward) {
     if (!reward.rewardImage.empty()) return reward.rewardImage;
@@ -66,7 +69,7 @@ void MissionSetUIHandler::Init(const MissionRewardData* reward, int setPosition,
             missionStatusText->text =
                 RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text");
         } else if (status == Status::Claimed) {
-            missionStatusText->text = text::Upper(Tr("MissionSystem.MissionSetStatus.Text"));
+            SetText(missionStatusText, text::Upper(Tr("MissionSystem.MissionSetStatus.Text")));
         }
     }
     SetText(missionSetTextNumber, text::Upper(Tr("MissionSystem.MissionNumber.Text", setPosition + 1)));
@@ -89,17 +92,17 @@ void MissionSetUIHandlerList::Init(const MissionRewardData* reward, int setPosit
                 SetText(selectedMissionStatusText, text::Upper(Tr("MissionSystem.RewardCar.Text")));
                 nonSelectedMissionStatusText->text.clear();
             } else {
-                nonSelectedMissionStatusText->text = rewardWords;
+                SetText(nonSelectedMissionStatusText, rewardWords);
                 SetText(selectedMissionStatusText, rewardWords);
             }
         } else if (status == Status::Claimed) {
-            nonSelectedMissionStatusText->text = reward->IsCarReward() ? std::string() : rewardWords;
+            SetText(nonSelectedMissionStatusText, reward->IsCarReward() ? std::string() : rewardWords);
             if (nonSelectedMissionSetTextNumber) nonSelectedMissionSetTextNumber->color = {0.5f, 0.5f, 0.5f, 1};
         }
     }
     if (nonSelectedMissionSetTextNumber) {
         const std::string number = text::Upper(Tr("MissionSystem.MissionNumber.Text", setPosition + 1));
-        nonSelectedMissionSetTextNumber->text = number;
+        SetText(nonSelectedMissionSetTextNumber, number);
         SetText(selectedMissionSetTextNumber, number);
     }
     if (nonSelectedRewardImage) {

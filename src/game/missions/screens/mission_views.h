@@ -50,6 +50,9 @@ public:
     Object* GetPopupArrowTransform() const { return popupArrowRectTransform.Get(); }
 };
 
+/// Puts words on a label, when there is one, with the line spacing that Arabic needs.
+void SetText(const Ref<ui::Text>& label, const std::string& words);
+
 /// The picture of a reward: its own, else its currency's icon or its car.
 std::string RewardPicture(const MissionRewardData& reward);
 
