@@ -213,7 +213,12 @@ Object* AddButton(Object& parent, Place screen) {
         AddBar(parent, mission, screen == Place::end_screen);
         return &object;
     }
-    const Node blip = ui::Shape(button, "blip", theme::kRed).Size(20).Round().Float().At(ui::kTopRight, {4, 4});
+    const Node blip = ui::Shape(button, "blip", theme::kRed)
+                          .Size(16)
+                          .Round()
+                          .Rim(kWhite, 2)
+                          .Float()
+                          .At(ui::kTopRight, {-6, -6});
     mission.notificationToShowGO = blip;
     blip->SetActive(false);
     return &object;
