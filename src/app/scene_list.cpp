@@ -42,6 +42,7 @@ void BuildFirstScene(Object& root) {
     AddCarsServices(root);
     AddContentServices(root);
     AddStoreServices(root);
+    AddMissionsServices(root);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/base/signal.h"
@@ -8,56 +9,108 @@
 #include "game/core/constants/enums.h"
 #include "game/core/constants/vehicle_category.h"
 
-/// Tells the missions what the player has done. Each call raises its signal, which the missions' objectives listen
-/// to; until they do, nothing listens.
-namespace MissionSystem::MissionEventTracker {
+/// `NAMED_ENUM` for an enumeration declared inside a class: its names are found through the class.
+#define NESTED_NAMED_ENUM(Type, ...)                                  \
+    enum class Type { __VA_ARGS__ };                                  \
+    friend const EnumTable& EnumTableOf(Type) {                       \
+        static const EnumTable& table = *new EnumTable(#__VA_ARGS__); \
+        return table;                                                 \
+    }
 
-inline Signal<int, int, int, ConsumableChangeType> onConsumableItemEarned;  ///< Coins, keys, blueprints.
-inline Signal<> onSeatBeltRuleFollowed;
-inline Signal<> onEndLevelForFreeDrive;
-inline Signal<ChapterMode, int, const std::string&, VehicleCategory> onLevelStarted;  ///< Mode, level, car, category.
-inline Signal<ChapterMode> onChapterUnlock;
-inline Signal<> onStopSignFollowed;
-inline Signal<> onYieldSignFollowed;
-inline Signal<int> onRuleFollowed;       ///< How many.
-inline Signal<int> onWinLevel;           ///< Stars.
-inline Signal<int> onMultiplierCollect;  ///< Extra shares.
-/// Car, its category, the kind of option and the option's tier.
-inline Signal<const std::string&, VehicleCategory, CustomiseOptions, CustomOptionType> onCustomiseUnlocked;
+/// The facts of play that the missions count. Every record is a value, copied as it is raised.
+namespace MissionSystem {
 
-inline void ConsumableItemEarnedEvent(int coins, int keys, int blueprints, ConsumableChangeType reason) {
-    onConsumableItemEarned.Raise(coins, keys, blueprints, reason);
-}
-inline void SeatBealtRuleFollowed() {
-    onSeatBeltRuleFollowed.Raise();
-}
-inline void EndLevelForFreeDrive() {
-    onEndLevelForFreeDrive.Raise();
-}
-inline void LevelStarted(ChapterMode mode, int level, const std::string& car, VehicleCategory category) {
-    onLevelStarted.Raise(mode, level, car, category);
-}
-inline void ChapterUnlock(ChapterMode mode) {
-    onChapterUnlock.Raise(mode);
-}
-inline void StopSignFollowed() {
-    onStopSignFollowed.Raise();
-}
-inline void YieldSignFollowed() {
-    onYieldSignFollowed.Raise();
-}
-inline void RuleFollowed(int count) {
-    onRuleFollowed.Raise(count);
-}
-inline void WinLevel(int stars) {
-    onWinLevel.Raise(stars);
-}
-inline void MultiplerCollectEvent(int extraShares) {
-    onMultiplierCollect.Raise(extraShares);
-}
-inline void CustomiseUnlocked(const std::string& car, VehicleCategory category, CustomiseOptions kind,
-                              CustomOptionType tier) {
-    onCustomiseUnlocked.Raise(car, category, kind, tier);
-}
+/// What is known of the level being played, sent when it is won or free drive is left.
+struct LevelCompleteDataForEvent {
+    int levelNumber = 0;
+    ChapterMode chapterMode = ChapterMode::SCOLVAR;  ///< FREE in free drive.
+    std::string carName;
+    VehicleCategory vehicleCategory = VehicleCategory::POPULAR;
+    int starCount = 0;  ///< 1..3 for a won level; 0 until then.
+    int rulesFollowed = 0;
+    int yieldSignFollowed = 0;
+    int stopSignFollowed = 0;
+    bool searbeltFollowed = false;
 
-}  // namespace MissionSystem::MissionEventTracker
+    void SetValueToZero() { *this = {}; }
+};
+
+struct ChapterDataForMissionEvent {
+    struct ChapterData {
+        ChapterMode chapterMode = ChapterMode::SCOLVAR;
+        bool isUnlocked = false;
+        bool isCompleted = false;
+    };
+    std::array<ChapterData, 4> chapterDatas{};  ///< SCOLVAR, NIGHT, CHALLENGES, FREE.
+};
+
+struct CustomisationUnlockForMissionEvent {
+    std::string carName;
+    VehicleCategory vehicleCategory = VehicleCategory::POPULAR;
+    CustomiseOptions customiseOptions = CustomiseOptions::COLORS;
+    CustomOptionType customOptionType = CustomOptionType::NONE;
+};
+
+/// One credit of one currency: the other two amounts are 0.
+struct ConsumableItemDataForMissionEvent {
+    int coinsEarned = 0;
+    int keysEarned = 0;
+    int blueprintsEarned = 0;
+    ConsumableChangeType consumableChangeSource = ConsumableChangeType::None;
+};
+
+struct CrateDataForMissionEvent {
+    NESTED_NAMED_ENUM(CrateDataType, None, CrateVip, CrateFree, Max)
+    CrateDataType crateData = CrateDataType::None;
+};
+
+struct MultiplerDataForMissionEvent {
+    NESTED_NAMED_ENUM(MultiplerType, None, Multipler2X, Multipler3X, Max)
+    MultiplerType multiplerType = MultiplerType::None;
+};
+
+/// The gameplay half of the mission hub: only the tracker raises these, the objectives of the active set hear them.
+/// The missions' own progress travels over the other half, beside the objectives.
+namespace MissionEventManager {
+inline Signal<LevelCompleteDataForEvent> OnLevelCompleteEvent;
+inline Signal<ChapterDataForMissionEvent> OnChapterCompleteEvent;
+inline Signal<CustomisationUnlockForMissionEvent> OnCarCustomisationUnlockEvent;
+inline Signal<ConsumableItemDataForMissionEvent> OnConsumableItemEarnedEvent;
+inline Signal<CrateDataForMissionEvent> OnCrateOpenEvent;
+inline Signal<MultiplerDataForMissionEvent> OnMultiplerCollectEvent;
+}  // namespace MissionEventManager
+
+/// The one door through which the game reports to the missions. It keeps the facts of the level being played and
+/// turns each report into a gameplay event; whether anything listens is the objectives' business.
+namespace MissionEventTracker {
+
+/// Asked for the English text of an in-level notice and told to report it; joined by the analytics.
+inline Signal<const std::string&, const std::string&> inGamePopupShown;  ///< Popup name, its text key.
+
+/// Clears the level context and stores these.
+void LevelStarted(ChapterMode mode, int level, const std::string& car, VehicleCategory category);
+void YieldSignFollowed();
+void StopSignFollowed();
+void SeatBealtRuleFollowed();
+void RuleFollowed(int count);
+/// Raises the level-complete event with the context, then a chapter snapshot.
+void WinLevel(int stars);
+/// Free drive left without a result: the context with no stars, only in free drive.
+void EndLevelForFreeDrive();
+void CustomiseUnlocked(const std::string& car, VehicleCategory category, CustomiseOptions kind, CustomOptionType tier);
+void ConsumableItemEarnedEvent(int coins, int keys, int blueprints, ConsumableChangeType reason);
+void ChapterUnlock(ChapterMode mode);
+void ChapterComplete(ChapterMode mode);
+/// A chapter objective that starts listening asks for this, so that a chapter already reached counts at once.
+void ChapterUnlockChapterCompleteEvent();
+ChapterDataForMissionEvent::ChapterData GetChapterDataForMissionEvent(ChapterMode mode);
+/// 1 VIP, 2 free: a crate's reward was claimed.
+void CrateOpenEvent(int crateType);
+/// The level reward was multiplied by `extraShares` + 1.
+void MultiplerCollectEvent(int extraShares);
+
+/// The context as it stands, for tests and the level end.
+const LevelCompleteDataForEvent& LevelContext();
+
+}  // namespace MissionEventTracker
+}  // namespace MissionSystem

@@ -15,6 +15,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/widgets/wallet_bar.h"
 
 using namespace theme;
@@ -140,6 +141,8 @@ Node BuildDeveloperTools(Node popups, ChapterSelect& hub) {
 void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
     const Node row = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
     Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
+    MissionButtonsPlace::add(row, MissionButtonsPlace::Screen::chapter_select_screen);
+    MissionButtonsPlace::addQuestButton(row);
     BuildInstructorButton(row, hub);
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
     IconButton(row, "more_games", "gift", widgets::Show(*hub.moreGames));

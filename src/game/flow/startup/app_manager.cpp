@@ -16,7 +16,7 @@
 #include "game/core/score_manager.h"
 #include "game/device/quality/device_setup.h"
 #include "game/loading/loading_multiple_scenes.h"
-#include "game/missions/mission_manager.h"
+#include "game/missions/core/mission_manager.h"
 #include "game/rewards/item_manager.h"
 
 using namespace VNLGameConstants;

@@ -22,7 +22,7 @@
 #include "game/core/constants/versions.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
-#include "game/missions/mission_manager.h"
+#include "game/missions/core/mission_manager.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 
 using namespace VNLGameConstants;

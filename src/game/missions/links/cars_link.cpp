@@ -1,7 +1,7 @@
 #include "game/missions/links/cars_link.h"
 
 #include "game/cars/links/missions_link.h"
-#include "game/missions/mission_manager.h"
+#include "game/missions/core/mission_manager.h"
 
 void JoinMissionsToCars() {
     namespace manager = MissionSystem::MissionManager;

@@ -2,7 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "game/level/missions_link.h"
-#include "game/missions/mission_manager.h"
+#include "game/missions/core/mission_manager.h"
 
 void JoinMissionsToLevel() {
     LevelMissions::gameOverShown.Add(Forever(), MissionSystem::MissionManager::ShowMissionScreenFromGameOver);

@@ -121,6 +121,8 @@ TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
 // After a chapter's last level the gate of the grace plays is not passed at all, so a refusal earlier in the run is
 // not taken as answered by a connection.
 TEST_F(LevelEndTest, AfterTheLastLevelNextLeadsToTheHubEvenOffline) {
+    // The missions have begun, so no set's introduction stands over the level end.
+    prefs::SetInt("StartFirstMissionSet", 2);
     for (const bool online : {false, true}) {
         End(100, 1);
         ExpectTidy();

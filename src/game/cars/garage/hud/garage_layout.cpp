@@ -15,6 +15,7 @@
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/theme/theme.h"
 #include "game/widgets/wallet_bar.h"
 
@@ -237,6 +238,7 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
     const Node bar = TopBar(screen, Tr("Garage.Title"), {garage, &BaseGarage::BackButtonPressed});
     if (Object* back = bar->FindDescendant("back")) back->Add<GarageBackButtonFunction>();
     hud.coinBalance = BuildWalletBar(bar);
+    MissionButtonsPlace::add(bar, MissionButtonsPlace::Screen::garage_screen);
     if (scenes::CanLoad(VNLGameConstants::StoreSceneName))
         IconButton(bar, "store", "store", {garage, &BaseGarage::OpenStore});
 

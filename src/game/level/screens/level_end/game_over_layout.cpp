@@ -6,6 +6,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/level/free_drive_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
@@ -77,6 +78,7 @@ void BuildLosePanel(Node area, GameOver& end) {
 void BuildTopRow(Node screen, GameOver& end) {
     const Node tools = screen_parts::Toolbar(screen);
     IconButton(tools, "home", "home", {end, &GameOver::OpenChapterSelect});
+    MissionButtonsPlace::add(tools, MissionButtonsPlace::Screen::end_screen);
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
 

@@ -1,0 +1,143 @@
+#include "engine/base/json.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/score_manager.h"
+#include "game/missions/core/mission_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace MissionSystem;
+namespace tracker = MissionEventTracker;
+using Status = MissionSet::MissionSetStatus;
+
+/// Two sets: wins then a coin reward; a chapter objective then a car reward with a coin backup.
+constexpr char kData[] = R"({
+  "version": 2,
+  "missionSet": [
+    {"keyPrefix": "a", "missions": [
+      {"objective": {"kind": "WinLevel", "type": "WinStarCount", "keyPrefix": "stars", "target": 10}},
+      {"objective": {"kind": "RoadSign", "type": "StopFollowed", "keyPrefix": "stop", "target": 2}}],
+     "reward": {"reward": "Coin", "count": 500}, "backup": {"reward": "Coin", "count": 100}},
+    {"keyPrefix": "b", "missions": [
+      {"objective": {"kind": "Chapter", "type": "ChapterUnlock", "chapterMode": "SCOLVAR", "keyPrefix": "lessons"}}],
+     "reward": {"reward": "Car", "car": "hm_mus_001"}, "backup": {"reward": "Coin", "count": 700}},
+    {"keyPrefix": "c", "missions": [
+      {"objective": {"kind": "Crate", "type": "CrateVip", "keyPrefix": "crate"}}],
+     "reward": {"reward": "Keys", "count": 3}, "backup": {"reward": "Keys", "count": 3}}
+  ],
+  "missionCarRewardDatas": [{"carName": "hm_mus_001", "missionNumberToUnlock": 2}]
+})";
+
+class MissionsTest : public EngineTest {
+protected:
+    const char* data = kData;
+
+    void SetUp() override {
+        assets::Register<MissionData>(MissionManager::ResourcePath,
+                                      [text = data] { return MissionData::FromJson(*Json::Parse(text)); });
+    }
+    static MissionSet& Set(int i) { return *MissionManager::missionData()->missionSet.at(i); }
+    static void Win(int stars, int stops = 0) {
+        tracker::LevelStarted(ChapterMode::SCOLVAR, 9, "car", VehicleCategory::POPULAR);
+        for (int i = 0; i < stops; ++i) tracker::StopSignFollowed();
+        tracker::WinLevel(stars);
+    }
+    static void Claim(int set, MissionSetClaimData::ClaimRewardType type) {
+        MissionEventManager::OnMissionSetClaimEvent.Raise(
+            std::make_shared<MissionSetClaimData>(MissionSetClaimData{&Set(set), set, type}));
+    }
+};
+
+TEST_F(MissionsTest, CountsClampCompleteAndIgnoreLaterReports) {
+    MissionManager::Init();
+    MissionManager::StartTheFirstMissionSet(false);
+    Objective& stars = *Set(0).missions[0].objective;
+    for (const auto& [won, count] : std::vector<std::pair<int, int>>{{3, 3}, {3, 6}, {2, 8}, {3, 10}, {3, 10}}) {
+        Win(won);
+        EXPECT_EQ(stars.GetObjectiveCompleteCount(), count);
+    }
+    EXPECT_TRUE(stars.IsCompleted());
+    // A drive in free drive counts its signs but never its win.
+    tracker::LevelStarted(ChapterMode::FREE, 0, "car", VehicleCategory::POPULAR);
+    VNLGameConstants::curMode = ChapterMode::FREE;
+    tracker::StopSignFollowed();
+    tracker::StopSignFollowed();
+    tracker::StopSignFollowed();
+    tracker::EndLevelForFreeDrive();
+    EXPECT_EQ(prefs::GetInt("a_stop_count"), 2);
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::CompleteButNotClaim);
+}
+
+TEST_F(MissionsTest, ClaimPaysOnceDoublesAndStartsTheNextSet) {
+    MissionManager::Init();
+    MissionManager::StartTheFirstMissionSet(false);
+    for (const int stops : {2, 0, 0, 0}) Win(3, stops);
+    ASSERT_EQ(Set(0).missionSetStatus(), Status::CompleteButNotClaim);
+    const int before = ScoreManager::GetCoinBalance();
+    Claim(0, MissionSetClaimData::ClaimRewardType::DoubleIt);
+    Claim(0, MissionSetClaimData::ClaimRewardType::DoubleIt);  // A second tap pays nothing.
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 1000);
+    EXPECT_EQ(prefs::GetInt("missionRewarded_a"), 1);
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::Claimed);
+    // The next set's chapter objective is met the moment it listens: it waits for its claim.
+    EXPECT_EQ(Set(1).missionSetStatus(), Status::CompleteButNotClaim);
+    Claim(1, MissionSetClaimData::ClaimRewardType::CarCollect);
+    EXPECT_TRUE(VNLGameConstants::IsCarUnlocked("hm_mus_001"));
+    EXPECT_EQ(MissionManager::GetUnlockByMissionNumberForThisCar("hm_mus_001"), 2);
+    EXPECT_EQ(Set(2).missionSetStatus(), Status::Started);
+}
+
+TEST_F(MissionsTest, OwnedCarPaysTheBackup) {
+    VNLGameConstants::UnlockCar("hm_mus_001");
+    prefs::SetInt("missionSetStatus_b", static_cast<int>(Status::Started));
+    MissionManager::Init();
+    ASSERT_EQ(Set(1).missionSetStatus(), Status::CompleteButNotClaim);
+    const int before = ScoreManager::GetCoinBalance();
+    Claim(1, MissionSetClaimData::ClaimRewardType::NormalItemCollect);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 700);
+    EXPECT_EQ(prefs::GetInt("missionRewarded_b"), 2);
+    EXPECT_EQ(Set(1).GetMissionRewardData(), &Set(1).missionRewardBackup);
+}
+
+TEST_F(MissionsTest, NewPlayerStartsAtTheLevelEndAndNewerDataRestartsTheActiveSet) {
+    MissionManager::MissionSetNotStarted();
+    MissionManager::Init();
+    EXPECT_EQ(MissionManager::GetActiveMissionSet(), nullptr);
+    MissionManager::ShowMissionScreenFromGameOver();
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::InProgress);
+    EXPECT_EQ(MissionManager::kFirstSetState.Get(), 2);
+    MissionManager::StartTheFirstMissionSet(true);  // A later boot changes nothing.
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::InProgress);
+    EXPECT_FLOAT_EQ(prefs::GetFloat("MissionSystemVersion"), 2.f);
+    Win(3);
+    EXPECT_EQ(prefs::GetInt("a_stars_count"), 3);
+    EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
+    EXPECT_EQ(MissionManager::GetChangedMissionsArray().size(), 1u);
+}
+
+/// A first set that is met the moment it listens: the lessons are always open.
+class MetAtStartTest : public MissionsTest {
+protected:
+    MetAtStartTest() {
+        data = R"({"version": 1, "missionSet": [
+          {"keyPrefix": "a", "missions": [
+            {"objective": {"kind": "Chapter", "type": "ChapterUnlock", "chapterMode": "SCOLVAR", "keyPrefix": "open"}}],
+           "reward": {"reward": "Coin", "count": 50}, "backup": {"reward": "Coin", "count": 50}}]})";
+    }
+};
+
+TEST_F(MetAtStartTest, AFirstSetDoneAsItStartsIsOfferedForItsClaim) {
+    MissionManager::MissionSetNotStarted();
+    MissionManager::Init();
+    MissionManager::ShowMissionScreenFromGameOver();
+    EXPECT_EQ(Set(0).missionSetStatus(), Status::CompleteButNotClaim);
+    const int before = ScoreManager::GetCoinBalance();
+    Claim(0, MissionSetClaimData::ClaimRewardType::NormalItemCollect);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 50);
+    EXPECT_EQ(MissionManager::GetActiveMissionSet(), nullptr);
+}
+
+}  // namespace
