@@ -3,12 +3,12 @@
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "game/rewards/crate_system_manager.h"
 
 namespace VNLGameConstants {
 
 int VIPCrateLevelsNeeded() {
-    const int stored = vipCrateUnlockByMaxCount.Get();
-    return stored > 0 ? stored : kVIPCrateMaxLevelCount;
+    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
 }
 
 }  // namespace VNLGameConstants
