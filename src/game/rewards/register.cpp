@@ -2,6 +2,7 @@
 
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/links/cars_link.h"
+#include "game/rewards/links/hub_link.h"
 #include "game/rewards/links/level_link.h"
 #include "game/rewards/reward_system.h"
 
@@ -9,4 +10,5 @@ void RegisterRewards() {
     JoinRewardsToLevel();
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
     JoinRewardsToCars();
+    JoinRewardsToHub();
 }

@@ -42,3 +42,11 @@ private:
     void ShowCount(int count, int slots);
     Routine FillFrom(int previous, int count, int slots);
 };
+
+namespace ui {
+class Node;
+}
+
+/// The VIP bar of a result screen: a crown, its name, the bar and its count, in a glass row that starts hidden.
+/// The row is the handler's own object.
+VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent);
