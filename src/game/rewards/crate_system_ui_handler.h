@@ -81,6 +81,7 @@ public:
     Ref<FreeCrateUIHandler> freeCrate;
     Ref<VIPCrateUIHandler> vipCrate;
     Ref<VIPCrateProgressionUIHandler> progression;
+    Ref<VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
 
     // The show, over the whole screen.
     Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
@@ -88,7 +89,7 @@ public:
     Ref<Object> CrateRewardsView;  ///< The reel's window.
     Ref<Object> reelContainer;
     Ref<Object> CrateRewardCollectedView;
-    Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn;
+    Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
     Ref<ui::Image> RewardShowImage, amountIcon;
     Ref<Object> CrateCarRewardGameObject, carPicture, CarRewardPanel;
@@ -103,6 +104,7 @@ public:
     void InitVIPCrate() override { InitVIPCrate(true); }
     void InitFreeCrate() override { InitFreeCrate(true); }
     bool IsFreeCrateReady() const override { return CrateSystemManager::Instance().IsFreeCrateReady(); }
+    bool IsVIPCrateReady() const override { return CrateSystemManager::Instance().IsVIPCrateReady(); }
     bool DeviceBackButtonPressed() override;
 
     void Init(bool triggerEvents = false);

@@ -59,14 +59,14 @@ Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slot
     ShowCount(count, slots);
 }
 
-VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent) {
+VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName) {
     const ui::Node vip = theme::Glass(parent, "vipProgresspanel")
                              .Round(theme::kRadius)
                              .FillWidth()
                              .Row(theme::kTight, {theme::kGap, theme::kTight})
                              .Hidden();
     theme::Icon(vip, "crown", 32).Tint(theme::kAmber);
-    theme::Label(vip, Tr("Ride.Result.VipCrate")).OneLine();
+    if (withName) theme::Label(vip, Tr("Ride.Result.VipCrate")).OneLine();
     const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
     bar.track.Width(120).Grow();
     VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();

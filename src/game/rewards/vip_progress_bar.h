@@ -49,4 +49,4 @@ class Node;
 
 /// The VIP bar of a result screen: a crown, its name, the bar and its count, in a glass row that starts hidden.
 /// The row is the handler's own object.
-VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent);
+VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName = true);

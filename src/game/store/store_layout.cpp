@@ -149,7 +149,7 @@ Node AddCurrencyPackTile(Node strip, IAP_StorePacks pack, const char* productId,
 
 /// The free and the VIP crate, side by side; the show of an opened crate covers the whole screen.
 Node AddCratePanel(Node strip, Node screen, Store& store) {
-    const Node panel = ui::Box(strip, "crates");
+    const Node panel = ui::Box(strip, "crates").Size(2 * 480 + kGap, kTileHeight);
     store.crateSystemUIHandler =
         Ref<CrateSystemUIHandler>(&BuildCratePopup(panel, screen, VNL::CrateSystem::CrateSource::Store));
     return panel;

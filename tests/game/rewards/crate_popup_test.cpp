@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/node.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
@@ -137,6 +138,34 @@ TEST_F(CratePopupTest, ACarIsCollectedAsItRollsInAndItsButtonsMarkNothingMore) {
     popup->DriveButtonPressed();
     EXPECT_EQ(vipCrateOpenCount.Get(), 1);
     EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CrateBlipTest : public EngineTest {};
+
+TEST_F(CrateBlipTest, TheBlipShowsExactlyWhileACrateCanBeOpened) {
+    CrateSystemManager::Instance().Init();
+    CrateButtonBlipShow* blip = nullptr;
+    LoadScene([&blip](Object& root) {
+        Object& button = root.AddChild("store");
+        blip = &button.Add<CrateButtonBlipShow>();
+        blip->blipImage = button.AddChild("blip");
+    });
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    freeCrateNoAdsWatched = 1;
+    RunFor(1.5f);
+    EXPECT_FALSE(blip->blipImage->IsActiveSelf());
+    vipCrateUnlockByCount = 5;
+    RunFor(1.5f);
+    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    vipCrateUnlockByCount = 0;
+    // The free crate's wait runs out on the server clock alone.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 11 * 60 * 1000);
+    RunFor(1.5f);
+    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
 }
 
 }  // namespace

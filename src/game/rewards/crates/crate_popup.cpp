@@ -204,6 +204,7 @@ void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
 
 void CrateSystemUIHandler::initVIProgression() {
     if (progression) progression->Init(true);
+    if (screenProgression) screenProgression->Init(true);
 }
 
 void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
@@ -359,6 +360,7 @@ void CrateSystemUIHandler::ShowResult() {
         // The offer shows what a doubled claim credits.
         SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
         SetShown(RewardsMultipier, true);
+        SetShown(collectButton, true);
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
         return;
@@ -423,6 +425,7 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
     if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
     SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
     SetShown(RewardsMultipier, false);
+    SetShown(collectButton, false);
     SetShown(RewardMultipliedGO, true);
     FlyToBalance();
     Stop(&CrateSystemUIHandler::CloseAfterDouble);

@@ -38,8 +38,13 @@ void CardChest(Node card, const char* prefix, Color glow) {
 }
 
 /// The open button and, over it while the crate is locked, the video button.
-void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video) {
-    const Node slot = ui::Box(card, "buttons").Size(320, kButtonHeight);
+void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
+    const Node slot = ui::Box(card, "buttons").Height(kButtonHeight);
+    if (fill) {
+        slot.FillWidth();
+    } else {
+        slot.Width(320);
+    }
     panel.openButton =
         Primary(slot, "open_" + name, Tr("Crate.Open.Button"), std::move(open), "gift").Fill().Pulsing(1.04f);
     const Node watch = VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
@@ -72,7 +77,7 @@ void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     panel.FreeCrateTimer = timer;
     ui::Spacer(card);
     CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
-                 {panel, &FreeCrateUIHandler::UnlockFreeCrate});
+                 {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
 }
 
 void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
@@ -81,13 +86,13 @@ void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     popup.vipCrate = panel;
     panel.crateSystemUIHandlerRef = popup;
     CardChest(card, "vip", kPurple);
-    VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card);
+    VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
     bar.Self().SetActive(true);
     panel.viprogression = bar;
     popup.progression = bar;
     ui::Spacer(card);
     CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
-                 {panel, &VIPCrateUIHandler::UnlockVIPCrate});
+                 {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
 }
 
 /// Rays behind what is won, turning slowly.
@@ -153,8 +158,9 @@ void BuildResult(Node show, CrateSystemUIHandler& popup) {
     Label(doubled, Tr("Crate.Doubled.Text")).Tint(kGreen).OneLine();
     popup.RewardMultipliedGO = doubled;
     const Node buttons = ui::Row(cash, kGap);
-    popup.CollectRewardTxt =
-        RefOf<ui::Text>(Primary(buttons, "collect", " ", {popup, &CrateSystemUIHandler::UpdateReward}));
+    const Node collect = Primary(buttons, "collect", " ", {popup, &CrateSystemUIHandler::UpdateReward});
+    popup.collectButton = collect;
+    popup.CollectRewardTxt = RefOf<ui::Text>(collect);
     const Node twice =
         VideoButton(buttons, "double_it", " ", {popup, &CrateSystemUIHandler::WatchVideoForDoubleReward});
     popup.RewardsMultipier = twice;
