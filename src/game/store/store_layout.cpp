@@ -4,6 +4,7 @@
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"
@@ -235,4 +236,5 @@ void BuildStoreScene(Object& root) {
                             {BLUEPRINT_PACK_3, IAP_Blueprint_Pack3}})
         blueprints.storeItemsTransform.push_back(AddCurrencyPackTile(row, pack, id, kBlue));
     free.storeItemsTransform.push_back(AddCratePanel(row, screen, store));
+    BuildSpinWheel(row, screen);
 }

@@ -59,6 +59,15 @@ void ReelRoll(Track& track) {
     }
 }
 
+/// The wheel's pegs against the pointer, slowing as the wheel does.
+void WheelSpin(Track& track) {
+    float t = 0;
+    for (float gap = 0.045f; t < 5.5f && gap < 0.5f; gap *= 1.09f) {
+        Click(track, t, 1900, 0.01f, 0.6f);
+        t += gap;
+    }
+}
+
 /// A car rolling onto the stage.
 void CarRoll(Track& track) {
     track.Add(0, 1.1f, [](float t) { return 0.35f * Buzz(Frequency(33 + 6 * t) * t, 4) * Gate(t, 1.1f, 0.2f, 0.4f); });
@@ -87,7 +96,8 @@ std::vector<Recipe> ScreenRecipes() {
             {"CrateDrop", 0.5f, 0.4f, CrateDrop},
             {"CrateOpen", 0.9f, 0.35f, CrateOpen},
             {"ReelRoll", 3.3f, 0.25f, ReelRoll},
-            {"CarRoll", 1.4f, 0.4f, CarRoll}};
+            {"CarRoll", 1.4f, 0.4f, CarRoll},
+            {"WheelSpin", 6, 0.25f, WheelSpin}};
 }
 
 }  // namespace sounds
