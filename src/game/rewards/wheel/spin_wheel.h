@@ -168,8 +168,9 @@ private:
     bool paid = true;
 };
 
-/// The theme icon of a registry item.
+/// The theme icon of a registry item, and its big picture.
 std::string ItemIcon(int itemId);
+std::string BigItemSprite(int itemId);
 
 /// Builds the wheel's entry into `host` and its popup over the whole of `screen`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);

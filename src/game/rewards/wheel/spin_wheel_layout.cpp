@@ -136,13 +136,14 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     handler.wheel = wheel;
 
     // The prize.
-    const Node prize = Panel(popup, "wheel_prize").Size(520, 440).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
+    const Node prize = Card(popup, "wheel_prize").Size(520, 440).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
+    prize.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.6f), 2).Shadow(24);
     handler.rewardPanel = prize;
     Heading(prize, Tr("Crate.Result.Title")).OneLine();
     const Node art = ui::Box(prize, "prize_art").Size(240, 150);
     ui::Picture(art, "prize_rays", "ui/rays").Size(320).Float().Tint(kAmber.WithAlpha(0.5f))->Add<ui::Spin>().speed =
         18;
-    handler.rewardIcon = RefOf<ui::Image>(Icon(art, "coin", 130).Float().PopIn());
+    handler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
     handler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
     const Node prizeButtons = ui::Row(prize, kGap);
     handler.claimButton =

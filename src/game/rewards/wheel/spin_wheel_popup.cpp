@@ -36,6 +36,14 @@ std::string ItemIcon(int itemId) {
     }
 }
 
+std::string BigItemSprite(int itemId) {
+    switch (itemId) {
+        case 1001: return "Store/blueprint_2";
+        case 1002: return "Store/key_2";
+        default: return "Store/coins_3";
+    }
+}
+
 void SpinWheelUIHandler::OnEnable() {
     SpinWheelStatus::Init();
     SpinWheelStatus::unlocked.Add(*this, &SpinWheelUIHandler::Refresh);
@@ -118,7 +126,7 @@ void SpinWheelUIHandler::OnSpinStarted() {
 void SpinWheelUIHandler::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
     reward = won;
     SpinWheelStatus::RewardSelected();
-    if (rewardIcon) rewardIcon->sprite = theme::IconSprite(ItemIcon(won.itemId));
+    if (rewardIcon) rewardIcon->sprite = BigItemSprite(won.itemId);
     if (rewardCount) rewardCount->text = std::to_string(won.count);
     if (doubleCount) doubleCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
     SetShown(doubleButton, true);
