@@ -19,7 +19,9 @@
 #include "game/core/constants/cars.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
+#include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/rewarded_video.h"
 #include "game/rewards/vip_progress_bar.h"
 
 using namespace VNL::CrateSystem;
@@ -348,50 +350,26 @@ std::string CrateSystemManager::GetAdPlacementForDoubleReward(CrateType crateTyp
     return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
 }
 
-namespace {
-
-/// Subscribes the outcomes of one rewarded video and asks for it.
-void AskForVideo(IsWatchVideoSource kind, const std::string& placement, const std::string& reportType,
-                 std::function<void(AdType)> paid) {
-    VNLAdHelper::ClearRewardedVideoSubscribers();
-    const auto none = [] { isWatchVideoSource = IsWatchVideoSource::None; };
-    VNLAdHelper::OnRewardedVideo_NoAds.Add(Forever(), [reportType, none] {
-        DisplayNoAdsEvent(reportType);
-        none();
-    });
-    VNLAdHelper::OnRewardedVideo_NoInternet.Add(Forever(), [reportType, none] {
-        DisplayNoInternetPopupEvent(reportType);
-        none();
-    });
-    VNLAdHelper::OnRewardedVideoClosed.Add(Forever(), none);
-    VNLAdHelper::OnRewardedVideoWatched.Add(Forever(), [paid = std::move(paid), none](AdType type) {
-        paid(type);
-        none();
-    });
-    isWatchVideoSource = kind;
-    VNLAdHelper::ShowRewardedVideo(placement);
-}
-
-}  // namespace
-
 int CrateSystemManager::FreeVideosOwed() {
     return freeCrateNoAdsWatched.Exists() ? freeCrateNoAdsWatched.Get() : freeCrateVideoCount.Get();
 }
 
 void CrateSystemManager::WatchVideoForFreeCrate(CrateSystemUIHandler* popup) {
     const std::string placement = GetAdPlacementForFreeCrate(Source);
-    AskForVideo(IsWatchVideoSource::FreeCrate, placement, placement, [this, popup](AdType type) {
-        CountFill(crateFreeAdFill, type);
-        UnlockFreeCrate(popup, true);
-    });
+    AskForRewardVideo(IsWatchVideoSource::FreeCrate, placement, placement,
+                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          CountFill(crateFreeAdFill, type);
+                          UnlockFreeCrate(asker.Get(), true);
+                      });
     VideoButtonTapFirebaseEvents("free_crate_video", EnumName(Source));
 }
 
 void CrateSystemManager::WatchVideoForVIPCrate(CrateSystemUIHandler* popup) {
-    AskForVideo(IsWatchVideoSource::VIPCrate, "rv_crate_vip_unlock", "rv_crate_vip_unlock", [this, popup](AdType type) {
-        CountFill(crateVipAdFill, type);
-        UnlockVIPCrate(popup, true);
-    });
+    AskForRewardVideo(IsWatchVideoSource::VIPCrate, "rv_crate_vip_unlock", "rv_crate_vip_unlock",
+                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          CountFill(crateVipAdFill, type);
+                          UnlockVIPCrate(asker.Get(), true);
+                      });
     VideoButtonTapFirebaseEvents("vip_crate_video", EnumName(Source));
 }
 
@@ -432,12 +410,12 @@ void CrateSystemManager::WatchVideoForDoubleReward(CrateType crateType, CrateSys
     const std::string reportType = vip                              ? "double_rwd_vipcrate"
                                    : Source == CrateSource::Interim ? "rv_double_it_freecrate_interim"
                                                                     : "freegift_rewards_video";
-    AskForVideo(vip ? IsWatchVideoSource::VIPCrateDoubleIt : IsWatchVideoSource::FreeCrateDoubleIt, placement,
-                reportType, [this, vip, popup](AdType type) {
-                    LogInfo("DoubleRewardAction");
-                    CountFill(vip ? crateVipDoubleAdFill : crateFreeDoubleAdFill, type);
-                    DoubleReward(popup);
-                });
+    AskForRewardVideo(vip ? IsWatchVideoSource::VIPCrateDoubleIt : IsWatchVideoSource::FreeCrateDoubleIt, placement,
+                      reportType, [this, vip, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          LogInfo("DoubleRewardAction");
+                          CountFill(vip ? crateVipDoubleAdFill : crateFreeDoubleAdFill, type);
+                          DoubleReward(asker.Get());
+                      });
     VideoButtonTapFirebaseEvents(vip ? "vip_crate_double_video" : "free_crate_double_video", EnumName(Source));
 }
 

@@ -15,6 +15,7 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/item_manager.h"
+#include "game/rewards/rewarded_video.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
 
@@ -177,26 +178,16 @@ Routine SpinWheelUIHandler::CloseAfterFlight() {
 
 void SpinWheelUIHandler::MultiplyReward() {
     if (paid) return;
-    VNLAdHelper::ClearRewardedVideoSubscribers();
-    const auto none = [] { isWatchVideoSource = IsWatchVideoSource::None; };
-    VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [none] {
-        VNLFirebaseEventsManager::DisplayNoAdsEvent("rv_double_minigame");
-        none();
-    });
-    VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [none] {
-        VNLFirebaseEventsManager::DisplayNoInternetPopupEvent("rv_double_minigame");
-        none();
-    });
-    VNLAdHelper::OnRewardedVideoClosed.Add(*this, none);
-    VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this, none](AdType) {
-        none();
-        if (paid) return;
-        Pay(multiplier);
-        if (rewardCount) rewardCount->text = std::to_string(reward.count * multiplier);
-        Start(&SpinWheelUIHandler::CloseAfterFlight);
-    });
-    isWatchVideoSource = IsWatchVideoSource::SpinWheelDoubleIt;
-    VNLAdHelper::ShowRewardedVideo("double_rwd_spinwheel");
+    // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
+    const Ref<SpinWheelUIHandler> self(this);
+    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", "rv_double_minigame",
+                      [self](AdType) {
+                          if (!self || self->paid) return;
+                          self->Pay(self->multiplier);
+                          if (self->rewardCount)
+                              self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
+                          self->Start(&SpinWheelUIHandler::CloseAfterFlight);
+                      });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", "store");
 }
 
@@ -211,23 +202,10 @@ void SpinWheelUIHandler::UnlockWithKeys() {
 }
 
 void SpinWheelUIHandler::WatchVideoToDeductTimer() {
-    VNLAdHelper::ClearRewardedVideoSubscribers();
-    const auto none = [] { isWatchVideoSource = IsWatchVideoSource::None; };
-    VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [none] {
-        VNLFirebaseEventsManager::DisplayNoAdsEvent("reduce_timer_spinwheel");
-        none();
-    });
-    VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [none] {
-        VNLFirebaseEventsManager::DisplayNoInternetPopupEvent("reduce_timer_spinwheel");
-        none();
-    });
-    VNLAdHelper::OnRewardedVideoClosed.Add(*this, none);
-    VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this, none](AdType) {
-        none();
+    const Ref<SpinWheelUIHandler> self(this);
+    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel", [self](AdType) {
         SpinWheelStatus::ApplyVideoCut();
-        Refresh();
+        if (self) self->Refresh();
     });
-    isWatchVideoSource = IsWatchVideoSource::None;
-    VNLAdHelper::ShowRewardedVideo("reduce_timer_spinwheel");
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
 }
