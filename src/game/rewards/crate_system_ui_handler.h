@@ -150,6 +150,7 @@ private:
 
     bool claimed = false;
     bool doubled = false;
+    bool bannerWasShown = false;
     std::vector<VNL::CrateSystem::RewardType> reelTypes;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/play_sources.h"
@@ -233,6 +234,12 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     } else {
         vipCrateNoAdsWatched = Model().VipStepsNeeded();
     }
+    // The show stands over everything else of its screen, the banner included.
+    for (const Ref<Object>& layer : {CrateAnimationBlockerView, flyLayer}) {
+        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    }
+    bannerWasShown = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
     SetShown(CrateAnimationBlockerView, true);
     SetShown(CrateRewardCollectedView, false);
     SetShown(CashRewardPanel, false);
@@ -474,6 +481,7 @@ void CrateSystemUIHandler::CloseShow() {
     SetShown(CrateCarRewardGameObject, false);
     SetShown(CrateAnimationBlockerView, false);
     SetShown(UIParent, true);
+    if (std::exchange(bannerWasShown, false)) VNLAdHelper::ToggleBanner(true);
 }
 
 void CrateSystemUIHandler::DriveLaterButtonPressed() {

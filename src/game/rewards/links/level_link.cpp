@@ -14,9 +14,9 @@ void JoinRewardsToLevel() {
         CrateSystemUIHandler& popup =
             BuildCratePopup(holder, *screen, VNL::CrateSystem::CrateSource::Interim,
                             holder.FindDescendant("free_crate"), holder.FindDescendant("vip_crate"));
-        // Under the panel, the bar that this win fills towards the VIP crate.
+        // Over the panel, the bar that this win fills towards the VIP crate.
         VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(holder);
-        ui::Node(bar.Self()).Float().At(ui::kBottom, {0, -12}).Pivot(ui::kTop);
+        ui::Node(bar.Self()).Float().At(ui::kTop, {0, 12}).Pivot(ui::kBottom);
         bar.Self().SetActive(true);
         popup.screenProgression = bar;
         return &popup;

@@ -94,6 +94,9 @@ void SpinWheelUIHandler::UpdateTimer() {
 
 void SpinWheelUIHandler::OpenPopup() {
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "shown").Send();
+    for (const Ref<Object>& layer : {popup, flyLayer}) {
+        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    }
     SetShown(popup, true);
     SetShown(rewardPanel, false);
     SetShown(closeButton, true);
