@@ -172,7 +172,8 @@ void BuildResult(Node show, CrateSystemUIHandler& popup) {
     Heading(car, Tr("Crate.Car.Title")).OneLine();
     const Node stage = ui::Box(car, "car_stage").Size(720, 360);
     Rays(stage, 760, kPurple.WithAlpha(0.45f));
-    ui::Shape(stage, "car_floor", kNight.WithAlpha(0.55f)).Size(620, 46).Round().Float().At(ui::kBottom, {0, 20});
+    // The shadow the car stands on.
+    ui::Shape(stage, "car_floor", kNight.WithAlpha(0.45f)).Size(500, 30).Round().Float().At(ui::kCentre, {0, -96});
     popup.carPicture =
         ui::Picture(stage, "car_picture", "Store/vip_pack").Size(600, 300).Float().At(ui::kCentre, {0, 10});
     popup.carName = RefOf<ui::Text>(Title(car, " ").Tint(kAmber).OneLine());
