@@ -154,7 +154,8 @@ void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {
 }
 
 bool CrateSystemManager::IsFreeCrateReady() const {
-    if (GetRemainingTime() <= 0) return true;
+    // An opened crate whose reward was never collected (the game was closed on it) stays ready for it.
+    if (HasPendingReward(CrateType::FREE) || GetRemainingTime() <= 0) return true;
     return FreeVideosOwed() < 1;
 }
 

@@ -153,11 +153,20 @@ TEST_F(CrateModelTest, CollectCreditsOnceAndMarksTheCrateOnce) {
 
 TEST_F(CrateModelTest, AnOpenedCrateKeepsItsRewardUntilCollectedAcrossARestart) {
     const CRewardData first = model.GetRewardForCrate(CrateType::VIP);
+    // A free crate freed by its videos, opened: opening asks for the videos again.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    freeCrateNoAdsWatched = 0;
+    const CRewardData free = model.GetRewardForCrate(CrateType::FREE);
+    freeCrateNoAdsWatched = 2;
     CrateSystemManager restarted;  // The game was killed before the claim.
     restarted.Init();
     EXPECT_EQ(restarted.GetRewardForCrate(CrateType::VIP), first);
+    EXPECT_TRUE(restarted.IsFreeCrateReady());  // Its reward still waits for it.
+    EXPECT_EQ(restarted.GetRewardForCrate(CrateType::FREE), free);
     EXPECT_TRUE(restarted.Collect(CrateType::VIP, 1));
+    EXPECT_TRUE(restarted.Collect(CrateType::FREE, 1));
     EXPECT_FALSE(model.HasPendingReward(CrateType::VIP));
+    EXPECT_FALSE(restarted.IsFreeCrateReady());
 }
 
 class CrateGameTest : public GameTest {};
