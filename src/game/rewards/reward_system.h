@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "engine/base/clocks.h"
+#include "engine/base/log.h"
 
-/// The world clock of the timed rewards: the server's time, on the device's local zone. It follows the server clock
-/// (fetched at start and on every return, counted between), so moving the device's clock by hand moves no timer.
+/// The world clock of the timed rewards.
+/// TODO(rewards): it follows the device's clock until the world-clock feed is read.
 class RewardSystem {
 public:
     static RewardSystem& instance() {
@@ -11,7 +12,7 @@ public:
         return system;
     }
 
-    DateTime now() const;
-    /// The clock has nothing to stop; the ad break of free drive still says when it no longer needs it.
-    void StopUpdateTimer() const;
+    DateTime now() const { return clocks::LocalNow(); }
+    /// The clock has nothing to stop as yet; the ad break of free drive still says when it no longer needs it.
+    void StopUpdateTimer() const { LogInfo("REWARD SYSTEM --> Stopping update time now"); }
 };
