@@ -14,6 +14,7 @@ public:
     virtual void InitVIPCrate() = 0;
     virtual void InitFreeCrate() = 0;
     virtual bool IsFreeCrateReady() const = 0;
+    virtual bool IsVIPCrateReady() const = 0;
     /// Whether the panel used the press.
     virtual bool DeviceBackButtonPressed() = 0;
 };

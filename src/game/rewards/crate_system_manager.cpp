@@ -1,13 +1,432 @@
 #include "game/rewards/crate_system_manager.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "game/ads/ad_state.h"
+#include "game/ads/ad_type.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/content/asset_bundle_download_manager.h"
+#include "game/core/constants/cars.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/core/mission_event_tracker.h"
+#include "game/core/score_manager.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_state.h"
+#include "game/rewards/rewarded_video.h"
 #include "game/rewards/vip_progress_bar.h"
 
+using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
+using namespace VNLFirebaseEventsManager;
 
-bool CrateSystemManager::VIPCrateUnlockByCountIncrease(int levels) {
+namespace {
+
+const char* DocumentKey(CrateType type) {
+    return type == CrateType::VIP ? "vip_crate_reward_data" : "free_crate_reward_data";
+}
+
+const Stored<std::string>& PendingKey(CrateType type) {
+    return type == CrateType::VIP ? vipCratePendingReward : freeCratePendingReward;
+}
+
+/// Counts a paid-out video in slot 0 (a rewarded video) or 1 (another ad in its place) of a fill array.
+void CountFill(const Stored<std::vector<int>>& fill, AdType type) {
+    std::vector<int> slots = fill.Get();
+    slots.resize(2, 0);
+    slots.at(type == AdType::Rewarded_Video ? 0 : 1) += 1;
+    fill = slots;
+}
+
+std::vector<int> Slots(const Stored<std::vector<int>>& fill) {
+    std::vector<int> slots = fill.Get();
+    slots.resize(2, 0);
+    return slots;
+}
+
+/// "video", "rv_to_interstitials" or "combine", by which kinds of ad paid out.
+std::string FillAction(const std::vector<int>& slots) {
+    if (slots.at(1) <= 0) return "video";
+    if (slots.at(0) <= 0) return "rv_to_interstitials";
+    return "combine";
+}
+
+void ReportUnlock(bool attempt, CrateSource source, const char* itemName, const char* type, const char* typeOld,
+                  int count, const std::vector<int>& slots, const std::string& action) {
+    UnlockedItem item;
+    item.item_type = "crate_reward";
+    item.source = EnumName(source);
+    item.item_category = "reward";
+    item.item_name = itemName;
+    item.item_no = "0";
+    item.type = type;
+    item.type_old = typeOld;
+    item.count = std::to_string(count);
+    item.action = action;
+    item.count_rv = slots.at(0);
+    item.count_rv_to_interstitals_ads = slots.at(1);
+    if (attempt) {
+        UnlockItemAttemptFirebaseEvent(item);
+    } else {
+        UnlockItemFirebaseEvent(item);
+    }
+}
+
+/// A document that needs no file: used only when the built-in one cannot be read either.
+CrateRewardData MinimalDocument(CrateType type) {
+    CrateRewardData document;
+    document.Type = type;
+    document.CrateUnlockCountByVideo = 1;
+    RewardCollectionData coins;
+    coins.RewardCollectionName = "Coins";
+    coins.UseProbability = true;
+    coins.RewardDataList = {{RewardType::COIN, "", type == CrateType::VIP ? 500 : 150, 2, 100}};
+    document.CrateRewardsCollection.push_back(coins);
+    return document;
+}
+
+}  // namespace
+
+CrateSystemManager& CrateSystemManager::Instance() {
+    static CrateSystemManager model;
+    return model;
+}
+
+CrateRewardData CrateSystemManager::BuiltInDocumentFallback(CrateType type) {
+    return MinimalDocument(type);
+}
+
+std::string CrateSystemManager::BuiltInDocumentText(CrateType type) {
+    const std::string path = fmt::format("{}/{}.json", CrateRewardData::AssetPath,
+                                         type == CrateType::VIP ? "VipCrateCollection" : "FreeCrateCollection");
+    const Json asset = assets::ReadJson(path);
+    // The asset holds the document as its `CrateRewards`.
+    return asset.Has("CrateRewards") ? asset["CrateRewards"].Dump() : std::string();
+}
+
+CrateRewardData CrateSystemManager::SetCrateRewardData(const std::string& fileName, CrateType type) {
+    const std::string stored = prefs::GetString(fileName);
+    if (!stored.empty()) {
+        if (std::optional<CrateRewardData> parsed = CrateRewardData::Parse(stored)) return *parsed;
+        // Set the unreadable text aside for a look later, and carry on with the built-in document.
+        LogError("The stored crate document " + fileName + " cannot be read; the built-in one is used");
+        prefs::SetString(fileName + "_unreadable", stored);
+    }
+    LogInfo(std::string("Path ") + CrateRewardData::AssetPath);
+    const std::string text = BuiltInDocumentText(type);
+    if (std::optional<CrateRewardData> parsed = CrateRewardData::Parse(text)) {
+        LogInfo(fmt::format("{} From local {}", EnumName(parsed->Type), text));
+        prefs::SetString(fileName, text);
+        prefs::Save();
+        return *parsed;
+    }
+    LogError(std::string("The built-in crate document of the ") + EnumName(type) + " crate cannot be read");
+    prefs::Delete(fileName);
+    return MinimalDocument(type);
+}
+
+void CrateSystemManager::Init() {
+    freeDocument = SetCrateRewardData(DocumentKey(CrateType::FREE), CrateType::FREE);
+    vipDocument = SetCrateRewardData(DocumentKey(CrateType::VIP), CrateType::VIP);
+    SetTheCarNamesUnlockWithVIPCrate();
+    vipDocument.CrateUnlockCountByVideo = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : VipStepsNeeded();
+    vipCrateVideoCount = VipStepsNeeded();
+    freeCrateVideoCount = freeDocument.CrateUnlockCountByVideo;
+}
+
+// Free crate.
+
+int64_t CrateSystemManager::LastClaimedTime() {
+    return ParseLong(freeCrateClaimedTime.Get()).value_or(0);
+}
+
+void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {
+    freeCrateClaimedTime = std::to_string(epochMilliseconds);
+    LogInfo(fmt::format("Last Claimed Time : {}", epochMilliseconds));
+}
+
+bool CrateSystemManager::IsFreeCrateReady() const {
+    // An opened crate whose reward was never collected (the game was closed on it) stays ready for it.
+    if (HasPendingReward(CrateType::FREE) || GetRemainingTime() <= 0) return true;
+    return FreeVideosOwed() < 1;
+}
+
+int64_t CrateSystemManager::GetRemainingTime() const {
+    const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
+    const int64_t elapsed = ServerTimeManager::NOW() - LastClaimedTime();
+    return interval - elapsed;
+}
+
+void CrateSystemManager::OnFreeCrateCollected() {
+    UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    freeCrateOpenCount += 1;
+}
+
+// VIP crate.
+
+int CrateSystemManager::VIPCrateMaxLevelCount() const {
+    if (vipCrateUnlockByMaxCount.Exists() && vipCrateUnlockByMaxCount.Get() > 0) return vipCrateUnlockByMaxCount;
+    return vipDocument.CrateOpenByMaxCountLimit(vipCrateOpenCount.Get());
+}
+
+int CrateSystemManager::VipStepsNeeded() const {
+    const int needed = VIPCrateMaxLevelCount() - vipCrateUnlockByCount.Get();
+    if (vipCrateVideoCount.Get() != needed) vipCrateVideoCount = needed;
+    return needed;
+}
+
+bool CrateSystemManager::isVIPCrateAvailable() const {
+    return vipCrateUnlockByCount.Get() >= VIPCrateMaxLevelCount();
+}
+
+bool CrateSystemManager::VIPCrateUnlockByCountIncrease(int increaseByCount) {
     const int count = vipCrateUnlockByCount.Get();
     vipCrateUnlockByPreviousCount = count;
-    if (count >= VIPCrateLevelsNeeded()) return false;
-    vipCrateUnlockByCount = count + levels;
+    if (count >= VIPCrateMaxLevelCount()) return false;
+    vipCrateUnlockByCount = count + increaseByCount;
     return true;
+}
+
+void CrateSystemManager::OnVIPCrateCollected() {
+    if (isVIPCrateAvailable()) {
+        LogInfo("SetTheVIPCrateUnlockByCountToZero called");
+        vipCrateUnlockByCount = 0;
+        vipCrateUnlockByPreviousCount = 0;
+    }
+    vipCrateOpenCount += 1;
+}
+
+// Cars reserved for the VIP crate.
+
+void CrateSystemManager::SetTheCarNamesUnlockWithVIPCrate() {
+    carNamesToUnlockInVipCrate.clear();
+    for (const RewardCollectionData& collection : vipDocument.CrateRewardsCollection) {
+        if (!collection.IsCarCollection()) continue;
+        for (const CRewardData& reward : collection.RewardDataList)
+            carNamesToUnlockInVipCrate.push_back(reward.RewardName);
+        return;
+    }
+}
+
+bool CrateSystemManager::IsThisCarUnlockByCrate(const std::string& carName) const {
+    return std::ranges::find(carNamesToUnlockInVipCrate, carName) != carNamesToUnlockInVipCrate.end();
+}
+
+bool CrateSystemManager::IsAllCarPurchased() const {
+    return std::ranges::all_of(carNamesToUnlockInVipCrate, [](const std::string& car) { return IsCarUnlocked(car); });
+}
+
+bool CrateSystemManager::CanLoadCar(const std::string& carName) const {
+    const CarRecord car = CarDynamicData::Find(carName);
+    // A name the catalogue does not know cannot be shown or driven: it is never given.
+    if (!car) return false;
+    return !car->isAssetBundle || AssetBundleDownloadManager::IsCarDownloaded(carName);
+}
+
+// Picking.
+
+CRewardData CrateSystemManager::GetRewardOfType(const CrateRewardData& document, int index) const {
+    const auto& collections = document.CrateRewardsCollection;
+    const int count = static_cast<int>(collections.size());
+    if (index < 0 || index >= count) return {};
+    if (collections.at(index).IsCarCollection()) {
+        std::vector<const CRewardData*> eligible;
+        for (const CRewardData& reward : collections.at(index).RewardDataList) {
+            if (!IsCarUnlocked(reward.RewardName) && CanLoadCar(reward.RewardName)) eligible.push_back(&reward);
+        }
+        if (!eligible.empty()) {
+            const int n = static_cast<int>(eligible.size());
+            const int k = forcedDraw ? std::clamp(static_cast<int>(*forcedDraw), 0, n - 1)
+                                     : std::clamp(Rng().Range(0, n), 0, n - 1);
+            return *eligible.at(k);
+        }
+        index = index + 1 >= count ? 0 : index + 1;
+    }
+    const RewardCollectionData& collection = collections.at(index);
+    if (!collection.UseProbability) return {};
+    return PickByWeight(collection, forcedDraw ? *forcedDraw : Rng().Range(0.0f, 100.0f));
+}
+
+CRewardData CrateSystemManager::PickReward(CrateType crateType) {
+    int index = 0;
+    CrateRewardData* document = &freeDocument;
+    if (crateType == CrateType::FREE) {
+        index = freeCrateOpenCount;
+    } else {
+        document = &vipDocument;
+        if (IsAllCarPurchased()) {
+            auto& collections = vipDocument.CrateRewardsCollection;
+            const auto car = std::ranges::find_if(collections, &RewardCollectionData::IsCarCollection);
+            if (car != collections.end()) collections.erase(car);
+        }
+        index = vipCrateOpenCount;
+    }
+    const int count = static_cast<int>(document->CrateRewardsCollection.size());
+    if (document->UseProbability) {
+        index = 0;
+    } else if (count > 0 && index >= count) {
+        index %= count;
+    }
+    return GetRewardOfType(*document, index);
+}
+
+bool CrateSystemManager::HasPendingReward(CrateType crateType) const {
+    return !PendingKey(crateType).Get().empty();
+}
+
+CRewardData CrateSystemManager::GetRewardForCrate(CrateType crateType) {
+    const Stored<std::string>& pending = PendingKey(crateType);
+    if (const std::optional<Json> kept = Json::Parse(pending.Get())) {
+        CRewardData reward;
+        if (reward.LoadValues(*kept)) {
+            CrateReward = reward;
+            return reward;
+        }
+    }
+    CrateReward = PickReward(crateType);
+    pending = CrateReward.ToJson().Dump();
+    return CrateReward;
+}
+
+bool CrateSystemManager::Collect(CrateType crateType, int multiplier) {
+    const Stored<std::string>& pending = PendingKey(crateType);
+    const std::optional<Json> kept = Json::Parse(pending.Get());
+    CRewardData reward;
+    if (!kept || !reward.LoadValues(*kept)) return false;
+    const bool vip = crateType == CrateType::VIP;
+    const bool doubled = multiplier > 1;
+    const ConsumableChangeType why =
+        vip ? (doubled ? ConsumableChangeType::EarnedVIPCrateDoubleIt : ConsumableChangeType::EarnedVIPCrate)
+            : (doubled ? ConsumableChangeType::EarnedFreeCrateDoubleIt : ConsumableChangeType::EarnedFreeCrate);
+    const int amount = reward.RewardAmount * std::max(multiplier, 1);
+    switch (reward.Type) {
+        case RewardType::COIN:
+            ScoreManager::UpdateCoinBalance(amount, why);
+            ScoreManager::CountEarned(ScoreManager::GameItem::Coin, amount);
+            break;
+        case RewardType::BLUEPRINTS:
+            ScoreManager::UpdateBluePrintBalance(amount, why);
+            ScoreManager::CountEarned(ScoreManager::GameItem::Blueprint, amount);
+            break;
+        case RewardType::KEYS:
+            ScoreManager::UpdateKeysBalance(amount, why);
+            ScoreManager::CountEarned(ScoreManager::GameItem::Key, amount);
+            break;
+        case RewardType::CAR:
+            // A car is given once, whatever the multiplier.
+            if (!reward.RewardName.empty() && CarDynamicData::Find(reward.RewardName)) UnlockCar(reward.RewardName);
+            break;
+        default: break;
+    }
+    pending.Delete();
+    if (vip) {
+        OnVIPCrateCollected();
+    } else {
+        OnFreeCrateCollected();
+    }
+    prefs::Save();
+    CRewardData credited = reward;
+    if (reward.Type != RewardType::CAR) credited.RewardAmount = amount;
+    // Missions count each opened crate once, whatever the multiplier it was collected with.
+    MissionSystem::MissionEventTracker::CrateOpenEvent(vip ? 1 : 2);
+    OnCrateOpened(crateType, credited, multiplier);
+    return true;
+}
+
+// Videos.
+
+std::string CrateSystemManager::GetAdPlacementForFreeCrate(CrateSource source) {
+    return source == CrateSource::Interim ? "rv_freegift_resettimer_interim" : "freegift_resettimer_video";
+}
+
+std::string CrateSystemManager::GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source) {
+    const bool interim = source == CrateSource::Interim;
+    if (crateType == CrateType::VIP) return interim ? "rv_double_it_vipcrate_interim" : "rv_double_it_vipcrate_store";
+    return interim ? "rv_double_it_freecrate_interim" : "freegift_rewards_video";
+}
+
+int CrateSystemManager::FreeVideosOwed() {
+    return freeCrateNoAdsWatched.Exists() ? freeCrateNoAdsWatched.Get() : freeCrateVideoCount.Get();
+}
+
+void CrateSystemManager::WatchVideoForFreeCrate(CrateSystemUIHandler* popup) {
+    const std::string placement = GetAdPlacementForFreeCrate(Source);
+    AskForRewardVideo(IsWatchVideoSource::FreeCrate, placement, placement,
+                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          CountFill(crateFreeAdFill, type);
+                          UnlockFreeCrate(asker.Get(), true);
+                      });
+    VideoButtonTapFirebaseEvents("free_crate_video", EnumName(Source));
+}
+
+void CrateSystemManager::WatchVideoForVIPCrate(CrateSystemUIHandler* popup) {
+    AskForRewardVideo(IsWatchVideoSource::VIPCrate, "rv_crate_vip_unlock", "rv_crate_vip_unlock",
+                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          CountFill(crateVipAdFill, type);
+                          UnlockVIPCrate(asker.Get(), true);
+                      });
+    VideoButtonTapFirebaseEvents("vip_crate_video", EnumName(Source));
+}
+
+void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {
+    const int videos = freeCrateVideoCount;
+    const int owed = FreeVideosOwed() - 1;
+    const std::vector<int> slots = Slots(crateFreeAdFill);
+    ReportUnlock(true, Source, "free_gift", "skip_timer_freecrate", "freegift_resettimer_video", videos - owed, slots,
+                 slots.at(1) > 0 ? "rv_to_interstitials" : "video");
+    if (owed < 1) {
+        ReportUnlock(false, Source, "free_gift", "skip_timer_freecrate", "freegift_resettimer_video", videos - owed,
+                     slots, FillAction(slots));
+        crateFreeAdFill.Delete();
+    }
+    freeCrateNoAdsWatched = owed;
+    UpdateCrateSystemUI(popup);
+}
+
+void CrateSystemManager::UnlockVIPCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {
+    const int kept = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : VipStepsNeeded();
+    VIPCrateUnlockByCountIncrease(1);
+    vipCrateNoAdsWatched = kept;
+    const std::vector<int> slots = Slots(crateVipAdFill);
+    const int count = vipCrateUnlockByCount;
+    ReportUnlock(true, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots,
+                 slots.at(1) > 0 ? "rv_to_interstitials" : "video");
+    if (VipStepsNeeded() < 1) {
+        ReportUnlock(false, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots,
+                     FillAction(slots));
+        crateVipAdFill.Delete();
+    }
+    UpdateCrateSystemUI(popup);
+}
+
+void CrateSystemManager::WatchVideoForDoubleReward(CrateType crateType, CrateSystemUIHandler* popup) {
+    const bool vip = crateType == CrateType::VIP;
+    const std::string placement = GetAdPlacementForDoubleReward(crateType, Source);
+    const std::string reportType = vip                              ? "double_rwd_vipcrate"
+                                   : Source == CrateSource::Interim ? "rv_double_it_freecrate_interim"
+                                                                    : "freegift_rewards_video";
+    AskForRewardVideo(vip ? IsWatchVideoSource::VIPCrateDoubleIt : IsWatchVideoSource::FreeCrateDoubleIt, placement,
+                      reportType, [this, vip, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          LogInfo("DoubleRewardAction");
+                          CountFill(vip ? crateVipDoubleAdFill : crateFreeDoubleAdFill, type);
+                          DoubleReward(asker.Get());
+                      });
+    VideoButtonTapFirebaseEvents(vip ? "vip_crate_double_video" : "free_crate_double_video", EnumName(Source));
+}
+
+void CrateSystemManager::DoubleReward(CrateSystemUIHandler* popup) {
+    if (popup) OnClaimRewardEvent(2, popup);
+}
+
+void CrateSystemManager::UpdateCrateSystemUI(CrateSystemUIHandler* popup) {
+    OnUpdateCrateSystemUIEvent(popup);
 }

@@ -1,15 +1,108 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-/// The model of the free and the VIP crate.
-/// TODO(rewards): there is no crate data to load yet, and no claim time is kept.
+#include "engine/base/signal.h"
+#include "game/rewards/crates/crate_data.h"
+
+class CrateSystemUIHandler;
+
+/// The state behind the free and the VIP crate: their documents, timers, counters and the reward of an opened crate.
+/// The free crate waits on the server clock (or skip videos); the VIP crate fills with completed levels, rides and
+/// challenges. Everything but the documents lives in the preference store.
+///
+/// An opened crate keeps its picked reward in the store until it is collected, so a crate opened, left and opened
+/// again (also across a kill) shows the same reward, and `Collect` credits and marks it collected exactly once, in
+/// one frame, so that both reach the disk together.
 class CrateSystemManager {
 public:
-    void Init() {}
-    /// One more completed level or ride towards the VIP crate: false, and nothing counted, once the crate is ready.
-    bool VIPCrateUnlockByCountIncrease(int levels);
-    static bool IsThisCarUnlockByCrate(const std::string& /*car*/) { return false; }
-    static void UpdateFreeCrateClaimTime(int64_t /*epochMilliseconds*/) {}
+    using CrateType = VNL::CrateSystem::CrateType;
+    using CrateSource = VNL::CrateSystem::CrateSource;
+    using CRewardData = VNL::CrateSystem::CRewardData;
+    using CrateRewardData = VNL::CrateSystem::CrateRewardData;
+
+    /// A skip video paid out and the popup should refresh; raised with the popup that asked.
+    static inline Signal<CrateSystemUIHandler*> OnUpdateCrateSystemUIEvent;
+    /// A double-it video paid out: (multiplier, popup).
+    static inline Signal<int, CrateSystemUIHandler*> OnClaimRewardEvent;
+    /// A crate's reward was collected: (crate, reward as credited, multiplier). Missions listen.
+    static inline Signal<CrateType, const CRewardData&, int> OnCrateOpened;
+
+    /// The one model of the process.
+    static CrateSystemManager& Instance();
+
+    CRewardData CrateReward;
+    CrateSource Source = CrateSource::Store;
+
+    void Init();
+
+    const CrateRewardData& FreeCratCrateRewardData() const { return freeDocument; }
+    const CrateRewardData& VIPCratCrateRewardData() const { return vipDocument; }
+
+    bool IsFreeCrateReady() const;
+    /// Milliseconds until the free crate is ready by time; negative once it is.
+    int64_t GetRemainingTime() const;
+    bool IsVIPCrateReady() const { return VipStepsNeeded() < 1; }
+    bool isVIPCrateAvailable() const;
+    bool IsCrateAvailable() const { return IsFreeCrateReady() || IsVIPCrateReady(); }
+    /// Steps still needed for the VIP crate; also stored under "vipCrateVideoCount".
+    int VipStepsNeeded() const;
+    int VIPCrateMaxLevelCount() const;
+    bool VIPCrateUnlockByCountIncrease(int increaseByCount = 1);
+
+    /// The reward of the crate being opened: the one picked earlier and not yet collected, else a new pick, kept in
+    /// the store until `Collect`.
+    CRewardData GetRewardForCrate(CrateType crateType);
+    /// Whether a picked reward of that crate waits to be collected.
+    bool HasPendingReward(CrateType crateType) const;
+    /// Credits the pending reward of that crate `multiplier` times (a car is unlocked) and marks the crate
+    /// collected; false, and nothing changes, when nothing is pending (already collected).
+    bool Collect(CrateType crateType, int multiplier);
+
+    void OnFreeCrateCollected();
+    void OnVIPCrateCollected();
+    static void UpdateFreeCrateClaimTime(int64_t epochMilliseconds);
+    static int64_t LastClaimedTime();
+
+    void SetTheCarNamesUnlockWithVIPCrate();
+    bool IsThisCarUnlockByCrate(const std::string& carName) const;
+    bool IsAllCarPurchased() const;
+
+    /// Skip videos: one paid-out video takes one off the free crate's wait, or adds one VIP step.
+    void WatchVideoForFreeCrate(CrateSystemUIHandler* popup);
+    void WatchVideoForVIPCrate(CrateSystemUIHandler* popup);
+    void UnlockFreeCrate(CrateSystemUIHandler* popup, bool byVideo);
+    void UnlockVIPCrate(CrateSystemUIHandler* popup, bool byVideo);
+    void WatchVideoForDoubleReward(CrateType crateType, CrateSystemUIHandler* popup);
+    void DoubleReward(CrateSystemUIHandler* popup);
+    void UpdateCrateSystemUI(CrateSystemUIHandler* popup);
+
+    /// Placements of the crate videos.
+    static std::string GetAdPlacementForFreeCrate(CrateSource source);
+    static std::string GetAdPlacementForDoubleReward(CrateType crateType, CrateSource source);
+
+    /// The document stored under `fileName`, else the built-in one (which is then stored); a stored text that
+    /// cannot be read is set aside and the built-in document used.
+    static CrateRewardData SetCrateRewardData(const std::string& fileName, CrateType type);
+    /// The text of the built-in document; empty when it cannot be read.
+    static std::string BuiltInDocumentText(CrateType type);
+    /// Skip videos still owed for the current free-crate wait.
+    static int FreeVideosOwed();
+
+    /// For tests: the draw of the weighted pick and of the car pick.
+    std::optional<float> forcedDraw;
+
+private:
+    bool CanLoadCar(const std::string& carName) const;
+    CRewardData PickReward(CrateType crateType);
+    CRewardData GetRewardOfType(const CrateRewardData& document, int index) const;
+
+    CrateRewardData freeDocument = BuiltInDocumentFallback(CrateType::FREE);
+    CrateRewardData vipDocument = BuiltInDocumentFallback(CrateType::VIP);
+    std::vector<std::string> carNamesToUnlockInVipCrate;
+
+    static CrateRewardData BuiltInDocumentFallback(CrateType type);
 };

@@ -1,16 +1,177 @@
 #pragma once
 
-#include "game/level/rewards_link.h"
+#include <functional>
 
-/// The crate panel of a screen.
-/// TODO(rewards): no screen has one yet.
-class CrateSystemUIHandler : public CratePanel {
+#include "game/level/rewards_link.h"
+#include "game/rewards/crate_system_manager.h"
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+class CrateSystemUIHandler;
+class VIPCrateProgressionUIHandler;
+
+/// The panel of one crate inside the crate popup: it shows whether the crate can be opened and hands taps on.
+class CrateUIHandlerBase : public Component {
 public:
-    void initVIProgression() override {}
-    void InitVIPCrate() override {}
-    void InitFreeCrate() override {}
-    bool IsFreeCrateReady() const override { return false; }
-    bool DeviceBackButtonPressed() override { return false; }
+    Ref<CrateSystemUIHandler> crateSystemUIHandlerRef;
+    bool isOpened = false;  ///< Opened, and not yet refreshed after its claim.
+    Signal<> onRewardReadyEvent, onRewardClaimedEvent;
+
+    Ref<Object> openButton;
+    Ref<Object> videoButton;  ///< Covers the open button while the crate is locked.
+    Ref<ui::Text> videoText;
+    Ref<Object> readyGlow;
+
+    virtual void Init(CrateSystemUIHandler* popup);
+
+protected:
+    void ShowLocked(bool locked);
 };
 
-// TODO(rewards): the tutorial that raises `CrateTutorial::crateDisplayed` and `crateClaimed`.
+/// The free crate: a countdown on the server clock, or skip videos.
+class FreeCrateUIHandler : public CrateUIHandlerBase {
+public:
+    Ref<Object> FreeCrateTimer;
+    Ref<ui::Text> FreeCrateTimerText;
+
+    void Init(CrateSystemUIHandler* popup) override;
+    void InitTimer();
+    void SetRemainingTime();
+    void OnFreeCrate();
+    void UnlockFreeCrate();
+};
+
+/// The VIP crate: fills with completed levels, rides and challenges, or a video per missing step.
+class VIPCrateUIHandler : public CrateUIHandlerBase {
+public:
+    Ref<VIPCrateProgressionUIHandler> viprogression;
+
+    void Init(CrateSystemUIHandler* popup) override;
+    void OnVipCrate();
+    void UnlockVIPCrate();
+};
+
+/// The crate popup of a screen: both crates, and the show of an opened crate's reward from the chest to its claim.
+/// The model picks and keeps the reward; this shows it, and each opened crate is credited and marked collected once.
+class CrateSystemUIHandler : public CratePanel {
+public:
+    using CrateType = VNL::CrateSystem::CrateType;
+    using CrateSource = VNL::CrateSystem::CrateSource;
+    using CRewardData = VNL::CrateSystem::CRewardData;
+
+    static constexpr int activeCrateID = 30;  ///< The reel's resting cell.
+    static constexpr int maxCrateID = 40;     ///< Cells of the reel.
+    static constexpr float kCellWidth = 132, kCellGap = 14;
+    static constexpr float kChestSeconds = 2.4f;   ///< From the tap to the reel.
+    static constexpr float kScrollSeconds = 3.0f;  ///< The reel's slide.
+    static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
+    static constexpr float kDoubledCloseAfter = 2.0f;
+
+    CrateSource crateSource = CrateSource::Store;
+    CrateType crateType = CrateType::FREE;
+    CRewardData _rewardData;
+    bool isAnimationWorking = false;
+    bool isAutoInit = true;
+
+    // The crate panels.
+    Ref<Object> UIParent;
+    Ref<FreeCrateUIHandler> freeCrate;
+    Ref<VIPCrateUIHandler> vipCrate;
+    Ref<VIPCrateProgressionUIHandler> progression;
+    Ref<VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
+
+    // The show, over the whole screen.
+    Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
+    Ref<Object> chestStage, chestBase, chestLid, chestGlow, chestRays;
+    Ref<Object> CrateRewardsView;  ///< The reel's window.
+    Ref<Object> reelContainer;
+    Ref<Object> CrateRewardCollectedView;
+    Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
+    Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
+    Ref<ui::Image> RewardShowImage, amountIcon;
+    Ref<Object> CrateCarRewardGameObject, carPicture, CarRewardPanel;
+    Ref<ui::Text> carName;
+    Ref<Object> flyLayer;  ///< Where the coins fly, from the reward to the balance.
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // CratePanel
+    void initVIProgression() override;
+    void InitVIPCrate() override { InitVIPCrate(true); }
+    void InitFreeCrate() override { InitFreeCrate(true); }
+    bool IsFreeCrateReady() const override { return CrateSystemManager::Instance().IsFreeCrateReady(); }
+    bool IsVIPCrateReady() const override { return CrateSystemManager::Instance().IsVIPCrateReady(); }
+    bool DeviceBackButtonPressed() override;
+
+    void Init(bool triggerEvents = false);
+    void InitVIPCrate(bool triggerEvents);
+    void InitFreeCrate(bool triggerEvents);
+
+    void OpenCrate(CrateType type);
+    void UnlockFreeCrate();
+    void UnlockVIPCrate();
+
+    /// The first showing of the result: nothing is credited yet.
+    void ClaimRewardDirectly();
+    /// Collect: credits the reward once and closes.
+    void UpdateReward();
+    void WatchVideoForDoubleReward();
+    /// The model's double-it event; only this popup's own is taken.
+    void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup);
+    void RewardPanelCloseButtonPressed();
+    void EnableCarStageCanvas();
+    void DriveButtonPressed();
+    void DriveLaterButtonPressed();
+    void CloseAllCrateRewardPanel();
+
+    /// Whether the result on show was credited.
+    bool IsClaimed() const { return claimed; }
+    /// The reel's cells, in order, once built.
+    std::vector<VNL::CrateSystem::RewardType> ReelPattern() const { return reelTypes; }
+
+private:
+    void InitAfterEnable();
+    void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
+    void BuildReel();
+    void ShowResult();
+    /// Credits the opened crate `multiplier` times, once; false when it was already credited.
+    bool Credit(int multiplier);
+    void FlyToBalance();
+    void CloseShow();
+    void ReportCrate(const std::string& action, CrateType type) const;
+    Routine PlayChest();
+    Routine ScrollReel(float startX, float endX);
+    Routine CloseAfterDouble();
+    Routine RollCarIn();
+
+    bool claimed = false;
+    bool doubled = false;
+    bool bannerWasShown = false;
+    std::vector<VNL::CrateSystem::RewardType> reelTypes;
+};
+
+/// The reel's pattern for a crate and its picked reward: what the cells show, in order, with the pick at
+/// `activeCrateID`.
+std::vector<VNL::CrateSystem::RewardType> CrateReelPattern(VNL::CrateSystem::CrateType crate,
+                                                           VNL::CrateSystem::RewardType picked);
+
+/// A dot on a button that shows while a crate (or the spin wheel) can be collected.
+class CrateButtonBlipShow : public Component {
+public:
+    /// Whether something other than a crate can be collected; the spin wheel joins it.
+    static inline std::function<bool()> extraAvailable;
+    Ref<Object> blipImage;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { Refresh(); }
+    void Refresh();
+};
+
+/// Builds the crate popup on `host`, with its show over the whole of `screen`. The two crate cards go into
+/// `freeHost` and `vipHost` when both are given, else side by side into `host`.
+CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, VNL::CrateSystem::CrateSource source,
+                                      Object* freeHost = nullptr, Object* vipHost = nullptr);

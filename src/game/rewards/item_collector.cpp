@@ -24,7 +24,7 @@ Vec2 ItemCollector::LocalPoint(Object& of) {
 void ItemCollector::Collect(Object& from, Object& to, std::function<void()> done) {
     const Vec2 start = LocalPoint(from), end = LocalPoint(to);
     for (int i = 0; i < coins; ++i) {
-        Object& coin = theme::Icon(Self(), "coin", kCoinSize).Float();
+        Object& coin = theme::Icon(Self(), icon, kCoinSize).Float();
         const Vec2 scattered = start + Vec2(Rng().Range(-kScatter, kScatter), Rng().Range(-kScatter, kScatter));
         coin.SetLocalPosition({scattered, 0});
         coin.SetLocalScale(Vec3(0.2f));

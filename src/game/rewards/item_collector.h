@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -9,7 +10,8 @@
 class ItemCollector : public Component {
 public:
     int coins = 8;
-    float seconds = 0.9f;  ///< From leaving to landing, for one coin.
+    std::string icon = "coin";  ///< The theme icon that flies.
+    float seconds = 0.9f;       ///< From leaving to landing, for one coin.
 
     /// Flies the coins from the middle of `from` to the middle of `to`; `done` runs when the last has landed.
     void Collect(Object& from, Object& to, std::function<void()> done = {});

@@ -3,12 +3,14 @@
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/rewards/crate_system_manager.h"
+#include "game/theme/theme.h"
 
 namespace VNLGameConstants {
 
 int VIPCrateLevelsNeeded() {
-    const int stored = vipCrateUnlockByMaxCount.Get();
-    return stored > 0 ? stored : kVIPCrateMaxLevelCount;
+    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
 }
 
 }  // namespace VNLGameConstants
@@ -55,4 +57,21 @@ Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slot
         co_await NextFrame();
     }
     ShowCount(count, slots);
+}
+
+VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName) {
+    const ui::Node vip = theme::Glass(parent, "vipProgresspanel")
+                             .Round(theme::kRadius)
+                             .FillWidth()
+                             .Row(theme::kTight, {theme::kGap, theme::kTight})
+                             .Hidden();
+    theme::Icon(vip, "crown", 32).Tint(theme::kAmber);
+    if (withName) theme::Label(vip, Tr("Ride.Result.VipCrate")).OneLine();
+    const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
+    bar.track.Width(120).Grow();
+    VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();
+    progress.fill = Ref<ui::Image>(&bar.fill);
+    progress.countText = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
+    progress.shine = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
+    return progress;
 }

@@ -13,9 +13,8 @@ namespace VNLGameConstants {
 /// Completed levels and rides since the last VIP crate, and before the last one was counted.
 inline constexpr Stored<int> vipCrateUnlockByCount{"vipCrateUnlockByCount", 0};
 inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPreviousCount", 0};
-/// How many open the VIP crate, where set; otherwise `kVIPCrateMaxLevelCount`.
+/// How many open the VIP crate, where set; otherwise the VIP document's target for the crates opened so far.
 inline constexpr Stored<int> vipCrateUnlockByMaxCount{"vipCrateUnlockByMaxCount", 0};
-inline constexpr int kVIPCrateMaxLevelCount = 5;
 
 /// The levels that open the VIP crate.
 int VIPCrateLevelsNeeded();
@@ -42,3 +41,11 @@ private:
     void ShowCount(int count, int slots);
     Routine FillFrom(int previous, int count, int slots);
 };
+
+namespace ui {
+class Node;
+}
+
+/// The VIP bar of a result screen: a crown, its name, the bar and its count, in a glass row that starts hidden.
+/// The row is the handler's own object.
+VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName = true);

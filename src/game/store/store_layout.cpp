@@ -4,6 +4,7 @@
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"
@@ -147,17 +148,11 @@ Node AddCurrencyPackTile(Node strip, IAP_StorePacks pack, const char* productId,
     return tile.card;
 }
 
-/// The free crate, in a panel of its own.
-Node AddCratePanel(Node strip, Store& store) {
-    const Node panel = Card(strip, "free_crate").Size(2 * kTileWidth + kGap, kTileHeight).Column(kGap, kMargin);
-    panel.Gradient(kNavyLight, kNavy).Rim(kGreen.WithAlpha(0.35f), 2).Shadow(12);
-    Title(panel, Tr("Store.Crate.Title")).FillWidth(kGap).Height(48);
-    ui::Picture(panel, "crate", "Store/free_crate").Size(240, 180);
-    Body(panel, Tr("Store.Crate.Text")).Tint(kMuted).FillWidth(kWide).Height(56);
-    ui::Spacer(panel);
-    Secondary(panel, "open_crate", Tr("Store.Crate.Later"), {}, "clock").Width(320).As<ui::Button>().interactable =
-        false;
-    store.crateSystemUIHandler = panel->Add<CrateSystemUIHandler>();
+/// The free and the VIP crate, side by side; the show of an opened crate covers the whole screen.
+Node AddCratePanel(Node strip, Node screen, Store& store) {
+    const Node panel = ui::Box(strip, "crates").Size(2 * 480 + kGap, kTileHeight);
+    store.crateSystemUIHandler =
+        Ref<CrateSystemUIHandler>(&BuildCratePopup(panel, screen, VNL::CrateSystem::CrateSource::Store));
     return panel;
 }
 
@@ -240,5 +235,6 @@ void BuildStoreScene(Object& root) {
                             {BLUEPRINT_PACK_2, IAP_Blueprint_Pack2},
                             {BLUEPRINT_PACK_3, IAP_Blueprint_Pack3}})
         blueprints.storeItemsTransform.push_back(AddCurrencyPackTile(row, pack, id, kBlue));
-    free.storeItemsTransform.push_back(AddCratePanel(row, store));
+    free.storeItemsTransform.push_back(AddCratePanel(row, screen, store));
+    BuildSpinWheel(row, screen);
 }

@@ -218,20 +218,7 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
     reward.owRewardMultiplier = Ref<OpenWorldRewarMultiplierManager>(&BuildRewardMultiplier(side));
     // The offer's own counter is the screen's balance: one wallet on the screen.
     reward.coinbalanceText = RefOf<ui::Text>(side.Find("wallet_coins"));
-    const Node vip = theme::Glass(side, "vipProgresspanel")
-                         .Round(theme::kRadius)
-                         .FillWidth()
-                         .Row(theme::kTight, {theme::kGap, theme::kTight})
-                         .Hidden();
-    reward.vipProgresspanel = vip;
-    theme::Icon(vip, "crown", 32).Tint(theme::kAmber);
-    theme::Label(vip, Tr("Ride.Result.VipCrate")).OneLine();
-    const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
-    bar.track.Width(120).Grow();
-    VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();
-    progress.fill = Ref<ui::Image>(&bar.fill);
-    progress.countText = RefOf<ui::Text>(theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine());
-    progress.shine = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
+    reward.vipProgresspanel = BuildVipProgressBar(side).Self();
 }
 
 // The lose screen.

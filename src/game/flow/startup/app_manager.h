@@ -37,7 +37,7 @@ public:
     static constexpr char DEBUG_TAG[] = "[GameManager]:";
 
     static inline Ref<GameManager> Instance;
-    static inline CrateSystemManager crateSystemManager;
+    static inline CrateSystemManager& crateSystemManager = CrateSystemManager::Instance();
     static inline GameURLList URLList;  ///< Loaded as the manager starts.
 
     static inline ServerTimeManager serverTimeManager;

@@ -54,19 +54,7 @@ void BuildRideRewardOffer(ui::Node scrim, ui::Node resultPanel, MissionRewardsSc
     offer.nextPassengerPanel = nextPassenger;
     offer.owRewardMultiplier = Ref<OpenWorldRewarMultiplierManager>(&BuildRewardMultiplier(nextPassenger));
 
-    const ui::Node vip = theme::Glass(side, "vipProgresspanel")
-                             .Round(theme::kRadius)
-                             .FillWidth()
-                             .Row(theme::kTight, {theme::kGap, theme::kTight})
-                             .Hidden();
-    offer.vipProgresspanel = vip;
-    theme::Icon(vip, "crown", 32).Tint(theme::kAmber);
-    theme::Label(vip, Tr("Ride.Result.VipCrate")).OneLine();
-    const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
-    bar.track.Width(120).Grow();
-    VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();
-    progress.fill = Ref<ui::Image>(&bar.fill);
-    progress.countText = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
-    progress.shine = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
+    VIPCrateProgressionUIHandler& progress = BuildVipProgressBar(side);
+    offer.vipProgresspanel = progress.Self();
     offer.vipProgress = Ref<VIPCrateProgressionUIHandler>(&progress);
 }

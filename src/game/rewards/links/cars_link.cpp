@@ -4,5 +4,6 @@
 #include "game/rewards/crate_system_manager.h"
 
 void JoinRewardsToCars() {
-    CarsRewards::carInCrate.Join(CrateSystemManager::IsThisCarUnlockByCrate);
+    CarsRewards::carInCrate.Join(
+        [](const std::string& car) { return CrateSystemManager::Instance().IsThisCarUnlockByCrate(car); });
 }

@@ -87,7 +87,14 @@ void InterimScreen::OnStart() {
     ShowRewards();
     win_records::CheckTestDriveOver();
     if (crateSystemUIHandler) crateSystemUIHandler->initVIProgression();
-    OfferMultiplier();
+    // A crate ready to open takes the multiplier's place: the VIP crate first, then the free one.
+    if (crateSystemUIHandler && crateSystemUIHandler->IsVIPCrateReady()) {
+        OpenVipCratePanel();
+    } else if (crateSystemUIHandler && crateSystemUIHandler->IsFreeCrateReady()) {
+        OpenFreeCratePanel();
+    } else {
+        OfferMultiplier();
+    }
     rewardWheelMultiplierPanel->SetActive(curMode == ChapterMode::FREE);
     UpdateTextAfterLocalization();
 

@@ -120,7 +120,7 @@ void BuildRightPanel(Node screen, InterimScreen& won) {
                             .At(ui::kCentre, {kMultiplierOffset, kPanelDrop});
     const Node panel = ui::Box(holder, "slider").Fill();
     BuildMultiplierOffer(panel, won);
-    // TODO(rewards): the views of the crates and of the pointer wheel go into these.
+    // The rewards put their crate cards into these; the pointer wheel stands in its own.
     won.freeCratePanel = ui::Box(panel, "free_crate").Fill().Hidden();
     won.vipCratePanel = ui::Box(panel, "vip_crate").Fill().Hidden();
     won.crateRewardPanel = ui::Box(panel, "crate_reward").Fill().Hidden();

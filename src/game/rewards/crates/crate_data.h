@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/enum_names.h"
+
+class Json;
+
+namespace VNL::CrateSystem {
+
+NAMED_ENUM(RewardType, COIN, BLUEPRINTS, KEYS, CAR, Max)
+NAMED_ENUM(CrateType, FREE, VIP)
+NAMED_ENUM(RewardState, LOCKED, OPEN, COLLECTED)
+NAMED_ENUM(CrateSource, Store, Interim)
+
+/// One reward of a crate.
+struct CRewardData {
+    RewardType Type = RewardType::COIN;
+    std::string RewardName;  ///< The car's catalogue name, for a car.
+    int RewardAmount = 0;
+    int RewardMultiplier = 1;
+    int RewardProbability = 0;  ///< Weight in percent inside its collection.
+
+    /// Fills the fields present in `data`; false when a value has the wrong kind.
+    bool LoadValues(const Json& data);
+    Json ToJson() const;
+    bool operator==(const CRewardData&) const = default;
+};
+
+/// One collection of rewards; its first reward being a car makes it a car collection.
+struct RewardCollectionData {
+    std::string RewardCollectionName;
+    std::vector<CRewardData> RewardDataList;
+    bool UseProbability = false;
+    int RewardProbability = 0;
+
+    bool LoadValues(const Json& data);
+    bool IsCarCollection() const { return !RewardDataList.empty() && RewardDataList.front().Type == RewardType::CAR; }
+};
+
+/// One crate document: its collections, the free crate's waits and the VIP crate's targets.
+struct CrateRewardData {
+    static constexpr char AssetPath[] = "ScriptableObjects";
+
+    std::vector<RewardCollectionData> CrateRewardsCollection;
+    bool UseProbability = false;
+    RewardState State = RewardState::LOCKED;
+    CrateType Type = CrateType::FREE;
+    int CrateOpenCountLimit = 3;
+    int CrateUnlockCountByLevelPre = 5;
+    int CrateUnlockCountByLevelPost = 10;
+    int CrateUnlockCountByVideo = 3;
+    float RewardIntervalTimePre = 10;   ///< Minutes.
+    float RewardIntervalTimePost = 15;  ///< Minutes.
+
+    /// The document in `text`; none when it is not a well-formed document.
+    static std::optional<CrateRewardData> Parse(std::string_view text);
+    bool LoadValues(const Json& data);
+
+    /// The VIP step target after `openCount` VIP crates.
+    int CrateOpenByMaxCountLimit(int openCount) const {
+        return openCount < CrateOpenCountLimit ? CrateUnlockCountByLevelPre : CrateUnlockCountByLevelPost;
+    }
+    /// The free crate's wait after `openCount` free crates.
+    int64_t RewardIntervalTimeInMilliseconds(int openCount) const {
+        const float minutes = openCount == 0 ? RewardIntervalTimePre : RewardIntervalTimePost;
+        return static_cast<int64_t>(minutes * 60.0f * 1000.0f);
+    }
+};
+
+/// The weighted pick inside a collection: a draw in 0..100 (both ends included) walks the weights in order.
+/// `draw` is the drawn value.
+CRewardData PickByWeight(const RewardCollectionData& collection, float draw);
+
+}  // namespace VNL::CrateSystem

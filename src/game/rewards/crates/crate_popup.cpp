@@ -1,0 +1,574 @@
+// The crate popup: its two crate panels and the show of an opened crate, from the chest to the claim.
+
+#include <fmt/format.h>
+#include "engine/base/log.h"
+#include "engine/net/network.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
+#include "engine/storage/prefs.h"
+
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/play_sources.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/chapters/catalogue/level_data_manager.h"
+#include "game/chapters/level_select/level_start.h"
+#include "game/content/car_paths.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/constants/switches.h"
+#include "game/core/constants/texts.h"
+#include "game/core/score_manager.h"
+#include "game/device/audio_manager.h"
+#include "game/level/screens/screen_flow.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_state.h"
+#include "game/rewards/item_collector.h"
+#include "game/rewards/vip_progress_bar.h"
+#include "game/theme/theme.h"
+
+using namespace VNL::CrateSystem;
+using namespace VNLGameConstants;
+
+namespace {
+
+CrateSystemManager& Model() {
+    return CrateSystemManager::Instance();
+}
+
+void SetShown(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void SetWords(const Ref<ui::Text>& label, const std::string& words) {
+    if (label) label->text = words;
+}
+
+}  // namespace
+
+std::string CrateRewardSprite(RewardType type, bool big) {
+    switch (type) {
+        case RewardType::COIN: return big ? "Store/coins_3" : theme::IconSprite("coin");
+        case RewardType::BLUEPRINTS: return big ? "Store/blueprint_2" : theme::IconSprite("blueprint");
+        case RewardType::KEYS: return big ? "Store/key_2" : theme::IconSprite("key");
+        default: return theme::IconSprite("car");
+    }
+}
+
+std::vector<RewardType> CrateReelPattern(CrateType crate, RewardType picked) {
+    const bool vip = crate == CrateType::VIP;
+    std::vector<RewardType> pattern = {RewardType::COIN, RewardType::BLUEPRINTS, RewardType::KEYS};
+    if (vip) pattern.push_back(RewardType::CAR);
+    const auto match = std::ranges::find(pattern, picked);
+    if (match != pattern.end()) {
+        pattern.erase(match);
+        pattern.insert(pattern.begin() + (vip ? 2 : 0), picked);
+    }
+    return pattern;
+}
+
+// Crate panels.
+
+void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
+    if (popup) crateSystemUIHandlerRef = popup;
+}
+
+void CrateUIHandlerBase::ShowLocked(bool locked) {
+    SetShown(videoButton, locked);
+    SetShown(openButton, !locked);
+    SetShown(readyGlow, !locked);
+}
+
+void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
+    CrateUIHandlerBase::Init(popup);
+    if (CrateSystemManager::Instance().IsFreeCrateReady()) {
+        onRewardReadyEvent();
+        ShowLocked(false);
+        SetShown(FreeCrateTimer, false);
+    } else {
+        ShowLocked(true);
+        const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
+        SetWords(videoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        SetShown(FreeCrateTimer, true);
+    }
+    if (isOpened) onRewardClaimedEvent();
+    isOpened = false;
+}
+
+void FreeCrateUIHandler::InitTimer() {
+    Cancel(&FreeCrateUIHandler::SetRemainingTime);
+    SetRemainingTime();
+    // The countdown runs on real time: a store that stops the game's clock still counts down.
+    Start([](FreeCrateUIHandler& panel) -> Routine {
+        for (;;) {
+            co_await RealSeconds(1);
+            panel.SetRemainingTime();
+        }
+    }(*this));
+}
+
+void FreeCrateUIHandler::SetRemainingTime() {
+    const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
+    if (!FreeCrateTimerText) return;
+    if (left <= 0) {
+        FreeCrateTimerText->text = "00:00:00";
+        // Ready by time: show it as ready, once; the panel stays so until the next claim.
+        if (videoButton && videoButton->IsActiveSelf()) Init(nullptr);
+        return;
+    }
+    const int64_t seconds = (left + 999) / 1000;
+    FreeCrateTimerText->text =
+        fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+}
+
+void FreeCrateUIHandler::OnFreeCrate() {
+    if (crateSystemUIHandlerRef && !isOpened) {
+        isOpened = true;
+        crateSystemUIHandlerRef->OpenCrate(CrateType::FREE);
+    }
+    CrateTutorial::crateClaimed();
+}
+
+void FreeCrateUIHandler::UnlockFreeCrate() {
+    if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockFreeCrate();
+}
+
+void VIPCrateUIHandler::Init(CrateSystemUIHandler* popup) {
+    CrateUIHandlerBase::Init(popup);
+    if (viprogression) viprogression->Init(false);
+    const CrateSystemManager& model = CrateSystemManager::Instance();
+    if (model.IsVIPCrateReady() || model.isVIPCrateAvailable()) {
+        onRewardReadyEvent();
+        ShowLocked(false);
+    } else {
+        ShowLocked(true);
+        SetWords(videoText, Tr("Crate.VIP.SkipLevel.Button"));
+    }
+    if (isOpened) onRewardClaimedEvent();
+    isOpened = false;
+}
+
+void VIPCrateUIHandler::OnVipCrate() {
+    if (crateSystemUIHandlerRef && !isOpened) {
+        isOpened = true;
+        crateSystemUIHandlerRef->OpenCrate(CrateType::VIP);
+    }
+}
+
+void VIPCrateUIHandler::UnlockVIPCrate() {
+    if (crateSystemUIHandlerRef) crateSystemUIHandlerRef->UnlockVIPCrate();
+}
+
+// The popup.
+
+void CrateSystemUIHandler::OnEnable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, &CrateSystemUIHandler::UpdateCrateSystemUI);
+    CrateSystemManager::OnClaimRewardEvent.Add(*this, &CrateSystemUIHandler::ClaimRewardEvent);
+    if (isAutoInit) {
+        Cancel(&CrateSystemUIHandler::InitAfterEnable);
+        After(0.01f, &CrateSystemUIHandler::InitAfterEnable);
+    }
+}
+
+void CrateSystemUIHandler::OnDisable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
+    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
+}
+
+void CrateSystemUIHandler::InitAfterEnable() {
+    Init(true);
+}
+
+void CrateSystemUIHandler::Init(bool triggerEvents) {
+    InitVIPCrate(triggerEvents);
+    InitFreeCrate(triggerEvents);
+}
+
+void CrateSystemUIHandler::InitVIPCrate(bool triggerEvents) {
+    if (vipCrate) vipCrate->Init(this);
+    if (triggerEvents) ReportCrate("shown", CrateType::VIP);
+}
+
+void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
+    if (freeCrate) {
+        freeCrate->Init(this);
+        freeCrate->InitTimer();
+    }
+    if (triggerEvents) ReportCrate("shown", CrateType::FREE);
+}
+
+void CrateSystemUIHandler::initVIProgression() {
+    if (progression) progression->Init(true);
+    if (screenProgression) screenProgression->Init(true);
+}
+
+void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
+    AnalyticsEvent("display_crate_rewards")
+        .Add("source", EnumName(crateSource))
+        .AddIfGiven("action", action)
+        .Add("type", EnumName(type))
+        .ChapterInfo()
+        .DetailedMode()
+        .Send();
+}
+
+void CrateSystemUIHandler::OpenCrate(CrateType type) {
+    if (isAnimationWorking) return;
+    isAnimationWorking = true;
+    crateType = type;
+    claimed = false;
+    doubled = false;
+    const char* panel = type == CrateType::VIP ? "crate_vip" : "crate_free";
+    if (crateSource == CrateSource::Interim) {
+        VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", panel, "claim", 0, "");
+    }
+    _rewardData = Model().GetRewardForCrate(type);
+    if (type == CrateType::FREE) {
+        freeCrateNoAdsWatched = freeCrateVideoCount.Get();
+    } else {
+        vipCrateNoAdsWatched = Model().VipStepsNeeded();
+    }
+    // The show stands over everything else of its screen, the banner included.
+    for (const Ref<Object>& layer : {CrateAnimationBlockerView, flyLayer}) {
+        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    }
+    bannerWasShown = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
+    SetShown(CrateAnimationBlockerView, true);
+    SetShown(CrateRewardCollectedView, false);
+    SetShown(CashRewardPanel, false);
+    SetShown(CarRewardPanel, false);
+    SetShown(CrateCarRewardGameObject, false);
+    BuildReel();
+    Stop(&CrateSystemUIHandler::PlayChest);
+    Start(&CrateSystemUIHandler::PlayChest);
+}
+
+void CrateSystemUIHandler::BuildReel() {
+    if (!reelContainer) return;
+    SetShown(CrateRewardsView, false);
+    for (Object* cell : reelContainer->Children()) Destroy(*cell);
+    reelTypes.clear();
+    const std::vector<RewardType> pattern = CrateReelPattern(crateType, _rewardData.Type);
+    for (int i = 0; i < maxCrateID; ++i) {
+        const RewardType type = i == activeCrateID ? _rewardData.Type : pattern.at(i % pattern.size());
+        reelTypes.push_back(type);
+        const ui::Node cell = ui::Picture(*reelContainer, fmt::format("cell_{}", i), "Crate/cell")
+                                  .Size(kCellWidth, kCellWidth * 7 / 6)
+                                  .Float()
+                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap), 0});
+        ui::Picture(cell, "item", CrateRewardSprite(type, false)).Size(kCellWidth * 0.55f);
+        if (i == activeCrateID && type != RewardType::CAR) {
+            theme::Label(cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
+        }
+    }
+}
+
+Routine CrateSystemUIHandler::PlayChest() {
+    const bool vip = crateType == CrateType::VIP;
+    if (chestBase)
+        chestBase->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_base" : "Crate/Model/free_chest_base";
+    if (chestLid)
+        chestLid->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_lid" : "Crate/Model/free_chest_lid";
+    SetShown(chestStage, true);
+    SetShown(chestGlow, false);
+    SetShown(chestRays, false);
+    // It drops in from above and lands with a bounce.
+    if (chestStage) {
+        chestStage->SetLocalPosition({0, 520, 0});
+        TweenLocalPosition(*chestStage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
+    }
+    if (chestLid) {
+        chestLid->SetLocalPosition({0, 78, 0});
+        chestLid->SetLocalEuler({0, 0, 0});
+    }
+    co_await RealSeconds(0.6f);
+    AudioManager::PlayEffect("CrateDrop");
+    // The lid shakes, lifts and tips back; the light pours out.
+    if (chestLid) {
+        for (int i = 0; i < 3; ++i) {
+            TweenLocalRotation(*chestLid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
+            co_await RealSeconds(0.09f);
+        }
+        TweenLocalRotation(*chestLid, Euler({0, 0, 0}), 0.06f).Unscaled();
+        co_await RealSeconds(0.1f);
+    }
+    AudioManager::PlayEffect("CrateOpen");
+    if (chestLid) {
+        TweenLocalPosition(*chestLid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
+        TweenLocalRotation(*chestLid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
+    }
+    if (chestGlow) {
+        chestGlow->SetActive(true).SetLocalScale(Vec3(0.2f));
+        TweenScale(*chestGlow, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
+    }
+    if (chestRays) {
+        chestRays->SetActive(true).SetLocalScale(Vec3(0.3f));
+        TweenScale(*chestRays, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
+    }
+    co_await RealSeconds(kChestSeconds - 1.1f);
+    // The chest gives way to the reel.
+    SetShown(chestStage, false);
+    SetShown(chestGlow, false);
+    SetShown(chestRays, false);
+    SetShown(CrateRewardsView, true);
+    AudioManager::PlayEffect("ReelRoll");
+    const float window = CrateRewardsView ? CrateRewardsView->Require<ui::Frame>().size.x : 0;
+    const float selected = activeCrateID * (kCellWidth + kCellGap) + kCellWidth / 2;
+    co_await ScrollReel(0, -(selected - window / 2));
+    // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
+    co_await RealSeconds(std::max(0.0f, kHighlightAfter - kChestSeconds - kScrollSeconds));
+    if (reelContainer && reelContainer->ChildCount() > activeCrateID) {
+        Object& cell = reelContainer->Child(activeCrateID);
+        cell.Require<ui::Image>().sprite = "Crate/cell_active";
+        TweenScale(cell, Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
+        AudioManager::PlayEffect("Star");
+    }
+    co_await RealSeconds(kClaimAfter);
+    ClaimRewardDirectly();
+}
+
+Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
+    if (!reelContainer) co_return;
+    ui::Frame& frame = reelContainer->Require<ui::Frame>();
+    frame.SetPosition({startX, 0});
+    co_await RealSeconds(0.1f);
+    for (float t = 0; t < kScrollSeconds; t += clocks::UnscaledDeltaTime()) {
+        const float eased = Eased(Ease::OutCubic, t / kScrollSeconds);
+        frame.SetPosition({Lerp(startX, endX, eased), 0});
+        co_await NextFrame();
+    }
+    frame.SetPosition({endX, 0});
+}
+
+void CrateSystemUIHandler::ClaimRewardDirectly() {
+    is_ftue_reward = true;
+    ShowResult();
+}
+
+void CrateSystemUIHandler::ShowResult() {
+    SetShown(CrateRewardsView, false);
+    SetShown(CrateRewardCollectedView, true);
+    SetShown(RewardMultipliedGO, false);
+    // Each new result has its own close button, whatever became of the last one.
+    SetShown(CloseBtn, true);
+    const bool car = _rewardData.Type == RewardType::CAR;
+    if (!car) {
+        if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
+        if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
+        SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
+        SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
+        // The offer shows what a doubled claim credits.
+        SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
+        SetShown(RewardsMultipier, true);
+        SetShown(collectButton, true);
+        SetShown(CashRewardPanel, true);
+        isAnimationWorking = false;
+        return;
+    }
+    // A car is given as it rolls onto the stage.
+    Credit(1);
+    SetShown(CashRewardPanel, false);
+    SetShown(CrateCarRewardGameObject, true);
+    if (carPicture) carPicture->Require<ui::Image>().sprite = CarImagePath(_rewardData.RewardName);
+    if (const CarRecord record = CarDynamicData::Find(_rewardData.RewardName)) SetWords(carName, record->title);
+    Start(&CrateSystemUIHandler::RollCarIn);
+}
+
+Routine CrateSystemUIHandler::RollCarIn() {
+    if (carPicture) {
+        carPicture->SetLocalPosition({-900, 0, 0});
+        carPicture->SetLocalEuler({0, 0, 0});
+        TweenLocalPosition(*carPicture, {0, 0, 0}, 1.1f).Easing(Ease::OutCubic).Unscaled();
+    }
+    AudioManager::PlayEffect("CarRoll");
+    co_await RealSeconds(1.1f);
+    if (carPicture) {
+        // It settles on its springs.
+        TweenLocalRotation(*carPicture, Euler({0, 0, -2}), 0.12f).Unscaled();
+        co_await RealSeconds(0.12f);
+        TweenLocalRotation(*carPicture, Euler({0, 0, 0}), 0.2f).Easing(Ease::OutBack).Unscaled();
+    }
+    AudioManager::PlayEffect("Success");
+    co_await RealSeconds(0.3f);
+    EnableCarStageCanvas();
+}
+
+void CrateSystemUIHandler::EnableCarStageCanvas() {
+    SetShown(CarRewardPanel, true);
+    isAnimationWorking = false;
+}
+
+bool CrateSystemUIHandler::Credit(int multiplier) {
+    if (claimed) return false;
+    claimed = Model().Collect(crateType, multiplier);
+    if (claimed) (crateType == CrateType::VIP ? vipRewardClaimed : freeRewardClaimed)();
+    return claimed;
+}
+
+void CrateSystemUIHandler::UpdateReward() {
+    if (isAnimationWorking || !Credit(1)) return;
+    SetShown(RewardsMultipier, false);
+    FlyToBalance();
+    RewardPanelCloseButtonPressed();
+}
+
+void CrateSystemUIHandler::WatchVideoForDoubleReward() {
+    if (claimed || isAnimationWorking) return;
+    Model().Source = crateSource;
+    Model().WatchVideoForDoubleReward(crateType, this);
+}
+
+void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
+    if (popup != this || claimed) return;
+    if (!Credit(multiplier)) return;
+    doubled = true;
+    if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
+    SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
+    SetShown(RewardsMultipier, false);
+    SetShown(collectButton, false);
+    SetShown(RewardMultipliedGO, true);
+    FlyToBalance();
+    Stop(&CrateSystemUIHandler::CloseAfterDouble);
+    Start(&CrateSystemUIHandler::CloseAfterDouble);
+}
+
+Routine CrateSystemUIHandler::CloseAfterDouble() {
+    SetShown(CloseBtn, false);
+    co_await RealSeconds(kDoubledCloseAfter);
+    RewardPanelCloseButtonPressed();
+}
+
+void CrateSystemUIHandler::FlyToBalance() {
+    if (!flyLayer || !RewardShowImage) return;
+    const char* names[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const int index = static_cast<int>(_rewardData.Type);
+    if (index < 0 || index > 2) return;
+    Object* target = Self().Root().FindDescendant(names[index]);
+    if (!target) target = Self().Root().FindDescendant("coins");
+    if (!target) return;
+    ItemCollector& collector = flyLayer->Require<ItemCollector>();
+    collector.icon = index == 0 ? "coin" : index == 1 ? "blueprint" : "key";
+    collector.Collect(RewardShowImage->Self(), *target);
+    AudioManager::PlayEffect("Coin");
+}
+
+void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
+    if (isAnimationWorking) return;
+    // A closed result is still the player's: an uncollected reward is credited as it closes.
+    if (!claimed) {
+        Credit(1);
+        FlyToBalance();
+    }
+    Stop(&CrateSystemUIHandler::CloseAfterDouble);
+    CloseShow();
+    Init(false);
+    ReportCrate("close", crateType);
+    OnRewardPanelCloseButtonPressedEvent(*this);
+}
+
+void CrateSystemUIHandler::CloseShow() {
+    SetShown(CrateRewardsView, false);
+    SetShown(CrateRewardCollectedView, false);
+    SetShown(CashRewardPanel, false);
+    SetShown(CarRewardPanel, false);
+    SetShown(CrateCarRewardGameObject, false);
+    SetShown(CrateAnimationBlockerView, false);
+    SetShown(UIParent, true);
+    if (std::exchange(bannerWasShown, false)) VNLAdHelper::ToggleBanner(true);
+}
+
+void CrateSystemUIHandler::DriveLaterButtonPressed() {
+    if (isAnimationWorking) return;
+    Credit(1);
+    CloseShow();
+    Init(false);
+    OnDriveLaterButtonPressedEvent(*this);
+}
+
+void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
+    CloseShow();
+}
+
+void CrateSystemUIHandler::DriveButtonPressed() {
+    if (isAnimationWorking || _rewardData.Type != RewardType::CAR) return;
+    Credit(1);  // Already credited as it rolled in; this only makes sure.
+    levelFromSource = EnumName(crateSource) + "_crate_vip";
+    CurrentCar = _rewardData.RewardName;
+    prefs::Save();
+    const Action refused{*this, [] { ShowNoInternetPopup(); }};
+    if (crateSource == CrateSource::Interim) {
+        const screen_flow::FinishedLevel last = screen_flow::LastLevel();
+        if (last.nextNumber == 0) {
+            gameState = GameStates::LEVEL_SELECT;
+            return scenes::Load(curMode == ChapterMode::CHALLENGES ? sceneNameLevelSelectMissions
+                                : curMode == ChapterMode::NIGHT    ? sceneNameLevelSelectNight
+                                                                   : sceneNameLevelSelectScolvar);
+        }
+        if (!level_start::PassesOfflineGrace(last.nextNumber)) return refused();
+        return LevelDataManager::instance->LoadNextLevel(ScoreManager::isNextLevelUnlocked() ? last.nextNumber
+                                                                                             : last.number);
+    }
+    // From the store: straight into the player's next lesson, in the new car.
+    curMode = ChapterMode::SCOLVAR;
+    level_start::Start(level_start::LastUnlockedLevel(ChapterMode::SCOLVAR), levelFromSource, level_start::Starter::Hub,
+                       refused);
+}
+
+bool CrateSystemUIHandler::DeviceBackButtonPressed() {
+    if (isAnimationWorking) return true;
+    if (CarRewardPanel && CarRewardPanel->IsActive()) {
+        DriveLaterButtonPressed();
+        return true;
+    }
+    if (CashRewardPanel && CashRewardPanel->IsActive()) {
+        RewardPanelCloseButtonPressed();
+        return true;
+    }
+    return false;
+}
+
+void CrateSystemUIHandler::UnlockFreeCrate() {
+    Model().Source = crateSource;
+    Model().WatchVideoForFreeCrate(this);
+    if (crateSource == CrateSource::Interim) {
+        VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", "crate_free", "video", 0, "");
+    }
+}
+
+void CrateSystemUIHandler::UnlockVIPCrate() {
+    Model().Source = crateSource;
+    Model().WatchVideoForVIPCrate(this);
+    if (crateSource == CrateSource::Interim) {
+        VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", "crate_vip", "video", 0, "");
+    }
+}
+
+// Blips.
+
+void CrateButtonBlipShow::OnEnable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
+    CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
+    CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
+    // Time alone can make a crate ready.
+    Every(1, 1, &CrateButtonBlipShow::Refresh);
+    Refresh();
+}
+
+void CrateButtonBlipShow::OnDisable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
+    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
+    CrateSystemManager::OnCrateOpened.Remove(*this);
+    Cancel(&CrateButtonBlipShow::Refresh);
+}
+
+void CrateButtonBlipShow::Refresh() {
+    const bool available = CrateSystemManager::Instance().IsCrateAvailable() || (extraAvailable && extraAvailable());
+    SetShown(blipImage, available);
+}

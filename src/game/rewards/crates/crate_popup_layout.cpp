@@ -1,0 +1,216 @@
+// The crate popup's panels and the stage of its show.
+
+#include <fmt/format.h>
+
+#include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/item_collector.h"
+#include "game/rewards/vip_progress_bar.h"
+#include "game/theme/theme.h"
+
+using namespace theme;
+using namespace VNL::CrateSystem;
+
+namespace {
+
+using ui::Node;
+
+template <class T>
+Ref<T> RefOf(Node node) {
+    return Ref<T>(&node.As<T>());
+}
+
+constexpr float kCrateCardWidth = 480, kCrateCardHeight = 424;
+constexpr float kReelWidth = 940;
+
+/// The chest of a crate card: its light, base and lid.
+void CardChest(Node card, const char* prefix, Color glow) {
+    const Node chest = ui::Box(card, "chest").Size(260, 170);
+    ui::Picture(chest, "light", "Crate/glow").Size(300).Float().At(ui::kCentre, {0, 10}).Tint(glow);
+    ui::Picture(chest, "base", fmt::format("Crate/Model/{}_chest_base", prefix)).Size(200, 131).Float().At(ui::kBottom);
+    ui::Picture(chest, "lid", fmt::format("Crate/Model/{}_chest_lid", prefix))
+        .Size(200, 85)
+        .Float()
+        .At(ui::kTop, {0, 4});
+}
+
+/// The open button and, over it while the crate is locked, the video button.
+void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
+    const Node slot = ui::Box(card, "buttons").Height(kButtonHeight);
+    if (fill) {
+        slot.FillWidth();
+    } else {
+        slot.Width(320);
+    }
+    panel.openButton =
+        Primary(slot, "open_" + name, Tr("Crate.Open.Button"), std::move(open), "gift").Fill().Pulsing(1.04f);
+    const Node watch = VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
+    panel.videoButton = watch;
+    panel.videoText = RefOf<ui::Text>(watch);
+}
+
+/// A crate's card: in a row of the two, or filling a place of its own.
+Node CrateCard(Node row, const char* name, const std::string& title, Color rim, bool fill) {
+    const Node card = Card(row, name).Column(kTight, kGap);
+    if (fill) {
+        card.Fill();
+    } else {
+        card.Size(kCrateCardWidth, kCrateCardHeight);
+    }
+    card.Gradient(kNavyLight, kNavy).Rim(rim.WithAlpha(0.55f), 2).Shadow(12);
+    Title(card, title).FillWidth(kGap).Height(44);
+    return card;
+}
+
+void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
+    const Node card = CrateCard(row, "free_crate_card", Tr("Store.Crate.Title"), kBlue, fill);
+    FreeCrateUIHandler& panel = card->Add<FreeCrateUIHandler>();
+    popup.freeCrate = panel;
+    panel.crateSystemUIHandlerRef = popup;
+    CardChest(card, "free", kBlue);
+    const Node timer = Glass(card, "free_timer").Round().Row(kTight, {kGap, kTight}).Height(44);
+    Icon(timer, "clock", 28).Tint(kMuted);
+    panel.FreeCrateTimerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
+    panel.FreeCrateTimer = timer;
+    ui::Spacer(card);
+    CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
+                 {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
+}
+
+void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
+    const Node card = CrateCard(row, "vip_crate_card", Tr("Crate.VIP.Title"), kPurple, fill);
+    VIPCrateUIHandler& panel = card->Add<VIPCrateUIHandler>();
+    popup.vipCrate = panel;
+    panel.crateSystemUIHandlerRef = popup;
+    CardChest(card, "vip", kPurple);
+    VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
+    bar.Self().SetActive(true);
+    panel.viprogression = bar;
+    popup.progression = bar;
+    ui::Spacer(card);
+    CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
+                 {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
+}
+
+/// Rays behind what is won, turning slowly.
+Node Rays(Node parent, float size, Color tint) {
+    const Node rays = ui::Picture(parent, "rays", "ui/rays").Size(size).Float().Tint(tint);
+    rays->Add<ui::Spin>().speed = 18;
+    return rays;
+}
+
+void BuildChestStage(Node show, CrateSystemUIHandler& popup) {
+    const Node stage = ui::Box(show, "chest_stage").Size(320, 320).Float().At(ui::kCentre, {0, -20});
+    popup.chestStage = stage;
+    popup.chestRays = Rays(stage, 720, kAmber.WithAlpha(0.55f));
+    popup.chestGlow = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
+    popup.chestBase = ui::Picture(stage, "chest_base", "Crate/Model/free_chest_base")
+                          .Size(260, 170)
+                          .Float()
+                          .At(ui::kCentre, {0, -40});
+    popup.chestLid =
+        ui::Picture(stage, "chest_lid", "Crate/Model/free_chest_lid").Size(260, 110).Float().At(ui::kCentre, {0, 78});
+}
+
+void BuildReelView(Node show, CrateSystemUIHandler& popup) {
+    const Node view = ui::Box(show, "crate_reel").Size(kReelWidth, 240).Float().At(ui::kCentre).Column(kTight).Hidden();
+    popup.CrateRewardsView = view;
+    Heading(view, Tr("Crate.Reel.Title")).OneLine();
+    const Node window = Well(view, "reel_window").Size(kReelWidth, 190).Round(kRadius).Clip();
+    const Node strip = ui::Box(window, "reel_strip")
+                           .Size(CrateSystemUIHandler::maxCrateID *
+                                     (CrateSystemUIHandler::kCellWidth + CrateSystemUIHandler::kCellGap),
+                                 170)
+                           .Float()
+                           .At(ui::kLeft)
+                           .Pivot(ui::kLeft);
+    popup.reelContainer = strip;
+    // The frame over the window's middle, where the prize comes to rest.
+    ui::Shape(window, "reel_marker", kAmber.WithAlpha(0.1f))
+        .Size(CrateSystemUIHandler::kCellWidth + 14, 182)
+        .Round(kRadius)
+        .Rim(kAmber, 4)
+        .Float()
+        .At(ui::kCentre);
+    ui::Picture(window, "reel_pointer", IconSprite("down")).Size(30).Float().At(ui::kTop, {0, 6}).Tint(kAmber);
+}
+
+void BuildResult(Node show, CrateSystemUIHandler& popup) {
+    const Node collected = ui::Box(show, "crate_result").Fill().Hidden();
+    popup.CrateRewardCollectedView = collected;
+
+    const Node cash =
+        Panel(collected, "crate_cash").Size(600, 560).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
+    popup.CashRewardPanel = cash;
+    Heading(cash, Tr("Crate.Result.Title")).OneLine();
+    const Node art = ui::Box(cash, "reward_art").Size(300, 200);
+    Rays(art, 400, kAmber.WithAlpha(0.5f));
+    popup.RewardShowImage =
+        RefOf<ui::Image>(ui::Picture(art, "reward_image", "Store/coins_3").Size(200).Float().PopIn());
+    const Node amount = Glass(cash, "reward_amount").Round().Row(kTight, {kGap, kTight}).Height(64);
+    popup.amountIcon = RefOf<ui::Image>(Icon(amount, "coin", 44));
+    popup.CashRewardText = RefOf<ui::Text>(Heading(amount, "0").Tint(kAmber).OneLine());
+    const Node doubled = ui::Row(cash, kTight).Height(kButtonHeight).Hidden();
+    Icon(doubled, "check").Tint(kGreen);
+    Label(doubled, Tr("Crate.Doubled.Text")).Tint(kGreen).OneLine();
+    popup.RewardMultipliedGO = doubled;
+    const Node buttons = ui::Row(cash, kGap);
+    const Node collect = Primary(buttons, "collect", " ", {popup, &CrateSystemUIHandler::UpdateReward});
+    popup.collectButton = collect;
+    popup.CollectRewardTxt = RefOf<ui::Text>(collect);
+    const Node twice =
+        VideoButton(buttons, "double_it", " ", {popup, &CrateSystemUIHandler::WatchVideoForDoubleReward});
+    popup.RewardsMultipier = twice;
+    popup.CashRewardMultiplierText = RefOf<ui::Text>(twice);
+    popup.CloseBtn = CloseButton(cash, {popup, &CrateSystemUIHandler::RewardPanelCloseButtonPressed});
+
+    const Node car = ui::Box(collected, "crate_car").Fill().Column(kGap, kWide).Hidden();
+    popup.CrateCarRewardGameObject = car;
+    Heading(car, Tr("Crate.Car.Title")).OneLine();
+    const Node stage = ui::Box(car, "car_stage").Size(720, 360);
+    Rays(stage, 760, kPurple.WithAlpha(0.45f));
+    // The shadow the car stands on.
+    ui::Shape(stage, "car_floor", kNight.WithAlpha(0.45f)).Size(500, 30).Round().Float().At(ui::kCentre, {0, -96});
+    popup.carPicture =
+        ui::Picture(stage, "car_picture", "Store/vip_pack").Size(600, 300).Float().At(ui::kCentre, {0, 10});
+    popup.carName = RefOf<ui::Text>(Title(car, " ").Tint(kAmber).OneLine());
+    const Node carButtons = ui::Row(car, kGap).Hidden();
+    popup.CarRewardPanel = carButtons;
+    Secondary(carButtons, "drive_later", Tr("Crate.DriveLater.Button"),
+              {popup, &CrateSystemUIHandler::DriveLaterButtonPressed});
+    Primary(carButtons, "drive_now", Tr("Crate.DriveNow.Button"), {popup, &CrateSystemUIHandler::DriveButtonPressed},
+            "play");
+}
+
+}  // namespace
+
+CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource source, Object* freeHost,
+                                      Object* vipHost) {
+    CrateSystemUIHandler& popup = host.Add<CrateSystemUIHandler>();
+    popup.crateSource = source;
+    if (freeHost && vipHost) {
+        // The host screen shows each card in a place of its own.
+        BuildFreeCard(*freeHost, popup, true);
+        BuildVipCard(*vipHost, popup, true);
+    } else {
+        const Node row = ui::Row(host, kGap).Named("crate_panels");
+        popup.UIParent = row;
+        BuildFreeCard(row, popup, false);
+        BuildVipCard(row, popup, false);
+    }
+
+    // The show covers the whole screen and takes every touch while it runs.
+    const Node show = ui::Box(screen, "crate_show").Fill().Float().Hidden();
+    ui::Shape(show, "crate_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
+    popup.CrateAnimationBlockerView = show;
+    BuildChestStage(show, popup);
+    BuildReelView(show, popup);
+    BuildResult(show, popup);
+    const Node fly = ui::Box(screen, "crate_fly").Fill().Float();
+    fly->Add<ItemCollector>();
+    popup.flyLayer = fly;
+    return popup;
+}

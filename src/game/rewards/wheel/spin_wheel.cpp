@@ -1,0 +1,253 @@
+#include "game/rewards/wheel/spin_wheel.h"
+
+#include <cmath>
+
+#include "engine/base/clocks.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
+#include "game/analytics/catalogue/unlock_events.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/core/score_manager.h"
+#include "game/device/audio_manager.h"
+#include "game/rewards/item_manager.h"
+#include "game/rewards/rewards_state.h"
+
+using VNL::Reward::RewardData;
+
+namespace VNL::Reward {
+
+void RewardCollection::Init(std::string_view json) {
+    rewards.clear();
+    const std::optional<Json> parsed = Json::Parse(json);
+    if (!parsed || !parsed->Has("rewards") || !(*parsed)["rewards"].IsArray()) {
+        LogError("A reward list cannot be read");
+        return;
+    }
+    for (const Json& item : (*parsed)["rewards"].Items()) {
+        rewards.push_back(
+            {item["itemId"].Int(), item["iconId"].Int(), item["count"].Int(), item["probability"].Float()});
+    }
+}
+
+int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
+    if (rewards.empty()) return 0;
+    std::vector<int> order(rewards.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    // Ascending by weight; equal weights keep their order.
+    std::ranges::stable_sort(order, {}, [&rewards](int i) { return rewards.at(i).probability; });
+    float sum = 0;
+    for (const int i : order) {
+        if (draw < sum + rewards.at(i).probability) return i;
+        sum += rewards.at(i).probability;
+    }
+    return order.front();
+}
+
+}  // namespace VNL::Reward
+
+// The wheel.
+
+float SpinWheelController::SpeedCurve(float t) {
+    // Full speed for the first fifth, then an ease that slows to a crawl over the last turn.
+    if (t < 0.2f) return 1;
+    const float u = (t - 0.2f) / 0.8f;
+    return std::pow(1 - std::clamp(u, 0.0f, 1.0f), 1.7f);
+}
+
+void SpinWheelController::CreateWheel() {
+    const int n = static_cast<int>(rewards.size());
+    if (n == 0) return;
+    sectorAngle = 360 / n;
+}
+
+float SpinWheelController::GetDegreesToSpin(int index) const {
+    const int n = static_cast<int>(rewards.size());
+    const int k = isClockwise ? n - index : index;
+    const int turn = k * sectorAngle;
+    return static_cast<float>(turn + 360 * spinCount - (turn >= 180 ? 360 : 0));
+}
+
+int SpinWheelController::SectorUnderPointer() const {
+    const int n = static_cast<int>(rewards.size());
+    if (n == 0 || sectorAngle == 0) return 0;
+    // Sector b was built centred b sectors clockwise of the pointer; the wheel has turned since.
+    // A turn of z degrees counter-clockwise brings the sector built z degrees clockwise of it under the pointer.
+    const float turned = spinWheel ? std::fmod(spinWheel->LocalEuler().z + 360.0f, 360.0f) : 0;
+    return static_cast<int>(std::lround(turned / static_cast<float>(sectorAngle))) % n;
+}
+
+void SpinWheelController::Spin() {
+    if (!spinEnabled || rewards.empty()) return;
+    AudioManager::PlayEffect("WheelSpin");
+    rewardIndex = VNL::Reward::ChooseReward(rewards, forcedDraw ? *forcedDraw : Rng().Range(0.0f, 1.0f));
+    giftedReward = rewards.at(rewardIndex);
+    targetRotation = GetDegreesToSpin(rewardIndex);
+    currentRotation = 0;
+    Lock();
+    canReset = true;
+    OnSpinStartedEvent();
+}
+
+void SpinWheelController::Unlock() {
+    if (spinEnabled) return;
+    spinEnabled = true;
+    Reset();
+}
+
+void SpinWheelController::Reset() {
+    if (!canReset) return;
+    canReset = false;
+    currentRotation = targetRotation = 0;
+    if (spinWheel) spinWheel->SetLocalEuler({0, 0, 0});
+    if (winVFXParent) winVFXParent->SetActive(false);
+}
+
+void SpinWheelController::Update() {
+    if (targetRotation <= 0) return;
+    const float share = std::abs(currentRotation / targetRotation);
+    const float factor = std::max(SpeedCurve(share), minSpeedScale);
+    float step = clocks::UnscaledDeltaTime() * factor * speed;
+    // The wheel comes to rest on the target rather than past it.
+    step = std::min(step, targetRotation - currentRotation);
+    currentRotation += step;
+    if (spinWheel) {
+        const Vec3 euler = spinWheel->LocalEuler();
+        spinWheel->SetLocalEuler({0, 0, euler.z + (isClockwise ? -step : step)});
+    }
+    if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
+    currentRotation = targetRotation = 0;
+    if (winVFXParent) winVFXParent->SetActive(true);
+    AudioManager::PlayEffect("Win");
+    OnRewardSelectedEvent(featureName, giftedReward);
+    WheelRewardEvent(true);
+}
+
+// The unlock timer.
+
+namespace SpinWheelStatus {
+
+namespace {
+
+constexpr char kTablePath[] = "ScriptableObjects/SpinWheelUnlockConfig";
+constexpr Stored<std::string> lastUnlock{"SpinWheel_last_unlock", "0"};
+constexpr Stored<int> newSpinTime{"new_spin_time", 0};
+constexpr Stored<int> interval{"spin_interval", 14400};
+constexpr Stored<int> intervalFtue{"spin_interval_ftue", 14400};
+constexpr Stored<int> ftueSpinTimer{"ftue_spin_timer", 0};
+constexpr Stored<bool> isSpinWheelUnlocked{"is_spinwheel_unlocked", false};
+constexpr Stored<std::string> remoteTable{"spin_wheel_unlock"};
+
+}  // namespace
+
+std::shared_ptr<RewardUnlockConfig> Table() {
+    static std::shared_ptr<RewardUnlockConfig> table = [] {
+        auto built = std::make_shared<RewardUnlockConfig>();
+        const Json file = assets::ReadJson(std::string(kTablePath) + ".json");
+        if (!file.IsNull()) built->Init(file.Dump());
+        return built;
+    }();
+    const std::string remote = remoteTable.Get();
+    if (!remote.empty()) table->Init(remote);
+    return table;
+}
+
+int KeyPrice() {
+    return Table()->CountForKey("key");
+}
+
+int SkipSeconds() {
+    return Table()->CountForKey("skip_time");
+}
+
+void Init() {
+    const std::shared_ptr<RewardUnlockConfig> table = Table();
+    if (!newSpinTime.Exists()) {
+        interval = table->CountForKey("time");
+        intervalFtue = table->CountForKey("ftue_time");
+        newSpinTime = 1;
+    }
+    if (!isSpinWheelUnlocked.Get()) {
+        if (interval.Get() < 1) interval = table->CountForKey("time");
+        if (intervalFtue.Get() < 1) intervalFtue = table->CountForKey("ftue_time");
+    }
+}
+
+int64_t Now() {
+    // The server's time on the device's zone: a clock moved by hand moves no wait.
+    const int64_t zone = std::llround(clocks::LocalNow().SecondsSince(clocks::UtcNow()));
+    return (ServerTimeManager::NOW() + 500) / 1000 + zone;
+}
+
+int64_t GetLastUnlockedTime() {
+    return ParseLong(lastUnlock.Get()).value_or(0);
+}
+
+int64_t Timer() {
+    return ftueSpinTimer.Exists() ? interval.Get() : intervalFtue.Get();
+}
+
+bool CanUnlockSpinWheel() {
+    return Now() - GetLastUnlockedTime() >= Timer();
+}
+
+int64_t Remaining() {
+    return std::max<int64_t>(0, GetLastUnlockedTime() + Timer() - Now());
+}
+
+void SetUnlockTimeWithOffset(int64_t seconds) {
+    lastUnlock = std::to_string(Now() - seconds);
+}
+
+void RewardSelected() {
+    ftueSpinTimer = 1;
+    isSpinWheelUnlocked = false;
+    SetUnlockTimeWithOffset(0);
+    Reset();
+    rewarded();
+}
+
+bool UnlockWithKeys() {
+    const int price = KeyPrice();
+    const int item = ScoreManager::GetItemIdForKey("key");
+    if (ItemManager::Instance().GetItemCount(item) < price) {
+        VNLGameConstants::insufficientSpinWheel = true;
+        return false;
+    }
+    ItemManager::Instance().RemoveItem(item, price);
+    // Paid, the wheel is free whichever wait applies, before the first spin too.
+    SetUnlockTimeWithOffset(std::max<int64_t>(Table()->CountForKey("time"), Timer()) + 1);
+    isSpinWheelUnlocked = true;
+    UnlockedItem report;
+    report.item_type = "minigame";
+    report.item_category = "reward";
+    report.item_name = "minigame";
+    report.count = std::to_string(price);
+    report.curruncy_spent_type = CurruncySpentTypeForEvents::KEY;
+    report.curruncy_spent = std::to_string(price);
+    report.action = "tap";
+    report.currency_type = "keys";
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+    unlocked();
+    return true;
+}
+
+void ApplyVideoCut() {
+    interval = interval.Get() - SkipSeconds();
+    intervalFtue = intervalFtue.Get() - SkipSeconds();
+    if (CanUnlockSpinWheel()) {
+        isSpinWheelUnlocked = true;
+        unlocked();
+    }
+}
+
+void Reset() {
+    const std::shared_ptr<RewardUnlockConfig> table = Table();
+    interval = table->CountForKey("time");
+    intervalFtue = table->CountForKey("ftue_time");
+}
+
+}  // namespace SpinWheelStatus

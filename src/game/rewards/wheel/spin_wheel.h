@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+#include "game/openworld/entry_pass_timer_handler.h"
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace VNL::Reward {
+
+/// One reward of a list: an item of the registry, its icon, how many and its weight (a share of 1).
+struct RewardData {
+    int itemId = 0;
+    int iconId = 0;
+    int count = 0;
+    float probability = 0;
+};
+
+/// Rewards in the order of the wheel's sectors, read from {"rewards":[{"itemId":1000,...},...]}.
+struct RewardCollection {
+    std::vector<RewardData> rewards;
+    /// Replaces the rewards; a text that is no such list leaves none.
+    void Init(std::string_view json);
+};
+
+/// The weighted chooser: the weights are walked from the smallest, with a draw in 0..1 (both ends included); a draw
+/// that no weight reaches takes the smallest. Returns the index in `rewards`.
+int ChooseReward(const std::vector<RewardData>& rewards, float draw);
+
+}  // namespace VNL::Reward
+
+class Sector;
+
+/// The wheel: equal sectors from a reward list, a chooser that picks the prize, and a turn that slows on its speed
+/// curve and stops on the sector it pays.
+class SpinWheelController : public Component {
+public:
+    using RewardData = VNL::Reward::RewardData;
+
+    static constexpr char featureName[] = "SpinWheel";
+    /// A turn ended.
+    static inline Signal<bool> WheelRewardEvent;
+
+    std::vector<RewardData> rewards;
+    int spinCount = 3;
+    float speed = 480;            ///< Degrees a second at speed factor 1.
+    float minSpeedScale = 0.05f;  ///< The slowest the curve may make the wheel, so that every turn ends.
+    bool isClockwise = true;
+
+    Ref<Object> spinWheel;  ///< The part that turns.
+    Ref<Object> sectorParent, dividerParent, winVFXParent;
+    Ref<Object> spinButton;
+
+    Signal<> OnSpinStartedEvent;
+    Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
+
+    int sectorAngle = 0;
+    float currentRotation = 0, targetRotation = 0;
+    bool canReset = false;
+    bool spinEnabled = false;
+    int rewardIndex = 0;
+    RewardData giftedReward;
+    /// For tests: the chooser's draw.
+    std::optional<float> forcedDraw;
+
+    /// The speed factor after the share `t` of the turn: fast at first, slowing to a crawl.
+    static float SpeedCurve(float t);
+
+    void CreateWheel();
+    void Spin();
+    void Lock() { spinEnabled = false; }
+    void Unlock();
+    void Collect() {
+        if (spinEnabled) Spin();
+    }
+    void Reset();
+    float GetDegreesToSpin(int index) const;
+    /// The sector under the pointer at the wheel's present turn.
+    int SectorUnderPointer() const;
+    bool IsTurning() const { return targetRotation > 0; }
+
+    void Update() override;
+
+private:
+    std::vector<Ref<Object>> sectors;
+};
+
+/// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.
+namespace SpinWheelStatus {
+
+inline constexpr char spinWheelUnlockedEvent[] = "SpinWheel_Unlocked";
+inline constexpr char spinWheelRewardedEvent[] = "SpinWheel_Rewarded";
+
+/// Raised as "SpinWheel_Unlocked" and "SpinWheel_Rewarded" would be.
+inline Signal<> unlocked, rewarded;
+
+/// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one.
+std::shared_ptr<RewardUnlockConfig> Table();
+/// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
+void Init();
+int64_t Now();  ///< World-clock seconds.
+int64_t GetLastUnlockedTime();
+int64_t Timer();  ///< The current wait in seconds.
+bool CanUnlockSpinWheel();
+/// Seconds until the wheel is free; 0 once it is.
+int64_t Remaining();
+void SetUnlockTimeWithOffset(int64_t seconds);
+/// A spin ended: the next wait starts now.
+void RewardSelected();
+/// Pays the table's keys to free the wheel at once; false, and nothing changes, when the keys fall short.
+bool UnlockWithKeys();
+/// One paid-out video cuts the wait by "skip_time".
+void ApplyVideoCut();
+/// The wait lengths come back from the table.
+void Reset();
+int KeyPrice();
+int SkipSeconds();
+
+}  // namespace SpinWheelStatus
+
+/// The wheel's entry on a screen and its popup: the wait with its key and video buttons, the wheel, and the prize with
+/// its claim and double-it.
+class SpinWheelUIHandler : public Component {
+public:
+    Ref<SpinWheelController> wheel;
+    // The entry.
+    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
+    Ref<ui::Text> timerText, skipText;
+    // The popup.
+    Ref<Object> popup, closeButton, tapPointer, spinButton, rewardPanel, claimButton, doubleButton, claimedPanel;
+    Ref<ui::Image> rewardIcon;
+    Ref<ui::Text> rewardCount, doubleCount, popupStatusText;
+    Ref<Object> flyLayer;
+    int multiplier = 2;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Refresh();
+    void OpenPopup();
+    void ClosePopup();
+    void UnlockWithKeys();
+    void WatchVideoToDeductTimer();
+    void SpinNow();
+    void ClaimReward();
+    void MultiplyReward();
+    /// Whether the prize on show was paid.
+    bool IsPaid() const { return paid; }
+
+private:
+    void OnSpinStarted();
+    void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
+    void Pay(int times);
+    void UpdateTimer();
+    Routine ShowCloseLater();
+    Routine CloseAfterFlight();
+
+    VNL::Reward::RewardData reward;
+    bool paid = true;
+};
+
+/// The theme icon of a registry item, and its big picture.
+std::string ItemIcon(int itemId);
+std::string BigItemSprite(int itemId);
+
+/// Builds the wheel's entry into `host` and its popup over the whole of `screen`.
+SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);

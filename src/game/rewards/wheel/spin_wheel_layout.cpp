@@ -1,0 +1,163 @@
+// The wheel's entry card in the store and its popup.
+
+#include "engine/storage/assets.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/rewards/item_collector.h"
+#include "game/rewards/wheel/spin_wheel.h"
+#include "game/theme/theme.h"
+
+using namespace theme;
+using ui::Node;
+
+namespace {
+
+constexpr Color kSectorColours[] = {Color::Hex(0xffc23d), Color::Hex(0x2f8bf5), Color::Hex(0xff6f61),
+                                    Color::Hex(0x25c06d)};
+
+template <class T>
+Ref<T> RefOf(Node node) {
+    return Ref<T>(&node.As<T>());
+}
+
+std::vector<VNL::Reward::RewardData> WheelRewards() {
+    VNL::Reward::RewardCollection collection;
+    collection.Init(assets::ReadJson("ScriptableObjects/SpinWheelRewards.json").Dump());
+    return collection.rewards;
+}
+
+/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part.
+Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
+    const Node holder = ui::Box(parent, "wheel_face").Size(size);
+    ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
+        .Size(size)
+        .Round()
+        .Rim(Color::Hex(0xb8740a), size * 0.02f)
+        .Shadow(18)
+        .Float();
+    const float inner = size * 0.9f;
+    const Node turning = ui::Box(holder, "wheel_turning").Size(inner).Float();
+    const int n = std::max<int>(1, static_cast<int>(rewards.size()));
+    const float angle = static_cast<float>(360 / n);
+    for (int b = 0; b < n; ++b) {
+        const Node sector = ui::Shape(turning, "sector", kSectorColours[b % 4]).Size(inner).Round().Float();
+        ui::Image& image = sector.As<ui::Image>();
+        image.fillFrom = ui::Image::FillFrom::Radial;
+        image.fillAmount = angle / 360.0f;
+        sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
+        const Node arm = ui::Box(sector, "arm").Size(inner).Float();
+        arm->SetLocalEuler({0, 0, -angle / 2});
+        if (b < static_cast<int>(rewards.size())) {
+            const VNL::Reward::RewardData& reward = rewards.at(b);
+            Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f});
+            if (counts) {
+                Label(arm, std::to_string(reward.count))
+                    .FontSize(size * 0.06f)
+                    .Font(text::Font::Heavy)
+                    .Outline(2)
+                    .OneLine()
+                    .Float()
+                    .At(ui::kCentre, {0, inner * 0.2f});
+            }
+        }
+        // The divider on the sector's leading edge.
+        const Node edge = ui::Box(turning, "divider").Size(inner).Float();
+        edge->SetLocalEuler({0, 0, -b * angle + angle / 2});
+        ui::Shape(edge, "divider_line", kText.WithAlpha(0.85f))
+            .Size(size * 0.012f, inner / 2)
+            .Float()
+            .At(ui::kCentre, {0, inner / 4});
+    }
+    ui::Shape(holder, "wheel_hub", Color::Hex(0xffd257))
+        .Size(size * 0.18f)
+        .Round()
+        .Rim(Color::Hex(0xb8740a), 4)
+        .Shadow(8)
+        .Float();
+    Icon(holder, "star", size * 0.09f).Float().Tint(Color::Hex(0xb8740a));
+    return turning;
+}
+
+}  // namespace
+
+SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
+    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
+    const Node card = Card(host, "lucky_wheel").Size(480, 424).Column(kTight, kGap);
+    card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
+    SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
+    Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
+    WheelFace(card, rewards, 190, false);
+    const Node status = ui::Column(card, kTight).Named("wheel_status");
+    handler.statusPanel = status;
+    const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
+    Icon(timer, "clock", 26).Tint(kMuted);
+    handler.timerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
+    const Node buttons = ui::Row(status, kGap);
+    handler.keyButton = Secondary(buttons, "wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
+                                  {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
+    const Node video =
+        VideoButton(buttons, "wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer});
+    handler.videoButton = video;
+    handler.skipText = RefOf<ui::Text>(video);
+    handler.spinEntryButton =
+        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::OpenPopup}, "play")
+            .Width(320)
+            .Pulsing(1.04f);
+
+    // The popup, over the whole screen.
+    const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
+    handler.popup = popup;
+    ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
+    const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
+    rays->Add<ui::Spin>().speed = 10;
+    const Node column = ui::Column(popup, kGap).Float().At(ui::kCentre);
+    Heading(column, Tr("SpinWheel.Title")).OneLine();
+    const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
+    // The light behind the wheel when it stops.
+    const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
+    const Node face = WheelFace(stage, rewards, 420, true);
+    ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
+    const Node spinRow = ui::Column(column, kTight);
+    handler.spinButton = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"),
+                                 {handler, &SpinWheelUIHandler::SpinNow}, "play")
+                             .Width(300);
+    handler.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
+    handler.popupStatusText = RefOf<ui::Text>(Caption(column, " ").Tint(kMuted).OneLine());
+    handler.closeButton =
+        CloseButton(popup, {handler, &SpinWheelUIHandler::ClosePopup}).At(ui::kTopRight, {-kMargin, -kMargin});
+
+    SpinWheelController& wheel = card->Add<SpinWheelController>();
+    wheel.rewards = rewards;
+    wheel.spinWheel = face;
+    wheel.winVFXParent = win;
+    wheel.CreateWheel();
+    handler.wheel = wheel;
+
+    // The prize.
+    const Node prize = Card(popup, "wheel_prize").Size(520, 440).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
+    prize.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.6f), 2).Shadow(24);
+    handler.rewardPanel = prize;
+    Heading(prize, Tr("Crate.Result.Title")).OneLine();
+    const Node art = ui::Box(prize, "prize_art").Size(240, 150);
+    ui::Picture(art, "prize_rays", "ui/rays").Size(320).Float().Tint(kAmber.WithAlpha(0.5f))->Add<ui::Spin>().speed =
+        18;
+    handler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
+    handler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
+    const Node prizeButtons = ui::Row(prize, kGap);
+    handler.claimButton =
+        Primary(prizeButtons, "claim", Tr("SpinWheel.Claim.Button"), {handler, &SpinWheelUIHandler::ClaimReward});
+    const Node twice = VideoButton(prizeButtons, "double_wheel", " ", {handler, &SpinWheelUIHandler::MultiplyReward});
+    handler.doubleButton = twice;
+    handler.doubleCount = RefOf<ui::Text>(twice);
+    const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
+    Icon(claimed, "check").Tint(kGreen);
+    Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();
+    handler.claimedPanel = claimed;
+
+    const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
+    fly->Add<ItemCollector>();
+    handler.flyLayer = fly;
+    return handler;
+}

@@ -1,0 +1,214 @@
+// The wheel's entry and its popup.
+
+#include <fmt/format.h>
+
+#include "engine/scene/tween.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
+#include "game/ads/ad_state.h"
+#include "game/ads/ad_type.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
+#include "game/device/audio_manager.h"
+#include "game/rewards/crates/crate_state.h"
+#include "game/rewards/item_collector.h"
+#include "game/rewards/item_manager.h"
+#include "game/rewards/rewarded_video.h"
+#include "game/rewards/wheel/spin_wheel.h"
+#include "game/theme/theme.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+void SetShown(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+std::string ItemIcon(int itemId) {
+    switch (itemId) {
+        case 1001: return "blueprint";
+        case 1002: return "key";
+        default: return "coin";
+    }
+}
+
+std::string BigItemSprite(int itemId) {
+    switch (itemId) {
+        case 1001: return "Store/blueprint_2";
+        case 1002: return "Store/key_2";
+        default: return "Store/coins_3";
+    }
+}
+
+void SpinWheelUIHandler::OnEnable() {
+    SpinWheelStatus::Init();
+    SpinWheelStatus::unlocked.Add(*this, &SpinWheelUIHandler::Refresh);
+    if (wheel) {
+        wheel->OnSpinStartedEvent.Add(*this, &SpinWheelUIHandler::OnSpinStarted);
+        wheel->OnRewardSelectedEvent.Add(*this, &SpinWheelUIHandler::OnRewardSelected);
+    }
+    Every(0, 1, &SpinWheelUIHandler::UpdateTimer);
+    Refresh();
+}
+
+void SpinWheelUIHandler::OnDisable() {
+    SpinWheelStatus::unlocked.Remove(*this);
+    if (wheel) {
+        wheel->OnSpinStartedEvent.Remove(*this);
+        wheel->OnRewardSelectedEvent.Remove(*this);
+    }
+    Cancel(&SpinWheelUIHandler::UpdateTimer);
+}
+
+void SpinWheelUIHandler::Refresh() {
+    const bool free = SpinWheelStatus::CanUnlockSpinWheel();
+    SetShown(statusPanel, !free);
+    SetShown(spinEntryButton, free);
+    if (wheel && free && paid && !wheel->IsTurning()) wheel->Unlock();
+    const bool spinnable = free && paid && wheel && wheel->spinEnabled;
+    SetShown(tapPointer, spinnable);
+    SetShown(spinButton, spinnable);
+    UpdateTimer();
+}
+
+void SpinWheelUIHandler::UpdateTimer() {
+    const int64_t left = SpinWheelStatus::Remaining();
+    if (left <= 0) {
+        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
+        return;
+    }
+    const std::string clock = fmt::format("{:02}:{:02}:{:02}", (left / 3600) % 24, (left / 60) % 60, left % 60);
+    if (timerText) timerText->text = clock;
+    if (popupStatusText) popupStatusText->text = Tr("SpinWheel.NextSpin.Text", clock);
+    const int skip = SpinWheelStatus::SkipSeconds();
+    if (skipText) {
+        skipText->text =
+            left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+    }
+}
+
+void SpinWheelUIHandler::OpenPopup() {
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "shown").Send();
+    for (const Ref<Object>& layer : {popup, flyLayer}) {
+        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    }
+    SetShown(popup, true);
+    SetShown(rewardPanel, false);
+    SetShown(closeButton, true);
+    Refresh();
+}
+
+void SpinWheelUIHandler::ClosePopup() {
+    if (wheel && wheel->IsTurning()) return;
+    if (!paid) Pay(1);  // A prize on show is the player's.
+    SetShown(popup, false);
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "close").Send();
+    Refresh();
+}
+
+void SpinWheelUIHandler::SpinNow() {
+    if (!wheel) return;
+    if (!wheel->spinEnabled) {
+        Refresh();
+        if (!wheel->spinEnabled) return;
+    }
+    wheel->Spin();
+}
+
+void SpinWheelUIHandler::OnSpinStarted() {
+    SetShown(closeButton, false);
+    SetShown(tapPointer, false);
+    SetShown(spinButton, false);
+    paid = false;
+}
+
+void SpinWheelUIHandler::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
+    reward = won;
+    SpinWheelStatus::RewardSelected();
+    if (rewardIcon) rewardIcon->sprite = BigItemSprite(won.itemId);
+    if (rewardCount) rewardCount->text = std::to_string(won.count);
+    if (doubleCount) doubleCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
+    SetShown(doubleButton, true);
+    SetShown(claimButton, true);
+    SetShown(claimedPanel, false);
+    SetShown(rewardPanel, true);
+    is_ftue_reward = true;
+    Start(&SpinWheelUIHandler::ShowCloseLater);
+    Refresh();
+}
+
+Routine SpinWheelUIHandler::ShowCloseLater() {
+    co_await RealSeconds(1.5f);
+    SetShown(closeButton, true);
+}
+
+void SpinWheelUIHandler::Pay(int times) {
+    if (paid) return;
+    paid = true;
+    ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
+    SetShown(claimButton, false);
+    SetShown(doubleButton, false);
+    SetShown(claimedPanel, true);
+    AudioManager::PlayEffect("Coin");
+    if (flyLayer && rewardIcon) {
+        const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+        const int index = reward.itemId - 1000;
+        if (index >= 0 && index <= 2) {
+            if (Object* target = Self().Root().FindDescendant(counters[index])) {
+                ItemCollector& collector = flyLayer->Require<ItemCollector>();
+                collector.icon = ItemIcon(reward.itemId);
+                collector.Collect(rewardIcon->Self(), *target);
+            }
+        }
+    }
+}
+
+void SpinWheelUIHandler::ClaimReward() {
+    if (paid) return;
+    Pay(1);
+    Start(&SpinWheelUIHandler::CloseAfterFlight);
+}
+
+Routine SpinWheelUIHandler::CloseAfterFlight() {
+    co_await RealSeconds(1.8f);
+    ClosePopup();
+}
+
+void SpinWheelUIHandler::MultiplyReward() {
+    if (paid) return;
+    // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
+    const Ref<SpinWheelUIHandler> self(this);
+    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", "rv_double_minigame",
+                      [self](AdType) {
+                          if (!self || self->paid) return;
+                          self->Pay(self->multiplier);
+                          if (self->rewardCount)
+                              self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
+                          self->Start(&SpinWheelUIHandler::CloseAfterFlight);
+                      });
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", "store");
+}
+
+void SpinWheelUIHandler::UnlockWithKeys() {
+    if (!SpinWheelStatus::UnlockWithKeys()) {
+        // Too few keys: the store's keys are where this screen stands.
+        AudioManager::PlayEffect("Penalty");
+        return;
+    }
+    AudioManager::PlayEffect("Success");
+    Refresh();
+}
+
+void SpinWheelUIHandler::WatchVideoToDeductTimer() {
+    const Ref<SpinWheelUIHandler> self(this);
+    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel", [self](AdType) {
+        SpinWheelStatus::ApplyVideoCut();
+        if (self) self->Refresh();
+    });
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
+}

@@ -1,0 +1,202 @@
+#include "engine/base/json.h"
+#include "engine/storage/prefs.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/core/mission_event_tracker.h"
+#include "game/core/score_manager.h"
+#include "game/rewards/crate_system_manager.h"
+#include "game/rewards/crates/crate_state.h"
+#include "game/rewards/vip_progress_bar.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace VNL::CrateSystem;
+using namespace VNLGameConstants;
+
+class CrateModelTest : public EngineTest {
+protected:
+    CrateSystemManager model;
+
+    void SetUp() override { model.Init(); }
+
+    /// Puts a document in the store and reloads the model from it.
+    void UseDocument(CrateType type, const std::string& json) {
+        prefs::SetString(type == CrateType::VIP ? "vip_crate_reward_data" : "free_crate_reward_data", json);
+        model.Init();
+    }
+};
+
+TEST(CrateDocumentTest, ReadsEnumerationsNumbersAndDefaults) {
+    const auto document = CrateRewardData::Parse(R"({"CrateRewardsCollection":[{"RewardDataList":[
+        {"Type":"CAR","RewardName":"a"},{"Type":3},{"Type":3.0},{"Type":"car"},{"Type":"KEYS","RewardAmount":7.9}]}],
+        "CrateUnlockCountByLevelPre":4.0,"RewardIntervalTimePost":0.5})");
+    ASSERT_TRUE(document);
+    const auto& rewards = document->CrateRewardsCollection.at(0).RewardDataList;
+    ASSERT_EQ(rewards.size(), 5u);
+    EXPECT_EQ(rewards[0].Type, RewardType::CAR);
+    EXPECT_EQ(rewards[1].Type, RewardType::CAR);
+    EXPECT_EQ(rewards[2].Type, RewardType::CAR);
+    EXPECT_EQ(rewards[3].Type, RewardType::COIN);  // Names match exactly.
+    EXPECT_EQ(rewards[4].RewardAmount, 7);
+    EXPECT_EQ(rewards[4].RewardMultiplier, 1);
+    EXPECT_EQ(document->CrateUnlockCountByLevelPre, 4);
+    EXPECT_EQ(document->RewardIntervalTimeInMilliseconds(0), 600000);  // Pre kept its default of 10 minutes.
+    EXPECT_EQ(document->RewardIntervalTimeInMilliseconds(1), 30000);
+    EXPECT_EQ(document->CrateOpenByMaxCountLimit(2), 4);
+    EXPECT_EQ(document->CrateOpenByMaxCountLimit(3), 10);
+
+    for (const char* broken : {"[]", "{}", R"({"CrateRewardsCollection":[{}]})", R"({"CrateRewardsCollection":[3]})",
+                               R"({"CrateRewardsCollection":[],"UseProbability":"yes"})", "{not json"}) {
+        EXPECT_FALSE(CrateRewardData::Parse(broken)) << broken;
+    }
+}
+
+TEST(CrateDocumentTest, WeightedPickWalksTheWeightsInOrder) {
+    RewardCollectionData collection;
+    collection.UseProbability = true;
+    collection.RewardDataList = {
+        {RewardType::COIN, "", 1, 1, 50}, {RewardType::BLUEPRINTS, "", 2, 1, 30}, {RewardType::KEYS, "", 3, 1, 20}};
+    const std::pair<float, RewardType> cases[] = {{0, RewardType::COIN},        {49.9f, RewardType::COIN},
+                                                  {50, RewardType::BLUEPRINTS}, {79.9f, RewardType::BLUEPRINTS},
+                                                  {80, RewardType::KEYS},       {100, RewardType::COIN}};
+    for (const auto& [draw, type] : cases) EXPECT_EQ(PickByWeight(collection, draw).Type, type) << draw;
+    collection.RewardDataList.clear();
+    const CRewardData fallback = PickByWeight(collection, 10);
+    EXPECT_EQ(fallback.RewardAmount, 250);
+    EXPECT_EQ(fallback.RewardMultiplier, 2);
+}
+
+TEST_F(CrateModelTest, BuiltInDocumentsAreSoundAndKeptInTheStore) {
+    for (const CrateRewardData* document : {&model.FreeCratCrateRewardData(), &model.VIPCratCrateRewardData()}) {
+        for (const RewardCollectionData& collection : document->CrateRewardsCollection) {
+            if (collection.IsCarCollection()) continue;
+            EXPECT_TRUE(collection.UseProbability);
+            int total = 0;
+            for (const CRewardData& reward : collection.RewardDataList) {
+                total += reward.RewardProbability;
+                EXPECT_EQ(reward.RewardMultiplier, 2);
+            }
+            EXPECT_EQ(total, 100) << collection.RewardCollectionName;
+        }
+    }
+    EXPECT_GE(model.FreeCratCrateRewardData().CrateUnlockCountByVideo, 1);
+    EXPECT_TRUE(model.VIPCratCrateRewardData().CrateRewardsCollection.at(0).IsCarCollection());
+    EXPECT_TRUE(model.IsThisCarUnlockByCrate("ts_con_011"));
+    EXPECT_FALSE(model.IsThisCarUnlockByCrate("TS_CON_011"));
+    EXPECT_FALSE(prefs::GetString("free_crate_reward_data").empty());
+    EXPECT_EQ(freeCrateVideoCount.Get(), model.FreeCratCrateRewardData().CrateUnlockCountByVideo);
+}
+
+TEST_F(CrateModelTest, AnUnreadableStoredDocumentFallsBackToTheBuiltInOneAndIsSetAside) {
+    UseDocument(CrateType::FREE, R"({"CrateRewardsCollection": 5})");
+    EXPECT_EQ(model.FreeCratCrateRewardData().CrateRewardsCollection.size(), 2u);
+    EXPECT_EQ(prefs::GetString("free_crate_reward_data_unreadable"), R"({"CrateRewardsCollection": 5})");
+    // A remote document, once stored, is used on every later start.
+    UseDocument(CrateType::FREE, R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[
+        {"Type":"KEYS","RewardAmount":9,"RewardProbability":100}]}]})");
+    model.Init();
+    EXPECT_EQ(model.GetRewardForCrate(CrateType::FREE).RewardAmount, 9);
+}
+
+TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
+    const int64_t pre = model.FreeCratCrateRewardData().RewardIntervalTimeInMilliseconds(0);
+    freeCrateNoAdsWatched = 1;
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - pre + 5000);
+    EXPECT_FALSE(model.IsFreeCrateReady());
+    EXPECT_GT(model.GetRemainingTime(), 0);
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - pre);
+    EXPECT_TRUE(model.IsFreeCrateReady());
+    // A claim stamped in the future (a clock moved back) waits longer than the interval.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
+    EXPECT_GT(model.GetRemainingTime(), pre);
+    EXPECT_FALSE(model.IsFreeCrateReady());
+    freeCrateNoAdsWatched = 0;
+    EXPECT_TRUE(model.IsFreeCrateReady());
+    // After the first claim the Post interval applies.
+    freeCrateOpenCount = 1;
+    EXPECT_EQ(model.FreeCratCrateRewardData().RewardIntervalTimeInMilliseconds(1), 15 * 60 * 1000);
+}
+
+TEST_F(CrateModelTest, VipStepsStopAtTheTargetWhichRisesAfterThreeCrates) {
+    EXPECT_EQ(model.VIPCrateMaxLevelCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(model.VIPCrateUnlockByCountIncrease());
+    EXPECT_TRUE(model.IsVIPCrateReady());
+    EXPECT_FALSE(model.VIPCrateUnlockByCountIncrease());
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 5);
+    EXPECT_EQ(vipCrateUnlockByPreviousCount.Get(), 5);
+    vipCrateOpenCount = 3;
+    EXPECT_EQ(model.VIPCrateMaxLevelCount(), 10);
+    EXPECT_FALSE(model.IsVIPCrateReady());
+}
+
+TEST_F(CrateModelTest, CollectCreditsOnceAndMarksTheCrateOnce) {
+    UseDocument(CrateType::FREE, R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[
+        {"Type":"COIN","RewardAmount":100,"RewardMultiplier":3,"RewardProbability":100}]}]})");
+    const int coins = ScoreManager::GetCoinBalance();
+    EXPECT_EQ(model.GetRewardForCrate(CrateType::FREE).RewardAmount, 100);
+    EXPECT_TRUE(model.HasPendingReward(CrateType::FREE));
+    int raised = 0;
+    CrateSystemManager::OnCrateOpened.Add(Forever(), [&raised](CrateType, const CRewardData& reward, int) {
+        ++raised;
+        EXPECT_EQ(reward.RewardAmount, 200);
+    });
+    int missionOpens = 0;
+    MissionSystem::MissionEventManager::OnCrateOpenEvent.Add(
+        Forever(), [&missionOpens](MissionSystem::CrateDataForMissionEvent crate) {
+            ++missionOpens;
+            EXPECT_EQ(crate.crateData, MissionSystem::CrateDataForMissionEvent::CrateDataType::CrateFree);
+        });
+    EXPECT_TRUE(model.Collect(CrateType::FREE, 2));
+    EXPECT_FALSE(model.Collect(CrateType::FREE, 2));
+    EXPECT_FALSE(model.Collect(CrateType::FREE, 1));
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 200);  // Twice the amount, whatever its multiplier says.
+    EXPECT_EQ(freeCrateOpenCount.Get(), 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(missionOpens, 1);  // Once per crate, also when it was doubled.
+    CrateSystemManager::OnCrateOpened.Remove(Forever());
+    MissionSystem::MissionEventManager::OnCrateOpenEvent.Remove(Forever());
+}
+
+TEST_F(CrateModelTest, AnOpenedCrateKeepsItsRewardUntilCollectedAcrossARestart) {
+    const CRewardData first = model.GetRewardForCrate(CrateType::VIP);
+    // A free crate freed by its videos, opened: opening asks for the videos again.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    freeCrateNoAdsWatched = 0;
+    const CRewardData free = model.GetRewardForCrate(CrateType::FREE);
+    freeCrateNoAdsWatched = 2;
+    CrateSystemManager restarted;  // The game was killed before the claim.
+    restarted.Init();
+    EXPECT_EQ(restarted.GetRewardForCrate(CrateType::VIP), first);
+    EXPECT_TRUE(restarted.IsFreeCrateReady());  // Its reward still waits for it.
+    EXPECT_EQ(restarted.GetRewardForCrate(CrateType::FREE), free);
+    EXPECT_TRUE(restarted.Collect(CrateType::VIP, 1));
+    EXPECT_TRUE(restarted.Collect(CrateType::FREE, 1));
+    EXPECT_FALSE(model.HasPendingReward(CrateType::VIP));
+    EXPECT_FALSE(restarted.IsFreeCrateReady());
+}
+
+class CrateGameTest : public GameTest {};
+
+TEST_F(CrateGameTest, VipPicksAnUnownedBuiltInCarThenCyclesToCurrencies) {
+    Launch({.offline = true});
+    ASSERT_TRUE(CarDynamicData::Find("ts_con_011"));
+    CrateSystemManager& model = CrateSystemManager::Instance();
+    vipCrateUnlockByCount = 5;
+    const CRewardData car = model.GetRewardForCrate(CrateType::VIP);
+    ASSERT_EQ(car.Type, RewardType::CAR);
+    EXPECT_TRUE(model.IsThisCarUnlockByCrate(car.RewardName));
+    EXPECT_TRUE(model.Collect(CrateType::VIP, 2));
+    EXPECT_TRUE(IsCarUnlocked(car.RewardName));
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 0);
+    EXPECT_EQ(model.GetRewardForCrate(CrateType::VIP).Type != RewardType::CAR, true);  // Open count 1: collection 1.
+    model.Collect(CrateType::VIP, 1);
+    // With every reserved car owned the car collection is dropped and the pick moves on.
+    for (const char* name : {"ts_con_011", "ts_con_017", "ts_con_012"}) UnlockCar(name);
+    vipCrateOpenCount = 2;
+    EXPECT_NE(model.GetRewardForCrate(CrateType::VIP).Type, RewardType::CAR);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "engine/storage/prefs.h"
+#include "engine/ui/node.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/core/score_manager.h"
+#include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_state.h"
+#include "game/rewards/vip_progress_bar.h"
+#include "game/theme/theme.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace VNL::CrateSystem;
+using namespace VNLGameConstants;
+using Type = RewardType;
+
+/// A store's crate popup on a plain screen, with a free crate that always gives 100 coins (multiplier 3, so that
+/// what is shown and what is credited can be told apart) and a VIP crate that gives a built-in car.
+class CratePopupTest : public EngineTest {
+protected:
+    CrateSystemUIHandler* popup = nullptr;
+    int opened = 0;
+
+    void SetUp() override {
+        prefs::SetString("free_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+            "RewardDataList":[{"Type":"COIN","RewardAmount":100,"RewardMultiplier":3,"RewardProbability":100}]}]})");
+        prefs::SetString("vip_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+            "RewardDataList":[{"Type":"CAR","RewardName":"no_such_car","RewardProbability":100}]},
+            {"UseProbability":true,"RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
+        CrateSystemManager::Instance().Init();
+        CrateSystemManager::OnCrateOpened.Add(Forever(), [this](CrateType, const CRewardData&, int) { ++opened; });
+        LoadScene([this](Object& root) {
+            const ui::Node screen = theme::Screen(root, "screen");
+            popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+        });
+        RunFor(0.1f);
+    }
+    void TearDown() override { CrateSystemManager::OnCrateOpened.Remove(Forever()); }
+
+    /// Opens the free crate and waits for its result.
+    void OpenToResult(CrateType type = CrateType::FREE) {
+        popup->OpenCrate(type);
+        ASSERT_TRUE(popup->isAnimationWorking);
+        ASSERT_TRUE(RunUntil([this] { return !popup->isAnimationWorking; }, 12));
+    }
+};
+
+TEST(CrateReelTest, ThePickRestsOnCellThirtyWithTheNeighboursOfItsPattern) {
+    struct Case {
+        CrateType crate;
+        Type picked;
+        std::vector<Type> pattern;
+    };
+    const Case cases[] = {
+        {CrateType::VIP, Type::COIN, {Type::BLUEPRINTS, Type::KEYS, Type::COIN, Type::CAR}},
+        {CrateType::VIP, Type::KEYS, {Type::COIN, Type::BLUEPRINTS, Type::KEYS, Type::CAR}},
+        {CrateType::FREE, Type::COIN, {Type::COIN, Type::BLUEPRINTS, Type::KEYS}},
+        {CrateType::FREE, Type::KEYS, {Type::KEYS, Type::COIN, Type::BLUEPRINTS}},
+        {CrateType::FREE, Type::CAR, {Type::COIN, Type::BLUEPRINTS, Type::KEYS}},
+    };
+    for (const Case& one : cases) {
+        const std::vector<Type> pattern = CrateReelPattern(one.crate, one.picked);
+        EXPECT_EQ(pattern, one.pattern);
+        if (one.picked != Type::CAR || one.crate == CrateType::VIP) {
+            EXPECT_EQ(pattern.at(30 % pattern.size()), one.picked);
+        }
+    }
+}
+
+TEST_F(CratePopupTest, CollectCreditsOnceAndTheCrateIsCollectedOnce) {
+    const int coins = ScoreManager::GetCoinBalance();
+    OpenToResult();
+    EXPECT_EQ(popup->ReelPattern().size(), 40u);
+    EXPECT_EQ(popup->ReelPattern().at(30), Type::COIN);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);  // Shown, not yet credited.
+    EXPECT_TRUE(popup->CloseBtn->IsActive());
+    // The offer shows what a doubled claim credits: twice the amount, whatever the multiplier says.
+    EXPECT_NE(popup->CashRewardMultiplierText->text.find("200"), std::string::npos);
+    popup->UpdateReward();
+    popup->UpdateReward();
+    popup->RewardPanelCloseButtonPressed();
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 100);
+    EXPECT_EQ(freeCrateOpenCount.Get(), 1);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButton) {
+    const int coins = ScoreManager::GetCoinBalance();
+    OpenToResult();
+    CrateSystemManager::OnClaimRewardEvent(2, nullptr);  // Another popup's claim is not ours.
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    popup->UpdateReward();
+    EXPECT_EQ(popup->CashRewardText->text, "200");
+    EXPECT_FALSE(popup->CloseBtn->IsActive());  // The timed close hides it...
+    RunFor(2.5f);
+    popup->RewardPanelCloseButtonPressed();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 200);
+    EXPECT_EQ(freeCrateOpenCount.Get(), 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(popup->CrateAnimationBlockerView->IsActive());
+
+    freeCrateNoAdsWatched = 0;
+    OpenToResult();
+    EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
+    EXPECT_EQ(popup->ReelPattern().size(), 40u);
+    EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
+}
+
+TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {
+    const int coins = ScoreManager::GetCoinBalance();
+    popup->OpenCrate(CrateType::FREE);
+    popup->OpenCrate(CrateType::FREE);  // A second tap opens nothing more.
+    RunFor(1);
+    EXPECT_TRUE(popup->DeviceBackButtonPressed());
+    EXPECT_TRUE(popup->isAnimationWorking);
+    ASSERT_TRUE(RunUntil([this] { return !popup->isAnimationWorking; }, 12));
+    EXPECT_TRUE(popup->DeviceBackButtonPressed());
+    EXPECT_FALSE(popup->DeviceBackButtonPressed());
+    // A result closed without collecting is still paid, once.
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 100);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(CratePopupTest, ACarIsCollectedAsItRollsInAndItsButtonsMarkNothingMore) {
+    vipCrateUnlockByCount = 5;
+    // The only car is not in the catalogue: never given, so the pick moves on to the keys.
+    const int keys = ScoreManager::GetKeysBalance();
+    OpenToResult(CrateType::VIP);
+    EXPECT_EQ(popup->_rewardData.Type, Type::KEYS);
+    popup->UpdateReward();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + 4);
+    EXPECT_EQ(vipCrateUnlockByCount.Get(), 0);
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    popup->DriveLaterButtonPressed();
+    popup->DriveButtonPressed();
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CrateBlipTest : public EngineTest {};
+
+TEST_F(CrateBlipTest, TheBlipShowsExactlyWhileACrateCanBeOpened) {
+    CrateSystemManager::Instance().Init();
+    CrateButtonBlipShow* blip = nullptr;
+    LoadScene([&blip](Object& root) {
+        Object& button = root.AddChild("store");
+        blip = &button.Add<CrateButtonBlipShow>();
+        blip->blipImage = button.AddChild("blip");
+    });
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    freeCrateNoAdsWatched = 1;
+    RunFor(1.5f);
+    EXPECT_FALSE(blip->blipImage->IsActiveSelf());
+    vipCrateUnlockByCount = 5;
+    RunFor(1.5f);
+    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    vipCrateUnlockByCount = 0;
+    // The free crate's wait runs out on the server clock alone.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 11 * 60 * 1000);
+    RunFor(1.5f);
+    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "game/rewards/wheel/spin_wheel.h"
+#include "engine/storage/prefs.h"
+#include "game/core/score_manager.h"
+#include "game/rewards/item_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using VNL::Reward::ChooseReward;
+using VNL::Reward::RewardData;
+
+TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList) {
+    const std::vector<RewardData> rewards = {{1000, 0, 1, 0.5f}, {1001, 0, 2, 0.2f}, {1002, 0, 3, 0.3f}};
+    // Sorted: 0.2 (index 1), 0.3 (index 2), 0.5 (index 0).
+    const std::pair<float, int> cases[] = {{0, 1}, {0.19f, 1}, {0.2f, 2}, {0.49f, 2}, {0.5f, 0}, {0.99f, 0}, {1, 1}};
+    for (const auto& [draw, index] : cases) EXPECT_EQ(ChooseReward(rewards, draw), index) << draw;
+    // Weights that no draw reaches fall to the smallest.
+    EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.3f}, {1000, 0, 1, 0.2f}}, 0.6f), 1);
+    // Equal weights keep their order.
+    EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.5f}, {1000, 0, 1, 0.5f}}, 0.4f), 0);
+    EXPECT_EQ(ChooseReward({}, 0.4f), 0);
+}
+
+class SpinWheelTest : public EngineTest {
+protected:
+    SpinWheelController* wheel = nullptr;
+
+    void SetUp() override {
+        LoadScene([this](Object& root) {
+            wheel = &root.AddChild("Wheel").Add<SpinWheelController>();
+            for (int i = 0; i < 8; ++i) wheel->rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
+            wheel->spinWheel = root.AddChild("Turning");
+            wheel->CreateWheel();
+        });
+    }
+};
+
+TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
+    EXPECT_EQ(wheel->sectorAngle, 45);
+    wheel->isClockwise = false;
+    EXPECT_EQ(wheel->GetDegreesToSpin(3), 1215);
+    EXPECT_EQ(wheel->GetDegreesToSpin(4), 900);
+    wheel->isClockwise = true;
+    EXPECT_EQ(wheel->GetDegreesToSpin(0), 1080);
+
+    std::vector<int> paid;
+    wheel->OnRewardSelectedEvent.Add(
+        Forever(), [&paid](const std::string&, const RewardData& reward) { paid.push_back(reward.count); });
+    for (const bool clockwise : {true, false}) {
+        wheel->isClockwise = clockwise;
+        for (int index = 0; index < 8; ++index) {
+            wheel->forcedDraw = 0.125f * index + 0.01f;
+            wheel->Unlock();
+            wheel->Spin();
+            EXPECT_FALSE(wheel->spinEnabled);  // A turn locks the wheel.
+            wheel->Spin();                     // ...so a second tap spins nothing.
+            ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
+            EXPECT_EQ(wheel->SectorUnderPointer(), wheel->rewardIndex) << clockwise << " " << index;
+            ASSERT_FALSE(paid.empty());
+            EXPECT_EQ(paid.back(), wheel->rewards.at(wheel->rewardIndex).count);
+        }
+    }
+    EXPECT_EQ(paid.size(), 16u);
+}
+
+TEST(SpinWheelSpeedTest, TheSpeedCurveSlowsButNeverStops) {
+    float last = 2;
+    for (float t = 0; t <= 1; t += 0.05f) {
+        const float f = SpinWheelController::SpeedCurve(t);
+        EXPECT_LE(f, last);
+        last = f;
+    }
+    EXPECT_EQ(SpinWheelController::SpeedCurve(0), 1);
+}
+
+class SpinWheelStatusTest : public EngineTest {
+protected:
+    void SetUp() override {
+        // The wallet pays the keys, as the app's start registers it.
+        ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
+        SpinWheelStatus::Init();
+    }
+};
+
+TEST_F(SpinWheelStatusTest, APaidUnlockFreesTheWheelAlsoBeforeTheFirstSpin) {
+    SpinWheelStatus::SetUnlockTimeWithOffset(0);
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    const int price = SpinWheelStatus::KeyPrice();
+    ScoreManager::UpdateKeysBalance(price - ScoreManager::GetKeysBalance(), ConsumableChangeType::None);
+    int unlocked = 0;
+    SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
+    EXPECT_TRUE(SpinWheelStatus::UnlockWithKeys());
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    EXPECT_TRUE(SpinWheelStatus::CanUnlockSpinWheel());
+    EXPECT_EQ(unlocked, 1);
+    // Too few keys change nothing.
+    SpinWheelStatus::RewardSelected();
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    EXPECT_FALSE(SpinWheelStatus::UnlockWithKeys());
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    SpinWheelStatus::unlocked.Remove(Forever());
+}
+
+TEST_F(SpinWheelStatusTest, VideosCutTheWaitUntilTheWheelIsFree) {
+    SpinWheelStatus::RewardSelected();  // From now on the long wait applies.
+    const int64_t wait = SpinWheelStatus::Timer();
+    ASSERT_GT(wait, 0);
+    const int cuts = static_cast<int>((wait + SpinWheelStatus::SkipSeconds() - 1) / SpinWheelStatus::SkipSeconds());
+    for (int i = 1; i < cuts; ++i) {
+        SpinWheelStatus::ApplyVideoCut();
+        EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel()) << i;
+    }
+    SpinWheelStatus::ApplyVideoCut();
+    EXPECT_TRUE(SpinWheelStatus::CanUnlockSpinWheel());
+    // The spin that follows brings the full wait back.
+    SpinWheelStatus::RewardSelected();
+    EXPECT_EQ(SpinWheelStatus::Timer(), wait);
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+}
+
+}  // namespace
