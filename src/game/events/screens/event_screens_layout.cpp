@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/events/list/event_level_loader.h"
 #include "game/events/screens/event_car_stage.h"
 #include "game/events/screens/open_world_event_level_selection_screen.h"
 #include "game/events/screens/open_world_event_lose_screen.h"
@@ -348,5 +349,10 @@ void BuildEventScreens(Object& root) {
     OpenWorldEventLevelSelectionScreen& selection = levels.Add<OpenWorldEventLevelSelectionScreen>();
     selection.levelSelectPopup = levels;
     selection.parent = levels;
+    selection.levelPrefab = [](Object& root) {
+        const Node button = theme::Secondary(Node(root), "event_level", "", {});
+        EventLevelLoader& loader = root.Add<EventLevelLoader>();
+        loader.levelNumber = RefOf<ui::Text>(button);
+    };
     hub.openWorldEventlevelSelectScreen = selection;
 }

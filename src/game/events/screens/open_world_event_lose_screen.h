@@ -69,6 +69,7 @@ private:
     void BeginLeaving();
     void ReportLoss() const;
     void ValetLevelEnd(const std::string& endReason) const;
+    void ReportRestart(const BaseEvent& event, const _DynamicCarProperties* eventCar) const;
     void ReportTap(const std::string& button, const std::string& valetEndReason) const;
     /// Bumped by every showing and leaving, so that a display car arriving later knows it is not wanted.
     int showing = 0;

@@ -158,7 +158,6 @@ void OpenWorldEventsUIManager::BackToOpenWorld() {
     ClearActiveEvent();
     ShowMap(kMapAfterReturn);
     EventScreens::showStuntsRespawnPanel(false);
-    onBackToOpenWorld();
 }
 
 void OpenWorldEventsUIManager::NextChallenge() {
@@ -173,7 +172,11 @@ void OpenWorldEventsUIManager::CarUpsellPopupDriveNow() {
 
 /// The next challenge, after the car offer if one showed: `driveNow` when the offer handed back.
 void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
-    if (driveNow) ShowCarUpsellPopupIfPossible();
+    if (driveNow) {
+        // The offer cleared its flag before handing back, so this normally finds nothing to show.
+        ShowCarUpsellPopupIfPossible();
+        if (isShowingUpsellPopup) return;
+    }
     DisableNextChallengePanel();
     PutCarOnRoad(CurrentCar.Get());
     const bool won = openWorldEventsRewardScreen->IsShowing();
@@ -290,11 +293,18 @@ void OpenWorldEventsUIManager::EndLevelFirebaseEvents(const std::string& endReas
         .Add("end_reason", kind + "_lose_garage")
         .Add("marker_no", event->eventData.markerNumber)
         .Add("marker_name", event->eventData.MarkerName)
-        .Add("reward_value", event->eventData.rewardValue)
-        .Add("scene_to_load", event->eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
+        .Add("reward_value", event->eventData.rewardValue);
+    if (KindOf(event) == ChallengeKind::ValetParking) {
+        const ValetParkingEventdata& data = static_cast<const ValetParkingEvent&>(*event).data;
+        report.Add("road_sign_penalty", data.roadSignPenalty)
+            .Add("scene_to_load", data.sceneToload)
+            .Add("total_rules", data.totalRules);
+    } else {
+        if (KindOf(event) == ChallengeKind::Stunt)
+            report.Add("road_sign_penalty", static_cast<const StuntEvent&>(*event).data.penalty());
+        report.Add("scene_to_load", event->eventData.sceneToload);
+    }
+    report.Controls().LevelTime("count_level_time").Send();
 }
 
 void OpenWorldEventsUIManager::WinOrLoseFirebaseEvents(const std::string& eventName) const {
