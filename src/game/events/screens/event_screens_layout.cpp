@@ -27,7 +27,7 @@ using ui::Node;
 
 constexpr float kIntroWidth = 760;
 constexpr float kPictureWidth = 280, kPictureHeight = 180;
-constexpr float kResultWidth = 600;
+constexpr float kResultWidth = 680;
 constexpr float kRowHeight = 44;
 constexpr float kCountWidth = 72;
 constexpr float kLoseWidth = 520;

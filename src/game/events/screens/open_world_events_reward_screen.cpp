@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
@@ -139,6 +140,14 @@ void OpenWorldEventsRewardScreen::UpdateStatsDisplay() {
 void OpenWorldEventsRewardScreen::UpdateTitleText() {
     if (starsWon < 1 || starsWon > 3) return;
     Write(titleText, text::Upper(Tr(titleTextForStars.at(static_cast<size_t>(starsWon - 1)))));
+}
+
+void OpenWorldEventsRewardScreen::Veil(bool veiled) {
+    if (!thisPanel) return;
+    ui::Group& group = thisPanel->GetOrAdd<ui::Group>();
+    group.alpha = veiled ? 0.f : 1.f;
+    group.interactable = !veiled;
+    group.blocksTouches = !veiled;
 }
 
 void OpenWorldEventsRewardScreen::HideRewardsPanel() {

@@ -7,6 +7,7 @@
 #include "game/ads/placements.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/garage_state.h"
@@ -31,6 +32,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
@@ -256,17 +258,32 @@ void OpenWorldEventsUIManager::GoToGarage() {
     scenes::Load("Garage");
     const bool ride = MissionManager::IsMissionActive();
     LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
+    const std::string& destination = MiniMapVariables::Destination;
     if (ride) {
-        AnalyticsEvent("end_level")
-            .DetailedMode()
+        const RegularMission* mission = MissionManager::Instance->GetMission();
+        const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+        AnalyticsEvent report("end_level");
+        report.DetailedMode()
             .City()
+            .SessionCount()
             .Source()
+            .Add("srource_type", levelFromSourceFromChapterScreen)
+            .Add("start_target_point", mission ? mission->StartPointName : "")
+            .Add("end_target_point", mission ? mission->EndPointName : "")
+            .Add("passenger", points ? points->GetCurrentCharacterName() : "")
             .Add("end_reason", "passenger_lose_garage_ow")
-            .Add("event_name", passengerEventName)
-            .Send();
+            .Add("event_name", passengerEventName);
+        if (!destination.empty()) report.Add("source_type", "minimap_lose_garage_ow").Add("destination", destination);
+        report.Send();
     } else if (!EventHandler::IsEventActive()) {
         openworldEventsLevelSource = "revive_garage";
-        AnalyticsEvent("end_level").DetailedMode().City().SessionCount().Source().SourceType().Send();
+        if (const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get()))
+            VNLFirebaseEventsManager::DisplayRevivePopup("tap", *car, "garage", "");
+        AnalyticsEvent report("end_level");
+        report.DetailedMode().City().SessionCount().Source().SourceType();
+        if (!destination.empty())
+            report.Add("destination", destination).Add("source_type", levelFromSourceFromChapterScreen);
+        report.Send();
     } else if (IsLoseScreenShowing()) {
         EndLevelFirebaseEvents("abondon_revive_garage", "garage");
     }
@@ -355,6 +372,7 @@ void OpenWorldEventsUIManager::LearnRoadSigns() {
 
 void OpenWorldEventsUIManager::NextScreen() {
     InGameCamera(false);
+    if (openWorldEventsRewardScreen) openWorldEventsRewardScreen->Veil(true);
     scenes::LoadAsync(kGameOver, scenes::Mode::Additive);
     DisplayLevelWinEvent("tap");
 }
@@ -391,6 +409,7 @@ void OpenWorldEventsUIManager::BackToOpenWorldFromGameOver() {
 Routine OpenWorldEventsUIManager::AfterGameOverUnloads(bool nextChallenge) {
     const std::shared_ptr<SceneOperation> unload = scenes::Unload(kGameOver);
     while (unload && !unload->isDone) co_await NextFrame();
+    if (openWorldEventsRewardScreen) openWorldEventsRewardScreen->Veil(false);
     if (nextChallenge) {
         NextChallenge();
         Level_win_lose = false;
