@@ -24,6 +24,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
+#include "game/customisation/car_customisation.h"
 #include "game/device/audio_manager.h"
 #include "game/events/hud/events_hud_manager.h"
 #include "game/events/library/event_screens.h"
@@ -35,6 +36,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/upsell/car_upsell_system.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
@@ -247,6 +249,9 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
         control->StopVehicle();
     }
     for (AudioSource* sound : arrived.GetAllInChildren<AudioSource>(true)) sound->SetEnabled(false);
+    if (auto* customisation = arrived.Get<CarCustomisation>())
+        Start(&OpenWorldEventLoseScreen::SetVehicleAtlas, Ref<Cars>(arrived.Get<Cars>()),
+              Ref<CarCustomisation>(customisation));
     // The showroom car stands empty.
     if (Object* interior = arrived.FindDescendant("Interior")) interior->SetActive(false);
     // Framed whole in the room between the two panels.
@@ -254,6 +259,15 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
         if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
         cameras->UpsellCam->fieldOfView += kWiderView;
     }
+}
+
+Routine OpenWorldEventLoseScreen::SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation) {
+    co_await Seconds(0.3f);
+    if (!CarScript || !carCustomisation) co_return;
+    std::vector<CarCustomisation::AtlasPair> pairs;
+    for (const auto& pair : CarScript->atlasMaterialsForUpsell)
+        pairs.push_back({pair.AtlasMaterial, pair.MaterialToSwitch});
+    carCustomisation->SetAtlasMaterial(pairs);
 }
 
 void OpenWorldEventLoseScreen::DestroyDisplayCar() {

@@ -12,6 +12,8 @@ class Button;
 class Image;
 class Text;
 }  // namespace ui
+class CarCustomisation;
+class Cars;
 class InstantiateVehicle;
 struct _DynamicCarProperties;
 
@@ -63,7 +65,8 @@ public:
 
 private:
     void OnDisplayCarArrived(Object& arrived);
-    Routine SetVehicleAtlas(Ref<Object> displayed);
+    /// The showroom look of the offered car, a moment after it arrived.
+    Routine SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation);
     void VideoWatched(AdType type);
     void DestroyDisplayCar();
     void BeginLeaving();

@@ -39,7 +39,7 @@ void StarDisplay::Set(int count) {
             const Vec3 size = star.LocalScale();
             star.SetLocalScale(Vec3(0));
             Tween(animDuration, {star, [&star, size](float t) { star.SetLocalScale(size * t); }})
-                .Easing(Ease::OutBack)
+                .Easing(Ease::InOutBack)
                 .Delay(delay);
         } else if (ui::Image* image = icon->starImage()) {
             const Color shown = image->color;
