@@ -249,15 +249,24 @@ TEST_F(EventScreensTest, TheStarsInformationNamesTheRulesOfTheKindHeld) {
         {[] { Register<ValetParkingEvent>(); }, "BREAK ONE RULE AT MOST"},
         {[] { Register<StuntEvent>(); }, "TAKE TWO HITS OR FEWER"},
     };
+    const auto reports = [] { return services::Analytics().Sent("display_info_how_to_earn_stars").size(); };
     for (const auto& [hold, second] : cases) {
         hold();
+        const size_t before = reports();
         info.ShowInfoPanel(true);
         EXPECT_TRUE(Shown(info.starsInfoPanel));
         EXPECT_EQ(info.info1Text->text, "FINISH THE CHALLENGE");
         EXPECT_EQ(info.info2Text->text, second);
+        // Opened during a ride it reports nothing; over an event it reports the opening.
+        EXPECT_EQ(reports(), before + (EventHandler::Registered() ? 1 : 0)) << second;
         info.CloseInfoPanel();
         EXPECT_FALSE(Shown(info.starsInfoPanel));
     }
+    // A closing report needs an event: with none held nothing is sent.
+    EventHandler::instance->ClearEvent();
+    const size_t before = reports();
+    info.TriggerEvents("close");
+    EXPECT_EQ(reports(), before);
 }
 
 TEST_F(EventScreensTest, AStarRowTakesOnlyACountItCanShow) {

@@ -10,11 +10,19 @@ void EventCarStage::OnEnable() {
     }
     for (const Ref<Light>& sun : dimmedSuns) sun->SetEnabled(false);
     if (stageLight) stageLight->SetEnabled(true);
-    if (Compass* compass = Compass::Instance.Get();
-        compass && compass->compassVisual && compass->compassVisual->IsActive()) {
-        hiddenArrow = compass->compassVisual;
-        hiddenArrow->SetActive(false);
-    }
+    HideArrow();
+}
+
+// The event's checkpoints show the arrow again every frame while their scene stands.
+void EventCarStage::LateUpdate() {
+    HideArrow();
+}
+
+void EventCarStage::HideArrow() {
+    Compass* compass = Compass::Instance.Get();
+    if (!compass || !compass->compassVisual || !compass->compassVisual->IsActiveSelf()) return;
+    hiddenArrow = compass->compassVisual;
+    hiddenArrow->SetActive(false);
 }
 
 void EventCarStage::OnDisable() {

@@ -15,8 +15,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
+    void HideArrow();
     std::vector<Ref<Light>> dimmedSuns;
     Ref<Object> hiddenArrow;  ///< The arrow this stage hid, to be shown again when it goes.
 };
