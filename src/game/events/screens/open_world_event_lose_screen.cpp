@@ -263,11 +263,8 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
 
 Routine OpenWorldEventLoseScreen::SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation) {
     co_await Seconds(0.3f);
-    if (!CarScript || !carCustomisation) co_return;
-    std::vector<CarCustomisation::AtlasPair> pairs;
-    for (const auto& pair : CarScript->atlasMaterialsForUpsell)
-        pairs.push_back({pair.AtlasMaterial, pair.MaterialToSwitch});
-    carCustomisation->SetAtlasMaterial(pairs);
+    // The customisation takes the upsell atlas of the car it belongs to, which is `CarScript`'s.
+    if (CarScript && carCustomisation) carCustomisation->SetAtlasMaterial();
 }
 
 void OpenWorldEventLoseScreen::DestroyDisplayCar() {
