@@ -87,8 +87,10 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
             HideIntroPopup();
             if (OpenWorldEventsUIManager::instance) OpenWorldEventsUIManager::instance->DisableNextChallengePanel();
             HideEventListPanel();
-            // The lose screen took the driving controls away; the retried run needs them back.
+            // The lose screen took the driving controls away, and a stunt run's respawn control; the retried run
+            // needs them back.
             ShowDrivingControls(true);
+            if (KindOf(EventHandler::Registered()) == ChallengeKind::Stunt) EventScreens::showStuntsRespawnPanel(true);
             break;
         case BaseEvent::EventState::REJECT:
         case BaseEvent::EventState::COMPLETED:

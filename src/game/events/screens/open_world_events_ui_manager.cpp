@@ -97,6 +97,8 @@ void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
 
 void OpenWorldEventsUIManager::ShowResultPopup(BaseEvent& event) {
     Show(LoadingPanel, false);
+    // A stunt run's respawn control has no place on a finished run's screen; a retry brings it back.
+    EventScreens::showStuntsRespawnPanel(false);
     openWorldEventsRewardScreen->Show(event);
     Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == ChallengeKind::SpeedControl);
     Show(roadSignsBtn, true);
@@ -115,6 +117,7 @@ Routine OpenWorldEventsUIManager::NextChallengePanelLater(bool speedWin) {
 
 void OpenWorldEventsUIManager::ShowLoseScreen(BaseEvent& event) {
     Show(LoadingPanel, false);
+    EventScreens::showStuntsRespawnPanel(false);
     openWorldEventLoseScreen->Show(event);
     Start(&OpenWorldEventsUIManager::TryNextChallengePanelLater);
     Show(roadSignsBtn, false);
