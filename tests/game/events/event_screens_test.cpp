@@ -346,6 +346,31 @@ TEST_F(EventScreensTest, AValetLossOffersARepairOfTheEventsOwnCarAndAVideoCounts
     }
 }
 
+TEST_F(EventScreensTest, APlainRetryReportsTheRestartOfItsKindUnderTheRetrysSourceWord) {
+    const auto retry = [this](BaseEvent& event) {
+        event.eventData.markerNumber = 5;
+        event.eventData.MarkerName = "Pier";
+        hub->ShowLoseScreen(event);
+        Tap("retry");
+    };
+    retry(Register<SpeedControlEvent>());
+    const std::string start = LastSent("start_level_SpeedControl");
+    EXPECT_NE(start.find("marker_no=5"), std::string::npos) << start;
+    EXPECT_NE(start.find("source='lose_levelend_retry'"), std::string::npos) << start;
+    EXPECT_NE(LastSent("display_level_lose_screen").find("marker_no=5"), std::string::npos);
+    EXPECT_EQ(openworldEventsLevelSource, "speed_control_lose_retry");
+
+    // A stunt restart names no marker, from wherever the run began; valet parking reports no restart.
+    retry(Register<StuntEvent>());
+    EXPECT_EQ(LastSent("start_level_extreme_drive").find("marker_no"), std::string::npos);
+    EXPECT_EQ(LastSent("display_level_lose_screen").find("marker_no"), std::string::npos);
+    const size_t starts = services::Analytics().Sent("start_level_extreme_drive").size();
+    retry(Register<ValetParkingEvent>());
+    EXPECT_EQ(services::Analytics().Sent("start_level_extreme_drive").size(), starts);
+    EXPECT_NE(LastSent("display_revive_popup").find("scene_to_load"), std::string::npos);
+    EXPECT_NE(LastSent("end_level").find("end_reason='valet_parking_lose_retry'"), std::string::npos);
+}
+
 TEST_F(EventScreensTest, ADisplayCarArrivingAfterTheScreenWasLeftIsNotKept) {
     // A car that must be downloaded arrives some frames after it was asked for.
     ValetParkingEvent& event = Register<ValetParkingEvent>();
