@@ -88,6 +88,14 @@ float Eased(Ease ease, float t) {
         case Ease::InOutCubic: return inOut(Ease::InCubic);
         case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
         case Ease::OutBack: return out(Ease::InBack);
+        case Ease::InOutBack: {
+            // Both ends overshoot, each by the usual amount scaled for its half.
+            constexpr float kHalfOvershoot = kOvershoot * 1.525f;
+            const float u = 2 * t;
+            if (u < 1) return u * u * ((kHalfOvershoot + 1) * u - kHalfOvershoot) / 2;
+            const float v = u - 2;
+            return (v * v * ((kHalfOvershoot + 1) * v + kHalfOvershoot) + 2) / 2;
+        }
         case Ease::OutBounce: return Bounce(t);
         case Ease::OutElastic: return 1 + std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3);
     }

@@ -15,6 +15,7 @@ enum class Ease {
     InOutCubic,
     InBack,
     OutBack,
+    InOutBack,
     OutBounce,
     OutElastic,
 };

@@ -227,6 +227,16 @@ TEST_F(LifeCycleTest, TweensLoopReverseAndDieByTag) {
     EXPECT_NEAR(value, 2.5f, 0.01f);
 }
 
+TEST(EaseTest, InOutBackOvershootsAtBothEndsAndMeetsInTheMiddle) {
+    EXPECT_EQ(Eased(Ease::InOutBack, 0), 0);
+    EXPECT_EQ(Eased(Ease::InOutBack, 1), 1);
+    EXPECT_NEAR(Eased(Ease::InOutBack, 0.5f), 0.5f, 1e-5f);
+    EXPECT_LT(Eased(Ease::InOutBack, 0.1f), 0) << "it draws back first";
+    EXPECT_GT(Eased(Ease::InOutBack, 0.9f), 1) << "and goes past the end before it settles";
+    for (float t = 0.05f; t < 1; t += 0.1f)
+        EXPECT_NEAR(Eased(Ease::InOutBack, t) + Eased(Ease::InOutBack, 1 - t), 1, 1e-5f) << t;
+}
+
 TEST_F(LifeCycleTest, ReparentingKeepsTheWorldPose) {
     Object& platform =
         Object::Create("platform").SetPosition({10, 0, 0}).SetEulerAngles({0, 90, 0}).SetLocalScale(Vec3(2));

@@ -165,8 +165,10 @@ TEST_F(EventScreensTest, EachKindDressesItsOwnLayout) {
 
 TEST_F(EventScreensTest, AWinShowsItsFiguresAndPaysOnce) {
     const int before = ScoreManager::GetCoinBalance();
-    SpeedControlEvent& event = Register<SpeedControlEvent>(200);
+    SpeedControlEvent& event = Register<SpeedControlEvent>(1200);
     event.data.damagePenaltyAmount = 20;
+    event.data.targetSpeedLimit = 40;
+    event.data.timerToReachSpeedLimit = 12;
     event.result.Damages = 3;
     event.Completed();
     EventScreens::showResult(event);
@@ -174,14 +176,31 @@ TEST_F(EventScreensTest, AWinShowsItsFiguresAndPaysOnce) {
     EXPECT_EQ(Reward().damagesNoText->text, "x 3");
     EXPECT_EQ(Reward().damagePenaltyText->text, "-60");
     EXPECT_EQ(Reward().damagePenaltyText->color, Reward().penaltyColor);
-    EXPECT_EQ(Reward().totalEarningstext->text, "140");
+    // Amounts read as everywhere else in the game, the thousands grouped.
+    EXPECT_EQ(Reward().totalFaretext->text, "1,200");
+    EXPECT_EQ(Reward().totalEarningstext->text, "1,140");
+    // The reports carry the record of the kind.
+    const std::string record =
+        "marker_no=0 marker_name='' target_speed_limit=40.0 timer_to_reach_speed_limit=12.0 damage_penalty_amount=20 "
+        "reward_value=1200 scene_to_load=''";
+    EXPECT_EQ(LastSent("display_level_win_screen"),
+              "content_name='free_drive' city_name='LA' level=3 event_level_no=3 event_name='speed_control' " + record +
+                  " item_name='Ford_Mustang' item_no=1 item_category='muscle' action='shown' source_type='automatic' "
+                  "source=''");
+    EXPECT_EQ(LastSent("get_end_level_controls").rfind(record + " end_reason='win'", 0), 0u)
+        << LastSent("get_end_level_controls");
+    EXPECT_NE(LastSent("end_level")
+                  .find("end_reason='win' item_name='Ford_Mustang' item_no=1 item_category='muscle' " + record +
+                        " controls="),
+              std::string::npos)
+        << LastSent("end_level");
     EXPECT_EQ(Reward().titleText->text, "GOOD JOB!");
     EXPECT_EQ(Reward().starsWon, 1);
     EXPECT_TRUE(Shown(Reward().damagesPanel));
     EXPECT_FALSE(Shown(Reward().rulesPanel));
-    EXPECT_EQ(OpenWorldRewarMultiplierManager::totalEarnings, 140);
+    EXPECT_EQ(OpenWorldRewarMultiplierManager::totalEarnings, 1140);
     RunFor(4);
-    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 140);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), before + 1140);
 
     // After a speed-control win only the single way on shows, a frame later.
     EXPECT_TRUE(Shown(hub->onlyNextButton));
@@ -230,15 +249,24 @@ TEST_F(EventScreensTest, TheStarsInformationNamesTheRulesOfTheKindHeld) {
         {[] { Register<ValetParkingEvent>(); }, "BREAK ONE RULE AT MOST"},
         {[] { Register<StuntEvent>(); }, "TAKE TWO HITS OR FEWER"},
     };
+    const auto reports = [] { return services::Analytics().Sent("display_info_how_to_earn_stars").size(); };
     for (const auto& [hold, second] : cases) {
         hold();
+        const size_t before = reports();
         info.ShowInfoPanel(true);
         EXPECT_TRUE(Shown(info.starsInfoPanel));
         EXPECT_EQ(info.info1Text->text, "FINISH THE CHALLENGE");
         EXPECT_EQ(info.info2Text->text, second);
+        // Opened during a ride it reports nothing; over an event it reports the opening.
+        EXPECT_EQ(reports(), before + (EventHandler::Registered() ? 1 : 0)) << second;
         info.CloseInfoPanel();
         EXPECT_FALSE(Shown(info.starsInfoPanel));
     }
+    // A closing report needs an event: with none held nothing is sent.
+    EventHandler::instance->ClearEvent();
+    const size_t before = reports();
+    info.TriggerEvents("close");
+    EXPECT_EQ(reports(), before);
 }
 
 TEST_F(EventScreensTest, AStarRowTakesOnlyACountItCanShow) {
@@ -318,6 +346,31 @@ TEST_F(EventScreensTest, AValetLossOffersARepairOfTheEventsOwnCarAndAVideoCounts
     }
 }
 
+TEST_F(EventScreensTest, APlainRetryReportsTheRestartOfItsKindUnderTheRetrysSourceWord) {
+    const auto retry = [this](BaseEvent& event) {
+        event.eventData.markerNumber = 5;
+        event.eventData.MarkerName = "Pier";
+        hub->ShowLoseScreen(event);
+        Tap("retry");
+    };
+    retry(Register<SpeedControlEvent>());
+    const std::string start = LastSent("start_level_SpeedControl");
+    EXPECT_NE(start.find("marker_no=5"), std::string::npos) << start;
+    EXPECT_NE(start.find("source='lose_levelend_retry'"), std::string::npos) << start;
+    EXPECT_NE(LastSent("display_level_lose_screen").find("marker_no=5"), std::string::npos);
+    EXPECT_EQ(openworldEventsLevelSource, "speed_control_lose_retry");
+
+    // A stunt restart names no marker, from wherever the run began; valet parking reports no restart.
+    retry(Register<StuntEvent>());
+    EXPECT_EQ(LastSent("start_level_extreme_drive").find("marker_no"), std::string::npos);
+    EXPECT_EQ(LastSent("display_level_lose_screen").find("marker_no"), std::string::npos);
+    const size_t starts = services::Analytics().Sent("start_level_extreme_drive").size();
+    retry(Register<ValetParkingEvent>());
+    EXPECT_EQ(services::Analytics().Sent("start_level_extreme_drive").size(), starts);
+    EXPECT_NE(LastSent("display_revive_popup").find("scene_to_load"), std::string::npos);
+    EXPECT_NE(LastSent("end_level").find("end_reason='valet_parking_lose_retry'"), std::string::npos);
+}
+
 TEST_F(EventScreensTest, ADisplayCarArrivingAfterTheScreenWasLeftIsNotKept) {
     // A car that must be downloaded arrives some frames after it was asked for.
     ValetParkingEvent& event = Register<ValetParkingEvent>();
@@ -385,13 +438,18 @@ TEST_F(EventScreensTest, TheNextChallengeAfterALossMovesThePlayCountOnAndAfterAW
 }
 
 TEST_F(EventScreensTest, TheLevelSelectionIsDormantAndRebuildsItsButtonsOnEachShowing) {
-    EXPECT_FALSE(ui::FindTappable("event_level_1"));
+    EXPECT_FALSE(ui::FindTappable("event_level"));
     OpenWorldEventLevelSelectionScreen::eventIds = [] { return std::vector<int>{11, 12, 13}; };
     OpenWorldEventLevelSelectionScreen& screen = *hub->openWorldEventlevelSelectScreen;
     screen.ShowLevelSelectPanel();
     screen.ShowLevelSelectPanel();
     EXPECT_EQ(screen.destroyButtons.size(), 3u);
     EXPECT_EQ(screen.parent->Children().size(), 3u) << "only the second set stands";
+    // Each button shows its event's id, not its place, and a tap closes the popup.
+    Object& second = *screen.destroyButtons.at(1);
+    EXPECT_EQ(second.GetInChildren<ui::Text>(true)->text, "12");
+    second.GetInChildren<ui::Button>()->Click();
+    EXPECT_FALSE(screen.levelSelectPopup->IsActive());
     OpenWorldEventLevelSelectionScreen::eventIds = nullptr;
 }
 

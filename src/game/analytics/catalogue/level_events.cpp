@@ -68,7 +68,10 @@ void FireEndLevelTestDriveEvent() {
 }
 
 void GetEndLevelControlsFirebaseEvent(const std::string& end_reason) {
-    AnalyticsEvent event("get_end_level_controls");
+    GetEndLevelControlsFirebaseEvent(end_reason, AnalyticsEvent("get_end_level_controls"));
+}
+
+void GetEndLevelControlsFirebaseEvent(const std::string& end_reason, AnalyticsEvent event) {
     event.AddIfGiven("end_reason", end_reason).Add(common_parameters::ControlSettings());
     event.Add("auto_parking", CurrentAutoParkingOptionForFirebaseEvents());
     event.Add("sfx", CurrentSFXOptionForFirebaseEvents());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/event_words.h"
 
 struct ReportedCar;
@@ -16,6 +17,8 @@ void FireStartLevelTestDriveEventIfPossible();
 void FireEndLevelTestDriveEvent();
 /// The control settings, whenever a level ends or is abandoned.
 void GetEndLevelControlsFirebaseEvent(const std::string& end_reason);
+/// The same, after the parameters that the caller has already put into `event` (named "get_end_level_controls").
+void GetEndLevelControlsFirebaseEvent(const std::string& end_reason, AnalyticsEvent event);
 inline void GetEndLevelControlsFirebaseEvent(event_words::EndReason end_reason) {
     GetEndLevelControlsFirebaseEvent(EnumName(end_reason));
 }

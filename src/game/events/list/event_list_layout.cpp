@@ -7,6 +7,7 @@
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/list/event_loader_menu.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/theme/theme.h"
 
@@ -140,6 +141,8 @@ Object& BuildEventList(Object& root) {
                                     }});
     list.visitMap = theme::Link(other, "visitMap", Tr("Events.List.VisitMap"),
                                 {list, [] {
+                                     if (OpenWorldEventsUIManager::instance)
+                                         OpenWorldEventsUIManager::instance->VisitMapFirebaseEvent();
                                      if (LevelDataManager::instance)
                                          LevelDataManager::instance->ShowFreeDriveMapOptions(true);
                                  }});

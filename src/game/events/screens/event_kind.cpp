@@ -14,6 +14,11 @@ ChallengeKind KindOf(const BaseEvent* event) {
     return ChallengeKind::Other;
 }
 
+std::string TypeName(const BaseEvent& event) {
+    static constexpr const char* kNames[] = {"BaseEvent", "SpeedControlEvent", "ValetParkingEvent", "StuntEvent"};
+    return kNames[static_cast<int>(KindOf(&event))];
+}
+
 std::string KindWord(ChallengeKind kind) {
     switch (kind) {
         case ChallengeKind::SpeedControl: return VNLGameConstants::speedControlName;

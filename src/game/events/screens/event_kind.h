@@ -9,6 +9,8 @@
 enum class ChallengeKind { Other, SpeedControl, ValetParking, Stunt };
 
 ChallengeKind KindOf(const BaseEvent* event);
+/// The class name of the event: "SpeedControlEvent", "ValetParkingEvent", "StuntEvent", else "BaseEvent".
+std::string TypeName(const BaseEvent& event);
 /// The analytics word of the kind: "speed_control", "valet_parking", "extreme_drive"; empty for another.
 std::string KindWord(ChallengeKind kind);
 

@@ -48,7 +48,4 @@ void JoinEventScreensToLists() {
         const EventLoaderMenu* loader = ListedLoader();
         return loader ? loader->EventIds() : std::vector<int>{};
     };
-    OpenWorldEventLevelSelectionScreen::startEvent = [](int id) {
-        if (EventLoaderMenu* loader = ListedLoader()) loader->LoadEventLevel(id);
-    };
 }

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/events/list/event_level_loader.h"
 #include "game/events/screens/event_car_stage.h"
 #include "game/events/screens/open_world_event_level_selection_screen.h"
 #include "game/events/screens/open_world_event_lose_screen.h"
@@ -26,7 +27,7 @@ using ui::Node;
 
 constexpr float kIntroWidth = 760;
 constexpr float kPictureWidth = 280, kPictureHeight = 180;
-constexpr float kResultWidth = 600;
+constexpr float kResultWidth = 640;
 constexpr float kRowHeight = 44;
 constexpr float kCountWidth = 72;
 constexpr float kLoseWidth = 520;
@@ -184,6 +185,10 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
     const Node head = ui::Row(panel, theme::kGap).FillWidth();
     reward.titleText = RefOf<ui::Text>(theme::Heading(head, "").Align(ui::kLeft).OneLine().Grow());
     OpenWorldStarsInfo& info = BuildStarsInfo(scrim, panel);
+    // The side ways stand by the title, so that the way on has the bottom row to itself.
+    hub.roadSignsBtn =
+        theme::IconButton(head, "learn_road_signs", "sign", {hub, &OpenWorldEventsUIManager::OpenScolvarChapter});
+    theme::IconButton(head, "garage", "garage", {hub, &OpenWorldEventsUIManager::GoToGarage});
     theme::IconButton(head, "stars_info", "info", {info, [&info] { info.ShowInfoPanel(true); }});
     reward.starDisplay = BuildStars(panel);
     theme::Divider(panel);
@@ -200,18 +205,17 @@ void BuildReward(Node screen, OpenWorldEventsUIManager& hub) {
     reward.totalEarningstext = AmountRow(panel, "earned", Tr("InterimScreen.TotalEarned.Text"), theme::kAmber);
 
     const Node ways = ui::Row(panel, theme::kGap).Named("ways").FillWidth();
-    hub.roadSignsBtn =
-        theme::IconButton(ways, "learn_road_signs", "sign", {hub, &OpenWorldEventsUIManager::OpenScolvarChapter});
-    theme::IconButton(ways, "garage", "garage", {hub, &OpenWorldEventsUIManager::GoToGarage});
-    ui::Spacer(ways);
-    const Node next = ui::Row(ways, theme::kGap).Named("next_challenge_panel").Hidden();
+    const Node next = ui::Row(ways, theme::kGap).Named("next_challenge_panel").Grow().Hidden();
     hub.NextChallengePanel = next;
     theme::Secondary(next, "back_to_city", Tr("Events.Result.BackToCity"),
-                     {hub, &OpenWorldEventsUIManager::BackToOpenWorld});
+                     {hub, &OpenWorldEventsUIManager::BackToOpenWorld})
+        .Grow();
     hub.nextChallengeButton = theme::Primary(next, "next_challenge", Tr("Events.Result.NextChallenge"),
-                                             {hub, &OpenWorldEventsUIManager::NextChallenge}, "next");
+                                             {hub, &OpenWorldEventsUIManager::NextChallenge}, "next")
+                                  .Grow();
     hub.onlyNextButton = theme::Primary(ways, "only_next", Tr("Events.Result.Next"),
                                         {hub, &OpenWorldEventsUIManager::NextScreen}, "next")
+                             .Grow()
                              .Hidden();
 
     const Node side = ui::Column(row, theme::kGap).Named("event_offer").PopIn(0.15f);
@@ -335,5 +339,10 @@ void BuildEventScreens(Object& root) {
     OpenWorldEventLevelSelectionScreen& selection = levels.Add<OpenWorldEventLevelSelectionScreen>();
     selection.levelSelectPopup = levels;
     selection.parent = levels;
+    selection.levelPrefab = [](Object& root) {
+        const Node button = theme::Secondary(Node(root), "event_level", "", {});
+        EventLevelLoader& loader = root.Add<EventLevelLoader>();
+        loader.levelNumber = RefOf<ui::Text>(button);
+    };
     hub.openWorldEventlevelSelectScreen = selection;
 }

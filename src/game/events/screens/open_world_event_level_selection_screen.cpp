@@ -1,8 +1,8 @@
 #include "game/events/screens/open_world_event_level_selection_screen.h"
 
-#include "engine/text/localisation.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/controls.h"
-#include "game/theme/theme.h"
+#include "game/events/list/event_level_loader.h"
 
 void OpenWorldEventLevelSelectionScreen::ShowLevelSelectPanel() {
     if (levelSelectPopup) levelSelectPopup->SetActive(true);
@@ -11,14 +11,15 @@ void OpenWorldEventLevelSelectionScreen::ShowLevelSelectPanel() {
         if (button) DestroyNow(*button);
     }
     destroyButtons.clear();
-    if (!parent || !eventIds) return;
+    if (!parent || !eventIds || !levelPrefab) return;
     for (const int id : eventIds()) {
-        const ui::Node button = theme::Secondary(ui::Node(*parent), Format("event_level_{0}", id), std::to_string(id),
-                                                 {*this, [this, id] {
-                                                      if (startEvent) startEvent(id);
-                                                      HideLevelSelectPopup();
-                                                  }});
-        destroyButtons.emplace_back(static_cast<Object&>(button));
+        Object& copy = Instantiate(levelPrefab, "EventLevelButton", parent.Get());
+        if (auto* loader = copy.GetInChildren<EventLevelLoader>(true)) {
+            loader->UpdateText(id);
+            if (auto* button = copy.GetInChildren<ui::Button>(true))
+                button->clicked.Add(*loader, [loader] { loader->LoadEvent(); });
+        }
+        destroyButtons.emplace_back(copy);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 /// The numbered buttons of every event of the kind last started from the event list. Nothing in the game opens it:
 /// the hub holds it hidden.
@@ -12,8 +13,8 @@ public:
     static inline Ref<OpenWorldEventLevelSelectionScreen> instance;
     /// The ids of the kind last started from the event list, in the order of its buttons; the event lists join it.
     static inline std::function<std::vector<int>()> eventIds;
-    /// Starts the event of that id of the same kind.
-    static inline std::function<void(int)> startEvent;
+    /// One button: a button carrying an `EventLevelLoader`, which starts its event and closes the popup.
+    Builder levelPrefab;
     Ref<Object> parent;  ///< Where the buttons go.
     Ref<Object> levelSelectPopup;
     std::vector<Ref<Object>> destroyButtons;  ///< The buttons of the last showing.

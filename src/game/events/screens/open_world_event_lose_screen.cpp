@@ -4,6 +4,7 @@
 
 #include "engine/animation/camera/virtual_camera.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
@@ -12,16 +13,21 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/challenge_events.h"
 #include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
+#include "game/core/constants/mode_words.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
+#include "game/customisation/car_customisation.h"
 #include "game/device/audio_manager.h"
 #include "game/events/hud/events_hud_manager.h"
+#include "game/events/library/event_screens.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
@@ -30,6 +36,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/upsell/car_upsell_system.h"
 #include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
@@ -98,6 +105,20 @@ std::string AdFillKey(const std::string& car) {
 
 std::string OwedVideosKey(const std::string& car) {
     return car + "_testDriveUnlockWatchAdsCount";
+}
+
+/// The head of the lose screen's tap reports: "content_name", "city_name", the level under `levelWord`, "event_name",
+/// and from a marker (stunts at a retry excepted) "marker_no" and "marker_name", valet parking also "scene_to_load".
+void AddTapHead(AnalyticsEvent& report, const BaseEvent& event, const char* levelWord, bool stuntMarkers = true) {
+    const ChallengeKind kind = KindOf(&event);
+    report.Mode().City().Add(levelWord, event.eventData.eventId).Add("event_name", KindWord(kind));
+    if (event.playedFromMenu || (kind == ChallengeKind::Stunt && !stuntMarkers)) return;
+    report.Add("marker_no", event.eventData.markerNumber).Add("marker_name", event.eventData.MarkerName);
+    if (kind == ChallengeKind::ValetParking) report.Add("scene_to_load", event.eventData.sceneToload);
+}
+
+const char* TapEventName(ChallengeKind kind) {
+    return kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen";
 }
 
 OpenWorldEventsUIManager* Hub() {
@@ -228,6 +249,9 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
         control->StopVehicle();
     }
     for (AudioSource* sound : arrived.GetAllInChildren<AudioSource>(true)) sound->SetEnabled(false);
+    if (auto* customisation = arrived.Get<CarCustomisation>())
+        Start(&OpenWorldEventLoseScreen::SetVehicleAtlas, Ref<Cars>(arrived.Get<Cars>()),
+              Ref<CarCustomisation>(customisation));
     // The showroom car stands empty.
     if (Object* interior = arrived.FindDescendant("Interior")) interior->SetActive(false);
     // Framed whole in the room between the two panels.
@@ -235,6 +259,12 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
         if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
         cameras->UpsellCam->fieldOfView += kWiderView;
     }
+}
+
+Routine OpenWorldEventLoseScreen::SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation) {
+    co_await Seconds(0.3f);
+    // The customisation takes the upsell atlas of the car it belongs to, which is `CarScript`'s.
+    if (CarScript && carCustomisation) carCustomisation->SetAtlasMaterial();
 }
 
 void OpenWorldEventLoseScreen::DestroyDisplayCar() {
@@ -356,11 +386,11 @@ void OpenWorldEventLoseScreen::Retry() {
             }
         }
         event->Retry();
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *event);
-        AddCar(report, CarRecordOf(currentCarSelectedForEvent).get());
+        const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
+        if (kind != ChallengeKind::ValetParking) ReportRestart(*event, eventCar.get());
+        AnalyticsEvent report(TapEventName(kind));
+        AddTapHead(report, *event, "level", false);
+        AddCar(report, eventCar.get());
         report.Add("button_name", "try_again_button").Add("action", "tap").Send();
         if (kind == ChallengeKind::ValetParking) ValetLevelEnd("valet_parking_lose_retry");
     }
@@ -382,6 +412,8 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         if (const auto hud = UIManager::ui()) hud->UpdateDamage();
         if (SavePointRespawn::instance) SavePointRespawn::instance->RespawnCar();
         ShowPickupPoints(false);
+        // The run goes on without a retry, so nothing else brings the driving controls back.
+        ShowDrivingControls(true);
         openworldEventsLevelSource = "lose_levelend_replay_fix_now";
         endReason = LoseReason(kind);
     } else if (kind != ChallengeKind::Other && car) {
@@ -393,10 +425,8 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         if (kind == ChallengeKind::SpeedControl) endReason = "slow_speed";
     }
     if (kind != ChallengeKind::Other && event) {
-        AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup"
-                                                                  : "display_level_lose_screen");
-        report.Mode().City();
-        AddEvent(report, *event);
+        AnalyticsEvent report(TapEventName(kind));
+        AddTapHead(report, *event, "level");
         AddCar(report, car.get(), 0);
         report
             .Add("button_name",
@@ -413,15 +443,25 @@ void OpenWorldEventLoseScreen::RetryWithNewCar() {
         const int others = fill.size() > 1 ? fill[1] : 0;
         const std::string action = others <= 0 ? "video" : rewarded <= 0 ? "rv_to_interstitials" : "combine";
         const int owed = prefs::GetInt(OwedVideosKey(car->_CarName), car->_TestDriveAdsValue);
-        AnalyticsEvent("unlock_item")
-            .Add("item_type", kind == ChallengeKind::ValetParking ? "revive" : "test_drive")
-            .Add("source", "revive_screen")
-            .Add("item_name", car->_CarName)
-            .Add("type", placementID)
-            .Add("count", std::to_string(car->_TestDriveAdsValue - owed + 1))
-            .Add("action", action)
-            .Add("endReason", endReason)
-            .Send();
+        UnlockedItem item;
+        item.item_type = kind == ChallengeKind::ValetParking ? "revive" : "test_drive";
+        item.source = "revive_screen";
+        item.item_category = CurrentCarCategory.Get();
+        item.item_name = car->_CarName;
+        item.item_no = std::to_string(Last_Current_Index.Get() + 1);
+        item.type = placementID;
+        item.type_old = VNLFirebaseEventsManager::GetPlacementIdType();
+        item.count = std::to_string(car->_TestDriveAdsValue - owed + 1);
+        item.action = action;
+        item.endReason = endReason;
+        VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(item);
+        VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+        if (kind != ChallengeKind::ValetParking) {
+            item.item_type = "car";
+            item.type_old = "car_video_revive_" + VNLFirebaseEventsManager::GetOwEventName();
+            item.endReason.clear();
+            VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(item);
+        }
     }
     InGameCamera(true);
     After(kHideAfterRetry, &OpenWorldEventLoseScreen::HideLosePanel);
@@ -441,9 +481,12 @@ void OpenWorldEventLoseScreen::BackToOpenWorld() {
     InGameCamera(true);
     ShowPickupPoints(true);
     ShowDrivingControls(true);
+    if (EventsHUDManager::Instance) EventsHUDManager::Instance->ShowOWForceSpawnButton();
     if (kind == ChallengeKind::ValetParking || kind == ChallengeKind::Stunt) {
         const std::string& scene = currentEvent->eventData.sceneToload;
+        if (kind == ChallengeKind::Stunt) LogError("SceneToUnload" + scene);
         if (!scene.empty() && scenes::IsLoaded(scene)) scenes::Unload(scene);
+        if (kind == ChallengeKind::Stunt) EventScreens::showStuntsRespawnPanel(false);
     }
     ReportTap("back_to_open_world", "valet_parking_back_to_ow");
     openworldEventsLevelSource = "lose_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
@@ -467,9 +510,8 @@ void OpenWorldEventLoseScreen::Nextchallenge() {
 void OpenWorldEventLoseScreen::ReportTap(const std::string& button, const std::string& valetEndReason) const {
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (!currentEvent || kind == ChallengeKind::Other) return;
-    AnalyticsEvent report(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
-    report.Mode().City();
-    AddEvent(report, *currentEvent);
+    AnalyticsEvent report(TapEventName(kind));
+    AddTapHead(report, *currentEvent, "event_level_no");
     AddCar(report, car.get(), 0);
     report.Add("button_name", button).Add("action", "tap").Send();
     if (kind == ChallengeKind::ValetParking) ValetLevelEnd(valetEndReason);
@@ -485,29 +527,66 @@ void OpenWorldEventLoseScreen::ValetLevelEnd(const std::string& endReason) const
     AnalyticsEvent report("end_level");
     report.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", endReason);
     AddCar(report, car.get());
-    SendEndLevel(report, event);
+    AddRecord(report, event, false);
+    report.Controls().LevelTime("count_level_time").Send();
+}
+
+/// The start of the retried run, with the car it was lost in.
+void OpenWorldEventLoseScreen::ReportRestart(const BaseEvent& event, const _DynamicCarProperties* eventCar) const {
+    const ChallengeKind kind = KindOf(&event);
+    const bool speedMarker = kind == ChallengeKind::SpeedControl && !event.playedFromMenu;
+    ChallengeReport report;
+    report.eventName = KindWord(kind);
+    report.event_level_no = event.eventData.eventId;
+    if (eventCar) {
+        report.itemName = eventCar->_CarName;
+        report.itemNo = eventCar->_CarNumbInGarage + 1;
+        report.itemCategory = text::Lower(EnumName(eventCar->_CarCategory));
+    }
+    report.source = openworldEventsLevelSource;
+    report.markerNo = speedMarker ? event.eventData.markerNumber : 0;
+    if (speedMarker) report.markerName = event.eventData.MarkerName;
+    const std::string suffix =
+        kind == ChallengeKind::SpeedControl ? "_SpeedControl" : std::string("_") + stuntsEventName;
+    VNLFirebaseEventsManager::StartlevelOpenWorldEvents(suffix, event.eventData.eventId, event.eventData.rewardValue,
+                                                        report);
 }
 
 void OpenWorldEventLoseScreen::ReportLoss() const {
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::Other || !currentEvent) return;
     const BaseEvent& event = *currentEvent;
+    const std::string reason = LoseReason(kind);
     const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
     const bool valetFromList = kind == ChallengeKind::ValetParking && event.playedFromMenu;
     if (!valetFromList) {
         AnalyticsEvent endLevel("end_level");
-        endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", LoseReason(kind));
+        endLevel.DetailedMode().ChapterInfo().Source().SourceType().Add("end_reason", reason);
         AddCar(endLevel, eventCar.get());
-        SendEndLevel(endLevel, event);
-        VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(LoseReason(kind));
+        AddRecord(endLevel, event, false);
+        endLevel.Controls();
+        if (kind == ChallengeKind::SpeedControl)
+            endLevel.Add("damages", static_cast<const SpeedControlEvent&>(event).result.Damages);
+        endLevel.LevelTime("count_level_time").Send();
+
+        AnalyticsEvent controls("get_end_level_controls");
+        if (kind == ChallengeKind::Stunt) {
+            const StuntEventData& data = static_cast<const StuntEvent&>(event).data;
+            controls.Add("marker_no", data.markerNumber)
+                .Add("marker_name", data.markerName())
+                .Add("event_level_no", data.eventId)
+                .Add("reward_value", data.rewardValue)
+                .Add("road_sign_penalty", data.penalty())
+                .Add("scene_to_load", data.sceneToload);
+        } else {
+            AddRecord(controls, event);
+        }
+        VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent(reason, std::move(controls));
     }
-    AnalyticsEvent shown(kind == ChallengeKind::ValetParking ? "display_revive_popup" : "display_level_lose_screen");
+    AnalyticsEvent shown(TapEventName(kind));
     shown.Mode().City().Add("level", event.eventData.eventId).Add("event_level_no", event.eventData.eventId);
-    shown.Add("event_name", KindWord(kind))
-        .Add("marker_no", event.eventData.markerNumber)
-        .Add("marker_name", event.eventData.MarkerName)
-        .Add("reward_value", event.eventData.rewardValue)
-        .Add("scene_to_load", event.eventData.sceneToload);
+    shown.Add("event_name", KindWord(kind));
+    AddRecord(shown, event);
     if (kind != ChallengeKind::ValetParking) shown.Add("testdrive_car_shown", CarToShow);
     if (valetFromList) {
         AddCar(shown, car.get(), 0);

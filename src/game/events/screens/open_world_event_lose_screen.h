@@ -12,6 +12,8 @@ class Button;
 class Image;
 class Text;
 }  // namespace ui
+class CarCustomisation;
+class Cars;
 class InstantiateVehicle;
 struct _DynamicCarProperties;
 
@@ -63,12 +65,14 @@ public:
 
 private:
     void OnDisplayCarArrived(Object& arrived);
-    Routine SetVehicleAtlas(Ref<Object> displayed);
+    /// The showroom look of the offered car, a moment after it arrived.
+    Routine SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation);
     void VideoWatched(AdType type);
     void DestroyDisplayCar();
     void BeginLeaving();
     void ReportLoss() const;
     void ValetLevelEnd(const std::string& endReason) const;
+    void ReportRestart(const BaseEvent& event, const _DynamicCarProperties* eventCar) const;
     void ReportTap(const std::string& button, const std::string& valetEndReason) const;
     /// Bumped by every showing and leaving, so that a display car arriving later knows it is not wanted.
     int showing = 0;

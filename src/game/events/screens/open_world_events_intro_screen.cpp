@@ -87,6 +87,10 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
             HideIntroPopup();
             if (OpenWorldEventsUIManager::instance) OpenWorldEventsUIManager::instance->DisableNextChallengePanel();
             HideEventListPanel();
+            // The lose screen took the driving controls away, and a stunt run's respawn control; the retried run
+            // needs them back.
+            ShowDrivingControls(true);
+            if (KindOf(EventHandler::Registered()) == ChallengeKind::Stunt) EventScreens::showStuntsRespawnPanel(true);
             break;
         case BaseEvent::EventState::REJECT:
         case BaseEvent::EventState::COMPLETED:
@@ -96,7 +100,7 @@ void OpenWorldEventsIntroScreen::OnStateChanged(BaseEvent::EventState state) {
 }
 
 void OpenWorldEventsIntroScreen::ShowIntroPopup(BaseEvent& event) {
-    LogInfo(Format("OWEVENTS: Showing into popup for {0}:{1}", KindWord(KindOf(&event)), event.eventData.eventId));
+    LogInfo(Format("OWEVENTS: Showing into popup for {0}:{1}", TypeName(event), event.eventData.eventId));
     currentEvent = event;
     if (levelNumber) levelNumber->text = Format("Level : {0}", event.eventData.eventId);
     ShowDrivingControls(false);
@@ -181,7 +185,7 @@ void OpenWorldEventsIntroScreen::Dress(const EventIntro& intro) {
     }
     Show(valetParkingIconsPanel, valet);
     if (stuntEventImage) stuntEventImage->Self().SetActive(stunts);
-    const std::string reward = std::to_string(intro.reward);
+    const std::string reward = Format("{0:N0}", intro.reward);
     if (stunts) {
         if (stuntsDescriptionText) stuntsDescriptionText->text = intro.description;
         if (stuntsDescription2Text) stuntsDescription2Text->text = intro.livesText;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
@@ -10,7 +11,10 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
 #include "game/core/score_manager.h"
+#include "game/events/hud/events_hud_manager.h"
+#include "game/events/library/event_screens.h"
 #include "game/events/screens/event_kind.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/screens/screen_steps.h"
@@ -34,7 +38,7 @@ void Write(const Ref<ui::Text>& label, std::string words) {
 /// "0" in white when nothing was lost, else the coins lost in the penalty colour.
 void WritePenalty(const Ref<ui::Text>& label, bool none, int coins, Color penaltyColor) {
     if (!label) return;
-    label->text = none ? "0" : Format("-{0}", coins);
+    label->text = none ? "0" : Format("-{0:N0}", coins);
     label->color = none ? theme::kText : penaltyColor;
 }
 
@@ -46,10 +50,15 @@ const char* EndScreenPlacement(ChallengeKind kind) {
     }
 }
 
+/// Coins as the rest of the game shows them, the thousands grouped.
+std::string Coins(int coins) {
+    return Format("{0:N0}", coins);
+}
+
 }  // namespace
 
 void OpenWorldEventsRewardScreen::Update() {
-    Write(coinbalanceText, std::to_string(ScoreManager::GetCoinBalance()));
+    Write(coinbalanceText, Coins(ScoreManager::GetCoinBalance()));
 }
 
 void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
@@ -60,7 +69,7 @@ void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
     rewardValue = event.eventData.rewardValue;
     event_screens::Show(rulesPanel, false);
     event_screens::Show(damagesPanel, false);
-    Write(coinbalanceText, std::to_string(ScoreManager::GetCoinBalance()));
+    Write(coinbalanceText, Coins(ScoreManager::GetCoinBalance()));
     event_screens::Show(thisPanel, true);
     CalculateStats();
     GiveTotalEarnings();
@@ -122,8 +131,8 @@ void OpenWorldEventsRewardScreen::UpdateStatsDisplay() {
             break;
         case ChallengeKind::Other: return;
     }
-    Write(totalFaretext, std::to_string(rewardValue));
-    Write(totalEarningstext, std::to_string(totalEarnings));
+    Write(totalFaretext, Coins(rewardValue));
+    Write(totalEarningstext, Coins(totalEarnings));
     UpdateTitleText();
     if (starDisplay) starDisplay->Set(starsWon);
 }
@@ -131,6 +140,14 @@ void OpenWorldEventsRewardScreen::UpdateStatsDisplay() {
 void OpenWorldEventsRewardScreen::UpdateTitleText() {
     if (starsWon < 1 || starsWon > 3) return;
     Write(titleText, text::Upper(Tr(titleTextForStars.at(static_cast<size_t>(starsWon - 1)))));
+}
+
+void OpenWorldEventsRewardScreen::Veil(bool veiled) {
+    if (!thisPanel) return;
+    ui::Group& group = thisPanel->GetOrAdd<ui::Group>();
+    group.alpha = veiled ? 0.f : 1.f;
+    group.interactable = !veiled;
+    group.blocksTouches = !veiled;
 }
 
 void OpenWorldEventsRewardScreen::HideRewardsPanel() {
@@ -141,9 +158,11 @@ void OpenWorldEventsRewardScreen::BackToOpenWorld() {
     HideRewardsPanel();
     InGameCamera(true);
     ShowPickupPoints(true);
+    if (EventsHUDManager::Instance) EventsHUDManager::Instance->ShowOWForceSpawnButton();
     const ChallengeKind kind = KindOf(curretEvent.Get());
     OfferInterstitial(EndScreenPlacement(kind), "back_to_ow");
     MultiplierButtonForEvents("back_to_open_world");
+    if (kind == ChallengeKind::Stunt) EventScreens::showStuntsRespawnPanel(false);
     openworldEventsLevelSource = "win_back_to_openworld_" + VNLFirebaseEventsManager::GetOwEventName();
     BringBackTraffic();
 }
@@ -160,9 +179,15 @@ void OpenWorldEventsRewardScreen::SetLevelFromSource() {
 
 void OpenWorldEventsRewardScreen::MultiplierButtonForEvents(const std::string& button) {
     if (!curretEvent) return;
+    const BaseEvent& event = *curretEvent;
+    const ChallengeKind kind = KindOf(&event);
+    // Stunts tell no marker from the list; the valet marker's way back to the city names no city.
+    const bool marker = !event.playedFromMenu && kind != ChallengeKind::Stunt;
     AnalyticsEvent report("display_level_win_screen");
-    report.Mode().City();
-    AddEvent(report, *curretEvent);
+    report.Mode();
+    if (!(marker && kind == ChallengeKind::ValetParking && button == "back_to_open_world")) report.City();
+    report.Add("level", event.eventData.eventId).Add("event_name", KindWord(kind));
+    if (marker) report.Add("marker_no", event.eventData.markerNumber).Add("marker_name", event.eventData.MarkerName);
     AddCar(report, car.get());
     report.Add("button_name", button).Add("action", "tap").SourceType().Source().Send();
 }
@@ -170,8 +195,15 @@ void OpenWorldEventsRewardScreen::MultiplierButtonForEvents(const std::string& b
 void OpenWorldEventsRewardScreen::ReportWin() {
     if (!curretEvent) return;
     const BaseEvent& event = *curretEvent;
+    const ChallengeKind kind = KindOf(&event);
+    if (kind == ChallengeKind::Other) return;
+    const int id = event.eventData.eventId;
+
     AnalyticsEvent endLevel("end_level");
-    endLevel.DetailedMode().ChapterInfo().Source().SourceType();
+    endLevel.DetailedMode().ChapterInfo();
+    if (kind == ChallengeKind::SpeedControl && event.playedFromMenu)
+        endLevel.Add("event_level_no", id).Add("event_name", speedControlName);
+    endLevel.Source().SourceType();
     endLevel.Add("closing_coin_balance", ScoreManager::GetCoinBalance())
         .Add("count_star", starsWon)
         .Add("count_damages", damageCaused)
@@ -179,13 +211,25 @@ void OpenWorldEventsRewardScreen::ReportWin() {
         .Add("count_coins_earned", totalEarnings)
         .Add("end_reason", "win");
     AddCar(endLevel, car.get());
-    SendEndLevel(endLevel, event);
-    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent("win");
+    if (kind == ChallengeKind::Stunt) {
+        const StuntEventData& data = static_cast<const StuntEvent&>(event).data;
+        endLevel.Add("marker_no", data.markerNumber)
+            .Add("marker_name", data.markerName())
+            .Add("reward_value", data.rewardValue)
+            .Add("scene_to_load", data.sceneToload)
+            .Add("penalty", data.penalty());
+    } else {
+        AddRecord(endLevel, event);
+    }
+    endLevel.Controls().LevelTime("count_level_time").Send();
+
+    AnalyticsEvent controls("get_end_level_controls");
+    if (kind != ChallengeKind::Stunt) AddRecord(controls, event);
+    VNLFirebaseEventsManager::GetEndLevelControlsFirebaseEvent("win", std::move(controls));
 
     AnalyticsEvent shown("display_level_win_screen");
-    shown.Mode().City();
-    AddEvent(shown, event);
-    shown.Add("reward_value", event.eventData.rewardValue).Add("scene_to_load", event.eventData.sceneToload);
+    shown.Mode().City().Add("level", id).Add("event_level_no", id).Add("event_name", KindWord(kind));
+    AddRecord(shown, event);
     AddCar(shown, car.get());
     shown.Add("action", "shown").SourceType().Source().Send();
 }

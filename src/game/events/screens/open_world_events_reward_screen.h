@@ -49,6 +49,9 @@ public:
     /// Reports a tap on a button of this screen or of the level end after it.
     void MultiplierButtonForEvents(const std::string& button);
     bool IsShowing() const { return thisPanel && thisPanel->IsActive(); }
+    /// While the level end stands over the city, the screen stays up beneath it unseen and untouched, for the level
+    /// end hands back to it.
+    void Veil(bool veiled);
 
 private:
     int rewardValue = 0;  ///< Of the event shown.

@@ -7,6 +7,7 @@
 #include "game/ads/placements.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/links/cars_link.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/cars/garage/garage_state.h"
@@ -31,6 +32,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/session/game_manager.h"
+#include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
@@ -95,6 +97,8 @@ void OpenWorldEventsUIManager::ShowIntroPopup(BaseEvent& event) {
 
 void OpenWorldEventsUIManager::ShowResultPopup(BaseEvent& event) {
     Show(LoadingPanel, false);
+    // A stunt run's respawn control has no place on a finished run's screen; a retry brings it back.
+    EventScreens::showStuntsRespawnPanel(false);
     openWorldEventsRewardScreen->Show(event);
     Start(&OpenWorldEventsUIManager::NextChallengePanelLater, KindOf(&event) == ChallengeKind::SpeedControl);
     Show(roadSignsBtn, true);
@@ -113,6 +117,7 @@ Routine OpenWorldEventsUIManager::NextChallengePanelLater(bool speedWin) {
 
 void OpenWorldEventsUIManager::ShowLoseScreen(BaseEvent& event) {
     Show(LoadingPanel, false);
+    EventScreens::showStuntsRespawnPanel(false);
     openWorldEventLoseScreen->Show(event);
     Start(&OpenWorldEventsUIManager::TryNextChallengePanelLater);
     Show(roadSignsBtn, false);
@@ -158,7 +163,6 @@ void OpenWorldEventsUIManager::BackToOpenWorld() {
     ClearActiveEvent();
     ShowMap(kMapAfterReturn);
     EventScreens::showStuntsRespawnPanel(false);
-    onBackToOpenWorld();
 }
 
 void OpenWorldEventsUIManager::NextChallenge() {
@@ -173,7 +177,11 @@ void OpenWorldEventsUIManager::CarUpsellPopupDriveNow() {
 
 /// The next challenge, after the car offer if one showed: `driveNow` when the offer handed back.
 void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
-    if (driveNow) ShowCarUpsellPopupIfPossible();
+    if (driveNow) {
+        // The offer cleared its flag before handing back, so this normally finds nothing to show.
+        ShowCarUpsellPopupIfPossible();
+        if (isShowingUpsellPopup) return;
+    }
     DisableNextChallengePanel();
     PutCarOnRoad(CurrentCar.Get());
     const bool won = openWorldEventsRewardScreen->IsShowing();
@@ -253,17 +261,32 @@ void OpenWorldEventsUIManager::GoToGarage() {
     scenes::Load("Garage");
     const bool ride = MissionManager::IsMissionActive();
     LogInfo(Format("@IsMissionActive {0}", ride ? "True" : "False"));
+    const std::string& destination = MiniMapVariables::Destination;
     if (ride) {
-        AnalyticsEvent("end_level")
-            .DetailedMode()
+        const RegularMission* mission = MissionManager::Instance->GetMission();
+        const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+        AnalyticsEvent report("end_level");
+        report.DetailedMode()
             .City()
+            .SessionCount()
             .Source()
+            .Add("srource_type", levelFromSourceFromChapterScreen)
+            .Add("start_target_point", mission ? mission->StartPointName : "")
+            .Add("end_target_point", mission ? mission->EndPointName : "")
+            .Add("passenger", points ? points->GetCurrentCharacterName() : "")
             .Add("end_reason", "passenger_lose_garage_ow")
-            .Add("event_name", passengerEventName)
-            .Send();
+            .Add("event_name", passengerEventName);
+        if (!destination.empty()) report.Add("source_type", "minimap_lose_garage_ow").Add("destination", destination);
+        report.Send();
     } else if (!EventHandler::IsEventActive()) {
         openworldEventsLevelSource = "revive_garage";
-        AnalyticsEvent("end_level").DetailedMode().City().SessionCount().Source().SourceType().Send();
+        if (const std::optional<ReportedCar> car = ReportedCars::find(CurrentCar.Get()))
+            VNLFirebaseEventsManager::DisplayRevivePopup("tap", *car, "garage", "");
+        AnalyticsEvent report("end_level");
+        report.DetailedMode().City().SessionCount().Source().SourceType();
+        if (!destination.empty())
+            report.Add("destination", destination).Add("source_type", levelFromSourceFromChapterScreen);
+        report.Send();
     } else if (IsLoseScreenShowing()) {
         EndLevelFirebaseEvents("abondon_revive_garage", "garage");
     }
@@ -290,11 +313,18 @@ void OpenWorldEventsUIManager::EndLevelFirebaseEvents(const std::string& endReas
         .Add("end_reason", kind + "_lose_garage")
         .Add("marker_no", event->eventData.markerNumber)
         .Add("marker_name", event->eventData.MarkerName)
-        .Add("reward_value", event->eventData.rewardValue)
-        .Add("scene_to_load", event->eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
+        .Add("reward_value", event->eventData.rewardValue);
+    if (KindOf(event) == ChallengeKind::ValetParking) {
+        const ValetParkingEventdata& data = static_cast<const ValetParkingEvent&>(*event).data;
+        report.Add("road_sign_penalty", data.roadSignPenalty)
+            .Add("scene_to_load", data.sceneToload)
+            .Add("total_rules", data.totalRules);
+    } else {
+        if (KindOf(event) == ChallengeKind::Stunt)
+            report.Add("road_sign_penalty", static_cast<const StuntEvent&>(*event).data.penalty());
+        report.Add("scene_to_load", event->eventData.sceneToload);
+    }
+    report.Controls().LevelTime("count_level_time").Send();
 }
 
 void OpenWorldEventsUIManager::WinOrLoseFirebaseEvents(const std::string& eventName) const {
@@ -345,6 +375,7 @@ void OpenWorldEventsUIManager::LearnRoadSigns() {
 
 void OpenWorldEventsUIManager::NextScreen() {
     InGameCamera(false);
+    if (openWorldEventsRewardScreen) openWorldEventsRewardScreen->Veil(true);
     scenes::LoadAsync(kGameOver, scenes::Mode::Additive);
     DisplayLevelWinEvent("tap");
 }
@@ -381,6 +412,7 @@ void OpenWorldEventsUIManager::BackToOpenWorldFromGameOver() {
 Routine OpenWorldEventsUIManager::AfterGameOverUnloads(bool nextChallenge) {
     const std::shared_ptr<SceneOperation> unload = scenes::Unload(kGameOver);
     while (unload && !unload->isDone) co_await NextFrame();
+    if (openWorldEventsRewardScreen) openWorldEventsRewardScreen->Veil(false);
     if (nextChallenge) {
         NextChallenge();
         Level_win_lose = false;

@@ -23,8 +23,6 @@ public:
     static inline std::function<bool(const BaseEvent& finished, bool afterLoss)> loadNextEvent;
     /// Set while the three-card car offer is up; the offer clears it when it hands back.
     static inline bool isShowingUpsellPopup = false;
-    /// The player is back in the city after an event: the events HUD brings back its own buttons.
-    static inline Signal<> onBackToOpenWorld;
 
     Ref<Object> eventsListParentPanel;
     Ref<Object> eventsButtonAnimPoint;  ///< Where the list shrinks to.

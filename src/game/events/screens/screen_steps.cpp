@@ -78,21 +78,40 @@ void AddCar(AnalyticsEvent& event, const _DynamicCarProperties* car, int numberO
         .Add("item_category", text::Lower(EnumName(car->_CarCategory)));
 }
 
-void AddEvent(AnalyticsEvent& event, const BaseEvent& finished) {
-    event.Add("level", finished.eventData.eventId).Add("event_name", KindWord(KindOf(&finished)));
-    if (!finished.playedFromMenu) {
-        event.Add("marker_no", finished.eventData.markerNumber).Add("marker_name", finished.eventData.MarkerName);
+void AddRecord(AnalyticsEvent& event, const BaseEvent& finished, bool valetCar) {
+    switch (KindOf(&finished)) {
+        case ChallengeKind::SpeedControl: {
+            const SpeedControlEventData& data = static_cast<const SpeedControlEvent&>(finished).data;
+            event.Add("marker_no", data.markerNumber)
+                .Add("marker_name", data.MarkerName)
+                .Add("target_speed_limit", data.targetSpeedLimit)
+                .Add("timer_to_reach_speed_limit", data.timerToReachSpeedLimit)
+                .Add("damage_penalty_amount", data.damagePenaltyAmount)
+                .Add("reward_value", data.rewardValue)
+                .Add("scene_to_load", data.sceneToload);
+            break;
+        }
+        case ChallengeKind::ValetParking: {
+            const ValetParkingEventdata& data = static_cast<const ValetParkingEvent&>(finished).data;
+            event.Add("marker_no", data.markerNumber).Add("marker_name", data.MarkerName);
+            if (valetCar) event.Add("car_name_to_load", data.carNameToLoad);
+            event.Add("reward_value", data.rewardValue)
+                .Add("road_sign_penalty", data.roadSignPenalty)
+                .Add("scene_to_load", data.sceneToload)
+                .Add("total_rules", data.totalRules);
+            break;
+        }
+        case ChallengeKind::Stunt: {
+            const StuntEventData& data = static_cast<const StuntEvent&>(finished).data;
+            event.Add("marker_no", data.markerNumber)
+                .Add("marker_name", data.markerName())
+                .Add("reward_value", data.rewardValue)
+                .Add("road_sign_penalty", data.penalty())
+                .Add("scene_to_load", data.sceneToload);
+            break;
+        }
+        case ChallengeKind::Other: break;
     }
-}
-
-void SendEndLevel(AnalyticsEvent& report, const BaseEvent& finished) {
-    report.Add("marker_no", finished.eventData.markerNumber)
-        .Add("marker_name", finished.eventData.MarkerName)
-        .Add("reward_value", finished.eventData.rewardValue)
-        .Add("scene_to_load", finished.eventData.sceneToload)
-        .Controls()
-        .LevelTime("count_level_time")
-        .Send();
 }
 
 }  // namespace event_screens

@@ -30,10 +30,11 @@ inline bool cityTrafficAway = false;
 void BringBackTraffic();
 /// "item_name", "item_no" and "item_category" of the car, the number plus `numberOffset`; nothing without a record.
 void AddCar(AnalyticsEvent& event, const _DynamicCarProperties* car, int numberOffset = 1);
-/// "level", "event_name" and, for an event started at its marker, "marker_no" and "marker_name".
-void AddEvent(AnalyticsEvent& event, const BaseEvent& finished);
-/// Ends an "end_level" report with the event's record, the controls and the seconds since the event began, and sends
-/// it.
-void SendEndLevel(AnalyticsEvent& report, const BaseEvent& finished);
+/// The record's terms in the result screens' order. Speed control: "marker_no", "marker_name", "target_speed_limit",
+/// "timer_to_reach_speed_limit", "damage_penalty_amount", "reward_value", "scene_to_load". Valet parking: "marker_no",
+/// "marker_name", "car_name_to_load" when `valetCar`, "reward_value", "road_sign_penalty", "scene_to_load",
+/// "total_rules". Stunts: "marker_no", "marker_name", "reward_value", "road_sign_penalty" (the penalty a hit),
+/// "scene_to_load". Nothing for an event of another class.
+void AddRecord(AnalyticsEvent& event, const BaseEvent& finished, bool valetCar = true);
 
 }  // namespace event_screens

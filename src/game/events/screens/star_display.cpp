@@ -9,6 +9,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/mode_words.h"
+#include "game/core/constants/texts.h"
 #include "game/events/screens/event_kind.h"
 #include "game/openworld/event_handler.h"
 
@@ -39,7 +40,7 @@ void StarDisplay::Set(int count) {
             const Vec3 size = star.LocalScale();
             star.SetLocalScale(Vec3(0));
             Tween(animDuration, {star, [&star, size](float t) { star.SetLocalScale(size * t); }})
-                .Easing(Ease::OutBack)
+                .Easing(Ease::InOutBack)
                 .Delay(delay);
         } else if (ui::Image* image = icon->starImage()) {
             const Color shown = image->color;
@@ -83,6 +84,10 @@ void OpenWorldStarsInfo::ShowInfoPanel(bool show) {
     if (starsInfoPanel) starsInfoPanel->SetActive(show);
     UpdateInfoText(show);
     VNLAdHelper::ToggleBanner(!show);
+    if (!show) return;
+    for (const Ref<ui::Text>& count : {starCountText1, starCountText2, starCountText3}) {
+        if (count) VNLGameConstants::SetLineSpaceIfItIsArabic(count.Get());
+    }
 }
 
 void OpenWorldStarsInfo::CloseInfoPanel() {
@@ -119,11 +124,14 @@ void OpenWorldStarsInfo::TriggerEvents(const std::string& action) const {
             .Add("button_name", opening ? "info" : "close");
         if (opening || kind != ChallengeKind::Stunt || event->playedFromMenu)
             report.Add("source", VNLGameConstants::openworldEventsLevelSource);
-    } else {
+    } else if (opening == !event) {
+        // Opening with no event held, or closing over an event of another class: the ride's variant.
         report.Add("event_name", VNLGameConstants::passengerEventName)
             .Add("city", text::Lower(LevelDataManager::MapName(LevelDataManager::lastPlayedMap)))
             .Add("button_name", opening ? "info" : "close")
             .Add("source", VNLGameConstants::openworldEventsLevelSource);
+    } else {
+        return;
     }
     report.Add("action", opening ? "shown" : "tap").Send();
 }

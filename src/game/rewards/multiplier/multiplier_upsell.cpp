@@ -92,7 +92,7 @@ void MultiplierUpsell::AssignReward(int amount) {
 }
 
 void MultiplierUpsell::UpdateReward(int shownMultiplier) {
-    const std::string amount = std::to_string(std::max(0, shownMultiplier * baseAmount));
+    const std::string amount = Format("{0:N0}", std::max(0, shownMultiplier * baseAmount));
     if (currentReward) currentReward->text = amount;
     if (earnedReward) earnedReward->text = amount;
 }

@@ -66,7 +66,7 @@ void OpenWorldRewarMultiplierManager::ShowMultiplied(const MultiplierData& look,
     if (titleImage) titleImage->sprite = look.titleSprite;
     if (multiplyButtonText) multiplyButtonText->text = Tr(Format("InterimScreen.Claim{0}XRewards.Text", times));
     if (rewardTxt) {
-        rewardTxt->text = std::to_string(std::max(0, times * totalEarnings));
+        rewardTxt->text = Format("{0:N0}", std::max(0, times * totalEarnings));
         rewardTxt->color = amountColor;
     }
     if (charImageFiller) charImageFiller->Fill(kFillDelay);

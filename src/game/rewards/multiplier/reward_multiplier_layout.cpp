@@ -169,9 +169,9 @@ OpenWorldRewarMultiplierManager& BuildRewardMultiplier(Node parent) {
     const Node header = ui::Row(card, theme::kTight).FillWidth();
     theme::Icon(header, "gift", 32).Tint(theme::kAmber);
     theme::Label(header, Tr("Multiplier.Title")).Tint(theme::kAmber).UpperCase().OneLine().Grow().Align(ui::kLeft);
-    const Node counter = theme::Chip(header, "wallet_coins", "coin", std::to_string(ScoreManager::GetCoinBalance()));
+    const Node counter = theme::Chip(header, "wallet_coins", "coin", Format("{0:N0}", ScoreManager::GetCoinBalance()));
     ui::Text& balance = counter.As<ui::Text>();
-    ScoreManager::OnCoinValueUpdate.Add(balance, [&balance](int coins) { balance.text = std::to_string(coins); });
+    ScoreManager::OnCoinValueUpdate.Add(balance, [&balance](int coins) { balance.text = Format("{0:N0}", coins); });
 
     const Node body = ui::Box(card, "offer").FillWidth().Height(kBodyHeight);
     BuildBoostPanel(body, offer);
