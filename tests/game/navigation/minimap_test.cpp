@@ -24,6 +24,7 @@ protected:
             car = &root.AddChild("Car", {45, 0, 84});
         });
         MinimapController::SetMinimapTarget(*car);
+        minimap::playerCar.Join([this] { return car; });
         RunFrames(2);
     }
 
@@ -108,7 +109,7 @@ TEST_F(MinimapTest, TheFullMapTurnsTheCameraOrthographicAtTheCitysScaleAndClosin
     RunFrames(2);
     EXPECT_TRUE(MiniMapVariables::isFullScreen);
     EXPECT_TRUE(Handler().fullMapScreen->IsActive());
-    EXPECT_FALSE(Handler().minimapGroup->IsActive());
+    EXPECT_FALSE(Handler().tapButton->IsActive());
     EXPECT_TRUE(camera.orthographic);
     EXPECT_EQ(camera.orthographicSize, 1000);
     EXPECT_EQ(camera.Self().LocalPosition(), Vec3(0, 0, -100));
@@ -117,13 +118,13 @@ TEST_F(MinimapTest, TheFullMapTurnsTheCameraOrthographicAtTheCitysScaleAndClosin
     EXPECT_NEAR(seen.x, 0.5f, 0.01f);
     EXPECT_NEAR(seen.y, 0.5f, 0.01f);
     EXPECT_GT(camera.WorldToViewport(car->Position() + Vec3(0, 0, 100)).y, 0.5f);
-    EXPECT_EQ(Handler().waterMarkText->text, "Capital City");
-    EXPECT_FALSE(Handler().clearButton->IsActiveSelf());
+    EXPECT_EQ(Handler().waterMarkText->text, "Welcome to Capital City");
+    EXPECT_FALSE(MinimapTutorialManager::instance->clearButton->IsActiveSelf());
 
     Handler().CloseFullScreen("close");
     RunFrames(1);
     EXPECT_FALSE(MiniMapVariables::isFullScreen);
-    EXPECT_TRUE(Handler().minimapGroup->IsActive());
+    EXPECT_TRUE(Handler().tapButton->IsActive());
     EXPECT_FALSE(camera.orthographic);
     EXPECT_EQ(camera.fieldOfView, 28);
     EXPECT_EQ(camera.Self().LocalPosition(), position);
@@ -186,11 +187,11 @@ TEST_F(MinimapTest, ShowingIsRefusedDuringAnInvestmentOrAChallengeEvent) {
         holdsBack->Join([] { return true; });
         Handler().ShowMap(0);
         RunFrames(2);
-        EXPECT_FALSE(Handler().minimapGroup->IsActive());
+        EXPECT_FALSE(Handler().IsShown());
         holdsBack->Join([] { return false; });
         Handler().ShowMap(0);
         RunFrames(2);
-        EXPECT_TRUE(Handler().minimapGroup->IsActive());
+        EXPECT_TRUE(Handler().IsShown());
     }
 }
 
@@ -209,7 +210,8 @@ TEST_F(MinimapTest, OpeningAndClosingTheFullMapIsReportedOnceEach) {
     std::vector<std::string> names;
     for (const auto& report : reports) names.push_back(report.name);
     EXPECT_EQ(names,
-              (std::vector<std::string>{"tap_ftue_minimap", "display_minimap", "tap_ftue_minimap", "display_minimap"}));
+              (std::vector<std::string>{"tap_ftue_minimap", "display_minimap", "tap_ftue_minimap", "display_minimap",
+                                        "start_level"}));
     EXPECT_EQ(parameter(reports.at(1), "city_name"), "WASHINGTON");
     EXPECT_EQ(parameter(reports.at(3), "button_name"), "start_driving");
     // The first closing ended the lesson: the next opening reports no lesson step.

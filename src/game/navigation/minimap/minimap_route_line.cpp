@@ -42,7 +42,7 @@ void MinimapRouteLine::LateUpdate() {
     // Flat on the plane, so that the line lies on the picture's roads wherever the camera looks from.
     const float halfHeight = map->isFullScreen ? map->miniMapCamera->orthographicSize : MiniMapView::kSmallHalfHeight;
     // Metres per unit of the picture that shows.
-    const MapPicture* picture = map->isFullScreen ? map->fullPicture.Get() : map->smallPicture.Get();
+    const MiniMapPicture* picture = map->isFullScreen ? map->fullPicture.Get() : map->smallPicture.Get();
     const float halfUnits = picture ? std::max(1.f, picture->Self().Require<ui::Frame>().LaidOutSize().y / 2) : 1;
     const float metres = halfHeight / halfUnits * (map->isFullScreen ? 1 : kSmallWidening);
     const float ground = map->PlaneHeight();
