@@ -142,6 +142,7 @@ TEST_F(MinimapTest, TheMapIsDrawnOnlyWhileItShowsAndWhatItShowsHasMovedAndItTurn
     };
     EXPECT_TRUE(camera.target);
     Handler().HideMap(0);
+    RunFrames(1);  // A wait of no time ends with the next frame.
     EXPECT_EQ(drawsIn(6), 0);
     Handler().ShowMap(0);
     EXPECT_GE(drawsIn(2), 1);

@@ -137,6 +137,7 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 
 constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
 constexpr float kPlayerIcon = 28;                 ///< Units, tip to tail.
+constexpr float kCallSeconds = 8;                 ///< How long the small map calls before the lesson may give up.
 
 /// The rig above the car and its camera, which sees the minimap layer alone.
 void BuildRig(Object& root, MiniMapView& view) {
@@ -225,18 +226,22 @@ void BuildAttention(Node canvas, MinimapTutorialManager& lesson) {
             if (object) object->SetActive(false);
         self.SetEnabled(false);
     };
-    animator.AddState("Call", 1.1f)
+    // The ring swells while the map calls; a player who has not looked after a while is let be.
+    auto swell = [ringRef](float t) {
+        if (ringRef) ringRef->SetLocalScale(Vec3(1 + 0.07f * (1 - std::cos(t * 2 * 3.14159265f / 1.1f))));
+    };
+    animator.AddState("Call", kCallSeconds)
         .OnEnter([ringRef, prompt, dim](Animator&) {
             for (const Ref<Object>& object : {ringRef, prompt, dim})
                 if (object) object->SetActive(true);
         })
-        .Scale(ring, {{0, Vec3(1)}, {0.55f, Vec3(1.14f)}, {1.1f, Vec3(1)}})
-        .Event(1.1f, [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
+        .Track({{0, 0}, {kCallSeconds, kCallSeconds}}, swell)
+        .Event(kCallSeconds, [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
             if (giveUp) giveUp->DisableFTUE();
         })
         .OnUpdate(ended)
         .Then("Wait");
-    animator.AddState("Wait", 1.1f).Scale(ring, {{0, Vec3(1)}, {0.55f, Vec3(1.14f)}, {1.1f, Vec3(1)}}).OnUpdate(ended).Loop();
+    animator.AddState("Wait", 1.1f).Track({{0, 0}, {1.1f, 1.1f}}, swell).OnUpdate(ended).Loop();
     animator.SetEnabled(false);
     lesson.minimapAnimator = animator;
     lesson.tutorialObjects.push_back(ring);

@@ -233,6 +233,8 @@ Vec2 MiniMapView::PicturePosition(Vec3 world, Vec2 size) const {
 
 bool MiniMapView::IsDrawing() const {
     const MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    // A small map faded out by its group needs no picture.
+    if (!isFullScreen && shownGroup && shownGroup->alpha <= 0) return false;
     return !hasError && m_Target && shown && shown->Self().IsActive();
 }
 
@@ -643,7 +645,6 @@ void MinimapUIHandler::FullScreenMap() {
     SetShown(fullMapScreen, true);
     if (miniMap) miniMap->ToggleSize();
     LogInfo("Minimap Debug --> Show full screen called end");
-    if (lesson) lesson->EnableMinimapOnboarding_secondStep();
 }
 
 void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
