@@ -76,6 +76,11 @@ public:
     void SetIconText(const std::string& text);
     /// One pass of the map's update frames: the icon goes to the place, its size and turn.
     void UpdateItem(MiniMapView& map, float dt);
+    float WantedSize() const { return wantedSize; }
+    /// An icon covered by another of its kind shrinks away until it stands clear again.
+    void SetCovered(bool covered) {
+        if (covered) wantedSize = 0;
+    }
     /// Every frame: the icon's size eases to the one its last placement wanted.
     void EaseSize(const MiniMapView& map, float dt);
 

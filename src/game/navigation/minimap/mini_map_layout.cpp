@@ -136,7 +136,7 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 }
 
 constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
-constexpr float kPlayerIcon = 28;                 ///< Units, tip to tail.
+constexpr float kPlayerIcon = 34;                 ///< Units, tip to tail.
 constexpr float kCallSeconds = 8;                 ///< How long the small map calls before the lesson may give up.
 
 /// The rig above the car and its camera, which sees the minimap layer alone.

@@ -452,13 +452,22 @@ void MiniMapView::UpdateSize(float dt) {
 }
 
 void MiniMapView::UpdateItems(float dt) {
-    // A destroyed item leaves the list, and the one after it waits for the next update frame.
+    // A destroyed item leaves the list, and the one after it waits for the next update frame. Icons of a kind that
+    // would cover one already placed step back, so that a cluster of spots reads as one place to go, not a blot.
+    std::vector<const MiniMapEntry*> placed;
     for (size_t i = 0; i < miniMapItems.size(); ++i) {
         if (!miniMapItems[i]) {
             miniMapItems.erase(miniMapItems.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        miniMapItems[i]->UpdateItem(*this, dt);
+        MiniMapEntry& item = *miniMapItems[i];
+        item.UpdateItem(*this, dt);
+        const bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
+            return other->kind == item.kind && glm::distance(Vec2(other->position), Vec2(item.position)) <
+                                                   0.8f * item.WantedSize();
+        });
+        item.SetCovered(covered);
+        if (!covered) placed.push_back(&item);
     }
 }
 
