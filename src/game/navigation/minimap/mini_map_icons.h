@@ -164,15 +164,13 @@ public:
     void OnCreate() override { instance = this; }
 };
 
-/// Holds the templates that map items are made from.
+/// Holds the template that map items make their icons from.
 class MiniMapSettings : public Component {
 public:
     static inline Ref<MiniMapSettings> Instance;
     static constexpr const char* kIconTemplate = "Minimap/MiniMapIcon";
-    static constexpr const char* kPlaneTemplate = "Minimap/MiniMapPlane";
 
     std::string IconPrefab = kIconTemplate;
-    std::string MapPlane = kPlaneTemplate;
 
     void OnCreate() override { Instance = this; }
 };

@@ -917,6 +917,8 @@ void RegisterPointerTemplate() {
 void MiniMapPointer::SetColor(Color color) {
     if (!m_Render) return;
     m_Render->Overrides().SetColor("_TintColor", Color{color.r, color.g, color.b, 0.25f});
+    // Our unlit shader reads "_Color": the beacon takes the tint's colour, at its own see-through parts.
+    m_Render->Overrides().SetColor("_Color", Color{color.r, color.g, color.b, 1});
 }
 
 void MiniMapPointer::OnEnable() {

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kLineShader = "Sprites/Default";
+constexpr int kLineOrder = 20;
 constexpr Color kRoute = Color::Hex(0x2f8bf5);
 constexpr Color kRouteRim = Color::Hex(0x123f8c);
 /// Units of the map picture across, as wide at every zoom; the small map's are a little narrower.
@@ -16,7 +18,10 @@ constexpr float kBandWidth = 7, kRimWidth = 11, kSmallWidening = 0.8f;
 
 LineRenderer& AddLine(Object& object, Color color) {
     LineRenderer& line = object.Add<LineRenderer>();
+    // A plain sprite material, drawn above the map's picture by its sorting order.
     MaterialPtr material = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    material->name = kLineShader;
+    material->order = kLineOrder;
     material->fog = false;
     material->doubleSided = true;
     line.materials = {material};
