@@ -210,9 +210,8 @@ TEST_F(MinimapTest, OpeningAndClosingTheFullMapIsReportedOnceEach) {
     Handler().CloseFullScreen("close");  // Already closed.
     std::vector<std::string> names;
     for (const auto& report : reports) names.push_back(report.name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"tap_ftue_minimap", "display_minimap", "tap_ftue_minimap", "display_minimap",
-                                        "start_level"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"tap_ftue_minimap", "display_minimap", "tap_ftue_minimap",
+                                               "display_minimap", "start_level"}));
     EXPECT_EQ(parameter(reports.at(1), "city_name"), "WASHINGTON");
     EXPECT_EQ(parameter(reports.at(3), "button_name"), "start_driving");
     // The first closing ended the lesson: the next opening reports no lesson step.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
+constexpr Color kBeyond = Color::Hex(0x74c0ec);   ///< Whatever lies past the picture is sea.
 constexpr float kIconSmall = 22, kIconFull = 40;  ///< Units across an icon's disc.
 
 const TexturePtr& Disc() {
@@ -101,10 +101,10 @@ void MiniMapPicture::Paint(Painter& painter, const ui::Placement& placement) {
         const Vec2 local = ToLocal({at.x, at.z}) + rect.Centre();
         const Vec2 offset = local - rect.Centre();
         const float inset = iconSize * 0.9f;
-        const Vec2 held = round ? (glm::length(offset) > radius - inset
-                                       ? rect.Centre() + glm::normalize(offset) * (radius - inset)
-                                       : local)
-                                : rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
+        const Vec2 held =
+            round ? (glm::length(offset) > radius - inset ? rect.Centre() + glm::normalize(offset) * (radius - inset)
+                                                          : local)
+                  : rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
         pen.Pin(held, iconSize, theme::kAmber);
     }
 

@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kPlaceSmall = 30, kPlaceFull = 60;  ///< Units: a place's icon on the small and the full map.
 constexpr float kPlaceLift = 10, kPlaceLiftFull = 40;
-constexpr float kCircleFade = 1;   ///< Seconds.
-constexpr float kCircleScale = 10; ///< Units of the picture across for a metre of a circle area's radius.
+constexpr float kCircleFade = 1;    ///< Seconds.
+constexpr float kCircleScale = 10;  ///< Units of the picture across for a metre of a circle area's radius.
 
 std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)>& Looks() {
     static std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)> looks{{
@@ -69,9 +69,7 @@ void BuildIconTemplate(Object& root) {
     Animator& animator = root.Add<Animator>();
     animator.useUnscaledTime = true;
     animator.AddState("Idle").OnInteger("Type", 1, "Pop").OnInteger("Type", 2, "Grow");
-    animator.AddState("Pop", 0.3f)
-        .Scale(root, {{0, Vec3(0.2f)}, {0.18f, Vec3(1.18f)}, {0.3f, Vec3(1)}})
-        .Then("Shown");
+    animator.AddState("Pop", 0.3f).Scale(root, {{0, Vec3(0.2f)}, {0.18f, Vec3(1.18f)}, {0.3f, Vec3(1)}}).Then("Shown");
     animator.AddState("Grow", 0.4f).Scale(root, {{0, Vec3(0.5f)}, {0.4f, Vec3(1)}}).Then("Shown");
     animator.AddState("Shown");
     icon.Anim = animator;
@@ -118,10 +116,9 @@ void MiniMapEntry::OnStart() {
 
 void MiniMapEntry::CreateIcon(MiniMapView& map) {
     RegisterMiniMapIconTemplate();
-    const std::string& path =
-        useCustomIconPrefab && !CustomIconPrefab.empty() ? CustomIconPrefab
-        : MiniMapSettings::Instance                      ? MiniMapSettings::Instance->IconPrefab
-                                                         : std::string(MiniMapSettings::kIconTemplate);
+    const std::string& path = useCustomIconPrefab && !CustomIconPrefab.empty() ? CustomIconPrefab
+                              : MiniMapSettings::Instance                      ? MiniMapSettings::Instance->IconPrefab
+                                                          : std::string(MiniMapSettings::kIconTemplate);
     if (!map.IconsParent) return;
     Object* made = Instantiate(path, &map.IconsParent->Self());
     if (!made || !made->Get<MiniMapIcon>()) return;

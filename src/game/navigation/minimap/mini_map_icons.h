@@ -45,7 +45,7 @@ public:
     bool isInteractable = true;
     std::string InfoItem = "Info Icon here";  ///< The label's text key.
     bool keepTextAlwaysFacingUp = false;
-    bool OffScreen = true;         ///< Held at the border when outside the map.
+    bool OffScreen = true;  ///< Held at the border when outside the map.
     bool DestroyWithObject = true;
     float BorderOffScreen = 0.01f;  ///< Units kept from the border.
     float OffScreenSize = 10;       ///< Units, while held at the border.

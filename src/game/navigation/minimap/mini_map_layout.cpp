@@ -1,7 +1,7 @@
 #include <map>
 
-#include "engine/base/strings.h"
 #include "engine/animation/animator.h"
+#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -136,8 +136,8 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 }
 
 constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
-constexpr float kPlayerIcon = 34;                 ///< Units, tip to tail.
-constexpr float kCallSeconds = 8;                 ///< How long the small map calls before the lesson may give up.
+constexpr float kPlayerIcon = 34;                ///< Units, tip to tail.
+constexpr float kCallSeconds = 8;                ///< How long the small map calls before the lesson may give up.
 
 /// The rig above the car and its camera, which sees the minimap layer alone.
 void BuildRig(Object& root, MiniMapView& view) {
@@ -175,9 +175,10 @@ void BuildPlayerIcon(Node icons, MiniMapView& view) {
     animator.useUnscaledTime = true;
     animator.AddState("Pulse", 1.2f)
         .Scale(halo, {{0, Vec3(0.6f)}, {1.2f, Vec3(1.6f)}})
-        .Track({{0, 0.45f}, {1.2f, 0}}, [image = Ref<ui::Image>(&halo.As<ui::Image>())](float alpha) {
-            if (image) image->color = theme::kAmber.WithAlpha(alpha);
-        })
+        .Track({{0, 0.45f}, {1.2f, 0}},
+               [image = Ref<ui::Image>(&halo.As<ui::Image>())](float alpha) {
+                   if (image) image->color = theme::kAmber.WithAlpha(alpha);
+               })
         .Loop();
     animator.SetEnabled(false);
 }
@@ -236,9 +237,10 @@ void BuildAttention(Node canvas, MinimapTutorialManager& lesson) {
                 if (object) object->SetActive(true);
         })
         .Track({{0, 0}, {kCallSeconds, kCallSeconds}}, swell)
-        .Event(kCallSeconds, [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
-            if (giveUp) giveUp->DisableFTUE();
-        })
+        .Event(kCallSeconds,
+               [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
+                   if (giveUp) giveUp->DisableFTUE();
+               })
         .OnUpdate(ended)
         .Then("Wait");
     animator.AddState("Wait", 1.1f).Track({{0, 0}, {1.1f, 1.1f}}, swell).OnUpdate(ended).Loop();
@@ -265,7 +267,9 @@ void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTu
     const Node here = ui::Shape(fullMap, "lesson_here", theme::kNavy.WithAlpha(0.45f)).Fill();
     here->SetSiblingIndex(Node(fullMap).Find("labels")->SiblingIndex() + 1);
     Node(here).OnClick({lesson, &MinimapTutorialManager::EnableMinimapOnboarding_thirdStep});
-    const Node go = theme::Glass(here, "lesson_here_words").At(ui::kCentre, {0, -120}).Row(theme::kTight, {theme::kGap, theme::kTight});
+    const Node go = theme::Glass(here, "lesson_here_words")
+                        .At(ui::kCentre, {0, -120})
+                        .Row(theme::kTight, {theme::kGap, theme::kTight});
     theme::Label(go, Tr("Minimap.Onboarding.Here")).OneLine();
     lesson.overlay2 = here;
     lesson.markDestinationHand =
@@ -275,7 +279,9 @@ void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTu
     const Node veil = ui::Shape(fullMap, "lesson_mark", theme::kNavy.WithAlpha(0.18f)).Fill();
     veil.As<ui::Image>().blocksTouches = false;
     veil->SetSiblingIndex(here->SiblingIndex() + 1);
-    const Node mark = theme::Glass(veil, "lesson_mark_words").At(ui::kBottom, {0, 96}).Row(theme::kTight, {theme::kGap, theme::kTight});
+    const Node mark = theme::Glass(veil, "lesson_mark_words")
+                          .At(ui::kBottom, {0, 96})
+                          .Row(theme::kTight, {theme::kGap, theme::kTight});
     theme::Label(mark, Tr("Minimap.Onboarding.Mark")).OneLine();
     lesson.overlay3 = veil;
     lesson.markerTutorialHand =
@@ -336,8 +342,9 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     lesson.buttonsObject = actions;
     lesson.clearButton = theme::Secondary(actions, "clear", Tr("Minimap.Clear"),
                                           {handler, [&handler] { handler.RemoveMarker(true); }}, "trash");
-    lesson.startdriveButton = theme::Primary(actions, "start_driving", Tr("Minimap.StartDriving"),
-                                             {lesson, &MinimapTutorialManager::EnableMinimapOnboarding_fifthStep}, "play");
+    lesson.startdriveButton =
+        theme::Primary(actions, "start_driving", Tr("Minimap.StartDriving"),
+                       {lesson, &MinimapTutorialManager::EnableMinimapOnboarding_fifthStep}, "play");
     screen->SetActive(false);
 }
 

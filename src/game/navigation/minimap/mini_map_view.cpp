@@ -4,33 +4,33 @@
 
 #include <limits>
 
-#include "engine/base/clocks.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/stored.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
-#include "engine/animation/animator.h"
-#include "engine/platform/input.h"
-#include "engine/scene/templates.h"
-#include "engine/storage/stored.h"
 #include "game/core/constants/mode_words.h"
+#include "game/core/open_world.h"
 #include "game/core/score_manager.h"
 #include "game/navigation/minimap/minimap_city.h"
-#include "world/sounds/sounds.h"
-#include "game/core/open_world.h"
 #include "game/navigation/navigation_prefs.h"
 #include "game/navigation/routing/dynamic_arrows.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
+#include "world/sounds/sounds.h"
 
 namespace {
 
@@ -463,8 +463,8 @@ void MiniMapView::UpdateItems(float dt) {
         MiniMapEntry& item = *miniMapItems[i];
         item.UpdateItem(*this, dt);
         const bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
-            return other->kind == item.kind && glm::distance(Vec2(other->position), Vec2(item.position)) <
-                                                   0.8f * item.WantedSize();
+            return other->kind == item.kind &&
+                   glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
         });
         item.SetCovered(covered);
         if (!covered) placed.push_back(&item);
@@ -757,11 +757,13 @@ void MinimapUIHandler::SetButtonStatus() {
     if (RideActive()) {
         VNLGameConstants::minimapOnBoarding = 1;
         SetShown(placeMarker, false);
-        if (miniMap) SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
+        if (miniMap)
+            SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
         if (lesson) SetShown(lesson->buttonsObject, true);
     }
     if (miniMap && miniMap->mapPointer) {
-        if (miniMap) SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
+        if (miniMap)
+            SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
         if (lesson) SetShown(lesson->youAreHereText, false);
     }
 }
@@ -840,8 +842,8 @@ bool MinimapUIHandler::ChooseAt(Vec2 world, float iconMetres) {
         return true;
     }
     // The road under the tap, as the full map's camera looks straight down on it.
-    const auto hit = physics::Raycast({world.x, miniMap->TargetPosition().y + 10000, world.y}, -kUp, 20000,
-                                      {.layers = ~layerMask});
+    const auto hit =
+        physics::Raycast({world.x, miniMap->TargetPosition().y + 10000, world.y}, -kUp, 20000, {.layers = ~layerMask});
     if (!hit || hit->collider->Self().name.find("SM_Minimap") == std::string::npos) return false;
     MiniMapVariables::isIconPressed = false;
     DestroyMarker();

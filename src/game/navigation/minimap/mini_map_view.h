@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/ui/controls.h"
 #include "game/navigation/minimap/mini_map_icons.h"
 
@@ -107,13 +107,14 @@ public:
     float planeCameraHeight = 0;
     std::string centreMarkerPrefab;  ///< A template whose item stands ahead of the car; none when empty.
     Ref<Camera> worldCanvasCamera;   ///< Of a world-space canvas.
-    Ref<ui::Group> shownGroup;       ///< The small map's group: hidden, it needs no picture.  ///< Metres: the camera's height as the plane first saw it.
+    Ref<ui::Group> shownGroup;       ///< The small map's group: hidden, it needs no picture.  ///< Metres: the camera's
+                                     ///< height as the plane first saw it.
 
     const City* city = nullptr;
     float fullHalfHeight = 700;  ///< Metres: the full map as it opens.
     Ref<Object> rig;
     Ref<MiniMapPicture> smallPicture, fullPicture;  ///< The small map shows the camera unless the full one is open.
-    float fullZoom = 700;                       ///< Metres: where the full map's zoom is easing to.
+    float fullZoom = 700;                           ///< Metres: where the full map's zoom is easing to.
 
     Object* Target() const { return m_Target.Get(); }
     void SetTarget(Object* target) { m_Target = target; }
@@ -218,15 +219,15 @@ public:
     static constexpr const char* kStuntPointer = "Minimap/Icons/Stunt";
     static constexpr const char* kTestDrivePointer = "Minimap/Icons/TestDrive";
 
-    std::uint32_t layerMask = 0;              ///< Layers that a tap on the map ignores: all but the minimap's.
-    Ref<Object> placeMarker;                  ///< The hint to mark a destination.
-    Ref<ui::Group> minimapCanvasGroup;        ///< Shows and hides the minimap.
+    std::uint32_t layerMask = 0;        ///< Layers that a tap on the map ignores: all but the minimap's.
+    Ref<Object> placeMarker;            ///< The hint to mark a destination.
+    Ref<ui::Group> minimapCanvasGroup;  ///< Shows and hides the minimap.
     Ref<MiniMapView> miniMap;
     std::string passengerPoint = kPassengerPoint, speedControlPointer = kSpeedControlPointer,
                 valetParkingPointer = kValetParkingPointer, propertyPointer = kPropertyPointer,
                 stuntPointer = kStuntPointer, testDrivePointer = kTestDrivePointer;
     Vec3 originalPos{0}, originalEuler{0};  ///< The camera's local placement over the small map.
-    Ref<Object> closeButton, tapButton;      ///< The full map's close button and the small map's open button.
+    Ref<Object> closeButton, tapButton;     ///< The full map's close button and the small map's open button.
     Ref<Object> weatherButton, eventListButton;
     Ref<Object> mapPointerObject;  ///< The pointer placed by a tap, from the frame after it was placed.
     Ref<Object> mapTogglePanel;    ///< Shown on the full map once the first-time lesson is over.
