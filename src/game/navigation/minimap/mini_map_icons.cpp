@@ -147,6 +147,7 @@ void MiniMapEntry::CreateIcon(MiniMapView& map) {
         label = made->name;
         // Only a place can be driven to: its tap is its own and never reaches the map beneath.
         ui::Node(*made).OnClick({*iconItem, &MiniMapIcon::ShowText});
+        if (iconItem->m_CanvasGroup) iconItem->m_CanvasGroup->blocksTouches = true;
     }
 }
 

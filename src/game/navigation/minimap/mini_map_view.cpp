@@ -530,11 +530,12 @@ Animator* PlayerPulse(const MiniMapView& map) {
     return map.PlayerIcon ? map.PlayerIcon->Self().GetInChildren<Animator>(true) : nullptr;
 }
 
-void SetPulse(const MiniMapView& map, bool on, float scale) {
-    if (Animator* pulse = PlayerPulse(map)) {
-        pulse->SetEnabled(on);
-        pulse->Self().SetLocalScale(Vec3(scale));
-    }
+void EnablePulse(const MiniMapView& map, bool on) {
+    if (Animator* pulse = PlayerPulse(map)) pulse->SetEnabled(on);
+}
+
+void ScalePulse(const MiniMapView& map, float scale) {
+    if (Animator* pulse = PlayerPulse(map)) pulse->Self().SetLocalScale(Vec3(scale));
 }
 
 const std::string& CityWord(bool washington) {
@@ -561,7 +562,7 @@ void MinimapUIHandler::OnCreate() {
 }
 
 void MinimapUIHandler::OnStart() {
-    if (miniMap) SetPulse(*miniMap, PlayerPulse(*miniMap) && PlayerPulse(*miniMap)->IsEnabled(), 0.8f);
+    if (miniMap) ScalePulse(*miniMap, 0.8f);
     if (waterMarkText)
         waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Text" : "MapDownloads.LosAngeles.text");
     DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
@@ -616,7 +617,8 @@ void MinimapUIHandler::FullScreenMap() {
     SetMarker(false);
     const auto lesson = MinimapTutorialManager::instance;
     if (miniMap) {
-        SetPulse(*miniMap, true, 1.2f);
+        EnablePulse(*miniMap, true);
+        ScalePulse(*miniMap, 1.2f);
         if (miniMap->RootAlpha) {
             if (auto* fading = miniMap->RootAlpha->Self().Get<Animator>()) fading->SetEnabled(false);
             miniMap->RootAlpha->alpha = 1;
@@ -659,7 +661,10 @@ void MinimapUIHandler::FullScreenMap() {
 void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
     if (!MiniMapVariables::isFullScreen) return;
     minimap::bannerShown(true);
-    if (miniMap) SetPulse(*miniMap, false, 0.8f);
+    if (miniMap) {
+        EnablePulse(*miniMap, false);
+        ScalePulse(*miniMap, 0.8f);
+    }
     const std::string& destination = MiniMapVariables::Destination;
     const bool firstTime = !MinimapTutorialManager::Done();
     if (firstTime) {
@@ -757,13 +762,11 @@ void MinimapUIHandler::SetButtonStatus() {
     if (RideActive()) {
         VNLGameConstants::minimapOnBoarding = 1;
         SetShown(placeMarker, false);
-        if (miniMap)
-            SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
+        if (miniMap) EnablePulse(*miniMap, false);
         if (lesson) SetShown(lesson->buttonsObject, true);
     }
     if (miniMap && miniMap->mapPointer) {
-        if (miniMap)
-            SetPulse(*miniMap, false, PlayerPulse(*miniMap) ? PlayerPulse(*miniMap)->Self().LocalScale().x : 1);
+        EnablePulse(*miniMap, false);
         if (lesson) SetShown(lesson->youAreHereText, false);
     }
 }
