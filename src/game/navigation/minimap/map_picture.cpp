@@ -54,25 +54,25 @@ Vec2 MiniMapPicture::Size() const {
 }
 
 Vec2 MiniMapPicture::ToLocal(Vec2 world) const {
-    if (!map || !map->miniMapCamera) return Vec2(0);
-    const Vec3 seen = map->miniMapCamera->WorldToViewport(map->OnPlane(world));
+    if (!MiniMap || !MiniMap->miniMapCamera) return Vec2(0);
+    const Vec3 seen = MiniMap->miniMapCamera->WorldToViewport(MiniMap->OnPlane(world));
     return (Vec2(seen) - 0.5f) * Size();
 }
 
 Vec2 MiniMapPicture::ToWorld(Vec2 local) const {
-    if (!map || !map->miniMapCamera) return Vec2(0);
-    const Ray ray = map->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);
+    if (!MiniMap || !MiniMap->miniMapCamera) return Vec2(0);
+    const Ray ray = MiniMap->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);
     // Where the ray meets the plane.
     const float down = -ray.direction.y;
-    const float t = down > 1e-4f ? (ray.origin.y - map->PlaneHeight()) / down : 0;
+    const float t = down > 1e-4f ? (ray.origin.y - MiniMap->PlaneHeight()) / down : 0;
     const Vec3 at = ray.origin + ray.direction * t;
     return {at.x, at.z};
 }
 
 void MiniMapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     last = placement;
-    if (!map || !map->miniMapCamera) return;
-    Camera& camera = *map->miniMapCamera;
+    if (!MiniMap || !MiniMap->miniMapCamera) return;
+    Camera& camera = *MiniMap->miniMapCamera;
     const Pen pen{painter, placement};
     const ui::Rect rect = placement.rect;
     const Vec2 half = rect.Size() / 2.f;
@@ -96,8 +96,8 @@ void MiniMapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     }
 
     // The destination's pin, held inside the disc or the frame.
-    if (map->mapPointer) {
-        const Vec3 at = map->mapPointer->Position();
+    if (MiniMap->mapPointer) {
+        const Vec3 at = MiniMap->mapPointer->Position();
         const Vec2 local = ToLocal({at.x, at.z}) + rect.Centre();
         const Vec2 offset = local - rect.Centre();
         const float inset = iconSize * 0.9f;
@@ -122,17 +122,17 @@ void MiniMapPicture::Press(const ui::Touch& touch) {
 
 void MiniMapPicture::Drag(const ui::Touch& touch) {
     Control::Drag(touch);
-    if (!full || !map) return;
+    if (!full || !MiniMap) return;
     if (glm::distance(touch.position, touch.start) > ui::dragThreshold) dragged = true;
     if (!dragged) return;
     ui::Frame& frame = *Self().Get<ui::Frame>();
     const Vec2 from = frame.ToLocal(touch.position - touch.delta), to = frame.ToLocal(touch.position);
-    map->DragOffset += ToWorld(from) - ToWorld(to);
+    MiniMap->DragOffset += ToWorld(from) - ToWorld(to);
 }
 
 void MiniMapPicture::Release(const ui::Touch& touch) {
     Control::Release(touch);
-    if (dragged || !map) return;
+    if (dragged || !MiniMap) return;
     const auto handler = MinimapUIHandler::instance;
     if (!handler) return;
     if (!full) {
@@ -146,13 +146,13 @@ void MiniMapPicture::Release(const ui::Touch& touch) {
 
 void MiniMapPicture::OnPointerClick(const ui::Touch& touch) {
     const auto handler = MinimapUIHandler::instance;
-    if (!handler || !map || !map->miniMapCamera || !map->miniMapCamera->target) return;
+    if (!handler || !MiniMap || !MiniMap->miniMapCamera || !MiniMap->miniMapCamera->target) return;
     ui::Frame& Area = *Self().Get<ui::Frame>();
     const Vec2 local = Area.ToLocal(touch.position);
     const Vec2 size = Size();
     if (std::abs(local.x) > size.x / 2 || std::abs(local.y) > size.y / 2) return;
     // From the middle of the picture: -1 to 1 across, then a pixel of the camera's own rectangle.
     const Vec2 v = 2.f * (local / size);
-    const Vec2 h = Vec2(map->miniMapCamera->target->Width(), map->miniMapCamera->target->Height()) / 2.f;
+    const Vec2 h = Vec2(MiniMap->miniMapCamera->target->Width(), MiniMap->miniMapCamera->target->Height()) / 2.f;
     if (MiniMapVariables::CanSetmarker) handler->SpawnPointer(h + v * h);
 }

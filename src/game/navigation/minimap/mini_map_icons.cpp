@@ -63,7 +63,10 @@ void BuildIconTemplate(Object& root) {
     icon.infoAlpha = Ref<ui::Group>(&label->Add<ui::Group>());
     icon.InfoText = Ref<ui::Text>(&theme::Caption(label, "").OneLine().As<ui::Text>());
     icon.textAreaBackground = label;
+    // The name is as wide as it needs, not as narrow as the icon.
     label->Get<ui::Frame>()->floats = true;
+    label->Get<ui::Frame>()->maxWidth = 480;
+    icon.InfoText->Self().Get<ui::Frame>()->maxWidth = 460;
 
     // Type 1 pops the icon in; type 2 lets it grow from half its size.
     Animator& animator = root.Add<Animator>();

@@ -201,7 +201,7 @@ void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
     view.MaskHelper = mask;
     handler.tapButton = disc;
     MiniMapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MiniMapPicture>();
-    picture.map = view;
+    picture.MiniMap = view;
     view.smallPicture = picture;
     mask.MaskIconRoot = Node(ui::Box(Node(picture.Self()), "circle_areas")).Fill()->Get<ui::Frame>();
     const Node icons = ui::Box(Node(picture.Self()), "icons").Fill();
@@ -303,7 +303,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     const Node screen = theme::Screen(root, "FullMap", theme::kOverlayOrder);
     handler.fullMapScreen = screen;
     MiniMapPicture& picture = Node(ui::Box(screen, "full_map")).Fill()->Add<MiniMapPicture>();
-    picture.map = view;
+    picture.MiniMap = view;
     picture.full = true;
     picture.round = false;
     view.fullPicture = picture;

@@ -273,7 +273,9 @@ void MiniMapView::ToggleSize() {
             words->text = LevelName;
         animator->SetInteger(parameter, isFullScreen ? 1 : 2);
     }
-    // The icons stand over whichever picture shows.
+    // Names opened by a tap close with the switch; the icons stand over whichever picture shows.
+    for (const Ref<MiniMapEntry>& item : miniMapItems)
+        if (item && item->iconItem) item->iconItem->HideText();
     MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
     if (IconsParent && shown) IconsParent->Self().SetParent(&shown->Self(), false);
     if (isFullScreen) fullZoom = rigZoom = fullHalfHeight;

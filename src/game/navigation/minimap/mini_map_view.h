@@ -182,7 +182,7 @@ void SetMinimapTarget(Object& car);
 /// full map a tap chooses a destination and a drag pans.
 class MiniMapPicture : public ui::Control {
 public:
-    Ref<MiniMapView> map;
+    Ref<MiniMapView> MiniMap;
     bool full = false;
     bool round = true;
 
@@ -190,7 +190,7 @@ public:
     Vec2 ToWorld(Vec2 local) const;
     Vec2 ToLocal(Vec2 world) const;
     /// Whether this picture is the one the camera draws for.
-    bool Shows() const { return map && map->isFullScreen == full; }
+    bool Shows() const { return MiniMap && MiniMap->isFullScreen == full; }
 
     void Paint(Painter& painter, const ui::Placement& placement) override;
     void Press(const ui::Touch& touch) override;
