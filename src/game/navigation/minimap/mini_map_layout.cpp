@@ -170,12 +170,12 @@ void BuildPlayerIcon(Node icons, MiniMapView& view) {
     view.PlayerIcon = Ref<ui::Image>(&player.As<ui::Image>());
     view.PlayerIconSprite = "ui/minimap/player";
     const Node pulse = ui::Box(player, "pulse").Fill();
-    const Node halo = ui::Shape(pulse, "halo", theme::kAmber.WithAlpha(0.3f)).Size(kPlayerIcon * 1.4f).Round();
+    const Node halo = ui::Shape(pulse, "halo", theme::kAmber.WithAlpha(0)).Size(kPlayerIcon * 1.4f).Round();
     Animator& animator = pulse->Add<Animator>();
     animator.useUnscaledTime = true;
     animator.AddState("Pulse", 1.2f)
         .Scale(halo, {{0, Vec3(0.6f)}, {1.2f, Vec3(1.6f)}})
-        .Track({{0, 0.45f}, {1.2f, 0}},
+        .Track({{0, 0}, {0.15f, 0.45f}, {1.2f, 0}},
                [image = Ref<ui::Image>(&halo.As<ui::Image>())](float alpha) {
                    if (image) image->color = theme::kAmber.WithAlpha(alpha);
                })

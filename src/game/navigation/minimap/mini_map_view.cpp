@@ -533,7 +533,11 @@ Animator* PlayerPulse(const MiniMapView& map) {
 }
 
 void EnablePulse(const MiniMapView& map, bool on) {
-    if (Animator* pulse = PlayerPulse(map)) pulse->SetEnabled(on);
+    Animator* pulse = PlayerPulse(map);
+    if (!pulse) return;
+    // Stopped, it goes back to its first pose, in which the halo is clear.
+    if (!on) pulse->Rebind();
+    pulse->SetEnabled(on);
 }
 
 void ScalePulse(const MiniMapView& map, float scale) {
