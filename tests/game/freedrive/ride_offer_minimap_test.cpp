@@ -34,7 +34,7 @@ protected:
 
     MinimapUIHandler& Handler() { return *MinimapUIHandler::instance; }
     Object* Pointer() { return MiniMapView::instance->mapPointer.Get(); }
-    bool MapShown() { return Handler().minimapGroup->IsActiveSelf(); }
+    bool MapShown() { return Handler().IsShown(); }
     bool Guided() {
         const DynamicArrowView* map = DynamicNavigationManager::Instance().MinimapView();
         return map && map->isRendering;
@@ -78,7 +78,7 @@ TEST_F(RideOfferMinimapTest, DecliningBringsBackThePlayersDestinationAndItsRoute
     EXPECT_EQ(Pointer(), own);
     EXPECT_TRUE(MiniMapVariables::CanSetmarker);
     EXPECT_TRUE(RunUntil([this] { return Guided(); }, 2));
-    EXPECT_FALSE(Handler().startdriveButton->IsActiveSelf());
+    EXPECT_FALSE(MinimapTutorialManager::instance->startdriveButton->IsActiveSelf());
 
     // Without a destination of the player's own, declining leaves none.
     Handler().RemoveMarker(false);

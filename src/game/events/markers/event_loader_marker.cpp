@@ -70,10 +70,7 @@ void EventLoaderMarker::ShowView() {
     if (markerrenderer) markerrenderer->SetActive(!busy);
     if (busy) return;
     if (MinimapUIHandler::instance && !map_point) {
-        Object& icon = Self().AddChild("map_point");
-        icon.SetRotation(Quat{1, 0, 0, 0});
-        icon.Add<MiniMapEntry>().kind = IconKind();
-        map_point = icon;
+        map_point = AddMapIcon(Self(), IconKind());
     }
 }
 

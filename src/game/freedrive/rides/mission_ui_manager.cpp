@@ -199,8 +199,10 @@ void MissionIntroScreen::RejectMission() {
     const auto map = MinimapUIHandler::instance;
     if (!map) return;
     HideObject(map->placeMarker);
-    HideObject(map->startdriveButton);
-    HideObject(map->clearButton);
+    if (const auto lesson = MinimapTutorialManager::instance) {
+        HideObject(lesson->startdriveButton);
+        HideObject(lesson->clearButton);
+    }
     // The player's own destination comes back, with its route; else the offer's pointer goes.
     if (map->mapPointerObject) {
         map->SetMarker(false);

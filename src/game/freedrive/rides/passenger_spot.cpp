@@ -76,9 +76,7 @@ void PassengerSpot::ShowView() {
     if (Renderer) Renderer->SetActive(true);
     // The spot is on the minimap while it is shown to the car.
     if (MinimapUIHandler::instance && !passenger_point) {
-        Object& icon = Self().AddChild("passenger_point");
-        icon.Add<MiniMapEntry>().kind = MapIconKind::Passenger;
-        passenger_point = &icon;
+        passenger_point = AddMapIcon(Self(), MapIconKind::Passenger);
     }
 }
 

@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
-constexpr Color kPlayer = theme::kAmber;
-constexpr float kPlayerSize = 30;                 ///< Units, tip to tail.
+constexpr Color kBeyond = Color::Hex(0x74c0ec);   ///< Whatever lies past the picture is sea.
 constexpr float kIconSmall = 22, kIconFull = 40;  ///< Units across an icon's disc.
 
 const TexturePtr& Disc() {
@@ -35,32 +33,6 @@ struct Pen {
         painter.Rectangle(texture, c - h, c + h, color);
     }
 
-    /// An arrowhead pointing `degrees` clockwise from up.
-    void Arrow(Vec2 centre, float degrees, float size, Color fill, Color rim) const {
-        const float r = glm::radians(degrees);
-        const glm::mat2 turn{std::cos(r), -std::sin(r), std::sin(r), std::cos(r)};
-        auto shape = [&](float grow, Color color) {
-            const float s = size * grow;
-            const Vec2 tip = centre + turn * Vec2(0, s * 0.55f), left = centre + turn * Vec2(-s * 0.4f, -s * 0.45f),
-                       notch = centre + turn * Vec2(0, -s * 0.22f), right = centre + turn * Vec2(s * 0.4f, -s * 0.45f);
-            const std::array<Vertex2D, 4> corners{Vertex2D{Screen(tip), {}, color}, Vertex2D{Screen(right), {}, color},
-                                                  Vertex2D{Screen(notch), {}, color},
-                                                  Vertex2D{Screen(left), {}, color}};
-            static const std::array<std::uint32_t, 6> order{0, 1, 2, 0, 2, 3};
-            painter.Triangles(nullptr, corners, order);
-        };
-        Square(Disc(), centre, size * 1.25f, rim.WithAlpha(0.25f));
-        shape(1.35f, rim);
-        shape(1, fill);
-    }
-
-    void Icon(Vec2 centre, float size, const MapIconLook& look) const {
-        Square(Disc(), centre + Vec2(0, -1.5f), size + 6, Color{0, 0, 0, 0.3f});
-        Square(Disc(), centre, size + 4, kWhite);
-        Square(Disc(), centre, size, look.color);
-        Square(Texture::Load(look.sprite), centre, size * 0.62f, kWhite);
-    }
-
     void Pin(Vec2 tip, float size, Color color) const {
         const Vec2 head = tip + Vec2(0, size * 0.75f);
         const Color rim = theme::kNavy;
@@ -75,62 +47,32 @@ struct Pen {
     }
 };
 
-std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)>& Looks() {
-    static std::array<MapIconLook, static_cast<size_t>(MapIconKind::Count)> looks{{
-        {"ui/icons/person", theme::kGreen},
-        {"ui/icons/speed", theme::kRed},
-        {"ui/icons/parking", theme::kBlue},
-        {"ui/icons/home", theme::kPurple},
-        {"ui/icons/bolt", Color::Hex(0xff7a1f)},
-        {"ui/icons/car", theme::kSlate},
-        {"ui/icons/flag", theme::kNavy},
-    }};
-    return looks;
-}
-
 }  // namespace
 
-void SetMapIconLook(MapIconKind kind, MapIconLook look) {
-    Looks().at(static_cast<size_t>(kind)) = std::move(look);
-}
-
-const MapIconLook& MapIconLookOf(MapIconKind kind) {
-    return Looks().at(static_cast<size_t>(kind));
-}
-
-Object* AddMapIcon(Object& marker, MapIconKind kind) {
-    if (!MinimapUIHandler::instance) return nullptr;
-    Object& icon = marker.AddChild("minimap_icon");
-    MiniMapEntry& item = icon.Add<MiniMapEntry>();
-    item.kind = kind;
-    item.isInteractable = false;
-    return &icon;
-}
-
-Vec2 MapPicture::Size() const {
+Vec2 MiniMapPicture::Size() const {
     return glm::max(Self().Get<ui::Frame>()->LaidOutSize(), Vec2(1));
 }
 
-Vec2 MapPicture::ToLocal(Vec2 world) const {
-    if (!map || !map->miniMapCamera) return Vec2(0);
-    const Vec3 seen = map->miniMapCamera->WorldToViewport(map->OnPlane(world));
+Vec2 MiniMapPicture::ToLocal(Vec2 world) const {
+    if (!MiniMap || !MiniMap->miniMapCamera) return Vec2(0);
+    const Vec3 seen = MiniMap->miniMapCamera->WorldToViewport(MiniMap->OnPlane(world));
     return (Vec2(seen) - 0.5f) * Size();
 }
 
-Vec2 MapPicture::ToWorld(Vec2 local) const {
-    if (!map || !map->miniMapCamera) return Vec2(0);
-    const Ray ray = map->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);
+Vec2 MiniMapPicture::ToWorld(Vec2 local) const {
+    if (!MiniMap || !MiniMap->miniMapCamera) return Vec2(0);
+    const Ray ray = MiniMap->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);
     // Where the ray meets the plane.
     const float down = -ray.direction.y;
-    const float t = down > 1e-4f ? (ray.origin.y - map->PlaneHeight()) / down : 0;
+    const float t = down > 1e-4f ? (ray.origin.y - MiniMap->PlaneHeight()) / down : 0;
     const Vec3 at = ray.origin + ray.direction * t;
     return {at.x, at.z};
 }
 
-void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
+void MiniMapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     last = placement;
-    if (!map || !map->miniMapCamera) return;
-    Camera& camera = *map->miniMapCamera;
+    if (!MiniMap || !MiniMap->miniMapCamera) return;
+    Camera& camera = *MiniMap->miniMapCamera;
     const Pen pen{painter, placement};
     const ui::Rect rect = placement.rect;
     const Vec2 half = rect.Size() / 2.f;
@@ -153,41 +95,17 @@ void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
         painter.Rectangle(nullptr, screenMin, screenMax, kBeyond);
     }
 
-    auto place = [&](Vec3 world) { return ToLocal({world.x, world.z}) + rect.Centre(); };
-    // Held inside the disc or the frame, `inset` units from its edge.
-    auto hold = [&](Vec2 local, float inset) {
+    // The destination's pin, held inside the disc or the frame.
+    if (MiniMap->mapPointer) {
+        const Vec3 at = MiniMap->mapPointer->Position();
+        const Vec2 local = ToLocal({at.x, at.z}) + rect.Centre();
         const Vec2 offset = local - rect.Centre();
-        if (round) {
-            const float limit = radius - inset;
-            return glm::length(offset) > limit ? rect.Centre() + glm::normalize(offset) * limit : local;
-        }
-        return rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
-    };
-
-    // The icons, upright; those far off wait at the border. Spots close together near the car are drawn as one,
-    // so that a cluster of them reads as a place to go rather than a blot.
-    std::vector<std::pair<Vec2, MapIconKind>> drawn;
-    for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
-        if (!item || !item->Self().IsActive()) continue;
-        const float size = item->IsPlace() ? iconSize * 0.8f : iconSize;
-        const Vec2 at = place(item->Self().Position());
-        if (!item->OffScreen && hold(at, 0) != at) continue;
-        const Vec2 shown = hold(at, size / 2 + 2);
-        const bool covered = std::ranges::any_of(drawn, [&](const auto& other) {
-            return other.second == item->kind && glm::distance(other.first, shown) < size * 0.9f;
-        });
-        if (covered) continue;
-        drawn.emplace_back(shown, item->kind);
-        pen.Icon(shown, size, MapIconLookOf(item->kind));
-    }
-    if (map->mapPointer) pen.Pin(hold(place(map->mapPointer->Position()), iconSize * 0.9f), iconSize, theme::kAmber);
-
-    // The car.
-    if (map->m_Target) {
-        const Vec2 at = hold(place(map->m_Target->Position()), kPlayerSize / 2);
-        const float turned = full ? 0 : map->rig ? map->rig->EulerAngles().y : 0;
-        pen.Arrow(at, map->m_Target->EulerAngles().y - turned, kPlayerSize * (full ? 1.1f : 0.9f), kPlayer,
-                  theme::kNavy);
+        const float inset = iconSize * 0.9f;
+        const Vec2 held =
+            round ? (glm::length(offset) > radius - inset ? rect.Centre() + glm::normalize(offset) * (radius - inset)
+                                                          : local)
+                  : rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
+        pen.Pin(held, iconSize, theme::kAmber);
     }
 
     if (round) {
@@ -197,43 +115,44 @@ void MapPicture::Paint(Painter& painter, const ui::Placement& placement) {
     }
 }
 
-void MapPicture::Press(const ui::Touch& touch) {
+void MiniMapPicture::Press(const ui::Touch& touch) {
     dragged = false;
     Control::Press(touch);
 }
 
-void MapPicture::Drag(const ui::Touch& touch) {
+void MiniMapPicture::Drag(const ui::Touch& touch) {
     Control::Drag(touch);
-    if (!full || !map) return;
+    if (!full || !MiniMap) return;
     if (glm::distance(touch.position, touch.start) > ui::dragThreshold) dragged = true;
     if (!dragged) return;
     ui::Frame& frame = *Self().Get<ui::Frame>();
     const Vec2 from = frame.ToLocal(touch.position - touch.delta), to = frame.ToLocal(touch.position);
-    map->DragOffset += ToWorld(from) - ToWorld(to);
+    MiniMap->DragOffset += ToWorld(from) - ToWorld(to);
 }
 
-void MapPicture::Release(const ui::Touch& touch) {
+void MiniMapPicture::Release(const ui::Touch& touch) {
     Control::Release(touch);
-    if (dragged || !map) return;
+    if (dragged || !MiniMap) return;
     const auto handler = MinimapUIHandler::instance;
     if (!handler) return;
     if (!full) {
+        // The small map is the full map's open button; the first-time lesson goes on with it.
         handler->FullScreenMap();
+        if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_secondStep();
         return;
     }
-    ui::Frame& frame = *Self().Get<ui::Frame>();
-    const Vec2 local = frame.ToLocal(touch.position);
+    OnPointerClick(touch);
+}
+
+void MiniMapPicture::OnPointerClick(const ui::Touch& touch) {
+    const auto handler = MinimapUIHandler::instance;
+    if (!handler || !MiniMap || !MiniMap->miniMapCamera || !MiniMap->miniMapCamera->target) return;
+    ui::Frame& Area = *Self().Get<ui::Frame>();
+    const Vec2 local = Area.ToLocal(touch.position);
     const Vec2 size = Size();
     if (std::abs(local.x) > size.x / 2 || std::abs(local.y) > size.y / 2) return;
-    // A place icon under the finger wins over the road beneath it.
-    const float metres =
-        (map->miniMapCamera ? map->miniMapCamera->orthographicSize : map->fullHalfHeight) / (size.y / 2);
-    if (MiniMapEntry* place = map->ItemNear(ToWorld(local), kIconFull * metres * 0.7f)) {
-        handler->ChoosePlace(*place);
-        return;
-    }
-    // The tap as a pixel of the camera's own picture, from its bottom left.
-    if (!map->miniMapCamera || !map->miniMapCamera->target) return;
-    const Vec2 pixels(map->miniMapCamera->target->Width(), map->miniMapCamera->target->Height());
-    handler->SpawnPointer((local / size + 0.5f) * pixels);
+    // From the middle of the picture: -1 to 1 across, then a pixel of the camera's own rectangle.
+    const Vec2 v = 2.f * (local / size);
+    const Vec2 h = Vec2(MiniMap->miniMapCamera->target->Width(), MiniMap->miniMapCamera->target->Height()) / 2.f;
+    if (MiniMapVariables::CanSetmarker) handler->SpawnPointer(h + v * h);
 }

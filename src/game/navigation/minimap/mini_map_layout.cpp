@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -68,16 +69,20 @@ void AddPlaces(Object& root, const RoadNetwork& roads, bool washington) {
         }
         Object& place = places.AddChild(plan.key);
         place.SetPosition(at);
-        MiniMapEntry& item = place.Add<MiniMapEntry>();
+        MiniMapItem& item = place.Add<MiniMapItem>();
         item.kind = MapIconKind::Place;
         item.InfoItem = plan.key;
+        item.buildingName = plan.key;
+        item.BorderOffScreen = 16;
+        item.OffScreenSize = 22;
+        item.m_Effect = 1;
     }
 }
 
 /// Writes the names of the places under their icons on the full map, and "you are here" over the car.
 class MapLabels : public Component {
 public:
-    Ref<MapPicture> picture;
+    Ref<MiniMapPicture> picture;
     Ref<Object> youAreHere;
 
     void LateUpdate() override {
@@ -131,6 +136,8 @@ std::shared_ptr<const RoadGraph> GraphOf(const City& city) {
 }
 
 constexpr Color kBeyond = Color::Hex(0x74c0ec);  ///< Whatever lies past the picture is sea.
+constexpr float kPlayerIcon = 34;                ///< Units, tip to tail.
+constexpr float kCallSeconds = 8;                ///< How long the small map calls before the lesson may give up.
 
 /// The rig above the car and its camera, which sees the minimap layer alone.
 void BuildRig(Object& root, MiniMapView& view) {
@@ -157,41 +164,146 @@ void BuildRig(Object& root, MiniMapView& view) {
     line.SetLayer(view.MiniMapLayer, true);
 }
 
+/// The car on the map: an arrow, with a pulse that the full map switches on.
+void BuildPlayerIcon(Node icons, MiniMapView& view) {
+    const Node player = ui::Picture(icons, "player", "ui/minimap/player").Size(kPlayerIcon);
+    view.PlayerIcon = Ref<ui::Image>(&player.As<ui::Image>());
+    view.PlayerIconSprite = "ui/minimap/player";
+    const Node pulse = ui::Box(player, "pulse").Fill();
+    const Node halo = ui::Shape(pulse, "halo", theme::kAmber.WithAlpha(0)).Size(kPlayerIcon * 1.4f).Round();
+    Animator& animator = pulse->Add<Animator>();
+    animator.useUnscaledTime = true;
+    animator.AddState("Pulse", 1.2f)
+        .Scale(halo, {{0, Vec3(0.6f)}, {1.2f, Vec3(1.6f)}})
+        .Track({{0, 0}, {0.15f, 0.45f}, {1.2f, 0}},
+               [image = Ref<ui::Image>(&halo.As<ui::Image>())](float alpha) {
+                   if (image) image->color = theme::kAmber.WithAlpha(alpha);
+               })
+        .Loop();
+    animator.SetEnabled(false);
+}
+
 void BuildSmallMap(Node canvas, MiniMapView& view, MinimapUIHandler& handler) {
+    Object& canvasObject = canvas.As<ui::Canvas>().Self();
+    handler.minimapCanvasGroup = Ref<ui::Group>(&canvasObject.Add<ui::Group>());
+    view.shownGroup = handler.minimapCanvasGroup;
+    view.m_Canvas = Ref<ui::Canvas>(&canvas.As<ui::Canvas>());
     const Node disc = ui::Shape(canvas, "minimap", theme::kNavy)
                           .At(ui::kTopRight, kMinimapCorner)
                           .Size(kMinimapDisc)
                           .Round()
                           .Rim(kWhite, 3)
                           .Shadow(18);
-    MapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MapPicture>();
-    picture.map = view;
+    view.MiniMapUIRoot = disc->Get<ui::Frame>();
+    view.RootAlpha = Ref<ui::Group>(&disc->Add<ui::Group>());
+    MiniMapMaskSwitch& mask = disc->Add<MiniMapMaskSwitch>();
+    mask.Background = Ref<ui::Image>(disc->Get<ui::Image>());
+    view.MaskHelper = mask;
+    handler.tapButton = disc;
+    MiniMapPicture& picture = Node(ui::Box(disc, "map")).Size(kMinimapSize)->Add<MiniMapPicture>();
+    picture.MiniMap = view;
     view.smallPicture = picture;
-    handler.minimapGroup = canvas;
+    mask.MaskIconRoot = Node(ui::Box(Node(picture.Self()), "circle_areas")).Fill()->Get<ui::Frame>();
+    const Node icons = ui::Box(Node(picture.Self()), "icons").Fill();
+    view.IconsParent = icons->Get<ui::Frame>();
+    BuildPlayerIcon(icons, view);
 }
 
-/// The first-time lesson: a prompt beside the small map, a hand on the full map, a hand at the start button.
-void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler) {
-    MinimapTutorialManager& lesson = handler.Self().Add<MinimapTutorialManager>();
+/// The call for attention of the small map: an amber ring that swells, the prompt beside it, and the timer that gives
+/// the lesson up when the player does not react.
+void BuildAttention(Node canvas, MinimapTutorialManager& lesson) {
+    const Node disc = Node(canvas).Find("minimap");
+    const Node ring = ui::Shape(disc, "attention", kClear).Fill().Round().Rim(theme::kAmber, 5);
+    ring->SetActive(false);
+    const Node call = ui::Box(disc, "attention_call").Fill();
+    MinimapGiveUp& giveUp = call->Add<MinimapGiveUp>();
+    lesson.minimapAnimEventScript = giveUp;
+    Animator& animator = call->Add<Animator>();
+    animator.useUnscaledTime = true;
+    const Ref<Object> ringRef = ring, prompt = lesson.tapObject, dim = lesson.overlay1;
+    auto ended = [ringRef, prompt, dim](Animator& self) {
+        if (!MinimapTutorialManager::Done()) return;
+        for (const Ref<Object>& object : {ringRef, prompt, dim})
+            if (object) object->SetActive(false);
+        self.SetEnabled(false);
+    };
+    // The ring swells while the map calls; a player who has not looked after a while is let be.
+    auto swell = [ringRef](float t) {
+        if (ringRef) ringRef->SetLocalScale(Vec3(1 + 0.07f * (1 - std::cos(t * 2 * 3.14159265f / 1.1f))));
+    };
+    animator.AddState("Call", kCallSeconds)
+        .OnEnter([ringRef, prompt, dim](Animator&) {
+            for (const Ref<Object>& object : {ringRef, prompt, dim})
+                if (object) object->SetActive(true);
+        })
+        .Track({{0, 0}, {kCallSeconds, kCallSeconds}}, swell)
+        .Event(kCallSeconds,
+               [giveUp = Ref<MinimapGiveUp>(&giveUp)] {
+                   if (giveUp) giveUp->DisableFTUE();
+               })
+        .OnUpdate(ended)
+        .Then("Wait");
+    animator.AddState("Wait", 1.1f).Track({{0, 0}, {1.1f, 1.1f}}, swell).OnUpdate(ended).Loop();
+    animator.SetEnabled(false);
+    lesson.minimapAnimator = animator;
+    lesson.tutorialObjects.push_back(ring);
+}
+
+/// The first-time lesson: a prompt beside the small map, then on the full map the you-are-here step, the hand that
+/// shows where to mark, and the hand at the start button.
+void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTutorialManager& lesson) {
+    const Node dim = ui::Shape(canvas, "minimap_spotlight", kClear).Fill();
+    dim->SetSiblingIndex(0);
+    dim.As<ui::Image>().color = theme::kNavy.WithAlpha(0.0f);
+    lesson.overlay1 = dim;
     const Node tap =
         theme::Glass(canvas, "minimap_lesson").At(ui::kTopRight, kLessonCorner).Row(theme::kTight, {theme::kTight, 4});
     theme::Icon(tap, "hand", 26).Tint(theme::kAmber).Pulsing();
     theme::Caption(tap, Tr("Minimap.Onboarding.Open")).OneLine();
     lesson.tapObject = tap;
+    BuildAttention(canvas, lesson);
+
+    // Step two: the full map opens dimmed on the car; a tap anywhere goes on.
+    const Node here = ui::Shape(fullMap, "lesson_here", theme::kNavy.WithAlpha(0.45f)).Fill();
+    here->SetSiblingIndex(Node(fullMap).Find("labels")->SiblingIndex() + 1);
+    Node(here).OnClick({lesson, &MinimapTutorialManager::EnableMinimapOnboarding_thirdStep});
+    const Node go = theme::Glass(here, "lesson_here_words")
+                        .At(ui::kCentre, {0, -120})
+                        .Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Label(go, Tr("Minimap.Onboarding.Here")).OneLine();
+    lesson.overlay2 = here;
+    lesson.markDestinationHand =
+        Node(theme::Icon(here, "up", 48)).At(ui::kCentre, {0, -60}).Tint(theme::kAmber).Pulsing(1.15f);
+
+    // Step three: a light veil that lets taps through, and the hand where to mark.
+    const Node veil = ui::Shape(fullMap, "lesson_mark", theme::kNavy.WithAlpha(0.18f)).Fill();
+    veil.As<ui::Image>().blocksTouches = false;
+    veil->SetSiblingIndex(here->SiblingIndex() + 1);
+    const Node mark = theme::Glass(veil, "lesson_mark_words")
+                          .At(ui::kBottom, {0, 96})
+                          .Row(theme::kTight, {theme::kGap, theme::kTight});
+    theme::Label(mark, Tr("Minimap.Onboarding.Mark")).OneLine();
+    lesson.overlay3 = veil;
     lesson.markerTutorialHand =
         Node(theme::Icon(fullMap, "hand", 64)).At(ui::kCentre, {70, -70}).Tint(theme::kAmber).Pulsing(1.15f);
+
+    // Step four: the hand at the start button.
     const Node drive = ui::Column(fullMap, 4).At(ui::kBottom, {104, 92});
     const Node cue = theme::Glass(drive, "drive_lesson").Row(theme::kTight, {theme::kGap, theme::kTight});
     theme::Label(cue, Tr("Minimap.Onboarding.Drive")).OneLine();
     theme::Icon(drive, "down", 40).Tint(theme::kAmber).Pulsing(1.15f);
     lesson.startDrivingHand = drive;
+    lesson.tutorialObjects.insert(lesson.tutorialObjects.end(),
+                                  {lesson.overlay1, lesson.overlay2, lesson.overlay3, lesson.tapObject,
+                                   lesson.markDestinationHand, lesson.markerTutorialHand, lesson.startDrivingHand});
+    (void)handler;
 }
 
-void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
+void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, MinimapTutorialManager& lesson) {
     const Node screen = theme::Screen(root, "FullMap", theme::kOverlayOrder);
     handler.fullMapScreen = screen;
-    MapPicture& picture = Node(ui::Box(screen, "full_map")).Fill()->Add<MapPicture>();
-    picture.map = view;
+    MiniMapPicture& picture = Node(ui::Box(screen, "full_map")).Fill()->Add<MiniMapPicture>();
+    picture.MiniMap = view;
     picture.full = true;
     picture.round = false;
     view.fullPicture = picture;
@@ -200,19 +312,24 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
     theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
     labels.youAreHere = here;
-    handler.youAreHereText = here;
+    lesson.youAreHereText = here;
 
-    const Node title = theme::Glass(screen, "map_title")
+    // Shown once the first-time lesson is over: the city's name, the zoom and the way to the events.
+    const Node toggles = ui::Box(screen, "map_toggles").Fill();
+    handler.mapTogglePanel = toggles;
+    const Node title = theme::Glass(toggles, "map_title")
                            .At(ui::kTopLeft, {theme::kMargin, -theme::kMargin})
                            .Row(theme::kTight, {theme::kGap, theme::kTight});
     theme::Icon(title, "map", 28).Tint(theme::kAmber);
     handler.waterMarkText = Ref<ui::Text>(&theme::Title(title, "").OneLine().As<ui::Text>());
+    const Node side = ui::Column(toggles, theme::kTight).At(ui::kRight, {-theme::kMargin, 0});
+    theme::IconButton(side, "zoom_in", "plus", {handler, &MinimapUIHandler::ZoomIn});
+    theme::IconButton(side, "zoom_out", "minus", {handler, &MinimapUIHandler::ZoomOut});
+    handler.eventListButton =
+        theme::IconButton(side, "map_events", "list", {handler, &MinimapUIHandler::EventButtonClick});
 
-    theme::IconButton(screen, "close", "close", {handler, &MinimapUIHandler::CloseFullScreenMap})
-        .At(ui::kTopRight, {-theme::kMargin, -theme::kMargin});
-    const Node zoom = ui::Column(screen, theme::kTight).At(ui::kRight, {-theme::kMargin, 0});
-    theme::IconButton(zoom, "zoom_in", "plus", {handler, &MinimapUIHandler::ZoomIn});
-    theme::IconButton(zoom, "zoom_out", "minus", {handler, &MinimapUIHandler::ZoomOut});
+    handler.closeButton = theme::IconButton(screen, "close", "close", {handler, &MinimapUIHandler::CloseFullScreenMap})
+                              .At(ui::kTopRight, {-theme::kMargin, -theme::kMargin});
 
     const Node hint = theme::Glass(screen, "place_marker")
                           .At(ui::kBottom, {0, theme::kMargin})
@@ -222,11 +339,12 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler) {
     handler.placeMarker = hint;
 
     const Node actions = ui::Row(screen, theme::kGap).At(ui::kBottom, {0, theme::kMargin});
-    handler.clearButton = theme::Secondary(actions, "clear", Tr("Minimap.Clear"),
-                                           {handler, [&handler] { handler.RemoveMarker(true); }}, "trash");
-    handler.startdriveButton =
+    lesson.buttonsObject = actions;
+    lesson.clearButton = theme::Secondary(actions, "clear", Tr("Minimap.Clear"),
+                                          {handler, [&handler] { handler.RemoveMarker(true); }}, "trash");
+    lesson.startdriveButton =
         theme::Primary(actions, "start_driving", Tr("Minimap.StartDriving"),
-                       {handler, [&handler] { handler.CloseFullScreen("start_driving"); }}, "play");
+                       {lesson, &MinimapTutorialManager::EnableMinimapOnboarding_fifthStep}, "play");
     screen->SetActive(false);
 }
 
@@ -242,23 +360,70 @@ void BuildArrivalNotice(Node canvas) {
     panel->SetActive(false);
 }
 
+/// The icon of an in-world marker: not a place to drive to, a little smaller on the map's border.
+void BuildMarkerIcon(Object& root, MapIconKind kind) {
+    MiniMapEntry& item = root.Add<MiniMapEntry>();
+    item.kind = kind;
+    item.isInteractable = false;
+    item.Size = 24;
+    item.OffScreenSize = 20;
+    item.BorderOffScreen = 14;
+    item.m_Effect = 1;
+}
+
+void RegisterMarkerIcons() {
+    static const std::pair<const char*, MapIconKind> kinds[] = {
+        {MinimapUIHandler::kPassengerPoint, MapIconKind::Passenger},
+        {MinimapUIHandler::kSpeedControlPointer, MapIconKind::SpeedControl},
+        {MinimapUIHandler::kValetParkingPointer, MapIconKind::Valet},
+        {MinimapUIHandler::kPropertyPointer, MapIconKind::Property},
+        {MinimapUIHandler::kStuntPointer, MapIconKind::Stunt},
+        {MinimapUIHandler::kTestDrivePointer, MapIconKind::TestDrive},
+    };
+    for (const auto& [path, kind] : kinds)
+        if (!HasTemplate(path)) RegisterTemplate(path, [kind](Object& root) { BuildMarkerIcon(root, kind); });
+}
+
 /// The minimap's object: the map and its rig, its screens and the controller, made once a city by the spawner.
 void BuildMinimapTemplate(Object& root) {
     MiniMapView& view = root.Add<MiniMapView>();
+    root.Add<MiniMapSettings>();
+    view.playerColor = theme::kAmber;
+    view.UpdateRate = 1;
+    view.useCompassRotation = true;
+    view.CompassSize = kMinimapSize - 20;
+    view.ShowAreaGrid = false;
+    view.ShowLevelName = view.ShowPanelInfo = false;
+    view.IconMultiplier = 0.75f;
+    view.MapPointerPrefab = kPointerTemplate;
     BuildRig(root, view);
     MinimapUIHandler& handler = root.AddChild("MinimapUIHandler").Add<MinimapUIHandler>();
+    handler.miniMap = view;
     handler.layerMask = ~minimap::LayerMask();
+    MinimapTutorialManager& lesson = handler.Self().Add<MinimapTutorialManager>();
     const Node canvas = theme::Screen(root, "Minimap", theme::kHudOrder + 1);
     canvas.As<ui::Canvas>().referenceSize = kHudScale;
     BuildSmallMap(canvas, view, handler);
     BuildArrivalNotice(theme::Screen(root, "MinimapNotices", theme::kHudOrder + 2));
-    BuildFullMap(root, view, handler);
-    BuildLesson(canvas, Node(*handler.fullMapScreen), handler);
+    BuildFullMap(root, view, handler, lesson);
+    BuildLesson(canvas, Node(*handler.fullMapScreen), handler, lesson);
 }
 
 }  // namespace
 
+Object* AddMapIcon(Object& marker, MapIconKind kind) {
+    const auto handler = MinimapUIHandler::instance;
+    if (!handler) return nullptr;
+    RegisterMarkerIcons();
+    Object* icon = Instantiate(handler->IconTemplateOf(kind), &marker);
+    if (icon) icon->name = "minimap_icon";
+    return icon;
+}
+
 void RegisterMinimapTemplate() {
+    RegisterMiniMapIconTemplate();
+    RegisterPointerTemplate();
+    RegisterMarkerIcons();
     if (!HasTemplate(MinimapSpawner::kTemplate)) RegisterTemplate(MinimapSpawner::kTemplate, BuildMinimapTemplate);
 }
 
@@ -267,8 +432,13 @@ void MinimapSpawner::OnCreate() {
     Object* copy = Instantiate(kTemplate, nullptr, [this](Object& made) {
         MiniMapView& view = *made.Get<MiniMapView>();
         view.city = city;
-        view.mapPlane = plane;
+        if (city) {
+            const CityMapPicture& picture = MapPictureOf(*city);
+            view.MapTexture = picture.texture;
+            view.WorldSpace = {picture.min, picture.max};
+        }
         view.fullHalfHeight = washington ? 1000 : 700;
+        view.LevelName = washington ? "WASHINGTON" : "LA";
         made.GetInChildren<MinimapUIHandler>(true)->washington = washington;
     });
     if (!copy) return;
@@ -288,11 +458,10 @@ void BuildMinimapScene(Object& root, const std::string& cityName, bool washingto
     RoadGraphPathFinder& finder = root.AddChild("RoadGraph").Add<RoadGraphPathFinder>();
     finder.graph = GraphOf(city);
     root.AddChild("DynamicNavigationManager").Add<DynamicNavigationManager>();
-    Object& plane = minimap::BuildMinimapCity(root, city, MapPictureOf(city));
+    minimap::BuildMinimapRoads(root, city);
     AddPlaces(root, city.Roads(), washington);
 
     MinimapSpawner& spawner = root.AddChild("MinimapSpawner").Add<MinimapSpawner>();
     spawner.city = &city;
-    spawner.plane = plane;
     spawner.washington = washington;
 }

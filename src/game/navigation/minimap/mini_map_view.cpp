@@ -4,25 +4,33 @@
 
 #include <limits>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clocks.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/stored.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/open_world.h"
+#include "game/core/score_manager.h"
+#include "game/navigation/minimap/minimap_city.h"
 #include "game/navigation/navigation_prefs.h"
 #include "game/navigation/routing/dynamic_arrows.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/theme/palette.h"
+#include "world/sounds/sounds.h"
 
 namespace {
 
@@ -31,6 +39,7 @@ Ref<Object> followed;
 
 constexpr float kPlaceArrival = 50;  ///< Metres: a place chosen by its icon is reached this near.
 constexpr float kRideArrival = 5;    ///< Metres: a ride's drop.
+constexpr float kTextShown = 3;      ///< Seconds that a tapped place shows its name.
 
 bool RideActive() {
     return OpenWorld::passengerRideActive();
@@ -57,8 +66,28 @@ float WrapDegrees(float degrees) {
     return degrees;
 }
 
-/// A beacon of light standing on the destination, seen from afar over the roofs.
-void BuildPointer(Object& pointer, Color color) {
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// A place's analytics word: its English label in lower case, blanks as "_".
+std::string PlaceWord(const std::string& key) {
+    std::string word = ToLower(TrEnglish(key));
+    std::ranges::replace(word, ' ', '_');
+    return word;
+}
+
+/// What the player is doing as the arrival is reported.
+std::string ActiveEventName() {
+    std::string name = MiniMapView::instance && MiniMapView::instance->mapPointer ? "minimap" : "";
+    if (const std::optional<std::string> event = minimap::challengeEventWord()) name = *event;
+    if (RideActive()) name = VNLGameConstants::passengerEventName;
+    return name;
+}
+
+/// A beacon of light standing on the destination, seen from afar over the roofs. Its colour is the material's tint.
+MeshRenderer& BuildPointer(Object& pointer) {
+    const Color color = kWhite;
     MeshBuilder mesh;
     mesh.glow = 1;
     mesh.color = color;
@@ -73,47 +102,111 @@ void BuildPointer(Object& pointer, Color color) {
     material->fog = false;
     MeshRenderer& renderer = AddMesh(pointer.AddChild("Beacon"), mesh.Build(), material);
     renderer.castsShadows = false;
+    return renderer;
 }
 
 }  // namespace
-
-// Items.
-
-void MiniMapEntry::OnStart() {
-    const auto map = MiniMapView::instance;
-    if (!map) {
-        LogInfo("You need a MiniMap in scene for use MiniMap Items.");
-        return;
-    }
-    if (IsPlace()) label = ToUpper(Tr(InfoItem));
-    map->RegisterItem(*this);
-}
-
-void MiniMapEntry::OnDestroy() {
-    if (MiniMapView::instance) MiniMapView::instance->RemoveItem(*this);
-}
 
 // The map.
 
 void MinimapController::SetMinimapTarget(Object& car) {
     followed = &car;
-    if (MiniMapView::instance) MiniMapView::instance->m_Target = &car;
+    if (MiniMapView::instance) MiniMapView::instance->SetTarget(&car);
 }
 
 void MiniMapView::OnCreate() {
+    if (MiniMapUIRoot) {
+        MiniMapSize = MiniMapUIRoot->size;
+        MiniMapPosition = MiniMapUIRoot->Position();
+        MiniMapRotation = MiniMapUIRoot->Self().LocalEuler();
+    }
     instance = this;
+    DefaultRotationMode = DynamicRotation;
+    if (rig) DeafultMapRot = rig->EulerAngles();
+    DefaultRotationCircle = useCompassRotation;
+    if (PlayerIcon) {
+        if (!PlayerIconSprite.empty()) PlayerIcon->sprite = PlayerIconSprite;
+        PlayerIcon->color = playerColor;
+        PlayerIconTransform = PlayerIcon->Self().Get<ui::Frame>();
+    }
     if (followed) m_Target = followed;
     if (LayerName(MiniMapLayer).empty()) {
         LogError("MiniMap Layer is null, please assign it in the inspector.");
+        if (MiniMapUIRoot) MiniMapUIRoot->Self().SetActive(false);
         hasError = true;
         return;
     }
+    if (mapMode != MapMode::Global && !centreMarkerPrefab.empty()) {
+        if (Object* marker = Instantiate(centreMarkerPrefab)) {
+            marker->SetPosition({0, 0, 100});
+            if (auto* item = marker->Get<MiniMapEntry>()) item->Target = marker;
+        }
+    }
+    CreateMapPlane();
+    if (canvasRenderMode == CanvasRenderMode::WorldSpace && m_Canvas) {
+        Camera* eye = Camera::Main();
+        if (eye) {
+            worldCanvasCamera = eye;
+            eye->nearPlane = 0.015f;
+        }
+    }
     if (miniMapCamera) {
-        miniMapCamera->layerMask = 1u << MiniMapLayer;
         // A camera without a target would pass for the main one; the pictures size it as they are drawn.
         if (!miniMapCamera->target) miniMapCamera->target = Texture::Target(1, 1);
         miniMapCamera->SetEnabled(false);
     }
+}
+
+void MiniMapView::CreateMapPlane() {
+    if (isPlanedCreated || hasError) return;
+    const bool picture = renderType == RenderType::Picture;
+    if (picture && !MapTexture) {
+        LogError("MiniMap: a picture map needs its map texture.");
+        hasError = true;
+        return;
+    }
+    LogInfo(Format("Create plane for: {0} - {1}", picture ? "Picture" : "RealTime", picture ? "False" : "True"));
+    const Vec2 middle = WorldSpace.Centre(), size = WorldSpace.Size();
+    Object& plane = minimap::BuildMapPlane(Self(), picture ? MapTexture : nullptr);
+    plane.SetPosition({middle.x, PlaneHeight(), middle.y});
+    plane.SetLocalScale({size.x / 10, 1, size.y / 10});
+    plane.SetLayer(MiniMapLayer, true);
+    plane.SetActive(picture);
+    mapPlane = plane;
+    if (picture && miniMapCamera) miniMapCamera->layerMask = 1u << MiniMapLayer;
+    if (ShowAreaGrid) {
+        Object& grid = minimap::BuildMapPlane(Self(), minimap::GridTexture(), Vec2(AreasSize));
+        grid.SetPosition({middle.x, PlaneHeight() + 0.2f, middle.y});
+        grid.SetLocalScale({size.x / 10, 1, size.y / 10});
+        grid.SetLayer(MiniMapLayer, true);
+        gridPlane = grid;
+    }
+    isPlanedCreated = true;
+    Start(RecordCameraHeight());
+}
+
+Routine MiniMapView::RecordCameraHeight() {
+    co_await Seconds(1);
+    if (miniMapCamera) planeCameraHeight = miniMapCamera->Self().Position().y;
+}
+
+void MiniMapView::OnEnable() {
+    // The map fades in once; shown again before it finished, it starts over.
+    if (RootAlpha && !isAlphaComplete) {
+        if (fade.IsRunning()) fade.Stop();
+        fade = Start(FadeIn(0));
+    }
+}
+
+Routine MiniMapView::FadeIn(float wait) {
+    if (!RootAlpha) co_return;
+    RootAlpha->alpha = 0;
+    if (wait > 0) co_await RealSeconds(wait);
+    while (RootAlpha && RootAlpha->alpha < 1) {
+        RootAlpha->alpha = std::min(1.f, RootAlpha->alpha + clocks::UnscaledDeltaTime());
+        co_await NextFrame();
+    }
+    isAlphaComplete = true;
 }
 
 void MiniMapView::OnDestroy() {
@@ -132,8 +225,16 @@ Vec3 MiniMapView::OnPlane(Vec2 world) const {
     return {world.x, PlaneHeight(), world.y};
 }
 
+Vec2 MiniMapView::PicturePosition(Vec3 world, Vec2 size) const {
+    if (!miniMapCamera) return Vec2(0);
+    const Vec3 v = miniMapCamera->WorldToViewport(OnPlane({world.x, world.z}));
+    return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2};
+}
+
 bool MiniMapView::IsDrawing() const {
-    const MapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    const MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    // A small map faded out by its group needs no picture.
+    if (!isFullScreen && shownGroup && shownGroup->alpha <= 0) return false;
     return !hasError && m_Target && shown && shown->Self().IsActive();
 }
 
@@ -143,7 +244,7 @@ void MiniMapView::SizeTarget() {
     if (!changed && ++framesSinceSized < 15) return;
     framesSinceSized = 0;
     sizedFull = isFullScreen;
-    MapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
     const Vec2 size = shown->Self().Require<ui::Frame>().ScreenRect().Size();
     const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size)), 1);
     const TexturePtr& target = miniMapCamera->target;
@@ -155,12 +256,47 @@ void MiniMapView::SizeTarget() {
 
 void MiniMapView::ToggleSize() {
     isFullScreen = !isFullScreen;
-    DragOffset = Vec2(0);
+    if (RootAlpha && FadeOnFullScreen) {
+        if (fade.IsRunning()) fade.Stop();
+        isAlphaComplete = false;
+        fade = Start(FadeIn(0.35f));
+    }
+    useCompassRotation = isFullScreen ? false : DefaultRotationCircle;
+    if (MaskHelper) MaskHelper->ChangeMask(isFullScreen);
+    if (ResetOffSetOnChange) GoToTarget();
+    for (auto [animator, shown, parameter] : {std::tuple(BottonAnimator.Get(), ShowLevelName, "state"),
+                                              std::tuple(PanelInfoAnimator.Get(), ShowPanelInfo, "show")}) {
+        if (!animator) continue;
+        animator->Self().SetActive(shown);
+        if (!shown) continue;
+        if (auto* words = animator->Self().GetInChildren<ui::Text>(); words && animator == BottonAnimator.Get())
+            words->text = LevelName;
+        animator->SetInteger(parameter, isFullScreen ? 1 : 2);
+    }
+    // Names opened by a tap close with the switch; the icons stand over whichever picture shows.
+    for (const Ref<MiniMapEntry>& item : miniMapItems)
+        if (item && item->iconItem) item->iconItem->HideText();
+    MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    if (IconsParent && shown) IconsParent->Self().SetParent(&shown->Self(), false);
     if (isFullScreen) fullZoom = rigZoom = fullHalfHeight;
     if (miniMapCamera && isFullScreen) miniMapCamera->orthographicSize = fullHalfHeight;
     // The next frame starts from the car, not from where the other size had been easing, and is drawn at once.
-    if (m_Target) rigPoint = m_Target->Position() + Vec3(0, kRigHeight, 0);
+    if (m_Target) rigPoint = targetPosition = m_Target->Position() + Vec3(DragOffset.x, kRigHeight, DragOffset.y);
+    if (isFullScreen) rigEuler = playerRotation = {90, 0, 0};
     redrawn = false;
+}
+
+void MiniMapView::GoToTarget() {
+    if (offsetReset.IsRunning()) offsetReset.Stop();
+    offsetReset = Start(ResetOffset());
+}
+
+Routine MiniMapView::ResetOffset() {
+    while (glm::length(DragOffset) > 0.2f) {
+        DragOffset = glm::mix(DragOffset, Vec2(0), std::min(1.f, LerpTransition * clocks::UnscaledDeltaTime()));
+        co_await NextFrame();
+    }
+    DragOffset = Vec2(0);
 }
 
 void MiniMapView::RegisterItem(MiniMapEntry& item) {
@@ -189,57 +325,152 @@ MiniMapEntry* MiniMapView::ItemNear(Vec2 world, float metres) const {
 
 void MiniMapView::SetPointMark(Vec3 position) {
     if (mapPointer) return;
-    Object& pointer = Object::Create("MapPointer");
-    pointer.SetPosition(position);
-    BuildPointer(pointer, playerColor);
-    pointer.Add<MiniMapPointer>();
-    mapPointer = &pointer;
-    if (const auto handler = MinimapUIHandler::instance) {
-        handler->StartNavigation(nullptr);
-        handler->SetButtonStatus();
-    }
+    RegisterPointerTemplate();
+    const std::string& path = MapPointerPrefab.empty() ? std::string(kPointerTemplate) : MapPointerPrefab;
+    Object* pointer = Instantiate(path);
+    if (!pointer) return;
+    pointer->SetPosition(position);
+    pointer->SetRotation(Quat(1, 0, 0, 0));
+    mapPointer = pointer;
+    if (auto* marker = pointer->Get<MiniMapPointer>()) marker->SetColor(playerColor);
+    const auto handler = MinimapUIHandler::instance;
+    if (handler) handler->StartNavigation(nullptr);
     if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_fourthStep();
+    if (const auto lesson = MinimapTutorialManager::instance) {
+        SetShown(lesson->startdriveButton, true);
+        SetShown(lesson->clearButton, !RideActive());
+        SetShown(lesson->youAreHereText, false);
+    }
+    if (handler) SetShown(handler->placeMarker, false);
 }
 
 void MiniMapView::LateUpdate() {
-    std::erase_if(miniMapItems, [](const Ref<MiniMapEntry>& item) { return !item; });
     if (hasError) return;
     if (!m_Target && followed) m_Target = followed;
     const bool drawing = IsDrawing();
     if (mapPlane)
-        if (auto* renderer = mapPlane->Get<MeshRenderer>(); renderer && renderer->IsEnabled() != drawing)
+        if (auto* renderer = mapPlane->GetInChildren<MeshRenderer>(); renderer && renderer->IsEnabled() != drawing)
             renderer->SetEnabled(drawing);
-    if (!m_Target || !rig || !miniMapCamera || !drawing) {
+    if (!m_Target || !rig || !miniMapCamera) {
         if (miniMapCamera && miniMapCamera->IsEnabled()) miniMapCamera->SetEnabled(false);
         redrawn = false;
         return;
     }
-    SizeTarget();
-    Follow();
-    Redraw();
+    const float dt = clocks::UnscaledDeltaTime();
+    isUpdateFrame = clocks::FrameCount() % std::max(1, UpdateRate) == 0;
+    if (!isMobile) DesktopKeys();
+    if (mapMode == MapMode::Local) {
+        UpdatePosition(dt);
+        UpdateRotation(dt);
+    }
+    UpdateSize(dt);
+    if (drawing) {
+        SizeTarget();
+        Redraw();
+    } else {
+        if (miniMapCamera->IsEnabled()) miniMapCamera->SetEnabled(false);
+        redrawn = false;
+    }
+    if (isUpdateFrame) UpdateItems(dt);
+    // Between update frames the icons keep easing to their sizes.
+    for (const Ref<MiniMapEntry>& item : miniMapItems)
+        if (item) item->EaseSize(*this, dt);
 }
 
-void MiniMapView::Follow() {
-    const Vec3 car = m_Target->Position();
-    const float dt = clocks::UnscaledDeltaTime();
-    // Position: the rig eases toward the point above the car; a jump (a respawn) is followed at once.
-    const Vec3 followedPoint = car + Vec3(DragOffset.x, kRigHeight, DragOffset.y);
-    rigPoint = glm::mix(rigPoint, followedPoint, std::min(1.f, 10 * dt));
-    if (glm::distance(Vec2(rigPoint.x, rigPoint.z), Vec2(car.x, car.z) + DragOffset) > 60) rigPoint = followedPoint;
-    if (isFullScreen) {
-        // North up, seen straight down, zoomed smoothly.
-        rigYaw = 0;
-        rigZoom += (fullZoom - rigZoom) * std::min(1.f, 12 * dt);
+void MiniMapView::DesktopKeys() {
+    // Keys for a desk: M opens and closes the full map, Z and X raise and lower the small map's camera.
+    if (input::KeyDown(Key::M))
+        if (const auto handler = MinimapUIHandler::instance)
+            isFullScreen ? handler->CloseFullScreenMap() : handler->FullScreenMap();
+    const float change = (input::KeyHeld(Key::Z) ? 1.f : 0.f) - (input::KeyHeld(Key::X) ? 1.f : 0.f);
+    if (change == 0 || isFullScreen || !miniMapCamera) return;
+    const Stored<float> height{kCameraHeightKey, kSmallDistance};
+    const float metres = std::clamp(height.Get() + change * 150 * clocks::UnscaledDeltaTime(), 150.f, 900.f);
+    height.Set(metres);
+    miniMapCamera->Self().SetLocalPosition({0, 0, -metres});
+    redrawn = false;
+}
+
+void MiniMapView::UpdatePosition(float dt) {
+    Object& target = *m_Target;
+    if (isUpdateFrame) {
+        const Vec3 at = target.Position();
+        const float height = (at + target.Rotation() * Vec3(0, kRigHeight, 0)).y;
+        targetPosition = {at.x + DragOffset.x, height, at.z + DragOffset.y};
+    }
+    rigPoint = glm::mix(rigPoint, targetPosition, std::min(1.f, 10 * dt));
+    // A jump of the car (a respawn) is followed at once, not slid across the town.
+    if (glm::distance(Vec2(rigPoint.x, rigPoint.z), Vec2(targetPosition.x, targetPosition.z)) > 60)
+        rigPoint = targetPosition;
+    playerPosition = target.Position();
+    if (isUpdateFrame && PlayerIconTransform && IconsParent)
+        PlayerIconTransform->SetPosition(PicturePosition(playerPosition, IconsParent->LaidOutSize()));
+}
+
+void MiniMapView::UpdateRotation(float dt) {
+    const float yaw = m_Target->EulerAngles().y;
+    if (!DynamicRotation) {
+        rigEuler = playerRotation = isFullScreen ? Vec3(90, 0, 0) : DeafultMapRot;
+        if (PlayerIconTransform) PlayerIconTransform->Self().SetLocalEuler({0, 0, -yaw});
         return;
     }
-    // Small: the map turns with the car; the long way round is jumped, not turned through.
-    const float yaw = DynamicRotation ? m_Target->EulerAngles().y : 0;
-    const float turn = WrapDegrees(yaw - smoothYaw);
-    smoothYaw = std::abs(yaw - smoothYaw) > 180 && std::abs(turn) > 170
-                    ? yaw
-                    : smoothYaw + turn * std::min(1.f, LerpRotation * dt);
-    smoothYaw = std::fmod(smoothYaw + 360.f, 360.f);
-    rigYaw = smoothYaw;
+    if (isUpdateFrame) playerRotation = {rigEuler.x, yaw, rigEuler.z};
+    if (!SmoothRotation) {
+        rigEuler = playerRotation;
+    } else {
+        if (isUpdateFrame) {
+            if (PlayerIconTransform) PlayerIconTransform->Self().SetLocalEuler(Vec3(0));
+            const float difference = playerRotation.y - rigEuler.y;
+            if (difference > 180 || difference < -180) rigEuler = playerRotation;
+        }
+        rigEuler = glm::mix(rigEuler, playerRotation, std::min(1.f, LerpRotation * dt));
+    }
+}
+
+void MiniMapView::UpdateSize(float dt) {
+    const float step = std::min(1.f, LerpTransition * dt);
+    Vec2 size = MiniMapSize, at = MiniMapPosition;
+    Vec3 turn = MiniMapRotation;
+    if (!isFullScreen) {
+        DynamicRotation = DefaultRotationMode;
+    } else {
+        if (DynamicRotation) {
+            DynamicRotation = false;
+            rigEuler = playerRotation = {90, 0, 0};
+        }
+        // A zero full size keeps the small placement: the full map is a screen of its own.
+        if (FullMapSize != Vec2(0)) {
+            size = FullMapSize;
+            at = Vec2(FullMapPosition);
+            turn = FullMapRotation;
+        }
+    }
+    if (!MiniMapUIRoot) return;
+    ui::Frame& root = *MiniMapUIRoot;
+    if (root.size == size && root.Position() == at) return;
+    root.size = glm::mix(root.size, size, step);
+    root.SetPosition(glm::mix(root.Position(), at, step));
+    root.Self().SetLocalEuler(glm::mix(root.Self().LocalEuler(), turn, step));
+}
+
+void MiniMapView::UpdateItems(float dt) {
+    // A destroyed item leaves the list, and the one after it waits for the next update frame. Icons of a kind that
+    // would cover one already placed step back, so that a cluster of spots reads as one place to go, not a blot.
+    std::vector<const MiniMapEntry*> placed;
+    for (size_t i = 0; i < miniMapItems.size(); ++i) {
+        if (!miniMapItems[i]) {
+            miniMapItems.erase(miniMapItems.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        MiniMapEntry& item = *miniMapItems[i];
+        item.UpdateItem(*this, dt);
+        const bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
+            return other->kind == item.kind &&
+                   glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
+        });
+        item.SetCovered(covered);
+        if (!covered) placed.push_back(&item);
+    }
 }
 
 void MiniMapView::Redraw() {
@@ -255,8 +486,9 @@ void MiniMapView::Redraw() {
             : 0;
     const float metresPerPixel =
         (isFullScreen ? rigZoom : kSmallHalfHeight) / std::max(1.f, miniMapCamera->target->Height() / 2.f);
+    if (isFullScreen) rigZoom += (fullZoom - rigZoom) * std::min(1.f, 12 * clocks::UnscaledDeltaTime());
     const bool moved = glm::distance(rig->Position(), rigPoint) > metresPerPixel ||
-                       std::abs(WrapDegrees(rig->EulerAngles().y - rigYaw)) > 0.5f ||
+                       std::abs(WrapDegrees(rig->EulerAngles().y - rigEuler.y)) > 0.5f ||
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
     // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
     const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
@@ -271,35 +503,89 @@ void MiniMapView::Redraw() {
     resized = false;
     drawnRoute = routeSignature;
     rig->SetPosition(rigPoint);
-    rig->SetEulerAngles({90, rigYaw, 0});
+    rig->SetEulerAngles(rigEuler);
     if (isFullScreen) miniMapCamera->orthographicSize = rigZoom;
-    if (mapPlane) mapPlane->SetPosition({0, m_Target->Position().y - kPlaneBelowCar, 0});
+    if (mapPlane) {
+        const float ground = m_Target->Position().y - kPlaneBelowCar;
+        mapPlane->SetPosition({mapPlane->Position().x, ground, mapPlane->Position().z});
+        if (gridPlane) gridPlane->SetPosition({gridPlane->Position().x, ground + 0.2f, gridPlane->Position().z});
+    }
 }
 
 // The screen controller.
 
+namespace {
+
+/// The parameters of a car in the reports: its name, its number counted from `first` and its category, lower case
+/// where the report wants it so.
+void AddCar(Parameters& parameters, const minimap::CarWords& car, bool fromOne) {
+    parameters.emplace_back("item_name", car.name);
+    parameters.emplace_back("item_no", std::to_string(car.number + (fromOne ? 1 : 0)));
+    parameters.emplace_back("item_category", fromOne ? ToLower(car.category) : car.category);
+}
+
+void Built(std::string name, Parameters parameters, bool sent = true, std::vector<std::string> whole = {}) {
+    minimap::reported.Raise({std::move(name), std::move(parameters), true, sent, std::move(whole)});
+}
+
+Animator* PlayerPulse(const MiniMapView& map) {
+    return map.PlayerIcon ? map.PlayerIcon->Self().GetInChildren<Animator>(true) : nullptr;
+}
+
+void EnablePulse(const MiniMapView& map, bool on) {
+    Animator* pulse = PlayerPulse(map);
+    if (!pulse) return;
+    // Stopped, it goes back to its first pose, in which the halo is clear.
+    if (!on) pulse->Rebind();
+    pulse->SetEnabled(on);
+}
+
+void ScalePulse(const MiniMapView& map, float scale) {
+    if (Animator* pulse = PlayerPulse(map)) pulse->Self().SetLocalScale(Vec3(scale));
+}
+
+const std::string& CityWord(bool washington) {
+    static const std::string la = "LA", dc = "WASHINGTON";
+    return washington ? dc : la;
+}
+
+}  // namespace
+
 void MinimapUIHandler::OnCreate() {
     instance = this;
+    if (!miniMap) miniMap = MiniMapView::instance;
+    if (miniMap && miniMap->miniMapCamera) {
+        originalPos = miniMap->miniMapCamera->Self().LocalPosition();
+        originalEuler = miniMap->miniMapCamera->Self().LocalEuler();
+    }
     MiniMapVariables::CanSetmarker = true;
     MiniMapVariables::Destination.clear();
     MiniMapVariables::isIconPressed = false;
     MiniMapVariables::isFullScreen = false;
-    if (const auto map = MiniMapView::instance; map && map->miniMapCamera) {
-        originalPos = map->miniMapCamera->Self().LocalPosition();
-        originalEuler = map->miniMapCamera->Self().LocalEuler();
-    }
     SetMarker(false);
+    SetShown(mapTogglePanel, false);
+    if (waterMarkText) waterMarkText->Self().SetActive(false);
 }
 
 void MinimapUIHandler::OnStart() {
+    if (miniMap) ScalePulse(*miniMap, 0.8f);
+    if (waterMarkText)
+        waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Text" : "MapDownloads.LosAngeles.text");
     DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
-    if (waterMarkText) waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Name" : "MapDownloads.LA.Name");
+}
+
+bool MinimapUIHandler::IsShown() const {
+    return minimapCanvasGroup && minimapCanvasGroup->alpha > 0 && minimapCanvasGroup->Self().IsActive();
 }
 
 void MinimapUIHandler::ShowMap(float time) {
     // The investment window and a challenge event keep the map away; nothing is held back for later.
     if (minimap::investmentShowing() || minimap::challengeEventActive()) return;
     LogInfo("SHOW MAP CALLED");
+    if (minimapCanvasGroup) {
+        minimapCanvasGroup->interactable = true;
+        minimapCanvasGroup->blocksTouches = true;
+    }
     Start(Show(time));
 }
 
@@ -310,74 +596,129 @@ void MinimapUIHandler::HideMap(float time) {
 
 Routine MinimapUIHandler::Show(float time) {
     co_await Seconds(time);
-    if (minimapGroup && !MiniMapVariables::isFullScreen) minimapGroup->SetActive(true);
+    if (minimapCanvasGroup) {
+        minimapCanvasGroup->alpha = 1;
+        if (!minimapCanvasGroup->interactable) {
+            minimapCanvasGroup->interactable = true;
+            minimapCanvasGroup->blocksTouches = true;
+        }
+    }
     if (MinimapTutorialManager::instance) MinimapTutorialManager::instance->EnableMinimapOnboarding();
 }
 
 Routine MinimapUIHandler::Hide(float time) {
     co_await Seconds(time);
-    if (minimapGroup) minimapGroup->SetActive(false);
+    if (minimapCanvasGroup) {
+        minimapCanvasGroup->alpha = 0;
+        minimapCanvasGroup->interactable = false;
+        minimapCanvasGroup->blocksTouches = false;
+    }
 }
 
 void MinimapUIHandler::FullScreenMap() {
+    // A second opening would put the map's size out of step with the screen: it is one switch each way.
     if (MiniMapVariables::isFullScreen) return;
+    LogInfo("Minimap Debug --> Show full screen called start");
+    minimap::bannerShown(false);
     SetMarker(false);
-    if (!MinimapTutorialManager::Done()) Report("tap_ftue_minimap", {{"button_name", "minimap"}, {"source", Source()}});
-    Report("display_minimap", {{"content_name", Mode()},
-                               {"city_name", washington ? "WASHINGTON" : "LA"},
-                               {"action", "tap"},
-                               {"button_name", "minimap"},
-                               {"source", Source()}});
-    const bool hasPointer = MiniMapView::instance && MiniMapView::instance->mapPointer;
-    if (youAreHereText) youAreHereText->SetActive(!hasPointer);
-    if (placeMarker) placeMarker->SetActive(!hasPointer && MiniMapVariables::CanSetmarker);
-    MiniMapVariables::isFullScreen = true;
-    SetButtonStatus();
-    if (const auto map = MiniMapView::instance) {
-        map->fullHalfHeight = washington ? 1000 : 700;
-        if (map->miniMapCamera) {
-            Camera& camera = *map->miniMapCamera;
-            camera.Self().SetLocalPosition({0, 0, -MiniMapView::kFullDistance}).SetLocalEuler({0, 0, 0});
-            camera.orthographic = true;
-            camera.orthographicSize = map->fullHalfHeight;
+    const auto lesson = MinimapTutorialManager::instance;
+    if (miniMap) {
+        EnablePulse(*miniMap, true);
+        ScalePulse(*miniMap, 1.2f);
+        if (miniMap->RootAlpha) {
+            if (auto* fading = miniMap->RootAlpha->Self().Get<Animator>()) fading->SetEnabled(false);
+            miniMap->RootAlpha->alpha = 1;
         }
-        map->ToggleSize();
     }
-    if (fullMapScreen) fullMapScreen->SetActive(true);
-    if (minimapGroup) minimapGroup->SetActive(false);
-    if (const auto lesson = MinimapTutorialManager::instance) lesson->EnableMinimapOnboarding_secondStep();
+    SetShown(closeButton, true);
+    SetShown(tapButton, false);
+    if (lesson) SetShown(lesson->buttonsObject, true);
+    const bool done = MinimapTutorialManager::Done();
+    SetShown(mapTogglePanel, done);
+    if (waterMarkText) waterMarkText->Self().SetActive(done);
+    if (!done) Report("tap_ftue_minimap", {{"button_name", "minimap"}, {"source", Source()}});
+    const bool hasPointer = miniMap && miniMap->mapPointer;
+    if (lesson) {
+        SetShown(lesson->youAreHereText, !hasPointer);
+        SetShown(lesson->startdriveButton, hasPointer);
+        SetShown(lesson->clearButton, hasPointer && !RideActive());
+    }
+    SetShown(placeMarker, !hasPointer);
+    SetButtonStatus();
+    if (miniMap && miniMap->miniMapCamera) {
+        Camera& camera = *miniMap->miniMapCamera;
+        camera.Self().SetLocalPosition({0, 0, -MiniMapView::kFullDistance}).SetLocalEuler({0, 0, 0});
+        camera.orthographic = true;
+        miniMap->fullHalfHeight = washington ? 1000 : 700;
+        camera.orthographicSize = miniMap->fullHalfHeight;
+    }
+    MiniMapVariables::isFullScreen = true;
+    Parameters shown{{"content_name", Mode()}, {"city_name", CityWord(washington)}};
+    AddCar(shown, minimap::selectedCar(), false);
+    // The selected car goes out as stored: name, category, number.
+    std::swap(shown[3], shown[4]);
+    shown.insert(shown.end(), {{"action", "tap"}, {"button_name", "minimap"}, {"source", Source()}});
+    Report("display_minimap", std::move(shown));
+    SetShown(fullMapScreen, true);
+    if (miniMap) miniMap->ToggleSize();
+    LogInfo("Minimap Debug --> Show full screen called end");
 }
 
 void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
     if (!MiniMapVariables::isFullScreen) return;
+    minimap::bannerShown(true);
+    if (miniMap) {
+        EnablePulse(*miniMap, false);
+        ScalePulse(*miniMap, 0.8f);
+    }
     const std::string& destination = MiniMapVariables::Destination;
-    if (!MinimapTutorialManager::Done()) {
+    const bool firstTime = !MinimapTutorialManager::Done();
+    if (firstTime) {
         Parameters first{{"button_name", buttonName}};
         if (!destination.empty()) first.emplace_back("destination", destination);
-        Report("tap_ftue_minimap", std::move(first));
+        // Without a destination the event waits for the mark, and leaves with the next one.
+        Built("tap_ftue_minimap", std::move(first), !destination.empty());
     }
-    Parameters shown{{"content_name", Mode()}, {"action", "tap"}};
+    VNLGameConstants::minimapOnBoarding = 1;
+    const auto lesson = MinimapTutorialManager::instance;
+    if (lesson) {
+        lesson->DisableTutorial();
+        SetShown(lesson->buttonsObject, false);
+        SetShown(lesson->youAreHereText, false);
+    }
+    SetShown(closeButton, false);
+    SetShown(mapTogglePanel, false);
+    if (waterMarkText) waterMarkText->Self().SetActive(false);
+    SetShown(tapButton, true);
+    SetShown(placeMarker, false);
+    if (miniMap && miniMap->miniMapCamera) {
+        Camera& camera = *miniMap->miniMapCamera;
+        camera.Self().SetLocalPosition(originalPos).SetLocalEuler(originalEuler);
+        camera.orthographic = false;
+        camera.fieldOfView = MiniMapView::kFieldOfView;
+    }
+    MiniMapVariables::isFullScreen = false;
+    Parameters shown{{"content_name", Mode()}, {"action", "tap"}, {minimap::kChapterInfo, ""}};
     if (!destination.empty()) shown.emplace_back("destination", destination);
     shown.emplace_back("button_name", buttonName);
-    Report("display_minimap", std::move(shown));
-    // Closing the full map by any control ends the first-time lesson.
-    if (const auto lesson = MinimapTutorialManager::instance) {
-        lesson->DisableTutorial();
-        if (!MinimapTutorialManager::Done()) VNLGameConstants::minimapOnBoarding = 1;
-    }
-    if (placeMarker) placeMarker->SetActive(false);
-    MiniMapVariables::isFullScreen = false;
-    if (const auto map = MiniMapView::instance) {
-        if (map->miniMapCamera) {
-            Camera& camera = *map->miniMapCamera;
-            camera.Self().SetLocalPosition(originalPos).SetLocalEuler(originalEuler);
-            camera.orthographic = false;
-            camera.fieldOfView = MiniMapView::kFieldOfView;
-        }
-        if (map->isFullScreen) map->ToggleSize();
-    }
-    if (fullMapScreen) fullMapScreen->SetActive(false);
-    if (minimapGroup) minimapGroup->SetActive(true);
+    Built("display_minimap", std::move(shown));
+    Parameters start{{"content_name", Mode()}, {minimap::kChapterInfo, ""}, {"destination", destination}};
+    const minimap::CarWords car = minimap::eventCar();
+    start.insert(start.end(), {{"item_name", car.name},
+                               {"item_no", std::to_string(car.number + 1)},
+                               {"item_category", ToLower(car.category)},
+                               {"source_type", VNLGameConstants::minimapDriveName},
+                               {"button_name", buttonName},
+                               {"source", minimap::levelSource()}});
+    Built("start_level", std::move(start));
+    SetShown(fullMapScreen, false);
+    if (miniMap && miniMap->isFullScreen) miniMap->ToggleSize();
+    minimap::levelStarted.Raise();
+}
+
+void MinimapUIHandler::EventButtonClick() {
+    minimap::openEventList();
+    CloseFullScreenMap();
 }
 
 void MinimapUIHandler::SetMarker(bool triggerEvent) {
@@ -389,46 +730,65 @@ void MinimapUIHandler::SetMarker(bool triggerEvent) {
 
 void MinimapUIHandler::RemoveMarker(bool triggerEvent) {
     MiniMapVariables::isIconPressed = false;
+    if (const auto lesson = MinimapTutorialManager::instance) {
+        SetShown(lesson->startdriveButton, false);
+        SetShown(lesson->clearButton, false);
+    }
     DestroyMarker();
     MiniMapVariables::Destination.clear();
     if (!RideActive()) StopNavigation();
-    SetButtonStatus();
-    if (triggerEvent)
-        Report("display_minimap",
-               {{"content_name", Mode()}, {"action", "tap"}, {"button_name", "clear"}, {"source", Source()}});
+    if (!triggerEvent) return;
+    Report("display_minimap",
+           {{"content_name", Mode()}, {"action", "tap"}, {"button_name", "clear"}, {"source", Source()}});
+    Parameters end{{"content_name", Mode()},
+                   {minimap::kChapterInfo, ""},
+                   {"event_name", VNLGameConstants::minimapDriveName},
+                   {"destination", MiniMapVariables::Destination},
+                   {"button_name", "clear"},
+                   {"source_type", VNLGameConstants::minimapDriveName},
+                   {"source", minimap::levelSource()},
+                   {"end_reason", "clear_it"}};
+    AddCar(end, minimap::eventCar(), true);
+    Built("end_level", std::move(end));
 }
 
 void MinimapUIHandler::DestroyMarker() {
-    if (MiniMapView::instance && MiniMapView::instance->mapPointer) {
+    if (miniMap && miniMap->mapPointer) {
         // Gone at once, so that a new pointer may be placed in the same frame.
-        Object& pointer = *MiniMapView::instance->mapPointer;
-        MiniMapView::instance->mapPointer = nullptr;
+        Object& pointer = *miniMap->mapPointer;
+        miniMap->mapPointer = nullptr;
         Destroy(pointer);
     }
     mapPointerObject = nullptr;
-    if (placeMarker && MiniMapVariables::isFullScreen) placeMarker->SetActive(MiniMapVariables::CanSetmarker);
+    SetShown(placeMarker, true);
 }
 
 void MinimapUIHandler::SetButtonStatus() {
-    const bool hasPointer = MiniMapView::instance && MiniMapView::instance->mapPointer;
-    if (startdriveButton) startdriveButton->SetActive(hasPointer);
-    if (clearButton) clearButton->SetActive(hasPointer && !RideActive());
-    if (youAreHereText) youAreHereText->SetActive(!hasPointer);
-    if (placeMarker)
-        placeMarker->SetActive(!hasPointer && MiniMapVariables::CanSetmarker && MiniMapVariables::isFullScreen);
+    const auto lesson = MinimapTutorialManager::instance;
+    if (RideActive()) {
+        VNLGameConstants::minimapOnBoarding = 1;
+        SetShown(placeMarker, false);
+        if (miniMap) EnablePulse(*miniMap, false);
+        if (lesson) SetShown(lesson->buttonsObject, true);
+    }
+    if (miniMap && miniMap->mapPointer) {
+        EnablePulse(*miniMap, false);
+        if (lesson) SetShown(lesson->youAreHereText, false);
+    }
 }
 
 void MinimapUIHandler::StartNavigation(Object* endPoint) {
     if (endPoint) {
         EndPonit = endPoint;
-    } else if (MiniMapView::instance && MiniMapView::instance->mapPointer) {
-        EndPonit = MiniMapView::instance->mapPointer;
+    } else if (miniMap && miniMap->mapPointer) {
+        EndPonit = miniMap->mapPointer;
     } else {
         return;
     }
-    const auto map = MiniMapView::instance;
-    if (!map || !map->m_Target || !EndPonit) return;
-    DynamicNavigationManager::Instance().StartNavigation(*map->m_Target, *EndPonit);
+    Object* car = minimap::carGround();
+    if (!car && miniMap) car = miniMap->m_Target.Get();
+    if (!car || !EndPonit) return;
+    DynamicNavigationManager::Instance().StartNavigation(*car, *EndPonit);
 }
 
 void MinimapUIHandler::StopNavigation() {
@@ -437,51 +797,62 @@ void MinimapUIHandler::StopNavigation() {
 
 void MinimapUIHandler::PlceMarker(Vec3 position) {
     if (mapPointerObject) return;
-    if (MiniMapView::instance) MiniMapView::instance->SetPointMark(position);
+    if (miniMap) miniMap->SetPointMark(position);
 }
 
 void MinimapUIHandler::OverrideCanvasSortingOrder(int order) {
-    if (!minimapGroup) return;
-    if (auto* canvas = minimapGroup->Get<ui::Canvas>()) {
+    if (!minimapCanvasGroup) return;
+    if (auto* canvas = minimapCanvasGroup->Self().Get<ui::Canvas>()) {
         canvas->order = order;
         LogInfo(Format("Minimap Debug --> Sorting Order {0}", canvas->order));
     }
 }
 
 void MinimapUIHandler::ZoomIn() {
-    if (MiniMapView::instance)
-        MiniMapView::instance->fullZoom = std::max(MiniMapView::kMinZoom, MiniMapView::instance->fullZoom / 1.5f);
+    if (miniMap) miniMap->fullZoom = std::max(MiniMapView::kMinZoom, miniMap->fullZoom / 1.5f);
 }
 
 void MinimapUIHandler::ZoomOut() {
-    if (MiniMapView::instance)
-        MiniMapView::instance->fullZoom = std::min(MiniMapView::kMaxZoom, MiniMapView::instance->fullZoom * 1.5f);
+    if (miniMap) miniMap->fullZoom = std::min(MiniMapView::kMaxZoom, miniMap->fullZoom * 1.5f);
+}
+
+const std::string& MinimapUIHandler::IconTemplateOf(MapIconKind kind) const {
+    switch (kind) {
+        case MapIconKind::Passenger: return passengerPoint;
+        case MapIconKind::SpeedControl: return speedControlPointer;
+        case MapIconKind::Valet: return valetParkingPointer;
+        case MapIconKind::Property: return propertyPointer;
+        case MapIconKind::Stunt: return stuntPointer;
+        default: return testDrivePointer;
+    }
 }
 
 void MinimapUIHandler::ChoosePlace(MiniMapEntry& place) {
+    if (place.iconItem) {
+        place.iconItem->ShowText();
+        return;
+    }
+    // A place without an icon (the map has an error) is chosen all the same.
     if (!MiniMapVariables::CanSetmarker) return;
     StopNavigation();
     SetMarker(false);
+    SetButtonStatus();
     MiniMapVariables::isIconPressed = true;
-    MiniMapVariables::Destination = ToLower(Tr(place.InfoItem));
-    std::ranges::replace(MiniMapVariables::Destination, ' ', '_');
+    MiniMapVariables::Destination = PlaceWord(place.InfoItem);
     DestroyMarker();
+    StartNavigation(&place.Self());
     Start(PlaceAtFrameEnd(place.Self().Position(), false));
-    Report("display_minimap", {{"button_name", "position"},
-                               {"city_name", washington ? "WASHINGTON" : "LA"},
-                               {"destination", MiniMapVariables::Destination}});
 }
 
 bool MinimapUIHandler::ChooseAt(Vec2 world, float iconMetres) {
-    const auto map = MiniMapView::instance;
-    if (!map || !MiniMapVariables::CanSetmarker) return false;
-    if (MiniMapEntry* place = map->ItemNear(world, iconMetres)) {
+    if (!miniMap || !MiniMapVariables::CanSetmarker) return false;
+    if (MiniMapEntry* place = miniMap->ItemNear(world, iconMetres)) {
         ChoosePlace(*place);
         return true;
     }
     // The road under the tap, as the full map's camera looks straight down on it.
     const auto hit =
-        physics::Raycast({world.x, map->TargetPosition().y + 10000, world.y}, -kUp, 20000, {.layers = ~layerMask});
+        physics::Raycast({world.x, miniMap->TargetPosition().y + 10000, world.y}, -kUp, 20000, {.layers = ~layerMask});
     if (!hit || hit->collider->Self().name.find("SM_Minimap") == std::string::npos) return false;
     MiniMapVariables::isIconPressed = false;
     DestroyMarker();
@@ -490,9 +861,8 @@ bool MinimapUIHandler::ChooseAt(Vec2 world, float iconMetres) {
 }
 
 bool MinimapUIHandler::SpawnPointer(Vec2 screenPoint) {
-    const auto map = MiniMapView::instance;
-    if (!map || !map->miniMapCamera || !MiniMapVariables::CanSetmarker) return false;
-    const Ray ray = map->miniMapCamera->ScreenPointToRay(screenPoint);
+    if (!miniMap || !miniMap->miniMapCamera) return false;
+    const Ray ray = miniMap->miniMapCamera->ScreenPointToRay(screenPoint);
     const auto hit =
         physics::Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(), {.layers = ~layerMask});
     if (!hit) return false;
@@ -507,46 +877,117 @@ bool MinimapUIHandler::SpawnPointer(Vec2 screenPoint) {
 
 Routine MinimapUIHandler::PlaceAtFrameEnd(Vec3 point, bool road) {
     co_await EndOfFrame();
-    if (MiniMapView::instance) MiniMapView::instance->SetPointMark(point);
+    if (miniMap) miniMap->SetPointMark(point);
     if (!MinimapTutorialManager::Done()) Report("tap_ftue_minimap_pointer", {{"button_name", "location"}});
     if (road || MiniMapVariables::Destination.empty()) MiniMapVariables::Destination = "road";
     co_await EndOfFrame();
-    if (MiniMapView::instance) mapPointerObject = MiniMapView::instance->mapPointer;
-    SetButtonStatus();
+    if (miniMap) mapPointerObject = miniMap->mapPointer;
+    if (!road) SetButtonStatus();
+}
+
+// The tap on a place's icon.
+
+void MiniMapIcon::ShowText() {
+    const auto handler = MinimapUIHandler::instance;
+    if (MiniMapVariables::CanSetmarker && handler && WorldPosition) {
+        handler->StopNavigation();
+        handler->SetMarker(false);
+        handler->SetButtonStatus();
+        MiniMapVariables::isIconPressed = true;
+        MiniMapVariables::Destination = PlaceWord(infoKey);
+        handler->DestroyMarker();
+        handler->StartNavigation(WorldPosition.Get());
+        handler->StartPlacing(WorldPosition->Position());
+        Parameters shown{{"button_name", "position"}, {"city_name", CityWord(handler->washington)}};
+        AddCar(shown, minimap::selectedCar(), false);
+        std::swap(shown[3], shown[4]);
+        shown.emplace_back("destination", MiniMapVariables::Destination);
+        Report("display_minimap", std::move(shown));
+    }
+    Self().SetSiblingIndex(static_cast<int>(Self().Parent() ? Self().Parent()->ChildCount() : 0));
+    if (textAreaBackground) textAreaBackground->SetActive(true);
+    if (infoAlpha) infoAlpha->alpha = 1;
+    Cancel(&MiniMapIcon::HideText);
+    After(kTextShown, &MiniMapIcon::HideText);
 }
 
 // The pointer.
 
+void RegisterPointerTemplate() {
+    if (HasTemplate(kPointerTemplate)) return;
+    RegisterTemplate(kPointerTemplate, [](Object& pointer) {
+        MiniMapPointer& marker = pointer.Add<MiniMapPointer>();
+        marker.m_Render = BuildPointer(pointer);
+        marker.SpawnSound = "Star";
+        // About a metre across: a car that drives through the spot clears it.
+        pointer.Add<SphereCollider>(1.f, Vec3(0, 1, 0)).SetTrigger();
+        marker.ASource = pointer.Add<AudioSource>();
+    });
+}
+
+void MiniMapPointer::SetColor(Color color) {
+    if (!m_Render) return;
+    m_Render->Overrides().SetColor("_TintColor", Color{color.r, color.g, color.b, 0.25f});
+    // Our unlit shader reads "_Color": the beacon takes the tint's colour, at its own see-through parts.
+    m_Render->Overrides().SetColor("_Color", Color{color.r, color.g, color.b, 1});
+}
+
 void MiniMapPointer::OnEnable() {
-    distance = 10;
+    if (authoredDistance < 0) authoredDistance = distance;
+    if (!ASource) ASource = Self().Get<AudioSource>();
+    if (ASource && !SpawnSound.empty()) ASource->PlayOneShot(sounds::Clip(SpawnSound));
+    distance = authoredDistance;
     if (MiniMapVariables::isIconPressed) distance = kPlaceArrival;
     if (RideActive()) distance = kRideArrival;
 }
 
+void MiniMapPointer::OnTriggerEnter(Collider& other) {
+    // Another car through the spot takes it away, without a word.
+    if (!minimap::isVehicle(other.Self())) return;
+    if (const auto map = MiniMapView::instance; map && map->mapPointer.Get() == &Self()) map->mapPointer = nullptr;
+    Destroy(Self());
+}
+
 void MiniMapPointer::Update() {
-    const auto map = MiniMapView::instance;
-    if (!map || !map->m_Target || MiniMapVariables::isFullScreen) return;
-    if (glm::distance(Self().Position(), map->m_Target->Position()) >= distance) return;
+    Object* car = minimap::playerCar();
+    if (!car || MiniMapVariables::isFullScreen) return;
+    if (glm::distance(Self().Position(), car->Position()) >= distance) return;
+    const bool ride = RideActive();
     MiniMapVariables::isIconPressed = false;
     MiniMapVariables::CanSetmarker = true;
     if (const auto handler = MinimapUIHandler::instance) handler->StopNavigation();
-    if (const auto notice = DestinationReachedNotification::instance) {
+    const auto notice = DestinationReachedNotification::instance;
+    if (notice) {
         if (notice->notificationPanel) notice->notificationPanel->SetActive(true);
         notice->ShowLocalisationText();
-        notice->DisableNotification();
     }
-    Report("display_ingame_notification_popup", {{"content_name", Mode()},
-                                                 {"action", "shown"},
-                                                 {"destination", MiniMapVariables::Destination},
-                                                 {"source", RideActive() ? "passenger" : "openworld"},
-                                                 {"event_name", RideActive() ? "passenger" : "minimap"},
-                                                 {"popup_name", "destination_reached"}});
+    Built("display_ingame_notification_popup", {{"content_name", Mode()},
+                                                {"action", "shown"},
+                                                {"destination", MiniMapVariables::Destination},
+                                                {"source", ride ? "passenger" : "openworld"},
+                                                {"event_name", ActiveEventName()},
+                                                {"popup_name", "destination_reached"}});
+    if (notice) notice->DisableNotification();
+    const auto map = MiniMapView::instance;
+    if (!ride && !MiniMapVariables::Destination.empty() && map && map->mapPointer) {
+        Parameters end{{"content_name", Mode()},
+                       {minimap::kChapterInfo, ""},
+                       {"event_name", VNLGameConstants::minimapDriveName},
+                       {"destination", MiniMapVariables::Destination},
+                       {"button_name", "notification_shown_destination_reached"},
+                       {"source_type", VNLGameConstants::minimapDriveName},
+                       {"source", minimap::levelSource()},
+                       {"closing_coin_balance", std::to_string(ScoreManager::GetCoinBalance())},
+                       {"count_damages", std::to_string(minimap::damages())},
+                       {"end_reason", "complete"}};
+        AddCar(end, minimap::eventCar(), true);
+        end.emplace_back("controls", VNLGameConstants::CurrentSelectedControlForFirebaseEvents());
+        end.emplace_back("count_level_time", std::to_string(minimap::levelSeconds()));
+        Built("end_level", std::move(end), true, {"count_level_time"});
+    }
     MiniMapVariables::Destination.clear();
-    map->mapPointer = nullptr;
-    if (const auto handler = MinimapUIHandler::instance) {
-        handler->mapPointerObject = nullptr;
-        handler->SetButtonStatus();
-    }
+    if (map) map->mapPointer = nullptr;
+    if (const auto handler = MinimapUIHandler::instance) handler->mapPointerObject = nullptr;
     Destroy(Self());
 }
 

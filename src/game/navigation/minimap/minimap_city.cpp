@@ -63,11 +63,12 @@ CollisionMeshPtr RoadSurfacesOf(const City& city) {
     return found;
 }
 
-MeshPtr PlaneOf(const CityMapPicture& picture) {
+/// Ten metres a side, flat, its picture once across.
+MeshPtr UnitPlane(Vec2 tiling) {
     MeshData data;
-    const Vec2 min = picture.min, max = picture.max;
+    const Vec2 min(-5), max(5);
     for (const Vec2& corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)})
-        data.vertices.push_back({.position = {corner.x, 0, corner.y}, .uv = picture.Uv(corner)});
+        data.vertices.push_back({.position = {corner.x, 0, corner.y}, .uv = (corner - min) / (max - min) * tiling});
     data.slots.push_back({0, 1, 2, 0, 2, 3});
     return Mesh::Create(std::move(data));
 }
@@ -84,15 +85,39 @@ int Layer() {
     return kLayer;
 }
 
-Object& BuildMinimapCity(Object& parent, const City& city, const CityMapPicture& picture) {
-    Object& copy = parent.AddChild("MinimapCity");
-    Object& plane = copy.AddChild("MapPlane");
-    MaterialPtr material = Material::Unlit(kWhite, picture.texture);
+Object& BuildMapPlane(Object& parent, const TexturePtr& texture, Vec2 tiling) {
+    Object& plane = parent.AddChild(texture ? "MapPlane" : "GridPlane");
+    MaterialPtr material = Material::Unlit(kWhite, texture, tiling == Vec2(1) ? Blend::Opaque : Blend::Alpha);
     material->fog = false;
-    MeshRenderer& renderer = AddMesh(plane, PlaneOf(picture), material);
+    if (tiling != Vec2(1)) material->SetVector("_MainTex_ST", Vec4(tiling, 0, 0));
+    MeshRenderer& renderer = AddMesh(plane, UnitPlane(Vec2(1)), material);
     renderer.castsShadows = false;
+    plane.SetLayer(Layer(), true);
+    return plane;
+}
+
+const TexturePtr& GridTexture() {
+    static const TexturePtr grid = Texture::Generate(64, 64, [](Vec2 uv) {
+        const Vec2 edge = glm::min(uv, 1.f - uv) * 64.f;
+        const bool line = std::min(edge.x, edge.y) < 1.5f;
+        return Color{1, 1, 1, line ? 0.35f : 0};
+    });
+    return grid;
+}
+
+Object& BuildMinimapRoads(Object& parent, const City& city) {
+    Object& copy = parent.AddChild("MinimapCity");
     copy.AddChild("SM_Minimap_Roads").Add<MeshCollider>(RoadSurfacesOf(city));
     copy.SetLayer(Layer(), true);
+    return copy;
+}
+
+Object& BuildMinimapCity(Object& parent, const City& city, const CityMapPicture& picture) {
+    Object& copy = BuildMinimapRoads(parent, city);
+    Object& plane = BuildMapPlane(copy, picture.texture);
+    const Vec2 middle = (picture.min + picture.max) / 2.f, size = picture.max - picture.min;
+    plane.SetPosition({middle.x, 0, middle.y});
+    plane.SetLocalScale({size.x / 10, 1, size.y / 10});
     return plane;
 }
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kLineShader = "Sprites/Default";
+constexpr int kLineOrder = 20;
 constexpr Color kRoute = Color::Hex(0x2f8bf5);
 constexpr Color kRouteRim = Color::Hex(0x123f8c);
 /// Units of the map picture across, as wide at every zoom; the small map's are a little narrower.
@@ -16,7 +18,10 @@ constexpr float kBandWidth = 7, kRimWidth = 11, kSmallWidening = 0.8f;
 
 LineRenderer& AddLine(Object& object, Color color) {
     LineRenderer& line = object.Add<LineRenderer>();
+    // A plain sprite material, drawn above the map's picture by its sorting order.
     MaterialPtr material = Material::Unlit(kWhite, nullptr, Blend::Alpha);
+    material->name = kLineShader;
+    material->order = kLineOrder;
     material->fog = false;
     material->doubleSided = true;
     line.materials = {material};
@@ -42,7 +47,7 @@ void MinimapRouteLine::LateUpdate() {
     // Flat on the plane, so that the line lies on the picture's roads wherever the camera looks from.
     const float halfHeight = map->isFullScreen ? map->miniMapCamera->orthographicSize : MiniMapView::kSmallHalfHeight;
     // Metres per unit of the picture that shows.
-    const MapPicture* picture = map->isFullScreen ? map->fullPicture.Get() : map->smallPicture.Get();
+    const MiniMapPicture* picture = map->isFullScreen ? map->fullPicture.Get() : map->smallPicture.Get();
     const float halfUnits = picture ? std::max(1.f, picture->Self().Require<ui::Frame>().LaidOutSize().y / 2) : 1;
     const float metres = halfHeight / halfUnits * (map->isFullScreen ? 1 : kSmallWidening);
     const float ground = map->PlaneHeight();
