@@ -132,9 +132,8 @@ void ShowRevivePopup::ShowNextPicture() {
 void ShowRevivePopup::ShowOffer() {
     carUpsellScript->ShowRightSideCarUpsell();
     // Without a car on the stage the level stays in view behind the popup, rather than an empty sky.
-    // TODO(upsell): once the offer always stands a car, the level's camera goes off whenever the panel is there.
-    if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
-    const std::string& offered = carUpsellScript->shownCarName;
+    if (carUpsellScript->isCarSpawn() && Level()) Level()->ToggleInGameCamera(false);
+    const std::string offered = carUpsellScript->ShownCarName();
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
 }
 

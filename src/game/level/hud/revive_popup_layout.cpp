@@ -7,7 +7,7 @@
 #include "game/level/hud/revive_popup.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_in_game_over.h"
-#include "game/vehicle/spawning/instantiate_vehicle.h"
+#include "game/upsell/car_upsell_layout.h"
 
 namespace {
 
@@ -84,9 +84,7 @@ void AddShowcase(ShowRevivePopup& popup, CarUpsellInGameOver& offer) {
     floor.color = theme::kNavyLight;
     floor.Cylinder({0, -0.12f, 0}, {0, 0, 0}, 4.2f, 4.2f, 48);
     AddMesh(popup.CarSetup->AddChild("Floor"), floor.Build(), Material::Lit());
-    InstantiateVehicle& spawner = popup.CarSetup->Add<InstantiateVehicle>();
-    spawner.spawnpoint = popup.CarSetup->AddChild("CarSpawnPoint", {}, {0, 150, 0});
-    offer.CarSpawner = spawner;
+    offer.carSpawnPoint = popup.CarSetup->AddChild("CarSpawnPoint", {}, {0, 150, 0});
 }
 
 /// The panel beside the popup, through which the offered car is seen.
@@ -95,8 +93,13 @@ CarUpsellInGameOver& AddOfferPanel(Node row) {
     panel.Round(theme::kPanelRadius).Rim(theme::kHairline, 1.5f);
     CarUpsellInGameOver& offer = panel->Add<CarUpsellInGameOver>();
     offer.offerPanel = panel;
-    const Node plate = theme::Glass(panel, "car_plate").At(ui::kBottom, {0, theme::kGap}).Row(0, {theme::kGap, 8});
-    offer.offerCarName = theme::Title(plate, "").OneLine().MaxWidth(kOfferWidth - 4 * theme::kGap);
+    // The popup runs the decision itself when it opens.
+    offer.isAutoInit = false;
+    offer.carUpsellPosition = CarUpsellInGameOver::CarUpsellPosition::Revive;
+    offer.SourceForFirebaseEvent = "revive_popup";
+    offer.firebaseEventSource = FirebaseEventSource::revive;
+    offer.carScreenX = 0.8f;
+    upsell_layout::BuildOfferControls(ui::Column(panel, theme::kTight, {theme::kTight, theme::kGap}).Fill(), offer);
     return offer;
 }
 

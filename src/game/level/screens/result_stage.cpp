@@ -8,6 +8,7 @@
 #include "game/core/constants/cars.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "game/weather/register.h"
 #include "world/cars/car_model.h"
@@ -89,7 +90,10 @@ void AddSnowfall(Object& stage, float carLength) {
 Camera& AddCamera(Object& stage, const CarDimensions& car, float distance) {
     Object& eye = stage.AddChild("Camera", {0, car.size.y * 0.6f + distance * 0.11f, -distance});
     eye.LookAt({0, car.size.y * 0.5f + distance * 0.05f, 0});
-    return eye.Add<Camera>();
+    Camera& camera = eye.Add<Camera>();
+    // The offer panels' stages have views of their own.
+    camera.layerMask = ~(1u << CarUpsellInGameOver::kModelLayer | 1u << CarUpsellInGameOver::kSecondModelLayer);
+    return camera;
 }
 
 }  // namespace
