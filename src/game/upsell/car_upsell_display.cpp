@@ -18,8 +18,6 @@ using Status = GameOverCarUpsellStatusEnum;
 
 namespace {
 
-constexpr float kPanelFieldOfView = 50;  ///< Degrees.
-
 /// The list in which a car's number is found: SPORTS to SUV stand for themselves, any other the MUSCLE list.
 VehicleCategory ListFor(VehicleCategory category) {
     const int index = static_cast<int>(category);
@@ -30,7 +28,7 @@ VehicleCategory ListFor(VehicleCategory category) {
 
 /// Holds a model still and quiet, as a showroom shows it. A view of its own (any layer but the default) is narrower
 /// than the screen, so its cameras see wider, with the car a little below the middle, clear of the title.
-void Display(Object& model, int layer, float screenX) {
+void Display(Object& model, int layer, float screenX, float fieldOfView) {
     if (Object* interior = model.FindDescendant("Interior")) interior->SetActive(false);
     if (!model.FindDescendant("Wheels")) LogInfo(model.name + " : Dont have collider");
     if (const Cars* cars = model.Get<Cars>(); cars && cars->character) cars->character->SetActive(false);
@@ -46,7 +44,7 @@ void Display(Object& model, int layer, float screenX) {
             if (!camera || !camera->aim) continue;
             camera->aim->screen.x = screenX;
             if (layer == 0) continue;
-            camera->fieldOfView = kPanelFieldOfView;
+            camera->fieldOfView = fieldOfView;
             camera->aim->screen.y = 0.42f;
         }
     }
@@ -90,7 +88,7 @@ void CarUpsellInGameOver::ShowTheCar(const std::string& templatePath, std::funct
 }
 
 void CarUpsellInGameOver::PlaceModel(Object& model) {
-    Display(model, modelLayer, carScreenX);
+    Display(model, modelLayer, carScreenX, viewFieldOfView);
     if (!isShowingCarCustomisation || !carCustomisationSelectedCarData.NamesACar()) return;
     if (UpsellCustomisation::Model* options = UpsellCustomisation::modelOf(model)) {
         const auto& offer = carCustomisationSelectedCarData;
@@ -130,7 +128,7 @@ void CarUpsellInGameOver::SetupCarPanel(const _DynamicCarProperties& car) {
 
 void CarUpsellInGameOver::PlaceSecondModel(Object& model) {
     Car = model;
-    Display(model, kSecondModelLayer, 0.5f);
+    Display(model, kSecondModelLayer, 0.5f, viewFieldOfView);
     Start(SetUpsellCamera());
 }
 

@@ -111,7 +111,7 @@ void CarUpsellInGameOver::UnlockTestDriveByAds() {
 }
 
 void CarUpsellInGameOver::RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors) {
-    if (IsCarUnlocked(car._CarName) || !car._UnlockByAds || !car._IsTestDrive) return;
+    if (Owns(car) || !car._UnlockByAds || !car._IsTestDrive) return;
     if (car.TestDriveVideosLeft() >= 1) {
         if (logsErrors)
             LogError("Error, Hey programmer, currentSelectedCarProperties._CarName : " + car._CarName +
@@ -125,8 +125,7 @@ void CarUpsellInGameOver::RememberCarBeforeTestDrive(const _DynamicCarProperties
         return;
     }
     const std::string current = CurrentCar;
-    if (const CarRecord record = CarDynamicData::Find(current); record && IsCarUnlocked(current))
-        CarBeforeTestDrive = current;
+    if (const CarRecord record = CarDynamicData::Find(current); record && Owns(*record)) CarBeforeTestDrive = current;
 }
 
 void CarUpsellInGameOver::EnterTestDrive() {

@@ -66,6 +66,10 @@ bool CheckForUpSellOptionCountAvailability(const _DynamicCarProperties& car) {
 
 }  // namespace
 
+bool CarUpsellInGameOver::Owns(const _DynamicCarProperties& car) {
+    return car._IsCarUnlocked || IsCarUnlocked(car._CarName);
+}
+
 std::string CarUpsellInGameOver::ShownCarName() const {
     return currentShownUpsellCarProperties ? currentShownUpsellCarProperties->_CarName : std::string();
 }
@@ -122,7 +126,7 @@ bool CarUpsellInGameOver::Walk(bool ownerRule) {
         if (!car) {
             if (!ownerRule) eGameOverCarUpsellStatus = Status::None;
         } else if (ownerRule) {
-            const bool owned = IsCarUnlocked(car->_CarName);
+            const bool owned = Owns(*car);
             if (owned && car->_CarName == current) {
             } else if (owned && CanBeDisplayed(*car)) {
                 const bool shownLastTime = eGameOverCarUpsellStatus == Status::DriveButtonShown;
@@ -130,7 +134,7 @@ bool CarUpsellInGameOver::Walk(bool ownerRule) {
                 shows = !shownLastTime;
             }
         } else {
-            const bool owned = IsCarUnlocked(car->_CarName);
+            const bool owned = Owns(*car);
             if (owned && car->_CarName == current) {
             } else if (!CanBeDisplayed(*car) || owned) {
                 eGameOverCarUpsellStatus = Status::None;
@@ -183,7 +187,7 @@ void CarUpsellInGameOver::ResetTheCarUpsellButtonsNow(const _DynamicCarPropertie
     if (!car) return;
     currentShownUpsellCarProperties = car;
     const Status status = eGameOverCarUpsellStatus;
-    if (IsCarUnlocked(name) || car->_IsCarUnlocked) {
+    if (Owns(*car)) {
         eGameOverCarUpsellStatus = Status::DriveButtonShown;
     } else if (car->_IsTestDrive && car->TestDriveVideosLeft() < 1 && status != Status::UpsellOptionShown &&
                status != Status::UpsellOptionShownInterest) {
@@ -217,7 +221,7 @@ void CarUpsellInGameOver::ShowTheCarUpsellButtonsAccordingToThePara() {
         case Status::TestDriveNowButtonShownInterest:
         case Status::UpsellOptionShown: return ShowUpsellOptionButtons();
         case Status::UpsellOptionShownInterest:
-            return IsCarUnlocked(ShownCarName()) ? ShowDriveButtonCarUpsell() : ShowUpsellOptionButtons();
+            return Owns(*currentShownUpsellCarProperties) ? ShowDriveButtonCarUpsell() : ShowUpsellOptionButtons();
     }
 }
 

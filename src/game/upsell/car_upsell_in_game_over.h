@@ -4,6 +4,7 @@
 #include "game/ads/ad_type.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/constants/upsell.h"
 #include "game/upsell/customisation_offer.h"
 
@@ -25,7 +26,8 @@ public:
     enum class CarUpsellPosition { None, GameOver, Revive, Max };
 
     /// The layers of the two models and their cameras, which only the panel's own views show.
-    static constexpr int kModelLayer = 30, kSecondModelLayer = 31;
+    static constexpr int kModelLayer = VNLGameConstants::LAYER_UpsellCar;
+    static constexpr int kSecondModelLayer = VNLGameConstants::LAYER_UpsellSecondCar;
 
     /// The panel made last; the level-end screen's, unless a revive popup was made after it.
     static inline Ref<CarUpsellInGameOver> instance;
@@ -37,8 +39,9 @@ public:
     std::string SourceForFirebaseEvent = "endscreen";
     FirebaseEventSource firebaseEventSource = FirebaseEventSource::endscreen;
     VehicleCategory currentCarCategory = VehicleCategory::MUSCLE;  ///< The list in which the car's number is found.
-    float carScreenX = 0.5f;  ///< Where across its view the car is framed, as a fraction from the left.
-    int modelLayer = 0;       ///< Of the model and its cameras, so that only the panel's own view frames it.
+    float carScreenX = 0.5f;     ///< Where across its view the car is framed, as a fraction from the left.
+    int modelLayer = 0;          ///< Of the model and its cameras, so that only the panel's own view frames it.
+    float viewFieldOfView = 50;  ///< Degrees: how wide the panel's own view sees, by its shape.
 
     // Button groups and texts.
     Ref<Object> rightCarUpsellTestDriveGO, rightCarUpsellCoinGO, rightCarUpsellVideoGO, rightCarUpsellIAPGO,
@@ -80,6 +83,8 @@ public:
     }
     bool isCarSpawn() const { return isCarSpawned; }
     bool IsShowingCar() const { return static_cast<bool>(CarToDisplay); }
+    /// The player owns the car: it came owned, or was unlocked since.
+    static bool Owns(const _DynamicCarProperties& car);
     /// The name of the car on offer; empty while none is.
     std::string ShownCarName() const;
 

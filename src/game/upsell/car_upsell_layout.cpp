@@ -152,7 +152,7 @@ namespace upsell_layout {
 void BuildOfferControls(Node column, Offer& offer) {
     TitleArea(column, offer);
     ui::Spacer(column);
-    const Node plate = ui::Column(column, kTight).Named("controls").FillWidth();
+    const Node plate = Glass(column, "controls").FillWidth().Column(kTight, {kGap, kTight});
     offer.offerCarName = Label(plate, "").OneLine().Tint(kMuted);
     Buttons(plate, offer);
     CustomisationOffer(plate, offer);
@@ -162,7 +162,11 @@ Offer& BuildLevelEndPanel(Node box, Object& sceneRoot) {
     // On the box, which is always active, so that the decision runs at the screen's start.
     auto& offer = box->Add<Offer>();
     offer.panelBox = box;
-    const Node panel = Panel(box, "car_upsell").Fill().Hidden();
+    BuildPanel(Panel(box, "car_upsell").Fill().Hidden(), offer, sceneRoot);
+    return offer;
+}
+
+void BuildPanel(Node panel, Offer& offer, Object& sceneRoot) {
     offer.offerPanel = panel;
     offer.carUpsellBG = panel;
     offer.modelLayer = Offer::kModelLayer;
@@ -173,7 +177,6 @@ Offer& BuildLevelEndPanel(Node box, Object& sceneRoot) {
     offer.carUpsellCamera = stage.camera.Self();
     ui::View(panel, "car_view", stage.camera).Fill(4).Round(kPanelRadius - 4);
     BuildOfferControls(ui::Column(panel, kTight, {kGap, kGap}).Fill(), offer);
-    return offer;
 }
 
 void BuildSecondOffer(Node box, Offer& offer, Object& sceneRoot) {

@@ -50,7 +50,7 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
     RightSideUpsellEvent("tap", eGameOverCarUpsellStatus, CarUpsellOption::Coins, "Coins");
     eGameOverCarUpsellStatus = Status::UpsellOptionShownInterest;
     const int price = car->_CoinValue;
-    if (!car->_UnlockByCoin || price <= 0 || IsCarUnlocked(car->_CarName)) return;
+    if (!car->_UnlockByCoin || price <= 0 || Owns(*car)) return;
 
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
     if (ScoreManager::GetCoinBalance() < price) {
@@ -122,7 +122,7 @@ void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease() {
     if (!car || car->_CarName.empty()) return;
     const std::string name = car->_CarName;
     const int owed = car->UnlockVideosLeft();
-    const bool wasOwned = IsCarUnlocked(name);
+    const bool wasOwned = Owns(*car);
     if (owed >= 1) {
         const int left = owed - 1;
         const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};

@@ -42,7 +42,7 @@ void NextTestCar() {
 }  // namespace
 
 bool CarUpsellInGameOver::SecondCarEligible(const _DynamicCarProperties& car) const {
-    const bool owned = IsCarUnlocked(car._CarName);
+    const bool owned = Owns(car);
     if (owned && car._CarName == CurrentCar.Get()) return false;
     if (!car._IsTestDrive) return false;
     if (car.isAssetBundle && !AssetBundleDownloadManager::IsCarDownloaded(car._CarName)) return false;
@@ -90,7 +90,7 @@ void CarUpsellInGameOver::ShowSecondCar(const CarRecord& car) {
 void CarUpsellInGameOver::ShowSecondTestDriveButtonCarUpsell() {
     const CarRecord car = CarAt(GameOverScreenCarUpsellOrderCounterRight);
     if (!car || !Car) return;
-    const bool owned = IsCarUnlocked(car->_CarName);
+    const bool owned = Owns(*car);
     if (secondDriveButtonGO) secondDriveButtonGO->SetActive(owned);
     if (secondTestDriveButtonGO) secondTestDriveButtonGO->SetActive(!owned);
     const int owed = car->TestDriveVideosLeft();
@@ -165,7 +165,7 @@ void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease_Second() {
     if (car && !car->_CarName.empty()) {
         const std::string name = car->_CarName;
         const int owed = car->UnlockVideosLeft();
-        const bool wasOwned = IsCarUnlocked(name);
+        const bool wasOwned = Owns(*car);
         if (owed >= 1) {
             const int left = owed - 1;
             const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent,
@@ -201,7 +201,7 @@ void CarUpsellInGameOver::LoadNextLevel_SecondTestDrive() {
 void CarUpsellInGameOver::SecondDriveButtonPressed() {
     currentShownUpsellCarProperties_Second = CarAt(GameOverScreenCarUpsellOrderCounterRight);
     const CarRecord car = currentShownUpsellCarProperties_Second;
-    if (!car || !IsCarUnlocked(car->_CarName)) return;
+    if (!car || !Owns(*car)) return;
     CarBeforeTestDrive = car->_CarName;
     LoadNextLevel_SecondTestDrive();
 }

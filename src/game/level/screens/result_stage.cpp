@@ -6,9 +6,9 @@
 #include "engine/render/particle_emitter.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
-#include "game/upsell/car_upsell_in_game_over.h"
 #include "game/vehicle/spawning/car_template.h"
 #include "game/weather/register.h"
 #include "world/cars/car_model.h"
@@ -92,7 +92,7 @@ Camera& AddCamera(Object& stage, const CarDimensions& car, float distance) {
     eye.LookAt({0, car.size.y * 0.5f + distance * 0.05f, 0});
     Camera& camera = eye.Add<Camera>();
     // The offer panels' stages have views of their own.
-    camera.layerMask = ~(1u << CarUpsellInGameOver::kModelLayer | 1u << CarUpsellInGameOver::kSecondModelLayer);
+    camera.layerMask = ~VNLGameConstants::UpsellLayers;
     return camera;
 }
 
