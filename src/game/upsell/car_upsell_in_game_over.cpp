@@ -209,7 +209,7 @@ void CarUpsellInGameOver::DynamicTextLocalisation() {
 void CarUpsellInGameOver::ShowTheCarUpsellButtonsAccordingToThePara() {
     if (isShowingCarCustomisation) {
         EnableSingleLineTitle(true);
-        return SetText(rightCarUpsellTitleText.Get(), "LevelEndScreen.CustomizeYourCar.Text");
+        return SetText(rightCarUpsellTitleText.Get(), Tr("LevelEndScreen.CustomizeYourCar.Text"));
     }
     if (!currentShownUpsellCarProperties) return;
     switch (eGameOverCarUpsellStatus.Get()) {
