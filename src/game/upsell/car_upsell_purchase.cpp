@@ -55,11 +55,11 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
     if (ScoreManager::GetCoinBalance() < price) {
         upsell_reports::NotEnoughCoins(offer, "shown");
-        CarsStore::cannotAfford.Raise({.price = price,
-                                       .currency = StorePreference::COINS,
-                                       .carName = car->_CarName,
-                                       .source = firebaseEventSource});
-        return SetCameraOn(carCamera, false);
+        // The popup stands over the panel's view, which goes on turning the car beneath it.
+        return CarsStore::cannotAfford.Raise({.price = price,
+                                              .currency = StorePreference::COINS,
+                                              .carName = car->_CarName,
+                                              .source = firebaseEventSource});
     }
     // The wallet counts the spend towards the coins spent in all; the panel adds nothing of its own.
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);

@@ -1,5 +1,7 @@
 #include "game/upsell/register.h"
 
+#include "game/device/languages/language_selection.h"
+#include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/customisation_order.h"
 #include "game/upsell/links/ads_link.h"
 #include "game/upsell/links/cars_link.h"
@@ -8,4 +10,7 @@ void RegisterUpsell() {
     JoinUpsellToCars();
     JoinUpsellToAds();
     CarCustomisationUpsellOrderData::Register();
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::CarUpsell, [] {
+        if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DynamicTextLocalisation();
+    });
 }
