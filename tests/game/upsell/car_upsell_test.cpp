@@ -170,3 +170,41 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
 }
 
 }  // namespace
+
+namespace {
+
+// The second offer walks the order both ways, wrapping at its ends, past cars without a test drive; an owned car is
+// offered to drive, and its drive button starts the next level in it.
+TEST_F(CarUpsellTest, TheSecondOfferStepsThroughTheOrderAndDrivesAnOwnedCar) {
+    CarUpsellInGameOver& offer = End(3);
+    const auto& order = GameOverCarUpsellOrder;
+    const auto eligible = [](const std::string& name) {
+        const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true);
+        return car && car->_IsTestDrive && !car->isAssetBundle && car->_CarName != Shown()->_CarName;
+    };
+    GameOverScreenCarUpsellOrderCounterRight = 0;
+    offer.TryPreviousSecondTestDriveCar();
+    int last = static_cast<int>(order.size()) - 1;
+    while (!eligible(order.at(last))) --last;
+    EXPECT_EQ(GameOverScreenCarUpsellOrderCounterRight, last) << "from the first entry back to the last";
+    RunFrames(2);
+    ASSERT_TRUE(offer.Car);
+    EXPECT_EQ(offer.Car->Layer(), CarUpsellInGameOver::kSecondModelLayer);
+
+    offer.TryNextSecondTestDriveCar();
+    int next = 0;
+    while (!eligible(order.at(next))) ++next;
+    EXPECT_EQ(GameOverScreenCarUpsellOrderCounterRight, next) << "on past the end to the first";
+
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(order.at(next), true);
+    UnlockCar(car->_CarName);
+    offer.ShowSecondTestDriveButtonCarUpsell();
+    EXPECT_TRUE(offer.secondDriveButtonGO->IsActiveSelf());
+    EXPECT_FALSE(offer.secondTestDriveButtonGO->IsActiveSelf());
+    offer.SecondDriveButtonPressed();
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), car->_CarName);
+    EXPECT_EQ(levelNo, "Level_1_4");
+}
+
+}  // namespace
