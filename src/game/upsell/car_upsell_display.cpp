@@ -8,6 +8,7 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/upsell_stage.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/spawning/instantiate_vehicle.h"
@@ -103,6 +104,10 @@ void CarUpsellInGameOver::SetCamera() {
     if (Object* stage = carSpawnPoint ? carSpawnPoint->Parent() : nullptr) cameras->Self().SetParent(stage, true);
     carCamera = cameras->Self();
     const auto& offer = carCustomisationSelectedCarData;
+    const bool closeUp = offer.NamesACar() && (offer.customiseOptions == CustomiseOptions::RIMS ||
+                                               offer.customiseOptions == CustomiseOptions::SPOILERS);
+    if (UpsellTurntable* table = carSpawnPoint ? carSpawnPoint->GetInParents<UpsellTurntable>() : nullptr)
+        table->turning = !closeUp;
     if (offer.NamesACar() && offer.customiseOptions == CustomiseOptions::RIMS)
         return cameras->EnableWheelCamForUpsell();
     if (offer.NamesACar() && offer.customiseOptions == CustomiseOptions::SPOILERS)

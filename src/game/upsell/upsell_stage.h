@@ -7,10 +7,11 @@
 class UpsellTurntable : public Component {
 public:
     float degreesPerSecond = 14;
-    float yaw = 210;  ///< Degrees; where it starts, its good side to the camera.
+    float yaw = 210;      ///< Degrees; where it starts, its good side to the camera.
+    bool turning = true;  ///< Off while a close-up holds one part of the car in view.
 
     void Update() override {
-        yaw = Repeat(yaw + degreesPerSecond * clocks::UnscaledDeltaTime(), 360.f);
+        if (turning) yaw = Repeat(yaw + degreesPerSecond * clocks::UnscaledDeltaTime(), 360.f);
         Self().SetLocalEuler({0, yaw, 0});
     }
 };
