@@ -23,6 +23,12 @@ namespace {
 constexpr char kLog[] = "CAR UPSELL:--";
 const std::array<const char*, 4> kTestDriveWords{"TestDriveIt.Text", "LetsDrive.Text", "GoForIt.Text", "RideIt.Text"};
 
+/// Its own stream, so that picking a word leaves the game's draws as they were.
+Random& WordsRandom() {
+    static Random words(0x7e57d21e);
+    return words;
+}
+
 int OrderLength() {
     return static_cast<int>(GameOverCarUpsellOrder.size());
 }
@@ -252,7 +258,8 @@ void CarUpsellInGameOver::ShowTestDriveButtonCarUpsell() {
     if (rightCarUpsellTestDriveGO) rightCarUpsellTestDriveGO->SetActive(true);
     if (rightCarUpsellSubText) rightCarUpsellSubText->Self().SetActive(false);
     const int owed = car.TestDriveVideosLeft();
-    SetText(rightCarUpsellTestDriveText.Get(), owed > 1 ? Tr("Text.Videos", owed) : Tr(Rng().Pick(kTestDriveWords)));
+    SetText(rightCarUpsellTestDriveText.Get(),
+            owed > 1 ? Tr("Text.Videos", owed) : Tr(WordsRandom().Pick(kTestDriveWords)));
     SetText(rightCarUpsellTestDriveLevelPlayCountText.Get(), Tr("Garage.TestDrive.Text", testDriveLevelsCount.Get()));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
