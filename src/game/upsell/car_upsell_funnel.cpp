@@ -48,18 +48,23 @@ void CarUpsellInGameOver::CarUpsellWatchVideoToTestDrivePressed() {
     if (ShownCarName().empty()) return;
     if (!OnRevive()) RightSideUpsellEvent("tap", eGameOverCarUpsellStatus, CarUpsellOption::None, "test_drive");
     eGameOverCarUpsellStatus = Status::TestDriveShownInterest;
-    const CarRecord car = currentShownUpsellCarProperties;
-    const std::string placement = RewardedPlacements::GetTestDrivePlacement();
+    AskForTestDriveVideo(currentShownUpsellCarProperties, RewardedPlacements::GetTestDrivePlacement(),
+                         &CarUpsellInGameOver::UnlockTestDriveByAds, isWatchVideoForTestDriveUnlockFromGameOver);
+}
+
+void CarUpsellInGameOver::AskForTestDriveVideo(const CarRecord& car, const std::string& placement,
+                                               void (CarUpsellInGameOver::*reward)(), bool& levelEndFlag) {
     const auto count = [car](AdType type) {
         upsell_reports::CountAd(car->_CarName + "_TestDrive_AdFill",
                                 car->_TestDriveAdsValue - car->TestDriveVideosLeft(), type);
     };
     VNLAdHelper::ClearRewardedVideoSubscribers();
     if (OnRevive()) {
+        // The revive popup pays the video itself; the level end leaves that to the ad service, by its flag.
         isWatchVideoSource = IsWatchVideoSource::ReviveScreenCarTestDrive;
-        VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this, count](AdType type) {
+        VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this, count, reward](AdType type) {
             count(type);
-            UnlockTestDriveByAds();
+            (this->*reward)();
         });
         VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [placement] {
             VNLFirebaseEventsManager::DisplayNoAdsEvent(placement);
@@ -71,7 +76,7 @@ void CarUpsellInGameOver::CarUpsellWatchVideoToTestDrivePressed() {
         });
         VNLAdHelper::OnRewardedVideoClosed.Add(*this, [] { isWatchVideoSource = IsWatchVideoSource::None; });
     } else {
-        isWatchVideoForTestDriveUnlockFromGameOver = true;
+        levelEndFlag = true;
         isWatchVideoSource = IsWatchVideoSource::None;
         VNLAdHelper::OnRewardedVideoWatched.Add(*this, count);
     }
@@ -91,15 +96,7 @@ void CarUpsellInGameOver::UnlockTestDriveByAds() {
         if (owed > 0) {
             CarUnlockByVideoAdsDecrease();
         } else {
-            prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT, testDriveLevelsCount);
-            prefs::Save();
-            const std::string fillKey = car->_CarName + "_TestDrive_AdFill";
-            const std::vector<int> fill = prefs::GetIntArray(fillKey);
-            prefs::Delete(fillKey);
-            upsell_reports::TestDriveEarned(offer, fill);
-            levelFromSourceFromChapterScreen =
-                OnRevive() ? "revive_testdrive_video" + GetOWActiveEventName() : "test_drive_video_levelend";
-            SetTestDriveUnlockSource(car->_CarName, OnRevive() ? "revive_popup" : "endscreen");
+            EarnTestDrive(offer);
             CarUnlockByVideoAdsDecrease();
             LoadNextLevel();
             eGameOverCarUpsellStatus = Status::TestDriveNowButtonShownInterest;
@@ -108,6 +105,19 @@ void CarUpsellInGameOver::UnlockTestDriveByAds() {
     lastTestDroveGameOverCarUpsellStatus = eGameOverCarUpsellStatus.Get();
     lastTestDroveGameOverCarUpsellOrderCounterRight = GameOverScreenCarUpsellOrderCounterRight.Get();
     eGameOverCarUpsellStatus = Status::None;
+}
+
+void CarUpsellInGameOver::EarnTestDrive(const upsell_reports::Offer& offer) {
+    const std::string& name = offer.car._CarName;
+    prefs::SetInt(name + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT, testDriveLevelsCount);
+    prefs::Save();
+    const std::string fillKey = name + "_TestDrive_AdFill";
+    const std::vector<int> fill = prefs::GetIntArray(fillKey);
+    prefs::Delete(fillKey);
+    upsell_reports::TestDriveEarned(offer, fill);
+    levelFromSourceFromChapterScreen =
+        OnRevive() ? "revive_testdrive_video" + GetOWActiveEventName() : "test_drive_video_levelend";
+    SetTestDriveUnlockSource(name, OnRevive() ? "revive_popup" : "endscreen");
 }
 
 void CarUpsellInGameOver::RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors) {

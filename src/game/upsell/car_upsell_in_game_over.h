@@ -9,6 +9,9 @@
 #include "game/upsell/customisation_offer.h"
 
 class InstantiateVehicle;
+namespace upsell_reports {
+struct Offer;
+}
 class CarCustomisationUpsellUIHandler;
 namespace ui {
 class Text;
@@ -163,6 +166,14 @@ private:
     void HideAllGroups();
     void SetText(ui::Text* text, const std::string& words);
     void EnterTestDrive();
+    /// The last test-drive video of a car paid: its test-drive levels, reports and source.
+    void EarnTestDrive(const upsell_reports::Offer& offer);
+    /// Asks for a test-drive video for `car`, counting the ad that pays it; `reward` follows on the revive popup, and
+    /// the ad service pays it by `levelEndFlag` on the level end.
+    void AskForTestDriveVideo(const CarRecord& car, const std::string& placement, void (CarUpsellInGameOver::*reward)(),
+                              bool& levelEndFlag);
+    /// One video toward owning the car, which it unlocks once none are owed.
+    void CountUnlockVideo(const _DynamicCarProperties& car);
     void RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors);
     void LeaveForNextLevel(bool replayOnRevive);
     void ReportAbandonedLevel() const;

@@ -120,24 +120,27 @@ void CarUpsellInGameOver::UnlockCarbyAds() {
 void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease() {
     const CarRecord car = currentShownUpsellCarProperties;
     if (!car || car->_CarName.empty()) return;
-    const std::string name = car->_CarName;
-    const int owed = car->UnlockVideosLeft();
-    const bool wasOwned = Owns(*car);
-    if (owed >= 1) {
-        const int left = owed - 1;
-        const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
-        const std::string fillKey = name + "_Unlock_AdFill";
-        if (!wasOwned) upsell_reports::UnlockVideoCounted(offer, left, prefs::GetIntArray(fillKey));
-        if (left < 1) {
-            const std::vector<int> fill = prefs::GetIntArray(fillKey);
-            prefs::Delete(fillKey);
-            OwnCar(name);
-            if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill);
-        }
-        prefs::SetInt(name + KEY_NOADSWATCHED, left);
-        prefs::Save();
-    }
+    CountUnlockVideo(*car);
     ResetTheCarUpsellButtonsNow(*car);
+}
+
+void CarUpsellInGameOver::CountUnlockVideo(const _DynamicCarProperties& car) {
+    const std::string name = car._CarName;
+    const int owed = car.UnlockVideosLeft();
+    if (owed < 1) return;
+    const bool wasOwned = Owns(car);
+    const int left = owed - 1;
+    const upsell_reports::Offer offer{car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
+    const std::string fillKey = name + "_Unlock_AdFill";
+    if (!wasOwned) upsell_reports::UnlockVideoCounted(offer, left, prefs::GetIntArray(fillKey));
+    if (left < 1) {
+        const std::vector<int> fill = prefs::GetIntArray(fillKey);
+        prefs::Delete(fillKey);
+        OwnCar(name);
+        if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill);
+    }
+    prefs::SetInt(name + KEY_NOADSWATCHED, left);
+    prefs::Save();
 }
 
 void CarUpsellInGameOver::CarUpsellDriveButtonPressed() {

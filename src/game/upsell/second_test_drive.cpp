@@ -104,35 +104,12 @@ void CarUpsellInGameOver::CarUpsellWatchVideoToSecondTestDrivePressed() {
     if (!car || car->_CarName.empty()) return;
     if (!OnRevive()) RightSideUpsellEvent("tap", eGameOverCarUpsellStatus, CarUpsellOption::None, "test_drive");
     eGameOverCarUpsellStatus = Status::TestDriveShownInterest;
-    const auto count = [car](AdType type) {
-        upsell_reports::CountAd(car->_CarName + "_TestDrive_AdFill",
-                                car->_TestDriveAdsValue - car->TestDriveVideosLeft(), type);
-    };
-    VNLAdHelper::ClearRewardedVideoSubscribers();
-    std::string placement = RewardedPlacements::GetTestDrivePlacement();
-    if (OnRevive()) {
-        isWatchVideoSource = IsWatchVideoSource::ReviveScreenCarTestDrive;
-        placement =
-            IsPassengerMissionAndFreeModeActive() ? "test_drive_video_revive_mission" : "test_drive_video_revive";
-        VNLAdHelper::OnRewardedVideoWatched.Add(*this, [this, count](AdType type) {
-            count(type);
-            UnlockSecondTestDriveByAds();
-        });
-        VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [placement] {
-            VNLFirebaseEventsManager::DisplayNoAdsEvent(placement);
-            isWatchVideoSource = IsWatchVideoSource::None;
-        });
-        VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [placement] {
-            VNLFirebaseEventsManager::DisplayNoInternetPopupEvent(placement);
-            isWatchVideoSource = IsWatchVideoSource::None;
-        });
-        VNLAdHelper::OnRewardedVideoClosed.Add(*this, [] { isWatchVideoSource = IsWatchVideoSource::None; });
-    } else {
-        isWatchVideoForSecondTestDriveUnlockFromGameOver = true;
-        isWatchVideoSource = IsWatchVideoSource::None;
-        VNLAdHelper::OnRewardedVideoWatched.Add(*this, count);
-    }
-    VNLAdHelper::ShowRewardedVideo(placement);
+    const bool ride = IsPassengerMissionAndFreeModeActive();
+    const std::string placement = !OnRevive() ? RewardedPlacements::GetTestDrivePlacement()
+                                  : ride      ? "test_drive_video_revive_mission"
+                                              : "test_drive_video_revive";
+    AskForTestDriveVideo(car, placement, &CarUpsellInGameOver::UnlockSecondTestDriveByAds,
+                         isWatchVideoForSecondTestDriveUnlockFromGameOver);
 }
 
 void CarUpsellInGameOver::UnlockSecondTestDriveByAds() {
@@ -146,15 +123,7 @@ void CarUpsellInGameOver::UnlockSecondTestDriveByAds() {
     prefs::Save();
     if (owed >= 1) return CarUnlockByVideoAdsDecrease_Second();
 
-    prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT, testDriveLevelsCount);
-    prefs::Save();
-    const std::string fillKey = car->_CarName + "_TestDrive_AdFill";
-    const std::vector<int> fill = prefs::GetIntArray(fillKey);
-    prefs::Delete(fillKey);
-    upsell_reports::TestDriveEarned(offer, fill);
-    levelFromSourceFromChapterScreen =
-        OnRevive() ? "revive_testdrive_video" + GetOWActiveEventName() : "test_drive_video_levelend";
-    SetTestDriveUnlockSource(car->_CarName, OnRevive() ? "revive_popup" : "endscreen");
+    EarnTestDrive(offer);
     CarUnlockByVideoAdsDecrease_Second();
     LoadNextLevel_SecondTestDrive();
     eGameOverCarUpsellStatus = Status::TestDriveNowButtonShownInterest;
@@ -163,24 +132,7 @@ void CarUpsellInGameOver::UnlockSecondTestDriveByAds() {
 void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease_Second() {
     const CarRecord car = currentShownUpsellCarProperties_Second;
     if (car && !car->_CarName.empty()) {
-        const std::string name = car->_CarName;
-        const int owed = car->UnlockVideosLeft();
-        const bool wasOwned = Owns(*car);
-        if (owed >= 1) {
-            const int left = owed - 1;
-            const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent,
-                                              OnRevive()};
-            const std::string fillKey = name + "_Unlock_AdFill";
-            if (!wasOwned) upsell_reports::UnlockVideoCounted(offer, left, prefs::GetIntArray(fillKey));
-            if (left < 1) {
-                const std::vector<int> fill = prefs::GetIntArray(fillKey);
-                prefs::Delete(fillKey);
-                OwnCar(name);
-                if (!wasOwned) upsell_reports::CarUnlockedByVideos(offer, fill);
-            }
-            prefs::SetInt(name + KEY_NOADSWATCHED, left);
-            prefs::Save();
-        }
+        CountUnlockVideo(*car);
         ShowSecondTestDriveButtonCarUpsell();
     }
     lastTestDroveGameOverCarUpsellStatus = eGameOverCarUpsellStatus.Get();
