@@ -61,6 +61,13 @@ Stage BuildStage(Object& sceneRoot, std::string_view name, Vec3 where, int layer
     rim.Cylinder({0, -0.02f, 0}, {0, 0.012f, 0}, kFloorRadius + 0.03f, kFloorRadius + 0.03f, 64, false);
     AddMesh(floorObject.AddChild("Rim"), rim.Build(), Material::Unlit());
 
+    // A soft shadow where the car stands, from rings that darken towards its middle.
+    MeshBuilder shadow;
+    shadow.color = kNight.WithAlpha(0.16f);
+    for (const float radius : {2.9f, 2.5f, 2.1f, 1.7f})
+        shadow.Disc({0, 0.01f + 0.002f * (3 - radius), 0}, kUp, radius, 48);
+    AddMesh(floorObject.AddChild("Shadow"), shadow.Build(), Material::Unlit(kWhite, nullptr, Blend::Alpha));
+
     Object& turntable = stage.AddChild("Turntable");
     turntable.Add<UpsellTurntable>();
     Object& spawnPoint = turntable.AddChild("CarSpawnPoint");
@@ -72,6 +79,9 @@ Stage BuildStage(Object& sceneRoot, std::string_view name, Vec3 where, int layer
     camera.backgroundColor = kBackdrop;
     camera.environment = ShowroomLight();
     camera.farPlane = 120;
+    camera.shadows =
+        false;  // The floor darkens under the car instead: a second shadow map would cost a frame its time.
+    camera.occlusionCulling = true;
     // Into its view's picture from the first frame, never over the screen.
     camera.target = Texture::Target(1, 1);
     eye.Add<CameraDirector>();
