@@ -7,6 +7,8 @@
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
+#include "game/core/constants/scene_names.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "playtest.h"
 
@@ -106,7 +108,8 @@ const frame::System kDrawingEnds{frame::Phase::End, [] { timer.DrawingEnds(); },
 const frame::System kFrameEnds{frame::Phase::End, [] { timer.FrameEnds(); }, INT_MAX};
 
 /// Measures the first SECONDS of the drive; the driver then plays on to the level's end without drawing. SECONDS
-/// longer than the drive measure all of it.
+/// longer than the drive measure all of it. On the level-end screen, where nothing is driven, it measures SECONDS of
+/// the screen as it stands, with its 3D views.
 Json Bench(const Words& words) {
     const float seconds = Number(words[0]);
     if (!(seconds > 0)) Fail("bench needs a number of seconds above 0");
@@ -114,10 +117,16 @@ Json Bench(const Words& words) {
     timer.Start(seconds);
     DrawEveryFrame(true);
     Json drive;
+    const bool onScreen = scenes::IsLoaded(VNLGameConstants::sceneNameGameOver);
     try {
-        // In free drive with a destination set, the drive follows its route.
-        drive =
-            Run(MiniMapView::instance && MiniMapView::instance->mapPointer ? Words{"drive", "route"} : Words{"drive"});
+        if (onScreen) {
+            Wait(seconds);
+            drive.Set("result", "screen");
+        } else {
+            // In free drive with a destination set, the drive follows its route.
+            drive = Run(MiniMapView::instance && MiniMapView::instance->mapPointer ? Words{"drive", "route"}
+                                                                                   : Words{"drive"});
+        }
     } catch (...) {
         DrawEveryFrame(false);
         timer = {};

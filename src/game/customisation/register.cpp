@@ -4,6 +4,7 @@
 #include "game/customisation/links/analytics_link.h"
 #include "game/customisation/links/cars_link.h"
 #include "game/customisation/links/level_link.h"
+#include "game/customisation/links/upsell_link.h"
 #include "game/customisation/links/vehicle_link.h"
 
 void RegisterCustomisation() {
@@ -12,4 +13,5 @@ void RegisterCustomisation() {
     JoinCustomisationToLevel();
     JoinCustomisationToAnalytics();
     JoinCustomisationToVehicle();
+    JoinCustomisationToUpsell();
 }

@@ -239,7 +239,8 @@ void FreeVideoRewardPack::FireEventsOnRewardSuccess(int currency) {
         item.source = "not_eough_popup" + (IsFeaturedCarShown() ? std::string("_feature_car") : GetSourceName());
         CarRecord shown = car;
         if (CarUpsellInGameOver::instance) {
-            if (CarRecord offered = CarDynamicData::Find(CarUpsellInGameOver::instance->shownCarName)) shown = offered;
+            if (CarRecord offered = CarDynamicData::Find(CarUpsellInGameOver::instance->ShownCarName()))
+                shown = offered;
         } else if (BaseGarage::_inst && BaseGarage::_inst->CarOnShow()) {
             shown = BaseGarage::_inst->CarOnShow().record;
         }

@@ -1,9 +1,16 @@
 #include "game/upsell/register.h"
 
+#include "game/device/languages/language_selection.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/customisation_order.h"
 #include "game/upsell/links/ads_link.h"
 #include "game/upsell/links/cars_link.h"
 
 void RegisterUpsell() {
     JoinUpsellToCars();
     JoinUpsellToAds();
+    CarCustomisationUpsellOrderData::Register();
+    LanguageSelection::JoinRefresh(LanguageSelection::Screen::CarUpsell, [] {
+        if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DynamicTextLocalisation();
+    });
 }

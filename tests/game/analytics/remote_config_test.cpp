@@ -55,7 +55,7 @@ TEST_F(RemoteConfigTest, TheShippedDocumentIsCompleteAndGrantsTheWallet) {
     EXPECT_EQ(LatestAppVersion.Get(), ParseFloat(InstalledVersion).value());
     EXPECT_EQ(PopularCars.Get(), builtInCars);
     EXPECT_EQ(percent3_Star, 100);
-    EXPECT_EQ(carUpsellOption, CarUpsellOption::CoinsAndIAP);
+    EXPECT_EQ(carUpsellOption, CarUpsellOption::All);
 }
 
 TEST_F(RemoteConfigTest, ValuesReachTheirSettingsInOrderAndAnOptionalKeyMayBeBad) {

@@ -36,7 +36,7 @@ public:
     /// each when it is open.
     enum class Screen { GameOver, CarUpsell, Settings, Garage, Store, InterimScreen, ChapterSelect, Count };
     /// Has `refresh` run for `screen` as the panel closes. The settings screen is refreshed by the panel itself.
-    /// TODO(store), TODO(upsell): the store and the level-end car offer join when they are built.
+    /// TODO(store): the store joins when it is built.
     static void JoinRefresh(Screen screen, std::function<void()> refresh);
 
     /// Where the language was changed from, for reports that may ask.

@@ -1,6 +1,5 @@
 #include "game/level/hud/revive_popup.h"
 
-#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "game/ads/ad_state.h"
@@ -89,7 +88,6 @@ std::string GiveUpPlacement() {
 
 void ShowRevivePopup::Show() {
     CloseTestDrive();
-    LightShowcase(true);
     ShowTexts();
     ShowNextPicture();
     for (const Ref<Object>& button : {continueBtn, garageBtn, openWorldBtn}) button->SetActive(hud::IsFreeMode());
@@ -131,25 +129,8 @@ void ShowRevivePopup::ShowNextPicture() {
 
 void ShowRevivePopup::ShowOffer() {
     carUpsellScript->ShowRightSideCarUpsell();
-    // Without a car on the stage the level stays in view behind the popup, rather than an empty sky.
-    // TODO(upsell): once the offer always stands a car, the level's camera goes off whenever the panel is there.
-    if (carUpsellScript->IsShowingCar() && Level()) Level()->ToggleInGameCamera(false);
-    const std::string& offered = carUpsellScript->shownCarName;
+    const std::string offered = carUpsellScript->ShownCarName();
     if (IsPassengerMissionAndFreeModeActive() || !offered.empty()) revive_reports::Popup("shown", "", offered);
-}
-
-void ShowRevivePopup::LightShowcase(bool on) {
-    if (on) {
-        for (Light* light : Light::All()) {
-            if (light->kind == Light::Kind::Sun) dimmedSuns.emplace_back(light);
-        }
-    }
-    for (const Ref<Light>& sun : dimmedSuns) {
-        if (sun) sun->SetEnabled(!on);
-    }
-    if (!on) dimmedSuns.clear();
-    if (CarSetup) CarSetup->SetActive(on);
-    if (CarLight) CarLight->SetEnabled(on);
 }
 
 void ShowRevivePopup::AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose) {
@@ -200,7 +181,6 @@ void ShowRevivePopup::DriveOn() {
         display->ReviveVehicle();
         display->ShowOnScreenUI();
     }
-    LightShowcase(false);
     SwitchDrivingSounds(true);
     PopUp->DoneFinished();
     if (carUpsellScript) carUpsellScript->DestroyShownCar();
@@ -249,7 +229,6 @@ void ShowRevivePopup::GoToGarage() {
 }
 
 void ShowRevivePopup::BackToOpenWorld() {
-    if (CarSetup) CarSetup->SetActive(false);
     openworldEventsLevelSource = "lose_back_to_openworld_" + GetOwEventName();
     const _DynamicCarProperties* car = hud::CurrentCarRecord();
     if (car && Level()) Level()->InstantiateCar(*car);

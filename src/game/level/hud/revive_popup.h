@@ -4,7 +4,6 @@
 #include "game/ads/ad_type.h"
 
 class CarUpsellInGameOver;
-class Light;
 
 /// The second chance that a lost level offers before the level-end screen. It stays open until the player chooses.
 class ShowRevivePopup : public Component {
@@ -23,9 +22,7 @@ public:
     std::vector<Ref<Object>> pedestrianHitSprite, carDamageSprite;  ///< Shown in turn.
     Ref<ui::Image> Character;                                       ///< Frames the pictures; without it none shows.
 
-    Ref<Object> CarSetup;  ///< Stages the car on offer.
-    Ref<Light> CarLight;
-    Ref<CarUpsellInGameOver> carUpsellScript;
+    Ref<CarUpsellInGameOver> carUpsellScript;  ///< The car offered beside the popup, on a stage of its own.
 
     void Show();
     void Skip();
@@ -42,7 +39,6 @@ private:
     void ShowTexts();
     void ShowNextPicture();
     void ShowOffer();
-    void LightShowcase(bool on);
     /// `resetOnWatchedClose`: whether a video that paid and then closed also clears the video source; the continue
     /// offer leaves that to its own reward.
     void AskForVideo(const std::string& placement, Callback<AdType> paid, bool resetOnWatchedClose = true);
@@ -51,5 +47,4 @@ private:
     Routine RearmRoadSigns();
 
     int pedestrianIndex = 0, carDamageIndex = 0;
-    std::vector<Ref<Light>> dimmedSuns;
 };

@@ -1,19 +1,14 @@
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/ads/ad_panels.h"
 #include "game/level/hud/register.h"
 #include "game/level/hud/revive_popup.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_in_game_over.h"
-#include "game/vehicle/spawning/instantiate_vehicle.h"
+#include "game/upsell/car_upsell_layout.h"
 
 namespace {
 
 using ui::Node;
 
-constexpr Vec3 kStagePosition{0, 400, 0};  ///< Metres: high above the town, with nothing but sky behind the car.
 constexpr float kOfferWidth = 300;
 
 std::vector<Ref<Object>> Pictures(Node frame, std::string_view kind) {
@@ -73,30 +68,17 @@ void AddWaysOut(Node panel, ShowRevivePopup& popup) {
     popup.skipButtonText = skip;
 }
 
-/// The stage of the offered car: a floor high above the town, lit by its own light while the popup is open.
-void AddShowcase(ShowRevivePopup& popup, CarUpsellInGameOver& offer) {
-    popup.CarSetup = popup.Self().AddChild("CarSetup", kStagePosition).SetActive(false);
-    popup.CarLight = popup.CarSetup->AddChild("CarLight", {}, {50, -30, 0}).Add<Light>();
-    MeshBuilder floor;
-    // Wide enough to hide the town below from the stage's camera.
-    floor.color = theme::kNavy;
-    floor.Disc({0, -0.02f, 0}, kUp, 60, 48);
-    floor.color = theme::kNavyLight;
-    floor.Cylinder({0, -0.12f, 0}, {0, 0, 0}, 4.2f, 4.2f, 48);
-    AddMesh(popup.CarSetup->AddChild("Floor"), floor.Build(), Material::Lit());
-    InstantiateVehicle& spawner = popup.CarSetup->Add<InstantiateVehicle>();
-    spawner.spawnpoint = popup.CarSetup->AddChild("CarSpawnPoint", {}, {0, 150, 0});
-    offer.CarSpawner = spawner;
-}
-
-/// The panel beside the popup, through which the offered car is seen.
-CarUpsellInGameOver& AddOfferPanel(Node row) {
-    const Node panel = ui::Shape(row, "car_offer", kClear).Width(kOfferWidth).FillHeight().Hidden();
-    panel.Round(theme::kPanelRadius).Rim(theme::kHairline, 1.5f);
-    CarUpsellInGameOver& offer = panel->Add<CarUpsellInGameOver>();
-    offer.offerPanel = panel;
-    const Node plate = theme::Glass(panel, "car_plate").At(ui::kBottom, {0, theme::kGap}).Row(0, {theme::kGap, 8});
-    offer.offerCarName = theme::Title(plate, "").OneLine().MaxWidth(kOfferWidth - 4 * theme::kGap);
+/// The panel beside the popup, with the offered car turning on a stage of its own.
+CarUpsellInGameOver& AddOfferPanel(Node row, Object& levelRoot) {
+    const Node box = ui::Box(row, "car_offer_box").Width(kOfferWidth).FillHeight();
+    CarUpsellInGameOver& offer = box->Add<CarUpsellInGameOver>();
+    // The popup runs the decision itself when it opens.
+    offer.isAutoInit = false;
+    offer.carUpsellPosition = CarUpsellInGameOver::CarUpsellPosition::Revive;
+    offer.SourceForFirebaseEvent = "revive_popup";
+    offer.firebaseEventSource = FirebaseEventSource::revive;
+    offer.viewFieldOfView = 66;  // A tall, narrow view.
+    upsell_layout::BuildPanel(theme::Panel(box, "car_offer").Fill().Hidden(), offer, levelRoot);
     return offer;
 }
 
@@ -117,8 +99,6 @@ ShowRevivePopup& BuildRevivePopup(Object& levelRoot) {
     AddSecondChance(panel, popup);
     theme::Divider(panel);
     AddWaysOut(panel, popup);
-    CarUpsellInGameOver& offer = AddOfferPanel(row);
-    popup.carUpsellScript = offer;
-    AddShowcase(popup, offer);
+    popup.carUpsellScript = AddOfferPanel(row, popup.Self());
     return popup;
 }

@@ -9,6 +9,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/level/links/cars_link.h"
 #include "game/level/links/device_link.h"
+#include "game/level/links/upsell_link.h"
 #include "game/level/rewards_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_won/interim_screen.h"
@@ -51,4 +52,5 @@ void RegisterLevelScreens() {
     BackKeyChain::Join(BackKeyChain::Row::GameOver, LeaveLevelEnd);
     BackKeyChain::Join(BackKeyChain::Row::InterimScreen, StepBackInInterimScreen);
     JoinLevelToDevice();
+    JoinLevelToUpsell();
 }

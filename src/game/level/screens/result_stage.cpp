@@ -6,6 +6,7 @@
 #include "engine/render/particle_emitter.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
 #include "game/level/screens/result_square.h"
 #include "game/theme/palette.h"
 #include "game/vehicle/spawning/car_template.h"
@@ -89,7 +90,10 @@ void AddSnowfall(Object& stage, float carLength) {
 Camera& AddCamera(Object& stage, const CarDimensions& car, float distance) {
     Object& eye = stage.AddChild("Camera", {0, car.size.y * 0.6f + distance * 0.11f, -distance});
     eye.LookAt({0, car.size.y * 0.5f + distance * 0.05f, 0});
-    return eye.Add<Camera>();
+    Camera& camera = eye.Add<Camera>();
+    // The offer panels' stages have views of their own.
+    camera.layerMask = ~VNLGameConstants::UpsellLayers;
+    return camera;
 }
 
 }  // namespace

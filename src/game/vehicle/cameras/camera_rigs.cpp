@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "game/core/constants/level_results.h"
 #include "game/navigation/minimap/minimap_layer.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cameras/free_look_axes.h"
@@ -55,8 +56,9 @@ void BuildRig(Object& rig, const RigSize& size) {
     rig.Add<MyCarCamera>();
     Object& output = rig.AddChild("Main Camera");
     output.tag = "MainCamera";
-    // The minimap's copy of the city lies under the streets; only the map's own camera draws it.
-    output.Add<Camera>().layerMask = ~(LayerMask("CopBusting") | minimap::LayerMask());
+    // The minimap's copy of the city lies under the streets; only the map's own camera draws it, as only the offer
+    // panels' views draw their cars.
+    output.Add<Camera>().layerMask = ~(LayerMask("CopBusting") | minimap::LayerMask() | VNLGameConstants::UpsellLayers);
     output.Add<CameraDirector>();
     output.Add<AudioListener>();
 

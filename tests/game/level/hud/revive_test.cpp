@@ -1,4 +1,4 @@
-#include "engine/render/light.h"
+#include "engine/render/camera.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "game/cars/car_dynamic_data.h"
@@ -39,44 +39,31 @@ TEST_F(ReviveTest, ACrashOutStopsTheLevelBehindThePopupWithItsWaysOut) {
     Screenshot("/tmp/revive.png");
 }
 
-// While the popup is open the town's suns give way to the showcase's light. Nothing is offered yet, so the stage stays
-// bare and the level in view; a car put on it stands there, framed beside the popup, until the revive.
-TEST_F(ReviveTest, TheShowcaseLightsItsStageWhileThePopupIsOpen) {
+// The popup offers a car of the upsell order beside its second chance, turning on a lit stage that only the panel's
+// own view shows; the level's camera keeps the town in view. The revive takes the car away.
+TEST_F(ReviveTest, TheOfferedCarTurnsOnItsOwnStageBesideThePopup) {
     StartLesson(4);
-    const auto sunsOn = [] {
-        return std::ranges::count_if(Light::All(), [](const Light* light) {
-            return light->kind == Light::Kind::Sun && light->IsEnabled() &&
-                   light != ShowRevivePopup::Instance->CarLight;
-        });
-    };
-    ASSERT_GT(sunsOn(), 0);
     CrashOut();
     ShowRevivePopup& popup = *ShowRevivePopup::Instance;
-    EXPECT_EQ(sunsOn(), 0);
-    EXPECT_TRUE(popup.CarLight->IsEnabled());
-    EXPECT_TRUE(popup.CarSetup->IsActive());
     ASSERT_TRUE(popup.carUpsellScript);
-    EXPECT_FALSE(popup.carUpsellScript->IsShowingCar());
-    EXPECT_FALSE(popup.carUpsellScript->Self().IsActive()) << "an empty offer panel stays hidden";
-
-    // As the popup does with an offer: the car on the stage, seen from its own camera.
-    popup.carUpsellScript->InstantiateCar("hm_mus_004");
-    Level().ToggleInGameCamera(false);
+    CarUpsellInGameOver& offer = *popup.carUpsellScript;
     RunFor(3);
-    ASSERT_TRUE(popup.carUpsellScript->IsShowingCar());
-    EXPECT_TRUE(ui::ShowsText(CarDynamicData::Find("hm_mus_004")->title));
-    const Object& car = *popup.carUpsellScript->CarToDisplay;
-    EXPECT_NEAR(glm::distance(car.Position(), popup.CarSetup->Position()), 0, 0.5f) << "on the stage";
+    ASSERT_TRUE(offer.IsShowingCar());
+    EXPECT_TRUE(ui::ShowsText(offer.CurrentShownUpsellCarProperties()->title));
+    EXPECT_TRUE(ui::FindTappable("test_drive"));
+    const Object& car = *offer.CarToDisplay;
+    EXPECT_NEAR(glm::distance(car.Position(), offer.carSpawnPoint->Position()), 0, 0.5f) << "on the stage";
+    EXPECT_EQ(car.Layer(), CarUpsellInGameOver::kModelLayer);
+    const Camera* level = Camera::Main();
+    ASSERT_TRUE(level);
+    EXPECT_FALSE(level->ShowsLayer(CarUpsellInGameOver::kModelLayer)) << "the town's camera leaves it to the panel";
     ExpectTidy();
 
     Tap("revive");
     RunFor(services::AdNetwork::kVideoSeconds + 1);
     Tap("close");
     RunFrames(3);
-    EXPECT_GT(sunsOn(), 0);
-    EXPECT_FALSE(popup.CarLight->IsEnabled());
-    EXPECT_FALSE(popup.CarSetup->IsActive());
-    EXPECT_FALSE(popup.carUpsellScript->IsShowingCar()) << "the revive takes the car away";
+    EXPECT_FALSE(offer.IsShowingCar()) << "the revive takes the car away";
 }
 
 // The coin revive's price climbs the ladder and stays at its top; a challenge gets one life back, a lesson all of them.

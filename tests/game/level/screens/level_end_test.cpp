@@ -107,6 +107,8 @@ TEST_F(LevelEndTest, GivingUpAtAPoliceStopSaysSoRatherThanBlamingTheCar) {
 
 TEST_F(LevelEndTest, TheBackKeyClosesTheNoInternetPopupBeforeItLeaves) {
     End(3, 3);
+    // A new player's first end of lesson 3 points at the customisation offer before the next button comes back.
+    RunFor(3);
     ExpectTidy();
     network::SetConnected(false);
     Tap("next");

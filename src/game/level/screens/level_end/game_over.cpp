@@ -39,6 +39,11 @@ void OfferThreeCars() {
     if (popup) popup->Require<CarUpsellPopupUIHandler>().Init(result, coins);
 }
 
+/// The car just test-driven is offered for sale on the left, with a second car to try on the right.
+bool ShowsBuyingOptions() {
+    return eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown;
+}
+
 std::string PickLoseMessage() {
     const int variant = Rng().Value() > 0.5f ? 2 : 1;
     // Giving up at a police stop leaves the car whole: tell the player why the lesson ended instead.
@@ -72,6 +77,7 @@ void GameOver::OnStart() {
         level_end_reports::OWGameOverFirebaseEvent();
     }
 
+    showsBuyingOptions = Level_win_lose && ShowsBuyingOptions();
     ShowResult();
     ShowButtons();
     if (ScoreManager::GetCoinBalance() >= kCoinsOfExcellence)
@@ -79,16 +85,20 @@ void GameOver::OnStart() {
     if (replayButtonImage) replayButtonImage->sprite = ReplayLevelOff;
     screen_flow::OfferInterstitial("auto_timer_ads");
 
-    // TODO(upsell): the buying-options dress: the second test drive and its car set beside the first, and the
-    // panel's background, camera colour and floor (`buyingOptionsBg`, `buyingOptionsCamColor`,
-    // `buyingOptionsSurfaceMaterial`).
-    const bool showsBuyingOptions = eGameOverCarUpsellStatus == GameOverCarUpsellStatusEnum::UpsellOptionShown;
-    if (showsBuyingOptions && CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->DressForBuyingOptions();
+    if (const auto& offer = CarUpsellInGameOver::instance; offer && ShowsBuyingOptions()) {
+        // After a loss the reason stays on the left, and the second car waits for a level end with room for it.
+        if (showsBuyingOptions) {
+            offer->DressForBuyingOptions();
+        } else if (offer->secondOfferBox) {
+            offer->secondOfferBox->SetActive(false);
+        }
+    }
 }
 
 void GameOver::Update() {
     coinBalance->text = Format("{0:N0}", coinsUpdated ? ScoreManager::GetCoinBalance() : score);
-    progressPanel->SetActive(Level_win_lose && curMode != ChapterMode::FREE && !offerSlot->IsShowing());
+    progressPanel->SetActive(Level_win_lose && curMode != ChapterMode::FREE && !offerSlot->IsShowing() &&
+                             !showsBuyingOptions);
 }
 
 Routine GameOver::CountTo(int target) {
@@ -109,7 +119,7 @@ void GameOver::OnDestroy() {
 
 void GameOver::ShowResult() {
     gameOverGOPopupParent->SetActive(!Level_win_lose);
-    if (Level_win_lose) {
+    if (Level_win_lose && !showsBuyingOptions) {
         offerSlot->LeftUpsell();
     } else {
         LevelStatusTextKeyForLocalise = PickLoseMessage();

@@ -89,6 +89,7 @@ private:
     std::string LevelStatusTextKeyForLocalise;  ///< Empty after a win.
     int score = 0;                              ///< The balance shown while it counts up.
     bool coinsUpdated = true;                   ///< The balance shown is the wallet's.
+    bool showsBuyingOptions = false;            ///< The car offer stands on the left, with a second car beside it.
 };
 
 void BuildGameOverScreen(Object& root);

@@ -132,11 +132,12 @@ void GameOver::OpenStoreCommon() {
 }
 
 void GameOver::CarPopUpStore() {
-    if (const auto& offer = CarUpsellInGameOver::instance) {
+    if (const auto& offer = CarUpsellInGameOver::instance; offer && offer->CurrentShownUpsellCarProperties()) {
         AnalyticsEvent event("not_enough_coins_popup_car");
-        event.Add("action", "buy_coins_open_store").Add("car_category", offer->shownCarCategory);
-        event.Add("car_no", offer->shownCarPosition + 1).Add("source", "endscreen");
-        event.Add("car_name", offer->shownCarName).Send();
+        event.Add("action", "buy_coins_open_store")
+            .Add("car_category", EnumName(offer->CurrentShownUpsellCarProperties()->_CarCategory));
+        event.Add("car_no", offer->currentCarPositionInThatCategory + 1).Add("source", "endscreen");
+        event.Add("car_name", offer->ShownCarName()).Send();
     }
     openStoreCoinPanel = true;
     OpenStoreToNotEnoughCoinsPopupCar();

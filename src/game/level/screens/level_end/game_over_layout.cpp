@@ -16,6 +16,8 @@
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
 #include "game/promotion/promotions.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/car_upsell_layout.h"
 
 using namespace theme;
 using namespace VNLGameConstants;
@@ -154,16 +156,20 @@ void BuildBottomPanel(Node screen, GameOver& end) {
     slide.targetPos = {0, kTight, 0};
 }
 
-void BuildOffers(Node screen, GameOver& end) {
+void BuildOffers(Object& root, Node screen, GameOver& end) {
     const Node left = ui::Box(screen, "left").Size(kLeftSize.x, kLeftSize.y).At(ui::kCentre, {kLeftOffset, 0});
     end.progressPanel = BuildProgressPanel(left);
     BuildLosePanel(left, end);
     end.offerSlot = BuildOfferSlot(left);
     end.highlighter->leftUpsellFader = screen_parts::Fader(left, "left_fader").Round(kPanelRadius);
 
-    // TODO(upsell): the car offer goes here.
     const Node right = ui::Box(screen, "right").Size(kLeftSize.x, kLeftSize.y).At(ui::kCentre, {-kLeftOffset, 0});
+    CarUpsellInGameOver& offer = upsell_layout::BuildLevelEndPanel(right, root);
+    offer.firebaseEventSource = FirebaseEventSource::endscreen;
     end.highlighter->rightUpsellFader = screen_parts::Fader(right, "right_fader").Round(kPanelRadius);
+    // Where the second offer stands once the panel has moved to the left with the buying options.
+    const Node second = ui::Box(screen, "second").Size(kLeftSize.x, kLeftSize.y).At(ui::kCentre, {-kLeftOffset, 0});
+    upsell_layout::BuildSecondOffer(second, offer, root);
 }
 
 void BuildPopups(Node screen, GameOver& end) {
@@ -190,7 +196,7 @@ void BuildGameOverScreen(Object& root) {
     BuildTopRow(screen, end);
     end.highlighter->topPanelFader =
         screen_parts::Fader(ui::Box(screen, "top").At(ui::kTop).FillWidth().Height(kTopBarHeight), "top_fader");
-    BuildOffers(screen, end);
+    BuildOffers(root, screen, end);
     BuildBottomPanel(screen, end);
     BuildPopups(screen, end);
 }

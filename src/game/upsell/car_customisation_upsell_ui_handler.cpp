@@ -1,0 +1,176 @@
+#include "game/upsell/car_customisation_upsell_ui_handler.h"
+
+#include "engine/base/log.h"
+#include "engine/ui/graphics.h"
+#include "game/core/constants/texts.h"
+#include "game/theme/theme.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/level_link.h"
+
+using State = UpsellCustomisation::State;
+
+namespace {
+
+ui::Text* FirstText(const Ref<Object>& button) {
+    return button ? button->GetInChildren<ui::Text>(true) : nullptr;
+}
+
+Object* ParentOf(const Ref<Object>& button) {
+    return button ? button->Parent() : nullptr;
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// The picture of an option kind, drawn for the offer.
+const char* IconOf(CustomiseOptions kind) {
+    switch (kind) {
+        case CustomiseOptions::COLORS: return "paint";
+        case CustomiseOptions::DECALS: return "star";
+        case CustomiseOptions::RIMS: return "tyre";
+        case CustomiseOptions::SPOILERS: return "wrench";
+        case CustomiseOptions::NEONS: return "bolt";
+        case CustomiseOptions::POLICE_DECAL: return "shield";
+    }
+    return "paint";
+}
+
+}  // namespace
+
+void CarCustomisationUpsellUIHandler::FindDefaults() {
+    const auto take = [](const Ref<Object>& button, Ref<Object>& shown, Ref<ui::Text>& text) {
+        if (!button) return;
+        if (!text) text = FirstText(button);
+        if (!shown) shown = ParentOf(button);
+    };
+    take(CoinButton, _coinButtonGO, _coinButtonText);
+    take(VideoAdsButton, _videoAdsButtonGO, _videoAdButtonText);
+    take(KeysButton, _keysButtonGO, _keyButtonText);
+    take(BlueprintButton, _blueprintButtonGO, _blueprintButtonText);
+}
+
+void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, int option,
+                                           CarPaintFinish::Type finish) {
+    FindDefaults();
+    currentState = state;
+    currentCustomiseOptions = kind;
+    currentOptionNumber = option;
+    finishType = finish;
+    UpdatePricing(kind, option);
+    if (carCustomOptionDisplay) carCustomOptionDisplay->sprite = theme::IconSprite(IconOf(kind));
+    Show(carCustomisationGOParent, true);
+}
+
+void CarCustomisationUpsellUIHandler::Subscribe(UpsellCustomisation::Model& options) {
+    if (subscribed == &options) return;
+    Unsubscribe();
+    subscribed = &options;
+    if (currentCustomiseOptions == CustomiseOptions::COLORS) {
+        options.ColorSelected().Add(*this, [this](CarPaintFinish::Type finish) { OnFinishSelected(finish); });
+    } else {
+        options.Selected(currentCustomiseOptions).Add(*this, [this] { Redraw(); });
+    }
+    options.VideoCountUpdated().Add(*this, [this] { Redraw(); });
+}
+
+void CarCustomisationUpsellUIHandler::Unsubscribe() {
+    // The model may have gone already; its signals went with it.
+    subscribed = nullptr;
+}
+
+void CarCustomisationUpsellUIHandler::OnDisable() {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr; options && options == subscribed) {
+        options->ColorSelected().Remove(*this);
+        for (CustomiseOptions kind : {CustomiseOptions::DECALS, CustomiseOptions::RIMS, CustomiseOptions::SPOILERS,
+                                      CustomiseOptions::NEONS, CustomiseOptions::POLICE_DECAL})
+            options->Selected(kind).Remove(*this);
+        options->VideoCountUpdated().Remove(*this);
+    }
+    Unsubscribe();
+}
+
+void CarCustomisationUpsellUIHandler::UpdatePricing(CustomiseOptions kind, int option) {
+    optionToUnlockShowList.clear();
+    UpdateUI(kind, option);
+}
+
+void CarCustomisationUpsellUIHandler::ChangeState(State state) {
+    LogInfo(Format("CAR UPSELL:--customisation offer from {0} to {1}", EnumName(currentState), EnumName(state)));
+    currentState = state;
+    UpdateUI(currentCustomiseOptions, currentOptionNumber);
+}
+
+void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option) {
+    UpsellCustomisation::Model* options = model ? model() : nullptr;
+    if (!options) return;  // The model is still on its way; it redraws when it arrives.
+    Subscribe(*options);
+    for (const Ref<Object>& shown :
+         {_videoAdsButtonGO, _coinButtonGO, _keysButtonGO, _blueprintButtonGO, selectedTextGO, selectButtonGO, orText})
+        Show(shown, false);
+    const std::vector<CustomOptionPricing> prices = options->Pricings(kind, finishType);
+    if (option < 0 || option >= static_cast<int>(prices.size())) return;
+    const CustomOptionPricing& price = prices.at(static_cast<size_t>(option));
+    AdsRequired(options->VideosRequired(kind, option, price.VideoAds));
+
+    if (options->IsUnlocked(option, kind)) {
+        const bool worn = options->Chosen(kind) == option && options->PaintShows(kind);
+        Show(selectButtonGO, !worn);
+        Show(selectedTextGO, worn);
+        return;
+    }
+    optionToUnlockShowList.clear();
+    const auto offer = [this](const Ref<Object>& shown, Ref<ui::Text>& text, bool offered, const char* way, int count) {
+        if (!offered) return 0;
+        Show(shown, true);
+        if (text && std::string_view(way) != "video") text->text = Format("{0:N0}", count);
+        optionToUnlockShowList.push_back({way, count, ""});
+        return 1;
+    };
+    const int shown = offer(_videoAdsButtonGO, _videoAdButtonText, _AdsRequired > 0, "video", _AdsRequired) +
+                      offer(_coinButtonGO, _coinButtonText, price.Coins > 0, "coin", price.Coins) +
+                      offer(_keysButtonGO, _keyButtonText, price.Keys > 0, "key", price.Keys) +
+                      offer(_blueprintButtonGO, _blueprintButtonText, price.Blueprints > 0, "bp", price.Blueprints);
+    Show(orText, shown > 1);
+}
+
+void CarCustomisationUpsellUIHandler::AdsRequired(int videos) {
+    _AdsRequired = videos;
+    if (_videoAdButtonText && videos >= 1)
+        _videoAdButtonText->text =
+            VNLGameConstants::GetTheLocaliseTextOfRemainingVideoAds(static_cast<float>(videos), true);
+}
+
+void CarCustomisationUpsellUIHandler::OnFinishSelected(CarPaintFinish::Type finish) {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr) options->SetFinish(finish);
+    Redraw();
+}
+
+void CarCustomisationUpsellUIHandler::Redraw() {
+    UpdateUI(currentCustomiseOptions, currentOptionNumber);
+    UpsellCustomisation::Model* options = model ? model() : nullptr;
+    if (!options || !options->IsUnlocked(currentOptionNumber, currentCustomiseOptions)) return;
+    if (!UpsellLevel::isHighlightApplied()) return;
+    if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->CustomisationFTUEEvent("tap");
+    UpsellLevel::resetHighlights();
+}
+
+void CarCustomisationUpsellUIHandler::CoinPressed() {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr)
+        options->SpendCoins(currentOptionNumber, currentCustomiseOptions);
+}
+
+void CarCustomisationUpsellUIHandler::VideoPressed() {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr)
+        options->WatchVideo(currentOptionNumber, currentCustomiseOptions);
+}
+
+void CarCustomisationUpsellUIHandler::KeysPressed() {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr)
+        options->SpendKeys(currentOptionNumber, currentCustomiseOptions);
+}
+
+void CarCustomisationUpsellUIHandler::BlueprintsPressed() {
+    if (UpsellCustomisation::Model* options = model ? model() : nullptr)
+        options->SpendBlueprints(currentOptionNumber, currentCustomiseOptions);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ads/ad_type.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+
+/// What the offer panels tell analytics of the car they offer, beside the panel's own show and tap event.
+namespace upsell_reports {
+
+/// Where a report was made, and how the car is numbered there.
+struct Offer {
+    const _DynamicCarProperties& car;
+    int position = 0;  ///< In its category, from 0.
+    std::string source;
+    bool onRevive = false;
+};
+
+/// How the ads that paid the videos of an array were filled: "video", "rv_to_interstitials" or "combine".
+std::string AdWord(const std::vector<int>& fill);
+/// Books one more ad under `key`; a missing array starts with the videos watched before counting began.
+std::vector<int> CountAd(const std::string& key, int watchedBefore, AdType type);
+
+void TestDriveVideoAttempt(const Offer& offer, int owedAfter);
+void TestDriveEarned(const Offer& offer, const std::vector<int>& fill);
+void UnlockVideoCounted(const Offer& offer, int owedAfter, const std::vector<int>& fill);
+void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill);
+void CarBoughtWithCoins(const _DynamicCarProperties& car, int price);
+void CarBoughtAsPack(const _DynamicCarProperties& car, int position);
+void NotEnoughCoins(const Offer& offer, const std::string& action);
+void CarSelected(const Offer& offer);
+/// Closes the level that the revive popup leaves for a test drive.
+void AbandonedLevel();
+
+}  // namespace upsell_reports

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/signal.h"
+#include "game/analytics/firebase_event_source.h"
+#include "game/cars/catalogue/dynamic_car_properties.h"
+#include "game/core/constants/customise_options.h"
+#include "game/core/lib/answer.h"
+
+class Object;
+
+/// What the level end's customisation offer asks of the customisation that every car model wears. The customisation
+/// joins these when it registers; until it does a model has no options to offer, and the panel offers cars only.
+namespace UpsellCustomisation {
+
+/// The state of the offer's buttons.
+NAMED_ENUM(State, None, NotUnlocked, Select, Selected, Max)
+
+/// One customisation offer: an option of one kind and tier, for one of the player's cars.
+struct SelectedCarData {
+    CustomiseOptions customiseOptions{};
+    CustomOptionType customOptionType = CustomOptionType::NONE;
+    CarRecord carProperties;
+    int customiseOptionsIndex = -1;
+    State customisationUpsellState = State::None;
+    CarPaintFinish::Type finishType = CarPaintFinish::Type::GLOSSY;
+
+    bool NamesACar() const { return carProperties && !carProperties->_CarName.empty(); }
+};
+
+/// The customisation of one car model, as the offer previews, prices and sells its options.
+class Model {
+public:
+    virtual ~Model() = default;
+
+    /// Shows the option on the model without choosing it.
+    virtual void Preview(CustomiseOptions kind, int index, CarPaintFinish::Type finish, FirebaseEventSource source) = 0;
+    /// Makes an owned option the car's choice; a locked one is only shown.
+    virtual void Apply(CustomiseOptions kind, int index) = 0;
+    virtual std::vector<CustomOptionPricing> Pricings(CustomiseOptions kind, CarPaintFinish::Type finish) const = 0;
+    /// Videos still owed for the option; `fallback` before any was watched.
+    virtual int VideosRequired(CustomiseOptions kind, int index, int fallback) const = 0;
+    virtual bool IsUnlocked(int index, CustomiseOptions kind) const = 0;
+    /// The option the car wears of that kind, -1 for none.
+    virtual int Chosen(CustomiseOptions kind) const = 0;
+    /// Whether the car's paint shows this kind: colours, decals or its police livery.
+    virtual bool PaintShows(CustomiseOptions kind) const = 0;
+    virtual void SetFinish(CarPaintFinish::Type finish) = 0;
+    virtual void SpendCoins(int index, CustomiseOptions kind) = 0;
+    virtual void SpendKeys(int index, CustomiseOptions kind) = 0;
+    virtual void SpendBlueprints(int index, CustomiseOptions kind) = 0;
+    virtual void WatchVideo(int index, CustomiseOptions kind) = 0;
+    /// Raised when an option of that kind is chosen (a colour with its finish), or a video was counted.
+    virtual Signal<CarPaintFinish::Type>& ColorSelected() = 0;
+    virtual Signal<>& Selected(CustomiseOptions kind) = 0;
+    virtual Signal<>& VideoCountUpdated() = 0;
+};
+
+/// The customisation of that model; null where it wears none.
+inline const Answer<Model*, Object&> modelOf{[](Object&) -> Model* { return nullptr; }};
+/// The car's stored finish, for any kind but colours.
+inline const Answer<CarPaintFinish::Type, const std::string&> finishOf{
+    [](const std::string&) { return CarPaintFinish::Type::GLOSSY; }};
+/// The player has unlocked some option before.
+inline const Answer<bool> anyOptionUnlocked{[] { return false; }};
+
+}  // namespace UpsellCustomisation

@@ -1,0 +1,210 @@
+#include "game/ads/ad_state.h"
+#include "game/analytics/play_sources.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/links/store_link.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/upsell.h"
+#include "game/level/screens/end_screens_test.h"
+#include "game/upsell/car_upsell_in_game_over.h"
+#include "services/backends/ad_network.h"
+
+using namespace VNLGameConstants;
+using Status = GameOverCarUpsellStatusEnum;
+
+namespace {
+
+class CarUpsellTest : public EndScreensTest {
+protected:
+    void SetUp() override {
+        EndScreensTest::SetUp();
+        carUpsellOption = CarUpsellOption::All;
+        GameOverUpsellCarCustomiseEnable = 0;  // Cars only, but where a test says otherwise.
+        eGameOverCarUpsellStatus = Status::None;
+        lastTestDroveGameOverCarUpsellStatus = Status::None;
+    }
+
+    /// A won lesson's level end, with its interstitial closed.
+    static CarUpsellInGameOver& End(int lesson) {
+        EndLesson(lesson, 3);
+        Open("GameOver", 0.5f);
+        if (ui::FindTappable("ad_product")) Tap("close");
+        RunFor(1);
+        return *CarUpsellInGameOver::instance;
+    }
+
+    static CarRecord Shown() { return CarUpsellInGameOver::instance->CurrentShownUpsellCarProperties(); }
+
+    static int OrderIndexOf(const std::string& car) {
+        const auto& order = GameOverCarUpsellOrder;
+        const auto found =
+            std::ranges::find_if(order, [&](const std::string& name) { return ToLower(name) == ToLower(car); });
+        return static_cast<int>(found - order.begin());
+    }
+};
+
+// The first level end offers the order's first car that can be test-driven; one the player let pass is not offered
+// at the next level end, and a counter past the order's end starts over from its first car.
+TEST_F(CarUpsellTest, TheDecisionWalksTheOrderFromOneLevelEndToTheNext) {
+    End(3);
+    const CarRecord first = Shown();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(eGameOverCarUpsellStatus, Status::TestDriveShown);
+    EXPECT_TRUE(first->_IsTestDrive && !first->isAssetBundle);
+    EXPECT_TRUE(ui::FindTappable("test_drive"));
+    EXPECT_TRUE(Contains(LastSent("display_levelend_right_panel"), "action='show'"));
+    EXPECT_TRUE(Contains(LastSent("display_levelend_right_panel"), "item_name='" + first->_CarName + "'"));
+    ExpectTidy();
+
+    End(4);
+    ASSERT_TRUE(Shown());
+    EXPECT_NE(Shown()->_CarName, first->_CarName) << "passed over once it was let pass";
+    EXPECT_GT(OrderIndexOf(Shown()->_CarName), OrderIndexOf(first->_CarName));
+
+    GameOverScreenCarUpsellOrderCounterRight = static_cast<int>(GameOverCarUpsellOrder.size()) + 5;
+    eGameOverCarUpsellStatus = Status::None;
+    End(5);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->_CarName, first->_CarName);
+}
+
+// Owners of the pack of every car are offered the cars they own, to drive; the current car is never offered.
+TEST_F(CarUpsellTest, APackOwnerIsOfferedAnOwnedCarToDrive) {
+    AllInOnePurchased = true;
+    CarDynamicData::carDynamicData->UnlockAllCars();
+    End(3);
+    ASSERT_TRUE(Shown());
+    EXPECT_NE(Shown()->_CarName, CurrentCar.Get());
+    EXPECT_EQ(eGameOverCarUpsellStatus, Status::DriveButtonShown);
+    EXPECT_TRUE(ui::FindTappable("drive"));
+    EXPECT_FALSE(ui::FindTappable("test_drive"));
+}
+
+// The funnel of one car: its test-drive video starts the next level in it, remembering the owned car; the level end
+// after that offers it for sale, at the price shown, beside a second car; buying it turns the buttons into drive.
+TEST_F(CarUpsellTest, ATestDriveLeadsToTheCarsBuyingOptionsAndItsPurchase) {
+    CarUpsellInGameOver& offer = End(3);
+    const CarRecord car = Shown();
+    ASSERT_TRUE(car && car->_TestDriveAdsValue == 1);
+    const int unlockVideos = car->UnlockVideosLeft();
+    WatchVideo("test_drive");
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), car->_CarName);
+    EXPECT_EQ(CarBeforeTestDrive.Get(), std::string(DefaultCar));
+    EXPECT_EQ(levelNo, "Level_1_4");
+    EXPECT_EQ(car->UnlockVideosLeft(), unlockVideos - 1) << "the test-drive video counts toward the unlock";
+    EXPECT_EQ(GetTestDriveUnlockSource(car->_CarName), "endscreen");
+    EXPECT_TRUE(Contains(LastSent("unlock_item"), "item_type='test_drive'"));
+
+    CurrentCar = DefaultCar;  // As the won level gives the owned car back.
+    CarUpsellInGameOver& next = End(4);
+    (void)offer;
+    EXPECT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
+    ASSERT_EQ(Shown()->_CarName, car->_CarName);
+    const std::string price = Format("{0:N0}", car->_CoinValue);
+    EXPECT_TRUE(ui::ShowsText(price));
+    EXPECT_TRUE(ui::FindTappable("unlock_video"));
+    ASSERT_TRUE(next.Car) << "a second car stands beside it";
+    EXPECT_TRUE(ui::FindTappable("second_test_drive") || ui::FindTappable("second_drive"));
+    EXPECT_LT(next.panelBox->Get<ui::Frame>()->Position().x, 0) << "the car for sale moves to the left";
+    ExpectTidy();
+
+    ScoreManager::UpdateCoinBalance(car->_CoinValue + 100 - ScoreManager::GetCoinBalance(),
+                                    ConsumableChangeType::EarnedCheat);
+    const int spentBefore = fb_total_coins_spent;
+    Tap("buy_coins");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 100) << "the price shown is the price charged";
+    EXPECT_EQ(fb_total_coins_spent - spentBefore, car->_CoinValue) << "counted once";
+    EXPECT_TRUE(IsCarUnlocked(car->_CarName));
+    EXPECT_TRUE(ui::FindTappable("drive"));
+    EXPECT_FALSE(ui::FindTappable("buy_coins"));
+
+    next.CarUpsellCoinPurchaseButtonPressed();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 100) << "an owned car is never charged again";
+    Tap("drive");
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), car->_CarName);
+    EXPECT_EQ(levelNo, "Level_1_5");
+}
+
+// Short of coins, the purchase changes nothing and hands the shortfall to the store's popup.
+TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
+    CarUpsellInGameOver& offer = End(3);
+    eGameOverCarUpsellStatus = Status::UpsellOptionShown;
+    offer.ResetTheCarUpsellButtonsNow(*Shown());
+    ScoreManager::UpdateCoinBalance(-ScoreManager::GetCoinBalance(), ConsumableChangeType::EarnedCheat);
+    std::optional<CarsStore::Shortfall> asked;
+    CarsStore::cannotAfford.Add(offer, [&](const CarsStore::Shortfall& shortfall) { asked = shortfall; });
+    offer.CarUpsellCoinPurchaseButtonPressed();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->price, Shown()->_CoinValue);
+    EXPECT_EQ(asked->carName, Shown()->_CarName);
+    EXPECT_FALSE(IsCarUnlocked(Shown()->_CarName));
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
+    EXPECT_TRUE(Contains(LastSent("not_enough_coins_popup_car"), "action='shown'"));
+}
+
+// An option whose offers are used up hands its turn to the next option of its tier, and that one is offered.
+TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) {
+    End(3);
+    CarNameForCarCustomisationInLevelEnd = DefaultCar;
+    const CarRecord car = CarDynamicData::Find(DefaultCar);
+    const auto prices = car->PricesOf(CustomiseOptions::COLORS, CarPaintFinish::Type::GLOSSY);
+    std::vector<int> bright;
+    for (int number = 0; number < std::ssize(prices); ++number)
+        if (prices[number].Label == CustomOptionType::BASIC2) bright.push_back(number);
+    ASSERT_GE(bright.size(), 2u);
+    // Every entry before the bright glossy paint is used up, and so is its first option.
+    CarCustomisationOptionsForLevelEndCustomise = 4;
+    const std::string usedUp = Format("{0}_colorUnlocked_GLOSSY{1}_c", DefaultCar, bright[0]);
+    prefs::SetInt(usedUp, 2);
+
+    const auto offer = CarUpsellInGameOver::CanShowTheCarCustomisationCar();
+    ASSERT_TRUE(offer.NamesACar());
+    EXPECT_EQ(offer.customiseOptions, CustomiseOptions::COLORS);
+    EXPECT_EQ(offer.customOptionType, CustomOptionType::BASIC2);
+    EXPECT_EQ(offer.customiseOptionsIndex, bright[1]);
+    EXPECT_EQ(prefs::GetInt(Format("{0}_colorUnlocked_GLOSSY{1}_c", DefaultCar, bright[1])), 1);
+    EXPECT_EQ(prefs::GetInt(usedUp), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The second offer walks the order both ways, wrapping at its ends, past cars without a test drive; an owned car is
+// offered to drive, and its drive button starts the next level in it.
+TEST_F(CarUpsellTest, TheSecondOfferStepsThroughTheOrderAndDrivesAnOwnedCar) {
+    CarUpsellInGameOver& offer = End(3);
+    const auto& order = GameOverCarUpsellOrder;
+    const auto eligible = [](const std::string& name) {
+        const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true);
+        return car && car->_IsTestDrive && !car->isAssetBundle && car->_CarName != Shown()->_CarName;
+    };
+    GameOverScreenCarUpsellOrderCounterRight = 0;
+    offer.TryPreviousSecondTestDriveCar();
+    int last = static_cast<int>(order.size()) - 1;
+    while (!eligible(order.at(last))) --last;
+    EXPECT_EQ(GameOverScreenCarUpsellOrderCounterRight, last) << "from the first entry back to the last";
+    RunFrames(2);
+    ASSERT_TRUE(offer.Car);
+    EXPECT_EQ(offer.Car->Layer(), CarUpsellInGameOver::kSecondModelLayer);
+
+    offer.TryNextSecondTestDriveCar();
+    int next = 0;
+    while (!eligible(order.at(next))) ++next;
+    EXPECT_EQ(GameOverScreenCarUpsellOrderCounterRight, next) << "on past the end to the first";
+
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(order.at(next), true);
+    UnlockCar(car->_CarName);
+    offer.ShowSecondTestDriveButtonCarUpsell();
+    EXPECT_TRUE(offer.secondDriveButtonGO->IsActiveSelf());
+    EXPECT_FALSE(offer.secondTestDriveButtonGO->IsActiveSelf());
+    offer.SecondDriveButtonPressed();
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), car->_CarName);
+    EXPECT_EQ(levelNo, "Level_1_4");
+}
+
+}  // namespace
