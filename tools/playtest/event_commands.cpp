@@ -22,21 +22,6 @@ constexpr float kOwnMarker = 8;       ///< Metres: a marker that the car stands 
 /// The intro's accept button.
 const char kAccept[] = "event_accept";
 
-/// The way from the car to the lane beside a marker, ending at the marker's middle.
-Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {
-    const Vec3 heading = -marker.Right();
-    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
-                                                       roads.NearestLane(marker.Position(), heading));
-    if (!route) Fail(Format("no road leads to {0}", marker.name));
-    Course course;
-    course.rules.route = *route;
-    const PathPose end = route->PoseAt(route->Length());
-    course.finish.kind = FinishKind::StopBox;
-    course.finish.pose = {marker.Position(), heading};
-    course.finish.offset = glm::dot(marker.Position() - end.position, end.Right());
-    return course;
-}
-
 bool IsKind(const EventLoaderMarker& marker, const std::string& kind) {
     if (kind == "speed") return dynamic_cast<const SpeedControlEvenLoaderMarker*>(&marker);
     if (kind == "valet") return dynamic_cast<const ValetParkingEventLoaderMarker*>(&marker);
@@ -83,7 +68,7 @@ Json Event(const Words& words) {
     if (!car) Fail("there is no car to drive");
 
     EventLoaderMarker& marker = NearestMarker(*car, kind);
-    const Course toMarker = CourseTo(*route->network, *car, marker.Self());
+    const Course toMarker = CourseToMarker(*route->network, *car, marker.Self());
     const DriveResult drive = DriveCourse(toMarker, town_rules::Demands(toMarker.Way()), [] {
         return EventHandler::Registered() ? std::string("offered") : std::string();
     });
