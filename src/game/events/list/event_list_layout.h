@@ -33,9 +33,9 @@ public:
     Ref<Object> scrollView;
     Ref<Object> downloadMap, visitMap;
     float scrollDelay = 0.2f;  ///< Seconds that the LA list's scroll view is off after opening.
-    /// In the list canvas's units: LA's three cards need the taller panel.
+    /// In the list canvas's units: LA's four cards scroll in the taller panel, Washington's two fill a shorter one.
     CityLayout laLayout{6, 20, {0, 0}, {880, 600}};
-    CityLayout washingtonLayout{24, 30, {0, -40}, {880, 420}};
+    CityLayout washingtonLayout{24, 30, {0, -20}, {880, 500}};
 
     void OnCreate() override { instance = this; }
     void OnEnable() override;
