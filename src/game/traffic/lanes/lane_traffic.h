@@ -48,6 +48,11 @@ private:
     void UpdateClaim(LaneDriver& driver);
     bool IsFirstInLine(const LaneDriver& driver) const;
     bool IsWayClear(const LaneDriver& driver, const Lane& connector) const;
+    /// Whether two connectors of a junction end in the same lane: past the point where they meet, one car follows
+    /// the other.
+    static bool IsMerge(const Lane& connector, const Lane& other);
+    /// Whether `driver`, on the other connector of a merge, has left the point where the two meet behind it.
+    bool IsPastMerge(const LaneDriver& driver, const LaneConflict& merge) const;
     /// Whether `driver` came to a stand before `other`; of two drivers, exactly one has.
     static bool HasWaitedLonger(const LaneDriver& driver, const LaneDriver& other);
     /// Whether a driver first at its stop line has waited so long that crossing traffic lets it go.
