@@ -81,6 +81,7 @@ bool LaneTraffic::IsWayClear(const LaneDriver& driver, const Lane& connector) co
 
 bool LaneTraffic::IsMerge(const Lane& connector, const Lane& other) {
     return connector.IsConnector() && other.IsConnector() && connector.id != other.id &&
+           connector.junction == other.junction && connector.arm == other.arm &&
            connector.successors == other.successors;
 }
 
