@@ -19,6 +19,7 @@
 #include "playtest.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
+#include "world/roads/road_network.h"
 
 namespace playtest {
 namespace {
@@ -1033,6 +1034,20 @@ DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& dem
                         std::function<std::string()> verdict) {
     if (!vehicle::PlayerCar()) Fail("there is no car to drive");
     return Driver(course, demands, false, std::move(verdict)).Run();
+}
+
+Course CourseToMarker(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {
+    const Vec3 heading = -marker.Right();
+    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
+                                                       roads.NearestLane(marker.Position(), heading));
+    if (!route) Fail(Format("no road leads to {0}", marker.name));
+    Course course;
+    course.rules.route = *route;
+    const PathPose end = route->PoseAt(route->Length());
+    course.finish.kind = FinishKind::StopBox;
+    course.finish.pose = {marker.Position(), heading};
+    course.finish.offset = glm::dot(marker.Position() - end.position, end.Right());
+    return course;
 }
 
 }  // namespace playtest

@@ -7,6 +7,8 @@
 #include "game/level/course/course.h"
 
 class MyCarControl;
+class Object;
+class RoadNetwork;
 
 namespace playtest {
 
@@ -37,5 +39,8 @@ DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& dema
 /// the result; "stuck" when the car stands too long or the drive takes too long.
 DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& demands,
                         std::function<std::string()> verdict);
+/// The way from the car along the lanes to an in-world marker (a passenger spot, a challenge marker), ending in a
+/// stop box at the marker's middle, beside the lane. A marker's heading is its negative right axis.
+Course CourseToMarker(const RoadNetwork& roads, const MyCarControl& car, const Object& marker);
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "driver.h"
 #include "engine/scene/scenes.h"
 #include "game/events/courses/event_courses.h"
+#include "game/events/list/event_loading.h"
 #include "game/events/markers/event_loader_marker.h"
 #include "game/freedrive/rides/ride_route.h"
 #include "game/level/session/game_manager.h"
@@ -21,21 +22,6 @@ constexpr float kPlacing = 30;        ///< Seconds for the event scene to load a
 constexpr float kOwnMarker = 8;       ///< Metres: a marker that the car stands in is not driven to.
 /// The intro's accept button.
 const char kAccept[] = "event_accept";
-
-/// The way from the car to the lane beside a marker, ending at the marker's middle.
-Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {
-    const Vec3 heading = -marker.Right();
-    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
-                                                       roads.NearestLane(marker.Position(), heading));
-    if (!route) Fail(Format("no road leads to {0}", marker.name));
-    Course course;
-    course.rules.route = *route;
-    const PathPose end = route->PoseAt(route->Length());
-    course.finish.kind = FinishKind::StopBox;
-    course.finish.pose = {marker.Position(), heading};
-    course.finish.offset = glm::dot(marker.Position() - end.position, end.Right());
-    return course;
-}
 
 bool IsKind(const EventLoaderMarker& marker, const std::string& kind) {
     if (kind == "speed") return dynamic_cast<const SpeedControlEvenLoaderMarker*>(&marker);
@@ -58,6 +44,24 @@ EventLoaderMarker& NearestMarker(const MyCarControl& car, const std::string& kin
     return *best;
 }
 
+/// Makes the marker's next draw come out as `id`: every other event it offers counts as played lately. The draw
+/// itself still takes its number from the run's stream, so the rest of the run goes on as it would.
+void PinEvent(const EventLoaderMarker& marker, const std::string& kind, int id) {
+    std::vector<int> offered = marker._eventIds;
+    // A valet marker draws from the whole range between its first and last ids.
+    if (kind == "valet" && !offered.empty()) {
+        offered.clear();
+        for (int each = marker._eventIds.front(); each <= marker._eventIds.back(); ++each) offered.push_back(each);
+    }
+    if (std::ranges::find(offered, id) == offered.end()) Fail(Format("{0} offers no event {1}", marker.MarkerName, id));
+    if (offered.size() == 1) return;
+    std::vector<int>& played = event_loading::PlayedList(kind == "speed"   ? EventPlays::Kind::SpeedControl
+                                                         : kind == "valet" ? EventPlays::Kind::ValetParking
+                                                                           : EventPlays::Kind::Stunts);
+    played.clear();
+    std::ranges::copy_if(offered, std::back_inserter(played), [id](int each) { return each != id; });
+}
+
 std::string EventEnded() {
     const BaseEvent* event = EventHandler::Registered();
     if (!event) return "lost";
@@ -74,8 +78,17 @@ Json Event(const Words& words) {
     const std::string kind = words.at(0);
     if (kind != "speed" && kind != "valet" && kind != "stunt")
         Fail(Format("expected speed, valet or stunt, not \"{0}\"", kind));
-    const bool offerOnly = words.size() > 1 && words[1] == "offer";
-    if (words.size() > 1 && !offerOnly) Fail(Format("expected offer, not \"{0}\"", words[1]));
+    bool offerOnly = false;
+    std::optional<int> pinned;
+    for (size_t index = 1; index < words.size(); ++index) {
+        if (words[index] == "offer") {
+            offerOnly = true;
+        } else if (const std::optional<int64_t> id = ParseLong(words[index])) {
+            pinned = static_cast<int>(*id);
+        } else {
+            Fail(Format("expected offer or an event's id, not \"{0}\"", words[index]));
+        }
+    }
     const auto route = RideRoute::instance;
     if (!route || !route->network) Fail("free drive is not being played");
     if (EventHandler::IsEventActive()) Fail("a challenge event is running already");
@@ -83,7 +96,8 @@ Json Event(const Words& words) {
     if (!car) Fail("there is no car to drive");
 
     EventLoaderMarker& marker = NearestMarker(*car, kind);
-    const Course toMarker = CourseTo(*route->network, *car, marker.Self());
+    if (pinned) PinEvent(marker, kind, *pinned);
+    const Course toMarker = CourseToMarker(*route->network, *car, marker.Self());
     const DriveResult drive = DriveCourse(toMarker, town_rules::Demands(toMarker.Way()), [] {
         return EventHandler::Registered() ? std::string("offered") : std::string();
     });
@@ -99,8 +113,8 @@ Json Event(const Words& words) {
         .Set("scene", event->eventData.sceneToload);
 }
 
-/// `event stunt offer` stops once the intro is up.
-const Command kEvent{"event speed|valet|stunt [offer]", Event};
+/// `event stunt offer` stops once the intro is up; `event valet 7` drives to the marker for its event 7.
+const Command kEvent{"event speed|valet|stunt [offer] [ID]", Event};
 
 /// `marker stunt shown`: the nearest marker of that kind shows its body, or does not.
 const Condition kMarker{"marker speed|valet|stunt shown|hidden", [](const Words& words) {

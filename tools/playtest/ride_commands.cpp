@@ -58,21 +58,6 @@ Json FreeDrive(const Words& words) {
     return {};
 }
 
-/// The lane point beside a spot, and the spot's middle as seen from it.
-Course CourseTo(const RoadNetwork& roads, const MyCarControl& car, const Object& spot) {
-    const Vec3 heading = -spot.Right();
-    const std::optional<Route> route = roads.FindRoute(roads.NearestLane(car.Self().Position(), car.Self().Forward()),
-                                                       roads.NearestLane(spot.Position(), heading));
-    if (!route) Fail(Format("no road leads to {0}", spot.name));
-    Course course;
-    course.rules.route = *route;
-    const PathPose end = route->PoseAt(route->Length());
-    course.finish.kind = FinishKind::StopBox;
-    course.finish.pose = {spot.Position(), heading};
-    course.finish.offset = glm::dot(spot.Position() - end.position, end.Right());
-    return course;
-}
-
 /// The spot that the car drives to for its next passenger: the nearest that it does not stand in.
 PassengerSpot& NearestSpot(const MyCarControl& car) {
     const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
@@ -130,7 +115,7 @@ Json Ride(const Words& words) {
     const bool riding = MissionManager::IsMissionActive() && !MissionUIManager::IsIntroScreenShowing();
     if (!riding && !MissionUIManager::IsIntroScreenShowing()) {
         PassengerSpot& spot = NearestSpot(*car);
-        const Course toSpot = CourseTo(*route->network, *car, spot.Self());
+        const Course toSpot = CourseToMarker(*route->network, *car, spot.Self());
         pickUp = DriveCourse(toSpot, town_rules::Demands(toSpot.Way()), [] {
             if (MissionUIManager::IsIntroScreenShowing()) return std::string("offered");
             return RideEnded() == "failed" ? std::string("failed") : std::string();
@@ -148,7 +133,7 @@ Json Ride(const Words& words) {
     const auto& ride = manager->parkingSpotEnterData;
     if (!ride || !ride->TargetPoint.ThisPoint) Fail("the ride has no destination");
     car = vehicle::PlayerCar();
-    const Course toDrop = CourseTo(*route->network, *car, *ride->TargetPoint.ThisPoint);
+    const Course toDrop = CourseToMarker(*route->network, *car, *ride->TargetPoint.ThisPoint);
     // Stars collected on the way pay too; the level controller counts what they paid.
     const auto starCoins = [] { return GameManager::Current() ? GameManager::Current()->totalCoinEarned : 0; };
     const int coinsBefore = ScoreManager::GetCoinBalance() - starCoins();

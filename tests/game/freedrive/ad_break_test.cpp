@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/graphics.h"
 #include "game/content/links/freedrive_link.h"
 #include "game/core/constants/packs.h"
@@ -6,6 +8,7 @@
 #include "game/freedrive/adbreak/free_drive_gameplay_interval_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/mission_manager.h"
+#include "game/openworld/test_drive_offer.h"
 #include "support/game_test.h"
 
 namespace {
@@ -109,23 +112,36 @@ TEST_F(AdBreakTest, TheReviveDialogHoldsTheCountAndCallsOffAFinalCountdownAndADo
     EXPECT_EQ(adBreak->countDownTimer, 240) << "the city's download was asked for";
 }
 
-TEST_F(AdBreakTest, TheFullScreenMapHoldsTheCountAndCallsOffAFinalCountdown) {
+TEST_F(AdBreakTest, TheFullScreenMapOrTheTestDriveListHoldsTheCountAndCallsOffAFinalCountdown) {
     Open();
-    MiniMapVariables::isFullScreen = true;
-    adBreak->ResetTimer(100);
-    RunFor(1);
-    EXPECT_EQ(adBreak->countDownTimer, 100) << "held while the map is open";
+    Object& carList = Object::Create("CarList");
+    carList.SetActive(false);
+    TestDriveOffer::carListPanel = carList;
+    const struct {
+        const char* cover;
+        std::function<void(bool)> show;
+    } covers[] = {
+        {"the full-screen map", [](bool shown) { MiniMapVariables::isFullScreen = shown; }},
+        {"the test-drive car list", [&](bool shown) { carList.SetActive(shown); }},
+    };
+    for (const auto& [cover, show] : covers) {
+        show(true);
+        adBreak->ResetTimer(100);
+        RunFor(1);
+        EXPECT_EQ(adBreak->countDownTimer, 100) << "held while " << cover << " is open";
 
-    MiniMapVariables::isFullScreen = false;
-    OpenWorldVariables::isInterstitialReady = true;
-    adBreak->ResetTimer(2.5f);
-    RunFor(0.1f);
-    ASSERT_TRUE(FinalShows());
-    MiniMapVariables::isFullScreen = true;
-    RunFor(0.1f);
-    MiniMapVariables::isFullScreen = false;
-    EXPECT_FALSE(FinalShows());
-    EXPECT_EQ(adBreak->countDownTimer, 240) << "the full interval again, the car released";
+        show(false);
+        OpenWorldVariables::isInterstitialReady = true;
+        adBreak->ResetTimer(2.5f);
+        RunFor(0.1f);
+        ASSERT_TRUE(FinalShows()) << cover;
+        show(true);
+        RunFor(0.1f);
+        show(false);
+        EXPECT_FALSE(FinalShows()) << cover;
+        EXPECT_EQ(adBreak->countDownTimer, 240) << "the full interval again, the car released, after " << cover;
+        EXPECT_FALSE(OpenWorldVariables::IsOpenWorldInterstitialWatched) << cover;
+    }
 }
 
 TEST_F(AdBreakTest, AnOwnerOfTheNoAdsPackNeverSeesTheCountdownMoveNorIsPaid) {

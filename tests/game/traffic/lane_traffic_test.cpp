@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 #include "game/traffic/overlap.h"
 #include "game/traffic/signals/signal_cycle.h"
@@ -124,6 +125,53 @@ TEST(BusyJunctionTest, TwentyMinutesAtASixArmJunctionWithoutALock) {
             place(index);
         }
     }
+}
+
+// Both northbound lanes of Palm Boulevard run on into the one lane of Ridge Road, and their connectors meet on the
+// far side of the junction. The inner lane gives way, and it once gave way to every car coming up the kerbside lane
+// while that car crossed the whole junction: it moved a car a cycle or two, and the queue behind it never cleared.
+TEST_F(LaneTrafficTest, TwoLanesThatMergeBeyondAJunctionBothKeepMoving) {
+    const Junction& junction = *network.FindJunction("highway_palm");
+    const auto palm = std::ranges::find_if(
+        junction.arms, [&](const JunctionArm& arm) { return network.roads[arm.road].name == "Palm Boulevard"; });
+    ASSERT_NE(palm, junction.arms.end());
+    ASSERT_EQ(palm->lanesIn.size(), 2u);
+    const Lane& kerbside = network.lanes[palm->lanesIn[0]];
+    const Lane& inner = network.lanes[palm->lanesIn[1]];
+    ASSERT_EQ(network.lanes[inner.successors.at(0)].successors, network.lanes[kerbside.successors.back()].successors)
+        << "the two lanes no longer merge";
+
+    // Both lanes are fed as fast as there is room; whoever has come through is taken off the road.
+    std::vector<int> crossed(2, 0);
+    std::set<const LaneDriver*> gone;
+    for (int frame = 0; now < 600; ++frame) {
+        Step();
+        if (frame % 15 != 0) continue;
+        for (const Lane* lane : {&kerbside, &inner}) TryAdd({lane->id, 30});
+        for (const LaneDriver& driver : drivers) {
+            if (gone.contains(&driver)) continue;
+            const Lane& lane = network.lanes[driver.lanes[0]];
+            if (lane.id == inner.id) {
+                ASSERT_LT(driver.standingTime, 45) << "the inner lane stood at " << now;
+            }
+            for (const LaneDriver& other : drivers) {
+                if (&other == &driver || gone.contains(&other) ||
+                    glm::distance(other.footprint.centre, driver.footprint.centre) > 6)
+                    continue;
+                ASSERT_FALSE(HasCornerIn(driver.footprint, other.footprint))
+                    << "lanes " << lane.id << " and " << other.lanes[0] << " at " << now;
+            }
+            if (lane.IsConnector() || driver.previousLane == kNoId) continue;
+            const Lane& came = network.lanes[driver.previousLane];
+            if (!came.IsConnector() || came.junction != junction.id) continue;
+            ++crossed[came.predecessors[0] == inner.id ? 1 : 0];
+            traffic.Remove(driver);
+            gone.insert(&driver);
+        }
+    }
+    // Twenty cycles of the signals: each lane has come through many times, the inner one not far behind.
+    EXPECT_GT(crossed[1], 30) << crossed[0] << " came up the kerbside lane";
+    EXPECT_GT(crossed[1] * 2, crossed[0]);
 }
 
 /// Cars on the older streets of a town drive exactly as they did before it grew by a loop of streets, though cars on

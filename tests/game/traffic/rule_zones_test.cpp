@@ -10,7 +10,9 @@
 #include "game/openworld/mission_manager.h"
 #include "game/traffic/ai/ai_cars.h"
 #include "game/traffic/ai/ai_markers.h"
+#include "game/traffic/course/course_rules.h"
 #include "game/traffic/scenery/scenery_switches.h"
+#include "game/traffic/zones/car_zone.h"
 #include "game/traffic/zones/lane_zones.h"
 #include "game/traffic/zones/signal_zones.h"
 #include "game/traffic/zones/speed_zones.h"
@@ -372,6 +374,26 @@ TEST_F(RuleZonesTest, InFreeDriveALimitCountsOnlyInARideAndFinesOnlyInAnEvent) {
         EXPECT_EQ(Fined() - fined, c.fined) << c.ride << c.event;
         Leave();
         Destroy(zone.Self());
+        RunFrames();
+    }
+}
+
+// A challenge course in the city builds the lesson's features too, which stand down in free drive: a driver once
+// waited for ever at a rail crossing whose barrier would never come down.
+TEST_F(RuleZonesTest, InFreeDriveTheLessonsFeaturesStandDownWithWhatTheyAskOfADriver) {
+    for (const bool freeDrive : {false, true}) {
+        Level().isFreeMode = freeDrive;
+        Object& root = Object::Create("Road rules");
+        CourseRules& rules = root.Add<CourseRules>();
+        rules.demands = {{.kind = RoadDemand::Kind::MaxSpeed, .from = 0, .to = 100, .value = 13},
+                         {.kind = RoadDemand::Kind::Wait, .from = 40, .to = 48, .ofLesson = true}};
+        Object& lesson = root.AddChild("Lesson");
+        lesson.Add<freeDriveRoadsignsDisable>();
+        RunFrames();
+        EXPECT_EQ(lesson.IsActive(), !freeDrive);
+        ASSERT_EQ(rules.demands.size(), freeDrive ? 1u : 2u) << "free drive " << freeDrive;
+        EXPECT_EQ(rules.demands.front().kind, RoadDemand::Kind::MaxSpeed);
+        Destroy(root);
         RunFrames();
     }
 }

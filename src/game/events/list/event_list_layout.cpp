@@ -8,6 +8,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/theme/theme.h"
 
@@ -107,6 +108,12 @@ Object& BuildEventList(Object& root) {
     list.container = &scroller.content.As<ui::Frame>();
     list.verticalLayout = &scroller.content.As<ui::Arrangement>();
 
+    AddCard(scroller.content,
+            {"passengers", "person", "Events.List.DrivePassengers", "Events.List.DrivePassengers.Text",
+             Color::Hex(0x2fbf71)},
+            {list, [] {
+                 if (DrivePassengerEventUI::instance) DrivePassengerEventUI::instance->DriveFromList();
+             }});
     const Node speed =
         AddCard(scroller.content,
                 {"speed", "speed", "Events.List.SpeedControl", "Events.List.SpeedControl.Text", Color::Hex(0xff5a36)},

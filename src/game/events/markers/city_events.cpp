@@ -10,6 +10,7 @@
 #include "game/events/list/event_list_layout.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/markers/event_loader_marker.h"
+#include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
@@ -22,17 +23,16 @@
 
 namespace {
 
+using marker_layout::Glowing;
+using marker_layout::kBay;
+
 // Metres.
-constexpr float kPointSpacing = 1.2f;  ///< From the middle to each trigger point, along the bay.
-constexpr float kPointSide = 0.4f;
-constexpr Vec2 kBay{5.8f, 2.7f};  ///< Along the bay, then across it.
 constexpr float kLine = 0.18f;
 constexpr float kSignHeight = 4.4f;
 constexpr float kSignRadius = 1.2f;
 constexpr float kBeaconRadius = 2.1f;  ///< The column of light over the bay.
 constexpr float kBeaconHeight = 7;
 constexpr float kLead = 40;  ///< Before the marker, where a car moved to it starts.
-constexpr float kClearOfCars = 30;
 
 Color ColourOf(EventKindId kind) {
     switch (kind) {
@@ -41,11 +41,6 @@ Color ColourOf(EventKindId kind) {
         case EventKindId::Stunts: return Color::Hex(0xb455ff);
     }
     return theme::kAmber;
-}
-
-MaterialPtr Glowing() {
-    static const MaterialPtr material = Material::Lit();
-    return material;
 }
 
 MaterialPtr Light() {
@@ -116,11 +111,8 @@ Object& AddBody(Object& marker, EventKindId kind) {
     MeshBuilder bay;
     bay.glow = 0.75f;
     bay.color = colour;
+    marker_layout::AddBayOutline(bay, kLine);
     const float x = kBay.x / 2, z = kBay.y / 2, lift = 0.05f;
-    bay.Ribbon({{-x, lift, -z}, {x, lift, -z}}, kLine);
-    bay.Ribbon({{-x, lift, z}, {x, lift, z}}, kLine);
-    bay.Ribbon({{-x, lift, -z}, {-x, lift, z}}, kLine);
-    bay.Ribbon({{x, lift, -z}, {x, lift, z}}, kLine);
     // A wash of colour inside the lines, so that the bay reads from far off.
     bay.glow = 0.35f;
     bay.color = colour.WithAlpha(1);
@@ -149,28 +141,18 @@ Object& AddBody(Object& marker, EventKindId kind) {
 }
 
 void AddMarker(Object& parent, const EventMarkerPlan& plan, const RoadNetwork& roads, GameManager* level) {
-    const Lot* lot = roads.FindLot(plan.lot);
-    if (!lot) {
+    PathPose pose;
+    if (!marker_layout::PoseInLot(roads, plan.lot, plan.along, pose)) {
         LogError("Challenge events: no lay-by named " + plan.lot);
         return;
     }
-    const PathPose pose{lot->centre.position + lot->centre.forward * plan.along, lot->centre.forward};
-    // Its forward points to the kerb, so that its heading, the negative right axis, is the lane's way.
-    Object& object = parent.AddChild(plan.name, pose.position, EulerOf(LookRotation(pose.Right())));
+    MainParkerPoint& parker = marker_layout::AddMarker(parent, plan.name, pose);
+    Object& object = parker.Self();
     object.Add<ObjectDisableForEvents>();
-    MainParkerPoint& parker = object.Add<MainParkerPoint>();
     Object& body = AddBody(object, plan.kind);
     // Under the body, so that a hidden marker cannot be parked in.
-    for (float side : {-1.f, 1.f}) {
-        Object& point = body.AddChild(side < 0 ? "PointBack" : "PointFront", kRight * (side * kPointSpacing));
-        AddTriggerBox(point, {kPointSide, 2, kPointSide}, kUp);
-        parker.ParkerPoints.emplace_back(point.Add<ParkerPoint>());
-    }
-    const LanePoint lane = roads.NearestLane(pose.position, pose.forward);
-    Object& spawn = object.AddChild("CarSpawn");
-    spawn.SetPosition(roads.PoseAt({lane.lane, std::max(0.f, lane.distance - kLead)}).position);
-    parker.spawnPint = spawn;
-    parked_cars::KeepClear(object, pose.position, kClearOfCars);
+    marker_layout::AddParkerPoints(parker, body);
+    marker_layout::AddCarSpawn(parker, roads, pose, kLead);
 
     EventLoaderMarker* marker = nullptr;
     switch (plan.kind) {

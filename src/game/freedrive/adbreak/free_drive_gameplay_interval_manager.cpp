@@ -28,6 +28,7 @@
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
+#include "game/openworld/test_drive_offer.h"
 #include "game/rewards/reward_system.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/vehicle/my_car_control.h"
@@ -145,10 +146,10 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
     if (Shows(reviveDialog) || isCopBustingStarted) return Interruption::Reset;
     if (VNLAdHelper::isInterstitialOrVideoAdOpen) return Interruption::Hold;
     const Object* eventList = LevelEvents::eventListPanel();
-    const bool elsewhere = MiniMapVariables::isFullScreen || EventHandler::IsEventActive() ||
-                           LevelProperty::investing() || LevelProperty::sharing() ||
-                           MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
-                           MissionUIManager::IsIntroScreenShowing() || (eventList && eventList->IsActive());
+    const bool elsewhere =
+        MiniMapVariables::isFullScreen || EventHandler::IsEventActive() || LevelProperty::investing() ||
+        LevelProperty::sharing() || MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
+        MissionUIManager::IsIntroScreenShowing() || TestDriveOffer::IsActive() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
     if (NoAdsPurchased || !IsTimerActive || !IsFree()) return Interruption::Hold;
     return Interruption::None;

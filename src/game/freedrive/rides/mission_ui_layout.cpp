@@ -113,4 +113,5 @@ void BuildRideScreens(Object& root) {
     BuildOffer(screen, hub);
     BuildResult(screen, hub);
     hub.exitConfirmation = BuildConfirmationPopup(screen, ExitGameFrom::passenger);
+    hub.Self().Add<DrivePassengerEventUI>();
 }

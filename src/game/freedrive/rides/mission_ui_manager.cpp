@@ -34,6 +34,7 @@
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/ride_reward_offer.h"
+#include "game/level/events_link.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/screens/confirmation_popup.h"
@@ -511,6 +512,11 @@ void MissionUIManager::Update() {
 }
 
 // The event list's entry.
+
+void DrivePassengerEventUI::DriveFromList() {
+    if (Object* list = LevelEvents::eventListPanel()) list->SetActive(false);
+    StartDrivePassengers();
+}
 
 void DrivePassengerEventUI::StartDrivePassengers() {
     Start(Movecar());

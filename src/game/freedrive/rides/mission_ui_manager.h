@@ -130,9 +130,15 @@ public:
 /// next one.
 class DrivePassengerEventUI : public Component {
 public:
+    /// The entry of the city's ride screens, which the event list's card calls on. It lives beside the ride hub
+    /// rather than on the list, whose closing would end its routines.
+    static inline Ref<DrivePassengerEventUI> instance;
     /// Passenger driving started, with the player car's object.
     static inline Signal<Object&> OnStartPassengerDrive;
 
+    void OnCreate() override { instance = this; }
+    /// The card's button: the list closes, and passenger driving starts.
+    void DriveFromList();
     void StartDrivePassengers();
     void AssignSouce() {}
 

@@ -1,6 +1,7 @@
 #include "game/freedrive/safepoints/ow_safe_point.h"
 
 #include "engine/physics/collider.h"
+#include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 #include "game/vehicle/surroundings.h"
@@ -23,8 +24,21 @@ void OWSafePoint::OnTriggerEnter(Collider& other) {
     if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->RecordSafePoint(Self());
 }
 
+void PassengerDriveOrigin::OnEnable() {
+    DrivePassengerEventUI::OnStartPassengerDrive.Add(*this, &PassengerDriveOrigin::Record);
+}
+
+void PassengerDriveOrigin::OnDisable() {
+    DrivePassengerEventUI::OnStartPassengerDrive.Remove(*this);
+}
+
+void PassengerDriveOrigin::Record(Object& car) {
+    if (OWSafePointRespawn::instance) OWSafePointRespawn::instance->CarOriginSpawnPoint(car);
+}
+
 void BuildSafePoints(Object& root, const RoadNetwork& roads) {
     Object& group = root.AddChild("SafePoints");
+    group.Add<PassengerDriveOrigin>();
     int count = 0;
     for (const Lane& lane : roads.lanes) {
         const float length = lane.path.Length();

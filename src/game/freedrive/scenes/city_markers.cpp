@@ -13,6 +13,7 @@
 #include "game/freedrive/objects/open_world_objects.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/rides/free_drive_character_manager.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/freedrive/rides/passenger_spot.h"
@@ -32,18 +33,11 @@
 
 namespace {
 
+using namespace marker_layout;
+
 // Metres.
-constexpr float kPointSpacing = 1.2f;  ///< From the middle to each trigger point, along the spot.
-constexpr float kPointSide = 0.4f;
-constexpr Vec2 kBay{5.8f, 2.7f};  ///< Along the spot, then across it.
 constexpr float kLine = 0.16f;
 constexpr float kBeaconHeight = 3.6f;
-constexpr float kClearOfCars = 30;
-
-MaterialPtr Glowing() {
-    static const MaterialPtr material = Material::Lit();
-    return material;
-}
 
 MeshRenderer& AddGlow(Object& object, MeshBuilder& mesh) {
     MeshRenderer& renderer = AddMesh(object, mesh.Build(), Glowing());
@@ -52,16 +46,12 @@ MeshRenderer& AddGlow(Object& object, MeshBuilder& mesh) {
     return renderer;
 }
 
-/// The painted outline of the bay on the ground, in the spot's space: X along the spot, Z to the kerb.
-void AddBayOutline(Object& renderer, Color color) {
+/// The painted outline of the bay on the ground.
+void PaintBay(Object& renderer, Color color) {
     MeshBuilder mesh;
     mesh.glow = 0.7f;
     mesh.color = color;
-    const float x = kBay.x / 2, z = kBay.y / 2, lift = 0.05f;
-    mesh.Ribbon({{-x, lift, -z}, {x, lift, -z}}, kLine);
-    mesh.Ribbon({{-x, lift, z}, {x, lift, z}}, kLine);
-    mesh.Ribbon({{-x, lift, -z}, {-x, lift, z}}, kLine);
-    mesh.Ribbon({{x, lift, -z}, {x, lift, z}}, kLine);
+    marker_layout::AddBayOutline(mesh, kLine);
     AddGlow(renderer, mesh);
 }
 
@@ -97,30 +87,18 @@ Object& AddBeacon(Object& parent, std::string_view name, Vec3 at, Color color, b
 
 PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pose, const RoadNetwork& roads,
                        float lead) {
-    // The heading is the spot's negative right axis: its forward points to the kerb.
-    Object& spotObject = parent.AddChild(plan.pointName, pose.position, EulerOf(LookRotation(pose.Right())));
-    MainParkerPoint& parker = spotObject.Add<MainParkerPoint>();
+    MainParkerPoint& parker = marker_layout::AddMarker(parent, plan.pointName, pose);
+    Object& spotObject = parker.Self();
     PassengerSpot& spot = spotObject.Add<PassengerSpot>();
     spot.parkingPoint.pointName = plan.pointName;
     spot.parkingPoint.ThisPoint = spotObject;
     spot.CharcterNameList = plan.passengers;
-
-    for (float side : {-1.f, 1.f}) {
-        Object& point = spotObject.AddChild(side < 0 ? "PointBack" : "PointFront", kRight * (side * kPointSpacing));
-        AddTriggerBox(point, {kPointSide, 2, kPointSide}, kUp);
-        parker.ParkerPoints.emplace_back(point.Add<ParkerPoint>());
-    }
-
+    AddParkerPoints(parker, spotObject);
     // The car starts on the lane, some way before the spot, and faces it.
-    const LanePoint lane = roads.NearestLane(pose.position, pose.forward);
-    const PathPose start = roads.PoseAt({lane.lane, std::max(0.f, lane.distance - lead)});
-    Object& carSpawn = spotObject.AddChild("CarSpawn");
-    carSpawn.SetPosition(start.position);
-    spot.carSpawnTransform = carSpawn;
-    parker.spawnPint = carSpawn;
+    spot.carSpawnTransform = AddCarSpawn(parker, roads, pose, lead);
 
     Object& renderer = spotObject.AddChild("Renderer");
-    AddBayOutline(renderer, theme::kAmber);
+    PaintBay(renderer, theme::kAmber);
     spot.Renderer = renderer;
     spot.RenderView = renderer.Get<MeshRenderer>();
     if (spot.RenderView) spot.RenderView->reportsVisibility = true;
@@ -132,7 +110,6 @@ PassengerSpot& AddSpot(Object& parent, const SpotPlan& plan, const PathPose& pos
     character.EntryExitSide = VehicleSide::RIGHT;
     character.CarDistanceFromSpot = kBay.y / 2 + 0.2f;
     spot.characterPoint = character;
-    parked_cars::KeepClear(spotObject, pose.position, kClearOfCars);
     return spot;
 }
 
@@ -198,12 +175,11 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     std::vector<PassengerSpot*> spots;
     std::vector<Pose> spawns;
     for (const SpotPlan& plan : markers.spots) {
-        const Lot* lot = roads.FindLot(plan.lot);
-        if (!lot) {
+        PathPose pose;
+        if (!PoseInLot(roads, plan.lot, plan.along, pose)) {
             LogError("Free drive: no lay-by named " + plan.lot);
             continue;
         }
-        const PathPose pose{lot->centre.position + lot->centre.forward * plan.along, lot->centre.forward};
         PassengerSpot& spot = AddSpot(spotsRoot, plan, pose, roads, markers.spawnLead);
         spots.push_back(&spot);
         points.ParkingSpotList.emplace_back(spot);

@@ -36,6 +36,7 @@ CourseRules& Build(Object& parent, const CoursePlan& plan) {
 
     Object& lesson = root.AddChild("Lesson");
     lesson.Add<freeDriveRoadsignsDisable>();
+    const size_t townDemands = rules.demands.size();
     for (const CoursePlan::Placed& placed : plan.features) {
         if (!placed.feature->build) continue;
         FeatureBuilder builder(lesson.AddChild(placed.feature->name), plan, placed, rules);
@@ -43,6 +44,7 @@ CourseRules& Build(Object& parent, const CoursePlan& plan) {
             builder.ClearParking(builder.stretch, builder.Strip());
         placed.feature->build(builder);
     }
+    for (size_t index = townDemands; index < rules.demands.size(); ++index) rules.demands[index].ofLesson = true;
     std::ranges::stable_sort(rules.demands, {}, &RoadDemand::from);
     return rules;
 }

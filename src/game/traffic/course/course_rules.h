@@ -109,6 +109,7 @@ struct RoadDemand {
     float value = 0;
     std::function<Aspect()> aspect;  ///< For `Wait`.
     std::string control;             ///< For `Tap`.
+    bool ofLesson = false;           ///< Asked by a lesson's feature, which stands down in free drive.
 };
 
 /// The built rules of a level. A driver who keeps to the lane and meets every demand is never fined.

@@ -202,6 +202,15 @@ std::optional<float> LaneTraffic::Lead(const LaneDriver& driver, const LaneDrive
         const bool sharesFork = lane.IsConnector() && theirs.IsConnector() && other.distance < kForkLength &&
                                 lane.predecessors[0] == theirs.predecessors[0];
         if ((id == theirs.id || sharesFork) && start + other.distance > 0) return start + other.distance;
+        // A car that has come through the meeting point of another connector into the same lane is ahead, by what
+        // it lacks of the end.
+        if (IsMerge(lane, theirs)) {
+            const auto merge = std::ranges::find(lane.conflicts, theirs.id, &LaneConflict::lane);
+            const float ahead = start + lane.Length() - (theirs.Length() - other.distance);
+            if (merge != lane.conflicts.end() && other.distance + other.Length() / 2 > merge->otherDistance &&
+                ahead > 0)
+                return ahead;
+        }
         start += lane.Length();
     }
     return std::nullopt;

@@ -48,6 +48,12 @@ private:
     void UpdateClaim(LaneDriver& driver);
     bool IsFirstInLine(const LaneDriver& driver) const;
     bool IsWayClear(const LaneDriver& driver, const Lane& connector) const;
+    /// Whether two connectors leave a junction's arm side by side for one lane, as where a road loses a lane across a
+    /// junction: they move on the same light, and past the point where they meet one car follows the other. Ways
+    /// from other arms into that lane stay crossings, where the minor one gives way.
+    static bool IsMerge(const Lane& connector, const Lane& other);
+    /// Whether `driver`, on the other connector of a merge, has left the point where the two meet behind it.
+    bool IsPastMerge(const LaneDriver& driver, const LaneConflict& merge) const;
     /// Whether `driver` came to a stand before `other`; of two drivers, exactly one has.
     static bool HasWaitedLonger(const LaneDriver& driver, const LaneDriver& other);
     /// Whether a driver first at its stop line has waited so long that crossing traffic lets it go.

@@ -64,16 +64,29 @@ bool LaneTraffic::IsFirstInLine(const LaneDriver& driver) const {
 bool LaneTraffic::IsWayClear(const LaneDriver& driver, const Lane& connector) const {
     for (const LaneDriver* other : drivers) {
         for (const LaneConflict& conflict : connector.conflicts) {
-            if (other->claim == conflict.lane) return false;
+            const bool merge = IsMerge(connector, LaneOf(conflict.lane));
+            if (other->claim == conflict.lane && !(merge && IsPastMerge(*other, conflict))) return false;
             if (other->lanes[1] != conflict.lane) continue;
             // Busy traffic never leaves a gap, so whoever has waited longest past patience goes next, either way.
             if (HasWaitedLonger(*other, driver) && IsOutOfPatience(*other, conflict.lane)) return false;
-            if (!conflict.givesWay || driver.standingTime > kPatience) continue;
+            // Into one lane, whoever is first at the line goes first, and the other follows: giving way to each car
+            // that comes up the other lane would hold this one for as long as that lane is busy.
+            if (!conflict.givesWay || merge || driver.standingTime > kPatience) continue;
             const bool mayGo = signal_cycle::LightAt(network, LaneOf(conflict.lane), now) != signal_cycle::Light::Red;
             if (mayGo && other->speed > 1 && ToStopLine(*other) < other->speed * kGiveWayTime) return false;
         }
     }
     return true;
+}
+
+bool LaneTraffic::IsMerge(const Lane& connector, const Lane& other) {
+    return connector.IsConnector() && other.IsConnector() && connector.id != other.id &&
+           connector.junction == other.junction && connector.arm == other.arm &&
+           connector.successors == other.successors;
+}
+
+bool LaneTraffic::IsPastMerge(const LaneDriver& driver, const LaneConflict& merge) const {
+    return driver.lanes[0] == merge.lane && driver.distance - driver.Length() / 2 > merge.otherDistance;
 }
 
 bool LaneTraffic::HasWaitedLonger(const LaneDriver& driver, const LaneDriver& other) {

@@ -1,6 +1,7 @@
 #include "game/traffic/zones/car_zone.h"
 
 #include "engine/physics/collider.h"
+#include "game/traffic/course/course_rules.h"
 #include "game/traffic/zones/rule_steps.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -63,5 +64,9 @@ void ZonePart::Relay(void (CarZone::*contact)(const Component&, const Collider&)
 }
 
 void freeDriveRoadsignsDisable::OnStart() {
-    if (rule_steps::IsFreeDrive()) Self().SetActive(false);
+    if (!rule_steps::IsFreeDrive()) return;
+    // A barrier that never comes down must not be waited for: what the features asked of the driver goes too.
+    if (CourseRules* rules = Self().Parent() ? Self().Parent()->Get<CourseRules>() : nullptr)
+        std::erase_if(rules->demands, [](const RoadDemand& demand) { return demand.ofLesson; });
+    Self().SetActive(false);
 }

@@ -61,7 +61,8 @@ protected:
     void OnCarExit() override { left(); }
 };
 
-/// Holds signs and zones that only lessons have: it switches its object off in free drive.
+/// Holds signs and zones that only lessons have: it switches its object off in free drive, and drops what they ask
+/// of a driver from the course's rules on its parent.
 class freeDriveRoadsignsDisable : public Component {
 public:
     void OnStart() override;
