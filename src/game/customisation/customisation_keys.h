@@ -5,9 +5,7 @@
 #include "engine/base/color.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/customise_options.h"
-
-/// How a customisation option was paid for.
-NAMED_ENUM(PriceOptions, VIDEO, KEY, COINS, BLUEPRINT, IAP)
+#include "game/store/currency_purchaser.h"
 
 /// The state of a customisation offer's button on the level-end upsell.
 NAMED_ENUM(CustomisationUpsellState, None, NotUnlocked, Select, Selected, Max)
