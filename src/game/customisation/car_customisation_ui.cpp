@@ -191,6 +191,8 @@ void CarCustomisationUI::OnStart() {
 void CarCustomisationUI::ShowCustomiseOptions() {
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (car) _currentCar = car->thisCar;
+    LogInfo(Format("CUSTOMISE --> kinds of {0}, mask {1}", _currentCar ? _currentCar->_CarName : "none",
+                   _currentCar ? _currentCar->_CustomiseOption : 0));
     ShowIf(_CustomisePanel, _currentCar && _currentCar->_CustomiseOption != 0);
     ShowIf(_CustomiseOptionPanel, true);
     for (const Ref<ui::Toggle>& toggle : {_color, _decal, _rim, _spoiler, _neon, _policeDecal}) {
@@ -536,13 +538,26 @@ void CarCustomisationUI::LeaveSpectrumPanel() {
     if (IsShown(_SpectrumPenalGO)) {
         CloseColorSpectrumPanelOnly();
         OpenColorPalletePanel();
-        if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Show();
-        // A locked colour seen in the spectrum goes with it.
-        if (CarCustomisation::instance) CarCustomisation::instance->ApplyCustomOptions(false);
+        // A locked colour seen in the spectrum goes with it, and the finishes show the stored one again.
+        const Ref<CarCustomisation> car = CarCustomisation::instance;
+        if (car) car->ApplyCustomOptions(false);
+        if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) {
+            finishes->Show();
+            if (car) finishes->SetToggleOn(car->CurrentFinish());
+        }
+        if (car && _ColorPallete) {
+            _ColorPallete->SetSelectedIndex(-1);
+            _ColorPallete->SetSelectedIndex(car->_colorNumber);
+        }
     } else if (IsShown(_NeonSpectrumPanelGO)) {
         CloseNeonSpectrumPanelOnly();
         OpenNeonPalletePanel();
-        if (CarCustomisation::instance) CarCustomisation::instance->ApplyCustomOptions(false);
+        const Ref<CarCustomisation> car = CarCustomisation::instance;
+        if (car) car->ApplyCustomOptions(false);
+        if (car && _NeonPallete) {
+            _NeonPallete->SetSelectedIndex(-1);
+            _NeonPallete->SetSelectedIndex(car->_neonNumber);
+        }
     }
 }
 
@@ -666,15 +681,8 @@ void CarCustomisationUI::ResetAll() {
 
 bool CarCustomisationUI::BackButtonPressed() {
     if (!isShowingButtons()) return false;
-    if (IsShown(_SpectrumPenalGO)) {
-        CloseColorSpectrumPanelOnly();
-        OpenColorPalletePanel();
-        if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Show();
-        return false;
-    }
-    if (IsShown(_NeonSpectrumPanelGO)) {
-        CloseNeonSpectrumPanelOnly();
-        OpenNeonPalletePanel();
+    if (IsShown(_SpectrumPenalGO) || IsShown(_NeonSpectrumPanelGO)) {
+        LeaveSpectrumPanel();
         return false;
     }
     if (policeDecalPopupRef && policeDecalPopupRef->IsShown()) {

@@ -25,9 +25,10 @@ using PaintFinish = CarPaintFinish::Type;
 
 namespace {
 
-constexpr float kKindsWidth = 176, kOptionWidth = 104, kOptionHeight = 118, kSwatch = 60;
+constexpr float kKindsWidth = 176, kOptionWidth = 108, kOptionHeight = 124, kSwatch = 54;
 constexpr float kSlideSeconds = 0.25f;
 constexpr int kOptions = 4;
+constexpr int kSlots = 4;  ///< Ways of paying a popup offers at most: coins, blueprints, keys and videos.
 
 // Motion ------------------------------------------------------------------------------------------------------------
 
@@ -42,13 +43,14 @@ Animator& AddSlide(Object& target, const std::string& parameter, bool awayWhen, 
         if (!*home) *home = frame->Position();
         frame->SetPosition(**home + offset * t);
     };
-    animator.AddState("rest").OnBool(parameter, awayWhen, "away");
-    animator.AddState("away", kSlideSeconds)
-        .Track({{0, 0}, {kSlideSeconds, 1}}, place)
-        .OnBool(parameter, !awayWhen, "back");
-    animator.AddState("back", kSlideSeconds)
-        .Track({{0, 1}, {kSlideSeconds, 0}}, place)
-        .OnBool(parameter, awayWhen, "away");
+    // An animator forgets its parameters whenever its branch hides: unset reads as the panels shown.
+    const auto away = [parameter, awayWhen](const Animator& animator) {
+        return (animator.GetFloat(parameter, awayWhen ? 0.f : 1.f) != 0) == awayWhen;
+    };
+    const auto back = [away](const Animator& animator) { return !away(animator); };
+    animator.AddState("rest").When(away, "away");
+    animator.AddState("away", kSlideSeconds).Track({{0, 0}, {kSlideSeconds, 1}}, place).When(back, "back");
+    animator.AddState("back", kSlideSeconds).Track({{0, 1}, {kSlideSeconds, 0}}, place).When(away, "away");
     return animator;
 }
 
@@ -64,42 +66,54 @@ Animator& AddFade(Object& target, const std::string& parameter) {
     return animator;
 }
 
-/// The showroom's lights, which the neon dims so that the glow under the car shows.
-void BuildGarageLights(Object& root) {
-    Object* showroom = root.FindDescendant("Showroom");
-    if (!showroom) return;
-    Atmosphere* air = showroom->Get<Atmosphere>();
-    Object* key = showroom->FindDescendant("KeyLight");
-    Light* sun = key ? key->Get<Light>() : nullptr;
-    if (!air) return;
+/// The showroom's lights, which the neon dims so that the glow under the car shows. The showroom is looked up
+/// when first dimmed: it belongs to the same scene but is built apart.
+void BuildGarageLights(Object& holder) {
     struct Lit {
+        Ref<Atmosphere> air;
+        Ref<Light> sun;
         Color sky, equator, ground;
-        float sun;
+        float intensity = 1;
+        bool found = false;
     };
-    const Lit day{air->ambientSky, air->ambientEquator, air->ambientGround, sun ? sun->intensity : 1};
-    const auto dim = [air, sun, day](float t) {
-        constexpr float kDimmed = 0.28f;
+    auto lit = std::make_shared<Lit>();
+    const auto dim = [lit](float t) {
+        if (!lit->found) {
+            lit->found = true;
+            Object* showroom = FindObject("Showroom");
+            if (!showroom || !showroom->Get<Atmosphere>()) return;
+            lit->air = showroom->Get<Atmosphere>();
+            if (Object* key = showroom->FindDescendant("KeyLight")) lit->sun = key->Get<Light>();
+            lit->sky = lit->air->ambientSky;
+            lit->equator = lit->air->ambientEquator;
+            lit->ground = lit->air->ambientGround;
+            if (lit->sun) lit->intensity = lit->sun->intensity;
+        }
+        if (!lit->air) return;
+        constexpr float kDimmed = 0.3f;
         const float k = 1 - (1 - kDimmed) * t;
         const Color scale{k, k, k, 1};
-        air->ambientSky = day.sky * scale;
-        air->ambientEquator = day.equator * scale;
-        air->ambientGround = day.ground * scale;
-        if (sun) sun->intensity = day.sun * (1 - 0.8f * t);
+        lit->air->ambientSky = lit->sky * scale;
+        lit->air->ambientEquator = lit->equator * scale;
+        lit->air->ambientGround = lit->ground * scale;
+        if (lit->sun) lit->sun->intensity = lit->intensity * (1 - 0.85f * t);
     };
-    Animator& lights = root.AddChild("Lights").Add<Animator>();
-    lights.SetBool("isLightOn", true);
+    Animator& lights = holder.AddChild("Lights").Add<Animator>();
     constexpr float kFade = 0.6f;
-    lights.AddState("on").OnBool("isLightOn", false, "dimming");
-    lights.AddState("dimming", kFade).Track({{0, 0}, {kFade, 1}}, dim).OnBool("isLightOn", true, "brightening");
-    lights.AddState("brightening", kFade).Track({{0, 1}, {kFade, 0}}, dim).OnBool("isLightOn", false, "dimming");
+    // Unset reads as lit: an animator forgets its parameters whenever its branch hides.
+    const auto off = [](const Animator& animator) { return animator.GetFloat("isLightOn", 1) == 0; };
+    const auto on = [off](const Animator& animator) { return !off(animator); };
+    lights.AddState("on").When(off, "dimming");
+    lights.AddState("dimming", kFade).Track({{0, 0}, {kFade, 1}}, dim).When(on, "brightening");
+    lights.AddState("brightening", kFade).Track({{0, 1}, {kFade, 0}}, dim).When(off, "dimming");
 }
 
 // Option buttons ----------------------------------------------------------------------------------------------------
 
 Node PriceRow(Node prices, std::string_view name, std::string_view icon, Color tint = kWhite) {
-    const Node row = ui::Row(prices, 4).Named(name);
-    Icon(row, icon, 18).Tint(tint);
-    Caption(row, "0").Font(text::Font::Bold).Tint(kText).OneLine();
+    const Node row = ui::Row(prices, 3).Named(name);
+    Icon(row, icon, 15).Tint(tint);
+    Caption(row, "0").FontSize(14).Font(text::Font::Bold).Tint(kText).OneLine();
     return row;
 }
 
@@ -130,7 +144,7 @@ CustomOptionStatus& AddStatus(Node card) {
     status.Unlocked = ui::Shape(card, "owned", kGreen).Size(24).Round().Float().At(ui::kTopRight, {-8, -8});
     Icon(*status.Unlocked, "check", 14).Tint(kText);
 
-    const Node prices = ui::Row(card, 6).Named("prices").Float().At(ui::kBottom, {0, 8});
+    const Node prices = ui::Box(card, "prices").Grid(2, 4).Float().At(ui::kBottom, {0, 6});
     status.OnlyVideoOption = PriceRow(prices, "only_video", "video", kBlue);
     status.VideoOption = PriceRow(prices, "video", "video", kBlue);
     status.CoinsOption = PriceRow(prices, "coins", "coin");
@@ -155,7 +169,7 @@ Button& AddOption(Node row, SegmentedControl& palette, std::string_view name, No
     const Node selected =
         ui::Shape(card, "selected", kClear).Fill({-3, -3, -3, -3}).Float().Round(kRadius + 3).Rim(kAmber, 3);
     selected->SetActive(false);
-    *look = ui::Box(card, "look").Size(kSwatch).At(ui::kCentre, {0, 10});
+    *look = ui::Box(card, "look").Size(kSwatch).At(ui::kTop, {0, -22});
     Button& button = card->Add<Button>();
     button.Selected = selected;
     AddStatus(card);
@@ -184,11 +198,8 @@ void AddSpectrumOption(Node row, SegmentedControl& palette, std::string_view nam
     const Node selected =
         ui::Shape(card, "selected", kClear).Fill({-3, -3, -3, -3}).Float().Round(kRadius + 3).Rim(kAmber, 3);
     selected->SetActive(false);
-    const Node rainbow = ui::Shape(card, "rainbow", kWhite)
-                             .Size(kSwatch)
-                             .Round()
-                             .Rim(kWhite.WithAlpha(0.6f), 2)
-                             .At(ui::kCentre, {0, 10});
+    const Node rainbow =
+        ui::Shape(card, "rainbow", kWhite).Size(kSwatch).Round().Rim(kWhite.WithAlpha(0.6f), 2).At(ui::kTop, {0, -22});
     rainbow.As<ui::Image>().texture = HueBarTexture();
     rainbow.As<ui::Image>().fit = ui::Image::Fit::Stretch;
     Button& button = card->Add<Button>();
@@ -244,14 +255,15 @@ void BuildNeonPalette(Node buttons, CarCustomisationUI& screen) {
 
 void BuildPalettes(Node buttons, CarCustomisationUI& screen) {
     BuildColorPalette(buttons, screen);
-    BuildIconPalette(
-        buttons, screen, &CarCustomisationUI::_DecalPallete, "decal_palette", Tr("Customise.Kind.Decals"),
-        [](Node row, SegmentedControl& palette, int option) {
-            Node look = row;
-            auto& button = AddOption<DecalCustomOptionButton>(row, palette, fmt::format("decal_{}", option), &look);
-            button.DecalImage = ui::Shape(look, "decal", kWhite).Fill().Round(12).Rim(kWhite.WithAlpha(0.5f), 2);
-            button.DecalImage->fit = ui::Image::Fit::Cover;
-        });
+    BuildIconPalette(buttons, screen, &CarCustomisationUI::_DecalPallete, "decal_palette", Tr("Customise.Kind.Decals"),
+                     [](Node row, SegmentedControl& palette, int option) {
+                         Node look = row;
+                         auto& button =
+                             AddOption<DecalCustomOptionButton>(row, palette, fmt::format("decal_{}", option), &look);
+                         ui::Shape(look, "body", kSlate).Fill().Round(12).Rim(kWhite.WithAlpha(0.5f), 2);
+                         button.DecalImage = ui::Shape(look, "decal", kWhite).Fill().Round(12);
+                         button.DecalImage->fit = ui::Image::Fit::Stretch;
+                     });
     BuildIconPalette(buttons, screen, &CarCustomisationUI::_RimPallete, "rim_palette", Tr("Customise.Kind.Rims"),
                      [](Node row, SegmentedControl& palette, int option) {
                          Node look = row;
@@ -272,10 +284,14 @@ void BuildPalettes(Node buttons, CarCustomisationUI& screen) {
 // Panels ------------------------------------------------------------------------------------------------------------
 
 void BuildKinds(Node area, CarCustomisationUI& screen) {
+    // The holder stays active, so that its slide keeps its state while the list hides for an open kind.
+    const Node holder = ui::Box(area, "kinds_holder").Fill();
     const Node kinds =
-        Glass(area, "customise_kinds").Width(kKindsWidth).Column(6, {kTight, kGap}).At(ui::kRight, {0, -8});
+        Glass(holder, "customise_kinds").Width(kKindsWidth).Column(4, {kTight, kTight}).At(ui::kBottomRight);
     screen._CustomiseOptionPanel = kinds;
-    Caption(kinds, Tr("Customise.Title")).Tint(kMuted).UpperCase().FillWidth().Align(ui::kLeft);
+    const Node head = ui::Row(kinds, kTight, {kTight, 0}).FillWidth();
+    Caption(head, Tr("Customise.Title")).Tint(kMuted).UpperCase().Align(ui::kLeft).Grow();
+    screen.ResetAllButton = IconButton(head, "reset_all", "restart", {screen, &CarCustomisationUI::ResetAll}).Size(40);
     const Node list = ui::Column(kinds, 4).Named("kinds").FillWidth();
     list->GetOrAdd<ui::ToggleGroup>().allowsNone = true;
     struct Entry {
@@ -294,18 +310,12 @@ void BuildKinds(Node area, CarCustomisationUI& screen) {
         {&CarCustomisationUI::_policeDecal, "police", "police", "Customise.Kind.Police", GarageBlipType::None},
     };
     for (const Entry& entry : kEntries) {
-        const Node tab = Tab(list, entry.name, Tr(entry.key), {}, entry.icon).FillWidth().Height(46).Align(ui::kLeft);
+        const Node tab = Tab(list, entry.name, Tr(entry.key), {}, entry.icon).FillWidth().Height(44).Align(ui::kLeft);
         screen.*entry.toggle = tab.As<ui::Toggle>();
         if (entry.blip == GarageBlipType::None) continue;
         const Node blip = ui::Shape(tab, "new", kAmber).Size(12).Round().Float().At(ui::kRight, {-12, 0});
         blip->Add<GarageBlipCustomisation>().garageBlipType = entry.blip;
     }
-    Divider(kinds);
-    screen.ResetAllButton =
-        Secondary(kinds, "reset_all", Tr("Customise.ResetAll"), {screen, &CarCustomisationUI::ResetAll}, "restart")
-            .MinSize(0, 0)
-            .Height(48)
-            .FillWidth();
 }
 
 void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
@@ -355,7 +365,8 @@ void BuildNeonSpectrumPanel(Node panel, CarCustomisationUI& screen) {
 }
 
 void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {
-    const Node panel = Glass(area, "customise_options").Column(kTight, {kGap, kGap}).At(ui::kBottom);
+    const Node holder = ui::Box(area, "options_holder").Fill();
+    const Node panel = Glass(holder, "customise_options").Column(kTight, {kGap, kGap}).At(ui::kBottom);
     screen._CustomiseButtonsPanel = panel;
     const Node buttons = ui::Column(panel).Named("palettes");
     screen.ButtonsPanel = buttons;
@@ -412,7 +423,7 @@ void BuildPricingPanel(Node area) {
 void AddPurchaseSlot(Node row, int slot, CustomiseOptions kind, int option) {
     const Node button = (slot == 0 ? Primary(row, fmt::format("buy_{}", slot), "0", {}, "coin")
                                    : Secondary(row, fmt::format("buy_{}", slot), "0", {}, "coin"))
-                            .MinSize(160, 0);
+                            .MinSize(136, 0);
     CurrencyPurchaseButton& pay = button->Add<CurrencyPurchaseButton>();
     pay.button = button.As<ui::Button>();
     pay.icon = button->Child(0).Get<ui::Image>();
@@ -448,7 +459,7 @@ Popup& BuildPopup(
     const Node row = ui::Row(panel, kGap).Named("options");
     CurrencyButtonController& controller = row->Add<CurrencyButtonController>();
     popup.buttonController = controller;
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < kSlots; ++slot) {
         if (slot > 0) {
             const Node separator = Caption(row, Tr("Customise.Or")).Tint(kMuted).UpperCase();
             controller.buttonSeparators.push_back(separator);
@@ -489,7 +500,6 @@ void BuildPoliceStopPopup(Object& root) {
 
 void BuildCustomisationScreen(Object& screenObject, BaseGarage& garage) {
     const Node screen = screenObject;
-    Object& root = screenObject.Root();
     BaseGarageUIManager* hud = screenObject.Get<BaseGarageUIManager>();
 
     const Node area = ui::Box(screen, "customise").Fill({kMargin, kTopBarHeight, kMargin, kMargin});
@@ -506,7 +516,7 @@ void BuildCustomisationScreen(Object& screenObject, BaseGarage& garage) {
     customisation.colorSpectrumPopupPrefab = {BuildColorSpectrumPopup};
     customisation.neonSpectrumPopupPrefab = {BuildNeonSpectrumPopup};
     customisation.policeDecalPopupPerfabs = {BuildPoliceDecalPopup};
-    BuildGarageLights(root);
+    BuildGarageLights(screenObject);
 
     if (!hud) return;
     // The garage's area makes room for an open kind, and comes back with the garage's controls.

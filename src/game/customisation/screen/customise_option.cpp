@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/store_preference.h"
@@ -13,6 +14,7 @@
 #include "game/level/hud/ui_manager.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/pack_buttons.h"
+#include "game/theme/theme.h"
 
 using PaintFinish = CarPaintFinish::Type;
 using Placement = VideoPurchaser::VideoPlacement;
@@ -45,6 +47,15 @@ std::string FillWord(const std::vector<int>& fill) {
     const int videos = fill.size() > 0 ? fill[0] : 0, interstitials = fill.size() > 1 ? fill[1] : 0;
     if (videos >= 1 && interstitials >= 1) return "combine";
     return interstitials >= 1 ? "rv_to_interstitials" : "video";
+}
+
+std::string_view IconOf(PriceOptions way) {
+    switch (way) {
+        case PriceOptions::VIDEO: return "video";
+        case PriceOptions::KEY: return "key";
+        case PriceOptions::BLUEPRINT: return "blueprint";
+        default: return "coin";
+    }
 }
 
 }  // namespace
@@ -140,6 +151,7 @@ void CurrencyCustomiseOption::Init() {
     if (price < 1 || !purchaseButton) return;
     if (purchaseButton->button) purchaseButton->button->clicked.Clear();
     const int shown = priceOption == PriceOptions::VIDEO ? RemainingPrice() : price;
+    if (purchaseButton->icon) purchaseButton->icon->sprite = theme::IconSprite(IconOf(priceOption));
     purchaseButton->Init(priceOption, shown, WordsOf(customiseOption).placement,
                          {*this, &CurrencyCustomiseOption::PurchaseResult});
 }
@@ -265,8 +277,9 @@ void CurrencyButtonController::PurchaseSuccess() {
 }
 
 void CurrencyButtonController::ButtonDisabled(int index) {
+    // The divider before the slot goes with it; the first slot takes the one after it.
     const int count = static_cast<int>(buttonSeparators.size());
-    const int separator = index > 0 && index < count ? index - 1 : 0;
+    const int separator = index > 0 && index <= count ? index - 1 : 0;
     if (separator < count && buttonSeparators[static_cast<size_t>(separator)])
         buttonSeparators[static_cast<size_t>(separator)]->SetActive(false);
 }
