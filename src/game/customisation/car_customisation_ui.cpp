@@ -162,6 +162,7 @@ void CarCustomisationUI::SetPaletteSelection(int kind, int number) {
 }
 
 void CarCustomisationUI::SetGarageLights(bool on) {
+    LogInfo(Format("CUSTOMISE --> garage lights {0}", on ? "on" : "off"));
     if (LightControls) LightControls->SetBool("isLightOn", on);
 }
 
@@ -182,7 +183,7 @@ void CarCustomisationUI::OnDisable() {
 void CarCustomisationUI::OnStart() {
     HideEntirePanel();
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Initialise();
-    if (Object* lights = FindObject("Lights")) LightControls = lights->Get<Animator>();
+    if (Object* lights = FindObject("Lights"); lights && !LightControls) LightControls = lights->Get<Animator>();
     if (_NeonSpectrumPanelGO) colorPicker = _NeonSpectrumPanelGO->GetInChildren<UIColorPicker>(true);
 }
 

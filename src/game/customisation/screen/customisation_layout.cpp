@@ -68,7 +68,7 @@ Animator& AddFade(Object& target, const std::string& parameter) {
 
 /// The showroom's lights, which the neon dims so that the glow under the car shows. The showroom is looked up
 /// when first dimmed: it belongs to the same scene but is built apart.
-void BuildGarageLights(Object& holder) {
+Animator& BuildGarageLights(Object& holder) {
     struct Lit {
         Ref<Atmosphere> air;
         Ref<Light> sun;
@@ -106,6 +106,7 @@ void BuildGarageLights(Object& holder) {
     lights.AddState("on").When(off, "dimming");
     lights.AddState("dimming", kFade).Track({{0, 0}, {kFade, 1}}, dim).When(on, "brightening");
     lights.AddState("brightening", kFade).Track({{0, 1}, {kFade, 0}}, dim).When(off, "dimming");
+    return lights;
 }
 
 // Option buttons ----------------------------------------------------------------------------------------------------
@@ -516,7 +517,8 @@ void BuildCustomisationScreen(Object& screenObject, BaseGarage& garage) {
     customisation.colorSpectrumPopupPrefab = {BuildColorSpectrumPopup};
     customisation.neonSpectrumPopupPrefab = {BuildNeonSpectrumPopup};
     customisation.policeDecalPopupPerfabs = {BuildPoliceDecalPopup};
-    BuildGarageLights(screenObject);
+    // A car model has lights of that name too, so the screen is handed its own.
+    customisation.LightControls = BuildGarageLights(screenObject);
 
     if (!hud) return;
     // The garage's area makes room for an open kind, and comes back with the garage's controls.
