@@ -123,6 +123,30 @@ void CarCustomisation::WritePoliceDecalNumber(int value) {
     prefs::Save();
 }
 
+CarCustomisation::Choice* CarCustomisation::ChoiceOf(CustomiseOptions kind) const {
+    static constexpr std::pair<CustomiseOptions, Choice CarCustomisation::*> kChoices[] = {
+        {CustomiseOptions::COLORS, &CarCustomisation::colorChoice},
+        {CustomiseOptions::DECALS, &CarCustomisation::decalChoice},
+        {CustomiseOptions::RIMS, &CarCustomisation::rimChoice},
+        {CustomiseOptions::SPOILERS, &CarCustomisation::spoilerChoice},
+        {CustomiseOptions::NEONS, &CarCustomisation::neonChoice},
+        {CustomiseOptions::POLICE_DECAL, &CarCustomisation::policeChoice},
+    };
+    for (const auto& [each, choice] : kChoices) {
+        if (each == kind) return const_cast<Choice*>(&(this->*choice));
+    }
+    return nullptr;
+}
+
+int CarCustomisation::StoredNumber(CustomiseOptions kind) const {
+    const Choice* choice = ChoiceOf(kind);
+    return choice ? static_cast<int>(*choice) : -1;
+}
+
+void CarCustomisation::StoreNumber(CustomiseOptions kind, int number) {
+    if (Choice* choice = ChoiceOf(kind)) *choice = number;
+}
+
 Color CarCustomisation::_spoilerColor() const {
     return keys::ReadColor(keys::SpoilerColor(CarName()), {1, 0, 0, 1});
 }

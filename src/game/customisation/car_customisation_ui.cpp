@@ -62,54 +62,35 @@ struct CarCustomisationUI::Kind {
     void (CarCustomisation::*click)(int);
     Signal<> CarCustomisation::*selected;  ///< None for paint, whose event carries the finish.
     bool (CarCustomisation::*applied)() const;
-    int (*saved)(const CarCustomisation&);
-    void (*camera)();
+    void (CarCameraSystem::*camera)() = nullptr;  ///< None: the garage's own.
 };
 
 namespace {
 
 using UI = CarCustomisationUI;
 
-const UI::Kind kPaint{Options::COLORS,
-                      "paint",
-                      &UI::_ColorPallete,
-                      &CarCustomisation::ColorOptionClicked,
-                      nullptr,
-                      &CarCustomisation::isColorApplied,
-                      [](const CarCustomisation& car) -> int { return car._colorNumber; },
-                      DefaultCamera};
-const UI::Kind kDecals{Options::DECALS,
-                       "decals",
-                       &UI::_DecalPallete,
-                       &CarCustomisation::DecalOptionClicked,
-                       &CarCustomisation::DecalSelected,
-                       &CarCustomisation::isDecalApplied,
-                       [](const CarCustomisation& car) -> int { return car._decalNumber; },
-                       [] { Camera(&CarCameraSystem::EnableDecalCam); }};
-const UI::Kind kRims{Options::RIMS,
-                     "rims",
-                     &UI::_RimPallete,
-                     &CarCustomisation::RimOptionClicked,
-                     &CarCustomisation::RimSelected,
-                     &CarCustomisation::isRimApplied,
-                     [](const CarCustomisation& car) -> int { return car._rimNumber; },
-                     [] { Camera(&CarCameraSystem::EnableWheelCam); }};
-const UI::Kind kSpoilers{Options::SPOILERS,
-                         "spoilers",
-                         &UI::_SpoilerPallete,
-                         &CarCustomisation::SpoilerOptionClicked,
-                         &CarCustomisation::SpoilerSelected,
-                         &CarCustomisation::isSpoilerApplied,
-                         [](const CarCustomisation& car) -> int { return car._spoilerNumber; },
-                         [] { Camera(&CarCameraSystem::EnableSpoilerCam); }};
+using CC = CarCustomisation;
+using Cameras = CarCameraSystem;
+
+// Paint frames the car with the garage's own camera.
+const UI::Kind kPaint{Options::COLORS,         "paint", &UI::_ColorPallete,
+                      &CC::ColorOptionClicked, nullptr, &CC::isColorApplied};
+const UI::Kind kDecals{Options::DECALS,         "decals",           &UI::_DecalPallete,
+                       &CC::DecalOptionClicked, &CC::DecalSelected, &CC::isDecalApplied,
+                       &Cameras::EnableDecalCam};
+const UI::Kind kRims{Options::RIMS,           "rims",           &UI::_RimPallete,
+                     &CC::RimOptionClicked,   &CC::RimSelected, &CC::isRimApplied,
+                     &Cameras::EnableWheelCam};
+const UI::Kind kSpoilers{Options::SPOILERS,         "spoilers",           &UI::_SpoilerPallete,
+                         &CC::SpoilerOptionClicked, &CC::SpoilerSelected, &CC::isSpoilerApplied,
+                         &Cameras::EnableSpoilerCam};
 const UI::Kind kNeon{Options::NEONS,
                      "neon",
                      &UI::_NeonPallete,
-                     &CarCustomisation::NeonOptionClicked,
-                     &CarCustomisation::NeonSelected,
-                     &CarCustomisation::isNeonApplied,
-                     [](const CarCustomisation& car) -> int { return car._neonNumber; },
-                     [] { Camera(&CarCameraSystem::EnableDefaultCamera); }};
+                     &CC::NeonOptionClicked,
+                     &CC::NeonSelected,
+                     &CC::isNeonApplied,
+                     &Cameras::EnableDefaultCamera};
 
 const UI::Kind* const kKinds[] = {&kPaint, &kDecals, &kRims, &kSpoilers, &kNeon};
 
@@ -261,7 +242,7 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
             if (const Ref<CarCustomisation> owner = CarCustomisation::instance) ((*owner).*click)(index);
         });
         if (kind.kind == Options::COLORS) palette->SetSelectedIndex(-1);
-        palette->SetSelectedIndex(kind.saved(*car));
+        palette->SetSelectedIndex(car->StoredNumber(kind.kind));
     }
     if (kind.kind == Options::DECALS) {
         if (car->_decalNumber >= 0) car->SetCurrentPaintMode(CarPaintMode::DECAL);
@@ -298,7 +279,7 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
         }
     }
     if (kind.kind == Options::NEONS) SetGarageLights(false);
-    kind.camera();
+    kind.camera ? Camera(kind.camera) : DefaultCamera();
     if (kind.selected)
         ((*car).*kind.selected).Raise();
     else
@@ -390,6 +371,17 @@ Ref<Popup> CarCustomisationUI::CreatePopup(const std::vector<Builder>& templates
 
 // The spectrum panels.
 
+void CarCustomisationUI::OpenSpectrum(SegmentedControl* palette, const Ref<Object>& panel, int spectrum) {
+    // Cleared first, so that the selection really changes and the car takes the spectrum colour.
+    if (palette) {
+        palette->SetSelectedIndex(-1);
+        palette->SetSelectedIndex(spectrum);
+    }
+    ShowIf(panel, true);
+    if (palette) palette->Self().SetActive(false);
+    ShowIf(ButtonsPanel, false);
+}
+
 void CarCustomisationUI::ColorOptionClickedForColorSpectrum() {
     if (CarCustomisation::instance) CarCustomisation::instance->ColorOptionClickedForColorSpectrum();
     PricingPanel::Hide();
@@ -401,26 +393,14 @@ void CarCustomisationUI::NeonOptionClickedForNeonSpectrum() {
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanel() {
-    if (_ColorPallete) {
-        _ColorPallete->SetSelectedIndex(-1);
-        _ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
-    }
     if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = ColorSpectrumIndex;
-    ShowIf(_SpectrumPenalGO, true);
-    ShowPalette(_ColorPallete, false);
+    OpenSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO, ColorSpectrumIndex);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
-    ShowIf(ButtonsPanel, false);
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanelWithPurchase() {
-    if (_ColorPallete) {
-        _ColorPallete->SetSelectedIndex(-1);
-        _ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
-    }
-    ShowIf(_SpectrumPenalGO, true);
-    ShowPalette(_ColorPallete, false);
+    OpenSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO, ColorSpectrumIndex);
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
-    ShowIf(ButtonsPanel, false);
     ShowColorSpectrumPurchasePopup();
 }
 
@@ -455,42 +435,28 @@ void CarCustomisationUI::ColorSpectrumPurchased() {
     if (colorSpectrumPopupRef) colorSpectrumPopupRef->Close();
 }
 
+void CarCustomisationUI::ListenToNeonPicker() {
+    if (!colorPicker) return;
+    colorPicker->onPicked.Remove(*this);
+    colorPicker->onPicked.Add(*this, &CarCustomisationUI::NeonColorPicked);
+}
+
 void CarCustomisationUI::ShowNeonSpectrumPanel() {
-    if (colorPicker) {
-        colorPicker->onPicked.Remove(*this);
-        colorPicker->onPicked.Add(*this, &CarCustomisationUI::NeonColorPicked);
-    }
-    if (_NeonPallete) {
-        _NeonPallete->SetSelectedIndex(-1);
-        _NeonPallete->SetSelectedIndex(NeonSpectrumIndex);
-    }
+    ListenToNeonPicker();
     if (CarCustomisation::instance) CarCustomisation::instance->_neonNumber = NeonSpectrumIndex;
-    const std::string key = NeonPickKey(_currentCar ? _currentCar->_CarName : "");
-    if (const std::vector<float> stored = prefs::GetFloatArray(key); colorPicker && stored.size() == 2)
-        colorPicker->SetHandlePosition({stored[0], stored[1]});
-    ShowIf(_NeonSpectrumPanelGO, true);
-    ShowPalette(_NeonPallete, false);
-    ShowIf(ButtonsPanel, false);
+    const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
+    if (colorPicker && stored.size() == 2) colorPicker->SetHandlePosition({stored[0], stored[1]});
+    OpenSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO, NeonSpectrumIndex);
 }
 
 void CarCustomisationUI::ShowNeonSpectrumPanelWithPurchase() {
-    if (colorPicker) {
-        colorPicker->onPicked.Remove(*this);
-        colorPicker->onPicked.Add(*this, &CarCustomisationUI::NeonColorPicked);
-    }
-    if (_NeonPallete) {
-        _NeonPallete->SetSelectedIndex(-1);
-        _NeonPallete->SetSelectedIndex(NeonSpectrumIndex);
-    }
-    const std::string key = NeonPickKey(_currentCar ? _currentCar->_CarName : "");
-    const std::vector<float> stored = prefs::GetFloatArray(key);
+    ListenToNeonPicker();
+    const std::vector<float> stored = prefs::GetFloatArray(NeonPickKey(_currentCar ? _currentCar->_CarName : ""));
+    OpenSpectrum(PaletteOf(Options::NEONS), _NeonSpectrumPanelGO, NeonSpectrumIndex);
     if (colorPicker && stored.size() == 2)
         colorPicker->SetHandlePosition({stored[0], stored[1]});
     else if (colorPicker)
         colorPicker->SetDefaultColor();
-    ShowIf(_NeonSpectrumPanelGO, true);
-    ShowPalette(_NeonPallete, false);
-    ShowIf(ButtonsPanel, false);
     ShowNeonSpectrumPurchasePopup();
 }
 

@@ -319,50 +319,49 @@ void BuildKinds(Node area, CarCustomisationUI& screen) {
     }
 }
 
-void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
-    const Node spectrum = ui::Column(panel, kTight).Named("color_spectrum_panel");
-    screen._SpectrumPenalGO = spectrum;
+/// A spectrum panel: a hint, the way back to the palette and a colour picture of that height to drag on.
+Node AddSpectrumPanel(Node panel, CarCustomisationUI& screen, std::string_view name, std::string_view hint,
+                      std::string_view icon, const TexturePtr& colours, float height) {
+    const Node spectrum = ui::Column(panel, kTight).Named(name);
     const Node head = ui::Row(spectrum, kGap).FillWidth();
-    Caption(head, Tr("Customise.Spectrum.Hint")).Tint(kMuted).Align(ui::kLeft).Grow();
-    IconButton(head, "palette", "paint", {screen, &CarCustomisationUI::LeaveSpectrumPanel}).Size(44);
-    const Node bar = ui::Shape(spectrum, "hue_bar", kWhite)
-                         .Size(4 * kOptionWidth + 3 * kTight, 44)
-                         .Round(22)
-                         .Rim(kWhite.WithAlpha(0.5f), 2);
-    ui::Image& image = bar.As<ui::Image>();
-    image.texture = HueBarTexture();
-    image.fit = ui::Image::Fit::Stretch;
+    Caption(head, Tr(hint)).Tint(kMuted).Align(ui::kLeft).Grow();
+    IconButton(head, "palette", icon, {screen, &CarCustomisationUI::LeaveSpectrumPanel}).Size(44);
+    const Node picture = ui::Shape(spectrum, "colours", kWhite)
+                             .Size(4 * kOptionWidth + 3 * kTight, height)
+                             .Round(std::min(22.f, height / 2))
+                             .Rim(kWhite.WithAlpha(0.5f), 2);
+    picture.As<ui::Image>().texture = colours;
+    picture.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    spectrum->SetActive(false);
+    return picture;
+}
+
+void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
+    const Node bar =
+        AddSpectrumPanel(panel, screen, "color_spectrum_panel", "Customise.Spectrum.Hint", "paint", HueBarTexture(), 44)
+            .Named("hue_bar");
+    screen._SpectrumPenalGO = bar->Parent();
     ColorPickerXOnly& picker = bar->Add<ColorPickerXOnly>();
-    picker.image = image;
+    picker.image = bar.As<ui::Image>();
     picker.pickerObj = ui::Shape(bar, "handle", kWhite).Size(30, 56).Round(10).Rim(kNight, 3).Shadow(8).Float();
     picker.defaultPositionTransform = ui::Box(bar, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
     ui::Control& drag = bar->Add<ui::Control>();
     drag.pressed.Bind(picker, &ColorPickerXOnly::OnEnter);
     drag.dragged.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.released.Bind(picker, [&picker] { picker.OnExit(); });
-    spectrum->SetActive(false);
 }
 
 void BuildNeonSpectrumPanel(Node panel, CarCustomisationUI& screen) {
-    const Node spectrum = ui::Column(panel, kTight).Named("neon_spectrum_panel");
-    screen._NeonSpectrumPanelGO = spectrum;
-    const Node head = ui::Row(spectrum, kGap).FillWidth();
-    Caption(head, Tr("Customise.NeonSpectrum.Hint")).Tint(kMuted).Align(ui::kLeft).Grow();
-    IconButton(head, "palette", "neon", {screen, &CarCustomisationUI::LeaveSpectrumPanel}).Size(44);
-    const Node field = ui::Shape(spectrum, "neon_field", kWhite)
-                           .Size(4 * kOptionWidth + 3 * kTight, 110)
-                           .Round(14)
-                           .Rim(kWhite.WithAlpha(0.5f), 2);
-    ui::Image& image = field.As<ui::Image>();
-    image.texture = NeonFieldTexture();
-    image.fit = ui::Image::Fit::Stretch;
+    const Node field = AddSpectrumPanel(panel, screen, "neon_spectrum_panel", "Customise.NeonSpectrum.Hint", "neon",
+                                        NeonFieldTexture(), 110)
+                           .Named("neon_field");
+    screen._NeonSpectrumPanelGO = field->Parent();
     UIColorPicker& picker = field->Add<UIColorPicker>();
-    picker.field = image;
+    picker.field = field.As<ui::Image>();
     picker.handle = ui::Shape(field, "handle", kClear).Size(28).Round().Rim(kWhite, 4).Shadow(8).Float();
     ui::Control& drag = field->Add<ui::Control>();
     drag.pressed.Bind(picker, &UIColorPicker::Press);
     drag.dragged.Bind(picker, &UIColorPicker::Drag);
-    spectrum->SetActive(false);
 }
 
 void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {
