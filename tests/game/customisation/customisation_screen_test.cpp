@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/prompts.h"
@@ -12,6 +13,7 @@
 #include "game/customisation/screen/pricing_panel.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
+#include "game/store/store_names.h"
 #include "support/services_test.h"
 
 using PaintFinish = CarPaintFinish::Type;
@@ -228,6 +230,25 @@ TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClo
     ASSERT_TRUE(UI().BackButtonPressed());
     RunFrames();
     EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1);
+}
+
+TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocked) {
+    UnlockCarColor(kCar, PaintFinish::GLOSSY, 1);
+    Object& shown = Object::Create("offer");
+    CarCustomOptionDisplay& display = shown.Add<CarCustomOptionDisplay>();
+    display.customImage = shown.AddChild("picture").Add<ui::Image>();
+    CustomOptionStatus& status = shown.AddChild("status").Add<CustomOptionStatus>();
+    status.Locked = status.Self().AddChild("locked");
+    status.CoinsOption = status.Self().AddChild("coins");
+    status.CoinsValue = status.CoinsOption->Add<ui::Text>();
+    display.customOptionStatus = status;
+    RunFrames();
+
+    display.Init(CustomiseOptions::COLORS, 1, PaintFinish::CHROME);
+    const CustomOptionPricing glossy = Car().GetColorOptionPricing(PaintFinish::GLOSSY).at(1);
+    EXPECT_EQ(status.CoinsValue->text, ConvertNumber(glossy.Coins));
+    EXPECT_TRUE(status.Locked->IsActiveSelf()) << "even one the player owns";
+    EXPECT_EQ(display.customImage->color, Car()._ColorPalletes.at(1).WithAlpha(1));
 }
 
 TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {

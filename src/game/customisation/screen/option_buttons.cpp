@@ -361,3 +361,77 @@ void SpectrumCustomOptionButton::OnDisable() {
     car->ColorSelected.Remove(*this);
     car->NeonSelected.Remove(*this);
 }
+
+// The upsell's option display ------------------------------------------------------------------------------------
+
+void CarCustomOptionDisplay::Init(CustomiseOptions customiseOptions, int optionIndex, PaintFinish finishType) {
+    const Ref<CarCustomisation> car = CarCustomisation::instance;
+    if (!car || !customImage) return;
+    defaultImage = customImage->sprite;
+    const int n = optionIndex;
+    const auto show = [](const Ref<Object>& object, bool shown) { ShowIf(object, shown); };
+    const auto pictureOnly = [&](const Ref<Object>& kept) {
+        customImage->Self().SetActive(false);
+        for (const Ref<Object>& other : {carNeonGO, carSpoilerGO, carRimGO, carPoliceDecalGO})
+            show(other, other == kept);
+    };
+    switch (customiseOptions) {
+        case CustomiseOptions::COLORS:
+            LogInfo(Format("CUSTOMISE --> Update Color Option {0} Button", n));
+            if (n >= 0 && n < static_cast<int>(car->_ColorPalletes.size())) {
+                customImage->sprite = defaultImage;
+                customImage->color = car->_ColorPalletes[static_cast<size_t>(n)].WithAlpha(1);
+                if (colorOverlayImage) {
+                    colorOverlayImage->texture = CarPaintFinish::GetSprite(finishType);
+                    colorOverlayImage->color = kWhite;
+                    colorOverlayImage->Self().SetActive(true);
+                }
+            }
+            break;
+        case CustomiseOptions::DECALS: customImage->texture = car->GetDecalIcon(n); break;
+        case CustomiseOptions::RIMS:
+            pictureOnly(carRimGO);
+            if (n >= 0 && n < static_cast<int>(car->_rimObjects.size())) {
+                const TexturePtr icon = car->GetRimIcon(n);
+                if (carRimImage) carRimImage->texture = icon;
+                if (carRimBigImage) carRimBigImage->texture = icon;
+            }
+            break;
+        case CustomiseOptions::SPOILERS:
+            pictureOnly(carSpoilerGO);
+            if (carSpoilerImage && n >= 0 && n < static_cast<int>(car->_spoilerObjects.size()))
+                carSpoilerImage->texture = car->GetSpoilerIcon(n);
+            break;
+        case CustomiseOptions::NEONS:
+            pictureOnly(carNeonGO);
+            if (carNeonImage && n >= 0 && n < static_cast<int>(car->_neonColors.size()))
+                carNeonImage->color = car->_neonColors[static_cast<size_t>(n)].WithAlpha(1);
+            break;
+        case CustomiseOptions::POLICE_DECAL: pictureOnly(carPoliceDecalGO); break;
+        default: break;
+    }
+    if (!customOptionStatus) return;
+    // A colour is priced in the car's own finish, and labelled in the one offered.
+    const PaintFinish priced =
+        customiseOptions == CustomiseOptions::COLORS ? car->CurrentFinish() : PaintFinish::GLOSSY;
+    if (const auto row = RowOf(*car, customiseOptions, n, priced))
+        customOptionStatus->SetStatus(true, customiseOptions, n, *row, finishType);
+}
+
+void CarCustomOptionDisplay::ResetTheButtonUIForTesting() {
+    if (customImage) {
+        customImage->Self().SetActive(true);
+        customImage->sprite = defaultImage;
+        customImage->color = kWhite;
+    }
+    ShowIf(carNeonGO, false);
+    if (carNeonImage) carNeonImage->color = kWhite;
+    ShowIf(carSpoilerGO, false);
+    if (carSpoilerImage) carSpoilerImage->color = kWhite;
+    if (colorOverlayImage) {
+        colorOverlayImage->Self().SetActive(false);
+        colorOverlayImage->color = emptyImage;
+    }
+    ShowIf(carRimGO, false);
+    ShowIf(carPoliceDecalGO, false);
+}

@@ -181,3 +181,19 @@ class NeonSpectrumCustomOptionButton : public SpectrumCustomOptionButton {
 public:
     NeonSpectrumCustomOptionButton() : SpectrumCustomOptionButton(CustomiseOptions::NEONS) {}
 };
+
+/// One customisation option offered by the upsell screens: its picture, its price and its tier. The offered option
+/// always shows as locked.
+class CarCustomOptionDisplay : public Component {
+public:
+    Ref<ui::Image> customImage;
+    std::string defaultImage;  ///< The sprite `customImage` had when last initialised.
+    Ref<ui::Image> colorOverlayImage;
+    Ref<Object> carNeonGO, carSpoilerGO, carRimGO, carPoliceDecalGO;
+    Ref<ui::Image> carNeonImage, carSpoilerImage, carRimImage, carRimBigImage;
+    Color emptyImage{1, 1, 1, 0};
+    Ref<CustomOptionStatus> customOptionStatus;
+
+    void Init(CustomiseOptions customiseOptions, int optionIndex, CarPaintFinish::Type finishType);
+    void ResetTheButtonUIForTesting();
+};

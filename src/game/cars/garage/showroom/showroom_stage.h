@@ -22,6 +22,6 @@ private:
 
     Ref<Object> reflected, image;
     size_t reflectedLook = 0;  ///< Of the car when its image was made.
-    float margin = 0;  ///< 0 until the first frame.
-    float lift = 0;    ///< Metres.
+    float margin = 0;          ///< 0 until the first frame.
+    float lift = 0;            ///< Metres.
 };
