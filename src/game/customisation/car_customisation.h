@@ -307,6 +307,8 @@ private:
 
     /// The choice of a kind; none for another value.
     Choice* ChoiceOf(CustomiseOptions kind) const;
+    /// Writes one of the car's stored numbers and saves.
+    void Store(const customisation_keys::CarKey& key, int value) const;
     int ReadColorNumber() const;
     void WriteColorNumber(int value);
     int ReadDecalNumber() const;
