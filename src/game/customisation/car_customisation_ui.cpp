@@ -209,6 +209,7 @@ void CarCustomisationUI::InitialiseCustomiseButtons() {
         toggle->valueChanged.Add(*this, entry.show);
     }
     for (const Kind* kind : kKinds) ShowPalette(this->*kind->palette, false);
+    ShowIf(policeInfo, false);
     CloseColorSpectrumPanelOnly();
     ShowIf(ResetButton, false);
 }
@@ -333,6 +334,7 @@ void CarCustomisationUI::ShowPoliceDecal(bool on) {
     ShowIf(_CustomiseOptionPanel, false);
     HideGarageControls();
     for (const Kind* kind : kKinds) ShowPalette(this->*kind->palette, false);
+    ShowIf(policeInfo, true);
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (car && car->isOptionUnlocked(0, Options::POLICE_DECAL)) {
         car->PoliceDecalOptionClicked(0);

@@ -37,6 +37,7 @@ public:
     Ref<ui::Toggle> _color, _decal, _rim, _spoiler, _neon, _policeDecal;
     Ref<SegmentedControl> _ColorPallete, _DecalPallete, _RimPallete, _NeonPallete, _SpoilerPallete;
     Ref<Object> _SpectrumPenalGO, _NeonSpectrumPanelGO;
+    Ref<Object> policeInfo;  ///< What the police kind shows in place of a palette.
     Ref<UIColorPicker> colorPicker;
     std::vector<Builder> colorSpectrumPopupPrefab, neonSpectrumPopupPrefab, policeDecalPopupPerfabs;
     Ref<Object> colorSpectrumParentPopupCanvas, neonSpectrumParentPopupCanvas, policeDecalParentPopupCanvas;

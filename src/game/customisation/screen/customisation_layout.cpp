@@ -371,6 +371,14 @@ void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {
     const Node buttons = ui::Column(panel).Named("palettes");
     screen.ButtonsPanel = buttons;
     BuildPalettes(buttons, screen);
+    const Node police = ui::Row(buttons, kGap, {kTight, kTight}).Named("police_info");
+    const Node badge = ui::Shape(police, "art", kRed).Size(56).Round();
+    Icon(badge, "police", 32).Tint(kText);
+    const Node words = ui::Column(police, 2).Align(ui::kLeft);
+    Label(words, Tr("Customise.PolicePopup.Title")).Font(text::Font::Bold);
+    Caption(words, Tr("Customise.Police.Hint")).Tint(kMuted).MaxWidth(360).Align(ui::kLeft);
+    screen.policeInfo = police;
+    police->SetActive(false);
     BuildSpectrumPanel(panel, screen);
     BuildNeonSpectrumPanel(panel, screen);
     const Node clear = ui::Box(panel, "clear").Float().At(ui::kTopRight, {-kGap, -kTight});
