@@ -381,9 +381,15 @@ void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {
     police->SetActive(false);
     BuildSpectrumPanel(panel, screen);
     BuildNeonSpectrumPanel(panel, screen);
-    const Node clear = ui::Box(panel, "clear").Float().At(ui::kTopRight, {-kGap, -kTight});
-    screen.ClearButtonPanel = clear;
-    screen.ResetButton = Link(clear, "reset", Tr("Customise.Reset"), {}).Height(36);
+    // Stands on the panel's top edge, clear of the palette's caption.
+    constexpr float kResetHeight = 40;
+    const Node reset = Secondary(panel, "reset", Tr("Customise.Reset"), {}, "restart")
+                           .MinSize(0, 0)
+                           .Height(kResetHeight)
+                           .Float()
+                           .At(ui::kTopRight, {-kGap, kResetHeight - kTight});
+    screen.ClearButtonPanel = reset;
+    screen.ResetButton = reset;
     panel->SetActive(false);
 }
 
