@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kKindsWidth = 176, kOptionWidth = 108, kOptionHeight = 124, kSwatch = 54;
 constexpr float kSlideSeconds = 0.25f;
+constexpr float kAboveButtons = kButtonHeight + kGap;  ///< The garage's buttons along the bottom may reach the edge.
 constexpr int kOptions = 4;
 constexpr int kSlots = 4;  ///< Ways of paying a popup offers at most: coins, blueprints, keys and videos.
 
@@ -287,8 +288,10 @@ void BuildPalettes(Node buttons, CarCustomisationUI& screen) {
 void BuildKinds(Node area, CarCustomisationUI& screen) {
     // The holder stays active, so that its slide keeps its state while the list hides for an open kind.
     const Node holder = ui::Box(area, "kinds_holder").Fill();
-    const Node kinds =
-        Glass(holder, "customise_kinds").Width(kKindsWidth).Column(4, {kTight, kTight}).At(ui::kBottomRight);
+    const Node kinds = Glass(holder, "customise_kinds")
+                           .Width(kKindsWidth)
+                           .Column(4, {kTight, kTight})
+                           .At(ui::kBottomRight, {0, kAboveButtons});
     screen._CustomiseOptionPanel = kinds;
     const Node head = ui::Row(kinds, kTight, {kTight, 0}).FillWidth();
     Caption(head, Tr("Customise.Title")).Tint(kMuted).UpperCase().Align(ui::kLeft).Grow();
