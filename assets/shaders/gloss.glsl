@@ -22,8 +22,11 @@ vec3 Surroundings(vec3 ray) {
     vec3 sky = mix(uHorizon.rgb * 1.12, uZenith.rgb * 0.8 + uAmbientSky.rgb * 0.3, clamp(ray.y * 1.3, 0.0, 1.0));
     // A bright band of cloud draws the long highlight that shows a body's curves.
     float band = 1.0 - smoothstep(0.05, 0.1 + blur, abs(ray.y - 0.5 + 0.18 * ray.x));
-    sky = mix(sky, uCloudLight.rgb, band * 0.5);
-    vec3 ground = uAmbientGround.rgb * (0.55 - 0.45 * ray.y);
+    // A mirror shows the world at full contrast: a darker ground, a brighter band and a hard bright horizon.
+    float mirror = _refl * _Metal;
+    sky = mix(sky, uCloudLight.rgb, band * mix(0.5, 1.0, mirror));
+    sky += uCloudLight.rgb * (mirror * 0.9 * (1.0 - smoothstep(0.0, 0.035, abs(ray.y - skyline - 0.025))));
+    vec3 ground = uAmbientGround.rgb * (0.55 - 0.45 * ray.y) * mix(1.0, 0.35, mirror);
     return mix(ground, sky, smoothstep(-blur, blur, ray.y - skyline));
 }
 
@@ -43,7 +46,8 @@ vec4 Gloss(vec4 surface, float sun, vec3 lamps) {
 
     float rim = pow(1.0 - facing, max(_refpow, 1.0)) * (0.15 + 0.45 * _Coat);
     vec3 mirrored = Surroundings(ray) + lamps * (0.5 * max(ray.y, 0.0));
-    vec3 tint = mix(vec3(1.0), paint * 1.35 + 0.08, _Metal);
+    // Chrome keeps some of the white of what it mirrors, or it reads as flat paint.
+    vec3 tint = mix(vec3(1.0), mix(paint * 1.35 + 0.08, paint + 0.3, _refl * _refl), _Metal);
     vec3 color = mix(mix(body, mirrored * tint, _refl), mirrored, rim);
 
     float towardsSun = max(dot(ray, uToSun.xyz), 1e-4);

@@ -76,14 +76,18 @@ void CarCustomisation::WriteColorNumber(int value) {
     prefs::Save();
 }
 
+void CarCustomisation::Store(const keys::CarKey& key, int value) const {
+    prefs::SetInt(key(CarName()), value);
+    prefs::Save();
+}
+
 int CarCustomisation::ReadDecalNumber() const {
     return CarCustomisationUtility::GetSelectedDecalNumber(CarName());
 }
 
 void CarCustomisation::WriteDecalNumber(int value) {
     if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::DECAL);
-    prefs::SetInt(keys::DecalNumber(CarName()), value);
-    prefs::Save();
+    Store(keys::DecalNumber, value);
 }
 
 int CarCustomisation::ReadRimNumber() const {
@@ -91,8 +95,7 @@ int CarCustomisation::ReadRimNumber() const {
 }
 
 void CarCustomisation::WriteRimNumber(int value) {
-    prefs::SetInt(keys::RimNumber(CarName()), value);
-    prefs::Save();
+    Store(keys::RimNumber, value);
 }
 
 int CarCustomisation::ReadSpoilerNumber() const {
@@ -100,8 +103,7 @@ int CarCustomisation::ReadSpoilerNumber() const {
 }
 
 void CarCustomisation::WriteSpoilerNumber(int value) {
-    prefs::SetInt(keys::SpoilerNumber(CarName()), value);
-    prefs::Save();
+    Store(keys::SpoilerNumber, value);
 }
 
 int CarCustomisation::ReadNeonNumber() const {
@@ -109,8 +111,7 @@ int CarCustomisation::ReadNeonNumber() const {
 }
 
 void CarCustomisation::WriteNeonNumber(int value) {
-    prefs::SetInt(keys::NeonNumber(CarName()), value);
-    prefs::Save();
+    Store(keys::NeonNumber, value);
 }
 
 int CarCustomisation::ReadPoliceDecalNumber() const {
@@ -119,8 +120,31 @@ int CarCustomisation::ReadPoliceDecalNumber() const {
 
 void CarCustomisation::WritePoliceDecalNumber(int value) {
     if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::POLICE_DECAL);
-    prefs::SetInt(keys::PoliceDecalNumber(CarName()), value);
-    prefs::Save();
+    Store(keys::PoliceDecalNumber, value);
+}
+
+CarCustomisation::Choice* CarCustomisation::ChoiceOf(CustomiseOptions kind) const {
+    static constexpr std::pair<CustomiseOptions, Choice CarCustomisation::*> kChoices[] = {
+        {CustomiseOptions::COLORS, &CarCustomisation::colorChoice},
+        {CustomiseOptions::DECALS, &CarCustomisation::decalChoice},
+        {CustomiseOptions::RIMS, &CarCustomisation::rimChoice},
+        {CustomiseOptions::SPOILERS, &CarCustomisation::spoilerChoice},
+        {CustomiseOptions::NEONS, &CarCustomisation::neonChoice},
+        {CustomiseOptions::POLICE_DECAL, &CarCustomisation::policeChoice},
+    };
+    for (const auto& [each, choice] : kChoices) {
+        if (each == kind) return const_cast<Choice*>(&(this->*choice));
+    }
+    return nullptr;
+}
+
+int CarCustomisation::StoredNumber(CustomiseOptions kind) const {
+    const Choice* choice = ChoiceOf(kind);
+    return choice ? static_cast<int>(*choice) : -1;
+}
+
+void CarCustomisation::StoreNumber(CustomiseOptions kind, int number) {
+    if (Choice* choice = ChoiceOf(kind)) *choice = number;
 }
 
 Color CarCustomisation::_spoilerColor() const {

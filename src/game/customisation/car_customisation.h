@@ -130,6 +130,9 @@ public:
     Choice& _spoilerNumber;
     Choice& _neonNumber;
     Choice& _policeDecalNumber;
+    /// The stored option of a kind, or -1 for a kind the car keeps no choice of.
+    int StoredNumber(CustomiseOptions kind) const;
+    void StoreNumber(CustomiseOptions kind, int number);
     Color _spoilerColor() const;
     void Set_spoilerColor(Color color);
 
@@ -302,6 +305,10 @@ private:
         Writer write;
     };
 
+    /// The choice of a kind; none for another value.
+    Choice* ChoiceOf(CustomiseOptions kind) const;
+    /// Writes one of the car's stored numbers and saves.
+    void Store(const customisation_keys::CarKey& key, int value) const;
     int ReadColorNumber() const;
     void WriteColorNumber(int value);
     int ReadDecalNumber() const;

@@ -351,6 +351,9 @@ struct CarCustomisation::Kind {
     bool* watchFlag;
     const char* button;
     int paletteKind;
+    // How an option of the kind is worn, stored and announced; none for paint, which goes its own way.
+    void (CarCustomisation::*fit)(int) = nullptr;
+    Signal<> CarCustomisation::*selected = nullptr;
 };
 
 /// What differs between the currencies.
@@ -368,34 +371,15 @@ struct CarCustomisation::Currency {
 };
 
 void CarCustomisation::PutOn(const Kind& kind, int number) {
-    switch (kind.kind) {
-        case Options::COLORS:
-            _colorNumber = number;
-            SetColorMaterial(number);
-            ColorSelected.Raise(selectedFinish);
-            return;
-        case Options::DECALS:
-            SetDecalMaterial(number);
-            _decalNumber = number;
-            DecalSelected.Raise();
-            return;
-        case Options::RIMS:
-            SetRims(number);
-            _rimNumber = number;
-            RimSelected.Raise();
-            return;
-        case Options::SPOILERS:
-            SetSpoiler(number);
-            _spoilerNumber = number;
-            SpoilerSelected.Raise();
-            return;
-        case Options::NEONS:
-            SetNeonLights(number);
-            _neonNumber = number;
-            NeonSelected.Raise();
-            return;
-        default: return;
+    if (kind.kind == Options::COLORS) {
+        _colorNumber = number;
+        SetColorMaterial(number);
+        ColorSelected.Raise(selectedFinish);
+        return;
     }
+    (this->*kind.fit)(number);
+    StoreNumber(kind.kind, number);
+    (this->*kind.selected).Raise();
 }
 
 void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int number) {
@@ -530,12 +514,7 @@ void CarCustomisation::OnVideoRefused(const Kind& kind, int number, const std::s
 void CarCustomisation::RestorePalette(const Kind& kind) {
     const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
     if (!screen) return;
-    const int current = kind.kind == Options::COLORS     ? _colorNumber
-                        : kind.kind == Options::DECALS   ? _decalNumber
-                        : kind.kind == Options::RIMS     ? _rimNumber
-                        : kind.kind == Options::SPOILERS ? _spoilerNumber
-                                                         : _neonNumber;
-    screen->SetPaletteSelection(kind.paletteKind, current);
+    screen->SetPaletteSelection(kind.paletteKind, StoredNumber(kind.kind));
 }
 
 void CarCustomisation::VideoCallback(const Kind& kind, int number, const std::string& videoSource) {
@@ -553,12 +532,27 @@ using Self = CarCustomisation;
 
 const Self::Kind kColor{Options::COLORS, "Color", "color", &VNLGameConstants::isWatchVideoForCarColorUnlock,
                         "color_video",   1};
-const Self::Kind kDecal{Options::DECALS, "Decal", "decal", &VNLGameConstants::isWatchVideoFormCarDecal,
-                        "decal_video",   2};
-const Self::Kind kRim{Options::RIMS, "Rim", "rim", &VNLGameConstants::isWatchVideoFormCarRim, "rim_video", 4};
-const Self::Kind kSpoiler{Options::SPOILERS, "Spoiler", "spoiler", &VNLGameConstants::isWatchVideoFormCarSpoiler,
-                          "spoiler_video",   8};
-const Self::Kind kNeon{Options::NEONS, "Neon", "neon", &VNLGameConstants::isWatchVideoFormCarNeon, "neon_video", 16};
+const Self::Kind kDecal{Options::DECALS,
+                        "Decal",
+                        "decal",
+                        &VNLGameConstants::isWatchVideoFormCarDecal,
+                        "decal_video",
+                        2,
+                        &Self::SetDecalMaterial,
+                        &Self::DecalSelected};
+const Self::Kind kRim{Options::RIMS, "Rim", "rim",          &VNLGameConstants::isWatchVideoFormCarRim,
+                      "rim_video",   4,     &Self::SetRims, &Self::RimSelected};
+const Self::Kind kSpoiler{
+    Options::SPOILERS, "Spoiler", "spoiler",         &VNLGameConstants::isWatchVideoFormCarSpoiler,
+    "spoiler_video",   8,         &Self::SetSpoiler, &Self::SpoilerSelected};
+const Self::Kind kNeon{Options::NEONS,
+                       "Neon",
+                       "neon",
+                       &VNLGameConstants::isWatchVideoFormCarNeon,
+                       "neon_video",
+                       16,
+                       &Self::SetNeonLights,
+                       &Self::NeonSelected};
 
 const Self::Currency kCoins{"Coins",
                             "coins",

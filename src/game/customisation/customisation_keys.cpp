@@ -7,38 +7,8 @@
 
 namespace customisation_keys {
 
-std::string Finish(const std::string& car) {
-    return car + "_Finish";
-}
-std::string PaintMode(const std::string& car) {
-    return car + "_PaintMode";
-}
 std::string ColorNumber(const std::string& car, CarPaintFinish::Type finish) {
     return Format("{0}_{1}_Color Number", car, EnumName(finish));
-}
-std::string SpectrumColor(const std::string& car) {
-    return car + "_color_selected";
-}
-std::string DecalNumber(const std::string& car) {
-    return car + "Decal Number";
-}
-std::string RimNumber(const std::string& car) {
-    return car + "Rim Number";
-}
-std::string SpoilerNumber(const std::string& car) {
-    return car + "Spoiler Number";
-}
-std::string SpoilerColor(const std::string& car) {
-    return car + "Spoiler Color";
-}
-std::string NeonNumber(const std::string& car) {
-    return car + "Neon Number";
-}
-std::string SpectrumNeon(const std::string& car) {
-    return car + "_neon_selected";
-}
-std::string PoliceDecalNumber(const std::string& car) {
-    return car + "PoliceDecal Number";
 }
 
 Color ReadColor(const std::string& key, Color fallback) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/color.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/customise_options.h"
-
-/// How a customisation option was paid for.
-NAMED_ENUM(PriceOptions, VIDEO, KEY, COINS, BLUEPRINT, IAP)
+#include "game/store/currency_purchaser.h"
 
 /// The state of a customisation offer's button on the level-end upsell.
 NAMED_ENUM(CustomisationUpsellState, None, NotUnlocked, Select, Selected, Max)
@@ -18,17 +17,24 @@ inline constexpr int NeonSpectrumIndex = 4;
 /// The preference keys under which each car keeps its choices, by the car's name.
 namespace customisation_keys {
 
-std::string Finish(const std::string& car);
-std::string PaintMode(const std::string& car);
+/// A key made of the car's name and a fixed ending.
+struct CarKey {
+    std::string_view ending;
+    std::string operator()(const std::string& car) const { return car + std::string(ending); }
+};
+
+inline constexpr CarKey Finish{"_Finish"};
+inline constexpr CarKey PaintMode{"_PaintMode"};
+inline constexpr CarKey SpectrumColor{"_color_selected"};
+inline constexpr CarKey DecalNumber{"Decal Number"};
+inline constexpr CarKey RimNumber{"Rim Number"};
+inline constexpr CarKey SpoilerNumber{"Spoiler Number"};
+inline constexpr CarKey SpoilerColor{"Spoiler Color"};
+inline constexpr CarKey NeonNumber{"Neon Number"};
+inline constexpr CarKey SpectrumNeon{"_neon_selected"};
+inline constexpr CarKey PoliceDecalNumber{"PoliceDecal Number"};
+/// The colour chosen in one finish.
 std::string ColorNumber(const std::string& car, CarPaintFinish::Type finish);
-std::string SpectrumColor(const std::string& car);
-std::string DecalNumber(const std::string& car);
-std::string RimNumber(const std::string& car);
-std::string SpoilerNumber(const std::string& car);
-std::string SpoilerColor(const std::string& car);
-std::string NeonNumber(const std::string& car);
-std::string SpectrumNeon(const std::string& car);
-std::string PoliceDecalNumber(const std::string& car);
 
 /// A colour is four floats in one value; anything else reads as `fallback`.
 Color ReadColor(const std::string& key, Color fallback = kClear);

@@ -3,6 +3,7 @@
 #include "game/customisation/links/ads_link.h"
 #include "game/customisation/links/analytics_link.h"
 #include "game/customisation/links/cars_link.h"
+#include "game/customisation/links/garage_link.h"
 #include "game/customisation/links/level_link.h"
 #include "game/customisation/links/upsell_link.h"
 #include "game/customisation/links/vehicle_link.h"
@@ -14,4 +15,5 @@ void RegisterCustomisation() {
     JoinCustomisationToAnalytics();
     JoinCustomisationToVehicle();
     JoinCustomisationToUpsell();
+    JoinCustomisationToGarage();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
 
@@ -22,6 +23,9 @@ struct ChosenOptions {
 inline const Answer<std::optional<ChosenOptions>> chosenOptions{[] { return std::optional<ChosenOptions>(); }};
 /// The car in the scene can take a police livery and does not own one yet.
 inline const Answer<bool> mayBuyPoliceLivery{[] { return false; }};
+
+/// The templates of the police livery offer that a police stop shows in turn; each adds a `PoliceDecalOffer`.
+inline const Answer<std::vector<Builder>> policeLiveryOffers{[] { return std::vector<Builder>(); }};
 
 /// The car in the scene is to wear that police livery.
 inline Signal<int> policeLiveryChosen;

@@ -6,6 +6,9 @@
 #include "game/core/constants/customise_options.h"
 #include "game/core/lib/answer.h"
 
+class BaseGarage;
+class Object;
+
 /// What the catalogue and the garage ask of the customisation of cars and tell it. The customisation joins these when
 /// it registers; until it does no car wears an option.
 namespace CarsCustomisation {
@@ -15,5 +18,7 @@ inline const Answer<int, const std::string&, CustomiseOptions, CarPaintFinish::T
     [](const std::string&, CustomiseOptions, CarPaintFinish::Type) { return -1; }};
 /// The garage has read a newer catalogue: what shows the options of its car looks the car up again.
 inline Signal<> catalogueReread;
+/// The garage's screen is built, its own controls in place: the customisation adds its panels to `screen`.
+inline Signal<Object&, BaseGarage&> garageScreenBuilt;
 
 }  // namespace CarsCustomisation

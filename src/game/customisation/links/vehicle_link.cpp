@@ -1,5 +1,7 @@
 #include "game/customisation/links/vehicle_link.h"
 
+#include <array>
+
 #include "engine/base/json.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/assets.h"
@@ -15,6 +17,19 @@ const Json& Setting(const std::string& car, std::string_view key) {
     static const Json all = assets::ReadJson("cars/customisation.json");
     const Json& own = all["cars"][car][key];
     return own.IsNull() ? all[key] : own;
+}
+
+/// A decal's design over the paint it comes with, as its option's picture. Made once a style.
+TexturePtr DecalIcon(int style) {
+    static std::array<TexturePtr, tuning::kStyles> icons;
+    TexturePtr& icon = icons.at(static_cast<size_t>(style));
+    if (icon) return icon;
+    const tuning::Wrap& wrap = tuning::DecalWrap(style);
+    icon = Texture::Generate(128, 64, [&wrap](Vec2 uv) {
+        const Color design = wrap.side ? wrap.side->Sample(uv) : kClear;
+        return Lerp(wrap.base, design.WithAlpha(1), design.a).WithAlpha(1);
+    });
+    return icon;
 }
 
 void FitNeon(CarCustomisation& options, Object& root, const CarModel& model, const CarDescription& car) {
@@ -80,7 +95,7 @@ void Fit(Object& root, const CarModel& model, const CarDescription& car) {
     options.rightDoorRenderer = model.rightDoor;
     options.carPaintFinishData = CarPaintFinishData::ForCar(car.id);
     if (!model.body->materials.empty()) options._defaultColorMaterials = {model.body->materials.front()};
-    for (int style = 0; style < tuning::kStyles; ++style) options._decalIcons.push_back(tuning::DecalWrap(style).side);
+    for (int style = 0; style < tuning::kStyles; ++style) options._decalIcons.push_back(DecalIcon(style));
     FitNeon(options, root, model, car);
     FitRims(options, model, car);
     FitSpoilers(options, model, car);

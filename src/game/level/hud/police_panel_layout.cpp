@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "game/ads/ad_panels.h"
 #include "game/core/constants/economy.h"
+#include "game/level/customisation_link.h"
 #include "game/level/hud/hud_layout.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
 #include "game/level/session/police/cop_busting_ui_handler.h"
@@ -93,6 +94,7 @@ void AddPolicePanel(ui::Node canvas, UIManager& hud) {
     hud.copBustingAnimator = AddStages(panel, banner, Choices(panel, hud));
     hud.copBustingPoliceDecalPopupManager = hud.Self().Add<CopBustingPoliceDecalPopupManager>();
     hud.copBustingPoliceDecalPopupManager->popupParentCanvas = panel;
+    hud.copBustingPoliceDecalPopupManager->policeDecalPopupPerfabs = LevelCustomisation::policeLiveryOffers();
     hud.fadeInOutAnimator = AddFader(canvas);
 }
 

@@ -8,7 +8,7 @@
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/settings.h"
-#include "game/customisation/police_decal_popup.h"
+#include "game/customisation/screen/spectrum_popups.h"
 #include "game/level/hud/hud_art.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/revive_popup.h"

@@ -22,6 +22,12 @@
 /// A lesson in the town: a level controller, the player's car on a street, the level's own panels, and the HUD.
 class HudTest : public LevelScreenTest {
 protected:
+    /// A police stop first offers the car the police livery over the stop's own panel: this closes the offer.
+    static void CloseLiveryOffer() {
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("close")); }, 8)) << "no livery offer";
+        Tap("close");
+    }
+
     /// Builds the level and runs until its HUD is up and the car stands on the road.
     static void StartLesson(int number, ChapterMode mode = ChapterMode::SCOLVAR) {
         VNLGameConstants::curMode = mode;

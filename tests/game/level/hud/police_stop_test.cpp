@@ -23,6 +23,7 @@ protected:
         RunFor(1);
         Hud().CopBustingBottomPanelShow();
         RunFor(1);
+        CloseLiveryOffer();
     }
 };
 

@@ -1,5 +1,5 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
-#include "game/customisation/police_decal_popup.h"
+#include "game/customisation/screen/spectrum_popups.h"
 #include "game/level/session/police/cop_busting_police_decal_popup_manager.h"
 #include "support/game_test.h"
 

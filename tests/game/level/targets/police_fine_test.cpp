@@ -23,6 +23,7 @@ protected:
         RunFor(1);
         Hud().CopBustingBottomPanelShow();
         RunFor(1);
+        CloseLiveryOffer();
     }
 };
 
@@ -69,6 +70,7 @@ TEST_F(PoliceFineTest, TheFifthBrokenRuleStagesTheStopAndTheFineDrivesOnInTheLev
     ScoreManager::UpdateCoinBalance(copBustingReviveCoinCount, ConsumableChangeType::None);
     for (int rule = 0; rule < copBustingRuleBreakCount; ++rule) Level().RuleBreak();
     ASSERT_TRUE(RunUntil([] { return hud::IsState(hud::LevelState::COPBUSTING); }, 15));
+    CloseLiveryOffer();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ui::FindTappable("pay")); }, 8));
 
     const CopBustingPrefabData* stage = FindComponent<CopBustingPrefabData>();

@@ -9,6 +9,7 @@
 #include "game/cars/garage/la_car_garage_button.h"
 #include "game/cars/garage/showroom/garage_turntable.h"
 #include "game/cars/legacy/showroom_pieces.h"
+#include "game/cars/links/customisation_link.h"
 #include "game/cars/links/store_link.h"
 #include "game/content/maps/map_screens.h"
 #include "game/core/constants/cars.h"
@@ -257,6 +258,7 @@ void BuildGarageScreen(Object& root, BaseGarage& garage) {
         IconButton(stage, "previous", "back", {garage, &BaseGarage::_Previous}).At(ui::kLeft).Keys({Key::Left, Key::A});
     garage.NextButton =
         IconButton(stage, "next", "next", {garage, &BaseGarage::_Next}).At(ui::kRight).Keys({Key::Right, Key::D});
+    CarsCustomisation::garageScreenBuilt(screen, garage);
 
     Screen(root, "Popups", kPopupOrder)->Add<PopupCanvas>(VNLGameConstants::sceneNameGarage);
 }

@@ -24,12 +24,23 @@ float HeightOf(const Object* car) {
     return measured && !measured->IsEmpty() ? measured->Size().y : 0;
 }
 
+/// What the mirror image copies of a car: its parts and their materials. A new paint or rim changes it.
+size_t LookOf(const Object& car) {
+    size_t look = 0;
+    const auto mix = [&look](const void* part) { look = look * 1'000'003 ^ std::hash<const void*>()(part); };
+    for (const MeshRenderer* part : car.GetAllInChildren<MeshRenderer>()) {
+        mix(part);
+        for (const MaterialPtr& material : part->materials) mix(material.get());
+    }
+    return look;
+}
+
 }  // namespace
 
 void ShowroomStage::LateUpdate() {
     FrameCar();
     Object* car = garage->CurrentVisibleCar();
-    if (reflected != car || (image && !car)) Reflect(car);
+    if (reflected != car || (image && !car) || (car && LookOf(*car) != reflectedLook)) Reflect(car);
     if (image) image->SetLocalRotation(car->Rotation());
 }
 
@@ -56,6 +67,7 @@ void ShowroomStage::Reflect(Object* car) {
     image = nullptr;
     reflected = car;
     if (!car) return;
+    reflectedLook = LookOf(*car);
     image = mirror->AddChild("Reflection");
     for (const MeshRenderer* part : car->GetAllInChildren<MeshRenderer>()) {
         if (!part->mesh || part->materials.empty() || part->materials.front()->blend != Blend::Opaque) continue;

@@ -21,6 +21,7 @@ private:
     void Reflect(Object* car);
 
     Ref<Object> reflected, image;
-    float margin = 0;  ///< 0 until the first frame.
-    float lift = 0;    ///< Metres.
+    size_t reflectedLook = 0;  ///< Of the car when its image was made.
+    float margin = 0;          ///< 0 until the first frame.
+    float lift = 0;            ///< Metres.
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace ui {
+class Image;
+struct Touch;
+}  // namespace ui
+
+/// The column (or row) of a texture `size` pixels across under a handle at `x`, measured from the middle of an image
+/// that reaches `minX` to the left and `maxX` to the right. The far edge reads the last pixel, not one past it.
+int PickerColumn(float x, float minX, float maxX, float size);
+
+/// The colour bar of the paint spectrum: the player drags the handle along it and the hue under the handle paints the
+/// car. Where the handle stands and the colour it picked are kept per car.
+class ColorPickerXOnly : public Component {
+public:
+    bool isDraggable = false;
+    Color pickedColor = kWhite;
+    Ref<Object> pickerObj;
+    Ref<ui::Image> image;  ///< The bar; its texture is read.
+    Vec2 pos{0};
+    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;  ///< Units either side of the bar's middle.
+    float PalleteWidth = 0, PalleteHeight = 0;     ///< Pixels of the texture.
+    int XVal = 0, YVal = 0;
+    Ref<Object> defaultPositionTransform;
+    float yPositionDefault = 0, zPositionDefault = 0;
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnEnter(const ui::Touch& touch);
+    void OnExit() { isDraggable = false; }
+    void OnClick(const ui::Touch& touch);
+    void SetPickerPosition();
+    void SetDefaultColor();
+    void ChangedTheColorIfPossible();
+
+private:
+    void Measure();
+    Color PixelAt(float localX);
+    std::string CarName() const;
+};
+
+/// A field of colours, hue across and saturation up, with a handle: the neon spectrum's picker.
+class UIColorPicker : public Component {
+public:
+    Ref<Object> handle;
+    Ref<ui::Image> field;
+    Signal<Color> onPicked;
+
+    Vec2 HandlePosition() const;
+    void SetHandlePosition(Vec2 local);
+    /// The handle to the middle of the field, and its colour picked.
+    void SetDefaultColor();
+    void Press(const ui::Touch& touch) { Drag(touch); }
+    void Drag(const ui::Touch& touch);
+
+private:
+    Color ColorUnderHandle() const;
+};
+
+/// The textures of the two pickers, made once.
+TexturePtr HueBarTexture();
+TexturePtr NeonFieldTexture();

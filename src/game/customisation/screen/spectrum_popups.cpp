@@ -1,0 +1,97 @@
+#include "game/customisation/screen/spectrum_popups.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/ui/controls.h"
+#include "game/analytics/analytics_event.h"
+#include "game/customisation/car_customisation.h"
+#include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/screen/customise_option.h"
+
+void CustomisationPopupParts::Report(const std::string& itemType, const std::string& action,
+                                     const std::string& source) const {
+    if (!buttonController || !car) return;
+    const std::vector<CurrencyCustomiseOption*> options = buttonController->Options(false);
+    if (options.empty()) return;
+    const auto wordOf = [](const CurrencyCustomiseOption& option) { return ToLower(EnumName(option.priceOption)); };
+    const auto amountOf = [](const CurrencyCustomiseOption& option) {
+        return option.priceOption == PriceOptions::VIDEO ? option.RemainingPrice() : option.price;
+    };
+    AnalyticsEvent event("display_customization_popup");
+    for (size_t i = 1; i < options.size(); ++i) event.Add("count_" + wordOf(*options[i]), amountOf(*options[i]));
+    event.ChapterTitle().Level().Add("item_category", EnumName(car->_CarCategory)).Add("item_name", car->_CarName);
+    event.Add("item_no", car->_CarNumbInGarage + 1)
+        .Add("type", itemType)
+        .Add("source", source.empty() ? "catalog" : source);
+    event.Add("count_" + wordOf(*options.front()), amountOf(*options.front())).Add("action", action).Send();
+}
+
+namespace {
+
+void Open(Component& popupObject, CustomisationPopupParts& parts) {
+    if (parts.popup) parts.popup->SetActive(true);
+    (void)popupObject;
+    if (parts.buttonController) parts.buttonController->ForceInit();
+}
+
+void Close(Component& popupObject, CustomisationPopupParts& parts) {
+    if (parts.popup) parts.popup->SetActive(false);
+    Destroy(popupObject.Self());
+}
+
+}  // namespace
+
+void ColorSpectrumPopup::OpenPopup() {
+    if (CarCustomisation::instance) car = CarCustomisation::instance->thisCar;
+    Open(*this, *this);
+    Report("color_spectrum", "shown", "catalog");
+}
+
+void ColorSpectrumPopup::Close() {
+    Report("color_spectrum", "close", "catalog");
+    ::Close(*this, *this);
+}
+
+void NeonSpectrumPopup::OpenPopup() {
+    if (CarCustomisation::instance) {
+        car = CarCustomisation::instance->thisCar;
+        LogInfo(Format("CarCustomisation.instance.NeonSpectrumIndex : {0} , car._NeonPricing : {1}", NeonSpectrumIndex,
+                       car ? car->_NeonPricing.size() : 0));
+    }
+    Open(*this, *this);
+    Report("neon_spectrum", "shown", "catalog");
+}
+
+void NeonSpectrumPopup::Close() {
+    Report("neon_spectrum", "close", "catalog");
+    ::Close(*this, *this);
+}
+
+void PoliceDecalPopup::OpenPopup(const _DynamicCarProperties& forCar, FirebaseEventSource from,
+                                 std::function<void()> purchased) {
+    LogInfo("PoliceDecalPurchased");
+    if (from != FirebaseEventSource::None) source = EnumName(from);
+    if (purchased) successCallback = std::move(purchased);
+    if (buttonController) {
+        for (CurrencyCustomiseOption* option : buttonController->Options(true)) option->firebaseEventSource = from;
+    }
+    OpenPopup(forCar);
+}
+
+void PoliceDecalPopup::OpenPopup(const _DynamicCarProperties& forCar) {
+    car = std::make_shared<_DynamicCarProperties>(forCar);
+    if (popup) popup->SetActive(true);
+    if (buttonController) {
+        buttonController->successCallback = successCallback;
+        buttonController->ForceInit();
+    }
+    Report("police_decals", "shown", source);
+}
+
+void PoliceDecalPopup::Close() {
+    Report("police_decals", "close", source);
+    if (popup) popup->SetActive(false);
+    if (const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance; screen && screen->_policeDecal)
+        screen->_policeDecal->SetOn(false);
+    Destroy(Self());
+}

@@ -1,0 +1,276 @@
+#include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/core/constants/customisation.h"
+#include "game/core/constants/prompts.h"
+#include "game/core/constants/scene_names.h"
+#include "game/customisation/car_customisation.h"
+#include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/screen/color_pickers.h"
+#include "game/customisation/screen/customise_option.h"
+#include "game/customisation/screen/option_buttons.h"
+#include "game/customisation/screen/pricing_panel.h"
+#include "game/customisation/screen/segmented_control.h"
+#include "game/customisation/screen/spectrum_popups.h"
+#include "game/store/store_names.h"
+#include "support/services_test.h"
+
+using PaintFinish = CarPaintFinish::Type;
+using namespace VNLGameConstants;
+
+namespace {
+
+CustomOptionPricing Row(int coins, int blueprints, int keys, int videos) {
+    CustomOptionPricing row;
+    row.Coins = coins;
+    row.Blueprints = blueprints;
+    row.Keys = keys;
+    row.VideoAds = videos;
+    return row;
+}
+
+TEST(PickerColumn, MapsTheHandleAcrossTheTextureAndReadsTheLastPixelAtTheFarEdge) {
+    struct Case {
+        float x;
+        int column;
+    };
+    // A bar 512 units wide over a texture 256 pixels wide.
+    for (const Case& c :
+         {Case{-256, 0}, Case{0, 128}, Case{128, 192}, Case{255, 255}, Case{256, 255}, Case{400, 255}, Case{-400, 0}})
+        EXPECT_EQ(PickerColumn(c.x, 256, 256, 256), c.column) << c.x;
+    EXPECT_EQ(PickerColumn(100, 0, 0, 256), 0) << "not measured yet";
+}
+
+/// A popup's row of purchase slots under one controller, with a divider between slots.
+class PurchaseSlots : public EngineTest {
+protected:
+    void Build(const CustomOptionPricing& row, int slots = 3) {
+        LoadScene([this, row, slots](Object& root) {
+            Object& holder = root.AddChild("slots");
+            controller = holder.Add<CurrencyButtonController>();
+            for (int slot = 0; slot < slots; ++slot) {
+                if (slot > 0) controller->buttonSeparators.push_back(holder.AddChild("or"));
+                CurrencyCustomiseOption& option = holder.AddChild("slot").Add<CurrencyCustomiseOption>();
+                option.pricing = row;
+                options.push_back(option);
+            }
+        });
+        RunFrames();
+    }
+
+    Ref<CurrencyButtonController> controller;
+    std::vector<Ref<CurrencyCustomiseOption>> options;
+};
+
+TEST_F(PurchaseSlots, EachSlotTakesTheNextWayItsRowOffersAndAnEmptySlotHidesWithItsDivider) {
+    Build(Row(500, 0, 5, 3));
+    EXPECT_EQ(options[0]->priceOption, PriceOptions::COINS);
+    EXPECT_EQ(options[0]->price, 500);
+    EXPECT_EQ(options[1]->priceOption, PriceOptions::KEY);
+    EXPECT_EQ(options[2]->priceOption, PriceOptions::VIDEO);
+    EXPECT_EQ(options[2]->price, 3);
+    for (const Ref<Object>& divider : controller->buttonSeparators) EXPECT_TRUE(divider->IsActive());
+}
+
+TEST_F(PurchaseSlots, ARowWithTwoWaysLeavesTheThirdSlotAndTheDividerBeforeItHidden) {
+    Build(Row(0, 4, 0, 2));
+    EXPECT_EQ(options[0]->priceOption, PriceOptions::BLUEPRINT);
+    EXPECT_EQ(options[0]->price, 4);
+    EXPECT_EQ(options[1]->priceOption, PriceOptions::VIDEO);
+    EXPECT_FALSE(options[2]->Self().IsActive());
+    EXPECT_TRUE(controller->buttonSeparators[0]->IsActive());
+    EXPECT_FALSE(controller->buttonSeparators[1]->IsActive()) << "it stood between the two last slots";
+}
+
+TEST_F(PurchaseSlots, AFreeRowSellsNothing) {
+    Build(Row(0, 0, 0, 0));
+    for (const Ref<CurrencyCustomiseOption>& option : options) EXPECT_FALSE(option->Self().IsActive());
+}
+
+/// A status widget with every row, as under an option button.
+class OptionStatus : public EngineTest {
+protected:
+    void SetUp() override {
+        LoadScene([this](Object& root) {
+            CustomOptionStatus& made = root.AddChild("status").Add<CustomOptionStatus>();
+            for (Ref<Object>* row : {&made.Locked, &made.Unlocked, &made.OnlyVideoOption, &made.VideoOption,
+                                     &made.CoinsOption, &made.KeysOption, &made.BlueprintsOption})
+                *row = made.Self().AddChild("row");
+            made.Label = made.Self().AddChild("label");
+            made.LabelImages.push_back({.LabelType = CustomOptionType::HOT, .Text = "Customise.Label.Hot"});
+            made.LabelImages.push_back({.LabelType = CustomOptionType::BASIC1,
+                                        .CustomiseOption = CustomiseOptions::RIMS,
+                                        .Text = "Customise.Label.Special"});
+            status = made;
+        });
+    }
+
+    std::vector<bool> Rows() const {
+        return {status->OnlyVideoOption->IsActiveSelf(), status->VideoOption->IsActiveSelf(),
+                status->CoinsOption->IsActiveSelf(), status->KeysOption->IsActiveSelf(),
+                status->BlueprintsOption->IsActiveSelf()};
+    }
+
+    Ref<CustomOptionStatus> status;
+};
+
+TEST_F(OptionStatus, ShowsThePriceRowsThatTheRowAsks) {
+    struct Case {
+        CustomOptionPricing row;
+        std::vector<bool> rows;  ///< Only video, video, coins, keys, blueprints.
+    };
+    for (const Case& c : {Case{Row(0, 0, 0, 2), {true, false, false, false, false}},
+                          Case{Row(500, 0, 0, 2), {false, true, true, false, false}},
+                          Case{Row(500, 0, 3, 0), {false, false, true, true, false}}}) {
+        status->SetStatus(true, CustomiseOptions::DECALS, 1, c.row, PaintFinish::GLOSSY);
+        EXPECT_EQ(Rows(), c.rows) << c.row.Serialize().Dump();
+        EXPECT_TRUE(status->Locked->IsActiveSelf());
+    }
+    status->SetStatus(false, CustomiseOptions::DECALS, 1, Row(500, 0, 3, 2), PaintFinish::GLOSSY);
+    EXPECT_EQ(Rows(), std::vector<bool>(5, false)) << "an owned option shows no price";
+    EXPECT_TRUE(status->Unlocked->IsActiveSelf());
+}
+
+TEST_F(OptionStatus, HidesTheLabelOfABasicTierUnlessItNamesTheKind) {
+    CustomOptionPricing row = Row(100, 0, 0, 1);
+    row.Label = CustomOptionType::BASIC1;
+    status->SetStatus(true, CustomiseOptions::RIMS, 0, row, PaintFinish::GLOSSY);
+    EXPECT_FALSE(status->Label->IsActiveSelf());
+    status->showLabelType = CustomOptionStatus::ShowLabelType::CustomOptionTypeOnly;
+    status->SetStatus(true, CustomiseOptions::RIMS, 0, row, PaintFinish::GLOSSY);
+    EXPECT_TRUE(status->Label->IsActiveSelf());
+    row.Label = CustomOptionType::HOT;
+    status->showLabelType = CustomOptionStatus::ShowLabelType::CustomisationOptionOnly;
+    status->SetStatus(true, CustomiseOptions::POLICE_DECAL, 0, row, PaintFinish::GLOSSY);
+    EXPECT_FALSE(status->Label->IsActiveSelf()) << "the police livery shows no tier";
+}
+
+constexpr char kCar[] = "Ford_Mustang";
+
+/// The garage with the player's own car, its customisation screen at the list of kinds.
+class CustomisationScreen : public ServicesTest {
+protected:
+    void SetUp() override {
+        prefs::SetInt("ftueIntroOver", 1);
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
+        scenes::Load(sceneNameGarage);
+        ASSERT_TRUE(RunUntil([] { return BaseGarage::_inst && BaseGarage::_inst->CarOnShow(); }, 10));
+        RunFor(1);
+        ASSERT_TRUE(CarCustomisationUI::instance);
+        ASSERT_TRUE(CarCustomisation::instance);
+        ASSERT_EQ(CarCustomisation::instance->CarName(), kCar);
+    }
+
+    static CarCustomisationUI& UI() { return *CarCustomisationUI::instance; }
+    static CarCustomisation& Car() { return *CarCustomisation::instance; }
+};
+
+TEST_F(CustomisationScreen, AResetReportsTheOptionThatItCleared) {
+    UnlockCarColor(kCar, PaintFinish::GLOSSY, 3);
+    Car().selectedFinish = PaintFinish::GLOSSY;
+    Car()._colorNumber = 3;
+    Car().UnlockOption(2, CustomiseOptions::DECALS, PriceOptions::COINS, 0, PaintFinish::GLOSSY, false);
+    UI().ShowDecalButtons(true);
+    RunFrames(2);
+    Car().DecalOptionClicked(2);
+    UI().ResetButton->clicked.Raise();
+    RunFrames(2);
+    EXPECT_EQ(LastSent("tap_clear"), "action='tap' item_name='Ford_Mustang' type='decals' type_no=3");
+    EXPECT_EQ(static_cast<int>(Car()._decalNumber), -1);
+
+    ASSERT_TRUE(UI().BackButtonPressed());
+    UI().ShowColorButtons(true);
+    RunFrames(2);
+    UI().ResetButton->clicked.Raise();
+    RunFrames(2);
+    EXPECT_EQ(LastSent("tap_clear"), "action='tap' item_name='Ford_Mustang' type='colors' type_no=4");
+    EXPECT_EQ(static_cast<int>(Car()._colorNumber), 0);
+}
+
+TEST_F(CustomisationScreen, OpeningPaintCountsTheFinishMarkerUpToThree) {
+    for (int visit = 1; visit <= 4; ++visit) {
+        UI().ShowColorButtons(true);
+        RunFrames();
+        EXPECT_EQ(GarageBlipCountFor(GarageBlipType::ColorFinish), std::min(visit, 3));
+        ASSERT_TRUE(UI().BackButtonPressed());
+        RunFrames();
+    }
+    EXPECT_FALSE(GarageBlipForShow(GarageBlipType::ColorFinish));
+}
+
+TEST_F(CustomisationScreen, BackLeavesTheNeonSpectrumFirstAndTheKindNext) {
+    UI().ShowNeonButtons(true);
+    RunFrames();
+    UI().NeonOptionClickedForNeonSpectrum();
+    RunFrames();
+    ASSERT_TRUE(UI()._NeonSpectrumPanelGO->IsActive());
+    ASSERT_TRUE(UI().neonSpectrumPopupRef);
+    EXPECT_FALSE(UI().BackButtonPressed());
+    RunFrames();
+    EXPECT_FALSE(UI()._NeonSpectrumPanelGO->IsActive());
+    EXPECT_FALSE(UI().neonSpectrumPopupRef) << "its offer went with it";
+    EXPECT_TRUE(UI()._NeonPallete->Self().IsActive());
+    EXPECT_TRUE(UI().BackButtonPressed());
+    EXPECT_EQ(UI().CurrentMode, 0);
+    EXPECT_FALSE(UI().isShowingButtons());
+}
+
+TEST_F(CustomisationScreen, ALockedPreviewGoesWithTheBackKeyAndASecondTapOnItClosesItsPrice) {
+    UI().ShowRimButtons(true);
+    RunFrames(2);
+    Tap("rim_2");
+    ASSERT_TRUE(PricingPanel::instance->IsShowing());
+    EXPECT_EQ(CustomOptionButton::clickedIndex, 2);
+    Tap("rim_2");
+    EXPECT_FALSE(PricingPanel::instance->IsShowing());
+    EXPECT_EQ(CustomOptionButton::clickedIndex, 2);
+    EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1) << "a locked rim is only shown";
+    ASSERT_TRUE(UI().BackButtonPressed());
+    RunFrames();
+    EXPECT_EQ(static_cast<int>(Car()._rimNumber), -1);
+}
+
+TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocked) {
+    UnlockCarColor(kCar, PaintFinish::GLOSSY, 1);
+    Object& shown = Object::Create("offer");
+    CarCustomOptionDisplay& display = shown.Add<CarCustomOptionDisplay>();
+    display.customImage = shown.AddChild("picture").Add<ui::Image>();
+    CustomOptionStatus& status = shown.AddChild("status").Add<CustomOptionStatus>();
+    status.Locked = status.Self().AddChild("locked");
+    status.CoinsOption = status.Self().AddChild("coins");
+    status.CoinsValue = status.CoinsOption->Add<ui::Text>();
+    display.customOptionStatus = status;
+    RunFrames();
+
+    display.Init(CustomiseOptions::COLORS, 1, PaintFinish::CHROME);
+    const CustomOptionPricing glossy = Car().GetColorOptionPricing(PaintFinish::GLOSSY).at(1);
+    EXPECT_EQ(status.CoinsValue->text, ConvertNumber(glossy.Coins));
+    EXPECT_TRUE(status.Locked->IsActiveSelf()) << "even one the player owns";
+    EXPECT_EQ(display.customImage->color, Car()._ColorPalletes.at(1).WithAlpha(1));
+}
+
+TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {
+    const auto marked = [](int number) {
+        return [number](Object& root) {
+            root.Add<ColorSpectrumPopup>();
+            root.AddChild("template " + std::to_string(number));
+        };
+    };
+    UI().colorSpectrumPopupPrefab = {marked(0), marked(1), marked(2)};
+    struct Case {
+        int stored, shown, next;
+    };
+    for (const Case& c : {Case{2, 2, 0}, Case{5, 0, 0}, Case{0, 0, 1}}) {
+        CarCustomisationUI::colorSpectrumPopupShowIndexKey = c.stored;
+        UI().ShowColorSpectrumPurchasePopup();
+        ASSERT_TRUE(UI().colorSpectrumPopupRef);
+        EXPECT_TRUE(UI().colorSpectrumPopupRef->Self().FindChild("template " + std::to_string(c.shown))) << c.stored;
+        EXPECT_EQ(UI().colorSpectrumPopupShowIndex(), c.next) << c.stored;
+        UI().colorSpectrumPopupRef->Close();
+        RunFrames();
+    }
+}
+
+}  // namespace
