@@ -2,6 +2,7 @@
 
 #include "engine/base/clocks.h"
 #include "engine/base/json.h"
+#include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -378,4 +379,64 @@ TEST_F(Investing, RemotePlansChangeOnlyPropertiesNotInvestedAndProfitFollowsTheS
     handler = &Restarted();
     first.investmentPlans[0].Init({0, 0, 0, 1, 1, 1});
     EXPECT_EQ(handler->GetInvestment(first.name)->GetProfits(), authored.GetProfits(authored.Amount));
+}
+
+TEST_F(Investing, TheRepeatingCheckUnlocksDueDaysOnGameTimeUntilCancelled) {
+    InvestmentHandler& handler = Started();
+    ASSERT_EQ(handler.BuyPlan("PI.REDCYCLES.Text", Period::WEEKLY), InvestmentHandler::Refusal::None);
+    const auto investment = handler.GetInvestment("PI.REDCYCLES.Text");
+    const auto& days = *investment->GetEarnings().DailyEarnings();
+    handler.CheckForInvestmentWithInterval();
+    Pass(24.01);
+    EXPECT_FALSE(days[0]->IsUnlocked());
+    RunFor(1.2f);
+    EXPECT_TRUE(days[0]->IsUnlocked());
+
+    handler.CheckForInvestmentWithIntervalCancel();
+    Pass(24);
+    RunFor(6);
+    EXPECT_FALSE(days[1]->IsUnlocked());
+    // A server clock behind the date of investment counts no days.
+    Investment ahead("x", Weekly(3, 2), 10, DateTime::FromEpochMilliseconds(ServerTimeManager::NOW()).AddDays(2.5));
+    EXPECT_EQ(ahead.GetDaysInvested(false), -2);
+    EXPECT_EQ(ahead.GetDaysInvested(), 0);
+    ahead.CheckForEarnings();
+    EXPECT_EQ(ahead.GetEarnings().GetPendingUnlockedEarnings(), 0);
+}
+
+TEST_F(Investing, TheKeeperListsByPriceReadsItsCacheOfflineAndStaysOne) {
+    const auto entity = [](std::string name, int weekly, std::optional<int> monthly) {
+        auto made = std::make_shared<InvestmentEntity>(std::move(name));
+        made->investmentPlans[0].Amount = weekly;
+        if (monthly)
+            made->investmentPlans[1].Amount = *monthly;
+        else
+            made->investmentPlans.pop_back();
+        return made;
+    };
+    keeper->investmentEntities = {entity("a", 1000, 3000), entity("b", 500, std::nullopt), entity("c", 2000, 3000),
+                                  entity("d", 500, 100)};
+    const auto names = [](const std::vector<InvestmentEntity*>& entities) {
+        std::vector<std::string> listed;
+        for (const InvestmentEntity* e : entities) listed.push_back(e->name);
+        return listed;
+    };
+    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(Period::WEEKLY)), ElementsAre("b", "d", "a", "c"));
+    EXPECT_THAT(names(keeper->GetTopInvestmentEntities(Period::MONTHLY)), ElementsAre("d", "a", "c"));
+
+    // A second keeper removes itself; the first keeps what it holds.
+    Object::Create("Again").Add<InvestmentEntityDynamicData>();
+    RunFrames(1);
+    EXPECT_EQ(InvestmentEntityDynamicData::instance.Get(), keeper);
+    EXPECT_EQ(keeper->investmentEntities.size(), 4u);
+
+    // Offline, a new run's keeper takes the document it applied last.
+    ASSERT_TRUE(files::Write(InvestmentEntityDynamicData::FilePath(), R"({"collections":[]})"));
+    Destroy(keeper->Self());
+    RunFrames(1);
+    InvestmentEntityDynamicData::JsonString.clear();
+    network::SetConnected(false);
+    InvestmentEntityDynamicData& offline = InvestmentEntityDynamicData::Ensure();
+    EXPECT_EQ(InvestmentEntityDynamicData::JsonString, R"({"collections":[]})");
+    EXPECT_EQ(offline.investmentEntities.size(), 20u);
 }

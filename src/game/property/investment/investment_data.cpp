@@ -152,7 +152,6 @@ Routine JsonInvestmentDataContext::Load() {
         if (fileText && !loadProblem.empty()) loadProblem += " No copy was left to read them from.";
         co_return;
     }
-    if (fileIsGood && !loadProblem.empty()) loadProblem.clear();
     if (!fileIsGood && copyIsGood) loadProblem += " They were taken from their copy.";
 
     co_await NextFrame();
