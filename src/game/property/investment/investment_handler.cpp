@@ -144,7 +144,8 @@ void InvestmentHandler::OnCreate() {
 }
 
 void InvestmentHandler::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() != this) return;
+    instance = nullptr;
     InvestmentEntityDynamicData::isInvested = nullptr;
 }
 
