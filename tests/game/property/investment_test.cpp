@@ -440,3 +440,29 @@ TEST_F(Investing, TheKeeperListsByPriceReadsItsCacheOfflineAndStaysOne) {
     EXPECT_EQ(InvestmentEntityDynamicData::JsonString, R"({"collections":[]})");
     EXPECT_EQ(offline.investmentEntities.size(), 20u);
 }
+
+TEST_F(Investing, AReinvestmentWaitsForEveryDayToBePaidAndRunsThePlanAgainFromNow) {
+    InvestmentHandler* handler = &Started();
+    ASSERT_EQ(handler->BuyPlan("PI.JOEBROOKS.Text", Period::WEEKLY), InvestmentHandler::Refusal::None);
+    auto investment = handler->GetInvestment("PI.JOEBROOKS.Text");
+    Pass(7 * 24 + 1);
+    handler->CheckForInvestmentUpdate();
+    const int coins = ScoreManager::GetCoinBalance();
+    EXPECT_EQ(handler->Reinvest(investment), InvestmentHandler::Refusal::UnknownPlan);  // would wipe unpaid days
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+
+    const int paid = handler->CollectAndPay(investment);
+    ASSERT_GT(paid, 0);
+    ASSERT_EQ(handler->Reinvest(investment), InvestmentHandler::Refusal::None);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + paid - investment->investedAmount);
+
+    Pass(23);
+    handler = &Restarted();
+    investment = handler->GetInvestment("PI.JOEBROOKS.Text");
+    ASSERT_TRUE(investment);
+    EXPECT_EQ(investment->GetDaysInvested(), 0);
+    handler->CheckForInvestmentUpdate();
+    EXPECT_THAT(Collected(investment->GetEarnings()), testing::Each(false));
+    EXPECT_EQ(investment->GetEarnings().GetPendingUnlockedEarnings(), 0);
+    EXPECT_TRUE(handler->IsInvested("PI.JOEBROOKS.Text"));
+}
