@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
+#include "game/property/investment/investment_entity.h"
 
-/// TODO(property): reading and caching the investment plans.
-namespace InvestmentEntityDynamicData {
-inline std::string JsonString;  ///< The remote plan document.
-}
+using InvestmentEntityDynamicData = VNL::PropertyInvestment::InvestmentEntityDynamicData;

@@ -1,5 +1,8 @@
 #include "game/property/register.h"
 
+#include "game/device/register.h"
+#include "game/property/investment/investment_entity.h"
+
 #include "game/property/links/analytics_link.h"
 #include "game/property/links/cars_link.h"
 #include "game/property/links/level_link.h"
@@ -8,4 +11,9 @@ void RegisterProperty() {
     JoinPropertyToCars();
     JoinPropertyToLevel();
     JoinPropertyToAnalytics();
+    // The properties and their plans are held from the first scene on, so that the offline cache is read at start
+    // and the investment window finds them whatever scene it opens in.
+    AddBesideDeviceServices([](Object& root) {
+        root.AddChild("InvestmentEntityDynamicData").Add<VNL::PropertyInvestment::InvestmentEntityDynamicData>();
+    });
 }

@@ -34,7 +34,11 @@ std::multiset<std::string> Marks(const std::string& text) {
 bool StaysEnglish(const std::string& key) {
     static const std::regex kept(
         R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Garage\.Category\._911|Road\.Stop|)"
-        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+|Mission\.PointName\..+)");
+        R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+|Mission\.PointName\..+|)"
+        // The properties' names are the names on their signs.
+        R"(PI\.(REDCYCLES|JOEBROOKS|SMITHSON|SUNSETMOTEL|PALMGARAGE|HARBORLOFTS|BLUEWAVE|GOLDENCRUST|IRONPULSE|)"
+        R"(STARLIGHT|OCEANCREST|MAPLELEAF|TOWERPLAZA|QUICKFIX|NEONARCADE|GREENBASKET|HILLCREST|RIVERWALK|SKYLINE|)"
+        R"(SPARKLE)\.Text)");
     return std::regex_match(key, kept);
 }
 
