@@ -122,7 +122,7 @@ TEST_F(EventListTest, TheListIsLaidOutForTheCityBeingDriven) {
     // Given for a 1080-unit-high screen, on a 720-unit canvas.
     EXPECT_FLOAT_EQ(list.verticalLayout->padding.top, 142 * 720 / 1080.f);
     EXPECT_FLOAT_EQ(list.verticalLayout->gap, 20);
-    EXPECT_EQ(list.bg->size, Vec2(1900, 745) * (720 / 1080.f));
+    EXPECT_EQ(list.bg->size, Vec2(1900, 900) * (720 / 1080.f));
 }
 
 /// A level button loads through the first kind whose list flag is set, in the order speed control, valet parking,

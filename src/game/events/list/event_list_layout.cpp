@@ -76,7 +76,7 @@ Node AddCard(Node column, const KindCard& card, Action drive) {
     theme::Icon(row.Find("swatch"), card.icon, 56).At(ui::kCentre);
     const Node words = ui::Column(row, 6).Grow().Align({0, 0.5f});
     theme::Title(words, Tr(card.title)).UpperCase();
-    theme::Body(words, Tr(card.text));
+    theme::Body(words, Tr(card.text)).Align({0, 0.5f});
     theme::Primary(row, std::string(card.name) + "_drive", Tr("Events.List.Drive"), drive, "play");
     return tile;
 }

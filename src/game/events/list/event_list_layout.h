@@ -34,9 +34,11 @@ public:
     Ref<Object> scrollView;
     Ref<Object> downloadMap, visitMap;
     float scrollDelay = 0.2f;  ///< Seconds that the LA list's scroll view is off after opening.
-    /// LA's three cards fill the screen; Washington's one card sits in a lower panel, under its city's banner.
+    /// LA's four cards fill the screen and scroll; Washington's two sit in a lower panel, under its city's banner.
+    /// Washington's panel stands higher and taller than its single card once needed: with the passengers' card
+    /// beside the valet one, the old panel ran off the bottom of the screen.
     CityLayout laLayout{6, 20, {0, 512}, {1900, 1020}};
-    CityLayout washingtonLayout{142, 30, {0, 348}, {1900, 745}};
+    CityLayout washingtonLayout{142, 30, {0, 470}, {1900, 900}};
     /// The height of the screen that the layouts are given for.
     static constexpr float kLayoutHeight = 1080;
 
