@@ -1,9 +1,11 @@
 // The crate popup: its two crate panels and the show of an opened crate, from the chest to the claim.
 
 #include <fmt/format.h>
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
 
@@ -18,6 +20,7 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
@@ -32,6 +35,9 @@
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
+#include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
 
 using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
@@ -375,29 +381,98 @@ void CrateSystemUIHandler::ShowResult() {
     // A car is given as it rolls onto the stage.
     Credit(1);
     SetShown(CashRewardPanel, false);
+    if (CarSpawnScriptRef) CarSpawnScriptRef->SpawnCar(_rewardData.RewardName, this);
     SetShown(CrateCarRewardGameObject, true);
-    if (carPicture) carPicture->Require<ui::Image>().sprite = CarImagePath(_rewardData.RewardName);
     if (const CarRecord record = CarDynamicData::Find(_rewardData.RewardName)) SetWords(carName, record->title);
-    Start(&CrateSystemUIHandler::RollCarIn);
+    AudioManager::PlayEffect("CarRoll");
+    // Without a stage nothing would end the entrance: the buttons come at once.
+    if (!CarSpawnScriptRef || !CarSpawnScriptRef->carStageAnimationEventHandler) EnableCarStageCanvas();
 }
 
-Routine CrateSystemUIHandler::RollCarIn() {
-    if (carPicture) {
-        carPicture->SetLocalPosition({-900, 0, 0});
-        carPicture->SetLocalEuler({0, 0, 0});
-        TweenLocalPosition(*carPicture, {0, 0, 0}, 1.1f).Easing(Ease::OutCubic).Unscaled();
-    }
-    AudioManager::PlayEffect("CarRoll");
-    co_await RealSeconds(1.1f);
-    if (carPicture) {
-        // It settles on its springs.
-        TweenLocalRotation(*carPicture, Euler({0, 0, -2}), 0.12f).Unscaled();
-        co_await RealSeconds(0.12f);
-        TweenLocalRotation(*carPicture, Euler({0, 0, 0}), 0.2f).Easing(Ease::OutBack).Unscaled();
-    }
+// The car stage.
+
+void CarStageAnimationEventHandler::Play() {
+    Stop(&CarStageAnimationEventHandler::Entrance);
+    Start(&CarStageAnimationEventHandler::Entrance);
+}
+
+Routine CarStageAnimationEventHandler::Entrance() {
+    // The car rolls in from the side and brakes in the middle of the turntable, its nose dipping as it stops.
+    Self().SetLocalPosition({kEntranceFrom, 0, 0});
+    Self().SetLocalEuler({0, 0, 0});
+    TweenLocalPosition(Self(), {0, 0, 0}, kEntranceSeconds - 0.3f).Easing(Ease::OutCubic).Unscaled();
+    co_await RealSeconds(kEntranceSeconds - 0.3f);
+    TweenLocalRotation(Self(), Euler({2.5f, 0, 0}), 0.12f).Unscaled();
+    co_await RealSeconds(0.12f);
+    TweenLocalRotation(Self(), Euler({0, 0, 0}), 0.18f).Easing(Ease::OutBack).Unscaled();
+    co_await RealSeconds(0.18f);
     AudioManager::PlayEffect("Success");
-    co_await RealSeconds(0.3f);
-    EnableCarStageCanvas();
+    EnableCarCanvas();
+}
+
+void CarStageAnimationEventHandler::EnableCarCanvas() {
+    if (crateSystemUIHandler) crateSystemUIHandler->EnableCarStageCanvas();
+}
+
+void CarSpawn::SpawnCar(const std::string& carName, CrateSystemUIHandler* popup) {
+    Self().SetActive(true);
+    if (carStageAnimationEventHandler) {
+        carStageAnimationEventHandler->Init(popup);
+        carStageAnimationEventHandler->Play();
+    }
+    try {
+        const CarRecord record = CarDynamicData::Find(carName);
+        if (record && record->isAssetBundle) {
+            AssetBundleDownloadManager::LoadCarAsset(
+                carName, {*this, [this, carName](const std::string& path) { ShowTemplate(carName, path); }});
+        } else {
+            ShowTemplate(carName, CarTemplatePath(carName));
+        }
+    } catch (const std::exception& e) {
+        LogError("Spawn Car have some error : " + carName + " , e: " + e.what());
+    }
+}
+
+void CarSpawn::ShowTemplate(const std::string& carName, const std::string& templatePath) {
+    if (templatePath.empty() || !HasTemplate(templatePath)) {
+        LogError("Spawn Car is null: " + carName);
+        return;
+    }
+    DestoryOldCar();
+    Object* parent = spwanPoint ? spwanPoint.Get() : &Self();
+    Object* model = Instantiate(templatePath, parent);
+    if (!model) return;
+    CarToDisplay = model;
+    model->SetLocalPosition({0, 0, 0});
+    model->SetLocalEuler({0, 0, 0});
+    if (Object* interior = model->FindDescendant("Interior")) interior->SetActive(false);
+    model->SetLocalScale(Vec3(1.8f));
+    if (!model->FindDescendant("Wheels")) LogError(carName + " : Dont have collider");
+    if (VehicleControl* control = model->Get<VehicleControl>()) {
+        control->SetWheelColliderSize();
+        // Shown, not driven: still, quiet and with its lights off.
+        control->SetCarForUpsell();
+        control->StopVehicle();
+        control->Headlights(false);
+    }
+    if (const Cars* cars = model->Get<Cars>(); cars && cars->character) cars->character->SetActive(false);
+    for (AudioSource* source : model->GetAllInChildren<AudioSource>(true)) source->SetEnabled(false);
+    // The car's own cameras would take the screen's view: the stage has its own.
+    if (CarCameraSystem* cameras = model->GetInChildren<CarCameraSystem>(true)) cameras->Self().SetActive(false);
+    model->SetLayer(modelLayer, true);
+}
+
+void CarSpawn::DestoryOldCar() {
+    Object* parent = spwanPoint ? spwanPoint.Get() : nullptr;
+    if (!parent) return;
+    const std::vector<Object*> children = parent->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) Destroy(**child);
+    CarToDisplay = nullptr;
+}
+
+void CarSpawn::TurnOff() {
+    DestoryOldCar();
+    Self().SetActive(false);
 }
 
 void CrateSystemUIHandler::EnableCarStageCanvas() {
@@ -494,6 +569,7 @@ void CrateSystemUIHandler::DriveLaterButtonPressed() {
 
 void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
     CloseShow();
+    if (CarSpawnScriptRef) CarSpawnScriptRef->TurnOff();
 }
 
 void CrateSystemUIHandler::DriveButtonPressed() {
