@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 
@@ -109,6 +110,7 @@ public:
     CrateSource crateSource = CrateSource::Store;
     CrateType crateType = CrateType::FREE;
     CRewardData _rewardData;
+    CarRecord car;  ///< The catalogue's record of a won car, for the reports of its buttons.
     bool isAnimationWorking = false;
     bool isAutoInit = true;
 
@@ -164,6 +166,9 @@ public:
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// The congratulations report of a won car.
+    void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
+                         const std::string& action = "") const;
 
     /// Whether the result on show was credited.
     bool IsClaimed() const { return claimed; }
@@ -180,6 +185,8 @@ private:
     void FlyToBalance();
     void CloseShow();
     void ReportCrate(const std::string& action, CrateType type) const;
+    void ReportCarWon();
+    void ReportCar(const std::string& action) const;
     Routine PlayChest();
     Routine ScrollReel(float startX, float endX);
     Routine CloseAfterDouble();

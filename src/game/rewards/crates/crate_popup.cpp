@@ -14,7 +14,9 @@
 #include "engine/ui/node.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/garage_events.h"
 #include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
@@ -23,6 +25,7 @@
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
@@ -364,8 +367,8 @@ void CrateSystemUIHandler::ShowResult() {
     SetShown(RewardMultipliedGO, false);
     // Each new result has its own close button, whatever became of the last one.
     SetShown(CloseBtn, true);
-    const bool car = _rewardData.Type == RewardType::CAR;
-    if (!car) {
+    const bool isCar = _rewardData.Type == RewardType::CAR;
+    if (!isCar) {
         if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
         if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
@@ -383,10 +386,47 @@ void CrateSystemUIHandler::ShowResult() {
     SetShown(CashRewardPanel, false);
     if (CarSpawnScriptRef) CarSpawnScriptRef->SpawnCar(_rewardData.RewardName, this);
     SetShown(CrateCarRewardGameObject, true);
-    if (const CarRecord record = CarDynamicData::Find(_rewardData.RewardName)) SetWords(carName, record->title);
+    car = CarDynamicData::Find(_rewardData.RewardName);
+    if (car) {
+        SetWords(carName, car->title);
+        ReportCarWon();
+    }
     AudioManager::PlayEffect("CarRoll");
     // Without a stage nothing would end the entrance: the buttons come at once.
     if (!CarSpawnScriptRef || !CarSpawnScriptRef->carStageAnimationEventHandler) EnableCarStageCanvas();
+}
+
+void CrateSystemUIHandler::ReportCarWon() {
+    const int number = car->_CarNumbInGarage + 1;
+    VNLFirebaseEventsManager::CarUnlock(car->_CarName, car->_CarNumbInGarage, "crate", "crate", 1, "", "",
+                                        CurrentCarCategory.Get());
+    UnlockedItem item;
+    item.item_type = "car";
+    item.source = EnumName(crateSource);
+    item.item_category = EnumName(car->_CarCategory);
+    item.item_name = car->_CarName;
+    item.item_no = std::to_string(number);
+    item.type = "crate_reward_vip_car";
+    item.count = "1";
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+    ReportCar("show");
+}
+
+void CrateSystemUIHandler::ReportCar(const std::string& action) const {
+    if (car) Congrats_events(car->_CarName, car->_CarNumbInGarage + 1, EnumName(car->_CarCategory), action);
+}
+
+void CrateSystemUIHandler::Congrats_events(const std::string& itemName, int itemNo, const std::string& itemCategory,
+                                           const std::string& action) const {
+    AnalyticsEvent event("display_congratulations_popup");
+    event.Add("item_type", "crate_reward_vip_car").AddIfGiven("item_name", itemName);
+    if (itemNo > 0) event.Add("item_no", itemNo);
+    event.AddIfGiven("item_category", itemCategory)
+        .AddIfGiven("action", action)
+        .Add("source", EnumName(crateSource))
+        .Add("level", lastPlayedLevelInt())
+        .DetailedMode()
+        .Send();
 }
 
 // The car stage.
@@ -565,6 +605,7 @@ void CrateSystemUIHandler::DriveLaterButtonPressed() {
     CloseShow();
     Init(false);
     OnDriveLaterButtonPressedEvent(*this);
+    ReportCar("close");
 }
 
 void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
@@ -573,26 +614,35 @@ void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
 }
 
 void CrateSystemUIHandler::DriveButtonPressed() {
-    if (isAnimationWorking || _rewardData.Type != RewardType::CAR) return;
+    if (isAnimationWorking) return;
+    if (_rewardData.Type != RewardType::CAR) return ReportCar("drive");
     Credit(1);  // Already credited as it rolled in; this only makes sure.
     levelFromSource = EnumName(crateSource) + "_crate_vip";
     CurrentCar = _rewardData.RewardName;
     prefs::Save();
     const Action refused{*this, [] { ShowNoInternetPopup(); }};
+    if (curMode == ChapterMode::FREE) {
+        ReportCar("drive");
+        return LevelDataManager::instance->StartFreeDrive(false, false);
+    }
     if (crateSource == CrateSource::Interim) {
         const screen_flow::FinishedLevel last = screen_flow::LastLevel();
         if (last.nextNumber == 0) {
+            // After a chapter's last level its level select opens.
+            ReportCar("drive");
             gameState = GameStates::LEVEL_SELECT;
             return scenes::Load(curMode == ChapterMode::CHALLENGES ? sceneNameLevelSelectMissions
                                 : curMode == ChapterMode::NIGHT    ? sceneNameLevelSelectNight
                                                                    : sceneNameLevelSelectScolvar);
         }
         if (!level_start::PassesOfflineGrace(last.nextNumber)) return refused();
-        return LevelDataManager::instance->LoadNextLevel(ScoreManager::isNextLevelUnlocked() ? last.nextNumber
-                                                                                             : last.number);
+        if (!ScoreManager::isNextLevelUnlocked()) return LevelDataManager::instance->LoadNextLevel(last.number);
+        ReportCar("drive");
+        return LevelDataManager::instance->LoadNextLevel(last.nextNumber);
     }
-    // From the store: straight into the player's next lesson, in the new car.
+    // From the store: straight into the player's next lesson, in the new car, rather than back to the hub.
     curMode = ChapterMode::SCOLVAR;
+    ReportCar("drive");
     level_start::Start(level_start::LastUnlockedLevel(ChapterMode::SCOLVAR), levelFromSource, level_start::Starter::Hub,
                        refused);
 }
