@@ -280,6 +280,7 @@ void CrateSystemUIHandler::BuildReel() {
 }
 
 Routine CrateSystemUIHandler::PlayChest() {
+    const double built = clocks::UnscaledTime();  // The reel was built as the crate opened.
     const bool vip = crateType == CrateType::VIP;
     if (chestBase)
         chestBase->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_base" : "Crate/Model/free_chest_base";
@@ -332,7 +333,7 @@ Routine CrateSystemUIHandler::PlayChest() {
     const float selected = activeCrateID * (kCellWidth + kCellGap) + kCellWidth / 2;
     co_await ScrollReel(0, -(selected - window / 2));
     // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
-    co_await RealSeconds(std::max(0.0f, kHighlightAfter - kChestSeconds - kScrollSeconds));
+    co_await RealSeconds(std::max(0.0f, kHighlightAfter - static_cast<float>(clocks::UnscaledTime() - built)));
     if (reelContainer && reelContainer->ChildCount() > activeCrateID) {
         Object& cell = reelContainer->Child(activeCrateID);
         cell.Require<ui::Image>().sprite = "Crate/cell_active";
@@ -348,9 +349,12 @@ Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
     ui::Frame& frame = reelContainer->Require<ui::Frame>();
     frame.SetPosition({startX, 0});
     co_await RealSeconds(0.1f);
-    for (float t = 0; t < kScrollSeconds; t += clocks::UnscaledDeltaTime()) {
-        const float eased = Eased(Ease::OutCubic, t / kScrollSeconds);
-        frame.SetPosition({Lerp(startX, endX, eased), 0});
+    // A steady slide over 3 seconds; the reel then rests on the prize until 3.3 seconds have passed.
+    const double t0 = clocks::UnscaledTime();
+    for (;;) {
+        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kScrollSeconds;
+        if (t >= 1.1f) break;
+        frame.SetPosition({Lerp(startX, endX, std::min(t, 1.0f)), 0});
         co_await NextFrame();
     }
     frame.SetPosition({endX, 0});
@@ -358,6 +362,7 @@ Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
     is_ftue_reward = true;
+    prefs::Save();
     ShowResult();
 }
 
@@ -583,7 +588,12 @@ void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
     }
     Stop(&CrateSystemUIHandler::CloseAfterDouble);
     CloseShow();
-    Init(false);
+    // The collected crate's panel is shown afresh; the VIP one is reported as shown again.
+    if (crateType == CrateType::VIP) {
+        InitVIPCrate(true);
+    } else {
+        InitFreeCrate(false);
+    }
     ReportCrate("close", crateType);
     OnRewardPanelCloseButtonPressedEvent(*this);
 }
