@@ -107,15 +107,13 @@ void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
 constexpr Vec3 kCarStagePlace{0, 0, 5600};
 constexpr float kFloorRadius = 4.4f;  ///< Metres.
 
-/// The 3D stage sits beside the screen's canvas, under the scene's own root.
-Object& StageParent(Object& screen) {
-    return screen.Parent() ? *screen.Parent() : screen;
-}
-
 /// A lit turntable under a warm key light, drawn into the car result's view. It stays hidden until a car is won.
-CarSpawn& BuildCarStage(Object& parent) {
+CarSpawn& BuildCarStage(Object& screen) {
     const int layer = VNLGameConstants::LAYER_CrateCar;
-    Object& stage = parent.AddChild("CrateCarStage", kCarStagePlace);
+    // At the top of the screen's scene, clear of the canvas.
+    Object& stage = screen.AddChild("CrateCarStage");
+    stage.SetParent(nullptr, false);
+    stage.SetLocalPosition(kCarStagePlace);
     Light& key = stage.AddChild("KeyLight", {}, {48, 30, 0}).Add<Light>();
     key.color = {1, 0.95f, 0.86f, 1};
     key.intensity = 1.2f;
@@ -245,7 +243,7 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     Heading(car, Tr("Crate.Car.Title")).OneLine();
     const Node stage = ui::Box(car, "car_stage").Size(900, 420);
     Rays(stage, 900, kPurple.WithAlpha(0.45f));
-    CarSpawn& spawn = BuildCarStage(StageParent(screen));
+    CarSpawn& spawn = BuildCarStage(screen);
     popup.CarSpawnScriptRef = spawn;
     Camera* eye = spawn.Self().GetInChildren<Camera>(true);
     ui::View(stage, "car_view", *eye).Fill().Round(kPanelRadius);
