@@ -4,9 +4,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_builder.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/effects.h"
@@ -119,22 +116,7 @@ CarSpawn& BuildCarStage(Object& screen) {
     key.intensity = 1.2f;
     key.layerMask = 1u << layer;
 
-    MeshBuilder floor;
-    floor.color = kNavyLight;
-    floor.Cylinder({0, -0.16f, 0}, {0, 0, 0}, kFloorRadius, kFloorRadius, 64);
-    floor.color = Color::Hex(0x3a2a7a);
-    floor.Disc({0, 0.005f, 0}, kUp, kFloorRadius * 0.82f, 64);
-    Object& floorObject = stage.AddChild("Floor");
-    AddMesh(floorObject, floor.Build(), Material::Lit());
-    MeshBuilder rim;
-    rim.color = kAmber;
-    rim.Cylinder({0, -0.02f, 0}, {0, 0.012f, 0}, kFloorRadius + 0.03f, kFloorRadius + 0.03f, 64, false);
-    AddMesh(floorObject.AddChild("Rim"), rim.Build(), Material::Unlit());
-    MeshBuilder shadow;
-    shadow.color = kNight.WithAlpha(0.16f);
-    for (const float radius : {2.9f, 2.5f, 2.1f, 1.7f})
-        shadow.Disc({0, 0.01f + 0.002f * (3 - radius), 0}, kUp, radius, 48);
-    AddMesh(floorObject.AddChild("Shadow"), shadow.Build(), Material::Unlit(kWhite, nullptr, Blend::Alpha));
+    AddStageFloor(stage, kFloorRadius, Color::Hex(0x3a2a7a));
 
     // The moving part: it rolls in with the car, then the turntable turns it.
     Object& entrance = stage.AddChild("Entrance");
