@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_manager.h"
 
@@ -12,6 +13,42 @@ class Text;
 
 class CrateSystemUIHandler;
 class VIPCrateProgressionUIHandler;
+
+/// On the car stage's moving part: plays its entrance and, at its end, gives the popup its car buttons.
+class CarStageAnimationEventHandler : public Component {
+public:
+    static constexpr float kEntranceSeconds = 1.6f;
+    static constexpr float kEntranceFrom = -9;  ///< Metres to the side where the car starts its roll.
+    Ref<CrateSystemUIHandler> crateSystemUIHandler;
+
+    void Init(CrateSystemUIHandler* popup) {
+        if (popup) crateSystemUIHandler = popup;
+    }
+    /// Rolls the stage in from the side; ends with `EnableCarCanvas`.
+    void Play();
+    void EnableCarCanvas();
+    void DisableScript() {}
+    void EnableScript() {}
+
+private:
+    Routine Entrance();
+};
+
+/// The car stage of the crate popup: stands a won car's model on its turntable.
+class CarSpawn : public Component {
+public:
+    Ref<Object> spwanPoint;  ///< Every child is a shown car.
+    Ref<Object> CarToDisplay;
+    Ref<CarStageAnimationEventHandler> carStageAnimationEventHandler;
+    int modelLayer = 0;  ///< Only the stage's own camera draws this layer.
+
+    void SpawnCar(const std::string& carName, CrateSystemUIHandler* popup);
+    void TurnOff();
+    void DestoryOldCar();
+
+private:
+    void ShowTemplate(const std::string& carName, const std::string& templatePath);
+};
 
 /// The panel of one crate inside the crate popup: it shows whether the crate can be opened and hands taps on.
 class CrateUIHandlerBase : public Component {
@@ -73,6 +110,7 @@ public:
     CrateSource crateSource = CrateSource::Store;
     CrateType crateType = CrateType::FREE;
     CRewardData _rewardData;
+    CarRecord car;  ///< The catalogue's record of a won car, for the reports of its buttons.
     bool isAnimationWorking = false;
     bool isAutoInit = true;
 
@@ -92,7 +130,8 @@ public:
     Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
     Ref<ui::Image> RewardShowImage, amountIcon;
-    Ref<Object> CrateCarRewardGameObject, carPicture, CarRewardPanel;
+    Ref<Object> CrateCarRewardGameObject, CarRewardPanel;
+    Ref<CarSpawn> CarSpawnScriptRef;
     Ref<ui::Text> carName;
     Ref<Object> flyLayer;  ///< Where the coins fly, from the reward to the balance.
 
@@ -127,6 +166,9 @@ public:
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// The congratulations report of a won car.
+    void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
+                         const std::string& action = "") const;
 
     /// Whether the result on show was credited.
     bool IsClaimed() const { return claimed; }
@@ -143,10 +185,11 @@ private:
     void FlyToBalance();
     void CloseShow();
     void ReportCrate(const std::string& action, CrateType type) const;
+    void ReportCarWon();
+    void ReportCar(const std::string& action) const;
     Routine PlayChest();
     Routine ScrollReel(float startX, float endX);
     Routine CloseAfterDouble();
-    Routine RollCarIn();
 
     bool claimed = false;
     bool doubled = false;

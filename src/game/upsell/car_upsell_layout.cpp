@@ -16,6 +16,27 @@
 using namespace theme;
 using ui::Node;
 
+Object& AddStageFloor(Object& stage, float radius, Color top) {
+    MeshBuilder floor;
+    floor.color = kNavyLight;
+    floor.Cylinder({0, -0.16f, 0}, {0, 0, 0}, radius, radius, 64);
+    floor.color = top;
+    floor.Disc({0, 0.005f, 0}, kUp, radius * 0.82f, 64);
+    Object& floorObject = stage.AddChild("Floor");
+    AddMesh(floorObject, floor.Build(), Material::Lit());
+    MeshBuilder rim;
+    rim.color = kAmber;
+    rim.Cylinder({0, -0.02f, 0}, {0, 0.012f, 0}, radius + 0.03f, radius + 0.03f, 64, false);
+    AddMesh(floorObject.AddChild("Rim"), rim.Build(), Material::Unlit());
+
+    // A soft shadow where the car stands, from rings that darken towards its middle.
+    MeshBuilder shadow;
+    shadow.color = kNight.WithAlpha(0.16f);
+    for (const float ring : {2.9f, 2.5f, 2.1f, 1.7f}) shadow.Disc({0, 0.01f + 0.002f * (3 - ring), 0}, kUp, ring, 48);
+    AddMesh(floorObject.AddChild("Shadow"), shadow.Build(), Material::Unlit(kWhite, nullptr, Blend::Alpha));
+    return floorObject;
+}
+
 namespace {
 
 using Offer = CarUpsellInGameOver;
@@ -49,24 +70,7 @@ Stage BuildStage(Object& sceneRoot, std::string_view name, Vec3 where, int layer
     key.intensity = 1.15f;
     key.layerMask = 1u << layer;
 
-    MeshBuilder floor;
-    floor.color = kNavyLight;
-    floor.Cylinder({0, -0.16f, 0}, {0, 0, 0}, kFloorRadius, kFloorRadius, 64);
-    floor.color = Color::Hex(0x27418a);
-    floor.Disc({0, 0.005f, 0}, kUp, kFloorRadius * 0.82f, 64);
-    Object& floorObject = stage.AddChild("Floor");
-    AddMesh(floorObject, floor.Build(), Material::Lit());
-    MeshBuilder rim;
-    rim.color = kAmber;
-    rim.Cylinder({0, -0.02f, 0}, {0, 0.012f, 0}, kFloorRadius + 0.03f, kFloorRadius + 0.03f, 64, false);
-    AddMesh(floorObject.AddChild("Rim"), rim.Build(), Material::Unlit());
-
-    // A soft shadow where the car stands, from rings that darken towards its middle.
-    MeshBuilder shadow;
-    shadow.color = kNight.WithAlpha(0.16f);
-    for (const float radius : {2.9f, 2.5f, 2.1f, 1.7f})
-        shadow.Disc({0, 0.01f + 0.002f * (3 - radius), 0}, kUp, radius, 48);
-    AddMesh(floorObject.AddChild("Shadow"), shadow.Build(), Material::Unlit(kWhite, nullptr, Blend::Alpha));
+    Object& floorObject = AddStageFloor(stage, kFloorRadius, Color::Hex(0x27418a));
 
     Object& turntable = stage.AddChild("Turntable");
     turntable.Add<UpsellTurntable>();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/base/clocks.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
+
+/// A showroom's round floor with a lit rim and a soft shadow in its middle, as a child "Floor" of `stage`.
+Object& AddStageFloor(Object& stage, float radius, Color top);
 
 /// Turns the offered car slowly on its stage, as a showroom's turntable does.
 class UpsellTurntable : public Component {

@@ -1,5 +1,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/node.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/level_results.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
@@ -7,6 +10,7 @@
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -166,6 +170,58 @@ TEST_F(CrateBlipTest, TheBlipShowsExactlyWhileACrateCanBeOpened) {
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 11 * 60 * 1000);
     RunFor(1.5f);
     EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace VNL::CrateSystem;
+using namespace VNLGameConstants;
+
+class CrateCarStageTest : public GameTest {};
+
+TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt) {
+    Launch();
+    ASSERT_TRUE(CarDynamicData::Find("ts_con_011"));
+    prefs::SetString("vip_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+        "RewardDataList":[{"Type":"CAR","RewardName":"ts_con_011","RewardProbability":100}]}]})");
+    CrateSystemManager::Instance().Init();
+    vipCrateUnlockByCount = 5;
+    CrateSystemUIHandler* popup = nullptr;
+    LoadScene([&popup](Object& root) {
+        const ui::Node screen = theme::Screen(root, "screen");
+        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+    });
+    RunFor(0.1f);
+    popup->OpenCrate(CrateType::VIP);
+    RunFor(0.1f);
+    // Straight to the result: the game's own flow moves on from this test screen before the whole show has run.
+    popup->ClaimRewardDirectly();
+    EXPECT_TRUE(popup->CrateCarRewardGameObject->IsActive());
+    ASSERT_TRUE(popup->CarSpawnScriptRef);
+    CarSpawn& stage = *popup->CarSpawnScriptRef;
+    // The catalogue's own model, drawn only by the stage's camera, with its interior hidden.
+    ASSERT_TRUE(stage.CarToDisplay);
+    EXPECT_EQ(stage.spwanPoint->ChildCount(), 1);
+    EXPECT_EQ(stage.CarToDisplay->Layer(), LAYER_CrateCar);
+    if (Object* interior = stage.CarToDisplay->FindDescendant("Interior")) {
+        EXPECT_FALSE(interior->IsActiveSelf());
+    }
+    EXPECT_TRUE(IsCarUnlocked("ts_con_011"));
+    // While it rolls in the buttons wait and the back key is swallowed.
+    EXPECT_FALSE(popup->CarRewardPanel->IsActive());
+    EXPECT_TRUE(popup->DeviceBackButtonPressed());
+    EXPECT_TRUE(popup->CrateCarRewardGameObject->IsActive());
+    ASSERT_TRUE(RunUntil([popup] { return popup->CarRewardPanel->IsActive(); }, 3));
+    EXPECT_FALSE(popup->isAnimationWorking);
+    EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    // The store's clean-up takes the car away and hides the stage.
+    popup->CloseAllCrateRewardPanel();
+    EXPECT_FALSE(stage.Self().IsActiveSelf());
+    EXPECT_FALSE(popup->CrateCarRewardGameObject->IsActive());
+    RunFrames();
+    EXPECT_EQ(stage.spwanPoint->ChildCount(), 0);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void TakeRunStateAtStart();
 inline int copBustingRuleBreakCountInCurrentLevel = 0;
 inline bool isCopBustingStarted = false;
 inline constexpr char LAYERNAME_CopBusting[] = "CopBusting";
-/// The layers of the cars that the offer panels show, and of their cameras: only the panels' own views draw them.
-inline constexpr int LAYER_UpsellCar = 30, LAYER_UpsellSecondCar = 31;
-inline constexpr unsigned UpsellLayers = 1u << LAYER_UpsellCar | 1u << LAYER_UpsellSecondCar;
+/// The layers of the cars that the offer panels and the crate's car stage show, and of their cameras: only the
+/// panels' own views draw them.
+inline constexpr int LAYER_UpsellCar = 30, LAYER_UpsellSecondCar = 31, LAYER_CrateCar = 29;
+inline constexpr unsigned UpsellLayers = 1u << LAYER_UpsellCar | 1u << LAYER_UpsellSecondCar | 1u << LAYER_CrateCar;
 
 }  // namespace VNLGameConstants

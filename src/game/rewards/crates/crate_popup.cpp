@@ -1,9 +1,11 @@
 // The crate popup: its two crate panels and the show of an opened crate, from the chest to the claim.
 
 #include <fmt/format.h>
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
 
@@ -12,14 +14,18 @@
 #include "engine/ui/node.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/garage_events.h"
 #include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/level_select/level_start.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
@@ -32,6 +38,9 @@
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
+#include "game/vehicle/cameras/car_camera_system.h"
+#include "game/vehicle/cars.h"
+#include "game/vehicle/vehicle_control.h"
 
 using namespace VNL::CrateSystem;
 using namespace VNLGameConstants;
@@ -271,6 +280,7 @@ void CrateSystemUIHandler::BuildReel() {
 }
 
 Routine CrateSystemUIHandler::PlayChest() {
+    const double built = clocks::UnscaledTime();  // The reel was built as the crate opened.
     const bool vip = crateType == CrateType::VIP;
     if (chestBase)
         chestBase->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_base" : "Crate/Model/free_chest_base";
@@ -323,7 +333,7 @@ Routine CrateSystemUIHandler::PlayChest() {
     const float selected = activeCrateID * (kCellWidth + kCellGap) + kCellWidth / 2;
     co_await ScrollReel(0, -(selected - window / 2));
     // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
-    co_await RealSeconds(std::max(0.0f, kHighlightAfter - kChestSeconds - kScrollSeconds));
+    co_await RealSeconds(std::max(0.0f, kHighlightAfter - static_cast<float>(clocks::UnscaledTime() - built)));
     if (reelContainer && reelContainer->ChildCount() > activeCrateID) {
         Object& cell = reelContainer->Child(activeCrateID);
         cell.Require<ui::Image>().sprite = "Crate/cell_active";
@@ -339,9 +349,12 @@ Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
     ui::Frame& frame = reelContainer->Require<ui::Frame>();
     frame.SetPosition({startX, 0});
     co_await RealSeconds(0.1f);
-    for (float t = 0; t < kScrollSeconds; t += clocks::UnscaledDeltaTime()) {
-        const float eased = Eased(Ease::OutCubic, t / kScrollSeconds);
-        frame.SetPosition({Lerp(startX, endX, eased), 0});
+    // A steady slide over 3 seconds; the reel then rests on the prize until 3.3 seconds have passed.
+    const double t0 = clocks::UnscaledTime();
+    for (;;) {
+        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kScrollSeconds;
+        if (t >= 1.1f) break;
+        frame.SetPosition({Lerp(startX, endX, std::min(t, 1.0f)), 0});
         co_await NextFrame();
     }
     frame.SetPosition({endX, 0});
@@ -349,6 +362,7 @@ Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
     is_ftue_reward = true;
+    prefs::Save();
     ShowResult();
 }
 
@@ -358,8 +372,8 @@ void CrateSystemUIHandler::ShowResult() {
     SetShown(RewardMultipliedGO, false);
     // Each new result has its own close button, whatever became of the last one.
     SetShown(CloseBtn, true);
-    const bool car = _rewardData.Type == RewardType::CAR;
-    if (!car) {
+    const bool isCar = _rewardData.Type == RewardType::CAR;
+    if (!isCar) {
         if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
         if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
@@ -375,29 +389,135 @@ void CrateSystemUIHandler::ShowResult() {
     // A car is given as it rolls onto the stage.
     Credit(1);
     SetShown(CashRewardPanel, false);
+    if (CarSpawnScriptRef) CarSpawnScriptRef->SpawnCar(_rewardData.RewardName, this);
     SetShown(CrateCarRewardGameObject, true);
-    if (carPicture) carPicture->Require<ui::Image>().sprite = CarImagePath(_rewardData.RewardName);
-    if (const CarRecord record = CarDynamicData::Find(_rewardData.RewardName)) SetWords(carName, record->title);
-    Start(&CrateSystemUIHandler::RollCarIn);
-}
-
-Routine CrateSystemUIHandler::RollCarIn() {
-    if (carPicture) {
-        carPicture->SetLocalPosition({-900, 0, 0});
-        carPicture->SetLocalEuler({0, 0, 0});
-        TweenLocalPosition(*carPicture, {0, 0, 0}, 1.1f).Easing(Ease::OutCubic).Unscaled();
+    car = CarDynamicData::Find(_rewardData.RewardName);
+    if (car) {
+        SetWords(carName, car->title);
+        ReportCarWon();
     }
     AudioManager::PlayEffect("CarRoll");
-    co_await RealSeconds(1.1f);
-    if (carPicture) {
-        // It settles on its springs.
-        TweenLocalRotation(*carPicture, Euler({0, 0, -2}), 0.12f).Unscaled();
-        co_await RealSeconds(0.12f);
-        TweenLocalRotation(*carPicture, Euler({0, 0, 0}), 0.2f).Easing(Ease::OutBack).Unscaled();
-    }
+    // Without a stage nothing would end the entrance: the buttons come at once.
+    if (!CarSpawnScriptRef || !CarSpawnScriptRef->carStageAnimationEventHandler) EnableCarStageCanvas();
+}
+
+void CrateSystemUIHandler::ReportCarWon() {
+    const int number = car->_CarNumbInGarage + 1;
+    VNLFirebaseEventsManager::CarUnlock(car->_CarName, car->_CarNumbInGarage, "crate", "crate", 1, "", "",
+                                        CurrentCarCategory.Get());
+    UnlockedItem item;
+    item.item_type = "car";
+    item.source = EnumName(crateSource);
+    item.item_category = EnumName(car->_CarCategory);
+    item.item_name = car->_CarName;
+    item.item_no = std::to_string(number);
+    item.type = "crate_reward_vip_car";
+    item.count = "1";
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+    ReportCar("show");
+}
+
+void CrateSystemUIHandler::ReportCar(const std::string& action) const {
+    if (car) Congrats_events(car->_CarName, car->_CarNumbInGarage + 1, EnumName(car->_CarCategory), action);
+}
+
+void CrateSystemUIHandler::Congrats_events(const std::string& itemName, int itemNo, const std::string& itemCategory,
+                                           const std::string& action) const {
+    AnalyticsEvent event("display_congratulations_popup");
+    event.Add("item_type", "crate_reward_vip_car").AddIfGiven("item_name", itemName);
+    if (itemNo > 0) event.Add("item_no", itemNo);
+    event.AddIfGiven("item_category", itemCategory)
+        .AddIfGiven("action", action)
+        .Add("source", EnumName(crateSource))
+        .Add("level", lastPlayedLevelInt())
+        .DetailedMode()
+        .Send();
+}
+
+// The car stage.
+
+void CarStageAnimationEventHandler::Play() {
+    Stop(&CarStageAnimationEventHandler::Entrance);
+    Start(&CarStageAnimationEventHandler::Entrance);
+}
+
+Routine CarStageAnimationEventHandler::Entrance() {
+    // The car rolls in from the side and brakes in the middle of the turntable, its nose dipping as it stops.
+    Self().SetLocalPosition({kEntranceFrom, 0, 0});
+    Self().SetLocalEuler({0, 0, 0});
+    TweenLocalPosition(Self(), {0, 0, 0}, kEntranceSeconds - 0.3f).Easing(Ease::OutCubic).Unscaled();
+    co_await RealSeconds(kEntranceSeconds - 0.3f);
+    TweenLocalRotation(Self(), Euler({2.5f, 0, 0}), 0.12f).Unscaled();
+    co_await RealSeconds(0.12f);
+    TweenLocalRotation(Self(), Euler({0, 0, 0}), 0.18f).Easing(Ease::OutBack).Unscaled();
+    co_await RealSeconds(0.18f);
     AudioManager::PlayEffect("Success");
-    co_await RealSeconds(0.3f);
-    EnableCarStageCanvas();
+    EnableCarCanvas();
+}
+
+void CarStageAnimationEventHandler::EnableCarCanvas() {
+    if (crateSystemUIHandler) crateSystemUIHandler->EnableCarStageCanvas();
+}
+
+void CarSpawn::SpawnCar(const std::string& carName, CrateSystemUIHandler* popup) {
+    Self().SetActive(true);
+    if (carStageAnimationEventHandler) {
+        carStageAnimationEventHandler->Init(popup);
+        carStageAnimationEventHandler->Play();
+    }
+    try {
+        const CarRecord record = CarDynamicData::Find(carName);
+        if (record && record->isAssetBundle) {
+            AssetBundleDownloadManager::LoadCarAsset(
+                carName, {*this, [this, carName](const std::string& path) { ShowTemplate(carName, path); }});
+        } else {
+            ShowTemplate(carName, CarTemplatePath(carName));
+        }
+    } catch (const std::exception& e) {
+        LogError("Spawn Car have some error : " + carName + " , e: " + e.what());
+    }
+}
+
+void CarSpawn::ShowTemplate(const std::string& carName, const std::string& templatePath) {
+    if (templatePath.empty() || !HasTemplate(templatePath)) {
+        LogError("Spawn Car is null: " + carName);
+        return;
+    }
+    DestoryOldCar();
+    Object* parent = spwanPoint ? spwanPoint.Get() : &Self();
+    Object* model = Instantiate(templatePath, parent);
+    if (!model) return;
+    CarToDisplay = model;
+    model->SetLocalPosition({0, 0, 0});
+    model->SetLocalEuler({0, 0, 0});
+    if (Object* interior = model->FindDescendant("Interior")) interior->SetActive(false);
+    model->SetLocalScale(Vec3(1.8f));
+    if (!model->FindDescendant("Wheels")) LogError(carName + " : Dont have collider");
+    if (VehicleControl* control = model->Get<VehicleControl>()) {
+        control->SetWheelColliderSize();
+        // Shown, not driven: still, quiet and with its lights off.
+        control->SetCarForUpsell();
+        control->StopVehicle();
+        control->Headlights(false);
+    }
+    if (const Cars* cars = model->Get<Cars>(); cars && cars->character) cars->character->SetActive(false);
+    for (AudioSource* source : model->GetAllInChildren<AudioSource>(true)) source->SetEnabled(false);
+    // The car's own cameras would take the screen's view: the stage has its own.
+    if (CarCameraSystem* cameras = model->GetInChildren<CarCameraSystem>(true)) cameras->Self().SetActive(false);
+    model->SetLayer(modelLayer, true);
+}
+
+void CarSpawn::DestoryOldCar() {
+    Object* parent = spwanPoint ? spwanPoint.Get() : nullptr;
+    if (!parent) return;
+    const std::vector<Object*> children = parent->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) Destroy(**child);
+    CarToDisplay = nullptr;
+}
+
+void CarSpawn::TurnOff() {
+    DestoryOldCar();
+    Self().SetActive(false);
 }
 
 void CrateSystemUIHandler::EnableCarStageCanvas() {
@@ -468,7 +588,12 @@ void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
     }
     Stop(&CrateSystemUIHandler::CloseAfterDouble);
     CloseShow();
-    Init(false);
+    // The collected crate's panel is shown afresh; the VIP one is reported as shown again.
+    if (crateType == CrateType::VIP) {
+        InitVIPCrate(true);
+    } else {
+        InitFreeCrate(false);
+    }
     ReportCrate("close", crateType);
     OnRewardPanelCloseButtonPressedEvent(*this);
 }
@@ -490,33 +615,44 @@ void CrateSystemUIHandler::DriveLaterButtonPressed() {
     CloseShow();
     Init(false);
     OnDriveLaterButtonPressedEvent(*this);
+    ReportCar("close");
 }
 
 void CrateSystemUIHandler::CloseAllCrateRewardPanel() {
     CloseShow();
+    if (CarSpawnScriptRef) CarSpawnScriptRef->TurnOff();
 }
 
 void CrateSystemUIHandler::DriveButtonPressed() {
-    if (isAnimationWorking || _rewardData.Type != RewardType::CAR) return;
+    if (isAnimationWorking) return;
+    if (_rewardData.Type != RewardType::CAR) return ReportCar("drive");
     Credit(1);  // Already credited as it rolled in; this only makes sure.
     levelFromSource = EnumName(crateSource) + "_crate_vip";
     CurrentCar = _rewardData.RewardName;
     prefs::Save();
     const Action refused{*this, [] { ShowNoInternetPopup(); }};
+    if (curMode == ChapterMode::FREE) {
+        ReportCar("drive");
+        return LevelDataManager::instance->StartFreeDrive(false, false);
+    }
     if (crateSource == CrateSource::Interim) {
         const screen_flow::FinishedLevel last = screen_flow::LastLevel();
         if (last.nextNumber == 0) {
+            // After a chapter's last level its level select opens.
+            ReportCar("drive");
             gameState = GameStates::LEVEL_SELECT;
             return scenes::Load(curMode == ChapterMode::CHALLENGES ? sceneNameLevelSelectMissions
                                 : curMode == ChapterMode::NIGHT    ? sceneNameLevelSelectNight
                                                                    : sceneNameLevelSelectScolvar);
         }
         if (!level_start::PassesOfflineGrace(last.nextNumber)) return refused();
-        return LevelDataManager::instance->LoadNextLevel(ScoreManager::isNextLevelUnlocked() ? last.nextNumber
-                                                                                             : last.number);
+        if (!ScoreManager::isNextLevelUnlocked()) return LevelDataManager::instance->LoadNextLevel(last.number);
+        ReportCar("drive");
+        return LevelDataManager::instance->LoadNextLevel(last.nextNumber);
     }
-    // From the store: straight into the player's next lesson, in the new car.
+    // From the store: straight into the player's next lesson, in the new car, rather than back to the hub.
     curMode = ChapterMode::SCOLVAR;
+    ReportCar("drive");
     level_start::Start(level_start::LastUnlockedLevel(ChapterMode::SCOLVAR), levelFromSource, level_start::Starter::Hub,
                        refused);
 }

@@ -2,14 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/texture.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
+#include "game/core/constants/level_results.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
+#include "game/upsell/upsell_stage.h"
 
 using namespace theme;
 using namespace VNL::CrateSystem;
@@ -95,6 +100,54 @@ void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
                  {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
 }
 
+/// Far from any level and from the offer panels' stages; seen only by its own camera.
+constexpr Vec3 kCarStagePlace{0, 0, 5600};
+constexpr float kFloorRadius = 4.4f;  ///< Metres.
+
+/// A lit turntable under a warm key light, drawn into the car result's view. It stays hidden until a car is won.
+CarSpawn& BuildCarStage(Object& screen) {
+    const int layer = VNLGameConstants::LAYER_CrateCar;
+    // At the top of the screen's scene, clear of the canvas.
+    Object& stage = screen.AddChild("CrateCarStage");
+    stage.SetParent(nullptr, false);
+    stage.SetLocalPosition(kCarStagePlace);
+    Light& key = stage.AddChild("KeyLight", {}, {48, 30, 0}).Add<Light>();
+    key.color = {1, 0.95f, 0.86f, 1};
+    key.intensity = 1.2f;
+    key.layerMask = 1u << layer;
+
+    AddStageFloor(stage, kFloorRadius, Color::Hex(0x3a2a7a));
+
+    // The moving part: it rolls in with the car, then the turntable turns it.
+    Object& entrance = stage.AddChild("Entrance");
+    Object& turntable = entrance.AddChild("Turntable");
+    turntable.Add<UpsellTurntable>().yaw = 120;
+    Object& spawnPoint = turntable.AddChild("CarSpawnPoint");
+
+    Object& eye = stage.AddChild("CrateCarCamera", {0, 2.1f, -7.6f}, {9, 0, 0});
+    Camera& camera = eye.Add<Camera>();
+    camera.layerMask = 1u << layer;
+    camera.background = Camera::Background::Solid;
+    camera.backgroundColor = Color::Hex(0x24164f);
+    Environment light;
+    light.ambientSky = {0.80f, 0.80f, 1.0f, 1};
+    light.ambientEquator = {0.64f, 0.60f, 0.82f, 1};
+    light.ambientGround = {0.30f, 0.28f, 0.40f, 1};
+    light.fogDensity = 0;
+    camera.environment = light;
+    camera.farPlane = 120;
+    camera.shadows = false;
+    camera.target = Texture::Target(1, 1);
+    stage.SetLayer(layer, true);
+
+    CarSpawn& spawn = stage.Add<CarSpawn>();
+    spawn.spwanPoint = spawnPoint;
+    spawn.modelLayer = layer;
+    spawn.carStageAnimationEventHandler = entrance.Add<CarStageAnimationEventHandler>();
+    stage.SetActive(false);
+    return spawn;
+}
+
 /// Rays behind what is won, turning slowly.
 Node Rays(Node parent, float size, Color tint) {
     const Node rays = ui::Picture(parent, "rays", "ui/rays").Size(size).Float().Tint(tint);
@@ -138,7 +191,7 @@ void BuildReelView(Node show, CrateSystemUIHandler& popup) {
     ui::Picture(window, "reel_pointer", IconSprite("down")).Size(30).Float().At(ui::kTop, {0, 6}).Tint(kAmber);
 }
 
-void BuildResult(Node show, CrateSystemUIHandler& popup) {
+void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     const Node collected = ui::Box(show, "crate_result").Fill().Hidden();
     popup.CrateRewardCollectedView = collected;
 
@@ -170,12 +223,12 @@ void BuildResult(Node show, CrateSystemUIHandler& popup) {
     const Node car = ui::Box(collected, "crate_car").Fill().Column(kGap, kWide).Hidden();
     popup.CrateCarRewardGameObject = car;
     Heading(car, Tr("Crate.Car.Title")).OneLine();
-    const Node stage = ui::Box(car, "car_stage").Size(720, 360);
-    Rays(stage, 760, kPurple.WithAlpha(0.45f));
-    // The shadow the car stands on.
-    ui::Shape(stage, "car_floor", kNight.WithAlpha(0.45f)).Size(500, 30).Round().Float().At(ui::kCentre, {0, -96});
-    popup.carPicture =
-        ui::Picture(stage, "car_picture", "Store/vip_pack").Size(600, 300).Float().At(ui::kCentre, {0, 10});
+    const Node stage = ui::Box(car, "car_stage").Size(900, 420);
+    Rays(stage, 900, kPurple.WithAlpha(0.45f));
+    CarSpawn& spawn = BuildCarStage(screen);
+    popup.CarSpawnScriptRef = spawn;
+    Camera* eye = spawn.Self().GetInChildren<Camera>(true);
+    ui::View(stage, "car_view", *eye).Fill().Round(kPanelRadius);
     popup.carName = RefOf<ui::Text>(Title(car, " ").Tint(kAmber).OneLine());
     const Node carButtons = ui::Row(car, kGap).Hidden();
     popup.CarRewardPanel = carButtons;
@@ -204,11 +257,12 @@ CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource 
 
     // The show covers the whole screen and takes every touch while it runs.
     const Node show = ui::Box(screen, "crate_show").Fill().Float().Hidden();
-    ui::Shape(show, "crate_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
+    // The show is an event of its own: nothing of the screen beneath shows through.
+    ui::Box(show, "crate_scrim").Gradient(Color::Hex(0x1d1450), kNight).Fill().Float().BlockTouches();
     popup.CrateAnimationBlockerView = show;
     BuildChestStage(show, popup);
     BuildReelView(show, popup);
-    BuildResult(show, popup);
+    BuildResult(show, screen, popup);
     const Node fly = ui::Box(screen, "crate_fly").Fill().Float();
     fly->Add<ItemCollector>();
     popup.flyLayer = fly;
