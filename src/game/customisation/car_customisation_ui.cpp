@@ -395,8 +395,8 @@ void CarCustomisationUI::NeonOptionClickedForNeonSpectrum() {
 }
 
 void CarCustomisationUI::ShowColorSpectrumPanel() {
-    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = ColorSpectrumIndex;
     OpenSpectrum(PaletteOf(Options::COLORS), _SpectrumPenalGO, ColorSpectrumIndex);
+    if (CarCustomisation::instance) CarCustomisation::instance->_colorNumber = ColorSpectrumIndex;
     if (CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance()) finishes->Hide();
 }
 

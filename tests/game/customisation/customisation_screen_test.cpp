@@ -15,6 +15,7 @@
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/store/store_names.h"
 #include "support/services_test.h"
+#include "world/cars/tuning_kit.h"
 
 using PaintFinish = CarPaintFinish::Type;
 using namespace VNLGameConstants;
@@ -274,3 +275,21 @@ TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {
 }
 
 }  // namespace
+
+TEST_F(CustomisationScreen, EachDecalPictureShowsItsDesignOverAGoodShareOfIt) {
+    // The body fills a thin band of the wrap's picture: a picture of the whole wrap showed little but the paint.
+    for (int decal = 0; decal < tuning::kStyles; ++decal) {
+        const TexturePtr icon = Car().GetDecalIcon(decal);
+        ASSERT_TRUE(icon) << decal;
+        const Color base = tuning::DecalWrap(decal).base;
+        int design = 0;
+        for (int y = 0; y < icon->Height(); ++y) {
+            for (int x = 0; x < icon->Width(); ++x) {
+                const Color pixel = icon->Pixel(x, y);
+                const float away = std::abs(pixel.r - base.r) + std::abs(pixel.g - base.g) + std::abs(pixel.b - base.b);
+                design += away > 0.3f ? 1 : 0;
+            }
+        }
+        EXPECT_GT(design, icon->Width() * icon->Height() / 12) << "decal " << decal;
+    }
+}

@@ -25,8 +25,11 @@ TexturePtr DecalIcon(int style) {
     TexturePtr& icon = icons.at(static_cast<size_t>(style));
     if (icon) return icon;
     const tuning::Wrap& wrap = tuning::DecalWrap(style);
+    // The side picture spans 5 m square; the body fills only its band from 0.15 m to 0.85 m up, nose at +2.4 m.
+    // The icon shows that band alone, nose to the left as the decal camera sees it, so the design fills it.
     icon = Texture::Generate(128, 64, [&wrap](Vec2 uv) {
-        const Color design = wrap.side ? wrap.side->Sample(uv) : kClear;
+        const Vec2 body{2.4f - 4.8f * uv.x, 0.15f + 0.7f * uv.y};
+        const Color design = wrap.side ? wrap.side->Sample(Vec2(0.5f) + body / 5.f) : kClear;
         return Lerp(wrap.base, design.WithAlpha(1), design.a).WithAlpha(1);
     });
     return icon;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/frame.h"
@@ -114,6 +115,8 @@ void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
     pickerObj->SetLocalPosition({x, yPositionDefault, zPositionDefault});
     prefs::SetFloatArray(car + "_Color", {pos.x, pos.y});
     prefs::Save();
+    const Vec3 world = pickerObj->Position();
+    LogInfo(Format("pickerObj.transform.position : ({0}, {1}, {2})", world.x, world.y, world.z));
     pickedColor = PixelAt(x);
     keys::WriteColor(keys::SpectrumColor(car), pickedColor);
     ChangedTheColorIfPossible();

@@ -121,8 +121,8 @@ void PricingPanel::AlignPanel(Object& caller) {
 
     // The bubble's bottom centre on the button's top centre.
     const ui::Rect pixels = target->ScreenRect();
-    // A little above the button, clear of the tier label that stands on its top edge.
-    constexpr float kClearance = 14;
+    // A little above the button: the pointer's tip stays clear of the tier label that stands on its top edge.
+    constexpr float kClearance = 20;
     const Vec2 top = area->ToLocal({pixels.Centre().x, pixels.max.y}) + Vec2(0, kClearance);
     const ui::Rect room = area->placement.rect;
     frame->SetAnchor(ui::kCentre);

@@ -33,10 +33,10 @@ void UIPanelDisplayHandler::CloseVisiblePanels() {
 Routine UIPanelDisplayHandler::Slide(bool toShow) {
     if (TopbarPanel) TopbarPanel->SetBool("Up", !toShow);
     if (CategoryScrollerPanel) CategoryScrollerPanel->SetBool("Down", !toShow);
-    co_await Seconds(0);
+    co_await NextFrame();
     if (CarCustomiseOptionPanel) CarCustomiseOptionPanel->SetBool("Show", toShow);
     if (CarCustomisePanel) CarCustomisePanel->SetBool("Down", !toShow);
-    co_await Seconds(0);
+    co_await NextFrame();
     if (FadePanel) FadePanel->SetBool("FadeIn", !toShow);
 
     const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
