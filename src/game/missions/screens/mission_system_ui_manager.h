@@ -47,6 +47,10 @@ protected:
     void PopupOpenFirebaseEventTrigger() override;
 };
 
+/// Where the list's scrollbar rests with `entry` in the middle: 0 while the entry's centre is within half a
+/// viewport of the content's left edge, 1 within half a viewport of its right edge, linear between.
+float ScrollFraction(ui::ScrollView& view, const Object& entry);
+
 class MissionListPanelPopup : public MissionPopupBase {
 public:
     NESTED_NAMED_ENUM(MissionListUIState, None, Changing, NotStarted, MissionSetSelected,
