@@ -3,8 +3,10 @@
 #include "engine/storage/prefs.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
 #include "game/missions/core/mission_manager.h"
+#include "game/missions/screens/mission_buttons.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -141,3 +143,35 @@ TEST_F(MetAtStartTest, AFirstSetDoneAsItStartsIsOfferedForItsClaim) {
 }
 
 }  // namespace
+
+TEST_F(MissionsTest, TheNoticeBarShowsEachMovedObjectiveInTurnAndThenMarksThemSeen) {
+    MissionManager::Init();
+    MissionManager::StartTheFirstMissionSet(false);
+    Win(3, 2);  // both objectives of the first set move
+    JoinMissionButtons();
+    Object* button = nullptr;
+    LoadScene([&](Object& root) {
+        Object& row = root.AddChild("screen").AddChild("row");
+        button = MissionButtonsPlace::add(row, MissionButtonsPlace::Screen::end_screen);
+    });
+    ASSERT_NE(button, nullptr);
+    MissionButton& mission = button->Require<MissionButton>();
+    ASSERT_TRUE(mission.anim && mission.objectiveUIHandler);
+    Object& bar = *mission.objectiveUIHandler->Self().Parent();
+    const auto shown = [&] { return mission.objectiveUIHandler->objective; };
+
+    RunFor(1.3f);
+    EXPECT_FALSE(bar.IsActive());
+    RunFor(0.4f);  // 1.7 s
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_EQ(shown(), Set(0).missions[0].objective.get());
+    RunFor(4.5f);  // 6.2 s: the change has begun, the first objective still in words
+    EXPECT_EQ(mission.anim->StateName(), "Change");
+    EXPECT_EQ(shown(), Set(0).missions[0].objective.get());
+    RunFor(0.5f);  // 6.7 s
+    EXPECT_EQ(shown(), Set(0).missions[1].objective.get());
+    EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
+    RunFor(3.8f);  // 10.5 s
+    EXPECT_FALSE(bar.IsActive());
+    EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
+}

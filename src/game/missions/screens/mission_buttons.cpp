@@ -50,6 +50,9 @@ void MissionButton::OnStart() {
 }
 
 void MissionButton::ShowProgress() {
+    // A screen that opens with an introduction or a claim up waits with its notice: the counts stay unseen for later.
+    const MissionSystemUIManager* screens = MissionSystemUIManager::instance.Get();
+    if (BarOn() && screens && (screens->missionIntroductionUIPopupRef || screens->missionCompletePanelPopupRef)) return;
     if (BarOn()) {
         CheckIfNotificationNeedToShow();
     } else {
@@ -213,7 +216,8 @@ Node AddBar(Object& row, MissionButton& mission, bool atTop) {
     if (atTop) {
         bar.At(ui::kTop, {0, -72}).SlideIn({0, 40});
     } else {
-        bar.At(ui::kBottomLeft, {theme::kMargin, 96}).SlideIn({0, -40});
+        // In the gap between the chapter tiles and the row of buttons, touching neither.
+        bar.At(ui::kBottomLeft, {theme::kMargin, 93}).SlideIn({0, -40});
     }
     const Node line = ui::Row(bar, theme::kGap).Grow();
     ObjectiveUIHandler& view = line->Add<ObjectiveUIHandler>();

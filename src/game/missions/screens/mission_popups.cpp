@@ -112,6 +112,12 @@ void MissionPopupBase::ShowPopup() {
     PopupOpenFirebaseEventTrigger();
     if (MissionSystemUIManager::instance) MissionSystemUIManager::PopupOpen(popupType);
     VNLAdHelper::ToggleBanner(false);
+    Start(&MissionPopupBase::HideBannerAfterScreenStart);
+}
+
+Routine MissionPopupBase::HideBannerAfterScreenStart() {
+    co_await NextFrame();
+    if (!hidden) VNLAdHelper::ToggleBanner(false);
 }
 
 void MissionPopupBase::HidePopup() {

@@ -30,6 +30,9 @@ protected:
     virtual void PopupCloseFirebaseEventTrigger() {}
 
 private:
+    /// A screen that opens in the same frame as the popup shows the banner again as it starts: hide it once more.
+    Routine HideBannerAfterScreenStart();
+
     bool hidden = false;
 };
 
