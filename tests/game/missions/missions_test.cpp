@@ -1,6 +1,8 @@
 #include "engine/base/json.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/node.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/mission_buttons_place.h"
@@ -174,4 +176,23 @@ TEST_F(MissionsTest, TheNoticeBarShowsEachMovedObjectiveInTurnAndThenMarksThemSe
     RunFor(3.8f);  // 10.5 s
     EXPECT_FALSE(bar.IsActive());
     EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
+}
+
+TEST_F(MissionsTest, TheListScrollsToCentreTheFocusedEntryAndRestsAtItsEnds) {
+    // A 300-unit window on five entries of 200 units: the content is 1000 wide, so h = 150 and W - 2h = 700.
+    const ui::Node canvas = ui::AddCanvas(Object::Create("root"), "canvas", 0);
+    const ui::Scroller list = ui::Scroll(canvas, "sets", ui::ScrollView::Axis::Horizontal);
+    ui::ScrollView& view = list.view.Size(300, 100).As<ui::ScrollView>();
+    std::vector<Object*> entries;
+    for (int i = 0; i < 5; ++i) entries.push_back(&static_cast<Object&>(ui::Box(list.content, "entry").Size(200, 100)));
+    RunFrames();
+    for (const auto& [entry, fraction] : std::vector<std::pair<int, float>>{
+             {0, 0.f}, {1, (300.f - 150) / 700}, {2, (500.f - 150) / 700}, {3, (700.f - 150) / 700}, {4, 1.f}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_NEAR(ScrollFraction(view, *entries[entry]), fraction, 1e-3f);
+    }
+    // Scrolled away, the entries' places in the content stay what they were.
+    view.SetProgress(1);
+    RunFrames();
+    EXPECT_NEAR(ScrollFraction(view, *entries[1]), 150.f / 700, 1e-3f);
 }
