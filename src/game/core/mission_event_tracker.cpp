@@ -1,7 +1,29 @@
 #include "game/core/mission_event_tracker.h"
 
+#include "engine/base/log.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
+
+namespace MissionSystem {
+
+void LevelCompleteDataForEvent::Print() const {
+    LogInfo("LevelCompleteDataForEvent levelNumber : " + std::to_string(levelNumber) +
+            " , chapterMode : " + std::string(EnumName(chapterMode)) + " , carName : " + carName +
+            " , vehicleCategory : " + std::string(EnumName(vehicleCategory)) +
+            " , starCount : " + std::to_string(starCount) + " , rulesFollowed : " + std::to_string(rulesFollowed) +
+            " , yieldSignFollowed : " + std::to_string(yieldSignFollowed) +
+            " , yeildSignFollowed : " + std::to_string(stopSignFollowed));
+}
+
+void CrateDataForMissionEvent::Print() const {
+    LogInfo("CrateDataForMissionEvent crateData : " + std::string(EnumName(crateData)));
+}
+
+void MultiplerDataForMissionEvent::Print() const {
+    LogInfo("MultiplerDataForMissionEvent multiplerType : " + std::string(EnumName(multiplerType)));
+}
+
+}  // namespace MissionSystem
 
 namespace MissionSystem::MissionEventTracker {
 namespace {

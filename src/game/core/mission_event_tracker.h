@@ -33,6 +33,8 @@ struct LevelCompleteDataForEvent {
     bool searbeltFollowed = false;
 
     void SetValueToZero() { *this = {}; }
+    /// One debug line of the first eight facts.
+    void Print() const;
 };
 
 struct ChapterDataForMissionEvent {
@@ -62,11 +64,17 @@ struct ConsumableItemDataForMissionEvent {
 struct CrateDataForMissionEvent {
     NESTED_NAMED_ENUM(CrateDataType, None, CrateVip, CrateFree, Max)
     CrateDataType crateData = CrateDataType::None;
+
+    void SetValueToZero() { crateData = CrateDataType::None; }
+    void Print() const;
 };
 
 struct MultiplerDataForMissionEvent {
     NESTED_NAMED_ENUM(MultiplerType, None, Multipler2X, Multipler3X, Max)
     MultiplerType multiplerType = MultiplerType::None;
+
+    void SetValueToZero() { multiplerType = MultiplerType::None; }
+    void Print() const;
 };
 
 /// The gameplay half of the mission hub: only the tracker raises these, the objectives of the active set hear them.

@@ -1,10 +1,14 @@
 #include "engine/base/json.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/node.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
 #include "game/missions/core/mission_manager.h"
+#include "game/missions/screens/mission_buttons.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -141,3 +145,54 @@ TEST_F(MetAtStartTest, AFirstSetDoneAsItStartsIsOfferedForItsClaim) {
 }
 
 }  // namespace
+
+TEST_F(MissionsTest, TheNoticeBarShowsEachMovedObjectiveInTurnAndThenMarksThemSeen) {
+    MissionManager::Init();
+    MissionManager::StartTheFirstMissionSet(false);
+    Win(3, 2);  // both objectives of the first set move
+    JoinMissionButtons();
+    Object* button = nullptr;
+    LoadScene([&](Object& root) {
+        Object& row = root.AddChild("screen").AddChild("row");
+        button = MissionButtonsPlace::add(row, MissionButtonsPlace::Screen::end_screen);
+    });
+    ASSERT_NE(button, nullptr);
+    MissionButton& mission = button->Require<MissionButton>();
+    ASSERT_TRUE(mission.anim && mission.objectiveUIHandler);
+    Object& bar = *mission.objectiveUIHandler->Self().Parent();
+    const auto shown = [&] { return mission.objectiveUIHandler->objective; };
+
+    RunFor(1.3f);
+    EXPECT_FALSE(bar.IsActive());
+    RunFor(0.4f);  // 1.7 s
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_EQ(shown(), Set(0).missions[0].objective.get());
+    RunFor(4.5f);  // 6.2 s: the change has begun, the first objective still in words
+    EXPECT_EQ(mission.anim->StateName(), "Change");
+    EXPECT_EQ(shown(), Set(0).missions[0].objective.get());
+    RunFor(0.5f);  // 6.7 s
+    EXPECT_EQ(shown(), Set(0).missions[1].objective.get());
+    EXPECT_FALSE(MissionManager::IsMissionSetValuesSameFromOldValue());
+    RunFor(3.8f);  // 10.5 s
+    EXPECT_FALSE(bar.IsActive());
+    EXPECT_TRUE(MissionManager::IsMissionSetValuesSameFromOldValue());
+}
+
+TEST_F(MissionsTest, TheListScrollsToCentreTheFocusedEntryAndRestsAtItsEnds) {
+    // A 300-unit window on five entries of 200 units: the content is 1000 wide, so h = 150 and W - 2h = 700.
+    const ui::Node canvas = ui::AddCanvas(Object::Create("root"), "canvas", 0);
+    const ui::Scroller list = ui::Scroll(canvas, "sets", ui::ScrollView::Axis::Horizontal);
+    ui::ScrollView& view = list.view.Size(300, 100).As<ui::ScrollView>();
+    std::vector<Object*> entries;
+    for (int i = 0; i < 5; ++i) entries.push_back(&static_cast<Object&>(ui::Box(list.content, "entry").Size(200, 100)));
+    RunFrames();
+    for (const auto& [entry, fraction] : std::vector<std::pair<int, float>>{
+             {0, 0.f}, {1, (300.f - 150) / 700}, {2, (500.f - 150) / 700}, {3, (700.f - 150) / 700}, {4, 1.f}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_NEAR(ScrollFraction(view, *entries[entry]), fraction, 1e-3f);
+    }
+    // Scrolled away, the entries' places in the content stay what they were.
+    view.SetProgress(1);
+    RunFrames();
+    EXPECT_NEAR(ScrollFraction(view, *entries[1]), 150.f / 700, 1e-3f);
+}

@@ -151,7 +151,9 @@ void SetDefaultValue(int count) {
 }
 
 bool CompareValues(const std::vector<int>& counts) {
-    return GetMissionIDsWhichProgressFromLastValues(counts).empty();
+    const bool isAllSame = GetMissionIDsWhichProgressFromLastValues(counts).empty();
+    if (isAllSame) LogInfo("CompareValues isAllSame : true");
+    return isAllSame;
 }
 
 std::vector<int> GetMissionIDsWhichProgressFromLastValues(const std::vector<int>& counts) {

@@ -5,6 +5,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/home_events.h"
+#include "game/core/constants/mode_words.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/content/car_paths.h"
@@ -203,7 +205,7 @@ void TaskManager::StartTheTask(QuestTask* task) {
 void TaskManager::OpenFreeDrive() {
     using namespace VNLGameConstants;
     const std::string source = std::string(kTaskSource) + "_task view";
-    AnalyticsEvent("select_chapter").Mode().Add("action", "tap").Add("source", source).Send();
+    VNLFirebaseEventsManager::SelectChapter(GetTheCurrentModeStringForFirebaseEvents(), true, "tap", source);
     levelFromSource = source;
     openworldEventsLevelSource = source;
     levelFromSourceFromChapterScreen = kTaskSource;

@@ -1,6 +1,7 @@
 #include "game/missions/screens/mission_buttons.h"
 
 #include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/mission_buttons_place.h"
@@ -49,6 +50,9 @@ void MissionButton::OnStart() {
 }
 
 void MissionButton::ShowProgress() {
+    // A screen that opens with an introduction or a claim up waits with its notice: the counts stay unseen for later.
+    const MissionSystemUIManager* screens = MissionSystemUIManager::instance.Get();
+    if (BarOn() && screens && (screens->missionIntroductionUIPopupRef || screens->missionCompletePanelPopupRef)) return;
     if (BarOn()) {
         CheckIfNotificationNeedToShow();
     } else {
@@ -82,19 +86,19 @@ void MissionButton::CheckIfNotificationNeedToShow() {
 }
 
 void MissionButton::ShowNotificationBarNow() {
-    if (BarOn()) anim->SetActive(true);
+    if (BarOn()) anim->SetBool(isOnAnimBool, true);
 }
 
 void MissionButton::ChangeNotificationBar() {
-    if (BarOn()) anim->SetActive(false);
+    if (BarOn()) anim->SetTrigger(changeAnimTrigger);
 }
 
 void MissionButton::CloseNotificationBar() {
-    if (BarOn()) anim->SetActive(false);
+    if (BarOn()) anim->SetBool(isOnAnimBool, false);
 }
 
 void MissionButton::CloseNowNotificationBar() {
-    if (BarOn()) anim->SetActive(false);
+    if (BarOn()) anim->SetTrigger(closeNowAnimTrigger);
 }
 
 void MissionButton::MissionProgressUpdateEvent(MissionCompleteData /*data*/) {
@@ -129,7 +133,6 @@ Routine MissionButton::ShowNotificationAnimation(std::vector<const Mission*> cha
         ChangeNotificationBar();
         co_await Seconds(0.5f);
         if (objectiveUIHandler) objectiveUIHandler->Init(changed[i]->objective.get());
-        ShowNotificationBarNow();
         while (isNotificationAnimationCanProgress) co_await NextFrame();
         co_await Seconds(0.5f);
         co_await Seconds(3);
@@ -170,6 +173,41 @@ namespace {
 using theme::Node;
 using Place = MissionButtonsPlace::Screen;
 
+constexpr float kBarFade = 0.25f, kBarChange = 0.5f;  ///< Seconds.
+
+/// The bar's animator, on the button: the bar slides in when "isOn" is set and fades out when it is cleared;
+/// "changeTrigger" fades the words out and back in, the new ones showing from half a second on; "closeNowTrigger"
+/// takes the bar away at once.
+Animator& BarAnimator(Object& button, Node bar) {
+    ui::Group& group = bar->GetOrAdd<ui::Group>();
+    Object& barObject = bar;
+    const Ref<Object> barRef = &barObject;
+    const Ref<ui::Group> fade = &group;
+    const auto alpha = [fade](float value) {
+        if (fade) fade->alpha = value;
+    };
+    Animator& animator = button.Add<Animator>();
+    animator.AddState("Off")
+        .OnEnter([barRef, fade](Animator& self) {
+            self.SetBool(MissionButton::isOnAnimBool, false);
+            if (fade) fade->alpha = 1;
+            if (barRef) barRef->SetActive(false);
+        })
+        .OnBool(MissionButton::isOnAnimBool, true, "On");
+    animator.AddState("On")
+        .OnEnter([barRef](Animator&) {
+            if (barRef) barRef->SetActive(true);  // the bar's entrance slides it in
+        })
+        .OnTrigger(MissionButton::changeAnimTrigger, "Change")
+        .OnBool(MissionButton::isOnAnimBool, false, "Out");
+    animator.AddState("Change")
+        .Track({{0, 1}, {kBarFade, 0}, {kBarChange, 0}, {kBarChange + kBarFade, 1}}, alpha)
+        .Then("On");
+    animator.AddState("Out").Track({{0, 1}, {kBarFade, 0}}, alpha).Then("Off");
+    animator.AnyState().OnTrigger(MissionButton::closeNowAnimTrigger, "Off");
+    return animator;
+}
+
 /// The bar stands on the screen itself, clear of the button's row: in the middle under a row along the top, above one
 /// along the bottom.
 Node AddBar(Object& row, MissionButton& mission, bool atTop) {
@@ -178,7 +216,8 @@ Node AddBar(Object& row, MissionButton& mission, bool atTop) {
     if (atTop) {
         bar.At(ui::kTop, {0, -72}).SlideIn({0, 40});
     } else {
-        bar.At(ui::kBottomLeft, {theme::kMargin, 96}).SlideIn({0, -40});
+        // In the gap between the chapter tiles and the row of buttons, touching neither.
+        bar.At(ui::kBottomLeft, {theme::kMargin, 93}).SlideIn({0, -40});
     }
     const Node line = ui::Row(bar, theme::kGap).Grow();
     ObjectiveUIHandler& view = line->Add<ObjectiveUIHandler>();
@@ -190,7 +229,7 @@ Node AddBar(Object& row, MissionButton& mission, bool atTop) {
     view.objectiveCountBadge = badge;
     view.objectiveCount = badge.Find("text");
     mission.objectiveUIHandler = &view;
-    mission.anim = bar;
+    mission.anim = &BarAnimator(mission.Self(), bar);
     mission.showNotificationBar = true;
     bar->SetActive(false);
     return bar;
@@ -213,12 +252,8 @@ Object* AddButton(Object& parent, Place screen) {
         AddBar(parent, mission, screen == Place::end_screen);
         return &object;
     }
-    const Node blip = ui::Shape(button, "blip", theme::kRed)
-                          .Size(16)
-                          .Round()
-                          .Rim(kWhite, 2)
-                          .Float()
-                          .At(ui::kTopRight, {-6, -6});
+    const Node blip =
+        ui::Shape(button, "blip", theme::kRed).Size(16).Round().Rim(kWhite, 2).Float().At(ui::kTopRight, {-6, -6});
     mission.notificationToShowGO = blip;
     blip->SetActive(false);
     return &object;

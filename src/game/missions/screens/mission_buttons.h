@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animator.h"
+
 #include "engine/scene/component.h"
 #include "game/missions/screens/mission_system_ui_manager.h"
 
@@ -13,10 +15,14 @@ NAMED_ENUM(SourceForScreenButtonTap, chapter_select_screen, level_select_screen,
 /// those last seen, and where it has a notice bar, each objective that moved, one after the other.
 class MissionButton : public Component {
 public:
+    static constexpr const char* isOnAnimBool = "isOn";
+    static constexpr const char* changeAnimTrigger = "changeTrigger";
+    static constexpr const char* closeNowAnimTrigger = "closeNowTrigger";
+
     SourceForScreenButtonTap source = SourceForScreenButtonTap::level_select_screen;
     Ref<Object> notificationToShowGO;  ///< The blip; optional.
     bool showNotificationBar = false;
-    Ref<Object> anim;  ///< The notice bar, which slides in while it is active.
+    Ref<Animator> anim;  ///< Drives the notice bar: bool "isOn", triggers "changeTrigger" and "closeNowTrigger".
     Ref<ObjectiveUIHandler> objectiveUIHandler;
     bool isNotificationAnimationCanProgress = false;
     bool isInterstitialOrVideoAdOpen = false;

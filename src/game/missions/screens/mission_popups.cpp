@@ -3,12 +3,18 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/scroll_view.h"
+#include "game/ads/ad_state.h"
+#include "game/ads/ad_type.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
+#include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/home_events.h"
 #include "game/analytics/play_sources.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
+#include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
@@ -28,14 +34,30 @@ using ClaimType = MissionSetClaimData::ClaimRewardType;
 constexpr float kScrollSeconds = 0.35f;
 constexpr char kDoublePlacement[] = "mltplr_mission_cmpltd_chapter";
 
+constexpr const char* kCurrency[] = {"", "count_coins", "count_bps", "count_keys"};
+
+bool IsItem(const MissionRewardData& reward) {
+    const int kind = static_cast<int>(reward.reward);
+    return kind >= 1 && kind <= 3;
+}
+
+/// The catalogue record of a car reward, or none for any other reward or a car the catalogue lacks.
+CarRecord RewardCar(const MissionRewardData& reward) {
+    if (!reward.IsCarReward() || reward.rewardData.empty()) return nullptr;
+    return CarDynamicData::Find(reward.rewardData);
+}
+
 /// What the popups' reports say of a reward.
 void AddReward(AnalyticsEvent& event, const MissionRewardData* reward) {
     if (!reward) return;
     event.Add("missions_reward", EnumName(reward->reward));
-    static constexpr const char* kCurrency[] = {"", "count_coins", "count_bps", "count_keys"};
-    const int kind = static_cast<int>(reward->reward);
-    if (kind >= 1 && kind <= 3) event.Add("currency", kCurrency[kind]).Add("count", reward->rewardCount);
-    if (reward->IsCarReward()) event.AddIfGiven("item_name", reward->rewardData);
+    if (IsItem(*reward))
+        event.Add("currency", kCurrency[static_cast<int>(reward->reward)]).Add("count", reward->rewardCount);
+    if (const CarRecord car = RewardCar(*reward)) {
+        event.Add("item_category", EnumName(car->_CarCategory))
+            .Add("item_name", reward->rewardData)
+            .Add("item_no", car->_CarNumbInGarage);
+    }
 }
 
 void AddStatus(AnalyticsEvent& event, MissionSet& set) {
@@ -66,6 +88,23 @@ void ShowObjectives(const std::vector<Ref<ObjectiveUIHandler>>& views, MissionSe
 
 }  // namespace
 
+float ScrollFraction(ui::ScrollView& view, const Object& entry) {
+    if (!view.content) return 0;
+    view.Progress();  // lays the content out
+    const ui::Frame& viewport = view.Self().Require<ui::Frame>();
+    const ui::Frame& content = view.content->Self().Require<ui::Frame>();
+    const float scale = std::max(viewport.placement.transform.Scale(), 1e-3f);
+    const float w = viewport.placement.rect.Size().x;
+    const float W = content.placement.rect.Size().x;
+    // The entry's centre from the content's left edge, in the content's own units.
+    const float x =
+        (entry.Require<ui::Frame>().placement.ScreenRect().Centre().x - content.placement.ScreenRect().min.x) / scale;
+    const float h = w / 2;
+    if (x <= h) return 0;
+    if (x >= W - h) return 1;
+    return (x - h) / (W - 2 * h);
+}
+
 // Every popup.
 
 void MissionPopupBase::ShowPopup() {
@@ -73,6 +112,12 @@ void MissionPopupBase::ShowPopup() {
     PopupOpenFirebaseEventTrigger();
     if (MissionSystemUIManager::instance) MissionSystemUIManager::PopupOpen(popupType);
     VNLAdHelper::ToggleBanner(false);
+    Start(&MissionPopupBase::HideBannerAfterScreenStart);
+}
+
+Routine MissionPopupBase::HideBannerAfterScreenStart() {
+    co_await NextFrame();
+    if (!hidden) VNLAdHelper::ToggleBanner(false);
 }
 
 void MissionPopupBase::HidePopup() {
@@ -114,6 +159,7 @@ void MissionIntroductionUIPopup::NextButtonPressed() {
         AnalyticsEvent event("display_missions_popup");
         event.Add("action", "next");
         AddStatus(event, *missionSet);
+        AddReward(event, missionSet->GetMissionRewardData());
         event.Add("missions_no", missionSet->missionSetID + 1).Add("item_type", "missions").Level().Mode().Send();
     }
     HidePopup();
@@ -150,8 +196,10 @@ void MissionListPanelPopup::MissionSetFocusChange(int target) {
         default: ChangeMissionListUIState(MissionListUIState::Changing); break;
     }
     if (!scrollRect || missionSetUIHandlers.empty()) return;
-    const int shown = std::clamp(target, 0, static_cast<int>(missionSetUIHandlers.size()) - 1);
-    float scroll = static_cast<float>(shown) / std::max(1.f, static_cast<float>(missionSetUIHandlers.size() - 1));
+    // The entry read is the one at the unclamped target; one outside the list leaves the scroll where it is.
+    const bool listed =
+        target >= 0 && target < static_cast<int>(missionSetUIHandlers.size()) && missionSetUIHandlers[target];
+    float scroll = listed ? ScrollFraction(*scrollRect, missionSetUIHandlers[target]->Self()) : scrollRect->Progress();
     const bool firstNotStarted =
         MissionManager::missionSet1StartStatus() == MissionManager::MissionSetStartStatus::NotStartedFirstMissionSet;
     using VNLGameConstants::gameState;
@@ -204,15 +252,15 @@ void MissionListPanelPopup::MissionSetFocusChangeButtonPressed(int position) {
 void MissionListPanelPopup::ClaimButtonPressed() {
     if (MissionSystemUIManager* screens = MissionSystemUIManager::instance.Get(); screens && !missionSets.empty()) {
         MissionSet& set = *missionSets.at(missionSetCurrentID);
-        AnalyticsEvent("tap_mission_completed")
-            .Add("item_type", "missions")
+        AnalyticsEvent event("tap_mission_completed");
+        event.Add("item_type", "missions")
             .AddIfGiven("source", source)
             .Add("action", "claim")
             .Add("missions_no", missionSetCurrentID + 1)
-            .Add("screen", "completed")
-            .Level()
-            .Mode()
-            .Send();
+            .Add("item_type", "missions");
+        if (const MissionRewardData* reward = set.GetMissionRewardData())
+            event.Add("missions_reward", EnumName(reward->reward));
+        event.Add("item_type", "missions").Add("screen", "completed").Level().Mode().Send();
         screens->ShowMissionCompletedPopup(set, source + "_mission_popup");
     }
     HidePopup();
@@ -223,9 +271,11 @@ void MissionListPanelPopup::Report(const std::string& action) {
     if (!missionSets.empty()) {
         MissionSet& set = *missionSets.at(missionSetCurrentID);
         AddStatus(event, set);
-        AddReward(event, set.GetMissionRewardData());
+        const MissionRewardData* reward = set.GetMissionRewardData();
+        AddReward(event, reward);
+        if (reward) event.Add("missions_reward", EnumName(reward->reward));
     }
-    event.Add("missions_no", missionSetCurrentID + 1).Add("item_type", "missions").Add("action", action);
+    event.Add("missions_no", missionSetCurrentID + 1).Add("item_type", "missions").AddIfGiven("action", action);
     event.AddIfGiven("source", source).Level().Mode();
     if (action == "shown") {
         event.SendWithFirstTime("display_ftue_missions_screen");
@@ -279,9 +329,22 @@ void MissionCompletePanelPopup::Claim(ClaimType type) {
 
 void MissionCompletePanelPopup::ReportRewards(const std::string& action) {
     AnalyticsEvent event("get_rewards");
-    event.AddIfGiven("source", source).Add("action", action);
+    event.AddIfGiven("source", source).AddIfGiven("action", action);
     if (missionSet) {
-        AddReward(event, missionSet->GetMissionRewardData());
+        // Sent after the claim: the paid reward, with the doubled count after a doubled claim.
+        if (const MissionRewardData* reward = missionSet->GetMissionRewardData()) {
+            event.Add("missions_reward", EnumName(reward->reward));
+            if (IsItem(*reward)) {
+                event.Add("currency", kCurrency[static_cast<int>(reward->reward)])
+                    .Add("count", reward->rewardCount)
+                    .Add("action", "collect_now");
+            }
+            if (const CarRecord car = RewardCar(*reward)) {
+                event.Add("item_category", EnumName(car->_CarCategory) + "1")
+                    .Add("item_name", reward->rewardData)
+                    .Add("item_no", car->_CarNumbInGarage);
+            }
+        }
         event.Add("missions_no", missionSet->missionSetID + 1);
     }
     event.Add("item_type", "missions").Level().Mode().Send();
@@ -320,24 +383,44 @@ void MissionCompletePanelPopup::ClaimNowDoubleItButtonPressed() {
     VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [this] { VideoNotShown("no_ads"); });
     VNLAdHelper::OnRewardedVideo_NoInternet.Add(*this, [this] { VideoNotShown("no_internet"); });
     VNLAdHelper::OnRewardedVideoClosed.Add(*this, &MissionCompletePanelPopup::VideoClosed);
-    AnalyticsEvent("rewarded_video_button").Add("button", "mission_reward_double").AddIfGiven("source", source).Send();
     VNLAdHelper::ShowRewardedVideo(kDoublePlacement);
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("mission_reward_double", source);
 }
 
 void MissionCompletePanelPopup::VideoWatched() {
     VNLAdHelper::ClearRewardedVideoSubscribers();
+    // The doubled amounts of the reward as it stands before the claim doubles it.
+    WatchedVideo video;
+    if (const MissionRewardData* reward = missionSet ? missionSet->GetMissionRewardData() : nullptr) {
+        const int doubled = 2 * reward->rewardCount;
+        switch (reward->reward) {
+            case Reward::Coin: video.count = doubled, video.type_old = "rv_missions_coins"; break;
+            case Reward::Keys: video.count_key = doubled, video.type_old = "rv_missions_keys"; break;
+            case Reward::Blueprint: video.count_blueprint = doubled, video.type_old = "rv_missions_bps"; break;
+            default: break;
+        }
+    }
     Claim(ClaimType::DoubleIt);
+    video.content_name = VNLGameConstants::GetTheCurrentModeStringForFirebaseEvents();
+    video.level = VNLGameConstants::lastPlayedLevelInt();
+    video.type = kDoublePlacement;
+    video.source = source;
+    video.mission_number = missionSet ? missionSet->missionSetID + 1 : -1;
+    VNLFirebaseEventsManager::WatchRewardedVideoFirebaseEvent(video);
+    VNLGameConstants::isWatchVideoSource = IsWatchVideoSource::None;
     ReportRewards("Calim_now");
     HidePopup();
 }
 
 void MissionCompletePanelPopup::VideoNotShown(const std::string& why) {
     VNLAdHelper::ClearRewardedVideoSubscribers();
-    AnalyticsEvent("no_ads_popup").Add("popup", why).Add("placement", kDoublePlacement).Send();
+    VNLGameConstants::isWatchVideoSource = IsWatchVideoSource::None;
+    VNLFirebaseEventsManager::DisplayNoAdsNoInternetFirebaseEvent(why, kDoublePlacement);
 }
 
 void MissionCompletePanelPopup::VideoClosed() {
     VNLAdHelper::ClearRewardedVideoSubscribers();
+    VNLGameConstants::isWatchVideoSource = IsWatchVideoSource::None;
 }
 
 // The notice that missions open later.

@@ -30,6 +30,9 @@ protected:
     virtual void PopupCloseFirebaseEventTrigger() {}
 
 private:
+    /// A screen that opens in the same frame as the popup shows the banner again as it starts: hide it once more.
+    Routine HideBannerAfterScreenStart();
+
     bool hidden = false;
 };
 
@@ -46,6 +49,10 @@ public:
 protected:
     void PopupOpenFirebaseEventTrigger() override;
 };
+
+/// Where the list's scrollbar rests with `entry` in the middle: 0 while the entry's centre is within half a
+/// viewport of the content's left edge, 1 within half a viewport of its right edge, linear between.
+float ScrollFraction(ui::ScrollView& view, const Object& entry);
 
 class MissionListPanelPopup : public MissionPopupBase {
 public:

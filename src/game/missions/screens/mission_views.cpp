@@ -66,8 +66,8 @@ void MissionSetUIHandler::Init(const MissionRewardData* reward, int setPosition,
     if (missionStatusText) {
         if (IsBeforeClaim(status)) {
             missionStatusText->Self().SetActive(!reward->IsCarReward());
-            missionStatusText->text =
-                RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text");
+            SetText(missionStatusText,
+                    RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text"));
         } else if (status == Status::Claimed) {
             SetText(missionStatusText, text::Upper(Tr("MissionSystem.MissionSetStatus.Text")));
         }
@@ -90,7 +90,7 @@ void MissionSetUIHandlerList::Init(const MissionRewardData* reward, int setPosit
         if (IsBeforeClaim(status)) {
             if (reward->IsCarReward()) {
                 SetText(selectedMissionStatusText, text::Upper(Tr("MissionSystem.RewardCar.Text")));
-                nonSelectedMissionStatusText->text.clear();
+                SetText(nonSelectedMissionStatusText, "");
             } else {
                 SetText(nonSelectedMissionStatusText, rewardWords);
                 SetText(selectedMissionStatusText, rewardWords);
