@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/net/intake.h"
 
 namespace {
@@ -35,6 +36,7 @@ Table::PricingData ReadRow(const Json& row) {
 }  // namespace
 
 CustomisationPricingData::CustomisationPricingData(const Json& document) {
+    LogInfo("CustomisationPricingData called");
     if (!document.IsObject()) throw std::runtime_error("the price document is not an object");
     version = document["Version"].Float(1);
     for (const RowList& list : kRowLists) {
