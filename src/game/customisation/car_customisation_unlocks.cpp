@@ -358,8 +358,8 @@ struct CarCustomisation::Kind {
 
 /// What differs between the currencies.
 struct CarCustomisation::Currency {
-    const char* word;   ///< Coins, Keys, Blueprints.
-    const char* lower;  ///< coins, keys, blueprints.
+    const char* word;         ///< Coins, Keys, Blueprints.
+    const char* lower;        ///< coins, keys, blueprints.
     const char* balanceWord;  ///< coin, keys, blueprints: the balance's name in the log.
     int CustomOptionPricing::*price;
     int (*balance)();
@@ -418,9 +418,8 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
         VNLGameConstants::currentcustomisationnumber = number;
         return;
     }
-    LogInfo(
-        Format("CUSTOMISE--> {0} balance :{1} {2}Required for {3} : {4}", currency.balanceWord, balance, currency.lower,
-               kind.word, price));
+    LogInfo(Format("CUSTOMISE--> {0} balance :{1} {2}Required for {3} : {4}", currency.balanceWord, balance,
+                   currency.lower, kind.word, price));
     currency.change(-price, ConsumableChangeType::Spent);
     *currency.spent = static_cast<int>(*currency.spent) + price;
     if (currency.priceOption == PriceOptions::COINS && BaseGarageUIManager::instance)

@@ -305,3 +305,48 @@ TEST_F(CarCatalogue, DownloadsComeInBatchesAndTestDrivesCountDown) {
 }
 
 }  // namespace
+
+TEST(PriceTable, TiersResolveToTheFirstRowOfTheirKindAndCarryTheirNameIntoTheOptionsLabel) {
+    const std::optional<Json> document = Json::Parse(R"({
+        "RimPrc": [{"V": 2.9, "C": 300, "Lab": "HOT"}, {"V": 9, "Lab": "HOT"}, {"K": 4, "Lab": "IAP"},
+                   {"B": 1}, {"C": 5, "Lab": "hot"}],
+        "PolPrc": [{"V": 4, "K": 4, "B": 4, "C": 1200, "Lab": "SPECIAL"}]})");
+    ASSERT_TRUE(document);
+    const CustomisationPricingData table(*document);
+    EXPECT_EQ(table.version, 1) << "a document without a version";
+    EXPECT_TRUE(table.isDataSet);
+    EXPECT_EQ(table.rimPricingData.size(), 5u);
+    EXPECT_TRUE(table.colorPricingData.empty());
+
+    using Tier = OptionTier;
+    struct Case {
+        Tier tier;
+        CustomiseOptions kind;
+        int videos, keys, blueprints, coins;
+        CustomOptionType label;
+        bool byIAP;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {Tier::HOT, CustomiseOptions::RIMS, 2, 0, 0, 300, CustomOptionType::HOT, false},  // first of two wins
+             {Tier::IAP, CustomiseOptions::RIMS, 0, 4, 0, 0, CustomOptionType::IAP, true},
+             {Tier::BASIC1, CustomiseOptions::RIMS, 0, 0, 1, 0, CustomOptionType::BASIC1, false},  // "Lab" absent
+             {Tier::NONE, CustomiseOptions::RIMS, 0, 0, 0, 5, CustomOptionType::NONE,
+              false},  // a name matched as written
+             {Tier::SPECIAL, CustomiseOptions::POLICE_DECAL, 4, 4, 4, 1200, CustomOptionType::SPECIAL, false},
+             {Tier::PERFECT, CustomiseOptions::RIMS, 0, 0, 0, 0, CustomOptionType::BASIC1, false},  // no such row
+             {Tier::HOT, CustomiseOptions::COLORS, 0, 0, 0, 0, CustomOptionType::BASIC1, false},    // no rows at all
+             {Tier::HOT, static_cast<CustomiseOptions>(3), 0, 0, 0, 0, CustomOptionType::BASIC1, false},
+         }) {
+        const CustomOptionPricing price(table.GetPricingDataFromType(each.tier, each.kind));
+        const std::string what = EnumName(each.tier) + " of " + std::to_string(static_cast<int>(each.kind));
+        EXPECT_EQ(price.VideoAds, each.videos) << what;
+        EXPECT_EQ(price.Keys, each.keys) << what;
+        EXPECT_EQ(price.Blueprints, each.blueprints) << what;
+        EXPECT_EQ(price.Coins, each.coins) << what;
+        EXPECT_EQ(price.Label, each.label) << what;
+        EXPECT_EQ(price.unlockByIAP, each.byIAP) << what;
+        EXPECT_TRUE(price.iapId.empty()) << what;
+    }
+    EXPECT_EQ(CustomisationPricingData().GetPricingDataFromType(Tier::HOT, CustomiseOptions::RIMS).Coins, 0)
+        << "a table that holds no prices answers the zero row";
+}
