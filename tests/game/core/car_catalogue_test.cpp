@@ -349,4 +349,16 @@ TEST(PriceTable, TiersResolveToTheFirstRowOfTheirKindAndCarryTheirNameIntoTheOpt
     }
     EXPECT_EQ(CustomisationPricingData().GetPricingDataFromType(Tier::HOT, CustomiseOptions::RIMS).Coins, 0)
         << "a table that holds no prices answers the zero row";
+    EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::IAP, CustomiseOptions::RIMS), 2);
+    EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::PERFECT, CustomiseOptions::RIMS), 0);
+    EXPECT_EQ(table.rimPricingData[0].ToString(), "V:2,K:0,C:300,B:0,Lab:HOT");
+    const CustomOptionPricing hot(table.rimPricingData[0]);
+    EXPECT_EQ(hot.ToString(), "V:2,K:0,C:300,B:0,Label:HOT");
+    EXPECT_TRUE(CustomOptionPricing(table.GetPricingDataFromType(Tier::MAX, CustomiseOptions::RIMS)).isAllZero());
+
+    FinishOptionPricing color;
+    color.SetPricing(hot, static_cast<CarPaintFinish::Type>(7));
+    EXPECT_EQ(color.GetPricings(CarPaintFinish::Type::GLOSSY).Coins, 300) << "an unknown finish is glossy";
+    EXPECT_EQ(color.GetPricings(static_cast<CarPaintFinish::Type>(7)).Coins, 300);
+    EXPECT_EQ(color.GetPricings(CarPaintFinish::Type::MATTE).VideoAds, 2) << "a new colour costs two videos";
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/net/intake.h"
 
 namespace {
@@ -53,4 +54,16 @@ Table::PricingData CustomisationPricingData::GetPricingDataFromType(PricingType 
     const Rows& rows = this->*list->rows;
     const auto row = std::ranges::find(rows, tier, &PricingData::Label);
     return row == rows.end() ? PricingData{} : *row;
+}
+
+int CustomisationPricingData::GetPricingDataIndexFromType(PricingType tier, CustomiseOptions kind) const {
+    const RowList* list = std::ranges::find(kRowLists, kind, &RowList::kind);
+    if (list == std::end(kRowLists)) return 0;
+    const Rows& rows = this->*list->rows;
+    const auto row = std::ranges::find(rows, tier, &PricingData::Label);
+    return row == rows.end() ? 0 : static_cast<int>(row - rows.begin());
+}
+
+std::string CustomisationPricingData::PricingData::ToString() const {
+    return Format("V:{0},K:{1},C:{2},B:{3},Lab:{4}", VideoAds, Keys, Coins, Blueprints, EnumName(Label));
 }
