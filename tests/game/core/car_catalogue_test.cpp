@@ -242,6 +242,7 @@ TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) 
     EXPECT_EQ(priced._DecalsPricingLabel.at(2), OptionTier::BASIC1);
     EXPECT_EQ(priced._DecalsPricing.at(2).VideoAds, 2);
     EXPECT_EQ(priced.Serialize()["ColorP"]["Mtt"].Int(), 1111);
+    EXPECT_FALSE(priced.Serialize()["ColorP"].Has("Chr")) << "a finish without tiers is not written";
 
     // What the writer puts down, the reader takes up again unchanged.
     _DynamicCarProperties reread = Copy();
