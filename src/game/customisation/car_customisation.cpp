@@ -38,7 +38,7 @@ void CarCustomisation::SetCurrentFinish(PaintFinish finish) {
     prefs::Save();
 }
 
-CarPaintMode CarCustomisation::CurrentPaintMode() {
+CarPaintMode CarCustomisation::_currentPaintMode() {
     const std::string key = keys::PaintMode(CarName());
     if (!prefs::Has(key) && (_modes & 3) == static_cast<int>(CustomiseOptions::DECALS)) {
         // A car that can only wear decals starts in one.
@@ -48,7 +48,7 @@ CarPaintMode CarCustomisation::CurrentPaintMode() {
     return static_cast<CarPaintMode>(prefs::GetInt(key, 0));
 }
 
-void CarCustomisation::SetCurrentPaintMode(CarPaintMode mode) {
+void CarCustomisation::Set_currentPaintMode(CarPaintMode mode) {
     const CarPaintMode stored = CarDynamicData::CurrentPaintModeForTheCar(CarName());
     if (mode == CarPaintMode::COLOR && stored == CarPaintMode::DECAL) {
         ResetDecalMaterials();
@@ -70,7 +70,7 @@ int CarCustomisation::ReadColorNumber() const {
 }
 
 void CarCustomisation::WriteColorNumber(int value) {
-    if (value >= 0) SetCurrentPaintMode(CarPaintMode::COLOR);
+    if (value >= 0) Set_currentPaintMode(CarPaintMode::COLOR);
     SetCurrentFinish(selectedFinish);
     prefs::SetInt(keys::ColorNumber(CarName(), selectedFinish), value);
     prefs::Save();
@@ -86,7 +86,7 @@ int CarCustomisation::ReadDecalNumber() const {
 }
 
 void CarCustomisation::WriteDecalNumber(int value) {
-    if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::DECAL);
+    if (value >= 0 && instance) instance->Set_currentPaintMode(CarPaintMode::DECAL);
     Store(keys::DecalNumber, value);
 }
 
@@ -119,7 +119,7 @@ int CarCustomisation::ReadPoliceDecalNumber() const {
 }
 
 void CarCustomisation::WritePoliceDecalNumber(int value) {
-    if (value >= 0 && instance) instance->SetCurrentPaintMode(CarPaintMode::POLICE_DECAL);
+    if (value >= 0 && instance) instance->Set_currentPaintMode(CarPaintMode::POLICE_DECAL);
     Store(keys::PoliceDecalNumber, value);
 }
 
@@ -227,7 +227,7 @@ void CarCustomisation::ApplyCustomOptions(bool fromPoliceDecalBack) {
     CarPaintFinish::Initialise();
     selectedFinish = CurrentFinish();
 
-    const CarPaintMode mode = CurrentPaintMode();
+    const CarPaintMode mode = _currentPaintMode();
     if (mode == CarPaintMode::COLOR && isColor()) {
         SetColorMaterial(_colorNumber);
     } else if (mode == CarPaintMode::DECAL && isDecal()) {

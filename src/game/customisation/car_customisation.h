@@ -121,8 +121,8 @@ public:
     /// The stored finish, or the previewed one while a colour is previewed for an upsell.
     CarPaintFinish::Type CurrentFinish() const;
     void SetCurrentFinish(CarPaintFinish::Type finish);
-    CarPaintMode CurrentPaintMode();
-    void SetCurrentPaintMode(CarPaintMode mode);
+    CarPaintMode _currentPaintMode();
+    void Set_currentPaintMode(CarPaintMode mode);
     /// Each reads as an int and takes an int, with the rules of its key.
     Choice& _colorNumber;
     Choice& _decalNumber;

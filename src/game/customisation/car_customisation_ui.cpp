@@ -235,7 +235,7 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
     CurrentMode = static_cast<int>(kind.kind);
     if (!car) return;
 
-    if (kind.kind == Options::COLORS) car->SetCurrentPaintMode(CarPaintMode::COLOR);
+    if (kind.kind == Options::COLORS) car->Set_currentPaintMode(CarPaintMode::COLOR);
     if (palette) {
         palette->valueChanged.Clear();
         const auto click = kind.click;
@@ -246,7 +246,7 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
         palette->SetSelectedIndex(car->StoredNumber(kind.kind));
     }
     if (kind.kind == Options::DECALS) {
-        if (car->_decalNumber >= 0) car->SetCurrentPaintMode(CarPaintMode::DECAL);
+        if (car->_decalNumber >= 0) car->Set_currentPaintMode(CarPaintMode::DECAL);
         car->SetDecalMaterial(palette ? palette->SelectedIndex() : -1);
     }
 

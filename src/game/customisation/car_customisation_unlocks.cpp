@@ -358,8 +358,9 @@ struct CarCustomisation::Kind {
 
 /// What differs between the currencies.
 struct CarCustomisation::Currency {
-    const char* word;   ///< Coins, Keys, Blueprints.
-    const char* lower;  ///< coins, keys, blueprints.
+    const char* word;         ///< Coins, Keys, Blueprints.
+    const char* lower;        ///< coins, keys, blueprints.
+    const char* balanceWord;  ///< coin, keys, blueprints: the balance's name in the log.
     int CustomOptionPricing::*price;
     int (*balance)();
     void (*change)(int, ConsumableChangeType);
@@ -417,8 +418,8 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
         VNLGameConstants::currentcustomisationnumber = number;
         return;
     }
-    LogInfo(
-        Format("CUSTOMISE--> {0} balance :{1} {0}Required for {2} : {3}", currency.lower, balance, kind.word, price));
+    LogInfo(Format("CUSTOMISE--> {0} balance :{1} {2}Required for {3} : {4}", currency.balanceWord, balance,
+                   currency.lower, kind.word, price));
     currency.change(-price, ConsumableChangeType::Spent);
     *currency.spent = static_cast<int>(*currency.spent) + price;
     if (currency.priceOption == PriceOptions::COINS && BaseGarageUIManager::instance)
@@ -556,6 +557,7 @@ const Self::Kind kNeon{Options::NEONS,
 
 const Self::Currency kCoins{"Coins",
                             "coins",
+                            "coin",
                             &CustomOptionPricing::Coins,
                             &ScoreManager::GetCoinBalance,
                             &ScoreManager::UpdateCoinBalance,
@@ -566,6 +568,7 @@ const Self::Currency kCoins{"Coins",
                             Self::NotEnoughCoinVideoFirebasePostfixText};
 const Self::Currency kKeys{"Keys",
                            "keys",
+                           "keys",
                            &CustomOptionPricing::Keys,
                            &ScoreManager::GetKeysBalance,
                            &ScoreManager::UpdateKeysBalance,
@@ -575,6 +578,7 @@ const Self::Currency kKeys{"Keys",
                            Self::NotEnoughKeyFirebasePostfixText,
                            Self::NotEnoughKeyVideoFirebasePostfixText};
 const Self::Currency kBlueprints{"Blueprints",
+                                 "blueprints",
                                  "blueprints",
                                  &CustomOptionPricing::Blueprints,
                                  &ScoreManager::GetBluePrintsBalance,

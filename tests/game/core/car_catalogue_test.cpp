@@ -242,6 +242,7 @@ TEST_F(CarCatalogue, ACarEntryOverlaysWhatItCarriesAndResetsOnlyTheKindsItMust) 
     EXPECT_EQ(priced._DecalsPricingLabel.at(2), OptionTier::BASIC1);
     EXPECT_EQ(priced._DecalsPricing.at(2).VideoAds, 2);
     EXPECT_EQ(priced.Serialize()["ColorP"]["Mtt"].Int(), 1111);
+    EXPECT_FALSE(priced.Serialize()["ColorP"].Has("Chr")) << "a finish without tiers is not written";
 
     // What the writer puts down, the reader takes up again unchanged.
     _DynamicCarProperties reread = Copy();
@@ -305,3 +306,60 @@ TEST_F(CarCatalogue, DownloadsComeInBatchesAndTestDrivesCountDown) {
 }
 
 }  // namespace
+
+TEST(PriceTable, TiersResolveToTheFirstRowOfTheirKindAndCarryTheirNameIntoTheOptionsLabel) {
+    const std::optional<Json> document = Json::Parse(R"({
+        "RimPrc": [{"V": 2.9, "C": 300, "Lab": "HOT"}, {"V": 9, "Lab": "HOT"}, {"K": 4, "Lab": "IAP"},
+                   {"B": 1}, {"C": 5, "Lab": "hot"}],
+        "PolPrc": [{"V": 4, "K": 4, "B": 4, "C": 1200, "Lab": "SPECIAL"}]})");
+    ASSERT_TRUE(document);
+    const CustomisationPricingData table(*document);
+    EXPECT_EQ(table.version, 1) << "a document without a version";
+    EXPECT_TRUE(table.isDataSet);
+    EXPECT_EQ(table.rimPricingData.size(), 5u);
+    EXPECT_TRUE(table.colorPricingData.empty());
+
+    using Tier = OptionTier;
+    struct Case {
+        Tier tier;
+        CustomiseOptions kind;
+        int videos, keys, blueprints, coins;
+        CustomOptionType label;
+        bool byIAP;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {Tier::HOT, CustomiseOptions::RIMS, 2, 0, 0, 300, CustomOptionType::HOT, false},  // first of two wins
+             {Tier::IAP, CustomiseOptions::RIMS, 0, 4, 0, 0, CustomOptionType::IAP, true},
+             {Tier::BASIC1, CustomiseOptions::RIMS, 0, 0, 1, 0, CustomOptionType::BASIC1, false},  // "Lab" absent
+             {Tier::NONE, CustomiseOptions::RIMS, 0, 0, 0, 5, CustomOptionType::NONE,
+              false},  // a name matched as written
+             {Tier::SPECIAL, CustomiseOptions::POLICE_DECAL, 4, 4, 4, 1200, CustomOptionType::SPECIAL, false},
+             {Tier::PERFECT, CustomiseOptions::RIMS, 0, 0, 0, 0, CustomOptionType::BASIC1, false},  // no such row
+             {Tier::HOT, CustomiseOptions::COLORS, 0, 0, 0, 0, CustomOptionType::BASIC1, false},    // no rows at all
+             {Tier::HOT, static_cast<CustomiseOptions>(3), 0, 0, 0, 0, CustomOptionType::BASIC1, false},
+         }) {
+        const CustomOptionPricing price(table.GetPricingDataFromType(each.tier, each.kind));
+        const std::string what = EnumName(each.tier) + " of " + std::to_string(static_cast<int>(each.kind));
+        EXPECT_EQ(price.VideoAds, each.videos) << what;
+        EXPECT_EQ(price.Keys, each.keys) << what;
+        EXPECT_EQ(price.Blueprints, each.blueprints) << what;
+        EXPECT_EQ(price.Coins, each.coins) << what;
+        EXPECT_EQ(price.Label, each.label) << what;
+        EXPECT_EQ(price.unlockByIAP, each.byIAP) << what;
+        EXPECT_TRUE(price.iapId.empty()) << what;
+    }
+    EXPECT_EQ(CustomisationPricingData().GetPricingDataFromType(Tier::HOT, CustomiseOptions::RIMS).Coins, 0)
+        << "a table that holds no prices answers the zero row";
+    EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::IAP, CustomiseOptions::RIMS), 2);
+    EXPECT_EQ(table.GetPricingDataIndexFromType(Tier::PERFECT, CustomiseOptions::RIMS), 0);
+    EXPECT_EQ(table.rimPricingData[0].ToString(), "V:2,K:0,C:300,B:0,Lab:HOT");
+    const CustomOptionPricing hot(table.rimPricingData[0]);
+    EXPECT_EQ(hot.ToString(), "V:2,K:0,C:300,B:0,Label:HOT");
+    EXPECT_TRUE(CustomOptionPricing(table.GetPricingDataFromType(Tier::MAX, CustomiseOptions::RIMS)).isAllZero());
+
+    FinishOptionPricing color;
+    color.SetPricing(hot, static_cast<CarPaintFinish::Type>(7));
+    EXPECT_EQ(color.GetPricings(CarPaintFinish::Type::GLOSSY).Coins, 300) << "an unknown finish is glossy";
+    EXPECT_EQ(color.GetPricings(static_cast<CarPaintFinish::Type>(7)).Coins, 300);
+    EXPECT_EQ(color.GetPricings(CarPaintFinish::Type::MATTE).VideoAds, 2) << "a new colour costs two videos";
+}

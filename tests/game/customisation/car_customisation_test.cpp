@@ -105,7 +105,7 @@ TEST_F(Customisation, ADecalReplacesThePaintAndItsRemovalBringsTheFinishBack) {
         CarCustomisationUtility::GetSelectedCustomisationNumber(kCar, CustomiseOptions::DECALS, PaintFinish::GLOSSY),
         3);
 
-    car.SetCurrentPaintMode(CarPaintMode::COLOR);
+    car.Set_currentPaintMode(CarPaintMode::COLOR);
     EXPECT_EQ(Paint(), matteOne);
     EXPECT_EQ(Car().CurrentFinish(), PaintFinish::MATTE);
 }
@@ -231,7 +231,7 @@ TEST_F(Customisation, ThePoliceLiveryBringsItsLightBarAndLeavesItWithThePaintMod
     EXPECT_EQ(CarDynamicData::CurrentPaintModeForTheCar(kCar), CarPaintMode::POLICE_DECAL);
     EXPECT_EQ(car.customBodyKits.size(), 1u);
 
-    car.SetCurrentPaintMode(CarPaintMode::COLOR);
+    car.Set_currentPaintMode(CarPaintMode::COLOR);
     RunFrames();
     EXPECT_TRUE(car.customBodyKits.empty());
     EXPECT_FALSE(car.GetPoliceLightTransfom());

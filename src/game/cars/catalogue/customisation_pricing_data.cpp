@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/net/intake.h"
 
 namespace {
@@ -35,6 +37,7 @@ Table::PricingData ReadRow(const Json& row) {
 }  // namespace
 
 CustomisationPricingData::CustomisationPricingData(const Json& document) {
+    LogInfo("CustomisationPricingData called");
     if (!document.IsObject()) throw std::runtime_error("the price document is not an object");
     version = document["Version"].Float(1);
     for (const RowList& list : kRowLists) {
@@ -51,4 +54,16 @@ Table::PricingData CustomisationPricingData::GetPricingDataFromType(PricingType 
     const Rows& rows = this->*list->rows;
     const auto row = std::ranges::find(rows, tier, &PricingData::Label);
     return row == rows.end() ? PricingData{} : *row;
+}
+
+int CustomisationPricingData::GetPricingDataIndexFromType(PricingType tier, CustomiseOptions kind) const {
+    const RowList* list = std::ranges::find(kRowLists, kind, &RowList::kind);
+    if (list == std::end(kRowLists)) return 0;
+    const Rows& rows = this->*list->rows;
+    const auto row = std::ranges::find(rows, tier, &PricingData::Label);
+    return row == rows.end() ? 0 : static_cast<int>(row - rows.begin());
+}
+
+std::string CustomisationPricingData::PricingData::ToString() const {
+    return Format("V:{0},K:{1},C:{2},B:{3},Lab:{4}", VideoAds, Keys, Coins, Blueprints, EnumName(Label));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/core/constants/customise_options.h"
@@ -16,6 +17,10 @@ struct CustomisationPricingData {
     struct PricingData {
         int VideoAds = 0, Keys = 0, Blueprints = 0, Coins = 0;
         PricingType Label = PricingType::BASIC1;
+
+        bool isAllZero() const { return VideoAds == 0 && Keys == 0 && Blueprints == 0 && Coins == 0; }
+        /// "V:{0},K:{1},C:{2},B:{3},Lab:{4}".
+        std::string ToString() const;
     };
     using Rows = std::vector<PricingData>;
 
@@ -31,4 +36,6 @@ struct CustomisationPricingData {
     void SetFlag() { isDataSet = true; }
     /// The first row of that tier; without one, a row of zeros.
     PricingData GetPricingDataFromType(PricingType tier, CustomiseOptions kind) const;
+    /// Where that row stands in its kind's list; 0 without one.
+    int GetPricingDataIndexFromType(PricingType tier, CustomiseOptions kind) const;
 };

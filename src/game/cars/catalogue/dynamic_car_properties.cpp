@@ -105,7 +105,7 @@ Json PackedColorTiers(const Car& car) {
         int packed = 0, index = 0;
         for (const FinishOptionPricing& option : car._ColorPricing)
             packed = Car::SetDigit(static_cast<int>(option.*finish.label), index++, packed);
-        tiers.Set(finish.key, packed);
+        if (packed > 0) tiers.Set(finish.key, packed);  // A finish whose options have no tier is left out.
     }
     return tiers;
 }

@@ -1,14 +1,21 @@
 #include "game/cars/catalogue/option_pricing.h"
 
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 
 CustomOptionPricing::CustomOptionPricing(const CustomisationPricingData::PricingData& row)
-    : VideoAds(row.VideoAds),
-      Keys(row.Keys),
-      Blueprints(row.Blueprints),
-      Coins(row.Coins),
-      unlockByIAP(row.Label == OptionTier::IAP),
-      Label(ParseEnum<CustomOptionType>(EnumName(row.Label)).value_or(CustomOptionType::BASIC1)) {}
+    : VideoAds(row.VideoAds), Keys(row.Keys), Blueprints(row.Blueprints), Coins(row.Coins) {
+    SetLabel(row.Label);
+    unlockByIAP = IsIAP();
+}
+
+void CustomOptionPricing::SetLabel(OptionTier tier) {
+    Label = ParseEnum<CustomOptionType>(EnumName(tier)).value_or(CustomOptionType::BASIC1);
+}
+
+std::string CustomOptionPricing::ToString() const {
+    return Format("V:{0},K:{1},C:{2},B:{3},Label:{4}", VideoAds, Keys, Coins, Blueprints, EnumName(Label));
+}
 
 CustomOptionPricing::CustomOptionPricing(const Json& price)
     : VideoAds(price["V"].Int()),
@@ -34,6 +41,16 @@ const CustomOptionPricing& FinishOptionPricing::GetPricings(CarPaintFinish::Type
         if (fields.finish == finish) return this->*fields.price;
     }
     return glossyPricing;
+}
+
+void FinishOptionPricing::SetPricing(const CustomOptionPricing& price, CarPaintFinish::Type finish) {
+    for (const FinishFields& fields : kFinishFields) {
+        if (fields.finish == finish) {
+            this->*fields.price = price;
+            return;
+        }
+    }
+    glossyPricing = price;
 }
 
 Json FinishOptionPricing::Serialize() const {

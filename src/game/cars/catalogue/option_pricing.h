@@ -18,6 +18,12 @@ struct CustomOptionPricing {
     explicit CustomOptionPricing(const CustomisationPricingData::PricingData& row);
     explicit CustomOptionPricing(const Json& price);
 
+    bool isAllZero() const { return VideoAds == 0 && Keys == 0 && Blueprints == 0 && Coins == 0; }
+    bool IsIAP() const { return Label == CustomOptionType::IAP; }
+    /// The label of the tier's name; BASIC1 for a tier that no label is named like.
+    void SetLabel(OptionTier tier);
+    /// "V:{0},K:{1},C:{2},B:{3},Label:{4}".
+    std::string ToString() const;
     Json Serialize() const;
 };
 
@@ -35,6 +41,8 @@ struct FinishOptionPricing {
     OptionTier _glossyPricingLabel{}, _metalPricingLabel{}, _chromePricingLabel{}, _mattePricingLabel{};
 
     const CustomOptionPricing& GetPricings(CarPaintFinish::Type finish) const;
+    /// Replaces the price of that finish; any value but the four is glossy.
+    void SetPricing(const CustomOptionPricing& price, CarPaintFinish::Type finish);
     Json Serialize() const;
 };
 

@@ -31,7 +31,7 @@ public:
         return CarCustomisationUtility::GetSelectedCustomisationNumber(car, kind, options->CurrentFinish());
     }
     bool PaintShows(CustomiseOptions kind) const override {
-        const CarPaintMode mode = options->CurrentPaintMode();
+        const CarPaintMode mode = options->_currentPaintMode();
         if (kind == CustomiseOptions::COLORS) return mode == CarPaintMode::COLOR;
         if (kind == CustomiseOptions::DECALS) return mode == CarPaintMode::DECAL;
         if (kind == CustomiseOptions::POLICE_DECAL) return mode == CarPaintMode::POLICE_DECAL;
