@@ -131,13 +131,20 @@ CrateRewardData CrateSystemManager::SetCrateRewardData(const std::string& fileNa
     const std::string text = BuiltInDocumentText(type);
     if (std::optional<CrateRewardData> parsed = CrateRewardData::Parse(text)) {
         LogInfo(fmt::format("{} From local {}", EnumName(parsed->Type), text));
-        prefs::SetString(fileName, text);
+        // Kept from its first use on: a later build with other built-in documents changes nothing for this player.
+        SetCrateRewardData(text, fileName);
         prefs::Save();
         return *parsed;
     }
     LogError(std::string("The built-in crate document of the ") + EnumName(type) + " crate cannot be read");
     prefs::Delete(fileName);
     return MinimalDocument(type);
+}
+
+std::optional<CrateRewardData> CrateSystemManager::SetCrateRewardData(const std::string& data,
+                                                                      const std::string& fileName) {
+    prefs::SetString(fileName, data);
+    return CrateRewardData::Parse(data);
 }
 
 void CrateSystemManager::Init() {
@@ -232,8 +239,12 @@ bool CrateSystemManager::IsThisCarUnlockByCrate(const std::string& carName) cons
     return std::ranges::find(carNamesToUnlockInVipCrate, carName) != carNamesToUnlockInVipCrate.end();
 }
 
+bool CrateSystemManager::IsThisCarPurchased(const std::string& carName) {
+    return IsCarUnlocked(carName);
+}
+
 bool CrateSystemManager::IsAllCarPurchased() const {
-    return std::ranges::all_of(carNamesToUnlockInVipCrate, [](const std::string& car) { return IsCarUnlocked(car); });
+    return std::ranges::all_of(carNamesToUnlockInVipCrate, &CrateSystemManager::IsThisCarPurchased);
 }
 
 bool CrateSystemManager::CanLoadCar(const std::string& carName) const {
