@@ -381,25 +381,27 @@ int CrateSystemManager::FreeVideosOwed() {
 }
 
 void CrateSystemManager::WatchVideoForFreeCrate(CrateSystemUIHandler* popup) {
-    AskForRewardVideo(IsWatchVideoSource::FreeCrate, RewardedPlacements::Reset_Timer_Free,
-                      RewardedPlacements::Reset_Timer_Free,
-                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
-                          LogInfo("UnlockFreeCrateAction");
-                          CountFill(crateFreeAdFill, type);
-                          UnlockFreeCrate(asker.Get(), true);
-                      });
-    VideoButtonTapFirebaseEvents("free_crate_video", EnumName(Source));
+    WatchSkipVideo(CrateType::FREE, popup);
 }
 
 void CrateSystemManager::WatchVideoForVIPCrate(CrateSystemUIHandler* popup) {
-    AskForRewardVideo(IsWatchVideoSource::VIPCrate, RewardedPlacements::Skiplevel_Vipcrate,
-                      RewardedPlacements::Skiplevel_Vipcrate,
-                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
-                          LogInfo("UnlockVIPCrateAction");
-                          CountFill(crateVipAdFill, type);
-                          UnlockVIPCrate(asker.Get(), true);
+    WatchSkipVideo(CrateType::VIP, popup);
+}
+
+void CrateSystemManager::WatchSkipVideo(CrateType crateType, CrateSystemUIHandler* popup) {
+    const bool vip = crateType == CrateType::VIP;
+    const std::string request = vip ? RewardedPlacements::Skiplevel_Vipcrate : RewardedPlacements::Reset_Timer_Free;
+    AskForRewardVideo(vip ? IsWatchVideoSource::VIPCrate : IsWatchVideoSource::FreeCrate, request, request,
+                      [this, vip, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          LogInfo(vip ? "UnlockVIPCrateAction" : "UnlockFreeCrateAction");
+                          CountFill(vip ? crateVipAdFill : crateFreeAdFill, type);
+                          if (vip) {
+                              UnlockVIPCrate(asker.Get(), true);
+                          } else {
+                              UnlockFreeCrate(asker.Get(), true);
+                          }
                       });
-    VideoButtonTapFirebaseEvents("vip_crate_video", EnumName(Source));
+    VideoButtonTapFirebaseEvents(vip ? "vip_crate_video" : "free_crate_video", EnumName(Source));
 }
 
 void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {

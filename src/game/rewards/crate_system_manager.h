@@ -102,6 +102,7 @@ private:
     bool CanLoadCar(const std::string& carName) const;
     CRewardData PickReward(CrateType crateType);
     CRewardData GetRewardOfType(const CrateRewardData& document, int index) const;
+    void WatchSkipVideo(CrateType crateType, CrateSystemUIHandler* popup);
 
     CrateRewardData freeDocument = BuiltInDocumentFallback(CrateType::FREE);
     CrateRewardData vipDocument = BuiltInDocumentFallback(CrateType::VIP);
