@@ -11,14 +11,21 @@ void Show(const Ref<ui::Text>& label, int balance) {
     if (label) label->text = std::to_string(balance);
 }
 
+/// Shows the balance and follows its event while `label` is active.
+template <class Label>
+void Follow(Label& label, const Ref<ui::Text>& text, int balance, Signal<int>& changed, void (Label::*handler)(int)) {
+    Show(text, balance);
+    changed.Add(label, handler);
+}
+
 }  // namespace
 
 void CoinBalanceUpdate::OnCreate() {
     Show(coinValueText, ScoreManager::GetCoinBalance());
 }
 void CoinBalanceUpdate::OnEnable() {
-    Show(coinValueText, ScoreManager::GetCoinBalance());
-    ScoreManager::OnCoinValueUpdate.Add(*this, &CoinBalanceUpdate::CoinValueUpdateEvent);
+    Follow(*this, coinValueText, ScoreManager::GetCoinBalance(), ScoreManager::OnCoinValueUpdate,
+           &CoinBalanceUpdate::CoinValueUpdateEvent);
 }
 void CoinBalanceUpdate::OnDisable() {
     ScoreManager::OnCoinValueUpdate.Remove(*this);
@@ -31,8 +38,8 @@ void BluePrintBalanceUpdate::OnCreate() {
     Show(bpValueText, ScoreManager::GetBluePrintsBalance());
 }
 void BluePrintBalanceUpdate::OnEnable() {
-    Show(bpValueText, ScoreManager::GetBluePrintsBalance());
-    ScoreManager::OnbpValueUpdate.Add(*this, &BluePrintBalanceUpdate::BpValueUpdateEvent);
+    Follow(*this, bpValueText, ScoreManager::GetBluePrintsBalance(), ScoreManager::OnbpValueUpdate,
+           &BluePrintBalanceUpdate::BpValueUpdateEvent);
 }
 void BluePrintBalanceUpdate::OnDisable() {
     ScoreManager::OnbpValueUpdate.Remove(*this);
@@ -45,8 +52,8 @@ void KayBalanceUpdate::OnCreate() {
     Show(keyValueText, ScoreManager::GetKeysBalance());
 }
 void KayBalanceUpdate::OnEnable() {
-    Show(keyValueText, ScoreManager::GetKeysBalance());
-    ScoreManager::OnkeysValueUpdate.Add(*this, &KayBalanceUpdate::KeyValueUpdateEvent);
+    Follow(*this, keyValueText, ScoreManager::GetKeysBalance(), ScoreManager::OnkeysValueUpdate,
+           &KayBalanceUpdate::KeyValueUpdateEvent);
 }
 void KayBalanceUpdate::OnDisable() {
     ScoreManager::OnkeysValueUpdate.Remove(*this);
