@@ -5,14 +5,17 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/ad_state.h"
 #include "game/ads/ad_type.h"
+#include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/content/asset_bundle_download_manager.h"
@@ -72,11 +75,14 @@ void ReportUnlock(bool attempt, CrateSource source, const char* itemName, const 
     item.type_old = typeOld;
     item.count = std::to_string(count);
     item.action = action;
-    item.count_rv = slots.at(0);
-    item.count_rv_to_interstitals_ads = slots.at(1);
+    // The scene joins the event as its first parameter.
+    VNLFirebaseHelper::LogFireBaseEvent(attempt ? "unlock_item_attempt" : "unlock_item", "source_type",
+                                        scenes::Active());
     if (attempt) {
         UnlockItemAttemptFirebaseEvent(item);
     } else {
+        item.count_rv = slots.at(0);
+        item.count_rv_to_interstitals_ads = slots.at(1);
         UnlockItemFirebaseEvent(item);
     }
 }
@@ -125,13 +131,20 @@ CrateRewardData CrateSystemManager::SetCrateRewardData(const std::string& fileNa
     const std::string text = BuiltInDocumentText(type);
     if (std::optional<CrateRewardData> parsed = CrateRewardData::Parse(text)) {
         LogInfo(fmt::format("{} From local {}", EnumName(parsed->Type), text));
-        prefs::SetString(fileName, text);
+        // Kept from its first use on: a later build with other built-in documents changes nothing for this player.
+        SetCrateRewardData(text, fileName);
         prefs::Save();
         return *parsed;
     }
     LogError(std::string("The built-in crate document of the ") + EnumName(type) + " crate cannot be read");
     prefs::Delete(fileName);
     return MinimalDocument(type);
+}
+
+std::optional<CrateRewardData> CrateSystemManager::SetCrateRewardData(const std::string& data,
+                                                                      const std::string& fileName) {
+    prefs::SetString(fileName, data);
+    return CrateRewardData::Parse(data);
 }
 
 void CrateSystemManager::Init() {
@@ -155,9 +168,14 @@ void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {
 }
 
 bool CrateSystemManager::IsFreeCrateReady() const {
+    const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
+    const int64_t elapsed = ServerTimeManager::NOW() - LastClaimedTime();
+    const int owed = FreeVideosOwed();
+    LogError(fmt::format("IsFreeCrateReady??.. interval: {0},_lastClaimedTime:{1}", interval, LastClaimedTime()));
+    LogError(fmt::format("last timer: {0},videos:{1}", elapsed, owed));
     // An opened crate whose reward was never collected (the game was closed on it) stays ready for it.
-    if (HasPendingReward(CrateType::FREE) || GetRemainingTime() <= 0) return true;
-    return FreeVideosOwed() < 1;
+    if (HasPendingReward(CrateType::FREE) || elapsed >= interval) return true;
+    return owed < 1;
 }
 
 int64_t CrateSystemManager::GetRemainingTime() const {
@@ -221,8 +239,12 @@ bool CrateSystemManager::IsThisCarUnlockByCrate(const std::string& carName) cons
     return std::ranges::find(carNamesToUnlockInVipCrate, carName) != carNamesToUnlockInVipCrate.end();
 }
 
+bool CrateSystemManager::IsThisCarPurchased(const std::string& carName) {
+    return IsCarUnlocked(carName);
+}
+
 bool CrateSystemManager::IsAllCarPurchased() const {
-    return std::ranges::all_of(carNamesToUnlockInVipCrate, [](const std::string& car) { return IsCarUnlocked(car); });
+    return std::ranges::all_of(carNamesToUnlockInVipCrate, &CrateSystemManager::IsThisCarPurchased);
 }
 
 bool CrateSystemManager::CanLoadCar(const std::string& carName) const {
@@ -359,36 +381,44 @@ int CrateSystemManager::FreeVideosOwed() {
 }
 
 void CrateSystemManager::WatchVideoForFreeCrate(CrateSystemUIHandler* popup) {
-    const std::string placement = GetAdPlacementForFreeCrate(Source);
-    AskForRewardVideo(IsWatchVideoSource::FreeCrate, placement, placement,
-                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
-                          CountFill(crateFreeAdFill, type);
-                          UnlockFreeCrate(asker.Get(), true);
-                      });
-    VideoButtonTapFirebaseEvents("free_crate_video", EnumName(Source));
+    WatchSkipVideo(CrateType::FREE, popup);
 }
 
 void CrateSystemManager::WatchVideoForVIPCrate(CrateSystemUIHandler* popup) {
-    AskForRewardVideo(IsWatchVideoSource::VIPCrate, "rv_crate_vip_unlock", "rv_crate_vip_unlock",
-                      [this, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
-                          CountFill(crateVipAdFill, type);
-                          UnlockVIPCrate(asker.Get(), true);
+    WatchSkipVideo(CrateType::VIP, popup);
+}
+
+void CrateSystemManager::WatchSkipVideo(CrateType crateType, CrateSystemUIHandler* popup) {
+    const bool vip = crateType == CrateType::VIP;
+    const std::string request = vip ? RewardedPlacements::Skiplevel_Vipcrate : RewardedPlacements::Reset_Timer_Free;
+    AskForRewardVideo(vip ? IsWatchVideoSource::VIPCrate : IsWatchVideoSource::FreeCrate, request, request,
+                      [this, vip, asker = Ref<CrateSystemUIHandler>(popup)](AdType type) {
+                          LogInfo(vip ? "UnlockVIPCrateAction" : "UnlockFreeCrateAction");
+                          CountFill(vip ? crateVipAdFill : crateFreeAdFill, type);
+                          if (vip) {
+                              UnlockVIPCrate(asker.Get(), true);
+                          } else {
+                              UnlockFreeCrate(asker.Get(), true);
+                          }
                       });
-    VideoButtonTapFirebaseEvents("vip_crate_video", EnumName(Source));
+    VideoButtonTapFirebaseEvents(vip ? "vip_crate_video" : "free_crate_video", EnumName(Source));
 }
 
 void CrateSystemManager::UnlockFreeCrate(CrateSystemUIHandler* popup, bool /*byVideo*/) {
     const int videos = freeCrateVideoCount;
-    const int owed = FreeVideosOwed() - 1;
+    int owed = FreeVideosOwed();
     const std::vector<int> slots = Slots(crateFreeAdFill);
-    ReportUnlock(true, Source, "free_gift", "skip_timer_freecrate", "freegift_resettimer_video", videos - owed, slots,
-                 slots.at(1) > 0 ? "rv_to_interstitials" : "video");
+    const std::string action = FillAction(slots);
+    ReportUnlock(true, Source, "free_gift", "reset_timer_free", "freegift_resettimer_video", videos - owed + 1, slots,
+                 action);
+    owed -= 1;
     if (owed < 1) {
-        ReportUnlock(false, Source, "free_gift", "skip_timer_freecrate", "freegift_resettimer_video", videos - owed,
-                     slots, FillAction(slots));
         crateFreeAdFill.Delete();
+        ReportUnlock(false, Source, "free_gift", "reset_timer_free", "freegift_resettimer_video", videos - owed, slots,
+                     action);
     }
     freeCrateNoAdsWatched = owed;
+    prefs::Save();
     UpdateCrateSystemUI(popup);
 }
 
@@ -396,21 +426,23 @@ void CrateSystemManager::UnlockVIPCrate(CrateSystemUIHandler* popup, bool /*byVi
     const int kept = vipCrateNoAdsWatched.Exists() ? vipCrateNoAdsWatched.Get() : VipStepsNeeded();
     VIPCrateUnlockByCountIncrease(1);
     vipCrateNoAdsWatched = kept;
+    prefs::Save();
+    UpdateCrateSystemUI(popup);
     const std::vector<int> slots = Slots(crateVipAdFill);
     const int count = vipCrateUnlockByCount;
+    LogInfo(fmt::format("VIP crate step by video: {} of {}", count, VIPCrateMaxLevelCount()));
     ReportUnlock(true, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots,
                  slots.at(1) > 0 ? "rv_to_interstitials" : "video");
-    if (VipStepsNeeded() < 1) {
-        ReportUnlock(false, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots,
-                     FillAction(slots));
-        crateVipAdFill.Delete();
-    }
-    UpdateCrateSystemUI(popup);
+    if (VipStepsNeeded() >= 1) return;
+    const std::string action = FillAction(slots);
+    crateVipAdFill.Delete();
+    ReportUnlock(false, Source, "vip_gift", "skiplevel_vipcrate", "rv_crate_vip_unlock", count, slots, action);
 }
 
 void CrateSystemManager::WatchVideoForDoubleReward(CrateType crateType, CrateSystemUIHandler* popup) {
     const bool vip = crateType == CrateType::VIP;
-    const std::string placement = GetAdPlacementForDoubleReward(crateType, Source);
+    const std::string placement =
+        vip ? RewardedPlacements::Double_Rwd_Vipcrate : RewardedPlacements::Double_Rwd_Freecrate;
     const std::string reportType = vip                              ? "double_rwd_vipcrate"
                                    : Source == CrateSource::Interim ? "rv_double_it_freecrate_interim"
                                                                     : "freegift_rewards_video";

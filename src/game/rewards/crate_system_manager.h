@@ -70,6 +70,7 @@ public:
     void SetTheCarNamesUnlockWithVIPCrate();
     bool IsThisCarUnlockByCrate(const std::string& carName) const;
     bool IsAllCarPurchased() const;
+    static bool IsThisCarPurchased(const std::string& carName);
 
     /// Skip videos: one paid-out video takes one off the free crate's wait, or adds one VIP step.
     void WatchVideoForFreeCrate(CrateSystemUIHandler* popup);
@@ -87,6 +88,8 @@ public:
     /// The document stored under `fileName`, else the built-in one (which is then stored); a stored text that
     /// cannot be read is set aside and the built-in document used.
     static CrateRewardData SetCrateRewardData(const std::string& fileName, CrateType type);
+    /// Stores `data` under `fileName` and reads it; none when it is not a well-formed document.
+    static std::optional<CrateRewardData> SetCrateRewardData(const std::string& data, const std::string& fileName);
     /// The text of the built-in document; empty when it cannot be read.
     static std::string BuiltInDocumentText(CrateType type);
     /// Skip videos still owed for the current free-crate wait.
@@ -99,6 +102,7 @@ private:
     bool CanLoadCar(const std::string& carName) const;
     CRewardData PickReward(CrateType crateType);
     CRewardData GetRewardOfType(const CrateRewardData& document, int index) const;
+    void WatchSkipVideo(CrateType crateType, CrateSystemUIHandler* popup);
 
     CrateRewardData freeDocument = BuiltInDocumentFallback(CrateType::FREE);
     CrateRewardData vipDocument = BuiltInDocumentFallback(CrateType::VIP);

@@ -15,7 +15,8 @@ public:
 
     /// The range includes both ends.
     void AddManager(std::shared_ptr<IItemManager> manager, int low, int high) {
-        ranges.push_back({std::move(manager), low, high});
+        itemManagers.push_back(std::move(manager));
+        idRanges.push_back({low, high});
     }
 
     void AddItem(int itemId, int count) {
@@ -29,18 +30,23 @@ public:
         return manager ? manager->GetItemCount(itemId) : 0;
     }
 
-private:
-    struct Range {
-        std::shared_ptr<IItemManager> manager;
-        int low, high;
+    /// A range of item ids, both ends included.
+    struct ItemIDRange {
+        int low = 0, high = 0;
+        int Low() const { return low; }
+        int High() const { return high; }
+        bool IsInRange(int value) const { return low <= value && value <= high; }
     };
 
+private:
     IItemManager* ManagerOf(int itemId) const {
-        for (const Range& range : ranges) {
-            if (itemId >= range.low && itemId <= range.high) return range.manager.get();
+        for (size_t k = 0; k < idRanges.size(); ++k) {
+            if (idRanges[k].IsInRange(itemId)) return itemManagers[k].get();
         }
         return nullptr;
     }
 
-    std::vector<Range> ranges;
+    // Entry k of the ranges belongs to manager k, in registration order.
+    std::vector<std::shared_ptr<IItemManager>> itemManagers;
+    std::vector<ItemIDRange> idRanges;
 };

@@ -2,20 +2,23 @@
 
 #include "game/core/score_manager.h"
 #include "game/theme/theme.h"
+#include "game/widgets/balance_labels.h"
 
 namespace {
 
-ui::Node Counter(ui::Node row, std::string_view name, std::string_view icon, int balance, Signal<int>& changed) {
+/// A chip with the balance's icon; its label component keeps the amount.
+template <class Label>
+ui::Node Counter(ui::Node row, std::string_view name, std::string_view icon, int balance, Ref<ui::Text> Label::*field) {
     const ui::Node chip = theme::Chip(row, name, icon, std::to_string(balance));
-    ui::Text& amount = chip.As<ui::Text>();
-    changed.Add(amount, [&amount](int newBalance) { amount.text = std::to_string(newBalance); });
+    Label& label = chip->Add<Label>();
+    label.*field = Ref<ui::Text>(&chip.As<ui::Text>());
     return chip;
 }
 
 }  // namespace
 
 ui::Node BuildWalletBar(ui::Node row) {
-    Counter(row, "blueprints", "blueprint", ScoreManager::GetBluePrintsBalance(), ScoreManager::OnbpValueUpdate);
-    Counter(row, "keys", "key", ScoreManager::GetKeysBalance(), ScoreManager::OnkeysValueUpdate);
-    return Counter(row, "coins", "coin", ScoreManager::GetCoinBalance(), ScoreManager::OnCoinValueUpdate);
+    Counter(row, "blueprints", "blueprint", ScoreManager::GetBluePrintsBalance(), &BluePrintBalanceUpdate::bpValueText);
+    Counter(row, "keys", "key", ScoreManager::GetKeysBalance(), &KayBalanceUpdate::keyValueText);
+    return Counter(row, "coins", "coin", ScoreManager::GetCoinBalance(), &CoinBalanceUpdate::coinValueText);
 }

@@ -10,6 +10,7 @@
 #include "game/rewards/vip_progress_bar.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/services_test.h"
 
 namespace {
 
@@ -200,3 +201,50 @@ TEST_F(CrateGameTest, VipPicksAnUnownedBuiltInCarThenCyclesToCurrencies) {
 }
 
 }  // namespace
+
+class CrateVideoTest : public ServicesTest {
+protected:
+    void SetUp() override { LaunchToEmptyScene(); }
+
+    static std::vector<std::string> Counts(std::string_view event) {
+        std::vector<std::string> counts;
+        for (const services::LoggedEvent& sent : services::Analytics().Sent(event)) {
+            for (const auto& [name, value] : sent.parameters) {
+                if (name == "count") counts.push_back(std::get<std::string>(value));
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_F(CrateVideoTest, SkipVideosReportEachAttemptAndUnlockWithTheLast) {
+    CrateSystemManager& model = CrateSystemManager::Instance();
+    freeCrateVideoCount = 3;
+    freeCrateNoAdsWatched = 3;
+    crateFreeAdFill = std::vector<int>{1, 0};  // One video already paid before this one.
+    model.UnlockFreeCrate(nullptr, true);
+    crateFreeAdFill = std::vector<int>{1, 1};
+    model.UnlockFreeCrate(nullptr, true);
+    EXPECT_EQ(CountSent("unlock_item"), 0u);
+    model.UnlockFreeCrate(nullptr, true);
+    RunFrames();
+    EXPECT_EQ(Counts("unlock_item_attempt"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Counts("unlock_item"), std::vector<std::string>{"3"});
+    const std::string unlock = LastSent("unlock_item");
+    EXPECT_NE(unlock.find("source_type="), std::string::npos) << unlock;
+    EXPECT_NE(unlock.find("type='reset_timer_free'"), std::string::npos) << unlock;
+    EXPECT_NE(unlock.find("action='combine'"), std::string::npos) << unlock;
+    EXPECT_NE(LastSent("unlock_item_attempt").find("action='combine'"), std::string::npos);
+    EXPECT_FALSE(crateFreeAdFill.Exists());
+    EXPECT_TRUE(model.IsFreeCrateReady());
+
+    // A VIP crate one step short: one video is its last step, and unlocks it.
+    vipCrateUnlockByCount = model.VIPCrateMaxLevelCount() - 1;
+    crateVipAdFill = std::vector<int>{0, 1};
+    model.UnlockVIPCrate(nullptr, true);
+    RunFrames();
+    EXPECT_TRUE(model.IsVIPCrateReady());
+    EXPECT_NE(LastSent("unlock_item").find("action='rv_to_interstitials'"), std::string::npos);
+    EXPECT_NE(LastSent("unlock_item").find("item_name='vip_gift'"), std::string::npos);
+    EXPECT_FALSE(crateVipAdFill.Exists());
+}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 
@@ -118,6 +120,8 @@ CRewardData PickByWeight(const RewardCollectionData& collection, float draw) {
     }
     float r = draw;
     for (const CRewardData& reward : collection.RewardDataList) {
+        LogInfo(fmt::format("Crate pick: draw {} against weight {} of {}", r, reward.RewardProbability,
+                            EnumName(reward.Type)));
         if (r < static_cast<float>(reward.RewardProbability)) return reward;
         r -= static_cast<float>(reward.RewardProbability);
     }

@@ -574,7 +574,7 @@ void CrateSystemUIHandler::FlyToBalance() {
     if (!target) target = Self().Root().FindDescendant("coins");
     if (!target) return;
     ItemCollector& collector = flyLayer->Require<ItemCollector>();
-    collector.icon = index == 0 ? "coin" : index == 1 ? "blueprint" : "key";
+    collector.itemPrefab = index == 0 ? "coin" : index == 1 ? "blueprint" : "key";
     collector.Collect(RewardShowImage->Self(), *target);
     AudioManager::PlayEffect("Coin");
 }

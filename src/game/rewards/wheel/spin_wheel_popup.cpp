@@ -161,7 +161,7 @@ void SpinWheelUIHandler::Pay(int times) {
         if (index >= 0 && index <= 2) {
             if (Object* target = Self().Root().FindDescendant(counters[index])) {
                 ItemCollector& collector = flyLayer->Require<ItemCollector>();
-                collector.icon = ItemIcon(reward.itemId);
+                collector.itemPrefab = ItemIcon(reward.itemId);
                 collector.Collect(rewardIcon->Self(), *target);
             }
         }
