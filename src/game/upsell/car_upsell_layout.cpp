@@ -22,7 +22,8 @@ using Offer = CarUpsellInGameOver;
 
 /// Far from the level and from each other, each stage seen only by its own camera.
 constexpr Vec3 kMainStage{0, 0, 5000}, kSecondStage{0, 0, 5200};
-constexpr float kFloorRadius = 4.4f;  ///< Metres.
+/// Metres: wide enough that its near edge stays below the view, clear of the panel's lower texts.
+constexpr float kFloorRadius = 6.5f;
 constexpr float kButtonWidth = 300;
 constexpr Color kBackdrop = Color::Hex(0x1b3d86);
 
