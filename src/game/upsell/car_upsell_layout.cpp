@@ -149,6 +149,9 @@ void CustomisationOffer(Node column, Offer& offer) {
     handler.KeysButton = price("option_keys", "key", Tone::Secondary, &CarCustomisationUpsellUIHandler::KeysPressed);
     handler.BlueprintButton =
         price("option_blueprints", "blueprint", Tone::Secondary, &CarCustomisationUpsellUIHandler::BlueprintsPressed);
+    const Node livery = ui::Row(content, kTight).Named("livery_options").Hidden();
+    handler.currencyButtonController = livery;
+    UpsellCustomisation::purchaseGroupIn(static_cast<Object&>(livery));
     handler.selectButtonGO = Button(content, Tone::Positive, "option_select", Tr("SettingsScreen.Select.Button"),
                                     {offer, &Offer::CarCustomisationSelectButtonPressed}, "check")
                                  .Width(kButtonWidth)
