@@ -86,6 +86,10 @@ Stage BuildStage(Object& sceneRoot, std::string_view name, Vec3 where, int layer
     // Into its view's picture from the first frame, never over the screen.
     camera.target = Texture::Target(1, 1);
     eye.Add<CameraDirector>();
+    UpsellStageView& redraws = eye.Add<UpsellStageView>();
+    redraws.camera = camera;
+    redraws.turntable = turntable.Get<UpsellTurntable>();
+    redraws.spawnPoint = spawnPoint;
     stage.SetLayer(layer, true);
     return {spawnPoint, floorObject, camera};
 }
