@@ -9,6 +9,7 @@
 #include "game/level/screens/end_screens_test.h"
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/upsell_stage.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -168,6 +169,40 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
     EXPECT_EQ(offer.customiseOptionsIndex, bright[1]);
     EXPECT_EQ(prefs::GetInt(Format("{0}_colorUnlocked_GLOSSY{1}_c", DefaultCar, bright[1])), 1);
     EXPECT_EQ(prefs::GetInt(usedUp), 2);
+}
+
+// A stage's camera draws when the car has turned by a step the eye can tell or its backdrop changed, and rests while
+// its picture would stay the same.
+TEST_F(CarUpsellTest, AStageDrawsOnlyWhenItsPictureChanges) {
+    CarUpsellInGameOver& panel = End(3);
+    Camera& camera = panel.carUpsellCamera->Require<Camera>();
+    UpsellStageView& view = panel.carUpsellCamera->Require<UpsellStageView>();
+    ASSERT_TRUE(view.turntable);
+    UpsellTurntable& table = *view.turntable;
+    table.turning = false;
+    view.longestWait = 1e9f;
+    // One frame: the camera draws when it is on, then the view decides whether it draws in the next.
+    const auto frame = [&] {
+        if (camera.IsEnabled()) ++camera.drawnFrames;
+        view.LateUpdate();
+        return camera.IsEnabled();
+    };
+    frame();
+    frame();
+    EXPECT_FALSE(frame());
+    table.yaw += view.turnStep * 0.5f;
+    EXPECT_FALSE(frame());
+    table.yaw += view.turnStep;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    camera.backgroundColor = CarUpsellInGameOver::kSaleBackdrop;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    // A frame asked for but not drawn keeps the camera waiting for it.
+    table.yaw += view.turnStep * 2;
+    EXPECT_TRUE(frame());
+    view.LateUpdate();
+    EXPECT_TRUE(camera.IsEnabled());
 }
 
 // A police livery sells only through its own purchase options, whose ways fill the list that analytics reads; the
