@@ -125,7 +125,7 @@ void CarUpsellInGameOver::ShowRightSideCarUpsell() {
     const bool ownerWalk = AllInOnePurchased || ComboPurchased;
     if (OnRevive())
         SourceForLevelStartEvent = ownerWalk ? "abandon_review_popup_car_drivenow" : "abandon_review_popup_test_drive";
-    if (!Walk(ownerWalk) && !ownerWalk) Walk(true);
+    if (!Walk(ownerWalk)) Walk(true);
 }
 
 bool CarUpsellInGameOver::Walk(bool ownerRule) {
