@@ -49,6 +49,8 @@ public:
     /// Whether the car's paint shows this kind: colours, decals or its police livery.
     virtual bool PaintShows(CustomiseOptions kind) const = 0;
     virtual void SetFinish(CarPaintFinish::Type finish) = 0;
+    /// Dresses the model in the paints its car lists for the offer panels, where it lists any.
+    virtual void UseUpsellMaterials() = 0;
     virtual void SpendCoins(int index, CustomiseOptions kind) = 0;
     virtual void SpendKeys(int index, CustomiseOptions kind) = 0;
     virtual void SpendBlueprints(int index, CustomiseOptions kind) = 0;

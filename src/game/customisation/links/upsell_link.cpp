@@ -7,6 +7,7 @@
 #include "game/store/pack_buttons.h"
 #include "game/theme/theme.h"
 #include "game/upsell/customisation_offer.h"
+#include "game/vehicle/cars.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ public:
         return true;
     }
     void SetFinish(CarPaintFinish::Type finish) override { options->SetCurrentFinish(finish); }
+    void UseUpsellMaterials() override {
+        const Cars* cars = options->Self().GetInParents<Cars>();
+        if (!cars || cars->atlasMaterialsForUpsell.empty()) return;
+        options->SetCarForUpsellFlag();
+        options->SetAtlasMaterial();
+    }
     void SpendCoins(int index, CustomiseOptions kind) override { options->SpendCoinsToSetOption(index, kind); }
     void SpendKeys(int index, CustomiseOptions kind) override { options->SpendKeysToSetOption(index, kind); }
     void SpendBlueprints(int index, CustomiseOptions kind) override {
