@@ -48,6 +48,11 @@ void CarCustomisationUpsellUIHandler::FindDefaults() {
     take(VideoAdsButton, _videoAdsButtonGO, _videoAdButtonText);
     take(KeysButton, _keysButtonGO, _keyButtonText);
     take(BlueprintButton, _blueprintButtonGO, _blueprintButtonText);
+    if (PoliceDecalButton && !_PoliceDecalButtonText) _PoliceDecalButtonText = FirstText(PoliceDecalButton);
+}
+
+UpsellCustomisation::PurchaseGroup* CarCustomisationUpsellUIHandler::Group() const {
+    return currencyButtonController ? UpsellCustomisation::purchaseGroupIn(*currencyButtonController) : nullptr;
 }
 
 void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, int option,
@@ -57,6 +62,12 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
     currentCustomiseOptions = kind;
     currentOptionNumber = option;
     finishType = finish;
+    if (UpsellCustomisation::PurchaseGroup* group = Group(); group && kind == CustomiseOptions::POLICE_DECAL) {
+        group->SetCallback([this] {
+            if (currentCustomiseOptions != CustomiseOptions::POLICE_DECAL) return;
+            if (CarUpsellInGameOver::instance) CarUpsellInGameOver::instance->PoliceDecalPurchased();
+        });
+    }
     UpdatePricing(kind, option);
     if (carCustomOptionDisplay) carCustomOptionDisplay->sprite = theme::IconSprite(IconOf(kind));
     Show(carCustomisationGOParent, true);
@@ -105,8 +116,8 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
     UpsellCustomisation::Model* options = model ? model() : nullptr;
     if (!options) return;  // The model is still on its way; it redraws when it arrives.
     Subscribe(*options);
-    for (const Ref<Object>& shown :
-         {_videoAdsButtonGO, _coinButtonGO, _keysButtonGO, _blueprintButtonGO, selectedTextGO, selectButtonGO, orText})
+    for (const Ref<Object>& shown : {_videoAdsButtonGO, _coinButtonGO, _keysButtonGO, _blueprintButtonGO,
+                                     selectedTextGO, selectButtonGO, orText, currencyButtonController})
         Show(shown, false);
     const std::vector<CustomOptionPricing> prices = options->Pricings(kind, finishType);
     if (option < 0 || option >= static_cast<int>(prices.size())) return;
@@ -120,6 +131,16 @@ void CarCustomisationUpsellUIHandler::UpdateUI(CustomiseOptions kind, int option
         return;
     }
     optionToUnlockShowList.clear();
+    if (_PoliceDecalButtonText && price.unlockByIAP) _PoliceDecalButtonText->text = price.iapValue;
+    if (kind == CustomiseOptions::POLICE_DECAL) {
+        // A livery sells through its own purchase options, which list the ways; the price buttons stay hidden.
+        Show(currencyButtonController, true);
+        if (UpsellCustomisation::PurchaseGroup* group = Group()) {
+            for (UpsellCustomisation::Way& way : group->ForceInit(option))
+                optionToUnlockShowList.push_back({std::move(way.name), way.count, ""});
+        }
+        return;
+    }
     const auto offer = [this](const Ref<Object>& shown, Ref<ui::Text>& text, bool offered, const char* way, int count) {
         if (!offered) return 0;
         Show(shown, true);

@@ -27,6 +27,9 @@ public:
     Ref<Object> CoinButton, VideoAdsButton, KeysButton, BlueprintButton;
     Ref<Object> _coinButtonGO, _videoAdsButtonGO, _keysButtonGO, _blueprintButtonGO;
     Ref<ui::Text> _coinButtonText, _videoAdButtonText, _keyButtonText, _blueprintButtonText;
+    Ref<Object> PoliceDecalButton;  ///< Shows a police livery's store price; it sells nothing itself.
+    Ref<ui::Text> _PoliceDecalButtonText;
+    Ref<Object> currencyButtonController;  ///< Holds a police livery's purchase options.
     std::vector<OptionToUnlockShow> optionToUnlockShowList;
 
     /// The customisation of the model that the offer is made on; found again whenever it is needed.
@@ -55,6 +58,7 @@ private:
     void OnFinishSelected(CarPaintFinish::Type finish);
     void Subscribe(UpsellCustomisation::Model& options);
     void Unsubscribe();
+    UpsellCustomisation::PurchaseGroup* Group() const;
 
     UpsellCustomisation::State currentState = UpsellCustomisation::State::None;
     CustomiseOptions currentCustomiseOptions{};

@@ -90,11 +90,12 @@ void CarUpsellInGameOver::ShowTheCar(const std::string& templatePath, std::funct
 
 void CarUpsellInGameOver::PlaceModel(Object& model) {
     Display(model, modelLayer, carScreenX, viewFieldOfView);
-    if (!isShowingCarCustomisation || !carCustomisationSelectedCarData.NamesACar()) return;
-    if (UpsellCustomisation::Model* options = UpsellCustomisation::modelOf(model)) {
-        const auto& offer = carCustomisationSelectedCarData;
-        options->Preview(offer.customiseOptions, offer.customiseOptionsIndex, offer.finishType, firebaseEventSource);
-    }
+    UpsellCustomisation::Model* options = UpsellCustomisation::modelOf(model);
+    if (!options) return;
+    if (!isShowingCarCustomisation || !carCustomisationSelectedCarData.NamesACar())
+        return options->UseUpsellMaterials();
+    const auto& offer = carCustomisationSelectedCarData;
+    options->Preview(offer.customiseOptions, offer.customiseOptionsIndex, offer.finishType, firebaseEventSource);
 }
 
 void CarUpsellInGameOver::SetCamera() {
@@ -135,6 +136,7 @@ void CarUpsellInGameOver::PlaceSecondModel(Object& model) {
     Car = model;
     Display(model, kSecondModelLayer, 0.5f, viewFieldOfView);
     Start(SetUpsellCamera());
+    if (UpsellCustomisation::Model* options = UpsellCustomisation::modelOf(model)) options->UseUpsellMaterials();
 }
 
 Routine CarUpsellInGameOver::SetUpsellCamera() {

@@ -3,6 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/frame.h"
@@ -13,6 +16,7 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
+#include "game/theme/theme.h"
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 
 using namespace VNLGameConstants;
@@ -121,7 +125,7 @@ void CarUpsellInGameOver::ShowRightSideCarUpsell() {
     const bool ownerWalk = AllInOnePurchased || ComboPurchased;
     if (OnRevive())
         SourceForLevelStartEvent = ownerWalk ? "abandon_review_popup_car_drivenow" : "abandon_review_popup_test_drive";
-    if (!Walk(ownerWalk) && !ownerWalk) Walk(true);
+    if (!Walk(ownerWalk)) Walk(true);
 }
 
 bool CarUpsellInGameOver::Walk(bool ownerRule) {
@@ -326,4 +330,14 @@ void CarUpsellInGameOver::DressForBuyingOptions() {
     const Vec2 right = panel->Position();
     panel->SetPosition({-right.x, right.y});
     second->SetPosition(right);
+    DressStageForSale();
+}
+
+void CarUpsellInGameOver::DressStageForSale() {
+    // A car for sale stands apart from one to try: an amber edge, a violet backdrop and a darker floor under it.
+    if (carUpsellBG) ui::Node(*carUpsellBG).Rim(theme::kAmber, 2.5f);
+    if (Camera* camera = carUpsellCamera ? carUpsellCamera->Get<Camera>() : nullptr)
+        camera->backgroundColor = kSaleBackdrop;
+    if (MeshRenderer* floor = carUpsellSurfaceMesh ? carUpsellSurfaceMesh->Get<MeshRenderer>() : nullptr)
+        floor->materials = {Material::Lit(kSaleFloorTint)};
 }

@@ -98,6 +98,10 @@ public:
     void DynamicTextLocalisation();
     /// Puts the panel where the level-end screen shows the buying options, with the second offer beside it.
     void DressForBuyingOptions();
+    /// The stage's sale look: the panel's edge, the view's backdrop and the floor.
+    void DressStageForSale();
+    static constexpr Color kSaleBackdrop = Color::Hex(0x2a2466);
+    static constexpr Color kSaleFloorTint{0.82f, 0.78f, 0.9f, 1};
 
     // The test-drive funnel.
     void CarUpsellWatchVideoToTestDrivePressed();

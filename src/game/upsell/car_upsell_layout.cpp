@@ -43,7 +43,8 @@ using Offer = CarUpsellInGameOver;
 
 /// Far from the level and from each other, each stage seen only by its own camera.
 constexpr Vec3 kMainStage{0, 0, 5000}, kSecondStage{0, 0, 5200};
-constexpr float kFloorRadius = 4.4f;  ///< Metres.
+/// Metres: wide enough that its near edge stays below the view, clear of the panel's lower texts.
+constexpr float kFloorRadius = 6.5f;
 constexpr float kButtonWidth = 300;
 constexpr Color kBackdrop = Color::Hex(0x1b3d86);
 
@@ -89,6 +90,10 @@ Stage BuildStage(Object& sceneRoot, std::string_view name, Vec3 where, int layer
     // Into its view's picture from the first frame, never over the screen.
     camera.target = Texture::Target(1, 1);
     eye.Add<CameraDirector>();
+    UpsellStageView& redraws = eye.Add<UpsellStageView>();
+    redraws.camera = camera;
+    redraws.turntable = turntable.Get<UpsellTurntable>();
+    redraws.spawnPoint = spawnPoint;
     stage.SetLayer(layer, true);
     return {spawnPoint, floorObject, camera};
 }
@@ -152,6 +157,9 @@ void CustomisationOffer(Node column, Offer& offer) {
     handler.KeysButton = price("option_keys", "key", Tone::Secondary, &CarCustomisationUpsellUIHandler::KeysPressed);
     handler.BlueprintButton =
         price("option_blueprints", "blueprint", Tone::Secondary, &CarCustomisationUpsellUIHandler::BlueprintsPressed);
+    const Node livery = ui::Row(content, kTight).Named("livery_options").Hidden();
+    handler.currencyButtonController = livery;
+    UpsellCustomisation::purchaseGroupIn(static_cast<Object&>(livery));
     handler.selectButtonGO = Button(content, Tone::Positive, "option_select", Tr("SettingsScreen.Select.Button"),
                                     {offer, &Offer::CarCustomisationSelectButtonPressed}, "check")
                                  .Width(kButtonWidth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -48,6 +49,8 @@ public:
     /// Whether the car's paint shows this kind: colours, decals or its police livery.
     virtual bool PaintShows(CustomiseOptions kind) const = 0;
     virtual void SetFinish(CarPaintFinish::Type finish) = 0;
+    /// Dresses the model in the paints its car lists for the offer panels, where it lists any.
+    virtual void UseUpsellMaterials() = 0;
     virtual void SpendCoins(int index, CustomiseOptions kind) = 0;
     virtual void SpendKeys(int index, CustomiseOptions kind) = 0;
     virtual void SpendBlueprints(int index, CustomiseOptions kind) = 0;
@@ -57,6 +60,26 @@ public:
     virtual Signal<>& Selected(CustomiseOptions kind) = 0;
     virtual Signal<>& VideoCountUpdated() = 0;
 };
+
+/// One way of obtaining a police livery: "video", "coin", "key", "bp" or "iap", and the videos owed or the price.
+struct Way {
+    std::string name;
+    int count = 0;
+};
+
+/// A police livery's purchase options, which sell it through the store or in a currency.
+class PurchaseGroup {
+public:
+    virtual ~PurchaseGroup() = default;
+    /// Prices every option for the livery `option` of the shown car; the ways on offer, in slot order.
+    virtual std::vector<Way> ForceInit(int option) = 0;
+    /// Runs once one of the options has sold the livery.
+    virtual void SetCallback(std::function<void()> sold) = 0;
+};
+
+/// The police livery's purchase options built in `row`, made the first time it is asked; null where the
+/// customisation has none to offer.
+inline const Answer<PurchaseGroup*, Object&> purchaseGroupIn{[](Object&) -> PurchaseGroup* { return nullptr; }};
 
 /// The customisation of that model; null where it wears none.
 inline const Answer<Model*, Object&> modelOf{[](Object&) -> Model* { return nullptr; }};

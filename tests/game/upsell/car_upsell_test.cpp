@@ -7,7 +7,9 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/end_screens_test.h"
+#include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/upsell_stage.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -167,6 +169,72 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
     EXPECT_EQ(offer.customiseOptionsIndex, bright[1]);
     EXPECT_EQ(prefs::GetInt(Format("{0}_colorUnlocked_GLOSSY{1}_c", DefaultCar, bright[1])), 1);
     EXPECT_EQ(prefs::GetInt(usedUp), 2);
+}
+
+// A stage's camera draws when the car has turned by a step the eye can tell or its backdrop changed, and rests while
+// its picture would stay the same.
+TEST_F(CarUpsellTest, AStageDrawsOnlyWhenItsPictureChanges) {
+    CarUpsellInGameOver& panel = End(3);
+    Camera& camera = panel.carUpsellCamera->Require<Camera>();
+    UpsellStageView& view = panel.carUpsellCamera->Require<UpsellStageView>();
+    ASSERT_TRUE(view.turntable);
+    UpsellTurntable& table = *view.turntable;
+    table.turning = false;
+    view.longestWait = 1e9f;
+    // One frame: the camera draws when it is on, then the view decides whether it draws in the next.
+    const auto frame = [&] {
+        if (camera.IsEnabled()) ++camera.drawnFrames;
+        view.LateUpdate();
+        return camera.IsEnabled();
+    };
+    frame();
+    frame();
+    EXPECT_FALSE(frame());
+    table.yaw += view.turnStep * 0.5f;
+    EXPECT_FALSE(frame());
+    table.yaw += view.turnStep;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    camera.backgroundColor = CarUpsellInGameOver::kSaleBackdrop;
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    // A frame asked for but not drawn keeps the camera waiting for it.
+    table.yaw += view.turnStep * 2;
+    EXPECT_TRUE(frame());
+    view.LateUpdate();
+    EXPECT_TRUE(camera.IsEnabled());
+}
+
+// A police livery sells only through its own purchase options, whose ways fill the list that analytics reads; the
+// price buttons and the "or" between them stay hidden.
+TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
+    GameOverUpsellCarCustomiseEnable = 1;
+    CarUpsellInGameOver& panel = End(4);
+    ASSERT_TRUE(panel.isShowingCarCustomisation);
+    CarCustomisationUpsellUIHandler& offer = *panel.carCustomisationUpsellUIHandler;
+    ASSERT_TRUE(offer.currencyButtonController);
+    EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
+
+    UnlockCar("GMC_Yukov_PoliceCar");
+    panel.InstantiateCar("GMC_Yukov_PoliceCar");
+    RunFor(0.5f);
+    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::POLICE_DECAL, 0,
+               CarPaintFinish::Type::GLOSSY);
+    EXPECT_TRUE(offer.currencyButtonController->IsActive());
+    for (const Ref<Object>& hidden :
+         {offer._coinButtonGO, offer._videoAdsButtonGO, offer._keysButtonGO, offer._blueprintButtonGO, offer.orText})
+        EXPECT_FALSE(hidden->IsActiveSelf()) << hidden->name;
+    ASSERT_FALSE(offer.optionToUnlockShowList.empty());
+    for (const auto& way : offer.optionToUnlockShowList) {
+        EXPECT_TRUE(way.unlockByOption == "video" || way.unlockByOption == "coin" || way.unlockByOption == "key" ||
+                    way.unlockByOption == "bp" || way.unlockByOption == "iap")
+            << way.unlockByOption;
+        EXPECT_GT(way.unlockByOptionCount, 0) << way.unlockByOption;
+    }
+
+    // A paint again shows its price buttons and hides the livery's options.
+    offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
+    EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "engine/storage/prefs.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_utility.h"
+#include "game/customisation/screen/customise_option.h"
+#include "game/store/pack_buttons.h"
+#include "game/theme/theme.h"
 #include "game/upsell/customisation_offer.h"
+#include "game/vehicle/cars.h"
 
 namespace {
 
@@ -38,6 +42,12 @@ public:
         return true;
     }
     void SetFinish(CarPaintFinish::Type finish) override { options->SetCurrentFinish(finish); }
+    void UseUpsellMaterials() override {
+        const Cars* cars = options->Self().GetInParents<Cars>();
+        if (!cars || cars->atlasMaterialsForUpsell.empty()) return;
+        options->SetCarForUpsellFlag();
+        options->SetAtlasMaterial();
+    }
     void SpendCoins(int index, CustomiseOptions kind) override { options->SpendCoinsToSetOption(index, kind); }
     void SpendKeys(int index, CustomiseOptions kind) override { options->SpendKeysToSetOption(index, kind); }
     void SpendBlueprints(int index, CustomiseOptions kind) override {
@@ -57,9 +67,65 @@ public:
     Signal<>& VideoCountUpdated() override { return options->VideoCountUpdated; }
 };
 
+/// The police livery's purchase options in the level end's offer: one slot a way its price row offers.
+class UpsellPurchaseGroup final : public Component, public UpsellCustomisation::PurchaseGroup {
+public:
+    static constexpr int kSlots = 3;
+    Ref<CurrencyButtonController> controller;
+
+    std::vector<UpsellCustomisation::Way> ForceInit(int option) override {
+        std::vector<UpsellCustomisation::Way> ways;
+        for (CurrencyCustomiseOption* slot : controller->Options(true)) {
+            slot->customiseOption = CustomiseOptions::POLICE_DECAL;
+            slot->optionIndex = option;
+        }
+        controller->ForceInit();
+        for (CurrencyCustomiseOption* slot : controller->Options(false)) {
+            const bool video = slot->PriceOption() == PriceOptions::VIDEO;
+            ways.push_back({WayName(slot->PriceOption()), video ? slot->RemainingPrice() : slot->Price()});
+        }
+        return ways;
+    }
+    void SetCallback(std::function<void()> sold) override { controller->SetCallback(std::move(sold)); }
+
+    static std::string WayName(PriceOptions option) {
+        switch (option) {
+            case PriceOptions::VIDEO: return "video";
+            case PriceOptions::KEY: return "key";
+            case PriceOptions::COINS: return "coin";
+            case PriceOptions::BLUEPRINT: return "bp";
+            case PriceOptions::IAP: return "iap";
+        }
+        return "";
+    }
+
+    static UpsellPurchaseGroup& Build(Object& row) {
+        using namespace theme;
+        auto& group = row.Add<UpsellPurchaseGroup>();
+        CurrencyButtonController& controller = row.Add<CurrencyButtonController>();
+        group.controller = controller;
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (slot > 0) controller.buttonSeparators.push_back(Caption(row, Tr("LevelEndScreen.Or.Text")));
+            const ui::Node button = (slot == 0 ? Primary(row, Format("livery_{0}", slot), "0", {}, "coin")
+                                               : Secondary(row, Format("livery_{0}", slot), "0", {}, "coin"))
+                                        .MinSize(120, 0);
+            CurrencyPurchaseButton& pay = button->Add<CurrencyPurchaseButton>();
+            pay.button = button.As<ui::Button>();
+            pay.icon = button->Child(0).Get<ui::Image>();
+            pay.value = button->GetInChildren<ui::Text>(true);
+            button->Add<CurrencyCustomiseOption>().purchaseButton = pay;
+        }
+        return group;
+    }
+};
+
 }  // namespace
 
 void JoinCustomisationToUpsell() {
+    UpsellCustomisation::purchaseGroupIn.Join([](Object& row) -> UpsellCustomisation::PurchaseGroup* {
+        if (UpsellPurchaseGroup* group = row.Get<UpsellPurchaseGroup>()) return group;
+        return &UpsellPurchaseGroup::Build(row);
+    });
     UpsellCustomisation::modelOf.Join([](Object& model) -> UpsellCustomisation::Model* {
         CarCustomisation* options = model.GetInChildren<CarCustomisation>(true);
         if (!options) return nullptr;
