@@ -1,5 +1,7 @@
 #include "game/rewards/wheel/spin_wheel.h"
+#include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
 #include "support/engine_test.h"
@@ -116,6 +118,18 @@ TEST_F(SpinWheelStatusTest, VideosCutTheWaitUntilTheWheelIsFree) {
     SpinWheelStatus::RewardSelected();
     EXPECT_EQ(SpinWheelStatus::Timer(), wait);
     EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+}
+
+TEST_F(SpinWheelStatusTest, OfflineAClockMovedByHandMovesNoWait) {
+    ASSERT_FALSE(ServerTimeManager::isInitialized);  // The time service has not answered.
+    SpinWheelStatus::RewardSelected();
+    const int64_t wait = SpinWheelStatus::Timer();
+    clocks::Skip(static_cast<double>(wait) + 60);  // The device's clock is set on by hand.
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    EXPECT_GT(SpinWheelStatus::Remaining(), wait - 5);
+    // The time the game runs still counts.
+    RunFor(3);
+    EXPECT_LE(SpinWheelStatus::Remaining(), wait - 2);
 }
 
 }  // namespace

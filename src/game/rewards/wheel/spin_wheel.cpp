@@ -10,10 +10,10 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
 #include "game/analytics/catalogue/unlock_events.h"
-#include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_manager.h"
+#include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
 
 using VNL::Reward::RewardData;
@@ -177,9 +177,8 @@ void Init() {
 }
 
 int64_t Now() {
-    // The server's time on the device's zone: a clock moved by hand moves no wait.
-    const int64_t zone = std::llround(clocks::LocalNow().SecondsSince(clocks::UtcNow()));
-    return (ServerTimeManager::NOW() + 500) / 1000 + zone;
+    // The stamps count local time, to the nearest second.
+    return (RewardSystem::instance().HonestMilliseconds() + 500) / 1000;
 }
 
 int64_t GetLastUnlockedTime() {
