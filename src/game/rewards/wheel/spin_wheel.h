@@ -8,6 +8,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "game/analytics/firebase_event_source.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 
 namespace ui {
@@ -137,10 +138,20 @@ public:
     Ref<ui::Text> timerText, skipText;
     // The popup.
     Ref<Object> popup, closeButton, tapPointer, spinButton, rewardPanel, claimButton, doubleButton, claimedPanel;
+    /// The popup's wait, with its own key and video buttons.
+    Ref<Object> popupStatus;
+    Ref<ui::Text> popupSkipText;
     Ref<ui::Image> rewardIcon;
     Ref<ui::Text> rewardCount, doubleCount, popupStatusText;
     Ref<Object> flyLayer;
     int multiplier = 2;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+
+    /// The placement named when no video can double the prize.
+    std::string GetAdPlacementForDoubleReward() const {
+        return source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -172,5 +183,7 @@ private:
 std::string ItemIcon(int itemId);
 std::string BigItemSprite(int itemId);
 
-/// Builds the wheel's entry into `host` and its popup over the whole of `screen`.
+/// Builds the wheel's entry card into `host` and its popup over the whole of `screen`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);
+/// A small entry for a toolbar: a button that opens the popup, the countdown under it and a blip while it is free.
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source);

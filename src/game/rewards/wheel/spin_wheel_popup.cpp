@@ -69,6 +69,7 @@ void SpinWheelUIHandler::Refresh() {
     const bool free = SpinWheelStatus::CanUnlockSpinWheel();
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
+    SetShown(popupStatus, !free);
     if (wheel && free && paid && !wheel->IsTurning()) wheel->Unlock();
     const bool spinnable = free && paid && wheel && wheel->spinEnabled;
     SetShown(tapPointer, spinnable);
@@ -86,14 +87,15 @@ void SpinWheelUIHandler::UpdateTimer() {
     if (timerText) timerText->text = clock;
     if (popupStatusText) popupStatusText->text = Tr("SpinWheel.NextSpin.Text", clock);
     const int skip = SpinWheelStatus::SkipSeconds();
-    if (skipText) {
-        skipText->text =
-            left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+    const std::string skipLabel =
+        left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+    for (const Ref<ui::Text>& label : {skipText, popupSkipText}) {
+        if (label) label->text = skipLabel;
     }
 }
 
 void SpinWheelUIHandler::OpenPopup() {
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "shown").Send();
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
     for (const Ref<Object>& layer : {popup, flyLayer}) {
         if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
     }
@@ -107,7 +109,7 @@ void SpinWheelUIHandler::ClosePopup() {
     if (wheel && wheel->IsTurning()) return;
     if (!paid) Pay(1);  // A prize on show is the player's.
     SetShown(popup, false);
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "close").Send();
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
     Refresh();
 }
 
@@ -183,7 +185,7 @@ void SpinWheelUIHandler::MultiplyReward() {
     if (paid) return;
     // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
     const Ref<SpinWheelUIHandler> self(this);
-    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", "rv_double_minigame",
+    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
                       [self](AdType) {
                           if (!self || self->paid) return;
                           self->Pay(self->multiplier);
@@ -191,7 +193,7 @@ void SpinWheelUIHandler::MultiplyReward() {
                               self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
                           self->Start(&SpinWheelUIHandler::CloseAfterFlight);
                       });
-    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", "store");
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(source));
 }
 
 void SpinWheelUIHandler::UnlockWithKeys() {

@@ -5,9 +5,10 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
-#include "game/core/score_manager.h"
 #include "game/core/mission_buttons_place.h"
+#include "game/core/score_manager.h"
 #include "game/level/free_drive_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
@@ -83,6 +84,7 @@ void BuildTopRow(Node screen, GameOver& end) {
     MissionButtonsPlace::add(tools, MissionButtonsPlace::Screen::end_screen);
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
+    LevelRewards::addSpinWheelEntry(tools, screen);
 
     const Node promotions = ui::Row(tools).Named("promotions");
     promotions->SetActive(promotions::AreAvailable());
