@@ -209,11 +209,16 @@ void RewardSelected() {
     rewarded();
 }
 
-bool UnlockWithKeys() {
+bool KeysShort() {
+    return ItemManager::Instance().GetItemCount(ScoreManager::GetItemIdForKey("key")) < KeyPrice();
+}
+
+bool UnlockWithKeys(FirebaseEventSource source) {
     const int price = KeyPrice();
     const int item = ScoreManager::GetItemIdForKey("key");
     if (ItemManager::Instance().GetItemCount(item) < price) {
         VNLGameConstants::insufficientSpinWheel = true;
+        showNotEnoughKeys(price, source);
         return false;
     }
     ItemManager::Instance().RemoveItem(item, price);
@@ -224,6 +229,7 @@ bool UnlockWithKeys() {
     report.item_type = "minigame";
     report.item_category = "reward";
     report.item_name = "minigame";
+    report.source = EnumName(source);
     report.count = std::to_string(price);
     report.curruncy_spent_type = CurruncySpentTypeForEvents::KEY;
     report.curruncy_spent = std::to_string(price);

@@ -9,6 +9,7 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
+#include "game/core/lib/answer.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 
 namespace ui {
@@ -103,6 +104,8 @@ inline constexpr char spinWheelRewardedEvent[] = "SpinWheel_Rewarded";
 
 /// Raised as "SpinWheel_Unlocked" and "SpinWheel_Rewarded" would be.
 inline Signal<> unlocked, rewarded;
+/// Offers the keys that fall short of a price, for the screen the wheel is on; the store answers.
+inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, FirebaseEventSource) {}};
 
 /// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one.
 std::shared_ptr<RewardUnlockConfig> Table();
@@ -117,14 +120,16 @@ int64_t Remaining();
 void SetUnlockTimeWithOffset(int64_t seconds);
 /// A spin ended: the next wait starts now.
 void RewardSelected();
-/// Pays the table's keys to free the wheel at once; false, and nothing changes, when the keys fall short.
-bool UnlockWithKeys();
+/// Pays the table's keys to free the wheel at once; false when the keys fall short, which changes nothing but offers
+/// the keys that are missing.
+bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store);
 /// One paid-out video cuts the wait by "skip_time".
 void ApplyVideoCut();
 /// The wait lengths come back from the table.
 void Reset();
 int KeyPrice();
 int SkipSeconds();
+bool KeysShort();  ///< Fewer keys than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
@@ -177,6 +182,7 @@ private:
 
     VNL::Reward::RewardData reward;
     bool paid = true;
+    bool bannerWasShown = false;
 };
 
 /// The theme icon of a registry item, and its big picture.

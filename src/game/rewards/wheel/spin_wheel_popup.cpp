@@ -99,6 +99,9 @@ void SpinWheelUIHandler::OpenPopup() {
     for (const Ref<Object>& layer : {popup, flyLayer}) {
         if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
     }
+    // The banner would cover the wheel's heading.
+    if (!popup || !popup->IsActiveSelf()) bannerWasShown = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
     SetShown(popup, true);
     SetShown(rewardPanel, false);
     SetShown(closeButton, true);
@@ -108,7 +111,10 @@ void SpinWheelUIHandler::OpenPopup() {
 void SpinWheelUIHandler::ClosePopup() {
     if (wheel && wheel->IsTurning()) return;
     if (!paid) Pay(1);  // A prize on show is the player's.
+    const bool wasOpen = popup && popup->IsActiveSelf();
     SetShown(popup, false);
+    if (wasOpen && bannerWasShown) VNLAdHelper::ToggleBanner(true);
+    bannerWasShown = false;
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
     Refresh();
 }
@@ -197,13 +203,21 @@ void SpinWheelUIHandler::MultiplyReward() {
 }
 
 void SpinWheelUIHandler::UnlockWithKeys() {
-    if (!SpinWheelStatus::UnlockWithKeys()) {
-        // Too few keys: the store's keys are where this screen stands.
+    // Too few keys: the wheel makes way for the offer of the missing ones.
+    if (SpinWheelStatus::KeysShort()) ClosePopup();
+    if (!SpinWheelStatus::UnlockWithKeys(source)) {
         AudioManager::PlayEffect("Penalty");
         return;
     }
     AudioManager::PlayEffect("Success");
+    const bool inPopup = popup && popup->IsActiveSelf();
     Refresh();
+    // Paid for on the screen, the wheel opens; paid for in the popup, it spins at once.
+    if (!inPopup) {
+        OpenPopup();
+    } else if (wheel) {
+        wheel->Collect();
+    }
 }
 
 void SpinWheelUIHandler::WatchVideoToDeductTimer() {
