@@ -1,6 +1,7 @@
 #include "game/rewards/wheel/spin_wheel.h"
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
@@ -25,13 +26,28 @@ TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList)
 
 class SpinWheelTest : public EngineTest {
 protected:
+    static constexpr Color kNormal{0.2f, 0.4f, 0.8f, 1};
     SpinWheelController* wheel = nullptr;
+
+    /// The sectors that are lit.
+    std::vector<int> Lit() const {
+        std::vector<int> lit;
+        for (size_t i = 0; i < wheel->sectorImages.size(); ++i) {
+            if (wheel->sectorImages[i]->color != kNormal) lit.push_back(static_cast<int>(i));
+        }
+        return lit;
+    }
 
     void SetUp() override {
         LoadScene([this](Object& root) {
             wheel = &root.AddChild("Wheel").Add<SpinWheelController>();
             for (int i = 0; i < 8; ++i) wheel->rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
             wheel->spinWheel = root.AddChild("Turning");
+            for (int i = 0; i < 8; ++i) {
+                ui::Image& image = wheel->spinWheel->AddChild("Sector").Add<ui::Image>();
+                image.color = kNormal;
+                wheel->sectorImages.emplace_back(&image);
+            }
             wheel->CreateWheel();
         });
     }
@@ -53,11 +69,13 @@ TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
         for (int index = 0; index < 8; ++index) {
             wheel->forcedDraw = 0.125f * index + 0.01f;
             wheel->Unlock();
+            EXPECT_TRUE(Lit().empty());  // Unlocking puts the last prize's light out.
             wheel->Spin();
             EXPECT_FALSE(wheel->spinEnabled);  // A turn locks the wheel.
             wheel->Spin();                     // ...so a second tap spins nothing.
             ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
             EXPECT_EQ(wheel->SectorUnderPointer(), wheel->rewardIndex) << clockwise << " " << index;
+            EXPECT_EQ(Lit(), std::vector<int>{wheel->rewardIndex});
             ASSERT_FALSE(paid.empty());
             EXPECT_EQ(paid.back(), wheel->rewards.at(wheel->rewardIndex).count);
         }

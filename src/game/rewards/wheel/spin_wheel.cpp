@@ -9,6 +9,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
@@ -104,6 +105,17 @@ void SpinWheelController::Reset() {
     currentRotation = targetRotation = 0;
     if (spinWheel) spinWheel->SetLocalEuler({0, 0, 0});
     if (winVFXParent) winVFXParent->SetActive(false);
+    SelectSector(rewardIndex, false);
+}
+
+void SpinWheelController::SelectSector(int index, bool selected) {
+    if (index < 0 || index >= static_cast<int>(sectorImages.size()) || !sectorImages.at(index)) return;
+    if (normalColours.size() != sectorImages.size()) {
+        normalColours.clear();
+        for (const Ref<ui::Image>& image : sectorImages) normalColours.push_back(image ? image->color : kWhite);
+    }
+    const Color normal = normalColours.at(index);
+    sectorImages.at(index)->color = selected ? Lerp(normal, kWhite, 0.55f) : normal;
 }
 
 void SpinWheelController::Update() {
@@ -120,6 +132,7 @@ void SpinWheelController::Update() {
     }
     if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
     currentRotation = targetRotation = 0;
+    SelectSector(rewardIndex, true);
     if (winVFXParent) winVFXParent->SetActive(true);
     AudioManager::PlayEffect("Win");
     OnRewardSelectedEvent(featureName, giftedReward);

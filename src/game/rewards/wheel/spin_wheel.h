@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
@@ -61,6 +62,8 @@ public:
     Ref<Object> spinWheel;  ///< The part that turns.
     Ref<Object> sectorParent, dividerParent, winVFXParent;
     Ref<Object> spinButton;
+    /// The sectors' own images in reward order; the one that pays lights up until the wheel is reset.
+    std::vector<Ref<ui::Image>> sectorImages;
 
     Signal<> OnSpinStartedEvent;
     Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
@@ -93,7 +96,9 @@ public:
     void Update() override;
 
 private:
-    std::vector<Ref<Object>> sectors;
+    void SelectSector(int index, bool selected);
+
+    std::vector<Color> normalColours;
 };
 
 /// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.

@@ -28,8 +28,10 @@ std::vector<VNL::Reward::RewardData> WheelRewards() {
     return collection.rewards;
 }
 
-/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part.
-Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
+/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part;
+/// `sectors`, when given, receives the sectors' images in reward order.
+Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts,
+               std::vector<Ref<ui::Image>>* sectors = nullptr) {
     const Node holder = ui::Box(parent, "wheel_face").Size(size);
     ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
         .Size(size)
@@ -46,6 +48,7 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         ui::Image& image = sector.As<ui::Image>();
         image.fillFrom = ui::Image::FillFrom::Radial;
         image.fillAmount = angle / 360.0f;
+        if (sectors) sectors->emplace_back(&image);
         sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
         const Node arm = ui::Box(sector, "arm").Size(inner).Float();
         arm->SetLocalEuler({0, 0, -angle / 2});
@@ -98,7 +101,8 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
     const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
-    const Node face = WheelFace(stage, rewards, 420, true);
+    std::vector<Ref<ui::Image>> sectors;
+    const Node face = WheelFace(stage, rewards, 420, true, &sectors);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
     handler.spinButton = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"),
@@ -120,6 +124,7 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     wheel.rewards = rewards;
     wheel.spinWheel = face;
     wheel.winVFXParent = win;
+    wheel.sectorImages = sectors;
     wheel.CreateWheel();
     handler.wheel = wheel;
 
