@@ -11,6 +11,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -25,6 +26,64 @@ namespace {
 
 void SetShown(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
+}
+
+std::string CurrencyType(int itemId) {
+    return itemId == 1000 ? "coins" : itemId == 1001 ? "bps" : "keys";
+}
+
+CurruncySpentTypeForEvents EarnedType(int itemId) {
+    return itemId == 1000   ? CurruncySpentTypeForEvents::COINS
+           : itemId == 1001 ? CurruncySpentTypeForEvents::BLUEPRINTS
+                            : CurruncySpentTypeForEvents::KEY;
+}
+
+/// A prize claimed as it stands.
+void ReportClaim(const VNL::Reward::RewardData& reward, FirebaseEventSource source) {
+    UnlockedItem report;
+    report.item_type = "reward";
+    report.source = EnumName(source);
+    report.item_name = "minigame";
+    report.action = "claim";
+    report.currency_type = CurrencyType(reward.itemId);
+    report.curruncy_earned_type = EarnedType(reward.itemId);
+    report.curruncy_earned = reward.count;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+}
+
+/// A prize doubled by a video of that kind: the attempt, then the unlock.
+void ReportDouble(const VNL::Reward::RewardData& reward, int multiplier, FirebaseEventSource source,
+                  const std::string& placement, AdType kind) {
+    const bool rewarded = kind == AdType::Rewarded_Video;
+    UnlockedItem report;
+    report.item_type = "minigame";
+    report.source = EnumName(source);
+    report.item_category = "reward";
+    report.item_name = "minigame";
+    report.type = "double_rwd_spinwheel";
+    report.type_old = placement;
+    report.count = "1";
+    report.currency_type = CurrencyType(reward.itemId);
+    report.action = rewarded ? "video" : "rv_to_interstitials";
+    VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    report.curruncy_earned_type = EarnedType(reward.itemId);
+    report.curruncy_earned = reward.count * multiplier;
+    report.count_rv = rewarded ? 1 : 0;
+    report.count_rv_to_interstitals_ads = rewarded ? 0 : 1;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+}
+
+/// A wait cut by a video of that kind: the attempt, then the unlock.
+void ReportVideoCut(FirebaseEventSource source, AdType kind) {
+    UnlockedItem report;
+    report.item_type = "minigame";
+    report.source = EnumName(source);
+    report.item_category = "reward";
+    report.item_name = "minigame_reduce_timer";
+    report.type = report.type_old = "reduce_timer_spinwheel";
+    report.action = kind == AdType::Rewarded_Video ? "video" : "rv_to_interstitials";
+    VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
 }  // namespace
@@ -178,6 +237,7 @@ void SpinWheelUIHandler::Pay(int times) {
 
 void SpinWheelUIHandler::ClaimReward() {
     if (paid) return;
+    ReportClaim(reward, source);
     Pay(1);
     Start(&SpinWheelUIHandler::CloseAfterFlight);
 }
@@ -192,8 +252,10 @@ void SpinWheelUIHandler::MultiplyReward() {
     // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
     const Ref<SpinWheelUIHandler> self(this);
     AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
-                      [self](AdType) {
+                      [self](AdType kind) {
                           if (!self || self->paid) return;
+                          ReportDouble(self->reward, self->multiplier, self->source,
+                                       self->GetAdPlacementForDoubleReward(), kind);
                           self->Pay(self->multiplier);
                           if (self->rewardCount)
                               self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
@@ -222,9 +284,12 @@ void SpinWheelUIHandler::UnlockWithKeys() {
 
 void SpinWheelUIHandler::WatchVideoToDeductTimer() {
     const Ref<SpinWheelUIHandler> self(this);
-    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel", [self](AdType) {
-        SpinWheelStatus::ApplyVideoCut();
-        if (self) self->Refresh();
-    });
+    const FirebaseEventSource from = source;
+    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
+                      [self, from](AdType kind) {
+                          SpinWheelStatus::ApplyVideoCut();
+                          ReportVideoCut(from, kind);
+                          if (self) self->Refresh();
+                      });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
 }
