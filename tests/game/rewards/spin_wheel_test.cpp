@@ -1,4 +1,6 @@
 #include "game/rewards/wheel/spin_wheel.h"
+
+#include <limits>
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
@@ -22,6 +24,9 @@ TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList)
     // Equal weights keep their order.
     EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.5f}, {1000, 0, 1, 0.5f}}, 0.4f), 0);
     EXPECT_EQ(ChooseReward({}, 0.4f), 0);
+    // A weight that is not a number never moves in the sort.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.6f}, {1000, 0, 1, nan}, {1000, 0, 1, 0.4f}}, 0.5f), 0);
 }
 
 class SpinWheelTest : public EngineTest {

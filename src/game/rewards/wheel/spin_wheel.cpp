@@ -38,8 +38,19 @@ int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
     if (rewards.empty()) return 0;
     std::vector<int> order(rewards.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    // Ascending by weight; equal weights keep their order.
-    std::ranges::stable_sort(order, {}, [&rewards](int i) { return rewards.at(i).probability; });
+    // Ascending by weight with neighbour swaps: equal weights keep their order, and a weight that is not a number
+    // never moves, where an ordering sort could not cope with it.
+    const size_t n = order.size();
+    for (size_t pass = 0; pass + 1 < n; ++pass) {
+        bool swapped = false;
+        for (size_t k = 0; k + 1 < n - pass; ++k) {
+            if (rewards.at(order[k]).probability > rewards.at(order[k + 1]).probability) {
+                std::swap(order[k], order[k + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
     float sum = 0;
     for (const int i : order) {
         if (draw < sum + rewards.at(i).probability) return i;

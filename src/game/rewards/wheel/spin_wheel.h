@@ -196,5 +196,5 @@ std::string BigItemSprite(int itemId);
 
 /// Builds the wheel's entry card into `host` and its popup over the whole of `screen`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);
-/// A small entry for a toolbar: a button that opens the popup, the countdown under it and a blip while it is free.
+/// A small entry for a row of buttons: a button that opens the popup, the countdown on it and a blip while it is free.
 SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source);

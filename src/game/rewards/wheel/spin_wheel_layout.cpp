@@ -47,7 +47,7 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         const Node sector = ui::Shape(turning, "sector", kSectorColours[b % 4]).Size(inner).Round().Float();
         ui::Image& image = sector.As<ui::Image>();
         image.fillFrom = ui::Image::FillFrom::Radial;
-        image.fillAmount = angle / 360.0f;
+        image.fillAmount = angle * 0.00277f;  // A hair short of the whole sector, under the divider.
         if (sectors) sectors->emplace_back(&image);
         sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
         const Node arm = ui::Box(sector, "arm").Size(inner).Float();
@@ -194,8 +194,8 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
     button.Find("icon")->SetActive(false);
     WheelFace(button, rewards, kButtonHeight * 0.72f, false);
     button.Find("wheel_face").Float();
-    // The wait under the button, and a blip on its corner while the wheel is free.
-    const Node wait = Glass(entry, "wheel_entry_wait").Round().Row(0, {8, 2}).Float().At(ui::kBottom, {0, -18});
+    // The wait over the button's lower edge, and a blip on its corner while the wheel is free.
+    const Node wait = Glass(entry, "wheel_entry_wait").Round().Row(0, {8, 2}).Float().At(ui::kBottom, {0, -10});
     handler.statusPanel = wait;
     handler.timerText = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
     handler.spinEntryButton = ui::Shape(entry, "wheel_entry_blip", kRed)

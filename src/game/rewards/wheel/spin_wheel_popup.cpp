@@ -11,6 +11,7 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
@@ -154,6 +155,7 @@ void SpinWheelUIHandler::UpdateTimer() {
 }
 
 void SpinWheelUIHandler::OpenPopup() {
+    VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
     for (const Ref<Object>& layer : {popup, flyLayer}) {
         if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);

@@ -84,13 +84,15 @@ void BuildTopRow(Node screen, GameOver& end) {
     MissionButtonsPlace::add(tools, MissionButtonsPlace::Screen::end_screen);
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
-    LevelRewards::addSpinWheelEntry(tools, screen);
 
     const Node promotions = ui::Row(tools).Named("promotions");
     promotions->SetActive(promotions::AreAvailable());
     end.feedbackButtonGO = IconButton(promotions, "feedback", "mail", {end, &GameOver::FeedbackButton});
     end.moreOfOurGamesButtonGO = IconButton(promotions, "more_games", "gift", {end, &GameOver::MoreGames});
-    end.coinBalance = screen_parts::Wallet(screen);
+    // The lucky wheel stands beside the wallet, clear of the banner.
+    const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
+    LevelRewards::addSpinWheelEntry(corner, screen);
+    end.coinBalance = Chip(corner, "coins", "coin", "0");
 }
 
 /// A group of bottom buttons, which the highlighter hides and fades in as one.
