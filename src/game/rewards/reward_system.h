@@ -9,7 +9,8 @@
 #include "engine/base/log.h"
 #include "game/core/lib/server_time_manager.h"
 
-/// The world clock of the timed rewards: the time service's clock (`ServerTimeManager`) on the device's time zone.
+/// The world clock of the timed rewards. The lucky wheel's waits follow the time service's clock (`ServerTimeManager`)
+/// on the device's time zone.
 class RewardSystem {
 public:
     static RewardSystem& instance() {
@@ -17,8 +18,8 @@ public:
         return system;
     }
 
-    /// The world-clock time in the device's zone; the device's clock stands in until the time service answers.
-    DateTime now() const { return DateTime::FromEpochMilliseconds(ServerTimeManager::NOW() + ZoneMilliseconds()); }
+    /// The device's local time, for the store's offers and the first-run stamp.
+    DateTime now() const { return clocks::LocalNow(); }
 
     /// The world clock as local epoch milliseconds for waits that must not be shortened by hand. Until the time
     /// service has answered (offline) the device's clock is read once and this run's own time is counted on from
