@@ -25,6 +25,8 @@ namespace LevelRewards {
 
 /// Adds the crate panel to `holder`; null without one.
 inline const Answer<CratePanel*, Object&> addCratePanel{[](Object&) -> CratePanel* { return nullptr; }};
+/// Adds the lucky wheel's entry to the row `holder`; its popup covers `screen`.
+inline const Answer<void, Object&, Object&> addSpinWheelEntry{[](Object&, Object&) {}};
 /// That many more levels were completed towards the VIP crate.
 inline Signal<int> levelsCompleted;
 

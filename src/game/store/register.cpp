@@ -9,6 +9,7 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/scene_names.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/deals.h"
 #include "game/store/links/ads_link.h"
 #include "game/store/links/cars_link.h"
@@ -74,6 +75,12 @@ void RegisterStore() {
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPath, BuildNotEnoughPopup);
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPathOpenWorld, BuildNotEnoughPopupOpenWorld);
     RegisterSpecialOfferTemplates();
+    SpinWheelStatus::showNotEnoughKeys.Join([](int price, FirebaseEventSource source) {
+        NotEnoughUIHandler::ShowNotEnoughPopup({.priceValue = price,
+                                                .storePreference = StorePreference::KEYS,
+                                                .offerTarget = NotEnoughPopup::OfferTarget::SPINWHEEL,
+                                                .sourceForEvent = source});
+    });
 }
 
 void AddStoreServices(Object& root) {

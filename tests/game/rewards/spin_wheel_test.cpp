@@ -1,5 +1,10 @@
 #include "game/rewards/wheel/spin_wheel.h"
+
+#include <limits>
+#include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
 #include "support/engine_test.h"
@@ -19,17 +24,35 @@ TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList)
     // Equal weights keep their order.
     EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.5f}, {1000, 0, 1, 0.5f}}, 0.4f), 0);
     EXPECT_EQ(ChooseReward({}, 0.4f), 0);
+    // A weight that is not a number never moves in the sort.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.6f}, {1000, 0, 1, nan}, {1000, 0, 1, 0.4f}}, 0.5f), 0);
 }
 
 class SpinWheelTest : public EngineTest {
 protected:
+    static constexpr Color kNormal{0.2f, 0.4f, 0.8f, 1};
     SpinWheelController* wheel = nullptr;
+
+    /// The sectors that are lit.
+    std::vector<int> Lit() const {
+        std::vector<int> lit;
+        for (size_t i = 0; i < wheel->sectorImages.size(); ++i) {
+            if (wheel->sectorImages[i]->color != kNormal) lit.push_back(static_cast<int>(i));
+        }
+        return lit;
+    }
 
     void SetUp() override {
         LoadScene([this](Object& root) {
             wheel = &root.AddChild("Wheel").Add<SpinWheelController>();
             for (int i = 0; i < 8; ++i) wheel->rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
             wheel->spinWheel = root.AddChild("Turning");
+            for (int i = 0; i < 8; ++i) {
+                ui::Image& image = wheel->spinWheel->AddChild("Sector").Add<ui::Image>();
+                image.color = kNormal;
+                wheel->sectorImages.emplace_back(&image);
+            }
             wheel->CreateWheel();
         });
     }
@@ -51,11 +74,13 @@ TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
         for (int index = 0; index < 8; ++index) {
             wheel->forcedDraw = 0.125f * index + 0.01f;
             wheel->Unlock();
+            EXPECT_TRUE(Lit().empty());  // Unlocking puts the last prize's light out.
             wheel->Spin();
             EXPECT_FALSE(wheel->spinEnabled);  // A turn locks the wheel.
             wheel->Spin();                     // ...so a second tap spins nothing.
             ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
             EXPECT_EQ(wheel->SectorUnderPointer(), wheel->rewardIndex) << clockwise << " " << index;
+            EXPECT_EQ(Lit(), std::vector<int>{wheel->rewardIndex});
             ASSERT_FALSE(paid.empty());
             EXPECT_EQ(paid.back(), wheel->rewards.at(wheel->rewardIndex).count);
         }
@@ -116,6 +141,18 @@ TEST_F(SpinWheelStatusTest, VideosCutTheWaitUntilTheWheelIsFree) {
     SpinWheelStatus::RewardSelected();
     EXPECT_EQ(SpinWheelStatus::Timer(), wait);
     EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+}
+
+TEST_F(SpinWheelStatusTest, OfflineAClockMovedByHandMovesNoWait) {
+    ASSERT_FALSE(ServerTimeManager::isInitialized);  // The time service has not answered.
+    SpinWheelStatus::RewardSelected();
+    const int64_t wait = SpinWheelStatus::Timer();
+    clocks::Skip(static_cast<double>(wait) + 60);  // The device's clock is set on by hand.
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    EXPECT_GT(SpinWheelStatus::Remaining(), wait - 5);
+    // The time the game runs still counts.
+    RunFor(3);
+    EXPECT_LE(SpinWheelStatus::Remaining(), wait - 2);
 }
 
 }  // namespace

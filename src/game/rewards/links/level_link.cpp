@@ -5,8 +5,11 @@
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wheel/spin_wheel.h"
 
 void JoinRewardsToLevel() {
+    LevelRewards::addSpinWheelEntry.Join(
+        [](Object& holder, Object& screen) { BuildSpinWheelButton(holder, screen, FirebaseEventSource::endscreen); });
     LevelRewards::addCratePanel.Join([](Object& holder) -> CratePanel* {
         // The show of an opened crate covers the whole screen the panel stands on.
         Object* screen = &holder;

@@ -9,11 +9,12 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/unlock_events.h"
-#include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_manager.h"
+#include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
 
 using VNL::Reward::RewardData;
@@ -37,8 +38,19 @@ int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
     if (rewards.empty()) return 0;
     std::vector<int> order(rewards.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    // Ascending by weight; equal weights keep their order.
-    std::ranges::stable_sort(order, {}, [&rewards](int i) { return rewards.at(i).probability; });
+    // Ascending by weight with neighbour swaps: equal weights keep their order, and a weight that is not a number
+    // never moves, where an ordering sort could not cope with it.
+    const size_t n = order.size();
+    for (size_t pass = 0; pass + 1 < n; ++pass) {
+        bool swapped = false;
+        for (size_t k = 0; k + 1 < n - pass; ++k) {
+            if (rewards.at(order[k]).probability > rewards.at(order[k + 1]).probability) {
+                std::swap(order[k], order[k + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
     float sum = 0;
     for (const int i : order) {
         if (draw < sum + rewards.at(i).probability) return i;
@@ -104,6 +116,17 @@ void SpinWheelController::Reset() {
     currentRotation = targetRotation = 0;
     if (spinWheel) spinWheel->SetLocalEuler({0, 0, 0});
     if (winVFXParent) winVFXParent->SetActive(false);
+    SelectSector(rewardIndex, false);
+}
+
+void SpinWheelController::SelectSector(int index, bool selected) {
+    if (index < 0 || index >= static_cast<int>(sectorImages.size()) || !sectorImages.at(index)) return;
+    if (normalColours.size() != sectorImages.size()) {
+        normalColours.clear();
+        for (const Ref<ui::Image>& image : sectorImages) normalColours.push_back(image ? image->color : kWhite);
+    }
+    const Color normal = normalColours.at(index);
+    sectorImages.at(index)->color = selected ? Lerp(normal, kWhite, 0.55f) : normal;
 }
 
 void SpinWheelController::Update() {
@@ -120,6 +143,7 @@ void SpinWheelController::Update() {
     }
     if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
     currentRotation = targetRotation = 0;
+    SelectSector(rewardIndex, true);
     if (winVFXParent) winVFXParent->SetActive(true);
     AudioManager::PlayEffect("Win");
     OnRewardSelectedEvent(featureName, giftedReward);
@@ -177,9 +201,8 @@ void Init() {
 }
 
 int64_t Now() {
-    // The server's time on the device's zone: a clock moved by hand moves no wait.
-    const int64_t zone = std::llround(clocks::LocalNow().SecondsSince(clocks::UtcNow()));
-    return (ServerTimeManager::NOW() + 500) / 1000 + zone;
+    // The stamps count local time, to the nearest second.
+    return (RewardSystem::instance().HonestMilliseconds() + 500) / 1000;
 }
 
 int64_t GetLastUnlockedTime() {
@@ -210,11 +233,16 @@ void RewardSelected() {
     rewarded();
 }
 
-bool UnlockWithKeys() {
+bool KeysShort() {
+    return ItemManager::Instance().GetItemCount(ScoreManager::GetItemIdForKey("key")) < KeyPrice();
+}
+
+bool UnlockWithKeys(FirebaseEventSource source) {
     const int price = KeyPrice();
     const int item = ScoreManager::GetItemIdForKey("key");
     if (ItemManager::Instance().GetItemCount(item) < price) {
         VNLGameConstants::insufficientSpinWheel = true;
+        showNotEnoughKeys(price, source);
         return false;
     }
     ItemManager::Instance().RemoveItem(item, price);
@@ -225,6 +253,7 @@ bool UnlockWithKeys() {
     report.item_type = "minigame";
     report.item_category = "reward";
     report.item_name = "minigame";
+    report.source = EnumName(source);
     report.count = std::to_string(price);
     report.curruncy_spent_type = CurruncySpentTypeForEvents::KEY;
     report.curruncy_spent = std::to_string(price);

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "game/analytics/firebase_event_source.h"
+#include "game/core/lib/answer.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 
 namespace ui {
@@ -59,6 +62,8 @@ public:
     Ref<Object> spinWheel;  ///< The part that turns.
     Ref<Object> sectorParent, dividerParent, winVFXParent;
     Ref<Object> spinButton;
+    /// The sectors' own images in reward order; the one that pays lights up until the wheel is reset.
+    std::vector<Ref<ui::Image>> sectorImages;
 
     Signal<> OnSpinStartedEvent;
     Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
@@ -91,7 +96,9 @@ public:
     void Update() override;
 
 private:
-    std::vector<Ref<Object>> sectors;
+    void SelectSector(int index, bool selected);
+
+    std::vector<Color> normalColours;
 };
 
 /// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.
@@ -102,6 +109,8 @@ inline constexpr char spinWheelRewardedEvent[] = "SpinWheel_Rewarded";
 
 /// Raised as "SpinWheel_Unlocked" and "SpinWheel_Rewarded" would be.
 inline Signal<> unlocked, rewarded;
+/// Offers the keys that fall short of a price, for the screen the wheel is on; the store answers.
+inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, FirebaseEventSource) {}};
 
 /// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one.
 std::shared_ptr<RewardUnlockConfig> Table();
@@ -116,14 +125,16 @@ int64_t Remaining();
 void SetUnlockTimeWithOffset(int64_t seconds);
 /// A spin ended: the next wait starts now.
 void RewardSelected();
-/// Pays the table's keys to free the wheel at once; false, and nothing changes, when the keys fall short.
-bool UnlockWithKeys();
+/// Pays the table's keys to free the wheel at once; false when the keys fall short, which changes nothing but offers
+/// the keys that are missing.
+bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store);
 /// One paid-out video cuts the wait by "skip_time".
 void ApplyVideoCut();
 /// The wait lengths come back from the table.
 void Reset();
 int KeyPrice();
 int SkipSeconds();
+bool KeysShort();  ///< Fewer keys than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
@@ -137,10 +148,20 @@ public:
     Ref<ui::Text> timerText, skipText;
     // The popup.
     Ref<Object> popup, closeButton, tapPointer, spinButton, rewardPanel, claimButton, doubleButton, claimedPanel;
+    /// The popup's wait, with its own key and video buttons.
+    Ref<Object> popupStatus;
+    Ref<ui::Text> popupSkipText;
     Ref<ui::Image> rewardIcon;
     Ref<ui::Text> rewardCount, doubleCount, popupStatusText;
     Ref<Object> flyLayer;
     int multiplier = 2;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+
+    /// The placement named when no video can double the prize.
+    std::string GetAdPlacementForDoubleReward() const {
+        return source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -166,11 +187,14 @@ private:
 
     VNL::Reward::RewardData reward;
     bool paid = true;
+    bool bannerWasShown = false;
 };
 
 /// The theme icon of a registry item, and its big picture.
 std::string ItemIcon(int itemId);
 std::string BigItemSprite(int itemId);
 
-/// Builds the wheel's entry into `host` and its popup over the whole of `screen`.
+/// Builds the wheel's entry card into `host` and its popup over the whole of `screen`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);
+/// A small entry for a row of buttons: a button that opens the popup, the countdown on it and a blip while it is free.
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source);

@@ -28,8 +28,10 @@ std::vector<VNL::Reward::RewardData> WheelRewards() {
     return collection.rewards;
 }
 
-/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part.
-Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
+/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part;
+/// `sectors`, when given, receives the sectors' images in reward order.
+Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts,
+               std::vector<Ref<ui::Image>>* sectors = nullptr) {
     const Node holder = ui::Box(parent, "wheel_face").Size(size);
     ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
         .Size(size)
@@ -45,7 +47,8 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         const Node sector = ui::Shape(turning, "sector", kSectorColours[b % 4]).Size(inner).Round().Float();
         ui::Image& image = sector.As<ui::Image>();
         image.fillFrom = ui::Image::FillFrom::Radial;
-        image.fillAmount = angle / 360.0f;
+        image.fillAmount = angle * 0.00277f;  // A hair short of the whole sector, under the divider.
+        if (sectors) sectors->emplace_back(&image);
         sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
         const Node arm = ui::Box(sector, "arm").Size(inner).Float();
         arm->SetLocalEuler({0, 0, -angle / 2});
@@ -82,30 +85,11 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
 
 }  // namespace
 
-SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
-    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
-    const Node card = Card(host, "lucky_wheel").Size(480, 424).Column(kTight, kGap);
-    card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
-    SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
-    Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
-    WheelFace(card, rewards, 190, false);
-    const Node status = ui::Column(card, kTight).Named("wheel_status");
-    handler.statusPanel = status;
-    const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
-    Icon(timer, "clock", 26).Tint(kMuted);
-    handler.timerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
-    const Node buttons = ui::Row(status, kGap);
-    handler.keyButton = Secondary(buttons, "wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-                                  {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
-    const Node video =
-        VideoButton(buttons, "wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer});
-    handler.videoButton = video;
-    handler.skipText = RefOf<ui::Text>(video);
-    handler.spinEntryButton =
-        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::OpenPopup}, "play")
-            .Width(320)
-            .Pulsing(1.04f);
+namespace {
 
+/// The popup over the whole of `screen`: the wheel, its wait with the key and video buttons, and the prize.
+void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
+                const std::vector<VNL::Reward::RewardData>& rewards) {
     // The popup, over the whole screen.
     const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
     handler.popup = popup;
@@ -117,21 +101,30 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
     const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
-    const Node face = WheelFace(stage, rewards, 420, true);
+    std::vector<Ref<ui::Image>> sectors;
+    const Node face = WheelFace(stage, rewards, 420, true, &sectors);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
     handler.spinButton = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"),
                                  {handler, &SpinWheelUIHandler::SpinNow}, "play")
                              .Width(300);
     handler.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
-    handler.popupStatusText = RefOf<ui::Text>(Caption(column, " ").Tint(kMuted).OneLine());
+    const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
+    handler.popupStatus = status;
+    handler.popupStatusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
+    const Node buttons = ui::Row(status, kGap);
+    Secondary(buttons, "popup_wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
+              {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
+    handler.popupSkipText = RefOf<ui::Text>(
+        VideoButton(buttons, "popup_wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer}));
     handler.closeButton =
         CloseButton(popup, {handler, &SpinWheelUIHandler::ClosePopup}).At(ui::kTopRight, {-kMargin, -kMargin});
 
-    SpinWheelController& wheel = card->Add<SpinWheelController>();
+    SpinWheelController& wheel = host->Add<SpinWheelController>();
     wheel.rewards = rewards;
     wheel.spinWheel = face;
     wheel.winVFXParent = win;
+    wheel.sectorImages = sectors;
     wheel.CreateWheel();
     handler.wheel = wheel;
 
@@ -159,5 +152,59 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
     fly->Add<ItemCollector>();
     handler.flyLayer = fly;
+}
+
+}  // namespace
+
+SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
+    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
+    const Node card = Card(host, "lucky_wheel").Size(480, 424).Column(kTight, kGap);
+    card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
+    SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
+    Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
+    WheelFace(card, rewards, 190, false);
+    const Node status = ui::Column(card, kTight).Named("wheel_status");
+    handler.statusPanel = status;
+    const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
+    Icon(timer, "clock", 26).Tint(kMuted);
+    handler.timerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
+    const Node buttons = ui::Row(status, kGap);
+    handler.keyButton = Secondary(buttons, "wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
+                                  {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
+    const Node video =
+        VideoButton(buttons, "wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer});
+    handler.videoButton = video;
+    handler.skipText = RefOf<ui::Text>(video);
+    handler.spinEntryButton =
+        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::OpenPopup}, "play")
+            .Width(320)
+            .Pulsing(1.04f);
+
+    BuildPopup(card, screen, handler, rewards);
+    return handler;
+}
+
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source) {
+    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
+    const Node entry = ui::Box(host, "lucky_wheel").Size(kButtonHeight);
+    SpinWheelUIHandler& handler = entry->Add<SpinWheelUIHandler>();
+    handler.source = source;
+    const Node button = IconButton(entry, "wheel_entry", "star", {handler, &SpinWheelUIHandler::OpenPopup});
+    // A small wheel takes the icon's place.
+    button.Find("icon")->SetActive(false);
+    WheelFace(button, rewards, kButtonHeight * 0.72f, false);
+    button.Find("wheel_face").Float();
+    // The wait over the button's lower edge, and a blip on its corner while the wheel is free.
+    const Node wait = Glass(entry, "wheel_entry_wait").Round().Row(0, {8, 2}).Float().At(ui::kBottom, {0, -10});
+    handler.statusPanel = wait;
+    handler.timerText = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
+    handler.spinEntryButton = ui::Shape(entry, "wheel_entry_blip", kRed)
+                                  .Size(16)
+                                  .Round()
+                                  .Rim(kText, 2)
+                                  .Float()
+                                  .At(ui::kTopRight, {4, 4})
+                                  .Pulsing(1.2f);
+    BuildPopup(entry, screen, handler, rewards);
     return handler;
 }

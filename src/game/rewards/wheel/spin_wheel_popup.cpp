@@ -11,6 +11,8 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/ad_events.h"
+#include "game/analytics/catalogue/level_events.h"
+#include "game/analytics/catalogue/unlock_events.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -25,6 +27,64 @@ namespace {
 
 void SetShown(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
+}
+
+std::string CurrencyType(int itemId) {
+    return itemId == 1000 ? "coins" : itemId == 1001 ? "bps" : "keys";
+}
+
+CurruncySpentTypeForEvents EarnedType(int itemId) {
+    return itemId == 1000   ? CurruncySpentTypeForEvents::COINS
+           : itemId == 1001 ? CurruncySpentTypeForEvents::BLUEPRINTS
+                            : CurruncySpentTypeForEvents::KEY;
+}
+
+/// A prize claimed as it stands.
+void ReportClaim(const VNL::Reward::RewardData& reward, FirebaseEventSource source) {
+    UnlockedItem report;
+    report.item_type = "reward";
+    report.source = EnumName(source);
+    report.item_name = "minigame";
+    report.action = "claim";
+    report.currency_type = CurrencyType(reward.itemId);
+    report.curruncy_earned_type = EarnedType(reward.itemId);
+    report.curruncy_earned = reward.count;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+}
+
+/// A prize doubled by a video of that kind: the attempt, then the unlock.
+void ReportDouble(const VNL::Reward::RewardData& reward, int multiplier, FirebaseEventSource source,
+                  const std::string& placement, AdType kind) {
+    const bool rewarded = kind == AdType::Rewarded_Video;
+    UnlockedItem report;
+    report.item_type = "minigame";
+    report.source = EnumName(source);
+    report.item_category = "reward";
+    report.item_name = "minigame";
+    report.type = "double_rwd_spinwheel";
+    report.type_old = placement;
+    report.count = "1";
+    report.currency_type = CurrencyType(reward.itemId);
+    report.action = rewarded ? "video" : "rv_to_interstitials";
+    VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    report.curruncy_earned_type = EarnedType(reward.itemId);
+    report.curruncy_earned = reward.count * multiplier;
+    report.count_rv = rewarded ? 1 : 0;
+    report.count_rv_to_interstitals_ads = rewarded ? 0 : 1;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
+}
+
+/// A wait cut by a video of that kind: the attempt, then the unlock.
+void ReportVideoCut(FirebaseEventSource source, AdType kind) {
+    UnlockedItem report;
+    report.item_type = "minigame";
+    report.source = EnumName(source);
+    report.item_category = "reward";
+    report.item_name = "minigame_reduce_timer";
+    report.type = report.type_old = "reduce_timer_spinwheel";
+    report.action = kind == AdType::Rewarded_Video ? "video" : "rv_to_interstitials";
+    VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
 }  // namespace
@@ -69,6 +129,7 @@ void SpinWheelUIHandler::Refresh() {
     const bool free = SpinWheelStatus::CanUnlockSpinWheel();
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
+    SetShown(popupStatus, !free);
     if (wheel && free && paid && !wheel->IsTurning()) wheel->Unlock();
     const bool spinnable = free && paid && wheel && wheel->spinEnabled;
     SetShown(tapPointer, spinnable);
@@ -86,17 +147,22 @@ void SpinWheelUIHandler::UpdateTimer() {
     if (timerText) timerText->text = clock;
     if (popupStatusText) popupStatusText->text = Tr("SpinWheel.NextSpin.Text", clock);
     const int skip = SpinWheelStatus::SkipSeconds();
-    if (skipText) {
-        skipText->text =
-            left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+    const std::string skipLabel =
+        left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+    for (const Ref<ui::Text>& label : {skipText, popupSkipText}) {
+        if (label) label->text = skipLabel;
     }
 }
 
 void SpinWheelUIHandler::OpenPopup() {
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "shown").Send();
+    VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
     for (const Ref<Object>& layer : {popup, flyLayer}) {
         if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
     }
+    // The banner would cover the wheel's heading.
+    if (!popup || !popup->IsActiveSelf()) bannerWasShown = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
     SetShown(popup, true);
     SetShown(rewardPanel, false);
     SetShown(closeButton, true);
@@ -106,8 +172,11 @@ void SpinWheelUIHandler::OpenPopup() {
 void SpinWheelUIHandler::ClosePopup() {
     if (wheel && wheel->IsTurning()) return;
     if (!paid) Pay(1);  // A prize on show is the player's.
+    const bool wasOpen = popup && popup->IsActiveSelf();
     SetShown(popup, false);
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", "store").Add("action", "close").Send();
+    if (wasOpen && bannerWasShown) VNLAdHelper::ToggleBanner(true);
+    bannerWasShown = false;
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
     Refresh();
 }
 
@@ -170,6 +239,7 @@ void SpinWheelUIHandler::Pay(int times) {
 
 void SpinWheelUIHandler::ClaimReward() {
     if (paid) return;
+    ReportClaim(reward, source);
     Pay(1);
     Start(&SpinWheelUIHandler::CloseAfterFlight);
 }
@@ -183,32 +253,45 @@ void SpinWheelUIHandler::MultiplyReward() {
     if (paid) return;
     // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
     const Ref<SpinWheelUIHandler> self(this);
-    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", "rv_double_minigame",
-                      [self](AdType) {
+    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
+                      [self](AdType kind) {
                           if (!self || self->paid) return;
+                          ReportDouble(self->reward, self->multiplier, self->source,
+                                       self->GetAdPlacementForDoubleReward(), kind);
                           self->Pay(self->multiplier);
                           if (self->rewardCount)
                               self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
                           self->Start(&SpinWheelUIHandler::CloseAfterFlight);
                       });
-    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", "store");
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(source));
 }
 
 void SpinWheelUIHandler::UnlockWithKeys() {
-    if (!SpinWheelStatus::UnlockWithKeys()) {
-        // Too few keys: the store's keys are where this screen stands.
+    // Too few keys: the wheel makes way for the offer of the missing ones.
+    if (SpinWheelStatus::KeysShort()) ClosePopup();
+    if (!SpinWheelStatus::UnlockWithKeys(source)) {
         AudioManager::PlayEffect("Penalty");
         return;
     }
     AudioManager::PlayEffect("Success");
+    const bool inPopup = popup && popup->IsActiveSelf();
     Refresh();
+    // Paid for on the screen, the wheel opens; paid for in the popup, it spins at once.
+    if (!inPopup) {
+        OpenPopup();
+    } else if (wheel) {
+        wheel->Collect();
+    }
 }
 
 void SpinWheelUIHandler::WatchVideoToDeductTimer() {
     const Ref<SpinWheelUIHandler> self(this);
-    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel", [self](AdType) {
-        SpinWheelStatus::ApplyVideoCut();
-        if (self) self->Refresh();
-    });
+    const FirebaseEventSource from = source;
+    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
+                      [self, from](AdType kind) {
+                          SpinWheelStatus::ApplyVideoCut();
+                          ReportVideoCut(from, kind);
+                          if (self) self->Refresh();
+                      });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
 }

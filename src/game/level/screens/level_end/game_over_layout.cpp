@@ -5,9 +5,10 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
-#include "game/core/score_manager.h"
 #include "game/core/mission_buttons_place.h"
+#include "game/core/score_manager.h"
 #include "game/level/free_drive_link.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
@@ -88,7 +89,10 @@ void BuildTopRow(Node screen, GameOver& end) {
     promotions->SetActive(promotions::AreAvailable());
     end.feedbackButtonGO = IconButton(promotions, "feedback", "mail", {end, &GameOver::FeedbackButton});
     end.moreOfOurGamesButtonGO = IconButton(promotions, "more_games", "gift", {end, &GameOver::MoreGames});
-    end.coinBalance = screen_parts::Wallet(screen);
+    // The lucky wheel stands beside the wallet, clear of the banner.
+    const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
+    LevelRewards::addSpinWheelEntry(corner, screen);
+    end.coinBalance = Chip(corner, "coins", "coin", "0");
 }
 
 /// A group of bottom buttons, which the highlighter hides and fades in as one.
