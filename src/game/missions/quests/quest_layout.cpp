@@ -51,7 +51,9 @@ TaskView& AddTask(Object& parent, bool combo) {
 
 std::vector<std::string> CarList() {
     std::vector<std::string> cars;
-    for (const Json& car : assets::ReadJson(kCars)["carList"].Items()) cars.push_back(car.String());
+    // The document is held while its list is walked: a range over a temporary's member would outlive it.
+    const Json document = assets::ReadJson(kCars);
+    for (const Json& car : document["carList"].Items()) cars.push_back(car.String());
     return cars;
 }
 
