@@ -14,8 +14,8 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/core/score_manager.h"
 #include "game/core/mission_buttons_place.h"
+#include "game/core/score_manager.h"
 #include "game/widgets/wallet_bar.h"
 
 using namespace theme;
