@@ -149,7 +149,10 @@ void CarUpsellInGameOver::EnterTestDrive() {
 }
 
 void CarUpsellInGameOver::LoadNextLevel() {
-    const CarRecord car = currentShownUpsellCarProperties;
+    LoadNextLevelIn(currentShownUpsellCarProperties);
+}
+
+void CarUpsellInGameOver::LoadNextLevelIn(const CarRecord& car) {
     if (!car || car->_CarName.empty()) return;
     if (CurrentCar.Get().empty()) CurrentCar = DefaultCar;
     RememberCarBeforeTestDrive(*car, true);

@@ -179,6 +179,8 @@ private:
     /// One video toward owning the car, which it unlocks once none are owed.
     void CountUnlockVideo(const _DynamicCarProperties& car);
     void RememberCarBeforeTestDrive(const _DynamicCarProperties& car, bool logsErrors);
+    /// Makes `car` the current car, remembering the owned one a test drive gives back, and leaves for the next level.
+    void LoadNextLevelIn(const CarRecord& car);
     void LeaveForNextLevel(bool replayOnRevive);
     void ReportAbandonedLevel() const;
     void CarUpsellOptionEvent(class AnalyticsEvent& event, VNLGameConstants::CarUpsellOption tapped) const;

@@ -141,13 +141,7 @@ void CarUpsellInGameOver::CarUnlockByVideoAdsDecrease_Second() {
 }
 
 void CarUpsellInGameOver::LoadNextLevel_SecondTestDrive() {
-    const CarRecord car = currentShownUpsellCarProperties_Second;
-    if (!car || car->_CarName.empty()) return;
-    if (CurrentCar.Get().empty()) CurrentCar = DefaultCar;
-    RememberCarBeforeTestDrive(*car, true);
-    CurrentCar = car->_CarName;
-    prefs::Save();
-    LeaveForNextLevel(true);
+    LoadNextLevelIn(currentShownUpsellCarProperties_Second);
 }
 
 void CarUpsellInGameOver::SecondDriveButtonPressed() {
