@@ -29,6 +29,8 @@ inline Signal<> learnRoadSigns;
 inline Signal<const std::string&> rewardMultiplierChosen;
 /// From the level end of an event: on to the next challenge, or back to the city.
 inline Signal<> nextChallenge;
+/// Names the button that leads on to the next challenge, for the reward screen's report.
+inline Signal<const std::string&> nextChallengeSource;
 inline Signal<> backToCity;
 
 }  // namespace LevelEvents

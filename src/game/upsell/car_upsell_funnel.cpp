@@ -21,6 +21,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_state.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_reports.h"
 #include "game/upsell/level_link.h"
@@ -90,13 +91,13 @@ void CarUpsellInGameOver::UnlockTestDriveByAds() {
         if (owed < 1) return;
         const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
         --owed;
-        upsell_reports::TestDriveVideoAttempt(offer, owed);
+        upsell_reports::TestDriveVideoAttempt(offer, owed, VNLFirebaseEventsManager::GetPlacementIdType());
         prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, owed);
         prefs::Save();
         if (owed > 0) {
             CarUnlockByVideoAdsDecrease();
         } else {
-            EarnTestDrive(offer);
+            EarnTestDrive(offer, "test_drive_video_revive");
             CarUnlockByVideoAdsDecrease();
             LoadNextLevel();
             eGameOverCarUpsellStatus = Status::TestDriveNowButtonShownInterest;
@@ -107,14 +108,20 @@ void CarUpsellInGameOver::UnlockTestDriveByAds() {
     eGameOverCarUpsellStatus = Status::None;
 }
 
-void CarUpsellInGameOver::EarnTestDrive(const upsell_reports::Offer& offer) {
+void CarUpsellInGameOver::EarnTestDrive(const upsell_reports::Offer& offer, const std::string& reviveTypeOld) {
     const std::string& name = offer.car._CarName;
     prefs::SetInt(name + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT, testDriveLevelsCount);
     prefs::Save();
-    const std::string fillKey = name + "_TestDrive_AdFill";
-    const std::vector<int> fill = prefs::GetIntArray(fillKey);
-    prefs::Delete(fillKey);
-    upsell_reports::TestDriveEarned(offer, fill);
+    upsell_reports::TestDriveEarned(offer);
+    if (IsPassengerMissionAndFreeModeActive()) {
+        // The ride reports the unlock its own way, and leaves the ad count where it is.
+        upsell_reports::TestDriveEarnedOnRide(offer);
+    } else {
+        const std::string fillKey = name + "_TestDrive_AdFill";
+        const std::vector<int> fill = prefs::GetIntArray(fillKey);
+        prefs::Delete(fillKey);
+        upsell_reports::TestDriveUnlocked(offer, fill, reviveTypeOld);
+    }
     levelFromSourceFromChapterScreen =
         OnRevive() ? "revive_testdrive_video" + GetOWActiveEventName() : "test_drive_video_levelend";
     SetTestDriveUnlockSource(name, OnRevive() ? "revive_popup" : "endscreen");
@@ -170,7 +177,7 @@ void CarUpsellInGameOver::LeaveForNextLevel(bool replayOnRevive) {
         return scenes::Load(end.scene);
     }
     if (curMode == ChapterMode::FREE) {
-        if (EventHandler::IsEventActive()) return UpsellLevel::nextChallenge();
+        if (EventHandler::IsEventActive()) return UpsellLevel::nextChallenge("test_drive");
         noOfRulesNotFollowed = 0;
         return UpsellLevel::restartFreeDrive();
     }

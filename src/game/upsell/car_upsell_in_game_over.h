@@ -170,8 +170,9 @@ private:
     void HideAllGroups();
     void SetText(ui::Text* text, const std::string& words);
     void EnterTestDrive();
-    /// The last test-drive video of a car paid: its test-drive levels, reports and source.
-    void EarnTestDrive(const upsell_reports::Offer& offer);
+    /// The last test-drive video of a car paid: its test-drive levels, reports and source. `reviveTypeOld` names the
+    /// revive popup's video in the unlock report.
+    void EarnTestDrive(const upsell_reports::Offer& offer, const std::string& reviveTypeOld);
     /// Asks for a test-drive video for `car`, counting the ad that pays it; `reward` follows on the revive popup, and
     /// the ad service pays it by `levelEndFlag` on the level end.
     void AskForTestDriveVideo(const CarRecord& car, const std::string& placement, void (CarUpsellInGameOver::*reward)(),

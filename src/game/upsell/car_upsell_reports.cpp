@@ -4,7 +4,10 @@
 #include "engine/storage/prefs.h"
 #include "game/ads/placements.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/catalogue/ride_events.h"
 #include "game/analytics/date_master.h"
+#include "game/analytics/links/vehicle_link.h"
+#include "game/analytics/play_context.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
@@ -14,6 +17,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/free_drive_state.h"
+#include "game/openworld/mission_manager.h"
 
 using namespace VNLGameConstants;
 
@@ -66,7 +70,7 @@ std::vector<int> CountAd(const std::string& key, int watchedBefore, AdType type)
     return fill;
 }
 
-void TestDriveVideoAttempt(const Offer& offer, int owedAfter) {
+void TestDriveVideoAttempt(const Offer& offer, int owedAfter, const std::string& rideTypeOld) {
     const int watched = offer.car._TestDriveAdsValue - owedAfter;
     TestDriveEvent("test_drive_video_attempt", offer, std::to_string(watched)).Send();
     const std::vector<int> fill = prefs::GetIntArray(offer.car._CarName + "_TestDrive_AdFill");
@@ -79,6 +83,7 @@ void TestDriveVideoAttempt(const Offer& offer, int owedAfter) {
         item.source = "revive_screen";
         item.item_category = CurrentCarCategory.Get();
         item.item_no = std::to_string(Last_Current_Index + 1);
+        item.type_old = rideTypeOld;
     } else {
         item.source = offer.source;
         item.item_category = Category(offer.car);
@@ -89,8 +94,28 @@ void TestDriveVideoAttempt(const Offer& offer, int owedAfter) {
     VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(item);
 }
 
-void TestDriveEarned(const Offer& offer, const std::vector<int>& fill) {
+void TestDriveEarned(const Offer& offer) {
     TestDriveEvent("test_drive_video", offer, std::to_string(offer.car._TestDriveAdsValue)).Send();
+}
+
+void TestDriveEarnedOnRide(const Offer& offer) {
+    const RegularMission* ride = MissionManager::Instance ? MissionManager::Instance->GetMission() : nullptr;
+    const RideReport route{.startPlace = ride ? ToLower(ride->StartPointName) : "",
+                           .endPlace = ride ? ToLower(ride->EndPointName) : "",
+                           .passenger = play_context::PassengerName()};
+    VNLFirebaseEventsManager::UnlockItemMission(route,
+                                                {.countOrCoins = offer.car._TestDriveAdsValue,
+                                                 .itemType = "test_drive",
+                                                 .itemCategory = Category(offer.car),
+                                                 .type = RewardedPlacements::GetTestDrivePlacement(),
+                                                 .type_old = "test_drive_video_revive_mission",
+                                                 .itemName = offer.car._CarName,
+                                                 .itemNo = offer.position + 1,
+                                                 .endReason = EndReason()},
+                                                1);
+}
+
+void TestDriveUnlocked(const Offer& offer, const std::vector<int>& fill, const std::string& reviveTypeOld) {
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent({
         .item_type = "test_drive",
         .source = offer.source,
@@ -98,7 +123,7 @@ void TestDriveEarned(const Offer& offer, const std::vector<int>& fill) {
         .item_name = offer.car._CarName,
         .item_no = std::to_string(offer.position + 1),
         .type = RewardedPlacements::GetTestDrivePlacement(),
-        .type_old = offer.onRevive ? "test_drive_video_revive" : "test_drive_video_levelend",
+        .type_old = offer.onRevive ? reviveTypeOld : "test_drive_video_levelend",
         .count = std::to_string(offer.car._TestDriveAdsValue),
         .endReason = EndReason(),
         .action = AdWord(fill),
@@ -134,6 +159,7 @@ void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill) {
         .Add("source", offer.source)
         .Add(Visit())
         .Add("videos", car._AdsValue)
+        .AddIf(ReportedVehicle::modelLoaded(), "color", 1)
         .Add("vehicle_category", Category(car))
         .Send();
     AnalyticsEvent("car_unlocked_by_video_cumulative")

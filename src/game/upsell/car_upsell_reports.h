@@ -22,8 +22,13 @@ std::string AdWord(const std::vector<int>& fill);
 /// Books one more ad under `key`; a missing array starts with the videos watched before counting began.
 std::vector<int> CountAd(const std::string& key, int watchedBefore, AdType type);
 
-void TestDriveVideoAttempt(const Offer& offer, int owedAfter);
-void TestDriveEarned(const Offer& offer, const std::vector<int>& fill);
+/// `rideTypeOld` is the kind of video reported while a passenger ride runs.
+void TestDriveVideoAttempt(const Offer& offer, int owedAfter, const std::string& rideTypeOld);
+/// The last test-drive video paid; the ride's unlock report follows during a passenger ride, else the plain one.
+void TestDriveEarned(const Offer& offer);
+void TestDriveEarnedOnRide(const Offer& offer);
+/// `fill` is the test drive's ad count; `reviveTypeOld` names the revive popup's video.
+void TestDriveUnlocked(const Offer& offer, const std::vector<int>& fill, const std::string& reviveTypeOld);
 void UnlockVideoCounted(const Offer& offer, int owedAfter, const std::vector<int>& fill);
 void CarUnlockedByVideos(const Offer& offer, const std::vector<int>& fill);
 void CarBoughtWithCoins(const _DynamicCarProperties& car, int price);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/lib/answer.h"
 
 /// What the offer panels ask of the level they follow and of the level-end screen that hosts them. The level joins
@@ -13,8 +15,8 @@ inline const Answer<int> nextLevelNumber{[] { return 0; }};
 /// Starts that level of the current chapter.
 inline const Answer<void, int> loadLevel{[](int) {}};
 inline const Answer<void> restartFreeDrive{[] {}};
-/// Starts the next challenge event of free drive, through the level-end screen.
-inline const Answer<void> nextChallenge{[] {}};
+/// Starts the next challenge event of free drive, through the level-end screen, naming the button that led there.
+inline const Answer<void, std::string> nextChallenge{[](std::string) {}};
 
 // The level-end screen's highlight, which walks a new player to the offer.
 inline const Answer<void> highlightRightUpsell{[] {}};

@@ -8,6 +8,7 @@
 #include "game/ads/placements.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_context.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/content/asset_bundle_download_manager.h"
@@ -16,6 +17,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
+#include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_state.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_reports.h"
@@ -89,7 +91,7 @@ void CarUpsellInGameOver::ShowSecondCar(const CarRecord& car) {
 
 void CarUpsellInGameOver::ShowSecondTestDriveButtonCarUpsell() {
     const CarRecord car = CarAt(GameOverScreenCarUpsellOrderCounterRight);
-    if (!car || !Car) return;
+    if (!car) return;
     const bool owned = Owns(*car);
     if (secondDriveButtonGO) secondDriveButtonGO->SetActive(owned);
     if (secondTestDriveButtonGO) secondTestDriveButtonGO->SetActive(!owned);
@@ -118,12 +120,13 @@ void CarUpsellInGameOver::UnlockSecondTestDriveByAds() {
     int owed = car->TestDriveVideosLeft();
     if (owed >= 1) --owed;
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
-    upsell_reports::TestDriveVideoAttempt(offer, owed);
+    upsell_reports::TestDriveVideoAttempt(offer, owed,
+                                          OnRevive() ? "test_drive_video_revive" : "test_drive_video_levelend");
     prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, owed);
     prefs::Save();
     if (owed >= 1) return CarUnlockByVideoAdsDecrease_Second();
 
-    EarnTestDrive(offer);
+    EarnTestDrive(offer, play_context::HasMapPointer() ? "ow_minimap_revive_testdrive" : "revive_video");
     CarUnlockByVideoAdsDecrease_Second();
     LoadNextLevel_SecondTestDrive();
     eGameOverCarUpsellStatus = Status::TestDriveNowButtonShownInterest;
@@ -157,7 +160,9 @@ void CarUpsellInGameOver::SecondTestDriveFirebaseEvent(const _DynamicCarProperti
     AnalyticsEvent event("display_levelend_right_panel");
     event.DetailedMode();
     if (curMode == ChapterMode::FREE) {
-        event.OpenWorldInfo().City();
+        if (const std::optional<int> id = play_context::EventId(); id && EventHandler::IsEventActive())
+            event.Add("event_level_no", *id);
+        event.Add("event_name", GetOWActiveEventNameOnly()).City();
     } else {
         event.Add("level", lastPlayedLevelInt());
     }

@@ -5,8 +5,11 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/packs.h"
+#include "game/core/constants/switches.h"
 #include "game/core/constants/upsell.h"
 #include "game/level/screens/end_screens_test.h"
+#include "game/openworld/free_drive_state.h"
+#include "game/openworld/mission_manager.h"
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/upsell_stage.h"
@@ -273,6 +276,89 @@ TEST_F(CarUpsellTest, TheSecondOfferStepsThroughTheOrderAndDrivesAnOwnedCar) {
     RunFor(1);
     EXPECT_EQ(CurrentCar.Get(), car->_CarName);
     EXPECT_EQ(levelNo, "Level_1_4");
+}
+
+}  // namespace
+
+namespace {
+
+// The second car's test drive on the level end: its videos carry on from those the car already counted, each one
+// counts toward the unlock too, and the last starts the next level in it, remembering the owned car.
+TEST_F(CarUpsellTest, TheSecondCarsLastVideoStartsItsTestDrive) {
+    End(3);
+    WatchVideo("test_drive");
+    RunFor(1);
+    CurrentCar = DefaultCar;
+    CarUpsellInGameOver& offer = End(4);
+    ASSERT_EQ(eGameOverCarUpsellStatus, Status::UpsellOptionShown);
+    const auto& order = GameOverCarUpsellOrder;
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(
+        order.at(static_cast<size_t>(GameOverScreenCarUpsellOrderCounterRight.Get())), true);
+    ASSERT_TRUE(car && offer.Car);
+    ASSERT_FALSE(IsCarUnlocked(car->_CarName));
+    ASSERT_GE(car->_AdsValue, 2);
+    // All but one of its test-drive videos were watched at an earlier level end, before counting began.
+    prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 1);
+    const int unlockVideos = car->UnlockVideosLeft();
+
+    WatchVideo("second_test_drive");
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), car->_CarName);
+    EXPECT_EQ(CarBeforeTestDrive.Get(), std::string(DefaultCar));
+    EXPECT_EQ(levelNo, "Level_1_5");
+    EXPECT_EQ(car->TestDriveVideosLeft(), 0);
+    EXPECT_EQ(car->TestDriveLevelsLeft(), testDriveLevelsCount.Get());
+    EXPECT_EQ(car->UnlockVideosLeft(), unlockVideos - 1);
+    EXPECT_EQ(GetTestDriveUnlockSource(car->_CarName), "endscreen");
+    EXPECT_EQ(eGameOverCarUpsellStatus, Status::TestDriveNowButtonShownInterest);
+    EXPECT_EQ(lastTestDroveGameOverCarUpsellOrderCounterRight, GameOverScreenCarUpsellOrderCounterRight.Get());
+    const std::string unlocked = LastSent("unlock_item");
+    EXPECT_TRUE(Contains(unlocked, "item_name='" + car->_CarName + "'")) << unlocked;
+    EXPECT_TRUE(Contains(unlocked, "type_old='test_drive_video_levelend'")) << unlocked;
+    EXPECT_TRUE(Contains(unlocked, Format("count_rv={0}", car->_TestDriveAdsValue))) << unlocked;
+    EXPECT_TRUE(prefs::GetIntArray(car->_CarName + "_TestDrive_AdFill").empty());
+}
+
+// During a passenger ride either car's earned test drive is reported as the ride's unlock, with the ride's points,
+// and its ad count stays; the attempt names the first car's video by the ride's placement kind.
+TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
+    struct Case {
+        bool second;
+        std::string attemptTypeOld;
+    };
+    for (const Case& test : {Case{false, "rv_missions_revive"}, Case{true, "test_drive_video_levelend"}}) {
+        SCOPED_TRACE(test.second ? "second car" : "first car");
+        CarUpsellInGameOver& offer = End(3);
+        const CarRecord car = Shown();
+        ASSERT_TRUE(car && car->_TestDriveAdsValue == 1);
+        prefs::Delete(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT);
+        const std::string fillKey = car->_CarName + "_TestDrive_AdFill";
+        prefs::SetIntArray(fillKey, {0, 1});
+        prefs::SetInt(car->_CarName + KEY_NOADSWATCHED, 0);  // So that the last attempt is the test drive's.
+        MissionManager::Get().MissionList.push_back({.StartPointName = "Harbour Gate", .EndPointName = "Old Mill"});
+        curMode = ChapterMode::FREE;
+        ASSERT_TRUE(IsPassengerMissionAndFreeModeActive());
+
+        if (test.second) {
+            offer.currentShownUpsellCarProperties_Second = car;
+            offer.UnlockSecondTestDriveByAds();
+        } else {
+            offer.UnlockTestDriveByAds();
+        }
+        const std::string attempt = LastSent("unlock_item_attempt");
+        EXPECT_TRUE(Contains(attempt, "source='revive_screen'")) << attempt;
+        EXPECT_TRUE(Contains(attempt, "type_old='" + test.attemptTypeOld + "'")) << attempt;
+        const std::string unlocked = LastSent("unlock_item");
+        EXPECT_TRUE(Contains(unlocked, "source='passenger_mission'")) << unlocked;
+        EXPECT_TRUE(Contains(unlocked, "type_old='test_drive_video_revive_mission'")) << unlocked;
+        EXPECT_TRUE(Contains(unlocked, "start_target_point='harbour gate'")) << unlocked;
+        EXPECT_TRUE(Contains(unlocked, "end_target_point='old mill'")) << unlocked;
+        EXPECT_EQ(prefs::GetIntArray(fillKey), (std::vector<int>{0, 1})) << "kept on a ride";
+
+        MissionManager::Instance->MissionList.clear();
+        curMode = ChapterMode::SCOLVAR;
+        CurrentCar = DefaultCar;
+    }
 }
 
 }  // namespace

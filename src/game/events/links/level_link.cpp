@@ -34,6 +34,9 @@ void JoinEventsToLevel() {
         if (Screens() && Screens()->openWorldEventsRewardScreen)
             Screens()->openWorldEventsRewardScreen->MultiplierButtonForEvents(button);
     });
+    LevelEvents::nextChallengeSource.Add(Forever(), [](const std::string& source) {
+        if (Screens()) Screens()->nextChallengeBtnSource = source;
+    });
     LevelEvents::nextChallenge.Add(Forever(), [] {
         if (Screens()) Screens()->NextChallengeFromGameOver();
     });

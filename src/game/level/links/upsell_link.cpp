@@ -1,6 +1,7 @@
 #include "game/level/links/upsell_link.h"
 
 #include "game/chapters/catalogue/level_data_manager.h"
+#include "game/level/events_link.h"
 #include "game/level/screens/level_end/game_over.h"
 #include "game/level/screens/level_end/game_over_highlighter.h"
 #include "game/level/screens/screen_flow.h"
@@ -23,7 +24,8 @@ void JoinLevelToUpsell() {
     UpsellLevel::restartFreeDrive.Join([] {
         if (LevelDataManager::instance) LevelDataManager::instance->RestartFreeDrive();
     });
-    UpsellLevel::nextChallenge.Join([] {
+    UpsellLevel::nextChallenge.Join([](std::string source) {
+        LevelEvents::nextChallengeSource(source);
         if (GameOver::_inst) GameOver::_inst->NextOWEvent();
     });
     UpsellLevel::highlightRightUpsell.Join([] {
