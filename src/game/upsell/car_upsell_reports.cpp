@@ -8,6 +8,7 @@
 #include "game/analytics/date_master.h"
 #include "game/analytics/links/vehicle_link.h"
 #include "game/analytics/play_context.h"
+#include "game/analytics/play_sources.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
@@ -249,7 +250,7 @@ void CarSelected(const Offer& offer) {
         .Add("color", prefs::GetInt("CurrentColorOf_" + car._CarName, 0) + 1)
         .Add("car_category", Category(car))
         .Send();
-    if (!ComboPurchased) return;
+    if (!AllInOnePurchased && !ComboPurchased) return;
     AnalyticsEvent("iap_car_used")
         .Add("pack_name", AllInOnePurchased ? "all_car+no_ads+chapters" : "all_car+no_ads")
         .Add("car_id", car._CarName)
@@ -266,9 +267,10 @@ void AbandonedLevel() {
         .Add("keys_earned", 0)
         .Add("bp_earned", 0)
         .Add("end_reason", "abandon_review_testdrive")
-        .Source()
+        .Add("start_source", levelFromSourceFromChapterScreen)
         .Add("broken_rules_count", copBustingRuleBreakCountInCurrentLevel)
         .Controls()
+        .AddIf(MissionManager::IsMissionActive(), "event_name", "passenger_system")
         .LevelType()
         .LevelTime()
         .Send();
