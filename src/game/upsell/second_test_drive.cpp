@@ -96,8 +96,7 @@ void CarUpsellInGameOver::ShowSecondTestDriveButtonCarUpsell() {
     if (secondDriveButtonGO) secondDriveButtonGO->SetActive(owned);
     if (secondTestDriveButtonGO) secondTestDriveButtonGO->SetActive(!owned);
     const int owed = car->TestDriveVideosLeft();
-    if (secondTestDriveText)
-        secondTestDriveText->text = owed > 1 ? Tr("Text.Videos", owed) : Tr("Garage.TestDrive.Tag");
+    if (secondTestDriveText) secondTestDriveText->text = owed > 1 ? Tr("Text.Videos", owed) : Tr("LetsDrive.Text");
 }
 
 void CarUpsellInGameOver::CarUpsellWatchVideoToSecondTestDrivePressed() {
