@@ -362,3 +362,19 @@ TEST_F(CarUpsellTest, ATestDriveEarnedOnARideIsTheRidesUnlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no other car to test-drive, the second offer stays empty rather than showing the first offer's car twice.
+TEST_F(CarUpsellTest, TheSecondOfferNeverRepeatsTheFirstOffersCar) {
+    CarUpsellInGameOver& offer = End(3);
+    ASSERT_TRUE(Shown());
+    for (const CarRecord& car : CarDynamicData::carDynamicData->DynamicCars)
+        if (car->_CarName != Shown()->_CarName) car->_IsTestDrive = false;
+    offer.TryNextSecondTestDriveCar();
+    RunFrames(2);
+    EXPECT_FALSE(offer.Car);
+    EXPECT_FALSE(offer.secondOfferPanel->IsActiveSelf());
+}
+
+}  // namespace
