@@ -12,7 +12,7 @@ using namespace VNL::CarUpsellDecisionTree;
 namespace {
 
 constexpr int kCards = 3;
-constexpr float kCardWidth = 344, kCardHeight = 452;
+constexpr float kCardWidth = 344, kCardHeight = 424;
 constexpr float kPictureWidth = kCardWidth - 2 * kGap, kPictureHeight = 176;
 constexpr int kUsualHealthBars = 5;
 
