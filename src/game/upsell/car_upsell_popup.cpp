@@ -26,6 +26,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/openworld/event_handler.h"
+#include "game/upsell/chapter_ends.h"
 #include "game/upsell/level_link.h"
 
 using namespace VNLGameConstants;
@@ -38,18 +39,6 @@ namespace {
 
 /// Top speeds are kept in units of which 1.3 make a mile an hour.
 constexpr float kSpeedPerMph = 1.3f;
-
-/// The last level of the chapters that end in their own level select screen.
-struct ChapterEnd {
-    ChapterMode mode;
-    int lastLevel;
-    const char* scene;
-};
-constexpr ChapterEnd kChapterEnds[] = {
-    {ChapterMode::SCOLVAR, 100, sceneNameLevelSelectScolvar},
-    {ChapterMode::CHALLENGES, 150, sceneNameLevelSelectMissions},
-    {ChapterMode::NIGHT, 100, sceneNameLevelSelectNight},
-};
 
 void SetText(const Ref<ui::Text>& text, const std::string& words) {
     if (text) text->text = words;
@@ -234,10 +223,9 @@ void CarUpsellPopupUIHandler::DriveButtonPressed(const CarUpsellDataToShow& card
 void CarUpsellPopupUIHandler::DriveOn() {
     const bool atLevelEnd = scenes::Active() == sceneNameGameOver;
     const int thisLevel = UpsellLevel::thisLevelNumber(), nextLevel = UpsellLevel::nextLevelNumber();
-    for (const ChapterEnd& end : kChapterEnds) {
-        if (!atLevelEnd || curMode != end.mode || thisLevel != end.lastLevel) continue;
+    if (const char* levelSelect = upsell_chapters::SceneAfterLastLevel(curMode, thisLevel); atLevelEnd && levelSelect) {
         gameState = GameStates::LEVEL_SELECT;
-        return scenes::Load(end.scene);
+        return scenes::Load(levelSelect);
     }
     if (curMode == ChapterMode::FREE) {
         if (EventHandler::IsEventActive()) return NextOWEvent();

@@ -196,6 +196,18 @@ TEST_F(CarUpsellPopupTest, AnOwnedCarIsNeverChargedForAgain) {
     EXPECT_EQ(levelNo, "Level_1_5");
 }
 
+TEST_F(CarUpsellPopupTest, BuyingAtTheLastLessonsEndLeadsToTheLessonList) {
+    EndLesson(100, 3);
+    Open("GameOver", 0.5f);
+    if (ui::FindTappable("ad_product")) Tap("close");
+    SetCoins(1300);
+    // The chapter's end stands its own prompts over the popup: the card is pressed from code.
+    OpenPopup(ThreeCards()).upsellHandlers[0]->BuyButtonPressed();
+    RunFor(1);
+    EXPECT_EQ(CurrentCar.Get(), "ts_mus_005");
+    EXPECT_TRUE(scenes::IsLoaded("LevelSelect"));
+}
+
 TEST_F(CarUpsellPopupTest, ClosingAtALessonsEndLeavesTheLevelEndAsItWas) {
     EndLessonFour();
     const CarUpsellPopupUIHandler& popup = OpenPopup(ThreeCards());
