@@ -106,7 +106,7 @@ void UpsellHandler::Init(const CarUpsellDataToShow& card, const std::string& cur
         // Single precision, and halves to the even neighbour, as every speed of the game is shown.
         SetText(carSpeedText, Format("{0}mph", RoundToInt(static_cast<float>(car->Speed) / kSpeedPerMph)));
         const CarRecord record = CarDynamicData::Find(car->CarName);
-        SetText(carNameText, record && !record->title.empty() ? record->title : car->CarName);
+        SetText(carNameText, record ? record->title : std::string());
     }
     for (const Ref<ui::Image>& image : currencyImages) {
         if (image) image->sprite = currencySprite;
