@@ -8,6 +8,7 @@
 #include "game/events/hud/events_hud_manager.h"
 #include "game/events/kinds/event_kinds.h"
 #include "game/events/links/level_link.h"
+#include "game/events/links/upsell_link.h"
 #include "game/events/list/event_loading.h"
 #include "game/events/markers/city_events.h"
 #include "game/events/screens/event_list_link.h"
@@ -27,6 +28,7 @@ void RegisterEvents() {
     JoinEventScreensToLists();
     JoinEventsToLevel();
     JoinEventsToAnalytics();
+    JoinEventsToUpsellPopup();
     OpenWorld::registeredEventKind.Join([]() -> std::optional<std::string> {
         const BaseEvent* event = EventHandler::Registered();
         if (!event) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "game/freedrive/links/level_link.h"
 #include "game/freedrive/links/rewards_link.h"
 #include "game/freedrive/links/traffic_link.h"
+#include "game/freedrive/links/upsell_link.h"
 #include "game/freedrive/links/vehicle_link.h"
 #include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/scenes/city_markers.h"
@@ -67,4 +68,5 @@ void RegisterFreeDrive() {
     JoinFreeDriveToTraffic();
     JoinFreeDriveToVehicle();
     JoinFreeDriveToRewards();
+    JoinFreeDriveToUpsellPopup();
 }

@@ -288,8 +288,15 @@ TEST_F(EventScreensTest, AStarRowTakesOnlyACountItCanShow) {
 TEST_F(EventScreensTest, ASpeedLossOffersTheNextCarOfTheOrderAndDriveNowLendsItForTheRetries) {
     CurrentCar = "Ford_Mustang";
     CarUpsellSystem::CarUpsellOrderCounter(-1);
-    const std::string offered = CarUpsellSystem::CarUpsellOrder.at(0);
+    // Nearly every car that comes with the game owned and none downloaded: the order's first such car is shown owned.
+    const std::string offered = CarUpsellSystem::CarUpsellOrder.at(1);
     prefs::SetBool(KEY_ISCARUNLOCKED + offered, true);
+    int owned = 1;
+    for (const CarRecord& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
+        if (owned == 13 || car->isAssetBundle || car->_CarName == offered) continue;
+        prefs::SetBool(KEY_ISCARUNLOCKED + car->_CarName, true);
+        ++owned;
+    }
     SpeedControlEvent& event = Register<SpeedControlEvent>();
     event.Failed();
     hub->ShowLoseScreen(event);
@@ -456,6 +463,7 @@ TEST_F(EventScreensTest, TheLevelSelectionIsDormantAndRebuildsItsButtonsOnEachSh
 TEST_F(EventScreensTest, TheOlderCarOrderShowsCatalogueCarsAndPassesOverTheCurrentOne) {
     for (const char* name : CarUpsellSystem::CarUpsellOrder) EXPECT_TRUE(CarDynamicData::Find(name)) << name;
     CurrentCar = CarUpsellSystem::CarUpsellOrder.at(1);
+    prefs::SetBool(KEY_ISCARUNLOCKED + CurrentCar.Get(), true);
     CarUpsellSystem::CarUpsellOrderCounter(1);
     EXPECT_EQ(CarUpsellSystem::GetCarToShow(), CarUpsellSystem::CarUpsellOrder.at(2));
     CarUpsellSystem::CarUpsellOrderCounter(99);

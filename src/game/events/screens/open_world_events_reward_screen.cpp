@@ -62,7 +62,8 @@ void OpenWorldEventsRewardScreen::Update() {
 }
 
 void OpenWorldEventsRewardScreen::Show(BaseEvent& event) {
-    if (KindOf(&event) != ChallengeKind::ValetParking) CarUpsellManager::IncreaseTheCurrentLevelCount(1);
+    if (KindOf(&event) != ChallengeKind::ValetParking)
+        VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     HideMap();
     ShowDrivingControls(false);
     curretEvent = event;

@@ -36,7 +36,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
-#include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/my_car_control.h"
 
 using namespace VNLGameConstants;
@@ -222,8 +222,9 @@ void OpenWorldEventsUIManager::MoveOn(bool driveNow) {
 
 void OpenWorldEventsUIManager::ShowCarUpsellPopupIfPossible() {
     const int coins = ScoreManager::GetCoinBalance();
-    const CarUpsellManager::Result answer = CarUpsellManager::CanShowPopup(coins);
-    if (answer != CarUpsellManager::Result::CarsSelected) return;
+    using namespace VNL::CarUpsellDecisionTree;
+    const CarsSelectedResult answer = CarUpsellManager::CanShowPopup(coins);
+    if (!answer.IsSelected()) return;
     Object* popup = Instantiate(kUpsellTemplate);
     if (!popup) return;
     auto* handler = popup->Get<CarUpsellPopupUIHandler>();

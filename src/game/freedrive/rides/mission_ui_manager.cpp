@@ -43,7 +43,7 @@
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/theme/theme.h"
-#include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/cameras/my_car_camera.h"
 #include "game/vehicle/my_car_control.h"
 
@@ -228,7 +228,7 @@ void MissionRewardsScreen::Show(const ParkingSpotEnterData& data) {
     UpdateStatsDisplay();
     ShowNextPassengerPanel(true);
     isCarUpsellPopupShowing = false;
-    CarUpsellManager::IncreaseTheCurrentLevelCount(1);
+    VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     if (vipProgresspanel) vipProgresspanel->SetActive(true);
 
     ReportEndScreen("shown", MissionVariables::GetMissionTime(), "");
@@ -347,8 +347,9 @@ void MissionRewardsScreen::ReportEndScreen(const std::string& action, int missio
 
 void MissionRewardsScreen::NextMission() {
     const int coins = ScoreManager::GetCoinBalance();
-    const CarUpsellManager::Result upsell = CarUpsellManager::CanShowPopup(coins);
-    if (upsell == CarUpsellManager::Result::CarsSelected) {
+    using namespace VNL::CarUpsellDecisionTree;
+    const CarsSelectedResult upsell = CarUpsellManager::CanShowPopup(coins);
+    if (upsell.IsSelected()) {
         if (Object* popup = Instantiate(kUpsellTemplate)) {
             if (auto* handler = popup->Get<CarUpsellPopupUIHandler>()) {
                 handler->Init(upsell, coins);

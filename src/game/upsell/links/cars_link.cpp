@@ -5,5 +5,5 @@
 #include "game/upsell/car_upsell_manager.h"
 
 void JoinUpsellToCars() {
-    CarsUpsell::carsRead.Add(Forever(), &CarUpsellManager::SetCarCategoryList);
+    CarsUpsell::carsRead.Add(Forever(), &VNL::CarUpsellDecisionTree::CarUpsellManager::SetCarCategoryListFromCatalogue);
 }

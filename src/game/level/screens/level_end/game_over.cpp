@@ -21,7 +21,7 @@
 #include "game/level/screens/screen_flow.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/upsell/car_upsell_in_game_over.h"
-#include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 
 using namespace VNLGameConstants;
 
@@ -33,9 +33,10 @@ constexpr float kNextButtonDelay = 2.5f;  // Seconds.
 
 void OfferThreeCars() {
     const int coins = ScoreManager::GetCoinBalance();
-    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(coins);
-    if (result != CarUpsellManager::Result::CarsSelected) return;
-    Object* popup = Instantiate("CarUpsell/Popup/CarUpsellCanvas");
+    using namespace VNL::CarUpsellDecisionTree;
+    const CarsSelectedResult result = CarUpsellManager::CanShowPopup(coins);
+    if (!result.IsSelected()) return;
+    Object* popup = Instantiate(CarUpsellPopupUIHandler::TemplatePath());
     if (popup) popup->Require<CarUpsellPopupUIHandler>().Init(result, coins);
 }
 

@@ -100,7 +100,7 @@ void InterimScreen::OnStart() {
 
     if (!ShowRateUsIfDue()) StartCoinAnim(true, 0);
     MissionSystem::MissionEventTracker::WinLevel(ClampedStars());
-    CarUpsellManager::IncreaseTheCurrentLevelCount(1);
+    VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
 }
 
 void InterimScreen::Update() {

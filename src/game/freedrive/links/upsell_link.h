@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets the three-card car offer hand back to the ride reward screen that opened it.
+void JoinFreeDriveToUpsellPopup();
