@@ -24,26 +24,11 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_reports.h"
+#include "game/upsell/chapter_ends.h"
 #include "game/upsell/level_link.h"
 
 using namespace VNLGameConstants;
 using Status = GameOverCarUpsellStatusEnum;
-
-namespace {
-
-/// The last level of the chapters that end in their level select screen.
-struct ChapterEnd {
-    ChapterMode mode;
-    int lastLevel;
-    const char* scene;
-};
-constexpr ChapterEnd kChapterEnds[] = {
-    {ChapterMode::SCOLVAR, 100, sceneNameLevelSelectScolvar},
-    {ChapterMode::CHALLENGES, 150, sceneNameLevelSelectMissions},
-    {ChapterMode::NIGHT, 100, sceneNameLevelSelectNight},
-};
-
-}  // namespace
 
 void CarUpsellInGameOver::CarUpsellWatchVideoToTestDrivePressed() {
     if (ShownCarName().empty()) return;
@@ -171,10 +156,9 @@ void CarUpsellInGameOver::LoadNextLevelIn(const CarRecord& car) {
 void CarUpsellInGameOver::LeaveForNextLevel(bool replayOnRevive) {
     if (OnRevive()) upsell_reports::AbandonedLevel();
     const int thisLevel = UpsellLevel::thisLevelNumber(), nextLevel = UpsellLevel::nextLevelNumber();
-    for (const ChapterEnd& end : kChapterEnds) {
-        if (curMode != end.mode || thisLevel != end.lastLevel) continue;
+    if (const char* scene = upsell_chapters::SceneAfterLastLevel(curMode, thisLevel)) {
         gameState = GameStates::LEVEL_SELECT;
-        return scenes::Load(end.scene);
+        return scenes::Load(scene);
     }
     if (curMode == ChapterMode::FREE) {
         if (EventHandler::IsEventActive()) return UpsellLevel::nextChallenge("test_drive");
