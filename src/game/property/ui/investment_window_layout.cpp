@@ -110,12 +110,12 @@ void BuildPortfolioRow(Object& root) {
     const Node facts = ui::Row(words, kTight).Align({0, 0.5f});
     view.periodText = Badge(facts, "-", kBlue);
     view.daysInvestedText = Caption(facts, "-").Tint(kMuted).OneLine();
+    view.profitsText = Caption(facts, "-").Tint(kMuted).OneLine();
     const Node money = ui::Row(words, kGap).Align({0, 0.5f});
     Icon(money, "coin", 22);
     view.investedAmountText = Label(money, "0").OneLine();
     Caption(money, Tr("PI.Earned.Text")).Tint(kMuted).OneLine();
     view.totalEarnedText = Label(money, "0").Tint(kAmber).OneLine();
-    view.profitsText = Caption(money, "-").Tint(kMuted).OneLine();
     const Node completed = ui::Row(money, 4).Named("profits_completed");
     Caption(completed, Tr("PI.Profit.Text")).Tint(kMuted).OneLine();
     view.profitsCompletedText = Label(completed, "0").Tint(kGreen).OneLine();
@@ -132,7 +132,7 @@ void BuildPortfolioRow(Object& root) {
     CountDownTimerView& countdown = timer->Add<CountDownTimerView>();
     countdown.timerDisplayText = timer;
     view.collectInTimer = countdown;
-    view.detailsbutton = Link(actions, "details", Tr("PI.Details.Text"), {view, [] {}}).As<ui::Button>();
+    view.detailsbutton = IconButton(card, "details", "info", {view, [] {}}).Size(56).As<ui::Button>();
 }
 
 void BuildPortfolio(Object& root) {
@@ -172,6 +172,8 @@ void BuildDayCell(Object& root) {
     face.As<ui::Image>().fit = ui::Image::Fit::Stretch;
     cell.bgImage = face;
     ui::Toggle& toggle = face->Add<ui::Toggle>();
+    // A cell shows its state by its picture, not by greying.
+    toggle.greysWhenDisabled = false;
     cell.collectEarningToggle = toggle;
     const Node column = ui::Column(face, 0).At(ui::kCentre).Align({0.5f, 0.5f});
     cell.dayText = Caption(column, "-").FontSize(16).OneLine();
@@ -279,13 +281,13 @@ void BuildUpsellRow(Object& root) {
     InvestmentEntityUpsellView& view = root.Add<InvestmentEntityUpsellView>();
     const Node card = Card(Node(root).FillWidth().Height(104), "upsell").Fill().Row(kTight + 4, {kTight, kTight});
     card.Align({0, 0.5f});
-    const Node picture = ui::Picture(card, "picture", "").Size(120, 84).Round(12);
+    const Node picture = ui::Picture(card, "picture", "").Size(104, 76).Round(12);
     picture.As<ui::Image>().fit = ui::Image::Fit::Cover;
     view.propertyImage = picture;
     const Node words = ui::Column(card, 2).Grow().Align({0, 0.5f});
-    view.propertyNameText = Label(words, "-").FontSize(19).OneLine().Align(ui::kLeft);
+    view.propertyNameText = Label(words, "-").FontSize(18).OneLine().Align(ui::kLeft);
+    view.periodType = Caption(words, "-").Tint(kMuted).OneLine().Align(ui::kLeft);
     const Node price = ui::Row(words, 6).Align({0, 0.5f});
-    view.periodType = Badge(price, "-", kBlue);
     Icon(price, "coin", 20);
     view.earningsAmountText = Label(price, "0").FontSize(20).Tint(kAmber).OneLine();
     IconButton(card, "check_it_now", "pin", {view, &InvestmentEntityUpsellView::OnCheckItNowClicked}, Tone::Primary)

@@ -215,8 +215,6 @@ void InvestmentView::UpdateInvestmentView() {
     detailsbutton->Self().SetActive(true);
     collectButton->interactable = !done;
     detailsbutton->interactable = !done;
-    // Waiting days are shown as the amount on the collect button; while none waits the countdown takes its place.
-    collectEarningAmountText->Self().SetActive(investment->CanCollectEarnings());
 }
 
 void InvestmentView::OnDetailsClicked() {
@@ -381,6 +379,8 @@ void DailyEarningView::SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEar
     investment = std::move(shown);
     investmentPortfolio = portfolio;
     onCollected = std::move(collected);
+    // Found by its day, as a finger finds it.
+    bgImage->Self().name = "day_" + std::to_string(day);
     collectEarningToggle->valueChanged.Add(*this, [this](bool on) {
         if (!on || !dailyEarning) return;
         dailyEarning->Collect(onCollected);
