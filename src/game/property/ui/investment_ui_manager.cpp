@@ -198,7 +198,7 @@ void InvestmentUIManager::UnloadPanels() {
 }
 
 void InvestmentUIManager::Close() {
-    if (!parent->IsActiveSelf()) return;
+    if (!parent || !parent->IsActiveSelf()) return;
     parent->SetActive(false);
     // Until the guide to the HUD's button has ended, free drive keeps the minimap out of its way.
     if (prefs::Has(kOnBoarding)) {

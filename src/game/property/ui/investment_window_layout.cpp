@@ -224,6 +224,11 @@ void BuildDetails(Object& root) {
 
 // The popups beside the window.
 
+/// A first investor, back at the wheel, is shown where the investments live.
+void ShowGuideOnce() {
+    if (!prefs::Has("property_onBoarding") && InvestmentFTUE::instance) InvestmentFTUE::instance->ShowFTUE();
+}
+
 Node PopupPanel(Object& root, std::string_view name) {
     root.SetActive(false);
     return Panel(Scrim(Node(root).Fill(), name), "panel").Column(kGap, {kWide, kWide, kMargin, kWide}).Width(640);
@@ -233,19 +238,20 @@ void BuildShare(Object& root) {
     PropertyInvestmentShare& share = root.Add<PropertyInvestmentShare>();
     const Node panel = PopupPanel(root, "share");
     panel.Align({0.5f, 0.5f});
-    CloseButton(panel, {share, [&share] { share.Close("close"); }});
+    CloseButton(panel, {share, [&share] {
+                            share.Close("close");
+                            ShowGuideOnce();
+                        }});
     const Node title = ui::Row(panel, kTight).Align({0.5f, 0.5f});
     Icon(title, "share", 36).Tint(kAmber);
     Heading(title, Tr("PI.ShoutOut.Title")).UpperCase();
     share.propertyImage = PropertyPicture(panel, share.propertyNameText, 400, 220);
     Body(panel, Tr("PI.ShoutOut.Text")).MaxWidth(560);
     Primary(panel, "tell_your_friends", Tr("PI.TellFriends.Text"), {share, &PropertyInvestmentShare::Share}, "share");
-    Link(panel, "back_to_driving", Tr("PI.BackToDriving.Text"),
-         {share, [&share] {
-              share.BackToDriving();
-              // A first investor is shown where the investments live.
-              if (!prefs::Has("property_onBoarding") && InvestmentFTUE::instance) InvestmentFTUE::instance->ShowFTUE();
-          }});
+    Link(panel, "back_to_driving", Tr("PI.BackToDriving.Text"), {share, [&share] {
+                                                                     share.BackToDriving();
+                                                                     ShowGuideOnce();
+                                                                 }});
 }
 
 void BuildScreenShot(Object& root) {
@@ -294,6 +300,12 @@ void BuildUpsellRow(Object& root) {
         .Size(56);
 }
 
+bool PropertyPanelOpen(const InvestmentUIManager& window) {
+    const auto open = [](const auto& panel) { return panel && panel->Self().IsActiveSelf(); };
+    return open(window.panelInvestmentOptions) || open(window.panelInvestmentPortfolio) ||
+           open(window.panelInvestmentDetails) || open(window.panelInvestmentAcknowledgement);
+}
+
 void BuildWindowTabs(Node panel, InvestmentUIManager& window, Node properties, Node rentals) {
     const Node strip = Tabs(panel, "investment_tabs").At(ui::kTop, {0, -kTight});
     InvestmentWindowTabs& tabs = strip->Add<InvestmentWindowTabs>();
@@ -301,11 +313,13 @@ void BuildWindowTabs(Node panel, InvestmentUIManager& window, Node properties, N
     // The tab buttons switch the two containers themselves.
     const Node propertiesButton = Tab(strip, "properties_tab", Tr("PI.Properties.Tab"),
                                       {tabs,
-                                       [&tabs, propertiesTab, rentalsTab](bool on) {
+                                       [&tabs, &window, propertiesTab, rentalsTab](bool on) {
                                            if (!on) return;
                                            propertiesTab->SetActive(true);
                                            rentalsTab->SetActive(false);
                                            tabs.TabPressed(0);
+                                           // Back from the rentals, the properties tab opens on the portfolio.
+                                           if (!PropertyPanelOpen(window)) window.ShowInvestmentPortfolioPanel();
                                        }},
                                       "building");
     const Node rentalsButton = Tab(strip, "rentals_tab", Tr("PI.Rentals.Tab"),

@@ -36,7 +36,7 @@ void ShowHudControls() {
 }
 
 void CloseWindowRoot() {
-    if (InvestmentUIManager* window = Window()) window->parent->SetActive(false);
+    if (InvestmentUIManager* window = Window(); window && window->parent) window->parent->SetActive(false);
 }
 
 }  // namespace

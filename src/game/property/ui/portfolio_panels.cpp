@@ -43,7 +43,7 @@ void ShowHudControls() {
 }
 
 void CloseWindowRoot() {
-    if (InvestmentUIManager* window = Window()) window->parent->SetActive(false);
+    if (InvestmentUIManager* window = Window(); window && window->parent) window->parent->SetActive(false);
 }
 
 void DestroyChildren(Object* container) {

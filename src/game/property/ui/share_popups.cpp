@@ -32,8 +32,8 @@ void ShowHudControls() {
 /// Back to driving: the window and its popups closed, the HUD and the minimap shown.
 void ReturnToDriving() {
     if (InvestmentUIManager* window = Window()) {
-        window->parent->SetActive(false);
-        window->shareParent->SetActive(false);
+        if (window->parent) window->parent->SetActive(false);
+        if (window->shareParent) window->shareParent->SetActive(false);
     }
     ShowHudControls();
     hud::ShowMinimap(0);
@@ -260,8 +260,8 @@ void PropertyInvestmentSnapshot::ShareInvestmentOnSocial() {
 
 void PropertyInvestmentSnapshot::CompleteDisablePanel() {
     if (InvestmentUIManager* window = Window()) {
-        window->parent->SetActive(false);
-        window->shareParent->SetActive(false);
+        if (window->parent) window->parent->SetActive(false);
+        if (window->shareParent) window->shareParent->SetActive(false);
     }
 }
 
@@ -306,7 +306,7 @@ void PropertyInvestmentGetnotified::Close() {
 }
 
 void PropertyInvestmentGetnotified::CompleteDisablePanel() {
-    if (InvestmentUIManager* window = Window()) window->shareParent->SetActive(false);
+    if (InvestmentUIManager* window = Window(); window && window->shareParent) window->shareParent->SetActive(false);
 }
 
 }  // namespace VNL::PropertyInvestment::UI
