@@ -102,6 +102,11 @@ private:
     Routine ShowPortfolioWhenReady();
     template <class Panel>
     Panel* LoadPanel(const char* path, Object& container);
+    /// The panel made once and then kept for the rest of the scene.
+    template <class Panel>
+    Panel* PanelIn(Ref<Panel>& held, Object& container);
+    template <class Popup>
+    void ShowPopup(Ref<Popup>& held, const InvestmentEntity& investmentEntity, int period);
     /// Opens the window on the properties tab.
     void OpenPropertiesTab();
 };

@@ -83,6 +83,12 @@ Panel* InvestmentUIManager::LoadPanel(const char* path, Object& container) {
     return panel;
 }
 
+template <class Panel>
+Panel* InvestmentUIManager::PanelIn(Ref<Panel>& held, Object& container) {
+    if (!held) held = LoadPanel<Panel>(Panel::PanelPath, container);
+    return held.Get();
+}
+
 void InvestmentUIManager::OpenPropertiesTab() {
     parent->SetActive(true);
     PropertyInvestmentParentPanel->SetActive(true);
@@ -97,10 +103,7 @@ void InvestmentUIManager::ShowInvestmentOptionsPanel(const std::string& investme
     InvestmentEntity* entity = handler.GetInvestmentEntity(investmentEntityName);
     if (!entity) return LogError("no property named " + investmentEntityName);
     Log("Showing investment options for " + investmentEntityName);
-    if (!panelInvestmentOptions)
-        panelInvestmentOptions =
-            LoadPanel<PanelInvestmentOptions>(PanelInvestmentOptions::PanelPath, *PropertyInvestmentParentPanel);
-    if (!panelInvestmentOptions) return;
+    if (!PanelIn(panelInvestmentOptions, *PropertyInvestmentParentPanel)) return;
     panelInvestmentOptions->investmentEntity = entity;
     OpenPropertiesTab();
     panelInvestmentOptions->Enable(false);
@@ -109,10 +112,7 @@ void InvestmentUIManager::ShowInvestmentOptionsPanel(const std::string& investme
 void InvestmentUIManager::ShowInvestmentDetailsPanel(const std::shared_ptr<Investment>& investment) {
     UnloadPanels();
     if (!investment) return;
-    if (!panelInvestmentDetails)
-        panelInvestmentDetails =
-            LoadPanel<PanelInvestmentDetails>(PanelInvestmentDetails::PanelPath, *PropertyInvestmentParentPanel);
-    if (!panelInvestmentDetails) return;
+    if (!PanelIn(panelInvestmentDetails, *PropertyInvestmentParentPanel)) return;
     panelInvestmentDetails->SetInfo(investment, Handler()->Portfolio());
     OpenPropertiesTab();
     panelInvestmentDetails->Enable(false);
@@ -120,45 +120,32 @@ void InvestmentUIManager::ShowInvestmentDetailsPanel(const std::shared_ptr<Inves
 
 void InvestmentUIManager::ShowInvestmentAcknowledgePanel(const InvestmentEntity& investmentEntity, int period) {
     UnloadPanels();
-    if (!panelInvestmentAcknowledgement)
-        panelInvestmentAcknowledgement = LoadPanel<PanelInvestmentAcknowledgement>(
-            PanelInvestmentAcknowledgement::PanelPath, *PropertyInvestmentParentPanel);
-    if (!panelInvestmentAcknowledgement) return;
+    if (!PanelIn(panelInvestmentAcknowledgement, *PropertyInvestmentParentPanel)) return;
     panelInvestmentAcknowledgement->SetInfo(const_cast<InvestmentEntity&>(investmentEntity), period);
     parent->SetActive(true);
     panelInvestmentAcknowledgement->Enable(false);
 }
 
-void InvestmentUIManager::ShowInvestmentGetNotified(const InvestmentEntity& investmentEntity, int period) {
+template <class Popup>
+void InvestmentUIManager::ShowPopup(Ref<Popup>& held, const InvestmentEntity& investmentEntity, int period) {
     UnloadPanels();
-    if (!panelGetNotified)
-        panelGetNotified =
-            LoadPanel<PropertyInvestmentGetnotified>(PropertyInvestmentGetnotified::PanelPath, *shareParent);
-    if (!panelGetNotified) return;
-    panelGetNotified->SetInfo(investmentEntity, period);
+    Popup* popup = PanelIn(held, *shareParent);
+    if (!popup) return;
+    popup->SetInfo(investmentEntity, period);
     shareParent->SetActive(true);
-    panelGetNotified->Enable(false);
+    popup->Enable(false);
+}
+
+void InvestmentUIManager::ShowInvestmentGetNotified(const InvestmentEntity& investmentEntity, int period) {
+    ShowPopup(panelGetNotified, investmentEntity, period);
 }
 
 void InvestmentUIManager::ShowInvestmentShare(const InvestmentEntity& investmentEntity, int period) {
-    UnloadPanels();
-    if (!panelInvestmentShare)
-        panelInvestmentShare = LoadPanel<PropertyInvestmentShare>(PropertyInvestmentShare::PanelPath, *shareParent);
-    if (!panelInvestmentShare) return;
-    panelInvestmentShare->SetInfo(investmentEntity, period);
-    shareParent->SetActive(true);
-    panelInvestmentShare->Enable(false);
+    ShowPopup(panelInvestmentShare, investmentEntity, period);
 }
 
 void InvestmentUIManager::ShowInvestmentScreenShot(const InvestmentEntity& investmentEntity, int period) {
-    UnloadPanels();
-    if (!panelInvestmentScreenShot)
-        panelInvestmentScreenShot =
-            LoadPanel<PropertyInvestmentSnapshot>(PropertyInvestmentSnapshot::PanelPath, *shareParent);
-    if (!panelInvestmentScreenShot) return;
-    panelInvestmentScreenShot->SetInfo(investmentEntity, period);
-    shareParent->SetActive(true);
-    panelInvestmentScreenShot->Enable(false);
+    ShowPopup(panelInvestmentScreenShot, investmentEntity, period);
 }
 
 void InvestmentUIManager::ShowInvestmentPortfolioPanel() {
@@ -169,10 +156,7 @@ Routine InvestmentUIManager::ShowPortfolioWhenReady() {
     UnloadPanels();
     InvestmentHandler& handler = InvestmentHandler::Instance();
     co_await handler.WaitForInitialization();
-    if (!panelInvestmentPortfolio)
-        panelInvestmentPortfolio =
-            LoadPanel<PanelInvestmentPortfolio>(PanelInvestmentPortfolio::PanelPath, *PropertyInvestmentParentPanel);
-    if (!panelInvestmentPortfolio) co_return;
+    if (!PanelIn(panelInvestmentPortfolio, *PropertyInvestmentParentPanel)) co_return;
     panelInvestmentPortfolio->SetInfo(handler.Portfolio());
     OpenPropertiesTab();
     panelInvestmentPortfolio->Enable(false);
