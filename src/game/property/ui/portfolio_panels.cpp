@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/node.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
@@ -464,9 +465,13 @@ void PanelInvestmentDetails::PrepareEnablePanel(bool) {
     totalEarningAmountText->text = Format("{0:N0}", investment->investedAmount + investment->GetProfits());
     totalProfitsAmountText->text = Format("+{0:N0}", investment->GetProfits());
     ClearCells();
+    // A month's days take three rows of smaller cells where a week's take one.
+    const bool month = days > 7;
+    ui::Node(*dailyEarningViewTransform).Grid(month ? 10 : 7, month ? 6 : 10);
     int day = 1;
     for (const auto& earning : *investment->GetEarnings().DailyEarnings()) {
         Object& cell = Instantiate(dailyEarningViewPrefab, "DailyEarningView", dailyEarningViewTransform.Get());
+        if (month) cell.Require<ui::Frame>().size = Vec2(66);
         cell.Require<DailyEarningView>().SetInfo(day++, earning, investment, investmentPortfolio,
                                                  [this](int amount) { OnDailyEarningCollected(amount); });
     }
