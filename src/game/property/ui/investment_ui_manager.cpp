@@ -233,7 +233,9 @@ void InvestmentUIManager::MovetoNextInvestment() {
 }
 
 void InvestmentUIManager::UpdateStatus(const std::string& message) {
-    if (statusText) statusText->text = message;
+    if (!statusText) return;
+    statusText->text = message;
+    statusText->Self().SetActive(!message.empty());
 }
 
 void InvestmentUIManager::Log(const std::string& message) {

@@ -451,6 +451,8 @@ void BuildInvestmentWindow(Object& root) {
     if (InvestmentUIManager::buildCarRentalPanel) InvestmentUIManager::buildCarRentalPanel(rentals);
     BuildWindowTabs(panel, window, properties, rentals);
     CloseButton(panel, {window, [&window] { CloseWindow(window); }}).At(ui::kTopRight, {-16, -16});
+    // What became of damaged stored investments, when they were.
+    window.statusText = Caption(panel, "").Tint(kRed).MaxWidth(900).At(ui::kBottom, {0, 10}).Hidden();
     scrim->SetActive(false);
 
     window.shareParent = ui::Box(screen, "share_parent").Fill().Hidden();
