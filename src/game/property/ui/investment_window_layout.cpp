@@ -87,10 +87,10 @@ void BuildAcknowledgement(Object& root) {
     ui::Picture(column, "rays", "ui/rays").Size(520).Float().At(ui::kTop, {0, 130}).Tint(kAmber.WithAlpha(0.35f));
     const Node title = ui::Row(column, kTight).Align({0.5f, 0.5f});
     Icon(title, "trophy", 48).Tint(kAmber);
-    Heading(title, Tr("PI.Congratulations.Text")).UpperCase().PopIn();
+    Heading(title, Tr("ChapterUnlocked.Title")).UpperCase().PopIn();
     thanks.propertyImage = PropertyPicture(column, thanks.propertyNameText, 440, 250);
     thanks.messageText = Label(column, "-").MaxWidth(760);
-    Primary(column, "continue", Tr("PI.Continue.Text"), {thanks, [&thanks] { thanks.Close("continue"); }}).Pulsing();
+    Primary(column, "continue", Tr("Revive.Continue.Text"), {thanks, [&thanks] { thanks.Close("continue"); }}).Pulsing();
 }
 
 // The portfolio: a row.
@@ -114,7 +114,7 @@ void BuildPortfolioRow(Object& root) {
     const Node money = ui::Row(words, kGap).Align({0, 0.5f});
     Icon(money, "coin", 22);
     view.investedAmountText = Label(money, "0").OneLine();
-    Caption(money, Tr("PI.Earned.Text")).Tint(kMuted).OneLine();
+    Icon(money, "coins", 22);
     view.totalEarnedText = Label(money, "0").Tint(kAmber).OneLine();
     const Node completed = ui::Row(money, 4).Named("profits_completed");
     Caption(completed, Tr("PI.Profit.Text")).Tint(kMuted).OneLine();
@@ -278,7 +278,7 @@ void BuildGetNotified(Object& root) {
     notice.propertyImage = picture;
     Body(panel, Tr("PI.GetNotified.Text")).MaxWidth(560);
     Primary(panel, "notify_me", Tr("PI.NotifyMe.Text"), {notice, &PropertyInvestmentGetnotified::NotifyMeToCollect});
-    Link(panel, "miss_out", Tr("PI.MissOut.Text"), {notice, &PropertyInvestmentGetnotified::MissOut});
+    Link(panel, "miss_out", Tr("Button.Later"), {notice, &PropertyInvestmentGetnotified::MissOut});
 }
 
 // The up-sell list: a row.
@@ -415,7 +415,7 @@ void BuildInvestmentFtue(Node screen) {
     Title(title, Tr("PI.Ftue.Title")).UpperCase();
     Body(message, Tr("PI.Ftue.Text")).MaxWidth(360);
     panel.dollorRefPoint = ui::Box(guide, "dollor_ref").Size(1).At(ui::kCentre).Float().As<ui::Frame>();
-    Primary(message, "ftue_ok", Tr("PI.Ftue.Ok"), {panel, [&panel] {
+    Primary(message, "ftue_ok", Tr("HUD.HowTo.Done"), {panel, [&panel] {
                                                        panel.OK();
                                                        panel.ShowDollorAnimation();
                                                    }});
