@@ -90,7 +90,8 @@ void BuildAcknowledgement(Object& root) {
     Heading(title, Tr("ChapterUnlocked.Title")).UpperCase().PopIn();
     thanks.propertyImage = PropertyPicture(column, thanks.propertyNameText, 440, 250);
     thanks.messageText = Label(column, "-").MaxWidth(760);
-    Primary(column, "continue", Tr("Revive.Continue.Text"), {thanks, [&thanks] { thanks.Close("continue"); }}).Pulsing();
+    Primary(column, "continue", Tr("Revive.Continue.Text"), {thanks, [&thanks] { thanks.Close("continue"); }})
+        .Pulsing();
 }
 
 // The portfolio: a row.
@@ -409,16 +410,18 @@ void BuildInvestmentFtue(Node screen) {
     const Node card = Scrim(guide, "ftue_card");
     panel.card = card;
     ftue.ftuePanel = card;
-    const Node message = Panel(card, "ftue_message").At(ui::kTopRight, {-300, -150}).Column(kGap, kMargin).Width(420);
+    // Below the HUD's button, with an arrow up to it.
+    const Node message = Panel(card, "ftue_message").At(ui::kTopRight, {-150, -196}).Column(kGap, kMargin).Width(420);
+    Icon(message, "up", 48).Tint(kAmber).Float().At(ui::kTopRight, {-34, 54}).Pulsing(1.15f);
     const Node title = ui::Row(message, kTight).Align({0.5f, 0.5f});
     Icon(title, "building", 36).Tint(kAmber);
     Title(title, Tr("PI.Ftue.Title")).UpperCase();
     Body(message, Tr("PI.Ftue.Text")).MaxWidth(360);
     panel.dollorRefPoint = ui::Box(guide, "dollor_ref").Size(1).At(ui::kCentre).Float().As<ui::Frame>();
     Primary(message, "ftue_ok", Tr("HUD.HowTo.Done"), {panel, [&panel] {
-                                                       panel.OK();
-                                                       panel.ShowDollorAnimation();
-                                                   }});
+                                                           panel.OK();
+                                                           panel.ShowDollorAnimation();
+                                                       }});
     card->SetActive(false);
 }
 
