@@ -41,16 +41,8 @@ TEST_F(InvestmentKills, DISABLED_Worker) {
 
 TEST_F(InvestmentKills, AKillAtAnyMomentOfInvestingOrCollectingNeverLosesOrMakesACoin) {
     int invested = 0;
-    kill_runs::KillAtRandomMoments("InvestmentKills.DISABLED_Worker", kFolderVariable, 20261230, [&] {
-        Data::JsonInvestmentDataContext::InvestmentData.clear();
-        Data::JsonInvestmentDataContext context("InvestmentData");
-        StartRoutine(Forever(), context.Load());
-        RunFrames(2);
-        EXPECT_TRUE(context.LoadProblem().empty()) << context.LoadProblem();
-        if (prefs::Has("investment_kill_started")) {
-            EXPECT_EQ(kill_runs::CoinsBeforeInvesting(context.data), kill_runs::kStartingCoins);
-        }
-        invested = static_cast<int>(context.data.investments.size());
-    });
+    kill_runs::KillAtRandomMoments(
+        "InvestmentKills.DISABLED_Worker", kFolderVariable, 20261230, [](int frames) { RunFrames(frames); },
+        [&](const Data::InvestmentData& stored) { invested = static_cast<int>(stored.investments.size()); });
     EXPECT_GT(invested, 1) << "the kills came before any investment";
 }

@@ -52,20 +52,14 @@ TEST_F(InvestmentWindowKills, DISABLED_Worker) {
 
 TEST_F(InvestmentWindowKills, AKillAtAnyMomentOfInvestingOrCollectingInTheWindowNeverLosesOrMakesACoin) {
     int invested = 0, collected = 0;
-    kill_runs::KillAtRandomMoments("InvestmentWindowKills.DISABLED_Worker", kFolderVariable, 20261231, [&] {
-        Data::JsonInvestmentDataContext::InvestmentData.clear();
-        Data::JsonInvestmentDataContext context("InvestmentData");
-        StartRoutine(Forever(), context.Load());
-        RunFrames(2);
-        EXPECT_TRUE(context.LoadProblem().empty()) << context.LoadProblem();
-        if (prefs::Has("investment_kill_started")) {
-            EXPECT_EQ(kill_runs::CoinsBeforeInvesting(context.data), kill_runs::kStartingCoins);
-        }
-        invested = static_cast<int>(context.data.investments.size());
-        collected = 0;
-        for (const auto& record : context.data.investments)
-            for (const auto& day : *record->DailyEarnings) collected += day->IsCollected();
-    });
+    kill_runs::KillAtRandomMoments(
+        "InvestmentWindowKills.DISABLED_Worker", kFolderVariable, 20261231, [](int frames) { RunFrames(frames); },
+        [&](const Data::InvestmentData& stored) {
+            invested = static_cast<int>(stored.investments.size());
+            collected = 0;
+            for (const auto& record : stored.investments)
+                for (const auto& day : *record->DailyEarnings) collected += day->IsCollected();
+        });
     EXPECT_GT(invested, 1) << "the kills came before any investment";
     EXPECT_GT(collected, 1) << "the kills came before any day was collected";
 }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/core/score_manager.h"
@@ -40,7 +41,9 @@ void Working() {
 }
 
 void KillAtRandomMoments(const std::string& worker, const char* folderVariable, unsigned seed,
-                         const std::function<void()>& check) {
+                         const std::function<void(int frames)>& runFrames,
+                         const std::function<void(const VNL::PropertyInvestment::Data::InvestmentData&)>& check) {
+    using VNL::PropertyInvestment::Data::JsonInvestmentDataContext;
     const std::string own = files::DataFolder();
     const std::string shared = files::MakeTemporaryFolder();
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe");
@@ -74,7 +77,15 @@ void KillAtRandomMoments(const std::string& worker, const char* folderVariable, 
         files::OpenDataFolder(shared);
         prefs::Open();
         ScoreManager::LoadCoinBalance();
-        check();
+        JsonInvestmentDataContext::InvestmentData.clear();
+        JsonInvestmentDataContext context("InvestmentData");
+        StartRoutine(Forever(), context.Load());
+        runFrames(2);
+        EXPECT_TRUE(context.LoadProblem().empty()) << context.LoadProblem();
+        if (prefs::Has("investment_kill_started")) {
+            EXPECT_EQ(CoinsBeforeInvesting(context.data), kStartingCoins);
+        }
+        check(context.data);
         files::OpenDataFolder(own);
         prefs::Open();
     }

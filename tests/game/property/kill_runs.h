@@ -16,10 +16,12 @@ bool OpenWorkerFolder(const char* folderVariable);
 /// Marks the worker as working: the kills come after this.
 void Working();
 
-/// Starts the test `worker` of this program in a process of its own 100 times on one data folder, kills it at a
-/// random moment once it works, and calls `check` on what reached the disk, with the preferences of that folder.
+/// Starts the test `worker` of this program in a process of its own 100 times on one data folder and kills it at a
+/// random moment once it works. Each time it reads back what reached the disk, running frames with `runFrames`,
+/// expects that no coin was lost or made, and hands the stored investments to `check`.
 void KillAtRandomMoments(const std::string& worker, const char* folderVariable, unsigned seed,
-                         const std::function<void()>& check);
+                         const std::function<void(int frames)>& runFrames,
+                         const std::function<void(const VNL::PropertyInvestment::Data::InvestmentData&)>& check);
 
 /// The coins the player had before any investment: the wallet, plus what is invested, less what has been paid.
 int CoinsBeforeInvesting(const VNL::PropertyInvestment::Data::InvestmentData& stored);
