@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// TODO(property): the markers of a city's properties; no scene holds it yet.
@@ -8,4 +10,7 @@ public:
     static inline Ref<PropertyMarkersHolder> instance;
 
     void MovetoRandomInvestment() {}
+    void MovetoNextInvestment() {}
+    /// Puts the player's car before the marker of that property; nothing when it has none.
+    void MovetoInvestment(const std::string& /*investmentEntityName*/) {}
 };

@@ -15,6 +15,7 @@
 #include "game/store/links/cars_link.h"
 #include "game/store/links/chapters_link.h"
 #include "game/store/links/level_link.h"
+#include "game/store/links/property_link.h"
 #include "game/store/not_enough_ui_handler.h"
 #include "game/store/purchase_dialogs.h"
 #include "game/store/special_offers.h"
@@ -72,6 +73,7 @@ void RegisterStore() {
     BackKeyChain::Join(BackKeyChain::Row::Store, LeaveStore);
     JoinStoreToAds();
     JoinStoreToChapters();
+    JoinStoreToProperty();
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPath, BuildNotEnoughPopup);
     RegisterPopup<NotEnoughPopup>(NotEnoughUIHandler::PopupPathOpenWorld, BuildNotEnoughPopupOpenWorld);
     RegisterSpecialOfferTemplates();

@@ -1,5 +1,7 @@
 #include "game/freedrive/scenes/city_markers.h"
+
 #include "game/navigation/compass.h"
+#include "game/property/investment_ui_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -225,5 +227,6 @@ void BuildCityMarkers(Object& root, const CityMarkers& markers) {
     BuildOpenWorldObjects(rides, markers.city, roads);
     // Hidden until a challenge event aims it at its next checkpoint.
     BuildCompass(root);
+    VNL::PropertyInvestment::UI::BuildInvestmentWindow(root);
     for (const auto& extra : cityMarkerExtras) extra(root, markers);
 }

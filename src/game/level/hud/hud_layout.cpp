@@ -1,4 +1,5 @@
 #include "game/level/hud/hud_layout.h"
+#include "game/level/property_link.h"
 
 #include "engine/scene/scenes.h"
 #include "game/chapters/tutorials/night_tutorial.h"
@@ -74,6 +75,7 @@ void Build(Object& root) {
     hud.onScreenUIPanel = panel;
     AddReadouts(panel, hud);
     AddDrivingControls(panel, hud);
+    for (const auto& add : LevelProperty::hudButtons) add(panel);
     AddHints(panel, hud);
     hud.waToDConfigTray = BuildWeatherTray(panel, {-84, -80});
     AddNotices(canvas, hud);

@@ -4,6 +4,8 @@
 #include "game/level/property_link.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/property_markers_holder.h"
+#include "game/property/ui/portfolio_button.h"
+#include "game/property/ui/share_popups.h"
 
 namespace {
 
@@ -14,9 +16,10 @@ const Ref<InvestmentUIManager>& Investments() {
 }  // namespace
 
 void JoinPropertyToLevel() {
-    LevelProperty::investing.Join([] { return Investments() && Investments()->InvestmentUIActive; });
+    LevelProperty::investing.Join([] { return Investments() && Investments()->InvestmentUIActive(); });
     LevelProperty::sharing.Join(
         [] { return Investments() && Investments()->shareParent && Investments()->shareParent->IsActive(); });
+    LevelProperty::hudButtons.emplace_back(VNL::PropertyInvestment::UI::BuildPortfolioButton);
     LevelProperty::investmentMarkerWanted.Add(Forever(), [] {
         if (PropertyMarkersHolder::instance) PropertyMarkersHolder::instance->MovetoRandomInvestment();
     });
@@ -25,10 +28,12 @@ void JoinPropertyToLevel() {
     });
     LevelProperty::shareClosed.Add(Forever(), [] {
         if (!Investments()) return;
-        // The notice that sharing has begun waits for its own button.
+        // The notice of the social page waits for its own button.
         const InvestmentUIManager& investments = *Investments();
-        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->IsActive();
+        const bool isNotifying = investments.panelGetNotified && investments.panelGetNotified->Self().IsActive();
         const auto& share = investments.panelInvestmentShare;
-        if (!isNotifying && share && share->Self().IsActive()) share->Close();
+        if (isNotifying || !share || !share->Self().IsActive()) return;
+        share->Close();
+        share->Disable(true);
     });
 }

@@ -14,6 +14,7 @@
 #include "game/level/hud/revive_popup.h"
 #include "game/level/screens/pause/pause.h"
 #include "game/property/investment_ui_manager.h"
+#include "game/property/ui/share_popups.h"
 #include "game/vehicle/characters/in_game_character_settings.h"
 #include "game/vehicle/characters/vehicle_character_settings.h"
 #include "game/vehicle/controls/steering.h"
@@ -231,12 +232,14 @@ TEST_F(HudTest, TheBackKeyGoesToTheWindowOnTop) {
     auto& investments = window.Add<InvestmentUIManager>();
     InvestmentUIManager::instance = investments;
     investments.shareParent = window.AddChild("share");
-    investments.panelGetNotified = investments.shareParent->AddChild("notified");
-    investments.panelInvestmentShare = investments.shareParent->AddChild("choose").Add<PropertyInvestmentShare>();
+    investments.panelGetNotified =
+        investments.shareParent->AddChild("notified").Add<VNL::PropertyInvestment::UI::PropertyInvestmentGetnotified>();
+    investments.panelInvestmentShare =
+        investments.shareParent->AddChild("choose").Add<VNL::PropertyInvestment::UI::PropertyInvestmentShare>();
 
     EXPECT_TRUE(Hud().HandleBackButton());  // The notice waits for its own button.
     EXPECT_TRUE(investments.panelInvestmentShare->Self().IsActive());
-    investments.panelGetNotified->SetActive(false);
+    investments.panelGetNotified->Self().SetActive(false);
     EXPECT_TRUE(Hud().HandleBackButton());
     EXPECT_FALSE(investments.panelInvestmentShare->Self().IsActive());
     investments.shareParent->SetActive(false);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Offers coins for the properties' plans.
+void JoinStoreToProperty();
