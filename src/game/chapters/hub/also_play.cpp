@@ -1,7 +1,6 @@
 #include "game/chapters/hub/also_play.h"
 
 #include "engine/net/intake.h"
-#include "engine/platform/platform.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
@@ -11,6 +10,7 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
+#include "game/promotion/promotion_links.h"
 #include "services/services.h"
 
 using namespace VNLGameConstants;
@@ -69,6 +69,6 @@ void AlsoPlayTiles::promoClick(int slot) {
         AnalyticsEvent("ftue").Add("chapter_select", "also_play").LeaveOpen();
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     const Game builtIn = BuiltIn(slot);
-    platform::OpenAddress(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));
+    promotion_links::Open(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));
     ReportTap(slot, prefs::GetString(Format("also_play_campaign_{0}", slot), builtIn.campaign));
 }
