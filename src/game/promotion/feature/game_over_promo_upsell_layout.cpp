@@ -25,6 +25,6 @@ Node BuildGameOverPromoUpsell(Node area) {
     promotion.promoImg =
         ui::Picture(panel, "picture", kPromos.front().promoPic).FillWidth().Grow().Round(kRadius).Cover();
     promotion.titleText = Title(panel, "").FillWidth();
-    promotion.promoBtn = Primary(panel, "drive_now", Tr("FeaturePromo.DriveNow"), {}, "road").FillWidth();
+    promotion.promoBtn = Primary(panel, "drive_now", Tr("FeaturePromo.DriveNow"), {}, "car").FillWidth();
     return panel;
 }
