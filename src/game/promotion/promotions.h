@@ -6,9 +6,10 @@
 #include "game/promotion/feature/feature_promotions.h"
 
 namespace promotions {
-/// The level end's ways to the other games and to the feedback form.
+/// Whether the level end shows its row of ways to the feedback form and to the other games. The row waits for the
+/// form, and for room beside the banner on narrow screens.
 inline bool AreAvailable() {
-    return true;
+    return false;
 }
 }  // namespace promotions
 

@@ -24,21 +24,21 @@ namespace FeaturePromotion {
 const std::vector<Feature>& Features() {
     static const std::vector<Feature> features{
         {0, "UI/Popups/PassengerMissionPromoPopup", 1, "featurepromo_ow_passenger_system", passengerEventName,
-         "ow_passenger", "passengerPopupShown", "ui/entry_pass/rides", "FeaturePromo.Passenger.Title",
+         "ow_passenger", "passengerPopupShown", "ui/entry_pass/rides", "Events.List.DrivePassengers",
          "FeaturePromo.Passenger.Text", &cameFromPassengerPromoPopup, false, false},
         {1, "UI/Popups/OpenWorldValetParkingPromoPopup", 2, "featurepromo_ow_vallet_parking", valetParkingName,
          "ow_vallet_parking", "OpenWorldValetParkingPromoPopupShown", "events/intro_valet",
-         "FeaturePromo.ValetParking.Title", "FeaturePromo.ValetParking.Text", &cameFromValetParkingPromoPopup, false,
+         "Events.List.ValetParking", "FeaturePromo.ValetParking.Text", &cameFromValetParkingPromoPopup, false,
          false},
         {2, "UI/Popups/OpenWorldSpeedLimitPromoPopup", 3, "featurepromo_ow_speed_control", speedControlName,
          "ow_speed_control", "OpenWorldSpeedLimitPromoPopupShown", "events/intro_speed",
-         "FeaturePromo.SpeedControl.Title", "FeaturePromo.SpeedControl.Text", &cameFromSpeedControlPromoPopup, false,
+         "Events.List.SpeedControl", "FeaturePromo.SpeedControl.Text", &cameFromSpeedControlPromoPopup, false,
          true},
         {3, "UI/Popups/OpenWorldInvestmentsPromoPopup", 4, "featurepromo_ow_investments", "investments",
          "ow_investment", "OpenWorldInvestmentsPromoPopupShown", "property/skyline", "FeaturePromo.Investments.Title",
          "FeaturePromo.Investments.Text", nullptr, true, true},
         {4, "UI/Popups/OpenWorldStuntsPromoPopup", 4, "featurepromo_ow_extreme_drive", stuntsEventName,
-         "ow_extreme_drive", "OpenWorldStuntsPromoPopupShown", "events/intro_stunt", "FeaturePromo.Stunts.Title",
+         "ow_extreme_drive", "OpenWorldStuntsPromoPopupShown", "events/intro_stunt", "Events.List.Stunts",
          "FeaturePromo.Stunts.Text", nullptr, false, true},
     };
     return features;

@@ -14,7 +14,7 @@ void BuildFeaturePopup(Object& root, const FeaturePromotion::Feature& feature) {
     const Node screen = Screen(root, "feature_promotion", kPopupOrder);
     const Node dialog =
         Dialog(screen, popup.feature->popupName, Tr(feature.titleKey), Tr(feature.messageKey),
-               {Primary("drive_now", Tr("FeaturePromo.DriveNow"), {popup, [&popup] { popup.OnPromotionClicked(); }})});
+               {Primary("drive_now", Tr("Events.List.Drive"), {popup, [&popup] { popup.OnPromotionClicked(); }})});
     CloseButton(dialog.Find("panel"), {popup, [&popup] { popup.Close(); }});
     ui::Picture(dialog.Find("content"), "picture", feature.picture)
         .Size(kPictureWidth, kPictureHeight)

@@ -8,11 +8,11 @@ namespace {
 
 /// In the order of the promotion ids: passenger rides, valet parking, speed control, investments, stunts.
 const std::vector<PromoInfo> kPromos{
-    {"", "FeaturePromo.Passenger.Title", "ui/entry_pass/rides"},
-    {"", "FeaturePromo.ValetParking.Title", "events/intro_valet"},
-    {"", "FeaturePromo.SpeedControl.Title", "events/intro_speed"},
+    {"", "Events.List.DrivePassengers", "ui/entry_pass/rides"},
+    {"", "Events.List.ValetParking", "events/intro_valet"},
+    {"", "Events.List.SpeedControl", "events/intro_speed"},
     {"", "FeaturePromo.Investments.Title", "property/skyline"},
-    {"", "FeaturePromo.Stunts.Title", "events/intro_stunt"},
+    {"", "Events.List.Stunts", "events/intro_stunt"},
 };
 
 }  // namespace
@@ -25,6 +25,6 @@ Node BuildGameOverPromoUpsell(Node area) {
     promotion.promoImg =
         ui::Picture(panel, "picture", kPromos.front().promoPic).FillWidth().Grow().Round(kRadius).Cover();
     promotion.titleText = Title(panel, "").FillWidth();
-    promotion.promoBtn = Primary(panel, "drive_now", Tr("FeaturePromo.DriveNow"), {}, "car").FillWidth();
+    promotion.promoBtn = Primary(panel, "drive_now", Tr("Events.List.Drive"), {}, "car").FillWidth();
     return panel;
 }
