@@ -104,21 +104,19 @@ void RateUsPopup::TriggerShowEvent(int count) {
 }
 
 void RateUsPopup::TriggerShowPopupEvent(const std::string& action, const std::string& buttonName, int count) {
-    AnalyticsEvent("display_custom_rateus_popup")
-        .Add("action", action)
-        .Add("source", "auto_levelend")
-        .Add("count", count)
-        .AddIfGiven("button_name", buttonName)
-        .Add("content_name", GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents())
-        .Add("level", lastPlayedLevelInt())
-        .Send();
+    Report("display_custom_rateus_popup", action, buttonName, count);
 }
 
 void RateUsPopup::TriggerPopupEvent(const std::string& action, const std::string& buttonName) const {
-    AnalyticsEvent("tap_custom_rateus_popup")
+    Report("tap_custom_rateus_popup", action, buttonName, countForFirebase);
+}
+
+void RateUsPopup::Report(const std::string& event, const std::string& action, const std::string& buttonName,
+                         int count) {
+    AnalyticsEvent(event)
         .Add("action", action)
         .Add("source", "auto_levelend")
-        .Add("count", countForFirebase)
+        .Add("count", count)
         .AddIfGiven("button_name", buttonName)
         .Add("content_name", GetTheCurrentModeDetailedFreeDriveStringForFirebaseEvents())
         .Add("level", lastPlayedLevelInt())

@@ -63,6 +63,9 @@ public:
     void RateGame();
     /// The not-now button.
     void Later();
+
+private:
+    static void Report(const std::string& event, const std::string& action, const std::string& buttonName, int count);
 };
 
 /// The store's in-app review flow: asked for once the player has won enough on an install day, launched on demand.

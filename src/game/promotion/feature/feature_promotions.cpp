@@ -44,6 +44,17 @@ const std::vector<Feature>& Features() {
     return features;
 }
 
+std::optional<std::vector<int>> ParseIds(const std::vector<std::string>& texts) {
+    std::vector<int> ids;
+    for (const std::string& text : texts) {
+        char* end = nullptr;
+        const long id = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX) return std::nullopt;
+        ids.push_back(static_cast<int>(id));
+    }
+    return ids;
+}
+
 const Feature* FindFeature(int id) {
     const auto& features = Features();
     const auto found = std::ranges::find(features, id, &Feature::id);
@@ -149,17 +160,9 @@ void AttemptToShowFeaturePromoPopup(bool newSession) {
 std::vector<int> GetPromosList() {
     const std::vector<std::string> texts = FeaturePromoList;
     LogInfo(Format("GetPromosList count:{0}", texts.size()));
-    std::vector<int> ids;
-    for (const std::string& text : texts) {
-        char* end = nullptr;
-        const long id = std::strtol(text.c_str(), &end, 10);
-        if (text.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX) {
-            LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
-            return PromosToShow;
-        }
-        ids.push_back(static_cast<int>(id));
-    }
-    return ids;
+    if (std::optional<std::vector<int>> ids = FeaturePromotion::ParseIds(texts)) return *ids;
+    LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
+    return PromosToShow;
 }
 
 std::vector<int> RandomList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Feature {
     bool startsPastEntryPass;  ///< Straight into free drive, not through the city choice.
     bool setsLastChapterFree;
 };
+
+/// The promotion ids of a remote list, or none when one of its texts is no number.
+std::optional<std::vector<int>> ParseIds(const std::vector<std::string>& texts);
 
 /// The five features, by id.
 const std::vector<Feature>& Features();

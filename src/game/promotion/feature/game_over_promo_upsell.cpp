@@ -14,6 +14,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/openworld/free_drive_state.h"
+#include "game/promotion/feature/feature_promotions.h"
 #include "game/promotion/chapters_link.h"
 
 using namespace VNLGameConstants;
@@ -67,17 +68,9 @@ void GameOverPromoUpsell::AttemptToShowFeaturePromoPopup() {
 
 std::vector<int> GameOverPromoUpsell::GetPromosList() {
     const std::vector<std::string> texts = FeaturePromoList;
-    std::vector<int> ids;
-    for (const std::string& text : texts) {
-        char* end = nullptr;
-        const long id = std::strtol(text.c_str(), &end, 10);
-        if (text.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX) {
-            LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
-            return PromosToShow;
-        }
-        ids.push_back(static_cast<int>(id));
-    }
-    return ids;
+    if (std::optional<std::vector<int>> ids = FeaturePromotion::ParseIds(texts)) return *ids;
+    LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
+    return PromosToShow;
 }
 
 void GameOverPromoUpsell::promoClicked() {
