@@ -15,6 +15,7 @@ class AnalyticsLog;
 class AttributionLog;
 class Purchases;
 class RemoteConfig;
+class StoreReview;
 
 struct Options {
     std::string serverUrl{};   ///< Empty: the server of the settings file, or failing that our own, in this process.
@@ -39,5 +40,7 @@ AdNetwork& Ads();
 AdQuality& AdQualityCompanion();
 /// Opens the purchase ledger of the data folder at its first use.
 Purchases& Purchasing();
+/// The store's in-app review.
+StoreReview& Review();
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/promotion/promotion_state.h"
+
 /// The level being started from the menus, what the menus ask of the store, and the documents they wait for. None of
 /// it is stored.
 namespace VNLGameConstants {
@@ -12,8 +14,7 @@ inline bool noInternetPopupShown = false;
 inline bool openStoreCoinPanel = false;
 inline std::string storeComingFrom;
 
-// Whether the level document and the other games' list have arrived.
+// Whether the level document has arrived.
 inline bool isLevelDynamicDataLoaded = false;
-inline bool MoreGamesDataReady = false;
 
 }  // namespace VNLGameConstants

@@ -13,6 +13,7 @@
 #include "game/chapters/links/ads_link.h"
 #include "game/chapters/links/cars_link.h"
 #include "game/chapters/links/device_link.h"
+#include "game/chapters/links/promotion_link.h"
 #include "game/chapters/links/vehicle_link.h"
 #include "game/core/back_key.h"
 #include "game/core/constants/progress.h"
@@ -71,6 +72,7 @@ void RegisterChapters() {
     BackKeyChain::Join(BackKeyChain::Row::LevelSelect, LeaveLevelSelect);
     JoinChaptersToDevice();
     JoinChaptersToVehicle();
+    JoinChaptersToPromotion();
     scenes::Register(sceneNameChapterSelect, BuildHubScreen);
     scenes::Register(sceneNameLevelSelectScolvar, BuildLessonGrid);
     RegisterGrid(sceneNameLevelSelectMissions, ChapterMode::CHALLENGES);

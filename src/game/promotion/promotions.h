@@ -2,27 +2,22 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "game/promotion/cross/yoyo_cache.h"
+#include "game/promotion/feature/feature_promotions.h"
 
 namespace promotions {
-/// TODO(promotion): the list of other games and the store page. Screens hide their ways to them until then.
+/// Whether the level end shows its row of ways to the feedback form and to the other games. The row waits for the
+/// form, and for room beside the banner on narrow screens.
 inline bool AreAvailable() {
     return false;
 }
 }  // namespace promotions
 
-/// TODO(promotion): downloading the cross-promotion media.
-namespace VNLYoYocaching {
-inline bool yoyoLoaded = false;
-}
-
-/// TODO(promotion): the feature promotions.
-namespace FeaturePromoHandler {
-inline std::vector<int> EventsPromoLevels{4};  ///< The lessons at whose end one shows.
-}
-
-/// TODO(promotion): video decoding; until then no file ever gets prepared.
+/// Plays the level end's cached videos of other games. The game carries no video decoder, so no file is ever
+/// prepared, and the level end moves on to the next slot instead.
 class PromotionVideoPlayer : public Component {
 public:
+    static constexpr bool CanDecode() { return false; }
     void Prepare(const std::string& /*path*/) {}
     bool IsPrepared() const { return false; }
     void PlayLooping() {}

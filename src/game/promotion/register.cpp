@@ -4,10 +4,22 @@
 #include "engine/base/ref.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
+#include "game/device/register.h"
+#include "game/promotion/cross/also_play_cache.h"
+#include "game/promotion/cross/yoyo_cache.h"
+#include "game/promotion/feature/feature_promotions.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/promotion/links/device_link.h"
+#include "game/promotion/rate_us.h"
 
 void RegisterPromotion() {
+    RegisterRateUs();
+    RegisterFeaturePromotions();
+    AddBesideDeviceServices([](Object& root) {
+        root.AddChild("DynamicAlsoPlay").Add<DynamicAlsoPlay>();
+        root.AddChild("VNLYoYocaching").Add<VNLYoYocaching>();
+        root.AddChild("InAppReview").Add<InAppReview>();
+    });
     JoinPromotionToDevice();
     JoinPromotionToAnalytics();
     // Every car unlocked counts towards the collector's achievement.

@@ -10,6 +10,7 @@
 #include "services/backends/attribution_log.h"
 #include "services/backends/purchases.h"
 #include "services/backends/remote_config.h"
+#include "services/backends/store_review.h"
 #include "services/server/game_server.h"
 
 namespace services {
@@ -102,6 +103,11 @@ AdQuality& AdQualityCompanion() {
 Purchases& Purchasing() {
     static Purchases purchases;
     return purchases;
+}
+
+StoreReview& Review() {
+    static StoreReview review;
+    return review;
 }
 
 }  // namespace services

@@ -534,6 +534,8 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
         files::Write(files::DataPath(Format("alsoPlayImg_{0}.alsoplay", slot)), picture);
     };
     for (int slot = 1; slot <= 5; ++slot) download(slot);
+    // The one the cache fetched at launch is gone again.
+    files::Remove(files::DataPath("alsoPlayImg_6.alsoplay"));
     MoreGamesDataReady = false;
     Open("ChapterSelect");
     Tap("more_games");

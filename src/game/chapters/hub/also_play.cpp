@@ -1,8 +1,6 @@
 #include "game/chapters/hub/also_play.h"
 
 #include "engine/net/intake.h"
-#include "engine/platform/platform.h"
-#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/date_master.h"
@@ -11,7 +9,8 @@
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
-#include "services/services.h"
+#include "game/promotion/cross/promotion_data.h"
+#include "game/promotion/promotion_links.h"
 
 using namespace VNLGameConstants;
 
@@ -47,10 +46,9 @@ void ReportTap(int slot, const std::string& campaign) {
 }  // namespace
 
 AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
-    static const Json document = assets::ReadJson("promotion/more_games.json");
-    const Json& game = document.Members().at(slot - 1).second;
-    const std::string campaign = game["campaign"].String();
-    return {"server/games/" + campaign, services::Url(game["click_url"].String()), campaign};
+    const AlsoPlayDataClass& games = AlsoPlayDataClass::qmrtz_DefaultAlsoPlayDataClass();
+    const size_t i = static_cast<size_t>(slot - 1);
+    return {games.alsoPlayImage.at(i), games.alsoPlayUrl.at(i), games.alsoPlayCampaign.at(i)};
 }
 
 void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {
@@ -69,6 +67,6 @@ void AlsoPlayTiles::promoClick(int slot) {
         AnalyticsEvent("ftue").Add("chapter_select", "also_play").LeaveOpen();
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     const Game builtIn = BuiltIn(slot);
-    platform::OpenAddress(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));
+    promotion_links::Open(prefs::GetString(Format("also_play_click_url_{0}", slot), builtIn.clickAddress));
     ReportTap(slot, prefs::GetString(Format("also_play_campaign_{0}", slot), builtIn.campaign));
 }

@@ -18,7 +18,6 @@ public:
     std::array<Ref<ui::Image>, kSlots> tiles;
 
     /// The game that a slot shows until others have been downloaded.
-    /// TODO(promotion): the built-in sets of each store and the promotion record join the hub with the promotions.
     static Game BuiltIn(int slot);
 
     /// Shows the downloaded pictures if all six are there, else the built-in ones.

@@ -134,8 +134,12 @@ void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
 }
 
 Routine ChapterSelect::FillPromotionTiles() {
-    // One frame is all it waits: pictures kept from an earlier download show even while this run's are on their way.
+    // Pictures kept from an earlier download show a frame later, even while this run's are on their way; those
+    // replace them once they are all there.
     if (!MoreGamesDataReady) co_await NextFrame();
+    SetAlsoPlayData(false);
+    if (MoreGamesDataReady) co_return;
+    co_await Until([] { return MoreGamesDataReady; });
     SetAlsoPlayData(false);
 }
 

@@ -67,7 +67,9 @@ void CountRateUsDay() {
     const int wins = GetRateUs_StarCountForDay(day) + 1;
     SetRateUs_StarCountForDay(day, wins);
     const int needed = day == 1 ? 3 : 1;
-    if (wins >= needed && !GetRateUs_PopUpShownStatusForDay(day)) InAppReview::FetchRateUsData(day);
+    if (wins >= needed && !GetRateUs_PopUpShownStatusForDay(day)) {
+        if (InAppReview::Instance) InAppReview::Instance->FetchRateUsData();
+    }
 }
 
 }  // namespace

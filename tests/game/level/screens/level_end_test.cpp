@@ -184,19 +184,22 @@ TEST_F(LevelEndTest, TheOrderListSkipsOwnedAndMalformedEntries) {
     EXPECT_EQ(OfferSlot::GetIAPUpsellPopupOrderToShow(), -1);
 }
 
-TEST_F(LevelEndTest, ACrossPromotionOpensWebAddressesOnly) {
+TEST_F(LevelEndTest, ACrossPromotionOpensWebAndStoreAddressesOnly) {
     VNLYoYocaching::yoyoLoaded = true;
     prefs::SetInt("yoyoCount", 3);
-    for (const auto& [index, address] : {std::pair{1, "market://elsewhere"}, {2, "https://example.com/game"}}) {
+    const std::pair<int, const char*> links[] = {
+        {0, "javascript:alert(1)"}, {1, "market://details?id=com.example"}, {2, "https://example.com/game"}};
+    for (const auto& [index, address] : links) {
         files::Write(files::DataPath(Format("yoyoImg_{0}.yoyo", index)), Texture::White()->EncodePng());
         prefs::SetString(Format("yoyo_click_url{0}", index), address);
     }
-    for (int showing = 0; showing < 2; ++showing) {
+    for (int showing = 0; showing < 3; ++showing) {
         OfferSlot::LeftPanelFeature = 4;
         End(6, 3);
         Tap("cross_promotion");
     }
-    EXPECT_EQ(platform::OpenedAddresses(), std::vector<std::string>{"https://example.com/game"});
+    EXPECT_EQ(platform::OpenedAddresses(),
+              (std::vector<std::string>{"market://details?id=com.example", "https://example.com/game"}));
 }
 
 TEST_F(LevelEndTest, AHighlightDimsTheRestAndHidesTheButtonsUntilAskedBack) {

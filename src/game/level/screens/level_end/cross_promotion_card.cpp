@@ -1,7 +1,6 @@
 #include "game/level/screens/level_end/cross_promotion_card.h"
 
 #include "engine/net/intake.h"
-#include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/date_master.h"
@@ -9,6 +8,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
 #include "game/level/screens/level_end/offer_packs.h"
+#include "game/promotion/promotion_links.h"
 #include "game/promotion/promotions.h"
 
 using namespace VNLGameConstants;
@@ -42,6 +42,8 @@ void CrossPromotionCard::ShowNext(bool showWhenNone) {
 
 bool CrossPromotionCard::Show(int index) {
     if (const std::string video = MediaPath(index, ".mp4"); files::Exists(video)) {
+        // Without a decoder a video would wait for ever: the next slot shows instead.
+        if (!PromotionVideoPlayer::CanDecode()) return false;
         Start(ShowVideoYoyoNow(video, index));
         return true;
     }
@@ -90,9 +92,7 @@ void CrossPromotionCard::Hide() {
 void CrossPromotionCard::Yoyo() {
     if (!IsInternetAvailable()) return ShowNoInternetPopup();
     Report("tap");
-    // The address comes from outside, so it may lead to the web and nowhere else.
-    if (yoyoClickURL.starts_with("https://") || yoyoClickURL.starts_with("http://"))
-        platform::OpenAddress(yoyoClickURL);
+    promotion_links::Open(yoyoClickURL);
 }
 
 void CrossPromotionCard::Report(const std::string& action) const {

@@ -2,6 +2,7 @@
 #include "game/level/screens/level_end/offer_packs.h"
 #include "game/level/screens/level_end/offer_slot.h"
 #include "game/level/store_link.h"
+#include "game/promotion/feature/game_over_promo_upsell_layout.h"
 #include "game/theme/theme.h"
 
 using namespace theme;
@@ -51,6 +52,6 @@ OfferSlot& BuildOfferSlot(ui::Node area) {
     slot.startersPackPanel = ui::Box(area, "starter_pack").Fill().Hidden();
     slot.specialOfferHolder = ui::Box(area, "special_offer").Fill().Hidden();
     slot.leftSpecialOfferHandler = LevelStore::addSpecialOfferCard(*slot.specialOfferHolder);
-    // TODO(promotion): the open-world promotion, as `promoPanel`.
+    slot.promoPanel = BuildGameOverPromoUpsell(area);
     return slot;
 }

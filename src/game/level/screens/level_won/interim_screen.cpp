@@ -148,7 +148,7 @@ bool InterimScreen::ShowRateUsIfDue() {
     if (!RateUsPopupPrefab || !win_records::IsRatingDue(day)) return false;
 
     RateUsPopupPrefab->Init(std::make_shared<RateUsPopup::Data>(day));
-    RateUsPopup::TriggerShowEvent();
+    RateUsPopup::TriggerShowEvent(day);
     PopupManager::Instance->AddPopup(RateUsPopupPrefab, PopupManager::PopupOpenMode::Immediate);
     Popup* shown = PopupManager::Instance->GetCurrentPopup();
     if (!shown) return false;

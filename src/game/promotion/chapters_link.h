@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// What the promotions ask of the folders above them: the level catalogue starts free drive, the ad service may show
+/// an interstitial and the banner. The hub joins them; empty, they do nothing.
+namespace PromotionAsks {
+
+enum class City { Unchosen, LA };
+
+/// Starts free drive past the entry pass, even while it is locked, in that city or after the city choice.
+inline std::function<void(City)> startPastEntryPass;
+/// Starts free drive as a feature popup does: the city choice when the second city is there and the arrival is a
+/// ride's or a valet spot's, else LA.
+inline std::function<void()> startFromPopup;
+/// Offers an interstitial under that placement, for that button.
+inline std::function<void(const std::string& placement, const std::string& button)> checkInterstitial;
+inline std::function<void()> showBanner;
+
+}  // namespace PromotionAsks
