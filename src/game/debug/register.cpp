@@ -1,6 +1,12 @@
 #include "game/debug/register.h"
 
+#include "engine/platform/platform.h"
+#include "game/chapters/store_link.h"
+#include "game/debug/automation/test_models.h"
+#include "game/debug/cheats/cheat_entry_points.h"
+#include "game/debug/scenes/developer_scenes.h"
 #include "game/debug/utilities/switch_car.h"
+#include "game/device/register.h"
 #include "game/level/debug_link.h"
 #include "game/level/session/game_manager.h"
 
@@ -11,4 +17,9 @@ void RegisterDebug() {
         switcher.cars = cars;
         level.switchCar = {switcher, &SwitchCar::Switch};
     };
+    ChaptersStore::hubBuilt.Add(Forever(), AddCheatEntryPoints);
+    if (!platform::IsDeveloper()) return;
+    developer_scenes::Register();
+    test_models::Register();
+    AddBesideDeviceServices([](Object& root) { root.AddChild("DeveloperKey").Add<DeveloperKey>(); });
 }
