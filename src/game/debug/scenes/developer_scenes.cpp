@@ -142,33 +142,36 @@ void BuildCheats(Object& root) {
         .FillWidth();
 }
 
-/// The tester's bar along the bottom, over the garage's car on show.
+/// The tester's bar along the bottom, over the garage's car on show. Its controls have names of their own, apart from
+/// the garage's customisation buttons below it.
 void BuildCustomisationTester(Object& root) {
     DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
     CarCustomisationTester& tester = root.AddChild("Customisation tester").Add<CarCustomisationTester>();
     const Node screen = theme::Screen(root, "Tester", theme::kOverlayOrder);
-    theme::TopBar(screen, "Customisation tester", {menu, &DeveloperMenu::Back});
     const Node bar = theme::Panel(screen, "bar").At(ui::kBottom, {0, theme::kMargin}).Column(theme::kGap, theme::kGap);
+    const Node heading = ui::Row(bar, theme::kGap).FillWidth();
+    theme::IconButton(heading, "tester_back", "back", {menu, &DeveloperMenu::Back});
+    theme::Label(heading, "Customisation tester").Align(ui::kLeft).Grow();
 
     const Node modes = theme::Tabs(bar, "modes");
     const auto mode = [&](std::string_view name, std::string_view words, void (CarCustomisationTester::*set)(bool)) {
         theme::Tab(modes, name, words, {tester, set});
     };
-    mode("paint", "Paint", &CarCustomisationTester::SetColorOption);
-    mode("decal", "Decal", &CarCustomisationTester::SetDecalOption);
-    mode("rims", "Rims", &CarCustomisationTester::SetRimOption);
-    mode("neon", "Neon", &CarCustomisationTester::SetNeonOption);
-    mode("spoiler", "Spoiler", &CarCustomisationTester::SetSpoilerOption);
+    mode("mode_paint", "Paint", &CarCustomisationTester::SetColorOption);
+    mode("mode_decal", "Decal", &CarCustomisationTester::SetDecalOption);
+    mode("mode_rims", "Rims", &CarCustomisationTester::SetRimOption);
+    mode("mode_neon", "Neon", &CarCustomisationTester::SetNeonOption);
+    mode("mode_spoiler", "Spoiler", &CarCustomisationTester::SetSpoilerOption);
 
-    const Node finishes = theme::Tabs(bar, "finishes");
+    const Node finishes = theme::Tabs(bar, "finishes").Hidden();
     tester.FinishOptions = finishes;
     const auto finish = [&](std::string_view name, std::string_view words, void (CarCustomisationTester::*set)(bool)) {
         theme::Tab(finishes, name, words, {tester, set});
     };
-    finish("glossy", "Glossy", &CarCustomisationTester::SetGlossyFinish);
-    finish("metallic", "Metallic", &CarCustomisationTester::SetMetalFinish);
-    finish("chrome", "Chrome", &CarCustomisationTester::SetChromeFinish);
-    finish("matte", "Matte", &CarCustomisationTester::SetMatteFinish);
+    finish("finish_glossy", "Glossy", &CarCustomisationTester::SetGlossyFinish);
+    finish("finish_metallic", "Metallic", &CarCustomisationTester::SetMetalFinish);
+    finish("finish_chrome", "Chrome", &CarCustomisationTester::SetChromeFinish);
+    finish("finish_matte", "Matte", &CarCustomisationTester::SetMatteFinish);
 
     const Node options = ui::Row(bar, theme::kTight).Named("options");
     SegmentedControl& segments = options->Add<SegmentedControl>();
@@ -180,7 +183,7 @@ void BuildCustomisationTester(Object& root) {
     tester.OptionControl = segments;
 
     const Node actions = ui::Row(bar, theme::kGap);
-    tester.ResetButton = theme::Secondary(actions, "reset", "Reset", {}).As<ui::Button>();
+    tester.ResetButton = theme::Secondary(actions, "tester_reset", "Reset", {}).As<ui::Button>();
     theme::Secondary(actions, "free_camera", "Free camera", {tester, &CarCustomisationTester::EnableFreeCam});
     theme::Secondary(actions, "camera_back", "Back to the mode's camera",
                      {tester, &CarCustomisationTester::RevertBackCam});
