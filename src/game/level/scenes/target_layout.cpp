@@ -17,7 +17,7 @@ namespace {
 // Metres.
 constexpr float kGateDepth = 3;
 constexpr float kGateHeight = 4;
-constexpr float kGateFooting = 0.25f;  ///< How far a gate's trigger reaches below the road.
+constexpr float kGateFooting = 0.25f;  ///< How far a target's trigger reaches below the road, leaving no gap.
 constexpr float kRingRadius = 1.9f;
 constexpr float kRingHeight = 3.1f;
 constexpr float kLabelHeight = 3.4f;
@@ -146,7 +146,7 @@ void AddCornerTriggers(Object& target, Vec2 size) {
         for (float across : {-0.5f, 0.5f}) {
             Object& corner = target.AddChild("park", {along * size.x, 0.5f, across * size.y});
             corner.tag = ParkCheck::kBayTag;
-            AddTriggerBox(corner, {kTargetTrigger, 1, kTargetTrigger / 0.75f});
+            AddTriggerBox(corner, {kTargetTrigger, 1 + kGateFooting, kTargetTrigger / 0.75f}, -kUp * (kGateFooting / 2));
             corner.Add<ParkCheck>();
         }
     }
@@ -155,7 +155,6 @@ void AddCornerTriggers(Object& target, Vec2 size) {
 /// One trigger across the whole carriageway, for a checkpoint or a stop box.
 void AddGateTrigger(Object& target, float width, float depth, float left = 0) {
     Object& trigger = target.AddChild("Trigger", kUp * (kGateHeight / 2) - kRight * left);
-    // It reaches a little into the road, so that no gap is left between the gate and the ground.
     AddTriggerBox(trigger, {width, kGateHeight + kGateFooting, depth}, -kUp * (kGateFooting / 2));
     trigger.Add<ParkCheck>();
 }
