@@ -1,5 +1,6 @@
 #include "game/debug/scenes/developer_scenes.h"
 
+#include "engine/base/date_time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/debug/automation/car_fall_test.h"
 #include "game/debug/automation/car_level_test.h"
@@ -17,6 +19,7 @@
 #include "game/debug/cheats/cheat_panel_handler.h"
 #include "game/debug/console/dev_console.h"
 #include "game/debug/customisation/car_customisation_tester.h"
+#include "game/debug/utilities/small_tools.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 
@@ -36,6 +39,7 @@ public:
     void StartFallTest() { StartAutomation<CarFallTest>("Car fall test", true); }
     void StartLevelTest() { StartAutomation<CarLevelTestAuto>("Level collider test", false); }
     void OpenCheats() { scenes::Load(kCheats); }
+    void OpenUtilities() { scenes::Load(kUtilities); }
     void OpenCustomisationTester() {
         scenes::Load(VNLGameConstants::sceneNameGarage);
         scenes::Load(kCustomisationTester, scenes::Mode::Additive);
@@ -93,6 +97,7 @@ void BuildMenu(Object& root) {
                      {menu, &DeveloperMenu::OpenCustomisationTester})
         .FillWidth();
     theme::Secondary(panel, "cheats", "Cheat panel", {menu, &DeveloperMenu::OpenCheats}).FillWidth();
+    theme::Secondary(panel, "utilities", "Time and offer tests", {menu, &DeveloperMenu::OpenUtilities}).FillWidth();
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 
@@ -189,9 +194,44 @@ void BuildCustomisationTester(Object& root) {
                      {tester, &CarCustomisationTester::RevertBackCam});
 }
 
+/// Shows the server's clock, which the time buttons move on.
+class ServerClockLabel : public Component {
+public:
+    Ref<ui::Text> label;
+
+    void Update() override {
+        if (label) label->text = "Server time " + DateTime::FromEpochMilliseconds(ServerTimeManager::NOW()).ToString();
+    }
+};
+
+void BuildUtilities(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    const Node panel = MenuScreen(root, "Time and offer tests", menu, {menu, &DeveloperMenu::Back});
+    // The clock's buttons call the hidden tool, as its own scene had them.
+    FastForwardTime& time = panel->AddChild("Fast forward").Add<FastForwardTime>();
+    const Node clockLabel = theme::Label(panel, "").Align(ui::kLeft).OneLine().FillWidth();
+    clockLabel->Add<ServerClockLabel>().label = clockLabel.As<ui::Text>();
+    const Node clock = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Secondary(clock, "forward_day", "+1 day", {time, [] { FastForwardTime::ForwardTimeByDay(); }});
+    theme::Secondary(clock, "reset_time", "Reset", {time, [] { FastForwardTime::ResetTime(); }});
+    theme::Divider(panel);
+
+    TempUITest& offer = panel->AddChild("Offer test").Add<TempUITest>();
+    const Node balance = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(balance, "Test coins").Align(ui::kLeft).Grow();
+    offer.coinText = theme::Label(balance, "").As<ui::Text>();
+    theme::Secondary(balance, "reduce_coins", "-100", {offer, &TempUITest::ReduceCoins});
+    theme::Secondary(balance, "add_coins", "+100", {offer, &TempUITest::AddCoins});
+    const Node levels = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(levels, "Levels towards the car offer").Align(ui::kLeft).Grow();
+    offer.levelText = theme::Label(levels, "").As<ui::Text>();
+    theme::Primary(levels, "level_count", "+1 level", {offer, &TempUITest::levelCountIncrease});
+}
+
 }  // namespace
 
 void Register() {
+    scenes::Register(kUtilities, BuildUtilities);
     scenes::Register(kMenu, BuildMenu);
     scenes::Register(kCheats, BuildCheats);
     scenes::Register(kCustomisationTester, BuildCustomisationTester);

@@ -9,6 +9,7 @@ namespace developer_scenes {
 inline constexpr char kMenu[] = "DeveloperTools";
 inline constexpr char kCheats[] = "DeveloperCheats";
 inline constexpr char kCustomisationTester[] = "CustomisationTester";
+inline constexpr char kUtilities[] = "DeveloperUtilities";
 
 void Register();
 
