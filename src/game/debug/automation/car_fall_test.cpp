@@ -65,6 +65,8 @@ void CarFallTest::BeginPass() {
 void CarFallTest::WatchTheFall() {
     const Body* body = temp ? temp->Get<Body>() : nullptr;
     const int position = counter - 1;
+    // Between passes the counter is back at 0 while the last car may still stand there: it has been judged.
+    if (position < 0 || position >= std::ssize(carNames)) return;
     if (!body || glm::length(body->Velocity()) <= kFallingSpeed || lastProblemCarNum == position) return;
     const std::string& name = carNames.at(static_cast<size_t>(position));
     DevConsole::Log("<color=red>--- car has problem : </color> " + name);

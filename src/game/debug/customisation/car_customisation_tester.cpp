@@ -26,36 +26,28 @@ struct CarCustomisationTester::Mode {
 
 // The paint mode of a car is one of its stored settings, so the tester leaves it alone and shows the colour or decal
 // directly; the finish likewise lives in the tester, not in the car's settings.
+const CarCustomisationTester::Mode CarCustomisationTester::kModes[] = {
+    {CustomiseOptions::COLORS, &CarCustomisationTester::TapColor, nullptr, &CarCameraSystem::EnableDefaultCamera},
+    {CustomiseOptions::DECALS, &CarCustomisationTester::TapDecal, &CarCustomisationTester::ResetDecals,
+     &CarCameraSystem::EnableDecalCam},
+    {CustomiseOptions::RIMS, &CarCustomisationTester::TapRim, &CarCustomisationTester::ResetRims,
+     &CarCameraSystem::EnableWheelCam},
+    {CustomiseOptions::NEONS, &CarCustomisationTester::TapNeon, &CarCustomisationTester::ResetNeons,
+     &CarCameraSystem::EnableFreeLookCamera},
+    {CustomiseOptions::SPOILERS, &CarCustomisationTester::TapSpoiler, &CarCustomisationTester::ResetSpoilers,
+     &CarCameraSystem::EnableSpoilerCam},
+};
 
 void CarCustomisationTester::SetColorOption(bool flag) {
     if (FinishOptions) FinishOptions->SetActive(flag);
-    if (flag)
-        Enter({CustomiseOptions::COLORS, &CarCustomisationTester::TapColor, nullptr,
-               &CarCameraSystem::EnableDefaultCamera});
+    EnterWhen(flag, CustomiseOptions::COLORS);
 }
 
-void CarCustomisationTester::SetDecalOption(bool flag) {
-    if (flag)
-        Enter({CustomiseOptions::DECALS, &CarCustomisationTester::TapDecal, &CarCustomisationTester::ResetDecals,
-               &CarCameraSystem::EnableDecalCam});
-}
-
-void CarCustomisationTester::SetRimOption(bool flag) {
-    if (flag)
-        Enter({CustomiseOptions::RIMS, &CarCustomisationTester::TapRim, &CarCustomisationTester::ResetRims,
-               &CarCameraSystem::EnableWheelCam});
-}
-
-void CarCustomisationTester::SetNeonOption(bool flag) {
-    if (flag)
-        Enter({CustomiseOptions::NEONS, &CarCustomisationTester::TapNeon, &CarCustomisationTester::ResetNeons,
-               &CarCameraSystem::EnableFreeLookCamera});
-}
-
-void CarCustomisationTester::SetSpoilerOption(bool flag) {
-    if (flag)
-        Enter({CustomiseOptions::SPOILERS, &CarCustomisationTester::TapSpoiler, &CarCustomisationTester::ResetSpoilers,
-               &CarCameraSystem::EnableSpoilerCam});
+void CarCustomisationTester::EnterWhen(bool flag, CustomiseOptions kind) {
+    if (!flag) return;
+    for (const Mode& mode : kModes) {
+        if (mode.kind == kind) return Enter(mode);
+    }
 }
 
 void CarCustomisationTester::Enter(const Mode& mode) {

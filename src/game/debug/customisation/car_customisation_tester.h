@@ -26,10 +26,10 @@ public:
     CarPaintFinish::Type finish = CarPaintFinish::Type::GLOSSY;  ///< The finish that the colours are shown in.
 
     void SetColorOption(bool flag);
-    void SetDecalOption(bool flag);
-    void SetRimOption(bool flag);
-    void SetNeonOption(bool flag);
-    void SetSpoilerOption(bool flag);
+    void SetDecalOption(bool flag) { EnterWhen(flag, CustomiseOptions::DECALS); }
+    void SetRimOption(bool flag) { EnterWhen(flag, CustomiseOptions::RIMS); }
+    void SetNeonOption(bool flag) { EnterWhen(flag, CustomiseOptions::NEONS); }
+    void SetSpoilerOption(bool flag) { EnterWhen(flag, CustomiseOptions::SPOILERS); }
 
     void SetGlossyFinish(bool flag) { SetFinish(flag, CarPaintFinish::Type::GLOSSY); }
     void SetMetalFinish(bool flag) { SetFinish(flag, CarPaintFinish::Type::METALLIC); }
@@ -45,7 +45,10 @@ public:
     void PreviousCam();
 
 private:
+    /// A kind of option: what its segments and the reset button do, and its camera.
     struct Mode;
+    static const Mode kModes[];
+    void EnterWhen(bool flag, CustomiseOptions kind);
     void Enter(const Mode& mode);
     void SetFinish(bool flag, CarPaintFinish::Type finish);
     void ShowColor(int number);

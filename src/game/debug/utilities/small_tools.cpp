@@ -5,7 +5,9 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/text_field.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/upsell/car_upsell_manager.h"
@@ -110,6 +112,10 @@ float Caltime::IdealTime(int besttime, int maxTimeInSeconds, int currentDamage) 
 
 void Caltime::OnStart() {
     LogInfo(Format("ideal time:{0}", IdealTime(besttime, maxTimeInSeconds, currentDamage)));
+}
+
+void TestSpecialOfferTimer::OnStart() {
+    if (inputField) inputField->SetValue(prefs::GetString(kEndTimeKey, ""));
 }
 
 void MovenmentTest::Update() {

@@ -7,7 +7,8 @@
 
 namespace ui {
 class Text;
-}
+class TextField;
+}  // namespace ui
 
 /// When and as what this build was made. Nothing in the game reads it; it is for the developer's own screens.
 namespace BuildConstants {
@@ -125,6 +126,17 @@ public:
 };
 class MissionTargetChangeDebug : public MissionDropDebug {};
 class MissionPointDebug : public MissionDropDebug {};
+
+/// Shows the end time that a special offer's test once stored; nothing in the game writes it any more.
+class TestSpecialOfferTimer : public Component {
+public:
+    static constexpr char kEndTimeKey[] = "dateTempSpecialOffer";
+
+    Ref<ui::TextField> inputField;
+
+    void OnStart() override;
+    void TEST_DELETE_ME_SetEndTime() {}
+};
 
 class TempMissionCheck : public Component {
 public:
