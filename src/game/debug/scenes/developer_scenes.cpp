@@ -29,7 +29,7 @@ namespace {
 using ui::Node;
 
 constexpr char kFirstLesson[] = "Level_1_1";
-constexpr float kPanelWidth = 640;
+constexpr float kPanelWidth = 760;
 constexpr int kConsoleOrder = theme::kAlertOrder + 1;  ///< Over every screen, the loading screen too.
 constexpr int kOptionSegments = 8;
 
@@ -38,6 +38,8 @@ class DeveloperMenu : public Component {
 public:
     void StartFallTest() { StartAutomation<CarFallTest>("Car fall test", true); }
     void StartLevelTest() { StartAutomation<CarLevelTestAuto>("Level collider test", false); }
+    void StartLevelKeys() { StartAutomation<CarLevelTest>("Level collider keys", false); }
+    void StartLevelStartCheck() { StartAutomation<LevelStartCheckAutomation>("Level start check", false); }
     void OpenCheats() { scenes::Load(kCheats); }
     void OpenUtilities() { scenes::Load(kUtilities); }
     void OpenCustomisationTester() {
@@ -55,7 +57,9 @@ private:
         Object& holder = Object::Create(name);
         holder.KeepAcrossLoads();
         Tool& tool = holder.Add<Tool>();
-        if constexpr (std::is_same_v<Tool, CarFallTest>) tool.autoStart = true;
+        if constexpr (std::is_same_v<Tool, CarFallTest> || std::is_same_v<Tool, LevelStartCheckAutomation>) {
+            tool.autoStart = true;  // Each level's pass starts the next one's.
+        }
         if (withCamera) {
             Object& eye = holder.AddChild("Main Camera");
             eye.tag = "MainCamera";
@@ -91,13 +95,17 @@ void BuildMenu(Object& root) {
     DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
     const Node panel = MenuScreen(root, "Developer tools", menu, {menu, &DeveloperMenu::Leave});
     theme::Body(panel, "Each tool reports in the console and the log.").FillWidth();
-    theme::Primary(panel, "fall_test", "Car fall test", {menu, &DeveloperMenu::StartFallTest}, "play").FillWidth();
-    theme::Secondary(panel, "level_test", "Level collider test", {menu, &DeveloperMenu::StartLevelTest}).FillWidth();
-    theme::Secondary(panel, "customisation_tester", "Customisation tester",
-                     {menu, &DeveloperMenu::OpenCustomisationTester})
-        .FillWidth();
-    theme::Secondary(panel, "cheats", "Cheat panel", {menu, &DeveloperMenu::OpenCheats}).FillWidth();
-    theme::Secondary(panel, "utilities", "Time and offer tests", {menu, &DeveloperMenu::OpenUtilities}).FillWidth();
+    theme::Primary(panel, "fall_test", "Car fall test: T", {menu, &DeveloperMenu::StartFallTest}, "play").FillWidth();
+    const Node tools = ui::Box(panel, "tools").FillWidth().Grid(2, theme::kGap);
+    const auto tool = [&](std::string_view name, std::string_view words, void (DeveloperMenu::*open)()) {
+        theme::Secondary(tools, name, words, {menu, open}).FillWidth();
+    };
+    tool("level_test", "Level collider test", &DeveloperMenu::StartLevelTest);
+    tool("level_keys", "Level colliders: N U L", &DeveloperMenu::StartLevelKeys);
+    tool("level_start_check", "Level start check: O", &DeveloperMenu::StartLevelStartCheck);
+    tool("customisation_tester", "Customisation tester", &DeveloperMenu::OpenCustomisationTester);
+    tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
+    tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 
