@@ -281,6 +281,7 @@ public:
         MyCarControl& car = *vehicle::PlayerCar();
         counter = car.Self().Add<HitCounter>();
         MeasureCar(car);
+        measured = car;
         // A gap with room ahead of the bay for the whole S is backed into; a shorter one, which has room behind it
         // instead, is entered nose first, and so is any gap by a vehicle longer than the painted bay.
         backIn = course.finish.kind == FinishKind::ParallelBay && length < kLongestToBackIn && TailClears(GapAhead());
@@ -302,6 +303,8 @@ public:
                 break;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) {
+                // A lesson of several cars hands the wheel to another, perhaps longer, car at its checkpoints.
+                if (live != measured.Get()) TakeOver(*live);
                 Control(*live);
                 headlights = live->isUpperHeadlight;
             }
@@ -487,6 +490,15 @@ private:
         const int now = VNLGameConstants::noOfRulesNotFollowed;
         if (now < startRules) startRules = now - rulesBroken;
         rulesBroken = std::max(rulesBroken, now - startRules);
+    }
+
+    void TakeOver(MyCarControl& car) {
+        const int hits = counter.IsReadable() ? counter->hits : 0;
+        counter = car.Self().Add<HitCounter>();
+        counter->hits = hits;
+        MeasureCar(car);
+        measured = car;
+        LogInfo(Format("drive: the wheel passes to {0}", car.Self().name));
     }
 
     void MeasureCar(MyCarControl& car) {
@@ -1011,7 +1023,8 @@ private:
     std::vector<KerbStop> kerbStops;
 
     Hands hands;
-    Kept<HitCounter> counter;  ///< On the car, which the end of the level destroys.
+    Kept<HitCounter> counter;    ///< On the car, which the end of the level destroys.
+    Ref<MyCarControl> measured;  ///< The car that the driver has measured and counts the hits of.
     Phase phase = Phase::Prepare;
     float length = 4.6f, width = 1.9f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Registers the scenes, templates and listeners of the developer tools, on with --developer.
+/// Registers the developer tools: the car switcher of multi-car lessons always, the scenes of the others only in
+/// developer runs.
 void RegisterDebug();

@@ -32,6 +32,7 @@ LevelRecord LevelRecord::FromJson(const Json& json) {
     record.obstacles = json["obstacles"].Int();
     record.time = Named(json["time"], record.time);
     if (!json["traffic"].Bool(true)) record.traffic = Traffic::TrafficType::PEDESTRIANS;
+    record.relay = json["relay"].Bool(false);
     return record;
 }
 

@@ -28,6 +28,8 @@ struct LevelRecord {
     int obstacles = 0;
     LevelDataDayNightEnum time = LevelDataDayNightEnum::RandomDayDusk;
     Traffic::TrafficType traffic = Traffic::TrafficType::ALL;
+    /// Several cars wait along the route, and each checkpoint hands the wheel to the next one.
+    bool relay = false;
 
     /// Throws `std::runtime_error` for a name that it does not know.
     static LevelRecord FromJson(const Json& json);

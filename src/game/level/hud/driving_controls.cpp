@@ -10,6 +10,7 @@
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/cars.h"
 #include "game/vehicle/vehicle_control.h"
 #include "game/weather/world/clean_up_controller.h"
@@ -163,12 +164,21 @@ void UIManager::Honk() {
     if (hud::CarModel()) hud::CarModel()->Honk();
 }
 
+// A lesson of several cars has the older lesson camera on its main camera instead of a rig on each car.
 void UIManager::BackCam() {
-    if (MyCarCamera::instance) MyCarCamera::instance->BackCam();
+    if (MyCarCamera::instance) {
+        MyCarCamera::instance->BackCam();
+    } else if (CarCameras::instance) {
+        CarCameras::instance->BackCam();
+    }
 }
 
 void UIManager::NormalCam() {
-    if (MyCarCamera::instance) MyCarCamera::instance->NormalCam();
+    if (MyCarCamera::instance) {
+        MyCarCamera::instance->NormalCam();
+    } else if (CarCameras::instance) {
+        CarCameras::instance->NormalCam();
+    }
 }
 
 void UIManager::ToggleWiper() {

@@ -2,6 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "game/core/constants/cars.h"
+#include "game/level/debug_link.h"
 #include "game/level/hud/register.h"
 #include "game/level/scenes/target_layout.h"
 #include "game/level/session/all_cars_container.h"
@@ -9,7 +12,10 @@
 #include "game/level/session/targets/main_parker.h"
 #include "game/level/town/parked_cars.h"
 #include "game/navigation/compass.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
 #include "game/vehicle/register.h"
+#include "game/vehicle/spawning/car_template.h"
+#include "world/cars/fleet.h"
 #include "world/props/obstacle.h"
 
 namespace level_scene {
@@ -52,6 +58,51 @@ void AddCarSpot(Object& root, const Course& course) {
     spot.SetPose(spawn);
     cars.allCars.push_back(spot);
     parked_cars::KeepClear(container, spawn.position, kSpawnClearance);
+}
+
+// A multi-car lesson, in metres.
+constexpr float kWaitingAhead = 13;  ///< From a checkpoint to the car that waits for the wheel beyond it.
+constexpr float kSpareBehind = 9;    ///< From the start to the spare car parked behind it.
+constexpr float kWaitingClearance = 9;
+/// The cars that wait at the checkpoints after the first, taken in turn.
+constexpr const char* kRelayCars[] = {"hm_mus_004", "hm_mus_001", "ts_mus_005"};
+constexpr char kSpareCar[] = "ts_spt_015";
+
+const CarDescription& CarOrDefault(const std::string& id) {
+    const CarDescription* car = fleet::Find(id);
+    return car ? *car : *fleet::Find(VNLGameConstants::DefaultCar);
+}
+
+Object& AddWaitingCar(Object& container, const CarDescription& car, const Pose& pose, std::string_view name) {
+    Object& object = container.AddChild(name);
+    object.SetPose(pose);
+    BuildCar(object, car);
+    parked_cars::KeepClear(container, pose.position, kWaitingClearance);
+    return object;
+}
+
+/// Every car of the lesson stands in the scene: a spare one behind the start that is never driven, the player's
+/// own at the start, and one beyond each checkpoint. The switcher hands over position 1 first, so the list holds two
+/// cars more than there are checkpoints.
+void AddRelayCars(Object& root, GameManager& level, const Course& course) {
+    level.multiParkingLevel = true;
+    Object& eye = root.AddChild("Main Camera");
+    eye.tag = "MainCamera";
+    eye.Add<Camera>();
+    eye.Add<CarCameras>();
+
+    Object& container = *root.FindDescendant("AllCarsContainer");
+    const Pose start = SpawnPose(course);
+    std::vector<Ref<Object>> cars;
+    const Pose spare{start.position - start.rotation * kForward * kSpareBehind, start.rotation};
+    cars.push_back(AddWaitingCar(container, CarOrDefault(kSpareCar), spare, "Spare car"));
+    cars.push_back(AddWaitingCar(container, CarOrDefault(VNLGameConstants::CurrentCar.Get()), start, "Car 1"));
+    for (size_t i = 0; i < course.checkpoints.size(); ++i) {
+        const Pose waiting = course.Way().PoseAt(course.checkpoints[i] + kWaitingAhead).ToPose();
+        const CarDescription& car = CarOrDefault(kRelayCars[i % std::size(kRelayCars)]);
+        cars.push_back(AddWaitingCar(container, car, waiting, Format("Car {0}", i + 2)));
+    }
+    if (LevelDebug::addCarSwitcher) LevelDebug::addCarSwitcher(root.AddChild("Car switcher"), level, cars);
 }
 
 /// Only the first target is active; each is enabled, for "done" is its component switched off.
@@ -118,6 +169,7 @@ void Build(Object& root, const Plan& plan) {
     GameManager& level = AddController(root, plan);
     AddCarSpot(root, plan.course);
     AddTargets(root, level, plan.course);
+    if (plan.record->relay) AddRelayCars(root, level, plan.course);
     CourseRules& rules = course_rules::Build(root, plan.course.rules);
     Object& works = root.AddChild("Obstacles");
     for (const Chicane& chicane : plan.course.chicanes) AddChicane(works, plan.course.Way(), chicane, rules);

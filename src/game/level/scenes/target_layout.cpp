@@ -17,6 +17,7 @@ namespace {
 // Metres.
 constexpr float kGateDepth = 3;
 constexpr float kGateHeight = 4;
+constexpr float kGateFooting = 0.25f;  ///< How far a target's trigger reaches below the road, leaving no gap.
 constexpr float kRingRadius = 1.9f;
 constexpr float kRingHeight = 3.1f;
 constexpr float kLabelHeight = 3.4f;
@@ -145,7 +146,7 @@ void AddCornerTriggers(Object& target, Vec2 size) {
         for (float across : {-0.5f, 0.5f}) {
             Object& corner = target.AddChild("park", {along * size.x, 0.5f, across * size.y});
             corner.tag = ParkCheck::kBayTag;
-            AddTriggerBox(corner, {kTargetTrigger, 1, kTargetTrigger / 0.75f});
+            AddTriggerBox(corner, {kTargetTrigger, 1 + kGateFooting, kTargetTrigger / 0.75f}, -kUp * (kGateFooting / 2));
             corner.Add<ParkCheck>();
         }
     }
@@ -154,7 +155,7 @@ void AddCornerTriggers(Object& target, Vec2 size) {
 /// One trigger across the whole carriageway, for a checkpoint or a stop box.
 void AddGateTrigger(Object& target, float width, float depth, float left = 0) {
     Object& trigger = target.AddChild("Trigger", kUp * (kGateHeight / 2) - kRight * left);
-    AddTriggerBox(trigger, {width, kGateHeight, depth});
+    AddTriggerBox(trigger, {width, kGateHeight + kGateFooting, depth}, -kUp * (kGateFooting / 2));
     trigger.Add<ParkCheck>();
 }
 

@@ -1,0 +1,23 @@
+#include "game/debug/cheats/cheat_entry_points.h"
+
+#include "game/debug/cheats/cheat_buttons.h"
+#include "game/debug/cheats/cheat_panel_handler.h"
+#include "game/theme/theme.h"
+
+void AddCheatEntryPoints(Object& hub) {
+    const ui::Node screen = hub;
+    theme::Secondary(screen, "cheat", "Cheats", {})
+        .At(ui::kBottomLeft, {theme::kMargin, theme::kMargin})
+        ->Add<CheatButton>();
+    theme::Caption(screen, DisplayBuildInfo::GetVersionInfo())
+        .Named("version")
+        .At(ui::kBottom)
+        ->Add<DisplayBuildInfo>();
+
+    Object& handlerObject = ui::Box(screen, "cheat_panel_handler").Fill();
+    CheatPanelHandler& handler = handlerObject.Add<CheatPanelHandler>();
+    // Only the handler's own object and the quality panel are removed, so the cheat panel sits under the handler.
+    handler.cheatPanel = theme::Panel(handlerObject, "cheat_panel").At(ui::kCentre);
+    handler.displayQualityPanel = theme::Panel(screen, "quality_panel").At(ui::kTop);
+    theme::Label(handler.displayQualityPanel.Get() ? ui::Node(*handler.displayQualityPanel) : screen, "Quality");
+}

@@ -1,0 +1,253 @@
+#include "game/debug/scenes/developer_scenes.h"
+
+#include "engine/base/date_time.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/text_field.h"
+#include "game/chapters/level_select/level_start.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/lib/server_time_manager.h"
+#include "game/customisation/screen/segmented_control.h"
+#include "game/debug/automation/car_fall_test.h"
+#include "game/debug/automation/car_level_test.h"
+#include "game/debug/cheats/cheat_buttons.h"
+#include "game/debug/cheats/cheat_panel_handler.h"
+#include "game/debug/console/dev_console.h"
+#include "game/debug/customisation/car_customisation_tester.h"
+#include "game/debug/utilities/small_tools.h"
+#include "game/theme/theme.h"
+#include "game/vehicle/cameras/older/car_cameras.h"
+
+namespace developer_scenes {
+namespace {
+
+using ui::Node;
+
+constexpr char kFirstLesson[] = "Level_1_1";
+constexpr float kPanelWidth = 760;
+constexpr int kConsoleOrder = theme::kAlertOrder + 1;  ///< Over every screen, the loading screen too.
+constexpr int kOptionSegments = 8;
+
+/// The tools' menu and its scenes answer the developer's taps.
+class DeveloperMenu : public Component {
+public:
+    void StartFallTest() { StartAutomation<CarFallTest>("Car fall test", true); }
+    void StartLevelTest() { StartAutomation<CarLevelTestAuto>("Level collider test", false); }
+    void StartLevelKeys() { StartAutomation<CarLevelTest>("Level collider keys", false); }
+    void StartLevelStartCheck() { StartAutomation<LevelStartCheckAutomation>("Level start check", false); }
+    void OpenCheats() { scenes::Load(kCheats); }
+    void OpenUtilities() { scenes::Load(kUtilities); }
+    void OpenCustomisationTester() {
+        scenes::Load(VNLGameConstants::sceneNameGarage);
+        scenes::Load(kCustomisationTester, scenes::Mode::Additive);
+    }
+    void Back() { scenes::Load(kMenu); }
+    void Leave() { scenes::Load(VNLGameConstants::sceneNameChapterSelect); }
+
+private:
+    /// A lasting object with the tool, the development console over every screen and, for the fall test, the lesson
+    /// camera that follows the car under test; then the first lesson, as its button would start it.
+    template <class Tool>
+    void StartAutomation(std::string_view name, bool withCamera) {
+        Object& holder = Object::Create(name);
+        holder.KeepAcrossLoads();
+        Tool& tool = holder.Add<Tool>();
+        if constexpr (std::is_same_v<Tool, CarFallTest> || std::is_same_v<Tool, LevelStartCheckAutomation>) {
+            tool.autoStart = true;  // Each level's pass starts the next one's.
+        }
+        if (withCamera) {
+            Object& eye = holder.AddChild("Main Camera");
+            eye.tag = "MainCamera";
+            eye.Add<Camera>();
+            eye.Add<CarCameras>();
+        }
+        BuildConsole(holder);
+        DevConsole::Clear();
+        VNLGameConstants::curMode = ChapterMode::SCOLVAR;
+        level_start::Load(kFirstLesson);
+    }
+
+    static void BuildConsole(Object& holder) {
+        const Node screen = theme::Screen(holder, "DevConsole", kConsoleOrder);
+        const Node panel = theme::Glass(screen, "console").Width(720).At(ui::kTop, {0, -96});
+        panel.Column(0, {theme::kGap, theme::kGap});
+        const Node lines = theme::Caption(panel, "").Align(ui::kLeft).FillWidth();
+        lines.As<ui::Text>().alignment = ui::kTopLeft;
+        lines.As<ui::Text>().wraps = false;
+        panel->Add<DevConsoleView>().lines = lines.As<ui::Text>();
+    }
+};
+
+Node MenuScreen(Object& root, std::string_view title, DeveloperMenu& menu, Action back) {
+    const Node screen = theme::Screen(root, "Developer");
+    theme::Backdrop(screen);
+    theme::TopBar(screen, title, back);
+    (void)menu;
+    return theme::Panel(screen, "panel").Width(kPanelWidth).At(ui::kCentre).Column(theme::kGap, theme::kMargin);
+}
+
+void BuildMenu(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    const Node panel = MenuScreen(root, "Developer tools", menu, {menu, &DeveloperMenu::Leave});
+    theme::Body(panel, "Each tool reports in the console and the log.").FillWidth();
+    theme::Primary(panel, "fall_test", "Car fall test: T", {menu, &DeveloperMenu::StartFallTest}, "play").FillWidth();
+    const Node tools = ui::Box(panel, "tools").FillWidth().Grid(2, theme::kGap);
+    const auto tool = [&](std::string_view name, std::string_view words, void (DeveloperMenu::*open)()) {
+        theme::Secondary(tools, name, words, {menu, open}).FillWidth();
+    };
+    tool("level_test", "Level collider test", &DeveloperMenu::StartLevelTest);
+    tool("level_keys", "Level colliders: N U L", &DeveloperMenu::StartLevelKeys);
+    tool("level_start_check", "Level start check: O", &DeveloperMenu::StartLevelStartCheck);
+    tool("customisation_tester", "Customisation tester", &DeveloperMenu::OpenCustomisationTester);
+    tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
+    tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
+    theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
+}
+
+/// The cheat panel's operations, which a developer reaches here rather than through the self-removing panel.
+class DeveloperCheats : public Component {
+public:
+    Ref<ui::TextField> lessons;
+
+    void UnlockLessons() {
+        if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
+    }
+};
+
+ui::TextField& CountField(Node parent, std::string_view name) {
+    const Node well = theme::Well(parent, name).Round(12).Size(160, 48).Row(theme::kTight, {theme::kGap, 0});
+    auto& field = well->Add<ui::TextField>();
+    field.caption = theme::Label(well, "").Align(ui::kLeft).OneLine().Grow();
+    field.numericOnly = true;
+    field.maxLength = 3;
+    field.placeholder = "0";
+    return field;
+}
+
+void BuildCheats(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    DeveloperCheats& cheats = root.AddChild("Cheats").Add<DeveloperCheats>();
+    const Node panel = MenuScreen(root, "Cheat panel", menu, {menu, &DeveloperMenu::Back});
+
+    std::vector<std::string> qualities = {"No override"};
+    for (const char* level : CheatPanelHandler::kQualityLevels) qualities.emplace_back(level);
+    const Node quality =
+        theme::Dropdown(theme::Setting(panel, "display", "Picture quality"), "override_quality", qualities,
+                        {cheats, [](int level) { CheatPanelHandler::onValueChangedQuality(level); }});
+    quality.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::OverrideQuality());
+    const Node ads = theme::Dropdown(theme::Setting(panel, "video", "Ad start-up"), "ads_init_type",
+                                     {"Standard", "Consent first", "Test placards"},
+                                     {cheats, [](int type) { CheatPanelHandler::OnValueChangedAdsInitType(type); }});
+    ads.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::AdsInitType());
+
+    const Node unlock = theme::Setting(panel, "lock", "Unlock lessons");
+    cheats.lessons = CountField(unlock, "lesson_count");
+    theme::Secondary(unlock, "unlock_lessons", "Unlock", {cheats, &DeveloperCheats::UnlockLessons});
+    theme::Secondary(panel, "unlock_cars", "Unlock the offer's cars", {cheats, [] { UnlockCarsCheat::UnlockCars(); }})
+        .FillWidth();
+    theme::Secondary(panel, "show_car_offer", "Show the car offer",
+                     {cheats, [] { ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible(); }})
+        .FillWidth();
+}
+
+/// The tester's bar along the bottom, over the garage's car on show. Its controls have names of their own, apart from
+/// the garage's customisation buttons below it.
+void BuildCustomisationTester(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    CarCustomisationTester& tester = root.AddChild("Customisation tester").Add<CarCustomisationTester>();
+    const Node screen = theme::Screen(root, "Tester", theme::kOverlayOrder);
+    const Node bar = theme::Panel(screen, "bar").At(ui::kBottom, {0, theme::kMargin}).Column(theme::kGap, theme::kGap);
+    const Node heading = ui::Row(bar, theme::kGap).FillWidth();
+    theme::IconButton(heading, "tester_back", "back", {menu, &DeveloperMenu::Back});
+    theme::Label(heading, "Customisation tester").Align(ui::kLeft).Grow();
+
+    const Node modes = theme::Tabs(bar, "modes");
+    const auto mode = [&](std::string_view name, std::string_view words, void (CarCustomisationTester::*set)(bool)) {
+        theme::Tab(modes, name, words, {tester, set});
+    };
+    mode("mode_paint", "Paint", &CarCustomisationTester::SetColorOption);
+    mode("mode_decal", "Decal", &CarCustomisationTester::SetDecalOption);
+    mode("mode_rims", "Rims", &CarCustomisationTester::SetRimOption);
+    mode("mode_neon", "Neon", &CarCustomisationTester::SetNeonOption);
+    mode("mode_spoiler", "Spoiler", &CarCustomisationTester::SetSpoilerOption);
+
+    const Node finishes = theme::Tabs(bar, "finishes").Hidden();
+    tester.FinishOptions = finishes;
+    const auto finish = [&](std::string_view name, std::string_view words, void (CarCustomisationTester::*set)(bool)) {
+        theme::Tab(finishes, name, words, {tester, set});
+    };
+    finish("finish_glossy", "Glossy", &CarCustomisationTester::SetGlossyFinish);
+    finish("finish_metallic", "Metallic", &CarCustomisationTester::SetMetalFinish);
+    finish("finish_chrome", "Chrome", &CarCustomisationTester::SetChromeFinish);
+    finish("finish_matte", "Matte", &CarCustomisationTester::SetMatteFinish);
+
+    const Node options = ui::Row(bar, theme::kTight).Named("options");
+    SegmentedControl& segments = options->Add<SegmentedControl>();
+    for (int i = 0; i < kOptionSegments; ++i) {
+        const Node button = theme::Secondary(options, Format("option_{0}", i + 1), std::to_string(i + 1), {});
+        Segment& segment = button->Add<Segment>();
+        segments.Include(segment);
+    }
+    tester.OptionControl = segments;
+
+    const Node actions = ui::Row(bar, theme::kGap);
+    tester.ResetButton = theme::Secondary(actions, "tester_reset", "Reset", {}).As<ui::Button>();
+    theme::Secondary(actions, "free_camera", "Free camera", {tester, &CarCustomisationTester::EnableFreeCam});
+    theme::Secondary(actions, "camera_back", "Back to the mode's camera",
+                     {tester, &CarCustomisationTester::RevertBackCam});
+}
+
+/// Shows the server's clock, which the time buttons move on.
+class ServerClockLabel : public Component {
+public:
+    Ref<ui::Text> label;
+
+    void Update() override {
+        if (label) label->text = "Server time " + DateTime::FromEpochMilliseconds(ServerTimeManager::NOW()).ToString();
+    }
+};
+
+void BuildUtilities(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    const Node panel = MenuScreen(root, "Time and offer tests", menu, {menu, &DeveloperMenu::Back});
+    // The clock's buttons call the hidden tool, as its own scene had them.
+    FastForwardTime& time = panel->AddChild("Fast forward").Add<FastForwardTime>();
+    const Node clockLabel = theme::Label(panel, "").Align(ui::kLeft).OneLine().FillWidth();
+    clockLabel->Add<ServerClockLabel>().label = clockLabel.As<ui::Text>();
+    const Node clock = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Secondary(clock, "forward_day", "+1 day", {time, [] { FastForwardTime::ForwardTimeByDay(); }});
+    theme::Secondary(clock, "reset_time", "Reset", {time, [] { FastForwardTime::ResetTime(); }});
+    theme::Divider(panel);
+
+    TempUITest& offer = panel->AddChild("Offer test").Add<TempUITest>();
+    const Node balance = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(balance, "Test coins").Align(ui::kLeft).Grow();
+    offer.coinText = theme::Label(balance, "").As<ui::Text>();
+    theme::Secondary(balance, "reduce_coins", "-100", {offer, &TempUITest::ReduceCoins});
+    theme::Secondary(balance, "add_coins", "+100", {offer, &TempUITest::AddCoins});
+    const Node levels = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(levels, "Levels towards the car offer").Align(ui::kLeft).Grow();
+    offer.levelText = theme::Label(levels, "").As<ui::Text>();
+    theme::Primary(levels, "level_count", "+1 level", {offer, &TempUITest::levelCountIncrease});
+}
+
+}  // namespace
+
+void Register() {
+    scenes::Register(kUtilities, BuildUtilities);
+    scenes::Register(kMenu, BuildMenu);
+    scenes::Register(kCheats, BuildCheats);
+    scenes::Register(kCustomisationTester, BuildCustomisationTester);
+}
+
+}  // namespace developer_scenes
+
+void DeveloperKey::Update() {
+    if (!platform::IsDeveloper() || !input::KeyDown(Key::F)) return;
+    if (scenes::IsLoaded(VNLGameConstants::sceneNameChapterSelect)) scenes::Load(developer_scenes::kMenu);
+}
