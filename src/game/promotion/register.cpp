@@ -4,10 +4,18 @@
 #include "engine/base/ref.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
+#include "game/device/register.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/promotion/links/device_link.h"
+#include "game/promotion/push_messages.h"
 
 void RegisterPromotion() {
+    // Nothing ever switches push handling on for the first time, so it starts on.
+    AddBesideDeviceServices([](Object& root) {
+        Object& push = root.AddChild("PNSManager");
+        auto& android = push.Add<VNLPNSAndroid>();
+        push.Add<PNSManager>().pnsScriptAndroid = android;
+    });
     JoinPromotionToDevice();
     JoinPromotionToAnalytics();
     // Every car unlocked counts towards the collector's achievement.

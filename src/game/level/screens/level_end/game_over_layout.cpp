@@ -16,9 +16,11 @@
 #include "game/level/screens/result_stage.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
+#include "game/promotion/feedback_script.h"
 #include "game/promotion/promotions.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_layout.h"
+#include "services/services.h"
 
 using namespace theme;
 using namespace VNLGameConstants;
@@ -84,6 +86,7 @@ void BuildTopRow(Node screen, GameOver& end) {
     MissionButtonsPlace::add(tools, MissionButtonsPlace::Screen::end_screen);
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
+    IconButton(tools, "write_to_us", "chat", {end, &GameOver::ShowFeedbackForm});
 
     const Node promotions = ui::Row(tools).Named("promotions");
     promotions->SetActive(promotions::AreAvailable());
@@ -186,6 +189,13 @@ void BuildPopups(Node screen, GameOver& end) {
     end.exitConfirmationPopup = BuildConfirmationPopup(screen, ExitGameFrom::gameOver);
 }
 
+void BuildFeedbackPanel(Object& root, GameOver& end) {
+    FeedbackScript& form = BuildFeedbackForm(root);
+    form.uploadurl = services::Url("/feedback/submit");
+    form.shown.Bind(end, &GameOver::FeedbackFormShown);
+    end.FeedbackPanel = form.Self();
+}
+
 }  // namespace
 
 void BuildGameOverScreen(Object& root) {
@@ -203,4 +213,5 @@ void BuildGameOverScreen(Object& root) {
     BuildOffers(root, screen, end);
     BuildBottomPanel(screen, end);
     BuildPopups(screen, end);
+    BuildFeedbackPanel(root, end);
 }
