@@ -73,6 +73,10 @@ const View kFeedback{"feedback", FeedbackPosts};
 const Condition kFeedbackKept{"feedback KEY=VALUE...", FeedbackComplaint};
 const View kOpened{"opened", OpenedAddresses};
 const Condition kOpenedCondition{"opened TEXT", NotOpened};
+const Condition kNotOpened{
+    "no-opened TEXT", [](const Words& words) {
+        return NotOpened(words).empty() ? Format("an address holding \"{0}\" was opened", words[0]) : "";
+    }};
 
 }  // namespace
 }  // namespace playtest
