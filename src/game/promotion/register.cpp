@@ -2,9 +2,11 @@
 #include "game/promotion/links/analytics_link.h"
 
 #include "engine/base/ref.h"
+#include "engine/scene/scenes.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/product_ids.h"
 #include "game/device/register.h"
+#include "game/promotion/achievements_screen.h"
 #include "game/promotion/game_services_helper.h"
 #include "game/promotion/links/device_link.h"
 #include "game/promotion/push_messages.h"
@@ -17,6 +19,8 @@ void RegisterPromotion() {
         push.Add<PNSManager>().pnsScriptAndroid = android;
     });
     JoinPromotionToDevice();
+    scenes::Register(AchievementsScreen::kScene, BuildAchievementsScreen);
+    JoinAchievementsToBackKey();
     JoinPromotionToAnalytics();
     // Every car unlocked counts towards the collector's achievement.
     VNLGameConstants::carUnlocked.Add(
