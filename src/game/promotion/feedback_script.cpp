@@ -115,27 +115,25 @@ void FeedbackScript::sendfeedback(const std::string& feedback, const std::string
                           .body = FormBody(feedback, gameid),
                           .timeout = kPostTimeout};
     // The post outlives the form: a player who leaves the screen is still told how it went.
-    const Ref<FeedbackScript> form = this;
-    http::Send(std::move(request),
-               {Forever(), [form](const http::Response& response) {
-                    if (form) return form->Answered(response);
-                    LogInfo(response.Succeeded() ? "WWW Ok!: " + response.body : "WWW Error: " + response.error);
-                    TellThePlayer(response.Succeeded());
-                }});
+    http::Send(std::move(request), {Forever(), [form = Ref<FeedbackScript>(this)](const http::Response& response) {
+                                        Answered(form, response);
+                                    }});
 }
 
-void FeedbackScript::Answered(const http::Response& response) {
+void FeedbackScript::Answered(const Ref<FeedbackScript>& form, const http::Response& response) {
+    const bool sent = response.Succeeded();
+    LogInfo(sent ? "WWW Ok!: " + response.body : "WWW Error: " + response.error);
+    if (form) form->Settle(sent);
+    TellThePlayer(sent);
+}
+
+void FeedbackScript::Settle(bool sent) {
     sending = false;
-    if (!response.Succeeded()) {
-        LogWarning("WWW Error: " + response.error);
-        return TellThePlayer(false);
-    }
-    LogInfo("WWW Ok!: " + response.body);
+    if (!sent) return;  // The words stay, to be sent again.
     if (age) age->SetValue(0);
     if (gender) gender->SetValue(0);
     if (feedbackText) feedbackText->SetValue("");
     Self().SetActive(false);
-    TellThePlayer(true);
 }
 
 void FeedbackScript::HideFeedBackPanel() {

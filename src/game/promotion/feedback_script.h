@@ -46,7 +46,7 @@ public:
     static char32_t OnValidateInput(const std::string& text, size_t index, char32_t addedChar);
     /// The submit button.
     void feedback();
-    /// Posts the form; `answered` hears whether the service took it.
+    /// Posts the form. Once the service has taken it the form empties and hides; either way the player is told.
     void sendfeedback(const std::string& feedback, const std::string& gameid);
     /// The later button.
     void HideFeedBackPanel();
@@ -61,7 +61,8 @@ public:
 private:
     void RebuildDropdowns();
     void SendEvent(const char* action) const;
-    void Answered(const http::Response& response);
+    static void Answered(const Ref<FeedbackScript>& form, const http::Response& response);
+    void Settle(bool sent);
 
     bool sending = false;
 };

@@ -92,7 +92,7 @@ void VNLPNSAndroid::onNotificationReceived(const services::PushMessage& message)
     if (store) {
         const std::optional<StorePreference> tab = StoreTab(*store);
         if (!tab) {
-            LogWarning("PNS NOTIFICATION RECEIVED error: \"" + *store + "\" is not a store tab with stacktrace: ");
+            LogWarning("PNS NOTIFICATION RECEIVED error: \"" + *store + "\" is not a store tab; nothing opens");
             return;
         }
         if (setStoreTab) setStoreTab(*tab);

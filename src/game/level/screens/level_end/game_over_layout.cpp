@@ -86,7 +86,6 @@ void BuildTopRow(Node screen, GameOver& end) {
     MissionButtonsPlace::add(tools, MissionButtonsPlace::Screen::end_screen);
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
-    IconButton(tools, "write_to_us", "chat", {end, &GameOver::ShowFeedbackForm});
 
     const Node promotions = ui::Row(tools).Named("promotions");
     promotions->SetActive(promotions::AreAvailable());
@@ -94,6 +93,7 @@ void BuildTopRow(Node screen, GameOver& end) {
     end.moreOfOurGamesButtonGO = IconButton(promotions, "more_games", "gift", {end, &GameOver::MoreGames});
     // The lucky wheel stands beside the wallet, clear of the banner.
     const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
+    IconButton(corner, "write_to_us", "chat", {end, &GameOver::ShowFeedbackForm});
     LevelRewards::addSpinWheelEntry(corner, screen);
     end.coinBalance = Chip(corner, "coins", "coin", "0");
 }
