@@ -26,7 +26,7 @@ public:
     std::string ReplayLevelOff = "ui/icons/restart";  ///< Its face on this screen, a sprite.
     Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
     Ref<Object> noInternetPopup, RateUsPanel;
-    Ref<Object> FeedbackPanel;  ///< The feedback form, opened by its button of the top row.
+    Ref<Object> FeedbackPanel;  ///< The feedback form, opened by the write-to-us button beside the wheel.
     std::vector<Ref<Object>> objectsToHideForFreeDrive;
     std::vector<Ref<Object>> objectsToHideForFreeDriveEntryPass;
     std::vector<Ref<Object>> objectsToShowForFreeDriveEntryPass;
