@@ -21,6 +21,7 @@ ui::TextField& BuildMessageField(Node column) {
     field.placeholder = Tr("FeedbackScreen.Placeholder.Text");
     field.maxLength = kLongestMessage;
     field.caretColor = kAmber;
+    field.SetValue("");  // Shows the placeholder.
     return field;
 }
 
