@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ void Stop();
 
 /// The address of a path on the server in use, such as "/feeds/utcnow?e=1" or "content/cars".
 std::string Url(std::string_view path);
+/// Where our own server keeps the feedback form's posts; empty while another server is in use.
+std::filesystem::path OwnFeedbackFile();
 /// The deployment's hosts, keys and tokens: the asset "services.json".
 const Json& Settings();
 

@@ -40,6 +40,15 @@ std::vector<std::string_view> Characters(std::string_view text) {
     return characters;
 }
 
+/// The code point of one whole character.
+char32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    if (character.size() == 1) return lead;
+    char32_t point = lead & (0x7F >> character.size());
+    for (const char byte : character.substr(1)) point = point << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+    return point;
+}
+
 }  // namespace
 
 bool TextField::AnyFocused() {
@@ -123,6 +132,9 @@ void TextField::Type(std::string_view typed) {
         const char32_t first = static_cast<unsigned char>(character.front());
         if (character.size() == 1 && !Accepts(first)) continue;
         if (character.size() > 1 && numericOnly) continue;
+        if (validateInput &&
+            validateInput(value, CharacterCount(std::string_view(value).substr(0, caret)), CodePoint(character)) == 0)
+            continue;
         value.insert(caret, character);
         caret += character.size();
         changed = true;

@@ -19,6 +19,9 @@ public:
     size_t maxLength = 32;     ///< In characters.
     Color caretColor = kWhite;
     Color placeholderColor{1, 1, 1, 0.45f};
+    /// Asked for every typed character, with the value and the caret's place in characters; a character that it
+    /// answers 0 for is left out. Empty takes them all.
+    std::function<char32_t(const std::string& value, size_t index, char32_t added)> validateInput;
 
     /// On every edit by the player.
     Signal<const std::string&> valueChanged;

@@ -13,6 +13,7 @@ enum class Row {
     MissionPopups,  ///< one of the mission screens' popups shows
     Settings,       ///< the settings are open
     Store,          ///< the store overlay is loaded
+    Achievements,   ///< the achievements screen is loaded
     ChapterSelect,  ///< the hub is the active scene
     LevelSelect,    ///< a level select is the active scene
     GameOver,       ///< the level-end screen is the active scene

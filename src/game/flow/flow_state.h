@@ -5,6 +5,5 @@ namespace VNLGameConstants {
 
 inline bool HasBeenAskedToLogin = false;
 inline bool isExitGamePopupActive = false;
-inline bool isPNSURLOpened = false;
 
 }  // namespace VNLGameConstants

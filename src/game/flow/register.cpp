@@ -9,6 +9,7 @@
 #include "game/flow/links/ads_link.h"
 #include "game/flow/links/content_link.h"
 #include "game/flow/links/level_link.h"
+#include "game/flow/links/promotion_link.h"
 #include "game/flow/loading/level_intro.h"
 #include "game/flow/loading/loading_tips.h"
 #include "game/flow/startup/app_manager.h"
@@ -48,6 +49,7 @@ void RegisterFlow() {
     assets::Register<LevelIntroData>(LevelIntroData::ResourcePath, MakeLevelIntroData);
     JoinFlowToAds();
     JoinFlowToContent();
+    JoinFlowToPromotion();
 }
 
 void AddFlowServices(Object& root) {

@@ -1,9 +1,102 @@
 #include "game/promotion/game_services_helper.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "game/core/constants/product_ids.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/texts.h"
+#include "game/promotion/achievements_screen.h"
+#include "services/backends/game_services.h"
 
 namespace GameServicesHelper {
+namespace {
+
+using namespace VNLGameConstants;
+
+constexpr Achievement kAchievements[] = {
+    {ACH_Safety_First, "Achievement.SafetyFirst", "Achievement.SafetyFirst.Description"},
+    {ACH_Quick_Learner, "Achievement.QuickLearner", "Achievement.QuickLearner.Description"},
+    {ACH_Pro_Driver, "Achievement.ProDriver", "Achievement.ProDriver.Description"},
+    {ACH_Collector, "Achievement.Collector", "Achievement.Collector.Description"},
+    {ACH_Mark_Of_Excellence, "Achievement.MarkOfExcellence", "Achievement.MarkOfExcellence.Description"},
+    {ACH_City_Driver, "Achievement.CityDriver", "Achievement.CityDriver.Description"},
+    {ACH_Owned_It, "Achievement.OwnedIt", "Achievement.OwnedIt.Description"},
+    {ACH_Color_It, "Achievement.ColorIt", "Achievement.ColorIt.Description"},
+    {ACH_License_Holder, "Achievement.LicenseHolder", "Achievement.LicenseHolder.Description"},
+};
+
+bool activated = false;
+
+}  // namespace
+
+std::span<const Achievement> Achievements() {
+    return kAchievements;
+}
+
+void Activate() {
+    if (std::exchange(activated, true)) return;
+    services::Games().Activate();
+}
+
+void authenticate() {
+    LogInfo("authenticate Called");
+    services::Games().SignIn({Forever(), &AuthHandle});
+}
+
+bool isAuthenticated() {
+    return services::Games().IsSignedIn();
+}
+
+void AuthHandle(bool success, const std::string& text) {
+    LogInfo(Format("AuthHandle : {0} ,s: {1}", success, text));
+    if (success) return authenticationSucceededEvent("");
+    authenticationFailedEvent("error");
+}
+
+void authenticationSucceededEvent(const std::string&) {
+    LogInfo("GPGS -  Auth Succeeds GameServiceHelper Class");
+    if (std::exchange(shouldShowAchievement, false)) showAchievements();
+}
+
+void authenticationFailedEvent(const std::string& error) {
+    LogInfo("GPGS -  Auth Fails GameServiceHelper Class");
+    if (error == "Canceled") {
+        LogInfo("Canceled by User");
+        StopAutoSignIn = 1;
+        prefs::Save();
+    }
+}
+
+void showAchievements() {
+    LogInfo("GPGS  - Open achievemetn UI");
+    if (isAuthenticated() && !scenes::IsLoaded(AchievementsScreen::kScene))
+        scenes::Load(AchievementsScreen::kScene, scenes::Mode::Additive);
+}
+
+void ShowAchievements() {
+    showAchievements();
+}
+
+void UnlockAchievements(const std::string& id) {
+    LogInfo("GPGS  - Unlock achievement");
+    if (prefs::Has(id) || !isAuthenticated()) return;
+    // Marked at once, so that it is asked for once; a reported failure takes the mark away, to ask again later.
+    services::Games().Unlock(id, {Forever(), [id](bool success) {
+                                      if (success) return LogInfo("GPGS -  Achievement unlocked successfully");
+                                      LogInfo("GPGS -  Achievement unlock failed");
+                                      prefs::Delete(id);
+                                      prefs::Save();
+                                  }});
+    prefs::SetInt(id, 1);
+    prefs::Save();
+}
+
+bool IsUnlockedOnService(const std::string& id) {
+    return std::ranges::count(services::Games().Achievements(), id) > 0;
+}
 
 void OpenAchievements() {
     if (!VNLGameConstants::IsInternetAvailable()) return VNLGameConstants::ShowNoInternetPopup();

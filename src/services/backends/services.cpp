@@ -4,6 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "services/backends/ad_network.h"
 #include "services/backends/ad_quality.h"
 #include "services/backends/analytics_log.h"
@@ -38,6 +39,9 @@ void StartOwnServer(const Options& options) try {
         .root = options.serverRoot.empty() ? assets::Folder() + "/server" : options.serverRoot,
         .remoteOverrides = options.remoteOverrides,
         .clock = [] { return clocks::UtcNow().EpochMilliseconds(); },
+        // The assets are shared by every run; what players write stays with this one's data.
+        .inbox =
+            files::DataFolder().empty() ? std::filesystem::path() : std::filesystem::path(files::DataPath("server")),
     });
     baseUrl = ownServer->BaseUrl();
 } catch (const std::exception& error) {
@@ -64,6 +68,10 @@ void Stop() {
     watcher.Stop();
     http::AbortAll();
     ownServer.reset();
+}
+
+std::filesystem::path OwnFeedbackFile() {
+    return ownServer ? ownServer->FeedbackFile() : std::filesystem::path();
 }
 
 std::string Url(std::string_view path) {

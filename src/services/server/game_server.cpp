@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "services/server/feedback_inbox.h"
 #include "services/server/served_folder.h"
 
 namespace services {
@@ -71,7 +72,10 @@ std::string EasternTime(int64_t nowMilliseconds) {
 
 class GameServer::Impl {
 public:
-    explicit Impl(ServerSettings serverSettings) : settings(std::move(serverSettings)), folder(settings.root) {
+    explicit Impl(ServerSettings serverSettings)
+        : settings(std::move(serverSettings)),
+          folder(settings.root),
+          inbox(settings.inbox.empty() ? settings.root / ".inbox" : settings.inbox) {
         if (!settings.clock) settings.clock = SystemMilliseconds;
         Configure();
         AddRoutes();
@@ -90,6 +94,8 @@ public:
     }
 
     ServerSettings settings;
+    ServedFolder folder;
+    FeedbackInbox inbox;
 
 private:
     void Configure() {
@@ -114,6 +120,9 @@ private:
         http.Get("/api/json/est/now",
                  [this](const auto&, auto& response) { response.set_content(EasternTime(settings.clock()), kJson); });
         http.Get("/games/init", [this](const auto&, auto& response) { SendFile("games/init.json", response); });
+        http.Post("/feedback/submit", [this](const httplib::Request& request, httplib::Response& response) {
+            TakeFeedback(request, response);
+        });
         // Files are looked up after the routes have missed: a catch-all pattern would run a regular expression over
         // whatever path a client sends.
         http.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -121,6 +130,18 @@ private:
             if (response.status != 404 || !isRead || !request.path.starts_with('/')) return;
             SendFile(request.path.substr(1), response);
         });
+    }
+
+    void TakeFeedback(const httplib::Request& request, httplib::Response& response) {
+        using Verdict = FeedbackInbox::Verdict;
+        const bool isForm = request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
+        const Verdict verdict = request.body.size() > FeedbackInbox::kMaxPostBytes ? Verdict::Full
+                                : isForm ? inbox.Keep(request.body, settings.clock())
+                                         : Verdict::Malformed;
+        static constexpr std::pair<Verdict, int> kStatuses[] = {
+            {Verdict::Kept, 200}, {Verdict::Malformed, 400}, {Verdict::Full, 413}, {Verdict::Unwritable, 507}};
+        response.status = std::ranges::find(kStatuses, verdict, &std::pair<Verdict, int>::first)->second;
+        response.set_content(verdict == Verdict::Kept ? R"({"ok":true})" : R"({"ok":false})", kJson);
     }
 
     void SendFile(const std::string& name, httplib::Response& response) const {
@@ -139,7 +160,6 @@ private:
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings.host, settings.port));
     }
 
-    ServedFolder folder;
     httplib::Server http;
     std::thread listener;
     std::atomic<bool> hasEnded = false;
@@ -151,6 +171,10 @@ GameServer::~GameServer() = default;
 
 int GameServer::Port() const {
     return impl->settings.port;
+}
+
+std::filesystem::path GameServer::FeedbackFile() const {
+    return impl->inbox.File();
 }
 
 std::string GameServer::BaseUrl() const {

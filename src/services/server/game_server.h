@@ -16,10 +16,14 @@ struct ServerSettings {
     int threads = 2;                                       ///< Requests answered at once.
     std::map<std::string, std::string> remoteOverrides{};  ///< Replace keys of the remote configuration.
     std::function<int64_t()> clock{};  ///< UTC epoch milliseconds, called on server threads; empty is the system's.
+    /// The folder where the feedback form's posts are kept. Empty: the hidden folder ".inbox" of the root, which is
+    /// never served.
+    std::filesystem::path inbox{};
 };
 
 /// The game's web server: remote configuration, the time, the legal pages and every file under its root (bundles,
-/// text tables, pictures). It answers on threads of its own from construction to destruction.
+/// text tables, pictures), and the feedback form's posts to "/feedback/submit". It answers on threads of its own from
+/// construction to destruction.
 class GameServer {
 public:
     /// Throws std::runtime_error when the address cannot be bound.
@@ -29,6 +33,8 @@ public:
     int Port() const;
     /// "http://host:port", without a closing slash.
     std::string BaseUrl() const;
+    /// The file that keeps the feedback form's posts, one JSON object a line.
+    std::filesystem::path FeedbackFile() const;
 
 private:
     class Impl;

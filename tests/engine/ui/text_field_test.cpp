@@ -127,6 +127,18 @@ TEST_F(TextFieldTest, KeepsOutWhatItCannotHold) {
     }
 }
 
+TEST_F(TextFieldTest, AFilterSeesEachWholeCharacterWithItsPlaceAndMayRefuseIt) {
+    std::vector<std::pair<size_t, char32_t>> asked;
+    field.validateInput = [&asked](const std::string&, size_t index, char32_t added) {
+        asked.emplace_back(index, added);
+        return added == U'\U0001F600' ? char32_t{0} : added;
+    };
+    Tap(MiddleOf(box));
+    Type("\xc3\xa9\xf0\x9f\x98\x80x");  // é, an emoji, x
+    EXPECT_EQ(field.Value(), "\xc3\xa9x");
+    EXPECT_EQ(asked, (std::vector<std::pair<size_t, char32_t>>{{0, U'\u00e9'}, {1, U'\U0001F600'}, {1, U'x'}}));
+}
+
 TEST_F(TextFieldTest, ShowsItsPlaceholderWhenEmptyAndBlinksItsCaret) {
     field.placeholder = "Type here";
     field.SetValue("");

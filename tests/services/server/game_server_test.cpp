@@ -1,12 +1,16 @@
 #include "services/server/game_server.h"
 
+#include <regex>
+
 #include <arpa/inet.h>
 #include <unistd.h>
 
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
+#include "services/server/feedback_inbox.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -150,3 +154,66 @@ TEST(Http, AllowsPlainHttpOnThisMachineOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kForm = "application/x-www-form-urlencoded";
+const std::string kPost =
+    "game_id=murtavel_android&feedback=Caf%C3%A9+lights+%26+signs&age_group=NONE&gender=X&v=1.9"
+    "&device=Phone+7";
+
+std::vector<Json> KeptLines(const services::GameServer& server) {
+    std::vector<Json> lines;
+    for (const std::string& line : Split(files::Read(server.FeedbackFile().string()).value_or(""), '\n')) {
+        if (!line.empty()) lines.push_back(*Json::Parse(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(GameServerTest, KeepsAFeedbackPostInAHiddenFileOfItsFolder) {
+    EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), kPost, kForm)).status, 200);
+    const std::vector<Json> lines = KeptLines(*server);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["feedback"].String(), "Café lights & signs");
+    EXPECT_EQ(lines[0]["device"].String(), "Phone 7");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : lines[0].Members()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"time", "game_id", "feedback", "age_group", "gender", "v", "device"}));
+    // What players wrote is never served back.
+    EXPECT_EQ(Finish(http::Get(Url("/.inbox/feedback.jsonl"))).status, 404);
+}
+
+TEST_F(GameServerTest, RefusesFeedbackThatIsBrokenOversizeOrTooMuchForTheFile) {
+    const struct {
+        std::string body, type;
+        int status;
+    } kCases[] = {
+        {kPost, "text/plain", 400},
+        {"game_id=murtavel_android&feedback=hi", kForm, 400},  // Fields are missing.
+        {std::regex_replace(kPost, std::regex("feedback=[^&]*"), "feedback=+%20+"), kForm, 400},
+        {std::regex_replace(kPost, std::regex("feedback=[^&]*"), "feedback=%ZZ"), kForm, 400},
+        {std::regex_replace(kPost, std::regex("feedback=[^&]*"), "feedback=%C3"), kForm, 400},  // Not UTF-8.
+        {kPost + "&feedback=" + std::string(services::FeedbackInbox::kMaxPostBytes, 'a'), kForm, 413},
+    };
+    for (const auto& [body, type, status] : kCases) {
+        EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), body, type)).status, status) << body.substr(0, 80);
+    }
+    EXPECT_TRUE(KeptLines(*server).empty());
+
+    // A full file keeps what it has and refuses more.
+    const std::string kept(services::FeedbackInbox::kMaxBytes - 100, 'k');
+    files::Write(server->FeedbackFile().string(), kept);
+    EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), kPost, kForm)).status, 413);
+    EXPECT_EQ(files::Read(server->FeedbackFile().string()), kept);
+}
+
+TEST_F(GameServerTest, NeverWritesFeedbackThroughALink) {
+    const std::string outside = files::DataPath("outside.txt");
+    files::Write(outside, "mine");
+    std::filesystem::create_directories(server->FeedbackFile().parent_path());
+    std::filesystem::create_symlink(outside, server->FeedbackFile());
+    EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), kPost, kForm)).status, 507);
+    EXPECT_EQ(files::Read(outside), "mine");
+}

@@ -16,6 +16,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/mission_buttons_place.h"
 #include "game/core/score_manager.h"
+#include "game/promotion/instagram_share.h"
 #include "game/widgets/wallet_bar.h"
 
 using namespace theme;
@@ -138,6 +139,16 @@ Node BuildDeveloperTools(Node popups, ChapterSelect& hub) {
     return tools;
 }
 
+/// The photo network's follow button, with the coins of its first tap on a badge, and the achievements.
+void BuildSocialButtons(Node row, ChapterSelect& hub) {
+    const Node social = IconButton(row, "social", "photo", {});
+    auto& share = social->Add<InstagramShare>();
+    const Node badge = Badge(social, "", kAmber).Named("reward").Float().At(ui::kTopRight, {18, 14});
+    share.rewardPanel = badge;
+    share.rewardText = badge.As<ui::Text>();
+    IconButton(row, "game_services", "trophy", {hub, &ChapterSelect::OnGameCenter});
+}
+
 void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
     const Node row = ui::Row(screen, kGap).Named("footer").FillWidth(kMargin).At(ui::kBottom, {0, kMargin});
     Secondary(row, "garage", Tr("Hub.Garage"), {hub, &ChapterSelect::Garage}, "garage");
@@ -146,6 +157,7 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
     BuildInstructorButton(row, hub);
     IconButton(row, "help", "help", widgets::Show(*hub.helpPages));
     IconButton(row, "more_games", "gift", widgets::Show(*hub.moreGames));
+    BuildSocialButtons(row, hub);
     if (platform::IsDeveloper())
         IconButton(row, "developer", "keyboard", widgets::Show(BuildDeveloperTools(popups, hub)));
     ui::Spacer(row);

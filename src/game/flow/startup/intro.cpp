@@ -35,6 +35,7 @@ constexpr float kContinueDelay = 1.5f;                ///< Seconds.
 constexpr float kContinueDelayAfterExitPanel = 2.5f;  ///< Seconds.
 
 void SignInOnce() {
+    GameServicesHelper::Activate();
     if (GameServicesHelper::isAuthenticated() || HasBeenAskedToLogin) return;
     HasBeenAskedToLogin = true;
     if (IsInternetAvailable()) GameServicesHelper::authenticate();

@@ -10,6 +10,7 @@
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/level_results.h"
+#include "game/core/constants/product_ids.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
@@ -26,8 +27,9 @@ using namespace VNLGameConstants;
 namespace {
 
 // Achievements of the game services, by the number of the level won.
-constexpr std::pair<int, const char*> kAchievements[] = {
-    {5, "ACH_Pro_Driver"}, {26, "ACH_City_Driver"}, {50, "ACH_License_Holder"}};
+constexpr std::pair<int, const char*> kAchievements[] = {{5, VNLGameConstants::ACH_Pro_Driver},
+                                                         {26, VNLGameConstants::ACH_City_Driver},
+                                                         {50, VNLGameConstants::ACH_License_Holder}};
 
 /// The name part of a level's stars and unlock keys in the chapter being played: "Mission_1_" and so on. Empty for
 /// the seasons that keep no progress of their own.

@@ -154,7 +154,7 @@ void GameOver::ShowTexts() {
 }
 
 bool GameOver::CloseOpenPopup() {
-    for (const Ref<Object>& popup : {noInternetPopup, RateUsPanel, exitConfirmationPopup->dialog}) {
+    for (const Ref<Object>& popup : {FeedbackPanel, noInternetPopup, RateUsPanel, exitConfirmationPopup->dialog}) {
         if (!popup->IsActiveSelf()) continue;
         popup->SetActive(false);
         return true;

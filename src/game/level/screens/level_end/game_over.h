@@ -26,6 +26,7 @@ public:
     std::string ReplayLevelOff = "ui/icons/restart";  ///< Its face on this screen, a sprite.
     Ref<Object> feedbackButtonGO, moreOfOurGamesButtonGO;
     Ref<Object> noInternetPopup, RateUsPanel;
+    Ref<Object> FeedbackPanel;  ///< The feedback form, opened by the write-to-us button beside the wheel.
     std::vector<Ref<Object>> objectsToHideForFreeDrive;
     std::vector<Ref<Object>> objectsToHideForFreeDriveEntryPass;
     std::vector<Ref<Object>> objectsToShowForFreeDriveEntryPass;
@@ -49,6 +50,9 @@ public:
     void Garage();
     void MoreGames();
     void FeedbackButton();
+    void ShowFeedbackForm();
+    /// Hides the banner while the feedback form shows, and brings it back unless an ad break holds it.
+    void FeedbackFormShown(bool isShown);
     void RateUs();
     void RateUsNow();
     void RateUsLater();

@@ -172,6 +172,15 @@ void GameOver::MoreGames() {
     scenes::Load(sceneNameChapterSelect);
 }
 
+void GameOver::ShowFeedbackForm() {
+    if (FeedbackPanel) FeedbackPanel->SetActive(true);
+}
+
+void GameOver::FeedbackFormShown(bool isShown) {
+    if (isShown) return VNLAdHelper::ToggleBanner(false);
+    if (!isAdPauseEndScreen && !isAdPauseInterimScreen && !isAdPauseFreeDrive) VNLAdHelper::ToggleBanner(true);
+}
+
 void GameOver::FeedbackButton() {
     if (IsInternetAvailable()) level_end_reports::Opened("feedback");
     RateUs();

@@ -16,9 +16,11 @@
 #include "game/level/screens/result_stage.h"
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
+#include "game/promotion/feedback_script.h"
 #include "game/promotion/promotions.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_layout.h"
+#include "services/services.h"
 
 using namespace theme;
 using namespace VNLGameConstants;
@@ -91,6 +93,7 @@ void BuildTopRow(Node screen, GameOver& end) {
     end.moreOfOurGamesButtonGO = IconButton(promotions, "more_games", "gift", {end, &GameOver::MoreGames});
     // The lucky wheel stands beside the wallet, clear of the banner.
     const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
+    IconButton(corner, "write_to_us", "chat", {end, &GameOver::ShowFeedbackForm});
     LevelRewards::addSpinWheelEntry(corner, screen);
     end.coinBalance = Chip(corner, "coins", "coin", "0");
 }
@@ -186,6 +189,13 @@ void BuildPopups(Node screen, GameOver& end) {
     end.exitConfirmationPopup = BuildConfirmationPopup(screen, ExitGameFrom::gameOver);
 }
 
+void BuildFeedbackPanel(Object& root, GameOver& end) {
+    FeedbackScript& form = BuildFeedbackForm(root);
+    form.uploadurl = services::Url("/feedback/submit");
+    form.shown.Bind(end, &GameOver::FeedbackFormShown);
+    end.FeedbackPanel = form.Self();
+}
+
 }  // namespace
 
 void BuildGameOverScreen(Object& root) {
@@ -203,4 +213,5 @@ void BuildGameOverScreen(Object& root) {
     BuildOffers(root, screen, end);
     BuildBottomPanel(screen, end);
     BuildPopups(screen, end);
+    BuildFeedbackPanel(root, end);
 }
