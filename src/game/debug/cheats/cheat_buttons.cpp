@@ -14,6 +14,7 @@
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
 #include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 
 namespace {
 
@@ -85,12 +86,14 @@ void UnlockCarsCheat::UnlockCars() {
 }
 
 void ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible() {
-    CarUpsellManager::IncreaseTheCurrentLevelCount(10);
+    namespace upsell = VNL::CarUpsellDecisionTree::CarUpsellManager;
+    upsell::IncreaseTheCurrentLevelCount(10);
     const int balance = ScoreManager::GetCoinBalance();
-    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(balance);
-    if (result != CarUpsellManager::Result::CarsSelected) return;
+    const VNL::CarUpsellDecisionTree::CarsSelectedResult result = upsell::CanShowPopup(balance);
+    if (!result.IsSelected()) return;
     Object* popup = Instantiate(kUpsellPopup);
-    if (auto* handler = popup ? popup->Get<CarUpsellPopupUIHandler>() : nullptr) handler->Init(result, balance);
+    if (auto* handler = popup ? popup->Get<VNL::CarUpsellDecisionTree::CarUpsellPopupUIHandler>() : nullptr)
+        handler->Init(result, balance);
 }
 
 void ChangeCarCheat::OnCreate() {

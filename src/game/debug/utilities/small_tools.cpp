@@ -11,6 +11,7 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
 
 namespace {
 
@@ -53,15 +54,16 @@ void TempUITest::ReduceCoins() {
 }
 
 void TempUITest::levelCountIncrease() {
-    CarUpsellManager::IncreaseTheCurrentLevelCount(1);
+    VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     ++levelsAdded;
     ShowBalance();
     ShowCarUpsellPopupIfPossible();
 }
 
 void TempUITest::ShowCarUpsellPopupIfPossible() {
-    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(coinBalance);
-    if (result != CarUpsellManager::Result::CarsSelected) return;
+    using namespace VNL::CarUpsellDecisionTree;
+    const CarsSelectedResult result = CarUpsellManager::CanShowPopup(coinBalance);
+    if (!result.IsSelected()) return;
     Object* popup = Instantiate(kPopup);
     if (auto* handler = popup ? popup->Get<CarUpsellPopupUIHandler>() : nullptr) handler->Init(result, coinBalance);
 }
