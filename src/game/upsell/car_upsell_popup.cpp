@@ -187,6 +187,8 @@ void CarUpsellPopupUIHandler::BuyButtonPressed(const CarUpsellDataToShow& card) 
         }
         return;
     }
+    // The popup stays when the level cannot start offline: its balance follows the purchase.
+    SetText(CurrentBalanceText, std::to_string(ScoreManager::GetCoinBalance()));
     DriveButtonPressed(card);
     // Bought: every car may be offered again, the others of this popup too.
     if (const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get())
@@ -230,7 +232,7 @@ void CarUpsellPopupUIHandler::DriveOn() {
     if (curMode == ChapterMode::FREE) {
         if (EventHandler::IsEventActive()) return NextOWEvent();
         if (UpsellPopupLink::isRideRewardShowing()) return NextPassengerMission();
-        return UpsellLevel::restartFreeDrive();
+        return UpsellLevel::startFreeDrive();
     }
     if (scenes::Active() == sceneNameChapterSelect) return scenes::Load(sceneNameChapterSelect);
     // The popup stays, so that the car can be driven once the device is online again.

@@ -15,6 +15,8 @@ inline const Answer<int> nextLevelNumber{[] { return 0; }};
 /// Starts that level of the current chapter.
 inline const Answer<void, int> loadLevel{[](int) {}};
 inline const Answer<void> restartFreeDrive{[] {}};
+/// Starts free drive afresh, as from the hub: no entry pass, no promotion.
+inline const Answer<void> startFreeDrive{[] {}};
 /// Starts the next challenge event of free drive, through the level-end screen, naming the button that led there.
 inline const Answer<void, std::string> nextChallenge{[](std::string) {}};
 

@@ -208,15 +208,27 @@ TEST_F(CarUpsellManagerTest, NoOfferWithoutThreeOfferableCarsButTheCounterStarts
         const char* why;
         std::initializer_list<Car> cars;
         int balance;
+        const char* shownBefore = nullptr;  ///< A car an earlier offer showed.
     } cases[] = {
         {"too poor for the second step", {{"Zotye_E200", 100}, {"Beetle", 200}, {"GW_CZY_004", 300}}, 150},
         {"every car owned", {{"Zotye_E200", 100, true}, {"Beetle", 200, true}, {"GW_CZY_004", 300, true}}, 1000},
         {"a car owned, one still to download",
          {{"Zotye_E200", 100}, {"Beetle", 200, true}, {"GW_CZY_004", 300, false, true}, {"AQS_DGR_003", 400}},
          1000},
+        // The search clears the cheapest step's flags to find its car; two cards are no offer, but the cleared flags
+        // are kept.
+        {"only two cards", {{"Zotye_E200", 100}, {"Beetle", 200, true}, {"GW_CZY_004", 300}}, 250, "Zotye_E200"},
     };
     for (const auto& c : cases) {
         UseCatalogue(c.cars);
+        if (c.shownBefore) {
+            CategoryListData list = Manager::GetCarCategoryList();
+            for (CategoryData& step : list.categoryData) {
+                for (const CarRef& car : step.carList) car->SetCarShonStatus(car->CarName == c.shownBefore);
+            }
+            Manager::SetCarCategoryList(list);
+            ASSERT_EQ(ShownCars(), std::vector<std::string>{c.shownBefore});
+        }
         CountFive();
         const CarsSelectedResult result = Manager::CanShowPopup(c.balance);
         EXPECT_EQ(result.result, UpsellCarsSelectResultEnum::None) << c.why;

@@ -6,9 +6,12 @@
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/links/store_link.h"
+#include "game/chapters/catalogue/level_data_manager.h"
 #include "game/content/car_paths.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/progress.h"
+#include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
 #include "game/level/screens/end_screens_test.h"
 
@@ -187,6 +190,7 @@ TEST_F(CarUpsellPopupTest, AnOwnedCarIsNeverChargedForAgain) {
     EXPECT_TRUE(IsCarUnlocked("ts_mus_005"));
     EXPECT_EQ(levelNo, "Level_1_4") << "no level starts offline";
     ASSERT_TRUE(popup.Self().IsActive());
+    EXPECT_EQ(popup.CurrentBalanceText->text, "3800") << "the balance shown follows the purchase";
 
     network::SetConnected(true);
     popup.BuyButtonPressed(popup.upsellHandlers[0]->GetCarUpsellData());
@@ -194,6 +198,46 @@ TEST_F(CarUpsellPopupTest, AnOwnedCarIsNeverChargedForAgain) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 3800);
     EXPECT_EQ(CountSent("car_unlock"), 1u);
     EXPECT_EQ(levelNo, "Level_1_5");
+}
+
+// The next level when it is open, else the level just played again; a chapter's last level has no next to start.
+TEST_F(CarUpsellPopupTest, TheBoughtCarDrivesTheNextLevelOnlyWhenThereIsAnOpenOne) {
+    const struct {
+        const char* why;
+        bool nextOpen;
+        int nextNumber;
+        const char* expected;
+    } cases[] = {{"next open", true, 5, "Level_1_5"},
+                 {"next locked", false, 5, "Level_1_4"},
+                 {"a chapter's last level", true, 0, "Level_1_4"}};
+    for (const auto& c : cases) {
+        EndLessonFour();
+        SetCoins(1300);
+        prefs::SetInt("islevelunlocked_Level_1_5", c.nextOpen ? 1 : 0);
+        GameManager::gameManager->nextLevelNumber = c.nextNumber;
+        OpenPopup(ThreeCards());
+        Tap("buy_0");
+        RunFor(1);
+        EXPECT_EQ(CurrentCar.Get(), "ts_mus_005") << c.why;
+        EXPECT_EQ(levelNo, c.expected) << c.why;
+        prefs::SetBool(KEY_ISCARUNLOCKED + std::string("ts_mus_005"), false);
+        CarDynamicData::Find("ts_mus_005")->_IsCarUnlocked = false;
+    }
+}
+
+// In free drive with neither a challenge nor a ride to hand back to, the bought car starts free drive afresh.
+TEST_F(CarUpsellPopupTest, InFreeDriveWithNothingToHandBackToTheCarStartsFreeDrive) {
+    EndLessonFour();
+    SetCoins(1300);
+    FreeDriveUnlocked = true;
+    LevelDataManager::lastPlayedMap = FreeDriveCity::LA;
+    CarUpsellPopupUIHandler& popup = OpenPopup(ThreeCards());
+    curMode = ChapterMode::FREE;
+    popup.BuyButtonPressed(popup.upsellHandlers[0]->GetCarUpsellData());
+    EXPECT_EQ(CurrentCar.Get(), "ts_mus_005");
+    EXPECT_EQ(levelNo, LevelDataManager::kFreeDrive);
+    EXPECT_EQ(lastPlayedLevel.Get(), LevelDataManager::kFreeDrive);
+    EXPECT_EQ(gameState, GameStates::GAME_PLAY);
 }
 
 TEST_F(CarUpsellPopupTest, BuyingAtTheLastLessonsEndLeadsToTheLessonList) {

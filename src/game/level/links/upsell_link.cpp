@@ -24,6 +24,9 @@ void JoinLevelToUpsell() {
     UpsellLevel::restartFreeDrive.Join([] {
         if (LevelDataManager::instance) LevelDataManager::instance->RestartFreeDrive();
     });
+    UpsellLevel::startFreeDrive.Join([] {
+        if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(false, false);
+    });
     UpsellLevel::nextChallenge.Join([](std::string source) {
         LevelEvents::nextChallengeSource(source);
         if (GameOver::_inst) GameOver::_inst->NextOWEvent();
