@@ -55,7 +55,7 @@ void RegisterFreeDrive() {
     scenes::unloaded.Bind(leaving, LetGoOfTheCitysKinds);
     scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
     scenes::Register("OpenWorld_Markers_Washington", [](Object& root) { BuildCityMarkers(root, WashingtonMarkers()); });
-    cityMarkerExtras.push_back(BuildCityTestDrives);
+    RegisterTestDrives();
     MissionManager::recordRideStart = RecordRideStart;
     FreeDrivePointManager::moveCarToNextSpawnPoint = [] {
         if (FreeDriveGameManager::Instance) FreeDriveGameManager::Instance->MovePlayerCarToNextSpawnPoint();

@@ -16,7 +16,9 @@
 #include "game/freedrive/testdrive/ow_test_drive_view.h"
 #include "game/freedrive/testdrive/test_drive_marker.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
+#include "game/navigation/minimap/mini_map_icons.h"
 #include "game/theme/theme.h"
+#include "game/upsell/upsell_stage.h"
 #include "world/roads/road_network.h"
 #include "world/town/city.h"
 
@@ -32,10 +34,10 @@ constexpr int kCards = 3;
 
 // Metres.
 constexpr float kLine = 0.18f;
-constexpr float kSignHeight = 3.2f;
-constexpr Vec2 kBoard{2.4f, 1.9f};    ///< Across, then up.
-constexpr float kIconHeight = 3.4f;   ///< Of the floating icon over the bay.
-constexpr float kIconRadius = 0.75f;  ///< Of its disc.
+constexpr float kSignHeight = 2.6f;
+constexpr Vec2 kBoard{3.4f, 2.4f};    ///< Across, then up.
+constexpr float kIconHeight = 4.2f;   ///< Of the floating icon over the bay.
+constexpr float kIconRadius = 1.15f;  ///< Of its disc.
 
 /// The words of the sign, one of which each marker shows.
 constexpr const char* kLabels[] = {"Garage.TestDrive.Tag", "TestDriveIt.Text", "LetsDrive.Text"};
@@ -70,6 +72,26 @@ void WheelShape(MeshBuilder& mesh, float radius, float depth) {
     }
 }
 
+MaterialPtr Light() {
+    static const MaterialPtr material = Material::Unlit({1, 1, 1, 1}, nullptr, Blend::Additive);
+    return material;
+}
+
+/// A soft teal glow around the floating icon, so that the bay is found from down the road.
+void AddHalo(Object& holder, float radius) {
+    MeshBuilder halo;
+    constexpr int kRings = 4;
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float strength = 0.16f * (1 - static_cast<float>(ring) / kRings);
+        halo.color = Color(kTeal.r * strength, kTeal.g * strength, kTeal.b * strength, 1);
+        const float r = radius * (1.25f + 0.28f * static_cast<float>(ring));
+        halo.Cylinder({0.02f, 0, 0}, {-0.02f, 0, 0}, r, r, 32);
+    }
+    MeshRenderer& glow = AddMesh(holder.AddChild("Halo"), halo.Build(), Light());
+    glow.castsShadows = false;
+    glow.drawDistance = 300;
+}
+
 /// An icon on a teal disc in a white rim, facing X both ways.
 void AddIconDisc(Object& holder, bool wheel, float radius) {
     MeshBuilder mesh;
@@ -87,14 +109,14 @@ void AddIconDisc(Object& holder, bool wheel, float radius) {
     AddGlow(holder, mesh);
 }
 
-/// Turns slowly and bobs, so that the icon reads from every side and as something to reach.
-void AddSpin(Object& icon) {
+/// Bobs, and turns slowly, so that the icon reads from every side and as something to reach.
+void AddSpin(Object& icon, Object& turning) {
     Animator& animator = icon.Add<Animator>();
     const Vec3 at = icon.LocalPosition();
-    animator.AddState("Spin", 4)
-        .Position(icon, Curve<Vec3>({{0, at}, {2, at + kUp * 0.3f}, {4, at}}))
-        .Rotation(icon, Curve<Vec3>({{0, {0, 0, 0}}, {4, {0, 360, 0}}}))
-        .Loop();
+    animator.AddState("Bob", 4).Position(icon, Curve<Vec3>({{0, at}, {2, at + kUp * 0.3f}, {4, at}})).Loop();
+    UpsellTurntable& turntable = turning.Add<UpsellTurntable>();
+    turntable.degreesPerSecond = 60;
+    turntable.yaw = 0;
 }
 
 /// The body of a marker: its bay painted on the road, a floating icon over it and a sign at the kerb with the
@@ -116,8 +138,10 @@ Object& AddBody(TestDriveMarker& marker) {
     // The floating icons, one shown: 0 a car, 1 a steering wheel.
     for (bool wheel : {false, true}) {
         Object& icon = body.AddChild(wheel ? "IconWheel" : "IconCar", kUp * kIconHeight);
-        AddIconDisc(icon.AddChild("Disc"), wheel, kIconRadius);
-        AddSpin(icon);
+        Object& disc = icon.AddChild("Disc");
+        AddIconDisc(disc, wheel, kIconRadius);
+        AddHalo(disc, kIconRadius);
+        AddSpin(icon, disc);
         marker.carIcons.emplace_back(icon);
     }
 
@@ -128,22 +152,24 @@ Object& AddBody(TestDriveMarker& marker) {
         post.Cylinder({0, 0, side * kBoard.x * 0.4f}, {0, kSignHeight, side * kBoard.x * 0.4f}, 0.06f, 0.06f, 8);
     post.glow = 0.6f;
     post.color = kWhite;
-    post.Box({0, kSignHeight + kBoard.y / 2 - 0.3f, 0}, {0.1f, kBoard.y + 0.12f, kBoard.x + 0.12f});
+    post.color = kTeal;
+    post.Box({0, kSignHeight + kBoard.y / 2 - 0.3f, 0}, {0.1f, kBoard.y + 0.16f, kBoard.x + 0.16f});
+    post.glow = 0.3f;
     post.color = theme::kNavy;
     post.Box({0, kSignHeight + kBoard.y / 2 - 0.3f, 0}, {0.14f, kBoard.y, kBoard.x});
     MeshRenderer& board = AddMesh(sign, post.Build(), Glowing());
     board.drawDistance = 300;
-    Object& badge = sign.AddChild("Badge", {0, kSignHeight + kBoard.y - 0.75f, 0});
-    AddIconDisc(badge, false, 0.42f);
+    Object& badge = sign.AddChild("Badge", {0, kSignHeight + kBoard.y - 1.02f, 0});
+    AddIconDisc(badge, false, 0.62f);
 
     // Each label reads from both ways along the lane.
     for (const char* key : kLabels) {
-        Object& label = sign.AddChild("Label", {0, kSignHeight - 0.05f, 0});
+        Object& label = sign.AddChild("Label", {0, kSignHeight + 0.02f, 0});
         for (float side : {-1.f, 1.f}) {
             Object& face = label.AddChild("Face", {side * 0.09f, 0, 0}, {0, side < 0 ? 90.f : -90.f, 0});
             WorldText& words = face.Add<WorldText>();
             words.text = ToUpper(Tr(key));
-            words.size = 0.34f;
+            words.size = 0.46f;
             words.color = kWhite;
             words.drawDistance = 120;
         }
@@ -226,6 +252,11 @@ const std::vector<TestDriveMarkerPlan>& WashingtonTestDriveMarkers() {
         {"Federal Street Lay-by", -20},
     };
     return plans;
+}
+
+void RegisterTestDrives() {
+    cityMarkerExtras.push_back(BuildCityTestDrives);
+    SetMapIconLook(MapIconKind::TestDrive, {"ui/icons/car", kTeal});
 }
 
 void BuildCityTestDrives(Object& root, const CityMarkers& markers) {

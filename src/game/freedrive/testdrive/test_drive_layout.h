@@ -16,6 +16,9 @@ struct TestDriveMarkerPlan {
 const std::vector<TestDriveMarkerPlan>& LaTestDriveMarkers();
 const std::vector<TestDriveMarkerPlan>& WashingtonTestDriveMarkers();
 
+/// Adds the test drives to every free-drive city, with their icon on the minimap.
+void RegisterTestDrives();
+
 /// Adds the test drives to a free-drive city's session: the markers under a parent of their own, the manager beside
 /// them and the list of cars it opens.
 void BuildCityTestDrives(Object& root, const CityMarkers& markers);
