@@ -86,6 +86,9 @@ bool TestDriveUIManager::IsEligible(const _DynamicCarProperties* car) {
 void TestDriveUIManager::OnCreate() {
     Instance = this;
     TestDriveOffer::carListPanel = carListPanel;
+    TestDriveOffer::close = [self = Ref<TestDriveUIManager>(this)] {
+        if (self) self->Close(true);
+    };
     Start(&TestDriveUIManager::CheckMarkers);
     if (curMode == ChapterMode::FREE && LevelDataManager::lastPlayedMap == LevelDataManager::MAPS::WASHINGTON)
         Start(&TestDriveUIManager::RebuildListsThenCheck);

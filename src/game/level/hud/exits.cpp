@@ -135,7 +135,9 @@ bool UIManager::CanShowPauseSceen() {
 bool UIManager::HandleBackButton() {
     if (PopupManager::IsAlertShown()) return true;
     const auto map = MinimapUIHandler::instance;
-    if (eventlistPanel() && eventlistPanel()->IsActive()) {
+    if (TestDriveOffer::IsActive()) {
+        if (TestDriveOffer::close) TestDriveOffer::close();
+    } else if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
     } else if (map && map->IsFullScreen()) {
         map->CloseFullScreen("back");
