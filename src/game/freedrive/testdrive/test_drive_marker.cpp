@@ -2,20 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "game/freedrive/parking/marker_sight.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
-#include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
-#include "game/vehicle/my_car_control.h"
 
 namespace {
-
-MyCarControl* Car() {
-    const GameManager* level = GameManager::Current();
-    return level ? level->myCar.Get() : nullptr;
-}
 
 /// Shows one of the objects, drawn at random, and hides the rest; the drawn index, or -1 for none.
 int ShowOneOf(const std::vector<Ref<Object>>& objects) {
@@ -48,30 +41,17 @@ void TestDriveMarker::CarParked() {
 }
 
 float TestDriveMarker::DistanceFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+    return marker_sight::DistanceFromCar(Self());
 }
 
 float TestDriveMarker::directionFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+    return marker_sight::DirectionFromCar(Self());
 }
 
 void TestDriveMarker::CheckIfSpotCanBeShown() {
-    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
-    const float distance = DistanceFromCar();
-    if (!points || distance < 0) return;
-    if (hideMarker && distance < kHiddenUntil) {
-        HideView();
-        return;
-    }
-    hideMarker = false;
-    if (distance < points->parkingSpotVisibilityDistance &&
-        directionFromCar() > points->parkingSpotVisibilityDirectionFactor) {
-        ShowView();
-    } else {
-        HideView();
-    }
+    const marker_sight::Sight sight = marker_sight::Check(Self(), hideMarker, kHiddenUntil);
+    if (sight == marker_sight::Sight::Shown) ShowView();
+    if (sight == marker_sight::Sight::Hidden) HideView();
 }
 
 void TestDriveMarker::ShowView() {
@@ -85,10 +65,7 @@ void TestDriveMarker::ShowView() {
 }
 
 void TestDriveMarker::HideView() {
-    // A car that stands in the spot must drive in again to be taken.
-    for (const Ref<ParkerPoint>& point : ParkerPoints) {
-        if (point) point->ExitTrigger();
-    }
+    marker_sight::ExitTriggers(ParkerPoints);
     if (markerrenderer) markerrenderer->SetActive(false);
     if (MinimapUIHandler::instance) DropMapIcon();
 }
