@@ -168,7 +168,7 @@ Object& AddBody(TestDriveMarker& marker) {
         for (float side : {-1.f, 1.f}) {
             Object& face = label.AddChild("Face", {side * 0.09f, 0, 0}, {0, side < 0 ? 90.f : -90.f, 0});
             WorldText& words = face.Add<WorldText>();
-            words.text = ToUpper(Tr(key));
+            words.text = text::Upper(Tr(key));
             words.size = 0.46f;
             words.color = kWhite;
             words.drawDistance = 120;

@@ -10,10 +10,16 @@
 
 namespace {
 
+/// Its own stream, so that dressing the markers leaves the game's draws as they were.
+Random& LooksRandom() {
+    static Random looks(0x7e57d71e);
+    return looks;
+}
+
 /// Shows one of the objects, drawn at random, and hides the rest; the drawn index, or -1 for none.
 int ShowOneOf(const std::vector<Ref<Object>>& objects) {
     if (objects.empty()) return -1;
-    const int shown = Rng().Range(0, static_cast<int>(objects.size()));
+    const int shown = LooksRandom().Range(0, static_cast<int>(objects.size()));
     for (size_t i = 0; i < objects.size(); ++i) {
         if (objects[i]) objects[i]->SetActive(static_cast<int>(i) == shown);
     }

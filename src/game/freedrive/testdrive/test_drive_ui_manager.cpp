@@ -30,6 +30,12 @@ using namespace VNLGameConstants;
 
 namespace {
 
+/// Its own stream, so that picking a title leaves the game's draws as they were.
+Random& TitleRandom() {
+    static Random titles(0x7e57d71f);
+    return titles;
+}
+
 int OrderLength() {
     return static_cast<int>(GameOverCarUpsellOrder.size());
 }
@@ -142,7 +148,7 @@ void TestDriveUIManager::DisplayTestDrivePopup(Object* spawnPoint, int iconIndex
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
     const std::vector<std::string>& keys = PackOwned() ? titleTextKeysUnlocked : titleTextKeysLocked;
-    if (titleText && !keys.empty()) titleText->text = ToUpper(Tr(Rng().Pick(keys)));
+    if (titleText && !keys.empty()) titleText->text = text::Upper(Tr(TitleRandom().Pick(keys)));
 }
 
 Routine TestDriveUIManager::OpenPanelLater() {
