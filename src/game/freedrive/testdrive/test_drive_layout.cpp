@@ -226,7 +226,8 @@ void BuildCarList(Object& root, TestDriveUIManager& manager) {
     const Node panel = theme::Panel(scrim, "panel").At(ui::kCentre).Column(theme::kGap, {theme::kWide, theme::kMargin});
     const Node top = ui::Row(panel, theme::kTight).Align({0.5f, 0.5f});
     theme::Icon(top, "car", 40).Tint(kTeal);
-    manager.titleText = &theme::Heading(top, "").OneLine().As<ui::Text>();
+    // A long title shrinks rather than widen the panel past its cards.
+    manager.titleText = &theme::Heading(top, "").OneLine().MaxWidth(980).As<ui::Text>();
     manager.closeButton = theme::CloseButton(panel, {manager, [&manager] { manager.Close(true); }});
     const Node cards = ui::Row(panel, theme::kGap);
     for (int card = 1; card <= kCards; ++card) manager.tDriveViews.emplace_back(AddCard(cards, manager, card));
