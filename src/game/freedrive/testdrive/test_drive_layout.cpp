@@ -92,6 +92,23 @@ void AddHalo(Object& holder, float radius) {
     glow.drawDistance = 300;
 }
 
+/// A column of teal light standing in the bay, brightest at the road, so that the bay is found over the cars between.
+void AddColumn(Object& body) {
+    MeshBuilder column;
+    constexpr int kBands = 5;
+    constexpr float kHeight = 6, kRadius = 1.5f;
+    for (int band = 0; band < kBands; ++band) {
+        const float from = kHeight * static_cast<float>(band) / kBands;
+        const float to = kHeight * static_cast<float>(band + 1) / kBands;
+        const float strength = 0.34f * (1 - static_cast<float>(band) / kBands);
+        column.color = Color(kTeal.r * strength, kTeal.g * strength, kTeal.b * strength, 1);
+        column.Cylinder({0, from, 0}, {0, to, 0}, kRadius, kRadius, 28, false);
+    }
+    MeshRenderer& light = AddMesh(body.AddChild("Column"), column.Build(), Light());
+    light.castsShadows = false;
+    light.drawDistance = 300;
+}
+
 /// An icon on a teal disc in a white rim, facing X both ways.
 void AddIconDisc(Object& holder, bool wheel, float radius) {
     MeshBuilder mesh;
@@ -134,6 +151,7 @@ Object& AddBody(TestDriveMarker& marker) {
         bay.Ribbon({{along + 0.45f, lift, -z + 0.45f}, {along, lift, 0}, {along + 0.45f, lift, z - 0.45f}}, 0.12f);
     }
     AddGlow(body.AddChild("Bay"), bay);
+    AddColumn(body);
 
     // The floating icons, one shown: 0 a car, 1 a steering wheel.
     for (bool wheel : {false, true}) {
