@@ -72,11 +72,6 @@ void WheelShape(MeshBuilder& mesh, float radius, float depth) {
     }
 }
 
-MaterialPtr Light() {
-    static const MaterialPtr material = Material::Unlit({1, 1, 1, 1}, nullptr, Blend::Additive);
-    return material;
-}
-
 /// A soft teal glow around the floating icon, so that the bay is found from down the road.
 void AddHalo(Object& holder, float radius) {
     MeshBuilder halo;
@@ -87,26 +82,9 @@ void AddHalo(Object& holder, float radius) {
         const float r = radius * (1.25f + 0.28f * static_cast<float>(ring));
         halo.Cylinder({0.02f, 0, 0}, {-0.02f, 0, 0}, r, r, 32);
     }
-    MeshRenderer& glow = AddMesh(holder.AddChild("Halo"), halo.Build(), Light());
+    MeshRenderer& glow = AddMesh(holder.AddChild("Halo"), halo.Build(), marker_layout::Light());
     glow.castsShadows = false;
     glow.drawDistance = 300;
-}
-
-/// A column of teal light standing in the bay, brightest at the road, so that the bay is found over the cars between.
-void AddColumn(Object& body) {
-    MeshBuilder column;
-    constexpr int kBands = 5;
-    constexpr float kHeight = 6, kRadius = 1.5f;
-    for (int band = 0; band < kBands; ++band) {
-        const float from = kHeight * static_cast<float>(band) / kBands;
-        const float to = kHeight * static_cast<float>(band + 1) / kBands;
-        const float strength = 0.34f * (1 - static_cast<float>(band) / kBands);
-        column.color = Color(kTeal.r * strength, kTeal.g * strength, kTeal.b * strength, 1);
-        column.Cylinder({0, from, 0}, {0, to, 0}, kRadius, kRadius, 28, false);
-    }
-    MeshRenderer& light = AddMesh(body.AddChild("Column"), column.Build(), Light());
-    light.castsShadows = false;
-    light.drawDistance = 300;
 }
 
 /// An icon on a teal disc in a white rim, facing X both ways.
@@ -151,7 +129,7 @@ Object& AddBody(TestDriveMarker& marker) {
         bay.Ribbon({{along + 0.45f, lift, -z + 0.45f}, {along, lift, 0}, {along + 0.45f, lift, z - 0.45f}}, 0.12f);
     }
     AddGlow(body.AddChild("Bay"), bay);
-    AddColumn(body);
+    marker_layout::AddLightColumn(body, kTeal, 6, 1.5f, 0.34f);
 
     // The floating icons, one shown: 0 a car, 1 a steering wheel.
     for (bool wheel : {false, true}) {
