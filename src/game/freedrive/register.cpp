@@ -16,6 +16,7 @@
 #include "game/freedrive/links/vehicle_link.h"
 #include "game/freedrive/rides/mission_variables.h"
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/freedrive/testdrive/test_drive_layout.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
@@ -55,6 +56,7 @@ void RegisterFreeDrive() {
     scenes::unloaded.Bind(leaving, LetGoOfTheCitysKinds);
     scenes::Register("OpenWorld_Markers_LA", [](Object& root) { BuildCityMarkers(root, LaMarkers()); });
     scenes::Register("OpenWorld_Markers_Washington", [](Object& root) { BuildCityMarkers(root, WashingtonMarkers()); });
+    RegisterTestDrives();
     MissionManager::recordRideStart = RecordRideStart;
     FreeDrivePointManager::moveCarToNextSpawnPoint = [] {
         if (FreeDriveGameManager::Instance) FreeDriveGameManager::Instance->MovePlayerCarToNextSpawnPoint();

@@ -43,28 +43,6 @@ Color ColourOf(EventKindId kind) {
     return theme::kAmber;
 }
 
-MaterialPtr Light() {
-    static const MaterialPtr material = Material::Unlit({1, 1, 1, 1}, nullptr, Blend::Additive);
-    return material;
-}
-
-/// A column of the kind's light standing in the bay, brightest at the road and fading upwards, so that the bay is
-/// found from down the road, over the cars between.
-void AddBeacon(Object& body, Color colour) {
-    MeshBuilder beacon;
-    constexpr int kBands = 5;
-    for (int band = 0; band < kBands; ++band) {
-        const float from = kBeaconHeight * static_cast<float>(band) / kBands;
-        const float to = kBeaconHeight * static_cast<float>(band + 1) / kBands;
-        const float strength = 0.42f * (1 - static_cast<float>(band) / kBands);
-        beacon.color = Color(colour.r * strength, colour.g * strength, colour.b * strength, 1);
-        beacon.Cylinder({0, from, 0}, {0, to, 0}, kBeaconRadius, kBeaconRadius, 28, false);
-    }
-    MeshRenderer& light = AddMesh(body.AddChild("Beacon"), beacon.Build(), Light());
-    light.castsShadows = false;
-    light.drawDistance = 300;
-}
-
 /// The kind's sign drawn on a disc facing the approach: chevrons for speed, a P for valet, a ramp and a star for
 /// stunts. The disc's face is its local -X (the road's way), so it reads to a car coming up the lane.
 void AddGlyph(MeshBuilder& mesh, EventKindId kind, Vec3 centre) {
@@ -121,7 +99,7 @@ Object& AddBody(Object& marker, EventKindId kind) {
     MeshRenderer& paint = AddMesh(body.AddChild("Bay"), bay.Build(), Glowing());
     paint.castsShadows = false;
     paint.drawDistance = 300;
-    AddBeacon(body, colour);
+    marker_layout::AddLightColumn(body, colour, kBeaconHeight, kBeaconRadius, 0.42f);
 
     Object& sign = body.AddChild("Sign", kForward * (z + 0.7f));
     MeshBuilder post;

@@ -6,21 +6,10 @@
 #include "game/events/courses/event_data_collections.h"
 #include "game/events/list/event_loader_menu.h"
 #include "game/events/list/event_loading.h"
-#include "game/level/session/game_manager.h"
+#include "game/freedrive/parking/marker_sight.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
-#include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
-#include "game/vehicle/my_car_control.h"
-
-namespace {
-
-MyCarControl* Car() {
-    const GameManager* level = GameManager::Current();
-    return level ? level->myCar.Get() : nullptr;
-}
-
-}  // namespace
 
 void EventLoaderMarker::OnCreate() {
     if (const MainParkerPoint* parker = Self().Get<MainParkerPoint>()) ParkerPoints = parker->ParkerPoints;
@@ -38,30 +27,17 @@ void EventLoaderMarker::LoadEvent() {
 }
 
 float EventLoaderMarker::DistanceFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+    return marker_sight::DistanceFromCar(Self());
 }
 
 float EventLoaderMarker::directionFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+    return marker_sight::DirectionFromCar(Self());
 }
 
 void EventLoaderMarker::CheckIfSpotCanBeShown() {
-    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
-    const float distance = DistanceFromCar();
-    if (!points || distance < 0) return;
-    if (hideMarker && distance < kHiddenUntil) {
-        HideView();
-        return;
-    }
-    hideMarker = false;
-    if (distance < points->parkingSpotVisibilityDistance &&
-        directionFromCar() > points->parkingSpotVisibilityDirectionFactor) {
-        ShowView();
-    } else {
-        HideViewDistance();
-    }
+    const marker_sight::Sight sight = marker_sight::Check(Self(), hideMarker, kHiddenUntil);
+    if (sight == marker_sight::Sight::Shown) ShowView();
+    if (sight == marker_sight::Sight::Hidden) HideView();
 }
 
 void EventLoaderMarker::ShowView() {
@@ -75,10 +51,7 @@ void EventLoaderMarker::ShowView() {
 }
 
 void EventLoaderMarker::HideView() {
-    // A car that stands in the spot must drive in again to be taken.
-    for (const Ref<ParkerPoint>& point : ParkerPoints) {
-        if (point) point->ExitTrigger();
-    }
+    marker_sight::ExitTriggers(ParkerPoints);
     if (markerrenderer) markerrenderer->SetActive(false);
     if (MinimapUIHandler::instance && map_point) {
         Destroy(*map_point);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/freedrive/parking/main_parker_point.h"
 #include "game/level/town/parked_cars.h"
@@ -51,6 +52,26 @@ void AddBayOutline(MeshBuilder& mesh, float line) {
 MaterialPtr Glowing() {
     static const MaterialPtr material = Material::Lit();
     return material;
+}
+
+MaterialPtr Light() {
+    static const MaterialPtr material = Material::Unlit({1, 1, 1, 1}, nullptr, Blend::Additive);
+    return material;
+}
+
+void AddLightColumn(Object& body, Color colour, float height, float radius, float strength) {
+    MeshBuilder column;
+    constexpr int kBands = 5;
+    for (int band = 0; band < kBands; ++band) {
+        const float from = height * static_cast<float>(band) / kBands;
+        const float to = height * static_cast<float>(band + 1) / kBands;
+        const float shade = strength * (1 - static_cast<float>(band) / kBands);
+        column.color = Color(colour.r * shade, colour.g * shade, colour.b * shade, 1);
+        column.Cylinder({0, from, 0}, {0, to, 0}, radius, radius, 28, false);
+    }
+    MeshRenderer& light = AddMesh(body.AddChild("Beacon"), column.Build(), Light());
+    light.castsShadows = false;
+    light.drawDistance = 300;
 }
 
 }  // namespace marker_layout

@@ -40,5 +40,11 @@ void AddBayOutline(MeshBuilder& mesh, float line);
 
 /// The unshaded, glowing paint of markers, seen from far off.
 MaterialPtr Glowing();
+/// Light that adds to what lies behind it.
+MaterialPtr Light();
+
+/// A column of light in `colour` standing in the bay, brightest at the road and fading upwards, so that the bay is
+/// found from down the road, over the cars between. `strength` is the brightness at its foot, 0..1.
+void AddLightColumn(Object& body, Color colour, float height, float radius, float strength);
 
 }  // namespace marker_layout

@@ -19,6 +19,7 @@
 #include "game/level/property_link.h"
 #include "game/loading/loading_multiple_scenes.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/test_drive_offer.h"
 #include "game/vehicle/respawn/automatic_respawn.h"
 #include "game/vehicle/vehicle_control.h"
 
@@ -88,6 +89,7 @@ bool UIManager::IsCovered() const {
         {mapIsFullScreen, "Map is full screen mode"},
         {PopupManager::DialogsShown() > 0, Format("Dialogs shown: {0}", PopupManager::DialogsShown())},
         {NoInternetPopup::IsActive, "No internet popup is active"},
+        {TestDriveOffer::IsActive(), "The test-drive car list is open"},
         {scenes::IsLoaded(StoreSceneName) || scenes::IsLoaded(StoreSceneName_Android), "Store Is Active.."},
     };
     for (const auto& [covered, why] : covers) {
@@ -103,7 +105,6 @@ void UIManager::PauseForAbsence(bool goingAway) {
         LogInfo("Resuming the loading screen");
         return clocks::SetTimeScale(1);
     }
-    // TODO(upsell): a running test-drive offer keeps the game going as well.
     if (!goingAway || IsCovered() || !hud::IsState(hud::LevelState::INGAME) || clocks::TimeScale() != 1) return;
     FreezeAndOpenPause();
     scenes::Unload(sceneNameSettings);
@@ -134,7 +135,9 @@ bool UIManager::CanShowPauseSceen() {
 bool UIManager::HandleBackButton() {
     if (PopupManager::IsAlertShown()) return true;
     const auto map = MinimapUIHandler::instance;
-    if (eventlistPanel() && eventlistPanel()->IsActive()) {
+    if (TestDriveOffer::IsActive()) {
+        if (TestDriveOffer::close) TestDriveOffer::close();
+    } else if (eventlistPanel() && eventlistPanel()->IsActive()) {
         CloseEventListPanelFirebaseEventsOn();
     } else if (map && map->IsFullScreen()) {
         map->CloseFullScreen("back");

@@ -1,0 +1,176 @@
+#include "engine/storage/prefs.h"
+#include "game/ads/vnl_ad_helper.h"
+#include "game/cars/car_dynamic_data.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/core/constants/cars.h"
+#include "game/core/constants/packs.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/upsell.h"
+#include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/testdrive/ow_test_drive_view.h"
+#include "game/freedrive/testdrive/test_drive_marker.h"
+#include "game/freedrive/testdrive/test_drive_state.h"
+#include "game/freedrive/testdrive/test_drive_ui_manager.h"
+#include "support/services_test.h"
+
+using namespace VNLGameConstants;
+
+namespace {
+
+/// The test drives of a city without the city: two markers under their parent, the manager beside them, one card.
+class TestDrivesTest : public ServicesTest {
+protected:
+    TestDriveUIManager* manager = nullptr;
+    OWTestDriveView* card = nullptr;
+    Object* markers = nullptr;
+
+    void SetUp() override {
+        LaunchToEmptyScene();
+        curMode = ChapterMode::FREE;
+    }
+
+    void Open() {
+        LoadScene([this](Object& root) {
+            markers = &root.AddChild("TestDriveMarkers");
+            for (const char* name : {"Marker1", "Marker2"}) {
+                Object& marker = markers->AddChild(name);
+                marker.Add<MainParkerPoint>();
+                marker.Add<TestDriveMarker>();
+            }
+            manager = &root.AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
+            card = &root.AddChild("Card").Add<OWTestDriveView>();
+        });
+    }
+
+    static std::vector<CarRecord> OrderRecords() {
+        std::vector<CarRecord> records;
+        for (const std::string& name : GameOverCarUpsellOrder) {
+            if (CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true)) records.push_back(car);
+        }
+        return records;
+    }
+
+    /// Leaves `count` cars of the order that owe test-drive videos; the others have watched theirs.
+    static void LeaveCarsToTry(int count) {
+        for (const CarRecord& car : OrderRecords()) {
+            if (car->_IsCarUnlocked || car->isAssetBundle || car->TestDriveVideosLeft() < 1) continue;
+            if (count-- <= 0) prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 0);
+        }
+    }
+
+    std::vector<std::string> PickThree() {
+        manager->carNames.clear();
+        manager->indexIds.clear();
+        for (int i = 0; i < 3; ++i) manager->PickCar();
+        return manager->carNames;
+    }
+};
+
+// The marker check runs 2 s into free drive and takes the markers' parent away unless three cars can be tried; once
+// gone, the markers stay away for the visit, however many cars qualify later.
+TEST_F(TestDrivesTest, TheMarkersStayOnlyWhileThreeCarsCanBeTried) {
+    for (const int left : {3, 2}) {
+        LeaveCarsToTry(left);
+        ASSERT_EQ(TestDriveUIManager::CountQualifyingCars(), left);
+        Open();
+        RunFor(1.8f);
+        EXPECT_TRUE(markers->IsActive()) << "too early to check";
+        RunFor(0.4f);
+        EXPECT_EQ(markers->IsActive(), left >= 3) << left << " cars to try";
+    }
+    LeaveCarsToTry(40);
+    TestDriveUIManager::OnTestDriveWatched.Raise();
+    RunFor(3);
+    EXPECT_FALSE(markers->IsActive()) << "the check never brings them back";
+}
+
+// Cards take the next cars of the shared order that can be tried, moving its counter past the last one taken; with a
+// single such car every card shows it; owners of the big packs get the next entries whatever their state.
+TEST_F(TestDrivesTest, CardsWalkTheSharedOrder) {
+    Open();
+    const int length = static_cast<int>(GameOverCarUpsellOrder.size());
+    GameOverScreenCarUpsellOrderCounterRight = length + 2;  // Wraps to 2.
+    const std::vector<std::string> picked = PickThree();
+    ASSERT_EQ(picked.size(), 3u);
+    EXPECT_GE(manager->indexIds.front(), 2);
+    for (size_t i = 0; i < picked.size(); ++i) {
+        EXPECT_TRUE(
+            TestDriveUIManager::IsEligible(CarDynamicData::carDynamicData->GetCarProperties(picked[i], true).get()))
+            << picked[i];
+        if (i > 0) {
+            EXPECT_GT(manager->indexIds[i], manager->indexIds[i - 1]);
+        }
+    }
+    EXPECT_EQ(GameOverScreenCarUpsellOrderCounterRight.Get(), manager->indexIds.back() + 1);
+
+    // The current car is never offered.
+    CurrentCar = CarDynamicData::carDynamicData->GetCarProperties(picked.back(), true)->_CarName;
+    GameOverScreenCarUpsellOrderCounterRight = manager->indexIds.back();
+    EXPECT_NE(PickThree().front(), CurrentCar.Get());
+
+    // One car left to try.
+    const std::vector<CarRecord> records = OrderRecords();
+    const CarRecord only = records.at(records.size() / 2);
+    ASSERT_TRUE(TestDriveUIManager::IsEligible(only.get()));
+    for (const CarRecord& car : records) car->_IsTestDrive = car == only;
+    const std::vector<std::string> cards = PickThree();
+    EXPECT_EQ(cards, std::vector<std::string>(3, cards.front()));
+    EXPECT_EQ(ToLower(cards.front()), ToLower(only->_CarName));
+
+    // The pack owner's cards take consecutive entries, the current car among them.
+    AllInOnePurchased = true;
+    CurrentCar = GameOverCarUpsellOrder.at(5);
+    GameOverScreenCarUpsellOrderCounterRight = 4;
+    PickThree();
+    EXPECT_EQ(manager->indexIds, (std::vector<int>{4, 5, 6}));
+}
+
+// A drive counts one test-drive video and one toward owning the car; the one that brings the owed unlock videos to 0
+// unlocks the car for good, drops its level-end fill counters and tells the garage. A car whose test drives are all
+// counted changes nothing.
+TEST_F(TestDrivesTest, EachDriveCountsOneVideoOfEachKindAndTheLastUnlocksTheCar) {
+    Open();
+    const CarRecord car = OrderRecords().front();
+    const std::string name = car->_CarName;
+    prefs::SetInt(name + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 3);
+    prefs::SetInt(name + KEY_NOADSWATCHED, 2);
+    card->currentCar = car;
+    card->UnlockTestDriveByAds();
+    EXPECT_EQ(car->TestDriveVideosLeft(), 2);
+    EXPECT_EQ(car->UnlockVideosLeft(), 1);
+    EXPECT_FALSE(CarDynamicData::IsCarUnlocked(name));
+
+    std::vector<std::string> bought;
+    BaseGarage::CarBought.Add(*manager, [&bought](const std::string& each) { bought.push_back(each); });
+    prefs::SetIntArray(name + "_Unlock_AdFill", {1, 0});
+    card->UnlockTestDriveByAds();
+    EXPECT_TRUE(CarDynamicData::IsCarUnlocked(name));
+    EXPECT_TRUE(car->_IsCarUnlocked);
+    EXPECT_FALSE(car->_UnlockByAds || car->_UnlockByCoin || car->_UnlockByIAP);
+    EXPECT_FALSE(prefs::Has(name + "_Unlock_AdFill"));
+    EXPECT_EQ(bought, std::vector<std::string>{name});
+
+    prefs::SetInt(name + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 0);
+    card->UnlockTestDriveByAds();
+    EXPECT_EQ(car->TestDriveVideosLeft(), 0);
+    EXPECT_EQ(car->UnlockVideosLeft(), 0);
+    EXPECT_EQ(bought.size(), 1u);
+}
+
+// The install's fill counters of free-drive test drives start from two zeros and count the kind of ad that paid.
+TEST_F(TestDrivesTest, TheFillCountersCountTheKindOfAdThatPaid) {
+    Open();
+    card->currentCar = OrderRecords().front();
+    const struct {
+        AdType paidBy;
+        std::vector<int> stored;
+    } cases[] = {{AdType::Interstitial, {0, 1}}, {AdType::Rewarded_Video, {1, 1}}};
+    for (const auto& [paidBy, stored] : cases) {
+        card->WatchTestDriveVideo();
+        EXPECT_EQ(card->placementID, "test_drive_ow_dc_city_ingame");
+        VNLAdHelper::OnRewardedVideoWatched_Closed_Adtype.Raise(paidBy);
+        EXPECT_EQ(OW_TestDrive_AdFill.Get(), stored);
+    }
+}
+
+}  // namespace
