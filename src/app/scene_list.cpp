@@ -21,6 +21,7 @@
 #include "game/missions/register.h"
 #include "game/navigation/register.h"
 #include "game/promotion/register.h"
+#include "game/property/markers/register.h"
 #include "game/property/register.h"
 #include "game/rewards/register.h"
 #include "game/store/register.h"
@@ -74,6 +75,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterMissions();
     RegisterProperty();
+    RegisterPropertyMarkers();
     RegisterPromotion();
     RegisterDebug();
 }

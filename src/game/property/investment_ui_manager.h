@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// The window that shares a property with friends.
@@ -13,10 +15,17 @@ public:
 class InvestmentUIManager : public Component {
 public:
     static inline Ref<InvestmentUIManager> instance;
+    /// The analytics sources of the panels' reports, set by whatever led into the window.
+    static inline std::string InvestmentOpenedSource, InvestmentNotifySource;
     bool InvestmentUIActive = false;
     /// The share window and its two panels: the notice that sharing has begun, and the choice of whom to tell.
     Ref<Object> shareParent, panelGetNotified;
     Ref<PropertyInvestmentShare> panelInvestmentShare;
 
     void Close() { InvestmentUIActive = false; }
+    /// The property's plans, or its details when it is owned already.
+    void ShowInvestmentOptionsPanel(const std::string& investmentEntityName) {
+        (void)investmentEntityName;
+        InvestmentUIActive = true;
+    }
 };
