@@ -23,6 +23,7 @@
 #include "game/promotion/register.h"
 #include "game/property/markers/register.h"
 #include "game/property/register.h"
+#include "game/property/rentals/register.h"
 #include "game/rewards/register.h"
 #include "game/store/register.h"
 #include "game/theme/register.h"
@@ -76,6 +77,7 @@ void RegisterGame() {
     RegisterMissions();
     RegisterProperty();
     RegisterPropertyMarkers();
+    RegisterRentals();
     RegisterPromotion();
     RegisterDebug();
 }
