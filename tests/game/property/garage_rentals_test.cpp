@@ -9,8 +9,8 @@
 
 namespace {
 
-/// The garage of a returning player, on the muscle cars: the starting car, a car that is not for rent, then a
-/// rental car not yet owned.
+/// The garage of a returning player, on the muscle cars: the starting car and another rental car not yet owned among
+/// cars that are not for rent.
 class GarageRentalsTest : public ServicesTest {
 protected:
     void SetUp() override {
@@ -33,7 +33,7 @@ protected:
 
     /// Browses the category to the car of that name.
     static void ShowCar(const std::string& name) {
-        for (size_t step = 0; step < 20 && OnShow() != name; ++step) {
+        for (size_t step = 0; step <= Garage().LocalGarageOrder.size() && OnShow() != name; ++step) {
             Garage()._Next();
             RunFor(0.5f);
         }
@@ -45,7 +45,7 @@ protected:
 TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
     const std::shared_ptr<RentalData> rents = RentalData::Load();
     int rentalCarsSeen = 0, othersSeen = 0;
-    for (int step = 0; step < 6; ++step) {
+    for (size_t step = 0; step < Garage().LocalGarageOrder.size(); ++step) {
         const std::string car = OnShow();
         SCOPED_TRACE(car);
         const CarRent* rent = rents->Find(car);
@@ -67,7 +67,7 @@ TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
 /// time also as first-time. Bought from it, the car's popup comes back half a second later in its just-bought look
 /// and reports "car_unlock_coins", this time without a first-time twin.
 TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook) {
-    ShowCar("hm_mus_001");
+    ShowCar("hm_mus_005");
     ScoreManager::UpdateCoinBalance(5000, ConsumableChangeType::None);
     ASSERT_TRUE(Rentals()->infoHand->IsActiveSelf()) << "the hand points at a rental car not yet owned";
     Rentals()->ShowGarageRentalsPopup();

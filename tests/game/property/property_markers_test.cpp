@@ -7,6 +7,7 @@
 #include "game/content/car_paths.h"
 #include "game/core/constants/cars.h"
 #include "game/events/markers/city_events.h"
+#include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
@@ -201,7 +202,7 @@ TEST_F(PropertyMarkersTest, MovesPutTheCarBeforeTheMarkerItAsksFor) {
 }
 
 /// Every property of the catalogue but the two that share the first one's marker has its marker in LA, all in the
-/// holder: each lies in a lane that runs along its building's front, with the building on the right of a car that
+/// holder: each lies in the parking strip along its building's front, with the building on the right of a car that
 /// heads along the marker's left axis, a spawn on a lane before it, and stands clear of the other markers of the city.
 TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuilding) {
     LoadScene([](Object& root) { BuildPropertyMarkers(root, LaMarkers()); });
@@ -222,7 +223,10 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
         const PathPose lanePose = roads.PoseAt(lane);
         Vec3 gap = at - lanePose.position;
         gap.y = 0;
-        EXPECT_LT(glm::length(gap), roads.lanes.at(static_cast<size_t>(lane.lane)).width) << "off its lane";
+        // In the parking strip beside the kerbside lane: wholly out of the lane, and short of the kerb.
+        const float halfLane = roads.lanes.at(static_cast<size_t>(lane.lane)).width / 2;
+        EXPECT_GE(glm::length(gap), halfLane + marker_layout::kBay.y / 2 - 0.01f) << "in the lane";
+        EXPECT_LE(glm::length(gap), halfLane + 3) << "beyond the strip";
         EXPECT_GT(glm::dot(lanePose.forward, way), 0.95f);
         // The kerbside lane: no lane of that way runs between it and the building.
         const LanePoint outer = roads.NearestLane(at + marker->Self().Forward() * 3.f, way);

@@ -1,6 +1,7 @@
 #include "game/property/markers/city_property_markers.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -11,7 +12,6 @@
 #include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
 #include "game/level/session/game_manager.h"
-#include "game/level/town/parked_cars.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/property/markers/property_marker.h"
 #include "game/theme/palette.h"
@@ -25,11 +25,10 @@ namespace {
 // Metres.
 constexpr float kSearch = 120;  ///< How far the building chosen may lie from the place authored.
 constexpr float kBeforeJunction = 12;
-constexpr float kApart = 45;     ///< Between two property markers.
-constexpr float kFromLots = 70;  ///< From a lay-by, where the rides, events and test drives wait.
-constexpr float kIntoLane =
-    0.5f;  ///< From the lane's middle towards the kerb: a car keeping to its lane drives into the bay.
-constexpr float kLead = 40;  ///< Before the marker, where a car moved to it starts.
+constexpr float kApart = 45;              ///< Between two property markers.
+constexpr float kFromLots = 70;           ///< From a lay-by, where the rides, events and test drives wait.
+constexpr float kLead = 40;               ///< Before the marker, where a car moved to it starts.
+constexpr float kClearOfParkedCars = 16;  ///< Along the strip round the bay, room for a car pulling in.
 constexpr float kLine = 0.18f;
 constexpr float kSignHeight = 4.4f, kSignRadius = 1.2f;
 constexpr float kBeaconRadius = 2.1f, kBeaconHeight = 7;
@@ -41,14 +40,15 @@ MyCarControl* Car() {
     return level ? level->myCar.Get() : nullptr;
 }
 
-/// Where a property's marker goes: the lane before its building's front, beside the kerb.
+/// Where a property's marker goes: the parking strip before its building's front.
 struct Placement {
     const town::BuildingSite* building = nullptr;
     PathPose pose;
 };
 
-/// The bay lies in the lane whose kerb the building stands behind, so that a car in it has the building on its right.
-PathPose BayBefore(const RoadNetwork& roads, const town::BuildingSite& building, LanePoint& lane) {
+/// The bay lies in the parking strip along the kerb that the building stands behind, beside the lane of a car that
+/// has the building on its right. Out of the lane, no car that only waits in the traffic stands in it.
+std::optional<PathPose> BayBefore(const RoadNetwork& roads, const town::BuildingSite& building, LanePoint& lane) {
     const Vec3 into = building.front.forward;
     const Vec3 way = glm::normalize(Vec3(-into.z, 0, into.x));
     // The kerbside lane is the one of that way that runs nearest the front.
@@ -62,7 +62,12 @@ PathPose BayBefore(const RoadNetwork& roads, const town::BuildingSite& building,
         nearest = glm::length(gap);
         lane = found;
     }
-    return lane.lane == kNoId ? PathPose{} : roads.PoseAt(lane).Shifted(kIntoLane);
+    if (lane.lane == kNoId) return std::nullopt;
+    const Lane& kerbside = roads.lanes.at(static_cast<size_t>(lane.lane));
+    if (kerbside.road == kNoId) return std::nullopt;
+    const RoadProfile& profile = roads.roads.at(static_cast<size_t>(kerbside.road)).profile;
+    if (!profile.parking || profile.strip < marker_layout::kBay.y) return std::nullopt;
+    return roads.PoseAt(lane).Shifted(kerbside.width / 2 + profile.strip / 2);
 }
 
 /// The nearest building of the plan's kind to its place whose bay has room: a run of lane before it for the car
@@ -80,8 +85,9 @@ Placement Place(const City& city, const PropertyPlan& plan, const std::vector<Ve
     std::ranges::stable_sort(candidates, {}, from);
     for (const town::BuildingSite* site : candidates) {
         LanePoint lane;
-        const PathPose pose = BayBefore(roads, *site, lane);
-        if (lane.lane == kNoId) continue;
+        const std::optional<PathPose> bay = BayBefore(roads, *site, lane);
+        if (!bay) continue;
+        const PathPose& pose = *bay;
         const float length = roads.lanes.at(static_cast<size_t>(lane.lane)).path.Length();
         if (lane.distance < kLead || length - lane.distance < kBeforeJunction) continue;
         const auto near = [&](Vec3 other) { return glm::distance(other, pose.position) < kApart; };
@@ -165,8 +171,8 @@ void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, 
     const Vec3 into = building->front.forward;
 
     Object& object = parent.AddChild(plan.entity, pose.position, EulerOf(LookRotation(pose.Right())));
-    parked_cars::KeepClear(object, pose.position, marker_layout::kClearOfCars);
     PropertyAccessorMainParker& marker = object.Add<PropertyAccessorMainParker>();
+    marker.clearOfParkedCars = kClearOfParkedCars;
     PropertyAccessor& accessor = object.Add<PropertyAccessor>();
     accessor.investmentEntityName = plan.entity;
     marker.propertyAccessor = accessor;

@@ -7,6 +7,7 @@
 #include "engine/ui/inspect.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/level/town/parked_cars.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/free_drive_point_manager.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr char kMarkerSource[] = "ingame_investment_marker";
+constexpr int kParkedCarLooks = 20;
 
 MyCarControl* Car() {
     const GameManager* level = GameManager::Current();
@@ -41,6 +43,19 @@ void PropertyAccessor::ShowInvestmentOptions() {
 void PropertyAccessorMainParker::OnStart() {
     MainParkerPoint::OnStart();
     propertyAccessor = Self().Get<PropertyAccessor>();
+    if (clearOfParkedCars > 0) Start(ClearParkedCars());
+}
+
+Routine PropertyAccessorMainParker::ClearParkedCars() {
+    // The town's parked cars may come with a scene of their own after this one: the bay is looked at again a while.
+    for (int look = 0; look < kParkedCarLooks; ++look) {
+        co_await Seconds(0.5f);
+        for (GenerateRandomCars* place : FindComponents<GenerateRandomCars>()) {
+            const bool drawn = place->myCar && place->myCar->name == "ParkedCar";
+            if (drawn && glm::distance(place->Self().Position(), Self().Position()) < clearOfParkedCars)
+                place->Self().SetActive(false);
+        }
+    }
 }
 
 void PropertyAccessorMainParker::Update() {

@@ -20,6 +20,7 @@ public:
     Ref<Object> map_point;                              ///< The minimap pointer while one exists.
     float parkingSpotVisibilityDistance = 50;           ///< Metres; the point manager's value is the one used.
     float parkingSpotVisibilityDirectionFactor = 0.2f;  ///< The point manager's value is the one used.
+    float clearOfParkedCars = 0;                        ///< Metres around the bay in which no parked car stands.
 
     float ParkingSpotVisibilityDistance() const { return parkingSpotVisibilityDistance; }
     float ParkingSpotVisibilityDirectionFactor() const { return parkingSpotVisibilityDirectionFactor; }
@@ -36,6 +37,11 @@ public:
     float DistanceFromCar() const;
     /// The dot of the marker's left axis and the car's forward axis; -1 without a level controller or car.
     float directionFromCar() const;
+
+private:
+    /// The parked cars are put away once they have drawn their looks, so that the run's random stream goes on as it
+    /// would without the bay.
+    Routine ClearParkedCars();
 };
 
 /// A tap on the property's building, while the car stands within 10 m of its marker, opens the options as parking

@@ -5,12 +5,12 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
-#include "game/analytics/catalogue/unlock_events.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/property/rentals/car_rental_ui_handler.h"
+#include "game/property/rentals/rentals_reports.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ std::string KeyOf(const std::string& carName) {
 }
 
 void ReportRent(const CarRentData& car, const std::string& action, int collectCount) {
-    UnlockedItem item;
-    item.item_type = "car_investment";
-    item.source = "investement_popup";
-    item.item_category = std::string(EnumName(car.category));
-    item.item_name = car.carName;
-    item.item_no = std::to_string(car.carNumber + 1);
-    item.type = "car_daily_rent";
-    item.count = std::to_string(car.rentAmount);
+    UnlockedItem item = RentalCarItem(car, "car_daily_rent", car.rentAmount);
     item.action = action;
     item.currency_type = "coins";
     item.countCollect = collectCount;
@@ -53,16 +46,9 @@ void CarRentItem::Init() {
     }
     if (priceText) priceText->text = std::to_string(car.carPrice);
     if (rentInfoText) rentInfoText->text = Format("{0} DAILY", car.rentAmount);
-    if (richRentText) {
-        // A table without its own words for the rent reads the English ones, which take the coin too.
-        const std::string& language = localisation::Language();
-        const bool english = language == localisation::kEnglish ||
-                             localisation::TextIn(language, CarRentalUIHandler::kRentInfoKey) ==
-                                 localisation::TextIn(localisation::kEnglish, CarRentalUIHandler::kRentInfoKey);
-        richRentText->text = english
-                                 ? Tr(CarRentalUIHandler::kRentInfoKey, CarRentalUIHandler::kCoinToken, car.rentAmount)
-                                 : Tr(CarRentalUIHandler::kRentInfoKey, car.rentAmount);
-    }
+    // Every table keeps the coin beside the rent, as the English one does.
+    if (richRentText)
+        richRentText->text = Tr(CarRentalUIHandler::kRentInfoKey, CarRentalUIHandler::kCoinToken, car.rentAmount);
     if (rentText) rentText->text = std::to_string(car.rentAmount);
     if (banner) banner->SetActive(car.isUnLocked);
     if (collectPanel) collectPanel->SetActive(car.isUnLocked);

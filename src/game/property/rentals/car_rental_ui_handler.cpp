@@ -11,7 +11,6 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "engine/ui/scroll_view.h"
-#include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/date_master.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
@@ -28,6 +27,7 @@
 #include "game/property/investment_ui_manager.h"
 #include "game/property/rentals/car_rent_item.h"
 #include "game/property/rentals/rentals_garage_link.h"
+#include "game/property/rentals/rentals_reports.h"
 #include "game/property/rentals/rentals_state.h"
 #include "game/store/not_enough_ui_handler.h"
 
@@ -271,14 +271,7 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
                                                                    {"coin_source", coinUsed},
                                                                    {"content_name", mode},
                                                                    {"level", level}});
-    UnlockedItem item;
-    item.item_type = "car_investment";
-    item.source = "investement_popup";
-    item.item_category = std::string(EnumName(data.category));
-    item.item_name = data.carName;
-    item.item_no = std::to_string(data.carNumber + 1);
-    item.type = "car_coins";
-    item.count = std::to_string(data.carPrice);
+    UnlockedItem item = RentalCarItem(data, "car_coins", data.carPrice);
     item.curruncy_spent_type = CurruncySpentTypeForEvents::COINS;
     item.curruncy_spent = coinUsed;
     item.currency_type = "COINS";

@@ -101,6 +101,12 @@ void CarRentalsGarageHandler::OnDisable() {
     rentals_garage::closed.Remove(*this);
 }
 
+void CarRentalsGarageHandler::LateUpdate() {
+    if (!_baseGarage) return;
+    const BrowsedCar shown = _baseGarage->CarOnShow();
+    if (shown.record != _car) VehicleChanged(shown.record);
+}
+
 void CarRentalsGarageHandler::CheckBlip() {
     if (rentsAvailBlip) rentsAvailBlip->SetActive(CarRentalUIHandler::AnyClaimsAvailable());
 }
@@ -129,6 +135,8 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
     const int rent = RentOf(car->_CarName);
     if (rentText) rentText->text = std::to_string(rent) + " ON";
     if (rentCoinImageText) rentCoinImageText->text = Tr(kRentInfoKey, rent);
+    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr)
+        other->text = Tr(kRentInfoKey, rent);
     const bool owned = car->_IsCarUnlocked;
     const bool hand = owned ? VNLGameConstants::isUnlockedHandFtue.Get() : VNLGameConstants::isLockedHandFtue.Get();
     if (infoHand) infoHand->SetActive(hand);

@@ -63,6 +63,8 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A car that waits for its download raises no change when browsed to: the car on show is followed here too.
+    void LateUpdate() override;
 
     void CheckBlip();
     void EnableOtherCanvases(bool on);

@@ -27,9 +27,9 @@ CarRentItem& BuildTile(Object& parent) {
     const Node collect = ui::Column(tile, kTight).Named("collect_panel").FillWidth().Align(ui::kTop);
     item.collectPanel = collect;
     item.richRentText = Body(collect, "");
-    item.collectButton =
-        Button(collect, Tone::Positive, "collect", Tr("Rentals.Collect.Text"), {item, &CarRentItem::Collect}, "coins")
-            .FillWidth();
+    item.collectButton = Button(collect, Tone::Positive, "collect", Tr("MissionSystem.CollectNow.Button"),
+                                {item, &CarRentItem::Collect}, "coins")
+                             .FillWidth();
     const Node timer = Well(collect, "timer_panel").Column(0, {kTight}).FillWidth();
     item.timerPanel = timer;
     Caption(timer, Tr("Rentals.NextRent.Text"));
@@ -81,7 +81,7 @@ CarRentalUIHandler& BuildCarRentalsScreen(Object& parent) {
     const Node first =
         TutorialPage(root, "tutorial_page_1", Tr("Rentals.Tutorial1.Title"), Tr("Rentals.Tutorial1.Text"));
     screen.tutorialCarImage = ui::Picture(first, "tutorial_car", "").Size(kPictureWidth * 1.4f, kPictureHeight * 1.4f);
-    Primary(first, "lets_start", Tr("Rentals.LetsStart.Text"), {screen, &CarRentalUIHandler::ShowTutorial2});
+    Primary(first, "lets_start", Tr("Events.Intro.Start"), {screen, &CarRentalUIHandler::ShowTutorial2});
     screen.tutorialPage1 = first;
 
     const Node second = Glass(root, "tutorial_page_2").Row(kGap, {kGap}).At(ui::kBottom, {0, kGap});

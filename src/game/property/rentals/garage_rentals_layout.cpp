@@ -25,7 +25,7 @@ void BuildRentalButton(Node stage, CarRentalsGarageHandler& handler) {
     const Node english = Caption(words, "");
     handler.rentCoinImageText = english;
     handler.englishField = english;
-    handler.otherLanguageField = Caption(words, Tr("Rentals.Title.Text"));
+    handler.otherLanguageField = Caption(words, "");
     const Node hand = Icon(holder, "hand", 44).Float().At(ui::kRight, {36, -20});
     hand.Pulsing(1.15f);
     handler.infoHand = hand;
@@ -77,9 +77,9 @@ void BuildPopup(Object& root, CarRentalsGarageHandler& handler) {
     Title(unlocked, Tr("Rentals.Garage.Unlocked.Title"));
     Body(unlocked, Tr("Rentals.Garage.Unlocked.Text"));
     popup.unlockContent = unlocked;
-    const Node drive = Primary(panel, "drive_rental_car", Tr("Rentals.Garage.Drive.Text"),
-                               {popup, &CarRentalsGaragePopup::DriveEvent}, "wheel")
-                           .FillWidth();
+    const Node drive =
+        Primary(panel, "drive_rental_car", Tr("Drive.text"), {popup, &CarRentalsGaragePopup::DriveEvent}, "wheel")
+            .FillWidth();
     drive.OnClick({popup, &CarRentalsGaragePopup::Drive});
     popup.driveButton = drive;
 
