@@ -21,7 +21,9 @@
 #include "game/missions/register.h"
 #include "game/navigation/register.h"
 #include "game/promotion/register.h"
+#include "game/property/markers/register.h"
 #include "game/property/register.h"
+#include "game/property/rentals/register.h"
 #include "game/rewards/register.h"
 #include "game/store/register.h"
 #include "game/theme/register.h"
@@ -74,6 +76,8 @@ void RegisterGame() {
     RegisterRewards();
     RegisterMissions();
     RegisterProperty();
+    RegisterPropertyMarkers();
+    RegisterRentals();
     RegisterPromotion();
     RegisterDebug();
 }

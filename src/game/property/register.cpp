@@ -4,11 +4,9 @@
 #include "game/property/investment/investment_entity.h"
 
 #include "game/property/links/analytics_link.h"
-#include "game/property/links/cars_link.h"
 #include "game/property/links/level_link.h"
 
 void RegisterProperty() {
-    JoinPropertyToCars();
     JoinPropertyToLevel();
     JoinPropertyToAnalytics();
     // The properties and their plans are held from the first scene on, so that the offline cache is read at start

@@ -151,6 +151,10 @@ const town::Model& City::Scenery() const {
     return *scenery;
 }
 
+const std::vector<town::BuildingSite>& City::Frontages() const {
+    return town::Frontages(Scenery());
+}
+
 void City::AddTo(Object& root) const {
     town::AddModel(root, Scenery());
     root.Add<CityHolder>().city = shared_from_this();

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "world/roads/road_network.h"
+#include "world/town/building_site.h"
 
 namespace town {
 struct Model;
@@ -70,6 +71,8 @@ public:
     /// The roads as geometry, with their lanes: what is drawn, driven on and planned on.
     const RoadNetwork& Roads() const { return network; }
     const CityMap& Map() const { return map; }
+    /// The buildings along its streets. Makes the meshes, as `AddTo` would, unless they are made.
+    const std::vector<town::BuildingSite>& Frontages() const;
 
     /// Stands the city under `root`: land, streets, buildings, plants, lamps, permanent signs and colliders. What can
     /// be driven on is tagged "Street". `root` holds the city while it lives. The meshes are made at the first call

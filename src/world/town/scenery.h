@@ -9,6 +9,7 @@
 #include "world/props/surfaces.h"
 #include "world/props/vegetation.h"
 #include "world/roads/path.h"
+#include "world/town/building_site.h"
 
 namespace town {
 
@@ -53,6 +54,7 @@ public:
     MeshBuilder solids;                      ///< What cars run into.
     MeshBuilder summerSolids, winterSolids;  ///< What cars run into when there is no snow, and when there is.
     std::vector<LampPools::Pool> pools;
+    std::vector<BuildingSite> frontages;  ///< The buildings that stand along the streets.
 
     /// The mesh that things at this place are added to, in world space.
     MeshBuilder& At(Layer layer, Vec3 position);

@@ -65,6 +65,7 @@ struct Model {
     std::vector<MeshPtr> glows;
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
+    std::vector<BuildingSite> frontages;
     CollisionMeshPtr street, solids;              ///< Shared by the colliders of every scene that shows the town.
     CollisionMeshPtr summerSolids, winterSolids;  ///< Null when the season has none.
 };
@@ -173,6 +174,7 @@ std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& l
         for (auto& [cell, glow] : work.scenery.glows) model->glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
         model->pools = std::move(work.scenery.pools);
         model->signs = work.signs;
+        model->frontages = std::move(work.scenery.frontages);
         model->street = CollisionMesh::From(work.scenery.street.Build()->Data());
         model->solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
         for (auto [builder, mesh] : {std::pair{&work.scenery.summerSolids, &model->summerSolids},
@@ -182,6 +184,10 @@ std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& l
     }
     ReleaseWorksite();
     return model;
+}
+
+const std::vector<BuildingSite>& Frontages(const Model& model) {
+    return model.frontages;
 }
 
 std::vector<std::string> SignFaces(const Model& model) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "world/town/building_site.h"
 
 class Json;
 class RoadNetwork;
@@ -18,6 +19,8 @@ struct Model;
 /// Builds the town of a city's network and the land part of its file: made on the CPU only, touching no object and
 /// no GL state, so that it may run on a worker thread.
 std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land);
+/// The buildings that stand along the model's streets.
+const std::vector<BuildingSite>& Frontages(const Model& model);
 /// The names of the sign faces that the model's posts show.
 std::vector<std::string> SignFaces(const Model& model);
 /// Loads those faces on the main thread, one a frame, so that the first view of the town does not wait for them.

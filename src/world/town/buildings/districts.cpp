@@ -76,6 +76,17 @@ bool CanBuild(const Worksite& work, const Footprint& footprint) {
     return true;
 }
 
+std::string_view KindOf(BuildFunction build) {
+    static const std::pair<BuildFunction, std::string_view> kKinds[] = {
+        {BuildTower, "Tower"},         {BuildShopHouse, "ShopHouse"},           {BuildHotel, "Hotel"},
+        {BuildHouse, "House"},         {BuildFederalBlock, "FederalBlock"},     {BuildRowHouse, "RowHouse"},
+        {BuildWarehouse, "Warehouse"}, {BuildContainerStack, "ContainerStack"}, {BuildStorageTank, "StorageTank"},
+    };
+    for (const auto& [function, kind] : kKinds)
+        if (function == build) return kind;
+    return "";
+}
+
 void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprint) {
     const auto isRoad = [&](float x, float z) { return work.plots.At(footprint.At(x, z)) == Plots::Use::Road; };
     const float beside = footprint.width / 2 + 7;
@@ -86,6 +97,8 @@ void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprin
                         isRoad(beside, footprint.depth / 2),
                         ProminenceAt(work.plan, footprint.front.position)};
     work.plots.Claim(footprint);
+    if (parcel.streetInFront)
+        work.scenery.frontages.push_back({footprint.front, footprint.width, footprint.depth, KindOf(blueprint.build)});
     Stage stage(work.scenery, footprint.front, Layer::Buildings);
     blueprint.build(stage, parcel, work.random);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+/// A property that stands in the world: it names its entity of the investment catalogue and opens its options.
+class InvestmentEntityAccessor : public Component {
+public:
+    virtual const std::string& InvestmentEntityName() const = 0;
+    virtual void ShowInvestmentOptions() = 0;
+};
+
+/// The identity of one property of the city: its entity's name, a text key such as "PI.REDCYCLES.Text".
+class PropertyAccessor final : public InvestmentEntityAccessor {
+public:
+    std::string investmentEntityName;
+
+    const std::string& InvestmentEntityName() const override { return investmentEntityName; }
+    /// The window shows the property's plans, or its details when it is owned already.
+    void ShowInvestmentOptions() override;
+};

@@ -1,0 +1,154 @@
+#include "game/property/markers/property_marker.h"
+
+#include "engine/base/log.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/inspect.h"
+#include "game/level/hud/ui_manager.h"
+#include "game/level/session/game_manager.h"
+#include "game/level/town/parked_cars.h"
+#include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/event_handler.h"
+#include "game/openworld/free_drive_point_manager.h"
+#include "game/openworld/mission_manager.h"
+#include "game/property/investment_ui_manager.h"
+#include "game/property/markers/property_accessor.h"
+#include "game/vehicle/my_car_control.h"
+
+namespace {
+
+constexpr char kMarkerSource[] = "ingame_investment_marker";
+constexpr int kParkedCarLooks = 20;
+
+MyCarControl* Car() {
+    const GameManager* level = GameManager::Current();
+    return level ? level->myCar.Get() : nullptr;
+}
+
+/// The HUD's driving controls and the minimap make way for the window.
+void ClearScreenForWindow() {
+    if (const Ref<UIManager> hud = UIManager::ui()) hud->HideOnScreenUI();
+    if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
+}
+
+}  // namespace
+
+void PropertyAccessor::ShowInvestmentOptions() {
+    if (InvestmentUIManager::instance) InvestmentUIManager::instance->ShowInvestmentOptionsPanel(investmentEntityName);
+}
+
+// The marker.
+
+void PropertyAccessorMainParker::OnStart() {
+    MainParkerPoint::OnStart();
+    propertyAccessor = Self().Get<PropertyAccessor>();
+    if (clearOfParkedCars > 0) Start(ClearParkedCars());
+}
+
+Routine PropertyAccessorMainParker::ClearParkedCars() {
+    // The town's parked cars may come with a scene of their own after this one: the bay is looked at again a while.
+    for (int look = 0; look < kParkedCarLooks; ++look) {
+        co_await Seconds(0.5f);
+        for (GenerateRandomCars* place : FindComponents<GenerateRandomCars>()) {
+            const bool drawn = place->myCar && place->myCar->name == "ParkedCar";
+            if (drawn && glm::distance(place->Self().Position(), Self().Position()) < clearOfParkedCars)
+                place->Self().SetActive(false);
+        }
+    }
+}
+
+void PropertyAccessorMainParker::Update() {
+    if (!disableByOtherMarker) CheckIfSpotCanBeShown();
+}
+
+float PropertyAccessorMainParker::DistanceFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+}
+
+float PropertyAccessorMainParker::directionFromCar() const {
+    const MyCarControl* car = Car();
+    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+}
+
+void PropertyAccessorMainParker::CheckIfSpotCanBeShown() {
+    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
+    const float distance = DistanceFromCar();
+    if (!points || distance < 0) return;
+    if (hideMarker && distance < kHiddenUntil) {
+        HideView();
+        return;
+    }
+    hideMarker = false;
+    if (distance < points->parkingSpotVisibilityDistance &&
+        directionFromCar() > points->parkingSpotVisibilityDirectionFactor) {
+        ShowView();
+    } else {
+        HideViewDistance();
+    }
+}
+
+void PropertyAccessorMainParker::ShowView() {
+    // During a ride or an event the marker keeps its pointer but cannot be parked in.
+    if (MissionManager::IsMissionActive() || EventHandler::IsEventActive()) {
+        if (markerrenderer) markerrenderer->SetActive(false);
+        return;
+    }
+    if (markerrenderer) markerrenderer->SetActive(true);
+    if (MinimapUIHandler::instance && !map_point) map_point = AddMapIcon(Self(), MapIconKind::Property);
+}
+
+void PropertyAccessorMainParker::HideViewDistance() {
+    if (markerrenderer) markerrenderer->SetActive(false);
+    if (MinimapUIHandler::instance && map_point) {
+        Destroy(*map_point);
+        map_point = nullptr;
+    }
+}
+
+void PropertyAccessorMainParker::HideView() {
+    // A car that stands in the spot must drive in again to be taken.
+    for (const Ref<ParkerPoint>& point : ParkerPoints) {
+        if (point) point->ExitTrigger();
+    }
+    HideViewDistance();
+}
+
+void PropertyAccessorMainParker::CarParked() {
+    InvestmentUIManager::InvestmentOpenedSource = InvestmentUIManager::InvestmentNotifySource = kMarkerSource;
+    ClearScreenForWindow();
+    if (propertyAccessor) propertyAccessor->ShowInvestmentOptions();
+    hideMarker = true;
+    HideView();
+}
+
+// The tap on the building.
+
+void PropertyAccessorOnTap::Update() {
+    for (const Pointer& pointer : input::Pointers()) {
+        if (pointer.phase == Pointer::Phase::Began && TapAt(pointer.position)) return;
+    }
+}
+
+bool PropertyAccessorOnTap::TapAt(Vec2 pixel) {
+    // Without a car the distance is unknown, and a press on a pedal or on the window is no tap on the building.
+    if (!mainParker || !accessor) return false;
+    const float distance = mainParker->DistanceFromCar();
+    if (distance < 0 || distance >= kReach) return false;
+    if (MiniMapVariables::isFullScreen || ui::IsOverUi(pixel)) return false;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    physics::Filter filter;
+    filter.layers = ~layerMask;
+    filter.hitTriggers = true;
+    const std::optional<RayHit> hit = physics::Raycast(ray.origin, ray.direction, 100000, filter);
+    if (!hit) return false;
+    LogInfo("Ray Hit " + hit->collider->Self().name);
+    ClearScreenForWindow();
+    mainParker->hideMarker = true;
+    mainParker->HideView();
+    accessor->ShowInvestmentOptions();
+    return true;
+}

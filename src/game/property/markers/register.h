@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the property markers of the free-drive cities.
+void RegisterPropertyMarkers();

@@ -1,0 +1,114 @@
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/graphics.h"
+#include "game/cars/garage/base_garage.h"
+#include "game/core/constants/scene_names.h"
+#include "game/core/score_manager.h"
+#include "game/property/rentals/car_rentals_garage_handler.h"
+#include "support/services_test.h"
+
+namespace {
+
+/// The garage of a returning player, on the muscle cars: the starting car and another rental car not yet owned among
+/// cars that are not for rent.
+class GarageRentalsTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        prefs::SetInt("ftueIntroOver", 1);
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return scenes::IsLoaded("Intro"); }));
+        scenes::Load(VNLGameConstants::sceneNameGarage);
+        ASSERT_TRUE(RunUntil([] { return BaseGarage::_inst && BaseGarage::_inst->CarOnShow(); }, 10));
+        Garage().SetCarCategory("MUSCLE", 0, true);
+        RunFor(1);
+        ASSERT_TRUE(Rentals());
+    }
+
+    static BaseGarage& Garage() { return *BaseGarage::_inst; }
+    static CarRentalsGarageHandler* Rentals() { return CarRentalsGarageHandler::Instance(); }
+    static CarRentalsGaragePopup& Popup() { return *Rentals()->carRantalsPrefab; }
+    static std::string OnShow() { return Garage().CarOnShow() ? Garage().CarOnShow()->_CarName : ""; }
+    static bool ButtonShown() { return Rentals()->rentalButton->IsActiveSelf(); }
+    static bool Shown(const Ref<Object>& part) { return part && part->IsActive(); }
+
+    /// Browses the category to the car of that name.
+    static void ShowCar(const std::string& name) {
+        for (size_t step = 0; step <= Garage().LocalGarageOrder.size() && OnShow() != name; ++step) {
+            Garage()._Next();
+            RunFor(0.5f);
+        }
+        ASSERT_EQ(OnShow(), name);
+    }
+};
+
+/// The rental button shows exactly for the rental cars, with the car's daily rent followed by " ON".
+TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
+    const std::shared_ptr<RentalData> rents = RentalData::Load();
+    int rentalCarsSeen = 0, othersSeen = 0;
+    for (size_t step = 0; step < Garage().LocalGarageOrder.size(); ++step) {
+        const std::string car = OnShow();
+        SCOPED_TRACE(car);
+        const CarRent* rent = rents->Find(car);
+        EXPECT_EQ(ButtonShown(), rent != nullptr);
+        if (rent) {
+            EXPECT_EQ(Rentals()->rentText->text, std::to_string(rent->rent) + " ON");
+            ++rentalCarsSeen;
+        } else {
+            ++othersSeen;
+        }
+        Garage()._Next();
+        RunFor(0.5f);
+    }
+    EXPECT_GE(rentalCarsSeen, 2);
+    EXPECT_GE(othersSeen, 1);
+}
+
+/// Opened from the button, the popup of a car not owned shows its price and reports "earn_rent_daily", the first
+/// time also as first-time. Bought from it, the car's popup comes back half a second later in its just-bought look
+/// and reports "car_unlock_coins", this time without a first-time twin.
+TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook) {
+    ShowCar("hm_mus_005");
+    ScoreManager::UpdateCoinBalance(5000, ConsumableChangeType::None);
+    ASSERT_TRUE(Rentals()->infoHand->IsActiveSelf()) << "the hand points at a rental car not yet owned";
+    Rentals()->ShowGarageRentalsPopup();
+    RunFrames(2);
+    EXPECT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(Shown(Popup().lockContent) && Shown(Popup().buyButton));
+    EXPECT_FALSE(Shown(Popup().unlockContent) || Shown(Popup().readyContent));
+    EXPECT_NE(LastSent("display_car_rental_business").find("button_name='earn_rent_daily'"), std::string::npos);
+    EXPECT_EQ(CountSent("display_ftue_car_rental_business"), 1u);
+    EXPECT_FALSE(Rentals()->infoHand->IsActiveSelf());
+    EXPECT_FALSE(VNLGameConstants::isLockedHandFtue.Get());
+    EXPECT_TRUE(VNLGameConstants::isUnlockedHandFtue.Get()) << "the owned cars' hand is a hint of its own";
+
+    Popup().BuyThisCar();
+    RunFor(0.3f);
+    EXPECT_FALSE(Popup().IsOpen());
+    RunFor(0.5f);
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(Shown(Popup().unlockContent) && Shown(Popup().driveButton));
+    EXPECT_FALSE(Shown(Popup().lockContent) || Shown(Popup().readyContent) || Shown(Popup().readyHeader));
+    EXPECT_NE(LastSent("display_car_rental_business").find("button_name='car_unlock_coins'"), std::string::npos);
+    EXPECT_EQ(CountSent("display_ftue_car_rental_business"), 2u) << "the buy tap's own first-time twin, no other";
+
+    // Opened again later, an owned car's popup offers to drive on or to earn in the open world.
+    Popup().Close();
+    Rentals()->ShowGarageRentalsPopup();
+    RunFrames(2);
+    EXPECT_TRUE(Shown(Popup().readyContent) && Shown(Popup().readyButtons) && Shown(Popup().readyHeader));
+    EXPECT_FALSE(Shown(Popup().driveButton) || Shown(Popup().unlockContent));
+}
+
+/// The back key closes the popup before it leaves the garage, and the garage's screen comes back with it.
+TEST_F(GarageRentalsTest, TheBackKeyClosesThePopupFirst) {
+    Rentals()->ShowGarageRentalsPopup();
+    RunFrames(2);
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_FALSE(Rentals()->otherCanvases.front()->IsActiveSelf());
+    EXPECT_TRUE(Rentals()->CloseOpenPopup());
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_TRUE(Rentals()->otherCanvases.front()->IsActiveSelf());
+    EXPECT_FALSE(Rentals()->CloseOpenPopup());
+}
+
+}  // namespace
