@@ -3,6 +3,7 @@
 #include "engine/base/clocks.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/server_time_manager.h"
@@ -206,9 +207,20 @@ TEST_F(InvestmentWindow, TheUpsellListOffersWhatIsNotOwnedCheapestFirstAndHidesW
     EXPECT_FALSE(portfolio->emptyPortfolio->IsActive());
     EXPECT_EQ(Shown<InvestmentView>().size(), 1u);
     EXPECT_THAT(offered(), testing::Not(testing::Contains(kRedCycles)));
-    portfolio->investmentUpsellView->DropDownValueChanged(1);
+    InvestmentUpsellView& upsell = *portfolio->investmentUpsellView;
+    upsell.sortByPeriodDropDown->Choose(1);
     EXPECT_THAT(offered(), testing::Not(testing::Contains(kRedCycles)));
     EXPECT_EQ(offered().size(), 19u);
+    // Shown again, the list keeps the monthly plans under a weekly caption, and weekly can still be chosen.
+    const auto firstPrice = [] { return Shown<InvestmentEntityUpsellView>().front()->earningsAmountText->text; };
+    const std::string monthlyPrice = firstPrice();
+    portfolio = showPortfolio();
+    EXPECT_EQ(upsell.sortByPeriodDropDown->caption->text, Tr("PI.PeriodW.Text"));
+    EXPECT_EQ(upsell.selectedPeriodToSort, Period::MONTHLY);
+    EXPECT_EQ(firstPrice(), monthlyPrice);
+    upsell.sortByPeriodDropDown->Choose(0);
+    EXPECT_EQ(upsell.selectedPeriodToSort, Period::WEEKLY);
+    EXPECT_NE(firstPrice(), monthlyPrice);
 
     for (const std::string& name : all) Handler().BuyPlan(name, Period::WEEKLY);
     ASSERT_EQ(Handler().Portfolio()->Investments().size(), 20u);

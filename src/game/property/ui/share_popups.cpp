@@ -80,8 +80,11 @@ void InvestmentEntityUpsellView::MoveCartoMarker() {
 
 void InvestmentUpsellView::OnEnable() {
     if (sortByPeriodDropDown) {
+        // The choice made last stays chosen, so picking the other period still switches the list, while the
+        // caption reads weekly whenever the list is shown.
         sortByPeriodDropDown->SetOptions({Tr("PI.PeriodW.Text"), Tr("PI.PeriodM.Text")});
-        sortByPeriodDropDown->SetValueSilently(0);
+        if (sortByPeriodDropDown->caption)
+            sortByPeriodDropDown->caption->text = sortByPeriodDropDown->Options().front();
         if (!dropDownJoined) {
             sortByPeriodDropDown->valueChanged.Add(*this, &InvestmentUpsellView::DropDownValueChanged);
             dropDownJoined = true;
