@@ -244,8 +244,10 @@ TEST_F(InvestmentWindow, ACountdownShowsHoursMinutesAndSecondsOfTheDayLeft) {
         EXPECT_EQ(timer.timerDisplayText->text, shown);
     }
     timer.StopTimer();
-    timer.SetInfo(now().AddSeconds(-5));
-    RunFrames(1);
+    int over = 0;
+    timer.SetInfo(now().AddSeconds(-5), [&over] { ++over; });
+    RunFor(3);
     EXPECT_FALSE(timer.IsTimerRunning());
+    EXPECT_EQ(over, 1);
     EXPECT_EQ(timer.timerDisplayText->text, "02:00:05");  // the last text stays
 }
