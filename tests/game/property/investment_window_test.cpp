@@ -94,6 +94,25 @@ TEST_F(InvestmentWindow, NoPlanIsAcceptedBeforeTheStoredInvestmentsAreReadAndThe
     EXPECT_FALSE(Window().panelInvestmentOptions->Self().IsActive());
 }
 
+TEST_F(InvestmentWindow, ThePortfolioAskedForBeforeTheInvestmentsAreReadShowsOnceTheyAre) {
+    WaitForHandler();
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    Destroy(Handler().Self());
+    RunFrames(1);
+    ASSERT_FALSE(Handler().IsInitialized());
+    Window().ShowInvestmentPortfolioPanel();
+    RunFor(1);
+    EXPECT_FALSE(Window().InvestmentUIActive());
+    EXPECT_TRUE(Shown<InvestmentView>().empty());
+
+    Handler().Start(&InvestmentHandler::Init);
+    WaitForHandler();
+    RunFor(0.5f);
+    EXPECT_TRUE(Window().InvestmentUIActive());
+    ASSERT_EQ(Shown<InvestmentView>().size(), 1u);
+    EXPECT_EQ(Shown<InvestmentView>().front()->investment->investmentEntityName, kRedCycles);
+}
+
 TEST_F(InvestmentWindow, TooFewCoinsTakeNothingAndBringThePlansBackWhenTheOfferCloses) {
     WaitForHandler();
     ScoreManager::UpdateCoinBalance(499 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);

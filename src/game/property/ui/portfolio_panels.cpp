@@ -382,10 +382,11 @@ void PanelInvestmentPortfolio::Close() {
 // A day cell.
 
 void DailyEarningView::SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning,
-                               std::shared_ptr<Investment> shown, InvestmentPortfolio* portfolio,
-                               std::function<void(int)> collected) {
+                               std::shared_ptr<Data::InvestmentDetail> detail, std::shared_ptr<Investment> shown,
+                               InvestmentPortfolio* portfolio, std::function<void(int)> collected) {
     day = dayNumber;
     dailyEarning = std::move(earning);
+    investmentDetail = std::move(detail);
     investment = std::move(shown);
     investmentPortfolio = portfolio;
     onCollected = std::move(collected);
@@ -481,7 +482,7 @@ void PanelInvestmentDetails::PrepareEnablePanel(bool) {
     for (const auto& earning : *investment->GetEarnings().DailyEarnings()) {
         Object& cell = Instantiate(dailyEarningViewPrefab, "DailyEarningView", dailyEarningViewTransform.Get());
         if (month) cell.Require<ui::Frame>().size = Vec2(66);
-        cell.Require<DailyEarningView>().SetInfo(day++, earning, investment, investmentPortfolio,
+        cell.Require<DailyEarningView>().SetInfo(day++, earning, investmentDetail, investment, investmentPortfolio,
                                                  [this](int amount) { OnDailyEarningCollected(amount); });
     }
     UpdateBottomButtonsPanel();

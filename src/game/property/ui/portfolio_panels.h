@@ -119,11 +119,13 @@ public:
 
     std::shared_ptr<Earnings::DailyEarning> dailyEarning;
     int day = 1;
+    std::shared_ptr<Data::InvestmentDetail> investmentDetail;
     std::shared_ptr<Investment> investment;
     InvestmentPortfolio* investmentPortfolio = nullptr;
     std::function<void(int)> onCollected;
 
-    void SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning, std::shared_ptr<Investment> shown,
+    void SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning,
+                 std::shared_ptr<Data::InvestmentDetail> detail, std::shared_ptr<Investment> shown,
                  InvestmentPortfolio* portfolio, std::function<void(int)> collected);
     void UpdateView();
     void ChangeView(const ViewPreset& viewPreset);
