@@ -230,11 +230,11 @@ TEST_F(InvestmentWindow, TheUpsellListOffersWhatIsNotOwnedCheapestFirstAndHidesW
     upsell.sortByPeriodDropDown->Choose(1);
     EXPECT_THAT(offered(), testing::Not(testing::Contains(kRedCycles)));
     EXPECT_EQ(offered().size(), 19u);
-    // Shown again, the list keeps the monthly plans under a weekly caption, and weekly can still be chosen.
+    // Shown again, the list keeps the monthly plans and says so, and weekly can still be chosen.
     const auto firstPrice = [] { return Shown<InvestmentEntityUpsellView>().front()->earningsAmountText->text; };
     const std::string monthlyPrice = firstPrice();
     portfolio = showPortfolio();
-    EXPECT_EQ(upsell.sortByPeriodDropDown->caption->text, Tr("PI.PeriodW.Text"));
+    EXPECT_EQ(upsell.sortByPeriodDropDown->caption->text, Tr("PI.PeriodM.Text"));
     EXPECT_EQ(upsell.selectedPeriodToSort, Period::MONTHLY);
     EXPECT_EQ(firstPrice(), monthlyPrice);
     upsell.sortByPeriodDropDown->Choose(0);

@@ -80,11 +80,10 @@ void InvestmentEntityUpsellView::MoveCartoMarker() {
 
 void InvestmentUpsellView::OnEnable() {
     if (sortByPeriodDropDown) {
-        // The choice made last stays chosen, so picking the other period still switches the list, while the
-        // caption reads weekly whenever the list is shown.
+        // The caption names the period of the rows below: the one chosen last, weekly at first. Picking the other
+        // period always switches the list.
         sortByPeriodDropDown->SetOptions({Tr("PI.PeriodW.Text"), Tr("PI.PeriodM.Text")});
-        if (sortByPeriodDropDown->caption)
-            sortByPeriodDropDown->caption->text = sortByPeriodDropDown->Options().front();
+        sortByPeriodDropDown->SetValueSilently(selectedPeriodToSort == Period::MONTHLY ? 1 : 0);
         if (!dropDownJoined) {
             sortByPeriodDropDown->valueChanged.Add(*this, &InvestmentUpsellView::DropDownValueChanged);
             dropDownJoined = true;
