@@ -3,6 +3,7 @@
 #include "engine/base/clocks.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/lib/server_time_manager.h"
@@ -91,6 +92,25 @@ TEST_F(InvestmentWindow, NoPlanIsAcceptedBeforeTheStoredInvestmentsAreReadAndThe
     Window().ShowInvestmentOptionsPanel(kRedCycles);
     EXPECT_TRUE(Window().panelInvestmentDetails->Self().IsActive());
     EXPECT_FALSE(Window().panelInvestmentOptions->Self().IsActive());
+}
+
+TEST_F(InvestmentWindow, ThePortfolioAskedForBeforeTheInvestmentsAreReadShowsOnceTheyAre) {
+    WaitForHandler();
+    ASSERT_EQ(Handler().BuyPlan(kRedCycles, Period::WEEKLY), InvestmentHandler::Refusal::None);
+    Destroy(Handler().Self());
+    RunFrames(1);
+    ASSERT_FALSE(Handler().IsInitialized());
+    Window().ShowInvestmentPortfolioPanel();
+    RunFor(1);
+    EXPECT_FALSE(Window().InvestmentUIActive());
+    EXPECT_TRUE(Shown<InvestmentView>().empty());
+
+    Handler().Start(&InvestmentHandler::Init);
+    WaitForHandler();
+    RunFor(0.5f);
+    EXPECT_TRUE(Window().InvestmentUIActive());
+    ASSERT_EQ(Shown<InvestmentView>().size(), 1u);
+    EXPECT_EQ(Shown<InvestmentView>().front()->investment->investmentEntityName, kRedCycles);
 }
 
 TEST_F(InvestmentWindow, TooFewCoinsTakeNothingAndBringThePlansBackWhenTheOfferCloses) {
@@ -206,9 +226,20 @@ TEST_F(InvestmentWindow, TheUpsellListOffersWhatIsNotOwnedCheapestFirstAndHidesW
     EXPECT_FALSE(portfolio->emptyPortfolio->IsActive());
     EXPECT_EQ(Shown<InvestmentView>().size(), 1u);
     EXPECT_THAT(offered(), testing::Not(testing::Contains(kRedCycles)));
-    portfolio->investmentUpsellView->DropDownValueChanged(1);
+    InvestmentUpsellView& upsell = *portfolio->investmentUpsellView;
+    upsell.sortByPeriodDropDown->Choose(1);
     EXPECT_THAT(offered(), testing::Not(testing::Contains(kRedCycles)));
     EXPECT_EQ(offered().size(), 19u);
+    // Shown again, the list keeps the monthly plans and says so, and weekly can still be chosen.
+    const auto firstPrice = [] { return Shown<InvestmentEntityUpsellView>().front()->earningsAmountText->text; };
+    const std::string monthlyPrice = firstPrice();
+    portfolio = showPortfolio();
+    EXPECT_EQ(upsell.sortByPeriodDropDown->caption->text, Tr("PI.PeriodM.Text"));
+    EXPECT_EQ(upsell.selectedPeriodToSort, Period::MONTHLY);
+    EXPECT_EQ(firstPrice(), monthlyPrice);
+    upsell.sortByPeriodDropDown->Choose(0);
+    EXPECT_EQ(upsell.selectedPeriodToSort, Period::WEEKLY);
+    EXPECT_NE(firstPrice(), monthlyPrice);
 
     for (const std::string& name : all) Handler().BuyPlan(name, Period::WEEKLY);
     ASSERT_EQ(Handler().Portfolio()->Investments().size(), 20u);
@@ -232,8 +263,10 @@ TEST_F(InvestmentWindow, ACountdownShowsHoursMinutesAndSecondsOfTheDayLeft) {
         EXPECT_EQ(timer.timerDisplayText->text, shown);
     }
     timer.StopTimer();
-    timer.SetInfo(now().AddSeconds(-5));
-    RunFrames(1);
+    int over = 0;
+    timer.SetInfo(now().AddSeconds(-5), [&over] { ++over; });
+    RunFor(3);
     EXPECT_FALSE(timer.IsTimerRunning());
+    EXPECT_EQ(over, 1);
     EXPECT_EQ(timer.timerDisplayText->text, "02:00:05");  // the last text stays
 }

@@ -71,17 +71,17 @@ void InvestmentPlanView::SetInfo(InvestmentEntity& entity, const InvestmentPlan&
     investNowButtonText->text = Format("{0:N0}", amount);
     earnedAmountText->text = Format("{0:N0}", plan.GetTotalEarnings(amount));
     profitAmountText->text = Format("+{0:N0}", plan.GetProfits(amount));
-    UpdateInvestButtonState(ScoreManager::GetCoinBalance());
+    Update();
 }
 
-void InvestmentPlanView::UpdateInvestButtonState(int /*balance*/) {
-    // A short balance still taps through to the offer of coins; only a handler that has not read the stored
-    // investments refuses, since what it would start could not be recorded.
-    if (investNowButton) investNowButton->interactable = InvestmentHandler::Instance().IsInitialized();
+void InvestmentPlanView::UpdateInvestButtonState(int balance) {
+    if (investNowButton) investNowButton->interactable = balance >= amountToBeInvested;
 }
 
 void InvestmentPlanView::Update() {
-    UpdateInvestButtonState(ScoreManager::GetCoinBalance());
+    // The button does not follow the balance: a short one taps through to the offer of coins. Only a handler that
+    // has not read the stored investments refuses, since what it would start could not be recorded.
+    if (investNowButton) investNowButton->interactable = InvestmentHandler::Instance().IsInitialized();
 }
 
 void InvestmentPlanView::OnInvestNowClicked() {

@@ -27,7 +27,8 @@ public:
 
     void SetInfo(InvestmentEntity& entity, const InvestmentPlan& plan, int amount);
     void OnInvestNowClicked();
-    /// The button takes a tap only while the plan can be bought: enough coins, and the handler ready.
+    /// The button takes a tap only while the balance pays for the plan. The rows do not call it: they stay tappable
+    /// so that a short balance leads to the offer of coins.
     void UpdateInvestButtonState(int balance);
 
     void Update() override;

@@ -101,14 +101,16 @@ void PanelInvestmentFtue::OK() {
 }
 
 void PanelInvestmentFtue::ShowDollorAnimation() {
-    ui::Node coin = ui::Picture(Self(), "dollor", "ui/icons/coins").Size(120).Float();
+    // The flying picture is the button's own, which it shows once the flight has ended.
+    const Ref<PropertPortfolioButton> button = PropertPortfolioButton::instance;
+    const ui::Image* badge = button && button->investmentImage ? button->investmentImage->Get<ui::Image>() : nullptr;
+    ui::Node coin = ui::Picture(Self(), "dollor", badge ? badge->sprite : "ui/icons/coin").Size(120).Float();
     dollorImg = coin;
     ui::Frame& frame = coin.As<ui::Frame>();
     const Vec2 start = dollorRefPoint ? dollorRefPoint->Position() : Vec2(0);
     frame.SetPosition(start);
     coin->SetLocalScale(Vec3(2, 2, 1));
     Vec2 end = start;
-    const Ref<PropertPortfolioButton> button = PropertPortfolioButton::instance;
     ui::Frame* target = button ? button->Self().Get<ui::Frame>() : nullptr;
     ui::Frame* holder = Self().Get<ui::Frame>();
     if (target && holder && holder->LaidOutSize().x > 0) {

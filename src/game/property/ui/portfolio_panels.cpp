@@ -65,6 +65,16 @@ void SaveAfterCollecting(const std::shared_ptr<Investment>& investment, Investme
     }
 }
 
+/// Two seconds after an investment's last day is paid, the remote plan data applies itself again. The window keeps
+/// the wait, since the row or the details that asked may be gone by then.
+void RefreshPlanDataLater() {
+    const auto refresh = [] {
+        if (InvestmentEntityDynamicData::instance) InvestmentEntityDynamicData::instance->AssignDynamicData();
+    };
+    if (InvestmentUIManager* window = Window()) return window->After(2.f, refresh);
+    refresh();
+}
+
 }  // namespace
 
 void FollowNextDay(const Investment& investment, CountDownTimerView& timer) {
@@ -77,7 +87,8 @@ void FollowNextDay(const Investment& investment, CountDownTimerView& timer) {
     }
 }
 
-void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays) {
+void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays,
+                      bool withType) {
     const std::string& name = investment.investmentEntityName;
     const std::string type = PeriodWord(investment.GetInvestmentPeriodInDays()) + "_property";
     AnalyticsEvent pending("unlock_item");
@@ -88,7 +99,7 @@ void ReportCollection(const Investment& investment, const std::string& buttonNam
         .Add("count_progression_days", investment.GetDaysInvested());
     if (withSelectedDays) pending.Add("selected_days", investment.GetDaysInvested());
     pending.Add("button_name", buttonName)
-        .AddIf(withSelectedDays, "type", type)
+        .AddIf(withType, "type", type)
         .Add("propery_unlock_count", prefs::GetInt(name + "_count"))
         .Add("count", prefs::GetInt(name + "_total_count"))
         .LeaveOpen();
@@ -104,8 +115,9 @@ void ReportCollection(const Investment& investment, const std::string& buttonNam
 
 // The countdown.
 
-void CountDownTimerView::SetInfo(DateTime target) {
+void CountDownTimerView::SetInfo(DateTime target, std::function<void()> onTimerOver) {
     targetTime = target;
+    onTimerOverEvent = std::move(onTimerOver);
     StartTimer();
 }
 
@@ -137,7 +149,7 @@ void CountDownTimerView::OnTimerUpdate(double remainingSeconds) {
 }
 
 void CountDownTimerView::OnTimerOver() {
-    onTimerOverEvent.Raise();
+    if (onTimerOverEvent) onTimerOverEvent();
 }
 
 void CountDownTimerView::UpdateTimerText(double remainingSeconds) {
@@ -266,11 +278,11 @@ void InvestmentView::OnCollectEarnings() {
     InvestmentHandler::Instance().CollectAndPay(shown);
     if (shown->AreAllEarningsCollected()) {
         collectButton->interactable = detailsbutton->interactable = false;
-        if (InvestmentEntityDynamicData::instance) InvestmentEntityDynamicData::instance->AssignDynamicData();
+        RefreshPlanDataLater();
     }
     InvestmentUIManager::FirebaseEventsDisplayYourInvestments(
         "tap", investmentPortfolio, shown->GetEarnings().GetPendingUnlockedEarnings(), "collect", shown.get());
-    ReportCollection(*shown, "collect", true);
+    ReportCollection(*shown, "collect", true, true);
 }
 
 void InvestmentView::OnEarningsCollected(int /*earnings*/) {
@@ -347,11 +359,8 @@ void PanelInvestmentPortfolio::RefreshUpsell() {
 void PanelInvestmentPortfolio::PrepareDisablePanel(bool) {
     if (!investmentPortfolio) return;
     investmentPortfolio->OnInvestmentRemoved.Remove(*this);
-    for (const Ref<InvestmentView>& view : std::vector(investmentViews)) {
-        if (!view) continue;
-        view->Self().SetActive(false);
-        Destroy(view->Self());
-    }
+    for (const Ref<InvestmentView>& view : std::vector(investmentViews))
+        if (view && view->investment) RemoveInvestmentView(view->investment, false);
     investmentViews.clear();
 }
 
@@ -373,10 +382,11 @@ void PanelInvestmentPortfolio::Close() {
 // A day cell.
 
 void DailyEarningView::SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning,
-                               std::shared_ptr<Investment> shown, InvestmentPortfolio* portfolio,
-                               std::function<void(int)> collected) {
+                               std::shared_ptr<Data::InvestmentDetail> detail, std::shared_ptr<Investment> shown,
+                               InvestmentPortfolio* portfolio, std::function<void(int)> collected) {
     day = dayNumber;
     dailyEarning = std::move(earning);
+    investmentDetail = std::move(detail);
     investment = std::move(shown);
     investmentPortfolio = portfolio;
     onCollected = std::move(collected);
@@ -430,7 +440,7 @@ void DailyEarningView::Collected() {
     if (investment) {
         SaveAfterCollecting(investment, investmentPortfolio);
         InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *investment, "day_" + std::to_string(day));
-        ReportCollection(*investment, "collect_" + std::to_string(day), false);
+        ReportCollection(*investment, "collect_" + std::to_string(day), false, false);
     }
     if (Window()) Window()->SaveDataWithDelay();
 }
@@ -463,7 +473,7 @@ void PanelInvestmentDetails::PrepareEnablePanel(bool) {
     totalEarningLabelText->text = Tr("PI.TotalEarningsIn.Text", days);
     totalProfitsLabelText->text = Tr("PI.TotalProfitsIn.Text", days);
     totalEarningAmountText->text = Format("{0:N0}", investment->investedAmount + investment->GetProfits());
-    totalProfitsAmountText->text = Format("+{0:N0}", investment->GetProfits());
+    totalProfitsAmountText->text = Format("{0:N0}", investment->GetProfits());
     ClearCells();
     // A month's days take three rows of smaller cells where a week's take one.
     const bool month = days > 7;
@@ -472,7 +482,7 @@ void PanelInvestmentDetails::PrepareEnablePanel(bool) {
     for (const auto& earning : *investment->GetEarnings().DailyEarnings()) {
         Object& cell = Instantiate(dailyEarningViewPrefab, "DailyEarningView", dailyEarningViewTransform.Get());
         if (month) cell.Require<ui::Frame>().size = Vec2(66);
-        cell.Require<DailyEarningView>().SetInfo(day++, earning, investment, investmentPortfolio,
+        cell.Require<DailyEarningView>().SetInfo(day++, earning, investmentDetail, investment, investmentPortfolio,
                                                  [this](int amount) { OnDailyEarningCollected(amount); });
     }
     UpdateBottomButtonsPanel();
@@ -503,10 +513,9 @@ void PanelInvestmentDetails::OnCollectEarnings() {
     InvestmentUIManager::InvestmentOpenedSource = "investment_details_collect_button";
     const std::shared_ptr<Investment> shown = investment;
     InvestmentHandler::Instance().CollectAndPay(shown);
-    if (shown->AreAllEarningsCollected() && InvestmentEntityDynamicData::instance)
-        InvestmentEntityDynamicData::instance->AssignDynamicData();
+    if (shown->AreAllEarningsCollected()) RefreshPlanDataLater();
     InvestmentUIManager::FirebaseEventsDisplayInvestmentDetails("tap", *shown, "collect");
-    ReportCollection(*shown, "collect", false);
+    ReportCollection(*shown, "collect", false, true);
 }
 
 void PanelInvestmentDetails::ShareInvestmentOnSocial() {

@@ -23,9 +23,9 @@ class CountDownTimerView : public Component {
 public:
     Ref<ui::Text> timerDisplayText;
     DateTime targetTime;
-    Signal<> onTimerOverEvent;
+    std::function<void()> onTimerOverEvent;
 
-    void SetInfo(DateTime target);
+    void SetInfo(DateTime target, std::function<void()> onTimerOver = {});
     void StartTimer();
     void StopTimer();
     bool IsTimerRunning() const { return isTimerRunning; }
@@ -119,11 +119,13 @@ public:
 
     std::shared_ptr<Earnings::DailyEarning> dailyEarning;
     int day = 1;
+    std::shared_ptr<Data::InvestmentDetail> investmentDetail;
     std::shared_ptr<Investment> investment;
     InvestmentPortfolio* investmentPortfolio = nullptr;
     std::function<void(int)> onCollected;
 
-    void SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning, std::shared_ptr<Investment> shown,
+    void SetInfo(int dayNumber, std::shared_ptr<Earnings::DailyEarning> earning,
+                 std::shared_ptr<Data::InvestmentDetail> detail, std::shared_ptr<Investment> shown,
                  InvestmentPortfolio* portfolio, std::function<void(int)> collected);
     void UpdateView();
     void ChangeView(const ViewPreset& viewPreset);
@@ -173,8 +175,9 @@ private:
 /// The countdown of a row or of the details: stopped and hidden while a day waits to be collected, running to the
 /// next day while none does, left alone once every day is paid.
 void FollowNextDay(const Investment& investment, CountDownTimerView& timer);
-/// The unlock-item report of a collection.
-void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays);
+/// The unlock-item report of a collection; a day cell's names neither the days invested nor the type.
+void ReportCollection(const Investment& investment, const std::string& buttonName, bool withSelectedDays,
+                      bool withType);
 
 void BuildPanelInvestmentPortfolio(Object& root);
 void BuildPanelInvestmentDetails(Object& root);

@@ -80,8 +80,10 @@ void InvestmentEntityUpsellView::MoveCartoMarker() {
 
 void InvestmentUpsellView::OnEnable() {
     if (sortByPeriodDropDown) {
+        // The caption names the period of the rows below: the one chosen last, weekly at first. Picking the other
+        // period always switches the list.
         sortByPeriodDropDown->SetOptions({Tr("PI.PeriodW.Text"), Tr("PI.PeriodM.Text")});
-        sortByPeriodDropDown->SetValueSilently(0);
+        sortByPeriodDropDown->SetValueSilently(selectedPeriodToSort == Period::MONTHLY ? 1 : 0);
         if (!dropDownJoined) {
             sortByPeriodDropDown->valueChanged.Add(*this, &InvestmentUpsellView::DropDownValueChanged);
             dropDownJoined = true;
