@@ -36,6 +36,7 @@ namespace {
 void BuildFirstScene(Object& root) {
     AddDeviceServices(root);
     AddFlowServices(root);
+    AddRewardsServices(root);
     AddChaptersServices(root);
     AddAnalyticsServices(root);
     AddAdsServices(root);

@@ -200,9 +200,21 @@ void Init() {
     }
 }
 
+int64_t StampSeconds(DateTime local) {
+    // Whole seconds of local time since 1970, to the nearest; halves go to the even second.
+    const int64_t ticks = local.ticks - DateTime::FromDate(1970, 1, 1).ticks;
+    int64_t seconds = ticks / DateTime::kTicksPerSecond;
+    int64_t rest = ticks % DateTime::kTicksPerSecond;
+    if (rest < 0) {
+        rest += DateTime::kTicksPerSecond;
+        --seconds;
+    }
+    if (rest * 2 > DateTime::kTicksPerSecond || (rest * 2 == DateTime::kTicksPerSecond && seconds % 2 != 0)) ++seconds;
+    return seconds;
+}
+
 int64_t Now() {
-    // The stamps count local time, to the nearest second.
-    return (RewardSystem::instance().HonestMilliseconds() + 500) / 1000;
+    return StampSeconds(RewardSystem::instance().now());
 }
 
 int64_t GetLastUnlockedTime() {

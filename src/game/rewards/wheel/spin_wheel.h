@@ -117,6 +117,8 @@ std::shared_ptr<RewardUnlockConfig> Table();
 /// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
 void Init();
 int64_t Now();  ///< World-clock seconds.
+/// The stamp of a local time: whole seconds since 1970, rounded half to even.
+int64_t StampSeconds(DateTime local);
 int64_t GetLastUnlockedTime();
 int64_t Timer();  ///< The current wait in seconds.
 bool CanUnlockSpinWheel();
