@@ -155,4 +155,52 @@ TEST_F(SpinWheelStatusTest, OfflineAClockMovedByHandMovesNoWait) {
     EXPECT_LE(SpinWheelStatus::Remaining(), wait - 2);
 }
 
+TEST(SpinWheelStampTest, RoundsToTheNearestSecondAndHalvesToEven) {
+    const DateTime epoch = DateTime::FromDate(1970, 1, 1);
+    const auto at = [&](int64_t seconds, int64_t ticks) {
+        return DateTime{epoch.ticks + seconds * 10'000'000 + ticks};
+    };
+    const std::pair<DateTime, int64_t> cases[] = {
+        {at(10, 0), 10},         {at(10, 4'999'999), 10}, {at(10, 5'000'000), 10}, {at(11, 5'000'000), 12},
+        {at(10, 5'000'001), 11}, {at(-1, 5'000'000), 0},  {at(-2, 5'000'000), -2},
+    };
+    for (const auto& [time, stamp] : cases) EXPECT_EQ(SpinWheelStatus::StampSeconds(time), stamp) << time.ticks;
+}
+
+TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSpin) {
+    SpinWheelStatus::RewardSelected();
+    int unlocked = 0;
+    SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
+    EXPECT_FALSE(SpinWheelStatus::UpdateFreed());
+    EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
+    RunFor(static_cast<float>(SpinWheelStatus::Timer()) + 1);
+    EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
+    EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
+    EXPECT_TRUE(SpinWheelStatus::IsSpinWheelUnlocked());
+    EXPECT_EQ(unlocked, 1);
+    SpinWheelStatus::RewardSelected();
+    EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
+    SpinWheelStatus::unlocked.Remove(Forever());
+}
+
+TEST_F(SpinWheelStatusTest, AVideoCutHandsBackTheAdsThatPaidForItOnce) {
+    SpinWheelStatus::RewardSelected();
+    SpinWheelStatus::CountVideoCutAd(true);
+    SpinWheelStatus::CountVideoCutAd(false);
+    EXPECT_EQ(SpinWheelStatus::ApplyVideoCut(), std::make_pair(1, 1));
+    EXPECT_FALSE(prefs::Has("spinwheel_unlock_Adfill"));
+    SpinWheelStatus::CountVideoCutAd(false);
+    EXPECT_EQ(SpinWheelStatus::ApplyVideoCut(), std::make_pair(0, 1));
+}
+
+class SpinWheelTableTest : public EngineTest {};
+
+TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
+    prefs::SetString("spin_wheel_unlock", R"({"data":[{"key":"time","count":7200},{"key":"ftue_time","count":600},)"
+                                          R"({"key":"skip_time","count":1800},{"key":"key","count":5}]})");
+    SpinWheelStatus::Init();
+    EXPECT_EQ(SpinWheelStatus::SkipSeconds(), 1800);
+    EXPECT_EQ(SpinWheelStatus::Timer(), 600);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -74,16 +75,18 @@ void ReportDouble(const VNL::Reward::RewardData& reward, int multiplier, Firebas
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
-/// A wait cut by a video of that kind: the attempt, then the unlock.
-void ReportVideoCut(FirebaseEventSource source, AdType kind) {
+/// A wait cut by videos: the attempt, then the unlock, their action from the ads counted for the cut.
+void ReportVideoCut(FirebaseEventSource source, std::pair<int, int> counts) {
+    const auto [videos, others] = counts;
     UnlockedItem report;
     report.item_type = "minigame";
     report.source = EnumName(source);
     report.item_category = "reward";
     report.item_name = "minigame_reduce_timer";
     report.type = report.type_old = "reduce_timer_spinwheel";
-    report.action = kind == AdType::Rewarded_Video ? "video" : "rv_to_interstitials";
+    report.action = others > 0 ? "rv_to_interstitials" : "video";
     VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    report.action = videos < 1 ? "rv_to_interstitials" : others < 1 ? "video" : "combine";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
@@ -126,7 +129,7 @@ void SpinWheelUIHandler::OnDisable() {
 }
 
 void SpinWheelUIHandler::Refresh() {
-    const bool free = SpinWheelStatus::CanUnlockSpinWheel();
+    const bool free = SpinWheelStatus::UpdateFreed();
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
     SetShown(popupStatus, !free);
@@ -190,6 +193,7 @@ void SpinWheelUIHandler::SpinNow() {
 }
 
 void SpinWheelUIHandler::OnSpinStarted() {
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     SetShown(closeButton, false);
     SetShown(tapPointer, false);
     SetShown(spinButton, false);
@@ -268,13 +272,17 @@ void SpinWheelUIHandler::MultiplyReward() {
 
 void SpinWheelUIHandler::UnlockWithKeys() {
     // Too few keys: the wheel makes way for the offer of the missing ones.
+    const bool inPopup = popup && popup->IsActiveSelf();
+    const Ref<Object>& wait = inPopup ? popupStatus : statusPanel;
+    const std::string buttonName = wait && wait->IsActive()
+                                       ? std::string("spin_again_with_timer_") + (inPopup ? "in_popup" : "on_screen")
+                                       : "spin_again_without_timer";
     if (SpinWheelStatus::KeysShort()) ClosePopup();
-    if (!SpinWheelStatus::UnlockWithKeys(source)) {
+    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
         AudioManager::PlayEffect("Penalty");
         return;
     }
     AudioManager::PlayEffect("Success");
-    const bool inPopup = popup && popup->IsActiveSelf();
     Refresh();
     // Paid for on the screen, the wheel opens; paid for in the popup, it spins at once.
     if (!inPopup) {
@@ -289,8 +297,8 @@ void SpinWheelUIHandler::WatchVideoToDeductTimer() {
     const FirebaseEventSource from = source;
     AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
                       [self, from](AdType kind) {
-                          SpinWheelStatus::ApplyVideoCut();
-                          ReportVideoCut(from, kind);
+                          SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
+                          ReportVideoCut(from, SpinWheelStatus::ApplyVideoCut());
                           if (self) self->Refresh();
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
