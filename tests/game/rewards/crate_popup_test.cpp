@@ -9,6 +9,8 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -216,6 +218,15 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
     ASSERT_TRUE(RunUntil([popup] { return popup->CarRewardPanel->IsActive(); }, 3));
     EXPECT_FALSE(popup->isAnimationWorking);
     EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    // The car's unlock report names the scene it was won in.
+    const std::vector<services::LoggedEvent> unlocks = services::Analytics().Sent("unlock_item");
+    ASSERT_FALSE(unlocks.empty());
+    const auto& parameters = unlocks.back().parameters;
+    const auto named = [&parameters](const std::string& name) {
+        return std::ranges::any_of(parameters, [&name](const auto& pair) { return pair.name == name; });
+    };
+    EXPECT_TRUE(named("source_type"));
+    EXPECT_TRUE(named("item_no"));
     // The store's clean-up takes the car away and hides the stage.
     popup->CloseAllCrateRewardPanel();
     EXPECT_FALSE(stage.Self().IsActiveSelf());

@@ -18,6 +18,7 @@
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -218,8 +219,10 @@ void CrateSystemUIHandler::initVIProgression() {
 }
 
 void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
+    // The screen the loaded scenes name comes first; the popup's own source stands in where they name none.
+    const std::string screen = VNLFirebaseHelper::CheckOWEventSource();
     AnalyticsEvent("display_crate_rewards")
-        .Add("source", EnumName(crateSource))
+        .Add("source", screen.empty() ? std::string(EnumName(crateSource)) : screen)
         .AddIfGiven("action", action)
         .Add("type", EnumName(type))
         .ChapterInfo()
@@ -413,6 +416,7 @@ void CrateSystemUIHandler::ReportCarWon() {
     item.item_no = std::to_string(number);
     item.type = "crate_reward_vip_car";
     item.count = "1";
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "source_type", scenes::Active());
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
     ReportCar("show");
 }
