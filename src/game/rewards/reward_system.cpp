@@ -56,6 +56,7 @@ void RewardSystem::CountFrom(DateTime time) const {
 }
 
 DateTime RewardSystem::now() const {
+    if (heldMinute) return *heldMinute;
     // A fresh start of the run's time (the game restarted within one process) reads the device's clock again.
     if (anchorRunTime < 0 || clocks::UnscaledTime() < anchorRunTime) CountFrom(clocks::LocalNow());
     return anchor.AddSeconds(clocks::UnscaledTime() - anchorRunTime);
@@ -117,6 +118,7 @@ void RewardSystem::StopUpdateTimer() const {
 }
 
 void RewardSystem::UpdateNowTime() {
+    heldMinute.reset();
     // The time between fetches is counted from the last answer; an untrusted one is asked again.
     if (isActualTimeSet) return;
     isActualTimeSet = true;
@@ -203,7 +205,7 @@ Routine RewardSystem::InitializeDate() {
         CountFrom(world);
         GlobalTimeOffset = world.SecondsSince(device);
         const auto offsetSeconds = static_cast<int64_t>(GlobalTimeOffset);
-        if (offsetSeconds / 60 % 60 != 0 || offsetSeconds / 3600 != 0) LogInfo("CHEATINGxxxx");
+        if (offsetSeconds / 60 % 60 != 0 || offsetSeconds / 3600 % 24 != 0) LogInfo("CHEATINGxxxx");
         LogInfo("System Date " + device.ToString());
         LogInfo("Actual Date " + world.ToString());
         const int64_t second = world.ticks % DateTime::kTicksPerDay / DateTime::kTicksPerSecond;
@@ -234,6 +236,9 @@ Routine RewardSystem::InitializeTimer() {
         onInitialize(true, errorMessage);
         co_return;
     }
+    // The start reads the whole minute until the next refresh.
+    const DateTime read = now();
+    heldMinute = DateTime{read.ticks - read.ticks % (60 * DateTime::kTicksPerSecond)};
     CheckifRewardsAvailable();
     onInitialize(false, "");
 }

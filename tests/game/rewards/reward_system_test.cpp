@@ -101,6 +101,9 @@ TEST_F(RewardSystemTest, AFeedBehindTheDeviceSetsTheOffsetAndAClockMovedByHandMo
     // The feed gives whole minutes, which the device's second fills in: five minutes behind, to within that minute.
     EXPECT_LE(clock->GlobalTimeOffset, -4 * 60);
     EXPECT_GE(clock->GlobalTimeOffset, -6 * 60);
+    // Until the next refresh the start's whole minute is read.
+    EXPECT_EQ(clock->now().ticks % (60 * DateTime::kTicksPerSecond), 0);
+    RunFor(1.1f);
     const double behind = clock->now().SecondsSince(clocks::LocalNow());
     EXPECT_NEAR(behind, clock->GlobalTimeOffset, 1);
 

@@ -31,6 +31,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
+#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/level/screens/screen_flow.h"
@@ -696,6 +697,7 @@ void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
+    VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
     // Time alone can make a crate ready.
     Every(1, 1, &CrateButtonBlipShow::Refresh);
     Refresh();
@@ -705,6 +707,7 @@ void CrateButtonBlipShow::OnDisable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
     CrateSystemManager::OnClaimRewardEvent.Remove(*this);
     CrateSystemManager::OnCrateOpened.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
     Cancel(&CrateButtonBlipShow::Refresh);
 }
 

@@ -13,6 +13,7 @@
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/constants/bookkeeping.h"
+#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_manager.h"
@@ -185,6 +186,21 @@ std::shared_ptr<RewardUnlockConfig> Table() {
     return table;
 }
 
+namespace {
+
+/// Tells the in-code listeners and, by name, the event broker's.
+void RaiseUnlocked() {
+    unlocked();
+    VNL::Events::EventBroker::RaiseEvent(spinWheelUnlockedEvent);
+}
+
+void RaiseRewarded() {
+    rewarded();
+    VNL::Events::EventBroker::RaiseEvent(spinWheelRewardedEvent);
+}
+
+}  // namespace
+
 int KeyPrice() {
     return Table()->CountForKey("key");
 }
@@ -245,7 +261,7 @@ bool UpdateFreed() {
     // Told once when the wheel comes free, by time, keys or videos; the flag holds until the next spin ends.
     if (!isSpinWheelUnlocked.Get()) {
         isSpinWheelUnlocked = true;
-        unlocked();
+        RaiseUnlocked();
     }
     return true;
 }
@@ -263,7 +279,7 @@ void RewardSelected() {
     isSpinWheelUnlocked = false;
     SetUnlockTimeWithOffset(0);
     Reset();
-    rewarded();
+    RaiseRewarded();
 }
 
 bool KeysShort() {
@@ -294,7 +310,7 @@ bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName) {
     report.action = "tap";
     report.currency_type = item == 1000 ? "coins" : item == 1001 ? "bps" : "keys";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
-    unlocked();
+    RaiseUnlocked();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
+#include "game/core/lib/event_broker.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -110,7 +111,7 @@ std::string BigItemSprite(int itemId) {
 
 void SpinWheelUIHandler::OnEnable() {
     SpinWheelStatus::Init();
-    SpinWheelStatus::unlocked.Add(*this, &SpinWheelUIHandler::Refresh);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this, &SpinWheelUIHandler::Refresh);
     if (wheel) {
         wheel->OnSpinStartedEvent.Add(*this, &SpinWheelUIHandler::OnSpinStarted);
         wheel->OnRewardSelectedEvent.Add(*this, &SpinWheelUIHandler::OnRewardSelected);
@@ -120,7 +121,8 @@ void SpinWheelUIHandler::OnEnable() {
 }
 
 void SpinWheelUIHandler::OnDisable() {
-    SpinWheelStatus::unlocked.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                             &SpinWheelUIHandler::Refresh);
     if (wheel) {
         wheel->OnSpinStartedEvent.Remove(*this);
         wheel->OnRewardSelectedEvent.Remove(*this);
