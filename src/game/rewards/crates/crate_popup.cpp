@@ -61,6 +61,41 @@ void SetWords(const Ref<ui::Text>& label, const std::string& words) {
     if (label) label->text = words;
 }
 
+CurruncySpentTypeForEvents EarnedType(RewardType type) {
+    switch (type) {
+        case RewardType::COIN: return CurruncySpentTypeForEvents::COINS;
+        case RewardType::BLUEPRINTS: return CurruncySpentTypeForEvents::BLUEPRINTS;
+        case RewardType::KEYS: return CurruncySpentTypeForEvents::KEY;
+        default: return CurruncySpentTypeForEvents::NONE;
+    }
+}
+
+/// A currency result as shown: claimed as it stands, or doubled by the ads that the crate's double-it counted.
+void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource source, bool doubled) {
+    const bool vip = crateType == CrateType::VIP;
+    std::string action = "claim";
+    if (doubled) {
+        std::vector<int> slots = (vip ? crateVipDoubleAdFill : crateFreeDoubleAdFill).Get();
+        slots.resize(2, 0);
+        action = slots[1] <= 0 ? "video" : slots[0] <= 0 ? "rv_to_interstitials" : "combine";
+    }
+    UnlockedItem item;
+    item.item_type = "crate_reward";
+    item.source = EnumName(source);
+    item.item_category = "reward";
+    item.item_name = vip ? "vip_gift" : "free_gift";
+    item.item_no = "0";
+    if (doubled) {
+        item.type = vip ? "double_rwd_vipcrate" : "double_rwd_freecrate";
+        item.type_old = CrateSystemManager::GetAdPlacementForDoubleReward(crateType, source);
+    }
+    item.action = action;
+    item.curruncy_earned_type = EarnedType(reward.Type);
+    item.curruncy_earned = reward.RewardAmount;
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "source_type", scenes::Active());
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
+}
+
 }  // namespace
 
 std::string CrateRewardSprite(RewardType type, bool big) {
@@ -388,6 +423,7 @@ void CrateSystemUIHandler::ShowResult() {
         SetShown(collectButton, true);
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
+        ReportResult(_rewardData, crateType, crateSource, false);
         return;
     }
     // A car is given as it rolls onto the stage.
@@ -539,6 +575,16 @@ bool CrateSystemUIHandler::Credit(int multiplier) {
 
 void CrateSystemUIHandler::UpdateReward() {
     if (isAnimationWorking || !Credit(1)) return;
+    UnlockedItem item;
+    item.item_type = "crate_reward";
+    item.source = EnumName(crateSource);
+    item.item_category = "reward";
+    item.item_name = EnumName(crateType);
+    item.item_no = "0";
+    item.action = "collect";
+    item.curruncy_earned_type = EarnedType(_rewardData.Type);
+    item.curruncy_earned = _rewardData.RewardAmount;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
     SetShown(RewardsMultipier, false);
     FlyToBalance();
     RewardPanelCloseButtonPressed();
@@ -556,6 +602,7 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
     doubled = true;
     if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
     SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
+    ReportResult(_rewardData, crateType, crateSource, true);
     SetShown(RewardsMultipier, false);
     SetShown(collectButton, false);
     SetShown(RewardMultipliedGO, true);
