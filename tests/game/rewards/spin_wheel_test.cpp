@@ -4,9 +4,11 @@
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
+#include "game/theme/theme.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -201,6 +203,46 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
     SpinWheelStatus::Init();
     EXPECT_EQ(SpinWheelStatus::SkipSeconds(), 1800);
     EXPECT_EQ(SpinWheelStatus::Timer(), 600);
+}
+
+class SpinWheelPopupTest : public EngineTest {
+protected:
+    SpinWheelUIHandler* handler = nullptr;
+
+    void SetUp() override {
+        ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
+        LoadScene([this](Object& root) {
+            const ui::Node screen = theme::Screen(root, "screen");
+            handler = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+        });
+        RunFrames();
+    }
+
+    /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
+    void SpinTo(int itemId) {
+        for (RewardData& reward : handler->wheel->rewards) reward = {itemId, 0, 7, reward.probability};
+        handler->OpenPopup();
+        ASSERT_TRUE(handler->wheel->spinEnabled);
+        handler->SpinNow();
+        ASSERT_TRUE(RunUntil([this] { return handler->rewardPanel->IsActive(); }, 30));
+    }
+};
+
+TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsForTheHand) {
+    SpinTo(1000);
+    const int coins = ScoreManager::GetCoinBalance();
+    handler->ClaimReward();
+    handler->ClaimReward();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+    ASSERT_TRUE(RunUntil([this] { return !handler->popup->IsActive(); }, 3.5f));
+    handler->ClosePopup();  // Closing again is harmless and pays nothing more.
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    SpinTo(1500);
+    handler->ClaimReward();
+    RunFor(4);
+    EXPECT_TRUE(handler->popup->IsActive());
 }
 
 }  // namespace

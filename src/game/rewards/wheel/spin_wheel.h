@@ -190,7 +190,8 @@ public:
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
-    void Pay(int times);
+    /// Credits the prize once; true for a registry item, whose icons fly to their counter as the popup closes.
+    bool Pay(int times);
     void UpdateTimer();
     Routine ShowCloseLater();
     Routine CloseAfterFlight();
@@ -198,6 +199,7 @@ private:
     VNL::Reward::RewardData reward;
     bool paid = true;
     bool bannerWasShown = false;
+    int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
 };
 
 /// The theme icon of a registry item, and its big picture.

@@ -168,6 +168,7 @@ void SpinWheelUIHandler::OpenPopup() {
     // The banner would cover the wheel's heading.
     if (!popup || !popup->IsActiveSelf()) bannerWasShown = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
+    ++openings;
     SetShown(popup, true);
     SetShown(rewardPanel, false);
     SetShown(closeButton, true);
@@ -176,8 +177,13 @@ void SpinWheelUIHandler::OpenPopup() {
 
 void SpinWheelUIHandler::ClosePopup() {
     if (wheel && wheel->IsTurning()) return;
-    if (!paid) Pay(1);  // A prize on show is the player's.
-    const bool wasOpen = popup && popup->IsActiveSelf();
+    // Closed once: the landing icons, the timed close and the close button may all ask.
+    if (!popup || !popup->IsActiveSelf()) return;
+    if (!paid) {
+        paid = true;  // A prize on show is the player's, credited as the popup goes.
+        ItemManager::Instance().AddItem(reward.itemId, reward.count);
+    }
+    const bool wasOpen = true;
     SetShown(popup, false);
     if (wasOpen && bannerWasShown) VNLAdHelper::ToggleBanner(true);
     bannerWasShown = false;
@@ -222,37 +228,42 @@ Routine SpinWheelUIHandler::ShowCloseLater() {
     SetShown(closeButton, true);
 }
 
-void SpinWheelUIHandler::Pay(int times) {
-    if (paid) return;
+bool SpinWheelUIHandler::Pay(int times) {
+    if (paid) return false;
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     SetShown(claimButton, false);
     SetShown(doubleButton, false);
     SetShown(claimedPanel, true);
     AudioManager::PlayEffect("Coin");
-    if (flyLayer && rewardIcon) {
-        const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
-        const int index = reward.itemId - 1000;
-        if (index >= 0 && index <= 2) {
-            if (Object* target = Self().Root().FindDescendant(counters[index])) {
-                ItemCollector& collector = flyLayer->Require<ItemCollector>();
-                collector.itemPrefab = ItemIcon(reward.itemId);
-                collector.Collect(rewardIcon->Self(), *target);
-            }
-        }
-    }
+    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const int index = reward.itemId - 1000;
+    if (index < 0 || index > 2) return false;
+    // The popup closes as the icons land, or 3 seconds on, whichever comes first.
+    Start(&SpinWheelUIHandler::CloseAfterFlight);
+    Object* target = flyLayer && rewardIcon ? Self().Root().FindDescendant(counters[index]) : nullptr;
+    if (!target) return true;
+    ItemCollector& collector = flyLayer->Require<ItemCollector>();
+    collector.itemPrefab = ItemIcon(reward.itemId);
+    const Ref<SpinWheelUIHandler> self(this);
+    collector.Collect(rewardIcon->Self(), *target, [self, opened = openings] {
+        if (self && self->openings == opened) self->ClosePopup();
+    });
+    return true;
 }
 
 void SpinWheelUIHandler::ClaimReward() {
     if (paid) return;
     ReportClaim(reward, source);
+    // An item with no counter to fly to leaves the popup open until it is closed by hand.
     Pay(1);
-    Start(&SpinWheelUIHandler::CloseAfterFlight);
 }
 
 Routine SpinWheelUIHandler::CloseAfterFlight() {
-    co_await RealSeconds(1.8f);
-    ClosePopup();
+    const int opened = openings;
+    // Real time: a screen that pauses the game would otherwise hold the popup open.
+    co_await RealSeconds(3);
+    if (openings == opened) ClosePopup();
 }
 
 void SpinWheelUIHandler::MultiplyReward() {
@@ -267,7 +278,6 @@ void SpinWheelUIHandler::MultiplyReward() {
                           self->Pay(self->multiplier);
                           if (self->rewardCount)
                               self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
-                          self->Start(&SpinWheelUIHandler::CloseAfterFlight);
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(source));
 }
