@@ -135,7 +135,11 @@ void SpinWheelUIHandler::Refresh() {
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
     SetShown(popupStatus, !free);
-    if (wheel && free && paid && !wheel->IsTurning()) wheel->Unlock();
+    if (wheel && free && paid && !wheel->IsTurning()) {
+        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
+        SetShown(rewardPanel, false);
+        wheel->Unlock();
+    }
     const bool spinnable = free && paid && wheel && wheel->spinEnabled;
     SetShown(tapPointer, spinnable);
     SetShown(spinButton, spinnable);
