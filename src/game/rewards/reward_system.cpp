@@ -25,7 +25,7 @@ double SecondOfMinute(DateTime time) {
     return static_cast<double>(time.ticks % (60 * DateTime::kTicksPerSecond)) / DateTime::kTicksPerSecond;
 }
 
-/// "+01:00", "-05:30" or "Z" at the start of `text`, in seconds; empty when it is none of these.
+/// A zone offset, "+01:00", "-05:30" or "Z", in seconds; empty when `text` is none of these.
 std::optional<int> ReadZone(std::string_view text) {
     if (text == "Z") return 0;
     unsigned hours = 0, minutes = 0;
@@ -53,6 +53,7 @@ double RewardSystem::ZoneSeconds() {
 void RewardSystem::CountFrom(DateTime time) const {
     anchor = time;
     anchorRunTime = clocks::UnscaledTime();
+    deviceAtAnchor = clocks::LocalNow();
 }
 
 DateTime RewardSystem::now() const {
@@ -119,6 +120,14 @@ void RewardSystem::StopUpdateTimer() const {
 
 void RewardSystem::UpdateNowTime() {
     heldMinute.reset();
+    // The device's clock jumped against the run's own time (set by hand, or the device slept): the feed says which.
+    // The jump is taken in once, so that a feed out of reach is not asked every second.
+    const DateTime counted = now();
+    const double jump = clocks::LocalNow().SecondsSince(deviceAtAnchor) - counted.SecondsSince(anchor);
+    if (std::abs(jump) > kJumpSeconds) {
+        deviceAtAnchor = deviceAtAnchor.AddSeconds(jump);
+        isActualTimeSet = false;
+    }
     // The time between fetches is counted from the last answer; an untrusted one is asked again.
     if (isActualTimeSet) return;
     isActualTimeSet = true;

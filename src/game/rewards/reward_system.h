@@ -91,7 +91,9 @@ private:
 
     static inline RewardSystem* kept = nullptr;
     bool _rewardAvailable = false;
-    mutable DateTime anchor;             ///< The world-clock time at `anchorRunTime`.
-    mutable double anchorRunTime = -1;   ///< Unscaled run time; below zero before the first reading.
+    mutable DateTime anchor;            ///< The world-clock time at `anchorRunTime`.
+    mutable double anchorRunTime = -1;  ///< Unscaled run time; below zero before the first reading.
+    mutable DateTime deviceAtAnchor;    ///< The device's clock then, moved on by each jump taken in.
+    static constexpr double kJumpSeconds = 2;
     std::optional<DateTime> heldMinute;  ///< What the start fetch read, cut to its minute, until the next refresh.
 };

@@ -1,5 +1,6 @@
 #include "game/rewards/reward_system.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -44,11 +45,16 @@ protected:
     bool raisedError = false;
     std::string raisedMessage;
 
+    /// Seconds the device's clock was set on by hand, which the feed's clock does not follow.
+    static inline std::atomic<double> movedByHand = 0;
+
     /// A feed whose time lies `secondsAhead` off the device's clock.
     void ServeFeed(double secondsAhead) {
-        const int64_t time = clocks::UtcNow().AddSeconds(secondsAhead).EpochMilliseconds();
         files::Write(files::DataPath("root/remote_config.json"), "{}");
-        server.emplace(services::ServerSettings{.root = files::DataPath("root"), .clock = [time] { return time; }});
+        server.emplace(services::ServerSettings{
+            .root = files::DataPath("root"), .clock = [secondsAhead] {
+                return clocks::UtcNow().AddSeconds(secondsAhead - movedByHand).EpochMilliseconds();
+            }});
     }
 
     void StartClock(const std::string& url) {
@@ -107,12 +113,20 @@ TEST_F(RewardSystemTest, AFeedBehindTheDeviceSetsTheOffsetAndAClockMovedByHandMo
     const double behind = clock->now().SecondsSince(clocks::LocalNow());
     EXPECT_NEAR(behind, clock->GlobalTimeOffset, 1);
 
+    movedByHand = 3 * 3600;
     clocks::Skip(3 * 3600);  // Set on by hand.
     EXPECT_NEAR(clock->now().SecondsSince(clocks::LocalNow()), behind - 3 * 3600, 1);
-    // The game's own time still counts.
+    // The game's own time still counts, and the feed asked again on the jump keeps to its own clock.
     const DateTime read = clock->now();
     RunFor(3);
-    EXPECT_NEAR(clock->now().SecondsSince(read), 3, 0.2);
+    EXPECT_NEAR(clock->now().SecondsSince(read), 3, 60);
+    EXPECT_NEAR(clock->now().SecondsSince(clocks::LocalNow()), behind - 3 * 3600, 60);
+    // Time that passed for the feed too (the device slept) is taken from the feed.
+    const DateTime beforeSleep = clock->now();
+    clocks::Skip(3600);
+    RunFor(2);
+    EXPECT_NEAR(clock->now().SecondsSince(beforeSleep), 3600, 60);
+    movedByHand = 0;
 }
 
 TEST_F(RewardSystemTest, TheIntervalRewardCountsFromTheStoredTimeEitherWay) {

@@ -187,9 +187,8 @@ void SpinWheelUIHandler::ClosePopup() {
         paid = true;  // A prize on show is the player's, credited as the popup goes.
         ItemManager::Instance().AddItem(reward.itemId, reward.count);
     }
-    const bool wasOpen = true;
     SetShown(popup, false);
-    if (wasOpen && bannerWasShown) VNLAdHelper::ToggleBanner(true);
+    if (bannerWasShown) VNLAdHelper::ToggleBanner(true);
     bannerWasShown = false;
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
     Refresh();
