@@ -38,6 +38,7 @@ namespace {
 void BuildFirstScene(Object& root) {
     AddDeviceServices(root);
     AddFlowServices(root);
+    AddRewardsServices(root);
     AddChaptersServices(root);
     AddAnalyticsServices(root);
     AddAdsServices(root);

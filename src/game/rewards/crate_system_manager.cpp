@@ -25,6 +25,7 @@
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/reward_system.h"
 #include "game/rewards/rewarded_video.h"
 #include "game/rewards/vip_progress_bar.h"
 
@@ -169,7 +170,7 @@ void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {
 
 bool CrateSystemManager::IsFreeCrateReady() const {
     const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
-    const int64_t elapsed = ServerTimeManager::NOW() - LastClaimedTime();
+    const int64_t elapsed = RewardSystem::ServerNow() - LastClaimedTime();
     const int owed = FreeVideosOwed();
     LogError(fmt::format("IsFreeCrateReady??.. interval: {0},_lastClaimedTime:{1}", interval, LastClaimedTime()));
     LogError(fmt::format("last timer: {0},videos:{1}", elapsed, owed));
@@ -180,12 +181,12 @@ bool CrateSystemManager::IsFreeCrateReady() const {
 
 int64_t CrateSystemManager::GetRemainingTime() const {
     const int64_t interval = freeDocument.RewardIntervalTimeInMilliseconds(freeCrateOpenCount.Get());
-    const int64_t elapsed = ServerTimeManager::NOW() - LastClaimedTime();
+    const int64_t elapsed = RewardSystem::ServerNow() - LastClaimedTime();
     return interval - elapsed;
 }
 
 void CrateSystemManager::OnFreeCrateCollected() {
-    UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    UpdateFreeCrateClaimTime(RewardSystem::ServerNow());
     freeCrateOpenCount += 1;
 }
 

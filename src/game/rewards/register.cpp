@@ -1,5 +1,6 @@
 #include "game/rewards/register.h"
 
+#include "engine/scene/object.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/links/cars_link.h"
@@ -14,4 +15,8 @@ void RegisterRewards() {
     JoinRewardsToCars();
     JoinRewardsToHub();
     CrateButtonBlipShow::extraAvailable = SpinWheelStatus::CanUnlockSpinWheel;
+}
+
+void AddRewardsServices(Object& root) {
+    root.AddChild("RewardSystem").Add<RewardSystem>();
 }

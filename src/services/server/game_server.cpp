@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "services/server/feedback_inbox.h"
@@ -58,14 +59,17 @@ std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
 }
 
 /// The time as a web time service gives it for the US east coast, to the minute: "2029-12-31T19:00-05:00".
-std::string EasternTime(int64_t nowMilliseconds) {
+/// The time to the minute with its zone offset, "2030-01-01T07:00-05:00".
+std::string ZonedTime(int64_t nowMilliseconds, int offsetHours) {
     using namespace std::chrono;
-    const sys_time<minutes> eastern = floor<minutes>(sys_time<milliseconds>(milliseconds(nowMilliseconds)) - hours(5));
-    const year_month_day date{floor<days>(eastern)};
-    const hh_mm_ss time{eastern - floor<days>(eastern)};
-    return fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}-05:00"}})", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count());
+    const sys_time<minutes> zoned =
+        floor<minutes>(sys_time<milliseconds>(milliseconds(nowMilliseconds)) + hours(offsetHours));
+    const year_month_day date{floor<days>(zoned)};
+    const hh_mm_ss time{zoned - floor<days>(zoned)};
+    return fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}{}{:02}:00"}})",
+                       static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time.hours().count(), time.minutes().count(),
+                       offsetHours < 0 ? '-' : '+', std::abs(offsetHours));
 }
 
 }  // namespace
@@ -114,11 +118,16 @@ private:
         http.Get("/remote-config", [this](const auto&, auto& response) {
             response.set_content(WithDaysAhead(folder.RemoteConfig(settings.remoteOverrides), settings.clock()), kJson);
         });
-        http.Get("/feeds/utcnow", [this](const auto&, auto& response) {
-            response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);
+        // Epoch milliseconds with "e=1", else the time as zoned text.
+        http.Get("/feeds/utcnow", [this](const httplib::Request& request, auto& response) {
+            if (request.get_param_value("e") == "1") {
+                response.set_content(fmt::format(R"({{"currentDateTime":{}}})", settings.clock()), kJson);
+            } else {
+                response.set_content(ZonedTime(settings.clock(), 0), kJson);
+            }
         });
         http.Get("/api/json/est/now",
-                 [this](const auto&, auto& response) { response.set_content(EasternTime(settings.clock()), kJson); });
+                 [this](const auto&, auto& response) { response.set_content(ZonedTime(settings.clock(), -5), kJson); });
         http.Get("/games/init", [this](const auto&, auto& response) { SendFile("games/init.json", response); });
         http.Post("/feedback/submit", [this](const httplib::Request& request, httplib::Response& response) {
             TakeFeedback(request, response);

@@ -9,8 +9,11 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/services_test.h"
 
 namespace {
 
@@ -216,12 +219,68 @@ TEST_F(CrateCarStageTest, AWonCarRollsOntoTheStageAsItsModelAndTheStoreClearsIt)
     ASSERT_TRUE(RunUntil([popup] { return popup->CarRewardPanel->IsActive(); }, 3));
     EXPECT_FALSE(popup->isAnimationWorking);
     EXPECT_EQ(vipCrateOpenCount.Get(), 1);
+    // The car's unlock report names the scene it was won in.
+    const std::vector<services::LoggedEvent> unlocks = services::Analytics().Sent("unlock_item");
+    ASSERT_FALSE(unlocks.empty());
+    const auto& parameters = unlocks.back().parameters;
+    const auto named = [&parameters](const std::string& name) {
+        return std::ranges::any_of(parameters, [&name](const auto& pair) { return pair.name == name; });
+    };
+    EXPECT_TRUE(named("source_type"));
+    EXPECT_TRUE(named("item_no"));
     // The store's clean-up takes the car away and hides the stage.
     popup->CloseAllCrateRewardPanel();
     EXPECT_FALSE(stage.Self().IsActiveSelf());
     EXPECT_FALSE(popup->CrateCarRewardGameObject->IsActive());
     RunFrames();
     EXPECT_EQ(stage.spwanPoint->ChildCount(), 0);
+}
+
+class CrateReportTest : public ServicesTest {};
+
+TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
+    LaunchToEmptyScene();
+    prefs::SetString("free_crate_reward_data", R"({"CrateRewardsCollection":[{"UseProbability":true,
+        "RewardDataList":[{"Type":"COIN","RewardAmount":100,"RewardMultiplier":2,"RewardProbability":100}]}]})");
+    CrateSystemManager::Instance().Init();
+    CrateSystemUIHandler* popup = nullptr;
+    LoadScene([&popup](Object& root) {
+        const ui::Node screen = theme::Screen(root, "screen");
+        popup = &BuildCratePopup(ui::Box(screen, "crates"), screen, CrateSource::Store);
+    });
+    const auto openToResult = [&popup] {
+        freeCrateNoAdsWatched = 0;
+        popup->OpenCrate(CrateType::FREE);
+        ASSERT_TRUE(RunUntil([&popup] { return !popup->isAnimationWorking; }, 12));
+        RunFrames();
+    };
+    const auto has = [](const std::string& sent, const std::string& part) {
+        return sent.find(part) != std::string::npos;
+    };
+    RunFor(0.1f);
+    openToResult();
+    std::string unlock = LastSent("unlock_item");
+    EXPECT_TRUE(has(unlock, "source_type=")) << unlock;
+    EXPECT_TRUE(has(unlock, "item_name='free_gift'")) << unlock;
+    EXPECT_TRUE(has(unlock, "action='claim'")) << unlock;
+
+    // Doubled, by a video and an interstitial in its place: the undoubled amount, under the double-it names.
+    crateFreeDoubleAdFill = std::vector<int>{1, 1};
+    CrateSystemManager::OnClaimRewardEvent(2, popup);
+    RunFrames();
+    unlock = LastSent("unlock_item");
+    EXPECT_TRUE(has(unlock, "type='double_rwd_freecrate'")) << unlock;
+    EXPECT_TRUE(has(unlock, "type_old='freegift_rewards_video'")) << unlock;
+    EXPECT_TRUE(has(unlock, "action='combine'")) << unlock;
+    EXPECT_TRUE(has(unlock, "'100'") || has(unlock, "=100")) << unlock;
+    RunFor(2.5f);
+
+    openToResult();
+    popup->UpdateReward();
+    RunFrames();
+    unlock = LastSent("unlock_item");
+    EXPECT_TRUE(has(unlock, "item_name='FREE'")) << unlock;
+    EXPECT_TRUE(has(unlock, "action='collect'")) << unlock;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
+#include "game/theme/theme.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -153,6 +155,94 @@ TEST_F(SpinWheelStatusTest, OfflineAClockMovedByHandMovesNoWait) {
     // The time the game runs still counts.
     RunFor(3);
     EXPECT_LE(SpinWheelStatus::Remaining(), wait - 2);
+}
+
+TEST(SpinWheelStampTest, RoundsToTheNearestSecondAndHalvesToEven) {
+    const DateTime epoch = DateTime::FromDate(1970, 1, 1);
+    const auto at = [&](int64_t seconds, int64_t ticks) {
+        return DateTime{epoch.ticks + seconds * 10'000'000 + ticks};
+    };
+    const std::pair<DateTime, int64_t> cases[] = {
+        {at(10, 0), 10},         {at(10, 4'999'999), 10}, {at(10, 5'000'000), 10}, {at(11, 5'000'000), 12},
+        {at(10, 5'000'001), 11}, {at(-1, 5'000'000), 0},  {at(-2, 5'000'000), -2},
+    };
+    for (const auto& [time, stamp] : cases) EXPECT_EQ(SpinWheelStatus::StampSeconds(time), stamp) << time.ticks;
+}
+
+TEST_F(SpinWheelStatusTest, TheWheelFreedByTimeIsMarkedAndToldOnceUntilTheNextSpin) {
+    SpinWheelStatus::RewardSelected();
+    int unlocked = 0;
+    SpinWheelStatus::unlocked.Add(Forever(), [&unlocked] { ++unlocked; });
+    EXPECT_FALSE(SpinWheelStatus::UpdateFreed());
+    EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
+    RunFor(static_cast<float>(SpinWheelStatus::Timer()) + 1);
+    EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
+    EXPECT_TRUE(SpinWheelStatus::UpdateFreed());
+    EXPECT_TRUE(SpinWheelStatus::IsSpinWheelUnlocked());
+    EXPECT_EQ(unlocked, 1);
+    SpinWheelStatus::RewardSelected();
+    EXPECT_FALSE(SpinWheelStatus::IsSpinWheelUnlocked());
+    SpinWheelStatus::unlocked.Remove(Forever());
+}
+
+TEST_F(SpinWheelStatusTest, AVideoCutHandsBackTheAdsThatPaidForItOnce) {
+    SpinWheelStatus::RewardSelected();
+    SpinWheelStatus::CountVideoCutAd(true);
+    SpinWheelStatus::CountVideoCutAd(false);
+    EXPECT_EQ(SpinWheelStatus::ApplyVideoCut(), std::make_pair(1, 1));
+    EXPECT_FALSE(prefs::Has("spinwheel_unlock_Adfill"));
+    SpinWheelStatus::CountVideoCutAd(false);
+    EXPECT_EQ(SpinWheelStatus::ApplyVideoCut(), std::make_pair(0, 1));
+}
+
+class SpinWheelTableTest : public EngineTest {};
+
+TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
+    prefs::SetString("spin_wheel_unlock", R"({"data":[{"key":"time","count":7200},{"key":"ftue_time","count":600},)"
+                                          R"({"key":"skip_time","count":1800},{"key":"key","count":5}]})");
+    SpinWheelStatus::Init();
+    EXPECT_EQ(SpinWheelStatus::SkipSeconds(), 1800);
+    EXPECT_EQ(SpinWheelStatus::Timer(), 600);
+}
+
+class SpinWheelPopupTest : public EngineTest {
+protected:
+    SpinWheelUIHandler* handler = nullptr;
+
+    void SetUp() override {
+        ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
+        LoadScene([this](Object& root) {
+            const ui::Node screen = theme::Screen(root, "screen");
+            handler = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+        });
+        RunFrames();
+    }
+
+    /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
+    void SpinTo(int itemId) {
+        for (RewardData& reward : handler->wheel->rewards) reward = {itemId, 0, 7, reward.probability};
+        handler->OpenPopup();
+        ASSERT_TRUE(handler->wheel->spinEnabled);
+        handler->SpinNow();
+        ASSERT_TRUE(RunUntil([this] { return handler->rewardPanel->IsActive(); }, 30));
+    }
+};
+
+TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsForTheHand) {
+    SpinTo(1000);
+    const int coins = ScoreManager::GetCoinBalance();
+    handler->ClaimReward();
+    handler->ClaimReward();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+    ASSERT_TRUE(RunUntil([this] { return !handler->popup->IsActive(); }, 3.5f));
+    handler->ClosePopup();  // Closing again is harmless and pays nothing more.
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    SpinTo(1500);
+    handler->ClaimReward();
+    RunFor(4);
+    EXPECT_TRUE(handler->popup->IsActive());
 }
 
 }  // namespace

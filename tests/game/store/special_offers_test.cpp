@@ -79,6 +79,11 @@ TEST_F(SpecialOffersTest, ALiveDocumentIsReadWithItsPicturesAndAnswersEveryQuery
 
     // The first offer ends: only the second can show, and the popup's search starts from it.
     clocks::Skip(std::ceil(Offers().OfferTimeInSecs(0) * 1000) / 1000);
+    // The world clock takes the time from its feed again on the return to the foreground.
+    platform::SetFocus(false);
+    RunFrames(2);
+    platform::SetFocus(true);
+    RunFrames(5);
     EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "no time left at the very end";
     EXPECT_TRUE(Offers().CanShowSpecialOffer(1));
     EXPECT_TRUE(CarsStore::mayShowSpecialOffer()) << "the garage asks whether any offer may show";

@@ -18,6 +18,7 @@
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/play_sources.h"
+#include "game/analytics/vnl_firebase_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/chapters/catalogue/level_data_manager.h"
@@ -30,6 +31,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
+#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/level/screens/screen_flow.h"
@@ -57,6 +59,41 @@ void SetShown(const Ref<Object>& object, bool on) {
 
 void SetWords(const Ref<ui::Text>& label, const std::string& words) {
     if (label) label->text = words;
+}
+
+CurruncySpentTypeForEvents EarnedType(RewardType type) {
+    switch (type) {
+        case RewardType::COIN: return CurruncySpentTypeForEvents::COINS;
+        case RewardType::BLUEPRINTS: return CurruncySpentTypeForEvents::BLUEPRINTS;
+        case RewardType::KEYS: return CurruncySpentTypeForEvents::KEY;
+        default: return CurruncySpentTypeForEvents::NONE;
+    }
+}
+
+/// A currency result as shown: claimed as it stands, or doubled by the ads that the crate's double-it counted.
+void ReportResult(const CRewardData& reward, CrateType crateType, CrateSource source, bool doubled) {
+    const bool vip = crateType == CrateType::VIP;
+    std::string action = "claim";
+    if (doubled) {
+        std::vector<int> slots = (vip ? crateVipDoubleAdFill : crateFreeDoubleAdFill).Get();
+        slots.resize(2, 0);
+        action = slots[1] <= 0 ? "video" : slots[0] <= 0 ? "rv_to_interstitials" : "combine";
+    }
+    UnlockedItem item;
+    item.item_type = "crate_reward";
+    item.source = EnumName(source);
+    item.item_category = "reward";
+    item.item_name = vip ? "vip_gift" : "free_gift";
+    item.item_no = "0";
+    if (doubled) {
+        item.type = vip ? "double_rwd_vipcrate" : "double_rwd_freecrate";
+        item.type_old = CrateSystemManager::GetAdPlacementForDoubleReward(crateType, source);
+    }
+    item.action = action;
+    item.curruncy_earned_type = EarnedType(reward.Type);
+    item.curruncy_earned = reward.RewardAmount;
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "source_type", scenes::Active());
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
 }
 
 }  // namespace
@@ -218,8 +255,10 @@ void CrateSystemUIHandler::initVIProgression() {
 }
 
 void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
+    // The screen the loaded scenes name comes first; the popup's own source stands in where they name none.
+    const std::string screen = VNLFirebaseHelper::CheckOWEventSource();
     AnalyticsEvent("display_crate_rewards")
-        .Add("source", EnumName(crateSource))
+        .Add("source", screen.empty() ? std::string(EnumName(crateSource)) : screen)
         .AddIfGiven("action", action)
         .Add("type", EnumName(type))
         .ChapterInfo()
@@ -384,6 +423,7 @@ void CrateSystemUIHandler::ShowResult() {
         SetShown(collectButton, true);
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
+        ReportResult(_rewardData, crateType, crateSource, false);
         return;
     }
     // A car is given as it rolls onto the stage.
@@ -413,6 +453,7 @@ void CrateSystemUIHandler::ReportCarWon() {
     item.item_no = std::to_string(number);
     item.type = "crate_reward_vip_car";
     item.count = "1";
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "source_type", scenes::Active());
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
     ReportCar("show");
 }
@@ -534,6 +575,16 @@ bool CrateSystemUIHandler::Credit(int multiplier) {
 
 void CrateSystemUIHandler::UpdateReward() {
     if (isAnimationWorking || !Credit(1)) return;
+    UnlockedItem item;
+    item.item_type = "crate_reward";
+    item.source = EnumName(crateSource);
+    item.item_category = "reward";
+    item.item_name = EnumName(crateType);
+    item.item_no = "0";
+    item.action = "collect";
+    item.curruncy_earned_type = EarnedType(_rewardData.Type);
+    item.curruncy_earned = _rewardData.RewardAmount;
+    VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
     SetShown(RewardsMultipier, false);
     FlyToBalance();
     RewardPanelCloseButtonPressed();
@@ -551,6 +602,7 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
     doubled = true;
     if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
     SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
+    ReportResult(_rewardData, crateType, crateSource, true);
     SetShown(RewardsMultipier, false);
     SetShown(collectButton, false);
     SetShown(RewardMultipliedGO, true);
@@ -692,6 +744,7 @@ void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
+    VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
     // Time alone can make a crate ready.
     Every(1, 1, &CrateButtonBlipShow::Refresh);
     Refresh();
@@ -701,6 +754,7 @@ void CrateButtonBlipShow::OnDisable() {
     CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
     CrateSystemManager::OnClaimRewardEvent.Remove(*this);
     CrateSystemManager::OnCrateOpened.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
     Cancel(&CrateButtonBlipShow::Refresh);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/storage/stored.h"
 #include "engine/ui/graphics.h"
 #include "game/analytics/catalogue/unlock_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
+#include "game/core/constants/bookkeeping.h"
+#include "game/core/lib/event_broker.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/item_manager.h"
@@ -164,6 +167,10 @@ constexpr Stored<int> intervalFtue{"spin_interval_ftue", 14400};
 constexpr Stored<int> ftueSpinTimer{"ftue_spin_timer", 0};
 constexpr Stored<bool> isSpinWheelUnlocked{"is_spinwheel_unlocked", false};
 constexpr Stored<std::string> remoteTable{"spin_wheel_unlock"};
+constexpr char kAdFill[] = "spinwheel_unlock_Adfill";
+
+/// Seconds one video cuts from the wait: as authored, but the table's value in the run that first copies the waits.
+int skipTimer = 3600;
 
 }  // namespace
 
@@ -179,12 +186,27 @@ std::shared_ptr<RewardUnlockConfig> Table() {
     return table;
 }
 
+namespace {
+
+/// Tells the in-code listeners and, by name, the event broker's.
+void RaiseUnlocked() {
+    unlocked();
+    VNL::Events::EventBroker::RaiseEvent(spinWheelUnlockedEvent);
+}
+
+void RaiseRewarded() {
+    rewarded();
+    VNL::Events::EventBroker::RaiseEvent(spinWheelRewardedEvent);
+}
+
+}  // namespace
+
 int KeyPrice() {
     return Table()->CountForKey("key");
 }
 
 int SkipSeconds() {
-    return Table()->CountForKey("skip_time");
+    return skipTimer;
 }
 
 void Init() {
@@ -192,6 +214,7 @@ void Init() {
     if (!newSpinTime.Exists()) {
         interval = table->CountForKey("time");
         intervalFtue = table->CountForKey("ftue_time");
+        skipTimer = table->CountForKey("skip_time");
         newSpinTime = 1;
     }
     if (!isSpinWheelUnlocked.Get()) {
@@ -200,9 +223,21 @@ void Init() {
     }
 }
 
+int64_t StampSeconds(DateTime local) {
+    // Whole seconds of local time since 1970, to the nearest; halves go to the even second.
+    const int64_t ticks = local.ticks - DateTime::FromDate(1970, 1, 1).ticks;
+    int64_t seconds = ticks / DateTime::kTicksPerSecond;
+    int64_t rest = ticks % DateTime::kTicksPerSecond;
+    if (rest < 0) {
+        rest += DateTime::kTicksPerSecond;
+        --seconds;
+    }
+    if (rest * 2 > DateTime::kTicksPerSecond || (rest * 2 == DateTime::kTicksPerSecond && seconds % 2 != 0)) ++seconds;
+    return seconds;
+}
+
 int64_t Now() {
-    // The stamps count local time, to the nearest second.
-    return (RewardSystem::instance().HonestMilliseconds() + 500) / 1000;
+    return StampSeconds(RewardSystem::instance().now());
 }
 
 int64_t GetLastUnlockedTime() {
@@ -215,6 +250,20 @@ int64_t Timer() {
 
 bool CanUnlockSpinWheel() {
     return Now() - GetLastUnlockedTime() >= Timer();
+}
+
+bool IsSpinWheelUnlocked() {
+    return isSpinWheelUnlocked.Get();
+}
+
+bool UpdateFreed() {
+    if (!CanUnlockSpinWheel()) return false;
+    // Told once when the wheel comes free, by time, keys or videos; the flag holds until the next spin ends.
+    if (!isSpinWheelUnlocked.Get()) {
+        isSpinWheelUnlocked = true;
+        RaiseUnlocked();
+    }
+    return true;
 }
 
 int64_t Remaining() {
@@ -230,14 +279,14 @@ void RewardSelected() {
     isSpinWheelUnlocked = false;
     SetUnlockTimeWithOffset(0);
     Reset();
-    rewarded();
+    RaiseRewarded();
 }
 
 bool KeysShort() {
     return ItemManager::Instance().GetItemCount(ScoreManager::GetItemIdForKey("key")) < KeyPrice();
 }
 
-bool UnlockWithKeys(FirebaseEventSource source) {
+bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName) {
     const int price = KeyPrice();
     const int item = ScoreManager::GetItemIdForKey("key");
     if (ItemManager::Instance().GetItemCount(item) < price) {
@@ -246,6 +295,7 @@ bool UnlockWithKeys(FirebaseEventSource source) {
         return false;
     }
     ItemManager::Instance().RemoveItem(item, price);
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", buttonName);
     // Paid, the wheel is free whichever wait applies, before the first spin too.
     SetUnlockTimeWithOffset(std::max<int64_t>(Table()->CountForKey("time"), Timer()) + 1);
     isSpinWheelUnlocked = true;
@@ -256,21 +306,29 @@ bool UnlockWithKeys(FirebaseEventSource source) {
     report.source = EnumName(source);
     report.count = std::to_string(price);
     report.curruncy_spent_type = CurruncySpentTypeForEvents::KEY;
-    report.curruncy_spent = std::to_string(price);
+    report.curruncy_spent = VNLGameConstants::IsKeysBought(price);
     report.action = "tap";
-    report.currency_type = "keys";
+    report.currency_type = item == 1000 ? "coins" : item == 1001 ? "bps" : "keys";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
-    unlocked();
+    RaiseUnlocked();
     return true;
 }
 
-void ApplyVideoCut() {
+void CountVideoCutAd(bool rewardedVideo) {
+    std::vector<int> counts = prefs::GetIntArray(kAdFill);
+    counts.resize(2, 0);
+    ++counts[rewardedVideo ? 0 : 1];
+    prefs::SetIntArray(kAdFill, counts);
+}
+
+std::pair<int, int> ApplyVideoCut() {
     interval = interval.Get() - SkipSeconds();
     intervalFtue = intervalFtue.Get() - SkipSeconds();
-    if (CanUnlockSpinWheel()) {
-        isSpinWheelUnlocked = true;
-        unlocked();
-    }
+    UpdateFreed();
+    std::vector<int> counts = prefs::GetIntArray(kAdFill);
+    counts.resize(2, 0);
+    prefs::Delete(kAdFill);
+    return {counts[0], counts[1]};
 }
 
 void Reset() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -117,9 +118,15 @@ std::shared_ptr<RewardUnlockConfig> Table();
 /// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
 void Init();
 int64_t Now();  ///< World-clock seconds.
+/// The stamp of a local time: whole seconds since 1970, rounded half to even.
+int64_t StampSeconds(DateTime local);
 int64_t GetLastUnlockedTime();
 int64_t Timer();  ///< The current wait in seconds.
 bool CanUnlockSpinWheel();
+/// The wheel was found free and has not been spun since ("is_spinwheel_unlocked").
+bool IsSpinWheelUnlocked();
+/// Whether the wheel is free; the first time it is found so after a spin, marks it and raises "SpinWheel_Unlocked".
+bool UpdateFreed();
 /// Seconds until the wheel is free; 0 once it is.
 int64_t Remaining();
 void SetUnlockTimeWithOffset(int64_t seconds);
@@ -127,9 +134,12 @@ void SetUnlockTimeWithOffset(int64_t seconds);
 void RewardSelected();
 /// Pays the table's keys to free the wheel at once; false when the keys fall short, which changes nothing but offers
 /// the keys that are missing.
-bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store);
-/// One paid-out video cuts the wait by "skip_time".
-void ApplyVideoCut();
+bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store,
+                    const std::string& buttonName = "spin_again_with_timer_on_screen");
+/// Counts an ad that paid for the running video cut: a rewarded video, or another kind standing in for one.
+void CountVideoCutAd(bool rewardedVideo);
+/// One paid-out video cuts the wait by the skip time; returns the ads counted for it (rewarded videos, others).
+std::pair<int, int> ApplyVideoCut();
 /// The wait lengths come back from the table.
 void Reset();
 int KeyPrice();
@@ -180,7 +190,8 @@ public:
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
-    void Pay(int times);
+    /// Credits the prize once; true for a registry item, whose icons fly to their counter as the popup closes.
+    bool Pay(int times);
     void UpdateTimer();
     Routine ShowCloseLater();
     Routine CloseAfterFlight();
@@ -188,6 +199,7 @@ private:
     VNL::Reward::RewardData reward;
     bool paid = true;
     bool bannerWasShown = false;
+    int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
 };
 
 /// The theme icon of a registry item, and its big picture.

@@ -13,6 +13,8 @@
 #include "game/analytics/catalogue/ad_events.h"
 #include "game/analytics/catalogue/level_events.h"
 #include "game/analytics/catalogue/unlock_events.h"
+#include "game/analytics/vnl_firebase_helper.h"
+#include "game/core/lib/event_broker.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -74,16 +76,18 @@ void ReportDouble(const VNL::Reward::RewardData& reward, int multiplier, Firebas
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
-/// A wait cut by a video of that kind: the attempt, then the unlock.
-void ReportVideoCut(FirebaseEventSource source, AdType kind) {
+/// A wait cut by videos: the attempt, then the unlock, their action from the ads counted for the cut.
+void ReportVideoCut(FirebaseEventSource source, std::pair<int, int> counts) {
+    const auto [videos, others] = counts;
     UnlockedItem report;
     report.item_type = "minigame";
     report.source = EnumName(source);
     report.item_category = "reward";
     report.item_name = "minigame_reduce_timer";
     report.type = report.type_old = "reduce_timer_spinwheel";
-    report.action = kind == AdType::Rewarded_Video ? "video" : "rv_to_interstitials";
+    report.action = others > 0 ? "rv_to_interstitials" : "video";
     VNLFirebaseEventsManager::UnlockItemAttemptFirebaseEvent(report);
+    report.action = videos < 1 ? "rv_to_interstitials" : others < 1 ? "video" : "combine";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
@@ -107,7 +111,7 @@ std::string BigItemSprite(int itemId) {
 
 void SpinWheelUIHandler::OnEnable() {
     SpinWheelStatus::Init();
-    SpinWheelStatus::unlocked.Add(*this, &SpinWheelUIHandler::Refresh);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this, &SpinWheelUIHandler::Refresh);
     if (wheel) {
         wheel->OnSpinStartedEvent.Add(*this, &SpinWheelUIHandler::OnSpinStarted);
         wheel->OnRewardSelectedEvent.Add(*this, &SpinWheelUIHandler::OnRewardSelected);
@@ -117,7 +121,8 @@ void SpinWheelUIHandler::OnEnable() {
 }
 
 void SpinWheelUIHandler::OnDisable() {
-    SpinWheelStatus::unlocked.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                             &SpinWheelUIHandler::Refresh);
     if (wheel) {
         wheel->OnSpinStartedEvent.Remove(*this);
         wheel->OnRewardSelectedEvent.Remove(*this);
@@ -126,11 +131,15 @@ void SpinWheelUIHandler::OnDisable() {
 }
 
 void SpinWheelUIHandler::Refresh() {
-    const bool free = SpinWheelStatus::CanUnlockSpinWheel();
+    const bool free = SpinWheelStatus::UpdateFreed();
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
     SetShown(popupStatus, !free);
-    if (wheel && free && paid && !wheel->IsTurning()) wheel->Unlock();
+    if (wheel && free && paid && !wheel->IsTurning()) {
+        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
+        SetShown(rewardPanel, false);
+        wheel->Unlock();
+    }
     const bool spinnable = free && paid && wheel && wheel->spinEnabled;
     SetShown(tapPointer, spinnable);
     SetShown(spinButton, spinnable);
@@ -163,6 +172,7 @@ void SpinWheelUIHandler::OpenPopup() {
     // The banner would cover the wheel's heading.
     if (!popup || !popup->IsActiveSelf()) bannerWasShown = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
+    ++openings;
     SetShown(popup, true);
     SetShown(rewardPanel, false);
     SetShown(closeButton, true);
@@ -171,10 +181,14 @@ void SpinWheelUIHandler::OpenPopup() {
 
 void SpinWheelUIHandler::ClosePopup() {
     if (wheel && wheel->IsTurning()) return;
-    if (!paid) Pay(1);  // A prize on show is the player's.
-    const bool wasOpen = popup && popup->IsActiveSelf();
+    // Closed once: the landing icons, the timed close and the close button may all ask.
+    if (!popup || !popup->IsActiveSelf()) return;
+    if (!paid) {
+        paid = true;  // A prize on show is the player's, credited as the popup goes.
+        ItemManager::Instance().AddItem(reward.itemId, reward.count);
+    }
     SetShown(popup, false);
-    if (wasOpen && bannerWasShown) VNLAdHelper::ToggleBanner(true);
+    if (bannerWasShown) VNLAdHelper::ToggleBanner(true);
     bannerWasShown = false;
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
     Refresh();
@@ -190,6 +204,7 @@ void SpinWheelUIHandler::SpinNow() {
 }
 
 void SpinWheelUIHandler::OnSpinStarted() {
+    VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     SetShown(closeButton, false);
     SetShown(tapPointer, false);
     SetShown(spinButton, false);
@@ -216,37 +231,42 @@ Routine SpinWheelUIHandler::ShowCloseLater() {
     SetShown(closeButton, true);
 }
 
-void SpinWheelUIHandler::Pay(int times) {
-    if (paid) return;
+bool SpinWheelUIHandler::Pay(int times) {
+    if (paid) return false;
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     SetShown(claimButton, false);
     SetShown(doubleButton, false);
     SetShown(claimedPanel, true);
     AudioManager::PlayEffect("Coin");
-    if (flyLayer && rewardIcon) {
-        const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
-        const int index = reward.itemId - 1000;
-        if (index >= 0 && index <= 2) {
-            if (Object* target = Self().Root().FindDescendant(counters[index])) {
-                ItemCollector& collector = flyLayer->Require<ItemCollector>();
-                collector.itemPrefab = ItemIcon(reward.itemId);
-                collector.Collect(rewardIcon->Self(), *target);
-            }
-        }
-    }
+    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const int index = reward.itemId - 1000;
+    if (index < 0 || index > 2) return false;
+    // The popup closes as the icons land, or 3 seconds on, whichever comes first.
+    Start(&SpinWheelUIHandler::CloseAfterFlight);
+    Object* target = flyLayer && rewardIcon ? Self().Root().FindDescendant(counters[index]) : nullptr;
+    if (!target) return true;
+    ItemCollector& collector = flyLayer->Require<ItemCollector>();
+    collector.itemPrefab = ItemIcon(reward.itemId);
+    const Ref<SpinWheelUIHandler> self(this);
+    collector.Collect(rewardIcon->Self(), *target, [self, opened = openings] {
+        if (self && self->openings == opened) self->ClosePopup();
+    });
+    return true;
 }
 
 void SpinWheelUIHandler::ClaimReward() {
     if (paid) return;
     ReportClaim(reward, source);
+    // An item with no counter to fly to leaves the popup open until it is closed by hand.
     Pay(1);
-    Start(&SpinWheelUIHandler::CloseAfterFlight);
 }
 
 Routine SpinWheelUIHandler::CloseAfterFlight() {
-    co_await RealSeconds(1.8f);
-    ClosePopup();
+    const int opened = openings;
+    // Real time: a screen that pauses the game would otherwise hold the popup open.
+    co_await RealSeconds(3);
+    if (openings == opened) ClosePopup();
 }
 
 void SpinWheelUIHandler::MultiplyReward() {
@@ -261,20 +281,23 @@ void SpinWheelUIHandler::MultiplyReward() {
                           self->Pay(self->multiplier);
                           if (self->rewardCount)
                               self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
-                          self->Start(&SpinWheelUIHandler::CloseAfterFlight);
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(source));
 }
 
 void SpinWheelUIHandler::UnlockWithKeys() {
     // Too few keys: the wheel makes way for the offer of the missing ones.
+    const bool inPopup = popup && popup->IsActiveSelf();
+    const Ref<Object>& wait = inPopup ? popupStatus : statusPanel;
+    const std::string buttonName = wait && wait->IsActive()
+                                       ? std::string("spin_again_with_timer_") + (inPopup ? "in_popup" : "on_screen")
+                                       : "spin_again_without_timer";
     if (SpinWheelStatus::KeysShort()) ClosePopup();
-    if (!SpinWheelStatus::UnlockWithKeys(source)) {
+    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
         AudioManager::PlayEffect("Penalty");
         return;
     }
     AudioManager::PlayEffect("Success");
-    const bool inPopup = popup && popup->IsActiveSelf();
     Refresh();
     // Paid for on the screen, the wheel opens; paid for in the popup, it spins at once.
     if (!inPopup) {
@@ -289,8 +312,8 @@ void SpinWheelUIHandler::WatchVideoToDeductTimer() {
     const FirebaseEventSource from = source;
     AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
                       [self, from](AdType kind) {
-                          SpinWheelStatus::ApplyVideoCut();
-                          ReportVideoCut(from, kind);
+                          SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
+                          ReportVideoCut(from, SpinWheelStatus::ApplyVideoCut());
                           if (self) self->Refresh();
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
