@@ -54,7 +54,8 @@ Routine DynamicAlsoPlay::FetchPromoData_alsoplay() {
     MoreGamesDataReady = true;
 }
 
-Routine DynamicAlsoPlay::RefreshSlot(int slot, std::string imageUrl, std::string clickUrl, std::string campaign) {
+Routine DynamicAlsoPlay::DownloadSlot(int slot, std::string imageUrl, bool& written) {
+    written = false;
     if (!promotion_links::IsFetchable(imageUrl)) {
         LogWarning(Format("The picture of other game {0} is no web address: \"{1}\"", slot, imageUrl));
         co_return;
@@ -62,7 +63,8 @@ Routine DynamicAlsoPlay::RefreshSlot(int slot, std::string imageUrl, std::string
     http::Transfer& transfer = imgLinks.at(slot - 1);
     transfer = http::Send(intake::Get("picture", promotion_links::Resolve(imageUrl)));
     co_await transfer;
-    const http::Response& answer = transfer.Result();
+    const http::Response answer = transfer.Result();
+    transfer = {};
     if (!answer.Succeeded() || !intake::CheckPicture(answer.body).empty()) co_return;
     const TexturePtr picture = Texture::Decode(answer.body);
     if (!picture) co_return;
@@ -70,12 +72,59 @@ Routine DynamicAlsoPlay::RefreshSlot(int slot, std::string imageUrl, std::string
     // Whatever format it came in, the tile's picture is kept as a PNG.
     savedAlsoPlays.clear();
     savedAlsoPlays[slot] = picture->EncodePng();
-    const bool written = files::Write(PicturePath(slot), savedAlsoPlays[slot]);
+    // A slot whose file could not be written keeps its old addresses, so that a later run fetches it again.
+    written = files::Write(PicturePath(slot), savedAlsoPlays[slot]);
     savedAlsoPlays.clear();
-    transfer = {};
+}
+
+Routine DynamicAlsoPlay::RefreshSlot(int slot, std::string imageUrl, std::string clickUrl, std::string campaign) {
+    bool written = false;
+    co_await DownloadSlot(slot, imageUrl, written);
     if (!written) co_return;
     prefs::SetString(SlotKey("image_url", slot), imageUrl);
     prefs::SetString(SlotKey("click_url", slot), clickUrl);
     prefs::SetString(SlotKey("campaign", slot), campaign);
     prefs::Save();
+}
+
+void DynamicAlsoPlayOld::OnCreate() {
+    if (alsoPlay && alsoPlay.Get() != this) return Destroy(Self());
+    alsoPlay = this;
+    Self().KeepAcrossLoads();
+}
+
+void DynamicAlsoPlayOld::OnStart() {
+    if (alsoPlay.Get() == this && IsInternetAvailable()) Start(FetchPromoData_alsoplay());
+}
+
+Routine DynamicAlsoPlayOld::FetchPromoData_alsoplay() {
+    const http::Transfer request = http::Send(intake::Get("dynamicLink", dynamicDataLink()));
+    co_await request;
+    const http::Response& answer = request.Result();
+    if (!answer.Succeeded()) {
+        LogError("Error! Error!");
+        co_return;
+    }
+    const intake::Result document = intake::Document("dynamicLink", answer.body);
+    if (!document || !(*document)["result"].IsObject()) co_return;
+    const Json games = (*document)["result"]["more_games"];
+    if (!games.IsObject()) co_return;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const Json& game = games[kSlotWords.at(slot - 1)];
+        const std::string imageUrl = game.IsObject() ? game["image_url"].String() : "";
+        if (!game.IsObject() || imageUrl == prefs::GetString(SlotKey("image_url", slot))) {
+            AlsoPlayLoaded.at(slot - 1) = true;
+            continue;
+        }
+        bool written = false;
+        co_await DownloadSlot(slot, imageUrl, written);
+        if (!written) continue;
+        const std::string clickUrl = game["click_url"].String();
+        LogInfo(Format("{0} Also Pay Image URL: {1}", slot, imageUrl));
+        LogInfo(Format("{0} Also Pay Click URL : {1}", slot, clickUrl));
+        prefs::SetString(SlotKey("image_url", slot), imageUrl);
+        prefs::SetString(SlotKey("click_url", slot), clickUrl);
+        prefs::Save();
+        AlsoPlayLoaded.at(slot - 1) = true;
+    }
 }

@@ -28,7 +28,23 @@ public:
 
     Routine FetchPromoData_alsoplay();
 
-private:
+protected:
+    /// Downloads slot `slot`'s picture and keeps it as its file, unless it cannot be had; true once it is written.
+    Routine DownloadSlot(int slot, std::string imageUrl, bool& written);
     /// Downloads and keeps one slot, unless its picture is current or cannot be had.
     Routine RefreshSlot(int slot, std::string imageUrl, std::string clickUrl, std::string campaign);
+};
+
+/// The older cache, which asks our content service for the list itself instead of waiting for remote configuration.
+/// It keeps the pictures and links of the slots, without their campaigns, and raises no ready flag for the hub: only
+/// a flag a slot, set when the slot is absent, current or written.
+class DynamicAlsoPlayOld : public DynamicAlsoPlay {
+public:
+    static inline Ref<DynamicAlsoPlayOld> alsoPlay;
+    static inline std::array<bool, kSlots> AlsoPlayLoaded{};  ///< Slot n at n - 1.
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    Routine FetchPromoData_alsoplay();
 };
