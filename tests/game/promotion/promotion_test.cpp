@@ -137,7 +137,7 @@ TEST_F(Promotion, TheOlderCacheAsksOurServiceForTheListAndKeepsNoCampaignNorRead
     LoadScene([&old](Object& root) { old = root.AddChild("older").Add<DynamicAlsoPlayOld>(); });
     RunFor(2);
 
-    EXPECT_THAT(DynamicAlsoPlayOld::AlsoPlayLoaded, testing::Each(true));
+    for (int slot = 1; slot <= DynamicAlsoPlay::kSlots; ++slot) EXPECT_TRUE(DynamicAlsoPlayOld::AlsoPlayLoaded(slot));
     EXPECT_FALSE(MoreGamesDataReady);
     EXPECT_FALSE(files::Exists(DynamicAlsoPlay::PicturePath(2)));
     for (int slot : {1, 3, 4, 5, 6}) EXPECT_TRUE(files::Exists(DynamicAlsoPlay::PicturePath(slot))) << slot;

@@ -16,8 +16,9 @@ public:
 
     static inline Ref<DynamicAlsoPlay> alsoPlay;
 
-    std::array<http::Transfer, kSlots> imgLinks;  ///< The download of each slot's picture while it runs.
-    std::map<int, std::string> savedAlsoPlays;    ///< The one encoded picture being written.
+    /// The download of each slot's picture while it runs.
+    http::Transfer imgLink01, imgLink02, imgLink03, imgLink04, imgLink05, imgLink06;
+    std::map<int, std::string> savedAlsoPlays;  ///< The one encoded picture being written.
 
     /// The cached picture of slot 1 to 6.
     static std::string PicturePath(int slot);
@@ -29,6 +30,8 @@ public:
     Routine FetchPromoData_alsoplay();
 
 protected:
+    /// The download field of slot 1 to 6.
+    http::Transfer& ImgLink(int slot);
     /// Downloads slot `slot`'s picture and keeps it as its file, unless it cannot be had; true once it is written.
     Routine DownloadSlot(int slot, std::string imageUrl, bool& written);
     /// Downloads and keeps one slot, unless its picture is current or cannot be had.
@@ -41,7 +44,10 @@ protected:
 class DynamicAlsoPlayOld : public DynamicAlsoPlay {
 public:
     static inline Ref<DynamicAlsoPlayOld> alsoPlay;
-    static inline std::array<bool, kSlots> AlsoPlayLoaded{};  ///< Slot n at n - 1.
+    static inline bool AlsoPlay_1_Loaded = false, AlsoPlay_2_Loaded = false, AlsoPlay_3_Loaded = false,
+                       AlsoPlay_4_Loaded = false, AlsoPlay_5_Loaded = false, AlsoPlay_6_Loaded = false;
+    /// The flag of slot 1 to 6.
+    static bool& AlsoPlayLoaded(int slot);
 
     void OnCreate() override;
     void OnStart() override;
