@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/scene/component.h"
 #include "game/core/lib/game_data.h"
 
 /// The hub's own set of six other games, shown whenever the downloaded pictures are not all there.
@@ -38,3 +40,12 @@ struct PromotionData {
     CampaignURL URL;
     CampaignData CampaignName;
 };
+
+/// Room in a scene for promotions of our own, authored with the scene; nothing is built on it yet.
+class InHousePromotionDynamicData : public Component {
+public:
+    std::vector<PromotionData> InHousePromotionDynamicData;
+};
+
+/// Room in a scene for the manager of promotions of our own; it does nothing yet.
+class InHousePromotionManager : public Component {};
