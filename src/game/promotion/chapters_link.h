@@ -7,9 +7,10 @@
 /// an interstitial and the banner. The hub joins them; empty, they do nothing.
 namespace PromotionAsks {
 
-enum class City { Unchosen, LA };
+/// Where free drive is to begin: after the city choice, in LA, or in the city last played (the choice when none was).
+enum class City { Unchosen, LA, LastPlayed };
 
-/// Starts free drive past the entry pass, even while it is locked, in that city or after the city choice.
+/// Starts free drive past the entry pass, even while it is locked.
 inline std::function<void(City)> startPastEntryPass;
 /// Starts free drive as a feature popup does: the city choice when the second city is there and the arrival is a
 /// ride's or a valet spot's, else LA.

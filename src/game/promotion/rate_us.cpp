@@ -147,9 +147,14 @@ void RateUsPopup::Later() {
 
 // The store's review flow.
 
+void ReviewManagerAndroid::OnCreate() {
+    reviewManager = &services::Review();
+}
+
 void ReviewManagerAndroid::RequestReview() {
     requestStatus = false;
-    services::Review().RequestReviewFlow([self = Ref<ReviewManagerAndroid>(this)](bool succeeded, int64_t flow) {
+    if (!reviewManager) reviewManager = &services::Review();
+    reviewManager->RequestReviewFlow([self = Ref<ReviewManagerAndroid>(this)](bool succeeded, int64_t flow) {
         if (!self) return;
         self->requestStatus = succeeded;
         if (succeeded) self->reviewInfo = flow;
@@ -160,7 +165,8 @@ void ReviewManagerAndroid::RequestReview() {
 
 void ReviewManagerAndroid::LaunchReview() {
     launchStatus = false;
-    services::Review().LaunchReviewFlow(reviewInfo, [self = Ref<ReviewManagerAndroid>(this)](bool succeeded) {
+    if (!reviewManager) reviewManager = &services::Review();
+    reviewManager->LaunchReviewFlow(reviewInfo, [self = Ref<ReviewManagerAndroid>(this)](bool succeeded) {
         if (!self) return;
         self->reviewInfo = 0;
         self->launchStatus = succeeded;

@@ -4,6 +4,7 @@
 
 #include "engine/storage/stored.h"
 #include "game/core/lib/ui/popup.h"
+#include "services/backends/store_review.h"
 
 /// The stored review state: whether the game was reviewed and for which version, when and how often the player was
 /// prompted in the current cycle, and the wins since the last prompt.
@@ -71,10 +72,12 @@ private:
 /// The store's in-app review flow: asked for once the player has won enough on an install day, launched on demand.
 class ReviewManagerAndroid : public Component {
 public:
-    int64_t reviewInfo = 0;  ///< The flow a request gave; none after a launch.
+    services::StoreReview* reviewManager = nullptr;  ///< The store's review client, from creation on.
+    int64_t reviewInfo = 0;                          ///< The flow a request gave; none after a launch.
     bool requestStatus = false, launchStatus = false;
     std::function<void(bool)> requestCompleted, launchCompleted;
 
+    void OnCreate() override;
     void RequestReview();
     void LaunchReview();
 };

@@ -543,13 +543,16 @@ TEST_F(Chapter, TheOtherGamesShowTheirDownloadedPicturesOnlyWhenAllSixHaveArrive
     RunFrames(3);
     EXPECT_FALSE(games.tiles[0]->texture);
 
-    // The tiles take the downloaded pictures a frame after they first show, even before this run's download is done.
+    // All six on the device: the hub's own pictures still show until this run's list has been handled.
     download(6);
     Open("ChapterSelect");
     Tap("more_games");
     RunFrames(2);
-    for (const Ref<ui::Image>& tile : ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>().tiles)
-        EXPECT_TRUE(tile->texture);
+    const AlsoPlayTiles& again = ChapterSelect::_inst->moreGames->Require<AlsoPlayTiles>();
+    EXPECT_FALSE(again.tiles[0]->texture);
+    MoreGamesDataReady = true;
+    RunFrames(2);
+    for (const Ref<ui::Image>& tile : again.tiles) EXPECT_TRUE(tile->texture);
 }
 
 TEST_F(Chapter, TheFirstGamesTileReportsEachEventWhole) {

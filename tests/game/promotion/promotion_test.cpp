@@ -10,6 +10,8 @@
 #include "game/core/constants/versions.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/openworld/free_drive_state.h"
+#include "game/promotion/chapters_link.h"
 #include "game/promotion/cross/also_play_cache.h"
 #include "game/promotion/cross/yoyo_cache.h"
 #include "game/promotion/feature/feature_promotions.h"
@@ -121,6 +123,28 @@ TEST_F(Promotion, OfflineAtStartNothingIsFetchedInTheRun) {
     EXPECT_FALSE(files::Exists(DynamicAlsoPlay::PicturePath(1)));
 }
 
+TEST_F(Promotion, TheOlderCacheAsksOurServiceForTheListAndKeepsNoCampaignNorReadyFlag) {
+    Start();
+    for (int slot = 1; slot <= DynamicAlsoPlay::kSlots; ++slot) {
+        files::Remove(DynamicAlsoPlay::PicturePath(slot));
+        for (const char* name : {"image_url", "click_url", "campaign"})
+            prefs::Delete(Format("also_play_{0}_{1}", name, slot));
+    }
+    // Slot two is current: it counts as loaded without a download.
+    prefs::SetString("also_play_image_url_2", "/games/railbrook.png");
+    MoreGamesDataReady = false;
+    Ref<DynamicAlsoPlayOld> old;
+    LoadScene([&old](Object& root) { old = root.AddChild("older").Add<DynamicAlsoPlayOld>(); });
+    RunFor(2);
+
+    for (int slot = 1; slot <= DynamicAlsoPlay::kSlots; ++slot) EXPECT_TRUE(DynamicAlsoPlayOld::AlsoPlayLoaded(slot));
+    EXPECT_FALSE(MoreGamesDataReady);
+    EXPECT_FALSE(files::Exists(DynamicAlsoPlay::PicturePath(2)));
+    for (int slot : {1, 3, 4, 5, 6}) EXPECT_TRUE(files::Exists(DynamicAlsoPlay::PicturePath(slot))) << slot;
+    EXPECT_EQ(prefs::GetString("also_play_click_url_3"), "/games/more.html#orbitumble");
+    EXPECT_FALSE(prefs::Has("also_play_campaign_3"));
+}
+
 // The level end's other games.
 
 TEST_F(Promotion, TheLevelEndCacheFollowsItsListAndClearsTheIndexesItDropped) {
@@ -228,6 +252,48 @@ TEST_F(Promotion, TheDrawnOrderHoldsEachDistinctIdOnceAndIsKept) {
     EXPECT_THAT(order, testing::UnorderedElementsAre(2, 3));
     FeaturePromoHandler::PromosToShow = {0, 1, 4};
     EXPECT_EQ(FeaturePromoHandler::RandomList(), order);
+
+    // The level end's panel keeps an order of its own.
+    GameOverPromoUpsell::PromosToShow = {0, 1, 1, 2};
+    const std::vector<int> panelOrder = GameOverPromoUpsell::RandomList();
+    EXPECT_THAT(panelOrder, testing::UnorderedElementsAre(0, 1, 2));
+    EXPECT_EQ(prefs::GetIntArray("promosListOrder_GO_Upsell"), panelOrder);
+    GameOverPromoUpsell::PromosToShow = {0, 1, 2, 4};
+    EXPECT_EQ(GameOverPromoUpsell::RandomList(), panelOrder);
+}
+
+TEST_F(Promotion, EachPromotionStartsFreeDriveInItsCity) {
+    Start();
+    std::vector<PromotionAsks::City> asked;
+    int popupStarts = 0;
+    const auto keptStart = PromotionAsks::startPastEntryPass;
+    const auto keptPopupStart = PromotionAsks::startFromPopup;
+    PromotionAsks::startPastEntryPass = [&asked](PromotionAsks::City city) { asked.push_back(city); };
+    PromotionAsks::startFromPopup = [&popupStarts] { ++popupStarts; };
+
+    // The panel: speed control and stunts in LA, the others after the city choice.
+    GameOverPromoUpsell panel;
+    for (const char* feature : {"speed_control", "extreme_drive", "passenger", "valet_parking", "investments"})
+        panel.OpenFreeDrive(feature);
+    using enum PromotionAsks::City;
+    EXPECT_THAT(asked, testing::ElementsAre(LA, LA, Unchosen, Unchosen, Unchosen));
+    EXPECT_TRUE(cameFromValetParkingPromoPopup);
+
+    // The investment popup goes straight on in the city last played; the others go through the popup's start.
+    asked.clear();
+    std::vector<Ref<FeaturePromotion::FeaturePromoPopup>> popups;
+    LoadScene([&popups](Object& root) {
+        for (int id = 0; id < 5; ++id) {
+            popups.push_back(root.AddChild(Format("popup_{0}", id)).Add<FeaturePromotion::FeaturePromoPopup>());
+            popups.back()->feature = FeaturePromotion::FindFeature(id);
+        }
+    });
+    for (const auto& popup : popups) popup->OpenFreeDrive();
+    RunFrames(1);
+    EXPECT_THAT(asked, testing::ElementsAre(LastPlayed));
+    EXPECT_EQ(popupStarts, 4);
+    PromotionAsks::startPastEntryPass = keptStart;
+    PromotionAsks::startFromPopup = keptPopupStart;
 }
 
 // Rating.

@@ -47,8 +47,7 @@ void ReportTap(int slot, const std::string& campaign) {
 
 AlsoPlayTiles::Game AlsoPlayTiles::BuiltIn(int slot) {
     const AlsoPlayDataClass& games = AlsoPlayDataClass::qmrtz_DefaultAlsoPlayDataClass();
-    const size_t i = static_cast<size_t>(slot - 1);
-    return {games.alsoPlayImage.at(i), games.alsoPlayUrl.at(i), games.alsoPlayCampaign.at(i)};
+    return {games.Image(slot), games.Url(slot), games.Campaign(slot)};
 }
 
 void AlsoPlayTiles::SetAlsoPlayData(bool forceLocal) {

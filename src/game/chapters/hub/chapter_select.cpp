@@ -120,8 +120,7 @@ void ChapterSelect::OnStart() {
     clocks::SetTimeScale(1);
     isMissionMode = false;
     curSeason = SeasonsMode::OTHER;
-    SetAlsoPlayData(false);
-    if (!MoreGamesDataReady) SetAlsoPlayData(true);
+    SetAlsoPlayData(!MoreGamesDataReady);
     Start(FillPromotionTiles());
     UpdateChallangesLock(ChallengesUnlocked);
     if (std::exchange(autoOWEntryPass, false)) ShowOpenWorldLockScreen();
@@ -134,10 +133,7 @@ void ChapterSelect::SetAlsoPlayData(bool forcelocal) {
 }
 
 Routine ChapterSelect::FillPromotionTiles() {
-    // Pictures kept from an earlier download show a frame later, even while this run's are on their way; those
-    // replace them once they are all there.
-    if (!MoreGamesDataReady) co_await NextFrame();
-    SetAlsoPlayData(false);
+    // Until this run's list has been brought up to date, the hub's own games show; the cache only once it is.
     if (MoreGamesDataReady) co_return;
     co_await Until([] { return MoreGamesDataReady; });
     SetAlsoPlayData(false);

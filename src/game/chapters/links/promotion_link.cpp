@@ -6,8 +6,8 @@
 
 void JoinChaptersToPromotion() {
     PromotionAsks::startPastEntryPass = [](PromotionAsks::City city) {
-        LevelDataManager::lastPlayedMap =
-            city == PromotionAsks::City::LA ? LevelDataManager::MAPS::LA : LevelDataManager::MAPS::NONE;
+        if (city == PromotionAsks::City::LA) LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::LA;
+        if (city == PromotionAsks::City::Unchosen) LevelDataManager::lastPlayedMap = LevelDataManager::MAPS::NONE;
         if (LevelDataManager::instance) LevelDataManager::instance->StartFreeDrive(true, true);
     };
     PromotionAsks::startFromPopup = [] {

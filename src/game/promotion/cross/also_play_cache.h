@@ -16,8 +16,9 @@ public:
 
     static inline Ref<DynamicAlsoPlay> alsoPlay;
 
-    std::array<http::Transfer, kSlots> imgLinks;  ///< The download of each slot's picture while it runs.
-    std::map<int, std::string> savedAlsoPlays;    ///< The one encoded picture being written.
+    /// The download of each slot's picture while it runs.
+    http::Transfer imgLink01, imgLink02, imgLink03, imgLink04, imgLink05, imgLink06;
+    std::map<int, std::string> savedAlsoPlays;  ///< The one encoded picture being written.
 
     /// The cached picture of slot 1 to 6.
     static std::string PicturePath(int slot);
@@ -28,7 +29,28 @@ public:
 
     Routine FetchPromoData_alsoplay();
 
-private:
+protected:
+    /// The download field of slot 1 to 6.
+    http::Transfer& ImgLink(int slot);
+    /// Downloads slot `slot`'s picture and keeps it as its file, unless it cannot be had; true once it is written.
+    Routine DownloadSlot(int slot, std::string imageUrl, bool& written);
     /// Downloads and keeps one slot, unless its picture is current or cannot be had.
     Routine RefreshSlot(int slot, std::string imageUrl, std::string clickUrl, std::string campaign);
+};
+
+/// The older cache, which asks our content service for the list itself instead of waiting for remote configuration.
+/// It keeps the pictures and links of the slots, without their campaigns, and raises no ready flag for the hub: only
+/// a flag a slot, set when the slot is absent, current or written.
+class DynamicAlsoPlayOld : public DynamicAlsoPlay {
+public:
+    static inline Ref<DynamicAlsoPlayOld> alsoPlay;
+    static inline bool AlsoPlay_1_Loaded = false, AlsoPlay_2_Loaded = false, AlsoPlay_3_Loaded = false,
+                       AlsoPlay_4_Loaded = false, AlsoPlay_5_Loaded = false, AlsoPlay_6_Loaded = false;
+    /// The flag of slot 1 to 6.
+    static bool& AlsoPlayLoaded(int slot);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    Routine FetchPromoData_alsoplay();
 };

@@ -132,7 +132,7 @@ void VNLYoYocaching::ClearFrom(int first) {
         }
         if (!RemoveIfThere(PicturePath(index)) || !RemoveIfThere(VideoPath(index))) {
             LogWarning("remaining yoyo file delete fail");
-            return;
+            break;
         }
     }
     prefs::Save();

@@ -27,13 +27,11 @@ const std::vector<Feature>& Features() {
          "ow_passenger", "passengerPopupShown", "ui/entry_pass/rides", "Events.List.DrivePassengers",
          "FeaturePromo.Passenger.Text", &cameFromPassengerPromoPopup, false, false},
         {1, "UI/Popups/OpenWorldValetParkingPromoPopup", 2, "featurepromo_ow_vallet_parking", valetParkingName,
-         "ow_vallet_parking", "OpenWorldValetParkingPromoPopupShown", "events/intro_valet",
-         "Events.List.ValetParking", "FeaturePromo.ValetParking.Text", &cameFromValetParkingPromoPopup, false,
-         false},
+         "ow_vallet_parking", "OpenWorldValetParkingPromoPopupShown", "events/intro_valet", "Events.List.ValetParking",
+         "FeaturePromo.ValetParking.Text", &cameFromValetParkingPromoPopup, false, false},
         {2, "UI/Popups/OpenWorldSpeedLimitPromoPopup", 3, "featurepromo_ow_speed_control", speedControlName,
-         "ow_speed_control", "OpenWorldSpeedLimitPromoPopupShown", "events/intro_speed",
-         "Events.List.SpeedControl", "FeaturePromo.SpeedControl.Text", &cameFromSpeedControlPromoPopup, false,
-         true},
+         "ow_speed_control", "OpenWorldSpeedLimitPromoPopupShown", "events/intro_speed", "Events.List.SpeedControl",
+         "FeaturePromo.SpeedControl.Text", &cameFromSpeedControlPromoPopup, false, true},
         {3, "UI/Popups/OpenWorldInvestmentsPromoPopup", 4, "featurepromo_ow_investments", "investments",
          "ow_investment", "OpenWorldInvestmentsPromoPopupShown", "property/skyline", "FeaturePromo.Investments.Title",
          "FeaturePromo.Investments.Text", nullptr, true, true},
@@ -53,6 +51,17 @@ std::optional<std::vector<int>> ParseIds(const std::vector<std::string>& texts) 
         ids.push_back(static_cast<int>(id));
     }
     return ids;
+}
+
+std::vector<int> DrawOrder(const std::vector<int>& ids, size_t length) {
+    const std::set<int> distinct(ids.begin(), ids.end());
+    length = std::min(length, distinct.size());
+    std::vector<int> order;
+    while (order.size() < length) {
+        const int id = Rng().Pick(ids);
+        if (std::ranges::find(order, id) == order.end()) order.push_back(id);
+    }
+    return order;
 }
 
 const Feature* FindFeature(int id) {
@@ -108,23 +117,13 @@ void FeaturePromoPopup::OpenFreeDrive() {
     // Out of the way first: the city choice is a popup of its own.
     Popup::Close();
     if (feature->startsPastEntryPass) {
-        if (PromotionAsks::startPastEntryPass) PromotionAsks::startPastEntryPass(PromotionAsks::City::Unchosen);
+        if (PromotionAsks::startPastEntryPass) PromotionAsks::startPastEntryPass(PromotionAsks::City::LastPlayed);
     } else {
         StartSceneFree();
     }
     if (!feature->setsLastChapterFree) return;
     LastPlayedChapter = ChapterMode::FREE;
     LogInfo(Format("SET LAST PLD CHPTER {0}", EnumName(ChapterMode::FREE)));
-}
-
-bool FeaturePromoPopup::IsPopUpShown() const {
-    return feature && prefs::GetInt(feature->shownKey) == 1;
-}
-
-void FeaturePromoPopup::SetPopUpShown(bool shown) const {
-    if (!feature) return;
-    prefs::SetInt(feature->shownKey, shown ? 1 : 0);
-    prefs::Save();
 }
 
 }  // namespace FeaturePromotion
@@ -167,14 +166,8 @@ std::vector<int> GetPromosList() {
 
 std::vector<int> RandomList() {
     if (prefs::Has(promosListOrder.Key())) return promosListOrder;
-    // A list that repeats an id can fill no longer an order than its distinct ids.
-    const std::set<int> distinct(PromosToShow.begin(), PromosToShow.end());
-    const size_t length = std::min(distinct.size(), static_cast<size_t>(std::max(0, FeaturePromoPopup::TotalPromos)));
-    std::vector<int> order;
-    while (order.size() < length) {
-        const int id = Rng().Pick(PromosToShow);
-        if (std::ranges::find(order, id) == order.end()) order.push_back(id);
-    }
+    const std::vector<int> order =
+        FeaturePromotion::DrawOrder(PromosToShow, static_cast<size_t>(std::max(0, FeaturePromoPopup::TotalPromos)));
     promosListOrder = order;
     prefs::Save();
     return order;

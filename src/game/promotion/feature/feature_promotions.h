@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
 #include "game/core/lib/ui/popup.h"
 
@@ -29,6 +30,10 @@ struct Feature {
 /// The promotion ids of a remote list, or none when one of its texts is no number.
 std::optional<std::vector<int>> ParseIds(const std::vector<std::string>& texts);
 
+/// A random order of `ids`, each drawn uniformly and drawn again while taken, of `length` entries at most: a list
+/// that repeats an id can fill no longer an order than its distinct ids.
+std::vector<int> DrawOrder(const std::vector<int>& ids, size_t length);
+
 /// The five features, by id.
 const std::vector<Feature>& Features();
 const Feature* FindFeature(int id);
@@ -52,18 +57,26 @@ public:
     virtual void OnPromoClosed();
     virtual void StartSceneFree();
     void OpenFreeDrive();
+};
 
-    bool IsPopUpShown() const;
-    void SetPopUpShown(bool shown) const;
+/// The popup of feature `id`, with the stored mark of that popup shown.
+template <int id>
+class FeaturePromoPopupOf : public FeaturePromoPopup {
+public:
+    static bool IsPopUpShown() { return prefs::GetInt(FindFeature(id)->shownKey) == 1; }
+    static void SetPopUpShown(bool shown) {
+        prefs::SetInt(FindFeature(id)->shownKey, shown ? 1 : 0);
+        prefs::Save();
+    }
 };
 
 }  // namespace FeaturePromotion
 
-class PassengerMissionPromoPopup : public FeaturePromotion::FeaturePromoPopup {};
-class OpenWorldValetParkingPromoPopup : public FeaturePromotion::FeaturePromoPopup {};
-class OpenWorldSpeedLimitPromoPopup : public FeaturePromotion::FeaturePromoPopup {};
-class OpenWorldIvestmentsPromoPopup : public FeaturePromotion::FeaturePromoPopup {};
-class OpenWorldStuntsEventPromoPopup : public FeaturePromotion::FeaturePromoPopup {};
+class PassengerMissionPromoPopup : public FeaturePromotion::FeaturePromoPopupOf<0> {};
+class OpenWorldValetParkingPromoPopup : public FeaturePromotion::FeaturePromoPopupOf<1> {};
+class OpenWorldSpeedLimitPromoPopup : public FeaturePromotion::FeaturePromoPopupOf<2> {};
+class OpenWorldIvestmentsPromoPopup : public FeaturePromotion::FeaturePromoPopupOf<3> {};
+class OpenWorldStuntsEventPromoPopup : public FeaturePromotion::FeaturePromoPopupOf<4> {};
 
 /// Picks which feature popup opens, from the remote list in an order drawn once per install, one a run at most; and
 /// keeps the lessons after which the level end offers no promotion panel.

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics_event.h"
 #include "game/analytics/catalogue/home_events.h"
@@ -14,8 +15,8 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/openworld/free_drive_state.h"
-#include "game/promotion/feature/feature_promotions.h"
 #include "game/promotion/chapters_link.h"
+#include "game/promotion/feature/feature_promotions.h"
 
 using namespace VNLGameConstants;
 
@@ -71,6 +72,14 @@ std::vector<int> GameOverPromoUpsell::GetPromosList() {
     if (std::optional<std::vector<int>> ids = FeaturePromotion::ParseIds(texts)) return *ids;
     LogError(Format("Error in Promos List Use default :: {0}", texts.size()));
     return PromosToShow;
+}
+
+std::vector<int> GameOverPromoUpsell::RandomList() {
+    if (prefs::Has(promosListOrder.Key())) return promosListOrder;
+    const std::vector<int> order = FeaturePromotion::DrawOrder(PromosToShow, PromosToShow.size());
+    promosListOrder = order;
+    prefs::Save();
+    return order;
 }
 
 void GameOverPromoUpsell::promoClicked() {

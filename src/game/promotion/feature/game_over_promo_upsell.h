@@ -32,6 +32,7 @@ public:
     static inline int totalPromos = 0;
     /// The position in the order of the promotion to show next.
     static constexpr Stored<int> promosShown{"GameOverPromoUpsell_Shown", 0};
+    static constexpr Stored<std::vector<int>> promosListOrder{"promosListOrder_GO_Upsell"};
 
     void OnStart() override;
     /// Each showing of the panel takes the next promotion.
@@ -43,6 +44,8 @@ public:
     void OpenChapterSelect();
     /// The remote list of promotion ids; the list in force when one of its texts is no number.
     static std::vector<int> GetPromosList();
+    /// A random order of `PromosToShow`, drawn once and stored.
+    static std::vector<int> RandomList();
     void OWPromoFirebaseEvent(const PromoInfo& promotion, const std::string& action, const std::string& buttonName);
 
     /// The position after `shown` in an order of `total` promotions: it wraps at one less than the count, as it
