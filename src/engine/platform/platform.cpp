@@ -84,10 +84,14 @@ void SetDeveloper(bool on) {
     developer = on;
 }
 
-bool OpenAddress(std::string_view address) {
+bool IsOpenableAddress(std::string_view address) {
     const std::string lower = ToLower(address);
-    const bool isLink = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market:");
-    if (!isLink || std::ranges::any_of(address, [](unsigned char letter) { return letter < ' '; })) {
+    const bool isLink = lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("market://");
+    return isLink && std::ranges::none_of(address, [](unsigned char letter) { return letter < ' ' || letter == 0x7F; });
+}
+
+bool OpenAddress(std::string_view address) {
+    if (!IsOpenableAddress(address)) {
         LogWarning(Format("refused to open \"{0}\"", address));
         return false;
     }

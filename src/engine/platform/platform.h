@@ -54,7 +54,10 @@ bool IsHeadless();
 bool IsDeveloper();
 void SetDeveloper(bool on);
 
-/// Hands an http, https or store ("market:") link to the system, never through a shell. False for anything else.
+/// The one rule for what the game may hand to the system: an http, https or store ("market://") link, without
+/// control characters.
+bool IsOpenableAddress(std::string_view address);
+/// Hands an openable address to the system whole, never through a shell. False, and logged, for anything else.
 bool OpenAddress(std::string_view address);
 const std::vector<std::string>& OpenedAddresses();
 

@@ -25,13 +25,13 @@ ui::TextField& BuildMessageField(Node column) {
     return field;
 }
 
-/// A caption over a drop-down; the drop-down's own words show the choice.
+/// A drop-down whose own words ask the question ("I am a", "Age group") until the player chooses.
 ui::Dropdown& BuildChoice(Node row, std::string_view name, Ref<ui::Text>& caption) {
-    const Node column = ui::Column(row, kTight).Align(ui::kLeft).Grow();
-    caption = Caption(column, "").UpperCase().OneLine();
-    const Node dropdown = Dropdown(column, name, {}, {});
+    const Node dropdown = Dropdown(row, name, {}, {});
     dropdown.Width(kChoiceWidth);
-    return dropdown.As<ui::Dropdown>();
+    auto& choice = dropdown.As<ui::Dropdown>();
+    caption = choice.caption;
+    return choice;
 }
 
 }  // namespace

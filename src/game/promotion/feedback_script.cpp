@@ -181,6 +181,7 @@ void FeedbackScript::RebuildDropdowns() {
                          Tr("FeedbackScreen.Above.Button") + " 21"});
         age->SetValueSilently(0);
     }
+    // The captions ask the question while the choose entry is selected.
     if (genderCaption) genderCaption->text = Tr("FeedbackScreen.IAmA.Text");
     if (ageCaption) ageCaption->text = Tr("FeedbackScreen.AgeGroup.Text");
     SetLineSpaceIfItIsArabic(genderCaption.Get());

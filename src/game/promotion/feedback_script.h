@@ -30,8 +30,8 @@ public:
     Ref<ui::Group> submitFace;  ///< Fades the button while there is nothing to send.
     Ref<ui::Text> SubmitButtonText;
     Ref<ui::Dropdown> age, gender;
-    Ref<ui::Text> ageCaption, genderCaption;
-    bool hasOneKey = false;  ///< The text holds something other than blanks.
+    Ref<ui::Text> ageCaption, genderCaption;  ///< The drop-downs' own captions.
+    bool hasOneKey = false;                   ///< The text holds something other than blanks.
 
     /// True as the form shows and false as it hides, for the screen that holds it to hide the banner meanwhile.
     Signal<bool> shown;

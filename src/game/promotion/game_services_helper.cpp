@@ -76,10 +76,6 @@ void showAchievements() {
         scenes::Load(AchievementsScreen::kScene, scenes::Mode::Additive);
 }
 
-void ShowAchievements() {
-    showAchievements();
-}
-
 void UnlockAchievements(const std::string& id) {
     LogInfo("GPGS  - Unlock achievement");
     if (prefs::Has(id) || !isAuthenticated()) return;
@@ -100,7 +96,7 @@ bool IsUnlockedOnService(const std::string& id) {
 
 void OpenAchievements() {
     if (!VNLGameConstants::IsInternetAvailable()) return VNLGameConstants::ShowNoInternetPopup();
-    if (isAuthenticated()) return ShowAchievements();
+    if (isAuthenticated()) return showAchievements();
     shouldShowAchievement = true;
     authenticate();
 }

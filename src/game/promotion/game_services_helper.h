@@ -31,7 +31,6 @@ void authenticationSucceededEvent(const std::string& text);
 void authenticationFailedEvent(const std::string& error);
 /// Opens the achievements screen while signed in.
 void showAchievements();
-void ShowAchievements();
 void UnlockAchievements(const std::string& id);
 /// Whether the service holds that achievement.
 bool IsUnlockedOnService(const std::string& id);

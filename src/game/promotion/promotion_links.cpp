@@ -24,7 +24,7 @@ bool IsFetchable(const std::string& address) {
 }
 
 bool IsOpenable(const std::string& address) {
-    return HasScheme(Resolve(address), {"http://", "https://", "market://"});
+    return platform::IsOpenableAddress(Resolve(address));
 }
 
 bool Open(const std::string& address) {

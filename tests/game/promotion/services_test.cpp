@@ -1,5 +1,6 @@
 #include "engine/net/network.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/life_cycle.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/node.h"
@@ -72,6 +73,18 @@ TEST_F(PromotionServicesTest, APushMessageIsHeardOnceHoweverOftenTheFocusGoes) {
     for (const char* address : {"https://example.org/news", "https://example.org/second"})
         services::Push().Deliver({.data = {{"open_url", address}}, .openedFromMessage = true});
     EXPECT_EQ(platform::OpenedAddresses(), std::vector<std::string>{"https://example.org/news"});
+}
+
+TEST_F(PromotionServicesTest, AStoreMessageWhileTheStoreIsOpenLaysNoSecondStoreOverIt) {
+    VNLFirebaseInitialize::IsFirebaseInited = true;
+    Object::Create("push").Add<VNLPNSAndroid>();
+    RunFrames();
+    for (const char* tab : {"2", "1"}) {
+        services::Push().Deliver({.data = {{"store", tab}}, .openedFromMessage = true});
+        RunFrames();
+    }
+    const std::vector<Object*> roots = SceneRoots();
+    EXPECT_EQ(std::ranges::count_if(roots, [](const Object* root) { return root->name == "Store"; }), 1);
 }
 
 TEST_F(PromotionServicesTest, TheFeedbackFilterKeepsSymbolsAndEmojiOut) {
