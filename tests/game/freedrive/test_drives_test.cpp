@@ -11,6 +11,7 @@
 #include "game/freedrive/testdrive/test_drive_marker.h"
 #include "game/freedrive/testdrive/test_drive_state.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
+#include "game/level/session/level_test.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -171,6 +172,91 @@ TEST_F(TestDrivesTest, TheFillCountersCountTheKindOfAdThatPaid) {
         VNLAdHelper::OnRewardedVideoWatched_Closed_Adtype.Raise(paidBy);
         EXPECT_EQ(OW_TestDrive_AdFill.Get(), stored);
     }
+}
+
+// The list shows 0.6 s after the park; closed before then, it stays closed.
+TEST_F(TestDrivesTest, TheListShowsAfterItsDelayUnlessClosedFirst) {
+    Object* panel = nullptr;
+    LoadScene([&](Object& root) {
+        panel = &root.AddChild("carListPanel");
+        panel->SetActive(false);
+        TestDriveUIManager& made = root.AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
+        made.carListPanel = *panel;
+        manager = &made;
+    });
+    for (const bool closedEarly : {false, true}) {
+        TestDriveUIManager::onTestDriveMarker.Raise(nullptr, 1);
+        EXPECT_EQ(manager->markerIconType, 2);
+        EXPECT_EQ(manager->GetMarketIconName(), "steering");
+        RunFor(0.4f);
+        EXPECT_FALSE(manager->IsActive());
+        if (closedEarly) manager->Close(true);
+        RunFor(0.4f);
+        EXPECT_EQ(manager->IsActive(), !closedEarly);
+        manager->Close(true);
+    }
+}
+
+/// A free-drive session with its car on the road, the test-drive manager and one card.
+class TestDriveSwapTest : public LevelTest {
+protected:
+    TestDriveUIManager* manager = nullptr;
+    OWTestDriveView* card = nullptr;
+    Object* spawn = nullptr;
+
+    void StartFreeDrive() {
+        curMode = ChapterMode::FREE;
+        LoadLevel([this](GameManager& level) {
+            level.isFreeMode = true;
+            spawn = &sceneRoot->AddChild("CarSpawn", {30, 0.2f, 10}, {0, 45, 0});
+            manager = &sceneRoot->AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
+            card = &sceneRoot->AddChild("Card").Add<OWTestDriveView>();
+        });
+        ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 1; }, 10));
+        RunFor(4.5f);  // A later car's placement makes a start report of its own.
+    }
+
+    /// A built-in car of the order that owes one test-drive video.
+    static CarRecord CarOwingOneVideo() {
+        for (const std::string& name : GameOverCarUpsellOrder) {
+            const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true);
+            if (!car || car->isAssetBundle || !TestDriveUIManager::IsEligible(car.get())) continue;
+            prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 1);
+            return car;
+        }
+        return nullptr;
+    }
+};
+
+// The card's car takes the player's place at the marker's spawn point and stays the stored current car through its
+// own placement; the next session counts its test-drive level and gives the old car back.
+TEST_F(TestDriveSwapTest, TheTestCarStaysTheCurrentCarUntilTheNextSession) {
+    const std::string before = CurrentCar.Get();
+    CarBeforeTestDrive = before;
+    StartFreeDrive();
+    const CarRecord car = CarOwingOneVideo();
+    ASSERT_TRUE(car);
+    const std::string name = car->_CarName;
+    const std::string levelsKey = name + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT;
+    manager->testCarSpawnPoint = *spawn;
+    GameOverScreenCarUpsellOrderCounterRight = 0;
+    card->SetView(4, name, false);
+    card->OnlyDriveNow();
+    ASSERT_TRUE(RunUntil([&] { return Level().myCar && Level().curCar && Level().curCar->carName == name; }, 10));
+    EXPECT_LT(glm::distance(Level().myCar->Self().Position(), spawn->Position()), 1.f);
+    ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 2; }, 10)) << "the new car's start report";
+
+    EXPECT_EQ(CurrentCar.Get(), name);
+    EXPECT_EQ(car->TestDriveVideosLeft(), 0);
+    EXPECT_FALSE(prefs::Has(levelsKey)) << "the swap is no session start";
+    EXPECT_EQ(lastTestDroveGameOverCarUpsellOrderCounterRight.Get(), 4);
+    EXPECT_EQ(LastSent("display_car_testdrive_upsell_ow").find("button_name='testdrive'") != std::string::npos, true)
+        << LastSent("display_car_testdrive_upsell_ow");
+
+    LoadLevel([](GameManager& level) { level.isFreeMode = true; });
+    ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 3; }, 10));
+    EXPECT_EQ(prefs::GetInt(levelsKey, -1), 0);
+    EXPECT_EQ(CurrentCar.Get(), before);
 }
 
 }  // namespace
