@@ -1,4 +1,6 @@
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
@@ -12,6 +14,7 @@
 #include "game/freedrive/testdrive/test_drive_state.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
 #include "game/level/session/level_test.h"
+#include "game/theme/theme.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -174,14 +177,16 @@ TEST_F(TestDrivesTest, TheFillCountersCountTheKindOfAdThatPaid) {
     }
 }
 
-// The list shows 0.6 s after the park; closed before then, it stays closed.
+// The list shows 0.6 s after the park, under a title in capitals that follows a change of language; closed before
+// then, it stays closed.
 TEST_F(TestDrivesTest, TheListShowsAfterItsDelayUnlessClosedFirst) {
-    Object* panel = nullptr;
     LoadScene([&](Object& root) {
-        panel = &root.AddChild("carListPanel");
-        panel->SetActive(false);
+        const ui::Node canvas = theme::Screen(root, "TestDriveList", theme::kScreenOrder);
+        const ui::Node panel = theme::Panel(canvas, "carListPanel");
         TestDriveUIManager& made = root.AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
-        made.carListPanel = *panel;
+        made.carListPanel = panel;
+        made.titleText = &theme::Heading(panel, "").As<ui::Text>();
+        panel->SetActive(false);
         manager = &made;
     });
     for (const bool closedEarly : {false, true}) {
@@ -195,6 +200,17 @@ TEST_F(TestDrivesTest, TheListShowsAfterItsDelayUnlessClosedFirst) {
         EXPECT_EQ(manager->IsActive(), !closedEarly);
         manager->Close(true);
     }
+
+    TestDriveUIManager::onTestDriveMarker.Raise(nullptr, 0);
+    RunFor(1);
+    const std::vector<std::string>& keys = manager->titleTextKeysLocked;
+    const auto shown = [](const std::string& each) { return text::Upper(Tr(each)); };
+    const auto key = std::ranges::find(keys, manager->titleText->Shown(), shown);
+    ASSERT_NE(key, keys.end()) << manager->titleText->Shown();
+    ASSERT_TRUE(localisation::TrySetLanguage("French"));
+    EXPECT_EQ(manager->titleText->Shown(), shown(*key));
+    EXPECT_NE(Tr(*key), TrEnglish(*key));
+    localisation::TrySetLanguage(localisation::kEnglish);
 }
 
 /// A free-drive session with its car on the road, the test-drive manager and one card.

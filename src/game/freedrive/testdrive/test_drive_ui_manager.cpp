@@ -148,7 +148,11 @@ void TestDriveUIManager::DisplayTestDrivePopup(Object* spawnPoint, int iconIndex
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
     const std::vector<std::string>& keys = PackOwned() ? titleTextKeysUnlocked : titleTextKeysLocked;
-    if (titleText && !keys.empty()) titleText->text = text::Upper(Tr(TitleRandom().Pick(keys)));
+    if (titleText && !keys.empty()) {
+        // Kept as the words are, shown in capitals, so that a change of language finds them again.
+        titleText->text = Tr(TitleRandom().Pick(keys));
+        titleText->upperCase = true;
+    }
 }
 
 Routine TestDriveUIManager::OpenPanelLater() {
