@@ -89,7 +89,8 @@ TEST_F(TestDrivesTest, TheMarkersStayOnlyWhileThreeCarsCanBeTried) {
 }
 
 // Cards take the next cars of the shared order that can be tried, moving its counter past the last one taken; with a
-// single such car every card shows it; owners of the big packs get the next entries whatever their state.
+// single such car every card shows it, with none no card takes one; owners of the big packs get the next entries
+// whatever their state.
 TEST_F(TestDrivesTest, CardsWalkTheSharedOrder) {
     Open();
     const int length = static_cast<int>(GameOverCarUpsellOrder.size());
@@ -120,6 +121,10 @@ TEST_F(TestDrivesTest, CardsWalkTheSharedOrder) {
     const std::vector<std::string> cards = PickThree();
     EXPECT_EQ(cards, std::vector<std::string>(3, cards.front()));
     EXPECT_EQ(ToLower(cards.front()), ToLower(only->_CarName));
+
+    // None left: the cards take none, rather than offer a car that cannot be tried.
+    only->_IsTestDrive = false;
+    EXPECT_TRUE(PickThree().empty());
 
     // The pack owner's cards take consecutive entries, the current car among them.
     AllInOnePurchased = true;
