@@ -1,4 +1,6 @@
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
@@ -11,6 +13,8 @@
 #include "game/freedrive/testdrive/test_drive_marker.h"
 #include "game/freedrive/testdrive/test_drive_state.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
+#include "game/level/session/level_test.h"
+#include "game/theme/theme.h"
 #include "support/services_test.h"
 
 using namespace VNLGameConstants;
@@ -85,7 +89,8 @@ TEST_F(TestDrivesTest, TheMarkersStayOnlyWhileThreeCarsCanBeTried) {
 }
 
 // Cards take the next cars of the shared order that can be tried, moving its counter past the last one taken; with a
-// single such car every card shows it; owners of the big packs get the next entries whatever their state.
+// single such car every card shows it, with none no card takes one; owners of the big packs get the next entries
+// whatever their state.
 TEST_F(TestDrivesTest, CardsWalkTheSharedOrder) {
     Open();
     const int length = static_cast<int>(GameOverCarUpsellOrder.size());
@@ -116,6 +121,10 @@ TEST_F(TestDrivesTest, CardsWalkTheSharedOrder) {
     const std::vector<std::string> cards = PickThree();
     EXPECT_EQ(cards, std::vector<std::string>(3, cards.front()));
     EXPECT_EQ(ToLower(cards.front()), ToLower(only->_CarName));
+
+    // None left: the cards take none, rather than offer a car that cannot be tried.
+    only->_IsTestDrive = false;
+    EXPECT_TRUE(PickThree().empty());
 
     // The pack owner's cards take consecutive entries, the current car among them.
     AllInOnePurchased = true;
@@ -171,6 +180,104 @@ TEST_F(TestDrivesTest, TheFillCountersCountTheKindOfAdThatPaid) {
         VNLAdHelper::OnRewardedVideoWatched_Closed_Adtype.Raise(paidBy);
         EXPECT_EQ(OW_TestDrive_AdFill.Get(), stored);
     }
+}
+
+// The list shows 0.6 s after the park, under a title in capitals that follows a change of language; closed before
+// then, it stays closed.
+TEST_F(TestDrivesTest, TheListShowsAfterItsDelayUnlessClosedFirst) {
+    LoadScene([&](Object& root) {
+        const ui::Node canvas = theme::Screen(root, "TestDriveList", theme::kScreenOrder);
+        const ui::Node panel = theme::Panel(canvas, "carListPanel");
+        TestDriveUIManager& made = root.AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
+        made.carListPanel = panel;
+        made.titleText = &theme::Heading(panel, "").As<ui::Text>();
+        panel->SetActive(false);
+        manager = &made;
+    });
+    for (const bool closedEarly : {false, true}) {
+        TestDriveUIManager::onTestDriveMarker.Raise(nullptr, 1);
+        EXPECT_EQ(manager->markerIconType, 2);
+        EXPECT_EQ(manager->GetMarketIconName(), "steering");
+        RunFor(0.4f);
+        EXPECT_FALSE(manager->IsActive());
+        if (closedEarly) manager->Close(true);
+        RunFor(0.4f);
+        EXPECT_EQ(manager->IsActive(), !closedEarly);
+        manager->Close(true);
+    }
+
+    TestDriveUIManager::onTestDriveMarker.Raise(nullptr, 0);
+    RunFor(1);
+    const std::vector<std::string>& keys = manager->titleTextKeysLocked;
+    const auto shown = [](const std::string& each) { return text::Upper(Tr(each)); };
+    const auto key = std::ranges::find(keys, manager->titleText->Shown(), shown);
+    ASSERT_NE(key, keys.end()) << manager->titleText->Shown();
+    ASSERT_TRUE(localisation::TrySetLanguage("French"));
+    EXPECT_EQ(manager->titleText->Shown(), shown(*key));
+    EXPECT_NE(Tr(*key), TrEnglish(*key));
+    localisation::TrySetLanguage(localisation::kEnglish);
+}
+
+/// A free-drive session with its car on the road, the test-drive manager and one card.
+class TestDriveSwapTest : public LevelTest {
+protected:
+    TestDriveUIManager* manager = nullptr;
+    OWTestDriveView* card = nullptr;
+    Object* spawn = nullptr;
+
+    void StartFreeDrive() {
+        curMode = ChapterMode::FREE;
+        LoadLevel([this](GameManager& level) {
+            level.isFreeMode = true;
+            spawn = &sceneRoot->AddChild("CarSpawn", {30, 0.2f, 10}, {0, 45, 0});
+            manager = &sceneRoot->AddChild("TestDriveUIManager").Add<TestDriveUIManager>();
+            card = &sceneRoot->AddChild("Card").Add<OWTestDriveView>();
+        });
+        ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 1; }, 10));
+        RunFor(4.5f);  // A later car's placement makes a start report of its own.
+    }
+
+    /// A built-in car of the order that owes one test-drive video.
+    static CarRecord CarOwingOneVideo() {
+        for (const std::string& name : GameOverCarUpsellOrder) {
+            const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true);
+            if (!car || car->isAssetBundle || !TestDriveUIManager::IsEligible(car.get())) continue;
+            prefs::SetInt(car->_CarName + KEY_TESTDRIVEUNLOCKWATCHADSCOUNT, 1);
+            return car;
+        }
+        return nullptr;
+    }
+};
+
+// The card's car takes the player's place at the marker's spawn point and stays the stored current car through its
+// own placement; the next session counts its test-drive level and gives the old car back.
+TEST_F(TestDriveSwapTest, TheTestCarStaysTheCurrentCarUntilTheNextSession) {
+    const std::string before = CurrentCar.Get();
+    CarBeforeTestDrive = before;
+    StartFreeDrive();
+    const CarRecord car = CarOwingOneVideo();
+    ASSERT_TRUE(car);
+    const std::string name = car->_CarName;
+    const std::string levelsKey = name + KEY_TESTDRIVEUNLOCKEDLEVELPLAYEDCOUNT;
+    manager->testCarSpawnPoint = *spawn;
+    GameOverScreenCarUpsellOrderCounterRight = 0;
+    card->SetView(4, name, false);
+    card->OnlyDriveNow();
+    ASSERT_TRUE(RunUntil([&] { return Level().myCar && Level().curCar && Level().curCar->carName == name; }, 10));
+    EXPECT_LT(glm::distance(Level().myCar->Self().Position(), spawn->Position()), 1.f);
+    ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 2; }, 10)) << "the new car's start report";
+
+    EXPECT_EQ(CurrentCar.Get(), name);
+    EXPECT_EQ(car->TestDriveVideosLeft(), 0);
+    EXPECT_FALSE(prefs::Has(levelsKey)) << "the swap is no session start";
+    EXPECT_EQ(lastTestDroveGameOverCarUpsellOrderCounterRight.Get(), 4);
+    EXPECT_EQ(LastSent("display_car_testdrive_upsell_ow").find("button_name='testdrive'") != std::string::npos, true)
+        << LastSent("display_car_testdrive_upsell_ow");
+
+    LoadLevel([](GameManager& level) { level.isFreeMode = true; });
+    ASSERT_TRUE(RunUntil([] { return CountSent("start_level") == 3; }, 10));
+    EXPECT_EQ(prefs::GetInt(levelsKey, -1), 0);
+    EXPECT_EQ(CurrentCar.Get(), before);
 }
 
 }  // namespace

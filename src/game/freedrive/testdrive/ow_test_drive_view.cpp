@@ -130,6 +130,7 @@ void OWTestDriveView::OnVideoRewardClaim() {
 
     const Object* spawn = manager->testCarSpawnPoint.Get();
     const Pose pose = spawn ? spawn->WorldPose() : level->myCar ? level->myCar->Self().WorldPose() : Pose{};
+    level->testCarOnTheRoad = currentCar->_CarName;
     level->InstantiateCarAt(*currentCar, pose.position, pose.rotation);
     if (const auto rig = MyCarCamera::instance) {
         rig->ChangeCamera(CarViews::TOP, false, false);

@@ -148,7 +148,11 @@ void TestDriveUIManager::DisplayTestDrivePopup(Object* spawnPoint, int iconIndex
     if (const auto hud = UIManager::ui()) hud->HideOnScreenUI();
     if (MinimapUIHandler::instance) MinimapUIHandler::instance->HideMap(0);
     const std::vector<std::string>& keys = PackOwned() ? titleTextKeysUnlocked : titleTextKeysLocked;
-    if (titleText && !keys.empty()) titleText->text = text::Upper(Tr(TitleRandom().Pick(keys)));
+    if (titleText && !keys.empty()) {
+        // Kept as the words are, shown in capitals, so that a change of language finds them again.
+        titleText->text = Tr(TitleRandom().Pick(keys));
+        titleText->upperCase = true;
+    }
 }
 
 Routine TestDriveUIManager::OpenPanelLater() {
@@ -168,8 +172,13 @@ Routine TestDriveUIManager::ListCars() {
     AssetBundleDownloadManager::LoadCarsAsync(carNames);
     co_await EndOfFrame();
     const bool packOwned = PackOwned();
-    for (size_t card = 0; card < tDriveViews.size() && card < carNames.size(); ++card) {
-        if (tDriveViews[card]) tDriveViews[card]->SetView(indexIds.at(card), carNames.at(card), packOwned);
+    for (size_t card = 0; card < tDriveViews.size(); ++card) {
+        OWTestDriveView* view = tDriveViews[card].Get();
+        if (!view) continue;
+        // A card that found no car to try stands aside rather than offer one the player cannot try.
+        const bool filled = card < carNames.size();
+        view->Self().SetActive(filled);
+        if (filled) view->SetView(indexIds.at(card), carNames.at(card), packOwned);
     }
     SendPopupEvent("shown");
 }
@@ -179,11 +188,13 @@ void TestDriveUIManager::PickCar() {
     if (length == 0) return;
     int counter = WrappedCounter();
     if (!PackOwned()) {
-        // At most one pass over the order: with no car to try, the card keeps the car it stopped at.
-        for (int step = 0; step < length && !IsEligible(RecordOf(GameOverCarUpsellOrder.at(counter)).get()); ++step) {
+        // At most one pass over the order; with no car to try, the card takes none.
+        const auto eligibleAt = [](int at) { return IsEligible(RecordOf(GameOverCarUpsellOrder.at(at)).get()); };
+        for (int step = 0; step < length && !eligibleAt(counter); ++step) {
             counter = (counter + 1) % length;
             GameOverScreenCarUpsellOrderCounterRight = counter;
         }
+        if (!eligibleAt(counter)) return;
     }
     indexIds.push_back(counter);
     carNames.push_back(GameOverCarUpsellOrder.at(counter));

@@ -65,7 +65,7 @@ public:
     static bool IsEligible(const _DynamicCarProperties* car);
     /// The all-in-one or the combo pack is owned: every car of the order may be driven.
     static bool PackOwned();
-    /// Takes the next car of the order for a card, moving the shared counter past it.
+    /// Takes the next car of the order for a card, moving the shared counter past it; none when no car can be tried.
     void PickCar();
 
     /// The list's shown, tap and close report.

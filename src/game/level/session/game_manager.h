@@ -182,6 +182,9 @@ public:
     void InstantiateCarAt(const _DynamicCarProperties& car, Vec3 position, Quat rotation);
     /// Replaces the car where it stands.
     void InstantiateCarAtPassenger(const _DynamicCarProperties& car, Action placed);
+    /// A car put on the road in place of the player's for a test drive in this session: its placement starts no
+    /// session, so it uses up none of its test-drive levels before the next one.
+    std::string testCarOnTheRoad;
     void chagecarfortimetrial(Object& car);
     void SwitchCar(int num);
     Routine SpawnCarPropertyMarker();

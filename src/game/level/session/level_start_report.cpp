@@ -139,5 +139,5 @@ void GameManager::FirebaseEventStartLevel() {
 
     AdjustEventHandler::TrackEvent("start_level");
     VNLFirebaseEventsManager::FireStartLevelTestDriveEventIfPossible();
-    if (isFreeMode) CountTestDriveLevel();
+    if (isFreeMode && CurrentCar.Get() != testCarOnTheRoad) CountTestDriveLevel();
 }
