@@ -14,6 +14,9 @@
 #include "game/core/constants/versions.h"
 #include "game/core/score_manager.h"
 #include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
+
+using namespace VNL::CarUpsellDecisionTree;
 
 namespace {
 
@@ -87,8 +90,8 @@ void UnlockCarsCheat::UnlockCars() {
 void ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible() {
     CarUpsellManager::IncreaseTheCurrentLevelCount(10);
     const int balance = ScoreManager::GetCoinBalance();
-    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(balance);
-    if (result != CarUpsellManager::Result::CarsSelected) return;
+    const CarsSelectedResult result = CarUpsellManager::CanShowPopup(balance);
+    if (!result.IsSelected()) return;
     Object* popup = Instantiate(kUpsellPopup);
     if (auto* handler = popup ? popup->Get<CarUpsellPopupUIHandler>() : nullptr) handler->Init(result, balance);
 }

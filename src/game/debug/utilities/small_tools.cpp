@@ -11,6 +11,9 @@
 #include "game/core/lib/server_time_manager.h"
 #include "game/debug/cheats/cheat_buttons.h"
 #include "game/upsell/car_upsell_manager.h"
+#include "game/upsell/car_upsell_popup.h"
+
+using namespace VNL::CarUpsellDecisionTree;
 
 namespace {
 
@@ -54,21 +57,20 @@ void TempUITest::ReduceCoins() {
 
 void TempUITest::levelCountIncrease() {
     CarUpsellManager::IncreaseTheCurrentLevelCount(1);
-    ++levelsAdded;
     ShowBalance();
     ShowCarUpsellPopupIfPossible();
 }
 
 void TempUITest::ShowCarUpsellPopupIfPossible() {
-    const CarUpsellManager::Result result = CarUpsellManager::CanShowPopup(coinBalance);
-    if (result != CarUpsellManager::Result::CarsSelected) return;
+    const CarsSelectedResult result = CarUpsellManager::CanShowPopup(coinBalance);
+    if (!result.IsSelected()) return;
     Object* popup = Instantiate(kPopup);
     if (auto* handler = popup ? popup->Get<CarUpsellPopupUIHandler>() : nullptr) handler->Init(result, coinBalance);
 }
 
 void TempUITest::ShowBalance() {
     if (coinText) coinText->text = std::to_string(coinBalance);
-    if (levelText) levelText->text = Format("+{0}", levelsAdded);
+    if (levelText) levelText->text = std::to_string(CarUpsellManager::LevelCurrentCount());
 }
 
 void ColorChanger::Update() {
