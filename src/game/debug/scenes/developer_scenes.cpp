@@ -19,8 +19,10 @@
 #include "game/debug/cheats/cheat_panel_handler.h"
 #include "game/debug/console/dev_console.h"
 #include "game/debug/customisation/car_customisation_tester.h"
+#include "game/debug/utilities/developer_tools.h"
 #include "game/debug/utilities/small_tools.h"
 #include "game/theme/theme.h"
+#include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
 
 namespace developer_scenes {
@@ -101,7 +103,7 @@ void BuildMenu(Object& root) {
         theme::Secondary(tools, name, words, {menu, open}).FillWidth();
     };
     tool("level_test", "Level collider test", &DeveloperMenu::StartLevelTest);
-    tool("level_keys", "Level colliders: N U L", &DeveloperMenu::StartLevelKeys);
+    tool("level_keys", "Level colliders: 0 1 L", &DeveloperMenu::StartLevelKeys);
     tool("level_start_check", "Level start check: O", &DeveloperMenu::StartLevelStartCheck);
     tool("customisation_tester", "Customisation tester", &DeveloperMenu::OpenCustomisationTester);
     tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
@@ -113,6 +115,11 @@ void BuildMenu(Object& root) {
 class DeveloperCheats : public Component {
 public:
     Ref<ui::TextField> lessons;
+    Ref<VNL::CarUpsellDecisionTree::UpsellHandler> card;
+    Ref<ui::Text> cardText;
+    int cardIndex = 0;
+
+    void NextCarPicture() { ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get()); }
 
     void UnlockLessons() {
         if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
@@ -153,6 +160,15 @@ void BuildCheats(Object& root) {
     theme::Secondary(panel, "show_car_offer", "Show the car offer",
                      {cheats, [] { ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible(); }})
         .FillWidth();
+
+    // One card of the car offer, stepped through the offer's cars.
+    const Node card = ui::Row(panel, theme::kGap).Named("offer_card").FillWidth();
+    const Node picture = theme::Well(card, "car_picture").Size(200, 120);
+    auto& handler = card->Add<VNL::CarUpsellDecisionTree::UpsellHandler>();
+    handler.carImage = picture->Add<ui::Image>();
+    cheats.card = handler;
+    cheats.cardText = theme::Label(card, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    theme::Secondary(card, "next_car_picture", "Next car", {cheats, &DeveloperCheats::NextCarPicture});
 }
 
 /// The tester's bar along the bottom, over the garage's car on show. Its controls have names of their own, apart from
@@ -234,6 +250,29 @@ void BuildUtilities(Object& root) {
     theme::Label(levels, "Levels towards the car offer").Align(ui::kLeft).Grow();
     offer.levelText = theme::Label(levels, "").As<ui::Text>();
     theme::Primary(levels, "level_count", "+1 level", {offer, &TempUITest::levelCountIncrease});
+    theme::Divider(panel);
+
+    // The traffic's counts for the rest of the run; each field takes its number when its edit ends.
+    auto& traffic = panel->AddChild("Traffic counts").Add<DIZ::Avozuvivad::TrafficConfigPanel>();
+    const Node cars = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(cars, "Cars: pool, active").Align(ui::kLeft).Grow();
+    traffic.TotalCarsInPool = CountField(cars, "cars_in_pool");
+    traffic.TotalCarsActive = CountField(cars, "cars_active");
+    const Node people = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(people, "People: pool, active").Align(ui::kLeft).Grow();
+    traffic.TotalPedInPool = CountField(people, "people_in_pool");
+    traffic.TotalPedActive = CountField(people, "people_active");
+    theme::Divider(panel);
+
+    // The level-end offer's place and car, and its second test drive. The tester hides itself as it is made.
+    Object& interimHolder = panel->AddChild("Interim tester");
+    InterimTester& interim = interimHolder.Add<InterimTester>();
+    interimHolder.SetActive(true);
+    const Node interimRow = ui::Row(panel, theme::kGap).FillWidth();
+    interim.testinfo = theme::Label(interimRow, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    theme::Secondary(interimRow, "previous_test_drive", "Previous", {interim, &InterimTester::PreviousSecondTESTDRIVE});
+    theme::Secondary(interimRow, "next_test_drive", "Next", {interim, &InterimTester::NextSecondTESTDRIVE});
+    panel->AddChild("Decision tree check").Add<TempTest>();
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ TrafficType CurrentTrafficType();
 const ITrafficConfig* VehicleTrafficVehicleTrafficConfig();
 const ITrafficConfig* PedestrianTrafficConfig();
 
+/// A developer's change to the chosen density of one kind, for the rest of the run; nothing at density NONE.
+void SetTotalCarsInPool(int count);
+void SetTotalCarsActive(int count);
+void SetTotalPedestrianInPool(int count);
+void SetTotalPedestriansActive(int count);
+
 void LoadVehicleTrafficSpawner();
 void LoadPedestrianTrafficSpawner();
 void LoadAllTrafficSpawner();
