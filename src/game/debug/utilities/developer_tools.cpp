@@ -14,6 +14,7 @@
 #include "game/core/constants/upsell.h"
 #include "game/core/lib/ui/color_picker.h"
 #include "game/customisation/car_customisation.h"
+#include "game/debug/console/dev_console.h"
 #include "game/navigation/routing/dynamic_navigation_manager.h"
 #include "game/traffic/lanes/traffic.h"
 #include "game/traffic/lanes/traffic_config.h"
@@ -160,22 +161,22 @@ void MovePointForCarUpsellTest::OnStart() {
     const Vec3 d = uiCameraRef->WorldToScreen(positionOfUI->Position()) -
                    uiCameraRef->WorldToScreen(positionOfUICenterPoint->Position());
     const Vec3 f(d.x / (screen.x * 0.5f), d.y / (screen.y * 0.5f), 0);
-    LogInfo(Format("{0} {1} ({2}, {3})", Text(d), Text(f), screen.x, screen.y));
+    DevConsole::Log(Format("{0} {1} ({2}, {3})", Text(d), Text(f), screen.x, screen.y));
     const float H = std::tan(glm::radians(carCameraRef->fieldOfView) / 2) * kPlaneDistance;
     const float W = H * carCameraRef->Aspect();
-    LogInfo(Format("{0} {1}", H, W));
+    DevConsole::Log(Format("{0} {1}", H, W));
     const Object& camera = carCameraRef->Self();
     const Vec3 F = camera.Position() + camera.Forward() * kPlaneDistance;
     const Vec3 S = spawnPointGO->Position();
     const Vec3 N(F.x + (W - S.x) * f.x, F.y + (H - S.y) * f.y, F.z);
-    LogInfo(Format("{0} {1} {2} {3}", Text(F), Text(N), Text(camera.Position()), Text(S)));
+    DevConsole::Log(Format("{0} {1} {2} {3}", Text(F), Text(N), Text(camera.Position()), Text(S)));
     Self().SetPosition(S + camera.Position() - N);
 }
 
 void TempTest::OnStart() {
     using namespace VNL::CarUpsellDecisionTree;
     const bool answer = CarSelectDecisionTree().CarSelect()->Evaluate(CarSelectData(false, false, false, false));
-    LogInfo(std::string("car select decisionTree : ") + (answer ? "True" : "False"));
+    DevConsole::Log(std::string("car select decisionTree : ") + (answer ? "True" : "False"));
 }
 
 void DraggableObject::OnCreate() {
