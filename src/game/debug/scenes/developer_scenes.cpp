@@ -269,7 +269,7 @@ void BuildUtilities(Object& root) {
     InterimTester& interim = interimHolder.Add<InterimTester>();
     interimHolder.SetActive(true);
     const Node interimRow = ui::Row(panel, theme::kGap).FillWidth();
-    interim.testinfo = theme::Label(interimRow, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    interim.testinfo = theme::Label(interimRow, "Second test drive").Align(ui::kLeft).Grow().As<ui::Text>();
     theme::Secondary(interimRow, "previous_test_drive", "Previous", {interim, &InterimTester::PreviousSecondTESTDRIVE});
     theme::Secondary(interimRow, "next_test_drive", "Next", {interim, &InterimTester::NextSecondTESTDRIVE});
     panel->AddChild("Decision tree check").Add<TempTest>();
