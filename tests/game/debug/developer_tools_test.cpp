@@ -1,5 +1,6 @@
 #include "game/debug/utilities/developer_tools.h"
 
+#include "engine/platform/input.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/text_field.h"
 #include "game/cars/car_dynamic_data.h"
@@ -7,6 +8,7 @@
 #include "game/debug/console/dev_console.h"
 #include "game/traffic/lanes/traffic.h"
 #include "game/traffic/lanes/traffic_config.h"
+#include "game/traffic/lanes/traffic_spawner.h"
 #include "game/upsell/car_upsell_manager.h"
 #include "support/services_test.h"
 
@@ -87,6 +89,26 @@ TEST_F(DebugToolsTest, TheTrafficPanelShowsTheCountsAndTakesOnlyAWholeNumber) {
     }
     Traffic::SetTotalCarsInPool(pool);
     Traffic::SetTotalPedestriansActive(active);
+}
+
+TEST_F(DebugToolsTest, WAndSSetHowFarTheTrafficOfItsSpawnerReaches) {
+    TrafficSpawner* spawner = nullptr;
+    LoadScene([&](Object& root) {
+        Object& holder = root.AddChild("spawner");
+        spawner = &holder.Add<TrafficSpawner>();
+        spawner->SetEnabled(false);  // Only its setting is read here: it has no city to fill.
+        holder.Add<DynamicRange>();
+    });
+    RunFrames();
+    EXPECT_EQ(spawner->maxSpawnDistance, 0) << "until a key is pressed each agent keeps its own range";
+    for (const auto& [key, distance] :
+         {std::pair{Key::W, DynamicRange::kFar}, std::pair{Key::S, DynamicRange::kNear}}) {
+        input::PostKey(key, true);
+        RunFrames();
+        input::PostKey(key, false);
+        RunFrames();
+        EXPECT_EQ(spawner->maxSpawnDistance, distance) << EnumName(key);
+    }
 }
 
 TEST_F(DebugToolsTest, TheDecisionTreeCheckLogsItsAnswerForACarWithoutMarks) {

@@ -262,6 +262,13 @@ void BuildUtilities(Object& root) {
     theme::Label(people, "People: pool, active").Align(ui::kLeft).Grow();
     traffic.TotalPedInPool = CountField(people, "people_in_pool");
     traffic.TotalPedActive = CountField(people, "people_active");
+    theme::Secondary(panel, "traffic_reach", "Traffic reach on W and S, from the next drive",
+                     {menu,
+                      [] {
+                          DynamicRange::armed = true;
+                          scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+                      }})
+        .FillWidth();
     theme::Divider(panel);
 
     // The level-end offer's place and car, and its second test drive. The tester hides itself as it is made.

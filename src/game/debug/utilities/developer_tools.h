@@ -35,6 +35,8 @@ public:
 class DynamicRange : public Component {
 public:
     static constexpr float kFar = 180, kNear = 80;  ///< Metres.
+    /// Whether the traffic of the coming scenes carries it. Off until a developer turns it on: W and S also drive.
+    static inline bool armed = false;
 
     Ref<TrafficSpawner> tst;
 

@@ -49,6 +49,7 @@ void CreateSpawner(std::initializer_list<const Kind*> kinds) {
             total.PoolCount(total.PoolCount() + kind->config->PoolCount());
         }
         total.Apply(spawner);
+        spawnerMade.Raise(spawner);
     });
 }
 
