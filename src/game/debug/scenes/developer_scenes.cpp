@@ -1,9 +1,15 @@
 #include "game/debug/scenes/developer_scenes.h"
 
 #include "engine/base/date_time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -12,6 +18,7 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/color_picker.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/debug/automation/car_fall_test.h"
 #include "game/debug/automation/car_level_test.h"
@@ -44,6 +51,7 @@ public:
     void StartLevelStartCheck() { StartAutomation<LevelStartCheckAutomation>("Level start check", false); }
     void OpenCheats() { scenes::Load(kCheats); }
     void OpenUtilities() { scenes::Load(kUtilities); }
+    void OpenSandbox() { scenes::Load(kSandbox); }
     void OpenCustomisationTester() {
         scenes::Load(VNLGameConstants::sceneNameGarage);
         scenes::Load(kCustomisationTester, scenes::Mode::Additive);
@@ -108,6 +116,7 @@ void BuildMenu(Object& root) {
     tool("customisation_tester", "Customisation tester", &DeveloperMenu::OpenCustomisationTester);
     tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
     tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
+    tool("sandbox", "Drag, colour and offer point", &DeveloperMenu::OpenSandbox);
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 
@@ -282,9 +291,71 @@ void BuildUtilities(Object& root) {
     panel->AddChild("Decision tree check").Add<TempTest>();
 }
 
+Object& Solid(Object& parent, std::string_view name, Vec3 position, Vec3 size, Color color) {
+    Object& solid = parent.AddChild(name);
+    solid.SetPosition(position);
+    solid.SetLocalScale(size);
+    auto& renderer = solid.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Cube();
+    MaterialPtr material = Material::Lit();
+    material->SetColor("_Color", color);
+    renderer.materials = {material};
+    solid.Add<BoxCollider>();
+    return solid;
+}
+
+/// A palette of every hue across, from white at the bottom through the full colour to black at the top.
+TexturePtr Palette() {
+    return Texture::Generate(64, 32, [](Vec2 uv) {
+        const Vec3 hue = glm::clamp(glm::abs(glm::mod(uv.x * 6.f + Vec3(0, 4, 2), 6.f) - 3.f) - 1.f, 0.f, 1.f);
+        const Vec3 rgb = uv.y < 0.5f ? glm::mix(Vec3(1), hue, uv.y * 2) : glm::mix(hue, Vec3(0), (uv.y - 0.5f) * 2);
+        return Color{rgb.r, rgb.g, rgb.b, 1};
+    });
+}
+
+/// A box to carry about with Left Alt and the secondary button, a colour picker with its swatch, and the point that
+/// the car offer's view would move its car to.
+void BuildSandbox(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    Object& world = root.AddChild("Sandbox");
+    Object& eye = world.AddChild("Main Camera");
+    eye.tag = "MainCamera";
+    eye.SetPosition({0, 4, -9});
+    eye.LookAt({0, 1, 0});
+    Camera& camera = eye.Add<Camera>();
+    DraggableObject::Cam = camera;
+    Solid(world, "Ground", {0, -0.1f, 0}, {24, 0.2f, 24}, Color::Hex(0x5f7f52));
+    Object& box = Solid(world, "Box", {0, 1, 0}, {1.2f, 1.2f, 1.2f}, Color::Hex(0xe0a23a));
+    box.Add<Body>(20.0f);
+    box.Add<DraggableObject>();
+
+    Object& offerPoint = world.AddChild("Offer point");
+    auto& point = offerPoint.Add<MovePointForCarUpsellTest>();
+    point.positionOfUICenterPoint = world;
+    point.positionOfUI = box;
+    point.spawnPointGO = world.AddChild("Spawn point");
+    point.carCameraRef = point.uiCameraRef = camera;
+
+    const Node screen = theme::Screen(root, "Sandbox screen");
+    theme::TopBar(screen, "Drag, colour and offer point", {menu, &DeveloperMenu::Back});
+    const Node panel = theme::Panel(screen, "panel").At(ui::kBottomLeft, {theme::kMargin, theme::kMargin});
+    panel.Column(theme::kGap, theme::kGap);
+    theme::Body(panel, "Left Alt and the right button carry the box; the arrows turn it.");
+    const Node row = ui::Row(panel, theme::kGap);
+    const Node palette = ui::Picture(row, "palette", "").Size(256, 128);
+    palette.As<ui::Image>().texture = Palette();
+    palette.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    auto& picker = palette->Add<VNL::UI::ColorPicker>();
+    picker.picker = theme::Well(palette, "marker").Size(14, 14).Round(7);
+    const Node swatch = ui::Picture(row, "swatch", "").Size(128, 128);
+    theme::Label(swatch, "").Align(ui::kCentre);
+    swatch->Add<Demo1>().cPicker = picker;
+}
+
 }  // namespace
 
 void Register() {
+    scenes::Register(kSandbox, BuildSandbox);
     scenes::Register(kUtilities, BuildUtilities);
     scenes::Register(kMenu, BuildMenu);
     scenes::Register(kCheats, BuildCheats);
