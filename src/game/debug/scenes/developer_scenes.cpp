@@ -28,9 +28,11 @@
 #include "game/debug/customisation/car_customisation_tester.h"
 #include "game/debug/utilities/developer_tools.h"
 #include "game/debug/utilities/small_tools.h"
+#include "game/level/session/game_manager.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
+#include "game/vehicle/my_car_control.h"
 
 namespace developer_scenes {
 namespace {
@@ -278,6 +280,13 @@ void BuildUtilities(Object& root) {
                           scenes::Load(VNLGameConstants::sceneNameChapterSelect);
                       }})
         .FillWidth();
+    theme::Secondary(panel, "route_arrows", "Route arrows to each release, from the next free drive",
+                     {menu,
+                      [] {
+                          DynamicArrowTest::armed = true;
+                          scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+                      }})
+        .FillWidth();
     theme::Divider(panel);
 
     // The level-end offer's place and car, and its second test drive. The tester hides itself as it is made.
@@ -365,6 +374,16 @@ void Register() {
 }  // namespace developer_scenes
 
 void DeveloperKey::Update() {
-    if (!platform::IsDeveloper() || !input::KeyDown(Key::F)) return;
+    if (!platform::IsDeveloper()) return;
+    // The route arrows follow the car of the coming free drives to wherever the pointer lets go.
+    const GameManager* level = GameManager::Current();
+    if (DynamicArrowTest::armed && level && level->myCar && VNLGameConstants::curMode == ChapterMode::FREE &&
+        !FindComponent<DynamicArrowTest>()) {
+        Object& holder = Object::Create("Route arrow test");
+        auto& arrows = holder.Add<DynamicArrowTest>();
+        arrows.StartPoint = level->myCar->Self();
+        arrows.endPoint = holder.AddChild("Destination");
+    }
+    if (!input::KeyDown(Key::F)) return;
     if (scenes::IsLoaded(VNLGameConstants::sceneNameChapterSelect)) scenes::Load(developer_scenes::kMenu);
 }

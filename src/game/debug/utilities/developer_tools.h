@@ -62,6 +62,9 @@ public:
 /// Route guidance to wherever the mouse lets go.
 class DynamicArrowTest : public Component {
 public:
+    /// Whether the coming free drives carry it; a developer turns it on.
+    static inline bool armed = false;
+
     Ref<Object> StartPoint, endPoint;
     Ref<Object> ReachedPopup;
 
