@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/run_state.h"
@@ -359,6 +360,21 @@ void BuildSandbox(Object& root) {
     const Node swatch = ui::Picture(row, "swatch", "").Size(128, 128);
     theme::Label(swatch, "").Align(ui::kCentre);
     swatch->Add<Demo1>().cPicker = picker;
+
+    // The sample list of message cells.
+    const Node list =
+        theme::Panel(screen, "sample_list").At(ui::kRight, {-theme::kMargin, 0}).Column(theme::kGap, theme::kGap);
+    const ui::Scroller scroller = ui::Scroll(list, "sample_scroll", ui::ScrollView::Axis::Vertical, theme::kTight);
+    scroller.view.Size(260, 360);
+    auto& sample = list->Add<TempSampleScrollView>();
+    sample.scrollPositionController = scroller.view.As<ui::ScrollView>();
+    sample.cell = [](Object& cell) {
+        const Node well = theme::Well(Node(cell).Size(240, 48), "well").Fill().Row(0, {theme::kGap, 0});
+        theme::Label(well, "").Align(ui::kLeft).Grow();
+    };
+    std::vector<SampleCellData> cells;
+    for (int i = 1; i <= 12; ++i) cells.push_back({Format("Message {0}", i)});
+    sample.UpdateData(cells);
 }
 
 }  // namespace

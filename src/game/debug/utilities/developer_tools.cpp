@@ -9,7 +9,9 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/lib/ui/color_picker.h"
@@ -230,5 +232,33 @@ void Demo1::Update() {
     if (auto* image = Self().Get<ui::Image>()) image->color = color;
     if (auto* label = Self().GetInChildren<ui::Text>()) {
         label->text = "R " + Channel(color.r) + "\nG " + Channel(color.g) + "\nB " + Channel(color.b);
+    }
+}
+
+void TempSampleScrollView::OnStart() {
+    if (scrollPositionController) scrollPositionController->scrolled.Add(*this, &TempSampleScrollView::UpdatePosition);
+}
+
+void TempSampleScrollView::UpdatePosition() {
+    if (scrollPositionController) position = scrollPositionController->Progress();
+}
+
+void TempSampleScrollView::UpdateData(const std::vector<SampleCellData>& items) {
+    cellData = items;
+    dataCount = static_cast<int>(cellData.size());
+    Refresh();
+}
+
+void TempSampleScrollView::Refresh() {
+    if (!scrollPositionController || !scrollPositionController->content) return;
+    Object& content = scrollPositionController->content->Self();
+    // One cell for each entry: cells are made as the list grows and hidden as it shrinks.
+    if (!cell) return;
+    while (content.ChildCount() < dataCount) Instantiate(cell, "cell", &content);
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        Object& shown = content.Child(i);
+        shown.SetActive(i < dataCount);
+        if (i >= dataCount) continue;
+        if (auto* label = shown.GetInChildren<ui::Text>(true)) label->text = cellData[static_cast<size_t>(i)].Message;
     }
 }

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/templates.h"
+#include "game/debug/utilities/small_tools.h"
 
 class Body;
 class Camera;
 class TrafficSpawner;
 namespace ui {
 class Image;
+class ScrollView;
 class Text;
 class TextField;
 }  // namespace ui
@@ -120,4 +123,23 @@ public:
     Ref<VNL::UI::ColorPicker> cPicker;
 
     void Update() override;
+};
+
+/// A sample list of message cells in a scroll view: one cell for each entry, refreshed when the data changes, with
+/// the position that the view last scrolled to.
+class TempSampleScrollView : public Component {
+public:
+    Ref<ui::ScrollView> scrollPositionController;
+    Builder cell;  ///< Makes one cell, with a text label for its message.
+    std::vector<SampleCellData> cellData;
+    int dataCount = 0;
+    float position = 0;  ///< 0 at the start of the list, 1 at its end.
+
+    /// Follows the view's position from here on: its controller is set once the component exists.
+    void OnStart() override;
+    void UpdateData(const std::vector<SampleCellData>& items);
+
+private:
+    void UpdatePosition();
+    void Refresh();
 };
