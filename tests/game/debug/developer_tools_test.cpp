@@ -46,7 +46,7 @@ TEST_F(DebugToolsTest, TheOfferCardStepsThroughTheListAndStartsOverAtItsEnd) {
     index = -1;
     ChangeUpsellImageCheat::LoadNextImage(index, nullptr, label);
     const std::string name = Lower(carNameListToShow[0]);
-    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name);
+    const CarRecord car = CarDynamicData::carDynamicData->GetCarProperties(name, true);
     if (!car) {
         EXPECT_EQ(label->text, "car not found check car name : " + name);
     } else if (car->isAssetBundle) {

@@ -136,7 +136,7 @@ void ChangeUpsellImageCheat::LoadNextImage(int& index, UpsellHandler* card, ui::
     shown.carData->CarName = name;
     const auto& catalogue = CarDynamicData::carDynamicData;
     if (!catalogue) return write("CarDynamicData.carDynamicData not found : " + name);
-    const CarRecord record = catalogue->GetCarProperties(name);
+    const CarRecord record = catalogue->GetCarProperties(name, true);
     if (!record) return write("car not found check car name : " + name);
     auto car = std::make_shared<VNL::CarUpsellDecisionTree::CarData>(*record);
     if (record->isAssetBundle) {
