@@ -183,6 +183,15 @@ void BuildCheats(Object& root) {
     theme::Secondary(card, "next_car_picture", "Next car", {cheats, &DeveloperCheats::NextCarPicture});
 }
 
+/// A palette of every hue across, from white at the bottom through the full colour to black at the top.
+TexturePtr Palette() {
+    return Texture::Generate(64, 32, [](Vec2 uv) {
+        const Vec3 hue = glm::clamp(glm::abs(glm::mod(uv.x * 6.f + Vec3(0, 4, 2), 6.f) - 3.f) - 1.f, 0.f, 1.f);
+        const Vec3 rgb = uv.y < 0.5f ? glm::mix(Vec3(1), hue, uv.y * 2) : glm::mix(hue, Vec3(0), (uv.y - 0.5f) * 2);
+        return Color{rgb.r, rgb.g, rgb.b, 1};
+    });
+}
+
 /// The tester's bar along the bottom, over the garage's car on show. Its controls have names of their own, apart from
 /// the garage's customisation buttons below it.
 void BuildCustomisationTester(Object& root) {
@@ -228,6 +237,13 @@ void BuildCustomisationTester(Object& root) {
     theme::Secondary(actions, "free_camera", "Free camera", {tester, &CarCustomisationTester::EnableFreeCam});
     theme::Secondary(actions, "camera_back", "Back to the mode's camera",
                      {tester, &CarCustomisationTester::RevertBackCam});
+    // It shows the spoiler's colour in the spoiler mode; the tester gives it no listener.
+    const Node palette = ui::Picture(actions, "spoiler_colour", "").Size(160, 56);
+    palette.As<ui::Image>().texture = Palette();
+    palette.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    auto& picker = palette->Add<VNL::UI::ColorPicker>();
+    picker.picker = theme::Well(palette, "marker").Size(12, 12).Round(6);
+    tester.SpoilerColorPicker = picker;
 }
 
 /// Shows the server's clock, which the time buttons move on.
@@ -312,15 +328,6 @@ Object& Solid(Object& parent, std::string_view name, Vec3 position, Vec3 size, C
     renderer.materials = {material};
     solid.Add<BoxCollider>();
     return solid;
-}
-
-/// A palette of every hue across, from white at the bottom through the full colour to black at the top.
-TexturePtr Palette() {
-    return Texture::Generate(64, 32, [](Vec2 uv) {
-        const Vec3 hue = glm::clamp(glm::abs(glm::mod(uv.x * 6.f + Vec3(0, 4, 2), 6.f) - 3.f) - 1.f, 0.f, 1.f);
-        const Vec3 rgb = uv.y < 0.5f ? glm::mix(Vec3(1), hue, uv.y * 2) : glm::mix(hue, Vec3(0), (uv.y - 0.5f) * 2);
-        return Color{rgb.r, rgb.g, rgb.b, 1};
-    });
 }
 
 /// A box to carry about with Left Alt and the secondary button, a colour picker with its swatch, and the point that
