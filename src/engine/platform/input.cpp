@@ -9,7 +9,7 @@
 namespace input {
 namespace {
 
-using Keys = std::bitset<static_cast<size_t>(Key::Z) + 1>;
+using Keys = std::bitset<static_cast<size_t>(Key::Digit9) + 1>;
 
 /// Applies one queued event. False leaves it, and all after it, for the next frame, so that a press and its release
 /// are never folded into one frame.
@@ -122,6 +122,7 @@ bool Edits(Key key) {
         case Key::Tab:
         case Key::Shift:
         case Key::Control:
+        case Key::Alt:
         case Key::Up:
         case Key::Down: return false;
         default: return true;

@@ -6,8 +6,9 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
 
-NAMED_ENUM(Key, Escape, Enter, Space, Tab, Backspace, Shift, Control, Up, Down, Left, Right, A, B, C, D, E, F, G, H, I,
-           J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z)
+NAMED_ENUM(Key, Escape, Enter, Space, Tab, Backspace, Shift, Control, Alt, Up, Down, Left, Right, A, B, C, D, E, F, G,
+           H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5,
+           Digit6, Digit7, Digit8, Digit9)
 
 /// The mouse's other buttons; its primary button is a pointer. A phone has neither.
 enum class MouseButton { Secondary, Middle };

@@ -187,17 +187,29 @@ void OpenAccelerometer() {
 }
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
-    static const std::map<SDL_Keycode, Key> kNamed = {
-        {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter},      {SDLK_SPACE, Key::Space},    {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},       {SDLK_RCTRL, Key::Control},  {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},           {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}};
+    static const std::map<SDL_Keycode, Key> kNamed = {{SDLK_ESCAPE, Key::Escape},
+                                                      {SDLK_AC_BACK, Key::Escape},
+                                                      {SDLK_RETURN, Key::Enter},
+                                                      {SDLK_KP_ENTER, Key::Enter},
+                                                      {SDLK_SPACE, Key::Space},
+                                                      {SDLK_TAB, Key::Tab},
+                                                      {SDLK_BACKSPACE, Key::Backspace},
+                                                      {SDLK_LSHIFT, Key::Shift},
+                                                      {SDLK_RSHIFT, Key::Shift},
+                                                      {SDLK_LCTRL, Key::Control},
+                                                      {SDLK_RCTRL, Key::Control},
+                                                      {SDLK_LALT, Key::Alt},
+                                                      {SDLK_UP, Key::Up},
+                                                      {SDLK_DOWN, Key::Down},
+                                                      {SDLK_LEFT, Key::Left},
+                                                      {SDLK_RIGHT, Key::Right}};
     if (const auto named = kNamed.find(key.sym); named != kNamed.end()) return named->second;
     const auto letter = [](int index) { return static_cast<Key>(static_cast<int>(Key::A) + index); };
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return letter(key.sym - SDLK_a);
     // Layouts without Latin letters go by the key's place.
     if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) return letter(key.scancode - SDL_SCANCODE_A);
+    const auto digit = [](int index) { return static_cast<Key>(static_cast<int>(Key::Digit0) + index); };
+    if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return digit(key.sym - SDLK_0);
     return {};
 }
 

@@ -5,10 +5,13 @@
 #include "game/debug/automation/test_models.h"
 #include "game/debug/cheats/cheat_entry_points.h"
 #include "game/debug/scenes/developer_scenes.h"
+#include "game/debug/utilities/developer_tools.h"
 #include "game/debug/utilities/switch_car.h"
 #include "game/device/register.h"
 #include "game/level/debug_link.h"
 #include "game/level/session/game_manager.h"
+#include "game/traffic/lanes/traffic.h"
+#include "game/traffic/lanes/traffic_spawner.h"
 
 void RegisterDebug() {
     // The car switcher is the one tool that players meet: multi-car lessons hand the wheel over with it.
@@ -21,5 +24,9 @@ void RegisterDebug() {
     if (!platform::IsDeveloper()) return;
     developer_scenes::Register();
     test_models::Register();
+    // Once the developer asks for it, W and S change how far the traffic reaches in every scene that has traffic.
+    Traffic::spawnerMade.Add(Forever(), [](TrafficSpawner& spawner) {
+        if (DynamicRange::armed) spawner.Self().Add<DynamicRange>();
+    });
     AddBesideDeviceServices([](Object& root) { root.AddChild("DeveloperKey").Add<DeveloperKey>(); });
 }

@@ -109,6 +109,7 @@ void CarUpsellInGameOver::ShowCustomisationOffer() {
     const auto& offer = carCustomisationSelectedCarData;
     currentShownUpsellCarProperties = offer.carProperties;
     isShowingCarCustomisation = true;
+    carUpsellChanged.Raise();
     InstantiateCar(offer.carProperties->_CarName, [this] {
         if (carCustomisationUpsellUIHandler)
             carCustomisationUpsellUIHandler->UpdateUI(carCustomisationSelectedCarData.customiseOptions,

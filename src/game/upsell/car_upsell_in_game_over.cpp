@@ -182,6 +182,7 @@ void CarUpsellInGameOver::Show(const CarRecord& car) {
     ShowTheCarUpsellButtonsAccordingToThePara();
     if (offerCarName) offerCarName->text = car->title;
     if (offerPanel) offerPanel->SetActive(true);
+    carUpsellChanged.Raise();
 }
 
 void CarUpsellInGameOver::ResetTheCarUpsellButtonsNow() {

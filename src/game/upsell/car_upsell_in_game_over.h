@@ -71,6 +71,7 @@ public:
 
     // Run-time state.
     CarRecord currentShownUpsellCarProperties;
+    Signal<> carUpsellChanged;  ///< The car on offer changed.
     bool isShowingCarCustomisation = false;
     UpsellCustomisation::SelectedCarData carCustomisationSelectedCarData;
     int currentCarPositionInThatCategory = 0;  ///< From 0.

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/lib/ui/color_picker.h"
 #include "game/core/score_manager.h"
 #include "game/customisation/car_customisation.h"
 #include "game/debug/scenes/developer_scenes.h"
@@ -47,6 +48,25 @@ TEST_F(CustomisationTesterTest, AModeFitsTheSelectedOptionAndTheResetOfTheModeBe
     EXPECT_FALSE(FittedSpoiler()) << "the colour mode keeps the reset of the mode before it";
     EXPECT_EQ(prefs::ToJson().Dump(), storedBefore);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coinsBefore);
+}
+
+TEST_F(CustomisationTesterTest, TheSpoilerModeShowsTheSpoilersColourOnThePickerWhichThenChangesNothing) {
+    const auto* tester = FindComponent<CarCustomisationTester>();
+    ASSERT_TRUE(tester && tester->SpoilerColorPicker);
+    VNL::UI::ColorPicker& picker = *tester->SpoilerColorPicker;
+    CarCustomisation::instance->Set_spoilerColor(Color{1, 0, 0, 1});
+    int picked = 0;
+    picker.onColorPicked.Add(picker, [&](Color) { ++picked; });
+    Tap("mode_spoiler");
+    EXPECT_EQ(picker.pickedColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picked, 0) << "showing the colour is no pick";
+    const Vec3 marker = picker.picker->LocalPosition();
+    EXPECT_LT(marker.x, 0) << "pure red stands at the left end of the hues";
+
+    Tap("spoiler_colour");
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(CarCustomisation::instance->_spoilerColor(), (Color{1, 0, 0, 1}))
+        << "the tester gives the picker no listener";
 }
 
 TEST_F(CustomisationTesterTest, BackToTheModesCameraComesTwoSecondsLaterUnlessTheFreeCameraIsChosenMeanwhile) {

@@ -14,9 +14,8 @@ namespace {
 
 using namespace level_automation;
 
-// The engine's keyboard has letters only: N stands for the measuring key, U for the key that checks every target.
-constexpr Key kMeasureKey = Key::N;
-constexpr Key kCheckAllKey = Key::U;
+constexpr Key kMeasureKey = Key::Digit0;
+constexpr Key kCheckAllKey = Key::Digit1;
 constexpr Key kCheckNextKey = Key::L;
 constexpr int kUnjudged = 2;  ///< The last targets, which the placement never judges.
 

@@ -16,6 +16,8 @@
 #include "game/upsell/car_upsell_manager.h"
 #include "game/upsell/car_upsell_popup.h"
 
+using namespace VNL::CarUpsellDecisionTree;
+
 namespace {
 
 constexpr char kUnlockedLessonKey[] = "islevelunlocked_Level_1_";
@@ -86,14 +88,12 @@ void UnlockCarsCheat::UnlockCars() {
 }
 
 void ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible() {
-    namespace upsell = VNL::CarUpsellDecisionTree::CarUpsellManager;
-    upsell::IncreaseTheCurrentLevelCount(10);
+    CarUpsellManager::IncreaseTheCurrentLevelCount(10);
     const int balance = ScoreManager::GetCoinBalance();
-    const VNL::CarUpsellDecisionTree::CarsSelectedResult result = upsell::CanShowPopup(balance);
+    const CarsSelectedResult result = CarUpsellManager::CanShowPopup(balance);
     if (!result.IsSelected()) return;
     Object* popup = Instantiate(kUpsellPopup);
-    if (auto* handler = popup ? popup->Get<VNL::CarUpsellDecisionTree::CarUpsellPopupUIHandler>() : nullptr)
-        handler->Init(result, balance);
+    if (auto* handler = popup ? popup->Get<CarUpsellPopupUIHandler>() : nullptr) handler->Init(result, balance);
 }
 
 void ChangeCarCheat::OnCreate() {
@@ -107,4 +107,44 @@ void ChangeCarCheat::OnStart() {
 void ChangeCarCheat::OnEnable() {
     // One more each time, as the older HUD did.
     if (b) b->clicked.Add(*this, &ChangeCarCheat::ChangeCar);
+}
+
+void ChangeUpsellImageCheat::OnStart() {
+    carName = Start(SetCarName());
+}
+
+void ChangeUpsellImageCheat::OnDestroy() {
+    if (carName.IsRunning()) carName.Stop();
+}
+
+Routine ChangeUpsellImageCheat::SetCarName() {
+    co_await RealSeconds(0.5f);
+    if (!showText || !upsellHandler) co_return;
+    if (const CarRef& car = upsellHandler->GetCarUpsellData().carData) showText->text = car->CarName;
+}
+
+void ChangeUpsellImageCheat::LoadNextImage(int& index, UpsellHandler* card, ui::Text* label) {
+    const auto& names = CarUpsellConstants::carNameListToShow;
+    if (++index >= std::ssize(names)) index = 0;
+    std::string name = names[static_cast<size_t>(index)];
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto write = [label](const std::string& text) {
+        if (label) label->text = text;
+    };
+    CarUpsellDataToShow shown;
+    shown.carData = std::make_shared<VNL::CarUpsellDecisionTree::CarData>();
+    shown.carData->CarName = name;
+    const auto& catalogue = CarDynamicData::carDynamicData;
+    if (!catalogue) return write("CarDynamicData.carDynamicData not found : " + name);
+    const CarRecord record = catalogue->GetCarProperties(name, true);
+    if (!record) return write("car not found check car name : " + name);
+    auto car = std::make_shared<VNL::CarUpsellDecisionTree::CarData>(*record);
+    if (record->isAssetBundle) {
+        car->CarAssetbundleDownloaded = CarUpsellManager::IsThisAssetBundleCarDownloaded(record->_CarName);
+        write((car->CarAssetbundleDownloaded ? "bundle " : "bundle not downloaded ") + record->_CarName);
+    } else {
+        write(record->_CarName);
+    }
+    shown.carData = car;
+    if (card) card->SetCarSprite(shown);
 }

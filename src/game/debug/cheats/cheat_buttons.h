@@ -81,6 +81,28 @@ public:
     static void ShowCarUpsellPopupIfPossible();
 };
 
+namespace VNL::CarUpsellDecisionTree {
+class UpsellHandler;
+}
+
+/// Steps one card of the car offer through the offer's list of cars, to see each car's picture on it.
+class ChangeUpsellImageCheat : public CheatModeButtonBase {
+public:
+    Ref<VNL::CarUpsellDecisionTree::UpsellHandler> upsellHandler;
+    int index = 0;  ///< In the offer's list of cars.
+    Ref<ui::Text> showText;
+
+    void OnStart() override;
+    void OnDestroy() override;
+    void LoadNextImage() { LoadNextImage(index, upsellHandler.Get(), showText.Get()); }
+    /// The same on a card and a label of the caller's.
+    static void LoadNextImage(int& index, VNL::CarUpsellDecisionTree::UpsellHandler* card, ui::Text* label);
+
+private:
+    Routine SetCarName();
+    RoutineHandle carName;
+};
+
 /// A car-change button of the older HUD: it hides itself when it starts.
 class ChangeCarCheat : public Component {
 public:

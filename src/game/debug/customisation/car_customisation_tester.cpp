@@ -54,7 +54,11 @@ void CarCustomisationTester::Enter(const Mode& mode) {
     // Only the tester's own listeners go: whatever else listens to these controls stays.
     if (OptionControl) OptionControl->valueChanged.Remove(*this);
     if (mode.reset && ResetButton) ResetButton->clicked.Remove(*this);
-    if (mode.kind == CustomiseOptions::SPOILERS && SpoilerColorPicker) SpoilerColorPicker->onColorPicked.Remove(*this);
+    if (mode.kind == CustomiseOptions::SPOILERS && SpoilerColorPicker) {
+        SpoilerColorPicker->onColorPicked.Remove(*this);
+        // It shows the spoiler's colour but gets no listener: moving it changes nothing on the car.
+        if (Car()) SpoilerColorPicker->SetCurrentColor(Car()->_spoilerColor());
+    }
     if (OptionControl) {
         OptionControl->valueChanged.Add(*this, mode.tap);
         const int selected = OptionControl->SelectedIndex();

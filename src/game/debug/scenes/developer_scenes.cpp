@@ -1,17 +1,25 @@
 #include "game/debug/scenes/developer_scenes.h"
 
 #include "engine/base/date_time.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/color_picker.h"
 #include "game/customisation/screen/segmented_control.h"
 #include "game/debug/automation/car_fall_test.h"
 #include "game/debug/automation/car_level_test.h"
@@ -19,9 +27,13 @@
 #include "game/debug/cheats/cheat_panel_handler.h"
 #include "game/debug/console/dev_console.h"
 #include "game/debug/customisation/car_customisation_tester.h"
+#include "game/debug/utilities/developer_tools.h"
 #include "game/debug/utilities/small_tools.h"
+#include "game/level/session/game_manager.h"
 #include "game/theme/theme.h"
+#include "game/upsell/car_upsell_popup.h"
 #include "game/vehicle/cameras/older/car_cameras.h"
+#include "game/vehicle/my_car_control.h"
 
 namespace developer_scenes {
 namespace {
@@ -42,6 +54,7 @@ public:
     void StartLevelStartCheck() { StartAutomation<LevelStartCheckAutomation>("Level start check", false); }
     void OpenCheats() { scenes::Load(kCheats); }
     void OpenUtilities() { scenes::Load(kUtilities); }
+    void OpenSandbox() { scenes::Load(kSandbox); }
     void OpenCustomisationTester() {
         scenes::Load(VNLGameConstants::sceneNameGarage);
         scenes::Load(kCustomisationTester, scenes::Mode::Additive);
@@ -101,11 +114,12 @@ void BuildMenu(Object& root) {
         theme::Secondary(tools, name, words, {menu, open}).FillWidth();
     };
     tool("level_test", "Level collider test", &DeveloperMenu::StartLevelTest);
-    tool("level_keys", "Level colliders: N U L", &DeveloperMenu::StartLevelKeys);
+    tool("level_keys", "Level colliders: 0 1 L", &DeveloperMenu::StartLevelKeys);
     tool("level_start_check", "Level start check: O", &DeveloperMenu::StartLevelStartCheck);
     tool("customisation_tester", "Customisation tester", &DeveloperMenu::OpenCustomisationTester);
     tool("cheats", "Cheat panel", &DeveloperMenu::OpenCheats);
     tool("utilities", "Time and offer tests", &DeveloperMenu::OpenUtilities);
+    tool("sandbox", "Drag, colour and offer point", &DeveloperMenu::OpenSandbox);
     theme::Caption(panel, DisplayBuildInfo::GetVersionInfo()).Named("version").FillWidth();
 }
 
@@ -113,6 +127,11 @@ void BuildMenu(Object& root) {
 class DeveloperCheats : public Component {
 public:
     Ref<ui::TextField> lessons;
+    Ref<VNL::CarUpsellDecisionTree::UpsellHandler> card;
+    Ref<ui::Text> cardText;
+    int cardIndex = 0;
+
+    void NextCarPicture() { ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get()); }
 
     void UnlockLessons() {
         if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
@@ -153,6 +172,24 @@ void BuildCheats(Object& root) {
     theme::Secondary(panel, "show_car_offer", "Show the car offer",
                      {cheats, [] { ShowCarUpsellCheat::ShowCarUpsellPopupIfPossible(); }})
         .FillWidth();
+
+    // One card of the car offer, stepped through the offer's cars.
+    const Node card = ui::Row(panel, theme::kGap).Named("offer_card").FillWidth();
+    const Node picture = theme::Well(card, "car_picture").Size(200, 120);
+    auto& handler = card->Add<VNL::CarUpsellDecisionTree::UpsellHandler>();
+    handler.carImage = picture->Add<ui::Image>();
+    cheats.card = handler;
+    cheats.cardText = theme::Label(card, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    theme::Secondary(card, "next_car_picture", "Next car", {cheats, &DeveloperCheats::NextCarPicture});
+}
+
+/// A palette of every hue across, from white at the bottom through the full colour to black at the top.
+TexturePtr Palette() {
+    return Texture::Generate(64, 32, [](Vec2 uv) {
+        const Vec3 hue = glm::clamp(glm::abs(glm::mod(uv.x * 6.f + Vec3(0, 4, 2), 6.f) - 3.f) - 1.f, 0.f, 1.f);
+        const Vec3 rgb = uv.y < 0.5f ? glm::mix(Vec3(1), hue, uv.y * 2) : glm::mix(hue, Vec3(0), (uv.y - 0.5f) * 2);
+        return Color{rgb.r, rgb.g, rgb.b, 1};
+    });
 }
 
 /// The tester's bar along the bottom, over the garage's car on show. Its controls have names of their own, apart from
@@ -200,6 +237,13 @@ void BuildCustomisationTester(Object& root) {
     theme::Secondary(actions, "free_camera", "Free camera", {tester, &CarCustomisationTester::EnableFreeCam});
     theme::Secondary(actions, "camera_back", "Back to the mode's camera",
                      {tester, &CarCustomisationTester::RevertBackCam});
+    // It shows the spoiler's colour in the spoiler mode; the tester gives it no listener.
+    const Node palette = ui::Picture(actions, "spoiler_colour", "").Size(160, 56);
+    palette.As<ui::Image>().texture = Palette();
+    palette.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    auto& picker = palette->Add<VNL::UI::ColorPicker>();
+    picker.picker = theme::Well(palette, "marker").Size(12, 12).Round(6);
+    tester.SpoilerColorPicker = picker;
 }
 
 /// Shows the server's clock, which the time buttons move on.
@@ -234,11 +278,116 @@ void BuildUtilities(Object& root) {
     theme::Label(levels, "Levels towards the car offer").Align(ui::kLeft).Grow();
     offer.levelText = theme::Label(levels, "").As<ui::Text>();
     theme::Primary(levels, "level_count", "+1 level", {offer, &TempUITest::levelCountIncrease});
+    theme::Divider(panel);
+
+    // The traffic's counts for the rest of the run; each field takes its number when its edit ends.
+    auto& traffic = panel->AddChild("Traffic counts").Add<DIZ::Avozuvivad::TrafficConfigPanel>();
+    const Node cars = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(cars, "Cars: pool, active").Align(ui::kLeft).Grow();
+    traffic.TotalCarsInPool = CountField(cars, "cars_in_pool");
+    traffic.TotalCarsActive = CountField(cars, "cars_active");
+    const Node people = ui::Row(panel, theme::kGap).FillWidth();
+    theme::Label(people, "People: pool, active").Align(ui::kLeft).Grow();
+    traffic.TotalPedInPool = CountField(people, "people_in_pool");
+    traffic.TotalPedActive = CountField(people, "people_active");
+    theme::Secondary(panel, "traffic_reach", "Traffic reach on W and S, from the next drive",
+                     {menu,
+                      [] {
+                          DynamicRange::armed = true;
+                          scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+                      }})
+        .FillWidth();
+    theme::Secondary(panel, "route_arrows", "Route arrows to each release, from the next free drive",
+                     {menu,
+                      [] {
+                          DynamicArrowTest::armed = true;
+                          scenes::Load(VNLGameConstants::sceneNameChapterSelect);
+                      }})
+        .FillWidth();
+    theme::Divider(panel);
+
+    // The level-end offer's place and car, and its second test drive. The tester hides itself as it is made.
+    Object& interimHolder = panel->AddChild("Interim tester");
+    InterimTester& interim = interimHolder.Add<InterimTester>();
+    interimHolder.SetActive(true);
+    const Node interimRow = ui::Row(panel, theme::kGap).FillWidth();
+    interim.testinfo = theme::Label(interimRow, "Second test drive").Align(ui::kLeft).Grow().As<ui::Text>();
+    theme::Secondary(interimRow, "previous_test_drive", "Previous", {interim, &InterimTester::PreviousSecondTESTDRIVE});
+    theme::Secondary(interimRow, "next_test_drive", "Next", {interim, &InterimTester::NextSecondTESTDRIVE});
+    panel->AddChild("Decision tree check").Add<TempTest>();
+}
+
+Object& Solid(Object& parent, std::string_view name, Vec3 position, Vec3 size, Color color) {
+    Object& solid = parent.AddChild(name);
+    solid.SetPosition(position);
+    solid.SetLocalScale(size);
+    auto& renderer = solid.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Cube();
+    MaterialPtr material = Material::Lit();
+    material->SetColor("_Color", color);
+    renderer.materials = {material};
+    solid.Add<BoxCollider>();
+    return solid;
+}
+
+/// A box to carry about with Left Alt and the secondary button, a colour picker with its swatch, and the point that
+/// the car offer's view would move its car to.
+void BuildSandbox(Object& root) {
+    DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
+    Object& world = root.AddChild("Sandbox");
+    Object& eye = world.AddChild("Main Camera");
+    eye.tag = "MainCamera";
+    eye.SetPosition({0, 4, -9});
+    eye.LookAt({0, 1, 0});
+    Camera& camera = eye.Add<Camera>();
+    DraggableObject::Cam = camera;
+    Solid(world, "Ground", {0, -0.1f, 0}, {24, 0.2f, 24}, Color::Hex(0x5f7f52));
+    Object& box = Solid(world, "Box", {0, 1, 0}, {1.2f, 1.2f, 1.2f}, Color::Hex(0xe0a23a));
+    box.Add<Body>(20.0f);
+    box.Add<DraggableObject>();
+
+    Object& offerPoint = world.AddChild("Offer point");
+    auto& point = offerPoint.Add<MovePointForCarUpsellTest>();
+    point.positionOfUICenterPoint = world;
+    point.positionOfUI = box;
+    point.spawnPointGO = world.AddChild("Spawn point");
+    point.carCameraRef = point.uiCameraRef = camera;
+
+    const Node screen = theme::Screen(root, "Sandbox screen");
+    theme::TopBar(screen, "Drag, colour and offer point", {menu, &DeveloperMenu::Back});
+    const Node panel = theme::Panel(screen, "panel").At(ui::kBottomLeft, {theme::kMargin, theme::kMargin});
+    panel.Column(theme::kGap, theme::kGap);
+    theme::Body(panel, "Left Alt and the right button carry the box; the arrows turn it.");
+    const Node row = ui::Row(panel, theme::kGap);
+    const Node palette = ui::Picture(row, "palette", "").Size(256, 128);
+    palette.As<ui::Image>().texture = Palette();
+    palette.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    auto& picker = palette->Add<VNL::UI::ColorPicker>();
+    picker.picker = theme::Well(palette, "marker").Size(14, 14).Round(7);
+    const Node swatch = ui::Picture(row, "swatch", "").Size(128, 128);
+    theme::Label(swatch, "").Align(ui::kCentre);
+    swatch->Add<Demo1>().cPicker = picker;
+
+    // The sample list of message cells.
+    const Node list =
+        theme::Panel(screen, "sample_list").At(ui::kRight, {-theme::kMargin, 0}).Column(theme::kGap, theme::kGap);
+    const ui::Scroller scroller = ui::Scroll(list, "sample_scroll", ui::ScrollView::Axis::Vertical, theme::kTight);
+    scroller.view.Size(260, 360);
+    auto& sample = list->Add<TempSampleScrollView>();
+    sample.scrollPositionController = scroller.view.As<ui::ScrollView>();
+    sample.cell = [](Object& cell) {
+        const Node well = theme::Well(Node(cell).Size(240, 48), "well").Fill().Row(0, {theme::kGap, 0});
+        theme::Label(well, "").Align(ui::kLeft).Grow();
+    };
+    std::vector<SampleCellData> cells;
+    for (int i = 1; i <= 12; ++i) cells.push_back({Format("Message {0}", i)});
+    sample.UpdateData(cells);
 }
 
 }  // namespace
 
 void Register() {
+    scenes::Register(kSandbox, BuildSandbox);
     scenes::Register(kUtilities, BuildUtilities);
     scenes::Register(kMenu, BuildMenu);
     scenes::Register(kCheats, BuildCheats);
@@ -248,6 +397,16 @@ void Register() {
 }  // namespace developer_scenes
 
 void DeveloperKey::Update() {
-    if (!platform::IsDeveloper() || !input::KeyDown(Key::F)) return;
+    if (!platform::IsDeveloper()) return;
+    // The route arrows follow the car of the coming free drives to wherever the pointer lets go.
+    const GameManager* level = GameManager::Current();
+    if (DynamicArrowTest::armed && level && level->myCar && VNLGameConstants::curMode == ChapterMode::FREE &&
+        !FindComponent<DynamicArrowTest>()) {
+        Object& holder = Object::Create("Route arrow test");
+        auto& arrows = holder.Add<DynamicArrowTest>();
+        arrows.StartPoint = level->myCar->Self();
+        arrows.endPoint = holder.AddChild("Destination");
+    }
+    if (!input::KeyDown(Key::F)) return;
     if (scenes::IsLoaded(VNLGameConstants::sceneNameChapterSelect)) scenes::Load(developer_scenes::kMenu);
 }

@@ -10,6 +10,7 @@ inline constexpr char kMenu[] = "DeveloperTools";
 inline constexpr char kCheats[] = "DeveloperCheats";
 inline constexpr char kCustomisationTester[] = "CustomisationTester";
 inline constexpr char kUtilities[] = "DeveloperUtilities";
+inline constexpr char kSandbox[] = "DeveloperSandbox";
 
 void Register();
 

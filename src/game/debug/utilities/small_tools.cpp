@@ -13,6 +13,8 @@
 #include "game/upsell/car_upsell_manager.h"
 #include "game/upsell/car_upsell_popup.h"
 
+using namespace VNL::CarUpsellDecisionTree;
+
 namespace {
 
 constexpr int kCoinStep = 100;
@@ -54,14 +56,12 @@ void TempUITest::ReduceCoins() {
 }
 
 void TempUITest::levelCountIncrease() {
-    VNL::CarUpsellDecisionTree::CarUpsellManager::IncreaseTheCurrentLevelCount(1);
-    ++levelsAdded;
+    CarUpsellManager::IncreaseTheCurrentLevelCount(1);
     ShowBalance();
     ShowCarUpsellPopupIfPossible();
 }
 
 void TempUITest::ShowCarUpsellPopupIfPossible() {
-    using namespace VNL::CarUpsellDecisionTree;
     const CarsSelectedResult result = CarUpsellManager::CanShowPopup(coinBalance);
     if (!result.IsSelected()) return;
     Object* popup = Instantiate(kPopup);
@@ -70,7 +70,7 @@ void TempUITest::ShowCarUpsellPopupIfPossible() {
 
 void TempUITest::ShowBalance() {
     if (coinText) coinText->text = std::to_string(coinBalance);
-    if (levelText) levelText->text = Format("+{0}", levelsAdded);
+    if (levelText) levelText->text = std::to_string(CarUpsellManager::LevelCurrentCount());
 }
 
 void ColorChanger::Update() {

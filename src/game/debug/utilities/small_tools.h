@@ -36,7 +36,8 @@ public:
     void OnStart() override { Self().SetActive(false); }
 };
 
-/// A balance of its own for trying the car offer with: the player's wallet is never touched.
+/// A balance of its own for trying the car offer with, beside the offer's level counter: the player's wallet is never
+/// touched.
 class TempUITest : public Component {
 public:
     int coinBalance = 6000;
@@ -51,7 +52,6 @@ public:
 
 private:
     void ShowBalance();
-    int levelsAdded = 0;
 };
 
 /// Changes its material's colour once for each four-finger touch.

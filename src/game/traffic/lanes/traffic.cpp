@@ -49,6 +49,7 @@ void CreateSpawner(std::initializer_list<const Kind*> kinds) {
             total.PoolCount(total.PoolCount() + kind->config->PoolCount());
         }
         total.Apply(spawner);
+        spawnerMade.Raise(spawner);
     });
 }
 
@@ -89,6 +90,20 @@ const ITrafficConfig* VehicleTrafficVehicleTrafficConfig() {
 
 const ITrafficConfig* PedestrianTrafficConfig() {
     return pedestrianTrafficConfig;
+}
+
+// The densities are this module's own loaded assets; only their readers see them as constant.
+void SetTotalCarsInPool(int count) {
+    if (vehicleTrafficConfig) const_cast<ITrafficConfig*>(vehicleTrafficConfig)->PoolCount(count);
+}
+void SetTotalCarsActive(int count) {
+    if (vehicleTrafficConfig) const_cast<ITrafficConfig*>(vehicleTrafficConfig)->ActiveCount(count);
+}
+void SetTotalPedestrianInPool(int count) {
+    if (pedestrianTrafficConfig) const_cast<ITrafficConfig*>(pedestrianTrafficConfig)->PoolCount(count);
+}
+void SetTotalPedestriansActive(int count) {
+    if (pedestrianTrafficConfig) const_cast<ITrafficConfig*>(pedestrianTrafficConfig)->ActiveCount(count);
 }
 
 void LoadVehicleTrafficSpawner() {

@@ -109,12 +109,14 @@ bool TrafficSpawner::IsInView(Vec3 position) const {
 }
 
 bool TrafficSpawner::IsWanted(Vec3 position, float range) const {
+    if (maxSpawnDistance > 0) range = std::min(range, maxSpawnDistance);
     const Vec3 offset = position - Self().Position();
     const bool behind = glm::dot(Normalized(offset), Self().Forward()) < -0.3f;
     return glm::length(offset) < range * (behind ? kFarthestBehind : 1);
 }
 
 bool TrafficSpawner::MayAppear(Vec3 position, float range) const {
+    if (maxSpawnDistance > 0) range = std::min(range, maxSpawnDistance);
     const float distance = glm::distance(position, Self().Position());
     if (distance < range * kNearest || !IsWanted(position, range * 0.97f)) return false;
     if (player && glm::distance(position, player->centre) < range * kNearest) return false;

@@ -32,7 +32,8 @@ public:
     std::vector<SpawnEntry> entries;  ///< The pool takes them in turn.
     int poolSize = 0;
     int activeAmount = 0;
-    std::string city;  ///< The name of the city that it fills, which the traffic scene tells it.
+    float maxSpawnDistance = 0;  ///< Metres from the spawner beyond which no agent stays; 0 leaves each its own range.
+    std::string city;            ///< The name of the city that it fills, which the traffic scene tells it.
 
     void OnStart() override;
     void Update() override;

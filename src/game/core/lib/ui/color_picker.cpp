@@ -52,7 +52,29 @@ void ColorPicker::PickAt(Vec2 point) {
     // Rows are counted from the bottom of the palette, as the marker's y is; the texture keeps them from the top.
     const Vec2 size(palletteWidth, palletteHeight);
     const Vec2 pixel = glm::min((half + point) / (2.f * half) * size, size - 1.f);
-    onColorPicked.Raise(colorPallette->Pixel(RoundToInt(pixel.x), palletteHeight - 1 - RoundToInt(pixel.y)));
+    pickedColor = colorPallette->Pixel(RoundToInt(pixel.x), palletteHeight - 1 - RoundToInt(pixel.y));
+    onColorPicked.Raise(pickedColor);
+}
+
+void ColorPicker::SetCurrentColor(Color color) {
+    pickedColor = color;
+    if (!colorPallette || halfX <= 0 || halfY <= 0) TakePalette();
+    if (!colorPallette || !picker || palletteWidth <= 0 || palletteHeight <= 0) return;
+    // The marker goes to the palette's pixel nearest in colour, the first of equals, from the bottom row up.
+    float best = std::numeric_limits<float>::max();
+    Vec2 place(0);
+    for (int y = 0; y < palletteHeight; ++y) {
+        for (int x = 0; x < palletteWidth; ++x) {
+            const Color pixel = colorPallette->Pixel(x, palletteHeight - 1 - y);
+            const Vec3 difference(pixel.r - color.r, pixel.g - color.g, pixel.b - color.b);
+            if (const float distance = glm::dot(difference, difference); distance < best) {
+                best = distance;
+                place = Vec2(x, y);
+            }
+        }
+    }
+    const Vec2 half(halfX, halfY), size(palletteWidth, palletteHeight);
+    picker->SetLocalPosition({place / size * (2.f * half) - half, 0});
 }
 
 }  // namespace VNL::UI

@@ -13,6 +13,7 @@ public:
     bool disableHorizontalMotion = false;
     bool disableVerticalMotion = false;
     Signal<Color> onColorPicked;
+    Color pickedColor = kWhite;  ///< The colour picked last, or set.
 
     // Taken from the image when it is made, or at the first pick if it was not laid out yet.
     TexturePtr colorPallette;
@@ -31,6 +32,8 @@ public:
     void ChangeColor();
     /// Picks the colour at the centre.
     void SetDefaultColor();
+    /// Makes `color` the current colour and puts the marker on the palette's nearest one, without a pick.
+    void SetCurrentColor(Color color);
     /// Moves the marker without picking.
     void SetPickerLocalPosition(Vec3 position) { picker->SetLocalPosition(position); }
 
