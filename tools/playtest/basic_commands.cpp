@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/view_targets.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -78,7 +79,10 @@ Json MoveClocks(const Words& words) {
 }
 
 Json Shoot(const Words& words) {
+    const int targetsMade = ui::ViewTargetsMade();
     StepAndDraw();
+    // A view of a camera that was sized in that frame still shows its old target; the player sees it from the next.
+    if (ui::ViewTargetsMade() != targetsMade) StepAndDraw();
     if (!render::Capture(words[0])) Fail("cannot write " + words[0]);
     return {};
 }

@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/shapes.h"
+#include "engine/ui/view_targets.h"
 
 namespace ui {
 namespace {
+
+int viewTargetsMade = 0;
 
 /// Where the whole picture lies.
 Rect Fitted(const Rect& rect, const Texture& picture, Image::Fit fit) {
@@ -92,7 +95,10 @@ void CameraView::Paint(Painter& painter, const Placement& placement) {
 
 void CameraView::SizeTarget(Vec2 pixels) {
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels)), 1);
-    if (!texture || size != glm::ivec2(texture->Width(), texture->Height())) texture = Texture::Target(size.x, size.y);
+    if (!texture || size != glm::ivec2(texture->Width(), texture->Height())) {
+        texture = Texture::Target(size.x, size.y);
+        ++viewTargetsMade;
+    }
     if (camera) camera->target = texture;
 }
 
@@ -117,6 +123,10 @@ void Spotlight::Paint(Painter& painter, const Placement& placement) {
 
 bool Spotlight::Catches(Vec2 point, const Placement& placement) const {
     return !Hole(placement).Contains(point);
+}
+
+int ViewTargetsMade() {
+    return viewTargetsMade;
 }
 
 }  // namespace ui
