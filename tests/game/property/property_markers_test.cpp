@@ -14,6 +14,7 @@
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"
+#include "game/property/ui/options_panels.h"
 #include "game/property/markers/city_property_markers.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/property/markers/property_marker.h"
@@ -43,7 +44,7 @@ protected:
             level->multiParkingLevel = true;
             root.AddChild("FreeDrivePointManager").Add<FreeDrivePointManager>();
             root.AddChild("Minimap").Add<MinimapUIHandler>();
-            root.AddChild("Investments").Add<InvestmentUIManager>();
+            VNL::PropertyInvestment::UI::BuildInvestmentWindow(root);
             markers = root.AddChild("Markers");
             holder = markers->Add<CityPropertyMarkers>();
             // Looks east from the road at the building of the first marker.
@@ -51,7 +52,6 @@ protected:
             eye.tag = "MainCamera";
             camera = eye.Add<Camera>();
         });
-        InvestmentUIManager::instance = FindObject("Investments")->Get<InvestmentUIManager>();
         const auto lift = [](Object& made) { made.SetPosition({0, 0.55f, -200}); };
         car = Instantiate(CarTemplatePath(VNLGameConstants::CurrentCar.Get()), nullptr, lift)->Get<MyCarControl>();
         level->myCar = car;
@@ -125,6 +125,13 @@ TEST_F(PropertyMarkersTest, ParkingOpensThePropertyAndHidesTheMarkerUntilTheCarI
     marker.CarParked();
     EXPECT_EQ(InvestmentUIManager::InvestmentOpenedSource, "ingame_investment_marker");
     EXPECT_EQ(InvestmentUIManager::InvestmentNotifySource, "ingame_investment_marker");
+    // The window opens on the property's plans.
+    RunFrames(2);
+    const InvestmentUIManager& window = *InvestmentUIManager::instance;
+    ASSERT_TRUE(window.parent && window.parent->IsActive());
+    ASSERT_TRUE(window.panelInvestmentOptions && window.panelInvestmentOptions->Self().IsActive());
+    ASSERT_TRUE(window.panelInvestmentOptions->investmentEntity);
+    EXPECT_EQ(window.panelInvestmentOptions->investmentEntity->name, "PI.SPARKLE.Text");
     EXPECT_TRUE(marker.hideMarker);
     EXPECT_FALSE(Shown(marker));
     EXPECT_FALSE(Pointer(marker));

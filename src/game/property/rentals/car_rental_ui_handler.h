@@ -62,8 +62,9 @@ public:
     static std::string GetSource();
 
     /// The display reports: the first-time one until the screen has been closed once, then the regular one.
+    /// `firstTime` sends the first-time one whatever the state.
     static void ReportDisplay(const std::string& buttonName, const std::string& action, const CarRentData* car,
-                              int coins = 0, int collectCount = 0);
+                              int coins = 0, int collectCount = 0, bool firstTime = false);
 
 private:
     Routine Show();
