@@ -9,15 +9,16 @@
 #include "game/events/markers/city_events.h"
 #include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/freedrive/testdrive/test_drive_layout.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/free_drive_point_manager.h"
 #include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"
-#include "game/property/ui/options_panels.h"
 #include "game/property/markers/city_property_markers.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/property/markers/property_marker.h"
+#include "game/property/ui/options_panels.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/my_car_control.h"
 #include "support/services_test.h"
@@ -256,6 +257,9 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
         }
         for (const SpotPlan& spot : LaMarkers().spots) {
             EXPECT_GT(glm::distance(at, roads.FindLot(spot.lot)->centre.position), 60) << spot.pointName;
+        }
+        for (const TestDriveMarkerPlan& drive : LaTestDriveMarkers()) {
+            EXPECT_GT(glm::distance(at, roads.FindLot(drive.lot)->centre.position), 60) << drive.lot;
         }
     }
     const std::set<std::string> shared{"PI.JOEBROOKS.Text", "PI.SMITHSON.Text"};
