@@ -264,8 +264,11 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
     }
     const std::set<std::string> shared{"PI.JOEBROOKS.Text", "PI.SMITHSON.Text"};
     std::set<std::string> catalogue;
-    for (const auto& entity : VNL::PropertyInvestment::InvestmentEntityCatalogue::Load()->investmentEntities)
-        if (!shared.contains(entity->Name())) catalogue.insert(entity->Name());
+    const std::optional<std::vector<std::string>> names = PropertyAccessor::GetListOfEntityNamesFromCatalogue();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 20u);
+    for (const std::string& name : *names)
+        if (!shared.contains(name)) catalogue.insert(name);
     EXPECT_EQ(named, catalogue);
 }
 

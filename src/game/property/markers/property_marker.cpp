@@ -12,6 +12,7 @@
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
+#include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/vehicle/my_car_control.h"
@@ -31,6 +32,13 @@ void ClearScreenForWindow() {
 
 void PropertyAccessor::ShowInvestmentOptions() {
     if (InvestmentUIManager::instance) InvestmentUIManager::instance->ShowInvestmentOptionsPanel(investmentEntityName);
+}
+
+std::optional<std::vector<std::string>> PropertyAccessor::GetListOfEntityNamesFromCatalogue() {
+    const std::shared_ptr<VNL::PropertyInvestment::InvestmentEntityCatalogue> catalogue =
+        VNL::PropertyInvestment::InvestmentEntityCatalogue::Load();
+    if (!catalogue) return std::nullopt;
+    return catalogue->GetInvestmentEntityNames();
 }
 
 // The marker.

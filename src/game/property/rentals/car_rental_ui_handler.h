@@ -95,6 +95,5 @@ public:
     void ShowRentals();
 };
 
-/// Builds the rentals screen into `parent`, hidden until its container is shown. `garage` gives it the garage's
-/// way out.
+/// Builds the rentals screen into `parent`, hidden until its container is shown.
 CarRentalUIHandler& BuildCarRentalsScreen(Object& parent);
