@@ -121,9 +121,10 @@ void PropertyAccessorMainParker::CarParked() {
 // The tap on the building.
 
 void PropertyAccessorOnTap::Update() {
-    for (const Pointer& pointer : input::Pointers()) {
-        if (pointer.phase == Pointer::Phase::Began && TapAt(pointer.position)) return;
-    }
+    // Only the primary pointer taps: the oldest finger, or the mouse. A second finger, while the first holds a pedal,
+    // does not.
+    const std::vector<Pointer>& pointers = input::Pointers();
+    if (!pointers.empty() && pointers.front().phase == Pointer::Phase::Began) TapAt(pointers.front().position);
 }
 
 bool PropertyAccessorOnTap::TapAt(Vec2 pixel) {
