@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
@@ -193,8 +194,13 @@ TEST_F(CarRentalsTest, TheTutorialLeadsToTheFirstCollectionAndClosingEndsTheFirs
     Tap("collect");
     EXPECT_EQ(VNLGameConstants::Ftue_carRentals.Get(), 2);
     EXPECT_TRUE(Shown(screen->tutorialPage3));
+    const ui::Entrance* slide = screen->scrollPanel->Get<ui::Entrance>();
+    ASSERT_TRUE(slide) << "page 3 slides the list in";
+    EXPECT_FLOAT_EQ(slide->delay, 1);
+    EXPECT_FLOAT_EQ(slide->duration, 1);
     RunFor(5.2f);
     EXPECT_EQ(VNLGameConstants::Ftue_carRentals.Get(), 3);
+    EXPECT_FALSE(screen->scrollPanel->Get<ui::Entrance>()) << "the list shown again must not slide in again";
     EXPECT_FALSE(Shown(screen->tutorialPage3));
     EXPECT_TRUE(ui::FindTappable("buy"));
 

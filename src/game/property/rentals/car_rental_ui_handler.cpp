@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -142,6 +143,7 @@ void CarRentalUIHandler::ShowCarRentalsList() {
             InitList();
             break;
         case 3:
+            DropSlide();
             if (listView) listView->SetActive(true);
             FinishTutorial();
             InitList();
@@ -174,6 +176,9 @@ void CarRentalUIHandler::ShowTutorial3() {
         if (ui::Frame* frame = scrollPanel->Get<ui::Frame>())
             LogInfo(Format("rect {0},{1}", frame->LaidOutSize().x, frame->Position().x + frame->LaidOutSize().x));
         ui::Node(*scrollPanel).SlideIn({-650, 0}, 1);
+        ui::Entrance& entrance = scrollPanel->Require<ui::Entrance>();
+        entrance.duration = 1;
+        entrance.Restart();
     }
     if (tutorialPage3) tutorialPage3->SetActive(true);
     Start(SlideInPageThree());
@@ -181,8 +186,15 @@ void CarRentalUIHandler::ShowTutorial3() {
 
 Routine CarRentalUIHandler::SlideInPageThree() {
     co_await Seconds(kTutorialPageThree);
+    DropSlide();
     if (tutorialPage3) tutorialPage3->SetActive(false);
     VNLGameConstants::Ftue_carRentals.Set(3);
+}
+
+void CarRentalUIHandler::DropSlide() {
+    // The slide belongs to the tutorial: the list shown again later stands in its place at once.
+    if (scrollPanel)
+        if (ui::Entrance* entrance = scrollPanel->Get<ui::Entrance>()) Destroy(*entrance);
 }
 
 void CarRentalUIHandler::FinishTutorial() {

@@ -69,6 +69,7 @@ public:
 private:
     Routine Show();
     Routine SlideInPageThree();
+    void DropSlide();
     /// Dims and locks every tile but the first while the tutorial holds the player to it.
     void LockAllButFirst(bool locked);
 };
