@@ -62,7 +62,13 @@ TEST_F(LanguagesTest, EveryLanguageOfThePanelHasItsOwnTableThatKeepsThePlacehold
         EXPECT_GT(texts.size(), 300u) << "the menus, the HUD, the notices and the end screens";
         for (const auto& [key, words] : texts) {
             EXPECT_TRUE(localisation::HasKey(key)) << key << " is no English key";
-            EXPECT_EQ(Marks(words), Marks(localisation::TextIn(localisation::kEnglish, key))) << key;
+            // The English rent line of a rental car puts the coin before the rent; the others word the rent alone.
+            const bool rentAlone =
+                key == "Rentals.RentInfo.Text" && std::string_view(language) != localisation::kEnglish;
+            const std::multiset<std::string> expected = rentAlone
+                                                            ? std::multiset<std::string>{"{0}"}
+                                                            : Marks(localisation::TextIn(localisation::kEnglish, key));
+            EXPECT_EQ(Marks(words), expected) << key;
         }
     }
 }

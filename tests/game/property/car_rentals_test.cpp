@@ -1,4 +1,6 @@
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
@@ -192,8 +194,13 @@ TEST_F(CarRentalsTest, TheTutorialLeadsToTheFirstCollectionAndClosingEndsTheFirs
     Tap("collect");
     EXPECT_EQ(VNLGameConstants::Ftue_carRentals.Get(), 2);
     EXPECT_TRUE(Shown(screen->tutorialPage3));
+    const ui::Entrance* slide = screen->scrollPanel->Get<ui::Entrance>();
+    ASSERT_TRUE(slide) << "page 3 slides the list in";
+    EXPECT_FLOAT_EQ(slide->delay, 1);
+    EXPECT_FLOAT_EQ(slide->duration, 1);
     RunFor(5.2f);
     EXPECT_EQ(VNLGameConstants::Ftue_carRentals.Get(), 3);
+    EXPECT_FALSE(screen->scrollPanel->Get<ui::Entrance>()) << "the list shown again must not slide in again";
     EXPECT_FALSE(Shown(screen->tutorialPage3));
     EXPECT_TRUE(ui::FindTappable("buy"));
 
@@ -204,6 +211,24 @@ TEST_F(CarRentalsTest, TheTutorialLeadsToTheFirstCollectionAndClosingEndsTheFirs
     RunFrames(2);
     EXPECT_EQ(CountSent("display_investment_popup"), 1u);
     EXPECT_NE(LastSent("display_investment_popup").find("action='shown'"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+/// The English rent line shows the coin before the rent; another language words the rent alone.
+TEST_F(CarRentalsTest, TheRentLineCarriesTheCoinOnlyInEnglish) {
+    OpenScreen();
+    const CarRentItem& first = *screen->rentalsTilesList.front();
+    const std::string rent = std::to_string(first.carRentalData.rentAmount);
+    EXPECT_NE(first.richRentText->text.find(CarRentalUIHandler::kCoinToken), std::string::npos);
+    EXPECT_NE(first.richRentText->text.find(rent), std::string::npos);
+    ASSERT_TRUE(localisation::TrySetLanguage("French"));
+    OpenScreen();
+    const CarRentItem& french = *screen->rentalsTilesList.front();
+    EXPECT_EQ(french.richRentText->text, "Rapporte " + rent + " par jour");
+    localisation::TrySetLanguage(localisation::kEnglish);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
+#include "game/cars/car_dynamic_data.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
@@ -97,6 +98,20 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     RunFrames(2);
     EXPECT_TRUE(Shown(Popup().readyContent) && Shown(Popup().readyButtons) && Shown(Popup().readyHeader));
     EXPECT_FALSE(Shown(Popup().driveButton) || Shown(Popup().unlockContent));
+}
+
+/// With too few coins the not-enough popup opens over the rental popup, which stays in its locked look.
+TEST_F(GarageRentalsTest, TooFewCoinsKeepThePopupLocked) {
+    ShowCar("hm_mus_005");
+    ScoreManager::UpdateCoinBalance(-ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
+    Rentals()->ShowGarageRentalsPopup();
+    RunFrames(2);
+    Popup().BuyThisCar();
+    RunFor(1);
+    EXPECT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(Shown(Popup().lockContent) && Shown(Popup().buyButton));
+    EXPECT_FALSE(CarDynamicData::Find("hm_mus_005")->_IsCarUnlocked);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
 }
 
 /// The back key closes the popup before it leaves the garage, and the garage's screen comes back with it.

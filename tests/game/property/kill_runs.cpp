@@ -28,22 +28,24 @@ bool OpenWorkerFolder(const char* folderVariable) {
     files::OpenDataFolder(folder);
     prefs::Open();
     ScoreManager::LoadCoinBalance();
-    if (!prefs::Has("investment_kill_started")) {
+    if (!prefs::Has("kill_run_started")) {
         ScoreManager::UpdateCoinBalance(kStartingCoins - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
-        prefs::SetInt("investment_kill_started", 1);
+        prefs::SetInt("kill_run_started", 1);
         prefs::Flush();
     }
     return true;
+}
+
+bool WorkerStarted() {
+    return prefs::Has("kill_run_started");
 }
 
 void Working() {
     files::Write(files::DataPath("working"), "1");
 }
 
-void KillAtRandomMoments(const std::string& worker, const char* folderVariable, unsigned seed,
-                         const std::function<void(int frames)>& runFrames,
-                         const std::function<void(const VNL::PropertyInvestment::Data::InvestmentData&)>& check) {
-    using VNL::PropertyInvestment::Data::JsonInvestmentDataContext;
+void KillWorker(const std::string& worker, const char* folderVariable, unsigned seed,
+                const std::function<void()>& afterKill) {
     const std::string own = files::DataFolder();
     const std::string shared = files::MakeTemporaryFolder();
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe");
@@ -77,19 +79,28 @@ void KillAtRandomMoments(const std::string& worker, const char* folderVariable, 
         files::OpenDataFolder(shared);
         prefs::Open();
         ScoreManager::LoadCoinBalance();
+        afterKill();
+        files::OpenDataFolder(own);
+        prefs::Open();
+    }
+    files::Remove(shared);
+}
+
+void KillAtRandomMoments(const std::string& worker, const char* folderVariable, unsigned seed,
+                         const std::function<void(int frames)>& runFrames,
+                         const std::function<void(const VNL::PropertyInvestment::Data::InvestmentData&)>& check) {
+    using VNL::PropertyInvestment::Data::JsonInvestmentDataContext;
+    KillWorker(worker, folderVariable, seed, [&] {
         JsonInvestmentDataContext::InvestmentData.clear();
         JsonInvestmentDataContext context("InvestmentData");
         StartRoutine(Forever(), context.Load());
         runFrames(2);
         EXPECT_TRUE(context.LoadProblem().empty()) << context.LoadProblem();
-        if (prefs::Has("investment_kill_started")) {
+        if (WorkerStarted()) {
             EXPECT_EQ(CoinsBeforeInvesting(context.data), kStartingCoins);
         }
         check(context.data);
-        files::OpenDataFolder(own);
-        prefs::Open();
-    }
-    files::Remove(shared);
+    });
 }
 
 int CoinsBeforeInvesting(const VNL::PropertyInvestment::Data::InvestmentData& stored) {

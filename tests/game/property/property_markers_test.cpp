@@ -9,6 +9,7 @@
 #include "game/events/markers/city_events.h"
 #include "game/freedrive/parking/marker_layout.h"
 #include "game/freedrive/scenes/city_markers.h"
+#include "game/freedrive/testdrive/test_drive_layout.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/free_drive_point_manager.h"
@@ -17,6 +18,7 @@
 #include "game/property/markers/city_property_markers.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/property/markers/property_marker.h"
+#include "game/property/ui/options_panels.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/my_car_control.h"
 #include "support/services_test.h"
@@ -43,7 +45,7 @@ protected:
             level->multiParkingLevel = true;
             root.AddChild("FreeDrivePointManager").Add<FreeDrivePointManager>();
             root.AddChild("Minimap").Add<MinimapUIHandler>();
-            root.AddChild("Investments").Add<InvestmentUIManager>();
+            VNL::PropertyInvestment::UI::BuildInvestmentWindow(root);
             markers = root.AddChild("Markers");
             holder = markers->Add<CityPropertyMarkers>();
             // Looks east from the road at the building of the first marker.
@@ -51,7 +53,6 @@ protected:
             eye.tag = "MainCamera";
             camera = eye.Add<Camera>();
         });
-        InvestmentUIManager::instance = FindObject("Investments")->Get<InvestmentUIManager>();
         const auto lift = [](Object& made) { made.SetPosition({0, 0.55f, -200}); };
         car = Instantiate(CarTemplatePath(VNLGameConstants::CurrentCar.Get()), nullptr, lift)->Get<MyCarControl>();
         level->myCar = car;
@@ -125,6 +126,13 @@ TEST_F(PropertyMarkersTest, ParkingOpensThePropertyAndHidesTheMarkerUntilTheCarI
     marker.CarParked();
     EXPECT_EQ(InvestmentUIManager::InvestmentOpenedSource, "ingame_investment_marker");
     EXPECT_EQ(InvestmentUIManager::InvestmentNotifySource, "ingame_investment_marker");
+    // The window opens on the property's plans.
+    RunFrames(2);
+    const InvestmentUIManager& window = *InvestmentUIManager::instance;
+    ASSERT_TRUE(window.parent && window.parent->IsActive());
+    ASSERT_TRUE(window.panelInvestmentOptions && window.panelInvestmentOptions->Self().IsActive());
+    ASSERT_TRUE(window.panelInvestmentOptions->investmentEntity);
+    EXPECT_EQ(window.panelInvestmentOptions->investmentEntity->name, "PI.SPARKLE.Text");
     EXPECT_TRUE(marker.hideMarker);
     EXPECT_FALSE(Shown(marker));
     EXPECT_FALSE(Pointer(marker));
@@ -250,11 +258,17 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
         for (const SpotPlan& spot : LaMarkers().spots) {
             EXPECT_GT(glm::distance(at, roads.FindLot(spot.lot)->centre.position), 60) << spot.pointName;
         }
+        for (const TestDriveMarkerPlan& drive : LaTestDriveMarkers()) {
+            EXPECT_GT(glm::distance(at, roads.FindLot(drive.lot)->centre.position), 60) << drive.lot;
+        }
     }
     const std::set<std::string> shared{"PI.JOEBROOKS.Text", "PI.SMITHSON.Text"};
     std::set<std::string> catalogue;
-    for (const auto& entity : VNL::PropertyInvestment::InvestmentEntityCatalogue::Load()->investmentEntities)
-        if (!shared.contains(entity->Name())) catalogue.insert(entity->Name());
+    const std::optional<std::vector<std::string>> names = PropertyAccessor::GetListOfEntityNamesFromCatalogue();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 20u);
+    for (const std::string& name : *names)
+        if (!shared.contains(name)) catalogue.insert(name);
     EXPECT_EQ(named, catalogue);
 }
 

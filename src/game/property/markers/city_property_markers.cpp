@@ -144,16 +144,16 @@ Object& AddBody(Object& marker) {
     sign.Cylinder({0.04f, kSignHeight, 0}, {-0.04f, kSignHeight, 0}, kSignRadius + 0.06f, kSignRadius + 0.06f, 24);
     sign.color = colour;
     sign.Cylinder({0.06f, kSignHeight, 0}, {-0.06f, kSignHeight, 0}, kSignRadius - 0.02f, kSignRadius - 0.02f, 24);
-    // A house on the disc's face (its local -X, the road's way): a body, a roof of two slopes and a door.
+    // A house on the disc's face (its local +X, towards a car on the approach): a body, a roof of two slopes and a door.
     sign.color = Color::Hex(0xffffff);
-    const float face = -0.09f;
+    const float face = 0.09f;
     sign.Box({face, kSignHeight - 0.22f, 0}, {0.04f, 0.62f, 0.78f});
     for (float side : {-1.f, 1.f}) {
         MeshBuilder::Scope slope = sign.Push({face, kSignHeight + 0.3f, side * 0.26f}, {side * 38.f, 0, 0});
         sign.Box({0, 0, 0}, {0.04f, 0.14f, 0.72f});
     }
     sign.color = colour;
-    sign.Box({face - 0.01f, kSignHeight - 0.36f, 0}, {0.04f, 0.34f, 0.2f});
+    sign.Box({face + 0.01f, kSignHeight - 0.36f, 0}, {0.04f, 0.34f, 0.2f});
     MeshRenderer& post = AddMesh(body.AddChild("Sign", kForward * (z + 0.7f)), sign.Build(), marker_layout::Glowing());
     post.drawDistance = 300;
     return body;

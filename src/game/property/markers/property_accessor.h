@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -19,4 +21,7 @@ public:
     const std::string& InvestmentEntityName() const override { return investmentEntityName; }
     /// The window shows the property's plans, or its details when it is owned already.
     void ShowInvestmentOptions() override;
+
+    /// The entity names of the investment catalogue, for laying markers out; none when the catalogue is missing.
+    static std::optional<std::vector<std::string>> GetListOfEntityNamesFromCatalogue();
 };

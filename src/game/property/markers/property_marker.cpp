@@ -5,13 +5,14 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspect.h"
+#include "game/freedrive/parking/marker_sight.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/level/town/parked_cars.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
-#include "game/openworld/free_drive_point_manager.h"
 #include "game/openworld/mission_manager.h"
+#include "game/property/investment/investment_entity.h"
 #include "game/property/investment_ui_manager.h"
 #include "game/property/markers/property_accessor.h"
 #include "game/vehicle/my_car_control.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr char kMarkerSource[] = "ingame_investment_marker";
 constexpr int kParkedCarLooks = 20;
-
-MyCarControl* Car() {
-    const GameManager* level = GameManager::Current();
-    return level ? level->myCar.Get() : nullptr;
-}
 
 /// The HUD's driving controls and the minimap make way for the window.
 void ClearScreenForWindow() {
@@ -36,6 +32,13 @@ void ClearScreenForWindow() {
 
 void PropertyAccessor::ShowInvestmentOptions() {
     if (InvestmentUIManager::instance) InvestmentUIManager::instance->ShowInvestmentOptionsPanel(investmentEntityName);
+}
+
+std::optional<std::vector<std::string>> PropertyAccessor::GetListOfEntityNamesFromCatalogue() {
+    const std::shared_ptr<VNL::PropertyInvestment::InvestmentEntityCatalogue> catalogue =
+        VNL::PropertyInvestment::InvestmentEntityCatalogue::Load();
+    if (!catalogue) return std::nullopt;
+    return catalogue->GetInvestmentEntityNames();
 }
 
 // The marker.
@@ -63,27 +66,21 @@ void PropertyAccessorMainParker::Update() {
 }
 
 float PropertyAccessorMainParker::DistanceFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::distance(Self().Position(), car->Self().Position()) : -1;
+    return marker_sight::DistanceFromCar(Self());
 }
 
 float PropertyAccessorMainParker::directionFromCar() const {
-    const MyCarControl* car = Car();
-    return car ? glm::dot(-Self().Right(), car->Self().Forward()) : -1;
+    return marker_sight::DirectionFromCar(Self());
 }
 
 void PropertyAccessorMainParker::CheckIfSpotCanBeShown() {
-    const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
-    const float distance = DistanceFromCar();
-    if (!points || distance < 0) return;
-    if (hideMarker && distance < kHiddenUntil) {
+    // A used marker that the car has not left yet is hidden as after use; one out of sight only loses its look.
+    const bool used = hideMarker;
+    const marker_sight::Sight sight = marker_sight::Check(Self(), hideMarker, kHiddenUntil);
+    if (sight == marker_sight::Sight::Shown) ShowView();
+    if (sight != marker_sight::Sight::Hidden) return;
+    if (used && hideMarker) {
         HideView();
-        return;
-    }
-    hideMarker = false;
-    if (distance < points->parkingSpotVisibilityDistance &&
-        directionFromCar() > points->parkingSpotVisibilityDirectionFactor) {
-        ShowView();
     } else {
         HideViewDistance();
     }
@@ -109,9 +106,7 @@ void PropertyAccessorMainParker::HideViewDistance() {
 
 void PropertyAccessorMainParker::HideView() {
     // A car that stands in the spot must drive in again to be taken.
-    for (const Ref<ParkerPoint>& point : ParkerPoints) {
-        if (point) point->ExitTrigger();
-    }
+    marker_sight::ExitTriggers(ParkerPoints);
     HideViewDistance();
 }
 
@@ -126,9 +121,10 @@ void PropertyAccessorMainParker::CarParked() {
 // The tap on the building.
 
 void PropertyAccessorOnTap::Update() {
-    for (const Pointer& pointer : input::Pointers()) {
-        if (pointer.phase == Pointer::Phase::Began && TapAt(pointer.position)) return;
-    }
+    // Only the primary pointer taps: the oldest finger, or the mouse. A second finger, while the first holds a pedal,
+    // does not.
+    const std::vector<Pointer>& pointers = input::Pointers();
+    if (!pointers.empty() && pointers.front().phase == Pointer::Phase::Began) TapAt(pointers.front().position);
 }
 
 bool PropertyAccessorOnTap::TapAt(Vec2 pixel) {

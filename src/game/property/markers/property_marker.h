@@ -20,6 +20,7 @@ public:
     Ref<Object> map_point;                              ///< The minimap pointer while one exists.
     float parkingSpotVisibilityDistance = 50;           ///< Metres; the point manager's value is the one used.
     float parkingSpotVisibilityDirectionFactor = 0.2f;  ///< The point manager's value is the one used.
+    std::vector<Ref<MainParkerPoint>> mainParkers;      ///< Kept with the layout; the marker does not use it.
     float clearOfParkedCars = 0;                        ///< Metres around the bay in which no parked car stands.
 
     float ParkingSpotVisibilityDistance() const { return parkingSpotVisibilityDistance; }

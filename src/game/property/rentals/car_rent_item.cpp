@@ -46,9 +46,12 @@ void CarRentItem::Init() {
     }
     if (priceText) priceText->text = std::to_string(car.carPrice);
     if (rentInfoText) rentInfoText->text = Format("{0} DAILY", car.rentAmount);
-    // Every table keeps the coin beside the rent, as the English one does.
-    if (richRentText)
-        richRentText->text = Tr(CarRentalUIHandler::kRentInfoKey, CarRentalUIHandler::kCoinToken, car.rentAmount);
+    // The English text puts the coin before the rent; the other tables word the rent alone.
+    if (richRentText) {
+        richRentText->text = localisation::Language() == localisation::kEnglish
+                                 ? Tr(CarRentalUIHandler::kRentInfoKey, CarRentalUIHandler::kCoinToken, car.rentAmount)
+                                 : Tr(CarRentalUIHandler::kRentInfoKey, car.rentAmount);
+    }
     if (rentText) rentText->text = std::to_string(car.rentAmount);
     if (banner) banner->SetActive(car.isUnLocked);
     if (collectPanel) collectPanel->SetActive(car.isUnLocked);

@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -66,8 +67,8 @@ void ReportDetails() {
 // Reports.
 
 void CarRentalUIHandler::ReportDisplay(const std::string& buttonName, const std::string& action, const CarRentData* car,
-                                       int coins, int collectCount) {
-    const bool firstTime = VNLGameConstants::Ftue_carRentals_popup.Get() == 0;
+                                       int coins, int collectCount, bool firstTime) {
+    firstTime = firstTime || VNLGameConstants::Ftue_carRentals_popup.Get() == 0;
     EventPairs pairs{{"content_name", "free_drive"},
                      {"level", std::to_string(VNLGameConstants::lastPlayedLevelInt())},
                      {"action", action},
@@ -142,6 +143,7 @@ void CarRentalUIHandler::ShowCarRentalsList() {
             InitList();
             break;
         case 3:
+            DropSlide();
             if (listView) listView->SetActive(true);
             FinishTutorial();
             InitList();
@@ -165,14 +167,8 @@ void CarRentalUIHandler::ShowTutorial2() {
     LockAllButFirst(true);
     const bool firstTap = VNLGameConstants::Ftue_carRentals.Get() == 0;
     VNLGameConstants::Ftue_carRentals.Set(std::max(1, VNLGameConstants::Ftue_carRentals.Get()));
-    if (firstTap) {
-        VNLFirebaseHelper::LogFireBaseEvent("display_ftue_investment_popup", {{"content_name", "free_drive"},
-                                                                              {"source", GetSource()},
-                                                                              {"button_name", "lets_start"},
-                                                                              {"investment_name", "cars"},
-                                                                              {"action", "tap"},
-                                                                              {"investment_period", "daily"}});
-    }
+    // Only the tap on page 1 is reported; a screen opened again on page 2 had no such tap.
+    if (firstTap) ReportDisplay("lets_start", "tap", nullptr, 0, 0, true);
 }
 
 void CarRentalUIHandler::ShowTutorial3() {
@@ -180,6 +176,9 @@ void CarRentalUIHandler::ShowTutorial3() {
         if (ui::Frame* frame = scrollPanel->Get<ui::Frame>())
             LogInfo(Format("rect {0},{1}", frame->LaidOutSize().x, frame->Position().x + frame->LaidOutSize().x));
         ui::Node(*scrollPanel).SlideIn({-650, 0}, 1);
+        ui::Entrance& entrance = scrollPanel->Require<ui::Entrance>();
+        entrance.duration = 1;
+        entrance.Restart();
     }
     if (tutorialPage3) tutorialPage3->SetActive(true);
     Start(SlideInPageThree());
@@ -187,8 +186,15 @@ void CarRentalUIHandler::ShowTutorial3() {
 
 Routine CarRentalUIHandler::SlideInPageThree() {
     co_await Seconds(kTutorialPageThree);
+    DropSlide();
     if (tutorialPage3) tutorialPage3->SetActive(false);
     VNLGameConstants::Ftue_carRentals.Set(3);
+}
+
+void CarRentalUIHandler::DropSlide() {
+    // The slide belongs to the tutorial: the list shown again later stands in its place at once.
+    if (scrollPanel)
+        if (ui::Entrance* entrance = scrollPanel->Get<ui::Entrance>()) Destroy(*entrance);
 }
 
 void CarRentalUIHandler::FinishTutorial() {
@@ -262,6 +268,7 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
                                                        {"source", "investement_popup"},
                                                        {"session", VNLGameConstants::SessionCounter.Get()},
                                                        {"days_since_install", DateMaster::DayNumber()},
+                                                       {"gameplays", VNLGameConstants::GamePlayCounter.Get()},
                                                        {"coins", data.carPrice},
                                                        {"coin_used", coinUsed},
                                                        {"vehicle_category", std::string(EnumName(data.category))}});
@@ -285,14 +292,7 @@ void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {
 }
 
 void CarRentalUIHandler::Close() {
-    const bool firstTime = VNLGameConstants::Ftue_carRentals_popup.Get() == 0;
-    VNLFirebaseHelper::LogFireBaseEvent(firstTime ? "display_ftue_investment_popup" : "display_investment_popup",
-                                        {{"content_name", "free_drive"},
-                                         {"source", GetSource()},
-                                         {"button_name", "close"},
-                                         {"investment_name", "cars"},
-                                         {"action", "tap"},
-                                         {"investment_period", "daily"}});
+    ReportDisplay("close", "tap", nullptr);
     VNLGameConstants::Ftue_carRentals_popup.Set(1);
     if (const Ref<UIManager> hud = UIManager::ui()) hud->ShowOnScreenUI();
     if (const Ref<InvestmentUIManager> window = InvestmentUIManager::instance; window && window->parent)

@@ -62,12 +62,14 @@ public:
     static std::string GetSource();
 
     /// The display reports: the first-time one until the screen has been closed once, then the regular one.
+    /// `firstTime` sends the first-time one whatever the state.
     static void ReportDisplay(const std::string& buttonName, const std::string& action, const CarRentData* car,
-                              int coins = 0, int collectCount = 0);
+                              int coins = 0, int collectCount = 0, bool firstTime = false);
 
 private:
     Routine Show();
     Routine SlideInPageThree();
+    void DropSlide();
     /// Dims and locks every tile but the first while the tutorial holds the player to it.
     void LockAllButFirst(bool locked);
 };
@@ -94,6 +96,5 @@ public:
     void ShowRentals();
 };
 
-/// Builds the rentals screen into `parent`, hidden until its container is shown. `garage` gives it the garage's
-/// way out.
+/// Builds the rentals screen into `parent`, hidden until its container is shown.
 CarRentalUIHandler& BuildCarRentalsScreen(Object& parent);

@@ -247,10 +247,13 @@ void CarRentalsGaragePopup::BuyThisCar() {
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";
-    // A purchase raises the garage's car-bought signal, which brings the popup back in its unlocked look.
+    if (BaseGarage* garage = Garage()) garage->CoinPurchaseButton();
+    // Too few coins: the not-enough popup opens over this one, which keeps its locked look. A purchase gives the
+    // garage its screen for the new car; its car-bought signal brings the popup back in its unlocked look.
+    const CarRecord car = CarDynamicData::Find(rentalData.carName);
+    if (!car || !car->_IsCarUnlocked) return;
     Self().SetActive(false);
     EnableOtherCanvases(true);
-    if (BaseGarage* garage = Garage()) garage->CoinPurchaseButton();
 }
 
 void CarRentalsGaragePopup::Drive() {

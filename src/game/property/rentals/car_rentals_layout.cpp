@@ -78,9 +78,11 @@ CarRentalUIHandler& BuildCarRentalsScreen(Object& parent) {
     screen.listView = list.view;
     screen.scrollPanel = list.content;
 
+    // Below the heading, which stays while the page shows.
     const Node first =
         TutorialPage(root, "tutorial_page_1", Tr("Rentals.Tutorial1.Title"), Tr("Rentals.Tutorial1.Text"));
-    screen.tutorialCarImage = ui::Picture(first, "tutorial_car", "").Size(kPictureWidth * 1.4f, kPictureHeight * 1.4f);
+    first.At(ui::kCentre, {0, -44});
+    screen.tutorialCarImage = ui::Picture(first, "tutorial_car", "").Size(kPictureWidth * 1.1f, kPictureHeight * 1.1f);
     Primary(first, "lets_start", Tr("Events.Intro.Start"), {screen, &CarRentalUIHandler::ShowTutorial2});
     screen.tutorialPage1 = first;
 
