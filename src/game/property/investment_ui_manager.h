@@ -34,6 +34,8 @@ public:
     static inline std::string InvestmentNotifySource;  ///< The source of the notify and not-enough reports.
     /// Builds the rentals tab's screen into its container, once, when the window is built; the rentals set it.
     static inline std::function<void(Object& container)> buildCarRentalPanel;
+    /// The rentals screen's own close, which the window's close button runs while the rentals tab shows.
+    static inline std::function<void()> closeCarRentalPanel;
 
     Ref<Object> parent;                           ///< The window root: the window is open while it is active.
     Ref<Object> PropertyInvestmentParentPanel;    ///< The properties tab, where the property panels are made.

@@ -36,7 +36,14 @@ void RegisterRentals() {
             ui::Node(root).Fill();
             BuildCarRentalsScreen(root);
         });
-    InvestmentUIManager::buildCarRentalPanel = [](Object& container) { BuildCarRentalsScreen(container); };
+    InvestmentUIManager::buildCarRentalPanel = [](Object& container) {
+        CarRentalUIHandler& screen = BuildCarRentalsScreen(container);
+        // In the investment window the window's own close button stands for the screen's.
+        if (Object* close = container.FindDescendant("close")) close->SetActive(false);
+        InvestmentUIManager::closeCarRentalPanel = [rentals = Ref<CarRentalUIHandler>(screen)] {
+            if (rentals) rentals->Close();
+        };
+    };
     // The portfolio button's dot also tells of rent waiting to be collected.
     VNL::PropertyInvestment::UI::PropertyBlip::anyRentToCollect = [] {
         return CarRentalUIHandler::AnyClaimsAvailable();

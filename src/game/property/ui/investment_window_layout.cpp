@@ -341,6 +341,8 @@ void BuildWindowTabs(Node panel, InvestmentUIManager& window, Node properties, N
 
 /// The window's close button: the open property panel hides and then closes, as its own close would.
 void CloseWindow(InvestmentUIManager& window) {
+    if (window.carRentalPanel && window.carRentalPanel->IsActiveSelf() && InvestmentUIManager::closeCarRentalPanel)
+        return InvestmentUIManager::closeCarRentalPanel();
     if (window.panelInvestmentOptions && window.panelInvestmentOptions->Self().IsActiveSelf()) {
         window.panelInvestmentOptions->Disable(false);
         return window.panelInvestmentOptions->Close("close");
