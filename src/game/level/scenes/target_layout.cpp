@@ -146,7 +146,8 @@ void AddCornerTriggers(Object& target, Vec2 size) {
         for (float across : {-0.5f, 0.5f}) {
             Object& corner = target.AddChild("park", {along * size.x, 0.5f, across * size.y});
             corner.tag = ParkCheck::kBayTag;
-            AddTriggerBox(corner, {kTargetTrigger, 1 + kGateFooting, kTargetTrigger / 0.75f}, -kUp * (kGateFooting / 2));
+            AddTriggerBox(corner, {kTargetTrigger, 1 + kGateFooting, kTargetTrigger / 0.75f},
+                          -kUp * (kGateFooting / 2));
             corner.Add<ParkCheck>();
         }
     }

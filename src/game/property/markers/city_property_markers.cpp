@@ -144,7 +144,8 @@ Object& AddBody(Object& marker) {
     sign.Cylinder({0.04f, kSignHeight, 0}, {-0.04f, kSignHeight, 0}, kSignRadius + 0.06f, kSignRadius + 0.06f, 24);
     sign.color = colour;
     sign.Cylinder({0.06f, kSignHeight, 0}, {-0.06f, kSignHeight, 0}, kSignRadius - 0.02f, kSignRadius - 0.02f, 24);
-    // A house on the disc's face (its local +X, towards a car on the approach): a body, a roof of two slopes and a door.
+    // A house on the disc's face (its local +X, towards a car on the approach): a body, a roof of two slopes and a
+    // door.
     sign.color = Color::Hex(0xffffff);
     const float face = 0.09f;
     sign.Box({face, kSignHeight - 0.22f, 0}, {0.04f, 0.62f, 0.78f});
