@@ -86,14 +86,18 @@ MissionSetUIHandlerList& AddEntry(Node row, MissionListPanelPopup& popup, int po
                           .OnClick({popup, [&popup, position] { popup.MissionSetFocusChangeButtonPressed(position); }});
     MissionSetUIHandlerList& view = entry->Add<MissionSetUIHandlerList>();
 
-    const Node plain = ui::Column(card, kTight, {kGap}).Named("plain").Fill();
+    const Node plain = ui::Column(card, kTight, {kGap}).Named("plain").Fill().Align({0.5f, 1});
     view.nonSelectedObject = plain;
     view.nonSelectedMissionSetTextNumber = Caption(plain, "");
     view.nonSelectedRewardImage = ui::Picture(plain, "picture", IconSprite("coins")).Size(144, 80);
     view.nonSelectedMissionStatusText = Label(plain, "").FillWidth();
 
-    const Node chosen =
-        ui::Shape(card, "current", kNavyLight).Fill().Round(kRadius).Rim(kAmber, 4).Column(kTight, {kGap});
+    const Node chosen = ui::Shape(card, "current", kNavyLight)
+                            .Fill()
+                            .Round(kRadius)
+                            .Rim(kAmber, 4)
+                            .Column(kTight, {kGap})
+                            .Align({0.5f, 1});
     view.selectedObject = chosen;
     view.selectedMissionSetTextNumber = Caption(chosen, "");
     view.selectedMissionSetTextNumber->color = kAmber;
