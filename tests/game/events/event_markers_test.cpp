@@ -13,6 +13,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/free_drive_point_manager.h"
+#include "game/property/investment_ui_manager.h"
 #include "game/vehicle/my_car_control.h"
 #include "support/services_test.h"
 
@@ -117,7 +118,9 @@ TEST_F(EventMarkersTest, ParkingStartsTheEventAndHidesTheMarkerUntilTheCarIsThir
     PutCar(5);
     ASSERT_TRUE(Shown(marker));
     SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = true;
+    VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = true;
     marker.CarParked();
+    EXPECT_FALSE(VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked);
 
     const auto* event = dynamic_cast<SpeedControlEvent*>(EventHandler::Registered());
     ASSERT_TRUE(event);

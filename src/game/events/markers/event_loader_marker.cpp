@@ -10,6 +10,7 @@
 #include "game/openworld/event_handler.h"
 #include "game/openworld/event_result_parameters.h"
 #include "game/openworld/mission_manager.h"
+#include "game/property/investment_ui_manager.h"
 
 void EventLoaderMarker::OnCreate() {
     if (const MainParkerPoint* parker = Self().Get<MainParkerPoint>()) ParkerPoints = parker->ParkerPoints;
@@ -19,6 +20,8 @@ void EventLoaderMarker::CarParked() {
     LoadEvent();
     hideMarker = true;
     HideView();
+    // A visit that began at the investment window ends here: later options reports come from the markers again.
+    VNL::PropertyInvestment::UI::InvestmentUIManager::investmentIconClicked = false;
 }
 
 void EventLoaderMarker::LoadEvent() {
