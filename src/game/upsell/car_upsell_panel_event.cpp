@@ -4,7 +4,9 @@
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics.h"
+#include "game/analytics/play_context.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/switches.h"
@@ -44,7 +46,10 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                                                                                    : "display_levelend_right_panel");
         event.Add("action", action).DetailedMode();
         if (curMode == ChapterMode::FREE) {
-            event.OpenWorldInfo().City();
+            const std::optional<int> eventId = play_context::EventId();
+            event.AddIf(eventId && !play_context::RunningEventWord().empty(), "event_level_no", eventId.value_or(0))
+                .Add("event_name", GetOWActiveEventNameOnly())
+                .City();
         } else {
             event.Add("level", lastPlayedLevelInt());
         }
@@ -67,8 +72,13 @@ void CarUpsellInGameOver::RightSideUpsellEvent(const std::string& action, Status
                                                          : UpsellCustomisation::State::None;
             if (state == UpsellCustomisation::State::NotUnlocked) {
                 event.Add("screen", "locked");
-                for (const auto& way : carCustomisationUpsellUIHandler->optionToUnlockShowList)
-                    event.Add("count_" + way.unlockByOption, way.unlockByOptionCount);
+                try {
+                    for (const auto& way : carCustomisationUpsellUIHandler->optionToUnlockShowList)
+                        event.Add("count_" + way.unlockByOption, way.unlockByOptionCount);
+                } catch (const std::exception&) {
+                    // The counts are extras: the event goes out with those gathered so far.
+                    LogError("CAR UPSELL:--Some error in firebase event for the customisation");
+                }
             } else if (state == UpsellCustomisation::State::Select) {
                 event.Add("screen", "select");
             } else if (state == UpsellCustomisation::State::Selected) {

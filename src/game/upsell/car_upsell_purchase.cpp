@@ -11,6 +11,7 @@
 #include "game/analytics/analytics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/links/store_link.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/economy.h"
@@ -55,11 +56,14 @@ void CarUpsellInGameOver::CarUpsellCoinPurchaseButtonPressed() {
     const upsell_reports::Offer offer{*car, currentCarPositionInThatCategory, SourceForFirebaseEvent, OnRevive()};
     if (ScoreManager::GetCoinBalance() < price) {
         upsell_reports::NotEnoughCoins(offer, "shown");
-        // The popup stands over the panel's view, which goes on turning the car beneath it.
-        return CarsStore::cannotAfford.Raise({.price = price,
-                                              .currency = StorePreference::COINS,
-                                              .carName = car->_CarName,
-                                              .source = firebaseEventSource});
+        // The model's view stays dark under the popup and comes back when it closes, whoever closes it.
+        CarsStore::cannotAfford.Raise({.price = price,
+                                       .currency = StorePreference::COINS,
+                                       .carName = car->_CarName,
+                                       .source = firebaseEventSource,
+                                       .closed = [camera = carCamera] { SetCameraOn(camera, true); }});
+        SetCameraOn(carCamera, false);
+        return;
     }
     // The wallet counts the spend towards the coins spent in all; the panel adds nothing of its own.
     ScoreManager::UpdateCoinBalance(-price, ConsumableChangeType::Spent);
@@ -86,6 +90,8 @@ void CarUpsellInGameOver::CarPopUpStore() {
                                        "buy_coins_open_store");
     }
     SetCameraOn(carCamera, true);
+    openStoreCoinPanel = true;
+    storeComingFrom = "not_enough_coins_popup_car";
     AnalyticsEvent("open_store").Mode().Level().Add("source", SourceForFirebaseEvent).Send();
     gameState = GameStates::STORE;
     scenes::Load(StoreSceneName, scenes::Mode::Additive);

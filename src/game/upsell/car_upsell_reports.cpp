@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/placements.h"
+#include "game/analytics/adjust_event_handler.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/catalogue/ride_events.h"
 #include "game/analytics/date_master.h"
@@ -218,9 +219,15 @@ void CarBoughtAsPack(const _DynamicCarProperties& car, int position) {
     AnalyticsEvent("car_buy")
         .Add("car_name", car._CarName)
         .Add("car_no", position + 1)
+        .Add("content_name", ToLower(EnumName(curMode)))
+        .Level()
+        .Add("source", "garage")
+        .Add(Visit())
         .Add("car_category", Category(car))
-        .Add("price", car._IAPValue)
+        .Add("product_id", car._IAP_id())
         .Send();
+    AdjustEventHandler::TrackEvent("car_buy");
+    AdjustEventHandler::TrackEvent("car_unlock");
 }
 
 void NotEnoughCoins(const Offer& offer, const std::string& action) {

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
@@ -9,13 +10,18 @@
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/upsell.h"
 #include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/scenes/city_markers.h"
 #include "game/freedrive/testdrive/ow_test_drive_view.h"
+#include "game/freedrive/testdrive/test_drive_layout.h"
 #include "game/freedrive/testdrive/test_drive_marker.h"
 #include "game/freedrive/testdrive/test_drive_state.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
 #include "game/level/session/level_test.h"
 #include "game/theme/theme.h"
 #include "support/services_test.h"
+#include "world/roads/road_network.h"
+#include "world/signs/sign_post.h"
+#include "world/town/city.h"
 
 using namespace VNLGameConstants;
 
@@ -215,6 +221,51 @@ TEST_F(TestDrivesTest, TheListShowsAfterItsDelayUnlessClosedFirst) {
     ASSERT_TRUE(localisation::TrySetLanguage("French"));
     EXPECT_EQ(manager->titleText->Shown(), shown(*key));
     EXPECT_NE(Tr(*key), TrEnglish(*key));
+    localisation::TrySetLanguage(localisation::kEnglish);
+}
+
+// A marker stands in for the town's parking sign of its lay-by while it is on, which would hide it from the approach;
+// the sign of a lay-by without a marker stays, and switching the markers off brings the town's back. The sign's words
+// follow a change of language.
+TEST_F(TestDrivesTest, AMarkerStandsInForItsLayBysParkingSignAndItsWordsFollowTheLanguage) {
+    Object* scene = nullptr;
+    LoadScene([&](Object& root) {
+        HoldCity(root, LaMarkers().city).AddTo(root);
+        BuildCityTestDrives(root, LaMarkers());
+        markers = root.FindChild("TestDrives/TestDriveMarkers");
+        scene = &root;
+    });
+    RunFor(0.2f);
+    ASSERT_TRUE(markers && markers->IsActive());
+    const City& city = HoldCity(*markers, LaMarkers().city);
+    const auto parkingSignsBy = [&](const std::string& name) {
+        const Lot& lot = *city.Roads().FindLot(name);
+        const Vec3 spot =
+            lot.centre.position - lot.centre.forward * (std::abs(lot.to - lot.from) / 2 + Lot::kTaper + 1);
+        int shown = 0, all = 0;
+        for (SignPost* post : scene->GetAllInChildren<SignPost>(true)) {
+            if (post->faces != std::vector<std::string>{"Parking"}) continue;
+            if (glm::distance(post->Self().Position(), spot) > TestDriveMarker::kTownSignReach) continue;
+            ++all;
+            shown += post->Self().IsActive() ? 1 : 0;
+        }
+        return std::pair(shown, all);
+    };
+    for (const TestDriveMarkerPlan& plan : LaTestDriveMarkers())
+        EXPECT_EQ(parkingSignsBy(plan.lot), std::pair(0, 1)) << plan.lot;
+    EXPECT_EQ(parkingSignsBy("Summit Lay-by"), std::pair(1, 1));
+    markers->SetActive(false);
+    for (const TestDriveMarkerPlan& plan : LaTestDriveMarkers())
+        EXPECT_EQ(parkingSignsBy(plan.lot), std::pair(1, 1)) << plan.lot;
+    markers->SetActive(true);
+
+    const TestDriveMarker& marker = *markers->GetInChildren<TestDriveMarker>();
+    ASSERT_FALSE(marker.labelWords.empty());
+    ASSERT_TRUE(localisation::TrySetLanguage("French"));
+    for (const TestDriveMarker::LabelWords& label : marker.labelWords) {
+        EXPECT_EQ(label.words->text, text::Upper(Tr(label.key)));
+        EXPECT_NE(Tr(label.key), TrEnglish(label.key)) << label.key;
+    }
     localisation::TrySetLanguage(localisation::kEnglish);
 }
 

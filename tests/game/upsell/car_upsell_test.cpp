@@ -1,3 +1,4 @@
+#include "engine/storage/assets.h"
 #include "game/ads/ad_state.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
@@ -12,6 +13,7 @@
 #include "game/openworld/mission_manager.h"
 #include "game/upsell/car_customisation_upsell_ui_handler.h"
 #include "game/upsell/car_upsell_in_game_over.h"
+#include "game/upsell/customisation_order.h"
 #include "game/upsell/upsell_stage.h"
 #include "services/backends/ad_network.h"
 
@@ -141,6 +143,7 @@ TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
     ScoreManager::UpdateCoinBalance(-ScoreManager::GetCoinBalance(), ConsumableChangeType::EarnedCheat);
     std::optional<CarsStore::Shortfall> asked;
     CarsStore::cannotAfford.Add(offer, [&](const CarsStore::Shortfall& shortfall) { asked = shortfall; });
+    ASSERT_TRUE(offer.carCamera && offer.carCamera->IsActiveSelf());
     offer.CarUpsellCoinPurchaseButtonPressed();
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->price, Shown()->_CoinValue);
@@ -148,6 +151,14 @@ TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
     EXPECT_FALSE(IsCarUnlocked(Shown()->_CarName));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
     EXPECT_TRUE(Contains(LastSent("not_enough_coins_popup_car"), "action='shown'"));
+
+    // The model's view rests under the store's popup and comes back when that popup closes.
+    RunFor(0.5f);
+    EXPECT_FALSE(offer.carCamera->IsActiveSelf());
+    Tap("close");
+    RunFor(0.5f);
+    EXPECT_TRUE(offer.carCamera->IsActiveSelf());
+    EXPECT_TRUE(ui::FindTappable("buy_coins")) << "the offer stands as it was";
 }
 
 // An option whose offers are used up hands its turn to the next option of its tier, and that one is offered.
@@ -161,7 +172,15 @@ TEST_F(CarUpsellTest, TheCustomisationOfferNamesTheOptionWhoseCounterWasRaised) 
         if (prices[number].Label == CustomOptionType::BASIC2) bright.push_back(number);
     ASSERT_GE(bright.size(), 2u);
     // Every entry before the bright glossy paint is used up, and so is its first option.
-    CarCustomisationOptionsForLevelEndCustomise = 4;
+    const auto order = assets::Load<CarCustomisationUpsellOrderData>(CarCustomisationUpsellOrderData::ResourcePath);
+    ASSERT_TRUE(order);
+    const auto& entries = order->carCustomisationUpsellObjectData;
+    const auto brightEntry = std::ranges::find_if(entries, [](const CarCustomisationUpsellObjectData& entry) {
+        return entry.customiseOptions == CustomiseOptions::COLORS &&
+               entry.customOptionType == CustomOptionType::BASIC2 && entry.finishType == CarPaintFinish::Type::GLOSSY;
+    });
+    ASSERT_NE(brightEntry, entries.end());
+    CarCustomisationOptionsForLevelEndCustomise = static_cast<int>(brightEntry - entries.begin());
     const std::string usedUp = Format("{0}_colorUnlocked_GLOSSY{1}_c", DefaultCar, bright[0]);
     prefs::SetInt(usedUp, 2);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/callback.h"
@@ -18,6 +19,7 @@ struct Shortfall {
     StorePreference currency = StorePreference::COINS;
     std::string carName;
     FirebaseEventSource source = FirebaseEventSource::None;
+    std::function<void()> closed;  ///< Runs when the store's popup closes, whichever way.
 };
 
 /// Gets the granted product id.

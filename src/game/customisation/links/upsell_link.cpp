@@ -108,7 +108,8 @@ public:
             if (slot > 0) controller.buttonSeparators.push_back(Caption(row, Tr("LevelEndScreen.Or.Text")));
             const ui::Node button = (slot == 0 ? Primary(row, Format("livery_{0}", slot), "0", {}, "coin")
                                                : Secondary(row, Format("livery_{0}", slot), "0", {}, "coin"))
-                                        .MinSize(120, 0);
+                                        .MinSize(96, 0)
+                                        .Row(6, {8, 4});  // Three ways share the panel's width.
             CurrencyPurchaseButton& pay = button->Add<CurrencyPurchaseButton>();
             pay.button = button.As<ui::Button>();
             pay.icon = button->Child(0).Get<ui::Image>();

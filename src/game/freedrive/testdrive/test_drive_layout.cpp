@@ -168,6 +168,7 @@ Object& AddBody(TestDriveMarker& marker) {
             words.size = 0.46f;
             words.color = kWhite;
             words.drawDistance = 120;
+            marker.labelWords.push_back({words, key});
         }
         marker.lableTextRenders.emplace_back(label);
     }
@@ -191,6 +192,10 @@ void AddMarker(Object& parent, const TestDriveMarkerPlan& plan, const RoadNetwor
     parker.spawnPint = spawn;
     marker.markerrenderer = body;
     body.SetActive(false);
+    // The town posts its parking sign a taper's length and a metre before the lay-by opens.
+    const Lot& lot = *roads.FindLot(plan.lot);
+    const float reach = std::abs(lot.to - lot.from) / 2 + Lot::kTaper + 1;
+    marker.townParkingSign = lot.centre.position - lot.centre.forward * reach;
 }
 
 OWTestDriveView& AddCard(Node row, TestDriveUIManager& manager, int number) {

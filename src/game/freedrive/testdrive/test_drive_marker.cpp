@@ -2,11 +2,14 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/text/localisation.h"
+#include "engine/text/world_text.h"
 #include "game/freedrive/parking/marker_sight.h"
 #include "game/freedrive/testdrive/test_drive_ui_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
 #include "game/openworld/event_handler.h"
 #include "game/openworld/mission_manager.h"
+#include "world/signs/sign_post.h"
 
 namespace {
 
@@ -33,10 +36,40 @@ void TestDriveMarker::OnCreate() {
     if (mainPoint) ParkerPoints = mainPoint->ParkerPoints;
     ShowOneOf(lableTextRenders);
     if (const int icon = ShowOneOf(carIcons); icon >= 0) IconType = icon;
+    WriteLabels();
+    localisation::languageChanged.Add(*this, [this](const std::string&) { WriteLabels(); });
+}
+
+void TestDriveMarker::OnEnable() {
+    StandInForTownSign(true);
 }
 
 void TestDriveMarker::OnDisable() {
     DropMapIcon();
+    StandInForTownSign(false);
+}
+
+void TestDriveMarker::WriteLabels() {
+    for (const LabelWords& label : labelWords) {
+        if (label.words) label.words->text = text::Upper(Tr(label.key));
+    }
+}
+
+void TestDriveMarker::StandInForTownSign(bool on) {
+    if (!on) {
+        for (const Ref<Object>& post : hiddenTownSigns) {
+            if (post) post->SetActive(true);
+        }
+        hiddenTownSigns.clear();
+        return;
+    }
+    if (!townParkingSign) return;
+    for (SignPost* post : FindComponents<SignPost>()) {
+        const bool parking = post->faces.size() == 1 && post->faces.front() == "Parking";
+        if (!parking || glm::distance(post->Self().Position(), *townParkingSign) > kTownSignReach) continue;
+        post->Self().SetActive(false);
+        hiddenTownSigns.emplace_back(post->Self());
+    }
 }
 
 void TestDriveMarker::CarParked() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/freedrive/parking/main_parker_point.h"
+
+class WorldText;
 
 /// A place in the city where locked cars wait to be tried: the park-in-spot detector on the same object reports the
 /// parked car, and the marker asks the test-drive manager to list its cars. It shows itself to a car that comes near
@@ -18,10 +22,21 @@ public:
     Ref<Object> map_point;  ///< The minimap icon while the marker shows.
     bool hideMarker = false;
     std::vector<Ref<Object>> lableTextRenders;  ///< One of them is shown, at random.
-    std::vector<Ref<Object>> carIcons;          ///< The same; 0 a car, 1 a steering wheel.
+    /// The words of the labels by their text keys, rewritten when the language changes.
+    struct LabelWords {
+        Ref<WorldText> words;
+        std::string key;
+    };
+    std::vector<LabelWords> labelWords;
+    /// Where the town's parking sign of the marker's lay-by stands; the marker's own sign stands in for it while the
+    /// marker is on, for the town's would hide it from the approach.
+    std::optional<Vec3> townParkingSign;
+    static constexpr float kTownSignReach = 16;  ///< Metres around that place, for a post the town moved back.
+    std::vector<Ref<Object>> carIcons;           ///< The same; 0 a car, 1 a steering wheel.
     int IconType = 0;
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override { CheckIfSpotCanBeShown(); }
 
@@ -37,4 +52,8 @@ public:
 
 private:
     void DropMapIcon();
+    void WriteLabels();
+    void StandInForTownSign(bool on);
+
+    std::vector<Ref<Object>> hiddenTownSigns;
 };

@@ -26,6 +26,7 @@ void JoinStoreToCars() {
                                                 .storePreference = wanted.currency,
                                                 .carName = wanted.carName,
                                                 .offerTarget = NotEnoughPopup::OfferTarget::ITEM,
-                                                .sourceForEvent = wanted.source});
+                                                .sourceForEvent = wanted.source,
+                                                .PopupClosedEvent = wanted.closed});
     });
 }

@@ -224,8 +224,8 @@ bool BaseGarageUIManager::TryPackDisplay(const std::string& name) {
 }
 
 void BaseGarageUIManager::ShowIAPDisplayIfPossible() {
-    // Without the store, an advertisement would lead nowhere. TODO(store): drop this condition once it sells packs.
-    if (allCarPackOn != 1 || !CarsStore::isOpen()) return;
+    // With the pack switch off no pass shows anything, and the rotation stands still.
+    if (allCarPackOn != 1) return;
     const std::vector<std::string> rotation = GarageIAPUpsell;
     for (size_t pass = 0; pass < rotation.size(); ++pass) {
         const int stored = GarageIAPUpsellIndex;
