@@ -15,7 +15,8 @@ class RoadNetwork;
 struct CityMarkers;
 
 /// Where one property stands: the building of the street's frontage nearest `near`, of that kind. Its marker lies in
-/// the lane before the building's front, and the building gets a collider that a tap meets.
+/// the lane before the building's front, the building gets a collider that a tap meets, and the town letters the
+/// property's name on it.
 struct PropertyPlan {
     std::string entity;     ///< The entity's name in the investment catalogue.
     std::string_view kind;  ///< The kind of building, as the town names it.
