@@ -147,7 +147,7 @@ int City::AliveCount() {
 }
 
 const town::Model& City::Scenery() const {
-    std::call_once(sceneryMade, [this] { scenery = town::MakeModel(network, land); });
+    std::call_once(sceneryMade, [this] { scenery = town::MakeModel(network, land, name); });
     return *scenery;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +42,16 @@ enum class Layer {
     FarPlants,
 };
 
+/// The words of a sign of a building's own, drawn apart from the merged meshes since each has a picture of its own.
+struct Lettering {
+    Vec3 middle{0};      ///< Of the words, a little proud of the board they stand on.
+    Vec3 into{0, 0, 1};  ///< Level, into the board: the words are read looking this way.
+    Vec2 room{0};        ///< Metres: the most that the words may take across and up.
+    std::string key;     ///< The text key of the name.
+    Color ink = kWhite;
+    float drawDistance = 150;  ///< Metres: as far as the board itself is drawn.
+};
+
 /// Collects everything that the town's builders make.
 class Scenery {
 public:
@@ -55,6 +67,10 @@ public:
     MeshBuilder summerSolids, winterSolids;  ///< What cars run into when there is no snow, and when there is.
     std::vector<LampPools::Pool> pools;
     std::vector<BuildingSite> frontages;  ///< The buildings that stand along the streets.
+    std::vector<Lettering> letterings;
+    /// What makes a frontage, by its index, one with a sign of its own: that waits until the town knows which
+    /// buildings carry one, which is only once every frontage stands.
+    std::vector<std::pair<size_t, std::function<void(const BuildingSite&)>>> frontSigns;
 
     /// The mesh that things at this place are added to, in world space.
     MeshBuilder& At(Layer layer, Vec3 position);

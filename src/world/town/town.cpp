@@ -3,6 +3,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <atomic>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -11,6 +13,8 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/text/localisation.h"
+#include "engine/text/world_text.h"
 #include "world/signs/sign_post.h"
 #include "world/town/worksite.h"
 
@@ -66,6 +70,7 @@ struct Model {
     std::vector<LampPools::Pool> pools;
     std::vector<PermanentSign> signs;
     std::vector<BuildingSite> frontages;
+    std::vector<Lettering> letterings;
     CollisionMeshPtr street, solids;              ///< Shared by the colliders of every scene that shows the town.
     CollisionMeshPtr summerSolids, winterSolids;  ///< Null when the season has none.
 };
@@ -89,6 +94,36 @@ private:
     static constexpr float kWaterDrift = 0.015f;  ///< Tiles a second.
     float drift = 0;
 };
+
+std::atomic<SignNamer> signNamer = nullptr;
+
+/// The frontages' signs wait until every frontage stands, for the namer chooses among them.
+void SignFrontages(Worksite& work, std::string_view city) {
+    if (const SignNamer namer = signNamer.load()) namer(city, work.network, work.scenery.frontages);
+    for (const auto& [frontage, amend] : work.scenery.frontSigns) {
+        const BuildingSite& site = work.scenery.frontages.at(frontage);
+        if (!site.sign.empty()) amend(site);
+    }
+    work.scenery.frontSigns.clear();
+}
+
+/// The words of a sign of a building's own, as large as its room lets them be.
+void AddLettering(Object& parent, const Lettering& lettering) {
+    constexpr int kPixels = 96;  // Of the type's size: enough for a sign read from across the street.
+    std::string words = localisation::TextIn(localisation::kEnglish, lettering.key);
+    // Signs are lettered in capitals; names are plain Latin, which this keeps whatever the language's casing rules.
+    for (char& letter : words) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const TexturePtr picture = text::Picture(words, text::Font::Heavy, kPixels, lettering.ink);
+    const Vec2 pixels(picture->Width(), picture->Height());
+    const float scale = std::min(lettering.room.x / pixels.x, lettering.room.y / pixels.y);
+    MeshData quad = Mesh::Quad()->Data();
+    for (Vertex& corner : quad.vertices) corner.position *= Vec3(pixels * scale, 0);
+    Object& object = parent.AddChild(lettering.key, lettering.middle, EulerOf(LookRotation(lettering.into)));
+    MeshRenderer& renderer =
+        AddMesh(object, Mesh::Create(std::move(quad)), Material::Unlit(kWhite, picture, Blend::Alpha));
+    renderer.castsShadows = false;
+    renderer.drawDistance = lettering.drawDistance;
+}
 
 void Construct(Worksite& work) {
     BuildStreets(work);
@@ -165,16 +200,22 @@ void ReleaseWorksite() {
 
 }  // namespace
 
-std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land) {
+void SetSignNamer(SignNamer namer) {
+    signNamer = namer;
+}
+
+std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land, std::string_view city) {
     auto model = std::make_shared<Model>();
     {
         Worksite work(network, land);
         Construct(work);
+        SignFrontages(work, city);
         model->pieces = FinishPieces(work.scenery);
         for (auto& [cell, glow] : work.scenery.glows) model->glows.push_back(DrawnOnly(Mesh::Create(std::move(glow))));
         model->pools = std::move(work.scenery.pools);
         model->signs = work.signs;
         model->frontages = std::move(work.scenery.frontages);
+        model->letterings = std::move(work.scenery.letterings);
         model->street = CollisionMesh::From(work.scenery.street.Build()->Data());
         model->solids = CollisionMesh::From(work.scenery.solids.Build()->Data());
         for (auto [builder, mesh] : {std::pair{&work.scenery.summerSolids, &model->summerSolids},
@@ -209,6 +250,8 @@ void AddModel(Object& root, const Model& model) {
 
     Object& posts = root.AddChild("Signs");
     for (const PermanentSign& sign : model.signs) signs::AddPost(posts, sign.foot, sign.faces);
+    Object& lettering = root.AddChild("Shop Signs");
+    for (const Lettering& words : model.letterings) AddLettering(lettering, words);
 
     Object& street = root.AddChild("Street");
     street.tag = "Street";

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -16,9 +17,15 @@ class Scenery;
 /// A city's finished meshes, colliders, lamps and signs, shared by every scene that shows it.
 struct Model;
 
+/// Picks, among the frontages of the city of that name, the buildings that carry a sign of their own, and sets their
+/// `sign` and `window`. It runs where the town is made, maybe on a worker thread, so it reads only what it is given.
+using SignNamer = void (*)(std::string_view city, const RoadNetwork& network, std::vector<BuildingSite>& frontages);
+/// Set before any city is made; null for none.
+void SetSignNamer(SignNamer namer);
+
 /// Builds the town of a city's network and the land part of its file: made on the CPU only, touching no object and
 /// no GL state, so that it may run on a worker thread.
-std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land);
+std::shared_ptr<const Model> MakeModel(const RoadNetwork& network, const Json& land, std::string_view city = {});
 /// The buildings that stand along the model's streets.
 const std::vector<BuildingSite>& Frontages(const Model& model);
 /// The names of the sign faces that the model's posts show.

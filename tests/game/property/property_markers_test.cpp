@@ -212,6 +212,7 @@ TEST_F(PropertyMarkersTest, MovesPutTheCarBeforeTheMarkerItAsksFor) {
 /// Every property of the catalogue but the two that share the first one's marker has its marker in LA, all in the
 /// holder: each lies in the parking strip along its building's front, with the building on the right of a car that
 /// heads along the marker's left axis, a spawn on a lane before it, and stands clear of the other markers of the city.
+/// That building, and no other, carries the property's name on a sign of its own.
 TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuilding) {
     LoadScene([](Object& root) { BuildPropertyMarkers(root, LaMarkers()); });
     const CityPropertyMarkers& la = FindObject("PropertyMarkers")->Require<CityPropertyMarkers>();
@@ -245,6 +246,14 @@ TEST_F(PropertyMarkersTest, EachPropertyOfLaHasItsMarkerInTheLaneBeforeItsBuildi
         const Vec3 toBuilding = walls->Position() - at;
         EXPECT_GT(glm::dot(toBuilding, marker->Self().Forward()), 4) << "not beside the kerb";
         EXPECT_LT(std::abs(glm::dot(toBuilding, way)), 20) << "not before the building";
+        // The town signed that building, and no other, with the property's name.
+        const auto signs = [&](const town::BuildingSite& site) { return site.sign == entity; };
+        EXPECT_EQ(std::ranges::count_if(city->Frontages(), signs), 1);
+        const auto site = std::ranges::find_if(city->Frontages(), signs);
+        ASSERT_NE(site, city->Frontages().end()) << "no building carries the name";
+        const Vec3 middle = site->front.position + site->front.forward * (site->depth / 2);
+        EXPECT_LT(glm::distance(Vec2(walls->Position().x, walls->Position().z), Vec2(middle.x, middle.z)), 0.01f)
+            << "the name stands on another building";
         ASSERT_TRUE(marker->spawnPint);
         EXPECT_NEAR(glm::dot(at - marker->spawnPint->Position(), way), 40, 4);
         for (const Ref<PropertyAccessorMainParker>& other : la.propertyAccessorMainParkers) {

@@ -211,6 +211,93 @@ TEST_F(CityTest, TheLessonsTownIsBuiltAsItWas) {
     EXPECT_EQ(town->GetAllInChildren<MeshRenderer>(true).size(), 2747u);
 }
 
+/// The frontages that `SignChosen` gives a sign of their own, by index.
+std::vector<size_t> chosenFrontages;
+
+void SignChosen(std::string_view city, const RoadNetwork&, std::vector<town::BuildingSite>& frontages) {
+    if (city != "roadsigns") return;
+    for (size_t index : chosenFrontages) {
+        town::BuildingSite& site = frontages.at(index);
+        site.sign = "Sign." + std::string(site.kind);
+        site.window = town::ShopWindow::Books;
+    }
+}
+
+/// A shop, a shed and a house that the namer signs carry their names, set in their own proportions on their fronts and
+/// read from the street; every piece of the town away from them comes out as it did without a namer.
+TEST_F(CityTest, BuildingsWithSignsOfTheirOwnAreLetteredAndTheRestOfTheTownStaysAsItWas) {
+    const Json file = assets::ReadJson("cities/roadsigns.json");
+    const RoadNetwork network(file);
+    const auto stand = [&](const std::shared_ptr<const town::Model>& model) {
+        const Object* town = nullptr;
+        LoadScene([&](Object& root) {
+            town::AddModel(root, *model);
+            town = &root;
+        });
+        return town;
+    };
+    const auto awayFrom = [](const Object& town, const std::vector<Vec3>& places) {
+        constexpr float kReach = 1;  // Metres: a piece that holds a signed building reaches over its front.
+        std::vector<std::uint64_t> pieces;
+        for (const MeshRenderer* renderer : town.GetAllInChildren<MeshRenderer>(true)) {
+            const Bounds& bounds = renderer->WorldBounds();
+            const auto near = [&](Vec3 place) {
+                const Vec3 nearest = glm::clamp(place, bounds.min, bounds.max);
+                return glm::distance(Vec2(nearest.x, nearest.z), Vec2(place.x, place.z)) < kReach;
+            };
+            // The words are looked at on their own below.
+            if (std::ranges::any_of(places, near) ||
+                (renderer->Self().Parent() && renderer->Self().Parent()->name == "Shop Signs"))
+                continue;
+            std::uint64_t digest = kEmptyDigest;
+            MixMeshes(digest, *renderer);
+            pieces.push_back(digest);
+        }
+        return pieces;
+    };
+
+    town::SetSignNamer(nullptr);
+    const auto plain = town::MakeModel(network, file["land"], "roadsigns");
+    const std::vector<town::BuildingSite>& sites = town::Frontages(*plain);
+    std::vector<Vec3> places;
+    for (std::string_view kind : {"ShopHouse", "Warehouse", "House"}) {
+        const auto site = std::ranges::find(sites, kind, &town::BuildingSite::kind);
+        ASSERT_NE(site, sites.end()) << kind;
+        chosenFrontages.push_back(static_cast<size_t>(site - sites.begin()));
+        places.push_back(site->front.position);
+    }
+    const Object* before = stand(plain);
+    const std::uint64_t digestBefore = DigestOfMeshes(*before);
+    const std::vector<std::uint64_t> awayBefore = awayFrom(*before, places);
+
+    town::SetSignNamer(SignChosen);
+    const auto named = town::MakeModel(network, file["land"], "roadsigns");
+    town::SetSignNamer(nullptr);
+    const Object* after = stand(named);
+    EXPECT_NE(DigestOfMeshes(*after), digestBefore) << "the signed buildings' own fronts must be drawn";
+    EXPECT_EQ(awayFrom(*after, places), awayBefore);
+    const Object* letterings = after->FindChild("Shop Signs");
+    ASSERT_TRUE(letterings);
+    EXPECT_EQ(letterings->ChildCount(), 3);
+    for (size_t index : chosenFrontages) {
+        const town::BuildingSite& site = town::Frontages(*named).at(index);
+        SCOPED_TRACE(site.sign);
+        const Object* words = letterings->FindChild(site.sign);
+        ASSERT_TRUE(words);
+        const Vec3 offset = words->Position() - site.front.position;
+        EXPECT_GT(glm::dot(offset, site.front.forward), -0.5f) << "out over the pavement";
+        EXPECT_LT(glm::dot(offset, site.front.forward), site.depth) << "beyond the building";
+        EXPECT_LT(std::abs(glm::dot(offset, Normalized(glm::cross(kUp, site.front.forward)))), site.width / 2);
+        EXPECT_GT(glm::dot(words->Forward(), site.front.forward), 0.99f) << "not read from the street";
+        const MeshRenderer& renderer = words->Require<MeshRenderer>();
+        const TexturePtr picture = renderer.materials.at(0)->GetTexture("_MainTex");
+        ASSERT_TRUE(picture);
+        const Vec3 size = renderer.mesh->LocalBounds().Size();
+        EXPECT_NEAR(size.x / size.y, 1.f * picture->Width() / picture->Height(), 0.01f) << "stretched";
+        EXPECT_LT(size.x, site.width);
+    }
+}
+
 /// Each round shows each city in turn and then neither, drawing a frame of each. Whatever a city made must go with
 /// it, so the rounds end where the first one did.
 TEST_F(CityTest, TwentyRoundsOfBothCitiesLeaveObjectsAndMemoryAsTheFirst) {

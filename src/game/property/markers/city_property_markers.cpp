@@ -72,10 +72,10 @@ std::optional<PathPose> BayBefore(const RoadNetwork& roads, const town::Building
 
 /// The nearest building of the plan's kind to its place whose bay has room: a run of lane before it for the car
 /// that is put there, no junction just after it, and no other marker or lay-by near it.
-Placement Place(const City& city, const PropertyPlan& plan, const std::vector<Vec3>& taken) {
-    const RoadNetwork& roads = city.Roads();
+Placement Place(const RoadNetwork& roads, const std::vector<town::BuildingSite>& frontages, const PropertyPlan& plan,
+                const std::vector<Vec3>& taken) {
     std::vector<const town::BuildingSite*> candidates;
-    for (const town::BuildingSite& site : city.Frontages()) {
+    for (const town::BuildingSite& site : frontages) {
         const Vec2 front(site.front.position.x, site.front.position.z);
         if (site.kind == plan.kind && glm::distance(front, plan.near) < kSearch) candidates.push_back(&site);
     }
@@ -160,14 +160,22 @@ Object& AddBody(Object& marker) {
     return body;
 }
 
-void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, const PropertyPlan& plan,
-                 std::vector<Vec3>& taken) {
-    const auto [building, pose] = Place(city, plan, taken);
+/// The building that the town signed with the property's name, and the bay before it.
+Placement SignedSite(const City& city, const PropertyPlan& plan) {
+    const auto signs = [&](const town::BuildingSite& site) { return site.sign == plan.entity; };
+    const auto site = std::ranges::find_if(city.Frontages(), signs);
+    if (site == city.Frontages().end()) return {};
+    LanePoint lane;
+    const std::optional<PathPose> bay = BayBefore(city.Roads(), *site, lane);
+    return bay ? Placement{&*site, *bay} : Placement{};
+}
+
+void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, const PropertyPlan& plan) {
+    const auto [building, pose] = SignedSite(city, plan);
     if (!building) {
         LogError("Property markers: no " + std::string(plan.kind) + " has room for " + plan.entity);
         return;
     }
-    taken.push_back(pose.position);
     const RoadNetwork& roads = city.Roads();
     const Vec3 into = building->front.forward;
 
@@ -200,28 +208,41 @@ void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, 
 
 const std::vector<PropertyPlan>& LaProperties() {
     // Each by the kind of business it houses: shops downtown and on the market streets, hotels on the seafront, sheds
-    // by the docks, villas in the suburb, towers in the two centres.
+    // by the docks, villas in the suburb, towers in the two centres; and under its name, the shop window of its trade.
     static const std::vector<PropertyPlan> plans{
-        {"PI.REDCYCLES.Text", "ShopHouse", {-151.2f, -310.6f}},
-        {"PI.SUNSETMOTEL.Text", "Hotel", {-270.6f, -407.0f}},
-        {"PI.PALMGARAGE.Text", "Warehouse", {394.4f, 129.6f}},
-        {"PI.HARBORLOFTS.Text", "Warehouse", {456.1f, -290.4f}},
-        {"PI.BLUEWAVE.Text", "ShopHouse", {50.6f, -378.3f}},
-        {"PI.GOLDENCRUST.Text", "ShopHouse", {-244.3f, -198.1f}},
-        {"PI.IRONPULSE.Text", "ShopHouse", {28.9f, -107.7f}},
-        {"PI.STARLIGHT.Text", "ShopHouse", {99.2f, 249.4f}},
-        {"PI.OCEANCREST.Text", "Hotel", {-78.1f, -427.9f}},
-        {"PI.MAPLELEAF.Text", "ShopHouse", {-93.4f, 212.5f}},
-        {"PI.TOWERPLAZA.Text", "Tower", {88.1f, -8.9f}},
-        {"PI.QUICKFIX.Text", "Warehouse", {500.4f, -105.2f}},
-        {"PI.NEONARCADE.Text", "ShopHouse", {292.6f, 800.6f}},
-        {"PI.GREENBASKET.Text", "ShopHouse", {61.5f, 936.6f}},
-        {"PI.HILLCREST.Text", "House", {-400.4f, -201.8f}},
-        {"PI.RIVERWALK.Text", "ShopHouse", {248.6f, 647.9f}},
-        {"PI.SKYLINE.Text", "Tower", {-29.6f, 132.6f}},
-        {"PI.SPARKLE.Text", "ShopHouse", {-249.4f, -69.3f}},
+        {"PI.REDCYCLES.Text", "ShopHouse", {-151.2f, -310.6f}, town::ShopWindow::SurfShop},
+        {"PI.SUNSETMOTEL.Text", "Hotel", {-270.6f, -407.0f}, town::ShopWindow::CornerCafe},
+        {"PI.PALMGARAGE.Text", "Warehouse", {394.4f, 129.6f}, town::ShopWindow::Hardware},
+        {"PI.HARBORLOFTS.Text", "Warehouse", {456.1f, -290.4f}, town::ShopWindow::CityBank},
+        {"PI.BLUEWAVE.Text", "ShopHouse", {50.6f, -378.3f}, town::ShopWindow::CornerCafe},
+        {"PI.GOLDENCRUST.Text", "ShopHouse", {-244.3f, -198.1f}, town::ShopWindow::Bakery},
+        {"PI.IRONPULSE.Text", "ShopHouse", {28.9f, -107.7f}, town::ShopWindow::CityBank},
+        {"PI.STARLIGHT.Text", "ShopHouse", {99.2f, 249.4f}, town::ShopWindow::Records},
+        {"PI.OCEANCREST.Text", "Hotel", {-78.1f, -427.9f}, town::ShopWindow::Pizza},
+        {"PI.MAPLELEAF.Text", "ShopHouse", {-93.4f, 212.5f}, town::ShopWindow::Books},
+        {"PI.TOWERPLAZA.Text", "Tower", {88.1f, -8.9f}, town::ShopWindow::Boutique},
+        {"PI.QUICKFIX.Text", "Warehouse", {500.4f, -105.2f}, town::ShopWindow::Hardware},
+        {"PI.NEONARCADE.Text", "ShopHouse", {292.6f, 800.6f}, town::ShopWindow::ToyBox},
+        {"PI.GREENBASKET.Text", "ShopHouse", {61.5f, 936.6f}, town::ShopWindow::Grocery},
+        {"PI.HILLCREST.Text", "House", {-400.4f, -201.8f}, town::ShopWindow::Flowers},
+        {"PI.RIVERWALK.Text", "ShopHouse", {248.6f, 647.9f}, town::ShopWindow::Boutique},
+        {"PI.SKYLINE.Text", "Tower", {-29.6f, 132.6f}, town::ShopWindow::CityBank},
+        {"PI.SPARKLE.Text", "ShopHouse", {-249.4f, -69.3f}, town::ShopWindow::Pharmacy},
     };
     return plans;
+}
+
+void SignPropertySites(std::string_view city, const RoadNetwork& roads, std::vector<town::BuildingSite>& frontages) {
+    if (city != VNLGameConstants::cityNameLA) return;
+    std::vector<Vec3> taken;
+    for (const PropertyPlan& plan : LaProperties()) {
+        const auto [building, pose] = Place(roads, frontages, plan, taken);
+        if (!building) continue;
+        taken.push_back(pose.position);
+        town::BuildingSite& site = frontages.at(static_cast<size_t>(building - frontages.data()));
+        site.sign = plan.entity;
+        site.window = plan.window;
+    }
 }
 
 int PropertyBuildingLayer() {
@@ -234,8 +255,7 @@ void BuildPropertyMarkers(Object& root, const CityMarkers& markers) {
     const City& city = HoldCity(root, markers.city);
     Object& properties = root.AddChild("PropertyMarkers");
     CityPropertyMarkers& holder = properties.Add<CityPropertyMarkers>();
-    std::vector<Vec3> taken;
-    for (const PropertyPlan& plan : LaProperties()) AddProperty(properties, holder, city, plan, taken);
+    for (const PropertyPlan& plan : LaProperties()) AddProperty(properties, holder, city, plan);
 }
 
 // Moves.

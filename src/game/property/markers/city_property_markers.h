@@ -6,23 +6,31 @@
 
 #include "engine/base/math.h"
 #include "game/property/property_markers_holder.h"
+#include "world/town/building_site.h"
 
 class City;
 class Object;
 class PropertyAccessorMainParker;
+class RoadNetwork;
 struct CityMarkers;
 
 /// Where one property stands: the building of the street's frontage nearest `near`, of that kind. Its marker lies in
-/// the lane before the building's front, and the building gets a collider that a tap meets.
+/// the lane before the building's front, the building gets a collider that a tap meets, and the town letters the
+/// property's name on it.
 struct PropertyPlan {
     std::string entity;     ///< The entity's name in the investment catalogue.
     std::string_view kind;  ///< The kind of building, as the town names it.
     Vec2 near{0};           ///< [x, z] in metres: the middle of the building's front, near enough.
+    town::ShopWindow window = town::ShopWindow::CityBank;  ///< What its shop fronts show under its own sign.
 };
 
 /// The properties of LA. "PI.JOEBROOKS.Text" and "PI.SMITHSON.Text" have no marker of their own: they share the one
 /// of "PI.REDCYCLES.Text".
 const std::vector<PropertyPlan>& LaProperties();
+
+/// Has the town sign each property's building with the property's name: picks the buildings of the city's properties
+/// among its frontages, as the town is made.
+void SignPropertySites(std::string_view city, const RoadNetwork& roads, std::vector<town::BuildingSite>& frontages);
 
 /// The layer of the properties' building colliders, the only one that the tap's ray meets.
 int PropertyBuildingLayer();

@@ -8,13 +8,37 @@ constexpr float kSkylineHeight = 22;  // Metres.
 constexpr Vec2 kBareWall{0.01f, 0.1f};
 constexpr Color kBrick = Color::Hex(0xc9735a);
 constexpr int kWindowsPerTile = 4;
-constexpr int kShopColumns = 4, kShopRows = 4;
+constexpr int kShopColumns = 4, kShopRows = 4, kShopCount = kShopColumns * kShopRows;
+constexpr float kShopPanel = kShopHeight - 0.1f;  // Metres: the height of a shop front.
+constexpr float kShopGlow = 0.75f;                // Shop fronts are lit at night.
+constexpr std::uint32_t kFrameColor = 0xefe9dd;   // Round each shop of the picture.
+constexpr std::uint32_t kAwningStripe = 0xfaf6ec;
+
+// In pixels of one cell of the picture of shop fronts, from its top left corner: it is 512 across and 192 down. Its
+// fascia takes the top rows, the sign's capitals stand on the middle of them, and the band at its left end has no
+// lettering in any cell.
+constexpr float kCellColumns = 512, kCellRows = 192;
+constexpr float kFasciaRows = 62, kWordsRow = 32.5f, kCapRows = 27;
+constexpr Vec2 kBareBand{24, 40};
 
 /// The colour of each shop in the picture of shop fronts.
-constexpr std::uint32_t kShopColors[kShopColumns * kShopRows] = {
+constexpr std::uint32_t kShopColors[kShopCount] = {
     0x8a4b2a, 0x1f7f5a, 0x27508f, 0xd9557f, 0xc8322b, 0x159a6c, 0x12a3c4, 0xf08fb0,
     0xe07b1a, 0x2a2733, 0x6a3fa0, 0x4c9a2a, 0xf2b51d, 0x22507f, 0x39434f, 0xe2483d,
 };
+/// The colour of each shop's lettering.
+constexpr std::uint32_t kShopInks[kShopCount] = {
+    0xffe9c2, 0xfff4d8, 0xffe08a, 0xffffff, 0xfff3d0, 0xffffff, 0xffffff, 0x5a2340,
+    0xffffff, 0xf2cf7a, 0xffffff, 0xffffff, 0x8a1f14, 0xffffff, 0xe9d9a6, 0xffe95c,
+};
+
+/// The part of a shop's cell between two columns and two rows of its pixels.
+void UseCellPart(MeshBuilder& mesh, int cell, Vec2 columns, Vec2 rows) {
+    props::UseAtlasCell(mesh, cell, kShopColumns, kShopRows);
+    const Vec2 corner = mesh.uvMin, size = mesh.uvMax - mesh.uvMin;
+    mesh.uvMin = corner + size * Vec2(columns.x / kCellColumns, 1 - rows.y / kCellRows);
+    mesh.uvMax = corner + size * Vec2(columns.y / kCellColumns, 1 - rows.x / kCellRows);
+}
 
 void Awning(MeshBuilder& mesh, float middle, float width, std::uint32_t color) {
     constexpr int kStripes = 9;
@@ -22,7 +46,7 @@ void Awning(MeshBuilder& mesh, float middle, float width, std::uint32_t color) {
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const float left = middle + width * (1.f * stripe / kStripes - 0.5f);
         const float right = left + width / kStripes;
-        props::Paint(mesh, stripe % 2 ? 0xfaf6ec : color, 0.3f);
+        props::Paint(mesh, stripe % 2 ? kAwningStripe : color, 0.3f);
         mesh.Quad({left, kEdge, kReach}, {left, kTop, 0}, {right, kTop, 0}, {right, kEdge, kReach});
         props::Panel(mesh, {(left + right) / 2, kEdge - kValance, kReach}, {right - left, kValance});
     }
@@ -100,20 +124,129 @@ void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Colo
     if (tall) stage.DrawIn(Layer::Skyline, draw);
 }
 
-void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random) {
+namespace {
+
+/// Runs `amend` under the transforms that the stage's meshes had when it was asked for, and puts them back.
+void AmendUnder(MeshBuilder& body, const Mat4& bodyFrame, MeshBuilder& detail, const Mat4& detailFrame, auto amend) {
+    const Mat4 bodyBefore = body.transform, detailBefore = detail.transform;
+    body.transform = bodyFrame;
+    detail.transform = detailFrame;
+    amend();
+    body.transform = bodyBefore;
+    detail.transform = detailBefore;
+}
+
+/// A level direction of the mesh's current space, in the town's.
+Vec3 Level(const MeshBuilder& mesh, Vec3 local) {
+    Vec3 way(mesh.transform * Vec4(local, 0));
+    way.y = 0;
+    return glm::normalize(way);
+}
+
+/// The corners of the texture that a quad of `UseCellPart` would show.
+std::pair<Vec2, Vec2> CellPart(int cell, Vec2 columns, Vec2 rows) {
+    MeshBuilder probe;
+    UseCellPart(probe, cell, columns, rows);
+    return {probe.uvMin, probe.uvMax};
+}
+
+/// A row of shop fronts along a wall that faces -Z, as the town's stock drew it: where its panels and awnings lie in
+/// the meshes, so that a business of the town's own can make them its own.
+struct ShopFronts {
+    float width = 0;
+    int count = 1;
+    size_t panels = 0;                   ///< The first vertex of the panels, four a shop, in the body's mesh.
+    size_t awnings = 0, awningsEnd = 0;  ///< The vertices of the awnings in the detail's mesh.
+
+    float Middle(int shop) const { return width * ((shop + 0.5f) / count - 0.5f); }
+
+    /// One business in all the shops: the windows of its kind, each under the same fascia that runs the whole row
+    /// and carries its name. The fascia is the bare end of the band of the window's own cell, drawn out; the name is
+    /// set in the cell's ink and the awnings take the cell's colour.
+    void MakeOwn(Scenery& scenery, MeshBuilder& body, MeshBuilder& detail, const BuildingSite& site) const {
+        const int shop = static_cast<int>(site.window);
+        const float fascia = kShopPanel * (1 - kFasciaRows / kCellRows);
+        const auto [windowMin, windowMax] = CellPart(shop, {0, kCellColumns}, {kFasciaRows, kCellRows});
+        // Each panel keeps its place and gives its top to the fascia. Its corners run bottom left, top left, top
+        // right, bottom right.
+        constexpr Vec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        size_t corner = 0;
+        body.Modify(panels, [&](Vertex& vertex) {
+            if (corner >= 4 * static_cast<size_t>(count)) return;
+            const Vec2 fraction = kCorners[corner++ % 4];
+            vertex.uv = windowMin + (windowMax - windowMin) * fraction;
+            if (fraction.y == 1) vertex.position.y -= kShopPanel - fascia;
+        });
+        const Color colour = Color::Hex(kShopColors[shop]);
+        const Color stripe = Color::Hex(kAwningStripe);
+        detail.Modify(awnings, [&, index = awnings](Vertex& vertex) mutable {
+            if (index++ < awningsEnd && vertex.color != stripe) vertex.color = colour;
+        });
+
+        props::Use(body, Surface::Shops);
+        const auto [bandMin, bandMax] = CellPart(shop, kBareBand, {0, kFasciaRows});
+        body.uvMin = bandMin;
+        body.uvMax = bandMax;
+        body.glow = kShopGlow;
+        props::Panel(body, {0, fascia, -0.08f}, {width, kShopPanel - fascia});
+
+        const float words = kShopPanel * (1 - kWordsRow / kCellRows);
+        scenery.letterings.push_back({Vec3(body.transform * Vec4{0, words, -0.14f, 1}),
+                                      Level(body, kForward),
+                                      {width - 1.2f, kShopPanel * kCapRows / kCellRows},
+                                      site.sign,
+                                      Color::Hex(kShopInks[shop])});
+    }
+};
+
+}  // namespace
+
+void AmendFrontSign(Stage& stage, int frontage, SignAmendment amend) {
+    if (frontage < 0) return;
+    stage.scenery.frontSigns.emplace_back(
+        static_cast<size_t>(frontage),
+        [amend = std::move(amend), &scenery = stage.scenery, &body = stage.body, bodyFrame = stage.body.transform,
+         &detail = stage.detail, detailFrame = stage.detail.transform](const BuildingSite& own) {
+            AmendUnder(body, bodyFrame, detail, detailFrame, [&] { amend(scenery, body, detail, own); });
+        });
+}
+
+void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random, int frontage) {
     const auto onBody = stage.body.Push(foot, {0, yaw, 0});
     const auto onDetail = stage.detail.Push(foot, {0, yaw, 0});
-    const int count = std::max(1, RoundToInt(width / kShopWidth));
-    int shop = random.Range(0, (kShopColumns * kShopRows));
-    for (int i = 0; i < count; ++i, shop = (shop + 7) % (kShopColumns * kShopRows)) {
-        const float middle = width * ((i + 0.5f) / count - 0.5f);
+    ShopFronts fronts{width, std::max(1, RoundToInt(width / kShopWidth)), stage.body.VertexCount(),
+                      stage.detail.VertexCount()};
+    int shop = random.Range(0, kShopCount);
+    for (int i = 0; i < fronts.count; ++i, shop = (shop + 7) % kShopCount) {
+        const float middle = fronts.Middle(i);
         props::Use(stage.body, Surface::Shops);
         props::UseAtlasCell(stage.body, shop, kShopColumns, kShopRows);
-        stage.body.glow = 0.75f;
-        props::Panel(stage.body, {middle, 0, -0.08f}, {width / count, kShopHeight - 0.1f});
+        stage.body.glow = kShopGlow;
+        props::Panel(stage.body, {middle, 0, -0.08f}, {width / fronts.count, kShopPanel});
         stage.scenery.AddLight(Vec3(stage.body.transform * Vec4{middle, 3, -1.5f, 1}), 6.5f, false);
-        if (random.Chance(0.6f)) Awning(stage.detail, middle, width / count - 1, kShopColors[shop]);
+        if (random.Chance(0.6f)) Awning(stage.detail, middle, width / fronts.count - 1, kShopColors[shop]);
     }
+    fronts.awningsEnd = stage.detail.VertexCount();
+    AmendFrontSign(stage, frontage,
+                   [fronts](Scenery& scenery, MeshBuilder& body, MeshBuilder& detail, const BuildingSite& own) {
+                       fronts.MakeOwn(scenery, body, detail, own);
+                   });
+}
+
+void OwnNameBoard(Scenery& scenery, MeshBuilder& mesh, const BuildingSite& site, Vec3 foot, Vec2 size,
+                  float drawDistance) {
+    constexpr float kFrame = 0.14f, kThickness = 0.16f;
+    const int shop = static_cast<int>(site.window);
+    props::Paint(mesh, kFrameColor, kShopGlow);
+    mesh.Box(foot + Vec3{0, size.y / 2, kThickness / 2}, {size.x, size.y, kThickness});
+    props::Paint(mesh, kShopColors[shop], kShopGlow);
+    props::Panel(mesh, foot + Vec3{0, kFrame, -0.03f}, size - 2 * kFrame);
+    scenery.letterings.push_back({Vec3(mesh.transform * Vec4(foot + Vec3{0, size.y / 2, -0.08f}, 1)),
+                                  Level(mesh, kForward),
+                                  {size.x - 2 * kFrame - 0.5f, (size.y - 2 * kFrame) * 0.5f},
+                                  site.sign,
+                                  Color::Hex(kShopInks[shop]),
+                                  drawDistance});
 }
 
 void NameBoard(MeshBuilder& mesh, Board board, Vec3 foot, Vec2 size, float glow) {

@@ -56,8 +56,19 @@ void PitchedRoof(MeshBuilder& mesh, const Mass& mass, float rise, float hip, Col
 /// What stands in for a mass from afar. Its roof is pitched when it has a rise.
 void Silhouette(Stage& stage, const Mass& mass, Surface facade, Color wall, Color roof = kFlatRoofColor,
                 float rise = 0);
-/// Shop fronts along a wall that faces -Z, with awnings over some.
-void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random);
+/// Makes a building's front that of a business of the town's own: `own` is its site, which names it.
+using SignAmendment =
+    std::function<void(Scenery& scenery, MeshBuilder& body, MeshBuilder& detail, const BuildingSite& own)>;
+/// Has `amend` run, in the stage's space as it is now, once the town knows that the building of that frontage carries
+/// a sign of its own; never for the others, nor for a building that is no frontage (below 0). The stock signs are
+/// drawn at once either way, so that the meshes of every other building stay as they were.
+void AmendFrontSign(Stage& stage, int frontage, SignAmendment amend);
+/// Shop fronts along a wall that faces -Z, with awnings over some. Those of a frontage with a sign of its own are one
+/// business under one fascia that carries its name.
+void ShopRow(Stage& stage, Vec3 foot, float yaw, float width, Random& random, int frontage = -1);
+/// A board that carries a building's own name, standing on `foot` and facing -Z, in the colours of its shop window.
+void OwnNameBoard(Scenery& scenery, MeshBuilder& mesh, const BuildingSite& site, Vec3 foot, Vec2 size,
+                  float drawDistance);
 /// A picture that stands on `foot` and faces -Z.
 void NameBoard(MeshBuilder& mesh, Board board, Vec3 foot, Vec2 size, float glow = 0.8f);
 

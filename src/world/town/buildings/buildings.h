@@ -9,6 +9,9 @@ struct Parcel {
     float width = 0, depth = 0;  ///< Metres.
     bool streetInFront = true, streetOnLeft = false, streetOnRight = false;
     float prominence = 0;  ///< 0..1; towers rise with it.
+    /// Its index among the town's frontages, whose signs wait until the town knows which carry one of their own;
+    /// below 0 for a building that is drawn whole at once.
+    int frontage = -1;
 };
 
 void BuildShopHouse(Stage& stage, const Parcel& parcel, Random& random);

@@ -36,7 +36,7 @@ Mass AddShopFloor(Stage& stage, const Parcel& parcel, const Cladding& cladding, 
     const Mass sunk{floor.foot - kUp * 0.5f, floor.size + kUp * 0.5f};
     Walls(stage.body, sunk, cladding.facade, cladding.color.Shaded(0.9f), 0, sunk.size.y);
     stage.Solid(floor.foot, floor.size);
-    if (parcel.streetInFront) ShopRow(stage, Vec3{0}, 0, parcel.width, random);
+    if (parcel.streetInFront) ShopRow(stage, Vec3{0}, 0, parcel.width, random, parcel.frontage);
     if (parcel.streetOnLeft) ShopRow(stage, {-parcel.width / 2, 0, parcel.depth / 2}, 90, parcel.depth, random);
     if (parcel.streetOnRight) ShopRow(stage, {parcel.width / 2, 0, parcel.depth / 2}, -90, parcel.depth, random);
     props::Use(stage.detail, Surface::Plain, kTrim);

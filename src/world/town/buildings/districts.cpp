@@ -90,15 +90,17 @@ std::string_view KindOf(BuildFunction build) {
 void Erect(Worksite& work, const Blueprint& blueprint, const Footprint& footprint) {
     const auto isRoad = [&](float x, float z) { return work.plots.At(footprint.At(x, z)) == Plots::Use::Road; };
     const float beside = footprint.width / 2 + 7;
-    const Parcel parcel{footprint.width,
-                        footprint.depth,
-                        isRoad(0, -3),
-                        isRoad(-beside, footprint.depth / 2),
-                        isRoad(beside, footprint.depth / 2),
-                        ProminenceAt(work.plan, footprint.front.position)};
+    Parcel parcel{footprint.width,
+                  footprint.depth,
+                  isRoad(0, -3),
+                  isRoad(-beside, footprint.depth / 2),
+                  isRoad(beside, footprint.depth / 2),
+                  ProminenceAt(work.plan, footprint.front.position)};
     work.plots.Claim(footprint);
-    if (parcel.streetInFront)
+    if (parcel.streetInFront) {
+        parcel.frontage = static_cast<int>(work.scenery.frontages.size());
         work.scenery.frontages.push_back({footprint.front, footprint.width, footprint.depth, KindOf(blueprint.build)});
+    }
     Stage stage(work.scenery, footprint.front, Layer::Buildings);
     blueprint.build(stage, parcel, work.random);
 }

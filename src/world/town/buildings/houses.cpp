@@ -86,6 +86,15 @@ void BuildHouse(Stage& stage, const Parcel& parcel, Random& random) {
     const Vec3 treeFoot = stage.ToWorld({-hand * (parcel.width / 2 - 1.5f), -0.2f, 3.4f});
     scenery.Add(trees[random.Range(0, 6)], treeFoot, random.Value(), 0.8f);
     if (random.Chance(0.3f)) scenery.Add(Furniture::Snowman, stage.PoseAt({hand, -0.2f, 3}), kWhite, Layer::Winter);
+    // A house of the town's own shows its name on a board in the front garden, between its path and its tree.
+    AmendFrontSign(stage, parcel.frontage,
+                   [at = Vec3{-hand * 5.4f, -0.2f, 1.9f}](Scenery& scenery, MeshBuilder&, MeshBuilder& detail,
+                                                          const BuildingSite& own) {
+                       props::Paint(detail, 0x5a4636);
+                       for (float x : {-1.5f, 1.5f})
+                           props::Pillar(detail, at + Vec3{x, 0, 0.12f}, {0.14f, 2.2f, 0.14f});
+                       OwnNameBoard(scenery, detail, own, at + kUp * 1.15f, {3.6f, 1.1f}, 80);
+                   });
 }
 
 }  // namespace town

@@ -41,7 +41,22 @@ void BuildWarehouse(Stage& stage, const Parcel& parcel, Random& random) {
         props::Pillar(stage.detail, shed.Front() + kRight * x, {5.8f, 5, 0.3f});
         NameBoard(stage.detail, Board::RollerDoor, shed.Front() + Vec3{x, 0, -0.18f}, {5.2f, 4.7f}, 0.15f);
     }
-    if (random.Chance(0.25f)) NameBoard(stage.detail, Board::Cargo, shed.Front() + kUp * (height - 2.4f), {8.8f, 2.2f});
+    const Vec3 board = shed.Front() + kUp * (height - 2.4f);
+    const size_t cargo = stage.detail.VertexCount();
+    if (random.Chance(0.25f)) NameBoard(stage.detail, Board::Cargo, board, {8.8f, 2.2f});
+    // A business of the town's own puts up its name where the cargo board may be, which gives way.
+    AmendFrontSign(stage, parcel.frontage,
+                   [board, cargo, cargoEnd = stage.detail.VertexCount()](Scenery& scenery, MeshBuilder&,
+                                                                         MeshBuilder& detail, const BuildingSite& own) {
+                       // Folded to a point, its quad draws nothing.
+                       if (cargoEnd > cargo) {
+                           const Vec3 point = detail.Data().vertices.at(cargo).position;
+                           detail.Modify(cargo, [&, index = cargo](Vertex& vertex) mutable {
+                               if (index++ < cargoEnd) vertex.position = point;
+                           });
+                       }
+                       OwnNameBoard(scenery, detail, own, board, {9.6f, 2.2f}, 80);
+                   });
     for (int crate = random.Range(0, 4); crate > 0; --crate) {
         const PathPose foot =
             stage.PoseAt(shed.Front() + Vec3{1.4f * crate - 2.8f, 0, -1.2f}, random.Range(-12.f, 12.f));
