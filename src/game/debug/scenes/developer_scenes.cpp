@@ -127,6 +127,7 @@ void BuildMenu(Object& root) {
 class DeveloperCheats : public Component {
 public:
     Ref<ui::TextField> lessons;
+    Ref<ui::Dropdown> overrideQuality, adsInitType;
     Ref<VNL::CarUpsellDecisionTree::UpsellHandler> card;
     Ref<ui::Text> cardText;
     int cardIndex = 0;
@@ -136,6 +137,9 @@ public:
     void UnlockLessons() {
         if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
     }
+
+    /// As the cheat panel does each time it shows: the stored choices, with their handlers.
+    void OnEnable() override { CheatPanelHandler::ShowStoredChoices(overrideQuality.Get(), adsInitType.Get()); }
 };
 
 ui::TextField& CountField(Node parent, std::string_view name) {
@@ -158,11 +162,11 @@ void BuildCheats(Object& root) {
     const Node quality =
         theme::Dropdown(theme::Setting(panel, "display", "Picture quality"), "override_quality", qualities,
                         {cheats, [](int level) { CheatPanelHandler::onValueChangedQuality(level); }});
-    quality.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::OverrideQuality());
+    cheats.overrideQuality = quality.As<ui::Dropdown>();
     const Node ads = theme::Dropdown(theme::Setting(panel, "video", "Ad start-up"), "ads_init_type",
                                      {"Standard", "Consent first", "Test placards"},
                                      {cheats, [](int type) { CheatPanelHandler::OnValueChangedAdsInitType(type); }});
-    ads.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::AdsInitType());
+    cheats.adsInitType = ads.As<ui::Dropdown>();
 
     const Node unlock = theme::Setting(panel, "lock", "Unlock lessons");
     cheats.lessons = CountField(unlock, "lesson_count");
