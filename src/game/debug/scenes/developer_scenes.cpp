@@ -132,7 +132,11 @@ public:
     Ref<ui::Text> cardText;
     int cardIndex = 0;
 
-    void NextCarPicture() { ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get()); }
+    void NextCarPicture() {
+        ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get());
+        // Until the first press the card has no car: the well shows its icon instead of an empty picture.
+        if (card && card->carImage) card->carImage->Self().SetActive(true);
+    }
 
     void UnlockLessons() {
         if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
@@ -179,11 +183,13 @@ void BuildCheats(Object& root) {
 
     // One card of the car offer, stepped through the offer's cars.
     const Node card = ui::Row(panel, theme::kGap).Named("offer_card").FillWidth();
-    const Node picture = theme::Well(card, "car_picture").Size(200, 120);
+    const Node well = theme::Well(card, "car_picture").Size(200, 120);
+    theme::Icon(well, "garage", 56).Tint(theme::kMuted).At(ui::kCentre);
+    const Node picture = ui::Box(well, "picture").Fill().Hidden();
     auto& handler = card->Add<VNL::CarUpsellDecisionTree::UpsellHandler>();
     handler.carImage = picture->Add<ui::Image>();
     cheats.card = handler;
-    cheats.cardText = theme::Label(card, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    cheats.cardText = theme::Label(card, "The offer's cars, one by one").Align(ui::kLeft).Grow().As<ui::Text>();
     theme::Secondary(card, "next_car_picture", "Next car", {cheats, &DeveloperCheats::NextCarPicture});
 }
 
