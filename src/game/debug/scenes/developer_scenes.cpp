@@ -88,7 +88,7 @@ private:
 
     static void BuildConsole(Object& holder) {
         const Node screen = theme::Screen(holder, "DevConsole", kConsoleOrder);
-        const Node panel = theme::Glass(screen, "console").Width(720).At(ui::kTop, {0, -96});
+        const Node panel = theme::Panel(screen, "console").Width(720).At(ui::kTop, {0, -96});
         panel.Column(0, {theme::kGap, theme::kGap});
         const Node lines = theme::Caption(panel, "").Align(ui::kLeft).FillWidth();
         lines.As<ui::Text>().alignment = ui::kTopLeft;
