@@ -28,7 +28,9 @@ void SocialShareButton::SetSharingDone(bool done) {
 
 void SocialShareButton::OnShareButtonPress() {
     if (!VNLGameConstants::IsInternetAvailable()) return VNLGameConstants::ShowNoInternetPopup();
-    platform::OpenAddress(socialURL());
+    // The reward pays for opening the page: an address that cannot be opened (a misconfigured setting) pays nothing
+    // and leaves the reward for a later tap.
+    if (!platform::OpenAddress(socialURL())) return;
     if (!IsSharingDone()) SharingDone();
 }
 

@@ -5,14 +5,6 @@
 #include "game/promotion/cross/yoyo_cache.h"
 #include "game/promotion/feature/feature_promotions.h"
 
-namespace promotions {
-/// Whether the level end shows its row of ways to the feedback form and to the other games. The row waits for the
-/// form, and for room beside the banner on narrow screens.
-inline bool AreAvailable() {
-    return false;
-}
-}  // namespace promotions
-
 /// Plays the level end's cached videos of other games. The game carries no video decoder, so no file is ever
 /// prepared, and the level end moves on to the next slot instead.
 class PromotionVideoPlayer : public Component {

@@ -1,5 +1,6 @@
 #include "engine/render/quality.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text_field.h"
 #include "game/core/constants/versions.h"
 #include "game/debug/cheats/cheat_buttons.h"
@@ -75,6 +76,25 @@ TEST_F(CheatsTest, TheQualityOverrideIsStoredAndSwitchesOnlyForALevelThatExists)
     }
     CheatPanelHandler::OnValueChangedAdsInitType(2);
     EXPECT_EQ(prefs::GetInt(CheatPanelHandler::kAdsInitTypeKey), 2);
+}
+
+TEST_F(CheatsTest, ShowingThePanelPutsTheStoredQualityInForceAsAChoiceWould) {
+    CheatPanelHandler::OverrideQuality(4);
+    CheatPanelHandler::AdsInitType(1);
+    render::SetQualityLevel("Low");
+    ui::Dropdown* quality = nullptr;
+    ui::Dropdown* ads = nullptr;
+    LoadScene([&](Object& root) {
+        quality = &root.AddChild("quality").Add<ui::Dropdown>();
+        quality->SetOptions({"No override", "Low", "Medium", "High", "Max"});
+        quality->valueChanged.Add(root, [](int level) { CheatPanelHandler::onValueChangedQuality(level); });
+        ads = &root.AddChild("ads").Add<ui::Dropdown>();
+        ads->SetOptions({"Standard", "Consent first", "Test placards"});
+    });
+    CheatPanelHandler::ShowStoredChoices(quality, ads);
+    EXPECT_EQ(quality->Value(), 4);
+    EXPECT_EQ(ads->Value(), 1);
+    EXPECT_EQ(render::CurrentQuality().name, "Max");
 }
 
 TEST_F(CheatsTest, TheVersionLineNamesTheGameItsVersionAndItsCode) {

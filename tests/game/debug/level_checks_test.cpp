@@ -65,6 +65,23 @@ TEST_F(LevelChecksTest, TheAutomaticCheckJudgesABayByItsLabelAndACheckpointByIts
         << console;
 }
 
+TEST_F(LevelChecksTest, ABayLabelWithNothingBelowIsJudgedByTheTriggersHeightAndAGroundDistanceOfNothing) {
+    MainParker& bay = TargetAt(-0.5f, 0);
+    Object* label = nullptr;
+    Build([&] {
+        label = &bay.Self().AddChild("label", {5000, 0, 0});
+        label->Add<TowardsCam>();
+    });
+    RunFrames();
+    DevConsole::Clear();
+    EXPECT_EQ(level_automation::LogAutoColliderCheck(bay, 0), label) << "the label becomes the test's `parkObj`";
+    EXPECT_EQ(Console(),
+              "Checkpoint 0 - distance: 0.5\n"
+              "<color=green>---AutoLevel Parking Collider is placed sufficiently high : </color>0 parking\n"
+              "difference between Parking  Height and Collider : 1\n"
+              "<color=green>---AutoLevel Parking Collider is bigger than distance from ground : </color>0 parking\n");
+}
+
 TEST_F(LevelChecksTest, PlacingTheCarJudgesEveryTargetButTheLastTwo) {
     for (int i = 0; i < 5; ++i) level->allParkings.push_back(TargetAt(0.5f, i));
     RunFrames();

@@ -8,8 +8,10 @@
 #include "game/analytics/vnl_firebase_initialize.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/versions.h"
+#include "game/core/score_manager.h"
 #include "game/promotion/feedback_script.h"
 #include "game/promotion/game_services_helper.h"
+#include "game/promotion/instagram_share.h"
 #include "game/promotion/push_messages.h"
 #include "services/backends/game_services.h"
 #include "services/backends/push_messages.h"
@@ -133,6 +135,37 @@ TEST_F(PromotionServicesTest, OfflineTheFormSaysSoAndKeepsTheWords) {
     EXPECT_FALSE(form.IsSending());
     EXPECT_EQ(form.feedbackText->Value(), "The bus brakes too late");
     EXPECT_TRUE(panel.IsActiveSelf());
+}
+
+/// The hub's follow button with a page address of the caller's.
+class FollowButton : public InstagramShare {
+public:
+    std::string page;
+    std::string socialURL() const override { return page; }
+};
+
+TEST_F(PromotionServicesTest, TheFollowRewardIsPaidOnlyWhenThePageOpens) {
+    Object& button = Object::Create("social");
+    auto& follow = button.Add<FollowButton>();
+    follow.rewardPanel = button.AddChild("reward");
+    RunFrames();
+    const int coins = ScoreManager::GetCoinBalance();
+
+    // A page setting that is no web address opens nothing and pays nothing; the badge keeps offering the reward.
+    follow.page = "file:///etc/passwd";
+    follow.OnShareButtonPress();
+    EXPECT_TRUE(platform::OpenedAddresses().empty());
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_FALSE(follow.IsSharingDone());
+    EXPECT_TRUE(follow.rewardPanel->IsActiveSelf());
+
+    follow.page = "https://example.org/pardovix";
+    follow.OnShareButtonPress();
+    follow.OnShareButtonPress();
+    EXPECT_EQ(platform::OpenedAddresses().size(), 2u);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + InstagramShare::rewardAmount);
+    EXPECT_TRUE(follow.IsSharingDone());
+    EXPECT_FALSE(follow.rewardPanel->IsActiveSelf());
 }
 
 }  // namespace

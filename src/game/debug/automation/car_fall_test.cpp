@@ -47,7 +47,9 @@ void CarFallTest::Update() {
         for (const CarRecord& car : catalogue->SortedDynamicCars) carNames.push_back(car->_CarName);
         totalNumOfCars = static_cast<int>(carNames.size());
     }
-    if (input::KeyDown(Key::T) || std::exchange(localKeyPressAgain, false)) BeginPass();
+    // The pending restart is used up even when T starts the pass in the same frame.
+    const bool again = std::exchange(localKeyPressAgain, false);
+    if (input::KeyDown(Key::T) || again) BeginPass();
     WatchTheFall();
 }
 

@@ -118,7 +118,7 @@ void CarLevelTestAuto::Update() {
         for (int i = 0; i < std::ssize(allParkings); ++i) {
             if (!allParkings[i]) continue;
             allParkings[i]->Self().SetActive(true);
-            LogAutoColliderCheck(*allParkings[i], i);
+            parkObj = LogAutoColliderCheck(*allParkings[i], i);
         }
         testingStarted = false;
         resetTime = clocks::Time();
@@ -137,7 +137,8 @@ void LevelStartCheckAutomation::OnStart() {
 }
 
 void LevelStartCheckAutomation::Update() {
-    if (input::KeyDown(keyCodeToStart) || std::exchange(localKeyPressAgain, false)) {
+    const bool again = std::exchange(localKeyPressAgain, false);
+    if (input::KeyDown(keyCodeToStart) || again) {
         Cancel(&LevelStartCheckAutomation::StartTest);
         Every(5, 5, &LevelStartCheckAutomation::StartTest);
     }

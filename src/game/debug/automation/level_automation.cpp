@@ -30,7 +30,7 @@ Vec3 ClosestPoint(const Bounds& bounds, Vec3 point) {
 }
 
 Object* TowardsCamOf(const MainParker& target) {
-    const TowardsCam* label = target.Self().GetInChildren<TowardsCam>(true);
+    TowardsCam* label = target.Self().GetInChildren<TowardsCam>(true);
     return label ? &label->Self() : nullptr;
 }
 
@@ -106,25 +106,28 @@ void LogColliderCheck(const MainParker& target, int index) {
                     std::to_string(index));
 }
 
-void LogAutoColliderCheck(const MainParker& target, int index) {
+Object* LogAutoColliderCheck(const MainParker& target, int index) {
     const Object* check = ParkCheckOf(target);
-    if (!check) return;
+    if (!check) return nullptr;
     const ColliderHeights at = Measure(*check);
     if (at.hit) DevConsole::Log(Format("Checkpoint {0} - distance: {1}", index, at.height));
-    if (const Object* label = TowardsCamOf(target)) {
+    if (Object* label = TowardsCamOf(target)) {
+        // The label's own height falls back on the trigger's when nothing lies below it; its distance to the ground,
+        // which the other two lines compare the reach with, is then 0.
         const std::optional<float> ground = GroundBelow(label->Position());
         const float labelHeight = ground.value_or(at.height);
+        const float labelGround = ground.value_or(0);
         const std::string kind = std::to_string(index) + " parking";
         DevConsole::Log(Verdict(labelHeight <= kHighestLabel,
                                 "---AutoLevel Parking Collider is not placed high enough : ",
                                 "---AutoLevel Parking Collider is placed sufficiently high : ") +
                         kind);
-        DevConsole::Log(Format("difference between Parking  Height and Collider : {0}", at.reach - labelHeight));
-        DevConsole::Log(Verdict(at.reach > labelHeight,
+        DevConsole::Log(Format("difference between Parking  Height and Collider : {0}", at.reach - labelGround));
+        DevConsole::Log(Verdict(at.reach > labelGround,
                                 "---AutoLevel Parking Collider is smaller than distance from ground : ",
                                 "---AutoLevel Parking Collider is bigger than distance from ground : ") +
                         kind);
-        return;
+        return label;
     }
     const std::string kind = std::to_string(index) + " checkpoint";
     DevConsole::Log(Verdict(at.height >= kLeastHeight, "---AutoLevel Checkpoint Collider is not placed high enough : ",
@@ -135,6 +138,7 @@ void LogAutoColliderCheck(const MainParker& target, int index) {
                             "---AutoLevel Checkpoint Collider is smaller than distance from ground : ",
                             "---AutoLevel Checkpoint Collider is bigger than distance from ground : ") +
                     kind);
+    return nullptr;
 }
 
 }  // namespace level_automation

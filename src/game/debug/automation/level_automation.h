@@ -37,7 +37,8 @@ ColliderHeights Measure(const Object& parkCheck);
 
 /// The three verdicts of the key-driven check on the target at `index`.
 void LogColliderCheck(const MainParker& target, int index);
-/// The automatic check: a parking target is also judged from its label over the bay.
-void LogAutoColliderCheck(const MainParker& target, int index);
+/// The automatic check: a parking target is also judged from its label over the bay, which it returns (null for a
+/// checkpoint).
+Object* LogAutoColliderCheck(const MainParker& target, int index);
 
 }  // namespace level_automation

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace ui {
@@ -53,6 +56,8 @@ class CHEATTestADsToggle : public CheatToggle {};
 
 class FirebaseInstanceIDDisplay : public CheatModeButtonBase {
 public:
+    /// Given the pending answer of the messaging service's token request.
+    void OnAppTokenReceived(const std::shared_future<std::string>&) {}
     void GetToken() {}
 };
 

@@ -26,10 +26,13 @@ void CheatPanelHandler::OnCreate() {
     Destroy(Self());
 }
 
+void CheatPanelHandler::ShowStoredChoices(ui::Dropdown* quality, ui::Dropdown* adsInitType) {
+    if (quality) quality->SetValue(OverrideQuality());
+    if (adsInitType) adsInitType->SetValue(AdsInitType());
+}
+
 void CheatPanelHandler::OnEnable() {
-    // Setting a dropdown runs its handler as a choice would.
-    if (overrideQualityDropdown) overrideQualityDropdown->SetValue(OverrideQuality());
-    if (adsInitTypeDropdown) adsInitTypeDropdown->SetValue(AdsInitType());
+    ShowStoredChoices(overrideQualityDropdown.Get(), adsInitTypeDropdown.Get());
 }
 
 void CheatPanelHandler::OnClickPanelButton() {

@@ -30,6 +30,10 @@ public:
     static void onValueChangedQuality(int level);
     static void OnValueChangedAdsInitType(int level);
 
+    /// Sets the two dropdowns to the stored choices. A dropdown that changes runs its handler as a choice would, so
+    /// the stored quality is put in force again.
+    static void ShowStoredChoices(ui::Dropdown* quality, ui::Dropdown* adsInitType);
+
     void OnCreate() override;
     void OnEnable() override;
 };

@@ -42,6 +42,7 @@ using ui::Node;
 
 constexpr char kFirstLesson[] = "Level_1_1";
 constexpr float kPanelWidth = 760;
+constexpr float kHalfPanelWidth = 600;
 constexpr int kConsoleOrder = theme::kAlertOrder + 1;  ///< Over every screen, the loading screen too.
 constexpr int kOptionSegments = 8;
 
@@ -87,7 +88,7 @@ private:
 
     static void BuildConsole(Object& holder) {
         const Node screen = theme::Screen(holder, "DevConsole", kConsoleOrder);
-        const Node panel = theme::Glass(screen, "console").Width(720).At(ui::kTop, {0, -96});
+        const Node panel = theme::Panel(screen, "console").Width(720).At(ui::kTop, {0, -96});
         panel.Column(0, {theme::kGap, theme::kGap});
         const Node lines = theme::Caption(panel, "").Align(ui::kLeft).FillWidth();
         lines.As<ui::Text>().alignment = ui::kTopLeft;
@@ -127,15 +128,23 @@ void BuildMenu(Object& root) {
 class DeveloperCheats : public Component {
 public:
     Ref<ui::TextField> lessons;
+    Ref<ui::Dropdown> overrideQuality, adsInitType;
     Ref<VNL::CarUpsellDecisionTree::UpsellHandler> card;
     Ref<ui::Text> cardText;
     int cardIndex = 0;
 
-    void NextCarPicture() { ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get()); }
+    void NextCarPicture() {
+        ChangeUpsellImageCheat::LoadNextImage(cardIndex, card.Get(), cardText.Get());
+        // Until the first press the card has no car: the well shows its icon instead of an empty picture.
+        if (card && card->carImage) card->carImage->Self().SetActive(true);
+    }
 
     void UnlockLessons() {
         if (lessons) CheatButton::UnlockScolvarLevels(*lessons);
     }
+
+    /// As the cheat panel does each time it shows: the stored choices, with their handlers.
+    void OnEnable() override { CheatPanelHandler::ShowStoredChoices(overrideQuality.Get(), adsInitType.Get()); }
 };
 
 ui::TextField& CountField(Node parent, std::string_view name) {
@@ -158,11 +167,11 @@ void BuildCheats(Object& root) {
     const Node quality =
         theme::Dropdown(theme::Setting(panel, "display", "Picture quality"), "override_quality", qualities,
                         {cheats, [](int level) { CheatPanelHandler::onValueChangedQuality(level); }});
-    quality.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::OverrideQuality());
+    cheats.overrideQuality = quality.As<ui::Dropdown>();
     const Node ads = theme::Dropdown(theme::Setting(panel, "video", "Ad start-up"), "ads_init_type",
                                      {"Standard", "Consent first", "Test placards"},
                                      {cheats, [](int type) { CheatPanelHandler::OnValueChangedAdsInitType(type); }});
-    ads.As<ui::Dropdown>().SetValueSilently(CheatPanelHandler::AdsInitType());
+    cheats.adsInitType = ads.As<ui::Dropdown>();
 
     const Node unlock = theme::Setting(panel, "lock", "Unlock lessons");
     cheats.lessons = CountField(unlock, "lesson_count");
@@ -175,11 +184,13 @@ void BuildCheats(Object& root) {
 
     // One card of the car offer, stepped through the offer's cars.
     const Node card = ui::Row(panel, theme::kGap).Named("offer_card").FillWidth();
-    const Node picture = theme::Well(card, "car_picture").Size(200, 120);
+    const Node well = theme::Well(card, "car_picture").Size(200, 120);
+    theme::Icon(well, "garage", 56).Tint(theme::kMuted).At(ui::kCentre);
+    const Node picture = ui::Box(well, "picture").Fill().Hidden();
     auto& handler = card->Add<VNL::CarUpsellDecisionTree::UpsellHandler>();
     handler.carImage = picture->Add<ui::Image>();
     cheats.card = handler;
-    cheats.cardText = theme::Label(card, "").Align(ui::kLeft).Grow().As<ui::Text>();
+    cheats.cardText = theme::Label(card, "The offer's cars, one by one").Align(ui::kLeft).Grow().As<ui::Text>();
     theme::Secondary(card, "next_car_picture", "Next car", {cheats, &DeveloperCheats::NextCarPicture});
 }
 
@@ -258,7 +269,16 @@ public:
 
 void BuildUtilities(Object& root) {
     DeveloperMenu& menu = root.AddChild("Developer menu").Add<DeveloperMenu>();
-    const Node panel = MenuScreen(root, "Time and offer tests", menu, {menu, &DeveloperMenu::Back});
+    // Two panels side by side: the clock and the offer's test coins, then the traffic and the level-end offer.
+    const Node screen = theme::Screen(root, "Developer");
+    theme::Backdrop(screen);
+    theme::TopBar(screen, "Time and offer tests", {menu, &DeveloperMenu::Back});
+    const Node columns =
+        ui::Row(screen, theme::kGap).Named("columns").At(ui::kCentre, {0, -theme::kMargin}).Align(ui::kTop);
+    const Node panel =
+        theme::Panel(columns, "time_and_coins").Width(kHalfPanelWidth).Column(theme::kGap, theme::kMargin);
+    const Node second =
+        theme::Panel(columns, "traffic_and_offer").Width(kHalfPanelWidth).Column(theme::kGap, theme::kMargin);
     // The clock's buttons call the hidden tool, as its own scene had them.
     FastForwardTime& time = panel->AddChild("Fast forward").Add<FastForwardTime>();
     const Node clockLabel = theme::Label(panel, "").Align(ui::kLeft).OneLine().FillWidth();
@@ -275,43 +295,43 @@ void BuildUtilities(Object& root) {
     theme::Secondary(balance, "reduce_coins", "-100", {offer, &TempUITest::ReduceCoins});
     theme::Secondary(balance, "add_coins", "+100", {offer, &TempUITest::AddCoins});
     const Node levels = ui::Row(panel, theme::kGap).FillWidth();
-    theme::Label(levels, "Levels towards the car offer").Align(ui::kLeft).Grow();
+    theme::Label(levels, "Levels to the offer").Align(ui::kLeft).Grow();
     offer.levelText = theme::Label(levels, "").As<ui::Text>();
     theme::Primary(levels, "level_count", "+1 level", {offer, &TempUITest::levelCountIncrease});
-    theme::Divider(panel);
 
     // The traffic's counts for the rest of the run; each field takes its number when its edit ends.
-    auto& traffic = panel->AddChild("Traffic counts").Add<DIZ::Avozuvivad::TrafficConfigPanel>();
-    const Node cars = ui::Row(panel, theme::kGap).FillWidth();
-    theme::Label(cars, "Cars: pool, active").Align(ui::kLeft).Grow();
+    theme::Caption(second, "Traffic in the pool, and active").Align(ui::kLeft).FillWidth();
+    auto& traffic = second->AddChild("Traffic counts").Add<DIZ::Avozuvivad::TrafficConfigPanel>();
+    const Node cars = ui::Row(second, theme::kGap).FillWidth();
+    theme::Label(cars, "Cars").Align(ui::kLeft).Grow();
     traffic.TotalCarsInPool = CountField(cars, "cars_in_pool");
     traffic.TotalCarsActive = CountField(cars, "cars_active");
-    const Node people = ui::Row(panel, theme::kGap).FillWidth();
-    theme::Label(people, "People: pool, active").Align(ui::kLeft).Grow();
+    const Node people = ui::Row(second, theme::kGap).FillWidth();
+    theme::Label(people, "People").Align(ui::kLeft).Grow();
     traffic.TotalPedInPool = CountField(people, "people_in_pool");
     traffic.TotalPedActive = CountField(people, "people_active");
-    theme::Secondary(panel, "traffic_reach", "Traffic reach on W and S, from the next drive",
+    theme::Secondary(second, "traffic_reach", "Traffic reach: W and S, next drive",
                      {menu,
                       [] {
                           DynamicRange::armed = true;
                           scenes::Load(VNLGameConstants::sceneNameChapterSelect);
                       }})
         .FillWidth();
-    theme::Secondary(panel, "route_arrows", "Route arrows to each release, from the next free drive",
+    theme::Secondary(second, "route_arrows", "Route arrows: next free drive",
                      {menu,
                       [] {
                           DynamicArrowTest::armed = true;
                           scenes::Load(VNLGameConstants::sceneNameChapterSelect);
                       }})
         .FillWidth();
-    theme::Divider(panel);
+    theme::Divider(second);
 
     // The level-end offer's place and car, and its second test drive. The tester hides itself as it is made.
-    Object& interimHolder = panel->AddChild("Interim tester");
+    Object& interimHolder = second->AddChild("Interim tester");
     InterimTester& interim = interimHolder.Add<InterimTester>();
     interimHolder.SetActive(true);
-    const Node interimRow = ui::Row(panel, theme::kGap).FillWidth();
-    interim.testinfo = theme::Label(interimRow, "Second test drive").Align(ui::kLeft).Grow().As<ui::Text>();
+    const Node interimRow = ui::Row(second, theme::kGap).FillWidth();
+    interim.testinfo = theme::Label(interimRow, "Test drive").Align(ui::kLeft).Grow().As<ui::Text>();
     theme::Secondary(interimRow, "previous_test_drive", "Previous", {interim, &InterimTester::PreviousSecondTESTDRIVE});
     theme::Secondary(interimRow, "next_test_drive", "Next", {interim, &InterimTester::NextSecondTESTDRIVE});
     panel->AddChild("Decision tree check").Add<TempTest>();

@@ -216,6 +216,7 @@ void DraggableObject::Update() {
         body->freezeRotation = false;
         body->freezePosition = false;
         isTaken = false;
+        return;  // Let go: the arrows turn it no more.
     }
     if (!input::KeyHeld(Key::Alt)) return;
     // The arrows read as the two axes while Alt is held.
@@ -235,7 +236,7 @@ void Demo1::Update() {
     }
 }
 
-void TempSampleScrollView::OnStart() {
+void TempSampleScrollView::OnCreate() {
     if (scrollPositionController) scrollPositionController->scrolled.Add(*this, &TempSampleScrollView::UpdatePosition);
 }
 

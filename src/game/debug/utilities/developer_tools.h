@@ -135,8 +135,8 @@ public:
     int dataCount = 0;
     float position = 0;  ///< 0 at the start of the list, 1 at its end.
 
-    /// Follows the view's position from here on: its controller is set once the component exists.
-    void OnStart() override;
+    /// Follows the view's position from here on.
+    void OnCreate() override;
     void UpdateData(const std::vector<SampleCellData>& items);
 
 private:

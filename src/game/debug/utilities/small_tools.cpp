@@ -124,6 +124,10 @@ void MovenmentTest::Update() {
     Self().SetPosition(Self().Position() + Self().Forward() * Speed * clocks::DeltaTime());
 }
 
+Routine ToggleNavigationDebug::RefreshUI() {
+    co_await Seconds(1);
+}
+
 void AlignInEditor::Update() {
     if (align) {
         if (const std::optional<RayHit> hit = physics::Raycast(Self().Position(), -kUp)) {

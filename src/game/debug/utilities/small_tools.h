@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "game/openworld/mission_manager.h"
 
 namespace ui {
 class Text;
@@ -17,8 +18,17 @@ enum class Platform { None, Android, iOS };
 enum class Architecture { None, Android, iOS };
 enum class Distribution { None };
 
-/// 100 ns ticks since 0001-01-01 00:00, with no time zone: 2022-07-12 17:02:56.5769700.
-inline constexpr int64_t buildDateTicks = 637932421765769700;
+/// When the build was made, with no time zone: 2022-07-12 17:02:56.5769700.
+struct BuildDate {
+    /// 100 ns ticks since 0001-01-01 00:00.
+    int64_t ticks = 0;
+    /// Milliseconds since 1970-01-01 00:00, for the engine's dates.
+    constexpr int64_t EpochMilliseconds() const { return (ticks - kEpochTicks) / kTicksPerMillisecond; }
+
+    static constexpr int64_t kEpochTicks = 621355968000000000;
+    static constexpr int64_t kTicksPerMillisecond = 10000;
+};
+inline constexpr BuildDate buildDate{637932421765769700};
 inline constexpr char version[] = "6";
 inline constexpr ReleaseType releaseType = ReleaseType::FullBuild;
 inline constexpr Platform platform = Platform::Android;
@@ -117,8 +127,11 @@ public:
 class ToggleNavigationDebug : public Component {
 public:
     void OnStart() override { Self().SetActive(false); }
-    void OnMissionStateChanged(int) {}
+    void OnMissionStateChanged(MissionState) {}
+    /// Given the ride's target point.
     void OnUpDateMission(Vec3) {}
+    /// Waits a second and ends: the panel it once refreshed is gone.
+    Routine RefreshUI();
 };
 class MissionDropDebug : public Component {
 public:

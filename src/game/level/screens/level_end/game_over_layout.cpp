@@ -17,7 +17,6 @@
 #include "game/level/screens/screen_flow.h"
 #include "game/level/screens/screen_parts.h"
 #include "game/promotion/feedback_script.h"
-#include "game/promotion/promotions.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "game/upsell/car_upsell_layout.h"
 #include "services/services.h"
@@ -87,12 +86,12 @@ void BuildTopRow(Node screen, GameOver& end) {
     screen_parts::SceneButton(tools, sceneNameSettings, "settings", "gear", {end, &GameOver::OpenSettings});
     screen_parts::SceneButton(tools, StoreSceneName, "store", "store", {end, &GameOver::OpenStore});
 
-    const Node promotions = ui::Row(tools).Named("promotions");
-    promotions->SetActive(promotions::AreAvailable());
+    // The corner holds the feedback or more-games button, the lucky wheel and the wallet. The toolbar on the left grows
+    // with the mission buttons and would reach under the banner on narrow screens; the corner stays clear of it.
+    const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
+    const Node promotions = ui::Row(corner, kTight).Named("promotions");
     end.feedbackButtonGO = IconButton(promotions, "feedback", "mail", {end, &GameOver::FeedbackButton});
     end.moreOfOurGamesButtonGO = IconButton(promotions, "more_games", "gift", {end, &GameOver::MoreGames});
-    // The lucky wheel stands beside the wallet, clear of the banner.
-    const Node corner = ui::Row(screen, kGap).Named("top_right").At(ui::kTopRight, {-kMargin, -kGap});
     IconButton(corner, "write_to_us", "chat", {end, &GameOver::ShowFeedbackForm});
     LevelRewards::addSpinWheelEntry(corner, screen);
     end.coinBalance = Chip(corner, "coins", "coin", "0");
