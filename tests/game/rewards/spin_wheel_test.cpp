@@ -207,42 +207,66 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
 
 class SpinWheelPopupTest : public EngineTest {
 protected:
-    SpinWheelUIHandler* handler = nullptr;
+    SpinWheelUIHandler* entry = nullptr;
+    SpinWheelPopup* popup = nullptr;
 
     void SetUp() override {
         ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
         LoadScene([this](Object& root) {
             const ui::Node screen = theme::Screen(root, "screen");
-            handler = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+            entry = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
         });
         RunFrames();
+        popup = entry->popup.Get();
+        ASSERT_NE(popup, nullptr);
     }
 
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
-        for (RewardData& reward : handler->wheel->rewards) reward = {itemId, 0, 7, reward.probability};
-        handler->OpenPopup();
-        ASSERT_TRUE(handler->wheel->spinEnabled);
-        handler->SpinNow();
-        ASSERT_TRUE(RunUntil([this] { return handler->rewardPanel->IsActive(); }, 30));
+        for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
+        entry->Spin();
+        ASSERT_TRUE(popup->wheelController->spinEnabled);
+        popup->SpinNow();
+        ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
     }
 };
 
 TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsForTheHand) {
     SpinTo(1000);
     const int coins = ScoreManager::GetCoinBalance();
-    handler->ClaimReward();
-    handler->ClaimReward();
+    popup->ClaimReward();
+    popup->ClaimReward();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
-    ASSERT_TRUE(RunUntil([this] { return !handler->popup->IsActive(); }, 3.5f));
-    handler->ClosePopup();  // Closing again is harmless and pays nothing more.
+    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    popup->Close();  // Closing again is harmless and pays nothing more.
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
 
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1500);
-    handler->ClaimReward();
+    popup->ClaimReward();
     RunFor(4);
-    EXPECT_TRUE(handler->popup->IsActive());
+    EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
+    SpinTo(1002);
+    SpinWheelRewardHandler& prize = *popup->rewardHandler;
+    EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    const int keys = ScoreManager::GetKeysBalance();
+    prize.ApplyMultiplier();
+    prize.ApplyMultiplier();  // A second payout of the video credits nothing more.
+    popup->ClaimReward();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + 14);
+    EXPECT_EQ(prize.rewardCount->text, "14");
+    EXPECT_FALSE(prize.ClaimedButton->IsActiveSelf());
+    EXPECT_FALSE(prize.multiplierButton->IsActiveSelf());
+    // The next prize is offered at its own count again.
+    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    SpinTo(1002);
+    EXPECT_EQ(prize.currentMultiplier, 1);
+    EXPECT_EQ(prize.rewardCount->text, "7");
+    EXPECT_TRUE(prize.ClaimedButton->IsActiveSelf());
 }
 
 }  // namespace

@@ -148,58 +148,137 @@ bool KeysShort();  ///< Fewer keys than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
-/// The wheel's entry on a screen and its popup: the wait with its key and video buttons, the wheel, and the prize with
-/// its claim and double-it.
-class SpinWheelUIHandler : public Component {
+class SpinWheelPopup;
+class ItemCollector;
+
+/// The prize panel of the wheel's popup: the prize, and the offer to double it with a video.
+class SpinWheelRewardHandler : public Component {
 public:
-    Ref<SpinWheelController> wheel;
-    // The entry.
-    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
-    Ref<ui::Text> timerText, skipText;
-    // The popup.
-    Ref<Object> popup, closeButton, tapPointer, spinButton, rewardPanel, claimButton, doubleButton, claimedPanel;
-    /// The popup's wait, with its own key and video buttons.
-    Ref<Object> popupStatus;
-    Ref<ui::Text> popupSkipText;
+    Ref<ItemCollector> itemController;  ///< The fly-in of the prize's icons.
+    Ref<SpinWheelController> wheelController;
+    Ref<Object> rewardPanel;
     Ref<ui::Image> rewardIcon;
-    Ref<ui::Text> rewardCount, doubleCount, popupStatusText;
-    Ref<Object> flyLayer;
+    Ref<ui::Text> rewardCount;
     int multiplier = 2;
-    /// The screen the wheel is offered on, for the reports and the double-it placement.
-    FirebaseEventSource source = FirebaseEventSource::store;
+    Ref<Object> multiplierButton;
+    Ref<ui::Text> multiplierRewardCount;
+    /// Shown once the prize is the player's.
+    Ref<Object> rewardClaimedPanel;
+    Ref<Object> ClaimedButton;
+    /// The icons that fly to the coin, key and blueprint counters.
+    std::string coinItemPrefab = "coin", keyItemPrefab = "key", bpItemPrefab = "blueprint";
+    /// 1 until a video has doubled the prize on show; back to 1 whenever the panel goes.
+    int currentMultiplier = 1;
+    /// A video multiplied the prize: by how much.
+    Signal<int> onRewardMultipliedEvent;
+    /// The screen the wheel is offered on, set by the popup.
+    static inline FirebaseEventSource Source = FirebaseEventSource::store;
 
     /// The placement named when no video can double the prize.
-    std::string GetAdPlacementForDoubleReward() const {
-        return source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
+    static std::string GetAdPlacementForDoubleReward() {
+        return Source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { UpdateUI(); }
+    void OnDisable() override { currentMultiplier = 1; }
+    /// Offers a new prize: claim and double-it answer again, and the panel shows.
+    void Show();
 
-    void Refresh();
-    void OpenPopup();
-    void ClosePopup();
-    void UnlockWithKeys();
-    void WatchVideoToDeductTimer();
-    void SpinNow();
-    void ClaimReward();
+    /// Shows the wheel's prize, times `currentMultiplier`, with the offer to double it while it stands at 1.
+    void UpdateUI();
     void MultiplyReward();
+    void ApplyMultiplier();
+    /// The prize is the player's: claim and double-it no longer answer.
+    void DisableButtonsAndEnablerewardClaimed();
+    void DisableMultiplierButton();
+    /// Whether claim and double-it still answer.
+    bool IsInteractable() const { return interactable; }
+
+private:
+    bool interactable = true;
+};
+
+/// The popup that holds the wheel, its wait with the key and video buttons, and the prize panel; it pays the prize
+/// with the fly-in and hides the banner while it is open.
+class SpinWheelPopup : public Component {
+public:
+    Ref<SpinWheelController> wheelController;
+    Ref<SpinWheelRewardHandler> rewardHandler;
+    Ref<Object> tapPointer, closeButton, spinButton;
+    /// The popup's wait, with its own key and video buttons.
+    Ref<Object> statusPanel;
+    Ref<ui::Text> statusText, skipText;
+    Ref<Object> flyLayer;
+    VNL::Reward::RewardData reward;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+    bool isBannerActive = false;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Opens the popup: the wheel is freed when its wait has passed, the banner goes.
+    void Init();
+    /// Closes once; a prize not yet paid is credited as the popup goes.
+    void Close();
+    bool IsOpen() const;
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }
+
+    void SpinNow();
+    void ClaimReward();
+    void OnRewardMultiplied(int times);
+    /// The wheel came free while the popup is open.
+    void OnFeatureUnlocked();
+    /// Closes the popup 3 seconds on.
+    void CloseDelay();
+    /// Flies `icon` from `from` to `to`; the popup closes as they land or 3 seconds on, whichever comes first.
+    void CollectAnimation(Object& from, Object& to, const std::string& icon);
+    void UnlockWithKeys();
+    void WatchVideoToDeductTimer();
+    /// Follows the wait: its countdown, and the wheel freed once it has passed.
+    void Refresh();
 
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
-    /// Credits the prize once; true for a registry item, whose icons fly to their counter as the popup closes.
-    bool Pay(int times);
+    /// Credits the prize once, `times` over; then its icons fly to their counter.
+    void Pay(int times);
     void UpdateTimer();
     Routine ShowCloseLater();
-    Routine CloseAfterFlight();
+    Routine ClosePopupWithDelay();
 
-    VNL::Reward::RewardData reward;
     bool paid = true;
-    bool bannerWasShown = false;
     int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
+};
+
+/// The wheel's entry on a screen: the wait with its key and video buttons, and the button that opens the popup once
+/// the wheel is free.
+class SpinWheelUIHandler : public Component {
+public:
+    Ref<SpinWheelPopup> popup;
+    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
+    Ref<ui::Text> timerText, skipText;
+    /// Hint shown while the wheel is free; optional.
+    Ref<Object> tapPointer;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+    /// The popup has already been opened for the current key unlock.
+    bool isPopupTriggeredForPurchase = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Opens the popup.
+    void Spin();
+    void OnUnlocked();
+    void OnSpinWheelRewarded();
+    void Refresh();
+    void UnlockWithKeys();
+    void WatchVideoToDeductTimer();
+
+private:
+    void UpdateTimer();
 };
 
 /// The theme icon of a registry item, and its big picture.

@@ -92,7 +92,9 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
                 const std::vector<VNL::Reward::RewardData>& rewards) {
     // The popup, over the whole screen.
     const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
-    handler.popup = popup;
+    SpinWheelPopup& wheelPopup = popup->Add<SpinWheelPopup>();
+    wheelPopup.source = handler.source;
+    handler.popup = wheelPopup;
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
@@ -105,20 +107,20 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     const Node face = WheelFace(stage, rewards, 420, true, &sectors);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
-    handler.spinButton = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"),
-                                 {handler, &SpinWheelUIHandler::SpinNow}, "play")
-                             .Width(300);
-    handler.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
+    wheelPopup.spinButton =
+        Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
+            .Width(300);
+    wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
-    handler.popupStatus = status;
-    handler.popupStatusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
+    wheelPopup.statusPanel = status;
+    wheelPopup.statusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
     Secondary(buttons, "popup_wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-              {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
-    handler.popupSkipText = RefOf<ui::Text>(
-        VideoButton(buttons, "popup_wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer}));
-    handler.closeButton =
-        CloseButton(popup, {handler, &SpinWheelUIHandler::ClosePopup}).At(ui::kTopRight, {-kMargin, -kMargin});
+              {wheelPopup, &SpinWheelPopup::UnlockWithKeys}, "key");
+    wheelPopup.skipText = RefOf<ui::Text>(
+        VideoButton(buttons, "popup_wheel_video", " ", {wheelPopup, &SpinWheelPopup::WatchVideoToDeductTimer}));
+    wheelPopup.closeButton =
+        CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
     SpinWheelController& wheel = host->Add<SpinWheelController>();
     wheel.rewards = rewards;
@@ -126,32 +128,36 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     wheel.winVFXParent = win;
     wheel.sectorImages = sectors;
     wheel.CreateWheel();
-    handler.wheel = wheel;
+    wheelPopup.wheelController = wheel;
 
     // The prize.
     const Node prize = Card(popup, "wheel_prize").Size(520, 440).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
     prize.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.6f), 2).Shadow(24);
-    handler.rewardPanel = prize;
+    SpinWheelRewardHandler& prizeHandler = prize->Add<SpinWheelRewardHandler>();
+    wheelPopup.rewardHandler = prizeHandler;
+    prizeHandler.wheelController = wheel;
+    prizeHandler.rewardPanel = prize;
     Heading(prize, Tr("Crate.Result.Title")).OneLine();
     const Node art = ui::Box(prize, "prize_art").Size(240, 150);
     ui::Picture(art, "prize_rays", "ui/rays").Size(320).Float().Tint(kAmber.WithAlpha(0.5f))->Add<ui::Spin>().speed =
         18;
-    handler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
-    handler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
+    prizeHandler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
+    prizeHandler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
     const Node prizeButtons = ui::Row(prize, kGap);
-    handler.claimButton =
-        Primary(prizeButtons, "claim", Tr("SpinWheel.Claim.Button"), {handler, &SpinWheelUIHandler::ClaimReward});
-    const Node twice = VideoButton(prizeButtons, "double_wheel", " ", {handler, &SpinWheelUIHandler::MultiplyReward});
-    handler.doubleButton = twice;
-    handler.doubleCount = RefOf<ui::Text>(twice);
+    prizeHandler.ClaimedButton =
+        Primary(prizeButtons, "claim", Tr("SpinWheel.Claim.Button"), {wheelPopup, &SpinWheelPopup::ClaimReward});
+    const Node twice =
+        VideoButton(prizeButtons, "double_wheel", " ", {prizeHandler, &SpinWheelRewardHandler::MultiplyReward});
+    prizeHandler.multiplierButton = twice;
+    prizeHandler.multiplierRewardCount = RefOf<ui::Text>(twice);
     const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
     Icon(claimed, "check").Tint(kGreen);
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();
-    handler.claimedPanel = claimed;
+    prizeHandler.rewardClaimedPanel = claimed;
 
     const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
-    fly->Add<ItemCollector>();
-    handler.flyLayer = fly;
+    prizeHandler.itemController = fly->Add<ItemCollector>();
+    wheelPopup.flyLayer = fly;
 }
 
 }  // namespace
@@ -176,7 +182,7 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     handler.videoButton = video;
     handler.skipText = RefOf<ui::Text>(video);
     handler.spinEntryButton =
-        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::OpenPopup}, "play")
+        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::Spin}, "play")
             .Width(320)
             .Pulsing(1.04f);
 
@@ -189,7 +195,7 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
     const Node entry = ui::Box(host, "lucky_wheel").Size(kButtonHeight);
     SpinWheelUIHandler& handler = entry->Add<SpinWheelUIHandler>();
     handler.source = source;
-    const Node button = IconButton(entry, "wheel_entry", "star", {handler, &SpinWheelUIHandler::OpenPopup});
+    const Node button = IconButton(entry, "wheel_entry", "star", {handler, &SpinWheelUIHandler::Spin});
     // A small wheel takes the icon's place.
     button.Find("icon")->SetActive(false);
     WheelFace(button, rewards, kButtonHeight * 0.72f, false);
