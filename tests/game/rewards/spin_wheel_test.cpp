@@ -1,6 +1,8 @@
 #include "game/rewards/wheel/spin_wheel.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
@@ -267,6 +269,37 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(prize.currentMultiplier, 1);
     EXPECT_EQ(prize.rewardCount->text, "7");
     EXPECT_TRUE(prize.ClaimedButton->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class GiftDecorationTest : public EngineTest {};
+
+TEST_F(GiftDecorationTest, EachStartShowsOneOfTheGiftsAndAllOfThemTurnUp) {
+    const std::vector<std::string> gifts = {"ui/gifts/gift_1", "ui/gifts/gift_2", "ui/gifts/gift_3"};
+    std::vector<ui::Image*> images;
+    LoadScene([&](Object& root) {
+        for (int i = 0; i < 60; ++i) {
+            Object& holder = root.AddChild("gift");
+            images.push_back(&holder.Add<ui::Image>());
+            holder.Add<RandomImageChangeOfGift>().giftImages = gifts;
+        }
+        // No pictures: the image is left as it was.
+        Object& bare = root.AddChild("bare");
+        images.push_back(&bare.Add<ui::Image>());
+        images.back()->sprite = "ui/icons/gift";
+        bare.Add<RandomImageChangeOfGift>();
+    });
+    RunFrames();
+    std::set<std::string> shown;
+    for (size_t i = 0; i + 1 < images.size(); ++i) {
+        EXPECT_NE(std::find(gifts.begin(), gifts.end(), images[i]->sprite), gifts.end()) << images[i]->sprite;
+        shown.insert(images[i]->sprite);
+    }
+    EXPECT_EQ(shown.size(), gifts.size());
+    EXPECT_EQ(images.back()->sprite, "ui/icons/gift");
 }
 
 }  // namespace

@@ -281,6 +281,15 @@ private:
     void UpdateTimer();
 };
 
+/// A gift picture on a screen that offers the wheel: each time the screen starts it shows one of `giftImages`, picked
+/// uniformly.
+class RandomImageChangeOfGift : public Component {
+public:
+    std::vector<std::string> giftImages;
+
+    void OnStart() override;
+};
+
 /// The theme icon of a registry item, and its big picture.
 std::string ItemIcon(int itemId);
 std::string BigItemSprite(int itemId);

@@ -14,6 +14,8 @@ using ui::Node;
 
 namespace {
 
+constexpr const char* kGiftImages[] = {"ui/gifts/gift_1", "ui/gifts/gift_2", "ui/gifts/gift_3", "ui/gifts/gift_4"};
+
 constexpr Color kSectorColours[] = {Color::Hex(0xffc23d), Color::Hex(0x2f8bf5), Color::Hex(0xff6f61),
                                     Color::Hex(0x25c06d)};
 
@@ -168,7 +170,12 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
     SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
     Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
-    WheelFace(card, rewards, 190, false);
+    const Node faceRow = ui::Box(card, "wheel_face_row").Size(440, 190);
+    WheelFace(faceRow, rewards, 190, false);
+    // A gift by the wheel, a different one each time the screen opens.
+    const Node gift = ui::Picture(faceRow, "wheel_gift", kGiftImages[0]).Size(96).Float().At(ui::kBottomRight, {-8, 4});
+    gift->Add<RandomImageChangeOfGift>().giftImages.assign(std::begin(kGiftImages), std::end(kGiftImages));
+    gift.Pulsing(1.06f);
     const Node status = ui::Column(card, kTight).Named("wheel_status");
     handler.statusPanel = status;
     const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);

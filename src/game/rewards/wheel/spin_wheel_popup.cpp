@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/base/random.h"
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -144,6 +145,14 @@ void CutWaitWithVideo(FirebaseEventSource source, std::function<void()> done) {
 }
 
 }  // namespace
+
+// The gift decoration.
+
+void RandomImageChangeOfGift::OnStart() {
+    ui::Image* image = Self().Get<ui::Image>();
+    if (!image || giftImages.empty()) return;
+    image->sprite = Rng().Pick(giftImages);
+}
 
 // The entry.
 
