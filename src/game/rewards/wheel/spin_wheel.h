@@ -13,6 +13,7 @@
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
 #include "game/openworld/entry_pass_timer_handler.h"
+#include "game/rewards/multiplier/reward_collection.h"
 
 namespace ui {
 class Image;
@@ -40,13 +41,46 @@ struct RewardCollection {
 /// that no weight reaches takes the smallest. Returns the index in `rewards`.
 int ChooseReward(const std::vector<RewardData>& rewards, float draw);
 
+/// Picks one reward of a list; returns its index in the list.
+class IRewardBrain {
+public:
+    virtual ~IRewardBrain() = default;
+    virtual int ChooseReward(const std::vector<RewardData>& rewards) = 0;
+};
+
+/// The weighted chooser, with a fresh draw each time.
+class RewardBrainWeighted : public IRewardBrain {
+public:
+    int ChooseReward(const std::vector<RewardData>& rewards) override;
+};
+
 }  // namespace VNL::Reward
 
-class Sector;
+/// One sector of the wheel: its own image is a radial fill whose amount sets the arc; `container` holds the prize's
+/// icon and count, centred on the arc.
+class Sector : public Component {
+public:
+    Color normalColor{0.474f, 0.905f, 0.494f, 1};
+    Color selectedColor{0.474f, 0.803f, 0.905f, 1};
+    Ref<Object> container;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> count;
+
+    void Reset();
+    void Select();
+    /// The arc in degrees. Fills run clockwise from the top, so the sector turns back by half the arc and its
+    /// container forward by as much, which leaves the prize in the middle of the arc.
+    void SetSize(float degrees);
+    void SetIcon(const std::string& sprite);
+    void SetCount(int amount);
+
+private:
+    void Paint(Color colour);
+};
 
 /// The wheel: equal sectors from a reward list, a chooser that picks the prize, and a turn that slows on its speed
 /// curve and stops on the sector it pays.
-class SpinWheelController : public Component {
+class SpinWheelController : public Component, public VNL::Reward::IRewardFeature {
 public:
     using RewardData = VNL::Reward::RewardData;
 
@@ -56,15 +90,16 @@ public:
 
     std::vector<RewardData> rewards;
     int spinCount = 3;
-    float speed = 480;            ///< Degrees a second at speed factor 1.
-    float minSpeedScale = 0.05f;  ///< The slowest the curve may make the wheel, so that every turn ends.
+    int speed = 216;              ///< Degrees a second at speed factor 1.
+    float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
     bool isClockwise = true;
 
     Ref<Object> spinWheel;  ///< The part that turns.
-    Ref<Object> sectorParent, dividerParent, winVFXParent;
+    /// The sectors, one a reward in reward order; the one that pays is selected until the wheel is reset.
+    Ref<Object> sectorParent;
+    Ref<Object> dividerParent, winVFXParent;
     Ref<Object> spinButton;
-    /// The sectors' own images in reward order; the one that pays lights up until the wheel is reset.
-    std::vector<Ref<ui::Image>> sectorImages;
+    std::unique_ptr<VNL::Reward::IRewardBrain> rewardBrain = std::make_unique<VNL::Reward::RewardBrainWeighted>();
 
     Signal<> OnSpinStartedEvent;
     Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
@@ -75,21 +110,27 @@ public:
     bool spinEnabled = false;
     int rewardIndex = 0;
     RewardData giftedReward;
-    /// For tests: the chooser's draw.
-    std::optional<float> forcedDraw;
 
-    /// The speed factor after the share `t` of the turn: fast at first, slowing to a crawl.
+    /// The speed factor after the share `t` of the turn: fast at first, slowing to a crawl; always above 0.
     static float SpeedCurve(float t);
 
+    std::string FeatureName() const override { return featureName; }
+    /// Replaces the chooser.
+    void Init(std::unique_ptr<VNL::Reward::IRewardBrain> brain) { rewardBrain = std::move(brain); }
+    void CreateWheelWithData(std::vector<RewardData> list);
     void CreateWheel();
     void Spin();
-    void Lock() { spinEnabled = false; }
-    void Unlock();
-    void Collect() {
+    void Lock() override { spinEnabled = false; }
+    void Unlock() override;
+    void Collect() override {
         if (spinEnabled) Spin();
     }
     void Reset();
     float GetDegreesToSpin(int index) const;
+    /// The chosen reward's picture, its count and its item.
+    std::string GetRewardIcon() const;
+    int GetRewardCount() const { return giftedReward.count; }
+    int GetReardItemId() const { return giftedReward.itemId; }
     /// The sector under the pointer at the wheel's present turn.
     int SectorUnderPointer() const;
     bool IsTurning() const { return targetRotation > 0; }
@@ -97,9 +138,7 @@ public:
     void Update() override;
 
 private:
-    void SelectSector(int index, bool selected);
-
-    std::vector<Color> normalColours;
+    Sector* SectorAt(int index) const;
 };
 
 /// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.
@@ -121,6 +160,8 @@ int64_t Now();  ///< World-clock seconds.
 /// The stamp of a local time: whole seconds since 1970, rounded half to even.
 int64_t StampSeconds(DateTime local);
 int64_t GetLastUnlockedTime();
+/// The first start of an install: the first wait runs from now. Returns the stamp as the local time it stands for.
+DateTime StampFirstStart();
 int64_t Timer();  ///< The current wait in seconds.
 bool CanUnlockSpinWheel();
 /// The wheel was found free and has not been spun since ("is_spinwheel_unlocked").

@@ -30,10 +30,9 @@ std::vector<VNL::Reward::RewardData> WheelRewards() {
     return collection.rewards;
 }
 
-/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part;
-/// `sectors`, when given, receives the sectors' images in reward order.
-Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts,
-               std::vector<Ref<ui::Image>>* sectors = nullptr) {
+/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part, whose
+/// child "wheel_sectors" holds the sectors in reward order.
+Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
     const Node holder = ui::Box(parent, "wheel_face").Size(size);
     ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
         .Size(size)
@@ -43,33 +42,38 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         .Float();
     const float inner = size * 0.9f;
     const Node turning = ui::Box(holder, "wheel_turning").Size(inner).Float();
+    const Node sectors = ui::Box(turning, "wheel_sectors").Size(inner).Float();
+    const Node dividers = ui::Box(turning, "wheel_dividers").Size(inner).Float();
     const int n = std::max<int>(1, static_cast<int>(rewards.size()));
-    const float angle = static_cast<float>(360 / n);
+    const int angle = 360 / n;
     for (int b = 0; b < n; ++b) {
-        const Node sector = ui::Shape(turning, "sector", kSectorColours[b % 4]).Size(inner).Round().Float();
-        ui::Image& image = sector.As<ui::Image>();
-        image.fillFrom = ui::Image::FillFrom::Radial;
-        image.fillAmount = angle * 0.00277f;  // A hair short of the whole sector, under the divider.
-        if (sectors) sectors->emplace_back(&image);
-        sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
-        const Node arm = ui::Box(sector, "arm").Size(inner).Float();
-        arm->SetLocalEuler({0, 0, -angle / 2});
+        const Color colour = kSectorColours[b % 4];
+        const Node node = ui::Shape(sectors, "sector", colour).Size(inner).Round().Float();
+        node.As<ui::Image>().fillFrom = ui::Image::FillFrom::Radial;
+        node->SetLocalEuler({0, 0, static_cast<float>(-angle * b)});
+        Sector& sector = node->Add<Sector>();
+        sector.normalColor = colour;
+        sector.selectedColor = Lerp(colour, kWhite, 0.55f);
+        const Node arm = ui::Box(node, "arm").Size(inner).Float();
+        sector.container = arm;
+        sector.SetSize(static_cast<float>(angle));
         if (b < static_cast<int>(rewards.size())) {
             const VNL::Reward::RewardData& reward = rewards.at(b);
-            Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f});
+            sector.icon = RefOf<ui::Image>(
+                Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f}));
             if (counts) {
-                Label(arm, std::to_string(reward.count))
-                    .FontSize(size * 0.06f)
-                    .Font(text::Font::Heavy)
-                    .Outline(2)
-                    .OneLine()
-                    .Float()
-                    .At(ui::kCentre, {0, inner * 0.2f});
+                sector.count = RefOf<ui::Text>(Label(arm, std::to_string(reward.count))
+                                                   .FontSize(size * 0.06f)
+                                                   .Font(text::Font::Heavy)
+                                                   .Outline(2)
+                                                   .OneLine()
+                                                   .Float()
+                                                   .At(ui::kCentre, {0, inner * 0.2f}));
             }
         }
         // The divider on the sector's leading edge.
-        const Node edge = ui::Box(turning, "divider").Size(inner).Float();
-        edge->SetLocalEuler({0, 0, -b * angle + angle / 2});
+        const Node edge = ui::Box(dividers, "divider").Size(inner).Float();
+        edge->SetLocalEuler({0, 0, -angle * 0.5f + static_cast<float>(b * angle)});
         ui::Shape(edge, "divider_line", kText.WithAlpha(0.85f))
             .Size(size * 0.012f, inner / 2)
             .Float()
@@ -105,8 +109,7 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
     const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
-    std::vector<Ref<ui::Image>> sectors;
-    const Node face = WheelFace(stage, rewards, 420, true, &sectors);
+    const Node face = WheelFace(stage, rewards, 420, true);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
     wheelPopup.spinButton =
@@ -125,11 +128,11 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
         CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
     SpinWheelController& wheel = host->Add<SpinWheelController>();
-    wheel.rewards = rewards;
     wheel.spinWheel = face;
     wheel.winVFXParent = win;
-    wheel.sectorImages = sectors;
-    wheel.CreateWheel();
+    wheel.sectorParent = face.Find("wheel_sectors");
+    wheel.dividerParent = face.Find("wheel_dividers");
+    wheel.CreateWheelWithData(rewards);
     wheelPopup.wheelController = wheel;
 
     // The prize.

@@ -242,7 +242,7 @@ void SpinWheelRewardHandler::Show() {
 void SpinWheelRewardHandler::UpdateUI() {
     if (!wheelController) return;
     const VNL::Reward::RewardData& won = wheelController->giftedReward;
-    if (rewardIcon) rewardIcon->sprite = BigItemSprite(won.itemId);
+    if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
