@@ -91,6 +91,45 @@ public:
     void UnlockVIPCrate();
 };
 
+/// One cell of the crate reel: its background and the picture of its reward.
+class CrateRewardUIHandler : public Component {
+public:
+    Ref<ui::Image> rewardBg, rewardItem;
+    std::string activeSprite = "Crate/cell_active", inactiveSprite = "Crate/cell";
+    std::string coinSprite, blueprintSprite, keySprite, carSprite;
+
+    CrateRewardUIHandler();
+    /// The picture of the reward's kind.
+    void SetUI(const VNL::CrateSystem::CRewardData& reward);
+    /// Lights the cell the reel rests on.
+    void Enable();
+    void OnClickGarage() {}
+};
+
+/// The crate reel: the cells in a container that slides across a window until the selected cell rests in its middle,
+/// at a steady speed over 3 seconds of real time.
+class CrateRewardsViewController : public Component {
+public:
+    static constexpr float kSlideSeconds = 3.0f;
+
+    Ref<Object> ContainTransform;     ///< The cells' container; its origin lies at the window's left edge.
+    Ref<Object> ScrollRectTransform;  ///< The visible window.
+    Ref<Object> selectedTransform;    ///< The cell to stop on.
+    int positionIndex = 30;
+    float spaceBetweenObjects = 20;
+
+    /// Sets the cell to stop on and starts the scroll.
+    void SetActiveObject(Object& cell, int index);
+    void SpinAndStop();
+    void PlayAudio();
+    bool IsScrolling() const { return scrolling; }
+
+private:
+    Routine Scroll();
+
+    bool scrolling = false;
+};
+
 /// The crate popup of a screen: both crates, and the show of an opened crate's reward from the chest to its claim.
 /// The model picks and keeps the reward; this shows it, and each opened crate is credited and marked collected once.
 class CrateSystemUIHandler : public CratePanel {
@@ -102,8 +141,7 @@ public:
     static constexpr int activeCrateID = 30;  ///< The reel's resting cell.
     static constexpr int maxCrateID = 40;     ///< Cells of the reel.
     static constexpr float kCellWidth = 132, kCellGap = 14;
-    static constexpr float kChestSeconds = 2.4f;   ///< From the tap to the reel.
-    static constexpr float kScrollSeconds = 3.0f;  ///< The reel's slide.
+    static constexpr float kChestSeconds = 2.4f;  ///< From the tap to the reel.
     static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
     static constexpr float kDoubledCloseAfter = 2.0f;
 
@@ -126,6 +164,9 @@ public:
     Ref<Object> chestStage, chestBase, chestLid, chestGlow, chestRays;
     Ref<Object> CrateRewardsView;  ///< The reel's window.
     Ref<Object> reelContainer;
+    Ref<CrateRewardsViewController> rewardController;
+    Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
+    Ref<Object> activeReward;
     Ref<Object> CrateRewardCollectedView;
     Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
@@ -163,6 +204,8 @@ public:
     void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup);
     void RewardPanelCloseButtonPressed();
     void EnableCarStageCanvas();
+    /// Lights the cell the reel rests on.
+    void EnableActiveCrate();
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
@@ -188,7 +231,6 @@ private:
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
     Routine PlayChest();
-    Routine ScrollReel(float startX, float endX);
     Routine CloseAfterDouble();
 
     bool claimed = false;

@@ -303,19 +303,98 @@ void CrateSystemUIHandler::BuildReel() {
     SetShown(CrateRewardsView, false);
     for (Object* cell : reelContainer->Children()) Destroy(*cell);
     reelTypes.clear();
+    activeCrate = nullptr;
+    activeReward = nullptr;
     const std::vector<RewardType> pattern = CrateReelPattern(crateType, _rewardData.Type);
     for (int i = 0; i < maxCrateID; ++i) {
-        const RewardType type = i == activeCrateID ? _rewardData.Type : pattern.at(i % pattern.size());
-        reelTypes.push_back(type);
+        const bool resting = i == activeCrateID;
+        CRewardData shown;
+        shown.Type = resting ? _rewardData.Type : pattern.at(i % pattern.size());
+        reelTypes.push_back(shown.Type);
         const ui::Node cell = ui::Picture(*reelContainer, fmt::format("cell_{}", i), "Crate/cell")
                                   .Size(kCellWidth, kCellWidth * 7 / 6)
                                   .Float()
-                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap), 0});
-        ui::Picture(cell, "item", CrateRewardSprite(type, false)).Size(kCellWidth * 0.55f);
-        if (i == activeCrateID && type != RewardType::CAR) {
+                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap) + kCellWidth / 2, 0})
+                                  .Pivot(ui::kCentre);  // The lit cell grows about its middle.
+        CrateRewardUIHandler& handler = cell->Add<CrateRewardUIHandler>();
+        handler.rewardBg = &cell.As<ui::Image>();
+        handler.rewardItem = &ui::Picture(cell, "item", "").Size(kCellWidth * 0.55f).As<ui::Image>();
+        // Pattern cells carry only a kind; the resting cell carries the reward itself.
+        handler.SetUI(resting ? _rewardData : shown);
+        if (!resting) continue;
+        activeCrate = handler;
+        activeReward = cell;
+        if (shown.Type != RewardType::CAR) {
             theme::Label(cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
         }
     }
+}
+
+void CrateSystemUIHandler::EnableActiveCrate() {
+    if (!activeCrate) return;
+    activeCrate->Enable();
+    AudioManager::PlayEffect("Star");
+}
+
+// The reel.
+
+CrateRewardUIHandler::CrateRewardUIHandler()
+    : coinSprite(theme::IconSprite("coin")),
+      blueprintSprite(theme::IconSprite("blueprint")),
+      keySprite(theme::IconSprite("key")),
+      carSprite(theme::IconSprite("car")) {}
+
+void CrateRewardUIHandler::SetUI(const CRewardData& reward) {
+    if (!rewardItem) return;
+    switch (reward.Type) {
+        case RewardType::COIN: rewardItem->sprite = coinSprite; break;
+        case RewardType::BLUEPRINTS: rewardItem->sprite = blueprintSprite; break;
+        case RewardType::KEYS: rewardItem->sprite = keySprite; break;
+        default: rewardItem->sprite = carSprite; break;
+    }
+}
+
+void CrateRewardUIHandler::Enable() {
+    if (rewardBg) rewardBg->sprite = activeSprite;
+    TweenScale(Self(), Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
+}
+
+void CrateRewardsViewController::SetActiveObject(Object& cell, int index) {
+    selectedTransform = cell;
+    positionIndex = index;
+    SpinAndStop();
+}
+
+void CrateRewardsViewController::PlayAudio() {
+    AudioManager::PlayEffect("ReelRoll");
+}
+
+void CrateRewardsViewController::SpinAndStop() {
+    Stop(&CrateRewardsViewController::Scroll);
+    Start(&CrateRewardsViewController::Scroll);
+}
+
+Routine CrateRewardsViewController::Scroll() {
+    if (!ContainTransform || !ScrollRectTransform || !selectedTransform) co_return;
+    scrolling = true;
+    PlayAudio();
+    co_await RealSeconds(0.1f);
+    ui::Frame& container = ContainTransform->Require<ui::Frame>();
+    const ui::Frame& cell = selectedTransform->Require<ui::Frame>();
+    const float window = ScrollRectTransform->Require<ui::Frame>().size.x;
+    // The cell's middle, from the container's origin at the window's left edge, comes to the window's middle.
+    const float cellMiddle = cell.Position().x + cell.size.x * (0.5f - cell.pivot.x);
+    const Vec2 start = container.Position();
+    const Vec2 end{start.x - (cellMiddle - window / 2), start.y};
+    const double t0 = clocks::UnscaledTime();
+    for (;;) {
+        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kSlideSeconds;
+        if (t >= 1.1f) break;
+        container.SetPosition(Lerp(start, end, std::min(t, 1.0f)));
+        co_await NextFrame();
+    }
+    container.SetPosition(end);
+    scrolling = false;
 }
 
 Routine CrateSystemUIHandler::PlayChest() {
@@ -367,36 +446,13 @@ Routine CrateSystemUIHandler::PlayChest() {
     SetShown(chestGlow, false);
     SetShown(chestRays, false);
     SetShown(CrateRewardsView, true);
-    AudioManager::PlayEffect("ReelRoll");
-    const float window = CrateRewardsView ? CrateRewardsView->Require<ui::Frame>().size.x : 0;
-    const float selected = activeCrateID * (kCellWidth + kCellGap) + kCellWidth / 2;
-    co_await ScrollReel(0, -(selected - window / 2));
+    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
+    if (rewardController && activeReward) rewardController->SetActiveObject(*activeReward, activeCrateID);
     // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
     co_await RealSeconds(std::max(0.0f, kHighlightAfter - static_cast<float>(clocks::UnscaledTime() - built)));
-    if (reelContainer && reelContainer->ChildCount() > activeCrateID) {
-        Object& cell = reelContainer->Child(activeCrateID);
-        cell.Require<ui::Image>().sprite = "Crate/cell_active";
-        TweenScale(cell, Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
-        AudioManager::PlayEffect("Star");
-    }
+    EnableActiveCrate();
     co_await RealSeconds(kClaimAfter);
     ClaimRewardDirectly();
-}
-
-Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
-    if (!reelContainer) co_return;
-    ui::Frame& frame = reelContainer->Require<ui::Frame>();
-    frame.SetPosition({startX, 0});
-    co_await RealSeconds(0.1f);
-    // A steady slide over 3 seconds; the reel then rests on the prize until 3.3 seconds have passed.
-    const double t0 = clocks::UnscaledTime();
-    for (;;) {
-        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kScrollSeconds;
-        if (t >= 1.1f) break;
-        frame.SetPosition({Lerp(startX, endX, std::min(t, 1.0f)), 0});
-        co_await NextFrame();
-    }
-    frame.SetPosition({endX, 0});
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {

@@ -181,6 +181,10 @@ void BuildReelView(Node show, CrateSystemUIHandler& popup) {
                            .At(ui::kLeft)
                            .Pivot(ui::kLeft);
     popup.reelContainer = strip;
+    CrateRewardsViewController& reel = view->Add<CrateRewardsViewController>();
+    reel.ContainTransform = strip;
+    reel.ScrollRectTransform = window;
+    popup.rewardController = reel;
     // The frame over the window's middle, where the prize comes to rest.
     ui::Shape(window, "reel_marker", kAmber.WithAlpha(0.1f))
         .Size(CrateSystemUIHandler::kCellWidth + 14, 182)
