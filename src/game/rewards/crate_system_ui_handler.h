@@ -91,6 +91,58 @@ public:
     void UnlockVIPCrate();
 };
 
+class CrateRewardAnimationController;
+
+/// On the chest's moving part: what the chest's animation calls as it plays.
+class CrateChestController : public Component {
+public:
+    Ref<Object> CrateOpen;     ///< The glow as the lid lifts.
+    Ref<Object> CrateEffects;  ///< The light of the open chest.
+    Ref<CrateRewardAnimationController> controller;
+    Ref<Object> base, lid;  ///< The chest's two pictures.
+
+    void EnableCrateOpenEffects();
+    void EnableCrateOpenedEffects();
+    void Active_SlightGlow() { EnableCrateOpenEffects(); }
+    void Active_FullGlow() { EnableCrateOpenedEffects(); }
+    void PlayAudio();
+    void StopExtra() {}
+    /// The animation's end: the light goes out and the chest hands over.
+    void DisableCrateEffects();
+    void DisablePanel() { DisableCrateEffects(); }
+};
+
+/// The chest of the crate popup: it drops in and opens as a crate is opened, then hands over to the reel.
+class CrateRewardAnimationController : public Component {
+public:
+    static constexpr char PrefabPath[] = "Crate/Model/";
+    static constexpr float kClipSeconds = 2.3f;  ///< The drop and the opening, well before the reel lights up.
+
+    Ref<Object> CrateObject;                         ///< The chest.
+    Ref<CrateSystemUIHandler> CrateRewardUIHandler;  ///< The popup that the chest's end is told to.
+    Ref<CrateChestController> chest;
+
+    void Init(CrateSystemUIHandler* popup) {
+        if (popup) CrateRewardUIHandler = popup;
+    }
+    /// Shows the chest of that crate and plays its animation.
+    void EnableCrate(VNL::CrateSystem::CrateType type);
+    void DisableCrate();
+
+private:
+    Routine Animation();
+};
+
+/// The result view of the crate popup.
+class CrateCollectedViewUIHandler : public Component {
+public:
+    Ref<CrateSystemUIHandler> crateSystemUIHandlerRef;
+
+    void Init(CrateSystemUIHandler* popup) {
+        if (popup) crateSystemUIHandlerRef = popup;
+    }
+};
+
 /// One cell of the crate reel: its background and the picture of its reward.
 class CrateRewardUIHandler : public Component {
 public:
@@ -141,7 +193,6 @@ public:
     static constexpr int activeCrateID = 30;  ///< The reel's resting cell.
     static constexpr int maxCrateID = 40;     ///< Cells of the reel.
     static constexpr float kCellWidth = 132, kCellGap = 14;
-    static constexpr float kChestSeconds = 2.4f;  ///< From the tap to the reel.
     static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
     static constexpr float kDoubledCloseAfter = 2.0f;
 
@@ -161,7 +212,7 @@ public:
 
     // The show, over the whole screen.
     Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
-    Ref<Object> chestStage, chestBase, chestLid, chestGlow, chestRays;
+    Ref<CrateRewardAnimationController> crateAnimation;
     Ref<Object> CrateRewardsView;  ///< The reel's window.
     Ref<Object> reelContainer;
     Ref<CrateRewardsViewController> rewardController;
@@ -206,6 +257,12 @@ public:
     void EnableCarStageCanvas();
     /// Lights the cell the reel rests on.
     void EnableActiveCrate();
+    /// The chest is open: the blocker takes every touch while the reel shows.
+    void TurnOnTheBlockerImage();
+    /// The chest's animation ended: the reel slides to the prize.
+    void CrateAnimationOver();
+    /// Builds the reel of an opened crate: 40 cells whose 30th carries `reward`, the others the pattern of `type`.
+    void ShowCrateRewards(const CRewardData& reward, CrateType type);
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
@@ -221,7 +278,6 @@ public:
 private:
     void InitAfterEnable();
     void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
-    void BuildReel();
     void ShowResult();
     /// Credits the opened crate `multiplier` times, once; false when it was already credited.
     bool Credit(int multiplier);
@@ -230,7 +286,8 @@ private:
     void ReportCrate(const std::string& action, CrateType type) const;
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
-    Routine PlayChest();
+    /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
+    Routine HighlightAndClaim();
     Routine CloseAfterDouble();
 
     bool claimed = false;

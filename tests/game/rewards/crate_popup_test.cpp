@@ -117,10 +117,17 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
 }
 
-TEST_F(CratePopupTest, TheReelRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
+TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
+    const double opened = clocks::UnscaledTime();
     popup->OpenCrate(CrateType::FREE);
+    Object& chest = *popup->crateAnimation->CrateObject;
+    EXPECT_TRUE(chest.IsActiveSelf());
     ASSERT_TRUE(RunUntil([this] { return popup->rewardController->IsScrolling(); }, 4));
+    // The chest's animation ends well before the reel must rest, and its end starts the scroll.
     const double started = clocks::UnscaledTime();
+    EXPECT_LT(started - opened, 2.7);
+    EXPECT_FALSE(chest.IsActiveSelf());
+    EXPECT_FALSE(popup->crateAnimation->chest->CrateOpen->IsActiveSelf());
     ASSERT_TRUE(RunUntil([this] { return !popup->rewardController->IsScrolling(); }, 5));
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
     EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);

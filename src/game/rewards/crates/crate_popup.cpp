@@ -293,12 +293,30 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     SetShown(CashRewardPanel, false);
     SetShown(CarRewardPanel, false);
     SetShown(CrateCarRewardGameObject, false);
-    BuildReel();
-    Stop(&CrateSystemUIHandler::PlayChest);
-    Start(&CrateSystemUIHandler::PlayChest);
+    ShowCrateRewards(_rewardData, type);
+    Stop(&CrateSystemUIHandler::HighlightAndClaim);
+    Start(&CrateSystemUIHandler::HighlightAndClaim);
+    if (crateAnimation) {
+        crateAnimation->Init(this);
+        crateAnimation->EnableCrate(type);
+    } else {
+        CrateAnimationOver();
+    }
 }
 
-void CrateSystemUIHandler::BuildReel() {
+void CrateSystemUIHandler::TurnOnTheBlockerImage() {
+    SetShown(CrateAnimationBlockerView, true);
+}
+
+void CrateSystemUIHandler::CrateAnimationOver() {
+    SetShown(CrateRewardsView, true);
+    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
+    if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
+}
+
+void CrateSystemUIHandler::ShowCrateRewards(const CRewardData& reward, CrateType type) {
+    crateType = type;
+    _rewardData = reward;
     if (!reelContainer) return;
     SetShown(CrateRewardsView, false);
     for (Object* cell : reelContainer->Children()) Destroy(*cell);
@@ -397,62 +415,100 @@ Routine CrateRewardsViewController::Scroll() {
     scrolling = false;
 }
 
-Routine CrateSystemUIHandler::PlayChest() {
-    const double built = clocks::UnscaledTime();  // The reel was built as the crate opened.
-    const bool vip = crateType == CrateType::VIP;
-    if (chestBase)
-        chestBase->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_base" : "Crate/Model/free_chest_base";
-    if (chestLid)
-        chestLid->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_lid" : "Crate/Model/free_chest_lid";
-    SetShown(chestStage, true);
-    SetShown(chestGlow, false);
-    SetShown(chestRays, false);
-    // It drops in from above and lands with a bounce.
-    if (chestStage) {
-        chestStage->SetLocalPosition({0, 520, 0});
-        TweenLocalPosition(*chestStage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
+Routine CrateSystemUIHandler::HighlightAndClaim() {
+    // Timed from the reel's building as the crate opened, whatever became of the chest and the scroll.
+    co_await RealSeconds(kHighlightAfter);
+    EnableActiveCrate();
+    co_await RealSeconds(kClaimAfter);
+    ClaimRewardDirectly();
+}
+
+// The chest.
+
+void CrateRewardAnimationController::EnableCrate(CrateType type) {
+    const bool vip = type == CrateType::VIP;
+    const std::string model = std::string(PrefabPath) + (vip ? "vip_chest" : "free_chest");
+    if (chest) {
+        if (chest->base) chest->base->Require<ui::Image>().sprite = model + "_base";
+        if (chest->lid) chest->lid->Require<ui::Image>().sprite = model + "_lid";
     }
-    if (chestLid) {
-        chestLid->SetLocalPosition({0, 78, 0});
-        chestLid->SetLocalEuler({0, 0, 0});
+    if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();
+    SetShown(CrateObject, true);
+    Stop(&CrateRewardAnimationController::Animation);
+    Start(&CrateRewardAnimationController::Animation);
+}
+
+void CrateRewardAnimationController::DisableCrate() {
+    Stop(&CrateRewardAnimationController::Animation);
+    SetShown(CrateObject, false);
+    if (CrateRewardUIHandler) CrateRewardUIHandler->CrateAnimationOver();
+}
+
+Routine CrateRewardAnimationController::Animation() {
+    Object* stage = CrateObject.Get();
+    Object* lid = chest ? chest->lid.Get() : nullptr;
+    if (chest) {
+        SetShown(chest->CrateOpen, false);
+        SetShown(chest->CrateEffects, false);
+    }
+    // It drops in from above and lands with a bounce.
+    if (stage) {
+        stage->SetLocalPosition({0, 520, 0});
+        TweenLocalPosition(*stage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
+    }
+    if (lid) {
+        lid->SetLocalPosition({0, 78, 0});
+        lid->SetLocalEuler({0, 0, 0});
     }
     co_await RealSeconds(0.6f);
     AudioManager::PlayEffect("CrateDrop");
     // The lid shakes, lifts and tips back; the light pours out.
-    if (chestLid) {
+    if (lid) {
         for (int i = 0; i < 3; ++i) {
-            TweenLocalRotation(*chestLid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
+            TweenLocalRotation(*lid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
             co_await RealSeconds(0.09f);
         }
-        TweenLocalRotation(*chestLid, Euler({0, 0, 0}), 0.06f).Unscaled();
+        TweenLocalRotation(*lid, Euler({0, 0, 0}), 0.06f).Unscaled();
         co_await RealSeconds(0.1f);
     }
-    AudioManager::PlayEffect("CrateOpen");
-    if (chestLid) {
-        TweenLocalPosition(*chestLid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
-        TweenLocalRotation(*chestLid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
+    if (chest) chest->PlayAudio();
+    if (lid) {
+        TweenLocalPosition(*lid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
+        TweenLocalRotation(*lid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
     }
-    if (chestGlow) {
-        chestGlow->SetActive(true).SetLocalScale(Vec3(0.2f));
-        TweenScale(*chestGlow, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
+    if (chest) {
+        chest->EnableCrateOpenEffects();
+        chest->EnableCrateOpenedEffects();
     }
-    if (chestRays) {
-        chestRays->SetActive(true).SetLocalScale(Vec3(0.3f));
-        TweenScale(*chestRays, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
-    }
-    co_await RealSeconds(kChestSeconds - 1.1f);
+    co_await RealSeconds(kClipSeconds - 0.97f);
     // The chest gives way to the reel.
-    SetShown(chestStage, false);
-    SetShown(chestGlow, false);
-    SetShown(chestRays, false);
-    SetShown(CrateRewardsView, true);
-    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
-    if (rewardController && activeReward) rewardController->SetActiveObject(*activeReward, activeCrateID);
-    // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
-    co_await RealSeconds(std::max(0.0f, kHighlightAfter - static_cast<float>(clocks::UnscaledTime() - built)));
-    EnableActiveCrate();
-    co_await RealSeconds(kClaimAfter);
-    ClaimRewardDirectly();
+    if (chest) {
+        chest->DisablePanel();
+    } else {
+        DisableCrate();
+    }
+}
+
+void CrateChestController::EnableCrateOpenEffects() {
+    if (!CrateOpen) return;
+    CrateOpen->SetActive(true).SetLocalScale(Vec3(0.2f));
+    TweenScale(*CrateOpen, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
+}
+
+void CrateChestController::EnableCrateOpenedEffects() {
+    if (!CrateEffects) return;
+    CrateEffects->SetActive(true).SetLocalScale(Vec3(0.3f));
+    TweenScale(*CrateEffects, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
+}
+
+void CrateChestController::PlayAudio() {
+    AudioManager::PlayEffect("CrateOpen");
+}
+
+void CrateChestController::DisableCrateEffects() {
+    SetShown(CrateOpen, false);
+    SetShown(CrateEffects, false);
+    if (controller) controller->DisableCrate();
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {
