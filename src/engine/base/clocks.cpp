@@ -25,6 +25,7 @@ int targetFrameRate = 30;
 
 std::atomic<bool> isVirtual = false;
 std::atomic<int64_t> clockTicks = 0;  // The virtual clock's start, or how far the real one was skipped.
+std::atomic<int> virtualZone = 0;     // Seconds east of UTC of the virtual clock's local time.
 
 }  // namespace
 
@@ -74,15 +75,16 @@ DateTime UtcNow() {
 
 DateTime LocalNow() {
     const DateTime utc = UtcNow();
-    if (isVirtual) return utc;
+    if (isVirtual) return utc.AddSeconds(virtualZone);
     const std::time_t seconds = utc.EpochMilliseconds() / 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     return utc.AddSeconds(local.tm_gmtoff);
 }
 
-void UseVirtualClock(DateTime start) {
+void UseVirtualClock(DateTime start, int zoneSeconds) {
     clockTicks = start.AddSeconds(-unscaledTime).ticks;
+    virtualZone = zoneSeconds;
     isVirtual = true;
 }
 

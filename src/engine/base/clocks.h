@@ -31,8 +31,9 @@ void SetTargetFrameRate(int framesPerSecond);
 DateTime UtcNow();
 DateTime LocalNow();
 
-/// From now on the device's clock starts at `start` and moves only with the frames, so that a run repeats exactly.
-void UseVirtualClock(DateTime start);
+/// From now on the device's clock starts at `start` (UTC) and moves only with the frames, so that a run repeats
+/// exactly. Its local time lies `zoneSeconds` east of UTC.
+void UseVirtualClock(DateTime start, int zoneSeconds = 0);
 bool IsVirtual();
 /// Moves the device's clock forward without any frame time passing.
 void Skip(double seconds);

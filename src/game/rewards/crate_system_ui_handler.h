@@ -91,6 +91,97 @@ public:
     void UnlockVIPCrate();
 };
 
+class CrateRewardAnimationController;
+
+/// On the chest's moving part: what the chest's animation calls as it plays.
+class CrateChestController : public Component {
+public:
+    Ref<Object> CrateOpen;     ///< The glow as the lid lifts.
+    Ref<Object> CrateEffects;  ///< The light of the open chest.
+    Ref<CrateRewardAnimationController> controller;
+    Ref<Object> base, lid;  ///< The chest's two pictures.
+
+    void EnableCrateOpenEffects();
+    void EnableCrateOpenedEffects();
+    void Active_SlightGlow() { EnableCrateOpenEffects(); }
+    void Active_FullGlow() { EnableCrateOpenedEffects(); }
+    void PlayAudio();
+    void StopExtra() {}
+    /// The animation's end: the light goes out and the chest hands over.
+    void DisableCrateEffects();
+    void DisablePanel() { DisableCrateEffects(); }
+};
+
+/// The chest of the crate popup: it drops in and opens as a crate is opened, then hands over to the reel.
+class CrateRewardAnimationController : public Component {
+public:
+    static constexpr char PrefabPath[] = "Crate/Model/";
+    static constexpr float kClipSeconds = 2.3f;  ///< The drop and the opening, well before the reel lights up.
+
+    Ref<Object> CrateObject;                         ///< The chest.
+    Ref<CrateSystemUIHandler> CrateRewardUIHandler;  ///< The popup that the chest's end is told to.
+    Ref<CrateChestController> chest;
+
+    void Init(CrateSystemUIHandler* popup) {
+        if (popup) CrateRewardUIHandler = popup;
+    }
+    /// Shows the chest of that crate and plays its animation.
+    void EnableCrate(VNL::CrateSystem::CrateType type);
+    void DisableCrate();
+
+private:
+    Routine Animation();
+};
+
+/// The result view of the crate popup.
+class CrateCollectedViewUIHandler : public Component {
+public:
+    Ref<CrateSystemUIHandler> crateSystemUIHandlerRef;
+
+    void Init(CrateSystemUIHandler* popup) {
+        if (popup) crateSystemUIHandlerRef = popup;
+    }
+};
+
+/// One cell of the crate reel: its background and the picture of its reward.
+class CrateRewardUIHandler : public Component {
+public:
+    Ref<ui::Image> rewardBg, rewardItem;
+    std::string activeSprite = "Crate/cell_active", inactiveSprite = "Crate/cell";
+    std::string coinSprite, blueprintSprite, keySprite, carSprite;
+
+    CrateRewardUIHandler();
+    /// The picture of the reward's kind.
+    void SetUI(const VNL::CrateSystem::CRewardData& reward);
+    /// Lights the cell the reel rests on.
+    void Enable();
+    void OnClickGarage() {}
+};
+
+/// The crate reel: the cells in a container that slides across a window until the selected cell rests in its middle,
+/// at a steady speed over 3 seconds of real time.
+class CrateRewardsViewController : public Component {
+public:
+    static constexpr float kSlideSeconds = 3.0f;
+
+    Ref<Object> ContainTransform;     ///< The cells' container; its origin lies at the window's left edge.
+    Ref<Object> ScrollRectTransform;  ///< The visible window.
+    Ref<Object> selectedTransform;    ///< The cell to stop on.
+    int positionIndex = 30;
+    float spaceBetweenObjects = 20;
+
+    /// Sets the cell to stop on and starts the scroll.
+    void SetActiveObject(Object& cell, int index);
+    void SpinAndStop();
+    void PlayAudio();
+    bool IsScrolling() const { return scrolling; }
+
+private:
+    Routine Scroll();
+
+    bool scrolling = false;
+};
+
 /// The crate popup of a screen: both crates, and the show of an opened crate's reward from the chest to its claim.
 /// The model picks and keeps the reward; this shows it, and each opened crate is credited and marked collected once.
 class CrateSystemUIHandler : public CratePanel {
@@ -102,8 +193,6 @@ public:
     static constexpr int activeCrateID = 30;  ///< The reel's resting cell.
     static constexpr int maxCrateID = 40;     ///< Cells of the reel.
     static constexpr float kCellWidth = 132, kCellGap = 14;
-    static constexpr float kChestSeconds = 2.4f;   ///< From the tap to the reel.
-    static constexpr float kScrollSeconds = 3.0f;  ///< The reel's slide.
     static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
     static constexpr float kDoubledCloseAfter = 2.0f;
 
@@ -123,9 +212,12 @@ public:
 
     // The show, over the whole screen.
     Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
-    Ref<Object> chestStage, chestBase, chestLid, chestGlow, chestRays;
+    Ref<CrateRewardAnimationController> crateAnimation;
     Ref<Object> CrateRewardsView;  ///< The reel's window.
     Ref<Object> reelContainer;
+    Ref<CrateRewardsViewController> rewardController;
+    Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
+    Ref<Object> activeReward;
     Ref<Object> CrateRewardCollectedView;
     Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
@@ -163,6 +255,14 @@ public:
     void ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup);
     void RewardPanelCloseButtonPressed();
     void EnableCarStageCanvas();
+    /// Lights the cell the reel rests on.
+    void EnableActiveCrate();
+    /// The chest is open: the blocker takes every touch while the reel shows.
+    void TurnOnTheBlockerImage();
+    /// The chest's animation ended: the reel slides to the prize.
+    void CrateAnimationOver();
+    /// Builds the reel of an opened crate: 40 cells whose 30th carries `reward`, the others the pattern of `type`.
+    void ShowCrateRewards(const CRewardData& reward, CrateType type);
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
@@ -178,7 +278,6 @@ public:
 private:
     void InitAfterEnable();
     void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
-    void BuildReel();
     void ShowResult();
     /// Credits the opened crate `multiplier` times, once; false when it was already credited.
     bool Credit(int multiplier);
@@ -187,8 +286,8 @@ private:
     void ReportCrate(const std::string& action, CrateType type) const;
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
-    Routine PlayChest();
-    Routine ScrollReel(float startX, float endX);
+    /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
+    Routine HighlightAndClaim();
     Routine CloseAfterDouble();
 
     bool claimed = false;

@@ -1,3 +1,4 @@
+#include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/node.h"
 #include "game/cars/car_dynamic_data.h"
@@ -114,6 +115,33 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     EXPECT_TRUE(popup->CloseBtn->IsActive());  // ...and each new result shows it again.
     EXPECT_EQ(popup->ReelPattern().size(), 40u);
     EXPECT_EQ(popup->reelContainer->ChildCount(), 40);
+}
+
+TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
+    const double opened = clocks::UnscaledTime();
+    popup->OpenCrate(CrateType::FREE);
+    Object& chest = *popup->crateAnimation->CrateObject;
+    EXPECT_TRUE(chest.IsActiveSelf());
+    ASSERT_TRUE(RunUntil([this] { return popup->rewardController->IsScrolling(); }, 4));
+    // The chest's animation ends well before the reel must rest, and its end starts the scroll.
+    const double started = clocks::UnscaledTime();
+    EXPECT_LT(started - opened, 2.7);
+    EXPECT_FALSE(chest.IsActiveSelf());
+    EXPECT_FALSE(popup->crateAnimation->chest->CrateOpen->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([this] { return !popup->rewardController->IsScrolling(); }, 5));
+    // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
+    EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);
+    Object& cell = *popup->activeReward;
+    EXPECT_EQ(&cell, &popup->reelContainer->Child(CrateSystemUIHandler::activeCrateID));
+    const ui::Frame& window = popup->rewardController->ScrollRectTransform->Require<ui::Frame>();
+    const ui::Frame& frame = cell.Require<ui::Frame>();
+    const float middle = popup->reelContainer->Require<ui::Frame>().Position().x + frame.Position().x +
+                         frame.size.x * (0.5f - frame.pivot.x);
+    EXPECT_NEAR(middle, window.size.x / 2, 0.5f);
+    // Only the resting cell carries the reward, and it lights up once the show reaches it.
+    EXPECT_EQ(popup->activeCrate->rewardBg->sprite, "Crate/cell");
+    ASSERT_TRUE(RunUntil([this] { return popup->activeCrate->rewardBg->sprite == "Crate/cell_active"; }, 4));
+    EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->coinSprite);
 }
 
 TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {

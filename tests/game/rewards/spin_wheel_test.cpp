@@ -1,6 +1,8 @@
 #include "game/rewards/wheel/spin_wheel.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include "engine/base/clocks.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
@@ -31,16 +33,25 @@ TEST(SpinWheelChooserTest, WalksTheWeightsFromTheSmallestAndIndexesTheGivenList)
     EXPECT_EQ(ChooseReward({{1000, 0, 1, 0.6f}, {1000, 0, 1, nan}, {1000, 0, 1, 0.4f}}, 0.5f), 0);
 }
 
+/// A chooser that takes the index it is told.
+class FixedBrain : public VNL::Reward::IRewardBrain {
+public:
+    int index = 0;
+    int ChooseReward(const std::vector<RewardData>&) override { return index; }
+};
+
 class SpinWheelTest : public EngineTest {
 protected:
     static constexpr Color kNormal{0.2f, 0.4f, 0.8f, 1};
     SpinWheelController* wheel = nullptr;
+    FixedBrain* brain = nullptr;
+    std::vector<ui::Image*> images;
 
     /// The sectors that are lit.
     std::vector<int> Lit() const {
         std::vector<int> lit;
-        for (size_t i = 0; i < wheel->sectorImages.size(); ++i) {
-            if (wheel->sectorImages[i]->color != kNormal) lit.push_back(static_cast<int>(i));
+        for (size_t i = 0; i < images.size(); ++i) {
+            if (images[i]->color != kNormal) lit.push_back(static_cast<int>(i));
         }
         return lit;
     }
@@ -48,20 +59,29 @@ protected:
     void SetUp() override {
         LoadScene([this](Object& root) {
             wheel = &root.AddChild("Wheel").Add<SpinWheelController>();
-            for (int i = 0; i < 8; ++i) wheel->rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
             wheel->spinWheel = root.AddChild("Turning");
+            wheel->sectorParent = wheel->spinWheel->AddChild("Sectors");
             for (int i = 0; i < 8; ++i) {
-                ui::Image& image = wheel->spinWheel->AddChild("Sector").Add<ui::Image>();
-                image.color = kNormal;
-                wheel->sectorImages.emplace_back(&image);
+                Object& sector = wheel->sectorParent->AddChild("Sector");
+                images.push_back(&sector.Add<ui::Image>());
+                images.back()->color = kNormal;
+                sector.Add<Sector>().normalColor = kNormal;
+                // Something that is no sector among them counts for none.
+                if (i == 3) wheel->sectorParent->AddChild("Divider");
             }
-            wheel->CreateWheel();
+            std::vector<RewardData> rewards;
+            for (int i = 0; i < 8; ++i) rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
+            wheel->CreateWheelWithData(rewards);
+            auto fixed = std::make_unique<FixedBrain>();
+            brain = fixed.get();
+            wheel->Init(std::move(fixed));
         });
     }
 };
 
 TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
     EXPECT_EQ(wheel->sectorAngle, 45);
+    EXPECT_EQ(wheel->FeatureName(), "SpinWheel");
     wheel->isClockwise = false;
     EXPECT_EQ(wheel->GetDegreesToSpin(3), 1215);
     EXPECT_EQ(wheel->GetDegreesToSpin(4), 900);
@@ -71,33 +91,43 @@ TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
     std::vector<int> paid;
     wheel->OnRewardSelectedEvent.Add(
         Forever(), [&paid](const std::string&, const RewardData& reward) { paid.push_back(reward.count); });
+    VNL::Reward::IRewardFeature& feature = *wheel;
     for (const bool clockwise : {true, false}) {
         wheel->isClockwise = clockwise;
         for (int index = 0; index < 8; ++index) {
-            wheel->forcedDraw = 0.125f * index + 0.01f;
-            wheel->Unlock();
+            brain->index = index;
+            feature.Unlock();
             EXPECT_TRUE(Lit().empty());  // Unlocking puts the last prize's light out.
-            wheel->Spin();
+            feature.Collect();
             EXPECT_FALSE(wheel->spinEnabled);  // A turn locks the wheel.
-            wheel->Spin();                     // ...so a second tap spins nothing.
+            feature.Collect();                 // ...so a second tap spins nothing.
             ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
-            EXPECT_EQ(wheel->SectorUnderPointer(), wheel->rewardIndex) << clockwise << " " << index;
-            EXPECT_EQ(Lit(), std::vector<int>{wheel->rewardIndex});
+            EXPECT_EQ(wheel->SectorUnderPointer(), index) << clockwise << " " << index;
+            EXPECT_EQ(Lit(), std::vector<int>{index});
             ASSERT_FALSE(paid.empty());
-            EXPECT_EQ(paid.back(), wheel->rewards.at(wheel->rewardIndex).count);
+            EXPECT_EQ(paid.back(), 100 * (index + 1));
+            EXPECT_EQ(wheel->GetRewardCount(), 100 * (index + 1));
+            EXPECT_EQ(wheel->GetReardItemId(), 1000);
         }
     }
     EXPECT_EQ(paid.size(), 16u);
+    // A chooser that answers outside the list pays the nearest sector.
+    brain->index = 12;
+    feature.Unlock();
+    feature.Collect();
+    ASSERT_TRUE(RunUntil([this] { return !wheel->IsTurning(); }, 30));
+    EXPECT_EQ(paid.back(), 800);
 }
 
 TEST(SpinWheelSpeedTest, TheSpeedCurveSlowsButNeverStops) {
-    float last = 2;
-    for (float t = 0; t <= 1; t += 0.05f) {
+    float last = SpinWheelController::SpeedCurve(0);
+    EXPECT_GT(last, 1);
+    for (float t = 0; t <= 1.01f; t += 0.05f) {
         const float f = SpinWheelController::SpeedCurve(t);
         EXPECT_LE(f, last);
+        EXPECT_GT(f, 0.1f);
         last = f;
     }
-    EXPECT_EQ(SpinWheelController::SpeedCurve(0), 1);
 }
 
 class SpinWheelStatusTest : public EngineTest {
@@ -195,6 +225,27 @@ TEST_F(SpinWheelStatusTest, AVideoCutHandsBackTheAdsThatPaidForItOnce) {
     EXPECT_EQ(SpinWheelStatus::ApplyVideoCut(), std::make_pair(0, 1));
 }
 
+class SpinWheelZoneTest : public EngineTest {};
+
+TEST_F(SpinWheelZoneTest, TheFirstStartsStampIsTheLocalSecondTheWheelCountsFrom) {
+    // A device five and a half hours east of UTC: a stamp in UTC seconds would read as a wait run out long ago.
+    clocks::UseVirtualClock(DateTime::FromDate(2030, 1, 1, 12), 5 * 3600 + 1800);
+    SpinWheelStatus::Init();
+    const DateTime local = DateTime::FromDate(2030, 1, 1, 17, 30);
+    EXPECT_EQ(SpinWheelStatus::StampFirstStart(), local);
+    EXPECT_EQ(prefs::GetString("SpinWheel_last_unlock"), std::to_string(local.EpochMilliseconds() / 1000));
+    const int64_t wait = SpinWheelStatus::Timer();
+    ASSERT_GT(wait, 2);
+    EXPECT_EQ(SpinWheelStatus::Remaining(), wait);
+    RunFor(static_cast<float>(wait) - 2);
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    RunFor(3);
+    EXPECT_TRUE(SpinWheelStatus::CanUnlockSpinWheel());
+    // A stamp kept by an earlier run is read as it always was: local seconds.
+    prefs::SetString("SpinWheel_last_unlock", std::to_string(SpinWheelStatus::Now() - 100));
+    EXPECT_EQ(SpinWheelStatus::Remaining(), wait - 100);
+}
+
 class SpinWheelTableTest : public EngineTest {};
 
 TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
@@ -207,42 +258,97 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
 
 class SpinWheelPopupTest : public EngineTest {
 protected:
-    SpinWheelUIHandler* handler = nullptr;
+    SpinWheelUIHandler* entry = nullptr;
+    SpinWheelPopup* popup = nullptr;
 
     void SetUp() override {
         ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
         LoadScene([this](Object& root) {
             const ui::Node screen = theme::Screen(root, "screen");
-            handler = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+            entry = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
         });
         RunFrames();
+        popup = entry->popup.Get();
+        ASSERT_NE(popup, nullptr);
     }
 
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
-        for (RewardData& reward : handler->wheel->rewards) reward = {itemId, 0, 7, reward.probability};
-        handler->OpenPopup();
-        ASSERT_TRUE(handler->wheel->spinEnabled);
-        handler->SpinNow();
-        ASSERT_TRUE(RunUntil([this] { return handler->rewardPanel->IsActive(); }, 30));
+        for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
+        entry->Spin();
+        ASSERT_TRUE(popup->wheelController->spinEnabled);
+        popup->SpinNow();
+        ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
     }
 };
 
 TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsForTheHand) {
     SpinTo(1000);
     const int coins = ScoreManager::GetCoinBalance();
-    handler->ClaimReward();
-    handler->ClaimReward();
+    popup->ClaimReward();
+    popup->ClaimReward();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
-    ASSERT_TRUE(RunUntil([this] { return !handler->popup->IsActive(); }, 3.5f));
-    handler->ClosePopup();  // Closing again is harmless and pays nothing more.
+    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    popup->Close();  // Closing again is harmless and pays nothing more.
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
 
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1500);
-    handler->ClaimReward();
+    popup->ClaimReward();
     RunFor(4);
-    EXPECT_TRUE(handler->popup->IsActive());
+    EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
+    SpinTo(1002);
+    SpinWheelRewardHandler& prize = *popup->rewardHandler;
+    EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    const int keys = ScoreManager::GetKeysBalance();
+    prize.ApplyMultiplier();
+    prize.ApplyMultiplier();  // A second payout of the video credits nothing more.
+    popup->ClaimReward();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys + 14);
+    EXPECT_EQ(prize.rewardCount->text, "14");
+    EXPECT_FALSE(prize.ClaimedButton->IsActiveSelf());
+    EXPECT_FALSE(prize.multiplierButton->IsActiveSelf());
+    // The next prize is offered at its own count again.
+    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+    SpinTo(1002);
+    EXPECT_EQ(prize.currentMultiplier, 1);
+    EXPECT_EQ(prize.rewardCount->text, "7");
+    EXPECT_TRUE(prize.ClaimedButton->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class GiftDecorationTest : public EngineTest {};
+
+TEST_F(GiftDecorationTest, EachStartShowsOneOfTheGiftsAndAllOfThemTurnUp) {
+    const std::vector<std::string> gifts = {"ui/gifts/gift_1", "ui/gifts/gift_2", "ui/gifts/gift_3"};
+    std::vector<ui::Image*> images;
+    LoadScene([&](Object& root) {
+        for (int i = 0; i < 60; ++i) {
+            Object& holder = root.AddChild("gift");
+            images.push_back(&holder.Add<ui::Image>());
+            holder.Add<RandomImageChangeOfGift>().giftImages = gifts;
+        }
+        // No pictures: the image is left as it was.
+        Object& bare = root.AddChild("bare");
+        images.push_back(&bare.Add<ui::Image>());
+        images.back()->sprite = "ui/icons/gift";
+        bare.Add<RandomImageChangeOfGift>();
+    });
+    RunFrames();
+    std::set<std::string> shown;
+    for (size_t i = 0; i + 1 < images.size(); ++i) {
+        EXPECT_NE(std::find(gifts.begin(), gifts.end(), images[i]->sprite), gifts.end()) << images[i]->sprite;
+        shown.insert(images[i]->sprite);
+    }
+    EXPECT_EQ(shown.size(), gifts.size());
+    EXPECT_EQ(images.back()->sprite, "ui/icons/gift");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/promotion/game_services_helper.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/reward_system.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "services/backends/ad_network.h"
 #include "services/services.h"
 
@@ -53,9 +54,8 @@ void StartRewardTimersOnce() {
     if (kFirstSession.Exists()) return;
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
     kFirstSession = "done";
-    prefs::SetString("SpinWheel_last_unlock",
-                     std::to_string(RewardSystem::instance().now().EpochMilliseconds() / 1000));
-    LogError(Format("unlockedTime:{0}", prefs::GetString("SpinWheel_last_unlock")));
+    const DateTime unlocked = SpinWheelStatus::StampFirstStart();
+    LogError(Format("unlockedTime:{0}", RewardSystem::FormatRoundTrip(unlocked)));
 }
 
 void ReportContinue() {

@@ -293,110 +293,222 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     SetShown(CashRewardPanel, false);
     SetShown(CarRewardPanel, false);
     SetShown(CrateCarRewardGameObject, false);
-    BuildReel();
-    Stop(&CrateSystemUIHandler::PlayChest);
-    Start(&CrateSystemUIHandler::PlayChest);
+    ShowCrateRewards(_rewardData, type);
+    Stop(&CrateSystemUIHandler::HighlightAndClaim);
+    Start(&CrateSystemUIHandler::HighlightAndClaim);
+    if (crateAnimation) {
+        crateAnimation->Init(this);
+        crateAnimation->EnableCrate(type);
+    } else {
+        CrateAnimationOver();
+    }
 }
 
-void CrateSystemUIHandler::BuildReel() {
+void CrateSystemUIHandler::TurnOnTheBlockerImage() {
+    SetShown(CrateAnimationBlockerView, true);
+}
+
+void CrateSystemUIHandler::CrateAnimationOver() {
+    SetShown(CrateRewardsView, true);
+    if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
+    if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
+}
+
+void CrateSystemUIHandler::ShowCrateRewards(const CRewardData& reward, CrateType type) {
+    crateType = type;
+    _rewardData = reward;
     if (!reelContainer) return;
     SetShown(CrateRewardsView, false);
     for (Object* cell : reelContainer->Children()) Destroy(*cell);
     reelTypes.clear();
+    activeCrate = nullptr;
+    activeReward = nullptr;
     const std::vector<RewardType> pattern = CrateReelPattern(crateType, _rewardData.Type);
     for (int i = 0; i < maxCrateID; ++i) {
-        const RewardType type = i == activeCrateID ? _rewardData.Type : pattern.at(i % pattern.size());
-        reelTypes.push_back(type);
+        const bool resting = i == activeCrateID;
+        CRewardData shown;
+        shown.Type = resting ? _rewardData.Type : pattern.at(i % pattern.size());
+        reelTypes.push_back(shown.Type);
         const ui::Node cell = ui::Picture(*reelContainer, fmt::format("cell_{}", i), "Crate/cell")
                                   .Size(kCellWidth, kCellWidth * 7 / 6)
                                   .Float()
-                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap), 0});
-        ui::Picture(cell, "item", CrateRewardSprite(type, false)).Size(kCellWidth * 0.55f);
-        if (i == activeCrateID && type != RewardType::CAR) {
+                                  .At(ui::kLeft, {i * (kCellWidth + kCellGap) + kCellWidth / 2, 0})
+                                  .Pivot(ui::kCentre);  // The lit cell grows about its middle.
+        CrateRewardUIHandler& handler = cell->Add<CrateRewardUIHandler>();
+        handler.rewardBg = &cell.As<ui::Image>();
+        handler.rewardItem = &ui::Picture(cell, "item", "").Size(kCellWidth * 0.55f).As<ui::Image>();
+        // Pattern cells carry only a kind; the resting cell carries the reward itself.
+        handler.SetUI(resting ? _rewardData : shown);
+        if (!resting) continue;
+        activeCrate = handler;
+        activeReward = cell;
+        if (shown.Type != RewardType::CAR) {
             theme::Label(cell, std::to_string(_rewardData.RewardAmount)).At(ui::kBottom, {0, 10}).OneLine();
         }
     }
 }
 
-Routine CrateSystemUIHandler::PlayChest() {
-    const double built = clocks::UnscaledTime();  // The reel was built as the crate opened.
-    const bool vip = crateType == CrateType::VIP;
-    if (chestBase)
-        chestBase->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_base" : "Crate/Model/free_chest_base";
-    if (chestLid)
-        chestLid->Require<ui::Image>().sprite = vip ? "Crate/Model/vip_chest_lid" : "Crate/Model/free_chest_lid";
-    SetShown(chestStage, true);
-    SetShown(chestGlow, false);
-    SetShown(chestRays, false);
-    // It drops in from above and lands with a bounce.
-    if (chestStage) {
-        chestStage->SetLocalPosition({0, 520, 0});
-        TweenLocalPosition(*chestStage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
+void CrateSystemUIHandler::EnableActiveCrate() {
+    if (!activeCrate) return;
+    activeCrate->Enable();
+    AudioManager::PlayEffect("Star");
+}
+
+// The reel.
+
+CrateRewardUIHandler::CrateRewardUIHandler()
+    : coinSprite(theme::IconSprite("coin")),
+      blueprintSprite(theme::IconSprite("blueprint")),
+      keySprite(theme::IconSprite("key")),
+      carSprite(theme::IconSprite("car")) {}
+
+void CrateRewardUIHandler::SetUI(const CRewardData& reward) {
+    if (!rewardItem) return;
+    switch (reward.Type) {
+        case RewardType::COIN: rewardItem->sprite = coinSprite; break;
+        case RewardType::BLUEPRINTS: rewardItem->sprite = blueprintSprite; break;
+        case RewardType::KEYS: rewardItem->sprite = keySprite; break;
+        default: rewardItem->sprite = carSprite; break;
     }
-    if (chestLid) {
-        chestLid->SetLocalPosition({0, 78, 0});
-        chestLid->SetLocalEuler({0, 0, 0});
-    }
-    co_await RealSeconds(0.6f);
-    AudioManager::PlayEffect("CrateDrop");
-    // The lid shakes, lifts and tips back; the light pours out.
-    if (chestLid) {
-        for (int i = 0; i < 3; ++i) {
-            TweenLocalRotation(*chestLid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
-            co_await RealSeconds(0.09f);
-        }
-        TweenLocalRotation(*chestLid, Euler({0, 0, 0}), 0.06f).Unscaled();
-        co_await RealSeconds(0.1f);
-    }
-    AudioManager::PlayEffect("CrateOpen");
-    if (chestLid) {
-        TweenLocalPosition(*chestLid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
-        TweenLocalRotation(*chestLid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
-    }
-    if (chestGlow) {
-        chestGlow->SetActive(true).SetLocalScale(Vec3(0.2f));
-        TweenScale(*chestGlow, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
-    }
-    if (chestRays) {
-        chestRays->SetActive(true).SetLocalScale(Vec3(0.3f));
-        TweenScale(*chestRays, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
-    }
-    co_await RealSeconds(kChestSeconds - 1.1f);
-    // The chest gives way to the reel.
-    SetShown(chestStage, false);
-    SetShown(chestGlow, false);
-    SetShown(chestRays, false);
-    SetShown(CrateRewardsView, true);
+}
+
+void CrateRewardUIHandler::Enable() {
+    if (rewardBg) rewardBg->sprite = activeSprite;
+    TweenScale(Self(), Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
+}
+
+void CrateRewardsViewController::SetActiveObject(Object& cell, int index) {
+    selectedTransform = cell;
+    positionIndex = index;
+    SpinAndStop();
+}
+
+void CrateRewardsViewController::PlayAudio() {
     AudioManager::PlayEffect("ReelRoll");
-    const float window = CrateRewardsView ? CrateRewardsView->Require<ui::Frame>().size.x : 0;
-    const float selected = activeCrateID * (kCellWidth + kCellGap) + kCellWidth / 2;
-    co_await ScrollReel(0, -(selected - window / 2));
-    // The highlight comes 6 seconds after the reel was built, the claim 2 seconds later.
-    co_await RealSeconds(std::max(0.0f, kHighlightAfter - static_cast<float>(clocks::UnscaledTime() - built)));
-    if (reelContainer && reelContainer->ChildCount() > activeCrateID) {
-        Object& cell = reelContainer->Child(activeCrateID);
-        cell.Require<ui::Image>().sprite = "Crate/cell_active";
-        TweenScale(cell, Vec3(1.15f, 1.15f, 1), 0.25f).Easing(Ease::OutBack).Unscaled();
-        AudioManager::PlayEffect("Star");
+}
+
+void CrateRewardsViewController::SpinAndStop() {
+    Stop(&CrateRewardsViewController::Scroll);
+    Start(&CrateRewardsViewController::Scroll);
+}
+
+Routine CrateRewardsViewController::Scroll() {
+    if (!ContainTransform || !ScrollRectTransform || !selectedTransform) co_return;
+    scrolling = true;
+    PlayAudio();
+    co_await RealSeconds(0.1f);
+    ui::Frame& container = ContainTransform->Require<ui::Frame>();
+    const ui::Frame& cell = selectedTransform->Require<ui::Frame>();
+    const float window = ScrollRectTransform->Require<ui::Frame>().size.x;
+    // The cell's middle, from the container's origin at the window's left edge, comes to the window's middle.
+    const float cellMiddle = cell.Position().x + cell.size.x * (0.5f - cell.pivot.x);
+    const Vec2 start = container.Position();
+    const Vec2 end{start.x - (cellMiddle - window / 2), start.y};
+    const double t0 = clocks::UnscaledTime();
+    for (;;) {
+        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kSlideSeconds;
+        if (t >= 1.1f) break;
+        container.SetPosition(Lerp(start, end, std::min(t, 1.0f)));
+        co_await NextFrame();
     }
+    container.SetPosition(end);
+    scrolling = false;
+}
+
+Routine CrateSystemUIHandler::HighlightAndClaim() {
+    // Timed from the reel's building as the crate opened, whatever became of the chest and the scroll.
+    co_await RealSeconds(kHighlightAfter);
+    EnableActiveCrate();
     co_await RealSeconds(kClaimAfter);
     ClaimRewardDirectly();
 }
 
-Routine CrateSystemUIHandler::ScrollReel(float startX, float endX) {
-    if (!reelContainer) co_return;
-    ui::Frame& frame = reelContainer->Require<ui::Frame>();
-    frame.SetPosition({startX, 0});
-    co_await RealSeconds(0.1f);
-    // A steady slide over 3 seconds; the reel then rests on the prize until 3.3 seconds have passed.
-    const double t0 = clocks::UnscaledTime();
-    for (;;) {
-        const float t = static_cast<float>(clocks::UnscaledTime() - t0) / kScrollSeconds;
-        if (t >= 1.1f) break;
-        frame.SetPosition({Lerp(startX, endX, std::min(t, 1.0f)), 0});
-        co_await NextFrame();
+// The chest.
+
+void CrateRewardAnimationController::EnableCrate(CrateType type) {
+    const bool vip = type == CrateType::VIP;
+    const std::string model = std::string(PrefabPath) + (vip ? "vip_chest" : "free_chest");
+    if (chest) {
+        if (chest->base) chest->base->Require<ui::Image>().sprite = model + "_base";
+        if (chest->lid) chest->lid->Require<ui::Image>().sprite = model + "_lid";
     }
-    frame.SetPosition({endX, 0});
+    if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();
+    SetShown(CrateObject, true);
+    Stop(&CrateRewardAnimationController::Animation);
+    Start(&CrateRewardAnimationController::Animation);
+}
+
+void CrateRewardAnimationController::DisableCrate() {
+    Stop(&CrateRewardAnimationController::Animation);
+    SetShown(CrateObject, false);
+    if (CrateRewardUIHandler) CrateRewardUIHandler->CrateAnimationOver();
+}
+
+Routine CrateRewardAnimationController::Animation() {
+    Object* stage = CrateObject.Get();
+    Object* lid = chest ? chest->lid.Get() : nullptr;
+    if (chest) {
+        SetShown(chest->CrateOpen, false);
+        SetShown(chest->CrateEffects, false);
+    }
+    // It drops in from above and lands with a bounce.
+    if (stage) {
+        stage->SetLocalPosition({0, 520, 0});
+        TweenLocalPosition(*stage, {0, 0, 0}, 0.55f).Easing(Ease::OutBounce).Unscaled();
+    }
+    if (lid) {
+        lid->SetLocalPosition({0, 78, 0});
+        lid->SetLocalEuler({0, 0, 0});
+    }
+    co_await RealSeconds(0.6f);
+    AudioManager::PlayEffect("CrateDrop");
+    // The lid shakes, lifts and tips back; the light pours out.
+    if (lid) {
+        for (int i = 0; i < 3; ++i) {
+            TweenLocalRotation(*lid, Euler({0, 0, i % 2 ? -5.0f : 5.0f}), 0.08f).Unscaled();
+            co_await RealSeconds(0.09f);
+        }
+        TweenLocalRotation(*lid, Euler({0, 0, 0}), 0.06f).Unscaled();
+        co_await RealSeconds(0.1f);
+    }
+    if (chest) chest->PlayAudio();
+    if (lid) {
+        TweenLocalPosition(*lid, {-70, 190, 0}, 0.45f).Easing(Ease::OutBack).Unscaled();
+        TweenLocalRotation(*lid, Euler({0, 0, 24}), 0.45f).Easing(Ease::OutBack).Unscaled();
+    }
+    if (chest) {
+        chest->EnableCrateOpenEffects();
+        chest->EnableCrateOpenedEffects();
+    }
+    co_await RealSeconds(kClipSeconds - 0.97f);
+    // The chest gives way to the reel.
+    if (chest) {
+        chest->DisablePanel();
+    } else {
+        DisableCrate();
+    }
+}
+
+void CrateChestController::EnableCrateOpenEffects() {
+    if (!CrateOpen) return;
+    CrateOpen->SetActive(true).SetLocalScale(Vec3(0.2f));
+    TweenScale(*CrateOpen, Vec3(1.6f), 0.5f).Easing(Ease::OutBack).Unscaled();
+}
+
+void CrateChestController::EnableCrateOpenedEffects() {
+    if (!CrateEffects) return;
+    CrateEffects->SetActive(true).SetLocalScale(Vec3(0.3f));
+    TweenScale(*CrateEffects, Vec3(1.3f), 0.7f).Easing(Ease::OutCubic).Unscaled();
+}
+
+void CrateChestController::PlayAudio() {
+    AudioManager::PlayEffect("CrateOpen");
+}
+
+void CrateChestController::DisableCrateEffects() {
+    SetShown(CrateOpen, false);
+    SetShown(CrateEffects, false);
+    if (controller) controller->DisableCrate();
 }
 
 void CrateSystemUIHandler::ClaimRewardDirectly() {

@@ -157,15 +157,21 @@ Node Rays(Node parent, float size, Color tint) {
 
 void BuildChestStage(Node show, CrateSystemUIHandler& popup) {
     const Node stage = ui::Box(show, "chest_stage").Size(320, 320).Float().At(ui::kCentre, {0, -20});
-    popup.chestStage = stage;
-    popup.chestRays = Rays(stage, 720, kAmber.WithAlpha(0.55f));
-    popup.chestGlow = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
-    popup.chestBase = ui::Picture(stage, "chest_base", "Crate/Model/free_chest_base")
-                          .Size(260, 170)
-                          .Float()
-                          .At(ui::kCentre, {0, -40});
-    popup.chestLid =
+    CrateRewardAnimationController& animation = show->Add<CrateRewardAnimationController>();
+    CrateChestController& chest = stage->Add<CrateChestController>();
+    animation.CrateObject = stage;
+    animation.chest = chest;
+    animation.Init(&popup);
+    chest.controller = animation;
+    chest.CrateEffects = Rays(stage, 720, kAmber.WithAlpha(0.55f));
+    chest.CrateOpen = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
+    chest.base = ui::Picture(stage, "chest_base", "Crate/Model/free_chest_base")
+                     .Size(260, 170)
+                     .Float()
+                     .At(ui::kCentre, {0, -40});
+    chest.lid =
         ui::Picture(stage, "chest_lid", "Crate/Model/free_chest_lid").Size(260, 110).Float().At(ui::kCentre, {0, 78});
+    popup.crateAnimation = animation;
 }
 
 void BuildReelView(Node show, CrateSystemUIHandler& popup) {
@@ -181,6 +187,10 @@ void BuildReelView(Node show, CrateSystemUIHandler& popup) {
                            .At(ui::kLeft)
                            .Pivot(ui::kLeft);
     popup.reelContainer = strip;
+    CrateRewardsViewController& reel = view->Add<CrateRewardsViewController>();
+    reel.ContainTransform = strip;
+    reel.ScrollRectTransform = window;
+    popup.rewardController = reel;
     // The frame over the window's middle, where the prize comes to rest.
     ui::Shape(window, "reel_marker", kAmber.WithAlpha(0.1f))
         .Size(CrateSystemUIHandler::kCellWidth + 14, 182)
@@ -194,6 +204,7 @@ void BuildReelView(Node show, CrateSystemUIHandler& popup) {
 void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     const Node collected = ui::Box(show, "crate_result").Fill().Hidden();
     popup.CrateRewardCollectedView = collected;
+    collected->Add<CrateCollectedViewUIHandler>().Init(&popup);
 
     const Node cash =
         Panel(collected, "crate_cash").Size(600, 560).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();

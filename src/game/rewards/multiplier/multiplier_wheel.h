@@ -11,20 +11,6 @@ class Image;
 class Text;
 }  // namespace ui
 
-namespace VNL::Reward {
-
-/// A feature that hands out a reward when the player stops it.
-class IRewardFeature {
-public:
-    virtual ~IRewardFeature() = default;
-    virtual std::string FeatureName() const = 0;
-    virtual void Lock() = 0;
-    virtual void Unlock() = 0;
-    virtual void Collect() = 0;
-};
-
-}  // namespace VNL::Reward
-
 /// A pointer that swings over a half circle of sectors, each worth a multiplier; the higher the multiplier under it,
 /// the faster it moves. Stopping it picks the sector under it.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,3 +29,17 @@ public:
 
     static constexpr int kHighestCount = 100;
 };
+
+namespace VNL::Reward {
+
+/// A feature that hands out a reward when the player stops it.
+class IRewardFeature {
+public:
+    virtual ~IRewardFeature() = default;
+    virtual std::string FeatureName() const = 0;
+    virtual void Lock() = 0;
+    virtual void Unlock() = 0;
+    virtual void Collect() = 0;
+};
+
+}  // namespace VNL::Reward

@@ -19,8 +19,7 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
-
-using VNL::Reward::RewardData;
+#include "game/theme/theme.h"
 
 namespace VNL::Reward {
 
@@ -62,21 +61,81 @@ int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
     return order.front();
 }
 
+int RewardBrainWeighted::ChooseReward(const std::vector<RewardData>& rewards) {
+    return VNL::Reward::ChooseReward(rewards, Rng().Range(0.0f, 1.0f));
+}
+
 }  // namespace VNL::Reward
+
+// The sectors.
+
+void Sector::Paint(Color colour) {
+    if (ui::Image* image = Self().Get<ui::Image>()) image->color = colour;
+}
+
+void Sector::Reset() {
+    Paint(normalColor);
+}
+
+void Sector::Select() {
+    Paint(selectedColor);
+}
+
+void Sector::SetSize(float degrees) {
+    if (ui::Image* image = Self().Get<ui::Image>()) image->fillAmount = degrees * 0.00277f;
+    Self().SetLocalEuler({0, 0, Self().LocalEuler().z + degrees / 2});
+    if (container) container->SetLocalEuler({0, 0, container->LocalEuler().z - degrees / 2});
+}
+
+void Sector::SetIcon(const std::string& sprite) {
+    if (icon) icon->sprite = sprite;
+}
+
+void Sector::SetCount(int amount) {
+    if (count) count->text = std::to_string(amount);
+}
 
 // The wheel.
 
 float SpinWheelController::SpeedCurve(float t) {
-    // Full speed for the first fifth, then an ease that slows to a crawl over the last turn.
-    if (t < 0.2f) return 1;
-    const float u = (t - 0.2f) / 0.8f;
-    return std::pow(1 - std::clamp(u, 0.0f, 1.0f), 1.7f);
+    // Full speed for the first fifth, then an ease that slows to a crawl over the last turn, and never to a stop.
+    constexpr float kPeak = 2.2f, kCrawl = 0.11f;
+    if (t < 0.2f) return kPeak;
+    const float u = std::clamp((t - 0.2f) / 0.8f, 0.0f, 1.0f);
+    return std::max(kPeak * std::pow(1 - u, 1.7f), kCrawl);
+}
+
+void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
+    rewards = std::move(list);
+    CreateWheel();
 }
 
 void SpinWheelController::CreateWheel() {
     const int n = static_cast<int>(rewards.size());
     if (n == 0) return;
     sectorAngle = 360 / n;
+    // Sectors made before the list was known show its rewards.
+    for (int b = 0; b < n; ++b) {
+        if (Sector* sector = SectorAt(b)) {
+            sector->SetIcon(theme::IconSprite(ItemIcon(rewards.at(b).itemId)));
+            sector->SetCount(rewards.at(b).count);
+        }
+    }
+}
+
+std::string SpinWheelController::GetRewardIcon() const {
+    return BigItemSprite(giftedReward.itemId);
+}
+
+Sector* SpinWheelController::SectorAt(int index) const {
+    if (!sectorParent || index < 0) return nullptr;
+    int seen = 0;
+    for (Object* child : sectorParent->Children()) {
+        Sector* sector = child->Get<Sector>();
+        if (!sector) continue;
+        if (seen++ == index) return sector;
+    }
+    return nullptr;
 }
 
 float SpinWheelController::GetDegreesToSpin(int index) const {
@@ -98,7 +157,8 @@ int SpinWheelController::SectorUnderPointer() const {
 void SpinWheelController::Spin() {
     if (!spinEnabled || rewards.empty()) return;
     AudioManager::PlayEffect("WheelSpin");
-    rewardIndex = VNL::Reward::ChooseReward(rewards, forcedDraw ? *forcedDraw : Rng().Range(0.0f, 1.0f));
+    const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewards) : 0;
+    rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewards.size()) - 1);
     giftedReward = rewards.at(rewardIndex);
     targetRotation = GetDegreesToSpin(rewardIndex);
     currentRotation = 0;
@@ -119,26 +179,16 @@ void SpinWheelController::Reset() {
     currentRotation = targetRotation = 0;
     if (spinWheel) spinWheel->SetLocalEuler({0, 0, 0});
     if (winVFXParent) winVFXParent->SetActive(false);
-    SelectSector(rewardIndex, false);
-}
-
-void SpinWheelController::SelectSector(int index, bool selected) {
-    if (index < 0 || index >= static_cast<int>(sectorImages.size()) || !sectorImages.at(index)) return;
-    if (normalColours.size() != sectorImages.size()) {
-        normalColours.clear();
-        for (const Ref<ui::Image>& image : sectorImages) normalColours.push_back(image ? image->color : kWhite);
-    }
-    const Color normal = normalColours.at(index);
-    sectorImages.at(index)->color = selected ? Lerp(normal, kWhite, 0.55f) : normal;
+    if (Sector* sector = SectorAt(rewardIndex)) sector->Reset();
 }
 
 void SpinWheelController::Update() {
     if (targetRotation <= 0) return;
     const float share = std::abs(currentRotation / targetRotation);
     const float factor = std::max(SpeedCurve(share), minSpeedScale);
-    float step = clocks::UnscaledDeltaTime() * factor * speed;
-    // The wheel comes to rest on the target rather than past it.
-    step = std::min(step, targetRotation - currentRotation);
+    // The last step may carry the wheel a little past the target; at the crawl that ends a turn it is a fraction
+    // of a degree.
+    const float step = clocks::UnscaledDeltaTime() * factor * static_cast<float>(speed);
     currentRotation += step;
     if (spinWheel) {
         const Vec3 euler = spinWheel->LocalEuler();
@@ -146,9 +196,9 @@ void SpinWheelController::Update() {
     }
     if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
     currentRotation = targetRotation = 0;
-    SelectSector(rewardIndex, true);
-    if (winVFXParent) winVFXParent->SetActive(true);
+    if (Sector* sector = SectorAt(rewardIndex)) sector->Select();
     AudioManager::PlayEffect("Win");
+    if (winVFXParent) winVFXParent->SetActive(true);
     OnRewardSelectedEvent(featureName, giftedReward);
     WheelRewardEvent(true);
 }
@@ -242,6 +292,12 @@ int64_t Now() {
 
 int64_t GetLastUnlockedTime() {
     return ParseLong(lastUnlock.Get()).value_or(0);
+}
+
+DateTime StampFirstStart() {
+    // The same stamp as every later one: local world-clock seconds, so that the wait the wheel reads is the wait set.
+    lastUnlock = std::to_string(Now());
+    return DateTime::FromDate(1970, 1, 1).AddSeconds(static_cast<double>(GetLastUnlockedTime()));
 }
 
 int64_t Timer() {

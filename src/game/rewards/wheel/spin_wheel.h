@@ -13,6 +13,7 @@
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
 #include "game/openworld/entry_pass_timer_handler.h"
+#include "game/rewards/multiplier/reward_collection.h"
 
 namespace ui {
 class Image;
@@ -40,13 +41,46 @@ struct RewardCollection {
 /// that no weight reaches takes the smallest. Returns the index in `rewards`.
 int ChooseReward(const std::vector<RewardData>& rewards, float draw);
 
+/// Picks one reward of a list; returns its index in the list.
+class IRewardBrain {
+public:
+    virtual ~IRewardBrain() = default;
+    virtual int ChooseReward(const std::vector<RewardData>& rewards) = 0;
+};
+
+/// The weighted chooser, with a fresh draw each time.
+class RewardBrainWeighted : public IRewardBrain {
+public:
+    int ChooseReward(const std::vector<RewardData>& rewards) override;
+};
+
 }  // namespace VNL::Reward
 
-class Sector;
+/// One sector of the wheel: its own image is a radial fill whose amount sets the arc; `container` holds the prize's
+/// icon and count, centred on the arc.
+class Sector : public Component {
+public:
+    Color normalColor{0.474f, 0.905f, 0.494f, 1};
+    Color selectedColor{0.474f, 0.803f, 0.905f, 1};
+    Ref<Object> container;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> count;
+
+    void Reset();
+    void Select();
+    /// The arc in degrees. Fills run clockwise from the top, so the sector turns back by half the arc and its
+    /// container forward by as much, which leaves the prize in the middle of the arc.
+    void SetSize(float degrees);
+    void SetIcon(const std::string& sprite);
+    void SetCount(int amount);
+
+private:
+    void Paint(Color colour);
+};
 
 /// The wheel: equal sectors from a reward list, a chooser that picks the prize, and a turn that slows on its speed
 /// curve and stops on the sector it pays.
-class SpinWheelController : public Component {
+class SpinWheelController : public Component, public VNL::Reward::IRewardFeature {
 public:
     using RewardData = VNL::Reward::RewardData;
 
@@ -56,15 +90,16 @@ public:
 
     std::vector<RewardData> rewards;
     int spinCount = 3;
-    float speed = 480;            ///< Degrees a second at speed factor 1.
-    float minSpeedScale = 0.05f;  ///< The slowest the curve may make the wheel, so that every turn ends.
+    int speed = 216;              ///< Degrees a second at speed factor 1.
+    float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
     bool isClockwise = true;
 
     Ref<Object> spinWheel;  ///< The part that turns.
-    Ref<Object> sectorParent, dividerParent, winVFXParent;
+    /// The sectors, one a reward in reward order; the one that pays is selected until the wheel is reset.
+    Ref<Object> sectorParent;
+    Ref<Object> dividerParent, winVFXParent;
     Ref<Object> spinButton;
-    /// The sectors' own images in reward order; the one that pays lights up until the wheel is reset.
-    std::vector<Ref<ui::Image>> sectorImages;
+    std::unique_ptr<VNL::Reward::IRewardBrain> rewardBrain = std::make_unique<VNL::Reward::RewardBrainWeighted>();
 
     Signal<> OnSpinStartedEvent;
     Signal<const std::string&, const RewardData&> OnRewardSelectedEvent;
@@ -75,21 +110,27 @@ public:
     bool spinEnabled = false;
     int rewardIndex = 0;
     RewardData giftedReward;
-    /// For tests: the chooser's draw.
-    std::optional<float> forcedDraw;
 
-    /// The speed factor after the share `t` of the turn: fast at first, slowing to a crawl.
+    /// The speed factor after the share `t` of the turn: fast at first, slowing to a crawl; always above 0.
     static float SpeedCurve(float t);
 
+    std::string FeatureName() const override { return featureName; }
+    /// Replaces the chooser.
+    void Init(std::unique_ptr<VNL::Reward::IRewardBrain> brain) { rewardBrain = std::move(brain); }
+    void CreateWheelWithData(std::vector<RewardData> list);
     void CreateWheel();
     void Spin();
-    void Lock() { spinEnabled = false; }
-    void Unlock();
-    void Collect() {
+    void Lock() override { spinEnabled = false; }
+    void Unlock() override;
+    void Collect() override {
         if (spinEnabled) Spin();
     }
     void Reset();
     float GetDegreesToSpin(int index) const;
+    /// The chosen reward's picture, its count and its item.
+    std::string GetRewardIcon() const;
+    int GetRewardCount() const { return giftedReward.count; }
+    int GetReardItemId() const { return giftedReward.itemId; }
     /// The sector under the pointer at the wheel's present turn.
     int SectorUnderPointer() const;
     bool IsTurning() const { return targetRotation > 0; }
@@ -97,9 +138,7 @@ public:
     void Update() override;
 
 private:
-    void SelectSector(int index, bool selected);
-
-    std::vector<Color> normalColours;
+    Sector* SectorAt(int index) const;
 };
 
 /// When the wheel may spin: a wait on the world clock since its last unlock, cut by videos or skipped for keys.
@@ -121,6 +160,8 @@ int64_t Now();  ///< World-clock seconds.
 /// The stamp of a local time: whole seconds since 1970, rounded half to even.
 int64_t StampSeconds(DateTime local);
 int64_t GetLastUnlockedTime();
+/// The first start of an install: the first wait runs from now. Returns the stamp as the local time it stands for.
+DateTime StampFirstStart();
 int64_t Timer();  ///< The current wait in seconds.
 bool CanUnlockSpinWheel();
 /// The wheel was found free and has not been spun since ("is_spinwheel_unlocked").
@@ -148,58 +189,146 @@ bool KeysShort();  ///< Fewer keys than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
-/// The wheel's entry on a screen and its popup: the wait with its key and video buttons, the wheel, and the prize with
-/// its claim and double-it.
-class SpinWheelUIHandler : public Component {
+class SpinWheelPopup;
+class ItemCollector;
+
+/// The prize panel of the wheel's popup: the prize, and the offer to double it with a video.
+class SpinWheelRewardHandler : public Component {
 public:
-    Ref<SpinWheelController> wheel;
-    // The entry.
-    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
-    Ref<ui::Text> timerText, skipText;
-    // The popup.
-    Ref<Object> popup, closeButton, tapPointer, spinButton, rewardPanel, claimButton, doubleButton, claimedPanel;
-    /// The popup's wait, with its own key and video buttons.
-    Ref<Object> popupStatus;
-    Ref<ui::Text> popupSkipText;
+    Ref<ItemCollector> itemController;  ///< The fly-in of the prize's icons.
+    Ref<SpinWheelController> wheelController;
+    Ref<Object> rewardPanel;
     Ref<ui::Image> rewardIcon;
-    Ref<ui::Text> rewardCount, doubleCount, popupStatusText;
-    Ref<Object> flyLayer;
+    Ref<ui::Text> rewardCount;
     int multiplier = 2;
-    /// The screen the wheel is offered on, for the reports and the double-it placement.
-    FirebaseEventSource source = FirebaseEventSource::store;
+    Ref<Object> multiplierButton;
+    Ref<ui::Text> multiplierRewardCount;
+    /// Shown once the prize is the player's.
+    Ref<Object> rewardClaimedPanel;
+    Ref<Object> ClaimedButton;
+    /// The icons that fly to the coin, key and blueprint counters.
+    std::string coinItemPrefab = "coin", keyItemPrefab = "key", bpItemPrefab = "blueprint";
+    /// 1 until a video has doubled the prize on show; back to 1 whenever the panel goes.
+    int currentMultiplier = 1;
+    /// A video multiplied the prize: by how much.
+    Signal<int> onRewardMultipliedEvent;
+    /// The screen the wheel is offered on, set by the popup.
+    static inline FirebaseEventSource Source = FirebaseEventSource::store;
 
     /// The placement named when no video can double the prize.
-    std::string GetAdPlacementForDoubleReward() const {
-        return source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
+    static std::string GetAdPlacementForDoubleReward() {
+        return Source == FirebaseEventSource::endscreen ? "rv_double_minigame_levelend" : "rv_double_minigame";
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { UpdateUI(); }
+    void OnDisable() override { currentMultiplier = 1; }
+    /// Offers a new prize: claim and double-it answer again, and the panel shows.
+    void Show();
 
-    void Refresh();
-    void OpenPopup();
-    void ClosePopup();
-    void UnlockWithKeys();
-    void WatchVideoToDeductTimer();
-    void SpinNow();
-    void ClaimReward();
+    /// Shows the wheel's prize, times `currentMultiplier`, with the offer to double it while it stands at 1.
+    void UpdateUI();
     void MultiplyReward();
+    void ApplyMultiplier();
+    /// The prize is the player's: claim and double-it no longer answer.
+    void DisableButtonsAndEnablerewardClaimed();
+    void DisableMultiplierButton();
+    /// Whether claim and double-it still answer.
+    bool IsInteractable() const { return interactable; }
+
+private:
+    bool interactable = true;
+};
+
+/// The popup that holds the wheel, its wait with the key and video buttons, and the prize panel; it pays the prize
+/// with the fly-in and hides the banner while it is open.
+class SpinWheelPopup : public Component {
+public:
+    Ref<SpinWheelController> wheelController;
+    Ref<SpinWheelRewardHandler> rewardHandler;
+    Ref<Object> tapPointer, closeButton, spinButton;
+    /// The popup's wait, with its own key and video buttons.
+    Ref<Object> statusPanel;
+    Ref<ui::Text> statusText, skipText;
+    Ref<Object> flyLayer;
+    VNL::Reward::RewardData reward;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+    bool isBannerActive = false;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Opens the popup: the wheel is freed when its wait has passed, the banner goes.
+    void Init();
+    /// Closes once; a prize not yet paid is credited as the popup goes.
+    void Close();
+    bool IsOpen() const;
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }
+
+    void SpinNow();
+    void ClaimReward();
+    void OnRewardMultiplied(int times);
+    /// The wheel came free while the popup is open.
+    void OnFeatureUnlocked();
+    /// Closes the popup 3 seconds on.
+    void CloseDelay();
+    /// Flies `icon` from `from` to `to`; the popup closes as they land or 3 seconds on, whichever comes first.
+    void CollectAnimation(Object& from, Object& to, const std::string& icon);
+    void UnlockWithKeys();
+    void WatchVideoToDeductTimer();
+    /// Follows the wait: its countdown, and the wheel freed once it has passed.
+    void Refresh();
 
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
-    /// Credits the prize once; true for a registry item, whose icons fly to their counter as the popup closes.
-    bool Pay(int times);
+    /// Credits the prize once, `times` over; then its icons fly to their counter.
+    void Pay(int times);
     void UpdateTimer();
     Routine ShowCloseLater();
-    Routine CloseAfterFlight();
+    Routine ClosePopupWithDelay();
 
-    VNL::Reward::RewardData reward;
     bool paid = true;
-    bool bannerWasShown = false;
     int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
+};
+
+/// The wheel's entry on a screen: the wait with its key and video buttons, and the button that opens the popup once
+/// the wheel is free.
+class SpinWheelUIHandler : public Component {
+public:
+    Ref<SpinWheelPopup> popup;
+    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
+    Ref<ui::Text> timerText, skipText;
+    /// Hint shown while the wheel is free; optional.
+    Ref<Object> tapPointer;
+    /// The screen the wheel is offered on, for the reports and the double-it placement.
+    FirebaseEventSource source = FirebaseEventSource::store;
+    /// The popup has already been opened for the current key unlock.
+    bool isPopupTriggeredForPurchase = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Opens the popup.
+    void Spin();
+    void OnUnlocked();
+    void OnSpinWheelRewarded();
+    void Refresh();
+    void UnlockWithKeys();
+    void WatchVideoToDeductTimer();
+
+private:
+    void UpdateTimer();
+};
+
+/// A gift picture on a screen that offers the wheel: each time the screen starts it shows one of `giftImages`, picked
+/// uniformly.
+class RandomImageChangeOfGift : public Component {
+public:
+    std::vector<std::string> giftImages;
+
+    void OnStart() override;
 };
 
 /// The theme icon of a registry item, and its big picture.

@@ -14,6 +14,8 @@ using ui::Node;
 
 namespace {
 
+constexpr const char* kGiftImages[] = {"ui/gifts/gift_1", "ui/gifts/gift_2", "ui/gifts/gift_3", "ui/gifts/gift_4"};
+
 constexpr Color kSectorColours[] = {Color::Hex(0xffc23d), Color::Hex(0x2f8bf5), Color::Hex(0xff6f61),
                                     Color::Hex(0x25c06d)};
 
@@ -28,10 +30,9 @@ std::vector<VNL::Reward::RewardData> WheelRewards() {
     return collection.rewards;
 }
 
-/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part;
-/// `sectors`, when given, receives the sectors' images in reward order.
-Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts,
-               std::vector<Ref<ui::Image>>* sectors = nullptr) {
+/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part, whose
+/// child "wheel_sectors" holds the sectors in reward order.
+Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
     const Node holder = ui::Box(parent, "wheel_face").Size(size);
     ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
         .Size(size)
@@ -41,33 +42,38 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         .Float();
     const float inner = size * 0.9f;
     const Node turning = ui::Box(holder, "wheel_turning").Size(inner).Float();
+    const Node sectors = ui::Box(turning, "wheel_sectors").Size(inner).Float();
+    const Node dividers = ui::Box(turning, "wheel_dividers").Size(inner).Float();
     const int n = std::max<int>(1, static_cast<int>(rewards.size()));
-    const float angle = static_cast<float>(360 / n);
+    const int angle = 360 / n;
     for (int b = 0; b < n; ++b) {
-        const Node sector = ui::Shape(turning, "sector", kSectorColours[b % 4]).Size(inner).Round().Float();
-        ui::Image& image = sector.As<ui::Image>();
-        image.fillFrom = ui::Image::FillFrom::Radial;
-        image.fillAmount = angle * 0.00277f;  // A hair short of the whole sector, under the divider.
-        if (sectors) sectors->emplace_back(&image);
-        sector->SetLocalEuler({0, 0, -b * angle + angle / 2});
-        const Node arm = ui::Box(sector, "arm").Size(inner).Float();
-        arm->SetLocalEuler({0, 0, -angle / 2});
+        const Color colour = kSectorColours[b % 4];
+        const Node node = ui::Shape(sectors, "sector", colour).Size(inner).Round().Float();
+        node.As<ui::Image>().fillFrom = ui::Image::FillFrom::Radial;
+        node->SetLocalEuler({0, 0, static_cast<float>(-angle * b)});
+        Sector& sector = node->Add<Sector>();
+        sector.normalColor = colour;
+        sector.selectedColor = Lerp(colour, kWhite, 0.55f);
+        const Node arm = ui::Box(node, "arm").Size(inner).Float();
+        sector.container = arm;
+        sector.SetSize(static_cast<float>(angle));
         if (b < static_cast<int>(rewards.size())) {
             const VNL::Reward::RewardData& reward = rewards.at(b);
-            Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f});
+            sector.icon = RefOf<ui::Image>(
+                Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f}));
             if (counts) {
-                Label(arm, std::to_string(reward.count))
-                    .FontSize(size * 0.06f)
-                    .Font(text::Font::Heavy)
-                    .Outline(2)
-                    .OneLine()
-                    .Float()
-                    .At(ui::kCentre, {0, inner * 0.2f});
+                sector.count = RefOf<ui::Text>(Label(arm, std::to_string(reward.count))
+                                                   .FontSize(size * 0.06f)
+                                                   .Font(text::Font::Heavy)
+                                                   .Outline(2)
+                                                   .OneLine()
+                                                   .Float()
+                                                   .At(ui::kCentre, {0, inner * 0.2f}));
             }
         }
         // The divider on the sector's leading edge.
-        const Node edge = ui::Box(turning, "divider").Size(inner).Float();
-        edge->SetLocalEuler({0, 0, -b * angle + angle / 2});
+        const Node edge = ui::Box(dividers, "divider").Size(inner).Float();
+        edge->SetLocalEuler({0, 0, -angle * 0.5f + static_cast<float>(b * angle)});
         ui::Shape(edge, "divider_line", kText.WithAlpha(0.85f))
             .Size(size * 0.012f, inner / 2)
             .Float()
@@ -92,7 +98,9 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
                 const std::vector<VNL::Reward::RewardData>& rewards) {
     // The popup, over the whole screen.
     const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
-    handler.popup = popup;
+    SpinWheelPopup& wheelPopup = popup->Add<SpinWheelPopup>();
+    wheelPopup.source = handler.source;
+    handler.popup = wheelPopup;
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
@@ -101,57 +109,60 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
     const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
-    std::vector<Ref<ui::Image>> sectors;
-    const Node face = WheelFace(stage, rewards, 420, true, &sectors);
+    const Node face = WheelFace(stage, rewards, 420, true);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
-    handler.spinButton = Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"),
-                                 {handler, &SpinWheelUIHandler::SpinNow}, "play")
-                             .Width(300);
-    handler.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
+    wheelPopup.spinButton =
+        Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
+            .Width(300);
+    wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
-    handler.popupStatus = status;
-    handler.popupStatusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
+    wheelPopup.statusPanel = status;
+    wheelPopup.statusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
     Secondary(buttons, "popup_wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-              {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
-    handler.popupSkipText = RefOf<ui::Text>(
-        VideoButton(buttons, "popup_wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer}));
-    handler.closeButton =
-        CloseButton(popup, {handler, &SpinWheelUIHandler::ClosePopup}).At(ui::kTopRight, {-kMargin, -kMargin});
+              {wheelPopup, &SpinWheelPopup::UnlockWithKeys}, "key");
+    wheelPopup.skipText = RefOf<ui::Text>(
+        VideoButton(buttons, "popup_wheel_video", " ", {wheelPopup, &SpinWheelPopup::WatchVideoToDeductTimer}));
+    wheelPopup.closeButton =
+        CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
     SpinWheelController& wheel = host->Add<SpinWheelController>();
-    wheel.rewards = rewards;
     wheel.spinWheel = face;
     wheel.winVFXParent = win;
-    wheel.sectorImages = sectors;
-    wheel.CreateWheel();
-    handler.wheel = wheel;
+    wheel.sectorParent = face.Find("wheel_sectors");
+    wheel.dividerParent = face.Find("wheel_dividers");
+    wheel.CreateWheelWithData(rewards);
+    wheelPopup.wheelController = wheel;
 
     // The prize.
     const Node prize = Card(popup, "wheel_prize").Size(520, 440).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
     prize.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.6f), 2).Shadow(24);
-    handler.rewardPanel = prize;
+    SpinWheelRewardHandler& prizeHandler = prize->Add<SpinWheelRewardHandler>();
+    wheelPopup.rewardHandler = prizeHandler;
+    prizeHandler.wheelController = wheel;
+    prizeHandler.rewardPanel = prize;
     Heading(prize, Tr("Crate.Result.Title")).OneLine();
     const Node art = ui::Box(prize, "prize_art").Size(240, 150);
     ui::Picture(art, "prize_rays", "ui/rays").Size(320).Float().Tint(kAmber.WithAlpha(0.5f))->Add<ui::Spin>().speed =
         18;
-    handler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
-    handler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
+    prizeHandler.rewardIcon = RefOf<ui::Image>(ui::Picture(art, "prize_image", "Store/coins_3").Size(170).Float());
+    prizeHandler.rewardCount = RefOf<ui::Text>(Heading(prize, "0").Tint(kAmber).OneLine());
     const Node prizeButtons = ui::Row(prize, kGap);
-    handler.claimButton =
-        Primary(prizeButtons, "claim", Tr("SpinWheel.Claim.Button"), {handler, &SpinWheelUIHandler::ClaimReward});
-    const Node twice = VideoButton(prizeButtons, "double_wheel", " ", {handler, &SpinWheelUIHandler::MultiplyReward});
-    handler.doubleButton = twice;
-    handler.doubleCount = RefOf<ui::Text>(twice);
+    prizeHandler.ClaimedButton =
+        Primary(prizeButtons, "claim", Tr("SpinWheel.Claim.Button"), {wheelPopup, &SpinWheelPopup::ClaimReward});
+    const Node twice =
+        VideoButton(prizeButtons, "double_wheel", " ", {prizeHandler, &SpinWheelRewardHandler::MultiplyReward});
+    prizeHandler.multiplierButton = twice;
+    prizeHandler.multiplierRewardCount = RefOf<ui::Text>(twice);
     const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
     Icon(claimed, "check").Tint(kGreen);
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();
-    handler.claimedPanel = claimed;
+    prizeHandler.rewardClaimedPanel = claimed;
 
     const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
-    fly->Add<ItemCollector>();
-    handler.flyLayer = fly;
+    prizeHandler.itemController = fly->Add<ItemCollector>();
+    wheelPopup.flyLayer = fly;
 }
 
 }  // namespace
@@ -162,7 +173,12 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
     SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
     Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
-    WheelFace(card, rewards, 190, false);
+    const Node faceRow = ui::Box(card, "wheel_face_row").Size(440, 190);
+    WheelFace(faceRow, rewards, 190, false);
+    // A gift by the wheel, a different one each time the screen opens.
+    const Node gift = ui::Picture(faceRow, "wheel_gift", kGiftImages[0]).Size(96).Float().At(ui::kBottomRight, {-8, 4});
+    gift->Add<RandomImageChangeOfGift>().giftImages.assign(std::begin(kGiftImages), std::end(kGiftImages));
+    gift.Pulsing(1.06f);
     const Node status = ui::Column(card, kTight).Named("wheel_status");
     handler.statusPanel = status;
     const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
@@ -176,7 +192,7 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     handler.videoButton = video;
     handler.skipText = RefOf<ui::Text>(video);
     handler.spinEntryButton =
-        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::OpenPopup}, "play")
+        Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::Spin}, "play")
             .Width(320)
             .Pulsing(1.04f);
 
@@ -189,7 +205,7 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
     const Node entry = ui::Box(host, "lucky_wheel").Size(kButtonHeight);
     SpinWheelUIHandler& handler = entry->Add<SpinWheelUIHandler>();
     handler.source = source;
-    const Node button = IconButton(entry, "wheel_entry", "star", {handler, &SpinWheelUIHandler::OpenPopup});
+    const Node button = IconButton(entry, "wheel_entry", "star", {handler, &SpinWheelUIHandler::Spin});
     // A small wheel takes the icon's place.
     button.Find("icon")->SetActive(false);
     WheelFace(button, rewards, kButtonHeight * 0.72f, false);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
+#include "engine/base/random.h"
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -109,40 +112,90 @@ std::string BigItemSprite(int itemId) {
     }
 }
 
+namespace {
+
+std::string WaitClock(int64_t left) {
+    return fmt::format("{:02}:{:02}:{:02}", (left / 3600) % 24, (left / 60) % 60, left % 60);
+}
+
+/// What one video cuts from the wait: whole hours, or what is left of the wait once that is shorter.
+std::string SkipLabel(int64_t left) {
+    const int skip = SpinWheelStatus::SkipSeconds();
+    return left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
+}
+
+bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
+    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
+        AudioManager::PlayEffect("Penalty");
+        return false;
+    }
+    AudioManager::PlayEffect("Success");
+    return true;
+}
+
+/// Asks for a video that cuts the wait; `done` runs once it has paid.
+void CutWaitWithVideo(FirebaseEventSource source, std::function<void()> done) {
+    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
+                      [source, done = std::move(done)](AdType kind) {
+                          SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
+                          ReportVideoCut(source, SpinWheelStatus::ApplyVideoCut());
+                          done();
+                      });
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
+}
+
+}  // namespace
+
+// The gift decoration.
+
+void RandomImageChangeOfGift::OnStart() {
+    ui::Image* image = Self().Get<ui::Image>();
+    if (!image || giftImages.empty()) return;
+    image->sprite = Rng().Pick(giftImages);
+}
+
+// The entry.
+
 void SpinWheelUIHandler::OnEnable() {
     SpinWheelStatus::Init();
-    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this, &SpinWheelUIHandler::Refresh);
-    if (wheel) {
-        wheel->OnSpinStartedEvent.Add(*this, &SpinWheelUIHandler::OnSpinStarted);
-        wheel->OnRewardSelectedEvent.Add(*this, &SpinWheelUIHandler::OnRewardSelected);
-    }
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                          &SpinWheelUIHandler::OnUnlocked);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
+                                          &SpinWheelUIHandler::OnSpinWheelRewarded);
+    if (popup) popup->source = source;
     Every(0, 1, &SpinWheelUIHandler::UpdateTimer);
     Refresh();
 }
 
 void SpinWheelUIHandler::OnDisable() {
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
-                                             &SpinWheelUIHandler::Refresh);
-    if (wheel) {
-        wheel->OnSpinStartedEvent.Remove(*this);
-        wheel->OnRewardSelectedEvent.Remove(*this);
-    }
+                                             &SpinWheelUIHandler::OnUnlocked);
+    VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
+                                             &SpinWheelUIHandler::OnSpinWheelRewarded);
     Cancel(&SpinWheelUIHandler::UpdateTimer);
+}
+
+void SpinWheelUIHandler::Spin() {
+    VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
+    if (!popup) return;
+    popup->source = source;
+    popup->Init();
+}
+
+void SpinWheelUIHandler::OnUnlocked() {
+    Refresh();
+}
+
+void SpinWheelUIHandler::OnSpinWheelRewarded() {
+    isPopupTriggeredForPurchase = false;
+    Refresh();
 }
 
 void SpinWheelUIHandler::Refresh() {
     const bool free = SpinWheelStatus::UpdateFreed();
     SetShown(statusPanel, !free);
     SetShown(spinEntryButton, free);
-    SetShown(popupStatus, !free);
-    if (wheel && free && paid && !wheel->IsTurning()) {
-        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
-        SetShown(rewardPanel, false);
-        wheel->Unlock();
-    }
-    const bool spinnable = free && paid && wheel && wheel->spinEnabled;
-    SetShown(tapPointer, spinnable);
-    SetShown(spinButton, spinnable);
+    SetShown(tapPointer, free);
     UpdateTimer();
 }
 
@@ -152,58 +205,185 @@ void SpinWheelUIHandler::UpdateTimer() {
         if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
         return;
     }
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", (left / 3600) % 24, (left / 60) % 60, left % 60);
-    if (timerText) timerText->text = clock;
-    if (popupStatusText) popupStatusText->text = Tr("SpinWheel.NextSpin.Text", clock);
-    const int skip = SpinWheelStatus::SkipSeconds();
-    const std::string skipLabel =
-        left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
-    for (const Ref<ui::Text>& label : {skipText, popupSkipText}) {
-        if (label) label->text = skipLabel;
+    if (timerText) timerText->text = WaitClock(left);
+    if (skipText) skipText->text = SkipLabel(left);
+}
+
+void SpinWheelUIHandler::UnlockWithKeys() {
+    const std::string buttonName =
+        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_on_screen" : "spin_again_without_timer";
+    if (!PayKeys(source, buttonName)) return;
+    Refresh();
+    // Paid for on the screen, the wheel opens, once for each unlock.
+    if (isPopupTriggeredForPurchase) return;
+    isPopupTriggeredForPurchase = true;
+    Spin();
+}
+
+void SpinWheelUIHandler::WatchVideoToDeductTimer() {
+    const Ref<SpinWheelUIHandler> self(this);
+    CutWaitWithVideo(source, [self] {
+        if (self) self->Refresh();
+    });
+}
+
+// The prize panel.
+
+void SpinWheelRewardHandler::Show() {
+    interactable = true;
+    SetShown(ClaimedButton, true);
+    if (Self().IsActiveSelf()) {
+        UpdateUI();
+    } else {
+        Self().SetActive(true);  // Enabled, the panel fills itself.
     }
 }
 
-void SpinWheelUIHandler::OpenPopup() {
-    VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
+void SpinWheelRewardHandler::UpdateUI() {
+    if (!wheelController) return;
+    const VNL::Reward::RewardData& won = wheelController->giftedReward;
+    if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
+    if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
+    if (currentMultiplier == 1) {
+        if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
+        SetShown(multiplierButton, interactable);
+        SetShown(rewardClaimedPanel, !interactable);
+    } else {
+        SetShown(rewardClaimedPanel, true);
+    }
+    is_ftue_reward = true;
+    SetShown(rewardPanel, true);
+}
+
+void SpinWheelRewardHandler::MultiplyReward() {
+    if (!interactable || !wheelController) return;
+    // The video's listener outlives nothing but this panel: a dead one is skipped.
+    const Ref<SpinWheelRewardHandler> self(this);
+    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
+                      [self](AdType kind) {
+                          if (!self || !self->interactable || !self->wheelController) return;
+                          ReportDouble(self->wheelController->giftedReward, self->multiplier, Source,
+                                       GetAdPlacementForDoubleReward(), kind);
+                          self->ApplyMultiplier();
+                      });
+    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(Source));
+}
+
+void SpinWheelRewardHandler::ApplyMultiplier() {
+    currentMultiplier = multiplier;
+    DisableButtonsAndEnablerewardClaimed();
+    DisableMultiplierButton();
+    UpdateUI();
+    onRewardMultipliedEvent(currentMultiplier);
+}
+
+void SpinWheelRewardHandler::DisableButtonsAndEnablerewardClaimed() {
+    interactable = false;
+    SetShown(ClaimedButton, false);
+    SetShown(rewardClaimedPanel, true);
+}
+
+void SpinWheelRewardHandler::DisableMultiplierButton() {
+    SetShown(multiplierButton, false);
+}
+
+// The popup.
+
+void SpinWheelPopup::OnCreate() {
+    if (wheelController) {
+        wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
+        wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
+    }
+    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                          &SpinWheelPopup::OnFeatureUnlocked);
+}
+
+void SpinWheelPopup::OnDestroy() {
+    if (wheelController) {
+        wheelController->OnSpinStartedEvent.Remove(*this);
+        wheelController->OnRewardSelectedEvent.Remove(*this);
+    }
+    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                             &SpinWheelPopup::OnFeatureUnlocked);
+}
+
+bool SpinWheelPopup::IsOpen() const {
+    return Self().IsActiveSelf();
+}
+
+void SpinWheelPopup::Init() {
+    SpinWheelRewardHandler::Source = source;
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
-    for (const Ref<Object>& layer : {popup, flyLayer}) {
+    for (Object* layer : {&Self(), flyLayer.Get()}) {
         if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
     }
     // The banner would cover the wheel's heading.
-    if (!popup || !popup->IsActiveSelf()) bannerWasShown = VNLAdHelper::IsBannerDisplayed();
+    if (!IsOpen()) isBannerActive = VNLAdHelper::IsBannerDisplayed();
     VNLAdHelper::ToggleBanner(false);
     ++openings;
-    SetShown(popup, true);
-    SetShown(rewardPanel, false);
+    Self().SetActive(true);
+    if (paid && rewardHandler) rewardHandler->Self().SetActive(false);
     SetShown(closeButton, true);
+    Cancel(&SpinWheelPopup::UpdateTimer);
+    Every(1, 1, &SpinWheelPopup::UpdateTimer);
     Refresh();
 }
 
-void SpinWheelUIHandler::ClosePopup() {
-    if (wheel && wheel->IsTurning()) return;
+void SpinWheelPopup::Close() {
+    if (wheelController && wheelController->IsTurning()) return;
     // Closed once: the landing icons, the timed close and the close button may all ask.
-    if (!popup || !popup->IsActiveSelf()) return;
+    if (!IsOpen()) return;
     if (!paid) {
         paid = true;  // A prize on show is the player's, credited as the popup goes.
         ItemManager::Instance().AddItem(reward.itemId, reward.count);
     }
-    SetShown(popup, false);
-    if (bannerWasShown) VNLAdHelper::ToggleBanner(true);
-    bannerWasShown = false;
+    Cancel(&SpinWheelPopup::UpdateTimer);
+    Self().SetActive(false);
+    if (isBannerActive) VNLAdHelper::ToggleBanner(true);
+    isBannerActive = false;
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
-    Refresh();
 }
 
-void SpinWheelUIHandler::SpinNow() {
-    if (!wheel) return;
-    if (!wheel->spinEnabled) {
-        Refresh();
-        if (!wheel->spinEnabled) return;
+void SpinWheelPopup::Refresh() {
+    const bool free = SpinWheelStatus::UpdateFreed();
+    SetShown(statusPanel, !free);
+    if (wheelController && free && paid && !wheelController->IsTurning()) {
+        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
+        if (rewardHandler) rewardHandler->Self().SetActive(false);
+        wheelController->Unlock();
     }
-    wheel->Spin();
+    const bool spinnable = free && paid && wheelController && wheelController->spinEnabled;
+    SetShown(tapPointer, spinnable);
+    SetShown(spinButton, spinnable);
+    UpdateTimer();
 }
 
-void SpinWheelUIHandler::OnSpinStarted() {
+void SpinWheelPopup::OnFeatureUnlocked() {
+    if (IsOpen()) Refresh();
+}
+
+void SpinWheelPopup::UpdateTimer() {
+    const int64_t left = SpinWheelStatus::Remaining();
+    if (left <= 0) {
+        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
+        return;
+    }
+    if (statusText) statusText->text = Tr("SpinWheel.NextSpin.Text", WaitClock(left));
+    if (skipText) skipText->text = SkipLabel(left);
+}
+
+void SpinWheelPopup::SpinNow() {
+    if (!wheelController) return;
+    if (!wheelController->spinEnabled) {
+        Refresh();
+        if (!wheelController->spinEnabled) return;
+    }
+    wheelController->Spin();
+}
+
+void SpinWheelPopup::OnSpinStarted() {
     VNLFirebaseHelper::LogFireBaseEvent("unlock_item", "button_name", "tap_to_spin");
     SetShown(closeButton, false);
     SetShown(tapPointer, false);
@@ -211,110 +391,91 @@ void SpinWheelUIHandler::OnSpinStarted() {
     paid = false;
 }
 
-void SpinWheelUIHandler::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
+void SpinWheelPopup::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
     reward = won;
     SpinWheelStatus::RewardSelected();
-    if (rewardIcon) rewardIcon->sprite = BigItemSprite(won.itemId);
-    if (rewardCount) rewardCount->text = std::to_string(won.count);
-    if (doubleCount) doubleCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
-    SetShown(doubleButton, true);
-    SetShown(claimButton, true);
-    SetShown(claimedPanel, false);
-    SetShown(rewardPanel, true);
-    is_ftue_reward = true;
-    Start(&SpinWheelUIHandler::ShowCloseLater);
+    if (rewardHandler) rewardHandler->Show();
+    Start(&SpinWheelPopup::ShowCloseLater);
     Refresh();
 }
 
-Routine SpinWheelUIHandler::ShowCloseLater() {
+Routine SpinWheelPopup::ShowCloseLater() {
     co_await RealSeconds(1.5f);
     SetShown(closeButton, true);
 }
 
-bool SpinWheelUIHandler::Pay(int times) {
-    if (paid) return false;
-    paid = true;
-    ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
-    SetShown(claimButton, false);
-    SetShown(doubleButton, false);
-    SetShown(claimedPanel, true);
-    AudioManager::PlayEffect("Coin");
-    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
-    const int index = reward.itemId - 1000;
-    if (index < 0 || index > 2) return false;
-    // The popup closes as the icons land, or 3 seconds on, whichever comes first.
-    Start(&SpinWheelUIHandler::CloseAfterFlight);
-    Object* target = flyLayer && rewardIcon ? Self().Root().FindDescendant(counters[index]) : nullptr;
-    if (!target) return true;
-    ItemCollector& collector = flyLayer->Require<ItemCollector>();
-    collector.itemPrefab = ItemIcon(reward.itemId);
-    const Ref<SpinWheelUIHandler> self(this);
-    collector.Collect(rewardIcon->Self(), *target, [self, opened = openings] {
-        if (self && self->openings == opened) self->ClosePopup();
-    });
-    return true;
-}
-
-void SpinWheelUIHandler::ClaimReward() {
-    if (paid) return;
+void SpinWheelPopup::ClaimReward() {
+    if (paid || (rewardHandler && !rewardHandler->IsInteractable())) return;
     ReportClaim(reward, source);
+    if (rewardHandler) {
+        rewardHandler->DisableButtonsAndEnablerewardClaimed();
+        rewardHandler->DisableMultiplierButton();
+    }
     // An item with no counter to fly to leaves the popup open until it is closed by hand.
     Pay(1);
 }
 
-Routine SpinWheelUIHandler::CloseAfterFlight() {
+void SpinWheelPopup::OnRewardMultiplied(int times) {
+    Pay(times);
+}
+
+void SpinWheelPopup::Pay(int times) {
+    if (paid) return;
+    paid = true;
+    ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
+    AudioManager::PlayEffect("Coin");
+    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const int index = reward.itemId - 1000;
+    if (index < 0 || index > 2) return;
+    Object* target = Self().Root().FindDescendant(counters[index]);
+    const Ref<ui::Image> from = rewardHandler ? rewardHandler->rewardIcon : Ref<ui::Image>();
+    if (!target || !from) {
+        CloseDelay();
+        return;
+    }
+    const std::string icon = !rewardHandler          ? ItemIcon(reward.itemId)
+                             : reward.itemId == 1000 ? rewardHandler->coinItemPrefab
+                             : reward.itemId == 1002 ? rewardHandler->keyItemPrefab
+                                                     : rewardHandler->bpItemPrefab;
+    CollectAnimation(from->Self(), *target, icon);
+}
+
+void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::string& icon) {
+    CloseDelay();
+    if (!flyLayer) return;
+    ItemCollector& collector = flyLayer->Require<ItemCollector>();
+    collector.itemPrefab = icon;
+    const Ref<SpinWheelPopup> self(this);
+    collector.Collect(from, to, [self, opened = openings] {
+        if (self && self->openings == opened) self->Close();
+    });
+}
+
+void SpinWheelPopup::CloseDelay() {
+    Start(&SpinWheelPopup::ClosePopupWithDelay);
+}
+
+Routine SpinWheelPopup::ClosePopupWithDelay() {
     const int opened = openings;
     // Real time: a screen that pauses the game would otherwise hold the popup open.
     co_await RealSeconds(3);
-    if (openings == opened) ClosePopup();
+    if (openings == opened) Close();
 }
 
-void SpinWheelUIHandler::MultiplyReward() {
-    if (paid) return;
-    // The video's listener outlives nothing but this screen's wheel: a dead handler is skipped.
-    const Ref<SpinWheelUIHandler> self(this);
-    AskForRewardVideo(IsWatchVideoSource::SpinWheelDoubleIt, "double_rwd_spinwheel", GetAdPlacementForDoubleReward(),
-                      [self](AdType kind) {
-                          if (!self || self->paid) return;
-                          ReportDouble(self->reward, self->multiplier, self->source,
-                                       self->GetAdPlacementForDoubleReward(), kind);
-                          self->Pay(self->multiplier);
-                          if (self->rewardCount)
-                              self->rewardCount->text = std::to_string(self->reward.count * self->multiplier);
-                      });
-    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("spinwheel_double_it_video", EnumName(source));
-}
-
-void SpinWheelUIHandler::UnlockWithKeys() {
+void SpinWheelPopup::UnlockWithKeys() {
+    const std::string buttonName =
+        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_in_popup" : "spin_again_without_timer";
     // Too few keys: the wheel makes way for the offer of the missing ones.
-    const bool inPopup = popup && popup->IsActiveSelf();
-    const Ref<Object>& wait = inPopup ? popupStatus : statusPanel;
-    const std::string buttonName = wait && wait->IsActive()
-                                       ? std::string("spin_again_with_timer_") + (inPopup ? "in_popup" : "on_screen")
-                                       : "spin_again_without_timer";
-    if (SpinWheelStatus::KeysShort()) ClosePopup();
-    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
-        AudioManager::PlayEffect("Penalty");
-        return;
-    }
-    AudioManager::PlayEffect("Success");
+    if (SpinWheelStatus::KeysShort()) Close();
+    if (!PayKeys(source, buttonName)) return;
     Refresh();
-    // Paid for on the screen, the wheel opens; paid for in the popup, it spins at once.
-    if (!inPopup) {
-        OpenPopup();
-    } else if (wheel) {
-        wheel->Collect();
-    }
+    // Paid for in the popup, the wheel spins at once.
+    if (wheelController) wheelController->Collect();
 }
 
-void SpinWheelUIHandler::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelUIHandler> self(this);
-    const FirebaseEventSource from = source;
-    AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
-                      [self, from](AdType kind) {
-                          SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
-                          ReportVideoCut(from, SpinWheelStatus::ApplyVideoCut());
-                          if (self) self->Refresh();
-                      });
-    VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
+void SpinWheelPopup::WatchVideoToDeductTimer() {
+    const Ref<SpinWheelPopup> self(this);
+    CutWaitWithVideo(source, [self] {
+        if (self) self->Refresh();
+    });
 }
