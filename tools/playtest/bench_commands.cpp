@@ -45,6 +45,7 @@ public:
         const render::FrameStats stats = render::LastFrameStats();
         triangles += stats.triangles;
         drawCalls += stats.drawCalls;
+        surfacesReadied += stats.surfacesReadiedInView;
     }
     void FrameEnds() {
         if (!measuring) return;
@@ -72,6 +73,7 @@ public:
             .Set("frame_ms_max", Round(sorted.back()))
             .Set("frames_over_100ms",
                  static_cast<int>(std::ranges::count_if(sorted, [](double ms) { return ms >= kSlowFrameMs; })))
+            .Set("surfaces_readied", static_cast<int>(surfacesReadied))
             .Set("sim_ms", Round(simulation / count))
             .Set("draw_ms", Round(std::accumulate(drawMs.begin(), drawMs.end(), 0.0) / count))
             .Set("triangles", static_cast<int>(std::lround(static_cast<double>(triangles) / count)))
@@ -96,6 +98,7 @@ private:
     Clock::time_point frameStart, drawStart;
     std::vector<double> frameMs, drawMs;
     long triangles = 0, drawCalls = 0;
+    long surfacesReadied = 0;  ///< Kinds of surface first drawn while measuring: each a stall under software GL.
     float residentMegabytes = 0;
     float peakMegabytes = 0;  ///< The most resident at the end of any frame measured.
 };

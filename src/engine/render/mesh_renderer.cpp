@@ -10,8 +10,25 @@ namespace {
 
 std::vector<MeshRenderer*> enabledRenderers;
 std::vector<MeshRenderer*> newlyEnabled;
+std::vector<MeshRenderer*> existingRenderers;
 
 }  // namespace
+
+MeshRenderer::MeshRenderer() : existingIndex(existingRenderers.size()) {
+    existingRenderers.push_back(this);
+}
+
+MeshRenderer::~MeshRenderer() {
+    // The last one takes its place, so that a level's thousands of renderers go without a search each.
+    MeshRenderer* last = existingRenderers.back();
+    existingRenderers.at(existingIndex) = last;
+    last->existingIndex = existingIndex;
+    existingRenderers.pop_back();
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Existing() {
+    return existingRenderers;
+}
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return enabledRenderers;

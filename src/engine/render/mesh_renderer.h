@@ -40,8 +40,16 @@ public:
     /// The mesh to show from that far away, or none; without culling, the farthest level rather than none.
     const Mesh* MeshAt(float distance, bool culls = true) const;
 
+    MeshRenderer();
+    ~MeshRenderer() override;
+    MeshRenderer(const MeshRenderer&) = delete;
+    MeshRenderer& operator=(const MeshRenderer&) = delete;
+
     /// Every enabled renderer on an active object.
     static const std::vector<MeshRenderer*>& All();
+    /// Every renderer there is, also disabled or on an inactive object, such as those of the cars that a level keeps
+    /// in reserve: their shaders are got ready behind the loading screen with the rest, before one is shown.
+    static const std::vector<MeshRenderer*>& Existing();
     /// Those of All enabled since the last ForgetNewlyEnabled: the renderer gets their shaders ready before they are
     /// seen.
     static const std::vector<MeshRenderer*>& NewlyEnabled();
@@ -61,6 +69,7 @@ protected:
 
 private:
     std::vector<Properties> overrides;
+    size_t existingIndex = 0;  ///< Where it stands in `Existing`.
     bool wasVisible = false;
     mutable Bounds worldBounds;
     mutable Bounds boundedShape;  ///< What `worldBounds` was worked out from.

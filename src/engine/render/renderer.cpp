@@ -102,9 +102,10 @@ void DrawFrame(int width, int height) {
     if (!passes) passes = std::make_unique<Passes>();
     gl::Device::Get().stats = {};
     // A covered frame goes through every renderer: the light that the scene sets up behind a loading screen may change
-    // from frame to frame, and with it the kinds of surface to get ready.
+    // from frame to frame, and with it the kinds of surface to get ready. Those not shown yet are among them, so that
+    // what the level shows later, such as the cars it keeps in reserve, stalls no frame of the drive.
     const bool all = warmUpAsked || worldCovered;
-    const std::vector<MeshRenderer*>& unwarmed = all ? MeshRenderer::All() : MeshRenderer::NewlyEnabled();
+    const std::vector<MeshRenderer*>& unwarmed = all ? MeshRenderer::Existing() : MeshRenderer::NewlyEnabled();
     passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     passes->scene.covered = worldCovered;
     passes->scene.BeginFrame(std::exchange(frameWorkBegan, std::nullopt));
@@ -159,6 +160,7 @@ void DrawFrame(int width, int height) {
         warmingUp = worldCovered && passes->scene.FoundNewKinds();
     }
     lastStats = gl::Device::Get().stats;
+    if (anyCamera && !worldCovered) lastStats.surfacesReadiedInView = passes->scene.KindsReadied();
     Mesh::PackIdleCopies();
 }
 

@@ -13,6 +13,9 @@ namespace render {
 struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
+    /// Kinds of surface that the frame got ready although the world was in view: each costs software GL a tenth of a
+    /// second or so, which a loading screen should have spent.
+    int surfacesReadiedInView = 0;
 };
 
 struct GpuInfo {

@@ -1,5 +1,7 @@
 #include "engine/text/world_text.h"
 
+#include <bit>
+
 #include "engine/text/shaped_text.h"
 
 namespace text {
@@ -45,7 +47,12 @@ TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color
         min = glm::min(min, stamp.corner - 1);
         max = glm::max(max, stamp.corner + glm::ivec2(stamp.bitmap.width, stamp.bitmap.height) + 1);
     }
-    const glm::ivec2 size = glm::max(max - min, 1);
+    glm::ivec2 size = glm::max(max - min, 1);
+    // Software GL builds a shader apart for a side of a power of two. Clear rows or columns more keep every picture
+    // of words to one kind, so that the shader got ready for one serves the words that come later.
+    for (int axis = 0; axis < 2; ++axis) {
+        while (std::has_single_bit(static_cast<unsigned>(size[axis]))) ++size[axis];
+    }
 
     // Clear pixels keep the colour of the edge, so that filtering brings no fringe.
     std::vector<Color> pixels(size.x * size.y, (outlinePixels > 0 ? kRimColor : color).WithAlpha(0));
@@ -64,6 +71,17 @@ TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color
 }
 
 }  // namespace text
+
+WorldText::WorldText() {
+    // Until its words are drawn, a material of the same kind as theirs, so that their shader is got ready with the
+    // rest also while the words are hidden.
+    static const TexturePtr standIn = [] {
+        const TexturePtr picture = Texture::Generate(3, 3, [](Vec2) { return kClear; });
+        picture->repeat = false;
+        return picture;
+    }();
+    materials = {Material::Unlit(color, standIn, Blend::Alpha)};
+}
 
 void WorldText::PrepareMesh() {
     constexpr int kPixelSize = 64, kOutlinePixels = 4;

@@ -16,6 +16,8 @@ TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color
 /// they are drawn.
 class WorldText : public MeshRenderer {
 public:
+    WorldText();
+
     std::string text;
     text::Font font = text::Font::Bold;
     float size = 1;  ///< Metres: the height of the type.

@@ -10,6 +10,7 @@
 #include "game/analytics/catalogue/garage_events.h"
 #include "game/cars/garage/base_garage.h"
 #include "game/cars/garage/garage_camera_switcher.h"
+#include "game/cars/links/vehicle_link.h"
 #include "game/core/constants/prompts.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/screen/color_pickers.h"
@@ -40,8 +41,18 @@ bool IsShown(const Ref<Object>& object) {
     return object && object->IsActive();
 }
 
+/// While the screen itself asks for the garage's camera.
+bool framingDefault = false;
+
 void DefaultCamera() {
-    if (GarageCameraSwitcher::instance) GarageCameraSwitcher::instance->SetProperDefaultCamera();
+    if (!GarageCameraSwitcher::instance) return;
+    framingDefault = true;
+    GarageCameraSwitcher::instance->SetProperDefaultCamera();
+    framingDefault = false;
+}
+
+bool HasOwnCamera(CustomiseOptions kind) {
+    return kind == CustomiseOptions::DECALS || kind == CustomiseOptions::RIMS || kind == CustomiseOptions::SPOILERS;
 }
 
 void Camera(void (CarCameraSystem::*enable)()) {
@@ -155,10 +166,12 @@ void CarCustomisationUI::OnCreate() {
 
 void CarCustomisationUI::OnEnable() {
     BaseGarage::OnAddCarPanelEvent.Add(*this, &CarCustomisationUI::AddCarUIShowAndHide);
+    CarModels::framed.Add(*this, &CarCustomisationUI::CarFramed);
 }
 
 void CarCustomisationUI::OnDisable() {
     BaseGarage::OnAddCarPanelEvent.Remove(*this);
+    CarModels::framed.Remove(*this);
 }
 
 void CarCustomisationUI::OnStart() {
@@ -239,8 +252,13 @@ void CarCustomisationUI::OpenKind(const Kind& kind) {
     if (palette) {
         palette->valueChanged.Clear();
         const auto click = kind.click;
-        palette->valueChanged.Add(*this, [click](int index) {
+        palette->valueChanged.Add(*this, [this, click](int index) {
             if (const Ref<CarCustomisation> owner = CarCustomisation::instance) ((*owner).*click)(index);
+            // What was tapped is shown where it sits on the car, even if the camera was elsewhere.
+            if (HasOwnCamera(static_cast<Options>(CurrentMode))) {
+                Cancel(&CarCustomisationUI::PreviousCam);
+                PreviousCam();
+            }
         });
         if (kind.kind == Options::COLORS) palette->SetSelectedIndex(-1);
         palette->SetSelectedIndex(car->StoredNumber(kind.kind));
@@ -683,6 +701,12 @@ void CarCustomisationUI::EnableFreeCam() {
 void CarCustomisationUI::RevertBackCam() {
     Cancel(&CarCustomisationUI::PreviousCam);
     After(kCameraReturnSeconds, &CarCustomisationUI::PreviousCam);
+}
+
+void CarCustomisationUI::CarFramed(bool) {
+    // The garage frames a car it has just shown after the screen may have opened a kind; that kind keeps its view.
+    if (framingDefault || !isShowingButtons() || !HasOwnCamera(static_cast<Options>(CurrentMode))) return;
+    PreviousCam();
 }
 
 void CarCustomisationUI::PreviousCam() {

@@ -110,6 +110,9 @@ public:
     void EnableFreeCam();
     void RevertBackCam();
     void PreviousCam();
+    /// The garage framed its car with its own camera, as it does once a car is shown: a kind with a camera of its
+    /// own takes it back.
+    void CarFramed(bool classic);
     /// Puts the palette of a kind back on the car's choice after a video that did not pay.
     void SetPaletteSelection(int kind, int number);
 

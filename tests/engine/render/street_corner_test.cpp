@@ -2,7 +2,9 @@
 #include "engine/platform/frame_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/text/world_text.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -120,6 +122,35 @@ TEST_F(StreetCornerTest, BehindACoverShadersGetReadyBeforeTheWorldIsDrawnAsWitho
         EXPECT_FALSE(render::IsWarmingUp());
         EXPECT_EQ(DifferentPixels(*uncovered, *DrawAgain()), 0) << (night ? "night" : "day");
     }
+}
+
+// What a level keeps hidden, such as the cars in reserve and the names over them, has its shaders got ready behind the
+// cover with the rest: shown later, in view, it readies nothing and links no program.
+TEST_F(StreetCornerTest, HiddenSurfacesAreGotReadyBehindTheCoverAndShowWithoutAStall) {
+    Ref<Object> reserve;
+    Ref<WorldText> name;
+    LoadScene([&](Object& root) {
+        street_corner::Build();
+        Object& car = root.AddChild("Reserve", {0, 1.5f, 6});
+        car.SetActive(false);
+        AddMesh(car, Mesh::Quad(), Material::Unlit({1, 0.4f, 0.1f, 1}, nullptr, Blend::Additive));
+        name = car.AddChild("Name", {0, 0.6f, 0}).Add<WorldText>();
+        name->outlined = true;
+        reserve = car;
+    });
+    street_corner::SetTime(false);
+    render::SetWorldCovered(true);
+    DrawAgain();
+    for (int frame = 0; frame < 200 && render::IsWarmingUp(); ++frame) DrawAgain();
+    render::SetWorldCovered(false);
+    DrawAgain();
+    const int linked = render::ProgramCount();
+
+    reserve->SetActive(true);
+    name->text = "Sam";
+    DrawAgain();
+    EXPECT_EQ(render::LastFrameStats().surfacesReadiedInView, 0);
+    EXPECT_EQ(render::ProgramCount(), linked);
 }
 
 // The shadow map takes a renderer's shadow mesh in its place, and nothing else does.

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "engine/text/localisation.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/world_text.h"
@@ -79,6 +81,17 @@ TEST_F(TextTest, ExtraTablesWinAndEnglishFillsTheGaps) {
 
 TEST_F(TextTest, CasingKnowsUnicode) {
     EXPECT_EQ(text::Upper("straße été ремень"), "STRASSE ÉTÉ РЕМЕНЬ");
+}
+
+TEST_F(TextTest, APictureOfWordsHasNoSideOfAPowerOfTwo) {
+    // Such a side asks software GL for a shader of its own, in the middle of a drive.
+    for (const char* words : {"", "I", "Sam", "Main Street", "Ward 16"}) {
+        for (const int outline : {0, 4}) {
+            const TexturePtr picture = text::Picture(words, Font::Bold, 64, kWhite, outline);
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(picture->Width()))) << '"' << words << '"';
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(picture->Height()))) << '"' << words << '"';
+        }
+    }
 }
 
 TEST_F(TextTest, APictureIsCutToItsLetters) {

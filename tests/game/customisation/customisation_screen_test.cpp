@@ -2,6 +2,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "game/cars/garage/base_garage.h"
+#include "game/cars/garage/garage_camera_switcher.h"
 #include "game/core/constants/customisation.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/constants/scene_names.h"
@@ -14,6 +15,7 @@
 #include "game/customisation/screen/segmented_control.h"
 #include "game/customisation/screen/spectrum_popups.h"
 #include "game/store/store_names.h"
+#include "game/vehicle/cameras/car_camera_system.h"
 #include "support/services_test.h"
 #include "world/cars/tuning_kit.h"
 
@@ -292,4 +294,52 @@ TEST_F(CustomisationScreen, EachDecalPictureShowsItsDesignOverAGoodShareOfIt) {
         }
         EXPECT_GT(design, icon->Width() * icon->Height() / 12) << "decal " << decal;
     }
+}
+
+TEST_F(CustomisationScreen, TheDecalsKeepTheirCameraWhenTheGarageFramesItsCarAndTakeItBackAtEveryTap) {
+    UI().ShowDecalButtons(true);
+    RunFrames(2);
+    const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
+    ASSERT_TRUE(cameras && cameras->DecalCam);
+    EXPECT_TRUE(cameras->DecalCam->IsEnabled());
+    // The garage frames the car it has just shown, as it does when it settles after the kind was opened.
+    GarageCameraSwitcher::instance->SetProperDefaultCamera();
+    EXPECT_TRUE(cameras->DecalCam->IsEnabled());
+    // Dragging the car hands over to the free look; a tap on a decal shows it where it sits at once.
+    UI().EnableFreeCam();
+    ASSERT_FALSE(cameras->DecalCam->IsEnabled());
+    Tap("decal_1");
+    EXPECT_TRUE(cameras->DecalCam->IsEnabled());
+    ASSERT_TRUE(UI().BackButtonPressed());
+    RunFrames();
+    EXPECT_FALSE(cameras->DecalCam->IsEnabled()) << "back frames the car with the garage's camera";
+}
+
+TEST_F(CustomisationScreen, TheChequeredDecalsPictureKeepsItsSquaresSquare) {
+    // Squeezed from nose to tail into the button, the squares became thin bars.
+    const TexturePtr icon = Car().GetDecalIcon(2);
+    ASSERT_TRUE(icon);
+    const auto dark = [&](int x, int y) {
+        const Color pixel = icon->Pixel(x, y);
+        return pixel.r + pixel.g + pixel.b < 0.9f;
+    };
+    // The mean length of the dark runs along one axis.
+    const auto meanRun = [&](bool across) {
+        int runs = 0, pixels = 0;
+        const int lines = across ? icon->Height() : icon->Width(), along = across ? icon->Width() : icon->Height();
+        for (int line = 0; line < lines; ++line) {
+            bool inRun = false;
+            for (int step = 0; step < along; ++step) {
+                const bool isDark = across ? dark(step, line) : dark(line, step);
+                if (isDark && !inRun) ++runs;
+                pixels += isDark ? 1 : 0;
+                inRun = isDark;
+            }
+        }
+        return runs ? static_cast<float>(pixels) / static_cast<float>(runs) : 0.f;
+    };
+    const float wide = meanRun(true), tall = meanRun(false);
+    ASSERT_GT(wide, 2) << "the picture shows squares";
+    EXPECT_GT(wide / tall, 0.6f) << wide << " wide, " << tall << " tall";
+    EXPECT_LT(wide / tall, 1.6f) << wide << " wide, " << tall << " tall";
 }

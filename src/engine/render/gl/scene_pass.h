@@ -41,6 +41,8 @@ public:
     bool FoundNewKinds() const { return kindsDrawn + kindsLeft > 0; }
     /// Whether the frame left kinds of surface for later.
     bool LeftKinds() const { return kindsLeft > 0; }
+    /// The kinds of surface and programs that the frame got ready.
+    int KindsReadied() const { return kindsDrawn + programsLinked; }
 
     /// The world's programs have been deleted: every kind of surface is drawn out of sight again before it shows.
     void ForgetWarmed();

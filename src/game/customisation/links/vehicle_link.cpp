@@ -20,15 +20,29 @@ const Json& Setting(const std::string& car, std::string_view key) {
 }
 
 /// A decal's design over the paint it comes with, as its option's picture. Made once a style.
+/// The stretch of the body's side that a decal's button shows, in metres along the car (+ is the nose), and across
+/// how much. A design of long lines reads well squeezed from nose to tail; one of squares must keep its proportions,
+/// or squeezed into the button it turns into bars.
+struct IconWindow {
+    float front = 2.4f;
+    float length = 4.8f;
+};
+constexpr float kBandBottom = 0.15f, kBandHeight = 0.7f;  ///< The body's band of the side picture, metres up.
+constexpr int kIconWidth = 128, kIconHeight = 64;
+/// Twin stripes, flames, the chequered tail (the tail, at the button's own proportions) and the lightning bolt.
+constexpr std::array<IconWindow, tuning::kStyles> kIconWindows = {
+    {{}, {}, {.front = -1.0f, .length = kBandHeight * kIconWidth / kIconHeight}, {}}};
+
 TexturePtr DecalIcon(int style) {
     static std::array<TexturePtr, tuning::kStyles> icons;
     TexturePtr& icon = icons.at(static_cast<size_t>(style));
     if (icon) return icon;
     const tuning::Wrap& wrap = tuning::DecalWrap(style);
-    // The side picture spans 5 m square; the body fills only its band from 0.15 m to 0.85 m up, nose at +2.4 m.
-    // The icon shows that band alone, nose to the left as the decal camera sees it, so the design fills it.
-    icon = Texture::Generate(128, 64, [&wrap](Vec2 uv) {
-        const Vec2 body{2.4f - 4.8f * uv.x, 0.15f + 0.7f * uv.y};
+    const IconWindow window = kIconWindows.at(static_cast<size_t>(style));
+    // The side picture spans 5 m square, centred on the car; the body fills only its band. The icon shows that band,
+    // nose to the left as the decal camera sees it, so the design fills it.
+    icon = Texture::Generate(kIconWidth, kIconHeight, [&wrap, window](Vec2 uv) {
+        const Vec2 body{window.front - window.length * uv.x, kBandBottom + kBandHeight * uv.y};
         const Color design = wrap.side ? wrap.side->Sample(Vec2(0.5f) + body / 5.f) : kClear;
         return Lerp(wrap.base, design.WithAlpha(1), design.a).WithAlpha(1);
     });

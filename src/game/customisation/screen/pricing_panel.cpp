@@ -7,6 +7,7 @@
 #include "game/core/constants/texts.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/screen/screen_panels.h"
 #include "game/store/store_names.h"
 
 namespace {
@@ -111,6 +112,18 @@ void PricingPanel::UpdatePricingPanel(CustomiseOptions kind, int number) {
     bind(BlueprintButton, &CarCustomisation::SpendBlueprintsToSetOption);
 }
 
+namespace {
+
+/// Where the finish strip stands in the bubble's area, while it shows.
+std::optional<ui::Rect> FinishStripIn(ui::Frame& area) {
+    CarPaintFinishOptionPanel* finishes = CarPaintFinishOptionPanel::Instance();
+    if (!finishes || !finishes->IsShown() || !finishes->optionsPanel) return std::nullopt;
+    const ui::Rect pixels = finishes->optionsPanel->ScreenRect();
+    return ui::Rect{area.ToLocal(pixels.min), area.ToLocal(pixels.max)};
+}
+
+}  // namespace
+
 void PricingPanel::AlignPanel(Object& caller) {
     ui::Frame* frame = Self().Get<ui::Frame>();
     ui::Frame* target = caller.Get<ui::Frame>();
@@ -134,6 +147,13 @@ void PricingPanel::AlignPanel(Object& caller) {
     const float half = size.x / 2, centre = room.Centre().x;
     place.x = std::clamp(place.x, room.min.x - centre + half,
                          std::max(room.min.x - centre + half, room.max.x - centre - half));
+    // The finish strip stands above the paint palette: the bubble goes over it rather than on it.
+    if (const std::optional<ui::Rect> strip = FinishStripIn(*area)) {
+        const float left = centre + place.x - half, right = centre + place.x + half;
+        const bool across = strip->min.x < right && strip->max.x > left;
+        if (across && strip->max.y > top.y && strip->min.y < top.y + size.y)
+            place.y = strip->max.y + kClearance - room.Centre().y;
+    }
     frame->SetPosition(place);
     // The pointer still points at the button.
     if (DownArrow) DownArrow->SetPosition({top.x - room.Centre().x - place.x, downArrowPositionY});

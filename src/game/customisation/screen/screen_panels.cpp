@@ -143,6 +143,10 @@ void CarPaintFinishOptionPanel::Hide() {
     });
 }
 
+bool CarPaintFinishOptionPanel::IsShown() const {
+    return Self().IsActive() && (!_thisCanvasGroup || _thisCanvasGroup->interactable);
+}
+
 void CarPaintFinishOptionPanel::SetToggleOn(PaintFinish finish) {
     const auto row = std::ranges::find(kFinishToggles, finish, &FinishToggle::finish);
     const Ref<ui::Toggle>& toggle = this->*(row == std::end(kFinishToggles) ? kFinishToggles[0] : *row).toggle;

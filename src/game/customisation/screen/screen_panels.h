@@ -43,6 +43,8 @@ public:
     void Initialise();
     void Show();
     void Hide();
+    /// Shown or on its way in.
+    bool IsShown() const;
     void SetToggleOn(CarPaintFinish::Type finish);
 
 private:

@@ -152,5 +152,6 @@ void SendOfferPurchaseEvent(AnalyticsEvent& event, const SpecialOfferDataModel::
                             const std::string& screen);
 
 void RegisterSpecialOfferTemplates();
-/// The view of an offer of that layout number, 0 to `SpecialOfferPopup::kLayouts` - 1.
+/// The view of an offer of that layout number, 0 to `SpecialOfferPopup::kLayouts` - 1, upright for a panel of
+/// another screen, such as the level end.
 void BuildSpecialOfferView(Object& root, int layout);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kViewWidth = 1040, kViewHeight = 560;
 constexpr float kRewardIcon = 72;
+/// The view in a panel of another screen, such as the level end's: upright, and sized so that its words stay readable.
+constexpr float kPanelViewWidth = 416, kPanelViewHeight = 456, kPanelRewardIcon = 52, kPanelPictureHeight = 112;
 
 /// Where each layout puts the offer's main picture, and whether it compares with the regular pack.
 struct ViewLook {
@@ -57,34 +59,72 @@ void BuildStruckItem(Object& root) {
     ui::Shape(root, "strike", kRed).Float().Size(72, 4).Round(2).At(ui::kBottom, {0, 10});
 }
 
-Node Countdown(Node parent, SpecialOfferView& view) {
+Node Countdown(Node parent, SpecialOfferView& view, float iconSize = 32) {
     const Node row = Glass(parent, "countdown").Row(kTight, {kGap, kTight}).Round();
-    OfferPicture(row, "timer", "timer").Size(32);
+    OfferPicture(row, "timer", "timer").Size(iconSize);
     Timer& timer = row->Add<Timer>();
     timer.time = Label(row, "00:00:00").Font(text::Font::Heavy).Tint(kAmber);
     view.timer = timer;
     return row;
 }
 
-Node PercentBadge(Node parent, SpecialOfferView& view, bool moreValue) {
-    const Node badge = OfferPicture(parent, "badge", moreValue ? "pop_bd_sale" : "pop_bd_off", true).Size(150);
-    const Node words = ui::Column(badge, -6).Named("percent");
-    view.offerPercent = ui::Words(words, "0%", text::Font::Heavy, 40, kWhite).Outline(3);
-    OfferWords(words, moreValue ? "More" : "Off", 22).Outline(2);
+Node PercentBadge(Node parent, SpecialOfferView& view, bool moreValue, float size = 150) {
+    const Node badge = OfferPicture(parent, "badge", moreValue ? "pop_bd_sale" : "pop_bd_off", true).Size(size);
+    const Node words = ui::Column(badge, -6 * size / 150).Named("percent");
+    view.offerPercent = ui::Words(words, "0%", text::Font::Heavy, 40 * size / 150, kWhite).Outline(3);
+    OfferWords(words, moreValue ? "More" : "Off", 22 * size / 150).Outline(2);
     return badge;
 }
 
-Node PriceRow(Node parent, SpecialOfferView& view) {
+Node PriceRow(Node parent, SpecialOfferView& view, Vec2 buttonSize = {240, 72}, float priceSize = kTitleSize) {
     const Node row = ui::Row(parent, kGap).Named("prices");
     const Node was = ui::Row(row).Named("was");
     view.originalPriceText = Label(was, "").Tint(kMuted);
     ui::Shape(was, "strike", kRed).Float().FillWidth(-4).Height(3).Round(2);
-    const Node buy = Primary(row, "buy_offer", "", {}).MinSize(240, 72);
+    const Node buy = Primary(row, "buy_offer", "", {}).MinSize(buttonSize.x, buttonSize.y);
     view.iapButton = buy;
     view.priceText = buy.As<ui::Text>();
-    view.priceText->fontSize = kTitleSize;
+    view.priceText->fontSize = priceSize;
     buy.Pulsing(1.04f);
     return row;
+}
+
+/// The rewards, and for a more-value offer what the regular pack gives, struck out.
+void Rewards(Node parent, SpecialOfferView& view, const ViewLook& look, float iconSize) {
+    const Node rewards = ui::Row(parent, kTight).Named("rewards");
+    view.rewardHolder = rewards->Add<RewardHolder>();
+    view.rewardItem = [iconSize](Object& item) { BuildRewardItem(item, iconSize, kText); };
+    view.plusItem = BuildPlusItem;
+    if (look.moreValue) {
+        auto& more = static_cast<SpecialOfferMoreValueView&>(view);
+        const Node was = ui::Row(parent, kTight).Named("regular");
+        OfferWords(was, "Regular", kCaptionSize, kMuted);
+        more.rewardHolderforOriginalReward = ui::Row(was, kTight).Named("struck")->Add<RewardHolder>();
+        more.originalRewardItem = BuildStruckItem;
+    }
+}
+
+/// The same view stood upright for a panel: title, picture, what it gives, the time left and the price, one under
+/// the other at the sizes of the screen's own words.
+void BuildPanelView(Object& root, const ViewLook& look) {
+    SpecialOfferView& view = look.moreValue ? root.Add<SpecialOfferMoreValueView>() : root.Add<SpecialOfferView>();
+    const Node page = Root(root).Size(kPanelViewWidth, kPanelViewHeight);
+    OfferPicture(page, "background", "pop_bg").Fill().Cover().Round(kPanelRadius);
+    ui::Shape(page, "veil", kNavy.WithAlpha(0.55f)).Fill().Round(kPanelRadius);
+    const Node info = ui::Column(page, kTight, {kGap, kGap}).Named("info").Fill().Align(ui::kCentre);
+    if (look.titleArt) {
+        OfferPicture(info, "title_art", "st_bd_title").Size(300, 66);
+    } else {
+        OfferWords(info, "Title", kTitleSize).Outline(3).UpperCase().OneLine().FillWidth();
+    }
+    OfferPicture(info, "main", "main").Size(kPanelViewWidth - 2 * kMargin, kPanelPictureHeight);
+    OfferWords(info, "Subtitle", kBodySize, kMuted).FillWidth().Align(ui::kCentre);
+    Rewards(info, view, look, kPanelRewardIcon);
+    Countdown(info, view, 28);
+    PriceRow(info, view, {200, kButtonHeight}, kLabelSize);
+    // A sticker on the corner, beside the picture rather than over the words.
+    PercentBadge(page, view, look.moreValue, 96).Float().At(ui::kTopLeft, {-kTight, -60}).Pulsing(1.05f);
+    view.shade = ui::Shape(page, "shade", kNight.WithAlpha(0.55f)).Fill().Round(kPanelRadius).Hidden();
 }
 
 void BuildView(Object& root, const ViewLook& look) {
@@ -109,17 +149,7 @@ void BuildView(Object& root, const ViewLook& look) {
         OfferWords(info, "Title", kHeadingSize).Outline(3).UpperCase().OneLine();
     }
     OfferWords(info, "Subtitle", kBodySize, kMuted);
-    const Node rewards = ui::Row(info, kTight).Named("rewards");
-    view.rewardHolder = rewards->Add<RewardHolder>();
-    view.rewardItem = [](Object& item) { BuildRewardItem(item, kRewardIcon, kText); };
-    view.plusItem = BuildPlusItem;
-    if (look.moreValue) {
-        auto& more = static_cast<SpecialOfferMoreValueView&>(view);
-        const Node was = ui::Row(info, kTight).Named("regular");
-        OfferWords(was, "Regular", kCaptionSize, kMuted);
-        more.rewardHolderforOriginalReward = ui::Row(was, kTight).Named("struck")->Add<RewardHolder>();
-        more.originalRewardItem = BuildStruckItem;
-    }
+    Rewards(info, view, look, kRewardIcon);
     Countdown(info, view);
     PriceRow(info, view);
     view.shade = ui::Shape(page, "shade", kNight.WithAlpha(0.55f)).Fill().Round(kPanelRadius).Hidden();
@@ -158,14 +188,14 @@ void BuildPopup(Object& root) {
 
 namespace {
 
-/// Shrinks a view made for the popup into the panel that holds it, keeping its shape.
+/// Shrinks the view into the panel that holds it, keeping its shape, should the panel be smaller than the view.
 class FitsPanel : public Component {
 public:
     void OnStart() override {
         const Object* panel = Self().Parent();
         if (!panel || !panel->Get<ui::Frame>()) return;
         const Vec2 room = panel->Get<ui::Frame>()->LaidOutSize();
-        const float scale = std::min({1.f, room.x / kViewWidth, room.y / kViewHeight});
+        const float scale = std::min({1.f, room.x / kPanelViewWidth, room.y / kPanelViewHeight});
         if (scale > 0) Self().SetLocalScale({scale, scale, 1});
     }
 };
@@ -173,7 +203,7 @@ public:
 }  // namespace
 
 void BuildSpecialOfferView(Object& root, int layout) {
-    BuildView(root, kLooks[std::clamp(layout, 0, SpecialOfferPopup::kLayouts - 1)]);
+    BuildPanelView(root, kLooks[std::clamp(layout, 0, SpecialOfferPopup::kLayouts - 1)]);
     root.Add<FitsPanel>();
 }
 
