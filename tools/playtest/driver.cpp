@@ -11,6 +11,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/session/game_manager.h"
+#include "game/level/session/targets/main_parker.h"
 #include "game/traffic/lanes/road_user.h"
 #include "game/traffic/zones/area_zones.h"
 #include "game/traffic/zones/lane_zones.h"
@@ -287,6 +288,13 @@ public:
         backIn = course.finish.kind == FinishKind::ParallelBay && length < kLongestToBackIn && TailClears(GapAhead());
         if (!backIn && !course.finish.IsAcrossTheLane() && course.finish.offset != 0) {
             shifts.push_back({route.Length() - 8, route.Length() + 30, course.finish.offset});
+        }
+        if (course.bayOnTheWay) {
+            // Into the kerb bay on the way and, once it is taken, back to the lane.
+            const float at = course.bayOnTheWay->distance;
+            shifts.push_back({at - 8, at + length / 2 + 1, course.bayOnTheWay->spot.offset});
+            wayBayTarget = std::ssize(course.checkpoints);
+            wayBayPending = true;
         }
         if (careless) PlanExcursions();
         startRules = VNLGameConstants::noOfRulesNotFollowed;
@@ -582,6 +590,7 @@ private:
 
     /// Where the main leg ends: the front bumper's route distance at which the car is to stand.
     float RouteStop() const {
+        if (wayBayPending) return course.bayOnTheWay->distance + length / 2;
         const float end = route.Length();
         switch (course.finish.kind) {
             case FinishKind::ForwardBay: return end - BayRadius() - 5 + length / 2;
@@ -670,7 +679,13 @@ private:
         float wanted = std::min(ahead, Approach(stop - front, 0, braking));
         Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning);
         if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
-            StartBayLeg();
+            if (!wayBayPending) return StartBayLeg();
+            if (WayBayTaken()) {
+                wayBayPending = false;
+                const Vec3 at = car.Self().Position();
+                LogInfo(Format("drive: parked on the way at {0} {1}, yaw {2}, on to the finish", at.x, at.z,
+                               car.Self().EulerAngles().y));
+            }
         }
     }
 
@@ -1016,6 +1031,15 @@ private:
     };
     std::vector<PassZone> passZones;
     std::vector<Shift> shifts;
+    bool wayBayPending = false;  ///< The kerb bay on the way is still to be parked in.
+    ptrdiff_t wayBayTarget = 0;  ///< Its number among the level's targets.
+
+    bool WayBayTaken() const {
+        const auto level = GameManager::gameManager;
+        if (!level || wayBayTarget >= std::ssize(level->allParkings)) return true;
+        const Ref<MainParker>& target = level->allParkings.at(static_cast<size_t>(wayBayTarget));
+        return !target || !target->IsEnabled();
+    }
     struct KerbStop {
         float at, stood;
         bool done;

@@ -286,6 +286,41 @@ TEST_F(MinimapTest, PlacesAreLargerAndStandHigherOnTheFullMapAndFarIconsWaitAtTh
     EXPECT_EQ(View().IconsParent->Self().Parent(), &View().fullPicture->Self());
 }
 
+// Markers just south of a place lie where its name would go: the name moves over its icon, or waits, but never
+// covers another icon or name.
+TEST_F(MinimapTest, PlaceNamesOnTheFullMapKeepClearOfIconsAndOfEachOther) {
+    const Vec3 mall = PlaceNamed("Places.TheMall");
+    for (const float south : {0.f, 15.f, 30.f, 45.f}) Marker(mall - Vec3(0, 0, south), MapIconKind::Passenger);
+    Handler().FullScreenMap();
+    RunFor(1.5f);
+    struct Rect {
+        Vec2 at, size;
+        std::string text;
+    };
+    std::vector<Rect> names;
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        const bool isPlace = std::ranges::any_of(
+            View().miniMapItems, [&](const auto& item) { return item->IsPlace() && item->label == text->text; });
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        if (isPlace) names.push_back({frame.Position(), frame.LaidOutSize(), text->text});
+    }
+    ASSERT_FALSE(names.empty());
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Vec2 apart = (a.size + b.size) / 2.f;
+        return std::abs(a.at.x - b.at.x) < apart.x - 0.5f && std::abs(a.at.y - b.at.y) < apart.y - 0.5f;
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) EXPECT_FALSE(overlap(names[i], names[j])) << i << " and " << j;
+        for (const auto& item : View().miniMapItems) {
+            const Rect icon{IconRect(*item).Position(), Vec2(item->WantedSize())};
+            const bool own = item->label == names[i].text;
+            if (item->WantedSize() > 0 && !own) {
+                EXPECT_FALSE(overlap(names[i], icon)) << names[i].text;
+            }
+        }
+    }
+}
+
 TEST_F(MinimapTest, TheRigTurnsWithTheCarAndJumpsRatherThanTurnTheLongWay) {
     car->SetEulerAngles({0, 10, 0});
     RunFor(2);

@@ -192,6 +192,7 @@ TEST_F(MultiplierTest, EachShowingOffersTheNextKindOfTheRotation) {
             EXPECT_EQ(offer->multiplyButtonText->text, showing.caption);
             EXPECT_EQ(offer->rewardTxt->text, showing.amount);
             EXPECT_EQ(offer->rewardTxt->color, showing.amountColor);
+            EXPECT_EQ(offer->charImageFiller->_imgRef->fillAmount, 1) << "the picture is whole as the panel shows";
         }
     }
     // A stored kind that is none of the three shows nothing, and the rotation goes on from a valid one.

@@ -33,6 +33,7 @@ LevelRecord LevelRecord::FromJson(const Json& json) {
     record.time = Named(json["time"], record.time);
     if (!json["traffic"].Bool(true)) record.traffic = Traffic::TrafficType::PEDESTRIANS;
     record.relay = json["relay"].Bool(false);
+    record.parkOnTheWay = json["park_on_the_way"].Bool(false);
     return record;
 }
 

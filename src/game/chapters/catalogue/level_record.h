@@ -30,6 +30,8 @@ struct LevelRecord {
     Traffic::TrafficType traffic = Traffic::TrafficType::ALL;
     /// Several cars wait along the route, and each checkpoint hands the wheel to the next one.
     bool relay = false;
+    /// The car first parks in a bay along the kerb on its way, then goes on to the finish.
+    bool parkOnTheWay = false;
 
     /// Throws `std::runtime_error` for a name that it does not know.
     static LevelRecord FromJson(const Json& json);

@@ -145,6 +145,10 @@ const CityMarkers& LaMarkers() {
                 {"Ridge Turnout", "Palmyra_Condos", {"Priya", "Mara"}, {}},
                 {"Highway Lay-by", "Hotel_Glitz", {"Theo", "Ines"}, {}},
                 {"Highway Rest Area", "Stallion_Fitness_Hub", {"Walter", "Priya"}, {}},
+                // The lake-side uptown, beyond the test-drive bays of its lay-bys.
+                {"Terrace Lay-by", "White_Stone_Apartments", {"Priya", "Theo"}, {}, 16},
+                {"Lakeshore Lay-by", "Jazz_Bay", {"Mara", "Walter"}, {}, 20},
+                {"Gallery Lay-by", "Seven_West_Galleria", {"Ines", "Priya"}, {}},
             },
     };
     return markers;

@@ -16,6 +16,10 @@ constexpr float kOpenLotBayOffset = 13;
 constexpr float kCheckpointSpacing = 130;
 constexpr float kLeastCheckpointSpacing = 45;
 constexpr float kCheckpointAfterTurn = 14;
+// From the finish's approach back to the latest bay on the way, and the least room between it and a checkpoint.
+constexpr float kWayBayBeforeFinish = 40;
+constexpr float kWayBayFromCheckpoint = 30;
+constexpr float kWayBayStep = 2;
 
 bool IsStraight(const Path& path, float from, float to) {
     const Vec3 first = path.PoseAt(from).forward;
@@ -85,7 +89,9 @@ bool HasRoomFor(const Course& course, const Chicane& chicane) {
     const auto holdsFeature = [&](const CoursePlan::Placed& placed) {
         return extent.Overlaps({placed.stretch.from - placed.feature->runUp, placed.stretch.to});
     };
-    return std::ranges::none_of(course.rules.features, holdsFeature) &&
+    const bool holdsBay = course.bayOnTheWay && extent.Overlaps({course.bayOnTheWay->distance - kApproach,
+                                                                 course.bayOnTheWay->distance + kRunOut});
+    return !holdsBay && std::ranges::none_of(course.rules.features, holdsFeature) &&
            course_rules::LeavesRoomToSlow(course.rules, chicane.Weave().from, Chicane::kSpeed) &&
            std::ranges::none_of(course.chicanes, [&](const Chicane& other) { return extent.Overlaps(other.Extent()); });
 }
@@ -102,6 +108,18 @@ void PlaceChicanes(Course& course, int count) {
         }
     }
     std::ranges::sort(course.chicanes, {}, &Chicane::firstGate);
+}
+
+/// The latest kerb bay along the route that leaves the finish its approach.
+std::optional<Course::WayBay> FindBayOnTheWay(const Route& route) {
+    const float latest = route.Length() - kApproach - kWayBayBeforeFinish;
+    for (float distance = latest; distance > kApproach; distance -= kWayBayStep) {
+        const LanePoint place = route.LanePointAt(distance);
+        if (route.Network().lanes.at(place.lane).IsConnector()) continue;
+        if (auto spot = FinishSpot::At(route.Network(), place, FinishKind::KerbBay))
+            return Course::WayBay{distance, *spot};
+    }
+    return {};
 }
 
 }  // namespace
@@ -136,6 +154,13 @@ Course Course::LayOut(const LevelRecord& record) {
 Course Course::LayOut(const LevelRecord& record, const Route& route) {
     Course course;
     CourseRequest request{record.features, {{route.Length() - kApproach, route.Length() + kRunOutForReversing}}};
+    if (record.parkOnTheWay) {
+        course.bayOnTheWay = FindBayOnTheWay(route);
+        if (course.bayOnTheWay) {
+            const float at = course.bayOnTheWay->distance;
+            request.keepClear.push_back({at - kApproach, at + kRunOut});
+        }
+    }
     course.rules = course_rules::Plan(route, request);
     if (course.rules.Fits() && record.obstacles > 0) {
         PlaceChicanes(course, record.obstacles);
@@ -144,9 +169,15 @@ Course Course::LayOut(const LevelRecord& record, const Route& route) {
         if (std::ssize(course.chicanes) < record.obstacles) course.rules.problem = "no room for the obstacles";
     }
     course.checkpoints = PlaceCheckpoints(route);
+    if (course.bayOnTheWay) {
+        // The finish comes straight after the bay, and no checkpoint crowds it.
+        const float at = course.bayOnTheWay->distance;
+        std::erase_if(course.checkpoints, [at](float place) { return place > at - kWayBayFromCheckpoint; });
+    }
 
     const auto finish = FinishSpot::At(route.Network(), route.LanePointAt(route.Length()), record.finish);
     course.finish = finish.value_or(FinishSpot{FinishKind::StopBox, route.PoseAt(route.Length())});
     if (!finish) course.rules.problem = "no room for the finish";
+    if (record.parkOnTheWay && !course.bayOnTheWay) course.rules.problem = "no room for the bay on the way";
     return course;
 }

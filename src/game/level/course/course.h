@@ -38,6 +38,12 @@ struct Course {
     std::vector<float> checkpoints;  ///< Metres along the route.
     std::vector<Chicane> chicanes;
     FinishSpot finish;  ///< Level with the end of the route.
+    /// A kerb bay parked in just before the finish, after every checkpoint, as late as there is room for one.
+    struct WayBay {
+        float distance = 0;  ///< Metres along the route.
+        FinishSpot spot;
+    };
+    std::optional<WayBay> bayOnTheWay;
     City::Handle city;  ///< Holds the roads that the route runs on; null when the caller of `LayOut` holds them.
 
     const Route& Way() const { return rules.route; }

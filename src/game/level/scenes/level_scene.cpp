@@ -112,6 +112,11 @@ void AddTargets(Object& root, GameManager& level, const Course& course) {
     for (float distance : course.checkpoints) {
         level.allParkings.push_back(target_layout::AddCheckpoint(targets, course.Way(), distance, number++));
     }
+    // The bay on the way comes after every checkpoint, just before the finish.
+    if (course.bayOnTheWay) {
+        level.allParkings.push_back(
+            target_layout::AddBayOnTheWay(targets, course.Way(), *course.bayOnTheWay, number++));
+    }
     level.allParkings.push_back(target_layout::AddFinish(targets, course.Way(), course.finish, number));
     for (size_t i = 1; i < level.allParkings.size(); ++i) level.allParkings[i]->Self().SetActive(false);
 }

@@ -125,8 +125,8 @@ void AddLabel(Object& target) {
 }
 
 /// The painted outline of a bay, under an object at the origin.
-void PaintBay(Object& paint, const Route& route, const FinishSpot& spot) {
-    const LanePoint place = route.LanePointAt(route.Length());
+void PaintBay(Object& paint, const Route& route, const FinishSpot& spot, float distance) {
+    const LanePoint place = route.LanePointAt(distance);
     const LaneStage stage(paint, route.Network(), place.lane);
     const Vec2 size = BaySize(spot.kind);
     const bool across = spot.IsAcrossTheLane();
@@ -161,17 +161,33 @@ void AddGateTrigger(Object& target, float width, float depth, float left = 0) {
 }
 
 /// No parked car stands in the bay or in the way to it.
-void KeepBayClear(Object& target, const Route& route, const FinishSpot& spot) {
+void KeepBayClear(Object& target, const Route& route, const FinishSpot& spot, float distance) {
     // A parallel bay keeps a car ahead of it; the one behind goes, so that the bay can be entered nose first.
     if (spot.kind == FinishKind::ParallelBay) {
         parked_cars::KeepClear(target, spot.pose.position, 3.5f);
-        return parked_cars::KeepClear(target, route.PoseAt(route.Length() - 8).Shifted(spot.offset).position, 4.5f);
+        return parked_cars::KeepClear(target, route.PoseAt(distance - 8).Shifted(spot.offset).position, 4.5f);
     }
     parked_cars::KeepClear(target, spot.pose.position, 10);
     if (spot.IsAcrossTheLane()) return;
     for (float back : {10.f, 20.f}) {
-        parked_cars::KeepClear(target, route.PoseAt(route.Length() - back).Shifted(spot.offset).position, 8);
+        parked_cars::KeepClear(target, route.PoseAt(distance - back).Shifted(spot.offset).position, 8);
     }
+}
+
+/// A bay's target: its corner triggers, its label and its paint, level with `distance` along the route.
+void SetUpBay(MainParker& parker, Object& paint, const Route& route, const FinishSpot& spot, float distance) {
+    Object& target = parker.Self();
+    // The target's +X points where the parked car does.
+    target.SetPose({spot.pose.position, LookRotation(-spot.pose.Right())});
+    parker.reverseDirection = spot.kind == FinishKind::ReverseBay;
+    // A bay to be reversed into lies behind the car as it comes up: arrows over the car point it out.
+    parker.showReversePointer = parker.reverseDirection;
+    parker.NotificationMessage = "Notification.Parked.Text";
+    const Vec2 size = BaySize(spot.kind);
+    AddCornerTriggers(target, size);
+    PaintBay(paint, route, spot, distance);
+    AddLabel(target);
+    if (spot.kind == FinishKind::AssistedBay) target.Add<AutoParking>().isStopHere = true;
 }
 
 }  // namespace
@@ -200,7 +216,7 @@ MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot
     // Paint is laid in the town's coordinates, and shows before the target does.
     Object& paint = parent.AddChild("Finish paint");
     // Held by an object that stays active, for the parked cars skip what is inactive.
-    KeepBayClear(paint, route, spot);
+    KeepBayClear(paint, route, spot, route.Length());
     MainParker& parker = target.Add<MainParker>();
     parker.myParkingNumber = number;
     parker.refrence_for_compass = target;
@@ -223,17 +239,19 @@ MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot
         return parker;
     }
 
-    // The target's +X points where the parked car does.
-    target.SetPose({spot.pose.position, LookRotation(-spot.pose.Right())});
-    parker.reverseDirection = spot.kind == FinishKind::ReverseBay;
-    // A bay to be reversed into lies behind the car as it comes up: arrows over the car point it out.
-    parker.showReversePointer = parker.reverseDirection;
-    parker.NotificationMessage = "Notification.Parked.Text";
-    const Vec2 size = BaySize(spot.kind);
-    AddCornerTriggers(target, size);
-    PaintBay(paint, route, spot);
-    AddLabel(target);
-    if (spot.kind == FinishKind::AssistedBay) target.Add<AutoParking>().isStopHere = true;
+    SetUpBay(parker, paint, route, spot, route.Length());
+    return parker;
+}
+
+MainParker& AddBayOnTheWay(Object& parent, const Route& route, const Course::WayBay& bay, int number) {
+    Object& target = parent.AddChild("Bay on the way");
+    Object& paint = parent.AddChild("Bay on the way paint");
+    KeepBayClear(paint, route, bay.spot, bay.distance);
+    MainParker& parker = target.Add<MainParker>();
+    parker.myParkingNumber = number;
+    parker.refrence_for_compass = target;
+    parker.notificationTimer = 3;
+    SetUpBay(parker, paint, route, bay.spot, bay.distance);
     return parker;
 }
 

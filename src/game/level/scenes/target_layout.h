@@ -14,4 +14,7 @@ MainParker& AddCheckpoint(Object& parent, const Route& route, float distance, in
 /// The finish of the route: a box to stop on, or a bay. A bay's parked car points along the target's +X.
 MainParker& AddFinish(Object& parent, const Route& route, const FinishSpot& spot, int number);
 
+/// A kerb bay to park in on the way, before the finish.
+MainParker& AddBayOnTheWay(Object& parent, const Route& route, const Course::WayBay& bay, int number);
+
 }  // namespace target_layout

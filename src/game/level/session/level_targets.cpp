@@ -53,7 +53,11 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
         if (multiParkingLevel) switchCar();
         if (display && !message.empty()) display->ShowNotificationPanel(message, true, false, false, true);
         if (CanAdvanceFrom(parkingNumber)) {
+            MainParker& next = *Target(parkingNumber + 1);
             Advance(parkingNumber);
+            // Every target reports as a checkpoint, a bay too: a bay left for one to be reversed into points it
+            // out here, as the parking report does.
+            if (!Target(parkingNumber)->_checkpoint && next.showReversePointer) PointBackAt(next);
             Target(parkingNumber)->Self().SetActive(false);
         }
     } else if (speed < kStandingSpeed) {

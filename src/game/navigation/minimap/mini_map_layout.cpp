@@ -32,7 +32,16 @@ constexpr float kMinimapDisc = kMinimapSize + 2 * kMinimapRim;
 const Vec2 kMinimapCorner{-218, -43};
 /// The first-time prompt's top right corner: under the disc, ending left of the camera buttons.
 const Vec2 kLessonCorner{-150, kMinimapCorner.y - kMinimapDisc - 8};
-constexpr float kLabelGap = 8;  ///< Units that two place names keep apart.
+constexpr float kLabelGap = 8;        ///< Units that two place names keep apart.
+constexpr float kLabelBelow = -30;    ///< Units from a place's point to the middle of its name.
+constexpr float kPlaceIconLift = 40;  ///< Units that a place's icon stands over its point on the full map.
+
+/// A rectangle of the full map, by its middle and size in units, and the item that it belongs to.
+struct Box {
+    Vec2 at;
+    Vec2 size;
+    const MiniMapEntry* owner = nullptr;
+};
 
 /// A labelled place of a city that the full map offers as a destination, by the name of a lay-by or a site.
 struct PlacePlan {
@@ -93,15 +102,24 @@ public:
         auto inside = [&](Vec2 at, Vec2 size) {
             return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
         };
-        // A label that would cover one already placed waits until the map is zoomed in.
-        std::vector<std::pair<Vec2, Vec2>> placed;  // Middles and sizes.
-        auto clear = [&](Vec2 at, Vec2 size) {
-            for (const auto& [other, otherSize] : placed) {
-                const Vec2 apart = (size + otherSize) / 2.f + kLabelGap;
-                if (std::abs(other.x - at.x) < apart.x && std::abs(other.y - at.y) < apart.y) return false;
+        // A label keeps clear of every icon but its own place's, and of the labels placed before it; where it would
+        // cover one it waits until the map is zoomed in.
+        std::vector<Box> icons;
+        for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
+            if (!item || item->WantedSize() <= 0) continue;
+            const float lift = item->IsPlace() ? kPlaceIconLift : 0;
+            icons.push_back({Vec2(item->position) + Vec2(0, lift), Vec2(item->WantedSize()), item.Get()});
+        }
+        std::vector<Box> placed;
+        auto clear = [&](const Box& label) {
+            const auto overlaps = [&](const Box& other, float gap) {
+                const Vec2 apart = (label.size + other.size) / 2.f + gap;
+                return std::abs(other.at.x - label.at.x) < apart.x && std::abs(other.at.y - label.at.y) < apart.y;
+            };
+            for (const Box& icon : icons) {
+                if (icon.owner != label.owner && overlaps(icon, 0)) return false;
             }
-            placed.emplace_back(at, size);
-            return true;
+            return std::ranges::none_of(placed, [&](const Box& other) { return overlaps(other, kLabelGap); });
         };
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || !item->IsPlace()) continue;
@@ -112,10 +130,22 @@ public:
                 label = words;
             }
             const Vec3 at = item->Self().Position();
-            const Vec2 local = picture->ToLocal({at.x, at.z}) + Vec2(0, -30);
+            const Vec2 point = picture->ToLocal({at.x, at.z});
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
-            label->SetActive(inside(local, size) && clear(local, size));
-            label->Get<ui::Frame>()->SetPosition(local);
+            // Under the place's point, else over its icon.
+            const float over = kPlaceIconLift + item->WantedSize() / 2 + size.y / 2 + 2;
+            std::optional<Box> spot;
+            for (const float offset : {kLabelBelow, over}) {
+                const Box candidate{point + Vec2(0, offset), size, item.Get()};
+                if (inside(candidate.at, size) && clear(candidate)) {
+                    spot = candidate;
+                    break;
+                }
+            }
+            label->SetActive(spot.has_value());
+            if (!spot) continue;
+            placed.push_back(*spot);
+            label->Get<ui::Frame>()->SetPosition(spot->at);
         }
         if (youAreHere && map->m_Target) {
             const Vec3 car = map->m_Target->Position();

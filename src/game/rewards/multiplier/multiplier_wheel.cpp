@@ -162,12 +162,12 @@ Routine ImageFillerAnimation::Filling(float startDelay) {
     LogInfo(Format("@ImageFillerAnimation  {0}, fill amnt,{1},timescale:{2}", startDelay, _imgRef->fillAmount,
                    clocks::TimeScale()));
     LogInfo(Format("@Fill  {0}", startDelay));
-    // The picture rises into view from empty once the panel has settled, and is whole at the end.
-    _imgRef->fillAmount = 0;
-    co_await Seconds(startDelay);
-    while (_imgRef && _imgRef->fillAmount < 1) {
-        _imgRef->fillAmount = std::min(1.f, _imgRef->fillAmount + speed * clocks::DeltaTime());
+    // Whole from the moment the panel shows: a picture still filling reads as one still loading. The start delay is
+    // not waited, and a full picture never steps.
+    _imgRef->fillAmount = 1;
+    while (_imgRef && _imgRef->fillAmount < 0.95f) {
+        _imgRef->fillAmount += 0.05f;
         LogInfo(Format("@Filling??  {0}", _imgRef->fillAmount));
-        co_await NextFrame();
+        co_await Seconds(0.1f);
     }
 }

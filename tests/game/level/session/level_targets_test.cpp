@@ -1,5 +1,6 @@
 #include "engine/physics/body.h"
 #include "game/level/session/targets/main_parker.h"
+#include "game/navigation/display_pointer.h"
 #include "game/openworld/event_handler.h"
 #include "level_test.h"
 
@@ -16,15 +17,20 @@ class TargetsTest : public LevelTest {
 protected:
     static constexpr int kTargets = 3;
 
-    void LoadCourse() {
-        LoadLevel([](GameManager& level) {
+    /// Checkpoints, unless `bays` makes some of them bays; a bay of `reverseBays` is backed into.
+    void LoadCourse(std::vector<bool> bays = {}, std::vector<bool> reverseBays = {}) {
+        bays.resize(kTargets);
+        reverseBays.resize(kTargets);
+        LoadLevel([&](GameManager& level) {
             Object& root = *sceneRoot;
             Object& course = root.AddChild("Targets");
             for (int i = 0; i < kTargets; ++i) {
                 Object& target = course.AddChild(Format("Target {0}", i), {0, 0, 40.f * static_cast<float>(i + 1)});
                 MainParker& parker = target.Add<MainParker>();
                 parker.myParkingNumber = i;
-                parker._checkpoint = true;
+                parker._checkpoint = !bays[i];
+                parker.showReversePointer = reverseBays[i];
+                parker.refrence_for_compass = target;
                 level.allParkings.push_back(parker);
                 target.SetActive(i == 0);
             }
@@ -76,6 +82,33 @@ TEST_F(TargetsTest, OnlyAStandingCarParksAndOnlyInPlay) {
     Report(1);
     EXPECT_TRUE(Target(1).IsEnabled());
     EXPECT_EQ(Level().currentParkingNumber, 1) << "the damage rules still learn where the car is";
+}
+
+// Targets report as checkpoints, bays too. The arrows over the car point back only when a bay is left for one to be
+// reversed into: after a checkpoint the way on is still ahead.
+TEST_F(TargetsTest, ABayLeftForAReverseBayPointsTheArrowsAtIt) {
+    LoadCourse({false, true, true}, {false, false, true});
+    ASSERT_TRUE(Level().tempObject) << "the spawned car carries the pointer";
+    DisplayPointer& pointer = *Level().tempObject->Get<DisplayPointer>();
+    Report(0);
+    RunFrames();
+    EXPECT_FALSE(pointer.pointingArrows->IsActive()) << "the bay after the checkpoint lies ahead";
+    Report(1);
+    RunFrames();
+    ASSERT_TRUE(pointer.pointingArrows->IsActive());
+    EXPECT_GT(
+        glm::dot(pointer.Self().Forward(), glm::normalize(Target(2).Self().Position() - pointer.Self().Position())),
+        0.99f);
+}
+
+TEST_F(TargetsTest, ACheckpointLeftForAReverseBayPointsNothing) {
+    LoadCourse({false, false, true}, {false, false, true});
+    ASSERT_TRUE(Level().tempObject);
+    Report(0);
+    Report(1);
+    RunFrames();
+    EXPECT_FALSE(Level().tempObject->Get<DisplayPointer>()->pointingArrows->IsActive());
+    EXPECT_TRUE(Target(2).Self().IsActive());
 }
 
 TEST_F(TargetsTest, AnEventsTargetsCompleteTheEventNotTheLevel) {
