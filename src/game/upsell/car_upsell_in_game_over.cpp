@@ -265,7 +265,8 @@ void CarUpsellInGameOver::ShowTestDriveButtonCarUpsell() {
     const int owed = car.TestDriveVideosLeft();
     SetText(rightCarUpsellTestDriveText.Get(),
             owed > 1 ? Tr("Text.Videos", owed) : Tr(WordsRandom().Pick(kTestDriveWords)));
-    SetText(rightCarUpsellTestDriveLevelPlayCountText.Get(), Tr("Garage.TestDrive.Text", testDriveLevelsCount.Get()));
+    SetText(rightCarUpsellTestDriveLevelPlayCountText.Get(),
+            VNLGameConstants::TestDriveLevelsText(testDriveLevelsCount.Get()));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
             Tr(IsVehicle(car) ? "LevelEndScreen.TryNewVehicle.Text" : "LevelEndScreen.TryNewCar.Text"));
