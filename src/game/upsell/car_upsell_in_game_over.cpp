@@ -265,11 +265,8 @@ void CarUpsellInGameOver::ShowTestDriveButtonCarUpsell() {
     const int owed = car.TestDriveVideosLeft();
     SetText(rightCarUpsellTestDriveText.Get(),
             owed > 1 ? Tr("Text.Videos", owed) : Tr(WordsRandom().Pick(kTestDriveWords)));
-    // The garage's own rule for the level line: a single level reads "LEVEL" in English.
-    std::string levels = Tr("Garage.TestDrive.Text", testDriveLevelsCount.Get());
-    if (localisation::Language() == "English" && testDriveLevelsCount.Get() < 2)
-        levels = Replace(levels, "LEVELS", "LEVEL");
-    SetText(rightCarUpsellTestDriveLevelPlayCountText.Get(), levels);
+    SetText(rightCarUpsellTestDriveLevelPlayCountText.Get(),
+            VNLGameConstants::TestDriveLevelsText(testDriveLevelsCount.Get()));
     EnableSingleLineTitle(true);
     SetText(rightCarUpsellTitleText.Get(),
             Tr(IsVehicle(car) ? "LevelEndScreen.TryNewVehicle.Text" : "LevelEndScreen.TryNewCar.Text"));

@@ -33,7 +33,7 @@ std::multiset<std::string> Marks(const std::string& text) {
 /// word painted on the road.
 bool StaysEnglish(const std::string& key) {
     static const std::regex kept(
-        R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Garage\.Category\._911|Road\.Stop|)"
+        R"(Ad\.\w+\.Name|Instructor\.(Katie|Owen|Beckie|Lucas)|Road\.Stop|)"
         R"((MapDownloads|MapLoading|EventListPanel)\..+|Download\.(Map\w*|Retry)\..+|Mission\.PointName\..+|)"
         // The properties' names are the names on their signs.
         R"(PI\.(REDCYCLES|JOEBROOKS|SMITHSON|SUNSETMOTEL|PALMGARAGE|HARBORLOFTS|BLUEWAVE|GOLDENCRUST|IRONPULSE|)"

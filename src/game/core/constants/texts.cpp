@@ -28,6 +28,10 @@ std::string LevelTitle(int number) {
     }
 }
 
+std::string TestDriveLevelsText(int levels) {
+    return levels == 1 ? Tr("Garage.TestDrive.One") : Tr("Garage.TestDrive.Text", levels);
+}
+
 void SetLineSpaceIfItIsArabic(ui::Text* text) {
     if (text) text->lineSpacing = std::abs(text->lineSpacing) * LineSpaceMultiplierForTranslationArabic;
 }

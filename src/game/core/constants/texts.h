@@ -20,6 +20,8 @@ std::string GetTheLocaliseTextOfRemainingVideoAds(float count, bool allCapitals 
 std::string GetTheLocaliseTextOfRemainingVideoAdsForOneVideoDriveNow(float count, bool allCapitals = false);
 /// The player's name for level `number` of the current chapter, such as "Lesson 3" or "Night drive 5".
 std::string LevelTitle(int number);
+/// How long a test drive lasts, "TEST DRIVE THIS CAR FOR 3 LEVELS", and for a single level in the singular.
+std::string TestDriveLevelsText(int levels);
 /// Makes the line spacing of a label positive. A null label is ignored.
 void SetLineSpaceIfItIsArabic(ui::Text* text);
 /// Shows the modal alert that asks the player to go online.

@@ -397,7 +397,8 @@ void BuildButtonsPanel(Node area, CarCustomisationUI& screen) {
 }
 
 void BuildFinishStrip(Node area) {
-    const Node holder = ui::Box(area, "finishes").At(ui::kBottom, {0, kOptionHeight + 92});
+    // Clear of the price bubble and the reset button, which stand on the palette's top edge.
+    const Node holder = ui::Box(area, "finishes").At(ui::kBottom, {0, kOptionHeight + 128});
     const Node strip = Tabs(holder, "finish_tabs");
     CarPaintFinishOptionPanel& finishes = holder->Add<CarPaintFinishOptionPanel>();
     holder->Add<ui::Group>();

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/base/strings.h"
 #include "game/ads/ad_panels.h"
 #include "game/core/constants/economy.h"
 #include "game/level/customisation_link.h"
@@ -51,7 +52,7 @@ Node Choices(Node panel, UIManager& hud) {
     handler.WatchAdVideoText = video;
 
     // The handler writes the price again when the stop begins; until then the button says the stored one.
-    const std::string price = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
+    const std::string price = Format("{0:N0}", VNLGameConstants::copBustingReviveCoinCount.Get());
     const Node pay = theme::Primary(buttons, "pay", price, {handler, &CopBustingUIHandler::CoinButtonPressed}, "coin");
     handler.reviveCoinsButton = pay;
     handler.reviveUsingCoinsText = pay;

@@ -204,7 +204,7 @@ bool CarRentalsGarageHandler::CloseOpenPopup() {
 
 void CarRentalsGaragePopup::Init(bool isNewUnlock) {
     if (carImage) carImage->sprite = CarRentalUIHandler::getImage(rentalData.carName);
-    if (priceText) priceText->text = std::to_string(rentalData.carPrice);
+    if (priceText) priceText->text = Format("{0:N0}", rentalData.carPrice);
     const bool owned = rentalData.isUnLocked;
     const auto show = [](const Ref<Object>& part, bool on) {
         if (part) part->SetActive(on);

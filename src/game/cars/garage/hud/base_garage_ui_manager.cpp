@@ -178,9 +178,7 @@ void BaseGarageUIManager::ShowWaysToGet(const _DynamicCarProperties& car) {
 
 void BaseGarageUIManager::ShowTestDriveInfo() {
     const int levels = testDriveLevelsCount;
-    std::string info = Tr("Garage.TestDrive.Text", levels);
-    if (localisation::Language() == "English" && levels < 2) info = Replace(info, "LEVELS", "LEVEL");
-    TestDriveInfoText->text = info;
+    TestDriveInfoText->text = VNLGameConstants::TestDriveLevelsText(levels);
     // It tells every car's visitor how long a test drive lasts, unless it lasts a single level.
     TestDriveInfoText->Self().Parent()->SetActive(levels > 1);
 }

@@ -18,7 +18,7 @@ void CopBustingUIHandler::Init(const _DynamicCarProperties* car) {
     if (car) carProperties = CarDynamicData::Find(car->_CarName);
     // The fine is a setting that can change between stops, so the button says what it costs now.
     if (reviveUsingCoinsText)
-        reviveUsingCoinsText->text = std::to_string(VNLGameConstants::copBustingReviveCoinCount.Get());
+        reviveUsingCoinsText->text = Format("{0:N0}", VNLGameConstants::copBustingReviveCoinCount.Get());
     if (WatchAdVideoButton && VNLGameConstants::CopBustingReviveVideoOn > 0) {
         WatchAdVideoButton->SetActive(true);
         if (WatchAdVideoText) WatchAdVideoText->text = Tr("Drive.text");
