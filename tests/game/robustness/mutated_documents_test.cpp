@@ -223,6 +223,85 @@ TEST_F(MutatedDocuments, EachWayOfSpoilingAppliedToEveryDocumentAtOnce) {
     }
 }
 
+TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
+    // A tour on sound documents fills the data folder: the offer pictures, the investment file, the cached
+    // documents and pictures of the promotions and the content cache.
+    std::filesystem::remove_all(game.Data());
+    std::filesystem::create_directories(game.Data());
+    const GameProcess::Result filled = game.Run(kTour, std::chrono::seconds(240), kProgress);
+    ASSERT_FALSE(filled.killed);
+    ASSERT_TRUE(std::filesystem::exists(game.Data() / "InvestmentData.json")) << "the tour invested nothing";
+    ASSERT_TRUE(std::filesystem::exists(game.Data() / "SpecialOffer")) << "the tour kept no offer picture";
+    std::map<std::filesystem::path, std::string> original;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Data())) {
+        // Damaged saves are tested on their own; here the store is sound and all else is not.
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with("preferences")) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        original[entry.path()].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    ASSERT_GT(original.size(), 10u);
+
+    static const std::vector<std::function<std::string(std::string, Random&)>> spoilers = {
+        // Bit flips.
+        [](std::string text, Random& random) {
+            for (int flip = 0; !text.empty() && flip < 1 + random.Range(0, 16); ++flip)
+                text[random.Range(0, static_cast<int>(text.size()))] ^= static_cast<char>(1 << random.Range(0, 8));
+            return text;
+        },
+        // Cut short, or emptied.
+        [](std::string text, Random& random) {
+            text.resize(random.Range(0, static_cast<int>(text.size()) / 2));
+            return text;
+        },
+        // NULs in the middle, or nothing else.
+        [](std::string text, Random& random) {
+            if (random.Chance(0.3f)) return std::string(text.size() + 1, '\0');
+            text.insert(random.Range(0, static_cast<int>(text.size())), std::string(random.Range(1, 64), '\0'));
+            return text;
+        },
+        // Grown to megabytes by a repeated stretch.
+        [](std::string text, Random& random) {
+            const std::string stretch = text.substr(0, std::min<size_t>(text.size(), 512)) + "[{\"";
+            std::string grown;
+            while (grown.size() < 6u << 20) grown += stretch;
+            return random.Chance(0.5f) ? text + grown : grown;
+        },
+        // A path where the text was.
+        [](std::string, Random& random) {
+            return random.Chance(0.5f) ? std::string("../../../../tmp/pardovix_escape")
+                                       : std::string(R"({"path":"/tmp/pardovix_escape","url":"../../x"})");
+        },
+    };
+    const char* asked = std::getenv("PARDOVIX_MUTATION_ROUNDS");
+    const int seeds = asked ? std::atoi(asked) : 5;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(Format("seed {0}", seed));
+        Random random(seed);
+        for (const auto& [path, text] : original) {
+            if (random.Chance(0.5f))
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << random.Pick(spoilers)(text, random);
+        }
+        const GameProcess::Result run = game.Run(kTour, std::chrono::seconds(240), {"--pref", "ftueIntroOver=1"});
+        ASSERT_FALSE(run.killed) << "the game hung";
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
+        ASSERT_EQ(static_cast<int>(run.lines.size()), commands) << "the game stopped answering";
+        const std::optional<Json> stats = Json::Parse(run.lines[commands - 2]);
+        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[commands - 2];
+        const std::optional<Json> prefs = Json::Parse(run.lines[commands - 1]);
+        ASSERT_TRUE(prefs);
+        const Json& held = (*prefs)["value"];
+        EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
+        EXPECT_EQ(held["CarIsUnlock_hm_mus_001"].Int(), 1) << "a bought car was lost";
+        const std::optional<Json> investments = Json::Parse(held["investment_data_json"].String());
+        EXPECT_TRUE(investments && (*investments)["investments"].Size() >= 1) << "an investment was lost";
+        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
+        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a file was followed";
+        if (HasFailure()) return;
+        // Put back what was there, so that each seed spoils a whole folder and not the remains of the last one.
+        for (const auto& [path, text] : original) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+}
+
 // Slower: each document alone in each way, and random mixes; PARDOVIX_MUTATION_ROUNDS sets how many mixes.
 TEST_F(MutatedDocuments, DISABLED_EachDocumentAloneInEachWayAndRandomMixes) {
     std::map<std::string, std::string> documents = Documents();
