@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -47,12 +48,15 @@ protected:
         return game.Run(commands, killAfter, options);
     }
 
-    /// Starts the game again and reads what it holds; it must reach the hub with no fault.
-    Wallet Restart() const {
-        const GameProcess::Result run = Run("hub\nshow stats\nshow prefs\n", std::nullopt);
+    /// Starts the game again and reads what it holds; it must reach the hub with no fault. Then stores `arm`, the
+    /// preferences that the next run starts from, and quits.
+    Wallet Restart(const std::map<std::string, std::string>& arm = {}) const {
+        std::string commands = "hub\nshow stats\nshow prefs\n";
+        for (const auto& [key, value] : arm) commands += Format("set {0} {1}\n", key, value);
+        const GameProcess::Result run = Run(commands, std::nullopt);
         EXPECT_EQ(run.status, 0) << run.errors.substr(0, 2000);
-        EXPECT_EQ(run.lines.size(), 3u);
-        if (run.lines.size() != 3) return {};
+        EXPECT_EQ(run.lines.size(), 3u + arm.size());
+        if (run.lines.size() < 3) return {};
         EXPECT_EQ(run.lines[0], R"({"ok":true})") << "the game did not reach the hub again";
         const std::optional<Json> stats = Json::Parse(run.lines[1]);
         EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[1];
@@ -177,31 +181,31 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForT
 TEST_F(ClaimKills, AKillAtAnyMomentOfClaimingAMissionSetPaysItOnceOrNotAtAll) {
     constexpr int kReward = 500;  // The first set's coins in the built-in mission table.
     Random random(2033);
+    // Each run finds the first set done and not yet claimed, the second not started, and claims the first from the
+    // hub's list. That is stored, by a run that ends by itself, before each run that is killed.
+    const std::map<std::string, std::string> arm = {{"StartFirstMissionSet", "2"},
+                                                    {"missionSetStatus_set_first_steps", "4"},
+                                                    {"missionSetStatus_set_sign_reader", "1"},
+                                                    {"set_first_steps_win_count", "2"},
+                                                    {"set_first_steps_win_complete", "1"},
+                                                    {"set_first_steps_belt_count", "2"},
+                                                    {"set_first_steps_belt_complete", "1"}};
     Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
-    Wallet before = Restart();
+    Wallet before = Restart(arm);
     ASSERT_FALSE(HasFailure());
     int killed = 0, claims = 0, doubles = 0;
     for (int round = 0; round < rounds; ++round) {
-        // Each run finds the first set done and not yet claimed, the second not started, and claims the first from
-        // the hub's list.
-        const std::vector<std::string> options = {"--pref", "StartFirstMissionSet=2",
-                                                  "--pref", "missionSetStatus_set_first_steps=4",
-                                                  "--pref", "missionSetStatus_set_sign_reader=1",
-                                                  "--pref", "set_first_steps_win_count=2",
-                                                  "--pref", "set_first_steps_win_complete=1",
-                                                  "--pref", "set_first_steps_belt_count=2",
-                                                  "--pref", "set_first_steps_belt_complete=1"};
         const bool doubled = random.Chance(0.4f);
         std::string commands =
             Format("hub\n{0}tap missions\nuntil control claim within 5\ntap claim\nuntil control collect within 5\n",
                    doubled ? "online on\nads fill\n" : "ads none\n");
         commands +=
             doubled ? "tap claim_double\nuntil control close within 8\ntap close\nwait 2\n" : "tap collect\nwait 2\n";
-        // The whole run takes half a second.
-        const auto moment = std::chrono::microseconds(random.Range(10'000, 600'000));
+        // The whole run takes half a second, and the claim comes early in it.
+        const auto moment = std::chrono::microseconds(random.Range(10'000, 400'000));
         SCOPED_TRACE(Format("round {0}: mission claim killed {1} ms in", round, moment.count() / 1000));
-        killed += Run(commands, moment, options).killed;
-        const Wallet after = Restart();
+        killed += Run(commands, moment).killed;
+        const Wallet after = Restart(arm);
         if (HasFailure()) return;
 
         const int status = after.prefs["missionSetStatus_set_first_steps"].Int();

@@ -174,20 +174,22 @@ protected:
         commands = static_cast<int>(std::ranges::count(kTour, '\n'));
     }
 
-    void PlayAndCheck(std::vector<std::string> options, const std::string& what) {
+    /// Plays `before` and then the tour.
+    void PlayAndCheck(std::vector<std::string> options, const std::string& what, const std::string& before = "") {
         SCOPED_TRACE(what);
         // Each case on a data folder of its own, so that what one case stored does not hide the next.
         std::filesystem::remove_all(game.Data());
         std::filesystem::create_directories(game.Data());
         options.insert(options.end(), kProgress.begin(), kProgress.end());
-        const GameProcess::Result run = game.Run(kTour, std::chrono::seconds(240), options);
+        const GameProcess::Result run = game.Run(before + kTour, std::chrono::seconds(240), options);
         ASSERT_FALSE(run.killed) << "the game hung";
         ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
-        ASSERT_EQ(static_cast<int>(run.lines.size()), commands) << "the game stopped answering";
+        const int asked = commands + static_cast<int>(std::ranges::count(before, '\n'));
+        ASSERT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
         EXPECT_EQ(run.lines[0], R"({"ok":true})") << "it did not reach the hub";
-        const std::optional<Json> stats = Json::Parse(run.lines[commands - 2]);
-        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[commands - 2];
-        const std::optional<Json> prefs = Json::Parse(run.lines[commands - 1]);
+        const std::optional<Json> stats = Json::Parse(run.lines[asked - 2]);
+        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[asked - 2];
+        const std::optional<Json> prefs = Json::Parse(run.lines[asked - 1]);
         ASSERT_TRUE(prefs);
         const Json& held = (*prefs)["value"];
         EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
@@ -221,6 +223,25 @@ TEST_F(MutatedDocuments, EachWayOfSpoilingAppliedToEveryDocumentAtOnce) {
         PlayAndCheck(options, mutation.name);
         if (HasFailure()) return;
     }
+}
+
+TEST_F(MutatedDocuments, HostilePushMessagesOnTheHub) {
+    // Each opened as the game starts, before the tour: out-of-range and malformed tabs, paths and links that lead
+    // into the device, huge values, many keys and keys the game does not know.
+    std::string many;
+    for (int key = 0; key < 300; ++key) many += Format(" k{0}={0}", key);
+    const std::string huge(60'000, 'a');
+    const std::string pushes =
+        "hub\n"
+        "push store=99999999999999999999\npush store=-2147483649\npush store=1e309\npush store=NaN\npush store=\n"
+        "push store=../../../../tmp/pardovix_escape\npush open_url=../../../../tmp/pardovix_escape\n"
+        "push open_url=/tmp/pardovix_escape\npush open_url=file:///tmp/pardovix_escape\n"
+        "push open_url=content://settings/../../x\npush \"open_url=https://example.org/%00/../x\"\n"
+        "push open_url=" +
+        huge + "\npush store=" + huge + "\npush " + huge + "=1\npush" + many +
+        "\n"
+        "push unknown=1 store=2 store=3\nwait 2\ntap back\nwait 1\n";
+    PlayAndCheck({}, "push messages", pushes);
 }
 
 TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
