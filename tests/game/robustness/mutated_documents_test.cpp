@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/assets.h"
 #include "game_process.h"
+#include "hostile_server.h"
 #include "support/engine_test.h"
 
 // The documents that the server sends for the offers, crates, wheel, multipliers, investments, rentals and
@@ -321,6 +322,28 @@ TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
         // Put back what was there, so that each seed spoils a whole folder and not the remains of the last one.
         for (const auto& [path, text] : original) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }
+}
+
+TEST_F(MutatedDocuments, SpoiltOfferPicturesAndDocumentsFromTheServer) {
+    // The server's pictures of the offers and promotions and its documents, each spoilt in one of the ways in turn.
+    HostileServer server;
+    Random random(4244);
+    int spoilt = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.Root())) {
+        const std::string name = entry.path().string();
+        if (!entry.is_regular_file() || name.find("/bundles/") != std::string::npos) continue;
+        if (name.find("promotion") == std::string::npos && name.find("documents") == std::string::npos &&
+            name.find("games") == std::string::npos)
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        file.close();
+        const Mutation& mutation = Mutations().at(spoilt % Mutations().size());
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << mutation.spoil(text, random);
+        ++spoilt;
+    }
+    ASSERT_GT(spoilt, 10);
+    PlayAndCheck({"--server", server.BaseUrl()}, "spoilt server files");
 }
 
 // Slower: each document alone in each way, and random mixes; PARDOVIX_MUTATION_ROUNDS sets how many mixes.
