@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -156,16 +157,18 @@ const std::vector<std::string> kProgress = {
 /// the game must still answer each.
 const std::string kTour =
     "hub\n"
-    "tap special_offer\nwait 2\ntap close\nwait 1\n"
+    "tap special_offer\nwait 2\nshow ui\ntap close\nwait 1\n"
     "push store=1\nwait 1\ntap back\nwait 1\n"
-    "tap store\nuntil scene Store within 10\nwait 1\ntap free\nwait 1\ntap open_free\nwait 8\ntap collect\nwait 1\n"
-    "tap open_vip\nwait 10\ntap collect\ntap drive_later\nwait 1\n"
-    "drag strip -600 0\nwait 1\ntap wheel_keys\nwait 1\ntap spin_wheel\nwait 12\ntap claim\nwait 2\n"
+    "tap store\nuntil scene Store within 10\nwait 1\ntap free\nwait 1\ntap open_free\nwait 8\nshow ui\ntap "
+    "collect\nwait 1\n"
+    "tap open_vip\nwait 10\nshow ui\ntap collect\ntap drive_later\nwait 1\n"
+    "drag strip -600 0\nwait 1\ntap wheel_keys\nwait 1\ntap spin_wheel\nwait 12\nshow ui\ntap claim\nwait 2\n"
     "tap close\nwait 1\ntap back\nwait 1\n"
-    "tap missions\nwait 1\ntap claim\nwait 1\ntap collect\nwait 1\ntap close\nwait 1\n"
-    "tap garage\nuntil scene Garage within 20\ntap rentals\nwait 1\ntap lets_start\nwait 1\ntap collect\nwait 1\n"
+    "tap missions\nwait 1\ntap claim\nwait 1\nshow ui\ntap collect\nwait 1\ntap close\nwait 1\n"
+    "tap garage\nuntil scene Garage within 20\ntap rentals\nwait 1\ntap lets_start\nwait 1\nshow ui\ntap collect\nwait "
+    "1\n"
     "tap close\nwait 1\ntap back\nwait 1\n"
-    "freedrive LA\nproperty PI.REDCYCLES.Text\nwait 1\ntap invest_now\nwait 1\ntap continue\nwait 1\n"
+    "freedrive LA\nproperty PI.REDCYCLES.Text\nwait 1\nshow ui\ntap invest_now\nwait 1\ntap continue\nwait 1\n"
     "show stats\nshow prefs\n";
 
 class MutatedDocuments : public EngineTest {
@@ -188,6 +191,7 @@ protected:
         const int asked = commands + static_cast<int>(std::ranges::count(before, '\n'));
         ASSERT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
         EXPECT_EQ(run.lines[0], R"({"ok":true})") << "it did not reach the hub";
+        ExpectNoAbsurdNumberShown(run.lines);
         const std::optional<Json> stats = Json::Parse(run.lines[asked - 2]);
         EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[asked - 2];
         const std::optional<Json> prefs = Json::Parse(run.lines[asked - 1]);
@@ -200,6 +204,20 @@ protected:
         EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a document was followed";
         EXPECT_FALSE(std::filesystem::exists(game.Data().parent_path() / "pardovix_escape"))
             << "a path in a document was followed";
+    }
+
+    /// A prize, a price or a count shown on a screen is never one that wrapped round or is no number.
+    static void ExpectNoAbsurdNumberShown(const std::vector<std::string>& lines) {
+        static const std::regex absurd(R"((^|[^0-9.,])-[0-9][0-9,.]{6,}|\bnan\b|\binf\b|2147483647|4294967)",
+                                       std::regex::icase);
+        for (const std::string& line : lines) {
+            const std::optional<Json> answer = Json::Parse(line);
+            if (!answer || !(*answer)["value"].IsArray()) continue;
+            for (const Json& item : (*answer)["value"].Items()) {
+                const std::string text = item["text"].String();
+                EXPECT_FALSE(std::regex_search(text, absurd)) << "shown: \"" << text << "\"";
+            }
+        }
     }
 
     static std::vector<std::string> Spoilt(const std::string& key, const std::string& text) {
