@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/strings.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/crates/crate_data.h"
 
 using VNL::CrateSystem::CrateRewardData;
@@ -56,6 +57,23 @@ TEST(HostileCrateDocument, AWaitOfMillenniaOrBelowZeroStaysAWholeNumberOfMillise
         ASSERT_TRUE(document);
         EXPECT_EQ(document->RewardIntervalTimeInMilliseconds(0), test.milliseconds);
     }
+}
+
+TEST(HostileUnlockTable, ACountBelowZeroOrBeyondAnIntLeavesTheTableAsItWas) {
+    // The wheel's and the entry pass's prices and waits: a key price of -5 paid the player five keys for unlocking.
+    const std::string sound = R"({"data":[{"key":"time","count":3600},{"key":"key","count":2}]})";
+    for (const char* count : {"-5", "-1e308", "1e308", "4294967296", "\"2\"", "null"}) {
+        SCOPED_TRACE(count);
+        RewardUnlockConfig table;
+        table.Init(sound);
+        table.Init(Format(R"({{"data":[{{"key":"time","count":10}},{{"key":"key","count":{0}}}]}})", count));
+        EXPECT_EQ(table.CountForKey("key"), 2);
+        EXPECT_EQ(table.CountForKey("time"), 3600);
+    }
+    RewardUnlockConfig table;
+    table.Init(R"({"data":[{"key":"time","count":0},{"key":"key","count":7.9}]})");
+    EXPECT_EQ(table.CountForKey("time"), 0);
+    EXPECT_EQ(table.CountForKey("key"), 7);
 }
 
 }  // namespace

@@ -206,10 +206,10 @@ protected:
             << "a path in a document was followed";
     }
 
-    /// A prize, a price or a count shown on a screen is never one that wrapped round or is no number.
+    /// A prize, a price or a count shown on a screen is never one that wrapped round to a large negative number, nor
+    /// is it no number. (A huge one is shown as the document has it, held to what an int holds.)
     static void ExpectNoAbsurdNumberShown(const std::vector<std::string>& lines) {
-        static const std::regex absurd(R"((^|[^0-9.,])-[0-9][0-9,.]{6,}|\bnan\b|\binf\b|2147483647|4294967)",
-                                       std::regex::icase);
+        static const std::regex absurd(R"((^|[^0-9.,])-[0-9][0-9,.]{5,}|\bnan\b|\binf\b)", std::regex::icase);
         for (const std::string& line : lines) {
             const std::optional<Json> answer = Json::Parse(line);
             if (!answer || !(*answer)["value"].IsArray()) continue;
