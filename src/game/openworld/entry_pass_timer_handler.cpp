@@ -1,6 +1,7 @@
 #include "game/openworld/entry_pass_timer_handler.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -22,8 +23,19 @@ void RewardUnlockConfig::Init(std::string_view json) {
         LogWarning("An unlock table that is not one: " + std::string(json.substr(0, 80)));
         return;
     }
-    data.clear();
-    for (const Json& item : (*document)["data"].Items()) data.push_back({item["key"].String(), item["count"].Int()});
+    std::vector<Record> read;
+    for (const Json& item : (*document)["data"].Items()) {
+        // Every count is a wait, a number of videos or a price: a negative one would unlock before the wait began, or
+        // pay the player for unlocking.
+        const Json& count = item["count"];
+        if (!count.IsNumber() || count.Double() < 0 || count.Double() > std::numeric_limits<int>::max()) {
+            LogWarning("An unlock table with a count that is no whole number of zero or more: " +
+                       std::string(json.substr(0, 80)));
+            return;
+        }
+        read.push_back({item["key"].String(), count.Int()});
+    }
+    data = std::move(read);
 }
 
 namespace EntryPassTimerHandler {

@@ -1,5 +1,8 @@
 #include "game/rewards/crate_system_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/base/json.h"
@@ -330,7 +333,8 @@ bool CrateSystemManager::Collect(CrateType crateType, int multiplier) {
     const ConsumableChangeType why =
         vip ? (doubled ? ConsumableChangeType::EarnedVIPCrateDoubleIt : ConsumableChangeType::EarnedVIPCrate)
             : (doubled ? ConsumableChangeType::EarnedFreeCrateDoubleIt : ConsumableChangeType::EarnedFreeCrate);
-    const int amount = reward.RewardAmount * std::max(multiplier, 1);
+    const int amount = static_cast<int>(
+        std::min<int64_t>(int64_t{reward.RewardAmount} * std::max(multiplier, 1), std::numeric_limits<int>::max()));
     switch (reward.Type) {
         case RewardType::COIN:
             ScoreManager::UpdateCoinBalance(amount, why);

@@ -1,6 +1,8 @@
 #include "game/rewards/crates/crate_data.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -11,13 +13,23 @@ namespace VNL::CrateSystem {
 
 namespace {
 
+/// A whole number that an int holds; none for a fraction's cut beyond it, or for what is no number.
+std::optional<int> WholeInt(const Json& value) {
+    if (!value.IsNumber()) return std::nullopt;
+    const double whole = std::trunc(value.Double());
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
 /// An enumeration written as its number or as its exact name; anything else reads as 0.
 template <class Enum>
 bool ReadEnum(const Json& data, std::string_view key, Enum& into) {
     if (!data.Has(key)) return true;
     const Json& value = data[key];
     if (value.IsNumber()) {
-        into = static_cast<Enum>(static_cast<int>(std::trunc(value.Double())));
+        const std::optional<int> number = WholeInt(value);
+        if (!number) return false;
+        into = static_cast<Enum>(*number);
     } else if (value.IsString()) {
         into = ParseEnum<Enum>(value.String()).value_or(Enum{});
     } else {
@@ -28,8 +40,9 @@ bool ReadEnum(const Json& data, std::string_view key, Enum& into) {
 
 bool ReadInt(const Json& data, std::string_view key, int& into) {
     if (!data.Has(key)) return true;
-    if (!data[key].IsNumber()) return false;
-    into = static_cast<int>(std::trunc(data[key].Double()));
+    const std::optional<int> number = WholeInt(data[key]);
+    if (!number) return false;
+    into = *number;
     return true;
 }
 
@@ -73,8 +86,11 @@ bool ReadList(const Json& data, std::string_view key, std::vector<Record>& into)
 
 bool CRewardData::LoadValues(const Json& data) {
     if (!data.IsObject()) return false;
+    // A prize is paid once or doubled after a video: a negative one, or one whose double an int cannot hold, is no
+    // prize, and the document that holds it is refused.
     return ReadEnum(data, "Type", Type) && ReadText(data, "RewardName", RewardName) &&
-           ReadInt(data, "RewardAmount", RewardAmount) && ReadInt(data, "RewardMultiplier", RewardMultiplier) &&
+           ReadInt(data, "RewardAmount", RewardAmount) && RewardAmount >= 0 &&
+           RewardAmount <= std::numeric_limits<int>::max() / 2 && ReadInt(data, "RewardMultiplier", RewardMultiplier) &&
            ReadInt(data, "RewardProbability", RewardProbability);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,8 +67,10 @@ struct CrateRewardData {
     }
     /// The free crate's wait after `openCount` free crates.
     int64_t RewardIntervalTimeInMilliseconds(int openCount) const {
-        const float minutes = openCount == 0 ? RewardIntervalTimePre : RewardIntervalTimePost;
-        return static_cast<int64_t>(minutes * 60.0f * 1000.0f);
+        const double milliseconds = (openCount == 0 ? RewardIntervalTimePre : RewardIntervalTimePost) * 60'000.0;
+        // A negative wait is none; a wait of millennia (a hostile document's) still counts in whole milliseconds.
+        if (!(milliseconds > 0)) return 0;
+        return static_cast<int64_t>(std::min(milliseconds, 1e15));
     }
 };
 
