@@ -3,6 +3,7 @@
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/links/store_link.h"
+#include "game/chapters/chapters_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/packs.h"
@@ -159,6 +160,13 @@ TEST_F(CarUpsellTest, ACoinPurchaseWithoutEnoughCoinsChangesNothing) {
     RunFor(0.5f);
     EXPECT_TRUE(offer.carCamera->IsActiveSelf());
     EXPECT_TRUE(ui::FindTappable("buy_coins")) << "the offer stands as it was";
+
+    // The panel's own prompt sends the player to the store's coins, saying where from.
+    offer.CarPopUpStore();
+    EXPECT_TRUE(openStoreCoinPanel);
+    EXPECT_EQ(storeComingFrom, "not_enough_coins_popup_car");
+    EXPECT_EQ(gameState, GameStates::STORE);
+    EXPECT_TRUE(Contains(LastSent("not_enough_coins_popup_car"), "action='buy_coins_open_store'"));
 }
 
 // An option whose offers are used up hands its turn to the next option of its tier, and that one is offered.
