@@ -109,7 +109,7 @@ void SignFrontages(Worksite& work, std::string_view city) {
 
 /// The words of a sign of a building's own, as large as its room lets them be.
 void AddLettering(Object& parent, const Lettering& lettering) {
-    constexpr int kPixels = 96;  // Of the type's size: enough for a sign read from across the street.
+    constexpr int kPixels = 64;  // Of the type's size: more than a sign read from across the street shows.
     std::string words = localisation::TextIn(localisation::kEnglish, lettering.key);
     // Signs are lettered in capitals; names are plain Latin, which this keeps whatever the language's casing rules.
     for (char& letter : words) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
