@@ -18,6 +18,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
+#include "game/device/settings/settings_state.h"
 #include "game/level/events_link.h"
 #include "game/level/screens/confirmation_popup.h"
 #include "game/level/screens/level_end/game_over.h"
@@ -169,6 +170,8 @@ void GameOver::Garage() {
 
 void GameOver::MoreGames() {
     level_end_reports::Opened("display_moregame");
+    // The hub opens on its other games, as the settings screen's button has it.
+    isNeedToOpenTheMoreOurGamesDirectly = true;
     scenes::Load(sceneNameChapterSelect);
 }
 
