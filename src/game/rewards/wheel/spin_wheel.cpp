@@ -121,6 +121,7 @@ void SpinWheelController::CreateWheel() {
             sector->SetCount(rewards.at(b).count);
         }
     }
+    if (wheelContainer) wheelContainer->SetActive(true);
 }
 
 std::string SpinWheelController::GetRewardIcon() const {

@@ -94,7 +94,8 @@ public:
     float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
     bool isClockwise = true;
 
-    Ref<Object> spinWheel;  ///< The part that turns.
+    Ref<Object> wheelContainer;  ///< Shown once the wheel is built.
+    Ref<Object> spinWheel;       ///< The part that turns.
     /// The sectors, one a reward in reward order; the one that pays is selected until the wheel is reset.
     Ref<Object> sectorParent;
     Ref<Object> dividerParent, winVFXParent;

@@ -128,6 +128,7 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
         CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
     SpinWheelController& wheel = host->Add<SpinWheelController>();
+    wheel.wheelContainer = stage;
     wheel.spinWheel = face;
     wheel.winVFXParent = win;
     wheel.sectorParent = face.Find("wheel_sectors");
