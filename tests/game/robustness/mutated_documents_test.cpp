@@ -185,25 +185,37 @@ protected:
         std::filesystem::remove_all(game.Data());
         std::filesystem::create_directories(game.Data());
         options.insert(options.end(), kProgress.begin(), kProgress.end());
+        const std::optional<Json> held = Play(before, options);
+        if (held) {
+            EXPECT_GE((*held)["coinbalance"].Int(-1), 0) << "the coins went wrong";
+        }
+    }
+
+    /// Plays `before` and the tour on the data folder as it stands. The game must answer every step with no fault,
+    /// end by itself, keep the progress stored before and write nothing outside its data folder; answers what it
+    /// stored.
+    std::optional<Json> Play(const std::string& before, const std::vector<std::string>& options) {
         const GameProcess::Result run = game.Run(before + kTour, std::chrono::seconds(240), options);
-        ASSERT_FALSE(run.killed) << "the game hung";
-        ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
+        EXPECT_FALSE(run.killed) << "the game hung";
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
         const int asked = commands + static_cast<int>(std::ranges::count(before, '\n'));
-        ASSERT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
+        EXPECT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
+        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
+        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in its input was followed";
+        EXPECT_FALSE(std::filesystem::exists(game.Data().parent_path() / "pardovix_escape"))
+            << "a path in its input was followed";
+        if (static_cast<int>(run.lines.size()) != asked) return std::nullopt;
         EXPECT_EQ(run.lines[0], R"({"ok":true})") << "it did not reach the hub";
         ExpectNoAbsurdNumberShown(run.lines);
         const std::optional<Json> stats = Json::Parse(run.lines[asked - 2]);
         EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[asked - 2];
         const std::optional<Json> prefs = Json::Parse(run.lines[asked - 1]);
-        ASSERT_TRUE(prefs);
+        EXPECT_TRUE(prefs);
+        if (!prefs) return std::nullopt;
         const Json& held = (*prefs)["value"];
         EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
         EXPECT_EQ(held["CarIsUnlock_hm_mus_001"].Int(), 1) << "a bought car was lost";
-        EXPECT_GE(held["coinbalance"].Int(-1), 0) << "the coins went wrong";
-        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
-        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a document was followed";
-        EXPECT_FALSE(std::filesystem::exists(game.Data().parent_path() / "pardovix_escape"))
-            << "a path in a document was followed";
+        return held;
     }
 
     /// A prize, a price or a count shown on a screen is never one that wrapped round to a large negative number, nor
@@ -321,21 +333,10 @@ TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
             if (random.Chance(0.5f))
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << random.Pick(spoilers)(text, random);
         }
-        const GameProcess::Result run = game.Run(kTour, std::chrono::seconds(240), {"--pref", "ftueIntroOver=1"});
-        ASSERT_FALSE(run.killed) << "the game hung";
-        ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
-        ASSERT_EQ(static_cast<int>(run.lines.size()), commands) << "the game stopped answering";
-        const std::optional<Json> stats = Json::Parse(run.lines[commands - 2]);
-        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[commands - 2];
-        const std::optional<Json> prefs = Json::Parse(run.lines[commands - 1]);
-        ASSERT_TRUE(prefs);
-        const Json& held = (*prefs)["value"];
-        EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
-        EXPECT_EQ(held["CarIsUnlock_hm_mus_001"].Int(), 1) << "a bought car was lost";
-        const std::optional<Json> investments = Json::Parse(held["investment_data_json"].String());
+        const std::optional<Json> held = Play("", {"--pref", "ftueIntroOver=1"});
+        ASSERT_TRUE(held);
+        const std::optional<Json> investments = Json::Parse((*held)["investment_data_json"].String());
         EXPECT_TRUE(investments && (*investments)["investments"].Size() >= 1) << "an investment was lost";
-        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
-        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a file was followed";
         if (HasFailure()) return;
         // Put back what was there, so that each seed spoils a whole folder and not the remains of the last one.
         for (const auto& [path, text] : original) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
