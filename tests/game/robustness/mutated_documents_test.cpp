@@ -147,11 +147,13 @@ const std::vector<Mutation>& Mutations() {
     return mutations;
 }
 
-/// A lesson won, a car bought and coins held before the input was spoilt: no input may take them.
+/// A lesson won, a car bought and coins held before the input was spoilt: no input may take them. With keys, both
+/// crates ready to open and the first mission set to claim, so that the tour reaches every screen.
 const std::vector<std::string> kProgress = {
-    "--pref", "ftueIntroOver=1",          "--pref", "levelstars_Level_1_1=3", "--pref", "islevelunlocked_Level_1_2=1",
-    "--pref", "CarIsUnlock_hm_mus_001=1", "--pref", "IsFreeDriveUnlocked=1",  "--pref", "property_onBoarding=1",
-    "--pref", "coinbalance=5000"};
+    "--pref", "ftueIntroOver=1",          "--pref", "levelstars_Level_1_1=3",  "--pref", "islevelunlocked_Level_1_2=1",
+    "--pref", "CarIsUnlock_hm_mus_001=1", "--pref", "IsFreeDriveUnlocked=1",   "--pref", "property_onBoarding=1",
+    "--pref", "coinbalance=5000",         "--pref", "keybalance=50",           "--pref", R"(freeCrateClaimedTime="0")",
+    "--pref", "freeCrateNoAdsWatched=0",  "--pref", "vipCrateUnlockByCount=5", "--pref", "StartFirstMissionSet=2"};
 
 /// Through every screen that reads these documents. Steps may fail where a spoilt document leaves a screen out;
 /// the game must still answer each.
@@ -280,8 +282,15 @@ TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
     // documents and pictures of the promotions and the content cache.
     std::filesystem::remove_all(game.Data());
     std::filesystem::create_directories(game.Data());
-    const GameProcess::Result filled = game.Run(kTour, std::chrono::seconds(240), kProgress);
+    std::vector<std::string> options = kProgress;
+    options.insert(options.end(), {"--pref", "missionSetStatus_set_first_steps=4"});
+    const GameProcess::Result filled = game.Run(kTour, std::chrono::seconds(240), options);
     ASSERT_FALSE(filled.killed);
+    // On sound documents the tour goes through every screen: only the VIP crate's car, which is driven later rather
+    // than collected, and the mission list, which the claim has closed, refuse a step.
+    const auto refused =
+        std::ranges::count_if(filled.lines, [](const std::string& line) { return line.starts_with(R"({"ok":false)"); });
+    EXPECT_LE(refused, 2) << "the tour no longer reaches every screen";
     ASSERT_TRUE(std::filesystem::exists(game.Data() / "InvestmentData.json")) << "the tour invested nothing";
     ASSERT_TRUE(std::filesystem::exists(game.Data() / "SpecialOffer")) << "the tour kept no offer picture";
     std::map<std::filesystem::path, std::string> original;
