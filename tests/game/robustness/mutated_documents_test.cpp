@@ -147,11 +147,13 @@ const std::vector<Mutation>& Mutations() {
     return mutations;
 }
 
-/// A lesson won, a car bought and coins held before the input was spoilt: no input may take them.
+/// A lesson won, a car bought and coins held before the input was spoilt: no input may take them. With keys, both
+/// crates ready to open and the first mission set to claim, so that the tour reaches every screen.
 const std::vector<std::string> kProgress = {
-    "--pref", "ftueIntroOver=1",          "--pref", "levelstars_Level_1_1=3", "--pref", "islevelunlocked_Level_1_2=1",
-    "--pref", "CarIsUnlock_hm_mus_001=1", "--pref", "IsFreeDriveUnlocked=1",  "--pref", "property_onBoarding=1",
-    "--pref", "coinbalance=5000"};
+    "--pref", "ftueIntroOver=1",          "--pref", "levelstars_Level_1_1=3",  "--pref", "islevelunlocked_Level_1_2=1",
+    "--pref", "CarIsUnlock_hm_mus_001=1", "--pref", "IsFreeDriveUnlocked=1",   "--pref", "property_onBoarding=1",
+    "--pref", "coinbalance=5000",         "--pref", "keybalance=50",           "--pref", R"(freeCrateClaimedTime="0")",
+    "--pref", "freeCrateNoAdsWatched=0",  "--pref", "vipCrateUnlockByCount=5", "--pref", "StartFirstMissionSet=2"};
 
 /// Through every screen that reads these documents. Steps may fail where a spoilt document leaves a screen out;
 /// the game must still answer each.
@@ -185,25 +187,37 @@ protected:
         std::filesystem::remove_all(game.Data());
         std::filesystem::create_directories(game.Data());
         options.insert(options.end(), kProgress.begin(), kProgress.end());
+        const std::optional<Json> held = Play(before, options);
+        if (held) {
+            EXPECT_GE((*held)["coinbalance"].Int(-1), 0) << "the coins went wrong";
+        }
+    }
+
+    /// Plays `before` and the tour on the data folder as it stands. The game must answer every step with no fault,
+    /// end by itself, keep the progress stored before and write nothing outside its data folder; answers what it
+    /// stored.
+    std::optional<Json> Play(const std::string& before, const std::vector<std::string>& options) {
         const GameProcess::Result run = game.Run(before + kTour, std::chrono::seconds(240), options);
-        ASSERT_FALSE(run.killed) << "the game hung";
-        ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
+        EXPECT_FALSE(run.killed) << "the game hung";
+        EXPECT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
         const int asked = commands + static_cast<int>(std::ranges::count(before, '\n'));
-        ASSERT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
+        EXPECT_EQ(static_cast<int>(run.lines.size()), asked) << "the game stopped answering";
+        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
+        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in its input was followed";
+        EXPECT_FALSE(std::filesystem::exists(game.Data().parent_path() / "pardovix_escape"))
+            << "a path in its input was followed";
+        if (static_cast<int>(run.lines.size()) != asked) return std::nullopt;
         EXPECT_EQ(run.lines[0], R"({"ok":true})") << "it did not reach the hub";
         ExpectNoAbsurdNumberShown(run.lines);
         const std::optional<Json> stats = Json::Parse(run.lines[asked - 2]);
         EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[asked - 2];
         const std::optional<Json> prefs = Json::Parse(run.lines[asked - 1]);
-        ASSERT_TRUE(prefs);
+        EXPECT_TRUE(prefs);
+        if (!prefs) return std::nullopt;
         const Json& held = (*prefs)["value"];
         EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
         EXPECT_EQ(held["CarIsUnlock_hm_mus_001"].Int(), 1) << "a bought car was lost";
-        EXPECT_GE(held["coinbalance"].Int(-1), 0) << "the coins went wrong";
-        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
-        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a document was followed";
-        EXPECT_FALSE(std::filesystem::exists(game.Data().parent_path() / "pardovix_escape"))
-            << "a path in a document was followed";
+        return held;
     }
 
     /// A prize, a price or a count shown on a screen is never one that wrapped round to a large negative number, nor
@@ -268,8 +282,15 @@ TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
     // documents and pictures of the promotions and the content cache.
     std::filesystem::remove_all(game.Data());
     std::filesystem::create_directories(game.Data());
-    const GameProcess::Result filled = game.Run(kTour, std::chrono::seconds(240), kProgress);
+    std::vector<std::string> options = kProgress;
+    options.insert(options.end(), {"--pref", "missionSetStatus_set_first_steps=4"});
+    const GameProcess::Result filled = game.Run(kTour, std::chrono::seconds(240), options);
     ASSERT_FALSE(filled.killed);
+    // On sound documents the tour goes through every screen: only the VIP crate's car, which is driven later rather
+    // than collected, and the mission list, which the claim has closed, refuse a step.
+    const auto refused =
+        std::ranges::count_if(filled.lines, [](const std::string& line) { return line.starts_with(R"({"ok":false)"); });
+    EXPECT_LE(refused, 2) << "the tour no longer reaches every screen";
     ASSERT_TRUE(std::filesystem::exists(game.Data() / "InvestmentData.json")) << "the tour invested nothing";
     ASSERT_TRUE(std::filesystem::exists(game.Data() / "SpecialOffer")) << "the tour kept no offer picture";
     std::map<std::filesystem::path, std::string> original;
@@ -321,21 +342,10 @@ TEST_F(MutatedDocuments, SpoiltPicturesInvestmentsAndCachesAtTheNextStart) {
             if (random.Chance(0.5f))
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << random.Pick(spoilers)(text, random);
         }
-        const GameProcess::Result run = game.Run(kTour, std::chrono::seconds(240), {"--pref", "ftueIntroOver=1"});
-        ASSERT_FALSE(run.killed) << "the game hung";
-        ASSERT_TRUE(run.status == 0 || run.status == 1) << "the game crashed: " << run.errors.substr(0, 3000);
-        ASSERT_EQ(static_cast<int>(run.lines.size()), commands) << "the game stopped answering";
-        const std::optional<Json> stats = Json::Parse(run.lines[commands - 2]);
-        EXPECT_TRUE(stats && (*stats)["value"]["faults"].Int(-1) == 0) << run.lines[commands - 2];
-        const std::optional<Json> prefs = Json::Parse(run.lines[commands - 1]);
-        ASSERT_TRUE(prefs);
-        const Json& held = (*prefs)["value"];
-        EXPECT_EQ(held["levelstars_Level_1_1"].Int(), 3) << "a won lesson was lost";
-        EXPECT_EQ(held["CarIsUnlock_hm_mus_001"].Int(), 1) << "a bought car was lost";
-        const std::optional<Json> investments = Json::Parse(held["investment_data_json"].String());
+        const std::optional<Json> held = Play("", {"--pref", "ftueIntroOver=1"});
+        ASSERT_TRUE(held);
+        const std::optional<Json> investments = Json::Parse((*held)["investment_data_json"].String());
         EXPECT_TRUE(investments && (*investments)["investments"].Size() >= 1) << "an investment was lost";
-        EXPECT_TRUE(std::filesystem::is_empty(game.Sandbox())) << "it wrote outside its data folder";
-        EXPECT_FALSE(std::filesystem::exists("/tmp/pardovix_escape")) << "a path in a file was followed";
         if (HasFailure()) return;
         // Put back what was there, so that each seed spoils a whole folder and not the remains of the last one.
         for (const auto& [path, text] : original) std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
