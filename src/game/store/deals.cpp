@@ -123,6 +123,7 @@ Node BuildMainScreen(Node page, Deals& deals) {
     int number = 1;
     for (const DealPack& pack : DealPacks()) {
         Deals::PackView& view = deals.packViews.emplace_back();
+        if (pack.productId) view.productId = pack.productId;
         const Node card = Card(main, pack.name).Size(kPackWidth, kPackHeight).Column(kGap, kMargin);
         card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.35f), 2).Shadow(12);
         card.OnClick({deals, [&deals, number] { deals.OpenPack(number); }});

@@ -23,6 +23,7 @@ public:
 
     /// What one pack screen sells and shows as owned; filled by the layout.
     struct PackView {
+        std::string productId;  ///< Empty for a pack sold only inside bigger packs.
         Ref<ui::Button> buyButton;
         Ref<ui::Text> cardPrice;                                       ///< On the pack's card of the main screen.
         std::vector<std::pair<std::string, Ref<Object>>> ownedBadges;  ///< Car name, its "owned" badge.
