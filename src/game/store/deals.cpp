@@ -7,17 +7,11 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_template_path.h"
 #include "game/chapters/chapters_state.h"
-#include "game/core/constants/packs.h"
-#include "game/core/constants/product_ids.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
-#include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
-#include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
-#include "services/backends/purchases.h"
-#include "services/services.h"
 
 using namespace theme;
 using namespace VNLGameConstants;
@@ -27,48 +21,24 @@ namespace {
 constexpr char kDealsCarsView[] = "DealsCarsView";
 constexpr float kPackWidth = 360, kPackHeight = 440, kCarCardWidth = 280;
 
-/// A pack of cars that the deals show: its name, picture and cars, by their catalogue ids, and the product that sells
-/// it with the flag its grant raises (none for a pack sold only inside bigger packs).
+/// A pack of cars that the deals show: its name, picture and cars, by their catalogue ids.
 struct DealPack {
     const char* name;
     const char* key;
     const char* picture;
     std::vector<const char*> cars;
-    const char* productId = nullptr;
-    const Stored<bool>* purchased = nullptr;
 };
 
 const std::vector<DealPack>& DealPacks() {
     static const std::vector<DealPack> packs = {
-        {"four_car_pack",
-         "Deals.Buses",
-         "Store/all_cars_no_ads",
-         {"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"},
-         IAP_Pack_Of_4_Cars,
-         &Deal1Purchased},
-        {"suv_pack",
-         "Deals.SUVs",
-         "Store/vip_pack",
-         {"Jeep_Compass", "GMC_Yukov", "Raptor", "Gaz_Tiger"},
-         IAP_SUV_Pack_old,
-         &SUV_DealPurchased},
+        {"four_car_pack", "Deals.Buses", "Store/all_cars_no_ads", {"Minibird_Bus", "Topsy_Turvy_Bus", "Monster_Bus"}},
+        {"suv_pack", "Deals.SUVs", "Store/vip_pack", {"Jeep_Compass", "GMC_Yukov", "Raptor", "Gaz_Tiger"}},
         {"police_pack",
          "Deals.Police",
          "Store/all_cars_no_ads_and_chapter",
          {"GMC_Yukov_PoliceCar", "Hummer_H3_PoliceCar", "Lamborghini_PoliceCar"}},
     };
     return packs;
-}
-
-bool IsOwned(const DealPack& pack) {
-    return pack.purchased && pack.purchased->Get();
-}
-
-/// The display price of a pack's product, from the purchase back end's catalogue.
-std::string PriceOf(const DealPack& pack) {
-    if (!pack.productId) return "";
-    const std::optional<services::Purchases::Product> product = services::Purchasing().Find(pack.productId);
-    return product ? product->price : "";
 }
 
 /// The cars of a pack that the catalogue has.
@@ -80,7 +50,7 @@ std::vector<CarRecord> CarsOf(const DealPack& pack) {
     return cars;
 }
 
-void AddCarCard(Node row, Deals& deals, const CarRecord& car, Deals::PackView& view) {
+void AddCarCard(Node row, Deals& deals, const CarRecord& car) {
     const Node card = Card(row, car->_CarName).Size(kCarCardWidth, 300).Column(kTight, kGap);
     card.Gradient(kNavyLight, kNavy).Shadow(12);
     // A car still to be downloaded has no picture yet: it shows as a silhouette until it comes.
@@ -89,50 +59,33 @@ void AddCarCard(Node row, Deals& deals, const CarRecord& car, Deals::PackView& v
         .Size(kCarCardWidth - 2 * kGap, 150)
         .Tint(here ? kWhite : kMuted.WithAlpha(0.5f));
     Title(card, car->title).FillWidth().OneLine();
-    // On the picture's corner, so that the card keeps its layout whether or not the car is owned.
-    const Node owned = Badge(card, Tr("Deals.Owned"), kGreen)
-                           .Named("owned_" + car->_CarName)
-                           .Float()
-                           .At(ui::kTopRight, {-kGap, -kGap});
-    if (!car->_IsCarUnlocked) owned->SetActive(false);
-    view.ownedBadges.emplace_back(car->_CarName, owned);
+    if (car->_IsCarUnlocked) Badge(card, Tr("Deals.Owned"), kGreen);
     ui::Spacer(card);
     const std::string name = car->_CarName;
     Secondary(card, "view_" + name, Tr("Deals.View"), {deals, [&deals, name] { deals.ViewCarin3D(name); }}, "car")
         .FillWidth();
 }
 
-Node BuildPackScreen(Node page, Deals& deals, const DealPack& pack, int number) {
-    Deals::PackView& view = deals.packViews.at(number - 1);
+Node BuildPackScreen(Node page, Deals& deals, const DealPack& pack) {
     const Node screen = ui::Column(page, kGap).Named(std::string(pack.name) + "_screen").Hidden().FadeIn();
-    screen.Align(ui::kCentre);
     Heading(screen, Tr(pack.key));
     const Node row = ui::Row(screen, kGap);
-    for (const CarRecord& car : CarsOf(pack)) AddCarCard(row, deals, car, view);
-    if (pack.productId) {
-        view.buyButton = Primary(screen, std::string("buy_") + pack.name, PriceOf(pack),
-                                 {deals, [&deals, number] { deals.BuyPack(number); }})
-                             .Width(kCarCardWidth);
-    }
+    for (const CarRecord& car : CarsOf(pack)) AddCarCard(row, deals, car);
     return screen;
 }
 
 Node BuildMainScreen(Node page, Deals& deals) {
     const Node main = ui::Row(page, kMargin).Named("deals_main").FadeIn();
-    deals.packViews.reserve(DealPacks().size());
     int number = 1;
     for (const DealPack& pack : DealPacks()) {
-        Deals::PackView& view = deals.packViews.emplace_back();
-        if (pack.productId) view.productId = pack.productId;
         const Node card = Card(main, pack.name).Size(kPackWidth, kPackHeight).Column(kGap, kMargin);
         card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.35f), 2).Shadow(12);
         card.OnClick({deals, [&deals, number] { deals.OpenPack(number); }});
         Title(card, Tr(pack.key)).FillWidth().OneLine();
-        ui::Picture(card, "picture", pack.picture).Size(kPackWidth - 2 * kMargin, 180);
+        ui::Picture(card, "picture", pack.picture).Size(kPackWidth - 2 * kMargin, 220);
         Body(card, Tr("Deals.Cars", CarsOf(pack).size())).Tint(kMuted);
         ui::Spacer(card);
         Label(card, Tr("Deals.Look")).Tint(kAmber);
-        if (pack.productId) view.cardPrice = Title(card, PriceOf(pack)).Tint(kAmber).OneLine();
         ++number;
     }
     return main;
@@ -149,56 +102,10 @@ void Deals::OnCreate() {
 void Deals::OnStart() {
     VNLAdHelper::ToggleBanner(false);
     if (coinBalance) coinBalance->text = ConvertNumber(ScoreManager::GetCoinBalance());
-    VNLIAPHelper::onProductPurchased.Add(*this, &Deals::ProductPurchased);
-    Refresh();
 }
 
 void Deals::OnDestroy() {
-    VNLIAPHelper::onProductPurchased.Remove(*this);
     if (_inst == this) _inst = nullptr;
-}
-
-void Deals::BuyPack(int pack) {
-    if (pack < 1 || pack > static_cast<int>(DealPacks().size())) return;
-    const DealPack& deal = DealPacks().at(pack - 1);
-    if (!deal.productId || IsOwned(deal) || !VNLIAPHelper::instance) return;
-    // The pack service grants the cars and raises `onProductPurchased`, which redraws this screen; nothing waits here.
-    VNLIAPHelper::instance->BuyPack(deal.productId, "deals");
-}
-
-void Deals::ProductPurchased(const std::string& productId) {
-    for (const DealPack& pack : DealPacks()) {
-        if (pack.productId && productId == pack.productId) purchased = true;
-    }
-    Refresh();
-}
-
-void Deals::Refresh() {
-    for (size_t i = 0; i < packViews.size() && i < DealPacks().size(); ++i) {
-        const DealPack& pack = DealPacks()[i];
-        PackView& view = packViews[i];
-        for (auto& [carName, badge] : view.ownedBadges) {
-            const CarRecord car = CarDynamicData::Find(carName);
-            if (badge) badge->SetActive(car && car->_IsCarUnlocked);
-        }
-        const bool owned = IsOwned(pack);
-        const std::string price = owned ? Tr("Store.Purchased.Text") : PriceOf(pack);
-        if (view.cardPrice) {
-            view.cardPrice->text = price;
-            view.cardPrice->color = owned ? kGreen : kAmber;
-        }
-        if (view.buyButton) {
-            if (auto* caption = view.buyButton->Self().GetInChildren<ui::Text>(true)) caption->text = price;
-            if (owned) ShowOwnedLook(*view.buyButton);
-        }
-    }
-}
-
-std::string DealDescription(const std::string& productId) {
-    for (const DealPack& pack : DealPacks()) {
-        if (pack.productId && productId == pack.productId) return Tr(pack.key);
-    }
-    return "";
 }
 
 Ref<Object> Deals::Pack(int pack) const {
@@ -211,8 +118,7 @@ void Deals::OpenPack(int pack) {
     if (!screen) return;
     if (DealsMainScreen) DealsMainScreen->SetActive(false);
     screen->SetActive(true);
-    // A pack with a product of its own is bought on its screen; the others lead to the store.
-    if (Deals_IAP_button) Deals_IAP_button->SetActive(!DealPacks().at(pack - 1).productId);
+    if (Deals_IAP_button) Deals_IAP_button->SetActive(true);
     LastOpenPack = pack;
 }
 
@@ -263,13 +169,13 @@ void BuildDealsScene(Object& root) {
     IconButton(bar, "garage", "garage", {deals, &Deals::GarageBtn});
     const Node page = ui::Box(screen, "page").At(ui::kCentre, {0, -kTopBarHeight / 2});
     deals.DealsMainScreen = BuildMainScreen(page, deals);
-    const Ref<Object> packs[] = {BuildPackScreen(page, deals, DealPacks().at(0), 1),
-                                 BuildPackScreen(page, deals, DealPacks().at(1), 2),
-                                 BuildPackScreen(page, deals, DealPacks().at(2), 3)};
+    const Ref<Object> packs[] = {BuildPackScreen(page, deals, DealPacks().at(0)),
+                                 BuildPackScreen(page, deals, DealPacks().at(1)),
+                                 BuildPackScreen(page, deals, DealPacks().at(2))};
     deals.FourCarPackScreen = packs[0];
     deals.SUVPackScreen = packs[1];
     deals.PolicePackScreen = packs[2];
-    // For the pack that has no product of its own: the store's big packs hold its cars.
+    // The packs sell by id from other screens; here the button only leads to the store.
     deals.Deals_IAP_button = Primary(screen, "deals_store", Tr("Deals.Store"), {deals, &Deals::OpenStore}, "store")
                                  .At(ui::kBottom, {0, kMargin})
                                  .Hidden();

@@ -5,7 +5,6 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/lib/ui/popup_manager.h"
-#include "game/store/deals.h"
 #include "game/store/offers/special_offer_manager.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
@@ -25,7 +24,6 @@ std::string Describe(const std::string& productId) {
     if (const auto* offer = offers ? offers->GetOfferFromIAPID(productId) : nullptr) {
         if (localisation::HasKey(offer->name + ".Title")) return Tr(offer->name + ".Title");
     }
-    if (const std::string deal = DealDescription(productId); !deal.empty()) return deal;
     const StoreUIDataClass look = GiveMeTheStoreUIDataForThisID(productId);
     const IAPPack* pack = nullptr;
     if (VNLIAPHelper::instance) {

@@ -183,8 +183,6 @@ VNLIAPHelper::VNLIAPHelper() {
     for (const char* suffix : {"allinone", "megapack", "noads", "spectrum", "sports", "concept", "suv", "vintage",
                                "trucks", "muscle", "sedan", "911", "hatch", "crazy", "bus", "designer"})
         restorableIAPList.push_back(Id(suffix));
-    // The two car deals are one-time products too: restored, and granted after a kill, like the packs above.
-    for (const char* deal : {IAP_Pack_Of_4_Cars, IAP_SUV_Pack_old}) restorableIAPList.push_back(deal);
     for (const char* suffix : {"pack1", "pack2", "pack3", "pack04", "pack5", "specialoffer4", "specialoffer5"})
         coinsIAPList.push_back(Id(suffix));
     for (const char* suffix : {"blueprint1", "blueprint2", "blueprint3"}) blueprintsIAPList.push_back(Id(suffix));
@@ -820,8 +818,6 @@ bool VNLIAPHelper::isNonConsumablePurchased(const std::string& productId) {
     if (productId == IAP_All_In_One) return AllInOnePurchased;
     if (productId == IAP_Combo_MegaPack) return ComboPurchased;
     if (productId == IAP_No_Ads) return NoAdsPurchased;
-    if (productId == IAP_Pack_Of_4_Cars) return Deal1Purchased;
-    if (productId == IAP_SUV_Pack_old) return SUV_DealPurchased;
     for (const CategoryPack& pack : kCategoryPacks) {
         if (productId == pack.productId) return pack.flag;
     }
