@@ -2,7 +2,6 @@
 
 #include "engine/base/ref.h"
 #include "game/events/list/event_list_layout.h"
-#include "game/events/screens/open_world_event_level_selection_screen.h"
 #include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/level/events_link.h"
@@ -25,13 +24,8 @@ void JoinEventsToLevel() {
         return Screens() && Screens()->eventsButtonAnimPoint ? Screens()->eventsButtonAnimPoint->LocalPosition()
                                                              : Vec3(0);
     });
-    // The course choice counts too: no pause opens over it.
-    LevelEvents::screensShowing.Join([] {
-        if (!Screens()) return false;
-        const auto& courses = Screens()->openWorldEventlevelSelectScreen;
-        const bool choosing = courses && courses->levelSelectPopup && courses->levelSelectPopup->IsActive();
-        return Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive() || choosing;
-    });
+    LevelEvents::screensShowing.Join(
+        [] { return Screens() && (Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive()); });
     LevelEvents::resultsShowing.Join([] { return Screens() && Screens()->AnyResultsScreensActive(); });
     LevelEvents::learnRoadSigns.Add(Forever(), [] {
         if (Screens()) Screens()->LearnRoadSigns();

@@ -69,19 +69,7 @@ struct KindCard {
     Color colour;
 };
 
-/// The courses of one kind, each on its own button: the kind counts as the one started from the list.
-void OpenCourses(bool& playedFromList) {
-    const auto hub = OpenWorldEventsUIManager::instance;
-    if (!hub) return;
-    SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu = false;
-    ValetparkingEventLoaderMenu::valetParkingEventPlayedFromMenu = false;
-    StuntEventLoaderMenu::stuntEventPlayedFromMenu = false;
-    playedFromList = true;
-    if (UIManager::ui()) UIManager::ui()->CloseEventListPanel();
-    hub->ShowLevelSelectionPopup(nullptr);
-}
-
-Node AddCard(Node column, const KindCard& card, Action drive, Action courses = {}) {
+Node AddCard(Node column, const KindCard& card, Action drive) {
     const Node tile = theme::Card(column, card.name).FillWidth().Height(150);
     const Node row = tile.Row(20, {20, 16}).Align({0, 0.5f});
     ui::Shape(row, "swatch", card.colour).Size(96).Round(20);
@@ -89,7 +77,6 @@ Node AddCard(Node column, const KindCard& card, Action drive, Action courses = {
     const Node words = ui::Column(row, 6).Grow().Align({0, 0.5f});
     theme::Title(words, Tr(card.title)).UpperCase();
     theme::Body(words, Tr(card.text)).Align({0, 0.5f});
-    if (courses) theme::IconButton(row, std::string(card.name) + "_courses", "list", courses);
     theme::Primary(row, std::string(card.name) + "_drive", Tr("Events.List.Drive"), drive, "play");
     return tile;
 }
@@ -130,25 +117,19 @@ Object& BuildEventList(Object& root) {
     const Node speed =
         AddCard(scroller.content,
                 {"speed", "speed", "Events.List.SpeedControl", "Events.List.SpeedControl.Text", Color::Hex(0xff5a36)},
-                {list,
-                 [] {
+                {list, [] {
                      if (SpeedControlEventLoaderMenu::instance) SpeedControlEventLoaderMenu::instance->LoadEvent();
-                 }},
-                {list, [] { OpenCourses(SpeedControlEventLoaderMenu::speedControlEventPlayedFromMenu); }});
+                 }});
     AddCard(scroller.content,
             {"valet", "parking", "Events.List.ValetParking", "Events.List.ValetParking.Text", Color::Hex(0x3d8bff)},
-            {list,
-             [] {
+            {list, [] {
                  if (ValetparkingEventLoaderMenu::instance) ValetparkingEventLoaderMenu::instance->LoadEvent();
-             }},
-            {list, [] { OpenCourses(ValetparkingEventLoaderMenu::valetParkingEventPlayedFromMenu); }});
+             }});
     const Node stunts = AddCard(
         scroller.content, {"stunts", "cone", "Events.List.Stunts", "Events.List.Stunts.Text", Color::Hex(0xb455ff)},
-        {list,
-         [] {
+        {list, [] {
              if (StuntEventLoaderMenu::instance) StuntEventLoaderMenu::instance->LoadEvent();
-         }},
-        {list, [] { OpenCourses(StuntEventLoaderMenu::stuntEventPlayedFromMenu); }});
+         }});
     // Washington's list opens lower, with its city named in the room that its top margin leaves above the card.
     const Node city = ui::Row(scroller.content, 12).Float().At(ui::kTop, {0, -28}).Align({0.5f, 0.5f});
     theme::Icon(city, "pin", 40).Tint(theme::kAmber);

@@ -33,9 +33,6 @@ constexpr float kCountWidth = 72;
 constexpr float kLoseWidth = 520;
 constexpr float kOfferWidth = 420;
 constexpr float kStarSize = 72;
-constexpr float kLevelSelectWidth = 720;
-constexpr int kLevelColumns = 5;
-constexpr float kLevelButton = 112;
 /// Metres: high above the town and away from the revive popup's stage, with nothing but sky behind the car.
 constexpr Vec3 kStagePosition{900, 400, 900};
 
@@ -324,30 +321,6 @@ void BuildLoseWays(OpenWorldEventsUIManager& hub) {
                                      .Hidden();
 }
 
-/// Every course of one kind on a numbered button; the event list's course buttons open it.
-void BuildLevelSelection(Node screen, OpenWorldEventsUIManager& hub) {
-    const Node scrim = theme::Scrim(screen, "OpenWorldEventLevelSelection").Hidden();
-    OpenWorldEventLevelSelectionScreen& selection = scrim->Add<OpenWorldEventLevelSelectionScreen>();
-    selection.levelSelectPopup = scrim;
-    const Node panel = theme::Panel(scrim, "level_select")
-                           .Width(kLevelSelectWidth)
-                           .Column(theme::kGap, {theme::kWide, theme::kMargin})
-                           .PopIn();
-    theme::Heading(panel, Tr("Events.LevelSelect.Title")).UpperCase().OneLine();
-    const Node grid = ui::Box(panel, "levels").Grid(kLevelColumns, theme::kGap);
-    selection.parent = grid;
-    theme::CloseButton(panel, {selection, &OpenWorldEventLevelSelectionScreen::HideLevelSelectPopup});
-    selection.levelPrefab = [](Object& root) {
-        // The copy itself takes a cell of the grid; its button fills it.
-        root.Add<ui::Frame>();
-        const Node cell = Node(root).Size(kLevelButton, theme::kButtonHeight);
-        const Node button = theme::Secondary(cell, "event_level", "", {}).Fill();
-        EventLevelLoader& loader = root.Add<EventLevelLoader>();
-        loader.levelNumber = RefOf<ui::Text>(button);
-    };
-    hub.openWorldEventlevelSelectScreen = selection;
-}
-
 }  // namespace
 
 void BuildEventScreens(Object& root) {
@@ -362,5 +335,14 @@ void BuildEventScreens(Object& root) {
     BuildLoseWays(hub);
     BuildLoadingCover(screen, hub);
     hub.exitConfirmationPopup = BuildConfirmationPopup(screen, ExitGameFrom::OWEvent);
-    BuildLevelSelection(screen, hub);
+    Object& levels = holder.AddChild("OpenWorldEventLevelSelection").SetActive(false);
+    OpenWorldEventLevelSelectionScreen& selection = levels.Add<OpenWorldEventLevelSelectionScreen>();
+    selection.levelSelectPopup = levels;
+    selection.parent = levels;
+    selection.levelPrefab = [](Object& root) {
+        const Node button = theme::Secondary(Node(root), "event_level", "", {});
+        EventLevelLoader& loader = root.Add<EventLevelLoader>();
+        loader.levelNumber = RefOf<ui::Text>(button);
+    };
+    hub.openWorldEventlevelSelectScreen = selection;
 }

@@ -6,8 +6,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
-/// The numbered buttons of every event of the kind last started from the event list, opened by that kind's course
-/// button on the list.
+/// The numbered buttons of every event of the kind last started from the event list. Nothing in the game opens it:
+/// the hub holds it hidden.
 class OpenWorldEventLevelSelectionScreen : public Component {
 public:
     static inline Ref<OpenWorldEventLevelSelectionScreen> instance;
