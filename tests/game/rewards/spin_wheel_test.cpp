@@ -8,10 +8,12 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
 #include "game/theme/theme.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -256,26 +258,37 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
     EXPECT_EQ(SpinWheelStatus::Timer(), 600);
 }
 
-class SpinWheelPopupTest : public EngineTest {
+class SpinWheelPopupTest : public GameTest {
 protected:
     SpinWheelUIHandler* entry = nullptr;
-    SpinWheelPopup* popup = nullptr;
+    Ref<SpinWheelPopup> popup;
 
     void SetUp() override {
+        Prepare();
         ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
         LoadScene([this](Object& root) {
+            root.AddChild("PopupManager").Add<PopupManager>();
             const ui::Node screen = theme::Screen(root, "screen");
-            entry = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+            screen->Add<PopupCanvas>("Test");
+            entry = &BuildSpinWheel(ui::Box(screen, "entry"));
         });
         RunFrames();
-        popup = entry->popup.Get();
-        ASSERT_NE(popup, nullptr);
+    }
+
+    /// Opens the popup through the entry, as its button does.
+    void Open() {
+        entry->Spin();
+        RunFrames(2);
+        popup = entry->popup;
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(PopupManager::Instance->GetCurrentPopup(), popup.Get());
+        ASSERT_EQ(popup->Self().Parent(), &PopupManager::Instance->GetPopupCanvas()->Self());
     }
 
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
+        Open();
         for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
-        entry->Spin();
         ASSERT_TRUE(popup->wheelController->spinEnabled);
         popup->SpinNow();
         ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
@@ -288,15 +301,25 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     popup->ClaimReward();
     popup->ClaimReward();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
-    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
-    popup->Close();  // Closing again is harmless and pays nothing more.
+    Ref<SpinWheelPopup> closed = popup;
+    ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
+    EXPECT_FALSE(PopupManager::Instance->HasActivePopup());
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
 
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1500);
     popup->ClaimReward();
     RunFor(4);
+    ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->IsOpen());
+    // Closing twice is harmless: it goes once.
+    int closes = 0;
+    popup->popupClosed.Add(Forever(), [&closes] { ++closes; });
+    popup->Close();
+    popup->Close();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
@@ -311,13 +334,24 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(prize.rewardCount->text, "14");
     EXPECT_FALSE(prize.ClaimedButton->IsActiveSelf());
     EXPECT_FALSE(prize.multiplierButton->IsActiveSelf());
-    // The next prize is offered at its own count again.
-    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    // The next popup offers its prize at its own count again.
+    Ref<SpinWheelPopup> closed = popup;
+    ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1002);
-    EXPECT_EQ(prize.currentMultiplier, 1);
-    EXPECT_EQ(prize.rewardCount->text, "7");
-    EXPECT_TRUE(prize.ClaimedButton->IsActiveSelf());
+    EXPECT_EQ(popup->rewardHandler->currentMultiplier, 1);
+    EXPECT_EQ(popup->rewardHandler->rewardCount->text, "7");
+    EXPECT_TRUE(popup->rewardHandler->ClaimedButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {
+    SpinTo(1000);
+    const int coins = ScoreManager::GetCoinBalance();
+    popup->Close();
+    popup->ClaimReward();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
+#include "game/core/lib/ui/popup.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/multiplier/reward_collection.h"
 
@@ -241,9 +242,16 @@ private:
 };
 
 /// The popup that holds the wheel, its wait with the key and video buttons, and the prize panel; it pays the prize
-/// with the fly-in and hides the banner while it is open.
-class SpinWheelPopup : public Component {
+/// with the fly-in and hides the banner while it is open. The popup manager makes it from `ResourcePath`.
+class SpinWheelPopup : public Popup {
 public:
+    static constexpr char ResourcePath[] = "Popups/SpinWheelPopup";
+    /// What the entry copies onto the template before it opens it.
+    struct Data : IPopupData {
+        FirebaseEventSource source = FirebaseEventSource::store;
+        explicit Data(FirebaseEventSource source) : source(source) {}
+    };
+
     Ref<SpinWheelController> wheelController;
     Ref<SpinWheelRewardHandler> rewardHandler;
     Ref<Object> tapPointer, closeButton, spinButton;
@@ -251,19 +259,21 @@ public:
     Ref<Object> statusPanel;
     Ref<ui::Text> statusText, skipText;
     Ref<Object> flyLayer;
+    /// Where the counters that the prize's icons fly to are found: the screen the popup was opened from.
+    Ref<Object> counters;
     VNL::Reward::RewardData reward;
     /// The screen the wheel is offered on, for the reports and the double-it placement.
     FirebaseEventSource source = FirebaseEventSource::store;
     bool isBannerActive = false;
 
-    void OnCreate() override;
     void OnDestroy() override;
 
-    /// Opens the popup: the wheel is freed when its wait has passed, the banner goes.
+    using Popup::Init;
+    /// Its own set-up once it is open: the wheel is freed when its wait has passed, the banner goes.
     void Init();
-    /// Closes once; a prize not yet paid is credited as the popup goes.
-    void Close();
-    bool IsOpen() const;
+    /// Closes once, never while the wheel turns; a prize not yet paid is credited as the popup goes.
+    void Close() override;
+    bool IsOpen() const { return CurrentState() == State::Opened && !closing; }
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }
 
@@ -291,13 +301,20 @@ private:
     Routine ClosePopupWithDelay();
 
     bool paid = true;
-    int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
+    bool initialised = false;
+    bool closing = false;
 };
+
+/// Builds the popup's content onto the popup's root.
+void BuildSpinWheelPopup(Object& root);
 
 /// The wheel's entry on a screen: the wait with its key and video buttons, and the button that opens the popup once
 /// the wheel is free.
 class SpinWheelUIHandler : public Component {
 public:
+    /// The popup to open.
+    std::shared_ptr<PopupTemplate> spinWheelPopupPrefab;
+    /// The popup opened from this entry, while it is open.
     Ref<SpinWheelPopup> popup;
     Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
     Ref<ui::Text> timerText, skipText;
@@ -311,7 +328,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Opens the popup.
+    /// Opens the popup through the popup manager; it is set up a frame later.
     void Spin();
     void OnUnlocked();
     void OnSpinWheelRewarded();
@@ -321,6 +338,7 @@ public:
 
 private:
     void UpdateTimer();
+    Routine SetUpPopup();
 };
 
 /// A gift picture on a screen that offers the wheel: each time the screen starts it shows one of `giftImages`, picked
@@ -336,7 +354,7 @@ public:
 std::string ItemIcon(int itemId);
 std::string BigItemSprite(int itemId);
 
-/// Builds the wheel's entry card into `host` and its popup over the whole of `screen`.
-SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);
+/// Builds the wheel's entry card into `host`.
+SpinWheelUIHandler& BuildSpinWheel(Object& host);
 /// A small entry for a row of buttons: a button that opens the popup, the countdown on it and a blip while it is free.
-SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source);
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, FirebaseEventSource source);

@@ -91,16 +91,12 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
 
 }  // namespace
 
-namespace {
-
-/// The popup over the whole of `screen`: the wheel, its wait with the key and video buttons, and the prize.
-void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
-                const std::vector<VNL::Reward::RewardData>& rewards) {
-    // The popup, over the whole screen.
-    const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
-    SpinWheelPopup& wheelPopup = popup->Add<SpinWheelPopup>();
-    wheelPopup.source = handler.source;
-    handler.popup = wheelPopup;
+/// The popup over the whole screen: the wheel, its wait with the key and video buttons, and the prize.
+void BuildSpinWheelPopup(Object& root) {
+    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
+    SpinWheelPopup& wheelPopup = root.Add<SpinWheelPopup>();
+    const Node popup = Screen(root, "wheel_popup", kPopupOrder);
+    const Node host = ui::Box(popup, "wheel_controller").Size(0).Float();
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
@@ -116,7 +112,7 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
         Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
             .Width(300);
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
-    const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
+    const Node status = ui::Column(column, kTight).Named("wheel_popup_status").Hidden();
     wheelPopup.statusPanel = status;
     wheelPopup.statusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
@@ -161,14 +157,12 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();
     prizeHandler.rewardClaimedPanel = claimed;
 
-    const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
+    const Node fly = ui::Box(popup, "wheel_fly").Fill().Float();
     prizeHandler.itemController = fly->Add<ItemCollector>();
     wheelPopup.flyLayer = fly;
 }
 
-}  // namespace
-
-SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
+SpinWheelUIHandler& BuildSpinWheel(Object& host) {
     const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
     const Node card = Card(host, "lucky_wheel").Size(480, 424).Column(kTight, kGap);
     card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
@@ -197,11 +191,10 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
             .Width(320)
             .Pulsing(1.04f);
 
-    BuildPopup(card, screen, handler, rewards);
     return handler;
 }
 
-SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source) {
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, FirebaseEventSource source) {
     const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
     const Node entry = ui::Box(host, "lucky_wheel").Size(kButtonHeight);
     SpinWheelUIHandler& handler = entry->Add<SpinWheelUIHandler>();
@@ -222,6 +215,5 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
                                   .Float()
                                   .At(ui::kTopRight, {4, 4})
                                   .Pulsing(1.2f);
-    BuildPopup(entry, screen, handler, rewards);
     return handler;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -18,6 +19,7 @@
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/event_broker.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -177,9 +179,29 @@ void SpinWheelUIHandler::OnDisable() {
 
 void SpinWheelUIHandler::Spin() {
     VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
+    if (!PopupManager::Instance) {
+        LogError("The lucky wheel needs a popup manager to open");
+        return;
+    }
+    if (!spinWheelPopupPrefab) spinWheelPopupPrefab = assets::Load<PopupTemplate>(SpinWheelPopup::ResourcePath);
+    if (!spinWheelPopupPrefab) return;
+    spinWheelPopupPrefab->Init(std::make_shared<SpinWheelPopup::Data>(source));
+    PopupManager::Instance->Reset();
+    PopupManager::Instance->AddPopup(spinWheelPopupPrefab, PopupManager::PopupOpenMode::Immediate);
+    popup = dynamic_cast<SpinWheelPopup*>(PopupManager::Instance->GetCurrentPopup());
     if (!popup) return;
     popup->source = source;
-    popup->Init();
+    // Where the prize's icons fly to: the counters of the screen the wheel was opened from.
+    Object* screen = &Self();
+    while (screen->Parent()) screen = screen->Parent();
+    popup->counters = *screen;
+    Start(&SpinWheelUIHandler::SetUpPopup);
+}
+
+Routine SpinWheelUIHandler::SetUpPopup() {
+    const Ref<SpinWheelPopup> opened = popup;
+    co_await NextFrame();
+    if (opened) opened->Init();
 }
 
 void SpinWheelUIHandler::OnUnlocked() {
@@ -289,16 +311,6 @@ void SpinWheelRewardHandler::DisableMultiplierButton() {
 
 // The popup.
 
-void SpinWheelPopup::OnCreate() {
-    if (wheelController) {
-        wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
-        wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
-    }
-    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
-    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
-                                          &SpinWheelPopup::OnFeatureUnlocked);
-}
-
 void SpinWheelPopup::OnDestroy() {
     if (wheelController) {
         wheelController->OnSpinStartedEvent.Remove(*this);
@@ -307,43 +319,44 @@ void SpinWheelPopup::OnDestroy() {
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Remove(*this);
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                              &SpinWheelPopup::OnFeatureUnlocked);
-}
-
-bool SpinWheelPopup::IsOpen() const {
-    return Self().IsActiveSelf();
+    if (!initialised) return;
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
+    if (isBannerActive) VNLAdHelper::ToggleBanner(true);
 }
 
 void SpinWheelPopup::Init() {
+    if (initialised) return;
+    initialised = true;
+    if (const auto* data = dynamic_cast<const Data*>(PopupData().get())) source = data->source;
     SpinWheelRewardHandler::Source = source;
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
-    for (Object* layer : {&Self(), flyLayer.Get()}) {
-        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    if (wheelController) {
+        wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
+        wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
     }
-    // The banner would cover the wheel's heading.
-    if (!IsOpen()) isBannerActive = VNLAdHelper::IsBannerDisplayed();
-    VNLAdHelper::ToggleBanner(false);
-    ++openings;
-    Self().SetActive(true);
-    if (paid && rewardHandler) rewardHandler->Self().SetActive(false);
+    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                          &SpinWheelPopup::OnFeatureUnlocked);
+    if (rewardHandler) rewardHandler->Self().SetActive(false);
     SetShown(closeButton, true);
-    Cancel(&SpinWheelPopup::UpdateTimer);
     Every(1, 1, &SpinWheelPopup::UpdateTimer);
     Refresh();
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
+    // The banner would cover the wheel's heading.
+    isBannerActive = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
 }
 
 void SpinWheelPopup::Close() {
     if (wheelController && wheelController->IsTurning()) return;
     // Closed once: the landing icons, the timed close and the close button may all ask.
-    if (!IsOpen()) return;
+    if (closing || CurrentState() == State::Closed) return;
+    closing = true;
     if (!paid) {
         paid = true;  // A prize on show is the player's, credited as the popup goes.
         ItemManager::Instance().AddItem(reward.itemId, reward.count);
     }
     Cancel(&SpinWheelPopup::UpdateTimer);
-    Self().SetActive(false);
-    if (isBannerActive) VNLAdHelper::ToggleBanner(true);
-    isBannerActive = false;
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
+    Popup::Close();
 }
 
 void SpinWheelPopup::Refresh() {
@@ -424,10 +437,10 @@ void SpinWheelPopup::Pay(int times) {
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     AudioManager::PlayEffect("Coin");
-    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const char* counterNames[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
     const int index = reward.itemId - 1000;
     if (index < 0 || index > 2) return;
-    Object* target = Self().Root().FindDescendant(counters[index]);
+    Object* target = counters ? counters->FindDescendant(counterNames[index]) : nullptr;
     const Ref<ui::Image> from = rewardHandler ? rewardHandler->rewardIcon : Ref<ui::Image>();
     if (!target || !from) {
         CloseDelay();
@@ -446,8 +459,8 @@ void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::strin
     ItemCollector& collector = flyLayer->Require<ItemCollector>();
     collector.itemPrefab = icon;
     const Ref<SpinWheelPopup> self(this);
-    collector.Collect(from, to, [self, opened = openings] {
-        if (self && self->openings == opened) self->Close();
+    collector.Collect(from, to, [self] {
+        if (self) self->Close();
     });
 }
 
@@ -456,10 +469,9 @@ void SpinWheelPopup::CloseDelay() {
 }
 
 Routine SpinWheelPopup::ClosePopupWithDelay() {
-    const int opened = openings;
     // Real time: a screen that pauses the game would otherwise hold the popup open.
     co_await RealSeconds(3);
-    if (openings == opened) Close();
+    Close();
 }
 
 void SpinWheelPopup::UnlockWithKeys() {
