@@ -5,6 +5,7 @@
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
@@ -89,6 +90,26 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
     return turning;
 }
 
+/// The wait on `status`, which it hides once the wheel is free: the countdown on `clock`, and the key and video buttons
+/// in `buttons`, named after `prefix`.
+SpinWheelStatusHandler& StatusView(Node status, Node clock, Node buttons, const std::string& prefix,
+                                   Ref<ui::Text> countdown, Action keys = {}) {
+    SpinWheelStatusHandler& handler = status->Add<SpinWheelStatusHandler>();
+    handler.statusPanel = status;
+    handler.timerPanel = clock;
+    ::Timer& timer = clock->Add<::Timer>();
+    timer.time = countdown;
+    handler.timer = timer;
+    Secondary(buttons, prefix + "_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
+              keys ? std::move(keys) : Action{handler, &SpinWheelStatusHandler::UnlockWithKeys}, "key");
+    const Node video =
+        VideoButton(buttons, prefix + "_video", " ", {handler, &SpinWheelStatusHandler::WatchVideoToDeductTimer});
+    handler.timerText = RefOf<ui::Text>(video);
+    handler.timerTextMins =
+        RefOf<ui::Text>(ui::Words(video, " ", text::Font::Bold, kLabelSize, handler.timerText->color));
+    return handler;
+}
+
 }  // namespace
 
 /// The popup over the whole screen: the wheel, its wait with the key and video buttons, and the prize.
@@ -112,14 +133,16 @@ void BuildSpinWheelPopup(Object& root) {
         Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
             .Width(300);
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
-    const Node status = ui::Column(column, kTight).Named("wheel_popup_status").Hidden();
-    wheelPopup.statusPanel = status;
-    wheelPopup.statusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
+    const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
+    const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");
+    Caption(clock, Tr("SpinWheel.NextSpin.Text", "")).Tint(kMuted).OneLine();
+    const Ref<ui::Text> countdown = RefOf<ui::Text>(Caption(clock, "00:00:00").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
-    Secondary(buttons, "popup_wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-              {wheelPopup, &SpinWheelPopup::UnlockWithKeys}, "key");
-    wheelPopup.skipText = RefOf<ui::Text>(
-        VideoButton(buttons, "popup_wheel_video", " ", {wheelPopup, &SpinWheelPopup::WatchVideoToDeductTimer}));
+    // The popup's key button makes way for the offer of missing keys before it pays.
+    SpinWheelStatusHandler& statusHandler =
+        StatusView(status, clock, buttons, "popup_wheel", countdown, {wheelPopup, &SpinWheelPopup::UnlockWithKeys});
+    statusHandler.spinAgainButtonName = "in_popup";
+    wheelPopup.statusHandler = statusHandler;
     wheelPopup.closeButton =
         CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
@@ -175,17 +198,10 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host) {
     gift->Add<RandomImageChangeOfGift>().giftImages.assign(std::begin(kGiftImages), std::end(kGiftImages));
     gift.Pulsing(1.06f);
     const Node status = ui::Column(card, kTight).Named("wheel_status");
-    handler.statusPanel = status;
     const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
     Icon(timer, "clock", 26).Tint(kMuted);
-    handler.timerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
-    const Node buttons = ui::Row(status, kGap);
-    handler.keyButton = Secondary(buttons, "wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-                                  {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
-    const Node video =
-        VideoButton(buttons, "wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer});
-    handler.videoButton = video;
-    handler.skipText = RefOf<ui::Text>(video);
+    const Ref<ui::Text> countdown = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
+    handler.statusHandler = StatusView(status, timer, ui::Row(status, kGap), "wheel", countdown);
     handler.spinEntryButton =
         Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::Spin}, "play")
             .Width(320)
@@ -206,8 +222,13 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, FirebaseEventSource sourc
     button.Find("wheel_face").Float();
     // The wait over the button's lower edge, and a blip on its corner while the wheel is free.
     const Node wait = Glass(entry, "wheel_entry_wait").Round().Row(0, {8, 2}).Float().At(ui::kBottom, {0, -10});
-    handler.statusPanel = wait;
-    handler.timerText = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
+    SpinWheelStatusHandler& status = wait->Add<SpinWheelStatusHandler>();
+    status.statusPanel = wait;
+    status.timerPanel = wait;
+    ::Timer& timer = wait->Add<::Timer>();
+    timer.time = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
+    status.timer = timer;
+    handler.statusHandler = status;
     handler.spinEntryButton = ui::Shape(entry, "wheel_entry_blip", kRed)
                                   .Size(16)
                                   .Round()

@@ -20,6 +20,7 @@
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/event_broker.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -116,16 +117,6 @@ std::string BigItemSprite(int itemId) {
 
 namespace {
 
-std::string WaitClock(int64_t left) {
-    return fmt::format("{:02}:{:02}:{:02}", (left / 3600) % 24, (left / 60) % 60, left % 60);
-}
-
-/// What one video cuts from the wait: whole hours, or what is left of the wait once that is shorter.
-std::string SkipLabel(int64_t left) {
-    const int skip = SpinWheelStatus::SkipSeconds();
-    return left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
-}
-
 bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
     if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
         AudioManager::PlayEffect("Penalty");
@@ -156,25 +147,133 @@ void RandomImageChangeOfGift::OnStart() {
     image->sprite = Rng().Pick(giftImages);
 }
 
+// The wait.
+
+void SpinWheelStatusHandler::OnCreate() {
+    if (!statusPanel) statusPanel = Self();
+}
+
+void SpinWheelStatusHandler::OnStart() {
+    SpinWheelStatus::Init();
+    UpdateUI();
+    if (timerUpdated) SetTimerVisibility(true);
+}
+
+void SpinWheelStatusHandler::OnDestroy() {
+    if (PopupManager::Instance) PopupManager::Instance->Reset();
+    if (listening && timer) {
+        timer->onTimerUpdate.Remove(*this);
+        timer->onTimerFiredEvent.Remove(*this);
+    }
+}
+
+void SpinWheelStatusHandler::UpdateUI() {
+    timerUpdated = false;
+    if (SpinWheelStatus::UpdateFreed()) {
+        SetShown(statusPanel, false);
+        return;
+    }
+    if (timer) {
+        if (!listening) {
+            timer->onTimerUpdate.Add(*this, &SpinWheelStatusHandler::UpdateTimer);
+            timer->onTimerFiredEvent.Add(*this, &SpinWheelStatusHandler::OnTimerFired);
+            listening = true;
+        }
+        const int64_t end = SpinWheelStatus::GetLastUnlockedTime() + SpinWheelStatus::Timer();
+        timer->SetTimer(DateTime::FromDate(1970, 1, 1).AddSeconds(static_cast<double>(end)));
+        timerUpdated = true;
+    }
+    SetShown(statusPanel, true);
+    UpdateTimer();
+}
+
+void SpinWheelStatusHandler::UpdateTimer() {
+    const int64_t left = SpinWheelStatus::Remaining();
+    const int skip = SpinWheelStatus::SkipSeconds();
+    const bool minutes = left < skip;
+    if (timerText) {
+        timerText->Self().SetActive(!minutes);
+        if (!minutes) timerText->text = Tr(watchVideoTextKeyTimerHour, skip / 3600);
+    }
+    if (timerTextMins) {
+        timerTextMins->Self().SetActive(minutes);
+        if (minutes) timerTextMins->text = Tr(watchVideoTextKeyMinutes, left / 60, left % 60);
+    }
+}
+
+void SpinWheelStatusHandler::OnTimerFired() {
+    UpdateUI();
+}
+
+void SpinWheelStatusHandler::Unlock(const std::string& key) {
+    (void)key;  // Keys are the only price the table names.
+    const std::string buttonName = timerPanel && timerPanel->IsActive() ? "spin_again_with_timer_" + spinAgainButtonName
+                                                                        : std::string("spin_again_without_timer");
+    if (SpinWheelStatus::KeysShort()) {
+        PayKeys(source, buttonName);  // Offers the missing keys.
+        return;
+    }
+    IsPurchaseUnlock = true;
+    if (!PayKeys(source, buttonName)) IsPurchaseUnlock = false;
+}
+
+void SpinWheelStatusHandler::WatchVideoToDeductTimer() {
+    const Ref<SpinWheelStatusHandler> self(this);
+    CutWaitWithVideo(source, [self] {
+        if (self) self->UpdateUI();
+    });
+}
+
+void SpinWheelStatusHandler::RewardSelected() {
+    IsPurchaseUnlock = false;
+    SpinWheelStatus::RewardSelected();
+}
+
+void SpinWheelStatusHandler::Reset() {
+    IsPurchaseUnlock = false;
+    SpinWheelStatus::Reset();
+}
+
+bool SpinWheelStatusHandler::IsUnlockedWithTimerReset() {
+    SpinWheelStatus::Reset();
+    LogInfo("Spin wheel Timer " + std::to_string(SpinWheelStatus::Timer()));
+    return SpinWheelStatus::CanUnlockSpinWheel();
+}
+
+void SpinWheelStatusHandler::SetVisibility(bool on) {
+    SetShown(statusPanel, on);
+    LogInfo("Status Disabled");
+}
+
+void SpinWheelStatusHandler::SetTimerVisibility(bool on) {
+    SetShown(timerPanel, on);
+}
+
 // The entry.
 
-void SpinWheelUIHandler::OnEnable() {
-    SpinWheelStatus::Init();
+void SpinWheelUIHandler::OnCreate() {
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelUIHandler::OnUnlocked);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
                                           &SpinWheelUIHandler::OnSpinWheelRewarded);
-    if (popup) popup->source = source;
-    Every(0, 1, &SpinWheelUIHandler::UpdateTimer);
-    Refresh();
 }
 
-void SpinWheelUIHandler::OnDisable() {
+void SpinWheelUIHandler::OnStart() {
+    if (statusHandler) {
+        statusHandler->source = source;
+        statusHandler->spinAgainButtonName = "on_screen";
+    }
+    // The wheel already free when the screen opens.
+    const bool free = SpinWheelStatus::CanUnlockSpinWheel();
+    SetShown(spinEntryButton, free);
+    SetShown(tapPointer, free);
+}
+
+void SpinWheelUIHandler::OnDestroy() {
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                              &SpinWheelUIHandler::OnUnlocked);
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
                                              &SpinWheelUIHandler::OnSpinWheelRewarded);
-    Cancel(&SpinWheelUIHandler::UpdateTimer);
 }
 
 void SpinWheelUIHandler::Spin() {
@@ -201,52 +300,29 @@ void SpinWheelUIHandler::Spin() {
 Routine SpinWheelUIHandler::SetUpPopup() {
     const Ref<SpinWheelPopup> opened = popup;
     co_await NextFrame();
-    if (opened) opened->Init();
+    if (!opened) co_return;
+    if (statusHandler) opened->SetStatuHandler(*statusHandler);
+    opened->Init();
 }
 
 void SpinWheelUIHandler::OnUnlocked() {
-    Refresh();
-}
-
-void SpinWheelUIHandler::OnSpinWheelRewarded() {
-    isPopupTriggeredForPurchase = false;
-    Refresh();
-}
-
-void SpinWheelUIHandler::Refresh() {
-    const bool free = SpinWheelStatus::UpdateFreed();
-    SetShown(statusPanel, !free);
-    SetShown(spinEntryButton, free);
-    SetShown(tapPointer, free);
-    UpdateTimer();
-}
-
-void SpinWheelUIHandler::UpdateTimer() {
-    const int64_t left = SpinWheelStatus::Remaining();
-    if (left <= 0) {
-        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
-        return;
-    }
-    if (timerText) timerText->text = WaitClock(left);
-    if (skipText) skipText->text = SkipLabel(left);
-}
-
-void SpinWheelUIHandler::UnlockWithKeys() {
-    const std::string buttonName =
-        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_on_screen" : "spin_again_without_timer";
-    if (!PayKeys(source, buttonName)) return;
-    Refresh();
+    if (statusHandler) statusHandler->SetVisibility(false);
+    SetShown(spinEntryButton, true);
+    SetShown(tapPointer, true);
     // Paid for on the screen, the wheel opens, once for each unlock.
-    if (isPopupTriggeredForPurchase) return;
+    if (!statusHandler || !statusHandler->IsPurchaseUnlock || isPopupTriggeredForPurchase) return;
     isPopupTriggeredForPurchase = true;
     Spin();
 }
 
-void SpinWheelUIHandler::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelUIHandler> self(this);
-    CutWaitWithVideo(source, [self] {
-        if (self) self->Refresh();
-    });
+void SpinWheelUIHandler::OnSpinWheelRewarded() {
+    isPopupTriggeredForPurchase = false;
+    if (statusHandler) {
+        statusHandler->Reset();
+        statusHandler->UpdateUI();
+    }
+    SetShown(spinEntryButton, false);
+    SetShown(tapPointer, false);
 }
 
 // The prize panel.
@@ -336,10 +412,17 @@ void SpinWheelPopup::Init() {
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelPopup::OnFeatureUnlocked);
+    if (statusHandler) {
+        statusHandler->source = source;
+        statusHandler->spinAgainButtonName = "in_popup";
+    }
     if (rewardHandler) rewardHandler->Self().SetActive(false);
     SetShown(closeButton, true);
-    Every(1, 1, &SpinWheelPopup::UpdateTimer);
-    Refresh();
+    // A wheel that is not free stays locked, and the wait shows with its keys and video buttons.
+    if (SpinWheelStatus::CanUnlockSpinWheel() && wheelController) wheelController->Unlock();
+    const bool spinnable = wheelController && wheelController->spinEnabled;
+    SetShown(tapPointer, spinnable);
+    SetShown(spinButton, spinnable);
     AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
     // The banner would cover the wheel's heading.
     isBannerActive = VNLAdHelper::IsBannerDisplayed();
@@ -355,43 +438,34 @@ void SpinWheelPopup::Close() {
         paid = true;  // A prize on show is the player's, credited as the popup goes.
         ItemManager::Instance().AddItem(reward.itemId, reward.count);
     }
-    Cancel(&SpinWheelPopup::UpdateTimer);
     Popup::Close();
 }
 
-void SpinWheelPopup::Refresh() {
-    const bool free = SpinWheelStatus::UpdateFreed();
-    SetShown(statusPanel, !free);
-    if (wheelController && free && paid && !wheelController->IsTurning()) {
-        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
-        if (rewardHandler) rewardHandler->Self().SetActive(false);
-        wheelController->Unlock();
-    }
-    const bool spinnable = free && paid && wheelController && wheelController->spinEnabled;
-    SetShown(tapPointer, spinnable);
-    SetShown(spinButton, spinnable);
-    UpdateTimer();
+void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
+    if (statusHandler) statusHandler->IsPurchaseUnlock = handler.IsPurchaseUnlock;
+    Init();
 }
 
 void SpinWheelPopup::OnFeatureUnlocked() {
-    if (IsOpen()) Refresh();
-}
-
-void SpinWheelPopup::UpdateTimer() {
-    const int64_t left = SpinWheelStatus::Remaining();
-    if (left <= 0) {
-        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
-        return;
+    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
+    if (!IsOpen() || !paid || !wheelController || wheelController->IsTurning()) return;
+    if (statusHandler) statusHandler->SetVisibility(false);
+    if (rewardHandler) rewardHandler->Self().SetActive(false);
+    wheelController->Unlock();
+    SetShown(spinButton, true);
+    if (statusHandler && statusHandler->IsPurchaseUnlock) {
+        wheelController->Collect();
+    } else {
+        SetShown(tapPointer, true);
     }
-    if (statusText) statusText->text = Tr("SpinWheel.NextSpin.Text", WaitClock(left));
-    if (skipText) skipText->text = SkipLabel(left);
 }
 
 void SpinWheelPopup::SpinNow() {
     if (!wheelController) return;
+    Init();
     if (!wheelController->spinEnabled) {
-        Refresh();
-        if (!wheelController->spinEnabled) return;
+        if (!SpinWheelStatus::CanUnlockSpinWheel()) return;
+        wheelController->Unlock();
     }
     wheelController->Spin();
 }
@@ -406,10 +480,16 @@ void SpinWheelPopup::OnSpinStarted() {
 
 void SpinWheelPopup::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
     reward = won;
-    SpinWheelStatus::RewardSelected();
+    if (statusHandler) {
+        statusHandler->RewardSelected();
+        statusHandler->UpdateUI();
+        statusHandler->SetVisibility(true);
+        statusHandler->SetTimerVisibility(true);
+    } else {
+        SpinWheelStatus::RewardSelected();
+    }
     if (rewardHandler) rewardHandler->Show();
     Start(&SpinWheelPopup::ShowCloseLater);
-    Refresh();
 }
 
 Routine SpinWheelPopup::ShowCloseLater() {
@@ -429,6 +509,7 @@ void SpinWheelPopup::ClaimReward() {
 }
 
 void SpinWheelPopup::OnRewardMultiplied(int times) {
+    if (statusHandler) statusHandler->SetTimerVisibility(true);
     Pay(times);
 }
 
@@ -475,19 +556,10 @@ Routine SpinWheelPopup::ClosePopupWithDelay() {
 }
 
 void SpinWheelPopup::UnlockWithKeys() {
-    const std::string buttonName =
-        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_in_popup" : "spin_again_without_timer";
+    if (!statusHandler) return;
+    Init();  // A tap in the frame before the entry sets the popup up.
     // Too few keys: the wheel makes way for the offer of the missing ones.
     if (SpinWheelStatus::KeysShort()) Close();
-    if (!PayKeys(source, buttonName)) return;
-    Refresh();
-    // Paid for in the popup, the wheel spins at once.
-    if (wheelController) wheelController->Collect();
-}
-
-void SpinWheelPopup::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelPopup> self(this);
-    CutWaitWithVideo(source, [self] {
-        if (self) self->Refresh();
-    });
+    // Paid, the wheel is told it is free and spins at once.
+    statusHandler->Unlock(SpinWheelStatusHandler::priceItemKey);
 }
