@@ -354,6 +354,58 @@ TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
 }
 
+TEST_F(SpinWheelPopupTest, TheWaitNamesWhatAVideoCutsInHoursOrInMinutesOnceLessIsLeft) {
+    SpinWheelStatusHandler& status = *entry->statusHandler;
+    SpinWheelStatus::RewardSelected();
+    const int64_t wait = SpinWheelStatus::Timer();
+    ASSERT_EQ(SpinWheelStatus::SkipSeconds(), 3600);
+    struct Case {
+        int64_t left;
+        bool minutes;
+        const char* text;
+    };
+    const Case cases[] = {{2400, true, "40:00"}, {7200, false, "1"}, {3600, false, "1"}, {3599, true, "59:59"}};
+    for (const Case& c : cases) {
+        SpinWheelStatus::SetUnlockTimeWithOffset(wait - c.left);
+        status.UpdateUI();
+        EXPECT_TRUE(status.timerUpdated) << c.left;
+        EXPECT_TRUE(status.statusPanel->IsActiveSelf()) << c.left;
+        EXPECT_EQ(status.timerTextMins->Self().IsActiveSelf(), c.minutes) << c.left;
+        EXPECT_EQ(status.timerText->Self().IsActiveSelf(), !c.minutes) << c.left;
+        const ui::Text& shown = c.minutes ? *status.timerTextMins : *status.timerText;
+        EXPECT_NE(shown.text.find(c.text), std::string::npos) << c.left << ": " << shown.text;
+    }
+    // The countdown running out frees the wheel: the panel goes and the entry offers the spin.
+    RunFor(3600);
+    EXPECT_FALSE(status.statusPanel->IsActiveSelf());
+    EXPECT_TRUE(entry->spinEntryButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, KeysPaidOnTheScreenOpenThePopupOnceUntilTheNextSpinEnds) {
+    SpinWheelStatus::RewardSelected();
+    SpinWheelStatusHandler& status = *entry->statusHandler;
+    ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice() * 2);
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    RunFrames(2);
+    ASSERT_TRUE(entry->popup);
+    const Ref<SpinWheelPopup> first = entry->popup;
+    EXPECT_TRUE(status.IsPurchaseUnlock);
+    EXPECT_FALSE(status.statusPanel->IsActiveSelf());
+    // Paid again before a spin: the keys go, but the popup is not opened a second time.
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    RunFrames(2);
+    EXPECT_EQ(entry->popup, first);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    // Too few keys change nothing.
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    // A spin ends: the wait comes back and the next key unlock opens the popup again.
+    SpinWheelStatus::RewardSelected();
+    EXPECT_FALSE(entry->isPopupTriggeredForPurchase);
+    EXPECT_FALSE(status.IsPurchaseUnlock);
+    EXPECT_TRUE(status.statusPanel->IsActiveSelf());
+}
+
 }  // namespace
 
 namespace {
