@@ -326,6 +326,7 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     SpinTo(1002);
     SpinWheelRewardHandler& prize = *popup->rewardHandler;
     EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    EXPECT_EQ(prize.multiplierRewardIcon->sprite, theme::IconSprite("key"));
     const int keys = ScoreManager::GetKeysBalance();
     prize.ApplyMultiplier();
     prize.ApplyMultiplier();  // A second payout of the video credits nothing more.

@@ -264,6 +264,8 @@ public:
     Ref<ui::Text> rewardCount;
     int multiplier = 2;
     Ref<Object> multiplierButton;
+    /// The prize's icon and doubled count on the double-it button.
+    Ref<ui::Image> multiplierRewardIcon;
     Ref<ui::Text> multiplierRewardCount;
     /// Shown once the prize is the player's.
     Ref<Object> rewardClaimedPanel;

@@ -175,6 +175,7 @@ void BuildSpinWheelPopup(Object& root) {
         VideoButton(prizeButtons, "double_wheel", " ", {prizeHandler, &SpinWheelRewardHandler::MultiplyReward});
     prizeHandler.multiplierButton = twice;
     prizeHandler.multiplierRewardCount = RefOf<ui::Text>(twice);
+    prizeHandler.multiplierRewardIcon = RefOf<ui::Image>(Icon(twice, "coin", 30));
     const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
     Icon(claimed, "check").Tint(kGreen);
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();

@@ -343,6 +343,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
+        if (multiplierRewardIcon) multiplierRewardIcon->sprite = theme::IconSprite(ItemIcon(won.itemId));
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
         SetShown(multiplierButton, interactable);
         SetShown(rewardClaimedPanel, !interactable);
