@@ -9,6 +9,7 @@
 #include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
 #include "game/theme/theme.h"
@@ -365,16 +366,22 @@ TEST_F(SpinWheelPopupTest, TheWaitNamesWhatAVideoCutsInHoursOrInMinutesOnceLessI
         bool minutes;
         const char* text;
     };
-    const Case cases[] = {{2400, true, "40:00"}, {7200, false, "1"}, {3600, false, "1"}, {3599, true, "59:59"}};
+    // Away from a whole minute, so that the world clock's part of a second moves no minute.
+    const Case cases[] = {{2430, true, "40:"}, {7200, false, "1"}, {3630, false, "1"}, {3570, true, "59:"}};
     for (const Case& c : cases) {
         SpinWheelStatus::SetUnlockTimeWithOffset(wait - c.left);
         status.UpdateUI();
+        RunFrames();
         EXPECT_TRUE(status.timerUpdated) << c.left;
         EXPECT_TRUE(status.statusPanel->IsActiveSelf()) << c.left;
         EXPECT_EQ(status.timerTextMins->Self().IsActiveSelf(), c.minutes) << c.left;
         EXPECT_EQ(status.timerText->Self().IsActiveSelf(), !c.minutes) << c.left;
         const ui::Text& shown = c.minutes ? *status.timerTextMins : *status.timerText;
         EXPECT_NE(shown.text.find(c.text), std::string::npos) << c.left << ": " << shown.text;
+        // The label and the countdown agree to the second.
+        if (c.minutes) {
+            EXPECT_EQ("00:" + shown.text, status.timer->time->text) << c.left;
+        }
     }
     // The countdown running out frees the wheel: the panel goes and the entry offers the spin.
     RunFor(3600);

@@ -188,7 +188,12 @@ void SpinWheelStatusHandler::UpdateUI() {
 }
 
 void SpinWheelStatusHandler::UpdateTimer() {
-    const int64_t left = SpinWheelStatus::Remaining();
+    // The countdown's own remaining time, so that the label and the clock agree to the second.
+    int64_t left = SpinWheelStatus::Remaining();
+    if (timer && timerUpdated) {
+        timer->CalculateRemainingTime();
+        left = std::max<int64_t>(0, static_cast<int64_t>(timer->remainingTime));
+    }
     const int skip = SpinWheelStatus::SkipSeconds();
     const bool minutes = left < skip;
     if (timerText) {
