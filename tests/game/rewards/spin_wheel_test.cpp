@@ -302,10 +302,17 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     popup->ClaimReward();
     popup->ClaimReward();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+    // A popup that waits behind the wheel is shown once the wheel's popup has gone.
+    auto waiting = std::make_shared<PopupTemplate>(PopupTemplate{"waiting", [](Object& root) { root.Add<Popup>(); }});
+    PopupManager::Instance->AddPopup(waiting);
     Ref<SpinWheelPopup> closed = popup;
     ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
-    EXPECT_FALSE(PopupManager::Instance->HasActivePopup());
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+    RunFrames(2);
+    ASSERT_NE(PopupManager::Instance->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(PopupManager::Instance->GetCurrentPopup()->Self().name, "waiting");
+    PopupManager::Instance->GetCurrentPopup()->Close();
+    RunFrames();
 
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1500);

@@ -160,7 +160,9 @@ void SpinWheelStatusHandler::OnStart() {
 }
 
 void SpinWheelStatusHandler::OnDestroy() {
-    if (PopupManager::Instance) PopupManager::Instance->Reset();
+    // A screen's entry that goes takes the popups still waiting for its screen along; the popup's own wait, going with
+    // the popup, leaves the popups queued behind it alone.
+    if (spinAgainButtonName != "in_popup" && PopupManager::Instance) PopupManager::Instance->Reset();
     if (listening && timer) {
         timer->onTimerUpdate.Remove(*this);
         timer->onTimerFiredEvent.Remove(*this);
