@@ -135,7 +135,10 @@ void BuildSpinWheelPopup(Object& root) {
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
     const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");
-    Caption(clock, Tr("SpinWheel.NextSpin.Text", "")).Tint(kMuted).OneLine();
+    // The words before the clock, which the countdown beside them fills in.
+    std::string lead = Tr("SpinWheel.NextSpin.Text", "");
+    while (!lead.empty() && lead.back() == ' ') lead.pop_back();
+    Caption(clock, lead).Tint(kMuted).OneLine();
     const Ref<ui::Text> countdown = RefOf<ui::Text>(Caption(clock, "00:00:00").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
     // The popup's key button makes way for the offer of missing keys before it pays.
