@@ -1,6 +1,7 @@
 #include "game/rewards/register.h"
 
 #include "engine/scene/object.h"
+#include "game/core/lib/ui/popup.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/links/cars_link.h"
@@ -15,6 +16,7 @@ void RegisterRewards() {
     JoinRewardsToCars();
     JoinRewardsToHub();
     CrateButtonBlipShow::extraAvailable = SpinWheelStatus::CanUnlockSpinWheel;
+    RegisterPopup<SpinWheelPopup>(SpinWheelPopup::ResourcePath, BuildSpinWheelPopup);
 }
 
 void AddRewardsServices(Object& root) {

@@ -236,5 +236,5 @@ void BuildStoreScene(Object& root) {
                             {BLUEPRINT_PACK_3, IAP_Blueprint_Pack3}})
         blueprints.storeItemsTransform.push_back(AddCurrencyPackTile(row, pack, id, kBlue));
     free.storeItemsTransform.push_back(AddCratePanel(row, screen, store));
-    BuildSpinWheel(row, screen);
+    BuildSpinWheel(row);
 }

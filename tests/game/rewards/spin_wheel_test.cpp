@@ -8,10 +8,13 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_manager.h"
 #include "game/theme/theme.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -256,26 +259,37 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
     EXPECT_EQ(SpinWheelStatus::Timer(), 600);
 }
 
-class SpinWheelPopupTest : public EngineTest {
+class SpinWheelPopupTest : public GameTest {
 protected:
     SpinWheelUIHandler* entry = nullptr;
-    SpinWheelPopup* popup = nullptr;
+    Ref<SpinWheelPopup> popup;
 
     void SetUp() override {
+        Prepare();
         ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
         LoadScene([this](Object& root) {
+            root.AddChild("PopupManager").Add<PopupManager>();
             const ui::Node screen = theme::Screen(root, "screen");
-            entry = &BuildSpinWheel(ui::Box(screen, "entry"), screen);
+            screen->Add<PopupCanvas>("Test");
+            entry = &BuildSpinWheel(ui::Box(screen, "entry"));
         });
         RunFrames();
-        popup = entry->popup.Get();
-        ASSERT_NE(popup, nullptr);
+    }
+
+    /// Opens the popup through the entry, as its button does.
+    void Open() {
+        entry->Spin();
+        RunFrames(2);
+        popup = entry->popup;
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(PopupManager::Instance->GetCurrentPopup(), popup.Get());
+        ASSERT_EQ(popup->Self().Parent(), &PopupManager::Instance->GetPopupCanvas()->Self());
     }
 
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
+        Open();
         for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
-        entry->Spin();
         ASSERT_TRUE(popup->wheelController->spinEnabled);
         popup->SpinNow();
         ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
@@ -288,21 +302,39 @@ TEST_F(SpinWheelPopupTest, AClaimedPrizeClosesThePopupOnceAndAnUnknownItemWaitsF
     popup->ClaimReward();
     popup->ClaimReward();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
-    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
-    popup->Close();  // Closing again is harmless and pays nothing more.
+    // A popup that waits behind the wheel is shown once the wheel's popup has gone.
+    auto waiting = std::make_shared<PopupTemplate>(PopupTemplate{"waiting", [](Object& root) { root.Add<Popup>(); }});
+    PopupManager::Instance->AddPopup(waiting);
+    Ref<SpinWheelPopup> closed = popup;
+    ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+    RunFrames(2);
+    ASSERT_NE(PopupManager::Instance->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(PopupManager::Instance->GetCurrentPopup()->Self().name, "waiting");
+    PopupManager::Instance->GetCurrentPopup()->Close();
+    RunFrames();
 
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1500);
     popup->ClaimReward();
     RunFor(4);
+    ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->IsOpen());
+    // Closing twice is harmless: it goes once.
+    int closes = 0;
+    popup->popupClosed.Add(Forever(), [&closes] { ++closes; });
+    popup->Close();
+    popup->Close();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     SpinTo(1002);
     SpinWheelRewardHandler& prize = *popup->rewardHandler;
     EXPECT_NE(prize.multiplierRewardCount->text.find("14"), std::string::npos);
+    EXPECT_EQ(prize.multiplierRewardIcon->sprite, theme::IconSprite("key"));
     const int keys = ScoreManager::GetKeysBalance();
     prize.ApplyMultiplier();
     prize.ApplyMultiplier();  // A second payout of the video credits nothing more.
@@ -311,13 +343,82 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(prize.rewardCount->text, "14");
     EXPECT_FALSE(prize.ClaimedButton->IsActiveSelf());
     EXPECT_FALSE(prize.multiplierButton->IsActiveSelf());
-    // The next prize is offered at its own count again.
-    ASSERT_TRUE(RunUntil([this] { return !popup->IsOpen(); }, 3.5f));
+    // The next popup offers its prize at its own count again.
+    Ref<SpinWheelPopup> closed = popup;
+    ASSERT_TRUE(RunUntil([&closed] { return !closed; }, 3.5f));
     SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
     SpinTo(1002);
-    EXPECT_EQ(prize.currentMultiplier, 1);
-    EXPECT_EQ(prize.rewardCount->text, "7");
-    EXPECT_TRUE(prize.ClaimedButton->IsActiveSelf());
+    EXPECT_EQ(popup->rewardHandler->currentMultiplier, 1);
+    EXPECT_EQ(popup->rewardHandler->rewardCount->text, "7");
+    EXPECT_TRUE(popup->rewardHandler->ClaimedButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {
+    SpinTo(1000);
+    const int coins = ScoreManager::GetCoinBalance();
+    popup->Close();
+    popup->ClaimReward();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins + 7);
+}
+
+TEST_F(SpinWheelPopupTest, TheWaitNamesWhatAVideoCutsInHoursOrInMinutesOnceLessIsLeft) {
+    SpinWheelStatusHandler& status = *entry->statusHandler;
+    SpinWheelStatus::RewardSelected();
+    const int64_t wait = SpinWheelStatus::Timer();
+    ASSERT_EQ(SpinWheelStatus::SkipSeconds(), 3600);
+    struct Case {
+        int64_t left;
+        bool minutes;
+        const char* text;
+    };
+    // Away from a whole minute, so that the world clock's part of a second moves no minute.
+    const Case cases[] = {{2430, true, "40:"}, {7200, false, "1"}, {3630, false, "1"}, {3570, true, "59:"}};
+    for (const Case& c : cases) {
+        SpinWheelStatus::SetUnlockTimeWithOffset(wait - c.left);
+        status.UpdateUI();
+        RunFrames();
+        EXPECT_TRUE(status.timerUpdated) << c.left;
+        EXPECT_TRUE(status.statusPanel->IsActiveSelf()) << c.left;
+        EXPECT_EQ(status.timerTextMins->Self().IsActiveSelf(), c.minutes) << c.left;
+        EXPECT_EQ(status.timerText->Self().IsActiveSelf(), !c.minutes) << c.left;
+        const ui::Text& shown = c.minutes ? *status.timerTextMins : *status.timerText;
+        EXPECT_NE(shown.text.find(c.text), std::string::npos) << c.left << ": " << shown.text;
+        // The label and the countdown agree to the second.
+        if (c.minutes) {
+            EXPECT_EQ("00:" + shown.text, status.timer->time->text) << c.left;
+        }
+    }
+    // The countdown running out frees the wheel: the panel goes and the entry offers the spin.
+    RunFor(3600);
+    EXPECT_FALSE(status.statusPanel->IsActiveSelf());
+    EXPECT_TRUE(entry->spinEntryButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, KeysPaidOnTheScreenOpenThePopupOnceUntilTheNextSpinEnds) {
+    SpinWheelStatus::RewardSelected();
+    SpinWheelStatusHandler& status = *entry->statusHandler;
+    ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice() * 2);
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    RunFrames(2);
+    ASSERT_TRUE(entry->popup);
+    const Ref<SpinWheelPopup> first = entry->popup;
+    EXPECT_TRUE(status.IsPurchaseUnlock);
+    EXPECT_FALSE(status.statusPanel->IsActiveSelf());
+    // Paid again before a spin: the keys go, but the popup is not opened a second time.
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    RunFrames(2);
+    EXPECT_EQ(entry->popup, first);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    // Too few keys change nothing.
+    status.Unlock(SpinWheelStatusHandler::priceItemKey);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    // A spin ends: the wait comes back and the next key unlock opens the popup again.
+    SpinWheelStatus::RewardSelected();
+    EXPECT_FALSE(entry->isPopupTriggeredForPurchase);
+    EXPECT_FALSE(status.IsPurchaseUnlock);
+    EXPECT_TRUE(status.statusPanel->IsActiveSelf());
 }
 
 }  // namespace

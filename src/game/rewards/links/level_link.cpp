@@ -9,7 +9,7 @@
 
 void JoinRewardsToLevel() {
     LevelRewards::addSpinWheelEntry.Join(
-        [](Object& holder, Object& screen) { BuildSpinWheelButton(holder, screen, FirebaseEventSource::endscreen); });
+        [](Object& holder, Object&) { BuildSpinWheelButton(holder, FirebaseEventSource::endscreen); });
     LevelRewards::addCratePanel.Join([](Object& holder) -> CratePanel* {
         // The show of an opened crate covers the whole screen the panel stands on.
         Object* screen = &holder;

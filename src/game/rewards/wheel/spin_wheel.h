@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
+#include "game/core/lib/ui/popup.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/multiplier/reward_collection.h"
 
@@ -190,6 +191,66 @@ bool KeysShort();  ///< Fewer keys than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
+class Timer;
+
+/// The wheel's wait on a screen or in its popup: the countdown, the label of what one video cuts, and the key and video
+/// buttons that free the wheel at once or cut the wait. The wait itself is shared by every handler.
+class SpinWheelStatusHandler : public Component {
+public:
+    static constexpr char spinWheelUnlockedEvent[] = "SpinWheel_Unlocked";
+    static constexpr char spinWheelRewardedEvent[] = "SpinWheel_Rewarded";
+    static constexpr char unlockKey[] = "SpinWheel_last_unlock";
+    static constexpr char unlockKey_ftue[] = "SpinWheel_last_unlock_ftue";
+    static constexpr char timeKey[] = "time";
+    static constexpr char ftue_timeKey[] = "ftue_time";
+    static constexpr char skip_time[] = "skip_time";
+    static constexpr char priceItemKey[] = "key";
+
+    /// The wait panel: the countdown with the key and video buttons. The handler's own object unless laid out apart.
+    Ref<Object> statusPanel;
+    /// What one video cuts: in hours, and in minutes and seconds once less than that is left.
+    Ref<ui::Text> timerText, timerTextMins;
+    Ref<Object> timerPanel;
+    Ref<::Timer> timer;
+    /// The countdown was set up by the last `UpdateUI`.
+    bool timerUpdated = false;
+    FirebaseEventSource source = FirebaseEventSource::store;
+    /// The last unlock was paid with keys.
+    bool IsPurchaseUnlock = false;
+    /// "on_screen" on a screen's entry, "in_popup" in the popup.
+    std::string spinAgainButtonName = "on_screen";
+    std::string watchVideoTextKeyTimerHour = "Timer.skiphour.Text";
+    std::string watchVideoTextKeyMinutes = "Timer.SkipMinutes.text";
+
+    static bool CanUnlockSpinWheel() { return SpinWheelStatus::CanUnlockSpinWheel(); }
+    static int64_t Timer() { return SpinWheelStatus::Timer(); }
+    static int64_t GetLastUnlockedTime() { return SpinWheelStatus::GetLastUnlockedTime(); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// Pays the keys of `key` to free the wheel at once; too few offer the missing ones and change nothing else.
+    void Unlock(const std::string& key);
+    void UnlockWithKeys() { Unlock(priceItemKey); }
+    void WatchVideoToDeductTimer();
+    /// A spin ended on a reward: the next wait starts now.
+    void RewardSelected();
+    /// The wheel free: the panel goes and "SpinWheel_Unlocked" is told; else the countdown runs to the end of the wait.
+    void UpdateUI();
+    void UpdateTimer();
+    void OnTimerFired();
+    /// The wait lengths come back from the table.
+    void Reset();
+    bool IsUnlockedWithTimerReset();
+    void SetVisibility(bool on);
+    void SetTimerVisibility(bool on);
+    void SetUnlockTimeWithOffset(int64_t seconds) { SpinWheelStatus::SetUnlockTimeWithOffset(seconds); }
+
+private:
+    bool listening = false;
+};
+
 class SpinWheelPopup;
 class ItemCollector;
 
@@ -203,6 +264,8 @@ public:
     Ref<ui::Text> rewardCount;
     int multiplier = 2;
     Ref<Object> multiplierButton;
+    /// The prize's icon and doubled count on the double-it button.
+    Ref<ui::Image> multiplierRewardIcon;
     Ref<ui::Text> multiplierRewardCount;
     /// Shown once the prize is the player's.
     Ref<Object> rewardClaimedPanel;
@@ -241,29 +304,40 @@ private:
 };
 
 /// The popup that holds the wheel, its wait with the key and video buttons, and the prize panel; it pays the prize
-/// with the fly-in and hides the banner while it is open.
-class SpinWheelPopup : public Component {
+/// with the fly-in and hides the banner while it is open. The popup manager makes it from `ResourcePath`.
+class SpinWheelPopup : public Popup {
 public:
+    static constexpr char ResourcePath[] = "Popups/SpinWheelPopup";
+    /// What the entry copies onto the template before it opens it.
+    struct Data : IPopupData {
+        FirebaseEventSource source = FirebaseEventSource::store;
+        explicit Data(FirebaseEventSource source) : source(source) {}
+    };
+
     Ref<SpinWheelController> wheelController;
     Ref<SpinWheelRewardHandler> rewardHandler;
     Ref<Object> tapPointer, closeButton, spinButton;
-    /// The popup's wait, with its own key and video buttons.
-    Ref<Object> statusPanel;
-    Ref<ui::Text> statusText, skipText;
+    /// The wait, with its key and video buttons.
+    Ref<SpinWheelStatusHandler> statusHandler;
     Ref<Object> flyLayer;
+    /// Where the counters that the prize's icons fly to are found: the screen the popup was opened from.
+    Ref<Object> counters;
     VNL::Reward::RewardData reward;
     /// The screen the wheel is offered on, for the reports and the double-it placement.
     FirebaseEventSource source = FirebaseEventSource::store;
     bool isBannerActive = false;
 
-    void OnCreate() override;
     void OnDestroy() override;
 
-    /// Opens the popup: the wheel is freed when its wait has passed, the banner goes.
+    using Popup::Init;
+    /// Its own set-up once it is open: the wheel is freed when its wait has passed, the banner goes.
     void Init();
-    /// Closes once; a prize not yet paid is credited as the popup goes.
-    void Close();
-    bool IsOpen() const;
+    /// Takes the entry's wait: its screen and whether keys paid for this opening. The popup keeps its own view of the
+    /// wait, as the entry's lies under it.
+    void SetStatuHandler(SpinWheelStatusHandler& handler);
+    /// Closes once, never while the wheel turns; a prize not yet paid is credited as the popup goes.
+    void Close() override;
+    bool IsOpen() const { return CurrentState() == State::Opened && !closing; }
     /// Whether the prize on show was paid.
     bool IsPaid() const { return paid; }
 
@@ -276,31 +350,37 @@ public:
     void CloseDelay();
     /// Flies `icon` from `from` to `to`; the popup closes as they land or 3 seconds on, whichever comes first.
     void CollectAnimation(Object& from, Object& to, const std::string& icon);
+    /// The key button: too few keys make way for the offer of the missing ones.
     void UnlockWithKeys();
-    void WatchVideoToDeductTimer();
-    /// Follows the wait: its countdown, and the wheel freed once it has passed.
-    void Refresh();
 
 private:
     void OnSpinStarted();
     void OnRewardSelected(const std::string& feature, const VNL::Reward::RewardData& reward);
     /// Credits the prize once, `times` over; then its icons fly to their counter.
     void Pay(int times);
-    void UpdateTimer();
     Routine ShowCloseLater();
     Routine ClosePopupWithDelay();
 
     bool paid = true;
-    int openings = 0;  ///< Counts the popup's openings, so that a late close of one leaves the next alone.
+    bool initialised = false;
+    bool closing = false;
 };
+
+/// Builds the popup's content onto the popup's root.
+void BuildSpinWheelPopup(Object& root);
 
 /// The wheel's entry on a screen: the wait with its key and video buttons, and the button that opens the popup once
 /// the wheel is free.
 class SpinWheelUIHandler : public Component {
 public:
+    /// The wait of this entry.
+    Ref<SpinWheelStatusHandler> statusHandler;
+    /// The popup to open.
+    std::shared_ptr<PopupTemplate> spinWheelPopupPrefab;
+    /// The popup opened from this entry, while it is open.
     Ref<SpinWheelPopup> popup;
-    Ref<Object> statusPanel, spinEntryButton, keyButton, videoButton;
-    Ref<ui::Text> timerText, skipText;
+    /// The button that opens the popup, shown while the wheel is free.
+    Ref<Object> spinEntryButton;
     /// Hint shown while the wheel is free; optional.
     Ref<Object> tapPointer;
     /// The screen the wheel is offered on, for the reports and the double-it placement.
@@ -308,19 +388,17 @@ public:
     /// The popup has already been opened for the current key unlock.
     bool isPopupTriggeredForPurchase = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
-    /// Opens the popup.
+    /// Opens the popup through the popup manager; it is set up a frame later.
     void Spin();
     void OnUnlocked();
     void OnSpinWheelRewarded();
-    void Refresh();
-    void UnlockWithKeys();
-    void WatchVideoToDeductTimer();
 
 private:
-    void UpdateTimer();
+    Routine SetUpPopup();
 };
 
 /// A gift picture on a screen that offers the wheel: each time the screen starts it shows one of `giftImages`, picked
@@ -336,7 +414,7 @@ public:
 std::string ItemIcon(int itemId);
 std::string BigItemSprite(int itemId);
 
-/// Builds the wheel's entry card into `host` and its popup over the whole of `screen`.
-SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen);
+/// Builds the wheel's entry card into `host`.
+SpinWheelUIHandler& BuildSpinWheel(Object& host);
 /// A small entry for a row of buttons: a button that opens the popup, the countdown on it and a blip while it is free.
-SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source);
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, FirebaseEventSource source);

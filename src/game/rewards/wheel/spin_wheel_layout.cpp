@@ -5,6 +5,7 @@
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
@@ -89,18 +90,34 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
     return turning;
 }
 
+/// The wait on `status`, which it hides once the wheel is free: the countdown on `clock`, and the key and video buttons
+/// in `buttons`, named after `prefix`.
+SpinWheelStatusHandler& StatusView(Node status, Node clock, Node buttons, const std::string& prefix,
+                                   Ref<ui::Text> countdown, Action keys = {}) {
+    SpinWheelStatusHandler& handler = status->Add<SpinWheelStatusHandler>();
+    handler.statusPanel = status;
+    handler.timerPanel = clock;
+    ::Timer& timer = clock->Add<::Timer>();
+    timer.time = countdown;
+    handler.timer = timer;
+    Secondary(buttons, prefix + "_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
+              keys ? std::move(keys) : Action{handler, &SpinWheelStatusHandler::UnlockWithKeys}, "key");
+    const Node video =
+        VideoButton(buttons, prefix + "_video", " ", {handler, &SpinWheelStatusHandler::WatchVideoToDeductTimer});
+    handler.timerText = RefOf<ui::Text>(video);
+    handler.timerTextMins =
+        RefOf<ui::Text>(ui::Words(video, " ", text::Font::Bold, kLabelSize, handler.timerText->color));
+    return handler;
+}
+
 }  // namespace
 
-namespace {
-
-/// The popup over the whole of `screen`: the wheel, its wait with the key and video buttons, and the prize.
-void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
-                const std::vector<VNL::Reward::RewardData>& rewards) {
-    // The popup, over the whole screen.
-    const Node popup = ui::Box(screen, "wheel_popup").Fill().Float().Hidden();
-    SpinWheelPopup& wheelPopup = popup->Add<SpinWheelPopup>();
-    wheelPopup.source = handler.source;
-    handler.popup = wheelPopup;
+/// The popup over the whole screen: the wheel, its wait with the key and video buttons, and the prize.
+void BuildSpinWheelPopup(Object& root) {
+    const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
+    SpinWheelPopup& wheelPopup = root.Add<SpinWheelPopup>();
+    const Node popup = Screen(root, "wheel_popup", kPopupOrder);
+    const Node host = ui::Box(popup, "wheel_controller").Size(0).Float();
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
@@ -117,13 +134,18 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
             .Width(300);
     wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
-    wheelPopup.statusPanel = status;
-    wheelPopup.statusText = RefOf<ui::Text>(Caption(status, " ").Tint(kMuted).OneLine());
+    const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");
+    // The words before the clock, which the countdown beside them fills in.
+    std::string lead = Tr("SpinWheel.NextSpin.Text", "");
+    while (!lead.empty() && lead.back() == ' ') lead.pop_back();
+    Caption(clock, lead).Tint(kMuted).OneLine();
+    const Ref<ui::Text> countdown = RefOf<ui::Text>(Caption(clock, "00:00:00").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
-    Secondary(buttons, "popup_wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-              {wheelPopup, &SpinWheelPopup::UnlockWithKeys}, "key");
-    wheelPopup.skipText = RefOf<ui::Text>(
-        VideoButton(buttons, "popup_wheel_video", " ", {wheelPopup, &SpinWheelPopup::WatchVideoToDeductTimer}));
+    // The popup's key button makes way for the offer of missing keys before it pays.
+    SpinWheelStatusHandler& statusHandler =
+        StatusView(status, clock, buttons, "popup_wheel", countdown, {wheelPopup, &SpinWheelPopup::UnlockWithKeys});
+    statusHandler.spinAgainButtonName = "in_popup";
+    wheelPopup.statusHandler = statusHandler;
     wheelPopup.closeButton =
         CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
@@ -156,19 +178,18 @@ void BuildPopup(Node host, Object& screen, SpinWheelUIHandler& handler,
         VideoButton(prizeButtons, "double_wheel", " ", {prizeHandler, &SpinWheelRewardHandler::MultiplyReward});
     prizeHandler.multiplierButton = twice;
     prizeHandler.multiplierRewardCount = RefOf<ui::Text>(twice);
+    prizeHandler.multiplierRewardIcon = RefOf<ui::Image>(Icon(twice, "coin", 30));
     const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
     Icon(claimed, "check").Tint(kGreen);
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();
     prizeHandler.rewardClaimedPanel = claimed;
 
-    const Node fly = ui::Box(screen, "wheel_fly").Fill().Float();
+    const Node fly = ui::Box(popup, "wheel_fly").Fill().Float();
     prizeHandler.itemController = fly->Add<ItemCollector>();
     wheelPopup.flyLayer = fly;
 }
 
-}  // namespace
-
-SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
+SpinWheelUIHandler& BuildSpinWheel(Object& host) {
     const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
     const Node card = Card(host, "lucky_wheel").Size(480, 424).Column(kTight, kGap);
     card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
@@ -181,27 +202,19 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host, Object& screen) {
     gift->Add<RandomImageChangeOfGift>().giftImages.assign(std::begin(kGiftImages), std::end(kGiftImages));
     gift.Pulsing(1.06f);
     const Node status = ui::Column(card, kTight).Named("wheel_status");
-    handler.statusPanel = status;
     const Node timer = Glass(status, "wheel_timer").Round().Row(kTight, {kGap, kTight}).Height(40);
     Icon(timer, "clock", 26).Tint(kMuted);
-    handler.timerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
-    const Node buttons = ui::Row(status, kGap);
-    handler.keyButton = Secondary(buttons, "wheel_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
-                                  {handler, &SpinWheelUIHandler::UnlockWithKeys}, "key");
-    const Node video =
-        VideoButton(buttons, "wheel_video", " ", {handler, &SpinWheelUIHandler::WatchVideoToDeductTimer});
-    handler.videoButton = video;
-    handler.skipText = RefOf<ui::Text>(video);
+    const Ref<ui::Text> countdown = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
+    handler.statusHandler = StatusView(status, timer, ui::Row(status, kGap), "wheel", countdown);
     handler.spinEntryButton =
         Primary(card, "wheel_open", Tr("SpinWheel.Spin.Button"), {handler, &SpinWheelUIHandler::Spin}, "play")
             .Width(320)
             .Pulsing(1.04f);
 
-    BuildPopup(card, screen, handler, rewards);
     return handler;
 }
 
-SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseEventSource source) {
+SpinWheelUIHandler& BuildSpinWheelButton(Object& host, FirebaseEventSource source) {
     const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
     const Node entry = ui::Box(host, "lucky_wheel").Size(kButtonHeight);
     SpinWheelUIHandler& handler = entry->Add<SpinWheelUIHandler>();
@@ -213,8 +226,13 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
     button.Find("wheel_face").Float();
     // The wait over the button's lower edge, and a blip on its corner while the wheel is free.
     const Node wait = Glass(entry, "wheel_entry_wait").Round().Row(0, {8, 2}).Float().At(ui::kBottom, {0, -10});
-    handler.statusPanel = wait;
-    handler.timerText = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
+    SpinWheelStatusHandler& status = wait->Add<SpinWheelStatusHandler>();
+    status.statusPanel = wait;
+    status.timerPanel = wait;
+    ::Timer& timer = wait->Add<::Timer>();
+    timer.time = RefOf<ui::Text>(Caption(wait, "00:00:00").Tint(kText).OneLine());
+    status.timer = timer;
+    handler.statusHandler = status;
     handler.spinEntryButton = ui::Shape(entry, "wheel_entry_blip", kRed)
                                   .Size(16)
                                   .Round()
@@ -222,6 +240,5 @@ SpinWheelUIHandler& BuildSpinWheelButton(Object& host, Object& screen, FirebaseE
                                   .Float()
                                   .At(ui::kTopRight, {4, 4})
                                   .Pulsing(1.2f);
-    BuildPopup(entry, screen, handler, rewards);
     return handler;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -18,6 +19,8 @@
 #include "game/analytics/catalogue/unlock_events.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/core/lib/event_broker.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/lib/ui/timer.h"
 #include "game/device/audio_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
@@ -114,16 +117,6 @@ std::string BigItemSprite(int itemId) {
 
 namespace {
 
-std::string WaitClock(int64_t left) {
-    return fmt::format("{:02}:{:02}:{:02}", (left / 3600) % 24, (left / 60) % 60, left % 60);
-}
-
-/// What one video cuts from the wait: whole hours, or what is left of the wait once that is shorter.
-std::string SkipLabel(int64_t left) {
-    const int skip = SpinWheelStatus::SkipSeconds();
-    return left < skip ? Tr("Timer.SkipMinutes.text", left / 60, left % 60) : Tr("Timer.skiphour.Text", skip / 3600);
-}
-
 bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
     if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
         AudioManager::PlayEffect("Penalty");
@@ -154,77 +147,189 @@ void RandomImageChangeOfGift::OnStart() {
     image->sprite = Rng().Pick(giftImages);
 }
 
+// The wait.
+
+void SpinWheelStatusHandler::OnCreate() {
+    if (!statusPanel) statusPanel = Self();
+}
+
+void SpinWheelStatusHandler::OnStart() {
+    SpinWheelStatus::Init();
+    UpdateUI();
+    if (timerUpdated) SetTimerVisibility(true);
+}
+
+void SpinWheelStatusHandler::OnDestroy() {
+    // A screen's entry that goes takes the popups still waiting for its screen along; the popup's own wait, going with
+    // the popup, leaves the popups queued behind it alone.
+    if (spinAgainButtonName != "in_popup" && PopupManager::Instance) PopupManager::Instance->Reset();
+    if (listening && timer) {
+        timer->onTimerUpdate.Remove(*this);
+        timer->onTimerFiredEvent.Remove(*this);
+    }
+}
+
+void SpinWheelStatusHandler::UpdateUI() {
+    timerUpdated = false;
+    if (SpinWheelStatus::UpdateFreed()) {
+        SetShown(statusPanel, false);
+        return;
+    }
+    if (timer) {
+        if (!listening) {
+            timer->onTimerUpdate.Add(*this, &SpinWheelStatusHandler::UpdateTimer);
+            timer->onTimerFiredEvent.Add(*this, &SpinWheelStatusHandler::OnTimerFired);
+            listening = true;
+        }
+        const int64_t end = SpinWheelStatus::GetLastUnlockedTime() + SpinWheelStatus::Timer();
+        timer->SetTimer(DateTime::FromDate(1970, 1, 1).AddSeconds(static_cast<double>(end)));
+        timerUpdated = true;
+    }
+    SetShown(statusPanel, true);
+    UpdateTimer();
+}
+
+void SpinWheelStatusHandler::UpdateTimer() {
+    // The countdown's own remaining time, so that the label and the clock agree to the second.
+    int64_t left = SpinWheelStatus::Remaining();
+    if (timer && timerUpdated) {
+        timer->CalculateRemainingTime();
+        left = std::max<int64_t>(0, static_cast<int64_t>(timer->remainingTime));
+    }
+    const int skip = SpinWheelStatus::SkipSeconds();
+    const bool minutes = left < skip;
+    if (timerText) {
+        timerText->Self().SetActive(!minutes);
+        if (!minutes) timerText->text = Tr(watchVideoTextKeyTimerHour, skip / 3600);
+    }
+    if (timerTextMins) {
+        timerTextMins->Self().SetActive(minutes);
+        if (minutes) timerTextMins->text = Tr(watchVideoTextKeyMinutes, left / 60, left % 60);
+    }
+}
+
+void SpinWheelStatusHandler::OnTimerFired() {
+    UpdateUI();
+}
+
+void SpinWheelStatusHandler::Unlock(const std::string& key) {
+    (void)key;  // Keys are the only price the table names.
+    const std::string buttonName = timerPanel && timerPanel->IsActive() ? "spin_again_with_timer_" + spinAgainButtonName
+                                                                        : std::string("spin_again_without_timer");
+    if (SpinWheelStatus::KeysShort()) {
+        PayKeys(source, buttonName);  // Offers the missing keys.
+        return;
+    }
+    IsPurchaseUnlock = true;
+    if (!PayKeys(source, buttonName)) IsPurchaseUnlock = false;
+}
+
+void SpinWheelStatusHandler::WatchVideoToDeductTimer() {
+    const Ref<SpinWheelStatusHandler> self(this);
+    CutWaitWithVideo(source, [self] {
+        if (self) self->UpdateUI();
+    });
+}
+
+void SpinWheelStatusHandler::RewardSelected() {
+    IsPurchaseUnlock = false;
+    SpinWheelStatus::RewardSelected();
+}
+
+void SpinWheelStatusHandler::Reset() {
+    IsPurchaseUnlock = false;
+    SpinWheelStatus::Reset();
+}
+
+bool SpinWheelStatusHandler::IsUnlockedWithTimerReset() {
+    SpinWheelStatus::Reset();
+    LogInfo("Spin wheel Timer " + std::to_string(SpinWheelStatus::Timer()));
+    return SpinWheelStatus::CanUnlockSpinWheel();
+}
+
+void SpinWheelStatusHandler::SetVisibility(bool on) {
+    SetShown(statusPanel, on);
+    LogInfo("Status Disabled");
+}
+
+void SpinWheelStatusHandler::SetTimerVisibility(bool on) {
+    SetShown(timerPanel, on);
+}
+
 // The entry.
 
-void SpinWheelUIHandler::OnEnable() {
-    SpinWheelStatus::Init();
+void SpinWheelUIHandler::OnCreate() {
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelUIHandler::OnUnlocked);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
                                           &SpinWheelUIHandler::OnSpinWheelRewarded);
-    if (popup) popup->source = source;
-    Every(0, 1, &SpinWheelUIHandler::UpdateTimer);
-    Refresh();
 }
 
-void SpinWheelUIHandler::OnDisable() {
+void SpinWheelUIHandler::OnStart() {
+    if (statusHandler) {
+        statusHandler->source = source;
+        statusHandler->spinAgainButtonName = "on_screen";
+    }
+    // The wheel already free when the screen opens.
+    const bool free = SpinWheelStatus::CanUnlockSpinWheel();
+    SetShown(spinEntryButton, free);
+    SetShown(tapPointer, free);
+}
+
+void SpinWheelUIHandler::OnDestroy() {
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                              &SpinWheelUIHandler::OnUnlocked);
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelRewardedEvent, *this,
                                              &SpinWheelUIHandler::OnSpinWheelRewarded);
-    Cancel(&SpinWheelUIHandler::UpdateTimer);
 }
 
 void SpinWheelUIHandler::Spin() {
     VNLFirebaseEventsManager::ScreenButtonTap("minigame", EnumName(source));
+    if (!PopupManager::Instance) {
+        LogError("The lucky wheel needs a popup manager to open");
+        return;
+    }
+    if (!spinWheelPopupPrefab) spinWheelPopupPrefab = assets::Load<PopupTemplate>(SpinWheelPopup::ResourcePath);
+    if (!spinWheelPopupPrefab) return;
+    spinWheelPopupPrefab->Init(std::make_shared<SpinWheelPopup::Data>(source));
+    PopupManager::Instance->Reset();
+    PopupManager::Instance->AddPopup(spinWheelPopupPrefab, PopupManager::PopupOpenMode::Immediate);
+    popup = dynamic_cast<SpinWheelPopup*>(PopupManager::Instance->GetCurrentPopup());
     if (!popup) return;
     popup->source = source;
-    popup->Init();
+    // Where the prize's icons fly to: the counters of the screen the wheel was opened from.
+    Object* screen = &Self();
+    while (screen->Parent()) screen = screen->Parent();
+    popup->counters = *screen;
+    Start(&SpinWheelUIHandler::SetUpPopup);
+}
+
+Routine SpinWheelUIHandler::SetUpPopup() {
+    const Ref<SpinWheelPopup> opened = popup;
+    co_await NextFrame();
+    if (!opened) co_return;
+    if (statusHandler) opened->SetStatuHandler(*statusHandler);
+    opened->Init();
 }
 
 void SpinWheelUIHandler::OnUnlocked() {
-    Refresh();
-}
-
-void SpinWheelUIHandler::OnSpinWheelRewarded() {
-    isPopupTriggeredForPurchase = false;
-    Refresh();
-}
-
-void SpinWheelUIHandler::Refresh() {
-    const bool free = SpinWheelStatus::UpdateFreed();
-    SetShown(statusPanel, !free);
-    SetShown(spinEntryButton, free);
-    SetShown(tapPointer, free);
-    UpdateTimer();
-}
-
-void SpinWheelUIHandler::UpdateTimer() {
-    const int64_t left = SpinWheelStatus::Remaining();
-    if (left <= 0) {
-        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
-        return;
-    }
-    if (timerText) timerText->text = WaitClock(left);
-    if (skipText) skipText->text = SkipLabel(left);
-}
-
-void SpinWheelUIHandler::UnlockWithKeys() {
-    const std::string buttonName =
-        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_on_screen" : "spin_again_without_timer";
-    if (!PayKeys(source, buttonName)) return;
-    Refresh();
+    if (statusHandler) statusHandler->SetVisibility(false);
+    SetShown(spinEntryButton, true);
+    SetShown(tapPointer, true);
     // Paid for on the screen, the wheel opens, once for each unlock.
-    if (isPopupTriggeredForPurchase) return;
+    if (!statusHandler || !statusHandler->IsPurchaseUnlock || isPopupTriggeredForPurchase) return;
     isPopupTriggeredForPurchase = true;
     Spin();
 }
 
-void SpinWheelUIHandler::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelUIHandler> self(this);
-    CutWaitWithVideo(source, [self] {
-        if (self) self->Refresh();
-    });
+void SpinWheelUIHandler::OnSpinWheelRewarded() {
+    isPopupTriggeredForPurchase = false;
+    if (statusHandler) {
+        statusHandler->Reset();
+        statusHandler->UpdateUI();
+    }
+    SetShown(spinEntryButton, false);
+    SetShown(tapPointer, false);
 }
 
 // The prize panel.
@@ -245,6 +350,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
+        if (multiplierRewardIcon) multiplierRewardIcon->sprite = theme::IconSprite(ItemIcon(won.itemId));
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
         SetShown(multiplierButton, interactable);
         SetShown(rewardClaimedPanel, !interactable);
@@ -289,16 +395,6 @@ void SpinWheelRewardHandler::DisableMultiplierButton() {
 
 // The popup.
 
-void SpinWheelPopup::OnCreate() {
-    if (wheelController) {
-        wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
-        wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
-    }
-    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
-    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
-                                          &SpinWheelPopup::OnFeatureUnlocked);
-}
-
 void SpinWheelPopup::OnDestroy() {
     if (wheelController) {
         wheelController->OnSpinStartedEvent.Remove(*this);
@@ -307,78 +403,77 @@ void SpinWheelPopup::OnDestroy() {
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Remove(*this);
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                              &SpinWheelPopup::OnFeatureUnlocked);
-}
-
-bool SpinWheelPopup::IsOpen() const {
-    return Self().IsActiveSelf();
+    if (!initialised) return;
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
+    if (isBannerActive) VNLAdHelper::ToggleBanner(true);
 }
 
 void SpinWheelPopup::Init() {
+    if (initialised) return;
+    initialised = true;
+    if (const auto* data = dynamic_cast<const Data*>(PopupData().get())) source = data->source;
     SpinWheelRewardHandler::Source = source;
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
-    for (Object* layer : {&Self(), flyLayer.Get()}) {
-        if (layer && layer->Parent()) layer->SetSiblingIndex(layer->Parent()->ChildCount() - 1);
+    if (wheelController) {
+        wheelController->OnSpinStartedEvent.Add(*this, &SpinWheelPopup::OnSpinStarted);
+        wheelController->OnRewardSelectedEvent.Add(*this, &SpinWheelPopup::OnRewardSelected);
     }
-    // The banner would cover the wheel's heading.
-    if (!IsOpen()) isBannerActive = VNLAdHelper::IsBannerDisplayed();
-    VNLAdHelper::ToggleBanner(false);
-    ++openings;
-    Self().SetActive(true);
-    if (paid && rewardHandler) rewardHandler->Self().SetActive(false);
+    if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
+    VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
+                                          &SpinWheelPopup::OnFeatureUnlocked);
+    if (statusHandler) {
+        statusHandler->source = source;
+        statusHandler->spinAgainButtonName = "in_popup";
+    }
+    if (rewardHandler) rewardHandler->Self().SetActive(false);
     SetShown(closeButton, true);
-    Cancel(&SpinWheelPopup::UpdateTimer);
-    Every(1, 1, &SpinWheelPopup::UpdateTimer);
-    Refresh();
+    // A wheel that is not free stays locked, and the wait shows with its keys and video buttons.
+    if (SpinWheelStatus::CanUnlockSpinWheel() && wheelController) wheelController->Unlock();
+    const bool spinnable = wheelController && wheelController->spinEnabled;
+    SetShown(tapPointer, spinnable);
+    SetShown(spinButton, spinnable);
+    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "shown").Send();
+    // The banner would cover the wheel's heading.
+    isBannerActive = VNLAdHelper::IsBannerDisplayed();
+    VNLAdHelper::ToggleBanner(false);
 }
 
 void SpinWheelPopup::Close() {
     if (wheelController && wheelController->IsTurning()) return;
     // Closed once: the landing icons, the timed close and the close button may all ask.
-    if (!IsOpen()) return;
+    if (closing || CurrentState() == State::Closed) return;
+    closing = true;
     if (!paid) {
         paid = true;  // A prize on show is the player's, credited as the popup goes.
         ItemManager::Instance().AddItem(reward.itemId, reward.count);
     }
-    Cancel(&SpinWheelPopup::UpdateTimer);
-    Self().SetActive(false);
-    if (isBannerActive) VNLAdHelper::ToggleBanner(true);
-    isBannerActive = false;
-    AnalyticsEvent("display_minigame").Mode().Level().Add("source", EnumName(source)).Add("action", "close").Send();
+    Popup::Close();
 }
 
-void SpinWheelPopup::Refresh() {
-    const bool free = SpinWheelStatus::UpdateFreed();
-    SetShown(statusPanel, !free);
-    if (wheelController && free && paid && !wheelController->IsTurning()) {
-        // Freed with the popup open: the last prize, already paid, makes way for the wheel.
-        if (rewardHandler) rewardHandler->Self().SetActive(false);
-        wheelController->Unlock();
-    }
-    const bool spinnable = free && paid && wheelController && wheelController->spinEnabled;
-    SetShown(tapPointer, spinnable);
-    SetShown(spinButton, spinnable);
-    UpdateTimer();
+void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
+    if (statusHandler) statusHandler->IsPurchaseUnlock = handler.IsPurchaseUnlock;
+    Init();
 }
 
 void SpinWheelPopup::OnFeatureUnlocked() {
-    if (IsOpen()) Refresh();
-}
-
-void SpinWheelPopup::UpdateTimer() {
-    const int64_t left = SpinWheelStatus::Remaining();
-    if (left <= 0) {
-        if (statusPanel && statusPanel->IsActiveSelf()) Refresh();
-        return;
+    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
+    if (!IsOpen() || !paid || !wheelController || wheelController->IsTurning()) return;
+    if (statusHandler) statusHandler->SetVisibility(false);
+    if (rewardHandler) rewardHandler->Self().SetActive(false);
+    wheelController->Unlock();
+    SetShown(spinButton, true);
+    if (statusHandler && statusHandler->IsPurchaseUnlock) {
+        wheelController->Collect();
+    } else {
+        SetShown(tapPointer, true);
     }
-    if (statusText) statusText->text = Tr("SpinWheel.NextSpin.Text", WaitClock(left));
-    if (skipText) skipText->text = SkipLabel(left);
 }
 
 void SpinWheelPopup::SpinNow() {
     if (!wheelController) return;
+    Init();
     if (!wheelController->spinEnabled) {
-        Refresh();
-        if (!wheelController->spinEnabled) return;
+        if (!SpinWheelStatus::CanUnlockSpinWheel()) return;
+        wheelController->Unlock();
     }
     wheelController->Spin();
 }
@@ -393,10 +488,16 @@ void SpinWheelPopup::OnSpinStarted() {
 
 void SpinWheelPopup::OnRewardSelected(const std::string&, const VNL::Reward::RewardData& won) {
     reward = won;
-    SpinWheelStatus::RewardSelected();
+    if (statusHandler) {
+        statusHandler->RewardSelected();
+        statusHandler->UpdateUI();
+        statusHandler->SetVisibility(true);
+        statusHandler->SetTimerVisibility(true);
+    } else {
+        SpinWheelStatus::RewardSelected();
+    }
     if (rewardHandler) rewardHandler->Show();
     Start(&SpinWheelPopup::ShowCloseLater);
-    Refresh();
 }
 
 Routine SpinWheelPopup::ShowCloseLater() {
@@ -416,6 +517,7 @@ void SpinWheelPopup::ClaimReward() {
 }
 
 void SpinWheelPopup::OnRewardMultiplied(int times) {
+    if (statusHandler) statusHandler->SetTimerVisibility(true);
     Pay(times);
 }
 
@@ -424,10 +526,10 @@ void SpinWheelPopup::Pay(int times) {
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     AudioManager::PlayEffect("Coin");
-    const char* counters[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
+    const char* counterNames[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
     const int index = reward.itemId - 1000;
     if (index < 0 || index > 2) return;
-    Object* target = Self().Root().FindDescendant(counters[index]);
+    Object* target = counters ? counters->FindDescendant(counterNames[index]) : nullptr;
     const Ref<ui::Image> from = rewardHandler ? rewardHandler->rewardIcon : Ref<ui::Image>();
     if (!target || !from) {
         CloseDelay();
@@ -446,8 +548,8 @@ void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::strin
     ItemCollector& collector = flyLayer->Require<ItemCollector>();
     collector.itemPrefab = icon;
     const Ref<SpinWheelPopup> self(this);
-    collector.Collect(from, to, [self, opened = openings] {
-        if (self && self->openings == opened) self->Close();
+    collector.Collect(from, to, [self] {
+        if (self) self->Close();
     });
 }
 
@@ -456,26 +558,16 @@ void SpinWheelPopup::CloseDelay() {
 }
 
 Routine SpinWheelPopup::ClosePopupWithDelay() {
-    const int opened = openings;
     // Real time: a screen that pauses the game would otherwise hold the popup open.
     co_await RealSeconds(3);
-    if (openings == opened) Close();
+    Close();
 }
 
 void SpinWheelPopup::UnlockWithKeys() {
-    const std::string buttonName =
-        statusPanel && statusPanel->IsActive() ? "spin_again_with_timer_in_popup" : "spin_again_without_timer";
+    if (!statusHandler) return;
+    Init();  // A tap in the frame before the entry sets the popup up.
     // Too few keys: the wheel makes way for the offer of the missing ones.
     if (SpinWheelStatus::KeysShort()) Close();
-    if (!PayKeys(source, buttonName)) return;
-    Refresh();
-    // Paid for in the popup, the wheel spins at once.
-    if (wheelController) wheelController->Collect();
-}
-
-void SpinWheelPopup::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelPopup> self(this);
-    CutWaitWithVideo(source, [self] {
-        if (self) self->Refresh();
-    });
+    // Paid, the wheel is told it is free and spins at once.
+    statusHandler->Unlock(SpinWheelStatusHandler::priceItemKey);
 }
