@@ -173,7 +173,10 @@ void EventsHUDManager::Update() {
     ShowHudSpeed(!speed);
     if (speed) {
         if (damagePanel) damagePanel->SetActive(false);
-        Show(speedControlEventPanel, true);
+        // The end screens and the level end stand alone: the run's read-out goes with the run.
+        const auto screens = OpenWorldEventsUIManager::instance;
+        Show(speedControlEventPanel,
+             !screens || !(screens->IsLoseScreenShowing() || screens->AnyResultsScreensActive()));
         UpdateSpeed(level->myCar ? level->myCar->speed : 0);
         const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
         if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
