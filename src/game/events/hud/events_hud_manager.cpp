@@ -201,7 +201,20 @@ void EventsCameraStatic::OnCreate() {
 }
 
 void EventsCameraStatic::ToggleEventsCamera(bool flag) {
-    if (eventsCamera) eventsCamera->Self().SetActive(flag);
+    if (!eventsCamera) return;
+    // Wherever the event ran, the screens over it look at the player's car: behind it and above, looking down on it.
+    const GameManager* level = GameManager::Current();
+    if (flag && level && level->myCar) {
+        constexpr float kBehind = 14, kAbove = 7;
+        const Object& car = level->myCar->Self();
+        Vec3 back = car.Rotation() * -kForward;
+        back.y = 0;
+        back = glm::length(back) > 0.01f ? glm::normalize(back) : -kForward;
+        Object& eye = eventsCamera->Self();
+        eye.SetPosition(car.Position() + back * kBehind + kUp * kAbove);
+        eye.LookAt(car.Position() + kUp);
+    }
+    eventsCamera->Self().SetActive(flag);
 }
 
 EventsHUDManager& BuildEventsHud(Object& root) {
