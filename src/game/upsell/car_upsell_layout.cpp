@@ -129,8 +129,11 @@ void Buttons(Node column, Offer& offer) {
         Primary(coins, "buy_coins", " ", {offer, &Offer::CarUpsellCoinPurchaseButtonPressed}, "coin");
     const Node videos = ui::Row(buy).Named("video_group").Hidden();
     offer.rightCarUpsellVideoGO = videos;
-    offer.rightCarUpsellVideoText =
+    const Node unlock =
         VideoButton(videos, "unlock_video", " ", {offer, &Offer::CarUpsellWatchVideoToUnlockCarButtonPressed});
+    // Beside the coin price the count and its word keep to one line, as on the other buttons of the screen.
+    Node(unlock->Child(unlock->ChildCount() - 1)).OneLine();
+    offer.rightCarUpsellVideoText = unlock;
     const Node pack = ui::Row(buy).Named("pack_group").Hidden();
     offer.rightCarUpsellIAPGO = pack;
     offer.rightCarUpsellIAPText =

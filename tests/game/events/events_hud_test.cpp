@@ -1,6 +1,10 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/run_state.h"
 #include "game/events/hud/events_hud_manager.h"
+#include "game/events/library/event_screens.h"
+#include "game/events/screens/event_screens_layout.h"
+#include "game/events/screens/open_world_event_lose_screen.h"
+#include "game/events/screens/open_world_events_ui_manager.h"
 #include "game/events/speed/sprint_ui_manager.h"
 #include "game/level/session/game_manager.h"
 #include "game/openworld/event_handler.h"
@@ -86,6 +90,33 @@ TEST_F(EventsHudTest, ASpeedRunShowsItsDamagesWhileItRuns) {
     event.SetState(BaseEvent::EventState::ACCEPT);
     RunFrames(1);
     EXPECT_FALSE(hud->speedControlEventPanel->IsActiveSelf());
+}
+
+/// The lose screen of a speed run stands alone: the run's read-out goes off while it shows and comes back with a retry.
+TEST_F(EventsHudTest, ASpeedRunsReadOutLeavesItsLoseScreenAlone) {
+    LoadScene([this](Object& root) {
+        level = root.AddChild(GameManager::kObjectName).Add<GameManager>();
+        level->multiParkingLevel = true;
+        root.AddChild("EventHandler").Add<EventHandler>();
+        hud = &BuildEventsHud(root);
+        BuildEventScreens(root);
+    });
+    RunFrames(1);
+    ASSERT_TRUE(OpenWorldEventsUIManager::instance);
+    OpenWorldEventsUIManager& screens = *OpenWorldEventsUIManager::instance;
+    SpeedControlEvent& event = Register<SpeedControlEvent>();
+    event.SetState(BaseEvent::EventState::ACCEPT);
+    RunFrames(1);
+    EXPECT_TRUE(hud->speedControlEventPanel->IsActiveSelf());
+    event.Failed();
+    screens.ShowLoseScreen(event);
+    RunFrames(1);
+    ASSERT_TRUE(screens.IsLoseScreenShowing());
+    EXPECT_FALSE(hud->speedControlEventPanel->IsActiveSelf());
+    screens.openWorldEventLoseScreen->thisPanel->SetActive(false);
+    event.SetState(BaseEvent::EventState::ACCEPT);
+    RunFrames(1);
+    EXPECT_TRUE(hud->speedControlEventPanel->IsActiveSelf());
 }
 
 /// Registering an event hides the force-respawn button; declining it (a notice without an event) or aborting shows

@@ -67,7 +67,9 @@ void BuildPass(Node column, EntryPassPopup& pass) {
 void BuildForGood(Node column, ChapterSelect& hub) {
     const Node row = ui::Row(column, kGap).Named("for_good");
     hub.RequiredLevelTextFreeDriveLOCKED = Caption(row, "").OneLine();
-    Link(row, "play_levels", Tr("ChapterLocked.Play"), {hub, &ChapterSelect::OpenLastPlayedChapter});
+    Secondary(row, "play_levels", Tr("ChapterLocked.Play"), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play")
+        .MinSize(0, 0)
+        .Height(44);
     // The price and the videos of the unlock for good are kept up to date, though the pass stands in for them here.
     const Node kept = ui::Box(row, "kept").Hidden();
     hub.RequiredCoinTextToUnlockFreeDriveLOCKED = Caption(kept, "");

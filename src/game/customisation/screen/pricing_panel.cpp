@@ -8,6 +8,7 @@
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
 #include "game/customisation/screen/screen_panels.h"
+#include "game/customisation/screen/segmented_control.h"
 #include "game/store/store_names.h"
 
 namespace {
@@ -122,6 +123,17 @@ std::optional<ui::Rect> FinishStripIn(ui::Frame& area) {
     return ui::Rect{area.ToLocal(pixels.min), area.ToLocal(pixels.max)};
 }
 
+/// Where the caption of the palette that holds the option stands in the bubble's area: its first child.
+std::optional<ui::Rect> PaletteCaptionIn(ui::Frame& area, Object& option) {
+    Object* palette = option.Parent();
+    while (palette && !palette->Get<SegmentedControl>()) palette = palette->Parent();
+    if (!palette || palette->ChildCount() == 0) return std::nullopt;
+    ui::Frame* caption = palette->Child(0).Get<ui::Frame>();
+    if (!caption || !palette->Child(0).Get<ui::Text>()) return std::nullopt;
+    const ui::Rect pixels = caption->ScreenRect();
+    return ui::Rect{area.ToLocal(pixels.min), area.ToLocal(pixels.max)};
+}
+
 }  // namespace
 
 void PricingPanel::AlignPanel(Object& caller) {
@@ -147,12 +159,15 @@ void PricingPanel::AlignPanel(Object& caller) {
     const float half = size.x / 2, centre = room.Centre().x;
     place.x = std::clamp(place.x, room.min.x - centre + half,
                          std::max(room.min.x - centre + half, room.max.x - centre - half));
-    // The finish strip stands above the paint palette: the bubble goes over it rather than on it.
-    if (const std::optional<ui::Rect> strip = FinishStripIn(*area)) {
-        const float left = centre + place.x - half, right = centre + place.x + half;
-        const bool across = strip->min.x < right && strip->max.x > left;
-        if (across && strip->max.y > top.y && strip->min.y < top.y + size.y)
-            place.y = strip->max.y + kClearance - room.Centre().y;
+    // The palette's caption and, above the paint palette, the finish strip: the bubble goes over them rather than on
+    // them, the caption first since the strip stands higher.
+    const float left = centre + place.x - half, right = centre + place.x + half;
+    for (const std::optional<ui::Rect>& cover : {PaletteCaptionIn(*area, caller), FinishStripIn(*area)}) {
+        if (!cover) continue;
+        const float bottom = place.y + room.Centre().y;
+        const bool across = cover->min.x < right && cover->max.x > left;
+        if (across && cover->max.y > bottom && cover->min.y < bottom + size.y)
+            place.y = cover->max.y + kClearance - room.Centre().y;
     }
     frame->SetPosition(place);
     // The pointer still points at the button.

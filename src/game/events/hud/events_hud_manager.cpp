@@ -173,7 +173,10 @@ void EventsHUDManager::Update() {
     ShowHudSpeed(!speed);
     if (speed) {
         if (damagePanel) damagePanel->SetActive(false);
-        Show(speedControlEventPanel, true);
+        // The end screens and the level end stand alone: the run's read-out goes with the run.
+        const auto screens = OpenWorldEventsUIManager::instance;
+        Show(speedControlEventPanel,
+             !screens || !(screens->IsLoseScreenShowing() || screens->AnyResultsScreensActive()));
         UpdateSpeed(level->myCar ? level->myCar->speed : 0);
         const int damages = speed->result.GetDamageCount(level->currentDamage, level->maxDamage);
         if (eventsDamageText) eventsDamageText->text = Tr(damageString, damages);
@@ -198,7 +201,20 @@ void EventsCameraStatic::OnCreate() {
 }
 
 void EventsCameraStatic::ToggleEventsCamera(bool flag) {
-    if (eventsCamera) eventsCamera->Self().SetActive(flag);
+    if (!eventsCamera) return;
+    // Wherever the event ran, the screens over it look at the player's car: behind it and above, looking down on it.
+    const GameManager* level = GameManager::Current();
+    if (flag && level && level->myCar) {
+        constexpr float kBehind = 14, kAbove = 7;
+        const Object& car = level->myCar->Self();
+        Vec3 back = car.Rotation() * -kForward;
+        back.y = 0;
+        back = glm::length(back) > 0.01f ? glm::normalize(back) : -kForward;
+        Object& eye = eventsCamera->Self();
+        eye.SetPosition(car.Position() + back * kBehind + kUp * kAbove);
+        eye.LookAt(car.Position() + kUp);
+    }
+    eventsCamera->Self().SetActive(flag);
 }
 
 EventsHUDManager& BuildEventsHud(Object& root) {

@@ -197,8 +197,9 @@ void OpenWorldEventLoseScreen::SetupRightPanel() {
 void OpenWorldEventLoseScreen::SetupCarPanel() {
     LogInfo("CAR UPSELL--> Setting up Car Panel");
     InGameCamera(false);
-    // The stage's car is seen through the upsell camera, not the view over the city that the screens have otherwise.
-    EventsCameraStatic::ToggleEventsCamera(false);
+    // The stage's car is seen through the upsell camera; until a car still loading arrives, the events camera keeps
+    // the player's car in view.
+    if (Car) EventsCameraStatic::ToggleEventsCamera(false);
     event_screens::Show(carSetup, true);
     const ChallengeKind kind = KindOf(currentEvent.Get());
     if (kind == ChallengeKind::ValetParking) {
@@ -258,7 +259,11 @@ void OpenWorldEventLoseScreen::OnDisplayCarArrived(Object& arrived) {
     if (CarCameraSystem* cameras = arrived.GetInChildren<CarCameraSystem>(true); cameras && cameras->UpsellCam) {
         if (cameras->UpsellCam->aim) cameras->UpsellCam->aim->screen.x = kCarScreenX;
         cameras->UpsellCam->fieldOfView += kWiderView;
+        // The stage stands far from the course: a blend there would sweep over empty country first.
+        cameras->UpsellCam->blendTime = 0;
     }
+    EventsCameraStatic::ToggleEventsCamera(false);
+    if (CarCameraSystem::instance) CarCameraSystem::instance->EnableUpsellCam();
 }
 
 Routine OpenWorldEventLoseScreen::SetVehicleAtlas(Ref<Cars> CarScript, Ref<CarCustomisation> carCustomisation) {

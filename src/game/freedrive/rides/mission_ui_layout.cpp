@@ -89,10 +89,14 @@ void BuildResult(Node screen, MissionUIManager& hub) {
     reward.nextPassengerPanel = next;
     theme::IconButton(next, "learn_road_signs", "sign", {hub, &MissionUIManager::OpenScolvarChapter});
     theme::IconButton(next, "garage", "garage", {reward, &MissionRewardsScreen::GoToGarage});
-    ui::Spacer(next);
-    theme::Secondary(next, "open_world", Tr("Ride.Result.DriveOn"), {reward, &MissionRewardsScreen::BackToOpenWorld});
-    theme::Primary(next, "next_passenger", Tr("Ride.Result.Next"), {reward, &MissionRewardsScreen::NextMission},
-                   "next");
+    // The short "drive on" leaves its room to the call to the next passenger, whose words keep to one line.
+    theme::Secondary(next, "open_world", Tr("Ride.Result.DriveOn"), {reward, &MissionRewardsScreen::BackToOpenWorld})
+        .MinSize(0, 0)
+        .Height(theme::kButtonHeight);
+    const Node call = theme::Primary(next, "next_passenger", Tr("Ride.Result.Next"),
+                                     {reward, &MissionRewardsScreen::NextMission}, "next")
+                          .Grow();
+    Node(call->Child(call->ChildCount() - 1)).OneLine();
     BuildRideRewardOffer(scrim, panel, reward);
 }
 

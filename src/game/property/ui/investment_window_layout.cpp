@@ -98,7 +98,7 @@ void BuildAcknowledgement(Object& root) {
 
 void BuildPortfolioRow(Object& root) {
     InvestmentView& view = root.Add<InvestmentView>();
-    const Node card = Card(Node(root).FillWidth().Height(132), "investment").Fill().Row(kGap, {kGap, kGap});
+    const Node card = Card(Node(root).FillWidth().Height(156), "investment").Fill().Row(kGap, {kGap, kGap});
     card.Align({0, 0.5f});
     const Node number = ui::Shape(card, "number", kNight).Size(40).Round();
     view.sNoText = Label(number, "1").At(ui::kCentre);
@@ -111,7 +111,6 @@ void BuildPortfolioRow(Object& root) {
     const Node facts = ui::Row(words, kTight).Align({0, 0.5f});
     view.periodText = Badge(facts, "-", kBlue);
     view.daysInvestedText = Caption(facts, "-").Tint(kMuted).OneLine();
-    view.profitsText = Caption(facts, "-").Tint(kMuted).OneLine();
     const Node money = ui::Row(words, kGap).Align({0, 0.5f});
     Icon(money, "coin", 22);
     view.investedAmountText = Label(money, "0").OneLine();
@@ -121,6 +120,8 @@ void BuildPortfolioRow(Object& root) {
     Caption(completed, Tr("PI.Profit.Text")).Tint(kMuted).OneLine();
     view.profitsCompletedText = Label(completed, "0").Tint(kGreen).OneLine();
     view.profitsCompletedPanel = completed;
+    // Until every day is in, a line of its own under the money says that it is still in progress.
+    view.profitsText = Caption(words, "-").Tint(kMuted).OneLine().Align(ui::kLeft);
     // Re-investing is offered only inside the completed panel, once every day has been collected.
     view.reInvestButton =
         Secondary(completed, "reinvest", Tr("PI.Reinvest.Text"), {view, [] {}}, "restart").As<ui::Button>();
@@ -292,7 +293,8 @@ void BuildUpsellRow(Object& root) {
     picture.As<ui::Image>().fit = ui::Image::Fit::Cover;
     view.propertyImage = picture;
     const Node words = ui::Column(card, 2).Grow().Align({0, 0.5f});
-    view.propertyNameText = Label(words, "-").FontSize(18).OneLine().Align(ui::kLeft);
+    // A long name takes a second line rather than shrinking below its neighbours.
+    view.propertyNameText = Label(words, "-").FontSize(18).Align(ui::kLeft).FillWidth();
     view.periodType = Caption(words, "-").Tint(kMuted).OneLine().Align(ui::kLeft);
     const Node price = ui::Row(words, 6).Align({0, 0.5f});
     Icon(price, "coin", 20);

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr float kDistance = 9.0f;    ///< Metres, for a margin of 1.
+/// Metres, for a margin of 1: far enough that a car turned towards the camera keeps its nose and tail between the
+/// category strip and the customise list.
+constexpr float kDistance = 12.0f;
 constexpr float kAimHeight = 0.62f;  ///< Metres.
 constexpr float kPitch = 10;         ///< Degrees.
 constexpr float kEaseRate = 7;       ///< Per second.
