@@ -155,6 +155,74 @@ std::string FeedbackScript::GetGender() const {
     return choice >= 1 && choice <= 2 ? kGenders[choice] : kGenders[0];
 }
 
+std::string FeedbackScript::GetSimplifiedDeviceName() {
+    struct Model {
+        std::string_view identifier, name;
+    };
+    static constexpr Model kModels[] = {
+        {"iPad1,1", "ipad 1"},
+        {"iPad2,1", "ipad 2"},
+        {"iPad2,2", "ipad 2"},
+        {"iPad2,3", "ipad 2"},
+        {"iPad2,4", "ipad 2"},
+        {"iPad3,1", "ipad 3"},
+        {"iPad3,2", "ipad 3"},
+        {"iPad3,3", "ipad 3"},
+        {"iPad3,4", "ipad 4"},
+        {"iPad3,5", "ipad 4"},
+        {"iPad3,6", "ipad 4"},
+        {"iPad4,1", "ipad air"},
+        {"iPad4,2", "ipad air"},
+        {"iPad4,3", "ipad air"},
+        {"iPad5,3", "ipad air 2"},
+        {"iPad5,4", "ipad air 2"},
+        {"iPad6,7", "ipad pro 12.9inch"},
+        {"iPad6,8", "ipad pro 12.9inch"},
+        {"iPad6,3", "ipad pro 9.7inch"},
+        {"iPad6,4", "ipad pro 9.7inch"},
+        {"iPad2,5", "ipad mini"},
+        {"iPad2,6", "ipad mini"},
+        {"iPad2,7", "ipad mini"},
+        {"iPad4,4", "ipad mini 2"},
+        {"iPad4,5", "ipad mini 2"},
+        {"iPad4,6", "ipad mini 2"},
+        {"iPad4,7", "ipad mini 3"},
+        {"iPad4,8", "ipad mini 3"},
+        {"iPad4,9", "ipad mini 3"},
+        {"iPad5,1", "ipad mini 4"},
+        {"iPad5,2", "ipad mini 4"},
+        {"iPhone1,1", "iphone"},
+        {"iPhone1,2", "iphone 3g"},
+        {"iPhone2,1", "iphone 3gs"},
+        {"iPhone3,1", "iphone 4"},
+        {"iPhone3,2", "iphone 4"},
+        {"iPhone3,3", "iphone 4"},
+        {"iPhone4,1", "iphone 4s"},
+        {"iPhone5,1", "iphone 5"},
+        {"iPhone5,2", "iphone 5"},
+        {"iPhone5,3", "iphone 5c"},
+        {"iPhone5,4", "iphone 5c"},
+        {"iPhone6,1", "iphone 5s"},
+        {"iPhone6,2", "iphone 5s"},
+        {"iPhone7,2", "iphone 6"},
+        {"iPhone7,1", "iphone 6 plus"},
+        {"iPhone8,1", "iphone 6s"},
+        {"iPhone8,2", "iphone 6s plus"},
+        {"iPhone8,4", "iphone se"},
+        {"iPod1,1", "ipod touch"},
+        {"iPod2,1", "ipod touch 2g"},
+        {"iPod3,1", "ipod touch 3g"},
+        {"iPod4,1", "ipod touch 4g"},
+        {"iPod5,1", "ipod touch 5g"},
+        {"iPod7,1", "ipod touch 6g"},
+    };
+    const std::string& model = platform::Device().model;
+    for (const Model& known : kModels) {
+        if (known.identifier == model) return std::string(known.name);
+    }
+    return "unknown";
+}
+
 std::string FeedbackScript::FormBody(const std::string& feedback, const std::string& gameid) const {
     const std::pair<const char*, std::string> fields[] = {
         {"game_id", gameid},

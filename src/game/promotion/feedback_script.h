@@ -54,6 +54,9 @@ public:
 
     std::string GetAge() const;
     std::string GetGender() const;
+    /// The lower-case name of the device's model when it is one of the known tablets, phones or players, else
+    /// "unknown".
+    static std::string GetSimplifiedDeviceName();
     /// The six fields of the post, URL-encoded, in their order.
     std::string FormBody(const std::string& feedback, const std::string& gameid) const;
     bool IsSending() const { return sending; }

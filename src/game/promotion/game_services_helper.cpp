@@ -5,10 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/dialog.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/text_keys.h"
 #include "game/core/constants/texts.h"
+#include "game/core/lib/ui/popup_manager.h"
 #include "game/promotion/achievements_screen.h"
+#include "game/promotion/promotion_links.h"
 #include "services/backends/game_services.h"
 
 namespace GameServicesHelper {
@@ -29,6 +34,33 @@ constexpr Achievement kAchievements[] = {
 };
 
 bool activated = false;
+
+constexpr char kOfflineMessage[] = "Unable to Connect to the Internet";
+constexpr char kOfflineTitle[] = "Game services sign in";
+constexpr char kRetry[] = "Retry";
+constexpr char kUpdateNow[] = "Update Now";
+
+/// An alert with a positive and a neutral button; `answered` hears which, as -1 or -3. Closing it otherwise, with
+/// the back key, counts as the neutral one.
+void ShowOfflineAlert(void (*answered)(int)) {
+    ui::Dialog* alert = PopupManager::OpenDialog(
+        ui::kAlertTemplate,
+        {.title = kOfflineTitle,
+         .text = kOfflineMessage,
+         .done = {Forever(),
+                  [answered](ui::Dialog& dialog) {
+                      answered(dialog.result == ui::DialogResult::Ok ? kPositiveAnswer : kNeutralAnswer);
+                  }},
+         .buttons = ui::DialogButtons::OkCancel});
+    if (!alert) return;
+    alert->Self().KeepAcrossLoads();
+    const auto label = [](const Ref<Object>& button, const std::string& words) {
+        if (!button) return;
+        if (auto* text = button->GetInChildren<ui::Text>(true)) text->text = words;
+    };
+    label(alert->okButton, kRetry);
+    label(alert->cancelButton, Tr(GetOkButtonLocaliseKey));
+}
 
 }  // namespace
 
@@ -68,6 +100,42 @@ void authenticationFailedEvent(const std::string& error) {
         StopAutoSignIn = 1;
         prefs::Save();
     }
+    if (error.find("SERVICE_VERSION_UPDATE_REQUIRED") != std::string::npos) {
+        PopupManager::ShowAlert("Update Game Services",
+                                "Unfortunately your Game Services App is not updated. Please update it with the "
+                                "latest version and restart the game.",
+                                kUpdateNow, {Forever(), [] { LogInfo(Format("Update alert : {0}", kNeutralAnswer)); }});
+    }
+}
+
+void SignIn(bool achSignal, bool, const std::string&) {
+    LogInfo("GPGS SignIN");
+    if (!IsInternetAvailable()) return ShowOfflineAlert(&SignInHandlerNew);
+    shouldShowAchievement = achSignal;
+    if (!isAuthenticated()) services::Games().SignIn({Forever(), &AuthHandle});
+}
+
+void SignInHandlerNew(int answer) {
+    if (answer == kPositiveAnswer) SignIn(shouldShowAchievement, false);
+}
+
+void SignInHandler(const std::string& text) {
+    if (text == kRetry) return SignIn(shouldShowAchievement, false);
+    if (text == kUpdateNow) promotion_links::Open(std::string("market://details?id=") + kServicesPackage);
+}
+
+void SignOut() {
+    LogInfo("SignOut");
+    if (!IsInternetAvailable()) return ShowOfflineAlert(&SignOutHandler);
+    services::Games().SignOut();
+}
+
+void SignOutHandler(int answer) {
+    if (answer == kPositiveAnswer) SignOut();
+}
+
+void showLeaderboard(const std::string&) {
+    if (isAuthenticated()) services::Games().ShowLeaderboards();
 }
 
 void showAchievements() {

@@ -49,3 +49,8 @@ public:
     void GiveShareReward();
     void ToggleRewardPanel(bool status);
 };
+
+/// Sharing panels of the social networks; they carry no behaviour.
+class SharePanel : public Component {};
+class FBHandler : public Component {};
+class FBInit : public Component {};

@@ -37,6 +37,10 @@ void PNSManager::EnablePNSScript() {
     prefs::Save();
 }
 
+void LevelPNS::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
+
 void VNLPNSAndroid::OnCreate() {
     KeepFirstInstance(instance, *this);
 }

@@ -55,3 +55,14 @@ private:
     void Unsubscribe();
     bool backEndReady = false;
 };
+
+/// Push handling of the levels: one a run, kept across scene loads; it does nothing else.
+class LevelPNS : public Component {
+public:
+    static inline Ref<LevelPNS> instance;
+
+    void OnCreate() override;
+};
+
+/// Push handling of the other platform, which the game does not run on.
+class VNLPNSIOS : public Component {};

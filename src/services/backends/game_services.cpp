@@ -41,6 +41,11 @@ void GameServices::SignOut() {
     Keep();
 }
 
+void GameServices::ShowLeaderboards() {
+    ++leaderboardsShown;
+    LogInfo("game services: leaderboards shown");
+}
+
 void GameServices::Unlock(const std::string& id, Unlocked done) {
     const bool succeeds = !failing && signedIn && network::IsOnline();
     if (succeeds && std::ranges::find(achievements, id) == achievements.end()) {

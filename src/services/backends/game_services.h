@@ -23,6 +23,9 @@ public:
     bool IsSignedIn() const { return signedIn; }
     void SignOut();
     void Unlock(const std::string& id, Unlocked done);
+    /// The game keeps no leaderboards, so the screen that lists them only counts how often it was asked for.
+    void ShowLeaderboards();
+    int LeaderboardsShown() const { return leaderboardsShown; }
     /// The ids unlocked on the service, oldest first.
     const std::vector<std::string>& Achievements() const { return achievements; }
 
@@ -34,6 +37,7 @@ private:
 
     bool signedIn = false;
     bool failing = false;
+    int leaderboardsShown = 0;
     std::vector<std::string> achievements;
 };
 

@@ -333,6 +333,20 @@ TEST_F(Promotion, TheThirdPromptEndsTheCycleAndOnlyAReviewCountsAsDone) {
     EXPECT_FALSE(RateUs::IsDone()) << "reviewed in a version above the running one";
 }
 
+TEST_F(Promotion, TheOlderRateCounterCountsToFourBeforeItMarksThePopup) {
+    for (int call = 1; call <= 4; ++call) {
+        rateuscount::ShowRateUsPopUps();
+        EXPECT_EQ(rateuscount::ratecounter, call);
+        EXPECT_FALSE(prefs::Has("OnceRatePopedUp")) << call;
+    }
+    for (int call = 0; call < 2; ++call) {
+        prefs::Delete("OnceRatePopedUp");
+        rateuscount::ShowRateUsPopUps();
+        EXPECT_EQ(rateuscount::ratecounter, 4);
+        EXPECT_EQ(prefs::GetInt("OnceRatePopedUp", 0), 1);
+    }
+}
+
 TEST_F(Promotion, RateNowOfflineTellsThePlayerAndDoesNotCountAsReviewed) {
     Start();
     network::SetConnected(false);

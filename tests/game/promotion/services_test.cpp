@@ -2,6 +2,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/node.h"
 #include "engine/ui/text_field.h"
@@ -135,6 +136,164 @@ TEST_F(PromotionServicesTest, OfflineTheFormSaysSoAndKeepsTheWords) {
     EXPECT_FALSE(form.IsSending());
     EXPECT_EQ(form.feedbackText->Value(), "The bus brakes too late");
     EXPECT_TRUE(panel.IsActiveSelf());
+}
+
+TEST_F(PromotionServicesTest, TheDeviceNameIsFoundOnlyForAnExactModel) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"iPad1,1", "ipad 1"},
+        {"iPad2,4", "ipad 2"},
+        {"iPad2,5", "ipad mini"},
+        {"iPad3,3", "ipad 3"},
+        {"iPad3,4", "ipad 4"},
+        {"iPad4,3", "ipad air"},
+        {"iPad4,6", "ipad mini 2"},
+        {"iPad4,9", "ipad mini 3"},
+        {"iPad5,2", "ipad mini 4"},
+        {"iPad5,3", "ipad air 2"},
+        {"iPad6,3", "ipad pro 9.7inch"},
+        {"iPad6,8", "ipad pro 12.9inch"},
+        {"iPhone1,1", "iphone"},
+        {"iPhone1,2", "iphone 3g"},
+        {"iPhone2,1", "iphone 3gs"},
+        {"iPhone3,3", "iphone 4"},
+        {"iPhone4,1", "iphone 4s"},
+        {"iPhone5,2", "iphone 5"},
+        {"iPhone5,3", "iphone 5c"},
+        {"iPhone6,2", "iphone 5s"},
+        {"iPhone7,1", "iphone 6 plus"},
+        {"iPhone7,2", "iphone 6"},
+        {"iPhone8,1", "iphone 6s"},
+        {"iPhone8,2", "iphone 6s plus"},
+        {"iPhone8,4", "iphone se"},
+        {"iPod1,1", "ipod touch"},
+        {"iPod5,1", "ipod touch 5g"},
+        {"iPod7,1", "ipod touch 6g"},
+        // Only the whole identifier counts: no neighbour, prefix, case change or blank.
+        {"iPad2,8", "unknown"},
+        {"iPhone8,3", "unknown"},
+        {"iPod6,1", "unknown"},
+        {"ipad1,1", "unknown"},
+        {"iPad1,1 ", "unknown"},
+        {"iPad1", "unknown"},
+        {"", "unknown"},
+        {"Generic", "unknown"},
+    };
+    for (const auto& [model, name] : kCases) {
+        platform::Device().model = model;
+        EXPECT_EQ(FeedbackScript::GetSimplifiedDeviceName(), name) << model;
+    }
+}
+
+/// The alert showing now, if any.
+ui::Dialog* ShownDialog() {
+    for (ui::Dialog* dialog : FindComponents<ui::Dialog>()) {
+        if (dialog->IsShown()) return dialog;
+    }
+    return nullptr;
+}
+
+std::string ButtonText(const Ref<Object>& button) {
+    return button ? button->GetInChildren<ui::Text>(true)->text : "";
+}
+
+TEST_F(PromotionServicesTest, OfflineSignInAndSignOutOfferARetryThatWorksOnceOnline) {
+    using namespace GameServicesHelper;
+    network::SetConnected(false);
+    SignIn(true);
+    ui::Dialog* alert = ShownDialog();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text->text, "Unable to Connect to the Internet");
+    EXPECT_EQ(ButtonText(alert->okButton), "Retry");
+    EXPECT_EQ(ButtonText(alert->cancelButton), Tr("Button.Ok"));
+    EXPECT_FALSE(shouldShowAchievement) << "offline, the wish to see the achievements is not taken";
+
+    // The neutral button only closes; the positive one retries, here still offline, so the alert comes back.
+    alert->Finish(ui::DialogResult::Cancel);
+    RunFrames();
+    EXPECT_FALSE(ShownDialog());
+    SignIn(true);
+    ShownDialog()->Finish(ui::DialogResult::Ok);
+    RunFrames();
+    ASSERT_TRUE(ShownDialog());
+    EXPECT_FALSE(isAuthenticated());
+
+    network::SetConnected(true);
+    ShownDialog()->Finish(ui::DialogResult::Ok);
+    RunFrames();
+    EXPECT_FALSE(ShownDialog());
+    EXPECT_TRUE(isAuthenticated());
+
+    network::SetConnected(false);
+    SignOut();
+    ASSERT_TRUE(ShownDialog());
+    EXPECT_TRUE(isAuthenticated());
+    network::SetConnected(true);
+    ShownDialog()->Finish(ui::DialogResult::Ok);
+    RunFrames();
+    EXPECT_FALSE(isAuthenticated());
+}
+
+TEST_F(PromotionServicesTest, TheSignInHandlersAnswerOnlyTheirOwnButtons) {
+    using namespace GameServicesHelper;
+    for (const int answer : {kNeutralAnswer, -2, 0}) SignInHandlerNew(answer);
+    SignInHandler("OK!");
+    SignInHandler("retry");
+    RunFrames();
+    EXPECT_FALSE(isAuthenticated());
+    EXPECT_TRUE(platform::OpenedAddresses().empty());
+
+    SignInHandler("Update Now");
+    EXPECT_EQ(platform::OpenedAddresses(),
+              std::vector<std::string>{std::string("market://details?id=") + kServicesPackage});
+    SignInHandlerNew(kPositiveAnswer);
+    RunFrames();
+    EXPECT_TRUE(isAuthenticated());
+}
+
+TEST_F(PromotionServicesTest, OnlyTheTwoSpecialSignInFailuresDoMoreThanLog) {
+    using namespace GameServicesHelper;
+    const struct {
+        const char* error;
+        int stopAutoSignIn;
+        bool updateAlert;
+    } kCases[] = {
+        {"error", 0, false},
+        {"canceled", 0, false},
+        {"Canceled by the player", 0, false},
+        {"Canceled", 1, false},
+        {"code 2: SERVICE_VERSION_UPDATE_REQUIRED", 0, true},
+    };
+    for (const auto& [error, stop, alert] : kCases) {
+        StopAutoSignIn = 0;
+        authenticationFailedEvent(error);
+        EXPECT_EQ(StopAutoSignIn, stop) << error;
+        EXPECT_EQ(ui::IsAlertShown(), alert) << error;
+        if (ui::Dialog* shown = ShownDialog()) {
+            EXPECT_EQ(ButtonText(shown->okButton), "Update Now");
+            shown->Finish(ui::DialogResult::Ok);
+        }
+        RunFrames(2);
+    }
+}
+
+TEST_F(PromotionServicesTest, TheLeaderboardsOpenOnlyWhileSignedIn) {
+    using namespace GameServicesHelper;
+    showLeaderboard("any");
+    EXPECT_EQ(services::Games().LeaderboardsShown(), 0);
+    authenticate();
+    RunFrames();
+    showLeaderboard("");
+    EXPECT_EQ(services::Games().LeaderboardsShown(), 1);
+}
+
+TEST_F(PromotionServicesTest, TheLevelsPushHandlingIsKeptOnceARun) {
+    Object& first = Object::Create("level push");
+    auto& kept = first.Add<LevelPNS>();
+    Object::Create("again").Add<LevelPNS>();
+    RunFrames();
+    EXPECT_EQ(LevelPNS::instance.Get(), &kept);
+    EXPECT_FALSE(FindObject("again"));
+    EXPECT_TRUE(FindObject("level push"));
 }
 
 /// The hub's follow button with a page address of the caller's.
