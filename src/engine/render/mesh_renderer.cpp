@@ -10,24 +10,29 @@ namespace {
 
 std::vector<MeshRenderer*> enabledRenderers;
 std::vector<MeshRenderer*> newlyEnabled;
-std::vector<MeshRenderer*> existingRenderers;
+/// Every renderer that exists. Never destroyed: renderers held by other static objects go at exit in an order of
+/// their own, and each takes itself off this list.
+std::vector<MeshRenderer*>& ExistingRenderers() {
+    static std::vector<MeshRenderer*>& renderers = *new std::vector<MeshRenderer*>;
+    return renderers;
+}
 
 }  // namespace
 
-MeshRenderer::MeshRenderer() : existingIndex(existingRenderers.size()) {
-    existingRenderers.push_back(this);
+MeshRenderer::MeshRenderer() : existingIndex(ExistingRenderers().size()) {
+    ExistingRenderers().push_back(this);
 }
 
 MeshRenderer::~MeshRenderer() {
     // The last one takes its place, so that a level's thousands of renderers go without a search each.
-    MeshRenderer* last = existingRenderers.back();
-    existingRenderers.at(existingIndex) = last;
+    MeshRenderer* last = ExistingRenderers().back();
+    ExistingRenderers().at(existingIndex) = last;
     last->existingIndex = existingIndex;
-    existingRenderers.pop_back();
+    ExistingRenderers().pop_back();
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Existing() {
-    return existingRenderers;
+    return ExistingRenderers();
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {

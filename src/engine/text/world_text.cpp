@@ -75,11 +75,12 @@ TexturePtr Picture(std::string_view words, Font font, int pixelSize, Color color
 WorldText::WorldText() {
     // Until its words are drawn, a material of the same kind as theirs, so that their shader is got ready with the
     // rest also while the words are hidden.
-    static const TexturePtr standIn = [] {
+    // Kept to the end of the run: a texture let go at exit could outlive what it is drawn with.
+    static const TexturePtr& standIn = *new TexturePtr([] {
         const TexturePtr picture = Texture::Generate(3, 3, [](Vec2) { return kClear; });
         picture->repeat = false;
         return picture;
-    }();
+    }());
     materials = {Material::Unlit(color, standIn, Blend::Alpha)};
 }
 
