@@ -11,7 +11,6 @@
 #include "game/analytics/analytics.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/links/store_link.h"
-#include "game/chapters/chapters_state.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/economy.h"

@@ -14,6 +14,10 @@ inline SeasonsMode curSeason = SeasonsMode::FOG;
 inline int thisLevelNoForLoadingText = 0;  ///< The lesson being started; from `device` up, every folder reads it.
 inline bool isMissionMode = false;         ///< A challenge is being played; the rule zones of `traffic` read it.
 
+// What a screen asks of the store it opens: its coin panel first, and where the player came from.
+inline bool openStoreCoinPanel = false;
+inline std::string storeComingFrom;
+
 // Set at start-up.
 inline bool isNewUser = true;
 inline bool isPhoneX = false;  ///< The screen is at least twice as wide as it is high.
