@@ -209,7 +209,8 @@ void AddProperty(Object& parent, CityPropertyMarkers& holder, const City& city, 
 const std::vector<PropertyPlan>& LaProperties() {
     // Each by the kind of business it houses: shops downtown and on the market streets, hotels on the seafront, sheds
     // by the docks, villas in the suburb, towers in the two centres; and under its name, the shop window of its trade.
-    static const std::vector<PropertyPlan> plans{
+    // Never destroyed: a city is made on a thread of its own, which can still be naming its buildings at exit.
+    static const std::vector<PropertyPlan>& plans = *new std::vector<PropertyPlan>{
         {"PI.REDCYCLES.Text", "ShopHouse", {-151.2f, -310.6f}, town::ShopWindow::SurfShop},
         {"PI.SUNSETMOTEL.Text", "Hotel", {-270.6f, -407.0f}, town::ShopWindow::CornerCafe},
         {"PI.PALMGARAGE.Text", "Warehouse", {394.4f, 129.6f}, town::ShopWindow::Hardware},
