@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/ref.h"
+#include "engine/base/strings.h"
 #include "game/analytics/catalogue/milestones.h"
 #include "game/analytics/vnl_firebase_helper.h"
 #include "game/navigation/minimap/minimap_links.h"
@@ -11,7 +12,9 @@ namespace {
 
 EventValue ValueOf(const minimap::Report& report, const std::string& name, const std::string& text) {
     if (std::ranges::find(report.wholeNumbers, name) == report.wholeNumbers.end()) return text;
-    return static_cast<int>(std::stoll(text));
+    // Sent as the text where it is no whole number an int holds.
+    if (const std::optional<int> number = ParseInt(text)) return *number;
+    return text;
 }
 
 /// A built report joins the pending event a parameter at a time; the chapter's parameters go in where it marks them.

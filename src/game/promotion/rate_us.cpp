@@ -1,6 +1,7 @@
 #include "game/promotion/rate_us.h"
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/object.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/analytics_event.h"
@@ -52,11 +53,11 @@ bool HasPrompted() {
 bool HasTimeElapsed() {
     const std::string prompted = ReviewPromptTime;
     if (prompted.empty()) return true;
-    char* end = nullptr;
-    const long long then = std::strtoll(prompted.c_str(), &end, 10);
-    // A time that is no number cannot hold prompting back for ever.
-    if (*end != '\0') return true;
-    return ServerTimeManager::NOW() - then >= kDayMilliseconds;
+    // A time that is no number, or none that a clock could have given, cannot hold prompting back for ever.
+    const std::optional<int64_t> then = ParseLong(prompted);
+    const int64_t now = ServerTimeManager::NOW();
+    if (!then || *then < 0 || *then > now + kDayMilliseconds) return true;
+    return now - *then >= kDayMilliseconds;
 }
 
 bool IsDone() {

@@ -262,6 +262,34 @@ TEST_F(Promotion, TheDrawnOrderHoldsEachDistinctIdOnceAndIsKept) {
     EXPECT_EQ(GameOverPromoUpsell::RandomList(), panelOrder);
 }
 
+TEST_F(Promotion, TheLessonsWithoutAPanelKeepTheListInForceWhenAnEntryIsNoLessonNumber) {
+    Start();
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        {{"3", " 5", "+8"}, {3, 5, 8}},
+        {{}, {4}},
+        {{"7", "x"}, {4}},
+        {{"7", ""}, {4}},
+        {{"5abc"}, {4}},
+        {{"2.5"}, {4}},
+        {{"99999999999"}, {4}},
+        {{"-2147483649"}, {4}},
+        {{"0"}, {4}},
+        {{"-3"}, {4}},
+        {{"2147483647"}, {2147483647}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.texts));
+        FeaturePromoHandler::EventsPromoLevels = {4};
+        FeaturePromoLevels.Set(test.texts);
+        FeaturePromoHandler::GetFeaturePromoLevels();
+        EXPECT_EQ(FeaturePromoHandler::EventsPromoLevels, test.levels);
+    }
+}
+
 TEST_F(Promotion, EachPromotionStartsFreeDriveInItsCity) {
     Start();
     std::vector<PromotionAsks::City> asked;
@@ -310,6 +338,32 @@ TEST_F(Promotion, APromptNeedsExactlyThreeWinsFirstThenOneWinAndADay) {
     EXPECT_FALSE(RateUs::CanReviewGame()) << "not within a day";
     RateUs::ReviewPromptTime = std::to_string(ServerTimeManager::NOW() - 24LL * 3600 * 1000);
     EXPECT_TRUE(RateUs::CanReviewGame());
+}
+
+TEST_F(Promotion, AStoredPromptTimeThatNoClockGaveHoldsNoPromptBack) {
+    Start();
+    const int64_t now = ServerTimeManager::NOW();
+    const int64_t hour = 3'600'000;
+    struct Case {
+        std::string stored;
+        bool elapsed;
+    };
+    const Case cases[] = {
+        {std::to_string(now), false},
+        {std::to_string(now - 25 * hour), true},
+        {std::to_string(now + hour), false},  // A clock turned back a little still waits its day.
+        {std::to_string(now + 25 * hour), true},
+        {"soon", true},
+        {"12abc", true},
+        {"99999999999999999999", true},
+        {"9223372036854775807", true},
+        {"-9223372036854775808", true},
+        {"-5", true},
+    };
+    for (const Case& test : cases) {
+        RateUs::ReviewPromptTime = test.stored;
+        EXPECT_EQ(RateUs::HasTimeElapsed(), test.elapsed) << test.stored;
+    }
 }
 
 TEST_F(Promotion, TheThirdPromptEndsTheCycleAndOnlyAReviewCountsAsDone) {

@@ -154,6 +154,31 @@ TEST_F(CarRentalsTest, AClockEarlierThanTheLastCollectionLightsTheBlipButTheTile
     EXPECT_EQ(Coins(), coins);
 }
 
+/// A stored collection time that is no time, or that no clock gave, makes the rent due rather than stopping the
+/// screen or holding the rent for ever; its collection pays once and stores a sound time.
+TEST_F(CarRentalsTest, AnUnreadableCollectionTimeMakesTheRentDueAndIsMendedByTheCollection) {
+    OpenScreen();
+    const std::string key = screen->rentalsTilesList.at(0)->_key;
+    const int64_t later = ServerTimeManager::NOW() + 25 * 3'600'000LL;
+    const std::vector<std::string> texts = {
+        "soon", "", "12abc", "99999999999999999999", "9223372036854775807", "-1", std::to_string(later)};
+    for (const std::string& stored : texts) {
+        SCOPED_TRACE(stored);
+        prefs::SetString(key, stored);
+        EXPECT_TRUE(CarRentalUIHandler::AnyClaimsAvailable());
+        OpenScreen();
+        CarRentItem& tile = *screen->rentalsTilesList.at(0);
+        EXPECT_TRUE(Shown(tile.collectButton));
+        const int coins = Coins();
+        tile.Collect();
+        tile.Collect();
+        RunFrames(2);
+        EXPECT_EQ(Coins(), coins + tile.carRentalData.rentAmount) << "paid once";
+        EXPECT_FALSE(CarRentalUIHandler::AnyClaimsAvailable());
+        EXPECT_NE(prefs::GetString(key), stored);
+    }
+}
+
 /// The total of rents grows by each rent and its counter follows at once.
 TEST_F(CarRentalsTest, TheEarningsCounterFollowsEveryRent) {
     OpenScreen();

@@ -79,12 +79,8 @@ bool Quest::IsAllRewardsClaimed() const {
 
 int64_t Quest::GetTimerStart() const {
     const std::string stored = prefs::GetString(GetTimerKey(), "");
-    if (stored.empty()) return ServerTimeManager::NOW();
-    try {
-        return std::stoll(stored);
-    } catch (const std::exception&) {
-        return ServerTimeManager::NOW();
-    }
+    // A text that is not wholly a time starts the wait now.
+    return ParseLong(stored).value_or(ServerTimeManager::NOW());
 }
 
 void Quest::SetTimerStart() const {
@@ -183,7 +179,12 @@ std::optional<QuestData> QuestData::Parse(const std::string& text) {
 }
 
 int64_t RemainingMilliseconds(const Quest& quest) {
-    return quest.GetTimerStart() + quest.timeDuration * 60'000 - ServerTimeManager::NOW();
+    // Both come from stored or downloaded texts: held to a century either way, the sum cannot wrap.
+    constexpr int64_t kCentury = 100LL * 365 * 24 * 3600 * 1000;
+    const int64_t now = ServerTimeManager::NOW();
+    const int64_t start = std::clamp(quest.GetTimerStart(), now - kCentury, now + kCentury);
+    const int64_t wait = std::clamp<int64_t>(quest.timeDuration, -kCentury / 60'000, kCentury / 60'000) * 60'000;
+    return start + wait - now;
 }
 
 std::string RemainingTime(const Quest& quest) {

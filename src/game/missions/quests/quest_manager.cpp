@@ -146,6 +146,19 @@ void QuestManager::CreatNextCycle() {
     InitQuestSystem(false);
 }
 
+void QuestManager::RefuseStoredCycle() {
+    // The running cycle takes the place of the unreadable text; without one, a fresh cycle does, or, before the
+    // document has been read, the next opening of the quest screen draws it.
+    prefs::SetString(kActiveCycleKey, "");
+    QuestManager* manager = Instance.Get();
+    if (manager && manager->qCycle) {
+        manager->SaveQuestCycle();
+    } else if (manager && manager->questDataRef) {
+        manager->CreateCycle(false);
+    }
+    prefs::Save();
+}
+
 void QuestManager::SaveQuestCycle() const {
     prefs::SetString(kActiveCycleKey, qCycle ? qCycle->ToJson().Dump() : std::string());
 }
@@ -178,7 +191,14 @@ std::string QuestManager::getImage(const std::string& carName) {
 }
 
 void QuestManager::CheckTheTasks() {
-    const std::shared_ptr<QuestCycle> saved = GetSavedQuest();
+    std::shared_ptr<QuestCycle> saved;
+    try {
+        saved = GetSavedQuest();
+    } catch (const std::exception& error) {
+        LogError(std::string("The stored quest cycle is refused: ") + error.what());
+        RefuseStoredCycle();
+        return;
+    }
     if (!saved || !saved->activeQuest) return;
     for (const auto& task : saved->activeQuest->tasks) {
         LogInfo("task type " + EnumName(task->type));

@@ -143,10 +143,13 @@ public:
     static void questCycleIndex(int number);
     static std::vector<int> GetNonRepitetiveRandomNumbers(int min, int max);
     static std::string getImage(const std::string& carName);
+    /// Logs the tasks of the stored cycle's active quest; an unreadable stored cycle is refused instead.
     static void CheckTheTasks();
 
 private:
     void ActiveQuestFinished();
+    /// Puts the running cycle, or a fresh one, in place of an unreadable stored one.
+    static void RefuseStoredCycle();
 };
 
 /// The hub's quest button: it hides itself as it is made.

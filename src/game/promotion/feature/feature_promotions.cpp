@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/catalogue/home_events.h"
 #include "game/analytics/play_sources.h"
@@ -45,10 +46,9 @@ const std::vector<Feature>& Features() {
 std::optional<std::vector<int>> ParseIds(const std::vector<std::string>& texts) {
     std::vector<int> ids;
     for (const std::string& text : texts) {
-        char* end = nullptr;
-        const long id = std::strtol(text.c_str(), &end, 10);
-        if (text.empty() || *end != '\0' || id < INT32_MIN || id > INT32_MAX) return std::nullopt;
-        ids.push_back(static_cast<int>(id));
+        const std::optional<int> id = ParseInt(text);
+        if (!id) return std::nullopt;
+        ids.push_back(*id);
     }
     return ids;
 }
@@ -179,9 +179,16 @@ void GetFeaturePromoLevels() {
     if (levels.empty()) return;
     std::vector<int> parsed;
     for (size_t index = 0; index < levels.size(); ++index) {
-        const int level = std::atoi(levels[index].c_str());
-        LogInfo(Format("index:{0},promoLevel:{1}", index, level));
-        parsed.push_back(level);
+        // A lesson counts from 1; a text that is no such number spoils the whole list, as a half-read one would
+        // skip panels the document never meant to.
+        const std::optional<int> level = ParseInt(levels[index]);
+        if (!level || *level < 1) {
+            LogError(Format("FeaturePromos: \"{0}\" at index {1} is no lesson number; the list in force is kept",
+                            levels[index].substr(0, 40), index));
+            return;
+        }
+        LogInfo(Format("index:{0},promoLevel:{1}", index, *level));
+        parsed.push_back(*level);
     }
     EventsPromoLevels = std::move(parsed);
 }

@@ -1,5 +1,7 @@
 #include "game/property/rentals/car_rent_item.h"
 
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
@@ -26,13 +28,27 @@ void ReportRent(const CarRentData& car, const std::string& action, int collectCo
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(item);
 }
 
+/// When the running rent period of `key` began: none when none was stored or the stored text is no time that a clock
+/// could have given. A clock turned back a little keeps its wait; one more than a period ahead would hold it for ever.
+std::optional<int64_t> StoredStart(const std::string& key) {
+    if (!prefs::Has(key)) return std::nullopt;
+    const std::string stored = prefs::GetString(key, "");
+    const std::optional<int64_t> start = ParseLong(stored);
+    if (!start || *start < 0 || *start > ServerTimeManager::NOW() + CarRentItem::kRentPeriod) {
+        // Read every second while a tile shows; told once.
+        static std::set<std::string> told;
+        if (told.insert(key).second)
+            LogError(Format("The rent time \"{0}\" of {1} is no time: the rent is due", stored.substr(0, 40), key));
+        return std::nullopt;
+    }
+    return start;
+}
+
 }  // namespace
 
 int64_t CarRentItem::MillisecondsLeft(const std::string& carName) {
-    const std::string key = KeyOf(carName);
-    if (!prefs::Has(key)) return 0;
-    const int64_t start = std::stoll(prefs::GetString(key, "0"));
-    return start + kRentPeriod - ServerTimeManager::NOW();
+    const std::optional<int64_t> start = StoredStart(KeyOf(carName));
+    return start ? *start + kRentPeriod - ServerTimeManager::NOW() : 0;
 }
 
 void CarRentItem::Init() {
@@ -111,8 +127,7 @@ void CarRentItem::Buy() {
 }
 
 DateTime CarRentItem::GetTimerStart() const {
-    if (!prefs::Has(_key)) return DateTime::FromEpochMilliseconds(ServerTimeManager::NOW());
-    return DateTime::FromEpochMilliseconds(std::stoll(prefs::GetString(_key, "0")));
+    return DateTime::FromEpochMilliseconds(StoredStart(_key).value_or(ServerTimeManager::NOW()));
 }
 
 void CarRentItem::SetTimerStart() {
