@@ -10,6 +10,7 @@
 #include "game/freedrive/objects/free_drive_coin.h"
 #include "game/freedrive/open_world_road_sign_holder.h"
 #include "game/freedrive/stars/star_spawner.h"
+#include "game/level/hud/ui_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -97,9 +98,49 @@ protected:
                 part.Add<BoxCollider>(Vec3{1, 1, 4});
             }
             BuildFreeDriveCoin(root);
+            if (!underHud) return;
+            // Only the HUD's driving controls, which the end screens, the ride's screens and the pause hide.
+            UIManager& hud = root.AddChild("UIManager").Add<UIManager>();
+            hud.SetEnabled(false);
+            controls = &hud.Self().AddChild("controls");
+            hud.onScreenUIPanel = *controls;
         });
     }
+
+    bool underHud = false;
+    Object* controls = nullptr;
 };
+
+class StarPickupUnderHudTest : public StarPickupTest {
+protected:
+    void SetUp() override {
+        underHud = true;
+        StarPickupTest::SetUp();
+    }
+};
+
+TEST_F(StarPickupUnderHudTest, TheCoinLabelShowsOverTheDrivingControlsOnly) {
+    RunFor(1);
+    const Ref<ui::Text> label = FreeDriveCoin::instance->myText;
+    // Taken while the controls are hidden: paid, but nothing shows, then or once the controls are back.
+    controls->SetActive(false);
+    const int before = ScoreManager::GetCoinBalance();
+    car->SetPosition({0, 1, 0});
+    RunFrames(2);
+    EXPECT_EQ(ScoreManager::GetCoinBalance() - before, 5);
+    EXPECT_FALSE(label->IsEnabled()) << "the label showed over a screen without the driving controls";
+    controls->SetActive(true);
+    RunFor(0.5f);
+    EXPECT_FALSE(label->IsEnabled()) << "the label waited to show later";
+
+    // Shown while driving; it goes with the controls.
+    FreeDriveCoin::instance->PlayCoinAnimation();
+    RunFrames(2);
+    EXPECT_TRUE(label->IsEnabled());
+    controls->SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(label->IsEnabled());
+}
 
 TEST_F(StarPickupTest, AStarRestsOverTheGroundAndPaysOnceWithTheCoinLabel) {
     RunFor(1);

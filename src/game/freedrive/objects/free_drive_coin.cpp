@@ -5,11 +5,20 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/texts.h"
+#include "game/level/hud/ui_manager.h"
 #include "game/theme/theme.h"
 
 void FreeDriveCoin::OnStart() {
     if (!instance) instance = this;
     if (myText) myText->SetEnabled(false);
+}
+
+void FreeDriveCoin::LateUpdate() {
+    // The label belongs to the driving view: a star that pays behind an end screen, a ride's screens or the pause
+    // shows nothing there, and its label does not wait to show later.
+    if (!myText || !myText->IsEnabled()) return;
+    const Ref<UIManager> hud = UIManager::ui();
+    if (hud && hud->onScreenUIPanel && !hud->onScreenUIPanel->IsActive()) myText->SetEnabled(false);
 }
 
 void FreeDriveCoin::PlayCoinAnimation() {

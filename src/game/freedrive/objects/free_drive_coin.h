@@ -17,6 +17,7 @@ public:
     Ref<ui::Text> myText;
 
     void OnStart() override;
+    void LateUpdate() override;
     void PlayCoinAnimation();
 };
 
