@@ -18,6 +18,7 @@
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/surroundings.h"
 #include "playtest.h"
+#include "services/backends/ad_network.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
 #include "world/roads/road_network.h"
@@ -34,6 +35,7 @@ constexpr float kLongestStandstill = 45;
 constexpr float kFaceOffWait = 8;  ///< Standing nose to nose with a car that turns across, before backing off.
 constexpr float kBackOffTime = 2.5f;
 constexpr float kVerdictWait = 10;
+constexpr float kAdvertPatience = 30;  ///< For an interstitial's close button, and for it to go once tapped.
 constexpr float kTapPause = 0.4f;
 constexpr int kHighBeam = 2;             ///< Of the car's headlight cycle.
 constexpr float kTopOfTheWheel = 0.05f;  ///< Degrees short of it, to stay on one side.
@@ -278,6 +280,9 @@ public:
         }
     }
 
+    /// An open city's drive closes the interstitials that come up on the way; a level's has none to meet.
+    bool closesInterstitials = false;
+
     DriveResult Run() {
         MyCarControl& car = *vehicle::PlayerCar();
         counter = car.Self().Add<HitCounter>();
@@ -309,6 +314,13 @@ public:
             if (clocks::Time() - start > kLongestDrive || standstill > kLongestStandstill) {
                 verdict = "stuck";
                 break;
+            }
+            if (closesInterstitials && InterstitialShowing()) {
+                // The advert covers the controls and takes the fingers off them: hands off until its close button
+                // shows, then close it. The wheel is taken hold of again afresh, from the top.
+                hands.LetGo();
+                hands.Tap("close");
+                continue;
             }
             if (MyCarControl* live = vehicle::PlayerCar()) {
                 // A lesson of several cars hands the wheel to another, perhaps longer, car at its checkpoints.
@@ -1070,7 +1082,34 @@ DriveResult DriveLevel(const Course& course, const std::vector<RoadDemand>& dema
 DriveResult DriveCourse(const Course& course, const std::vector<RoadDemand>& demands,
                         std::function<std::string()> verdict) {
     if (!vehicle::PlayerCar()) Fail("there is no car to drive");
-    return Driver(course, demands, false, std::move(verdict)).Run();
+    Driver driver(course, demands, false, std::move(verdict));
+    driver.closesInterstitials = true;
+    return driver.Run();
+}
+
+bool InterstitialShowing() {
+    const std::optional<services::AdNetwork::FullScreenAd>& showing = services::Ads().Showing();
+    return showing && showing->format == services::AdNetwork::Format::Interstitial;
+}
+
+void CloseInterstitial() {
+    if (!InterstitialShowing()) return;
+    // The close button shows once the advert's countdown has run; until then nothing else can be tapped.
+    if (!WaitUntil([] { return !InterstitialShowing() || Holds({"control", "close"}); }, kAdvertPatience))
+        Fail("the interstitial never offered its close button");
+    if (InterstitialShowing()) Run({"tap", "close"});
+    if (!WaitUntil([] { return !InterstitialShowing(); }, kAdvertPatience)) Fail("the interstitial did not close");
+}
+
+bool WaitClosingInterstitials(const std::function<bool()>& condition, float seconds) {
+    for (float left = seconds;;) {
+        const double start = clocks::UnscaledTime();
+        const bool stopped = WaitUntil([&] { return condition() || InterstitialShowing(); }, left);
+        left -= static_cast<float>(clocks::UnscaledTime() - start);
+        if (!stopped) return false;
+        if (condition()) return true;
+        CloseInterstitial();
+    }
 }
 
 Course CourseToMarker(const RoadNetwork& roads, const MyCarControl& car, const Object& marker) {

@@ -89,6 +89,8 @@ Json Event(const Words& words) {
             Fail(Format("expected offer or an event's id, not \"{0}\"", words[index]));
         }
     }
+    // An advert left over from what came before is closed first, as a player would before driving off.
+    CloseInterstitial();
     const auto route = RideRoute::instance;
     if (!route || !route->network) Fail("free drive is not being played");
     if (EventHandler::IsEventActive()) Fail("a challenge event is running already");
@@ -102,7 +104,7 @@ Json Event(const Words& words) {
         return EventHandler::Registered() ? std::string("offered") : std::string();
     });
     if (drive.result != "offered") Fail(Format("the drive to {0} ended {1}", marker.MarkerName, drive.result));
-    if (!WaitUntil([] { return Holds({"control", kAccept}); }, kIntroPatience))
+    if (!WaitClosingInterstitials([] { return Holds({"control", kAccept}); }, kIntroPatience))
         Fail("the event's intro offers nothing to accept");
     if (!offerOnly) Run({"tap", kAccept});
     const BaseEvent* event = EventHandler::Registered();
@@ -143,13 +145,13 @@ bool EventCourseLoaded() {
 
 DriveResult DriveEvent() {
     // An accepted event loads its scene over the city without waiting.
-    if (!WaitUntil([] { return EventCourse::instance && EventCourse::instance->plan; }, kPlacing))
+    if (!WaitClosingInterstitials([] { return EventCourse::instance && EventCourse::instance->plan; }, kPlacing))
         Fail("the challenge event's scene never loaded");
     const EventCourse* course = EventCourse::instance.Get();
     const std::shared_ptr<const event_courses::Plan> plan = course->plan;
     // The scene puts the car at its start, a second after it has loaded.
     const Vec3 start = plan->course.Way().PoseAt(0).position;
-    if (!WaitUntil(
+    if (!WaitClosingInterstitials(
             [&] {
                 const MyCarControl* car = vehicle::PlayerCar();
                 return car && glm::distance(car->Self().Position(), start) < 6 && Holds({"control", "gas"});

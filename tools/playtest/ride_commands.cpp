@@ -18,10 +18,11 @@
 namespace playtest {
 namespace {
 
-constexpr float kPatience = 60;  ///< Seconds.
-constexpr float kBoarding = 30;  ///< Seconds that a passenger may take to get in.
-constexpr float kOwnSpot = 8;    ///< Metres: a spot the car stands in is not driven to.
-constexpr float kGlance = 0.2f;  ///< Seconds.
+constexpr float kPatience = 60;      ///< Seconds.
+constexpr float kBoarding = 30;      ///< Seconds that a passenger may take to get in.
+constexpr float kOwnSpot = 8;        ///< Metres: a spot the car stands in is not driven to.
+constexpr float kGlance = 0.2f;      ///< Seconds.
+constexpr float kOfferPatience = 5;  ///< Seconds for the offer's accept button to take a tap.
 
 bool DrivingControlsLive() {
     return Holds({"control", "gas"});
@@ -105,6 +106,8 @@ Json Ride(const Words& words) {
     const std::string stage = words.empty() ? "" : words[0];
     if (!stage.empty() && stage != "offer" && stage != "board")
         Fail(Format("expected offer or board, not \"{0}\"", stage));
+    // An advert left over from what came before is closed first, as a player would before driving off.
+    CloseInterstitial();
     const auto manager = FreeDriveGameManager::Instance;
     const auto route = RideRoute::instance;
     if (!manager || !route || !route->network) Fail("free drive is not being played");
@@ -124,9 +127,13 @@ Json Ride(const Words& words) {
     }
     if (stage == "offer") return Answer("offered", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
 
-    if (!riding) Run({"tap", "ride_accept"});
+    if (!riding) {
+        if (!WaitClosingInterstitials([] { return Holds({"control", "ride_accept"}); }, kOfferPatience))
+            Fail("the ride's offer cannot be accepted");
+        Run({"tap", "ride_accept"});
+    }
     // The passenger walks to the car and gets in; then the route shows and the controls come back.
-    if (!WaitUntil([&] { return route->HasRoute() && DrivingControlsLive(); }, kBoarding))
+    if (!WaitClosingInterstitials([&] { return route->HasRoute() && DrivingControlsLive(); }, kBoarding))
         return Answer("stuck", pickUp, nullptr, 0, 0);
     if (stage == "board") return Answer("boarded", pickUp, nullptr, MissionVariables::ActualFareAmount, 0);
 

@@ -21,12 +21,14 @@
 #include "game/cars/garage/garage_state.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/chapters/hub/chapter_select.h"
+#include "game/chapters/level_select/level_start.h"
 #include "game/core/constants/bookkeeping.h"
 #include "game/core/constants/cars.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
 #include "game/core/constants/upsell.h"
 #include "game/core/game_events.h"
 #include "game/core/score_manager.h"
@@ -41,6 +43,7 @@
 #include "game/level/screens/pause/pause.h"
 #include "game/level/session/game_manager.h"
 #include "game/navigation/minimap/mini_map_view.h"
+#include "game/openworld/base_event.h"
 #include "game/openworld/event_handler.h"
 #include "game/theme/theme.h"
 #include "game/upsell/car_upsell_popup.h"
@@ -108,6 +111,14 @@ void OfferInterstitial(const std::string& button) {
 
 void RearmRoadSigns() {
     if (OpenWorldRoadSignHolder::instance) OpenWorldRoadSignHolder::instance->Reset();
+}
+
+/// The report word of a challenge event's kind, whatever its state.
+std::string EventWordOf(const BaseEvent& event) {
+    if (dynamic_cast<const SpeedControlEvent*>(&event)) return speedControlName;
+    if (dynamic_cast<const ValetParkingEvent*>(&event)) return valetParkingName;
+    if (dynamic_cast<const StuntEvent*>(&event)) return stuntsEventName;
+    return "";
 }
 
 RideReport ReportOf(const ParkingSpotEnterData& data, int fare) {
@@ -464,16 +475,28 @@ void MissionUIManager::OpenScolvarChapter() {
     // with the rides' exit source, so that the way to the lessons does not hang on the challenge events.
     if (!exitConfirmation) return;
     exitConfirmation->Show();
-    AbondonOpenWorld("show", "road_signs", "levelend_scolvar");
+    AbondonOpenWorld("show", "road_signs", "levelend");
 }
 
 void MissionUIManager::LearnRoadSigns() {
     if (missionRewardsScreen) missionRewardsScreen->OpenScolvarChapterFirebaseEvent();
     std::string source = "ow_" + text::Lower(play_context::CityName()) + "_levelend_win_";
+    // The last lesson is asked for in the lessons' mode. Offline beyond the grace plays it does not start: the player
+    // stays in free drive with the ride's result, so the mode and the source go back and the question closes.
+    const std::string freeDriveSource = levelFromSource;
     curMode = ChapterMode::SCOLVAR;
-    ChapterSelect::StartLevel(ChapterSelect::GetLevelName(), "learn_road_signs");
-    if (const std::string event = play_context::RunningEventWord(); !event.empty() && play_context::EventId())
-        source += Format("{0}_{1}", event, *play_context::EventId());
+    bool refused = false;
+    level_start::Start(ChapterSelect::GetLevelName(), "learn_road_signs", level_start::Starter::Hub,
+                       {*this, [&refused] { refused = true; }});
+    if (refused) {
+        curMode = ChapterMode::FREE;
+        levelFromSource = freeDriveSource;
+        ShowNoInternetPopup();
+        if (exitConfirmation) exitConfirmation->dialog->SetActive(false);
+        return;
+    }
+    if (const BaseEvent* event = EventHandler::Registered())
+        source += Format("{0}_{1}", EventWordOf(*event), event->eventData.eventId);
     const FreeDrivePointManager* points = FreeDrivePointManager::Instance.Get();
     LogError(Format("@IsMissionActive{0},{1},{2},{3}", MissionManager::IsMissionActive() ? "True" : "False",
                     Self().name, points ? points->Self().name : "null",
@@ -542,7 +565,7 @@ Routine DrivePassengerEventUI::Movecar() {
             .Add("action", "tap")
             .SourceType()
             .Source()
-            .Send();
+            .SendAsText();
     } else {
         AnalyticsEvent("display_ftue_event_icon")
             .Mode()
@@ -550,7 +573,7 @@ Routine DrivePassengerEventUI::Movecar() {
             .City()
             .Add("action", "tap")
             .Source()
-            .Send();
+            .SendAsText();
     }
     hud_prefs::closedEventList = 1;
     if (MyCarControl* car = Car()) OnStartPassengerDrive(car->Self());
