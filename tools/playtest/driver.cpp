@@ -636,13 +636,17 @@ private:
     }
 
     /// Pedals towards a signed speed. With the wheel turned a braking car hardly steers, so in a bend a little too
-    /// much speed is left to the engine's drag, and only a stop or a real excess is braked for.
-    void Drive(float wanted, bool turning = false) {
+    /// much speed is left to the engine's drag, and only a stop or a real excess is braked for. Below `floor`, where
+    /// the way allows that much, the gas stays down.
+    void Drive(float wanted, bool turning = false, float floor = 0) {
         const bool back = wanted < -0.05f;
         if (!back) {
             // The pedals act a moment late, so the speed that they will bring is what counts.
             const float soon = speed + kPedalLag * std::clamp(acceleration, -6.f, 6.f);
-            const bool gas = soon < wanted - 0.35f;
+            // A lift of the pedal brakes on the engine, and the revs take a moment to build again: in a low gear up
+            // a hill, a car held near a minimum by lifts alone settles well under it.
+            const bool belowFloor = floor > 0 && floor <= wanted && speed < floor;
+            const bool gas = soon < wanted - 0.35f || belowFloor;
             const float leeway = turning ? std::min(kBendLeeway, 0.35f + 0.3f * wanted) : 0.35f;
             const bool brake = speed > 0.4f && soon > wanted + leeway;
             hands.Pedals(gas, brake);
@@ -689,7 +693,7 @@ private:
         const float stop = RouteStop();
         const float ahead = SpeedAhead();  // First, as it chooses the braking.
         float wanted = std::min(ahead, Approach(stop - front, 0, braking));
-        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning);
+        Drive(stop - front < 0.4f ? 0 : std::max(wanted, 0.f), std::abs(car.steer) > kTurning, minimum);
         if (stop - front < 0.6f && std::abs(speed) < 0.25f) {
             if (!wayBayPending) return StartBayLeg();
             if (WayBayTaken()) {
@@ -797,6 +801,7 @@ private:
         }
         float most = Approach(TrafficGap() - kFollowGap);  // What the rules, the stops and the traffic allow.
         float least = 0;
+        minimum = 0;
         for (size_t i = 0; i < demands.size(); ++i) {
             if (Heeds(demands[i])) Meet(i, most, least);
         }
@@ -852,6 +857,7 @@ private:
             case Kind::MinSpeed:
                 if (front > demand.from - kMinSpeedRunUp && tail < demand.to)
                     least = std::max(least, demand.value + 0.8f);
+                if (front > demand.from && tail < demand.to) minimum = std::max(minimum, demand.value);
                 return;
             case Kind::FullStop: {
                 if (done[index]) return;
@@ -1064,6 +1070,7 @@ private:
     Phase phase = Phase::Prepare;
     float length = 4.6f, width = 1.9f, wheelbase = 2.8f, tightestTurn = 4.5f;
     float front = 0, axleDistance = 0, speed = 0, acceleration = 0, metres = 0, standstill = 0;
+    float minimum = 0;     ///< Metres a second: the posted minimum where the car is, if any.
     float backingOff = 0;  ///< Seconds left.
     int startRules = 0, rulesBroken = 0, headlights = 0, passed = 0;
     float braking = kPlannedBraking;  ///< Metres a second squared, for what lies ahead.
