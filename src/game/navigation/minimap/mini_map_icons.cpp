@@ -214,7 +214,6 @@ Vec2 MiniMapEntry::IconAt() const {
 }
 
 void MiniMapEntry::StepAside(Vec2 offset) {
-    position += Vec3(offset, 0);
     if (rect) rect->SetPosition(rect->Position() + offset);
 }
 

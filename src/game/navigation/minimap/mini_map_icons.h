@@ -84,7 +84,7 @@ public:
     }
     /// Where the icon stands, in the icons' parent: over its place, raised for a place to drive to.
     Vec2 IconAt() const;
-    /// Moves the icon that many units aside from its place, until its next placement.
+    /// Moves the icon that many units aside from its place (`position` stays there), until its next placement.
     void StepAside(Vec2 offset);
     /// Every frame: the icon's size eases to the one its last placement wanted.
     void EaseSize(const MiniMapView& map, float dt);

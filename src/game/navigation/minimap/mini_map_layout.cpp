@@ -107,8 +107,7 @@ public:
         std::vector<Box> icons;
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || item->WantedSize() <= 0) continue;
-            const float lift = item->IsPlace() ? kPlaceIconLift : 0;
-            icons.push_back({Vec2(item->position) + Vec2(0, lift), Vec2(item->WantedSize()), item.Get()});
+            icons.push_back({item->IconAt(), Vec2(item->WantedSize()), item.Get()});
         }
         std::vector<Box> placed;
         const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
