@@ -132,19 +132,27 @@ public:
                 words.As<ui::Text>().outlineColor = kWhite.WithAlpha(0.9f);
                 label = words;
             }
-            // A name goes with its icon: where the icon waits, so does the name.
-            if (item->WantedSize() <= 0) {
+            // A name goes with its icon: where the icon waits, or is held at the border for a place beyond it, so
+            // does the name.
+            if (item->WantedSize() <= 0 || item->held) {
                 label->SetActive(false);
                 continue;
             }
             const Vec3 at = item->Self().Position();
             const Vec2 point = picture->ToLocal({at.x, at.z});
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
-            // Under the place's point, else over its icon.
-            const float over = kPlaceIconLift + item->WantedSize() / 2 + size.y / 2 + 2;
+            // Under the place's point, else over its icon, else beside it on either hand.
+            const float icon = item->WantedSize();
+            const float beside = icon / 2 + size.x / 2 + kLabelGap / 2;
+            const Vec2 offsets[] = {
+                {0, kLabelBelow},
+                {0, kPlaceIconLift + icon / 2 + size.y / 2 + 2},
+                {beside, kPlaceIconLift},
+                {-beside, kPlaceIconLift},
+            };
             std::optional<Box> spot;
-            for (const float offset : {kLabelBelow, over}) {
-                const Box candidate{point + Vec2(0, offset), size, item.Get()};
+            for (const Vec2& offset : offsets) {
+                const Box candidate{point + offset, size, item.Get()};
                 if (inside(candidate.at, size) && clear(candidate)) {
                     spot = candidate;
                     break;
