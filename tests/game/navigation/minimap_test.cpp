@@ -378,6 +378,16 @@ TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheFullMapsButtonsAndNotes) {
             RunFor(0.5f);
         }
     }
+    // A place at the very edge of the map has its icon held inside the border, where it shows a way more than a
+    // spot: no name goes with it there.
+    Handler().FullScreenMap();
+    RunFor(1);
+    const Vec2 half = View().fullPicture->Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
+    const Vec2 edge = View().fullPicture->ToWorld({-half.x / 2, -half.y + 4});
+    mall.Self().SetPosition({edge.x, 0, edge.y});
+    RunFor(1.5f);
+    EXPECT_TRUE(mall.held);
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) EXPECT_NE(text->text, mall.label);
 }
 
 // Two markers of one lay-by, a passenger's spot and a test drive's bay, stand side by side on both maps, the first
