@@ -493,11 +493,15 @@ bool UnderChrome(const MiniMapEntry& item, const std::vector<ui::Rect>& chrome) 
 std::vector<ui::Rect> MiniMapView::ChromeIn(ui::Frame& frame) const {
     std::vector<ui::Rect> rects;
     if (!isFullScreen) return rects;
+    // One layout of the screen serves every part: they share its canvas.
+    frame.ScreenRect();
+    const ui::Transform& into = frame.placement.transform;
+    if (into.Scale() <= 0) return rects;
     for (const Ref<ui::Frame>& part : fullMapChrome) {
         if (!part || !part->Self().IsActive()) continue;
-        const ui::Rect seen = part->ScreenRect();
+        const ui::Rect seen = part->placement.ScreenRect();
         if (seen.IsEmpty()) continue;
-        const Vec2 a = frame.ToLocal(seen.min), b = frame.ToLocal(seen.max);
+        const Vec2 a = into.Undo(seen.min), b = into.Undo(seen.max);
         rects.push_back({glm::min(a, b), glm::max(a, b)});
     }
     return rects;
