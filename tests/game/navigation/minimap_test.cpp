@@ -390,6 +390,28 @@ TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheFullMapsButtonsAndNotes) {
     for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) EXPECT_NE(text->text, mall.label);
 }
 
+// The destination set just under a place, where its name would go: the name moves off the pin.
+TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
+    const MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec3 place = mall.Self().Position();
+    const Vec2 below = picture.ToWorld(picture.ToLocal({place.x, place.z}) + Vec2(0, -45));
+    View().SetPointMark({below.x, 0, below.y});
+    RunFor(1);
+    const ui::Rect pin = picture.PinRect();
+    ASSERT_FALSE(pin.IsEmpty());
+    bool shown = false;
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label) continue;
+        shown = true;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
+    }
+    EXPECT_TRUE(shown);
+}
+
 // Two markers of one lay-by, a passenger's spot and a test drive's bay, stand side by side on both maps, the first
 // on its own place and the second no farther off than it must; one of a kind already there still steps back.
 TEST_F(MinimapTest, MarkersOfDifferentKindsAtOneSpotStandSideBySide) {

@@ -102,13 +102,16 @@ public:
         auto inside = [&](Vec2 at, Vec2 size) {
             return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
         };
-        // A label keeps clear of every icon but its own place's, of the labels placed before it and of the full map's
-        // buttons and notes; where it would cover one it waits until the map is moved or zoomed.
+        // A label keeps clear of every icon but its own place's, of the destination's pin, of the labels placed before
+        // it and of the full map's buttons and notes; where it would cover one it waits until the map is moved or
+        // zoomed.
         std::vector<Box> icons;
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || item->WantedSize() <= 0) continue;
             icons.push_back({item->IconAt(), Vec2(item->WantedSize()), item.Get()});
         }
+        // Nor does one cover the destination's pin.
+        if (const ui::Rect pin = picture->PinRect(); !pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
         std::vector<Box> placed;
         const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
         auto clear = [&](const Box& label) {

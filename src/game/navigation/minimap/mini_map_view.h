@@ -193,6 +193,8 @@ public:
     /// The world (x, z) at a point of the picture's own units, and back, as the map's camera sees them.
     Vec2 ToWorld(Vec2 local) const;
     Vec2 ToLocal(Vec2 world) const;
+    /// Where the destination's pin stands, in the picture's own units from its middle; empty without a destination.
+    ui::Rect PinRect() const;
     /// Whether this picture is the one the camera draws for.
     bool Shows() const { return MiniMap && MiniMap->isFullScreen == full; }
 
