@@ -321,6 +321,127 @@ TEST_F(MinimapTest, PlaceNamesOnTheFullMapKeepClearOfIconsAndOfEachOther) {
     }
 }
 
+// A place right under one of the full map's buttons or notes, or just above one, where its name would go: neither its
+// icon nor its name may stand beneath them.
+TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheFullMapsButtonsAndNotes) {
+    struct Case {
+        const char* under;
+        bool destination;  ///< The clear and start buttons show only with one.
+    };
+    static const Case cases[] = {
+        {"place_marker", false}, {"clear", true},  {"start_driving", true},
+        {"zoom_out", false},     {"close", false}, {"map_title", false},
+    };
+    const char* chrome[] = {"place_marker", "clear",      "start_driving", "zoom_in",
+                            "zoom_out",     "map_events", "close",         "map_title"};
+    MiniMapEntry& mall = Place("Places.TheMall");
+    for (const Case& one : cases) {
+        for (const float above : {0.f, 30.f}) {
+            SCOPED_TRACE(testing::Message() << one.under << " " << above);
+            Handler().RemoveMarker(false);
+            if (one.destination) View().SetPointMark(PlaceNamed("Places.Riverside"));
+            Handler().FullScreenMap();
+            RunFor(1);
+            ui::Frame& picture = *View().fullPicture->Self().Get<ui::Frame>();
+            const auto local = [&](ui::Frame& frame) {
+                const ui::Rect seen = frame.ScreenRect();
+                const Vec2 a = picture.ToLocal(seen.min), b = picture.ToLocal(seen.max);
+                return ui::Rect{glm::min(a, b), glm::max(a, b)};
+            };
+            Object* target = FindObject(one.under);
+            ASSERT_TRUE(target && target->IsActive());
+            const Vec2 at = View().fullPicture->ToWorld(local(*target->Get<ui::Frame>()).Centre() + Vec2(0, above));
+            mall.Self().SetPosition({at.x, 0, at.y});
+            RunFor(1.5f);
+
+            std::vector<ui::Rect> covers;
+            for (const char* name : chrome)
+                if (Object* part = FindObject(name); part && part->IsActive())
+                    covers.push_back(local(*part->Get<ui::Frame>()));
+            const auto under = [&](ui::Rect rect) {
+                return std::ranges::any_of(covers,
+                                           [&](const ui::Rect& cover) { return !rect.Overlap(cover).IsEmpty(); });
+            };
+            for (const auto& item : View().miniMapItems) {
+                ui::Frame& icon = IconRect(*item);
+                if (icon.size.x > 1) {
+                    EXPECT_FALSE(under(ui::Rect::Around(icon.Position(), icon.size))) << item->label;
+                }
+            }
+            for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+                if (text->text == mall.label || text->text == Place("Places.TheDome").label) {
+                    ui::Frame& frame = *text->Self().Get<ui::Frame>();
+                    EXPECT_FALSE(under(ui::Rect::Around(frame.Position(), frame.LaidOutSize()))) << text->text;
+                }
+            }
+            Handler().CloseFullScreenMap();
+            RunFor(0.5f);
+        }
+    }
+    // A place at the very edge of the map has its icon held inside the border, where it shows a way more than a
+    // spot: no name goes with it there.
+    Handler().FullScreenMap();
+    RunFor(1);
+    const Vec2 half = View().fullPicture->Self().Get<ui::Frame>()->LaidOutSize() / 2.f;
+    const Vec2 edge = View().fullPicture->ToWorld({-half.x / 2, -half.y + 4});
+    mall.Self().SetPosition({edge.x, 0, edge.y});
+    RunFor(1.5f);
+    EXPECT_TRUE(mall.held);
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) EXPECT_NE(text->text, mall.label);
+}
+
+// The destination set just under a place, where its name would go: the name moves off the pin.
+TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
+    const MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec3 place = mall.Self().Position();
+    const Vec2 below = picture.ToWorld(picture.ToLocal({place.x, place.z}) + Vec2(0, -45));
+    View().SetPointMark({below.x, 0, below.y});
+    RunFor(1);
+    const ui::Rect pin = picture.PinRect();
+    ASSERT_FALSE(pin.IsEmpty());
+    bool shown = false;
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label) continue;
+        shown = true;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
+    }
+    EXPECT_TRUE(shown);
+}
+
+// Two markers of one lay-by, a passenger's spot and a test drive's bay, stand side by side on both maps, the first
+// on its own place and the second no farther off than it must; one of a kind already there still steps back.
+TEST_F(MinimapTest, MarkersOfDifferentKindsAtOneSpotStandSideBySide) {
+    for (const float apart : {0.f, 20.f}) {
+        SCOPED_TRACE(apart);
+        const Vec3 spot = car->Position() + Vec3(-60, 0, 40);  // Clear of the places round the car.
+        MiniMapEntry& rider = Marker(spot, MapIconKind::Passenger);
+        MiniMapEntry& drive = Marker(spot + Vec3(-apart, 0, 0), MapIconKind::TestDrive);
+        const MiniMapEntry& another = Marker(spot + Vec3(1, 0, 0), MapIconKind::Passenger);
+        for (const bool full : {false, true}) {
+            if (full) Handler().FullScreenMap();
+            RunFor(1.5f);
+            const ui::Frame &a = IconRect(rider), &b = IconRect(drive);
+            ASSERT_GT(a.size.x, 5);
+            ASSERT_GT(b.size.x, 5);
+            const Vec2 gap = glm::abs(a.Position() - b.Position()) - (a.size + b.size) / 2.f;
+            EXPECT_GE(std::max(gap.x, gap.y), 0) << "full " << full;
+            const Vec2 frame = View().IconsParent->LaidOutSize();
+            EXPECT_NEAR(glm::distance(a.Position(), View().PicturePosition(rider.TargetPosition(), frame)), 0, 0.5f);
+            EXPECT_LT(glm::distance(b.Position(), View().PicturePosition(drive.TargetPosition(), frame)),
+                      b.size.x * 1.5f);
+            EXPECT_EQ(another.WantedSize(), 0);
+        }
+        Handler().CloseFullScreenMap();
+        for (const MiniMapEntry* marker : std::initializer_list<const MiniMapEntry*>{&rider, &drive, &another})
+            Destroy(*marker->Self().Parent());
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(MinimapTest, TheRigTurnsWithTheCarAndJumpsRatherThanTurnTheLongWay) {
     car->SetEulerAngles({0, 10, 0});
     RunFor(2);

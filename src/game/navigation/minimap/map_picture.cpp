@@ -59,6 +59,15 @@ Vec2 MiniMapPicture::ToLocal(Vec2 world) const {
     return (Vec2(seen) - 0.5f) * Size();
 }
 
+ui::Rect MiniMapPicture::PinRect() const {
+    if (!MiniMap || !MiniMap->mapPointer) return {};
+    const float size = full ? kIconFull : kIconSmall;
+    const Vec3 at = MiniMap->mapPointer->Position();
+    const Vec2 tip = ToLocal({at.x, at.z});
+    // From the tip up to the top of the head, which stands three quarters of the size over it.
+    return {tip - Vec2(size / 2, 0), tip + Vec2(size / 2, size * 1.25f)};
+}
+
 Vec2 MiniMapPicture::ToWorld(Vec2 local) const {
     if (!MiniMap || !MiniMap->miniMapCamera) return Vec2(0);
     const Ray ray = MiniMap->miniMapCamera->ViewportPointToRay(local / Size() + 0.5f);

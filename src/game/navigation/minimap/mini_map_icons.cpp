@@ -168,11 +168,12 @@ void MiniMapEntry::UpdateItem(MiniMapView& map, float) {
     clampedX = clampedY = false;
     if (OffScreen) {
         const Vec2 limit = glm::max(half - BorderOffScreen, Vec2(0));
-        const Vec2 held = glm::clamp(at, -limit, limit);
-        clampedX = held.x != at.x;
-        clampedY = held.y != at.y;
-        at = held;
+        const Vec2 kept = glm::clamp(at, -limit, limit);
+        clampedX = kept.x != at.x;
+        clampedY = kept.y != at.y;
+        at = kept;
     }
+    held = clampedX || clampedY;
     if (isInteractable) Size = MiniMapVariables::isFullScreen ? kPlaceFull : kPlaceSmall;
     float used = Size;
     if (!map.useCompassRotation) {
@@ -187,6 +188,7 @@ void MiniMapEntry::UpdateItem(MiniMapView& map, float) {
         if (glm::length(ring) <= glm::length(at) || clampedX || clampedY) {
             at = ring;
             used = OffScreenSize;
+            held = true;
         }
     }
     position = Vec3(at, 0);
@@ -205,6 +207,14 @@ void MiniMapEntry::UpdateItem(MiniMapView& map, float) {
     } else {
         iconObject->SetLocalEuler(Vec3(0));
     }
+}
+
+Vec2 MiniMapEntry::IconAt() const {
+    return rect ? rect->Position() : Vec2(position);
+}
+
+void MiniMapEntry::StepAside(Vec2 offset) {
+    if (rect) rect->SetPosition(rect->Position() + offset);
 }
 
 void MiniMapEntry::EaseSize(const MiniMapView&, float dt) {

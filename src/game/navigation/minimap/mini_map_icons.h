@@ -60,6 +60,7 @@ public:
     Vec3 position{0};   ///< Units, in the icons' parent.
     Vec3 screenPos{0};  ///< The camera's viewport point of the place.
     bool clampedX = false, clampedY = false;
+    bool held = false;  ///< On the border or the compass ring, for a place beyond them: it shows a way, not a spot.
     Ref<Object> worldPosition;
     Ref<MiniMapView> miniMap;
     std::string label;  ///< As shown, upper case.
@@ -81,6 +82,10 @@ public:
     void SetCovered(bool covered) {
         if (covered) wantedSize = 0;
     }
+    /// Where the icon stands, in the icons' parent: over its place, raised for a place to drive to.
+    Vec2 IconAt() const;
+    /// Moves the icon that many units aside from its place (`position` stays there), until its next placement.
+    void StepAside(Vec2 offset);
     /// Every frame: the icon's size eases to the one its last placement wanted.
     void EaseSize(const MiniMapView& map, float dt);
 

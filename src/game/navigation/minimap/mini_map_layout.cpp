@@ -102,16 +102,22 @@ public:
         auto inside = [&](Vec2 at, Vec2 size) {
             return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
         };
-        // A label keeps clear of every icon but its own place's, and of the labels placed before it; where it would
-        // cover one it waits until the map is zoomed in.
+        // A label keeps clear of every icon but its own place's, of the destination's pin, of the labels placed before
+        // it and of the full map's buttons and notes; where it would cover one it waits until the map is moved or
+        // zoomed.
         std::vector<Box> icons;
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || item->WantedSize() <= 0) continue;
-            const float lift = item->IsPlace() ? kPlaceIconLift : 0;
-            icons.push_back({Vec2(item->position) + Vec2(0, lift), Vec2(item->WantedSize()), item.Get()});
+            icons.push_back({item->IconAt(), Vec2(item->WantedSize()), item.Get()});
         }
+        // Nor does one cover the destination's pin.
+        if (const ui::Rect pin = picture->PinRect(); !pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
         std::vector<Box> placed;
+        const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
         auto clear = [&](const Box& label) {
+            const ui::Rect own = ui::Rect::Around(label.at, label.size).Grown(kLabelGap / 2);
+            if (std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !own.Overlap(rect).IsEmpty(); }))
+                return false;
             const auto overlaps = [&](const Box& other, float gap) {
                 const Vec2 apart = (label.size + other.size) / 2.f + gap;
                 return std::abs(other.at.x - label.at.x) < apart.x && std::abs(other.at.y - label.at.y) < apart.y;
@@ -129,14 +135,27 @@ public:
                 words.As<ui::Text>().outlineColor = kWhite.WithAlpha(0.9f);
                 label = words;
             }
+            // A name goes with its icon: where the icon waits, or is held at the border for a place beyond it, so
+            // does the name.
+            if (item->WantedSize() <= 0 || item->held) {
+                label->SetActive(false);
+                continue;
+            }
             const Vec3 at = item->Self().Position();
             const Vec2 point = picture->ToLocal({at.x, at.z});
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
-            // Under the place's point, else over its icon.
-            const float over = kPlaceIconLift + item->WantedSize() / 2 + size.y / 2 + 2;
+            // Under the place's point, else over its icon, else beside it on either hand.
+            const float icon = item->WantedSize();
+            const float beside = icon / 2 + size.x / 2 + kLabelGap / 2;
+            const Vec2 offsets[] = {
+                {0, kLabelBelow},
+                {0, kPlaceIconLift + icon / 2 + size.y / 2 + 2},
+                {beside, kPlaceIconLift},
+                {-beside, kPlaceIconLift},
+            };
             std::optional<Box> spot;
-            for (const float offset : {kLabelBelow, over}) {
-                const Box candidate{point + Vec2(0, offset), size, item.Get()};
+            for (const Vec2& offset : offsets) {
+                const Box candidate{point + offset, size, item.Get()};
                 if (inside(candidate.at, size) && clear(candidate)) {
                     spot = candidate;
                     break;
@@ -323,10 +342,10 @@ void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTu
     theme::Label(cue, Tr("Minimap.Onboarding.Drive")).OneLine();
     theme::Icon(drive, "down", 40).Tint(theme::kAmber).Pulsing(1.15f);
     lesson.startDrivingHand = drive;
+    for (const Node part : {mark, drive}) handler.miniMap->fullMapChrome.emplace_back(part->Get<ui::Frame>());
     lesson.tutorialObjects.insert(lesson.tutorialObjects.end(),
                                   {lesson.overlay1, lesson.overlay2, lesson.overlay3, lesson.tapObject,
                                    lesson.markDestinationHand, lesson.markerTutorialHand, lesson.startDrivingHand});
-    (void)handler;
 }
 
 void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, MinimapTutorialManager& lesson) {
@@ -375,6 +394,9 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     lesson.startdriveButton =
         theme::Primary(actions, "start_driving", Tr("Minimap.StartDriving"),
                        {lesson, &MinimapTutorialManager::EnableMinimapOnboarding_fifthStep}, "play");
+    for (const Node part :
+         {title, side, Node(*handler.closeButton), hint, Node(*lesson.clearButton), Node(*lesson.startdriveButton)})
+        view.fullMapChrome.emplace_back(part->Get<ui::Frame>());
     screen->SetActive(false);
 }
 

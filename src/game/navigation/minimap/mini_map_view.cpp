@@ -453,9 +453,66 @@ void MiniMapView::UpdateSize(float dt) {
     root.Self().SetLocalEuler(glm::mix(root.Self().LocalEuler(), turn, step));
 }
 
+namespace {
+
+constexpr float kIconGap = 2;  ///< Units kept between two icons set side by side, and round the full map's buttons.
+
+bool Overlaps(Vec2 a, float sizeA, Vec2 b, float sizeB, float gap) {
+    const float apart = (sizeA + sizeB) / 2 + gap;
+    return std::abs(a.x - b.x) < apart && std::abs(a.y - b.y) < apart;
+}
+
+/// Moves an in-world marker's icon off the icons of other kinds placed before it, away from the one it meets (to the
+/// right where they stand on one point), so that two markers of one spot read as two. Places never move, for a name and
+/// a tap belong to them, nor do icons held at the border, which show a way rather than a spot.
+void SetAside(MiniMapEntry& item, const std::vector<const MiniMapEntry*>& placed) {
+    if (item.IsPlace() || item.held || item.WantedSize() <= 0) return;
+    for (int pass = 0; pass < 4; ++pass) {
+        const auto met = std::ranges::find_if(placed, [&](const MiniMapEntry* other) {
+            return other->kind != item.kind && other->WantedSize() > 0 &&
+                   Overlaps(other->IconAt(), other->WantedSize(), item.IconAt(), item.WantedSize(), 0);
+        });
+        if (met == placed.end()) return;
+        const MiniMapEntry& other = **met;
+        const Vec2 from = item.IconAt() - other.IconAt();
+        const Vec2 away = glm::length(from) > 0.5f ? glm::normalize(from) : Vec2(1, 0);
+        // Far enough along that line for the two squares to stand clear.
+        const float needed = (other.WantedSize() + item.WantedSize()) / 2 + kIconGap;
+        const float along = needed / std::max(std::abs(away.x), std::abs(away.y));
+        item.StepAside(other.IconAt() + away * along - item.IconAt());
+    }
+}
+
+bool UnderChrome(const MiniMapEntry& item, const std::vector<ui::Rect>& chrome) {
+    const ui::Rect icon = ui::Rect::Around(item.IconAt(), Vec2(item.WantedSize())).Grown(kIconGap);
+    return std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !icon.Overlap(rect).IsEmpty(); });
+}
+
+}  // namespace
+
+std::vector<ui::Rect> MiniMapView::ChromeIn(ui::Frame& frame) const {
+    std::vector<ui::Rect> rects;
+    if (!isFullScreen) return rects;
+    // One layout of the screen serves every part: they share its canvas.
+    frame.ScreenRect();
+    const ui::Transform& into = frame.placement.transform;
+    if (into.Scale() <= 0) return rects;
+    for (const Ref<ui::Frame>& part : fullMapChrome) {
+        if (!part || !part->Self().IsActive()) continue;
+        const ui::Rect seen = part->placement.ScreenRect();
+        if (seen.IsEmpty()) continue;
+        const Vec2 a = into.Undo(seen.min), b = into.Undo(seen.max);
+        rects.push_back({glm::min(a, b), glm::max(a, b)});
+    }
+    return rects;
+}
+
 void MiniMapView::UpdateItems(float dt) {
     // A destroyed item leaves the list, and the one after it waits for the next update frame. Icons of a kind that
-    // would cover one already placed step back, so that a cluster of spots reads as one place to go, not a blot.
+    // would cover one already placed step back, so that a cluster of spots reads as one place to go, not a blot;
+    // icons of another kind step aside. On the full map an icon under one of its buttons or notes waits until the map
+    // is moved, so that nothing the player could tap or read lies beneath them.
+    const std::vector<ui::Rect> chrome = IconsParent ? ChromeIn(*IconsParent) : std::vector<ui::Rect>();
     std::vector<const MiniMapEntry*> placed;
     for (size_t i = 0; i < miniMapItems.size(); ++i) {
         if (!miniMapItems[i]) {
@@ -464,10 +521,12 @@ void MiniMapView::UpdateItems(float dt) {
         }
         MiniMapEntry& item = *miniMapItems[i];
         item.UpdateItem(*this, dt);
-        const bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
+        bool covered = std::ranges::any_of(placed, [&](const MiniMapEntry* other) {
             return other->kind == item.kind &&
                    glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
         });
+        if (!covered) SetAside(item, placed);
+        covered = covered || UnderChrome(item, chrome);
         item.SetCovered(covered);
         if (!covered) placed.push_back(&item);
     }

@@ -115,6 +115,8 @@ public:
     Ref<Object> rig;
     Ref<MiniMapPicture> smallPicture, fullPicture;  ///< The small map shows the camera unless the full one is open.
     float fullZoom = 700;                           ///< Metres: where the full map's zoom is easing to.
+    /// The full map's own buttons and notes: no icon or place name stands under one that shows.
+    std::vector<Ref<ui::Frame>> fullMapChrome;
 
     Object* Target() const { return m_Target.Get(); }
     void SetTarget(Object* target) { m_Target = target; }
@@ -134,6 +136,8 @@ public:
     void RemoveItem(MiniMapEntry& item);
     /// Eases the drag offset back to the car.
     void GoToTarget();
+    /// The rectangles of the full map's buttons and notes that show now, in a frame's own units; none while small.
+    std::vector<ui::Rect> ChromeIn(ui::Frame& frame) const;
     /// The interactable item whose icon lies within `metres` of a world point seen on the full map.
     MiniMapEntry* ItemNear(Vec2 world, float metres) const;
 
@@ -189,6 +193,8 @@ public:
     /// The world (x, z) at a point of the picture's own units, and back, as the map's camera sees them.
     Vec2 ToWorld(Vec2 local) const;
     Vec2 ToLocal(Vec2 world) const;
+    /// Where the destination's pin stands, in the picture's own units from its middle; empty without a destination.
+    ui::Rect PinRect() const;
     /// Whether this picture is the one the camera draws for.
     bool Shows() const { return MiniMap && MiniMap->isFullScreen == full; }
 
