@@ -79,6 +79,9 @@ public:
     void SetRemainingTime();
     void OnFreeCrate();
     void UnlockFreeCrate();
+
+private:
+    Routine Countdown();
 };
 
 /// The VIP crate: fills with completed levels, rides and challenges, or a video per missing step.

@@ -58,3 +58,7 @@ private:
     std::string poolPrefab;
     std::vector<Flight> activeTweens;
 };
+
+/// The flight of a claimed prize over a popup: one wave of ten icons, drawn larger, that burst well apart and land in
+/// their counter within a second, so that the player sees a handful fly and not a single stacked icon.
+void UseClaimFlight(ItemCollector& collector);

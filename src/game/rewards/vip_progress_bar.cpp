@@ -1,5 +1,6 @@
 #include "game/rewards/vip_progress_bar.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -20,6 +21,15 @@ using namespace VNLGameConstants;
 void VIPCrateProgressionUIHandler::OnEnable() {
     showAnim = true;
     Refresh();
+    scenes::unloaded.Add(*this, &VIPCrateProgressionUIHandler::SceneUnloaded);
+}
+
+void VIPCrateProgressionUIHandler::OnDisable() {
+    scenes::unloaded.Remove(*this, &VIPCrateProgressionUIHandler::SceneUnloaded);
+}
+
+void VIPCrateProgressionUIHandler::SceneUnloaded(const std::string&) {
+    Init(false);
 }
 
 void VIPCrateProgressionUIHandler::Init(bool animate) {
@@ -31,7 +41,8 @@ void VIPCrateProgressionUIHandler::Refresh() {
     if (shine) shine->SetActive(false);
     const int slots = VIPCrateLevelsNeeded();
     const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
-    const int previous = std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots);
+    const int previous =
+        vipCrateUnlockByPreviousCount.Exists() ? std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots) : count;
     if (showAnim && previous < count && Self().IsActive()) {
         Stop(&VIPCrateProgressionUIHandler::FillFrom);
         Start(&VIPCrateProgressionUIHandler::FillFrom, previous, count, slots);

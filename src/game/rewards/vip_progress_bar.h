@@ -10,7 +10,8 @@ class Text;
 
 namespace VNLGameConstants {
 
-/// Completed levels and rides since the last VIP crate, and before the last one was counted.
+/// Completed levels and rides since the last VIP crate, and before the last one was counted (where unset, the
+/// current count: nothing to fill).
 inline constexpr Stored<int> vipCrateUnlockByCount{"vipCrateUnlockByCount", 0};
 inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPreviousCount", 0};
 /// How many open the VIP crate, where set; otherwise the VIP document's target for the crates opened so far.
@@ -33,11 +34,14 @@ public:
     static constexpr float kStep = 0.2f;  ///< Real seconds before the new count shows.
     static constexpr float kFillSeconds = 0.6f;
 
-    void Init(bool animate);
+    void Init(bool animate = false);
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Refresh();
+    /// Another scene went away: its rewards are counted, so the bar shows where it stands, without a fill.
+    void SceneUnloaded(const std::string& scene);
     void ShowCount(int count, int slots);
     Routine FillFrom(int previous, int count, int slots);
 };

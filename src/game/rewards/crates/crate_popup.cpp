@@ -148,27 +148,30 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
 }
 
 void FreeCrateUIHandler::InitTimer() {
-    Cancel(&FreeCrateUIHandler::SetRemainingTime);
+    Stop(&FreeCrateUIHandler::Countdown);
     SetRemainingTime();
-    // The countdown runs on real time: a store that stops the game's clock still counts down.
-    Start([](FreeCrateUIHandler& panel) -> Routine {
-        for (;;) {
-            co_await RealSeconds(1);
-            panel.SetRemainingTime();
-        }
-    }(*this));
+    Start(&FreeCrateUIHandler::Countdown);
+}
+
+Routine FreeCrateUIHandler::Countdown() {
+    // Real time: a store that stops the game's clock still counts down. One countdown a panel: a new one replaces it.
+    for (;;) {
+        co_await RealSeconds(1);
+        SetRemainingTime();
+    }
 }
 
 void FreeCrateUIHandler::SetRemainingTime() {
     const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
     if (!FreeCrateTimerText) return;
     if (left <= 0) {
-        FreeCrateTimerText->text = "00:00:00";
-        // Ready by time: show it as ready, once; the panel stays so until the next claim.
-        if (videoButton && videoButton->IsActiveSelf()) Init(nullptr);
+        FreeCrateTimerText->text = fmt::format("{:02}:{:02}:{:02}", 0, 0, 0);
+        // Ready by time: the panel turns ready, and says so on every tick while the crate waits.
+        Init(nullptr);
         return;
     }
-    const int64_t seconds = (left + 999) / 1000;
+    // The hours, minutes and seconds of what is left; whole days are not shown.
+    const int64_t seconds = left / 1000;
     FreeCrateTimerText->text =
         fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
 }
@@ -267,7 +270,8 @@ void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type
 }
 
 void CrateSystemUIHandler::OpenCrate(CrateType type) {
-    if (isAnimationWorking) return;
+    // Only the two crates open; a second tap while one is showing opens nothing.
+    if (isAnimationWorking || (type != CrateType::FREE && type != CrateType::VIP)) return;
     isAnimationWorking = true;
     crateType = type;
     claimed = false;
@@ -306,9 +310,11 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
 
 void CrateSystemUIHandler::TurnOnTheBlockerImage() {
     SetShown(CrateAnimationBlockerView, true);
+    SetShown(UIParent, false);
 }
 
 void CrateSystemUIHandler::CrateAnimationOver() {
+    SetShown(UIParent, true);
     SetShown(CrateRewardsView, true);
     if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
     if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
@@ -719,6 +725,8 @@ void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler
     SetShown(collectButton, false);
     SetShown(RewardMultipliedGO, true);
     FlyToBalance();
+    // In the store both crates show their new state at once; the level's screen waits for the close.
+    if (crateSource == CrateSource::Store) Init(false);
     Stop(&CrateSystemUIHandler::CloseAfterDouble);
     Start(&CrateSystemUIHandler::CloseAfterDouble);
 }

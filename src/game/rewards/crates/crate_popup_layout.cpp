@@ -275,7 +275,7 @@ CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource 
     BuildReelView(show, popup);
     BuildResult(show, screen, popup);
     const Node fly = ui::Box(screen, "crate_fly").Fill().Float();
-    fly->Add<ItemCollector>();
+    UseClaimFlight(fly->Add<ItemCollector>());
     popup.flyLayer = fly;
     return popup;
 }
