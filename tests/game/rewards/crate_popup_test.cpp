@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/base/clocks.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/node.h"
 #include "game/cars/car_dynamic_data.h"
@@ -8,6 +11,7 @@
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/reward_system.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
@@ -102,6 +106,8 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     CrateSystemManager::OnClaimRewardEvent(2, popup);
     popup->UpdateReward();
     EXPECT_EQ(popup->CashRewardText->text, "200");
+    // In the store the paid crate shows its new wait at once, before the timed close.
+    EXPECT_TRUE(popup->freeCrate->videoButton->IsActiveSelf());
     EXPECT_FALSE(popup->CloseBtn->IsActive());  // The timed close hides it...
     RunFor(2.5f);
     popup->RewardPanelCloseButtonPressed();
@@ -122,11 +128,13 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     popup->OpenCrate(CrateType::FREE);
     Object& chest = *popup->crateAnimation->CrateObject;
     EXPECT_TRUE(chest.IsActiveSelf());
+    EXPECT_FALSE(popup->UIParent->IsActiveSelf());  // The panels make way for the chest...
     ASSERT_TRUE(RunUntil([this] { return popup->rewardController->IsScrolling(); }, 4));
     // The chest's animation ends well before the reel must rest, and its end starts the scroll.
     const double started = clocks::UnscaledTime();
     EXPECT_LT(started - opened, 2.7);
     EXPECT_FALSE(chest.IsActiveSelf());
+    EXPECT_TRUE(popup->UIParent->IsActiveSelf());  // ...and come back, under the reel, as it hands over.
     EXPECT_FALSE(popup->crateAnimation->chest->CrateOpen->IsActiveSelf());
     ASSERT_TRUE(RunUntil([this] { return !popup->rewardController->IsScrolling(); }, 5));
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
@@ -146,6 +154,9 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
 
 TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {
     const int coins = ScoreManager::GetCoinBalance();
+    popup->OpenCrate(static_cast<CrateType>(2));  // No such crate: nothing opens, and the back key stays free.
+    EXPECT_FALSE(popup->isAnimationWorking);
+    EXPECT_FALSE(popup->DeviceBackButtonPressed());
     popup->OpenCrate(CrateType::FREE);
     popup->OpenCrate(CrateType::FREE);  // A second tap opens nothing more.
     RunFor(1);
@@ -173,6 +184,46 @@ TEST_F(CratePopupTest, ACarIsCollectedAsItRollsInAndItsButtonsMarkNothingMore) {
     popup->DriveButtonPressed();
     EXPECT_EQ(vipCrateOpenCount.Get(), 1);
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(CratePopupTest, TheFreeCountdownShowsHoursMinutesAndWholeSecondsLeftWithoutTheDays) {
+    struct Case {
+        float intervalMinutes;
+        int64_t leftMilliseconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {10, 9 * 60'000 + 59'500, "00:09:59"},  // Seconds are whole ones: half a second left of 10 is still 9.
+        {10, 999, "00:00:00"},
+        {26 * 60, 25 * 3'600'000, "01:00:00"},  // A day and an hour left shows the hour alone.
+    };
+    FreeCrateUIHandler& panel = *popup->freeCrate;
+    for (const Case& one : cases) {
+        prefs::SetString(
+            "free_crate_reward_data",
+            fmt::format(R"({{"RewardIntervalTimePre":{},"CrateRewardsCollection":[]}})", one.intervalMinutes));
+        CrateSystemManager::Instance().Init();
+        const int64_t interval = static_cast<int64_t>(one.intervalMinutes) * 60'000;
+        CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - (interval - one.leftMilliseconds));
+        panel.SetRemainingTime();
+        EXPECT_EQ(panel.FreeCrateTimerText->text, one.shown) << one.shown;
+    }
+}
+
+TEST_F(CratePopupTest, AtZeroTheFreePanelTurnsReadyOnEveryTickOfItsOneCountdown) {
+    freeCrateNoAdsWatched = 3;
+    CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - 11 * 60'000);
+    FreeCrateUIHandler& panel = *popup->freeCrate;
+    int ready = 0;
+    panel.onRewardReadyEvent.Add(panel, [&ready] { ++ready; });
+    // Every refresh restarts the countdown; it must not add another one.
+    for (int i = 0; i < 4; ++i) popup->Init(false);
+    EXPECT_EQ(panel.FreeCrateTimerText->text, "00:00:00");
+    EXPECT_TRUE(panel.openButton->IsActiveSelf());
+    EXPECT_FALSE(panel.FreeCrateTimer->IsActiveSelf());
+    ready = 0;
+    RunFor(3.05f);
+    EXPECT_EQ(ready, 3);
 }
 
 }  // namespace
@@ -309,6 +360,38 @@ TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     unlock = LastSent("unlock_item");
     EXPECT_TRUE(has(unlock, "item_name='FREE'")) << unlock;
     EXPECT_TRUE(has(unlock, "action='collect'")) << unlock;
+}
+
+}  // namespace
+
+namespace {
+
+class VipBarTest : public EngineTest {};
+
+TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereItStands) {
+    CrateSystemManager::Instance().Init();
+    vipCrateUnlockByCount = 3;  // Never counted through a win: no count before it to fill from.
+    VIPCrateProgressionUIHandler* bar = nullptr;
+    LoadScene([&bar](Object& root) {
+        const ui::Node screen = theme::Screen(root, "screen");
+        bar = &BuildVipProgressBar(screen);
+        bar->Self().SetActive(true);
+    });
+    RunFor(0.1f);
+    EXPECT_EQ(bar->countText->text, "3/5");
+    EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.6f);
+
+    // A win counted: the bar shows the count before it, then fills.
+    CrateSystemManager::Instance().VIPCrateUnlockByCountIncrease(1);
+    bar->Init(true);
+    RunFor(0.1f);
+    EXPECT_EQ(bar->countText->text, "3/5");
+    // Another scene went away: the bar shows where it stands at once.
+    scenes::unloaded("Level");
+    EXPECT_EQ(bar->countText->text, "4/5");
+    RunFor(1);
+    EXPECT_EQ(bar->countText->text, "4/5");
+    EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.8f);
 }
 
 }  // namespace
