@@ -115,7 +115,8 @@ public:
     void DisablePanel() { DisableCrateEffects(); }
 };
 
-/// The chest of the crate popup: it drops in and opens as a crate is opened, then hands over to the reel.
+/// The chest of the crate popup, made from its crate's template as the crate is opened: it drops in and opens, then
+/// hands over to the reel.
 class CrateRewardAnimationController : public Component {
 public:
     static constexpr char PrefabPath[] = "Crate/Model/";
@@ -128,8 +129,9 @@ public:
     void Init(CrateSystemUIHandler* popup) {
         if (popup) CrateRewardUIHandler = popup;
     }
-    /// Shows the chest of that crate and plays its animation.
-    void EnableCrate(VNL::CrateSystem::CrateType type);
+    /// Shows the chest and plays its animation.
+    void EnableCrate();
+    /// The chest has opened: it hands over to the popup and goes.
     void DisableCrate();
 
 private:
@@ -198,6 +200,8 @@ public:
     static constexpr float kCellWidth = 132, kCellGap = 14;
     static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
     static constexpr float kDoubledCloseAfter = 2.0f;
+    /// The chests' templates, in `CrateRewardAnimationController::PrefabPath`.
+    static constexpr char PrefabNameFreeCrate[] = "FreeCrateModel", PrefabNameVIPCrate[] = "VipCrateModel";
 
     CrateSource crateSource = CrateSource::Store;
     CrateType crateType = CrateType::FREE;
@@ -214,9 +218,10 @@ public:
     Ref<VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
 
     // The show, over the whole screen.
-    Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
-    Ref<CrateRewardAnimationController> crateAnimation;
-    Ref<Object> CrateRewardsView;  ///< The reel's window.
+    Ref<Object> CrateAnimationBlockerView;               ///< Takes every touch while it shows.
+    Ref<Object> crateSpwanPoint;                         ///< Where the opened crate's chest is made.
+    Ref<CrateRewardAnimationController> crateAnimation;  ///< The chest of the crate being opened, while it plays.
+    Ref<Object> CrateRewardsView;                        ///< The reel's window.
     Ref<Object> reelContainer;
     Ref<CrateRewardsViewController> rewardController;
     Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
@@ -279,6 +284,8 @@ public:
     std::vector<VNL::CrateSystem::RewardType> ReelPattern() const { return reelTypes; }
 
 private:
+    /// Makes the chest of that crate and plays it; without one the reel comes at once.
+    void OpenChest(CrateType type);
     void InitAfterEnable();
     void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
     void ShowResult();
@@ -315,6 +322,9 @@ public:
     void OnStart() override { Refresh(); }
     void Refresh();
 };
+
+/// Registers the chests' templates.
+void RegisterCrateModels();
 
 /// Builds the crate popup on `host`, with its show over the whole of `screen`. The two crate cards go into
 /// `freeHost` and `vipHost` when both are given, else side by side into `host`.

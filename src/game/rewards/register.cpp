@@ -15,6 +15,7 @@ void RegisterRewards() {
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
     JoinRewardsToCars();
     JoinRewardsToHub();
+    RegisterCrateModels();
     CrateButtonBlipShow::extraAvailable = SpinWheelStatus::CanUnlockSpinWheel;
     RegisterPopup<SpinWheelPopup>(SpinWheelPopup::ResourcePath, BuildSpinWheelPopup);
 }

@@ -40,6 +40,7 @@ protected:
             "RewardDataList":[{"Type":"CAR","RewardName":"no_such_car","RewardProbability":100}]},
             {"UseProbability":true,"RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
         CrateSystemManager::Instance().Init();
+        RegisterCrateModels();
         CrateSystemManager::OnCrateOpened.Add(Forever(), [this](CrateType, const CRewardData&, int) { ++opened; });
         LoadScene([this](Object& root) {
             const ui::Node screen = theme::Screen(root, "screen");
@@ -125,17 +126,23 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
 
 TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
     const double opened = clocks::UnscaledTime();
-    popup->OpenCrate(CrateType::FREE);
-    Object& chest = *popup->crateAnimation->CrateObject;
-    EXPECT_TRUE(chest.IsActiveSelf());
+    popup->OpenCrate(CrateType::VIP);
+    // The chest of the crate opened, made from its template where the chests stand.
+    ASSERT_TRUE(popup->crateAnimation);
+    const Ref<Object> chest = popup->crateAnimation->Self();
+    EXPECT_EQ(chest->name, "VipCrateModel(Clone)");
+    EXPECT_EQ(chest->Parent(), popup->crateSpwanPoint.Get());
+    EXPECT_TRUE(chest->IsActive());
+    EXPECT_EQ(chest->FindDescendant("chest_base")->Require<ui::Image>().sprite, "Crate/Model/vip_chest_base");
     EXPECT_FALSE(popup->UIParent->IsActiveSelf());  // The panels make way for the chest...
     ASSERT_TRUE(RunUntil([this] { return popup->rewardController->IsScrolling(); }, 4));
-    // The chest's animation ends well before the reel must rest, and its end starts the scroll.
+    // The chest's animation ends well before the reel must rest, and its end starts the scroll; then it goes.
     const double started = clocks::UnscaledTime();
     EXPECT_LT(started - opened, 2.7);
-    EXPECT_FALSE(chest.IsActiveSelf());
     EXPECT_TRUE(popup->UIParent->IsActiveSelf());  // ...and come back, under the reel, as it hands over.
-    EXPECT_FALSE(popup->crateAnimation->chest->CrateOpen->IsActiveSelf());
+    RunFrames();
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(popup->crateSpwanPoint->ChildCount(), 0);
     ASSERT_TRUE(RunUntil([this] { return !popup->rewardController->IsScrolling(); }, 5));
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
     EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);
@@ -149,7 +156,7 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     // Only the resting cell carries the reward, and it lights up once the show reaches it.
     EXPECT_EQ(popup->activeCrate->rewardBg->sprite, "Crate/cell");
     ASSERT_TRUE(RunUntil([this] { return popup->activeCrate->rewardBg->sprite == "Crate/cell_active"; }, 4));
-    EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->coinSprite);
+    EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->keySprite);
 }
 
 TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {

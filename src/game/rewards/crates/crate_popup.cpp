@@ -300,12 +300,21 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     ShowCrateRewards(_rewardData, type);
     Stop(&CrateSystemUIHandler::HighlightAndClaim);
     Start(&CrateSystemUIHandler::HighlightAndClaim);
-    if (crateAnimation) {
-        crateAnimation->Init(this);
-        crateAnimation->EnableCrate(type);
-    } else {
+    OpenChest(type);
+}
+
+void CrateSystemUIHandler::OpenChest(CrateType type) {
+    const std::string path = std::string(CrateRewardAnimationController::PrefabPath) +
+                             (type == CrateType::VIP ? PrefabNameVIPCrate : PrefabNameFreeCrate);
+    Object* model = HasTemplate(path) ? Instantiate(path, crateSpwanPoint.Get()) : nullptr;
+    crateAnimation = model ? model->Get<CrateRewardAnimationController>() : nullptr;
+    if (!crateAnimation) {
+        // Without a chest to play the reel comes at once.
         CrateAnimationOver();
+        return;
     }
+    crateAnimation->Init(this);
+    crateAnimation->EnableCrate();
 }
 
 void CrateSystemUIHandler::TurnOnTheBlockerImage() {
@@ -431,15 +440,10 @@ Routine CrateSystemUIHandler::HighlightAndClaim() {
 
 // The chest.
 
-void CrateRewardAnimationController::EnableCrate(CrateType type) {
-    const bool vip = type == CrateType::VIP;
-    const std::string model = std::string(PrefabPath) + (vip ? "vip_chest" : "free_chest");
-    if (chest) {
-        if (chest->base) chest->base->Require<ui::Image>().sprite = model + "_base";
-        if (chest->lid) chest->lid->Require<ui::Image>().sprite = model + "_lid";
-    }
+void CrateRewardAnimationController::EnableCrate() {
     if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();
     SetShown(CrateObject, true);
+    Self().SetActive(true);
     Stop(&CrateRewardAnimationController::Animation);
     Start(&CrateRewardAnimationController::Animation);
 }
@@ -448,6 +452,7 @@ void CrateRewardAnimationController::DisableCrate() {
     Stop(&CrateRewardAnimationController::Animation);
     SetShown(CrateObject, false);
     if (CrateRewardUIHandler) CrateRewardUIHandler->CrateAnimationOver();
+    Destroy(Self());
 }
 
 Routine CrateRewardAnimationController::Animation() {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
+#include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
@@ -155,23 +156,26 @@ Node Rays(Node parent, float size, Color tint) {
     return rays;
 }
 
-void BuildChestStage(Node show, CrateSystemUIHandler& popup) {
-    const Node stage = ui::Box(show, "chest_stage").Size(320, 320).Float().At(ui::kCentre, {0, -20});
-    CrateRewardAnimationController& animation = show->Add<CrateRewardAnimationController>();
-    CrateChestController& chest = stage->Add<CrateChestController>();
-    animation.CrateObject = stage;
+/// A chest that drops into the popup and opens: its light, its glow, its base and lid. Made afresh for every crate
+/// opened and gone once it has opened.
+void BuildCrateModel(Object& root, const char* prefix) {
+    const Node stage = Node(root).Size(320, 320).Float().At(ui::kCentre, {0, -20});
+    CrateRewardAnimationController& animation = root.Add<CrateRewardAnimationController>();
+    CrateChestController& chest = root.Add<CrateChestController>();
+    animation.CrateObject = root;
     animation.chest = chest;
-    animation.Init(&popup);
     chest.controller = animation;
     chest.CrateEffects = Rays(stage, 720, kAmber.WithAlpha(0.55f));
     chest.CrateOpen = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
-    chest.base = ui::Picture(stage, "chest_base", "Crate/Model/free_chest_base")
+    chest.base = ui::Picture(stage, "chest_base", fmt::format("Crate/Model/{}_chest_base", prefix))
                      .Size(260, 170)
                      .Float()
                      .At(ui::kCentre, {0, -40});
-    chest.lid =
-        ui::Picture(stage, "chest_lid", "Crate/Model/free_chest_lid").Size(260, 110).Float().At(ui::kCentre, {0, 78});
-    popup.crateAnimation = animation;
+    chest.lid = ui::Picture(stage, "chest_lid", fmt::format("Crate/Model/{}_chest_lid", prefix))
+                    .Size(260, 110)
+                    .Float()
+                    .At(ui::kCentre, {0, 78});
+    root.SetActive(false);
 }
 
 void BuildReelView(Node show, CrateSystemUIHandler& popup) {
@@ -251,6 +255,14 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
 
 }  // namespace
 
+void RegisterCrateModels() {
+    const std::string folder = CrateRewardAnimationController::PrefabPath;
+    RegisterTemplate(folder + CrateSystemUIHandler::PrefabNameFreeCrate,
+                     [](Object& root) { BuildCrateModel(root, "free"); });
+    RegisterTemplate(folder + CrateSystemUIHandler::PrefabNameVIPCrate,
+                     [](Object& root) { BuildCrateModel(root, "vip"); });
+}
+
 CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource source, Object* freeHost,
                                       Object* vipHost) {
     CrateSystemUIHandler& popup = host.Add<CrateSystemUIHandler>();
@@ -271,7 +283,7 @@ CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource 
     // The show is an event of its own: nothing of the screen beneath shows through.
     ui::Box(show, "crate_scrim").Gradient(Color::Hex(0x1d1450), kNight).Fill().Float().BlockTouches();
     popup.CrateAnimationBlockerView = show;
-    BuildChestStage(show, popup);
+    popup.crateSpwanPoint = ui::Box(show, "crate_spawn").Fill().Float();
     BuildReelView(show, popup);
     BuildResult(show, screen, popup);
     const Node fly = ui::Box(screen, "crate_fly").Fill().Float();
