@@ -256,6 +256,8 @@ public:
 
     /// The first showing of the result: nothing is credited yet.
     void ClaimRewardDirectly();
+    /// Shows the result `multipler` times over and, with `addReward`, credits it: once for each opened crate.
+    void ClaimReward(int multipler, bool addReward = true);
     /// Collect: credits the reward once and closes.
     void UpdateReward();
     void WatchVideoForDoubleReward();
@@ -288,7 +290,7 @@ private:
     void OpenChest(CrateType type);
     void InitAfterEnable();
     void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
-    void ShowResult();
+    void ShowCar();
     /// Credits the opened crate `multiplier` times, once; false when it was already credited.
     bool Credit(int multiplier);
     void FlyToBalance();
@@ -301,7 +303,6 @@ private:
     Routine CloseAfterDouble();
 
     bool claimed = false;
-    bool doubled = false;
     bool bannerWasShown = false;
     std::vector<VNL::CrateSystem::RewardType> reelTypes;
 };

@@ -275,7 +275,6 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     isAnimationWorking = true;
     crateType = type;
     claimed = false;
-    doubled = false;
     const char* panel = type == CrateType::VIP ? "crate_vip" : "crate_free";
     if (crateSource == CrateSource::Interim) {
         VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", panel, "claim", 0, "");
@@ -525,30 +524,47 @@ void CrateChestController::DisableCrateEffects() {
 void CrateSystemUIHandler::ClaimRewardDirectly() {
     is_ftue_reward = true;
     prefs::Save();
-    ShowResult();
+    ClaimReward(1, false);
 }
 
-void CrateSystemUIHandler::ShowResult() {
+void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
+    // Each opened crate is credited once, whichever way its claim comes.
+    if (addReward && !Credit(multipler)) return;
     SetShown(CrateRewardsView, false);
     SetShown(CrateRewardCollectedView, true);
     SetShown(RewardMultipliedGO, false);
-    // Each new result has its own close button, whatever became of the last one.
-    SetShown(CloseBtn, true);
     const bool isCar = _rewardData.Type == RewardType::CAR;
     if (!isCar) {
         if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
         if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
-        // The offer shows what a doubled claim credits.
-        SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
-        SetShown(RewardsMultipier, true);
-        SetShown(collectButton, true);
+        if (multipler == 1) {
+            // A new result: its offer shows what a doubled claim credits, and it has its own close button.
+            SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
+            SetShown(RewardsMultipier, true);
+            SetShown(collectButton, true);
+            SetShown(CloseBtn, true);
+        } else if (multipler == 2) {
+            SetWords(CashRewardText, std::to_string(multipler * _rewardData.RewardAmount));
+            SetShown(RewardMultipliedGO, true);
+            SetShown(RewardsMultipier, false);
+            SetShown(collectButton, false);
+            FlyToBalance();
+            Stop(&CrateSystemUIHandler::CloseAfterDouble);
+            Start(&CrateSystemUIHandler::CloseAfterDouble);
+        }
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
-        ReportResult(_rewardData, crateType, crateSource, false);
-        return;
+        ReportResult(_rewardData, crateType, crateSource, multipler != 1);
+    } else if (multipler <= 1) {
+        ShowCar();
     }
+    // In the store both crates show their new state at once; the level's screen waits for the close.
+    if (crateSource == CrateSource::Store && addReward) Init(false);
+}
+
+void CrateSystemUIHandler::ShowCar() {
     // A car is given as it rolls onto the stage.
     Credit(1);
     SetShown(CashRewardPanel, false);
@@ -721,19 +737,12 @@ void CrateSystemUIHandler::WatchVideoForDoubleReward() {
 
 void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
     if (popup != this || claimed) return;
-    if (!Credit(multiplier)) return;
-    doubled = true;
-    if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
-    SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
-    ReportResult(_rewardData, crateType, crateSource, true);
-    SetShown(RewardsMultipier, false);
-    SetShown(collectButton, false);
-    SetShown(RewardMultipliedGO, true);
-    FlyToBalance();
-    // In the store both crates show their new state at once; the level's screen waits for the close.
-    if (crateSource == CrateSource::Store) Init(false);
-    Stop(&CrateSystemUIHandler::CloseAfterDouble);
-    Start(&CrateSystemUIHandler::CloseAfterDouble);
+    // A doubled car gives nothing more: the crate is marked and its result closes.
+    if (_rewardData.Type == RewardType::CAR) {
+        if (Credit(multiplier)) RewardPanelCloseButtonPressed();
+        return;
+    }
+    ClaimReward(multiplier, true);
 }
 
 Routine CrateSystemUIHandler::CloseAfterDouble() {
