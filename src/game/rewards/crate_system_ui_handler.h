@@ -58,19 +58,20 @@ public:
     Signal<> onRewardReadyEvent, onRewardClaimedEvent;
 
     Ref<Object> openButton;
-    Ref<Object> videoButton;  ///< Covers the open button while the crate is locked.
-    Ref<ui::Text> videoText;
     Ref<Object> readyGlow;
 
     virtual void Init(CrateSystemUIHandler* popup);
 
 protected:
-    void ShowLocked(bool locked);
+    /// Locked, the video button covers the open button; ready, the open button shows alone.
+    void ShowLocked(bool locked, const Ref<Object>& videoButton);
 };
 
 /// The free crate: a countdown on the server clock, or skip videos.
 class FreeCrateUIHandler : public CrateUIHandlerBase {
 public:
+    Ref<Object> FreeCrateUnlockByVideo;  ///< Skips the wait by videos.
+    Ref<ui::Text> FreeCrateUnlockByVideoText;
     Ref<Object> FreeCrateTimer;
     Ref<ui::Text> FreeCrateTimerText;
 
@@ -87,6 +88,8 @@ private:
 /// The VIP crate: fills with completed levels, rides and challenges, or a video per missing step.
 class VIPCrateUIHandler : public CrateUIHandlerBase {
 public:
+    Ref<Object> VIPCrateUnlockByVideo;  ///< Skips a level by a video.
+    Ref<ui::Text> VIPCrateUnlockByVideoText;
     Ref<VIPCrateProgressionUIHandler> viprogression;
 
     void Init(CrateSystemUIHandler* popup) override;
@@ -212,10 +215,10 @@ public:
 
     // The crate panels.
     Ref<Object> UIParent;
-    Ref<FreeCrateUIHandler> freeCrate;
-    Ref<VIPCrateUIHandler> vipCrate;
-    Ref<VIPCrateProgressionUIHandler> progression;
-    Ref<VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
+    Ref<::FreeCrateUIHandler> FreeCrateUIHandler;
+    Ref<::VIPCrateUIHandler> VIPCrateUIHandler;
+    Ref<::VIPCrateProgressionUIHandler> VIPCrateProgressionUIHandler;
+    Ref<::VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
 
     // The show, over the whole screen.
     Ref<Object> CrateAnimationBlockerView;               ///< Takes every touch while it shows.

@@ -18,6 +18,15 @@ int VIPCrateLevelsNeeded() {
 
 using namespace VNLGameConstants;
 
+namespace {
+
+float Share(int count, int slots) {
+    // A document that asks for no level at all shows a full bar, not a division by zero.
+    return slots > 0 ? static_cast<float>(count) / static_cast<float>(slots) : 1.0f;
+}
+
+}  // namespace
+
 void VIPCrateProgressionUIHandler::OnEnable() {
     showAnim = true;
     Refresh();
@@ -38,8 +47,9 @@ void VIPCrateProgressionUIHandler::Init(bool animate) {
 }
 
 void VIPCrateProgressionUIHandler::Refresh() {
-    if (shine) shine->SetActive(false);
-    const int slots = VIPCrateLevelsNeeded();
+    if (claimAvailableAnimation) claimAvailableAnimation->SetActive(false);
+    maxSlots = VIPCrateLevelsNeeded();
+    const int slots = maxSlots;
     const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
     const int previous =
         vipCrateUnlockByPreviousCount.Exists() ? std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots) : count;
@@ -52,19 +62,19 @@ void VIPCrateProgressionUIHandler::Refresh() {
 }
 
 void VIPCrateProgressionUIHandler::ShowCount(int count, int slots) {
-    if (fill) fill->fillAmount = static_cast<float>(count) / static_cast<float>(slots);
-    if (countText) countText->text = Tr("CountsDevidedBySlash.Text", count, slots);
-    if (shine) shine->SetActive(count >= slots);
+    if (ProgressSlider) ProgressSlider->fillAmount = Share(count, slots);
+    if (VIPProgessCount) VIPProgessCount->text = Tr("CountsDevidedBySlash.Text", count, slots);
+    if (claimAvailableAnimation) claimAvailableAnimation->SetActive(count >= slots);
 }
 
 Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slots) {
     co_await EndOfFrame();
     ShowCount(previous, slots);
     co_await RealSeconds(kStep);
-    const float from = static_cast<float>(previous) / static_cast<float>(slots);
-    const float to = static_cast<float>(count) / static_cast<float>(slots);
-    for (float t = 0; t < kFillSeconds && fill; t += clocks::UnscaledDeltaTime()) {
-        fill->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
+    const float from = Share(previous, slots);
+    const float to = Share(count, slots);
+    for (float t = 0; t < kFillSeconds && ProgressSlider; t += clocks::UnscaledDeltaTime()) {
+        ProgressSlider->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
         co_await NextFrame();
     }
     ShowCount(count, slots);
@@ -81,8 +91,8 @@ VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName
     const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
     bar.track.Width(120).Grow();
     VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();
-    progress.fill = Ref<ui::Image>(&bar.fill);
-    progress.countText = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
-    progress.shine = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
+    progress.ProgressSlider = Ref<ui::Image>(&bar.fill);
+    progress.VIPProgessCount = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
+    progress.claimAvailableAnimation = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
     return progress;
 }

@@ -26,10 +26,11 @@ int VIPCrateLevelsNeeded();
 /// this result to the count after it.
 class VIPCrateProgressionUIHandler : public Component {
 public:
-    Ref<ui::Image> fill;
-    Ref<ui::Text> countText;
-    Ref<Object> shine;  ///< Shows when the crate is ready.
+    Ref<ui::Image> ProgressSlider;  ///< Filled to the completed levels of those needed.
+    Ref<ui::Text> VIPProgessCount;
+    Ref<Object> claimAvailableAnimation;  ///< Shows when the crate is ready.
     bool showAnim = true;
+    int maxSlots = 0;  ///< The levels needed, as last read.
 
     static constexpr float kStep = 0.2f;  ///< Real seconds before the new count shows.
     static constexpr float kFillSeconds = 0.6f;

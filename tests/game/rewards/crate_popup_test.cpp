@@ -108,7 +108,7 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     popup->UpdateReward();
     EXPECT_EQ(popup->CashRewardText->text, "200");
     // In the store the paid crate shows its new wait at once, before the timed close.
-    EXPECT_TRUE(popup->freeCrate->videoButton->IsActiveSelf());
+    EXPECT_TRUE(popup->FreeCrateUIHandler->FreeCrateUnlockByVideo->IsActiveSelf());
     EXPECT_FALSE(popup->CloseBtn->IsActive());  // The timed close hides it...
     RunFor(2.5f);
     popup->RewardPanelCloseButtonPressed();
@@ -204,7 +204,7 @@ TEST_F(CratePopupTest, TheFreeCountdownShowsHoursMinutesAndWholeSecondsLeftWitho
         {10, 999, "00:00:00"},
         {26 * 60, 25 * 3'600'000, "01:00:00"},  // A day and an hour left shows the hour alone.
     };
-    FreeCrateUIHandler& panel = *popup->freeCrate;
+    FreeCrateUIHandler& panel = *popup->FreeCrateUIHandler;
     for (const Case& one : cases) {
         prefs::SetString(
             "free_crate_reward_data",
@@ -220,7 +220,7 @@ TEST_F(CratePopupTest, TheFreeCountdownShowsHoursMinutesAndWholeSecondsLeftWitho
 TEST_F(CratePopupTest, AtZeroTheFreePanelTurnsReadyOnEveryTickOfItsOneCountdown) {
     freeCrateNoAdsWatched = 3;
     CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - 11 * 60'000);
-    FreeCrateUIHandler& panel = *popup->freeCrate;
+    FreeCrateUIHandler& panel = *popup->FreeCrateUIHandler;
     int ready = 0;
     panel.onRewardReadyEvent.Add(panel, [&ready] { ++ready; });
     // Every refresh restarts the countdown; it must not add another one.
@@ -385,20 +385,20 @@ TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereIt
         bar->Self().SetActive(true);
     });
     RunFor(0.1f);
-    EXPECT_EQ(bar->countText->text, "3/5");
-    EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.6f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "3/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.6f);
 
     // A win counted: the bar shows the count before it, then fills.
     CrateSystemManager::Instance().VIPCrateUnlockByCountIncrease(1);
     bar->Init(true);
     RunFor(0.1f);
-    EXPECT_EQ(bar->countText->text, "3/5");
+    EXPECT_EQ(bar->VIPProgessCount->text, "3/5");
     // Another scene went away: the bar shows where it stands at once.
     scenes::unloaded("Level");
-    EXPECT_EQ(bar->countText->text, "4/5");
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
     RunFor(1);
-    EXPECT_EQ(bar->countText->text, "4/5");
-    EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.8f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.8f);
 }
 
 }  // namespace

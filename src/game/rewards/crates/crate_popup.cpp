@@ -125,7 +125,7 @@ void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
     if (popup) crateSystemUIHandlerRef = popup;
 }
 
-void CrateUIHandlerBase::ShowLocked(bool locked) {
+void CrateUIHandlerBase::ShowLocked(bool locked, const Ref<Object>& videoButton) {
     SetShown(videoButton, locked);
     SetShown(openButton, !locked);
     SetShown(readyGlow, !locked);
@@ -135,12 +135,12 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
     CrateUIHandlerBase::Init(popup);
     if (CrateSystemManager::Instance().IsFreeCrateReady()) {
         onRewardReadyEvent();
-        ShowLocked(false);
+        ShowLocked(false, FreeCrateUnlockByVideo);
         SetShown(FreeCrateTimer, false);
     } else {
-        ShowLocked(true);
+        ShowLocked(true, FreeCrateUnlockByVideo);
         const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
-        SetWords(videoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
         SetShown(FreeCrateTimer, true);
     }
     if (isOpened) onRewardClaimedEvent();
@@ -194,10 +194,10 @@ void VIPCrateUIHandler::Init(CrateSystemUIHandler* popup) {
     const CrateSystemManager& model = CrateSystemManager::Instance();
     if (model.IsVIPCrateReady() || model.isVIPCrateAvailable()) {
         onRewardReadyEvent();
-        ShowLocked(false);
+        ShowLocked(false, VIPCrateUnlockByVideo);
     } else {
-        ShowLocked(true);
-        SetWords(videoText, Tr("Crate.VIP.SkipLevel.Button"));
+        ShowLocked(true, VIPCrateUnlockByVideo);
+        SetWords(VIPCrateUnlockByVideoText, Tr("Crate.VIP.SkipLevel.Button"));
     }
     if (isOpened) onRewardClaimedEvent();
     isOpened = false;
@@ -240,20 +240,20 @@ void CrateSystemUIHandler::Init(bool triggerEvents) {
 }
 
 void CrateSystemUIHandler::InitVIPCrate(bool triggerEvents) {
-    if (vipCrate) vipCrate->Init(this);
+    if (VIPCrateUIHandler) VIPCrateUIHandler->Init(this);
     if (triggerEvents) ReportCrate("shown", CrateType::VIP);
 }
 
 void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
-    if (freeCrate) {
-        freeCrate->Init(this);
-        freeCrate->InitTimer();
+    if (FreeCrateUIHandler) {
+        FreeCrateUIHandler->Init(this);
+        FreeCrateUIHandler->InitTimer();
     }
     if (triggerEvents) ReportCrate("shown", CrateType::FREE);
 }
 
 void CrateSystemUIHandler::initVIProgression() {
-    if (progression) progression->Init(true);
+    if (VIPCrateProgressionUIHandler) VIPCrateProgressionUIHandler->Init(true);
     if (screenProgression) screenProgression->Init(true);
 }
 

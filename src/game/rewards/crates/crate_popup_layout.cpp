@@ -43,8 +43,8 @@ void CardChest(Node card, const char* prefix, Color glow) {
         .At(ui::kTop, {0, 4});
 }
 
-/// The open button and, over it while the crate is locked, the video button.
-void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
+/// The open button and, over it while the crate is locked, the video button, which it returns.
+Node CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
     const Node slot = ui::Box(card, "buttons").Height(kButtonHeight);
     if (fill) {
         slot.FillWidth();
@@ -53,9 +53,7 @@ void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name,
     }
     panel.openButton =
         Primary(slot, "open_" + name, Tr("Crate.Open.Button"), std::move(open), "gift").Fill().Pulsing(1.04f);
-    const Node watch = VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
-    panel.videoButton = watch;
-    panel.videoText = RefOf<ui::Text>(watch);
+    return VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
 }
 
 /// A crate's card: in a row of the two, or filling a place of its own.
@@ -74,7 +72,7 @@ Node CrateCard(Node row, const char* name, const std::string& title, Color rim, 
 void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     const Node card = CrateCard(row, "free_crate_card", Tr("Store.Crate.Title"), kBlue, fill);
     FreeCrateUIHandler& panel = card->Add<FreeCrateUIHandler>();
-    popup.freeCrate = panel;
+    popup.FreeCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
     CardChest(card, "free", kBlue);
     const Node timer = Glass(card, "free_timer").Round().Row(kTight, {kGap, kTight}).Height(44);
@@ -82,23 +80,27 @@ void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     panel.FreeCrateTimerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
     panel.FreeCrateTimer = timer;
     ui::Spacer(card);
-    CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
-                 {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
+    const Node video = CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
+                                    {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
+    panel.FreeCrateUnlockByVideo = video;
+    panel.FreeCrateUnlockByVideoText = RefOf<ui::Text>(video);
 }
 
 void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     const Node card = CrateCard(row, "vip_crate_card", Tr("Crate.VIP.Title"), kPurple, fill);
     VIPCrateUIHandler& panel = card->Add<VIPCrateUIHandler>();
-    popup.vipCrate = panel;
+    popup.VIPCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
     CardChest(card, "vip", kPurple);
     VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
     bar.Self().SetActive(true);
     panel.viprogression = bar;
-    popup.progression = bar;
+    popup.VIPCrateProgressionUIHandler = bar;
     ui::Spacer(card);
-    CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
-                 {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
+    const Node video = CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
+                                    {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
+    panel.VIPCrateUnlockByVideo = video;
+    panel.VIPCrateUnlockByVideoText = RefOf<ui::Text>(video);
 }
 
 /// Far from any level and from the offer panels' stages; seen only by its own camera.
