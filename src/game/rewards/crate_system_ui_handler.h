@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
@@ -315,16 +316,31 @@ private:
 std::vector<VNL::CrateSystem::RewardType> CrateReelPattern(VNL::CrateSystem::CrateType crate,
                                                            VNL::CrateSystem::RewardType picked);
 
-/// A dot on a button that shows while a crate (or the spin wheel) can be collected.
+/// A dot on a button that shows while a crate can be opened.
 class CrateButtonBlipShow : public Component {
 public:
-    /// Whether something other than a crate can be collected; the spin wheel joins it.
-    static inline std::function<bool()> extraAvailable;
     Ref<Object> blipImage;
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override { Refresh(); }
     void Refresh();
+};
+
+/// A dot on a button that shows while a crate can be opened or the spin wheel is free.
+class CrateAndSpinWheelButtonBlipShow : public Component {
+public:
+    Ref<Object> blipImage;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { Refresh(); }
+    void Refresh();
+    /// Whether the spin wheel can be turned now.
+    static bool IsUnlockedWithTimerReset();
+
+private:
+    void SceneUnloaded(const std::string&) { Refresh(); }
+    /// A turn of the wheel ended: the dot follows the wheel alone.
+    void WheelRewarded(bool);
 };
 
 /// Registers the chests' templates.

@@ -16,7 +16,6 @@ void RegisterRewards() {
     JoinRewardsToCars();
     JoinRewardsToHub();
     RegisterCrateModels();
-    CrateButtonBlipShow::extraAvailable = SpinWheelStatus::CanUnlockSpinWheel;
     RegisterPopup<SpinWheelPopup>(SpinWheelPopup::ResourcePath, BuildSpinWheelPopup);
 }
 

@@ -13,6 +13,7 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
@@ -239,26 +240,43 @@ namespace {
 
 class CrateBlipTest : public EngineTest {};
 
-TEST_F(CrateBlipTest, TheBlipShowsExactlyWhileACrateCanBeOpened) {
+TEST_F(CrateBlipTest, TheBlipsShowExactlyWhileACrateCanBeOpenedOrForTheHubsAlsoWhileTheWheelIsFree) {
     CrateSystemManager::Instance().Init();
-    CrateButtonBlipShow* blip = nullptr;
-    LoadScene([&blip](Object& root) {
-        Object& button = root.AddChild("store");
-        blip = &button.Add<CrateButtonBlipShow>();
-        blip->blipImage = button.AddChild("blip");
+    SpinWheelStatus::Init();
+    SpinWheelStatus::SetUnlockTimeWithOffset(0);  // The wheel waits.
+    CrateButtonBlipShow* crates = nullptr;
+    CrateAndSpinWheelButtonBlipShow* hub = nullptr;
+    LoadScene([&crates, &hub](Object& root) {
+        Object& tab = root.AddChild("free");
+        crates = &tab.Add<CrateButtonBlipShow>();
+        crates->blipImage = tab.AddChild("blip");
+        Object& button = root.AddChild("crates");
+        hub = &button.Add<CrateAndSpinWheelButtonBlipShow>();
+        hub->blipImage = button.AddChild("blip");
     });
+    const auto shown = [&crates, &hub] {
+        return std::pair{crates->blipImage->IsActiveSelf(), hub->blipImage->IsActiveSelf()};
+    };
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
     freeCrateNoAdsWatched = 1;
     RunFor(1.5f);
-    EXPECT_FALSE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(false, false));
     vipCrateUnlockByCount = 5;
     RunFor(1.5f);
-    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(true, true));
     vipCrateUnlockByCount = 0;
     // The free crate's wait runs out on the server clock alone.
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 11 * 60 * 1000);
     RunFor(1.5f);
-    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(true, true));
+    // The wheel is free while no crate waits: only the hub's dot shows, and it stays with the wheel after a turn.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    SpinWheelStatus::SetUnlockTimeWithOffset(24 * 3600);  // Stamped a day ago.
+    RunFor(1.5f);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    SpinWheelStatus::RewardSelected();
+    SpinWheelController::WheelRewardEvent(true);
+    EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 }  // namespace

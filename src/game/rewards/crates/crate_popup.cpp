@@ -39,6 +39,7 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cars.h"
@@ -893,6 +894,39 @@ void CrateButtonBlipShow::OnDisable() {
 }
 
 void CrateButtonBlipShow::Refresh() {
-    const bool available = CrateSystemManager::Instance().IsCrateAvailable() || (extraAvailable && extraAvailable());
-    SetShown(blipImage, available);
+    SetShown(blipImage, CrateSystemManager::Instance().IsCrateAvailable());
+}
+
+void CrateAndSpinWheelButtonBlipShow::OnEnable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
+    CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
+    CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
+    VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateAndSpinWheelButtonBlipShow::Refresh);
+    scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
+    SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
+    // Time alone can make a crate ready or free the wheel.
+    Every(1, 1, &CrateAndSpinWheelButtonBlipShow::Refresh);
+    Refresh();
+}
+
+void CrateAndSpinWheelButtonBlipShow::OnDisable() {
+    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
+    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
+    CrateSystemManager::OnCrateOpened.Remove(*this);
+    VNL::Events::EventBroker::RemoveListener("SpinWheel_Unlocked", *this, &CrateAndSpinWheelButtonBlipShow::Refresh);
+    scenes::unloaded.Remove(*this);
+    SpinWheelController::WheelRewardEvent.Remove(*this);
+    Cancel(&CrateAndSpinWheelButtonBlipShow::Refresh);
+}
+
+bool CrateAndSpinWheelButtonBlipShow::IsUnlockedWithTimerReset() {
+    return SpinWheelStatus::CanUnlockSpinWheel();
+}
+
+void CrateAndSpinWheelButtonBlipShow::Refresh() {
+    SetShown(blipImage, CrateSystemManager::Instance().IsCrateAvailable() || IsUnlockedWithTimerReset());
+}
+
+void CrateAndSpinWheelButtonBlipShow::WheelRewarded(bool) {
+    SetShown(blipImage, IsUnlockedWithTimerReset());
 }

@@ -25,6 +25,6 @@ void JoinRewardsToHub() {
                                   .At(ui::kTopRight, {-4, -4})
                                   .Pulsing(1.15f)
                                   .Hidden();
-        button->Add<CrateButtonBlipShow>().blipImage = blip;
+        button->Add<CrateAndSpinWheelButtonBlipShow>().blipImage = blip;
     });
 }
