@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
@@ -233,7 +234,8 @@ public:
     Ref<Object> CrateRewardCollectedView;
     Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
-    Ref<ui::Image> RewardShowImage, amountIcon;
+    Ref<ui::Image> RewardShowImage;                    ///< The big picture of the prize.
+    std::vector<Ref<ui::Image>> RewardShowSmallImage;  ///< The small pictures of its kind beside the amounts.
     Ref<Object> CrateCarRewardGameObject, CarRewardPanel;
     Ref<CarSpawn> CarSpawnScriptRef;
     Ref<ui::Text> carName;
@@ -280,6 +282,8 @@ public:
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// The crate-rewards report of a crate shown in or closed from the popup of that source.
+    static void DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type, CrateSource source);
     /// The congratulations report of a won car.
     void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
                          const std::string& action = "") const;
@@ -299,7 +303,6 @@ private:
     bool Credit(int multiplier);
     void FlyToBalance();
     void CloseShow();
-    void ReportCrate(const std::string& action, CrateType type) const;
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
     /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
@@ -324,18 +327,21 @@ public:
     void OnDisable() override;
     void OnStart() override { Refresh(); }
     void Refresh();
+
+protected:
+    virtual bool Available() const;
 };
 
 /// A dot on a button that shows while a crate can be opened or the spin wheel is free.
-class CrateAndSpinWheelButtonBlipShow : public Component {
+class CrateAndSpinWheelButtonBlipShow : public CrateButtonBlipShow {
 public:
-    Ref<Object> blipImage;
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { Refresh(); }
-    void Refresh();
     /// Whether the spin wheel can be turned now.
     static bool IsUnlockedWithTimerReset();
+
+protected:
+    bool Available() const override;
 
 private:
     void SceneUnloaded(const std::string&) { Refresh(); }

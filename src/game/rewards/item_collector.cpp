@@ -119,7 +119,6 @@ void ItemCollector::OnDestroy() {
 
 void UseClaimFlight(ItemCollector& collector) {
     collector.spawnRate = collector.spawnRateMax = 10;
-    collector.duration = 1;
     collector.burstSpeed = 4;
     collector.burstDistance = 110;
     collector.burstSpread = 70;

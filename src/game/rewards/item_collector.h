@@ -59,6 +59,6 @@ private:
     std::vector<Flight> activeTweens;
 };
 
-/// The flight of a claimed prize over a popup: one wave of ten icons, drawn larger, that burst well apart and land in
-/// their counter within a second, so that the player sees a handful fly and not a single stacked icon.
+/// The flight of a claimed prize over a popup: two waves of ten icons, drawn larger, that burst well apart and each
+/// land in their counter within two thirds of a second, so that the player sees a handful fly and not one stacked icon.
 void UseClaimFlight(ItemCollector& collector);

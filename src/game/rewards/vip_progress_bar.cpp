@@ -8,14 +8,6 @@
 #include "game/rewards/crate_system_manager.h"
 #include "game/theme/theme.h"
 
-namespace VNLGameConstants {
-
-int VIPCrateLevelsNeeded() {
-    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
-}
-
-}  // namespace VNLGameConstants
-
 using namespace VNLGameConstants;
 
 namespace {
@@ -41,6 +33,10 @@ void VIPCrateProgressionUIHandler::SceneUnloaded(const std::string&) {
     Init(false);
 }
 
+int VIPCrateProgressionUIHandler::VIPCrateMaxLevelCount() const {
+    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
+}
+
 void VIPCrateProgressionUIHandler::Init(bool animate) {
     showAnim = animate;
     Refresh();
@@ -48,7 +44,7 @@ void VIPCrateProgressionUIHandler::Init(bool animate) {
 
 void VIPCrateProgressionUIHandler::Refresh() {
     if (claimAvailableAnimation) claimAvailableAnimation->SetActive(false);
-    maxSlots = VIPCrateLevelsNeeded();
+    maxSlots = VIPCrateMaxLevelCount();
     const int slots = maxSlots;
     const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
     const int previous =

@@ -17,9 +17,6 @@ inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPrev
 /// How many open the VIP crate, where set; otherwise the VIP document's target for the crates opened so far.
 inline constexpr Stored<int> vipCrateUnlockByMaxCount{"vipCrateUnlockByMaxCount", 0};
 
-/// The levels that open the VIP crate.
-int VIPCrateLevelsNeeded();
-
 }  // namespace VNLGameConstants
 
 /// The bar of a result screen that shows how far the player is towards the VIP crate: filled from the count before
@@ -36,6 +33,8 @@ public:
     static constexpr float kFillSeconds = 0.6f;
 
     void Init(bool animate = false);
+    /// The levels that open the VIP crate.
+    int VIPCrateMaxLevelCount() const;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/analytics/screen_triggers.h"
 #include "game/analytics/store_preference.h"
-#include "game/missions/screens/mission_buttons.h"
 
 /// A screen's way to the crates: opens the store over the screen on the tab of its choice and says where from.
 class CrateButton : public Component {
 public:
     StorePreference _storepreference = StorePreference::FREE;  ///< The store tab it opens on.
-    MissionSystem::SourceForScreenButtonTap source = MissionSystem::SourceForScreenButtonTap::chapter_select_screen;
+    VNLGameConstants::SourceForScreenButtonTap source =
+        VNLGameConstants::SourceForScreenButtonTap::chapter_select_screen;
 
     /// The tap: the store opens, once, over the screen.
     void OnClick();

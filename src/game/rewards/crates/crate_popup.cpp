@@ -242,7 +242,7 @@ void CrateSystemUIHandler::Init(bool triggerEvents) {
 
 void CrateSystemUIHandler::InitVIPCrate(bool triggerEvents) {
     if (VIPCrateUIHandler) VIPCrateUIHandler->Init(this);
-    if (triggerEvents) ReportCrate("shown", CrateType::VIP);
+    if (triggerEvents) DisplayCrateRewardsFirebaseEvent("shown", CrateType::VIP, crateSource);
 }
 
 void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
@@ -250,7 +250,7 @@ void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
         FreeCrateUIHandler->Init(this);
         FreeCrateUIHandler->InitTimer();
     }
-    if (triggerEvents) ReportCrate("shown", CrateType::FREE);
+    if (triggerEvents) DisplayCrateRewardsFirebaseEvent("shown", CrateType::FREE, crateSource);
 }
 
 void CrateSystemUIHandler::initVIProgression() {
@@ -258,11 +258,12 @@ void CrateSystemUIHandler::initVIProgression() {
     if (screenProgression) screenProgression->Init(true);
 }
 
-void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
+void CrateSystemUIHandler::DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type,
+                                                            CrateSource source) {
     // The screen the loaded scenes name comes first; the popup's own source stands in where they name none.
     const std::string screen = VNLFirebaseHelper::CheckOWEventSource();
     AnalyticsEvent("display_crate_rewards")
-        .Add("source", screen.empty() ? std::string(EnumName(crateSource)) : screen)
+        .Add("source", screen.empty() ? std::string(EnumName(source)) : screen)
         .AddIfGiven("action", action)
         .Add("type", EnumName(type))
         .ChapterInfo()
@@ -537,7 +538,9 @@ void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
     const bool isCar = _rewardData.Type == RewardType::CAR;
     if (!isCar) {
         if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
-        if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
+        for (const Ref<ui::Image>& small : RewardShowSmallImage) {
+            if (small) small->sprite = CrateRewardSprite(_rewardData.Type, false);
+        }
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
         if (multipler == 1) {
@@ -781,7 +784,7 @@ void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
     } else {
         InitFreeCrate(false);
     }
-    ReportCrate("close", crateType);
+    DisplayCrateRewardsFirebaseEvent("close", crateType, crateSource);
     OnRewardPanelCloseButtonPressedEvent(*this);
 }
 
@@ -880,7 +883,7 @@ void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
     VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
-    // Time alone can make a crate ready.
+    // Time alone can make a crate ready, or free the wheel.
     Every(1, 1, &CrateButtonBlipShow::Refresh);
     Refresh();
 }
@@ -894,37 +897,31 @@ void CrateButtonBlipShow::OnDisable() {
 }
 
 void CrateButtonBlipShow::Refresh() {
-    SetShown(blipImage, CrateSystemManager::Instance().IsCrateAvailable());
+    SetShown(blipImage, Available());
+}
+
+bool CrateButtonBlipShow::Available() const {
+    return CrateSystemManager::Instance().IsCrateAvailable();
 }
 
 void CrateAndSpinWheelButtonBlipShow::OnEnable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Add(*this, [this](CrateSystemUIHandler*) { Refresh(); });
-    CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
-    CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
-    VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateAndSpinWheelButtonBlipShow::Refresh);
+    CrateButtonBlipShow::OnEnable();
     scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
     SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
-    // Time alone can make a crate ready or free the wheel.
-    Every(1, 1, &CrateAndSpinWheelButtonBlipShow::Refresh);
-    Refresh();
 }
 
 void CrateAndSpinWheelButtonBlipShow::OnDisable() {
-    CrateSystemManager::OnUpdateCrateSystemUIEvent.Remove(*this);
-    CrateSystemManager::OnClaimRewardEvent.Remove(*this);
-    CrateSystemManager::OnCrateOpened.Remove(*this);
-    VNL::Events::EventBroker::RemoveListener("SpinWheel_Unlocked", *this, &CrateAndSpinWheelButtonBlipShow::Refresh);
+    CrateButtonBlipShow::OnDisable();
     scenes::unloaded.Remove(*this);
     SpinWheelController::WheelRewardEvent.Remove(*this);
-    Cancel(&CrateAndSpinWheelButtonBlipShow::Refresh);
 }
 
 bool CrateAndSpinWheelButtonBlipShow::IsUnlockedWithTimerReset() {
     return SpinWheelStatus::CanUnlockSpinWheel();
 }
 
-void CrateAndSpinWheelButtonBlipShow::Refresh() {
-    SetShown(blipImage, CrateSystemManager::Instance().IsCrateAvailable() || IsUnlockedWithTimerReset());
+bool CrateAndSpinWheelButtonBlipShow::Available() const {
+    return CrateButtonBlipShow::Available() || IsUnlockedWithTimerReset();
 }
 
 void CrateAndSpinWheelButtonBlipShow::WheelRewarded(bool) {

@@ -221,7 +221,7 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     popup.RewardShowImage =
         RefOf<ui::Image>(ui::Picture(art, "reward_image", "Store/coins_3").Size(200).Float().PopIn());
     const Node amount = Glass(cash, "reward_amount").Round().Row(kTight, {kGap, kTight}).Height(64);
-    popup.amountIcon = RefOf<ui::Image>(Icon(amount, "coin", 44));
+    popup.RewardShowSmallImage.push_back(RefOf<ui::Image>(Icon(amount, "coin", 44)));
     popup.CashRewardText = RefOf<ui::Text>(Heading(amount, "0").Tint(kAmber).OneLine());
     const Node doubled = ui::Row(cash, kTight).Height(kButtonHeight).Hidden();
     Icon(doubled, "check").Tint(kGreen);
