@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
@@ -58,19 +60,20 @@ public:
     Signal<> onRewardReadyEvent, onRewardClaimedEvent;
 
     Ref<Object> openButton;
-    Ref<Object> videoButton;  ///< Covers the open button while the crate is locked.
-    Ref<ui::Text> videoText;
     Ref<Object> readyGlow;
 
     virtual void Init(CrateSystemUIHandler* popup);
 
 protected:
-    void ShowLocked(bool locked);
+    /// Locked, the video button covers the open button; ready, the open button shows alone.
+    void ShowLocked(bool locked, const Ref<Object>& videoButton);
 };
 
 /// The free crate: a countdown on the server clock, or skip videos.
 class FreeCrateUIHandler : public CrateUIHandlerBase {
 public:
+    Ref<Object> FreeCrateUnlockByVideo;  ///< Skips the wait by videos.
+    Ref<ui::Text> FreeCrateUnlockByVideoText;
     Ref<Object> FreeCrateTimer;
     Ref<ui::Text> FreeCrateTimerText;
 
@@ -79,11 +82,16 @@ public:
     void SetRemainingTime();
     void OnFreeCrate();
     void UnlockFreeCrate();
+
+private:
+    Routine Countdown();
 };
 
 /// The VIP crate: fills with completed levels, rides and challenges, or a video per missing step.
 class VIPCrateUIHandler : public CrateUIHandlerBase {
 public:
+    Ref<Object> VIPCrateUnlockByVideo;  ///< Skips a level by a video.
+    Ref<ui::Text> VIPCrateUnlockByVideoText;
     Ref<VIPCrateProgressionUIHandler> viprogression;
 
     void Init(CrateSystemUIHandler* popup) override;
@@ -112,7 +120,8 @@ public:
     void DisablePanel() { DisableCrateEffects(); }
 };
 
-/// The chest of the crate popup: it drops in and opens as a crate is opened, then hands over to the reel.
+/// The chest of the crate popup, made from its crate's template as the crate is opened: it drops in and opens, then
+/// hands over to the reel.
 class CrateRewardAnimationController : public Component {
 public:
     static constexpr char PrefabPath[] = "Crate/Model/";
@@ -125,8 +134,9 @@ public:
     void Init(CrateSystemUIHandler* popup) {
         if (popup) CrateRewardUIHandler = popup;
     }
-    /// Shows the chest of that crate and plays its animation.
-    void EnableCrate(VNL::CrateSystem::CrateType type);
+    /// Shows the chest and plays its animation.
+    void EnableCrate();
+    /// The chest has opened: it hands over to the popup and goes.
     void DisableCrate();
 
 private:
@@ -195,6 +205,8 @@ public:
     static constexpr float kCellWidth = 132, kCellGap = 14;
     static constexpr float kHighlightAfter = 6.0f, kClaimAfter = 2.0f;
     static constexpr float kDoubledCloseAfter = 2.0f;
+    /// The chests' templates, in `CrateRewardAnimationController::PrefabPath`.
+    static constexpr char PrefabNameFreeCrate[] = "FreeCrateModel", PrefabNameVIPCrate[] = "VipCrateModel";
 
     CrateSource crateSource = CrateSource::Store;
     CrateType crateType = CrateType::FREE;
@@ -205,15 +217,16 @@ public:
 
     // The crate panels.
     Ref<Object> UIParent;
-    Ref<FreeCrateUIHandler> freeCrate;
-    Ref<VIPCrateUIHandler> vipCrate;
-    Ref<VIPCrateProgressionUIHandler> progression;
-    Ref<VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
+    Ref<::FreeCrateUIHandler> FreeCrateUIHandler;
+    Ref<::VIPCrateUIHandler> VIPCrateUIHandler;
+    Ref<::VIPCrateProgressionUIHandler> VIPCrateProgressionUIHandler;
+    Ref<::VIPCrateProgressionUIHandler> screenProgression;  ///< The host screen's own VIP bar, when it has one.
 
     // The show, over the whole screen.
-    Ref<Object> CrateAnimationBlockerView;  ///< Takes every touch while it shows.
-    Ref<CrateRewardAnimationController> crateAnimation;
-    Ref<Object> CrateRewardsView;  ///< The reel's window.
+    Ref<Object> CrateAnimationBlockerView;               ///< Takes every touch while it shows.
+    Ref<Object> crateSpwanPoint;                         ///< Where the opened crate's chest is made.
+    Ref<CrateRewardAnimationController> crateAnimation;  ///< The chest of the crate being opened, while it plays.
+    Ref<Object> CrateRewardsView;                        ///< The reel's window.
     Ref<Object> reelContainer;
     Ref<CrateRewardsViewController> rewardController;
     Ref<CrateRewardUIHandler> activeCrate;  ///< The cell the reel rests on.
@@ -221,7 +234,8 @@ public:
     Ref<Object> CrateRewardCollectedView;
     Ref<Object> CashRewardPanel, RewardsMultipier, RewardMultipliedGO, CloseBtn, collectButton;
     Ref<ui::Text> CashRewardText, CashRewardMultiplierText, CollectRewardTxt;
-    Ref<ui::Image> RewardShowImage, amountIcon;
+    Ref<ui::Image> RewardShowImage;                    ///< The big picture of the prize.
+    std::vector<Ref<ui::Image>> RewardShowSmallImage;  ///< The small pictures of its kind beside the amounts.
     Ref<Object> CrateCarRewardGameObject, CarRewardPanel;
     Ref<CarSpawn> CarSpawnScriptRef;
     Ref<ui::Text> carName;
@@ -248,6 +262,8 @@ public:
 
     /// The first showing of the result: nothing is credited yet.
     void ClaimRewardDirectly();
+    /// Shows the result `multipler` times over and, with `addReward`, credits it: once for each opened crate.
+    void ClaimReward(int multipler, bool addReward = true);
     /// Collect: credits the reward once and closes.
     void UpdateReward();
     void WatchVideoForDoubleReward();
@@ -266,6 +282,8 @@ public:
     void DriveButtonPressed();
     void DriveLaterButtonPressed();
     void CloseAllCrateRewardPanel();
+    /// The crate-rewards report of a crate shown in or closed from the popup of that source.
+    static void DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type, CrateSource source);
     /// The congratulations report of a won car.
     void Congrats_events(const std::string& itemName, int itemNo = 0, const std::string& itemCategory = "",
                          const std::string& action = "") const;
@@ -276,14 +294,15 @@ public:
     std::vector<VNL::CrateSystem::RewardType> ReelPattern() const { return reelTypes; }
 
 private:
+    /// Makes the chest of that crate and plays it; without one the reel comes at once.
+    void OpenChest(CrateType type);
     void InitAfterEnable();
     void UpdateCrateSystemUI(CrateSystemUIHandler*) { Init(false); }
-    void ShowResult();
+    void ShowCar();
     /// Credits the opened crate `multiplier` times, once; false when it was already credited.
     bool Credit(int multiplier);
     void FlyToBalance();
     void CloseShow();
-    void ReportCrate(const std::string& action, CrateType type) const;
     void ReportCarWon();
     void ReportCar(const std::string& action) const;
     /// The reel lights up 6 seconds after it was built, and the result shows 2 seconds later.
@@ -291,7 +310,6 @@ private:
     Routine CloseAfterDouble();
 
     bool claimed = false;
-    bool doubled = false;
     bool bannerWasShown = false;
     std::vector<VNL::CrateSystem::RewardType> reelTypes;
 };
@@ -301,17 +319,38 @@ private:
 std::vector<VNL::CrateSystem::RewardType> CrateReelPattern(VNL::CrateSystem::CrateType crate,
                                                            VNL::CrateSystem::RewardType picked);
 
-/// A dot on a button that shows while a crate (or the spin wheel) can be collected.
+/// A dot on a button that shows while a crate can be opened.
 class CrateButtonBlipShow : public Component {
 public:
-    /// Whether something other than a crate can be collected; the spin wheel joins it.
-    static inline std::function<bool()> extraAvailable;
     Ref<Object> blipImage;
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override { Refresh(); }
     void Refresh();
+
+protected:
+    virtual bool Available() const;
 };
+
+/// A dot on a button that shows while a crate can be opened or the spin wheel is free.
+class CrateAndSpinWheelButtonBlipShow : public CrateButtonBlipShow {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Whether the spin wheel can be turned now.
+    static bool IsUnlockedWithTimerReset();
+
+protected:
+    bool Available() const override;
+
+private:
+    void SceneUnloaded(const std::string&) { Refresh(); }
+    /// A turn of the wheel ended: the dot follows the wheel alone.
+    void WheelRewarded(bool);
+};
+
+/// Registers the chests' templates.
+void RegisterCrateModels();
 
 /// Builds the crate popup on `host`, with its show over the whole of `screen`. The two crate cards go into
 /// `freeHost` and `vipHost` when both are given, else side by side into `host`.

@@ -116,3 +116,12 @@ void ItemCollector::Update() {
 void ItemCollector::OnDestroy() {
     StopAllRoutines();
 }
+
+void UseClaimFlight(ItemCollector& collector) {
+    collector.spawnRate = collector.spawnRateMax = 10;
+    collector.burstSpeed = 4;
+    collector.burstDistance = 110;
+    collector.burstSpread = 70;
+    collector.speed = 2.5f;
+    collector.scaleFactor = 1.7f;
+}

@@ -58,3 +58,7 @@ private:
     std::string poolPrefab;
     std::vector<Flight> activeTweens;
 };
+
+/// The flight of a claimed prize over a popup: two waves of ten icons, drawn larger, that burst well apart and each
+/// land in their counter within two thirds of a second, so that the player sees a handful fly and not one stacked icon.
+void UseClaimFlight(ItemCollector& collector);

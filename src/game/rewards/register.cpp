@@ -15,7 +15,7 @@ void RegisterRewards() {
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
     JoinRewardsToCars();
     JoinRewardsToHub();
-    CrateButtonBlipShow::extraAvailable = SpinWheelStatus::CanUnlockSpinWheel;
+    RegisterCrateModels();
     RegisterPopup<SpinWheelPopup>(SpinWheelPopup::ResourcePath, BuildSpinWheelPopup);
 }
 

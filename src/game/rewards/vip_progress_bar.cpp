@@ -1,5 +1,6 @@
 #include "game/rewards/vip_progress_bar.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
@@ -7,19 +8,33 @@
 #include "game/rewards/crate_system_manager.h"
 #include "game/theme/theme.h"
 
-namespace VNLGameConstants {
+using namespace VNLGameConstants;
 
-int VIPCrateLevelsNeeded() {
-    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
+namespace {
+
+float Share(int count, int slots) {
+    // A document that asks for no level at all shows a full bar, not a division by zero.
+    return slots > 0 ? static_cast<float>(count) / static_cast<float>(slots) : 1.0f;
 }
 
-}  // namespace VNLGameConstants
-
-using namespace VNLGameConstants;
+}  // namespace
 
 void VIPCrateProgressionUIHandler::OnEnable() {
     showAnim = true;
     Refresh();
+    scenes::unloaded.Add(*this, &VIPCrateProgressionUIHandler::SceneUnloaded);
+}
+
+void VIPCrateProgressionUIHandler::OnDisable() {
+    scenes::unloaded.Remove(*this, &VIPCrateProgressionUIHandler::SceneUnloaded);
+}
+
+void VIPCrateProgressionUIHandler::SceneUnloaded(const std::string&) {
+    Init(false);
+}
+
+int VIPCrateProgressionUIHandler::VIPCrateMaxLevelCount() const {
+    return CrateSystemManager::Instance().VIPCrateMaxLevelCount();
 }
 
 void VIPCrateProgressionUIHandler::Init(bool animate) {
@@ -28,10 +43,12 @@ void VIPCrateProgressionUIHandler::Init(bool animate) {
 }
 
 void VIPCrateProgressionUIHandler::Refresh() {
-    if (shine) shine->SetActive(false);
-    const int slots = VIPCrateLevelsNeeded();
+    if (claimAvailableAnimation) claimAvailableAnimation->SetActive(false);
+    maxSlots = VIPCrateMaxLevelCount();
+    const int slots = maxSlots;
     const int count = std::clamp(vipCrateUnlockByCount.Get(), 0, slots);
-    const int previous = std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots);
+    const int previous =
+        vipCrateUnlockByPreviousCount.Exists() ? std::clamp(vipCrateUnlockByPreviousCount.Get(), 0, slots) : count;
     if (showAnim && previous < count && Self().IsActive()) {
         Stop(&VIPCrateProgressionUIHandler::FillFrom);
         Start(&VIPCrateProgressionUIHandler::FillFrom, previous, count, slots);
@@ -41,19 +58,19 @@ void VIPCrateProgressionUIHandler::Refresh() {
 }
 
 void VIPCrateProgressionUIHandler::ShowCount(int count, int slots) {
-    if (fill) fill->fillAmount = static_cast<float>(count) / static_cast<float>(slots);
-    if (countText) countText->text = Tr("CountsDevidedBySlash.Text", count, slots);
-    if (shine) shine->SetActive(count >= slots);
+    if (ProgressSlider) ProgressSlider->fillAmount = Share(count, slots);
+    if (VIPProgessCount) VIPProgessCount->text = Tr("CountsDevidedBySlash.Text", count, slots);
+    if (claimAvailableAnimation) claimAvailableAnimation->SetActive(count >= slots);
 }
 
 Routine VIPCrateProgressionUIHandler::FillFrom(int previous, int count, int slots) {
     co_await EndOfFrame();
     ShowCount(previous, slots);
     co_await RealSeconds(kStep);
-    const float from = static_cast<float>(previous) / static_cast<float>(slots);
-    const float to = static_cast<float>(count) / static_cast<float>(slots);
-    for (float t = 0; t < kFillSeconds && fill; t += clocks::UnscaledDeltaTime()) {
-        fill->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
+    const float from = Share(previous, slots);
+    const float to = Share(count, slots);
+    for (float t = 0; t < kFillSeconds && ProgressSlider; t += clocks::UnscaledDeltaTime()) {
+        ProgressSlider->fillAmount = Lerp(from, to, Eased(Ease::OutCubic, t / kFillSeconds));
         co_await NextFrame();
     }
     ShowCount(count, slots);
@@ -70,8 +87,8 @@ VIPCrateProgressionUIHandler& BuildVipProgressBar(ui::Node parent, bool withName
     const theme::Bar bar = theme::ProgressBar(vip, "vip_progress");
     bar.track.Width(120).Grow();
     VIPCrateProgressionUIHandler& progress = vip->Add<VIPCrateProgressionUIHandler>();
-    progress.fill = Ref<ui::Image>(&bar.fill);
-    progress.countText = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
-    progress.shine = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
+    progress.ProgressSlider = Ref<ui::Image>(&bar.fill);
+    progress.VIPProgessCount = Ref<ui::Text>(&theme::Label(vip, "0/5").Tint(theme::kAmber).OneLine().As<ui::Text>());
+    progress.claimAvailableAnimation = theme::Icon(vip, "gift", 32).Tint(theme::kGreen).Hidden();
     return progress;
 }

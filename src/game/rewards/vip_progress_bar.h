@@ -10,14 +10,12 @@ class Text;
 
 namespace VNLGameConstants {
 
-/// Completed levels and rides since the last VIP crate, and before the last one was counted.
+/// Completed levels and rides since the last VIP crate, and before the last one was counted (where unset, the
+/// current count: nothing to fill).
 inline constexpr Stored<int> vipCrateUnlockByCount{"vipCrateUnlockByCount", 0};
 inline constexpr Stored<int> vipCrateUnlockByPreviousCount{"vipCrateUnlockByPreviousCount", 0};
 /// How many open the VIP crate, where set; otherwise the VIP document's target for the crates opened so far.
 inline constexpr Stored<int> vipCrateUnlockByMaxCount{"vipCrateUnlockByMaxCount", 0};
-
-/// The levels that open the VIP crate.
-int VIPCrateLevelsNeeded();
 
 }  // namespace VNLGameConstants
 
@@ -25,19 +23,25 @@ int VIPCrateLevelsNeeded();
 /// this result to the count after it.
 class VIPCrateProgressionUIHandler : public Component {
 public:
-    Ref<ui::Image> fill;
-    Ref<ui::Text> countText;
-    Ref<Object> shine;  ///< Shows when the crate is ready.
+    Ref<ui::Image> ProgressSlider;  ///< Filled to the completed levels of those needed.
+    Ref<ui::Text> VIPProgessCount;
+    Ref<Object> claimAvailableAnimation;  ///< Shows when the crate is ready.
     bool showAnim = true;
+    int maxSlots = 0;  ///< The levels needed, as last read.
 
     static constexpr float kStep = 0.2f;  ///< Real seconds before the new count shows.
     static constexpr float kFillSeconds = 0.6f;
 
-    void Init(bool animate);
+    void Init(bool animate = false);
+    /// The levels that open the VIP crate.
+    int VIPCrateMaxLevelCount() const;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Refresh();
+    /// Another scene went away: its rewards are counted, so the bar shows where it stands, without a fill.
+    void SceneUnloaded(const std::string& scene);
     void ShowCount(int count, int slots);
     Routine FillFrom(int previous, int count, int slots);
 };

@@ -196,6 +196,15 @@ void BuildStoreScene(Object& root) {
     Store::StoreCategoryData& blueprints =
         AddCategory(tabs, store, StorePreference::BLUEPRINTS, "blueprints", "Store.Tab.Blueprints", "blueprint");
     Store::StoreCategoryData& free = AddCategory(tabs, store, StorePreference::FREE, "free", "Store.Tab.Free", "gift");
+    // The crates' tab carries a dot while one of them can be opened.
+    const Node freeTab = free.storeCategory->Self();
+    freeTab->Add<CrateButtonBlipShow>().blipImage = ui::Shape(freeTab, "crate_blip", kRed)
+                                                        .Size(18)
+                                                        .Round()
+                                                        .Rim(kText, 3)
+                                                        .Float()
+                                                        .At(ui::kTopRight, {-2, -2})
+                                                        .Hidden();
 
     // On a taller screen the strip stands in the middle of the room below the tabs.
     const Node body = ui::Box(screen, "body").Fill({0, kTopBarHeight + kButtonHeight, 0, 0});

@@ -1,5 +1,7 @@
 #include "game/traffic/register.h"
 
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "game/core/constants/scene_names.h"
 #include "game/traffic/ai/ai_name_data_manager.h"
@@ -28,7 +30,9 @@ void BuildSignals(Object& root) {
             return BuildJunctionSignals(root, held->city->Roads());
         }
     }
-    throw std::runtime_error("the signals need a traffic scene to tell them the city");
+    // The level that asked for its signals was left while they loaded: there is no city to signal, so they go too.
+    LogWarning("The traffic signals came after their level was left; they are not made");
+    scenes::Unload("TrafficLight");
 }
 
 AINameDataManager ReadDriverNames() {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/base/clocks.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/node.h"
 #include "game/cars/car_dynamic_data.h"
@@ -8,7 +11,9 @@
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/reward_system.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
 #include "services/services.h"
@@ -36,6 +41,7 @@ protected:
             "RewardDataList":[{"Type":"CAR","RewardName":"no_such_car","RewardProbability":100}]},
             {"UseProbability":true,"RewardDataList":[{"Type":"KEYS","RewardAmount":4,"RewardProbability":100}]}]})");
         CrateSystemManager::Instance().Init();
+        RegisterCrateModels();
         CrateSystemManager::OnCrateOpened.Add(Forever(), [this](CrateType, const CRewardData&, int) { ++opened; });
         LoadScene([this](Object& root) {
             const ui::Node screen = theme::Screen(root, "screen");
@@ -102,6 +108,8 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
     CrateSystemManager::OnClaimRewardEvent(2, popup);
     popup->UpdateReward();
     EXPECT_EQ(popup->CashRewardText->text, "200");
+    // In the store the paid crate shows its new wait at once, before the timed close.
+    EXPECT_TRUE(popup->FreeCrateUIHandler->FreeCrateUnlockByVideo->IsActiveSelf());
     EXPECT_FALSE(popup->CloseBtn->IsActive());  // The timed close hides it...
     RunFor(2.5f);
     popup->RewardPanelCloseButtonPressed();
@@ -119,15 +127,23 @@ TEST_F(CratePopupTest, ADoubledClaimPaysTwiceOnceAndTheNextResultHasItsCloseButt
 
 TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMiddleBeforeItLightsUp) {
     const double opened = clocks::UnscaledTime();
-    popup->OpenCrate(CrateType::FREE);
-    Object& chest = *popup->crateAnimation->CrateObject;
-    EXPECT_TRUE(chest.IsActiveSelf());
+    popup->OpenCrate(CrateType::VIP);
+    // The chest of the crate opened, made from its template where the chests stand.
+    ASSERT_TRUE(popup->crateAnimation);
+    const Ref<Object> chest = popup->crateAnimation->Self();
+    EXPECT_EQ(chest->name, "VipCrateModel(Clone)");
+    EXPECT_EQ(chest->Parent(), popup->crateSpwanPoint.Get());
+    EXPECT_TRUE(chest->IsActive());
+    EXPECT_EQ(chest->FindDescendant("chest_base")->Require<ui::Image>().sprite, "Crate/Model/vip_chest_base");
+    EXPECT_FALSE(popup->UIParent->IsActiveSelf());  // The panels make way for the chest...
     ASSERT_TRUE(RunUntil([this] { return popup->rewardController->IsScrolling(); }, 4));
-    // The chest's animation ends well before the reel must rest, and its end starts the scroll.
+    // The chest's animation ends well before the reel must rest, and its end starts the scroll; then it goes.
     const double started = clocks::UnscaledTime();
     EXPECT_LT(started - opened, 2.7);
-    EXPECT_FALSE(chest.IsActiveSelf());
-    EXPECT_FALSE(popup->crateAnimation->chest->CrateOpen->IsActiveSelf());
+    EXPECT_TRUE(popup->UIParent->IsActiveSelf());  // ...and come back, under the reel, as it hands over.
+    RunFrames();
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(popup->crateSpwanPoint->ChildCount(), 0);
     ASSERT_TRUE(RunUntil([this] { return !popup->rewardController->IsScrolling(); }, 5));
     // A tenth of a second's pause, then a slide of 3 seconds of real time that rests until 3.3 have passed.
     EXPECT_NEAR(clocks::UnscaledTime() - started, 3.4, 0.05);
@@ -141,11 +157,14 @@ TEST_F(CratePopupTest, TheChestHandsOverToTheReelWhichRestsThePickInTheWindowsMi
     // Only the resting cell carries the reward, and it lights up once the show reaches it.
     EXPECT_EQ(popup->activeCrate->rewardBg->sprite, "Crate/cell");
     ASSERT_TRUE(RunUntil([this] { return popup->activeCrate->rewardBg->sprite == "Crate/cell_active"; }, 4));
-    EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->coinSprite);
+    EXPECT_EQ(popup->activeCrate->rewardItem->sprite, popup->activeCrate->keySprite);
 }
 
 TEST_F(CratePopupTest, TheBackKeyIsSwallowedDuringTheShowAndClosesTheResultOnce) {
     const int coins = ScoreManager::GetCoinBalance();
+    popup->OpenCrate(static_cast<CrateType>(2));  // No such crate: nothing opens, and the back key stays free.
+    EXPECT_FALSE(popup->isAnimationWorking);
+    EXPECT_FALSE(popup->DeviceBackButtonPressed());
     popup->OpenCrate(CrateType::FREE);
     popup->OpenCrate(CrateType::FREE);  // A second tap opens nothing more.
     RunFor(1);
@@ -175,32 +194,89 @@ TEST_F(CratePopupTest, ACarIsCollectedAsItRollsInAndItsButtonsMarkNothingMore) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(CratePopupTest, TheFreeCountdownShowsHoursMinutesAndWholeSecondsLeftWithoutTheDays) {
+    struct Case {
+        float intervalMinutes;
+        int64_t leftMilliseconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {10, 9 * 60'000 + 59'500, "00:09:59"},  // Seconds are whole ones: half a second left of 10 is still 9.
+        {10, 999, "00:00:00"},
+        {26 * 60, 25 * 3'600'000, "01:00:00"},  // A day and an hour left shows the hour alone.
+    };
+    FreeCrateUIHandler& panel = *popup->FreeCrateUIHandler;
+    for (const Case& one : cases) {
+        prefs::SetString(
+            "free_crate_reward_data",
+            fmt::format(R"({{"RewardIntervalTimePre":{},"CrateRewardsCollection":[]}})", one.intervalMinutes));
+        CrateSystemManager::Instance().Init();
+        const int64_t interval = static_cast<int64_t>(one.intervalMinutes) * 60'000;
+        CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - (interval - one.leftMilliseconds));
+        panel.SetRemainingTime();
+        EXPECT_EQ(panel.FreeCrateTimerText->text, one.shown) << one.shown;
+    }
+}
+
+TEST_F(CratePopupTest, AtZeroTheFreePanelTurnsReadyOnEveryTickOfItsOneCountdown) {
+    freeCrateNoAdsWatched = 3;
+    CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - 11 * 60'000);
+    FreeCrateUIHandler& panel = *popup->FreeCrateUIHandler;
+    int ready = 0;
+    panel.onRewardReadyEvent.Add(panel, [&ready] { ++ready; });
+    // Every refresh restarts the countdown; it must not add another one.
+    for (int i = 0; i < 4; ++i) popup->Init(false);
+    EXPECT_EQ(panel.FreeCrateTimerText->text, "00:00:00");
+    EXPECT_TRUE(panel.openButton->IsActiveSelf());
+    EXPECT_FALSE(panel.FreeCrateTimer->IsActiveSelf());
+    ready = 0;
+    RunFor(3.05f);
+    EXPECT_EQ(ready, 3);
+}
+
 }  // namespace
 
 namespace {
 
 class CrateBlipTest : public EngineTest {};
 
-TEST_F(CrateBlipTest, TheBlipShowsExactlyWhileACrateCanBeOpened) {
+TEST_F(CrateBlipTest, TheBlipsShowExactlyWhileACrateCanBeOpenedOrForTheHubsAlsoWhileTheWheelIsFree) {
     CrateSystemManager::Instance().Init();
-    CrateButtonBlipShow* blip = nullptr;
-    LoadScene([&blip](Object& root) {
-        Object& button = root.AddChild("store");
-        blip = &button.Add<CrateButtonBlipShow>();
-        blip->blipImage = button.AddChild("blip");
+    SpinWheelStatus::Init();
+    SpinWheelStatus::SetUnlockTimeWithOffset(0);  // The wheel waits.
+    CrateButtonBlipShow* crates = nullptr;
+    CrateAndSpinWheelButtonBlipShow* hub = nullptr;
+    LoadScene([&crates, &hub](Object& root) {
+        Object& tab = root.AddChild("free");
+        crates = &tab.Add<CrateButtonBlipShow>();
+        crates->blipImage = tab.AddChild("blip");
+        Object& button = root.AddChild("crates");
+        hub = &button.Add<CrateAndSpinWheelButtonBlipShow>();
+        hub->blipImage = button.AddChild("blip");
     });
+    const auto shown = [&crates, &hub] {
+        return std::pair{crates->blipImage->IsActiveSelf(), hub->blipImage->IsActiveSelf()};
+    };
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
     freeCrateNoAdsWatched = 1;
     RunFor(1.5f);
-    EXPECT_FALSE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(false, false));
     vipCrateUnlockByCount = 5;
     RunFor(1.5f);
-    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(true, true));
     vipCrateUnlockByCount = 0;
     // The free crate's wait runs out on the server clock alone.
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 11 * 60 * 1000);
     RunFor(1.5f);
-    EXPECT_TRUE(blip->blipImage->IsActiveSelf());
+    EXPECT_EQ(shown(), std::pair(true, true));
+    // The wheel is free while no crate waits: only the hub's dot shows, and it stays with the wheel after a turn.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW());
+    SpinWheelStatus::SetUnlockTimeWithOffset(24 * 3600);  // Stamped a day ago.
+    RunFor(1.5f);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    SpinWheelStatus::RewardSelected();
+    SpinWheelController::WheelRewardEvent(true);
+    EXPECT_EQ(shown(), std::pair(false, false));
 }
 
 }  // namespace
@@ -309,6 +385,38 @@ TEST_F(CrateReportTest, AResultIsReportedAsClaimedDoubledOrCollected) {
     unlock = LastSent("unlock_item");
     EXPECT_TRUE(has(unlock, "item_name='FREE'")) << unlock;
     EXPECT_TRUE(has(unlock, "action='collect'")) << unlock;
+}
+
+}  // namespace
+
+namespace {
+
+class VipBarTest : public EngineTest {};
+
+TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereItStands) {
+    CrateSystemManager::Instance().Init();
+    vipCrateUnlockByCount = 3;  // Never counted through a win: no count before it to fill from.
+    VIPCrateProgressionUIHandler* bar = nullptr;
+    LoadScene([&bar](Object& root) {
+        const ui::Node screen = theme::Screen(root, "screen");
+        bar = &BuildVipProgressBar(screen);
+        bar->Self().SetActive(true);
+    });
+    RunFor(0.1f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "3/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.6f);
+
+    // A win counted: the bar shows the count before it, then fills.
+    CrateSystemManager::Instance().VIPCrateUnlockByCountIncrease(1);
+    bar->Init(true);
+    RunFor(0.1f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "3/5");
+    // Another scene went away: the bar shows where it stands at once.
+    scenes::unloaded("Level");
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
+    RunFor(1);
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.8f);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/theme/theme.h"
 #include "game/vehicle/cameras/car_camera_system.h"
 #include "game/vehicle/cars.h"
@@ -125,7 +126,7 @@ void CrateUIHandlerBase::Init(CrateSystemUIHandler* popup) {
     if (popup) crateSystemUIHandlerRef = popup;
 }
 
-void CrateUIHandlerBase::ShowLocked(bool locked) {
+void CrateUIHandlerBase::ShowLocked(bool locked, const Ref<Object>& videoButton) {
     SetShown(videoButton, locked);
     SetShown(openButton, !locked);
     SetShown(readyGlow, !locked);
@@ -135,12 +136,12 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
     CrateUIHandlerBase::Init(popup);
     if (CrateSystemManager::Instance().IsFreeCrateReady()) {
         onRewardReadyEvent();
-        ShowLocked(false);
+        ShowLocked(false, FreeCrateUnlockByVideo);
         SetShown(FreeCrateTimer, false);
     } else {
-        ShowLocked(true);
+        ShowLocked(true, FreeCrateUnlockByVideo);
         const int owed = std::max(CrateSystemManager::FreeVideosOwed(), 1);
-        SetWords(videoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
+        SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
         SetShown(FreeCrateTimer, true);
     }
     if (isOpened) onRewardClaimedEvent();
@@ -148,27 +149,30 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
 }
 
 void FreeCrateUIHandler::InitTimer() {
-    Cancel(&FreeCrateUIHandler::SetRemainingTime);
+    Stop(&FreeCrateUIHandler::Countdown);
     SetRemainingTime();
-    // The countdown runs on real time: a store that stops the game's clock still counts down.
-    Start([](FreeCrateUIHandler& panel) -> Routine {
-        for (;;) {
-            co_await RealSeconds(1);
-            panel.SetRemainingTime();
-        }
-    }(*this));
+    Start(&FreeCrateUIHandler::Countdown);
+}
+
+Routine FreeCrateUIHandler::Countdown() {
+    // Real time: a store that stops the game's clock still counts down. One countdown a panel: a new one replaces it.
+    for (;;) {
+        co_await RealSeconds(1);
+        SetRemainingTime();
+    }
 }
 
 void FreeCrateUIHandler::SetRemainingTime() {
     const int64_t left = CrateSystemManager::Instance().GetRemainingTime();
     if (!FreeCrateTimerText) return;
     if (left <= 0) {
-        FreeCrateTimerText->text = "00:00:00";
-        // Ready by time: show it as ready, once; the panel stays so until the next claim.
-        if (videoButton && videoButton->IsActiveSelf()) Init(nullptr);
+        FreeCrateTimerText->text = fmt::format("{:02}:{:02}:{:02}", 0, 0, 0);
+        // Ready by time: the panel turns ready, and says so on every tick while the crate waits.
+        Init(nullptr);
         return;
     }
-    const int64_t seconds = (left + 999) / 1000;
+    // The hours, minutes and seconds of what is left; whole days are not shown.
+    const int64_t seconds = left / 1000;
     FreeCrateTimerText->text =
         fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
 }
@@ -191,10 +195,10 @@ void VIPCrateUIHandler::Init(CrateSystemUIHandler* popup) {
     const CrateSystemManager& model = CrateSystemManager::Instance();
     if (model.IsVIPCrateReady() || model.isVIPCrateAvailable()) {
         onRewardReadyEvent();
-        ShowLocked(false);
+        ShowLocked(false, VIPCrateUnlockByVideo);
     } else {
-        ShowLocked(true);
-        SetWords(videoText, Tr("Crate.VIP.SkipLevel.Button"));
+        ShowLocked(true, VIPCrateUnlockByVideo);
+        SetWords(VIPCrateUnlockByVideoText, Tr("Crate.VIP.SkipLevel.Button"));
     }
     if (isOpened) onRewardClaimedEvent();
     isOpened = false;
@@ -237,28 +241,29 @@ void CrateSystemUIHandler::Init(bool triggerEvents) {
 }
 
 void CrateSystemUIHandler::InitVIPCrate(bool triggerEvents) {
-    if (vipCrate) vipCrate->Init(this);
-    if (triggerEvents) ReportCrate("shown", CrateType::VIP);
+    if (VIPCrateUIHandler) VIPCrateUIHandler->Init(this);
+    if (triggerEvents) DisplayCrateRewardsFirebaseEvent("shown", CrateType::VIP, crateSource);
 }
 
 void CrateSystemUIHandler::InitFreeCrate(bool triggerEvents) {
-    if (freeCrate) {
-        freeCrate->Init(this);
-        freeCrate->InitTimer();
+    if (FreeCrateUIHandler) {
+        FreeCrateUIHandler->Init(this);
+        FreeCrateUIHandler->InitTimer();
     }
-    if (triggerEvents) ReportCrate("shown", CrateType::FREE);
+    if (triggerEvents) DisplayCrateRewardsFirebaseEvent("shown", CrateType::FREE, crateSource);
 }
 
 void CrateSystemUIHandler::initVIProgression() {
-    if (progression) progression->Init(true);
+    if (VIPCrateProgressionUIHandler) VIPCrateProgressionUIHandler->Init(true);
     if (screenProgression) screenProgression->Init(true);
 }
 
-void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type) const {
+void CrateSystemUIHandler::DisplayCrateRewardsFirebaseEvent(const std::string& action, CrateType type,
+                                                            CrateSource source) {
     // The screen the loaded scenes name comes first; the popup's own source stands in where they name none.
     const std::string screen = VNLFirebaseHelper::CheckOWEventSource();
     AnalyticsEvent("display_crate_rewards")
-        .Add("source", screen.empty() ? std::string(EnumName(crateSource)) : screen)
+        .Add("source", screen.empty() ? std::string(EnumName(source)) : screen)
         .AddIfGiven("action", action)
         .Add("type", EnumName(type))
         .ChapterInfo()
@@ -267,11 +272,11 @@ void CrateSystemUIHandler::ReportCrate(const std::string& action, CrateType type
 }
 
 void CrateSystemUIHandler::OpenCrate(CrateType type) {
-    if (isAnimationWorking) return;
+    // Only the two crates open; a second tap while one is showing opens nothing.
+    if (isAnimationWorking || (type != CrateType::FREE && type != CrateType::VIP)) return;
     isAnimationWorking = true;
     crateType = type;
     claimed = false;
-    doubled = false;
     const char* panel = type == CrateType::VIP ? "crate_vip" : "crate_free";
     if (crateSource == CrateSource::Interim) {
         VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent("tap", panel, "claim", 0, "");
@@ -296,19 +301,30 @@ void CrateSystemUIHandler::OpenCrate(CrateType type) {
     ShowCrateRewards(_rewardData, type);
     Stop(&CrateSystemUIHandler::HighlightAndClaim);
     Start(&CrateSystemUIHandler::HighlightAndClaim);
-    if (crateAnimation) {
-        crateAnimation->Init(this);
-        crateAnimation->EnableCrate(type);
-    } else {
+    OpenChest(type);
+}
+
+void CrateSystemUIHandler::OpenChest(CrateType type) {
+    const std::string path = std::string(CrateRewardAnimationController::PrefabPath) +
+                             (type == CrateType::VIP ? PrefabNameVIPCrate : PrefabNameFreeCrate);
+    Object* model = HasTemplate(path) ? Instantiate(path, crateSpwanPoint.Get()) : nullptr;
+    crateAnimation = model ? model->Get<CrateRewardAnimationController>() : nullptr;
+    if (!crateAnimation) {
+        // Without a chest to play the reel comes at once.
         CrateAnimationOver();
+        return;
     }
+    crateAnimation->Init(this);
+    crateAnimation->EnableCrate();
 }
 
 void CrateSystemUIHandler::TurnOnTheBlockerImage() {
     SetShown(CrateAnimationBlockerView, true);
+    SetShown(UIParent, false);
 }
 
 void CrateSystemUIHandler::CrateAnimationOver() {
+    SetShown(UIParent, true);
     SetShown(CrateRewardsView, true);
     if (reelContainer) reelContainer->Require<ui::Frame>().SetPosition({0, 0});
     if (activeReward && rewardController) rewardController->SetActiveObject(*activeReward, activeCrateID);
@@ -425,15 +441,10 @@ Routine CrateSystemUIHandler::HighlightAndClaim() {
 
 // The chest.
 
-void CrateRewardAnimationController::EnableCrate(CrateType type) {
-    const bool vip = type == CrateType::VIP;
-    const std::string model = std::string(PrefabPath) + (vip ? "vip_chest" : "free_chest");
-    if (chest) {
-        if (chest->base) chest->base->Require<ui::Image>().sprite = model + "_base";
-        if (chest->lid) chest->lid->Require<ui::Image>().sprite = model + "_lid";
-    }
+void CrateRewardAnimationController::EnableCrate() {
     if (CrateRewardUIHandler) CrateRewardUIHandler->TurnOnTheBlockerImage();
     SetShown(CrateObject, true);
+    Self().SetActive(true);
     Stop(&CrateRewardAnimationController::Animation);
     Start(&CrateRewardAnimationController::Animation);
 }
@@ -442,6 +453,7 @@ void CrateRewardAnimationController::DisableCrate() {
     Stop(&CrateRewardAnimationController::Animation);
     SetShown(CrateObject, false);
     if (CrateRewardUIHandler) CrateRewardUIHandler->CrateAnimationOver();
+    Destroy(Self());
 }
 
 Routine CrateRewardAnimationController::Animation() {
@@ -514,30 +526,49 @@ void CrateChestController::DisableCrateEffects() {
 void CrateSystemUIHandler::ClaimRewardDirectly() {
     is_ftue_reward = true;
     prefs::Save();
-    ShowResult();
+    ClaimReward(1, false);
 }
 
-void CrateSystemUIHandler::ShowResult() {
+void CrateSystemUIHandler::ClaimReward(int multipler, bool addReward) {
+    // Each opened crate is credited once, whichever way its claim comes.
+    if (addReward && !Credit(multipler)) return;
     SetShown(CrateRewardsView, false);
     SetShown(CrateRewardCollectedView, true);
     SetShown(RewardMultipliedGO, false);
-    // Each new result has its own close button, whatever became of the last one.
-    SetShown(CloseBtn, true);
     const bool isCar = _rewardData.Type == RewardType::CAR;
     if (!isCar) {
         if (RewardShowImage) RewardShowImage->sprite = CrateRewardSprite(_rewardData.Type, true);
-        if (amountIcon) amountIcon->sprite = CrateRewardSprite(_rewardData.Type, false);
+        for (const Ref<ui::Image>& small : RewardShowSmallImage) {
+            if (small) small->sprite = CrateRewardSprite(_rewardData.Type, false);
+        }
         SetWords(CashRewardText, std::to_string(_rewardData.RewardAmount));
         SetWords(CollectRewardTxt, Tr("Crate.Collect.Button", _rewardData.RewardAmount));
-        // The offer shows what a doubled claim credits.
-        SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
-        SetShown(RewardsMultipier, true);
-        SetShown(collectButton, true);
+        if (multipler == 1) {
+            // A new result: its offer shows what a doubled claim credits, and it has its own close button.
+            SetWords(CashRewardMultiplierText, Tr("Crate.DoubleIt.Button", 2 * _rewardData.RewardAmount));
+            SetShown(RewardsMultipier, true);
+            SetShown(collectButton, true);
+            SetShown(CloseBtn, true);
+        } else if (multipler == 2) {
+            SetWords(CashRewardText, std::to_string(multipler * _rewardData.RewardAmount));
+            SetShown(RewardMultipliedGO, true);
+            SetShown(RewardsMultipier, false);
+            SetShown(collectButton, false);
+            FlyToBalance();
+            Stop(&CrateSystemUIHandler::CloseAfterDouble);
+            Start(&CrateSystemUIHandler::CloseAfterDouble);
+        }
         SetShown(CashRewardPanel, true);
         isAnimationWorking = false;
-        ReportResult(_rewardData, crateType, crateSource, false);
-        return;
+        ReportResult(_rewardData, crateType, crateSource, multipler != 1);
+    } else if (multipler <= 1) {
+        ShowCar();
     }
+    // In the store both crates show their new state at once; the level's screen waits for the close.
+    if (crateSource == CrateSource::Store && addReward) Init(false);
+}
+
+void CrateSystemUIHandler::ShowCar() {
     // A car is given as it rolls onto the stage.
     Credit(1);
     SetShown(CashRewardPanel, false);
@@ -710,17 +741,12 @@ void CrateSystemUIHandler::WatchVideoForDoubleReward() {
 
 void CrateSystemUIHandler::ClaimRewardEvent(int multiplier, CrateSystemUIHandler* popup) {
     if (popup != this || claimed) return;
-    if (!Credit(multiplier)) return;
-    doubled = true;
-    if (_rewardData.Type == RewardType::CAR) return RewardPanelCloseButtonPressed();
-    SetWords(CashRewardText, std::to_string(multiplier * _rewardData.RewardAmount));
-    ReportResult(_rewardData, crateType, crateSource, true);
-    SetShown(RewardsMultipier, false);
-    SetShown(collectButton, false);
-    SetShown(RewardMultipliedGO, true);
-    FlyToBalance();
-    Stop(&CrateSystemUIHandler::CloseAfterDouble);
-    Start(&CrateSystemUIHandler::CloseAfterDouble);
+    // A doubled car gives nothing more: the crate is marked and its result closes.
+    if (_rewardData.Type == RewardType::CAR) {
+        if (Credit(multiplier)) RewardPanelCloseButtonPressed();
+        return;
+    }
+    ClaimReward(multiplier, true);
 }
 
 Routine CrateSystemUIHandler::CloseAfterDouble() {
@@ -758,7 +784,7 @@ void CrateSystemUIHandler::RewardPanelCloseButtonPressed() {
     } else {
         InitFreeCrate(false);
     }
-    ReportCrate("close", crateType);
+    DisplayCrateRewardsFirebaseEvent("close", crateType, crateSource);
     OnRewardPanelCloseButtonPressedEvent(*this);
 }
 
@@ -857,7 +883,7 @@ void CrateButtonBlipShow::OnEnable() {
     CrateSystemManager::OnClaimRewardEvent.Add(*this, [this](int, CrateSystemUIHandler*) { Refresh(); });
     CrateSystemManager::OnCrateOpened.Add(*this, [this](CrateType, const CRewardData&, int) { Refresh(); });
     VNL::Events::EventBroker::AddListener("SpinWheel_Unlocked", *this, &CrateButtonBlipShow::Refresh);
-    // Time alone can make a crate ready.
+    // Time alone can make a crate ready, or free the wheel.
     Every(1, 1, &CrateButtonBlipShow::Refresh);
     Refresh();
 }
@@ -871,6 +897,33 @@ void CrateButtonBlipShow::OnDisable() {
 }
 
 void CrateButtonBlipShow::Refresh() {
-    const bool available = CrateSystemManager::Instance().IsCrateAvailable() || (extraAvailable && extraAvailable());
-    SetShown(blipImage, available);
+    SetShown(blipImage, Available());
+}
+
+bool CrateButtonBlipShow::Available() const {
+    return CrateSystemManager::Instance().IsCrateAvailable();
+}
+
+void CrateAndSpinWheelButtonBlipShow::OnEnable() {
+    CrateButtonBlipShow::OnEnable();
+    scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
+    SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);
+}
+
+void CrateAndSpinWheelButtonBlipShow::OnDisable() {
+    CrateButtonBlipShow::OnDisable();
+    scenes::unloaded.Remove(*this);
+    SpinWheelController::WheelRewardEvent.Remove(*this);
+}
+
+bool CrateAndSpinWheelButtonBlipShow::IsUnlockedWithTimerReset() {
+    return SpinWheelStatus::CanUnlockSpinWheel();
+}
+
+bool CrateAndSpinWheelButtonBlipShow::Available() const {
+    return CrateButtonBlipShow::Available() || IsUnlockedWithTimerReset();
+}
+
+void CrateAndSpinWheelButtonBlipShow::WheelRewarded(bool) {
+    SetShown(blipImage, IsUnlockedWithTimerReset());
 }

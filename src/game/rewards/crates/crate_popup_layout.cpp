@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
+#include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
@@ -42,8 +43,8 @@ void CardChest(Node card, const char* prefix, Color glow) {
         .At(ui::kTop, {0, 4});
 }
 
-/// The open button and, over it while the crate is locked, the video button.
-void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
+/// The open button and, over it while the crate is locked, the video button, which it returns.
+Node CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name, Action open, Action video, bool fill) {
     const Node slot = ui::Box(card, "buttons").Height(kButtonHeight);
     if (fill) {
         slot.FillWidth();
@@ -52,9 +53,7 @@ void CrateButtons(Node card, CrateUIHandlerBase& panel, const std::string& name,
     }
     panel.openButton =
         Primary(slot, "open_" + name, Tr("Crate.Open.Button"), std::move(open), "gift").Fill().Pulsing(1.04f);
-    const Node watch = VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
-    panel.videoButton = watch;
-    panel.videoText = RefOf<ui::Text>(watch);
+    return VideoButton(slot, "video_" + name, " ", std::move(video)).Fill();
 }
 
 /// A crate's card: in a row of the two, or filling a place of its own.
@@ -73,7 +72,7 @@ Node CrateCard(Node row, const char* name, const std::string& title, Color rim, 
 void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     const Node card = CrateCard(row, "free_crate_card", Tr("Store.Crate.Title"), kBlue, fill);
     FreeCrateUIHandler& panel = card->Add<FreeCrateUIHandler>();
-    popup.freeCrate = panel;
+    popup.FreeCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
     CardChest(card, "free", kBlue);
     const Node timer = Glass(card, "free_timer").Round().Row(kTight, {kGap, kTight}).Height(44);
@@ -81,23 +80,27 @@ void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     panel.FreeCrateTimerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
     panel.FreeCrateTimer = timer;
     ui::Spacer(card);
-    CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
-                 {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
+    const Node video = CrateButtons(card, panel, "free", {panel, &FreeCrateUIHandler::OnFreeCrate},
+                                    {panel, &FreeCrateUIHandler::UnlockFreeCrate}, fill);
+    panel.FreeCrateUnlockByVideo = video;
+    panel.FreeCrateUnlockByVideoText = RefOf<ui::Text>(video);
 }
 
 void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     const Node card = CrateCard(row, "vip_crate_card", Tr("Crate.VIP.Title"), kPurple, fill);
     VIPCrateUIHandler& panel = card->Add<VIPCrateUIHandler>();
-    popup.vipCrate = panel;
+    popup.VIPCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
     CardChest(card, "vip", kPurple);
     VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
     bar.Self().SetActive(true);
     panel.viprogression = bar;
-    popup.progression = bar;
+    popup.VIPCrateProgressionUIHandler = bar;
     ui::Spacer(card);
-    CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
-                 {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
+    const Node video = CrateButtons(card, panel, "vip", {panel, &VIPCrateUIHandler::OnVipCrate},
+                                    {panel, &VIPCrateUIHandler::UnlockVIPCrate}, fill);
+    panel.VIPCrateUnlockByVideo = video;
+    panel.VIPCrateUnlockByVideoText = RefOf<ui::Text>(video);
 }
 
 /// Far from any level and from the offer panels' stages; seen only by its own camera.
@@ -155,23 +158,26 @@ Node Rays(Node parent, float size, Color tint) {
     return rays;
 }
 
-void BuildChestStage(Node show, CrateSystemUIHandler& popup) {
-    const Node stage = ui::Box(show, "chest_stage").Size(320, 320).Float().At(ui::kCentre, {0, -20});
-    CrateRewardAnimationController& animation = show->Add<CrateRewardAnimationController>();
-    CrateChestController& chest = stage->Add<CrateChestController>();
-    animation.CrateObject = stage;
+/// A chest that drops into the popup and opens: its light, its glow, its base and lid. Made afresh for every crate
+/// opened and gone once it has opened.
+void BuildCrateModel(Object& root, const char* prefix) {
+    const Node stage = Node(root).Size(320, 320).Float().At(ui::kCentre, {0, -20});
+    CrateRewardAnimationController& animation = root.Add<CrateRewardAnimationController>();
+    CrateChestController& chest = root.Add<CrateChestController>();
+    animation.CrateObject = root;
     animation.chest = chest;
-    animation.Init(&popup);
     chest.controller = animation;
     chest.CrateEffects = Rays(stage, 720, kAmber.WithAlpha(0.55f));
     chest.CrateOpen = ui::Picture(stage, "chest_glow", "Crate/glow").Size(360).Float().At(ui::kCentre, {0, 40});
-    chest.base = ui::Picture(stage, "chest_base", "Crate/Model/free_chest_base")
+    chest.base = ui::Picture(stage, "chest_base", fmt::format("Crate/Model/{}_chest_base", prefix))
                      .Size(260, 170)
                      .Float()
                      .At(ui::kCentre, {0, -40});
-    chest.lid =
-        ui::Picture(stage, "chest_lid", "Crate/Model/free_chest_lid").Size(260, 110).Float().At(ui::kCentre, {0, 78});
-    popup.crateAnimation = animation;
+    chest.lid = ui::Picture(stage, "chest_lid", fmt::format("Crate/Model/{}_chest_lid", prefix))
+                    .Size(260, 110)
+                    .Float()
+                    .At(ui::kCentre, {0, 78});
+    root.SetActive(false);
 }
 
 void BuildReelView(Node show, CrateSystemUIHandler& popup) {
@@ -215,7 +221,7 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     popup.RewardShowImage =
         RefOf<ui::Image>(ui::Picture(art, "reward_image", "Store/coins_3").Size(200).Float().PopIn());
     const Node amount = Glass(cash, "reward_amount").Round().Row(kTight, {kGap, kTight}).Height(64);
-    popup.amountIcon = RefOf<ui::Image>(Icon(amount, "coin", 44));
+    popup.RewardShowSmallImage.push_back(RefOf<ui::Image>(Icon(amount, "coin", 44)));
     popup.CashRewardText = RefOf<ui::Text>(Heading(amount, "0").Tint(kAmber).OneLine());
     const Node doubled = ui::Row(cash, kTight).Height(kButtonHeight).Hidden();
     Icon(doubled, "check").Tint(kGreen);
@@ -251,6 +257,14 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
 
 }  // namespace
 
+void RegisterCrateModels() {
+    const std::string folder = CrateRewardAnimationController::PrefabPath;
+    RegisterTemplate(folder + CrateSystemUIHandler::PrefabNameFreeCrate,
+                     [](Object& root) { BuildCrateModel(root, "free"); });
+    RegisterTemplate(folder + CrateSystemUIHandler::PrefabNameVIPCrate,
+                     [](Object& root) { BuildCrateModel(root, "vip"); });
+}
+
 CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource source, Object* freeHost,
                                       Object* vipHost) {
     CrateSystemUIHandler& popup = host.Add<CrateSystemUIHandler>();
@@ -271,11 +285,11 @@ CrateSystemUIHandler& BuildCratePopup(Object& host, Object& screen, CrateSource 
     // The show is an event of its own: nothing of the screen beneath shows through.
     ui::Box(show, "crate_scrim").Gradient(Color::Hex(0x1d1450), kNight).Fill().Float().BlockTouches();
     popup.CrateAnimationBlockerView = show;
-    BuildChestStage(show, popup);
+    popup.crateSpwanPoint = ui::Box(show, "crate_spawn").Fill().Float();
     BuildReelView(show, popup);
     BuildResult(show, screen, popup);
     const Node fly = ui::Box(screen, "crate_fly").Fill().Float();
-    fly->Add<ItemCollector>();
+    UseClaimFlight(fly->Add<ItemCollector>());
     popup.flyLayer = fly;
     return popup;
 }

@@ -4,14 +4,20 @@
 #include "engine/ui/node.h"
 #include "game/chapters/store_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
+#include "game/rewards/crates/crate_button.h"
 #include "game/theme/theme.h"
 
 void JoinRewardsToHub() {
-    // The hub's store button carries a blip while a crate or the spin wheel waits to be collected.
+    // Beside the hub's store button, a crate button that opens the store on its free crates; it carries a blip while
+    // a crate or the spin wheel waits to be collected.
     ChaptersStore::hubBuilt.Add(Forever(), [](Object& hub) {
         Object* store = hub.FindDescendant("store");
-        if (!store) return;
-        const ui::Node blip = ui::Shape(*store, "crate_blip", theme::kRed)
+        if (!store || !store->Parent()) return;
+        Object& bar = *store->Parent();
+        CrateButton& crates = bar.Add<CrateButton>();
+        const ui::Node button = theme::IconButton(bar, "crates", "chest", {crates, &CrateButton::OnClick});
+        button->SetSiblingIndex(store->SiblingIndex());
+        const ui::Node blip = ui::Shape(button, "crate_blip", theme::kRed)
                                   .Size(22)
                                   .Round()
                                   .Rim(theme::kText, 3)
@@ -19,6 +25,6 @@ void JoinRewardsToHub() {
                                   .At(ui::kTopRight, {-4, -4})
                                   .Pulsing(1.15f)
                                   .Hidden();
-        store->Add<CrateButtonBlipShow>().blipImage = blip;
+        button->Add<CrateAndSpinWheelButtonBlipShow>().blipImage = blip;
     });
 }

@@ -185,7 +185,9 @@ void BuildSpinWheelPopup(Object& root) {
     prizeHandler.rewardClaimedPanel = claimed;
 
     const Node fly = ui::Box(popup, "wheel_fly").Fill().Float();
-    prizeHandler.itemController = fly->Add<ItemCollector>();
+    ItemCollector& flight = fly->Add<ItemCollector>();
+    UseClaimFlight(flight);
+    prizeHandler.itemController = flight;
     wheelPopup.flyLayer = fly;
 }
 

@@ -163,11 +163,12 @@ void BuildInterimScreen(Object& root) {
     const Node screen = screen_parts::Screen(root, "level_won");
     BuildTopRow(screen, won);
     BuildResultPanel(screen, won);
+    BuildButtons(screen, won);
 
+    // The crate tutorial's dim covers everything but the right panel, the buttons below it included.
     won.highlighter = screen->Add<InterimHighlighter>();
     won.highlighter->leftPanelFader = screen_parts::Fader(screen, "fader");
     BuildRightPanel(screen, won);
-    BuildButtons(screen, won);
     const Node noInternet = screen_parts::NoInternetPopup(screen);
     noInternet.Find("ok").Keys({Key::Escape});
     won.noInternetPopup = noInternet;
