@@ -1,5 +1,7 @@
 #include "game/loading/loading_visualiser.h"
 
+#include <algorithm>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -27,21 +29,27 @@ void LoadingVisualiser::OnDisable() {
     render::SetWorldCovered(false);
 }
 
+float LoadingVisualiser::Goal() const {
+    const float scenes = loadedTo * (1 - warmUpShare);
+    if (loadedTo < 1 - kNearEnough) return scenes;
+    return scenes + warmUpShare * render::WarmUpProgress();
+}
+
 void LoadingVisualiser::Update() {
     if (!startLoadingAnim) return;
     const float shown = Clamp01(t);
     Show(shown);
-    // Real time, because the level may already have stopped the clock behind this screen.
-    t = Lerp(t, loadedTo, clocks::UnscaledDeltaTime());
+    // Real time, because the level may already have stopped the clock behind this screen. The bar never goes back,
+    // though shaders found later lower the share of them that is ready.
+    t = std::max(t, Lerp(t, Goal(), clocks::UnscaledDeltaTime()));
 
-    if (!startSceneLoading && shown >= startPercentage - kNearEnough) {
+    if (!startSceneLoading && shown >= startPercentage * (1 - warmUpShare) - kNearEnough) {
         startSceneLoading = true;
         LoadingMultipleScenes::LoadLevelsAfterLoadingBundles(false);
         LoadingMultipleScenes::OnScenesLoaded = {*this, &LoadingVisualiser::OnScenesLoaded};
     }
     if (shown >= 1 - kNearEnough) {
         startLoadingAnim = false;
-        Show(1);
         Start(Finish());
     }
 }
@@ -73,8 +81,11 @@ Routine LoadingVisualiser::Finish() {
     co_await RealSeconds(kShownFull);
     // A few shaders a frame, so that no frame of this screen stalls; frames that are not drawn get none ready.
     for (float waited = 0; render::IsWarmingUp() && waited < longestWarmUpWait; waited += clocks::UnscaledDeltaTime()) {
+        t = std::max(t, 1 - warmUpShare * (1 - render::WarmUpProgress()));
+        Show(Clamp01(t));
         co_await NextFrame();
     }
+    Show(1);
     Destruct();
 }
 

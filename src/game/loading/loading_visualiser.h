@@ -7,8 +7,9 @@ class Slider;
 class Text;
 }  // namespace ui
 
-/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %. While it shows, the
-/// renderer draws none of the world behind it but gets the world's shaders ready, and the screen stays until they are.
+/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 62 %. While it shows, the
+/// renderer draws none of the world behind it but gets the world's shaders ready, a few each frame, and the screen
+/// stays until they are: the bar's last share follows them.
 class LoadingVisualiser : public Component {
 public:
     static inline Ref<LoadingVisualiser> instance;
@@ -34,10 +35,16 @@ public:
     void Destruct();
 
 private:
-    static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
-    /// Seconds the full bar waits at most for the renderer to get the shaders ready.
-    static constexpr float longestWarmUpWait = 5;
+    /// Of the scenes' share of the bar, the part that fills before any scene has loaded.
+    static constexpr float startPercentage = 0.75f;
+    /// The share of the bar that the world's shaders fill once the scenes are loaded.
+    static constexpr float warmUpShare = 0.15f;
+    /// Seconds the full bar waits at most for the renderer to get the shaders ready. It is only a guard: a slow device
+    /// takes its time, and what is left when it runs out is got ready a few a frame while driving.
+    static constexpr float longestWarmUpWait = 30;
 
+    /// Where the bar is heading: the scenes' share, then the shaders'.
+    float Goal() const;
     void Show(float fraction);
     Routine Finish();
     Routine Watch(std::vector<std::shared_ptr<SceneOperation>> operations);

@@ -27,12 +27,15 @@ public:
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;
     /// While set, cameras draw only their maps and the surfaces of `unwarmed` out of sight, and stop drawing new kinds
-    /// of surface once the frame has spent `kCoveredWarmUpBudget` on them; a frame that finds none new draws as usual.
+    /// of surface once the frame has spent `warmUpBudget` on them; a frame that finds none new draws as usual.
     bool covered = false;
     /// Milliseconds a covered frame may spend on new kinds of surface, its shadows' included. Each costs software GL a
     /// tenth of a second or so, and one is drawn in every frame that has not spent the budget before drawing, so such
     /// a frame takes about that; one that has (a frame that builds the scenes behind the cover) draws none.
-    static constexpr double kCoveredWarmUpBudget = 20;
+    double warmUpBudget = 20;
+    /// While set, frames in view keep to the budget too, drawing at least one new kind each: for what a cover lifted
+    /// too early left, which at once would stall one frame for seconds.
+    bool budgeted = false;
 
     /// Starts a frame's count of what the warm-up has drawn and left. `workBegan` is when the frame's work began, if
     /// it is known: what came before its drawing counts against the budget.
@@ -41,6 +44,10 @@ public:
     bool FoundNewKinds() const { return kindsDrawn + kindsLeft > 0; }
     /// Whether the frame left kinds of surface for later.
     bool LeftKinds() const { return kindsLeft > 0; }
+    /// The kinds of surface that the frame left for later, each counted once; a program not linked yet counts as one.
+    int KindsLeft() const { return kindsLeft; }
+    /// Whether KindsLeft counts all that the frame left: a frame that spent its budget before drawing does not look.
+    bool CountedAllLeft() const { return countedAllLeft; }
     /// The kinds of surface and programs that the frame got ready.
     int KindsReadied() const { return kindsDrawn + programsLinked; }
 
@@ -101,6 +108,7 @@ private:
     std::set<SurfaceKind> warmed;
     int kindsDrawn = 0, kindsLeft = 0, programsLinked = 0;  ///< In this frame.
     bool spentBeforeDrawing = false;                        ///< This frame's budget went before it began to draw.
+    bool countedAllLeft = true;                             ///< In this frame.
     std::chrono::steady_clock::time_point frameStart;
     Settings lastSet;
     ShadowPass shadows;
