@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kNearEnough = 0.02f;  ///< The easing never quite arrives.
 constexpr float kShownFull = 0.5f;    ///< Seconds.
+constexpr float kPaceWhenReady = 6;   ///< Times the bar's usual pace.
 
 }  // namespace
 
@@ -41,7 +42,10 @@ void LoadingVisualiser::Update() {
     Show(shown);
     // Real time, because the level may already have stopped the clock behind this screen. The bar never goes back,
     // though shaders found later lower the share of them that is ready.
-    t = std::max(t, Lerp(t, Goal(), clocks::UnscaledDeltaTime()));
+    // Once the shaders it waited for are ready the bar has nothing left to wait for, and fills at once.
+    if (render::IsWarmingUp()) sawWarmUp = true;
+    const float pace = sawWarmUp && !render::IsWarmingUp() ? kPaceWhenReady : 1;
+    t = std::max(t, Lerp(t, Goal(), clocks::UnscaledDeltaTime() * pace));
 
     if (!startSceneLoading && shown >= startPercentage * (1 - warmUpShare) - kNearEnough) {
         startSceneLoading = true;

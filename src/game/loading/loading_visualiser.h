@@ -53,4 +53,5 @@ private:
     float t = 0;
     bool startLoadingAnim = true;
     bool startSceneLoading = false;
+    bool sawWarmUp = false;  ///< The renderer has been getting shaders ready behind this screen.
 };

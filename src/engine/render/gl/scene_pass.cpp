@@ -209,6 +209,7 @@ void ScenePass::DrawSky(unsigned features) const {
 
 void ScenePass::ForgetWarmed() {
     warmed.clear();
+    firstDrawn.clear();
     lastSet = {};
     shadows.ForgetWarmed();
 }
@@ -309,6 +310,35 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     }
 }
 
+bool ScenePass::DrawFirstTimes(std::span<const DrawItem> items, const View& view) {
+    // While kinds of surface are still to get ready, the slots are only counted, for the progress.
+    const bool mayDraw = !FoundNewKinds();
+    // These cost little each, so the budget counts from here: the frame's work before, which is much the same in every
+    // frame behind the cover, would otherwise leave room for one a frame.
+    const auto begun = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - begun;
+        return kindsDrawn > 0 && since.count() >= warmUpBudget;
+    };
+    lastSet = {};
+    std::set<FirstDraw> left;
+    for (const DrawItem& item : items) {
+        const FirstDraw first{item.mesh, item.material, item.overrides};
+        if (firstDrawn.contains(first)) continue;
+        if (!mayDraw || spent()) {
+            left.insert(first);
+            continue;
+        }
+        firstDrawn.insert(first);
+        ++kindsDrawn;
+        DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    lastSet = {};
+    kindsLeft += static_cast<int>(left.size());
+    return mayDraw && kindsDrawn == 0 && left.empty();
+}
+
 void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
                      const std::function<void()>& beforeDrawing) {
     GLint framebuffer = 0;
@@ -339,8 +369,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     if (covered) {
         // Behind a cover the world waits for its surfaces to be ready. Then it is drawn, so that whatever software GL
         // still builds at a first real draw, for the forms of the meshes' corners, it builds behind the cover too.
-        if (FoundNewKinds()) return;
+        if (spentBeforeDrawing) return;
         items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+        std::ranges::stable_sort(items, {}, SortKey);
+        if (!DrawFirstTimes(items, view)) return;
     }
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/gl/draw_item.h"
@@ -90,6 +92,11 @@ private:
     void DrawSky(unsigned features) const;
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
+    /// Behind the cover, once every kind of surface is ready, draws within the budget the slots not drawn before: a
+    /// first draw uploads textures and builds what software GL builds for each form of a mesh's corners, which for a
+    /// whole town would stall one frame. Before then it only counts them as left. True when it found none to draw,
+    /// and the world may be drawn whole.
+    bool DrawFirstTimes(std::span<const DrawItem> items, const View& view);
     /// A covered frame that has drawn a new kind of surface stops once it has spent its budget.
     bool OverBudget() const;
     /// Whether the shadow pass may get a new kind of caster ready in this frame, counted as drawn or left.
@@ -106,6 +113,9 @@ private:
     };
 
     std::set<SurfaceKind> warmed;
+    /// A mesh with a material and the values that override it.
+    using FirstDraw = std::tuple<const GpuMesh*, const Material*, const Properties*>;
+    std::set<FirstDraw> firstDrawn;                         ///< Behind a cover.
     int kindsDrawn = 0, kindsLeft = 0, programsLinked = 0;  ///< In this frame.
     bool spentBeforeDrawing = false;                        ///< This frame's budget went before it began to draw.
     bool countedAllLeft = true;                             ///< In this frame.
