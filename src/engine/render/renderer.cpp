@@ -35,6 +35,7 @@ bool warmingUp = false;
 /// Since the world was covered: the kinds of surface got ready, and those the last frame that looked at them all left.
 int readiedBehindCover = 0, leftBehindCover = 0;
 double warmUpBudget = 20;  ///< Milliseconds.
+int framesSinceCounted = 0;
 std::optional<std::chrono::steady_clock::time_point> frameWorkBegan;
 
 Vec2 SizeOf(const Texture& texture) {
@@ -113,6 +114,11 @@ void DrawFrame(int width, int height) {
     passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     passes->scene.covered = worldCovered;
     passes->scene.warmUpBudget = warmUpBudget;
+    // Counting what is left goes through every renderer, so it is done now and then; in between the progress is
+    // reckoned from the last count.
+    constexpr int kFramesBetweenCounts = 5;
+    passes->scene.countLeft = leftBehindCover == 0 || ++framesSinceCounted >= kFramesBetweenCounts;
+    if (passes->scene.countLeft) framesSinceCounted = 0;
     // What the cover had no time for is got ready a little each frame after it too, rather than all in the first.
     passes->scene.budgeted = warmUpAsked && warmUpCarried;
     passes->scene.BeginFrame(std::exchange(frameWorkBegan, std::nullopt));
@@ -167,7 +173,10 @@ void DrawFrame(int width, int height) {
         warmingUp = worldCovered && passes->scene.FoundNewKinds();
         if (worldCovered) {
             readiedBehindCover += passes->scene.KindsReadied();
-            if (passes->scene.CountedAllLeft()) leftBehindCover = passes->scene.KindsLeft();
+            // Between counts, the last count less what has been got ready since; while some are left, at least one.
+            const int sinceCounted =
+                std::max(leftBehindCover - passes->scene.KindsReadied(), passes->scene.LeftKinds() ? 1 : 0);
+            leftBehindCover = passes->scene.CountedAllLeft() ? passes->scene.KindsLeft() : sinceCounted;
         }
         warmUpCarried = warmUpAsked && (worldCovered || warmUpCarried);
     }

@@ -216,7 +216,7 @@ void ScenePass::ForgetWarmed() {
 
 void ScenePass::BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan) {
     kindsDrawn = kindsLeft = programsLinked = 0;
-    countedAllLeft = true;
+    countedAllLeft = countLeft;
     frameStart = workBegan.value_or(std::chrono::steady_clock::now());
     const std::chrono::duration<double, std::milli> before = std::chrono::steady_clock::now() - frameStart;
     spentBeforeDrawing = before.count() >= warmUpBudget;
@@ -274,6 +274,7 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                     // Linking takes software GL about as long as a first draw.
                     if (OverBudget()) {
                         leftUnlinked.insert(features);
+                        if (!countedAllLeft) return StopUncounted();
                         continue;
                     }
                     program = &Device::Get().Find("surface", features);
@@ -286,6 +287,7 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                 // The rest wait for the next frame, which goes through them all again.
                 if (OverBudget()) {
                     left.insert(kind);
+                    if (!countedAllLeft) return StopUncounted();
                     continue;
                 }
                 warmed.insert(kind);
@@ -308,6 +310,10 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
         ++kindsDrawn;
         DrawSky(stars);
     }
+}
+
+void ScenePass::StopUncounted() {
+    ++kindsLeft;
 }
 
 bool ScenePass::DrawFirstTimes(std::span<const DrawItem> items, const View& view) {
@@ -369,7 +375,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     if (covered) {
         // Behind a cover the world waits for its surfaces to be ready. Then it is drawn, so that whatever software GL
         // still builds at a first real draw, for the forms of the meshes' corners, it builds behind the cover too.
-        if (spentBeforeDrawing) return;
+        if (spentBeforeDrawing || (FoundNewKinds() && !countedAllLeft)) return;
         items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
         std::ranges::stable_sort(items, {}, SortKey);
         if (!DrawFirstTimes(items, view)) return;

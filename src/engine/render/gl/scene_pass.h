@@ -38,6 +38,8 @@ public:
     /// While set, frames in view keep to the budget too, drawing at least one new kind each: for what a cover lifted
     /// too early left, which at once would stall one frame for seconds.
     bool budgeted = false;
+    /// Whether a covered frame goes on through every renderer, once over its budget, to count the kinds it leaves.
+    bool countLeft = true;
 
     /// Starts a frame's count of what the warm-up has drawn and left. `workBegan` is when the frame's work began, if
     /// it is known: what came before its drawing counts against the budget.
@@ -48,7 +50,8 @@ public:
     bool LeftKinds() const { return kindsLeft > 0; }
     /// The kinds of surface that the frame left for later, each counted once; a program not linked yet counts as one.
     int KindsLeft() const { return kindsLeft; }
-    /// Whether KindsLeft counts all that the frame left: a frame that spent its budget before drawing does not look.
+    /// Whether KindsLeft counts all that the frame left: only when `countLeft` was set, and not in a frame that spent
+    /// its budget before drawing, which does not look at all.
     bool CountedAllLeft() const { return countedAllLeft; }
     /// The kinds of surface and programs that the frame got ready.
     int KindsReadied() const { return kindsDrawn + programsLinked; }
@@ -97,6 +100,8 @@ private:
     /// whole town would stall one frame. Before then it only counts them as left. True when it found none to draw,
     /// and the world may be drawn whole.
     bool DrawFirstTimes(std::span<const DrawItem> items, const View& view);
+    /// Ends a frame's warm-up at the first kind it leaves, which stands for all the rest it does not count.
+    void StopUncounted();
     /// A covered frame that has drawn a new kind of surface stops once it has spent its budget.
     bool OverBudget() const;
     /// Whether the shadow pass may get a new kind of caster ready in this frame, counted as drawn or left.
