@@ -31,9 +31,7 @@ void LoadingVisualiser::OnDisable() {
 }
 
 float LoadingVisualiser::Goal() const {
-    const float scenes = loadedTo * (1 - warmUpShare);
-    if (loadedTo < 1 - kNearEnough) return scenes;
-    return scenes + warmUpShare * render::WarmUpProgress();
+    return loadedTo - warmUpShare * (1 - render::WarmUpProgress());
 }
 
 void LoadingVisualiser::Update() {
@@ -41,19 +39,20 @@ void LoadingVisualiser::Update() {
     const float shown = Clamp01(t);
     Show(shown);
     // Real time, because the level may already have stopped the clock behind this screen. The bar never goes back,
-    // though shaders found later lower the share of them that is ready.
-    // Once the shaders it waited for are ready the bar has nothing left to wait for, and fills at once.
+    // though shaders found later lower the share of them that is ready. Once the shaders it waited for are ready it
+    // has nothing left to wait for, and fills at once.
     if (render::IsWarmingUp()) sawWarmUp = true;
     const float pace = sawWarmUp && !render::IsWarmingUp() ? kPaceWhenReady : 1;
     t = std::max(t, Lerp(t, Goal(), clocks::UnscaledDeltaTime() * pace));
 
-    if (!startSceneLoading && shown >= startPercentage * (1 - warmUpShare) - kNearEnough) {
+    if (!startSceneLoading && shown >= startPercentage - kNearEnough) {
         startSceneLoading = true;
         LoadingMultipleScenes::LoadLevelsAfterLoadingBundles(false);
         LoadingMultipleScenes::OnScenesLoaded = {*this, &LoadingVisualiser::OnScenesLoaded};
     }
     if (shown >= 1 - kNearEnough) {
         startLoadingAnim = false;
+        if (!render::IsWarmingUp()) Show(t = 1);
         Start(Finish());
     }
 }
@@ -82,7 +81,8 @@ void LoadingVisualiser::Show(float fraction) {
 }
 
 Routine LoadingVisualiser::Finish() {
-    co_await RealSeconds(kShownFull);
+    // A bar that has followed the shaders has been seen to fill.
+    if (!sawWarmUp) co_await RealSeconds(kShownFull);
     // A few shaders a frame, so that no frame of this screen stalls; frames that are not drawn get none ready.
     for (float waited = 0; render::IsWarmingUp() && waited < longestWarmUpWait; waited += clocks::UnscaledDeltaTime()) {
         t = std::max(t, 1 - warmUpShare * (1 - render::WarmUpProgress()));

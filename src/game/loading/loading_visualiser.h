@@ -7,7 +7,7 @@ class Slider;
 class Text;
 }  // namespace ui
 
-/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 62 %. While it shows, the
+/// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %. While it shows, the
 /// renderer draws none of the world behind it but gets the world's shaders ready, a few each frame, and the screen
 /// stays until they are: the bar's last share follows them.
 class LoadingVisualiser : public Component {
@@ -35,9 +35,8 @@ public:
     void Destruct();
 
 private:
-    /// Of the scenes' share of the bar, the part that fills before any scene has loaded.
-    static constexpr float startPercentage = 0.75f;
-    /// The share of the bar that the world's shaders fill once the scenes are loaded.
+    static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
+    /// The share of the bar, at its end, that waits for the world's shaders while they are being got ready.
     static constexpr float warmUpShare = 0.15f;
     /// Seconds the full bar waits at most for the renderer to get the shaders ready. It is only a guard: a slow device
     /// takes its time, and what is left when it runs out is got ready a few a frame while driving.
