@@ -34,7 +34,7 @@ bool worldCovered = false;
 bool warmingUp = false;
 /// Since the world was covered: the kinds of surface got ready, and those the last frame that looked at them all left.
 int readiedBehindCover = 0, leftBehindCover = 0;
-double warmUpBudget = 20;  ///< Milliseconds.
+double warmUpBudget = 40;  ///< Milliseconds.
 int framesSinceCounted = 0;
 std::optional<std::chrono::steady_clock::time_point> frameWorkBegan;
 

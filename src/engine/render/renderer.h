@@ -64,7 +64,7 @@ void SetWorldCovered(bool covered);
 /// Marks the start of a frame's work. A covered frame counts what came before its drawing, such as the scenes built
 /// in it, against the time it may spend on shaders, so that a frame that builds the scenes builds no shader too.
 void BeginFrameWork();
-/// Milliseconds a frame behind the cover may spend on shaders (20 unless set); each frame gets at least one ready.
+/// Milliseconds a frame behind the cover may spend on shaders (40 unless set); each frame gets at least one ready.
 void SetWarmUpBudget(double milliseconds);
 /// While the world is covered: whether the last frame left some shaders to get ready, or found new ones.
 bool IsWarmingUp();

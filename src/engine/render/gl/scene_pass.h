@@ -34,7 +34,7 @@ public:
     /// Milliseconds a covered frame may spend on new kinds of surface, its shadows' included. Each costs software GL a
     /// tenth of a second or so, and one is drawn in every frame that has not spent the budget before drawing, so such
     /// a frame takes about that; one that has (a frame that builds the scenes behind the cover) draws none.
-    double warmUpBudget = 20;
+    double warmUpBudget = 40;
     /// While set, frames in view keep to the budget too, drawing at least one new kind each: for what a cover lifted
     /// too early left, which at once would stall one frame for seconds.
     bool budgeted = false;
