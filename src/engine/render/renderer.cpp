@@ -29,8 +29,13 @@ bool drawnUnshown = false;
 glm::ivec2 screenSize(1280, 720);
 FrameStats lastStats;
 bool warmUpAsked = false;
+bool warmUpCarried = false;  ///< The shaders asked for were left by frames behind a cover.
 bool worldCovered = false;
 bool warmingUp = false;
+/// Since the world was covered: the kinds of surface got ready, and those the last frame that looked at them all left.
+int readiedBehindCover = 0, leftBehindCover = 0;
+double warmUpBudget = 40;  ///< Milliseconds.
+int framesSinceCounted = 0;
 std::optional<std::chrono::steady_clock::time_point> frameWorkBegan;
 
 Vec2 SizeOf(const Texture& texture) {
@@ -108,6 +113,14 @@ void DrawFrame(int width, int height) {
     const std::vector<MeshRenderer*>& unwarmed = all ? MeshRenderer::Existing() : MeshRenderer::NewlyEnabled();
     passes->scene.unwarmed.assign(unwarmed.begin(), unwarmed.end());
     passes->scene.covered = worldCovered;
+    passes->scene.warmUpBudget = warmUpBudget;
+    // Counting what is left goes through every renderer, so it is done now and then; in between the progress is
+    // reckoned from the last count.
+    constexpr int kFramesBetweenCounts = 5;
+    passes->scene.countLeft = leftBehindCover == 0 || ++framesSinceCounted >= kFramesBetweenCounts;
+    if (passes->scene.countLeft) framesSinceCounted = 0;
+    // What the cover had no time for is got ready a little each frame after it too, rather than all in the first.
+    passes->scene.budgeted = warmUpAsked && warmUpCarried;
     passes->scene.BeginFrame(std::exchange(frameWorkBegan, std::nullopt));
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
@@ -158,6 +171,14 @@ void DrawFrame(int width, int height) {
         // What a covered frame had no time for waits for the next frame, which goes through every renderer again.
         warmUpAsked = passes->scene.LeftKinds();
         warmingUp = worldCovered && passes->scene.FoundNewKinds();
+        if (worldCovered) {
+            readiedBehindCover += passes->scene.KindsReadied();
+            // Between counts, the last count less what has been got ready since; while some are left, at least one.
+            const int sinceCounted =
+                std::max(leftBehindCover - passes->scene.KindsReadied(), passes->scene.LeftKinds() ? 1 : 0);
+            leftBehindCover = passes->scene.CountedAllLeft() ? passes->scene.KindsLeft() : sinceCounted;
+        }
+        warmUpCarried = warmUpAsked && (worldCovered || warmUpCarried);
     }
     lastStats = gl::Device::Get().stats;
     if (anyCamera && !worldCovered) lastStats.surfacesReadiedInView = passes->scene.KindsReadied();
@@ -209,12 +230,23 @@ void WarmUp() {
 }
 
 void SetWorldCovered(bool covered) {
+    if (covered && !worldCovered) readiedBehindCover = leftBehindCover = 0;
     worldCovered = covered;
     if (!covered) warmingUp = false;
 }
 
 bool IsWarmingUp() {
     return worldCovered && warmingUp;
+}
+
+void SetWarmUpBudget(double milliseconds) {
+    warmUpBudget = milliseconds;
+}
+
+float WarmUpProgress() {
+    if (!IsWarmingUp()) return 1;
+    const int found = readiedBehindCover + leftBehindCover;
+    return found > 0 ? static_cast<float>(readiedBehindCover) / static_cast<float>(found) : 0.f;
 }
 
 void ForgetWorldShaders() {

@@ -64,8 +64,14 @@ void SetWorldCovered(bool covered);
 /// Marks the start of a frame's work. A covered frame counts what came before its drawing, such as the scenes built
 /// in it, against the time it may spend on shaders, so that a frame that builds the scenes builds no shader too.
 void BeginFrameWork();
+/// Milliseconds a frame behind the cover may spend on shaders (40 unless set); each frame gets at least one ready.
+void SetWarmUpBudget(double milliseconds);
 /// While the world is covered: whether the last frame left some shaders to get ready, or found new ones.
 bool IsWarmingUp();
+/// While warming up behind the cover, the share of the shaders found so far that are ready, from 0 to 1; 1 when not
+/// warming up. New renderers may bring more, so it can fall back. Frames in view after a cover lifted too early get
+/// what it left ready a little each, never all in one frame.
+float WarmUpProgress();
 /// Deletes the world's shader programs, for which software GL keeps a megabyte or more of memory each: for when a
 /// level has gone. The next frame that draws a camera links and warms up again those that it needs.
 void ForgetWorldShaders();

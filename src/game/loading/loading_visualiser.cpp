@@ -1,5 +1,7 @@
 #include "game/loading/loading_visualiser.h"
 
+#include <algorithm>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr float kNearEnough = 0.02f;  ///< The easing never quite arrives.
 constexpr float kShownFull = 0.5f;    ///< Seconds.
+constexpr float kPaceWhenReady = 6;   ///< Times the bar's usual pace.
 
 }  // namespace
 
@@ -27,12 +30,20 @@ void LoadingVisualiser::OnDisable() {
     render::SetWorldCovered(false);
 }
 
+float LoadingVisualiser::Goal() const {
+    return loadedTo - warmUpShare * (1 - render::WarmUpProgress());
+}
+
 void LoadingVisualiser::Update() {
     if (!startLoadingAnim) return;
     const float shown = Clamp01(t);
     Show(shown);
-    // Real time, because the level may already have stopped the clock behind this screen.
-    t = Lerp(t, loadedTo, clocks::UnscaledDeltaTime());
+    // Real time, because the level may already have stopped the clock behind this screen. The bar never goes back,
+    // though shaders found later lower the share of them that is ready. Once the shaders it waited for are ready it
+    // has nothing left to wait for, and fills at once.
+    if (render::IsWarmingUp()) sawWarmUp = true;
+    const float pace = sawWarmUp && !render::IsWarmingUp() ? kPaceWhenReady : 1;
+    t = std::max(t, Lerp(t, Goal(), clocks::UnscaledDeltaTime() * pace));
 
     if (!startSceneLoading && shown >= startPercentage - kNearEnough) {
         startSceneLoading = true;
@@ -41,7 +52,7 @@ void LoadingVisualiser::Update() {
     }
     if (shown >= 1 - kNearEnough) {
         startLoadingAnim = false;
-        Show(1);
+        if (!render::IsWarmingUp()) Show(t = 1);
         Start(Finish());
     }
 }
@@ -70,11 +81,15 @@ void LoadingVisualiser::Show(float fraction) {
 }
 
 Routine LoadingVisualiser::Finish() {
-    co_await RealSeconds(kShownFull);
+    // A bar that has followed the shaders has been seen to fill.
+    if (!sawWarmUp) co_await RealSeconds(kShownFull);
     // A few shaders a frame, so that no frame of this screen stalls; frames that are not drawn get none ready.
     for (float waited = 0; render::IsWarmingUp() && waited < longestWarmUpWait; waited += clocks::UnscaledDeltaTime()) {
+        t = std::max(t, 1 - warmUpShare * (1 - render::WarmUpProgress()));
+        Show(Clamp01(t));
         co_await NextFrame();
     }
+    Show(1);
     Destruct();
 }
 

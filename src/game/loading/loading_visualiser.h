@@ -8,7 +8,8 @@ class Text;
 }  // namespace ui
 
 /// The bar of the loading screen. It also paces the loader: the scenes load once it shows 73 %. While it shows, the
-/// renderer draws none of the world behind it but gets the world's shaders ready, and the screen stays until they are.
+/// renderer draws none of the world behind it but gets the world's shaders ready, a few each frame, and the screen
+/// stays until they are: the bar's last share follows them.
 class LoadingVisualiser : public Component {
 public:
     static inline Ref<LoadingVisualiser> instance;
@@ -35,9 +36,14 @@ public:
 
 private:
     static constexpr float startPercentage = 0.75f;  ///< The share of the bar that fills before any scene has loaded.
-    /// Seconds the full bar waits at most for the renderer to get the shaders ready.
-    static constexpr float longestWarmUpWait = 5;
+    /// The share of the bar, at its end, that waits for the world's shaders while they are being got ready.
+    static constexpr float warmUpShare = 0.15f;
+    /// Seconds the full bar waits at most for the renderer to get the shaders ready. It is only a guard: a slow device
+    /// takes its time, and what is left when it runs out is got ready a few a frame while driving.
+    static constexpr float longestWarmUpWait = 30;
 
+    /// Where the bar is heading: the scenes' share, then the shaders'.
+    float Goal() const;
     void Show(float fraction);
     Routine Finish();
     Routine Watch(std::vector<std::shared_ptr<SceneOperation>> operations);
@@ -46,4 +52,5 @@ private:
     float t = 0;
     bool startLoadingAnim = true;
     bool startSceneLoading = false;
+    bool sawWarmUp = false;  ///< The renderer has been getting shaders ready behind this screen.
 };

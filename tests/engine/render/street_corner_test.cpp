@@ -1,10 +1,13 @@
-#include "street_corner.h"
+#include <algorithm>
+#include <numeric>
+
 #include "engine/platform/frame_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
+#include "street_corner.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -122,6 +125,59 @@ TEST_F(StreetCornerTest, BehindACoverShadersGetReadyBeforeTheWorldIsDrawnAsWitho
         EXPECT_FALSE(render::IsWarmingUp());
         EXPECT_EQ(DifferentPixels(*uncovered, *DrawAgain()), 0) << (night ? "night" : "day");
     }
+}
+
+/// A budget so small that each frame gets one shader ready, whatever the machine.
+constexpr double kOneAFrame = 0.01;
+
+// The warm-up behind a cover is spread over frames and says how far it has come, so that a loading screen keeps
+// moving; all is ready before the cover lifts, and nothing is left to the frames in view.
+TEST_F(StreetCornerTest, BehindACoverTheWarmUpTakesAFrameAKindAndReportsItsProgress) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    street_corner::SetTime(true);
+    DrawAgain();
+    render::ForgetWorldShaders();
+    render::SetWarmUpBudget(kOneAFrame);
+    render::SetWorldCovered(true);
+    EXPECT_EQ(render::WarmUpProgress(), 1);  // Nothing found yet.
+    std::vector<float> progress;
+    for (int frame = 0; frame < 200 && (progress.empty() || render::IsWarmingUp()); ++frame) {
+        DrawAgain();
+        progress.push_back(render::WarmUpProgress());
+    }
+    ASSERT_FALSE(render::IsWarmingUp());
+    EXPECT_GE(progress.size(), 8u);
+    EXPECT_LT(progress.front(), 0.25f);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+    render::SetWorldCovered(false);
+    DrawAgain();
+    EXPECT_EQ(render::LastFrameStats().surfacesReadiedInView, 0);
+}
+
+// A cover lifted before the shaders are ready leaves the rest to the frames in view: a few each, never all in one,
+// which would stall that frame for seconds.
+TEST_F(StreetCornerTest, WhatACoverLiftedTooEarlyLeftIsGotReadyAFewAFrame) {
+    LoadScene([](Object&) { street_corner::Build(); });
+    street_corner::SetTime(true);
+    DrawAgain();
+    render::ForgetWorldShaders();
+    render::SetWarmUpBudget(kOneAFrame);
+    render::SetWorldCovered(true);
+    DrawAgain();
+    ASSERT_TRUE(render::IsWarmingUp());
+    render::SetWorldCovered(false);
+    std::vector<int> readied;
+    for (int frame = 0; frame < 200; ++frame) {
+        DrawAgain();
+        readied.push_back(render::LastFrameStats().surfacesReadiedInView);
+        if (readied.back() == 0) break;
+    }
+    ASSERT_EQ(readied.back(), 0) << "the warm-up never ended";
+    EXPECT_GE(readied.size(), 8u);
+    EXPECT_LE(*std::ranges::max_element(readied), 2);
+    DrawAgain();
+    EXPECT_EQ(render::LastFrameStats().surfacesReadiedInView, 0);
 }
 
 // What a level keeps hidden, such as the cars in reserve and the names over them, has its shaders got ready behind the

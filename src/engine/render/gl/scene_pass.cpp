@@ -132,7 +132,10 @@ void ScenePass::CastSunlight(View& view) {
     // renderers for them costs that frame too.
     const std::span<const MeshRenderer* const> newCasters =
         OverBudget() ? std::span<const MeshRenderer* const>{} : unwarmed;
-    if (newCasters.empty() && !unwarmed.empty()) ++kindsLeft;
+    if (newCasters.empty() && !unwarmed.empty()) {
+        ++kindsLeft;
+        countedAllLeft = false;
+    }
     const ShadowPass::Result map = shadows.Draw(view.camera, toSun, newCasters, [this] { return MayWarmCaster(); });
     view.shadowed.emplace(map.viewProjection);
     view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
@@ -206,23 +209,26 @@ void ScenePass::DrawSky(unsigned features) const {
 
 void ScenePass::ForgetWarmed() {
     warmed.clear();
+    firstDrawn.clear();
     lastSet = {};
     shadows.ForgetWarmed();
 }
 
 void ScenePass::BeginFrame(std::optional<std::chrono::steady_clock::time_point> workBegan) {
     kindsDrawn = kindsLeft = programsLinked = 0;
+    countedAllLeft = countLeft;
     frameStart = workBegan.value_or(std::chrono::steady_clock::now());
     const std::chrono::duration<double, std::milli> before = std::chrono::steady_clock::now() - frameStart;
-    spentBeforeDrawing = before.count() >= kCoveredWarmUpBudget;
+    spentBeforeDrawing = before.count() >= warmUpBudget;
 }
 
 bool ScenePass::OverBudget() const {
-    if (!covered) return false;
-    if (spentBeforeDrawing) return true;
+    if (!covered && !budgeted) return false;
+    // A frame in view has the player's world to run first: it gets at least one kind ready, whatever that took.
+    if (covered && spentBeforeDrawing) return true;
     if (kindsDrawn + programsLinked == 0) return false;
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - frameStart;
-    return spent.count() >= kCoveredWarmUpBudget;
+    return spent.count() >= warmUpBudget;
 }
 
 bool ScenePass::MayWarmCaster() {
@@ -235,8 +241,10 @@ bool ScenePass::MayWarmCaster() {
 }
 
 void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
-    if (OverBudget()) {
+    // A frame that built the scenes does not even look: going through thousands of renderers costs it too.
+    if (covered && spentBeforeDrawing) {
         ++kindsLeft;
+        countedAllLeft = false;
         return;
     }
     GLint framebuffer = 0;
@@ -252,6 +260,10 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
     }
     std::vector<bool> reaches{false};
     if (view.shadowed) reaches.push_back(true);
+    // Once over the budget the frame goes on through the surfaces only to count the kinds it leaves, each once; a
+    // program not linked yet counts as one, whatever states it draws in.
+    std::set<SurfaceKind> left;
+    std::set<unsigned> leftUnlinked;
     for (const DrawItem& item : StandIns(view.camera, unwarmed, Purpose::Picture)) {
         const Material& material = *item.material;
         for (const View& lighting : lightings) {
@@ -261,8 +273,9 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                 if (!program) {
                     // Linking takes software GL about as long as a first draw.
                     if (OverBudget()) {
-                        ++kindsLeft;
-                        return;
+                        leftUnlinked.insert(features);
+                        if (!countedAllLeft) return StopUncounted();
+                        continue;
                     }
                     program = &Device::Get().Find("surface", features);
                     ++programsLinked;
@@ -273,8 +286,9 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
                 if (warmed.contains(kind)) continue;
                 // The rest wait for the next frame, which goes through them all again.
                 if (OverBudget()) {
-                    ++kindsLeft;
-                    return;
+                    left.insert(kind);
+                    if (!countedAllLeft) return StopUncounted();
+                    continue;
                 }
                 warmed.insert(kind);
                 ++kindsDrawn;
@@ -282,11 +296,53 @@ void ScenePass::WarmUp(const View& view, Vec2 surfaceSize) {
             }
         }
     }
+    kindsLeft += static_cast<int>(left.size() + leftUnlinked.size());
     if (view.camera.background != Camera::Background::Sky) return;
     for (const unsigned stars : {0u, 0u | kStars}) {
         const bool mayShow = stars == 0 || view.environment.night > 0 || view.environment.sky.stars > 0;
-        if (mayShow && warmed.insert({framebuffer, stars, Blend::Opaque, true, 0, 0}).second) DrawSky(stars);
+        const SurfaceKind sky{framebuffer, stars, Blend::Opaque, true, 0, 0};
+        if (!mayShow || warmed.contains(sky)) continue;
+        if (OverBudget()) {
+            ++kindsLeft;
+            continue;
+        }
+        warmed.insert(sky);
+        ++kindsDrawn;
+        DrawSky(stars);
     }
+}
+
+void ScenePass::StopUncounted() {
+    ++kindsLeft;
+}
+
+bool ScenePass::DrawFirstTimes(std::span<const DrawItem> items, const View& view) {
+    // While kinds of surface are still to get ready, the slots are only counted, for the progress.
+    const bool mayDraw = !FoundNewKinds();
+    // These cost little each, so the budget counts from here: the frame's work before, which is much the same in every
+    // frame behind the cover, would otherwise leave room for one a frame.
+    const auto begun = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - begun;
+        return kindsDrawn > 0 && since.count() >= warmUpBudget;
+    };
+    lastSet = {};
+    std::set<FirstDraw> left;
+    for (const DrawItem& item : items) {
+        const FirstDraw first{item.mesh, item.material, item.overrides};
+        if (firstDrawn.contains(first)) continue;
+        if (!mayDraw || spent()) {
+            left.insert(first);
+            continue;
+        }
+        firstDrawn.insert(first);
+        ++kindsDrawn;
+        DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    lastSet = {};
+    kindsLeft += static_cast<int>(left.size());
+    return mayDraw && kindsDrawn == 0 && left.empty();
 }
 
 void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
@@ -319,8 +375,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     if (covered) {
         // Behind a cover the world waits for its surfaces to be ready. Then it is drawn, so that whatever software GL
         // still builds at a first real draw, for the forms of the meshes' corners, it builds behind the cover too.
-        if (FoundNewKinds()) return;
+        if (spentBeforeDrawing || (FoundNewKinds() && !countedAllLeft)) return;
         items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+        std::ranges::stable_sort(items, {}, SortKey);
+        if (!DrawFirstTimes(items, view)) return;
     }
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "engine/render/atmosphere.h"
 #include "engine/render/gl/draw_item.h"
@@ -27,12 +29,17 @@ public:
     /// Whose surfaces the cameras get ready for, in the frames to come.
     std::vector<const MeshRenderer*> unwarmed;
     /// While set, cameras draw only their maps and the surfaces of `unwarmed` out of sight, and stop drawing new kinds
-    /// of surface once the frame has spent `kCoveredWarmUpBudget` on them; a frame that finds none new draws as usual.
+    /// of surface once the frame has spent `warmUpBudget` on them; a frame that finds none new draws as usual.
     bool covered = false;
     /// Milliseconds a covered frame may spend on new kinds of surface, its shadows' included. Each costs software GL a
     /// tenth of a second or so, and one is drawn in every frame that has not spent the budget before drawing, so such
     /// a frame takes about that; one that has (a frame that builds the scenes behind the cover) draws none.
-    static constexpr double kCoveredWarmUpBudget = 20;
+    double warmUpBudget = 40;
+    /// While set, frames in view keep to the budget too, drawing at least one new kind each: for what a cover lifted
+    /// too early left, which at once would stall one frame for seconds.
+    bool budgeted = false;
+    /// Whether a covered frame goes on through every renderer, once over its budget, to count the kinds it leaves.
+    bool countLeft = true;
 
     /// Starts a frame's count of what the warm-up has drawn and left. `workBegan` is when the frame's work began, if
     /// it is known: what came before its drawing counts against the budget.
@@ -41,6 +48,11 @@ public:
     bool FoundNewKinds() const { return kindsDrawn + kindsLeft > 0; }
     /// Whether the frame left kinds of surface for later.
     bool LeftKinds() const { return kindsLeft > 0; }
+    /// The kinds of surface that the frame left for later, each counted once; a program not linked yet counts as one.
+    int KindsLeft() const { return kindsLeft; }
+    /// Whether KindsLeft counts all that the frame left: only when `countLeft` was set, and not in a frame that spent
+    /// its budget before drawing, which does not look at all.
+    bool CountedAllLeft() const { return countedAllLeft; }
     /// The kinds of surface and programs that the frame got ready.
     int KindsReadied() const { return kindsDrawn + programsLinked; }
 
@@ -83,6 +95,13 @@ private:
     void DrawSky(unsigned features) const;
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);
+    /// Behind the cover, once every kind of surface is ready, draws within the budget the slots not drawn before: a
+    /// first draw uploads textures and builds what software GL builds for each form of a mesh's corners, which for a
+    /// whole town would stall one frame. Before then it only counts them as left. True when it found none to draw,
+    /// and the world may be drawn whole.
+    bool DrawFirstTimes(std::span<const DrawItem> items, const View& view);
+    /// Ends a frame's warm-up at the first kind it leaves, which stands for all the rest it does not count.
+    void StopUncounted();
     /// A covered frame that has drawn a new kind of surface stops once it has spent its budget.
     bool OverBudget() const;
     /// Whether the shadow pass may get a new kind of caster ready in this frame, counted as drawn or left.
@@ -99,8 +118,12 @@ private:
     };
 
     std::set<SurfaceKind> warmed;
+    /// A mesh with a material and the values that override it.
+    using FirstDraw = std::tuple<const GpuMesh*, const Material*, const Properties*>;
+    std::set<FirstDraw> firstDrawn;                         ///< Behind a cover.
     int kindsDrawn = 0, kindsLeft = 0, programsLinked = 0;  ///< In this frame.
     bool spentBeforeDrawing = false;                        ///< This frame's budget went before it began to draw.
+    bool countedAllLeft = true;                             ///< In this frame.
     std::chrono::steady_clock::time_point frameStart;
     Settings lastSet;
     ShadowPass shadows;

@@ -79,12 +79,20 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
+    // A kind refused is asked for once: `mayWarm` counts what is left for later. A program not linked yet counts as one
+    // kind, whatever textures its casters read.
+    constexpr std::uint64_t kNotLinked = ~std::uint64_t(0);
+    std::set<std::pair<unsigned, std::uint64_t>> refused;
     for (const DrawItem& item : StandIns(camera, unwarmed, Purpose::Shadow)) {
         if (!Casts(item)) continue;
         const unsigned features = FeaturesOf(item);
         const Program* linked = Device::Get().FindLinked("depth", features);
-        if (linked && warmed.contains({features, linked->TextureKinds(*item.material, item.overrides)})) continue;
-        if (!mayWarm()) continue;
+        const std::pair kind(features, linked ? linked->TextureKinds(*item.material, item.overrides) : kNotLinked);
+        if (linked && warmed.contains(kind)) continue;
+        if (refused.contains(kind) || !mayWarm()) {
+            refused.insert(kind);
+            continue;
+        }
         const Program& program = linked ? *linked : Device::Get().Find("depth", features);
         if (warmed.emplace(features, program.TextureKinds(*item.material, item.overrides)).second) {
             DrawCaster(item, result.viewProjection);

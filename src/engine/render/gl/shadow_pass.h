@@ -23,7 +23,8 @@ public:
 
     /// Leaves the map bound to kShadowUnit, and its own framebuffer bound; software GL has started drawing it. Also
     /// draws one caster of each kind among `unwarmed` that it has not drawn yet, so that software GL has its shader
-    /// built before it comes near: each kind only if `mayWarm` allows it, else it waits for a later frame.
+    /// built before it comes near: each kind only if `mayWarm` allows it, else it waits for a later frame. `mayWarm` is
+    /// asked at most once for each kind that it refuses.
     Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
                 const std::function<bool()>& mayWarm);
 
