@@ -1,8 +1,10 @@
 #include "game/rewards/register.h"
 
 #include "engine/scene/object.h"
+#include "game/ads/rewards_link.h"
 #include "game/core/lib/ui/popup.h"
 #include "game/core/lib/ui/timer.h"
+#include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/links/cars_link.h"
 #include "game/rewards/links/hub_link.h"
@@ -10,7 +12,27 @@
 #include "game/rewards/reward_system.h"
 #include "game/rewards/wheel/spin_wheel.h"
 
+namespace {
+
+/// Crate videos are named by the source the popup wrote into the model before it asked.
+std::string VideoPlacement(IsWatchVideoSource why) {
+    using enum IsWatchVideoSource;
+    using VNL::CrateSystem::CrateType;
+    const CrateSystemManager::CrateSource source = CrateSystemManager::Instance().Source;
+    switch (why) {
+        case FreeCrate: return CrateSystemManager::GetAdPlacementForFreeCrate(source);
+        case VIPCrate: return "rv_crate_vip_unlock";
+        case FreeCrateDoubleIt: return CrateSystemManager::GetAdPlacementForDoubleReward(CrateType::FREE, source);
+        case VIPCrateDoubleIt: return CrateSystemManager::GetAdPlacementForDoubleReward(CrateType::VIP, source);
+        case SpinWheelDoubleIt: return SpinWheelRewardHandler::GetAdPlacementForDoubleReward();
+        default: return "";
+    }
+}
+
+}  // namespace
+
 void RegisterRewards() {
+    AdsRewards::placement.Join(VideoPlacement);
     JoinRewardsToLevel();
     Timer::worldNow.Join([] { return RewardSystem::instance().now(); });
     JoinRewardsToCars();

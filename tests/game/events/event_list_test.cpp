@@ -1,4 +1,6 @@
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/frame.h"
 #include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/prompts.h"
@@ -123,6 +125,23 @@ TEST_F(EventListTest, TheListIsLaidOutForTheCityBeingDriven) {
     EXPECT_FLOAT_EQ(list.verticalLayout->padding.top, 142 * 720 / 1080.f);
     EXPECT_FLOAT_EQ(list.verticalLayout->gap, 20);
     EXPECT_EQ(list.bg->size, Vec2(1900, 900) * (720 / 1080.f));
+}
+
+/// On a screen taller than 16:9 the panel keeps its place in the middle, with as much room above it as below, as it
+/// has on a wide one; it used to stand on the screen's foot, under an empty band.
+TEST_F(EventListTest, TheListStandsInTheMiddleOfATallScreen) {
+    EventlistCustomizer& list = *EventlistCustomizer::instance;
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1080, 1080)}) {
+        platform::SetScreenSize(screen);
+        list.Self().SetActive(true);
+        RunFrames();
+        const ui::Rect panel = list.bg->ScreenRect();
+        const float above = screen.y - panel.max.y, below = panel.min.y;
+        EXPECT_NEAR(above - below, 56 * screen.x / 1920, 2) << screen.x << "x" << screen.y;
+        EXPECT_GT(panel.Size().y, 0.6f * std::min(screen.y, screen.x * 9 / 16)) << screen.x << "x" << screen.y;
+        list.Self().SetActive(false);
+    }
+    platform::SetScreenSize({1280, 720});
 }
 
 /// A level button loads through the first kind whose list flag is set, in the order speed control, valet parking,

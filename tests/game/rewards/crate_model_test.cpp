@@ -1,13 +1,16 @@
 #include "engine/base/json.h"
 #include "engine/storage/prefs.h"
+#include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crates/crate_state.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "services/backends/ad_network.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/services_test.h"
@@ -247,4 +250,35 @@ TEST_F(CrateVideoTest, SkipVideosReportEachAttemptAndUnlockWithTheLast) {
     EXPECT_NE(LastSent("unlock_item").find("action='rv_to_interstitials'"), std::string::npos);
     EXPECT_NE(LastSent("unlock_item").find("item_name='vip_gift'"), std::string::npos);
     EXPECT_FALSE(crateVipAdFill.Exists());
+}
+
+TEST_F(CrateVideoTest, ACrateVideoIsShownUnderThePlacementOfTheScreenItsCrateWasOpenedOn) {
+    VNLConsentShown = 1;
+    VNLAdHelper::instance->InitApplovin();
+    RunFrames(6);
+    std::vector<std::string> shown;
+    services::Ads().impressionReady.Add(Forever(), [&](const services::Impression& ad) {
+        if (ad.adUnit != "banner") shown.push_back(ad.placement);
+    });
+    CrateSystemManager& model = CrateSystemManager::Instance();
+    using Source = CrateSystemManager::CrateSource;
+    // The double-it video watched first must not decide the unlock video's placement.
+    const std::pair<Source, void (*)(CrateSystemManager&)> watches[] = {
+        {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForDoubleReward(CrateType::FREE, nullptr); }},
+        {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForFreeCrate(nullptr); }},
+        {Source::Store, [](CrateSystemManager& m) { m.WatchVideoForFreeCrate(nullptr); }},
+        {Source::Interim, [](CrateSystemManager& m) { m.WatchVideoForVIPCrate(nullptr); }},
+        {Source::Store, [](CrateSystemManager& m) { m.WatchVideoForDoubleReward(CrateType::VIP, nullptr); }},
+    };
+    for (const auto& [source, watch] : watches) {
+        model.Source = source;
+        watch(model);
+        RunFor(8);
+        services::Ads().Close();
+        RunFrames(3);
+    }
+    services::Ads().impressionReady.Remove(Forever());
+    EXPECT_EQ(shown, (std::vector<std::string>{"rv_double_it_freecrate_interim", "rv_freegift_resettimer_interim",
+                                               "freegift_resettimer_video", "rv_crate_vip_unlock",
+                                               "rv_double_it_vipcrate_store"}));
 }

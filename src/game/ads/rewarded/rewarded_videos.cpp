@@ -78,7 +78,7 @@ void VNLAdHelper::ShowRewardedVideo(const std::string& placementName) {
         EndWithoutAds();
     } else if (IsRewardedReady()) {
         ad_muting::MuteLevel();
-        services::Ads().ShowRewardedVideo(placementName.empty() ? watch_flags::DerivePlacement() : placementName);
+        services::Ads().ShowRewardedVideo(watch_flags::ShownPlacement(placementName));
     } else if (isInterstitialLoaded && IsInterstitialReady()) {
         isRewardedInterstitial = true;
         ShowInterstitial(placementName);

@@ -4,6 +4,7 @@
 #include "game/ads/ad_type.h"
 #include "game/ads/customisation_link.h"
 #include "game/ads/placements.h"
+#include "game/ads/rewards_link.h"
 
 using namespace VNLGameConstants;
 
@@ -51,7 +52,8 @@ std::vector<FlagPlacement> PlacementsByFlag() {
 
 using enum IsWatchVideoSource;
 
-// TODO(rewards): the crate popup and the spin wheel name their placements by where they were opened.
+/// The crates and the spin wheel name their placements by where they were opened (`AdsRewards::placement`); these
+/// are the names they use in the store, for when they have not joined.
 constexpr std::pair<IsWatchVideoSource, const char*> kPlacementsBySource[] = {
     {None, "revive_video"},
     {Revive, "revive_video"},
@@ -72,11 +74,11 @@ constexpr std::pair<IsWatchVideoSource, const char*> kPlacementsBySource[] = {
     {CarRimNotEnoughKey, "rims_video_no_keys"},
     {ReviveScreenCarTestDrive, "test_drive_video_revive"},
     {ReviveScreenCarUnlock, "car_video_revive"},
-    {FreeCrate, RewardedPlacements::Reset_Timer_Free},
+    {FreeCrate, "freegift_resettimer_video"},
     {VIPCrate, "rv_crate_vip_unlock"},
-    {FreeCrateDoubleIt, RewardedPlacements::Double_Rwd_Freecrate},
-    {VIPCrateDoubleIt, RewardedPlacements::Double_Rwd_Vipcrate},
-    {SpinWheelDoubleIt, RewardedPlacements::Double_Rwd_Spinwheel},
+    {FreeCrateDoubleIt, "freegift_rewards_video"},
+    {VIPCrateDoubleIt, "rv_double_it_vipcrate_store"},
+    {SpinWheelDoubleIt, "rv_double_minigame"},
     {EntryPassFreeDrive, "rv_entry_pass_home"},
 };
 
@@ -99,10 +101,22 @@ std::string DerivePlacement() {
     for (const auto& [flag, placement] : PlacementsByFlag()) {
         if (flag) return placement;
     }
+    if (std::string named = AdsRewards::placement(isWatchVideoSource); !named.empty()) return named;
     for (const auto& [source, placement] : kPlacementsBySource) {
         if (source == isWatchVideoSource) return placement;
     }
     return "";
+}
+
+std::string ShownPlacement(const std::string& requestName) {
+    // A crate's request names what it asks for, the same wherever the crate stands; the video is shown under the
+    // placement of the screen it was opened on.
+    using enum IsWatchVideoSource;
+    const IsWatchVideoSource why = isWatchVideoSource;
+    if (why == FreeCrate || why == VIPCrate || why == FreeCrateDoubleIt || why == VIPCrateDoubleIt) {
+        if (std::string named = AdsRewards::placement(why); !named.empty()) return named;
+    }
+    return requestName.empty() ? DerivePlacement() : requestName;
 }
 
 }  // namespace watch_flags

@@ -11,5 +11,8 @@ void ClearAll();
 bool IsPaidBySubscriber();
 /// The placement for a request without a name; empty leaves it to the back end.
 std::string DerivePlacement();
+/// The placement a video asked for under `requestName` is shown under: a crate video's follows where its crate was
+/// opened, any other keeps its name, and one without a name gets the derived placement.
+std::string ShownPlacement(const std::string& requestName);
 
 }  // namespace watch_flags

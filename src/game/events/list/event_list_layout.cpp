@@ -43,9 +43,10 @@ void EventlistCustomizer::Apply(const CityLayout& layout, bool scrollsAgain) {
         verticalLayout->gap = layout.spacing * scale;
     }
     if (bg) {
-        bg->SetAnchor({0.5f, 0});
+        // The layout's 1080 rows stand in the middle of a screen taller than 16:9, as they fill a wide one.
+        bg->SetAnchor(ui::kCentre);
         bg->pivot = ui::kCentre;
-        bg->SetPosition(layout.bgPosition * scale);
+        bg->SetPosition((layout.bgPosition - Vec2{0, kLayoutHeight / 2}) * scale);
         bg->size = layout.bgSize * scale;
     }
     if (!scrollsAgain) return;
@@ -90,7 +91,7 @@ Object& BuildEventList(Object& root) {
     // Known before its first opening, for the HUD's events button looks for it.
     EventlistCustomizer::instance = list;
     // Placed and sized for the city each time it opens.
-    const Node panel = theme::Panel(scrim, "bg").At({0.5f, 0});
+    const Node panel = theme::Panel(scrim, "bg").At(ui::kCentre);
     list.bg = &panel.As<ui::Frame>();
     const Node top = ui::Row(panel, 12, {24, 16}).FillWidth().At(ui::kTop);
     theme::Heading(top, Tr("Events.List.Title")).UpperCase();

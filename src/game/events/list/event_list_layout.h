@@ -18,7 +18,7 @@ public:
     static inline Ref<EventlistCustomizer> instance;
 
     /// A city's layout of the list, in units of a 1920 by 1080 screen; the panel's position is its middle, from the
-    /// middle of the screen's foot.
+    /// middle of that screen's foot. A taller screen centres those 1080 rows.
     struct CityLayout {
         float topMargin = 0;
         float spacing = 0;
