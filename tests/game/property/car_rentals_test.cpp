@@ -170,10 +170,12 @@ TEST_F(CarRentalsTest, AnUnreadableCollectionTimeMakesTheRentDueAndIsMendedByThe
         CarRentItem& tile = *screen->rentalsTilesList.at(0);
         EXPECT_TRUE(Shown(tile.collectButton));
         const int coins = Coins();
+        // The screen may build its tiles again after a collection: the rent is read before.
+        const int rent = tile.carRentalData.rentAmount;
         tile.Collect();
         tile.Collect();
         RunFrames(2);
-        EXPECT_EQ(Coins(), coins + tile.carRentalData.rentAmount) << "paid once";
+        EXPECT_EQ(Coins(), coins + rent) << "paid once";
         EXPECT_FALSE(CarRentalUIHandler::AnyClaimsAvailable());
         EXPECT_NE(prefs::GetString(key), stored);
     }
