@@ -26,11 +26,9 @@ using VNL::Item::Data::ItemConfigSO;
 using Item = ScoreManager::GameItem;
 
 ItemConfigSO MakeItemConfig() {
-    // Each item's pictures from one to a heap: a reward list names them by position.
-    return ItemConfigSO(
-        {{static_cast<int>(Item::Coin), {theme::IconSprite("coin"), theme::IconSprite("coins"), "Store/coins_2"}},
-         {static_cast<int>(Item::Blueprint), {theme::IconSprite("blueprint"), "Store/blueprint_1"}},
-         {static_cast<int>(Item::Key), {theme::IconSprite("key"), "Store/key_1"}}});
+    return ItemConfigSO({{static_cast<int>(Item::Coin), {theme::IconSprite("coin"), theme::IconSprite("coins")}},
+                         {static_cast<int>(Item::Blueprint), {theme::IconSprite("blueprint")}},
+                         {static_cast<int>(Item::Key), {theme::IconSprite("key")}}});
 }
 
 /// It shows for one frame; the title art keeps that from being a flicker.
