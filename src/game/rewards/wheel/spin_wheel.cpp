@@ -20,7 +20,6 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
-#include "game/theme/theme.h"
 
 namespace VNL::Reward {
 

@@ -436,10 +436,6 @@ public:
     void OnStart() override;
 };
 
-/// The theme icon of a registry item, and its big picture.
-std::string ItemIcon(int itemId);
-std::string BigItemSprite(int itemId);
-
 /// Builds the wheel's entry card into `host`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host);
 /// A small entry for a row of buttons: a button that opens the popup, the countdown on it and a blip while it is free.

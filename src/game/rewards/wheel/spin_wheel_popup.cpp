@@ -28,7 +28,6 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/rewarded_video.h"
 #include "game/rewards/wheel/spin_wheel.h"
-#include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
 
@@ -97,26 +96,6 @@ void ReportVideoCut(FirebaseEventSource source, std::pair<int, int> counts) {
     report.action = videos < 1 ? "rv_to_interstitials" : others < 1 ? "video" : "combine";
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
-
-}  // namespace
-
-std::string ItemIcon(int itemId) {
-    switch (itemId) {
-        case 1001: return "blueprint";
-        case 1002: return "key";
-        default: return "coin";
-    }
-}
-
-std::string BigItemSprite(int itemId) {
-    switch (itemId) {
-        case 1001: return "Store/blueprint_2";
-        case 1002: return "Store/key_2";
-        default: return "Store/coins_3";
-    }
-}
-
-namespace {
 
 bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
     if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
@@ -314,7 +293,7 @@ void SpinWheelUIHandler::OnUnlocked() {
     SetShown(tapPointer, true);
     // Paid for on the screen, the wheel opens, once for each unlock; paid for in its popup, it spins there.
     if (!statusHandler || !statusHandler->IsPurchaseUnlock || isPopupTriggeredForPurchase) return;
-    if (popup && popup->IsOpen()) return;
+    if (popup) return;
     isPopupTriggeredForPurchase = true;
     Spin();
 }
@@ -347,7 +326,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
-        if (multiplierRewardIcon) multiplierRewardIcon->sprite = theme::IconSprite(ItemIcon(won.itemId));
+        if (multiplierRewardIcon) multiplierRewardIcon->sprite = wheelController->GetRewardIcon();
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
         SetShown(multiplierButton, interactable);
         SetShown(rewardClaimedPanel, !interactable);
@@ -452,6 +431,11 @@ void SpinWheelPopup::Close() {
 void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
     if (!statusView) statusView = statusHandler;
     statusHandler = handler;
+    // A tap in the frame before the hand-over has set the popup up already.
+    if (initialised) {
+        handler.source = source;
+        handler.spinAgainButtonName = "in_popup";
+    }
     Init();
 }
 
