@@ -1,9 +1,11 @@
 #include "game/rewards/wheel/spin_wheel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include "engine/base/clocks.h"
+#include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/node.h"
@@ -11,6 +13,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/core/score_manager.h"
+#include "game/rewards/item_collector.h"
 #include "game/rewards/item_manager.h"
 #include "game/theme/theme.h"
 #include "support/engine_test.h"
@@ -64,16 +67,22 @@ protected:
             wheel = &root.AddChild("Wheel").Add<SpinWheelController>();
             wheel->spinWheel = root.AddChild("Turning");
             wheel->sectorParent = wheel->spinWheel->AddChild("Sectors");
-            for (int i = 0; i < 8; ++i) {
-                Object& sector = wheel->sectorParent->AddChild("Sector");
+            wheel->dividerParent = wheel->spinWheel->AddChild("Dividers");
+            // Something that is no sector among them counts for none.
+            wheel->sectorParent->AddChild("Rim");
+            wheel->sectorPrefab = [this](Object& sector) {
                 images.push_back(&sector.Add<ui::Image>());
                 images.back()->color = kNormal;
-                sector.Add<Sector>().normalColor = kNormal;
-                // Something that is no sector among them counts for none.
-                if (i == 3) wheel->sectorParent->AddChild("Divider");
-            }
+                Sector& made = sector.Add<Sector>();
+                made.normalColor = kNormal;
+                made.icon = sector.AddChild("Icon").Add<ui::Image>();
+                made.count = sector.AddChild("Count").Add<ui::Text>();
+            };
+            wheel->dividerPrefab = [](Object&) {};
+            wheel->itemConfig = std::make_shared<VNL::Item::Data::ItemConfigSO>(
+                std::vector<VNL::Item::Data::ItemData>{{1000, {"one", "two"}}, {1002, {"key"}}});
             std::vector<RewardData> rewards;
-            for (int i = 0; i < 8; ++i) rewards.push_back({1000, 0, 100 * (i + 1), 0.125f});
+            for (int i = 0; i < 8; ++i) rewards.push_back({i == 5 ? 1002 : 1000, i % 2, 100 * (i + 1), 0.125f});
             wheel->CreateWheelWithData(rewards);
             auto fixed = std::make_unique<FixedBrain>();
             brain = fixed.get();
@@ -81,6 +90,29 @@ protected:
         });
     }
 };
+
+TEST_F(SpinWheelTest, TheSectorsAreBuiltFromTheRewardsWithTheirIconsAndCounts) {
+    ASSERT_EQ(images.size(), 8u);
+    EXPECT_EQ(wheel->dividerParent->Children().size(), 8u);
+    // Sector b stands b sectors on, turned back by half its arc; the divider halfway between two.
+    const std::vector<Object*>& sectors = wheel->sectorParent->Children();
+    ASSERT_EQ(sectors.size(), 9u);
+    const auto turn = [](const Object& object) { return std::fmod(object.LocalEuler().z + 720.0f, 360.0f); };
+    EXPECT_NEAR(turn(*sectors[3]), 360.0f - 45 * 2 + 22.5f, 0.01f);
+    EXPECT_NEAR(turn(*wheel->dividerParent->Children()[2]), -22.5f + 90.0f, 0.01f);
+    EXPECT_NEAR(images[0]->fillAmount, 45 * 0.00277f, 1e-5f);
+    const std::pair<int, std::string> shown[] = {{0, "one"}, {1, "two"}, {4, "one"}, {5, ""}};
+    for (const auto& [index, icon] : shown) {
+        const Sector& sector = *sectors[index + 1]->Get<Sector>();
+        EXPECT_EQ(sector.icon->sprite, icon) << index;
+        EXPECT_EQ(sector.count->text, std::to_string(100 * (index + 1))) << index;
+    }
+    // The key of position 1 is not in the item data: no picture rather than another item's.
+    brain->index = 5;
+    wheel->Unlock();
+    wheel->Spin();
+    EXPECT_EQ(wheel->GetRewardIcon(), "");
+}
 
 TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
     EXPECT_EQ(wheel->sectorAngle, 45);
@@ -110,7 +142,7 @@ TEST_F(SpinWheelTest, EveryTurnStopsOnTheSectorItPays) {
             ASSERT_FALSE(paid.empty());
             EXPECT_EQ(paid.back(), 100 * (index + 1));
             EXPECT_EQ(wheel->GetRewardCount(), 100 * (index + 1));
-            EXPECT_EQ(wheel->GetReardItemId(), 1000);
+            EXPECT_EQ(wheel->GetReardItemId(), index == 5 ? 1002 : 1000);
         }
     }
     EXPECT_EQ(paid.size(), 16u);
@@ -351,6 +383,58 @@ TEST_F(SpinWheelPopupTest, ADoubledPrizePaysTwiceOnceAndReplacesTheClaim) {
     EXPECT_EQ(popup->rewardHandler->currentMultiplier, 1);
     EXPECT_EQ(popup->rewardHandler->rewardCount->text, "7");
     EXPECT_TRUE(popup->rewardHandler->ClaimedButton->IsActiveSelf());
+}
+
+TEST_F(SpinWheelPopupTest, EachPrizeFliesToItsOwnCounterOnThePopupWhichShowsTheNewBalance) {
+    const std::pair<int, const char*> cases[] = {{1000, "coin"}, {1002, "key"}, {1001, "blueprint"}};
+    for (const auto& [item, icon] : cases) {
+        SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+        SpinTo(item);
+        const SpinWheelRewardHandler& prize = *popup->rewardHandler;
+        const Ref<Object> counter = item == 1000   ? prize.coinItemTransform
+                                    : item == 1002 ? prize.keyItemTransform
+                                                   : prize.bpItemTransform;
+        ASSERT_TRUE(counter && counter->IsActive()) << item;
+        ASSERT_EQ(counter->GetInParents<SpinWheelPopup>(), popup.Get()) << item;
+        popup->ClaimReward();
+        EXPECT_EQ(popup->flyLayer->Get<ItemCollector>()->itemPrefab, icon);
+        // The icons land and the counter shows the wallet before the popup goes; a popup closed by the 3-second
+        // close before they land would leave the old balance on show.
+        std::string shown;
+        popup->popupClosed.Add(Forever(), [&shown, counter] { shown = counter->GetInChildren<ui::Text>(true)->text; });
+        const Ref<SpinWheelPopup> open = popup;
+        ASSERT_TRUE(RunUntil([&open] { return !open; }, 3.5f)) << item;
+        EXPECT_EQ(shown, Format("{0:N0}", ItemManager::Instance().GetItemCount(item))) << item;
+    }
+}
+
+TEST_F(SpinWheelPopupTest, ThePopupActsThroughTheEntrysWaitAndKeysPaidInItSpinThere) {
+    SpinWheelStatus::RewardSelected();
+    Open();
+    SpinWheelStatusHandler& wait = *entry->statusHandler;
+    EXPECT_EQ(popup->statusHandler.Get(), &wait);
+    ASSERT_TRUE(popup->statusView && popup->statusView.Get() != &wait);
+    EXPECT_EQ(wait.spinAgainButtonName, "in_popup");
+    EXPECT_FALSE(popup->wheelController->spinEnabled);
+    EXPECT_TRUE(popup->statusView->statusPanel->IsActive());
+    ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
+    popup->UnlockWithKeys();
+    RunFrames(2);
+    // Paid in the popup, the wheel spins in it: the entry opens no second popup over it.
+    EXPECT_EQ(entry->popup, popup);
+    EXPECT_EQ(PopupManager::Instance->GetCurrentPopup(), popup.Get());
+    EXPECT_TRUE(popup->wheelController->IsTurning());
+    EXPECT_FALSE(popup->statusView->statusPanel->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
+    // The spin's end starts the next wait on the entry's handler and on the popup's face of it.
+    EXPECT_FALSE(wait.IsPurchaseUnlock);
+    EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel());
+    EXPECT_TRUE(wait.timerUpdated);
+    EXPECT_TRUE(popup->statusView->timerUpdated);
+    EXPECT_TRUE(popup->statusView->statusPanel->IsActiveSelf());
+    popup->Close();
+    RunFrames();
+    EXPECT_EQ(wait.spinAgainButtonName, "on_screen");
 }
 
 TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {

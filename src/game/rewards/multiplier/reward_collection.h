@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
-/// One reward that a feature may give: which item, its picture, how many, and how likely it is drawn.
+namespace VNL::Reward {
+
+/// One reward that a feature may give: which item, its picture, how many, and how likely it is drawn (a share of 1).
+/// The wheel's sectors and the multiplier's slots are both lists of these.
 struct RewardData {
     int itemId = 0;
     int iconId = 0;
@@ -16,6 +19,10 @@ struct RewardData {
     int Count() const { return count; }
     float Probability() const { return probability; }
 };
+
+}  // namespace VNL::Reward
+
+using VNL::Reward::RewardData;
 
 /// A list of rewards, authored with the feature that gives them and replaceable by a document from outside.
 class RewardCollectionSO {

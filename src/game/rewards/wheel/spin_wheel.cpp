@@ -6,6 +6,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/scene/templates.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/stored.h"
@@ -19,7 +20,6 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
-#include "game/theme/theme.h"
 
 namespace VNL::Reward {
 
@@ -105,6 +105,11 @@ float SpinWheelController::SpeedCurve(float t) {
     return std::max(kPeak * std::pow(1 - u, 1.7f), kCrawl);
 }
 
+void SpinWheelController::OnCreate() {
+    // A wheel made with its rewards already set is built at once.
+    if (!rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
+}
+
 void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
     rewards = std::move(list);
     CreateWheel();
@@ -112,20 +117,34 @@ void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
 
 void SpinWheelController::CreateWheel() {
     const int n = static_cast<int>(rewards.size());
-    if (n == 0) return;
+    if (n == 0) {
+        LogError("The wheel has no rewards to build its sectors from");
+        return;
+    }
+    if (!itemConfig)
+        itemConfig = assets::Load<VNL::Item::Data::ItemConfigSO>(VNL::Item::Data::ItemConfigSO::ResourcePath);
     sectorAngle = 360 / n;
-    // Sectors made before the list was known show its rewards.
     for (int b = 0; b < n; ++b) {
-        if (Sector* sector = SectorAt(b)) {
-            sector->SetIcon(theme::IconSprite(ItemIcon(rewards.at(b).itemId)));
-            sector->SetCount(rewards.at(b).count);
+        if (sectorPrefab && sectorParent) {
+            Object& made = Instantiate(sectorPrefab, "sector", sectorParent.Get());
+            made.SetLocalEuler({0, 0, static_cast<float>(-sectorAngle * b)});
+            if (Sector* sector = made.Get<Sector>()) {
+                sector->SetSize(static_cast<float>(sectorAngle));
+                sector->SetIcon(IconOf(rewards.at(b)));
+                sector->SetCount(rewards.at(b).count);
+            }
+        }
+        if (dividerPrefab && dividerParent) {
+            Object& divider = Instantiate(dividerPrefab, "divider", dividerParent.Get());
+            divider.SetLocalEuler(
+                {0, 0, -(360.0f / static_cast<float>(n)) * 0.5f + static_cast<float>(b * sectorAngle)});
         }
     }
     if (wheelContainer) wheelContainer->SetActive(true);
 }
 
-std::string SpinWheelController::GetRewardIcon() const {
-    return BigItemSprite(giftedReward.itemId);
+std::string SpinWheelController::IconOf(const RewardData& reward) const {
+    return itemConfig ? itemConfig->GetIcon(reward.itemId, reward.iconId) : std::string();
 }
 
 Sector* SpinWheelController::SectorAt(int index) const {

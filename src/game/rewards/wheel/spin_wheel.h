@@ -10,8 +10,10 @@
 #include "engine/base/color.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
+#include "game/core/lib/item_data.h"
 #include "game/core/lib/ui/popup.h"
 #include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/multiplier/reward_collection.h"
@@ -22,14 +24,6 @@ class Text;
 }  // namespace ui
 
 namespace VNL::Reward {
-
-/// One reward of a list: an item of the registry, its icon, how many and its weight (a share of 1).
-struct RewardData {
-    int itemId = 0;
-    int iconId = 0;
-    int count = 0;
-    float probability = 0;
-};
 
 /// Rewards in the order of the wheel's sectors, read from {"rewards":[{"itemId":1000,...},...]}.
 struct RewardCollection {
@@ -89,6 +83,9 @@ public:
     /// A turn ended.
     static inline Signal<bool> WheelRewardEvent;
 
+    /// The item pictures the sectors and the prize show.
+    std::shared_ptr<const VNL::Item::Data::ItemConfigSO> itemConfig;
+    /// The wheel's rewards, one sector each in this order.
     std::vector<RewardData> rewards;
     int spinCount = 3;
     int speed = 216;              ///< Degrees a second at speed factor 1.
@@ -97,9 +94,13 @@ public:
 
     Ref<Object> wheelContainer;  ///< Shown once the wheel is built.
     Ref<Object> spinWheel;       ///< The part that turns.
+    /// What each sector and each divider is built from.
+    Builder sectorPrefab, dividerPrefab;
     /// The sectors, one a reward in reward order; the one that pays is selected until the wheel is reset.
     Ref<Object> sectorParent;
-    Ref<Object> dividerParent, winVFXParent;
+    /// No dividers without it.
+    Ref<Object> dividerParent;
+    Ref<Object> winVFXParent;
     Ref<Object> spinButton;
     std::unique_ptr<VNL::Reward::IRewardBrain> rewardBrain = std::make_unique<VNL::Reward::RewardBrainWeighted>();
 
@@ -119,7 +120,11 @@ public:
     std::string FeatureName() const override { return featureName; }
     /// Replaces the chooser.
     void Init(std::unique_ptr<VNL::Reward::IRewardBrain> brain) { rewardBrain = std::move(brain); }
+    void OnCreate() override;
+    /// Sets the list and builds the wheel from it.
     void CreateWheelWithData(std::vector<RewardData> list);
+    /// One sector a reward from `sectorPrefab`, turned to its place and showing the reward's icon and count, with a
+    /// divider between each two; then the wheel shows. A wheel with no rewards is not built.
     void CreateWheel();
     void Spin();
     void Lock() override { spinEnabled = false; }
@@ -129,8 +134,9 @@ public:
     }
     void Reset();
     float GetDegreesToSpin(int index) const;
-    /// The chosen reward's picture, its count and its item.
-    std::string GetRewardIcon() const;
+    /// The picture of a reward, and of the chosen one; empty for an item or icon the item data does not hold.
+    std::string IconOf(const RewardData& reward) const;
+    std::string GetRewardIcon() const { return IconOf(giftedReward); }
     int GetRewardCount() const { return giftedReward.count; }
     int GetReardItemId() const { return giftedReward.itemId; }
     /// The sector under the pointer at the wheel's present turn.
@@ -151,6 +157,8 @@ inline constexpr char spinWheelRewardedEvent[] = "SpinWheel_Rewarded";
 
 /// Raised as "SpinWheel_Unlocked" and "SpinWheel_Rewarded" would be.
 inline Signal<> unlocked, rewarded;
+/// A video cut the wait: every countdown on show counts to the new end.
+inline Signal<> waitCut;
 /// Offers the keys that fall short of a price, for the screen the wheel is on; the store answers.
 inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, FirebaseEventSource) {}};
 
@@ -221,6 +229,8 @@ public:
     std::string spinAgainButtonName = "on_screen";
     std::string watchVideoTextKeyTimerHour = "Timer.skiphour.Text";
     std::string watchVideoTextKeyMinutes = "Timer.SkipMinutes.text";
+    /// The popup's own face of the wait, which goes with the popup: its going leaves the popups queued behind it.
+    bool partOfPopup = false;
 
     static bool CanUnlockSpinWheel() { return SpinWheelStatus::CanUnlockSpinWheel(); }
     static int64_t Timer() { return SpinWheelStatus::Timer(); }
@@ -272,6 +282,11 @@ public:
     Ref<Object> ClaimedButton;
     /// The icons that fly to the coin, key and blueprint counters.
     std::string coinItemPrefab = "coin", keyItemPrefab = "key", bpItemPrefab = "blueprint";
+    /// The coin, key and blueprint counters the icons fly to, and where they leave from.
+    Ref<Object> coinItemTransform, keyItemTransform, bpItemTransform, claimTransform;
+    /// Where the doubled prize stands on the double-it offer. A doubled prize's icons leave from `claimTransform` all
+    /// the same, as a claimed one's do.
+    Ref<Object> claimMultiplierTransform;
     /// 1 until a video has doubled the prize on show; back to 1 whenever the panel goes.
     int currentMultiplier = 1;
     /// A video multiplied the prize: by how much.
@@ -317,11 +332,12 @@ public:
     Ref<SpinWheelController> wheelController;
     Ref<SpinWheelRewardHandler> rewardHandler;
     Ref<Object> tapPointer, closeButton, spinButton;
-    /// The wait, with its key and video buttons.
+    /// The wait: the popup's own until the entry that opens it hands over its own.
     Ref<SpinWheelStatusHandler> statusHandler;
+    /// The popup's face of that wait, with its key and video buttons, standing above the screen's. It follows
+    /// `statusHandler` and acts through it.
+    Ref<SpinWheelStatusHandler> statusView;
     Ref<Object> flyLayer;
-    /// Where the counters that the prize's icons fly to are found: the screen the popup was opened from.
-    Ref<Object> counters;
     VNL::Reward::RewardData reward;
     /// The screen the wheel is offered on, for the reports and the double-it placement.
     FirebaseEventSource source = FirebaseEventSource::store;
@@ -332,8 +348,8 @@ public:
     using Popup::Init;
     /// Its own set-up once it is open: the wheel is freed when its wait has passed, the banner goes.
     void Init();
-    /// Takes the entry's wait: its screen and whether keys paid for this opening. The popup keeps its own view of the
-    /// wait, as the entry's lies under it.
+    /// Takes the entry's wait as its own and sets itself up: the spin's end, a paid unlock and the popup's key and
+    /// video buttons go through the entry's handler from then on.
     void SetStatuHandler(SpinWheelStatusHandler& handler);
     /// Closes once, never while the wheel turns; a prize not yet paid is credited as the popup goes.
     void Close() override;
@@ -352,6 +368,8 @@ public:
     void CollectAnimation(Object& from, Object& to, const std::string& icon);
     /// The key button: too few keys make way for the offer of the missing ones.
     void UnlockWithKeys();
+    /// The video button: a video cuts the wait.
+    void WatchVideoToDeductTimer();
 
 private:
     void OnSpinStarted();
@@ -359,6 +377,14 @@ private:
     /// Credits the prize once, `times` over; then its icons fly to their counter.
     void Pay(int times);
     Routine ShowCloseLater();
+    /// Runs `step` on the wait and on the popup's face of it.
+    template <class Step>
+    void OnWait(Step step) {
+        if (statusHandler) step(*statusHandler);
+        if (statusView && statusView != statusHandler) step(*statusView);
+    }
+    /// The counters show the wallet.
+    void ShowBalances();
     Routine ClosePopupWithDelay();
 
     bool paid = true;
@@ -409,10 +435,6 @@ public:
 
     void OnStart() override;
 };
-
-/// The theme icon of a registry item, and its big picture.
-std::string ItemIcon(int itemId);
-std::string BigItemSprite(int itemId);
 
 /// Builds the wheel's entry card into `host`.
 SpinWheelUIHandler& BuildSpinWheel(Object& host);

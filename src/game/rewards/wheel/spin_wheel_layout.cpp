@@ -31,9 +31,55 @@ std::vector<VNL::Reward::RewardData> WheelRewards() {
     return collection.rewards;
 }
 
-/// The face of a wheel: a rim, equal sectors each with its prize, dividers and a hub. Returns the turning part, whose
-/// child "wheel_sectors" holds the sectors in reward order.
-Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size, bool counts) {
+/// A sector of a face `size` across: a radial fill in the colour of its place on the wheel, and an arm that holds the
+/// prize's icon and, where `counts`, its count.
+Builder SectorTemplate(float size, bool counts) {
+    return [size, counts](Object& root) {
+        const float inner = size * 0.9f;
+        const int place = root.Parent() ? static_cast<int>(root.Parent()->Children().size()) - 1 : 0;
+        const Color colour = kSectorColours[place % 4];
+        root.Add<ui::Frame>();
+        ui::Image& fill = root.Add<ui::Image>();
+        fill.color = colour;
+        fill.fillFrom = ui::Image::FillFrom::Radial;
+        const Node node(root);
+        node.Size(inner).Round().Float();
+        Sector& sector = root.Add<Sector>();
+        sector.normalColor = colour;
+        sector.selectedColor = Lerp(colour, kWhite, 0.55f);
+        const Node arm = ui::Box(node, "arm").Size(inner).Float();
+        sector.container = arm;
+        sector.icon = RefOf<ui::Image>(
+            ui::Picture(arm, "icon", "").Size(size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f}));
+        if (counts) {
+            sector.count = RefOf<ui::Text>(Label(arm, "0")
+                                               .FontSize(size * 0.06f)
+                                               .Font(text::Font::Heavy)
+                                               .Outline(2)
+                                               .OneLine()
+                                               .Float()
+                                               .At(ui::kCentre, {0, inner * 0.2f}));
+        }
+    };
+}
+
+/// A divider of a face `size` across: a line from the hub to the rim on the edge between two sectors.
+Builder DividerTemplate(float size) {
+    return [size](Object& root) {
+        const float inner = size * 0.9f;
+        root.Add<ui::Frame>();
+        Node(root).Size(inner).Float();
+        ui::Shape(root, "divider_line", kText.WithAlpha(0.85f))
+            .Size(size * 0.012f, inner / 2)
+            .Float()
+            .At(ui::kCentre, {0, inner / 4});
+    };
+}
+
+/// The face of a wheel: a rim, the wheel with its sectors and dividers, and a hub. The wheel's controller, on the
+/// face, builds the sectors from the rewards. Returns the controller; its `spinWheel` is the part that turns.
+SpinWheelController& WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards, float size,
+                               bool counts) {
     const Node holder = ui::Box(parent, "wheel_face").Size(size);
     ui::Shape(holder, "wheel_rim", Color::Hex(0xffd257))
         .Size(size)
@@ -45,41 +91,6 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
     const Node turning = ui::Box(holder, "wheel_turning").Size(inner).Float();
     const Node sectors = ui::Box(turning, "wheel_sectors").Size(inner).Float();
     const Node dividers = ui::Box(turning, "wheel_dividers").Size(inner).Float();
-    const int n = std::max<int>(1, static_cast<int>(rewards.size()));
-    const int angle = 360 / n;
-    for (int b = 0; b < n; ++b) {
-        const Color colour = kSectorColours[b % 4];
-        const Node node = ui::Shape(sectors, "sector", colour).Size(inner).Round().Float();
-        node.As<ui::Image>().fillFrom = ui::Image::FillFrom::Radial;
-        node->SetLocalEuler({0, 0, static_cast<float>(-angle * b)});
-        Sector& sector = node->Add<Sector>();
-        sector.normalColor = colour;
-        sector.selectedColor = Lerp(colour, kWhite, 0.55f);
-        const Node arm = ui::Box(node, "arm").Size(inner).Float();
-        sector.container = arm;
-        sector.SetSize(static_cast<float>(angle));
-        if (b < static_cast<int>(rewards.size())) {
-            const VNL::Reward::RewardData& reward = rewards.at(b);
-            sector.icon = RefOf<ui::Image>(
-                Icon(arm, ItemIcon(reward.itemId), size * 0.13f).Float().At(ui::kCentre, {0, inner * 0.33f}));
-            if (counts) {
-                sector.count = RefOf<ui::Text>(Label(arm, std::to_string(reward.count))
-                                                   .FontSize(size * 0.06f)
-                                                   .Font(text::Font::Heavy)
-                                                   .Outline(2)
-                                                   .OneLine()
-                                                   .Float()
-                                                   .At(ui::kCentre, {0, inner * 0.2f}));
-            }
-        }
-        // The divider on the sector's leading edge.
-        const Node edge = ui::Box(dividers, "divider").Size(inner).Float();
-        edge->SetLocalEuler({0, 0, -angle * 0.5f + static_cast<float>(b * angle)});
-        ui::Shape(edge, "divider_line", kText.WithAlpha(0.85f))
-            .Size(size * 0.012f, inner / 2)
-            .Float()
-            .At(ui::kCentre, {0, inner / 4});
-    }
     ui::Shape(holder, "wheel_hub", Color::Hex(0xffd257))
         .Size(size * 0.18f)
         .Round()
@@ -87,13 +98,20 @@ Node WheelFace(Node parent, const std::vector<VNL::Reward::RewardData>& rewards,
         .Shadow(8)
         .Float();
     Icon(holder, "star", size * 0.09f).Float().Tint(Color::Hex(0xb8740a));
-    return turning;
+    SpinWheelController& wheel = holder->Add<SpinWheelController>();
+    wheel.spinWheel = turning;
+    wheel.sectorParent = sectors;
+    wheel.dividerParent = dividers;
+    wheel.sectorPrefab = SectorTemplate(size, counts);
+    wheel.dividerPrefab = DividerTemplate(size);
+    wheel.CreateWheelWithData(rewards);
+    return wheel;
 }
 
 /// The wait on `status`, which it hides once the wheel is free: the countdown on `clock`, and the key and video buttons
 /// in `buttons`, named after `prefix`.
 SpinWheelStatusHandler& StatusView(Node status, Node clock, Node buttons, const std::string& prefix,
-                                   Ref<ui::Text> countdown, Action keys = {}) {
+                                   Ref<ui::Text> countdown, Action keys = {}, Action cut = {}) {
     SpinWheelStatusHandler& handler = status->Add<SpinWheelStatusHandler>();
     handler.statusPanel = status;
     handler.timerPanel = clock;
@@ -103,7 +121,8 @@ SpinWheelStatusHandler& StatusView(Node status, Node clock, Node buttons, const 
     Secondary(buttons, prefix + "_keys", Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()),
               keys ? std::move(keys) : Action{handler, &SpinWheelStatusHandler::UnlockWithKeys}, "key");
     const Node video =
-        VideoButton(buttons, prefix + "_video", " ", {handler, &SpinWheelStatusHandler::WatchVideoToDeductTimer});
+        VideoButton(buttons, prefix + "_video", " ",
+                    cut ? std::move(cut) : Action{handler, &SpinWheelStatusHandler::WatchVideoToDeductTimer});
     handler.timerText = RefOf<ui::Text>(video);
     handler.timerTextMins =
         RefOf<ui::Text>(ui::Words(video, " ", text::Font::Bold, kLabelSize, handler.timerText->color));
@@ -117,7 +136,6 @@ void BuildSpinWheelPopup(Object& root) {
     const std::vector<VNL::Reward::RewardData> rewards = WheelRewards();
     SpinWheelPopup& wheelPopup = root.Add<SpinWheelPopup>();
     const Node popup = Screen(root, "wheel_popup", kPopupOrder);
-    const Node host = ui::Box(popup, "wheel_controller").Size(0).Float();
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
@@ -126,7 +144,7 @@ void BuildSpinWheelPopup(Object& root) {
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
     const Node win = ui::Picture(stage, "wheel_win", "Crate/glow").Size(620).Float().Hidden();
-    const Node face = WheelFace(stage, rewards, 420, true);
+    SpinWheelController& wheel = WheelFace(stage, rewards, 420, true);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
     wheelPopup.spinButton =
@@ -141,21 +159,25 @@ void BuildSpinWheelPopup(Object& root) {
     Caption(clock, lead).Tint(kMuted).OneLine();
     const Ref<ui::Text> countdown = RefOf<ui::Text>(Caption(clock, "00:00:00").Tint(kMuted).OneLine());
     const Node buttons = ui::Row(status, kGap);
-    // The popup's key button makes way for the offer of missing keys before it pays.
+    // The popup's key and video buttons act through the wait it is handed; its key button makes way for the offer of
+    // missing keys before it pays.
     SpinWheelStatusHandler& statusHandler =
-        StatusView(status, clock, buttons, "popup_wheel", countdown, {wheelPopup, &SpinWheelPopup::UnlockWithKeys});
+        StatusView(status, clock, buttons, "popup_wheel", countdown, {wheelPopup, &SpinWheelPopup::UnlockWithKeys},
+                   {wheelPopup, &SpinWheelPopup::WatchVideoToDeductTimer});
     statusHandler.spinAgainButtonName = "in_popup";
+    statusHandler.partOfPopup = true;
     wheelPopup.statusHandler = statusHandler;
+    wheelPopup.statusView = statusHandler;
+    // The counters the prize's icons fly to.
+    const Node wallet = ui::Row(popup, kTight).Named("wheel_wallet").Float().At(ui::kTopLeft, {kMargin, -kMargin});
+    const Node coins = Chip(wallet, "wallet_coins", "coin", "0");
+    const Node keys = Chip(wallet, "wallet_keys", "key", "0");
+    const Node blueprints = Chip(wallet, "wallet_blueprints", "blueprint", "0");
     wheelPopup.closeButton =
         CloseButton(popup, {wheelPopup, &SpinWheelPopup::Close}).At(ui::kTopRight, {-kMargin, -kMargin});
 
-    SpinWheelController& wheel = host->Add<SpinWheelController>();
     wheel.wheelContainer = stage;
-    wheel.spinWheel = face;
     wheel.winVFXParent = win;
-    wheel.sectorParent = face.Find("wheel_sectors");
-    wheel.dividerParent = face.Find("wheel_dividers");
-    wheel.CreateWheelWithData(rewards);
     wheelPopup.wheelController = wheel;
 
     // The prize.
@@ -179,6 +201,11 @@ void BuildSpinWheelPopup(Object& root) {
     prizeHandler.multiplierButton = twice;
     prizeHandler.multiplierRewardCount = RefOf<ui::Text>(twice);
     prizeHandler.multiplierRewardIcon = RefOf<ui::Image>(Icon(twice, "coin", 30));
+    prizeHandler.claimTransform = prizeHandler.rewardIcon->Self();
+    prizeHandler.claimMultiplierTransform = prizeHandler.multiplierRewardIcon->Self();
+    prizeHandler.coinItemTransform = coins;
+    prizeHandler.keyItemTransform = keys;
+    prizeHandler.bpItemTransform = blueprints;
     const Node claimed = ui::Row(prize, kTight).Height(kButtonHeight).Hidden();
     Icon(claimed, "check").Tint(kGreen);
     Label(claimed, Tr("InterimScreen.Collected.Text")).Tint(kGreen).OneLine();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/assets.h"
 #include "engine/text/localisation.h"
@@ -27,7 +28,6 @@
 #include "game/rewards/item_manager.h"
 #include "game/rewards/rewarded_video.h"
 #include "game/rewards/wheel/spin_wheel.h"
-#include "game/theme/theme.h"
 
 using namespace VNLGameConstants;
 
@@ -97,26 +97,6 @@ void ReportVideoCut(FirebaseEventSource source, std::pair<int, int> counts) {
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
-}  // namespace
-
-std::string ItemIcon(int itemId) {
-    switch (itemId) {
-        case 1001: return "blueprint";
-        case 1002: return "key";
-        default: return "coin";
-    }
-}
-
-std::string BigItemSprite(int itemId) {
-    switch (itemId) {
-        case 1001: return "Store/blueprint_2";
-        case 1002: return "Store/key_2";
-        default: return "Store/coins_3";
-    }
-}
-
-namespace {
-
 bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
     if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
         AudioManager::PlayEffect("Penalty");
@@ -126,13 +106,13 @@ bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
     return true;
 }
 
-/// Asks for a video that cuts the wait; `done` runs once it has paid.
-void CutWaitWithVideo(FirebaseEventSource source, std::function<void()> done) {
+/// Asks for a video that cuts the wait; once it has paid, every countdown on show is told.
+void CutWaitWithVideo(FirebaseEventSource source) {
     AskForRewardVideo(IsWatchVideoSource::None, "reduce_timer_spinwheel", "reduce_timer_spinwheel",
-                      [source, done = std::move(done)](AdType kind) {
+                      [source](AdType kind) {
                           SpinWheelStatus::CountVideoCutAd(kind == AdType::Rewarded_Video);
                           ReportVideoCut(source, SpinWheelStatus::ApplyVideoCut());
-                          done();
+                          SpinWheelStatus::waitCut();
                       });
     VNLFirebaseEventsManager::VideoButtonTapFirebaseEvents("skip_timer", "store");
 }
@@ -151,6 +131,7 @@ void RandomImageChangeOfGift::OnStart() {
 
 void SpinWheelStatusHandler::OnCreate() {
     if (!statusPanel) statusPanel = Self();
+    SpinWheelStatus::waitCut.Add(*this, &SpinWheelStatusHandler::UpdateUI);
 }
 
 void SpinWheelStatusHandler::OnStart() {
@@ -162,7 +143,8 @@ void SpinWheelStatusHandler::OnStart() {
 void SpinWheelStatusHandler::OnDestroy() {
     // A screen's entry that goes takes the popups still waiting for its screen along; the popup's own wait, going with
     // the popup, leaves the popups queued behind it alone.
-    if (spinAgainButtonName != "in_popup" && PopupManager::Instance) PopupManager::Instance->Reset();
+    SpinWheelStatus::waitCut.Remove(*this);
+    if (!partOfPopup && PopupManager::Instance) PopupManager::Instance->Reset();
     if (listening && timer) {
         timer->onTimerUpdate.Remove(*this);
         timer->onTimerFiredEvent.Remove(*this);
@@ -225,10 +207,7 @@ void SpinWheelStatusHandler::Unlock(const std::string& key) {
 }
 
 void SpinWheelStatusHandler::WatchVideoToDeductTimer() {
-    const Ref<SpinWheelStatusHandler> self(this);
-    CutWaitWithVideo(source, [self] {
-        if (self) self->UpdateUI();
-    });
+    CutWaitWithVideo(source);
 }
 
 void SpinWheelStatusHandler::RewardSelected() {
@@ -297,10 +276,6 @@ void SpinWheelUIHandler::Spin() {
     popup = dynamic_cast<SpinWheelPopup*>(PopupManager::Instance->GetCurrentPopup());
     if (!popup) return;
     popup->source = source;
-    // Where the prize's icons fly to: the counters of the screen the wheel was opened from.
-    Object* screen = &Self();
-    while (screen->Parent()) screen = screen->Parent();
-    popup->counters = *screen;
     Start(&SpinWheelUIHandler::SetUpPopup);
 }
 
@@ -316,8 +291,9 @@ void SpinWheelUIHandler::OnUnlocked() {
     if (statusHandler) statusHandler->SetVisibility(false);
     SetShown(spinEntryButton, true);
     SetShown(tapPointer, true);
-    // Paid for on the screen, the wheel opens, once for each unlock.
+    // Paid for on the screen, the wheel opens, once for each unlock; paid for in its popup, it spins there.
     if (!statusHandler || !statusHandler->IsPurchaseUnlock || isPopupTriggeredForPurchase) return;
+    if (popup) return;
     isPopupTriggeredForPurchase = true;
     Spin();
 }
@@ -350,7 +326,7 @@ void SpinWheelRewardHandler::UpdateUI() {
     if (rewardIcon) rewardIcon->sprite = wheelController->GetRewardIcon();
     if (rewardCount) rewardCount->text = std::to_string(won.count * currentMultiplier);
     if (currentMultiplier == 1) {
-        if (multiplierRewardIcon) multiplierRewardIcon->sprite = theme::IconSprite(ItemIcon(won.itemId));
+        if (multiplierRewardIcon) multiplierRewardIcon->sprite = wheelController->GetRewardIcon();
         if (multiplierRewardCount) multiplierRewardCount->text = Tr("Crate.DoubleIt.Button", won.count * multiplier);
         SetShown(multiplierButton, interactable);
         SetShown(rewardClaimedPanel, !interactable);
@@ -401,6 +377,8 @@ void SpinWheelPopup::OnDestroy() {
         wheelController->OnRewardSelectedEvent.Remove(*this);
     }
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Remove(*this);
+    // The entry's wait is the screen's again.
+    if (statusHandler && statusHandler != statusView) statusHandler->spinAgainButtonName = "on_screen";
     VNL::Events::EventBroker::RemoveListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                              &SpinWheelPopup::OnFeatureUnlocked);
     if (!initialised) return;
@@ -420,11 +398,12 @@ void SpinWheelPopup::Init() {
     if (rewardHandler) rewardHandler->onRewardMultipliedEvent.Add(*this, &SpinWheelPopup::OnRewardMultiplied);
     VNL::Events::EventBroker::AddListener(SpinWheelStatus::spinWheelUnlockedEvent, *this,
                                           &SpinWheelPopup::OnFeatureUnlocked);
-    if (statusHandler) {
-        statusHandler->source = source;
-        statusHandler->spinAgainButtonName = "in_popup";
-    }
+    OnWait([this](SpinWheelStatusHandler& wait) {
+        wait.source = source;
+        wait.spinAgainButtonName = "in_popup";
+    });
     if (rewardHandler) rewardHandler->Self().SetActive(false);
+    ShowBalances();
     SetShown(closeButton, true);
     // A wheel that is not free stays locked, and the wait shows with its keys and video buttons.
     if (SpinWheelStatus::CanUnlockSpinWheel() && wheelController) wheelController->Unlock();
@@ -450,14 +429,20 @@ void SpinWheelPopup::Close() {
 }
 
 void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
-    if (statusHandler) statusHandler->IsPurchaseUnlock = handler.IsPurchaseUnlock;
+    if (!statusView) statusView = statusHandler;
+    statusHandler = handler;
+    // A tap in the frame before the hand-over has set the popup up already.
+    if (initialised) {
+        handler.source = source;
+        handler.spinAgainButtonName = "in_popup";
+    }
     Init();
 }
 
 void SpinWheelPopup::OnFeatureUnlocked() {
     // A prize on show, not yet paid, stays until it is claimed or the popup goes.
     if (!IsOpen() || !paid || !wheelController || wheelController->IsTurning()) return;
-    if (statusHandler) statusHandler->SetVisibility(false);
+    OnWait([](SpinWheelStatusHandler& wait) { wait.SetVisibility(false); });
     if (rewardHandler) rewardHandler->Self().SetActive(false);
     wheelController->Unlock();
     SetShown(spinButton, true);
@@ -490,12 +475,14 @@ void SpinWheelPopup::OnRewardSelected(const std::string&, const VNL::Reward::Rew
     reward = won;
     if (statusHandler) {
         statusHandler->RewardSelected();
-        statusHandler->UpdateUI();
-        statusHandler->SetVisibility(true);
-        statusHandler->SetTimerVisibility(true);
     } else {
         SpinWheelStatus::RewardSelected();
     }
+    OnWait([](SpinWheelStatusHandler& wait) {
+        wait.UpdateUI();
+        wait.SetVisibility(true);
+        wait.SetTimerVisibility(true);
+    });
     if (rewardHandler) rewardHandler->Show();
     Start(&SpinWheelPopup::ShowCloseLater);
 }
@@ -517,7 +504,7 @@ void SpinWheelPopup::ClaimReward() {
 }
 
 void SpinWheelPopup::OnRewardMultiplied(int times) {
-    if (statusHandler) statusHandler->SetTimerVisibility(true);
+    OnWait([](SpinWheelStatusHandler& wait) { wait.SetTimerVisibility(true); });
     Pay(times);
 }
 
@@ -526,20 +513,24 @@ void SpinWheelPopup::Pay(int times) {
     paid = true;
     ItemManager::Instance().AddItem(reward.itemId, reward.count * times);
     AudioManager::PlayEffect("Coin");
-    const char* counterNames[] = {"wallet_coins", "wallet_blueprints", "wallet_keys"};
-    const int index = reward.itemId - 1000;
-    if (index < 0 || index > 2) return;
-    Object* target = counters ? counters->FindDescendant(counterNames[index]) : nullptr;
-    const Ref<ui::Image> from = rewardHandler ? rewardHandler->rewardIcon : Ref<ui::Image>();
-    if (!target || !from) {
+    if (reward.itemId < 1000 || reward.itemId > 1002) return;
+    if (!rewardHandler) {
         CloseDelay();
         return;
     }
-    const std::string icon = !rewardHandler          ? ItemIcon(reward.itemId)
-                             : reward.itemId == 1000 ? rewardHandler->coinItemPrefab
-                             : reward.itemId == 1002 ? rewardHandler->keyItemPrefab
-                                                     : rewardHandler->bpItemPrefab;
-    CollectAnimation(from->Self(), *target, icon);
+    const SpinWheelRewardHandler& prize = *rewardHandler;
+    const Ref<Object> target = reward.itemId == 1000   ? prize.coinItemTransform
+                               : reward.itemId == 1002 ? prize.keyItemTransform
+                                                       : prize.bpItemTransform;
+    if (!target || !prize.claimTransform) {
+        ShowBalances();
+        CloseDelay();
+        return;
+    }
+    const std::string icon = reward.itemId == 1000   ? prize.coinItemPrefab
+                             : reward.itemId == 1002 ? prize.keyItemPrefab
+                                                     : prize.bpItemPrefab;
+    CollectAnimation(*prize.claimTransform, *target, icon);
 }
 
 void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::string& icon) {
@@ -549,7 +540,9 @@ void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::strin
     collector.itemPrefab = icon;
     const Ref<SpinWheelPopup> self(this);
     collector.Collect(from, to, [self] {
-        if (self) self->Close();
+        if (!self) return;
+        self->ShowBalances();
+        self->Close();
     });
 }
 
@@ -570,4 +563,21 @@ void SpinWheelPopup::UnlockWithKeys() {
     if (SpinWheelStatus::KeysShort()) Close();
     // Paid, the wheel is told it is free and spins at once.
     statusHandler->Unlock(SpinWheelStatusHandler::priceItemKey);
+}
+
+void SpinWheelPopup::WatchVideoToDeductTimer() {
+    if (statusHandler) statusHandler->WatchVideoToDeductTimer();
+}
+
+void SpinWheelPopup::ShowBalances() {
+    if (!rewardHandler) return;
+    const std::pair<Ref<Object>, int> counters[] = {{rewardHandler->coinItemTransform, 1000},
+                                                    {rewardHandler->bpItemTransform, 1001},
+                                                    {rewardHandler->keyItemTransform, 1002}};
+    for (const auto& [counter, item] : counters) {
+        if (!counter) continue;
+        if (ui::Text* label = counter->GetInChildren<ui::Text>(true)) {
+            label->text = Format("{0:N0}", ItemManager::Instance().GetItemCount(item));
+        }
+    }
 }
