@@ -4,8 +4,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "services/server/feedback_inbox.h"
@@ -29,28 +32,53 @@ void SetSocketOptions(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+/// The day count of a token, "2" of "{{end_of_day:2}}": a whole number of days, ahead or back, within ten years.
+/// Anything else is no count.
+std::optional<int> DayCount(std::string_view text) {
+    static constexpr int kMostDays = 3653;
+    int days = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, days);
+    if (text.empty() || error != std::errc() || stop != end || std::abs(days) > kMostDays) return std::nullopt;
+    return days;
+}
+
 /// Dates of the served configuration are counted in days from the server's clock, so that its offers are live
-/// whenever the server runs. Each token becomes the close of that day in its own form: "{{end_of_day:2}}" the day
-/// after tomorrow as an offer's end, "2030-01-03T23:59", and "{{sale_start:3}}" as the seasonal sale's start,
-/// "2030:01:04:23:59:00".
+/// whenever the server runs. Each token becomes that day in its own form: "{{end_of_day:2}}" the close of the day
+/// after tomorrow as an offer's end, "2030-01-03T23:59"; "{{sale_start:3}}" the seasonal sale's start,
+/// "2030:01:04:23:59:00"; and "{{day_number:0}}" the day as a count from 1970, "21915", the version of a document
+/// whose dates move with the days, so that a game holding yesterday's copy, or one served under another clock, takes
+/// the new one as soon as it arrives. A token whose count is no count stays as it is: the game reads it as no date
+/// and no version.
 std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
+    using namespace std::chrono;
+    using Form = std::string (*)(sys_days);
     struct Token {
         std::string_view opening;
-        const char* format;  ///< Of the year, month and day.
+        Form form;
     };
-    static constexpr Token kTokens[] = {{"{{end_of_day:", "{:04}-{:02}-{:02}T23:59"},
-                                        {"{{sale_start:", "{:04}:{:02}:{:02}:23:59:00"}};
-    static constexpr int64_t kDay = 86'400'000;
-    for (const auto& [opening, format] : kTokens) {
+    static constexpr auto kDate = [](sys_days day, const char* format) {
+        const year_month_day date{day};
+        return fmt::format(fmt::runtime(format), static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                           static_cast<unsigned>(date.day()));
+    };
+    static constexpr Token kTokens[] = {
+        {"{{end_of_day:", [](sys_days day) { return kDate(day, "{:04}-{:02}-{:02}T23:59"); }},
+        {"{{sale_start:", [](sys_days day) { return kDate(day, "{:04}:{:02}:{:02}:23:59:00"); }},
+        {"{{day_number:", [](sys_days day) { return std::to_string(day.time_since_epoch().count()); }},
+    };
+    const sys_days today = floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds)));
+    for (const auto& [opening, form] : kTokens) {
         for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
             const size_t close = text.find("}}", at);
             if (close == std::string::npos) break;
-            const int days = std::atoi(text.c_str() + at + opening.size());
-            using namespace std::chrono;
-            const year_month_day date{
-                floor<std::chrono::days>(sys_time<milliseconds>(milliseconds(nowMilliseconds + days * kDay)))};
-            const std::string day = fmt::format(fmt::runtime(format), static_cast<int>(date.year()),
-                                                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+            const size_t countAt = at + opening.size();
+            const std::optional<int> days = DayCount(std::string_view(text).substr(countAt, close - countAt));
+            if (!days) {
+                at = countAt;
+                continue;
+            }
+            const std::string day = form(today + std::chrono::days(*days));
             text.replace(at, close + 2 - at, day);
             at += day.size();
         }
@@ -58,7 +86,6 @@ std::string WithDaysAhead(std::string text, int64_t nowMilliseconds) {
     return text;
 }
 
-/// The time as a web time service gives it for the US east coast, to the minute: "2029-12-31T19:00-05:00".
 /// The time to the minute with its zone offset, "2030-01-01T07:00-05:00".
 std::string ZonedTime(int64_t nowMilliseconds, int offsetHours) {
     using namespace std::chrono;

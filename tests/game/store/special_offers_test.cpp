@@ -1,5 +1,8 @@
 #include "game/store/special_offers.h"
+#include "engine/base/json.h"
+#include "engine/net/http.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
@@ -15,6 +18,7 @@
 #include "game/store/offers/summer_special.h"
 #include "game/store/vnl_iap_helper.h"
 #include "game/theme/theme.h"
+#include "services/server/game_server.h"
 #include "support/game_test.h"
 
 namespace {
@@ -186,6 +190,35 @@ TEST_F(SpecialOffersTest, TextsThatAreNoUsableDocumentLeaveTheBuiltInOneWithNoth
         EXPECT_FALSE(Offers().CanShowSpecialOffer(0)) << "the built-in offers have ended";
     }
 }
+
+// The shipped offers end a few days after the day they are served. A copy kept from a run under another clock (days
+// ago, or a clock set years ahead) must give way to the one served now, not count to its own ends for the whole run.
+class OfferCopyFromAnotherClockTest : public SpecialOffersTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OfferCopyFromAnotherClockTest, GivesWayToTheServedOneAtTheFirstFetch) {
+    constexpr double kDay = 86'400;
+    std::string kept;
+    {
+        const int64_t then = clocks::UtcNow().AddSeconds(GetParam() * kDay).EpochMilliseconds();
+        const services::GameServer other({.root = assets::Folder() + "/server", .clock = [then] { return then; }});
+        const http::Transfer fetch = http::Get(other.BaseUrl() + "/remote-config");
+        ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }));
+        kept = (*Json::Parse(fetch.Result().body))["special_offer"].String();
+    }
+    VNLGameConstants::Special_Offer_Data = kept;
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return VNLGameConstants::Special_Offer_Data.Get() != kept; })) << "no fetch";
+    RunFrames(2);
+
+    ASSERT_FALSE(Offers().dataModel.offers.empty());
+    for (int i = 0; i < static_cast<int>(Offers().dataModel.offers.size()); ++i) {
+        EXPECT_GT(Offers().OfferTimeInSecs(i), 0) << i;
+        EXPECT_LT(Offers().OfferTimeInSecs(i), 7 * kDay) << i;
+    }
+}
+
+// Days that the kept copy was served before or after now.
+INSTANTIATE_TEST_SUITE_P(Days, OfferCopyFromAnotherClockTest, testing::Values(1100, -9));
 
 TEST_F(SpecialOffersTest, ThePopupLeavesOutAnOfferWithoutATemplateAndShowsTheOthers) {
     LaunchWith(Document(7, [](std::string& text) { Replace(text, R"("layout": 3)", R"("layout": 42)"); }));

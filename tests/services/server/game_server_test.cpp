@@ -61,6 +61,44 @@ TEST_F(GameServerTest, FlattensTheRemoteConfigurationToTexts) {
     EXPECT_EQ(Finish(http::Get(Url("/remote-config"))).status, 500);
 }
 
+TEST_F(GameServerTest, DatesOfTheConfigurationCountFromTheServersDayAndANonsenseCountStaysAsItIs) {
+    // 2030-01-01T10:30Z by the server's clock.
+    const int64_t now = 1'893'493'800'000;
+    const struct {
+        std::string token, served;
+    } kCases[] = {
+        {"{{end_of_day:2}}", "2030-01-03T23:59"},
+        {"{{end_of_day:0}}", "2030-01-01T23:59"},
+        {"{{end_of_day:-1}}", "2029-12-31T23:59"},
+        {"{{end_of_day:3653}}", "2040-01-02T23:59"},
+        {"{{sale_start:3}}", "2030:01:04:23:59:00"},
+        {"{{day_number:0}}", "21915"},
+        {"{{day_number:1}}", "21916"},
+        // Not a whole number of days, or more than ten years away: left for the game to reject.
+        {"{{end_of_day:}}", "{{end_of_day:}}"},
+        {"{{end_of_day:2x}}", "{{end_of_day:2x}}"},
+        {"{{end_of_day: 2}}", "{{end_of_day: 2}}"},
+        {"{{end_of_day:+2}}", "{{end_of_day:+2}}"},
+        {"{{end_of_day:1.5}}", "{{end_of_day:1.5}}"},
+        {"{{end_of_day:3654}}", "{{end_of_day:3654}}"},
+        {"{{end_of_day:-99999999999999999999}}", "{{end_of_day:-99999999999999999999}}"},
+        {"{{day_number:2147483647}}", "{{day_number:2147483647}}"},
+        {"{{end_of_day:2", "{{end_of_day:2"},
+        // A bad token leaves the good one after it to be read.
+        {"{{end_of_day:x}} {{end_of_day:1}}", "{{end_of_day:x}} 2030-01-02T23:59"},
+        {"{{end_of_day:{{end_of_day:1}}", "{{end_of_day:2030-01-02T23:59"},
+    };
+    Json config = Json::Object();
+    for (size_t i = 0; i < std::size(kCases); ++i) config.Set("key" + std::to_string(i), kCases[i].token);
+    files::Write(files::DataPath("dated/remote_config.json"), config.Dump());
+    const services::GameServer dated({.root = files::DataPath("dated"), .clock = [now] { return now; }});
+
+    const Json values = *Json::Parse(Finish(http::Get(dated.BaseUrl() + "/remote-config")).body);
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        EXPECT_EQ(values["key" + std::to_string(i)].String(), kCases[i].served) << kCases[i].token;
+    }
+}
+
 TEST_F(GameServerTest, ServesNothingOutsideItsRootAndSurvivesNonsense) {
     std::filesystem::create_symlink(files::DataPath("secret.txt"), files::DataPath("root/link"));
     const std::string targets[] = {
