@@ -6,8 +6,11 @@
 #include <set>
 #include "engine/base/clocks.h"
 #include "engine/base/strings.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
@@ -435,6 +438,34 @@ TEST_F(SpinWheelPopupTest, ThePopupActsThroughTheEntrysWaitAndKeysPaidInItSpinTh
     popup->Close();
     RunFrames();
     EXPECT_EQ(wait.spinAgainButtonName, "on_screen");
+}
+
+TEST_F(SpinWheelPopupTest, ThePrizeStandsBesideTheWheelSoThatTheLitSectorShowsAndTheWheelComesBackForTheNextSpin) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+        SpinTo(1500);  // No counter to fly to: the popup stays until it is closed.
+        RunFor(0.5f);
+        const ui::Rect wheel = popup->wheelController->Self().Require<ui::Frame>().ScreenRect();
+        const ui::Rect prize = popup->rewardHandler->rewardPanel->Require<ui::Frame>().ScreenRect();
+        EXPECT_TRUE(wheel.Overlap(prize).IsEmpty()) << "the prize covers the wheel at " << size.x;
+        const ui::Rect screen{{0, 0}, size};
+        for (const ui::Rect& rect : {wheel, prize}) {
+            EXPECT_EQ(screen.Overlap(rect).Size(), rect.Size()) << "off the screen at " << size.x;
+        }
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        // Claimed, and freed again while the popup is open: the wheel stands in the middle for the next spin.
+        popup->ClaimReward();
+        ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
+        ASSERT_TRUE(SpinWheelStatus::UnlockWithKeys());
+        RunFor(0.5f);
+        EXPECT_TRUE(popup->wheelController->spinEnabled);
+        EXPECT_FALSE(popup->rewardHandler->rewardPanel->IsActive());
+        EXPECT_NEAR(popup->wheelController->Self().Require<ui::Frame>().ScreenRect().Centre().x, size.x / 2, 1)
+            << size.x;
+        popup->Close();
+        RunFrames();
+    }
 }
 
 TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {
