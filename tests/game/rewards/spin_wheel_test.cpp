@@ -324,7 +324,8 @@ protected:
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
         Open();
-        for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
+        for (RewardData& reward : popup->wheelController->rewardCollection.rewards)
+            reward = {itemId, 0, 7, reward.probability};
         ASSERT_TRUE(popup->wheelController->spinEnabled);
         popup->SpinNow();
         ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));

@@ -111,16 +111,16 @@ float SpinWheelController::SpeedCurve(float t) {
 
 void SpinWheelController::OnCreate() {
     // A wheel made with its rewards already set is built at once.
-    if (!rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
+    if (!rewardCollection.rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
 }
 
 void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
-    rewards = std::move(list);
+    rewardCollection.rewards = std::move(list);
     CreateWheel();
 }
 
 void SpinWheelController::CreateWheel() {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     if (n == 0) {
         LogError("The wheel has no rewards to build its sectors from");
         return;
@@ -134,8 +134,8 @@ void SpinWheelController::CreateWheel() {
             made.SetLocalEuler({0, 0, static_cast<float>(-sectorAngle * b)});
             if (Sector* sector = made.Get<Sector>()) {
                 sector->SetSize(static_cast<float>(sectorAngle));
-                sector->SetIcon(IconOf(rewards.at(b)));
-                sector->SetCount(rewards.at(b).count);
+                sector->SetIcon(IconOf(rewardCollection.rewards.at(b)));
+                sector->SetCount(rewardCollection.rewards.at(b).count);
             }
         }
         if (dividerPrefab && dividerParent) {
@@ -162,14 +162,14 @@ Sector* SpinWheelController::SectorAt(int index) const {
 }
 
 float SpinWheelController::GetDegreesToSpin(int index) const {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     const int k = isClockwise ? n - index : index;
     const int turn = k * sectorAngle;
     return static_cast<float>(turn + 360 * spinCount - (turn >= 180 ? 360 : 0));
 }
 
 int SpinWheelController::SectorUnderPointer() const {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     if (n == 0 || sectorAngle == 0) return 0;
     // Sector b was built centred b sectors clockwise of the pointer; the wheel has turned since.
     // A turn of z degrees counter-clockwise brings the sector built z degrees clockwise of it under the pointer.
@@ -178,11 +178,11 @@ int SpinWheelController::SectorUnderPointer() const {
 }
 
 void SpinWheelController::Spin() {
-    if (!spinEnabled || rewards.empty()) return;
+    if (!spinEnabled || rewardCollection.rewards.empty()) return;
     if (!spinSFX.empty()) AudioManager::PlayEffect(spinSFX);
-    const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewards) : 0;
-    rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewards.size()) - 1);
-    giftedReward = rewards.at(rewardIndex);
+    const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewardCollection.rewards) : 0;
+    rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewardCollection.rewards.size()) - 1);
+    giftedReward = rewardCollection.rewards.at(rewardIndex);
     targetRotation = GetDegreesToSpin(rewardIndex);
     currentRotation = 0;
     Lock();

@@ -99,7 +99,7 @@ public:
     /// The item pictures the sectors and the prize show.
     std::shared_ptr<const VNL::Item::Data::ItemConfigSO> itemConfig;
     /// The wheel's rewards, one sector each in this order.
-    std::vector<RewardData> rewards;
+    VNL::Reward::RewardCollection rewardCollection;
     int spinCount = 3;
     int speed = 216;              ///< Degrees a second at speed factor 1.
     float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
