@@ -12,7 +12,6 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/tween.h"
 #include "game/analytics/firebase_event_source.h"
 #include "game/core/lib/answer.h"
 #include "game/core/lib/item_data.h"
