@@ -469,6 +469,22 @@ TEST_F(SpinWheelPopupTest, ThePrizeStandsBesideTheWheelSoThatTheLitSectorShowsAn
     }
 }
 
+TEST_F(SpinWheelPopupTest, KeysPaidWhileAPrizeIsOnShowTakeTheWaitAwayAndLeaveThePrizeToClaim) {
+    SpinTo(1500);
+    SpinWheelStatusHandler& view = *popup->statusView;
+    ASSERT_TRUE(view.statusPanel->IsActiveSelf());
+    ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
+    popup->UnlockWithKeys();
+    RunFrames();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    EXPECT_TRUE(SpinWheelStatus::CanUnlockSpinWheel());
+    // The key button is gone at once: a second tap cannot take the keys again.
+    EXPECT_FALSE(view.statusPanel->IsActiveSelf());
+    EXPECT_TRUE(popup->rewardHandler->rewardPanel->IsActive());
+    EXPECT_FALSE(popup->IsPaid());
+    EXPECT_FALSE(popup->wheelController->IsTurning());
+}
+
 TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {
     SpinTo(1000);
     const int coins = ScoreManager::GetCoinBalance();

@@ -439,9 +439,11 @@ void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
 }
 
 void SpinWheelPopup::OnFeatureUnlocked() {
-    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
-    if (!IsOpen() || !paid || !wheelController || wheelController->IsTurning()) return;
+    if (!IsOpen() || !wheelController || wheelController->IsTurning()) return;
+    // Free now, the wait goes with its key and video buttons, so that nothing is paid for twice.
     OnWait([](SpinWheelStatusHandler& wait) { wait.SetVisibility(false); });
+    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
+    if (!paid) return;
     if (rewardHandler) rewardHandler->Self().SetActive(false);
     StagePrize(false);
     wheelController->Unlock();
