@@ -6,8 +6,11 @@
 #include <set>
 #include "engine/base/clocks.h"
 #include "engine/base/strings.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
@@ -321,7 +324,8 @@ protected:
     /// Opens the free wheel on a prize of `itemId` and spins it to a stop.
     void SpinTo(int itemId) {
         Open();
-        for (RewardData& reward : popup->wheelController->rewards) reward = {itemId, 0, 7, reward.probability};
+        for (RewardData& reward : popup->wheelController->rewardCollection.rewards)
+            reward = {itemId, 0, 7, reward.probability};
         ASSERT_TRUE(popup->wheelController->spinEnabled);
         popup->SpinNow();
         ASSERT_TRUE(RunUntil([this] { return popup->rewardHandler->rewardPanel->IsActive(); }, 30));
@@ -435,6 +439,50 @@ TEST_F(SpinWheelPopupTest, ThePopupActsThroughTheEntrysWaitAndKeysPaidInItSpinTh
     popup->Close();
     RunFrames();
     EXPECT_EQ(wait.spinAgainButtonName, "on_screen");
+}
+
+TEST_F(SpinWheelPopupTest, ThePrizeStandsBesideTheWheelSoThatTheLitSectorShowsAndTheWheelComesBackForTheNextSpin) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(2340, 1080), Vec2(1280, 720)}) {
+        platform::SetScreenSize(size);
+        SpinWheelStatus::SetUnlockTimeWithOffset(SpinWheelStatus::Timer() + 1);
+        SpinTo(1500);  // No counter to fly to: the popup stays until it is closed.
+        RunFor(0.5f);
+        const ui::Rect wheel = popup->wheelController->Self().Require<ui::Frame>().ScreenRect();
+        const ui::Rect prize = popup->rewardHandler->rewardPanel->Require<ui::Frame>().ScreenRect();
+        EXPECT_TRUE(wheel.Overlap(prize).IsEmpty()) << "the prize covers the wheel at " << size.x;
+        const ui::Rect screen{{0, 0}, size};
+        for (const ui::Rect& rect : {wheel, prize}) {
+            EXPECT_EQ(screen.Overlap(rect).Size(), rect.Size()) << "off the screen at " << size.x;
+        }
+        EXPECT_EQ(ui::FindUntidiness(), std::vector<std::string>()) << size.x;
+        // Claimed, and freed again while the popup is open: the wheel stands in the middle for the next spin.
+        popup->ClaimReward();
+        ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
+        ASSERT_TRUE(SpinWheelStatus::UnlockWithKeys());
+        RunFor(0.5f);
+        EXPECT_TRUE(popup->wheelController->spinEnabled);
+        EXPECT_FALSE(popup->rewardHandler->rewardPanel->IsActive());
+        EXPECT_NEAR(popup->wheelController->Self().Require<ui::Frame>().ScreenRect().Centre().x, size.x / 2, 1)
+            << size.x;
+        popup->Close();
+        RunFrames();
+    }
+}
+
+TEST_F(SpinWheelPopupTest, KeysPaidWhileAPrizeIsOnShowTakeTheWaitAwayAndLeaveThePrizeToClaim) {
+    SpinTo(1500);
+    SpinWheelStatusHandler& view = *popup->statusView;
+    ASSERT_TRUE(view.statusPanel->IsActiveSelf());
+    ScoreManager::SetKeysBalance(SpinWheelStatus::KeyPrice());
+    popup->UnlockWithKeys();
+    RunFrames();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 0);
+    EXPECT_TRUE(SpinWheelStatus::CanUnlockSpinWheel());
+    // The key button is gone at once: a second tap cannot take the keys again.
+    EXPECT_FALSE(view.statusPanel->IsActiveSelf());
+    EXPECT_TRUE(popup->rewardHandler->rewardPanel->IsActive());
+    EXPECT_FALSE(popup->IsPaid());
+    EXPECT_FALSE(popup->wheelController->IsTurning());
 }
 
 TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {

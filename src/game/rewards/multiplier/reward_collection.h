@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace VNL::Reward {
+namespace VNL::Reward::Data {
 
 /// One reward that a feature may give: which item, its picture, how many, and how likely it is drawn (a share of 1).
 /// The wheel's sectors and the multiplier's slots are both lists of these.
@@ -20,6 +20,10 @@ struct RewardData {
     float Probability() const { return probability; }
 };
 
+}  // namespace VNL::Reward::Data
+
+namespace VNL::Reward {
+using Data::RewardData;
 }  // namespace VNL::Reward
 
 using VNL::Reward::RewardData;

@@ -21,7 +21,7 @@
 #include "game/rewards/reward_system.h"
 #include "game/rewards/rewards_state.h"
 
-namespace VNL::Reward {
+namespace VNL::Reward::Data {
 
 void RewardCollection::Init(std::string_view json) {
     rewards.clear();
@@ -36,7 +36,11 @@ void RewardCollection::Init(std::string_view json) {
     }
 }
 
-int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
+}  // namespace VNL::Reward::Data
+
+namespace VNL::Reward::Brain {
+
+int ChooseReward(const std::vector<Data::RewardData>& rewards, float draw) {
     if (rewards.empty()) return 0;
     std::vector<int> order(rewards.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -61,11 +65,11 @@ int ChooseReward(const std::vector<RewardData>& rewards, float draw) {
     return order.front();
 }
 
-int RewardBrainWeighted::ChooseReward(const std::vector<RewardData>& rewards) {
-    return VNL::Reward::ChooseReward(rewards, Rng().Range(0.0f, 1.0f));
+int RewardBrainWeighted::ChooseReward(const std::vector<Data::RewardData>& rewards) {
+    return Brain::ChooseReward(rewards, Rng().Range(0.0f, 1.0f));
 }
 
-}  // namespace VNL::Reward
+}  // namespace VNL::Reward::Brain
 
 // The sectors.
 
@@ -107,16 +111,16 @@ float SpinWheelController::SpeedCurve(float t) {
 
 void SpinWheelController::OnCreate() {
     // A wheel made with its rewards already set is built at once.
-    if (!rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
+    if (!rewardCollection.rewards.empty() && sectorParent && !SectorAt(0)) CreateWheel();
 }
 
 void SpinWheelController::CreateWheelWithData(std::vector<RewardData> list) {
-    rewards = std::move(list);
+    rewardCollection.rewards = std::move(list);
     CreateWheel();
 }
 
 void SpinWheelController::CreateWheel() {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     if (n == 0) {
         LogError("The wheel has no rewards to build its sectors from");
         return;
@@ -130,14 +134,13 @@ void SpinWheelController::CreateWheel() {
             made.SetLocalEuler({0, 0, static_cast<float>(-sectorAngle * b)});
             if (Sector* sector = made.Get<Sector>()) {
                 sector->SetSize(static_cast<float>(sectorAngle));
-                sector->SetIcon(IconOf(rewards.at(b)));
-                sector->SetCount(rewards.at(b).count);
+                sector->SetIcon(IconOf(rewardCollection.rewards.at(b)));
+                sector->SetCount(rewardCollection.rewards.at(b).count);
             }
         }
         if (dividerPrefab && dividerParent) {
             Object& divider = Instantiate(dividerPrefab, "divider", dividerParent.Get());
-            divider.SetLocalEuler(
-                {0, 0, -(360.0f / static_cast<float>(n)) * 0.5f + static_cast<float>(b * sectorAngle)});
+            divider.SetLocalEuler({0, 0, -static_cast<float>(360 / n) * 0.5f + static_cast<float>(b * sectorAngle)});
         }
     }
     if (wheelContainer) wheelContainer->SetActive(true);
@@ -159,14 +162,14 @@ Sector* SpinWheelController::SectorAt(int index) const {
 }
 
 float SpinWheelController::GetDegreesToSpin(int index) const {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     const int k = isClockwise ? n - index : index;
     const int turn = k * sectorAngle;
     return static_cast<float>(turn + 360 * spinCount - (turn >= 180 ? 360 : 0));
 }
 
 int SpinWheelController::SectorUnderPointer() const {
-    const int n = static_cast<int>(rewards.size());
+    const int n = static_cast<int>(rewardCollection.rewards.size());
     if (n == 0 || sectorAngle == 0) return 0;
     // Sector b was built centred b sectors clockwise of the pointer; the wheel has turned since.
     // A turn of z degrees counter-clockwise brings the sector built z degrees clockwise of it under the pointer.
@@ -175,11 +178,11 @@ int SpinWheelController::SectorUnderPointer() const {
 }
 
 void SpinWheelController::Spin() {
-    if (!spinEnabled || rewards.empty()) return;
-    AudioManager::PlayEffect("WheelSpin");
-    const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewards) : 0;
-    rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewards.size()) - 1);
-    giftedReward = rewards.at(rewardIndex);
+    if (!spinEnabled || rewardCollection.rewards.empty()) return;
+    if (!spinSFX.empty()) AudioManager::PlayEffect(spinSFX);
+    const int chosen = rewardBrain ? rewardBrain->ChooseReward(rewardCollection.rewards) : 0;
+    rewardIndex = std::clamp(chosen, 0, static_cast<int>(rewardCollection.rewards.size()) - 1);
+    giftedReward = rewardCollection.rewards.at(rewardIndex);
     targetRotation = GetDegreesToSpin(rewardIndex);
     currentRotation = 0;
     Lock();
@@ -205,7 +208,7 @@ void SpinWheelController::Reset() {
 void SpinWheelController::Update() {
     if (targetRotation <= 0) return;
     const float share = std::abs(currentRotation / targetRotation);
-    const float factor = std::max(SpeedCurve(share), minSpeedScale);
+    const float factor = std::max(speedCurve ? speedCurve(share) : 1.0f, minSpeedScale);
     // The last step may carry the wheel a little past the target; at the crawl that ends a turn it is a fraction
     // of a degree.
     const float step = clocks::UnscaledDeltaTime() * factor * static_cast<float>(speed);
@@ -217,7 +220,7 @@ void SpinWheelController::Update() {
     if (static_cast<double>(targetRotation) - currentRotation > 0.05) return;
     currentRotation = targetRotation = 0;
     if (Sector* sector = SectorAt(rewardIndex)) sector->Select();
-    AudioManager::PlayEffect("Win");
+    if (!winSFX.empty()) AudioManager::PlayEffect(winSFX);
     if (winVFXParent) winVFXParent->SetActive(true);
     OnRewardSelectedEvent(featureName, giftedReward);
     WheelRewardEvent(true);
@@ -271,8 +274,12 @@ void RaiseRewarded() {
 
 }  // namespace
 
+int PriceOf(std::string_view key) {
+    return Table()->CountForKey(key);
+}
+
 int KeyPrice() {
-    return Table()->CountForKey("key");
+    return PriceOf("key");
 }
 
 int SkipSeconds() {
@@ -310,6 +317,15 @@ int64_t Now() {
     return StampSeconds(RewardSystem::instance().now());
 }
 
+namespace {
+
+/// Seconds since 1970 of the world clock's local time, with their fraction: the wait is passed to the tick.
+double NowExact() {
+    return RewardSystem::instance().now().SecondsSince(DateTime::FromDate(1970, 1, 1));
+}
+
+}  // namespace
+
 int64_t GetLastUnlockedTime() {
     return ParseLong(lastUnlock.Get()).value_or(0);
 }
@@ -325,7 +341,7 @@ int64_t Timer() {
 }
 
 bool CanUnlockSpinWheel() {
-    return Now() - GetLastUnlockedTime() >= Timer();
+    return NowExact() - static_cast<double>(GetLastUnlockedTime()) >= static_cast<double>(Timer());
 }
 
 bool IsSpinWheelUnlocked() {
@@ -343,7 +359,8 @@ bool UpdateFreed() {
 }
 
 int64_t Remaining() {
-    return std::max<int64_t>(0, GetLastUnlockedTime() + Timer() - Now());
+    const double left = static_cast<double>(GetLastUnlockedTime() + Timer()) - NowExact();
+    return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(left)));
 }
 
 void SetUnlockTimeWithOffset(int64_t seconds) {
@@ -358,13 +375,13 @@ void RewardSelected() {
     RaiseRewarded();
 }
 
-bool KeysShort() {
-    return ItemManager::Instance().GetItemCount(ScoreManager::GetItemIdForKey("key")) < KeyPrice();
+bool KeysShort(std::string_view key) {
+    return ItemManager::Instance().GetItemCount(ScoreManager::GetItemIdForKey(key)) < PriceOf(key);
 }
 
-bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName) {
-    const int price = KeyPrice();
-    const int item = ScoreManager::GetItemIdForKey("key");
+bool UnlockWithKeys(FirebaseEventSource source, const std::string& buttonName, std::string_view key) {
+    const int price = PriceOf(key);
+    const int item = ScoreManager::GetItemIdForKey(key);
     if (ItemManager::Instance().GetItemCount(item) < price) {
         VNLGameConstants::insufficientSpinWheel = true;
         showNotEnoughKeys(price, source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ class Image;
 class Text;
 }  // namespace ui
 
-namespace VNL::Reward {
+namespace VNL::Reward::Data {
 
 /// Rewards in the order of the wheel's sectors, read from {"rewards":[{"itemId":1000,...},...]}.
 struct RewardCollection {
@@ -32,23 +33,34 @@ struct RewardCollection {
     void Init(std::string_view json);
 };
 
+}  // namespace VNL::Reward::Data
+
+namespace VNL::Reward::Brain {
+
 /// The weighted chooser: the weights are walked from the smallest, with a draw in 0..1 (both ends included); a draw
 /// that no weight reaches takes the smallest. Returns the index in `rewards`.
-int ChooseReward(const std::vector<RewardData>& rewards, float draw);
+int ChooseReward(const std::vector<Data::RewardData>& rewards, float draw);
 
 /// Picks one reward of a list; returns its index in the list.
 class IRewardBrain {
 public:
     virtual ~IRewardBrain() = default;
-    virtual int ChooseReward(const std::vector<RewardData>& rewards) = 0;
+    virtual int ChooseReward(const std::vector<Data::RewardData>& rewards) = 0;
 };
 
 /// The weighted chooser, with a fresh draw each time.
 class RewardBrainWeighted : public IRewardBrain {
 public:
-    int ChooseReward(const std::vector<RewardData>& rewards) override;
+    int ChooseReward(const std::vector<Data::RewardData>& rewards) override;
 };
 
+}  // namespace VNL::Reward::Brain
+
+namespace VNL::Reward {
+using Brain::ChooseReward;
+using Brain::IRewardBrain;
+using Brain::RewardBrainWeighted;
+using Data::RewardCollection;
 }  // namespace VNL::Reward
 
 /// One sector of the wheel: its own image is a radial fill whose amount sets the arc; `container` holds the prize's
@@ -86,10 +98,12 @@ public:
     /// The item pictures the sectors and the prize show.
     std::shared_ptr<const VNL::Item::Data::ItemConfigSO> itemConfig;
     /// The wheel's rewards, one sector each in this order.
-    std::vector<RewardData> rewards;
+    VNL::Reward::RewardCollection rewardCollection;
     int spinCount = 3;
     int speed = 216;              ///< Degrees a second at speed factor 1.
     float minSpeedScale = 0.05f;  ///< The slowest the wheel turns whatever the curve says, so that every turn ends.
+    /// The speed factor after a share of the turn (0..1).
+    std::function<float(float)> speedCurve = &SpinWheelController::SpeedCurve;
     bool isClockwise = true;
 
     Ref<Object> wheelContainer;  ///< Shown once the wheel is built.
@@ -101,6 +115,8 @@ public:
     /// No dividers without it.
     Ref<Object> dividerParent;
     Ref<Object> winVFXParent;
+    /// The sounds at the start and at the end of a turn; none when empty.
+    std::string spinSFX = "WheelSpin", winSFX = "Win";
     Ref<Object> spinButton;
     std::unique_ptr<VNL::Reward::IRewardBrain> rewardBrain = std::make_unique<VNL::Reward::RewardBrainWeighted>();
 
@@ -186,16 +202,18 @@ void RewardSelected();
 /// Pays the table's keys to free the wheel at once; false when the keys fall short, which changes nothing but offers
 /// the keys that are missing.
 bool UnlockWithKeys(FirebaseEventSource source = FirebaseEventSource::store,
-                    const std::string& buttonName = "spin_again_with_timer_on_screen");
+                    const std::string& buttonName = "spin_again_with_timer_on_screen", std::string_view key = "key");
 /// Counts an ad that paid for the running video cut: a rewarded video, or another kind standing in for one.
 void CountVideoCutAd(bool rewardedVideo);
 /// One paid-out video cuts the wait by the skip time; returns the ads counted for it (rewarded videos, others).
 std::pair<int, int> ApplyVideoCut();
 /// The wait lengths come back from the table.
 void Reset();
+/// What the table asks for an unlock paid with the item of `key`.
+int PriceOf(std::string_view key);
 int KeyPrice();
 int SkipSeconds();
-bool KeysShort();  ///< Fewer keys than the unlock costs.
+bool KeysShort(std::string_view key = "key");  ///< Fewer of the item than the unlock costs.
 
 }  // namespace SpinWheelStatus
 
@@ -338,6 +356,8 @@ public:
     /// `statusHandler` and acts through it.
     Ref<SpinWheelStatusHandler> statusView;
     Ref<Object> flyLayer;
+    /// The wheel with its wait, which steps aside while the prize stands beside it, so that the lit sector shows.
+    Ref<Object> wheelColumn;
     VNL::Reward::RewardData reward;
     /// The screen the wheel is offered on, for the reports and the double-it placement.
     FirebaseEventSource source = FirebaseEventSource::store;
@@ -386,6 +406,8 @@ private:
     /// The counters show the wallet.
     void ShowBalances();
     Routine ClosePopupWithDelay();
+    /// Slides the wheel aside for the prize, or back to the middle once the prize has gone.
+    void StagePrize(bool shown);
 
     bool paid = true;
     bool initialised = false;

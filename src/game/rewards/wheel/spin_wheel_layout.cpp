@@ -139,7 +139,8 @@ void BuildSpinWheelPopup(Object& root) {
     ui::Shape(popup, "wheel_scrim", kNight.WithAlpha(0.86f)).Fill().Float().BlockTouches();
     const Node rays = ui::Picture(popup, "wheel_rays", "ui/rays").Size(900).Float().Tint(kAmber.WithAlpha(0.25f));
     rays->Add<ui::Spin>().speed = 10;
-    const Node column = ui::Column(popup, kGap).Float().At(ui::kCentre);
+    const Node column = ui::Column(popup, kGap).Named("wheel_column").Float().At(ui::kCentre);
+    wheelPopup.wheelColumn = column;
     Heading(column, Tr("SpinWheel.Title")).OneLine();
     const Node stage = ui::Box(column, "wheel_stage").Size(440, 452);
     // The light behind the wheel when it stops.
@@ -147,10 +148,12 @@ void BuildSpinWheelPopup(Object& root) {
     SpinWheelController& wheel = WheelFace(stage, rewards, 420, true);
     ui::Picture(stage, "wheel_pointer", IconSprite("down")).Size(64).Float().At(ui::kTop, {0, -6}).Tint(kRed);
     const Node spinRow = ui::Column(column, kTight);
+    // Both show once the popup is set up and finds the wheel free.
     wheelPopup.spinButton =
         Primary(spinRow, "spin_wheel", Tr("SpinWheel.TapToSpin.Button"), {wheelPopup, &SpinWheelPopup::SpinNow}, "play")
-            .Width(300);
-    wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f);
+            .Width(300)
+            .Hidden();
+    wheelPopup.tapPointer = Icon(spinRow, "hand", 44).Pulsing(1.12f).Hidden();
     const Node status = ui::Column(column, kTight).Named("wheel_popup_status");
     const Node clock = ui::Row(status, kTight).Named("wheel_popup_timer");
     // The words before the clock, which the countdown beside them fills in.
@@ -224,7 +227,10 @@ SpinWheelUIHandler& BuildSpinWheel(Object& host) {
     card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.55f), 2).Shadow(12);
     SpinWheelUIHandler& handler = card->Add<SpinWheelUIHandler>();
     Title(card, Tr("SpinWheel.Title")).FillWidth(kGap).Height(44);
-    const Node faceRow = ui::Box(card, "wheel_face_row").Size(440, 190);
+    // The wheel itself opens the popup too, also while it waits: the popup shows the wait with its key and video
+    // buttons.
+    const Node faceRow = ui::Box(card, "wheel_entry").Size(440, 190);
+    faceRow->Add<ui::Button>().clicked.Add(handler, &SpinWheelUIHandler::Spin);
     WheelFace(faceRow, rewards, 190, false);
     // A gift by the wheel, a different one each time the screen opens.
     const Node gift = ui::Picture(faceRow, "wheel_gift", kGiftImages[0]).Size(96).Float().At(ui::kBottomRight, {-8, 4});

@@ -97,8 +97,8 @@ void ReportVideoCut(FirebaseEventSource source, std::pair<int, int> counts) {
     VNLFirebaseEventsManager::UnlockItemFirebaseEvent(report);
 }
 
-bool PayKeys(FirebaseEventSource source, const std::string& buttonName) {
-    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName)) {
+bool PayKeys(FirebaseEventSource source, const std::string& buttonName, const std::string& key) {
+    if (!SpinWheelStatus::UnlockWithKeys(source, buttonName, key)) {
         AudioManager::PlayEffect("Penalty");
         return false;
     }
@@ -195,15 +195,14 @@ void SpinWheelStatusHandler::OnTimerFired() {
 }
 
 void SpinWheelStatusHandler::Unlock(const std::string& key) {
-    (void)key;  // Keys are the only price the table names.
     const std::string buttonName = timerPanel && timerPanel->IsActive() ? "spin_again_with_timer_" + spinAgainButtonName
                                                                         : std::string("spin_again_without_timer");
-    if (SpinWheelStatus::KeysShort()) {
-        PayKeys(source, buttonName);  // Offers the missing keys.
+    if (SpinWheelStatus::KeysShort(key)) {
+        PayKeys(source, buttonName, key);  // Offers the missing keys.
         return;
     }
     IsPurchaseUnlock = true;
-    if (!PayKeys(source, buttonName)) IsPurchaseUnlock = false;
+    if (!PayKeys(source, buttonName, key)) IsPurchaseUnlock = false;
 }
 
 void SpinWheelStatusHandler::WatchVideoToDeductTimer() {
@@ -440,10 +439,13 @@ void SpinWheelPopup::SetStatuHandler(SpinWheelStatusHandler& handler) {
 }
 
 void SpinWheelPopup::OnFeatureUnlocked() {
-    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
-    if (!IsOpen() || !paid || !wheelController || wheelController->IsTurning()) return;
+    if (!IsOpen() || !wheelController || wheelController->IsTurning()) return;
+    // Free now, the wait goes with its key and video buttons, so that nothing is paid for twice.
     OnWait([](SpinWheelStatusHandler& wait) { wait.SetVisibility(false); });
+    // A prize on show, not yet paid, stays until it is claimed or the popup goes.
+    if (!paid) return;
     if (rewardHandler) rewardHandler->Self().SetActive(false);
+    StagePrize(false);
     wheelController->Unlock();
     SetShown(spinButton, true);
     if (statusHandler && statusHandler->IsPurchaseUnlock) {
@@ -484,7 +486,36 @@ void SpinWheelPopup::OnRewardSelected(const std::string&, const VNL::Reward::Rew
         wait.SetTimerVisibility(true);
     });
     if (rewardHandler) rewardHandler->Show();
+    StagePrize(true);
     Start(&SpinWheelPopup::ShowCloseLater);
+}
+
+void SpinWheelPopup::StagePrize(bool shown) {
+    ui::Frame* column = wheelColumn ? wheelColumn->Get<ui::Frame>() : nullptr;
+    ui::Frame* card =
+        rewardHandler && rewardHandler->rewardPanel ? rewardHandler->rewardPanel->Get<ui::Frame>() : nullptr;
+    if (!column || !card) return;
+    // The wheel, a little smaller, and the prize side by side across the middle: they fit a 4:3 screen too.
+    constexpr float kAsideScale = 0.85f, kBetween = 32, kSeconds = 0.35f;
+    const float wheelWidth = column->LaidOutSize().x * kAsideScale;
+    const float total = wheelWidth + kBetween + card->size.x;
+    const float wheelAt = shown ? -total / 2 + wheelWidth / 2 : 0;
+    const float cardAt = total / 2 - card->size.x / 2;
+    const Vec2 wheelFrom = column->Position();
+    const float scaleFrom = column->Self().LocalScale().x;
+    const float scaleTo = shown ? kAsideScale : 1;
+    // The prize stands still from the first frame, so that a quick tap on claim lands where it is pressed.
+    if (shown) card->SetPosition({std::round(cardAt), 0});
+    const Ref<Object> wheel = column->Self();
+    TweenValue(*this, 0.0f, 1.0f, kSeconds,
+               [wheel, wheelFrom, wheelAt, scaleFrom, scaleTo](float t) {
+                   if (!wheel) return;
+                   wheel->SetLocalPosition({std::round(Lerp(wheelFrom.x, wheelAt, t)), wheelFrom.y, 0});
+                   const float scale = Lerp(scaleFrom, scaleTo, t);
+                   wheel->SetLocalScale({scale, scale, 1});
+               })
+        .Unscaled()
+        .Easing(Ease::OutCubic);
 }
 
 Routine SpinWheelPopup::ShowCloseLater() {
