@@ -225,6 +225,24 @@ TEST_F(SpinWheelStatusTest, OfflineAClockMovedByHandMovesNoWait) {
     EXPECT_LE(SpinWheelStatus::Remaining(), wait - 2);
 }
 
+// A wait stored under a clock years ahead, as a device set forward and back again leaves it, frees the wheel rather
+// than holding it for years; one ahead by a time zone or two keeps its wait.
+TEST_F(SpinWheelStatusTest, AStampYearsAheadFreesTheWheelAndOneAZoneAheadWaits) {
+    SpinWheelStatus::RewardSelected();
+    const int64_t wait = SpinWheelStatus::Timer();
+    const int64_t now = SpinWheelStatus::Now();
+    const std::pair<int64_t, bool> cases[] = {
+        {now + 1100LL * 86'400, true}, {now + wait + 27 * 3600, true}, {now + 9 * 3600, false}, {now, false}};
+    for (const auto& [stamp, free] : cases) {
+        prefs::SetString("SpinWheel_last_unlock", std::to_string(stamp));
+        EXPECT_EQ(SpinWheelStatus::CanUnlockSpinWheel(), free) << stamp - now;
+        EXPECT_EQ(SpinWheelStatus::Remaining() == 0, free) << stamp - now;
+        if (!free) {
+            EXPECT_LE(SpinWheelStatus::Remaining(), wait + 9 * 3600);
+        }
+    }
+}
+
 TEST(SpinWheelStampTest, RoundsToTheNearestSecondAndHalvesToEven) {
     const DateTime epoch = DateTime::FromDate(1970, 1, 1);
     const auto at = [&](int64_t seconds, int64_t ticks) {

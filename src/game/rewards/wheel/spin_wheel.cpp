@@ -327,7 +327,13 @@ double NowExact() {
 }  // namespace
 
 int64_t GetLastUnlockedTime() {
-    return ParseLong(lastUnlock.Get()).value_or(0);
+    const int64_t stamp = ParseLong(lastUnlock.Get()).value_or(0);
+    // A stamp counts local seconds, so a flight west may put it up to a day ahead, and the wait holds. One further
+    // ahead than that and a whole wait was written under a clock this one never was: it would hold the wheel for
+    // years, so it frees it.
+    static constexpr int64_t kZonesApart = 26 * 3600;
+    if (stamp > Now() + Timer() + kZonesApart) return 0;
+    return stamp;
 }
 
 DateTime StampFirstStart() {
