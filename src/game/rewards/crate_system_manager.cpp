@@ -163,7 +163,12 @@ void CrateSystemManager::Init() {
 // Free crate.
 
 int64_t CrateSystemManager::LastClaimedTime() {
-    return ParseLong(freeCrateClaimedTime.Get()).value_or(0);
+    const int64_t claimed = ParseLong(freeCrateClaimedTime.Get()).value_or(0);
+    // A claim a little ahead of the server's clock, which was moved back, waits the longer. One more than a day ahead
+    // was stamped under a clock this one never was, and would hold the crate for as long: it is no claim.
+    static constexpr int64_t kDay = 86'400'000;
+    if (claimed > RewardSystem::ServerNow() + kDay) return 0;
+    return claimed;
 }
 
 void CrateSystemManager::UpdateFreeCrateClaimTime(int64_t epochMilliseconds) {

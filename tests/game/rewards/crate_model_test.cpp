@@ -117,6 +117,11 @@ TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {
     CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
     EXPECT_GT(model.GetRemainingTime(), pre);
     EXPECT_FALSE(model.IsFreeCrateReady());
+    // One stamped years ahead, under a clock set forward and back again, holds nothing.
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 1100LL * 86'400'000);
+    EXPECT_TRUE(model.IsFreeCrateReady());
+    EXPECT_LE(model.GetRemainingTime(), 0);
+    CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() + 60000);
     freeCrateNoAdsWatched = 0;
     EXPECT_TRUE(model.IsFreeCrateReady());
     // After the first claim the Post interval applies.
