@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -410,6 +411,96 @@ TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
         EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
     }
     EXPECT_TRUE(shown);
+}
+
+// At every screen shape and zoom the destination's pin stands whole inside the full map and under none of its
+// buttons or notes: set under each of them, or far beyond the bottom edge where the clear and start buttons stand,
+// it is held off them toward the middle. The car's icon waits while one covers it.
+TEST_F(MinimapTest, TheDestinationsPinIsHeldClearOfTheFullMapsButtonsAtEveryShapeAndZoom) {
+    const char* chrome[] = {"clear", "start_driving", "zoom_in", "zoom_out", "map_events", "close", "map_title"};
+    const Vec2 sizes[] = {{2560, 1080}, {2400, 1080}, {1920, 800}, {1280, 720}, {1024, 768}};
+    // Once the first-time lesson is over the full map shows its title and zoom too.
+    Handler().FullScreenMap();
+    Handler().CloseFullScreenMap();
+    for (const Vec2& size : sizes) {
+        platform::SetScreenSize(size);
+        for (const int zoom : {0, -2, 2}) {
+            // The clear and start buttons show with a destination.
+            View().SetPointMark(PlaceNamed("Places.Riverside"));
+            RunFrames(2);
+            Handler().FullScreenMap();
+            for (int step = 0; step < std::abs(zoom); ++step) zoom > 0 ? Handler().ZoomIn() : Handler().ZoomOut();
+            RunFor(1.5f);
+            MiniMapPicture& picture = *View().fullPicture;
+            ui::Frame& frame = *picture.Self().Get<ui::Frame>();
+            const auto local = [&](ui::Frame& part) {
+                const ui::Rect seen = part.ScreenRect();
+                const Vec2 a = frame.ToLocal(seen.min), b = frame.ToLocal(seen.max);
+                return ui::Rect{glm::min(a, b), glm::max(a, b)};
+            };
+            const Vec2 half = frame.LaidOutSize() / 2.f;
+            std::vector<std::pair<std::string, Vec2>> spots{{"far below", {0, -half.y * 4}},
+                                                            {"far below left", {-half.x * 3, -half.y * 3}}};
+            for (const char* name : chrome) {
+                Object* part = FindObject(name);
+                ASSERT_TRUE(part && part->IsActive()) << name;
+                spots.emplace_back(name, local(*part->Get<ui::Frame>()).Centre());
+            }
+            for (const auto& [where, at] : spots) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " zoom " << zoom << " " << where);
+                const Vec2 world = picture.ToWorld(at);
+                ASSERT_TRUE(Pointer());
+                Pointer()->SetPosition({world.x, 0, world.y});
+                RunFor(0.5f);
+                const ui::Rect pin = picture.PinRect();
+                ASSERT_FALSE(pin.IsEmpty());
+                EXPECT_TRUE(pin.min.x >= -half.x && pin.max.x <= half.x && pin.min.y >= -half.y && pin.max.y <= half.y)
+                    << pin.min.x << "," << pin.min.y << " " << pin.max.x << "," << pin.max.y;
+                for (const char* name : chrome) {
+                    Object* part = FindObject(name);
+                    if (part && part->IsActive()) {
+                        EXPECT_TRUE(pin.Overlap(local(*part->Get<ui::Frame>())).IsEmpty()) << name;
+                    }
+                }
+            }
+            // The car dragged under the close button: its icon waits there.
+            Handler().RemoveMarker(false);
+            const ui::Rect close = local(*FindObject("close")->Get<ui::Frame>());
+            const Vec2 carAt = picture.ToLocal({car->Position().x, car->Position().z});
+            View().DragOffset += picture.ToWorld(carAt) - picture.ToWorld(close.Centre());
+            RunFor(1);
+            EXPECT_EQ(View().playerShown->alpha, 0.f);
+            Handler().CloseFullScreenMap();
+            RunFor(1);
+            EXPECT_EQ(View().playerShown->alpha, 1.f);
+        }
+    }
+}
+
+// The destination set on a place: its icon waits under the pin, which marks the place, and its name stays by it.
+TEST_F(MinimapTest, APlaceChosenAsTheDestinationShowsThePinInPlaceOfItsIconAndKeepsItsName) {
+    const MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    View().SetPointMark(mall.Self().Position());
+    RunFor(1);
+    const ui::Rect pin = View().fullPicture->PinRect();
+    ASSERT_FALSE(pin.IsEmpty());
+    EXPECT_TRUE(mall.underPin);
+    EXPECT_LT(IconRect(mall).size.x, 1);
+    bool named = false;
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label || !text->Self().IsActive()) continue;
+        named = true;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
+    }
+    EXPECT_TRUE(named);
+    // Cleared, the place's icon comes back.
+    Handler().RemoveMarker(false);
+    RunFor(1);
+    EXPECT_FALSE(mall.underPin);
+    EXPECT_GT(IconRect(mall).size.x, 30);
 }
 
 // Two markers of one lay-by, a passenger's spot and a test drive's bay, stand side by side on both maps, the first

@@ -137,7 +137,8 @@ public:
             }
             // A name goes with its icon: where the icon waits, or is held at the border for a place beyond it, so
             // does the name.
-            if (item->WantedSize() <= 0 || item->held) {
+            // Under the destination's pin the name stays: the pin marks the place.
+            if ((item->WantedSize() <= 0 && !item->underPin) || item->held) {
                 label->SetActive(false);
                 continue;
             }
@@ -170,6 +171,12 @@ public:
             const Vec3 car = map->m_Target->Position();
             const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
             youAreHere->Get<ui::Frame>()->SetPosition(local);
+            // Like the car's icon, the note over it waits while a button or note would cover it.
+            const ui::Rect note =
+                ui::Rect::Around(local, youAreHere->Get<ui::Frame>()->LaidOutSize()).Grown(kLabelGap / 2);
+            const bool hidden =
+                std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !note.Overlap(rect).IsEmpty(); });
+            youAreHere->Get<ui::Group>()->alpha = hidden ? 0.f : 1.f;
         }
     }
 
@@ -217,6 +224,7 @@ void BuildRig(Object& root, MiniMapView& view) {
 void BuildPlayerIcon(Node icons, MiniMapView& view) {
     const Node player = ui::Picture(icons, "player", "ui/minimap/player").Size(kPlayerIcon);
     view.PlayerIcon = Ref<ui::Image>(&player.As<ui::Image>());
+    view.playerShown = Ref<ui::Group>(&player->Add<ui::Group>());
     view.PlayerIconSprite = "ui/minimap/player";
     const Node pulse = ui::Box(player, "pulse").Fill();
     const Node halo = ui::Shape(pulse, "halo", theme::kAmber.WithAlpha(0)).Size(kPlayerIcon * 1.4f).Round();
@@ -360,6 +368,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     labels.picture = picture;
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
     theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
+    here->Add<ui::Group>();
     labels.youAreHere = here;
     lesson.youAreHereText = here;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ public:
     Ref<Object> rig;
     Ref<MiniMapPicture> smallPicture, fullPicture;  ///< The small map shows the camera unless the full one is open.
     float fullZoom = 700;                           ///< Metres: where the full map's zoom is easing to.
-    /// The full map's own buttons and notes: no icon or place name stands under one that shows.
+    /// The full map's own buttons and notes: no icon, place name or pin stands under one that shows.
     std::vector<Ref<ui::Frame>> fullMapChrome;
+    Ref<ui::Group> playerShown;  ///< The car's icon, which on the full map waits while a button or note covers it.
 
     Object* Target() const { return m_Target.Get(); }
     void SetTarget(Object* target) { m_Target = target; }
@@ -195,6 +197,11 @@ public:
     Vec2 ToLocal(Vec2 world) const;
     /// Where the destination's pin stands, in the picture's own units from its middle; empty without a destination.
     ui::Rect PinRect() const;
+    /// The tip of the destination's pin in the picture's own units: at the destination, or held inside the disc or
+    /// the frame for one beyond it, and slid toward the middle off whatever `keepClear` holds. None without one.
+    std::optional<Vec2> PinTip() const;
+    /// The full map's buttons and notes that show, in the picture's own units: the pin never stands under one.
+    std::vector<ui::Rect> keepClear;
     /// Whether this picture is the one the camera draws for.
     bool Shows() const { return MiniMap && MiniMap->isFullScreen == full; }
 
