@@ -477,12 +477,17 @@ TEST_F(MinimapTest, TheDestinationsPinIsHeldClearOfTheFullMapsButtonsAtEveryShap
     }
 }
 
-// The destination set on a place: its icon waits under the pin, which marks the place, and its name stays by it.
+// The destination set on a place: its icon waits under the pin, which marks the place, and its name stays by it,
+// round the pin where a marker holds the spot under the place.
 TEST_F(MinimapTest, APlaceChosenAsTheDestinationShowsThePinInPlaceOfItsIconAndKeepsItsName) {
     const MiniMapEntry& mall = Place("Places.TheMall");
     Handler().FullScreenMap();
     RunFor(1);
-    View().SetPointMark(mall.Self().Position());
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec3 place = mall.Self().Position();
+    const Vec2 below = picture.ToWorld(picture.ToLocal({place.x, place.z}) + Vec2(0, -30));
+    Marker({below.x, 0, below.y}, MapIconKind::Passenger);
+    View().SetPointMark(place);
     RunFor(1);
     const ui::Rect pin = View().fullPicture->PinRect();
     ASSERT_FALSE(pin.IsEmpty());

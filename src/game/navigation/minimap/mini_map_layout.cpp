@@ -146,7 +146,9 @@ public:
             const Vec2 point = picture->ToLocal({at.x, at.z});
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
             // Under the place's point, else over its icon, else beside it on either hand.
-            const float icon = item->WantedSize();
+            // A place under the destination's pin is named round the pin, which stands in for its icon.
+            const ui::Rect pin = picture->PinRect();
+            const float icon = item->underPin && !pin.IsEmpty() ? pin.Size().x : item->WantedSize();
             const float beside = icon / 2 + size.x / 2 + kLabelGap / 2;
             const Vec2 offsets[] = {
                 {0, kLabelBelow},
