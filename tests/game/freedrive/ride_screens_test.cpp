@@ -85,7 +85,7 @@ TEST_F(RideScreensTest, TheOfferKeepsEachTextOnOneWholeLineInEveryLanguageAndSha
     MissionIntroScreen& intro = *hub->missionIntroScreen;
     intro.ThisPanal->SetActive(true);
     intro.passengerText->text = "Mara";
-    intro.ChangeIntroText("Seven West Galleria");
+    intro.ChangeIntroText("Lesterfield Waterfront Mall");
     intro.distanceValueText->text = "12.5 mi";
     intro.MaximumFareValue->text = "1290";
     const Vec2 sizes[] = {{1280, 720}, {720, 1560}, {2560, 1080}};
