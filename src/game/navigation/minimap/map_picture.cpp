@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 
 #include "engine/render/camera.h"
@@ -89,10 +88,7 @@ std::optional<Vec2> MiniMapPicture::PinTip() const {
     }
     // Under a button or note it slides toward the middle, as it would at the border, until it stands clear: it shows
     // the way to the destination rather than hide beneath what the player taps or reads.
-    const auto clear = [&](Vec2 point) {
-        const ui::Rect pin = PinAround(point, size).Grown(kPinClearance);
-        return std::ranges::none_of(keepClear, [&](const ui::Rect& rect) { return !pin.Overlap(rect).IsEmpty(); });
-    };
+    const auto clear = [&](Vec2 point) { return !MeetsAny(PinAround(point, size).Grown(kPinClearance), keepClear); };
     if (clear(tip)) return tip;
     for (int step = 1; step <= kPinSlideSteps; ++step) {
         const Vec2 point = tip * (1 - static_cast<float>(step) / kPinSlideSteps);

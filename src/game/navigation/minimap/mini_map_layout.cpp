@@ -111,13 +111,13 @@ public:
             icons.push_back({item->IconAt(), Vec2(item->WantedSize()), item.Get()});
         }
         // Nor does one cover the destination's pin.
-        if (const ui::Rect pin = picture->PinRect(); !pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
+        const ui::Rect pin = picture->PinRect();
+        if (!pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
         std::vector<Box> placed;
         const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
         auto clear = [&](const Box& label) {
             const ui::Rect own = ui::Rect::Around(label.at, label.size).Grown(kLabelGap / 2);
-            if (std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !own.Overlap(rect).IsEmpty(); }))
-                return false;
+            if (MeetsAny(own, chrome)) return false;
             const auto overlaps = [&](const Box& other, float gap) {
                 const Vec2 apart = (label.size + other.size) / 2.f + gap;
                 return std::abs(other.at.x - label.at.x) < apart.x && std::abs(other.at.y - label.at.y) < apart.y;
@@ -136,8 +136,7 @@ public:
                 label = words;
             }
             // A name goes with its icon: where the icon waits, or is held at the border for a place beyond it, so
-            // does the name.
-            // Under the destination's pin the name stays: the pin marks the place.
+            // does the name. Under the destination's pin it stays, for the pin marks the place.
             if ((item->WantedSize() <= 0 && !item->underPin) || item->held) {
                 label->SetActive(false);
                 continue;
@@ -147,7 +146,6 @@ public:
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
             // Under the place's point, else over its icon, else beside it on either hand.
             // A place under the destination's pin is named round the pin, which stands in for its icon.
-            const ui::Rect pin = picture->PinRect();
             const float icon = item->underPin && !pin.IsEmpty() ? pin.Size().x : item->WantedSize();
             const float beside = icon / 2 + size.x / 2 + kLabelGap / 2;
             const Vec2 offsets[] = {
@@ -176,8 +174,7 @@ public:
             // Like the car's icon, the note over it waits while a button or note would cover it.
             const ui::Rect note =
                 ui::Rect::Around(local, youAreHere->Get<ui::Frame>()->LaidOutSize()).Grown(kLabelGap / 2);
-            const bool hidden =
-                std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !note.Overlap(rect).IsEmpty(); });
+            const bool hidden = MeetsAny(note, chrome);
             youAreHere->Get<ui::Group>()->alpha = hidden ? 0.f : 1.f;
         }
     }

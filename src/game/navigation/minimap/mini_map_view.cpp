@@ -485,7 +485,7 @@ void SetAside(MiniMapEntry& item, const std::vector<const MiniMapEntry*>& placed
 
 bool UnderChrome(const MiniMapEntry& item, const std::vector<ui::Rect>& chrome) {
     const ui::Rect icon = ui::Rect::Around(item.IconAt(), Vec2(item.WantedSize())).Grown(kIconGap);
-    return std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !icon.Overlap(rect).IsEmpty(); });
+    return MeetsAny(icon, chrome);
 }
 
 }  // namespace
@@ -521,11 +521,7 @@ void MiniMapView::UpdateItems(float dt) {
     const ui::Rect pin = shown ? shown->PinRect() : ui::Rect{};
     if (playerShown && PlayerIconTransform) {
         const ui::Rect car = ui::Rect::Around(PlayerIconTransform->Position(), PlayerIconTransform->size);
-        playerShown->alpha =
-            std::ranges::any_of(chrome,
-                                [&](const ui::Rect& rect) { return !car.Grown(kIconGap).Overlap(rect).IsEmpty(); })
-                ? 0.f
-                : 1.f;
+        playerShown->alpha = MeetsAny(car.Grown(kIconGap), chrome) ? 0.f : 1.f;
     }
     std::vector<const MiniMapEntry*> placed;
     for (size_t i = 0; i < miniMapItems.size(); ++i) {

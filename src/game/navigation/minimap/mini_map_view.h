@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -174,6 +175,11 @@ private:
     bool sizedFull = false;
     int framesSinceSized = 0;
 };
+
+/// Whether a rectangle of the map meets any of these, as an icon, a name or the pin meets the full map's buttons.
+inline bool MeetsAny(const ui::Rect& rect, const std::vector<ui::Rect>& others) {
+    return std::ranges::any_of(others, [&](const ui::Rect& other) { return !rect.Overlap(other).IsEmpty(); });
+}
 
 /// Puts an in-world marker on the minimap: a child of the marker carries its icon, held at the map's border while the
 /// marker is far, until the child or the marker is destroyed. Null when there is no minimap.
