@@ -391,6 +391,46 @@ TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheFullMapsButtonsAndNotes) {
     for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) EXPECT_NE(text->text, mall.label);
 }
 
+// The first-time lesson's words and hands on the full map are notes like its buttons: a place beneath one, in its
+// step, neither shows its icon nor its name there.
+TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheLessonsWordsAndHands) {
+    MinimapTutorialManager& lesson = *MinimapTutorialManager::instance;
+    MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    lesson.EnableMinimapOnboarding_secondStep();
+    RunFor(1);
+    ui::Frame& picture = *View().fullPicture->Self().Get<ui::Frame>();
+    const auto local = [&](const Object& part) {
+        const ui::Rect seen = part.Get<ui::Frame>()->ScreenRect();
+        const Vec2 a = picture.ToLocal(seen.min), b = picture.ToLocal(seen.max);
+        return ui::Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto expectClearOf = [&](const Object& note) {
+        const ui::Rect cover = local(note);
+        for (const float above : {0.f, 30.f}) {
+            const Vec2 at = View().fullPicture->ToWorld(cover.Centre() + Vec2(0, above));
+            mall.Self().SetPosition({at.x, 0, at.y});
+            RunFor(1.5f);
+            SCOPED_TRACE(testing::Message() << note.name << " " << above);
+            ui::Frame& icon = IconRect(mall);
+            if (icon.size.x > 1) {
+                EXPECT_TRUE(ui::Rect::Around(icon.Position(), icon.size).Overlap(cover).IsEmpty());
+            }
+            for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+                if (text->text != mall.label || !text->Self().IsActive()) continue;
+                ui::Frame& frame = *text->Self().Get<ui::Frame>();
+                EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(cover).IsEmpty());
+            }
+        }
+    };
+    expectClearOf(*FindObject("lesson_here_words"));
+    expectClearOf(*lesson.markDestinationHand);
+    lesson.EnableMinimapOnboarding_thirdStep();
+    RunFor(0.5f);
+    expectClearOf(*FindObject("lesson_mark_words"));
+    expectClearOf(*lesson.markerTutorialHand);
+}
+
 // The destination set just under a place, where its name would go: the name moves off the pin.
 TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
     const MiniMapEntry& mall = Place("Places.TheMall");

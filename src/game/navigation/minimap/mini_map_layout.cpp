@@ -349,7 +349,9 @@ void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTu
     theme::Label(cue, Tr("Minimap.Onboarding.Drive")).OneLine();
     theme::Icon(drive, "down", 40).Tint(theme::kAmber).Pulsing(1.15f);
     lesson.startDrivingHand = drive;
-    for (const Node part : {mark, drive}) handler.miniMap->fullMapChrome.emplace_back(part->Get<ui::Frame>());
+    // The lesson's words and hands are notes of the full map too, while their step shows them.
+    for (const Node part : {go, Node(*lesson.markDestinationHand), mark, Node(*lesson.markerTutorialHand), drive})
+        handler.miniMap->fullMapChrome.emplace_back(part->Get<ui::Frame>());
     lesson.tutorialObjects.insert(lesson.tutorialObjects.end(),
                                   {lesson.overlay1, lesson.overlay2, lesson.overlay3, lesson.tapObject,
                                    lesson.markDestinationHand, lesson.markerTutorialHand, lesson.startDrivingHand});
