@@ -431,6 +431,30 @@ TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheLessonsWordsAndHands) {
     expectClearOf(*lesson.markerTutorialHand);
 }
 
+// A place just north of the car, whose name would go where the car and its note stand: the name keeps off both.
+TEST_F(MinimapTest, APlaceNameKeepsOffTheCarAndItsNote) {
+    MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec2 carAt = picture.ToLocal({car->Position().x, car->Position().z});
+    const Vec2 north = picture.ToWorld(carAt + Vec2(0, 30));
+    mall.Self().SetPosition({north.x, 0, north.y});
+    RunFor(1.5f);
+    ui::Frame& player = *View().PlayerIconTransform;
+    const ui::Rect carIcon = ui::Rect::Around(player.Position(), player.size);
+    ui::Frame& note = *FindObject("you_are_here")->Get<ui::Frame>();
+    const ui::Rect noteRect = ui::Rect::Around(note.Position(), note.LaidOutSize());
+    ASSERT_TRUE(FindObject("you_are_here")->IsActive());
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label || !text->Self().IsActive()) continue;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        const ui::Rect name = ui::Rect::Around(frame.Position(), frame.LaidOutSize());
+        EXPECT_TRUE(name.Overlap(carIcon).IsEmpty());
+        EXPECT_TRUE(name.Overlap(noteRect).IsEmpty());
+    }
+}
+
 // The destination set just under a place, where its name would go: the name moves off the pin.
 TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
     const MiniMapEntry& mall = Place("Places.TheMall");

@@ -102,9 +102,9 @@ public:
         auto inside = [&](Vec2 at, Vec2 size) {
             return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
         };
-        // A label keeps clear of every icon but its own place's, of the destination's pin, of the labels placed before
-        // it and of the full map's buttons and notes; where it would cover one it waits until the map is moved or
-        // zoomed.
+        // A label keeps clear of every icon but its own place's, of the destination's pin, of the car, of the labels
+        // placed before it and of the full map's buttons and notes; where it would cover one it waits until the map is
+        // moved or zoomed.
         std::vector<Box> icons;
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || item->WantedSize() <= 0) continue;
@@ -115,6 +115,18 @@ public:
         if (!pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
         std::vector<Box> placed;
         const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
+        // Nor the car, nor the note over it, which like the car's icon waits while a button or note would cover it.
+        if (map->PlayerIconTransform && (!map->playerShown || map->playerShown->alpha > 0))
+            icons.push_back({map->PlayerIconTransform->Position(), map->PlayerIconTransform->size});
+        if (youAreHere && map->m_Target) {
+            const Vec3 car = map->m_Target->Position();
+            const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
+            ui::Frame& note = *youAreHere->Get<ui::Frame>();
+            note.SetPosition(local);
+            const bool hidden = MeetsAny(ui::Rect::Around(local, note.LaidOutSize()).Grown(kLabelGap / 2), chrome);
+            youAreHere->Get<ui::Group>()->alpha = hidden ? 0.f : 1.f;
+            if (youAreHere->IsActive() && !hidden) icons.push_back({local, note.LaidOutSize()});
+        }
         auto clear = [&](const Box& label) {
             const ui::Rect own = ui::Rect::Around(label.at, label.size).Grown(kLabelGap / 2);
             if (MeetsAny(own, chrome)) return false;
@@ -166,16 +178,6 @@ public:
             if (!spot) continue;
             placed.push_back(*spot);
             label->Get<ui::Frame>()->SetPosition(spot->at);
-        }
-        if (youAreHere && map->m_Target) {
-            const Vec3 car = map->m_Target->Position();
-            const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
-            youAreHere->Get<ui::Frame>()->SetPosition(local);
-            // Like the car's icon, the note over it waits while a button or note would cover it.
-            const ui::Rect note =
-                ui::Rect::Around(local, youAreHere->Get<ui::Frame>()->LaidOutSize()).Grown(kLabelGap / 2);
-            const bool hidden = MeetsAny(note, chrome);
-            youAreHere->Get<ui::Group>()->alpha = hidden ? 0.f : 1.f;
         }
     }
 
