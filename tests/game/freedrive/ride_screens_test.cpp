@@ -1,3 +1,6 @@
+#include "engine/platform/platform.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/graphics.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/level_results.h"
@@ -74,6 +77,33 @@ TEST_F(RideScreensTest, TheSecondRideInTheCityStartsTheRatingCountAgain) {
     hub->missionRewardsScreen->Hide();
     ShowRide(200, 0);
     EXPECT_EQ(OpenWorldEventsCompleted.Get(), 0);
+}
+
+// The ride's offer says each of its texts on one line, whole, in every language and at every screen shape: a phone
+// held upright, the common 16:9 and a wide 21:9.
+TEST_F(RideScreensTest, TheOfferKeepsEachTextOnOneWholeLineInEveryLanguageAndShape) {
+    MissionIntroScreen& intro = *hub->missionIntroScreen;
+    intro.ThisPanal->SetActive(true);
+    intro.passengerText->text = "Mara";
+    intro.ChangeIntroText("Lesterfield Waterfront Mall");
+    intro.distanceValueText->text = "12.5 mi";
+    intro.MaximumFareValue->text = "1290";
+    const Vec2 sizes[] = {{1280, 720}, {720, 1560}, {2560, 1080}};
+    for (const std::string& language : localisation::AllowedLanguages()) {
+        ASSERT_TRUE(localisation::TrySetLanguage(language));
+        for (const Vec2& size : sizes) {
+            platform::SetScreenSize(size);
+            RunFrames(2);
+            for (ui::Text* text : intro.ThisPanal->GetAllInChildren<ui::Text>()) {
+                if (!text->Self().IsActive() || text->text.empty()) continue;
+                SCOPED_TRACE(testing::Message() << language << " " << size.x << "x" << size.y << " " << text->Shown());
+                const Vec2 laid = text->Self().Get<ui::Frame>()->LaidOutSize();
+                EXPECT_LE(text->HeightAt(laid.x), text->HeightAt(1e5f) + 0.5f);
+                EXPECT_FALSE(text->IsCutOff(laid));
+            }
+        }
+    }
+    localisation::TrySetLanguage(localisation::kEnglish);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -390,6 +391,70 @@ TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheFullMapsButtonsAndNotes) {
     for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) EXPECT_NE(text->text, mall.label);
 }
 
+// The first-time lesson's words and hands on the full map are notes like its buttons: a place beneath one, in its
+// step, neither shows its icon nor its name there.
+TEST_F(MinimapTest, NoIconOrPlaceNameLiesUnderTheLessonsWordsAndHands) {
+    MinimapTutorialManager& lesson = *MinimapTutorialManager::instance;
+    MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    lesson.EnableMinimapOnboarding_secondStep();
+    RunFor(1);
+    ui::Frame& picture = *View().fullPicture->Self().Get<ui::Frame>();
+    const auto local = [&](const Object& part) {
+        const ui::Rect seen = part.Get<ui::Frame>()->ScreenRect();
+        const Vec2 a = picture.ToLocal(seen.min), b = picture.ToLocal(seen.max);
+        return ui::Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto expectClearOf = [&](const Object& note) {
+        const ui::Rect cover = local(note);
+        for (const float above : {0.f, 30.f}) {
+            const Vec2 at = View().fullPicture->ToWorld(cover.Centre() + Vec2(0, above));
+            mall.Self().SetPosition({at.x, 0, at.y});
+            RunFor(1.5f);
+            SCOPED_TRACE(testing::Message() << note.name << " " << above);
+            ui::Frame& icon = IconRect(mall);
+            if (icon.size.x > 1) {
+                EXPECT_TRUE(ui::Rect::Around(icon.Position(), icon.size).Overlap(cover).IsEmpty());
+            }
+            for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+                if (text->text != mall.label || !text->Self().IsActive()) continue;
+                ui::Frame& frame = *text->Self().Get<ui::Frame>();
+                EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(cover).IsEmpty());
+            }
+        }
+    };
+    expectClearOf(*FindObject("lesson_here_words"));
+    expectClearOf(*lesson.markDestinationHand);
+    lesson.EnableMinimapOnboarding_thirdStep();
+    RunFor(0.5f);
+    expectClearOf(*FindObject("lesson_mark_words"));
+    expectClearOf(*lesson.markerTutorialHand);
+}
+
+// A place just north of the car, whose name would go where the car and its note stand: the name keeps off both.
+TEST_F(MinimapTest, APlaceNameKeepsOffTheCarAndItsNote) {
+    MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec2 carAt = picture.ToLocal({car->Position().x, car->Position().z});
+    const Vec2 north = picture.ToWorld(carAt + Vec2(0, 30));
+    mall.Self().SetPosition({north.x, 0, north.y});
+    RunFor(1.5f);
+    ui::Frame& player = *View().PlayerIconTransform;
+    const ui::Rect carIcon = ui::Rect::Around(player.Position(), player.size);
+    ui::Frame& note = *FindObject("you_are_here")->Get<ui::Frame>();
+    const ui::Rect noteRect = ui::Rect::Around(note.Position(), note.LaidOutSize());
+    ASSERT_TRUE(FindObject("you_are_here")->IsActive());
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label || !text->Self().IsActive()) continue;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        const ui::Rect name = ui::Rect::Around(frame.Position(), frame.LaidOutSize());
+        EXPECT_TRUE(name.Overlap(carIcon).IsEmpty());
+        EXPECT_TRUE(name.Overlap(noteRect).IsEmpty());
+    }
+}
+
 // The destination set just under a place, where its name would go: the name moves off the pin.
 TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
     const MiniMapEntry& mall = Place("Places.TheMall");
@@ -410,6 +475,101 @@ TEST_F(MinimapTest, APlaceNameStepsOffTheDestinationsPin) {
         EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
     }
     EXPECT_TRUE(shown);
+}
+
+// At every screen shape and zoom the destination's pin stands whole inside the full map and under none of its
+// buttons or notes: set under each of them, or far beyond the bottom edge where the clear and start buttons stand,
+// it is held off them toward the middle. The car's icon waits while one covers it.
+TEST_F(MinimapTest, TheDestinationsPinIsHeldClearOfTheFullMapsButtonsAtEveryShapeAndZoom) {
+    const char* chrome[] = {"clear", "start_driving", "zoom_in", "zoom_out", "map_events", "close", "map_title"};
+    const Vec2 sizes[] = {{2560, 1080}, {2400, 1080}, {1920, 800}, {1280, 720}, {1024, 768}};
+    // Once the first-time lesson is over the full map shows its title and zoom too.
+    Handler().FullScreenMap();
+    Handler().CloseFullScreenMap();
+    for (const Vec2& size : sizes) {
+        platform::SetScreenSize(size);
+        for (const int zoom : {0, -2, 2}) {
+            // The clear and start buttons show with a destination.
+            View().SetPointMark(PlaceNamed("Places.Riverside"));
+            RunFrames(2);
+            Handler().FullScreenMap();
+            for (int step = 0; step < std::abs(zoom); ++step) zoom > 0 ? Handler().ZoomIn() : Handler().ZoomOut();
+            RunFor(1.5f);
+            MiniMapPicture& picture = *View().fullPicture;
+            ui::Frame& frame = *picture.Self().Get<ui::Frame>();
+            const auto local = [&](ui::Frame& part) {
+                const ui::Rect seen = part.ScreenRect();
+                const Vec2 a = frame.ToLocal(seen.min), b = frame.ToLocal(seen.max);
+                return ui::Rect{glm::min(a, b), glm::max(a, b)};
+            };
+            const Vec2 half = frame.LaidOutSize() / 2.f;
+            std::vector<std::pair<std::string, Vec2>> spots{{"far below", {0, -half.y * 4}},
+                                                            {"far below left", {-half.x * 3, -half.y * 3}}};
+            for (const char* name : chrome) {
+                Object* part = FindObject(name);
+                ASSERT_TRUE(part && part->IsActive()) << name;
+                spots.emplace_back(name, local(*part->Get<ui::Frame>()).Centre());
+            }
+            for (const auto& [where, at] : spots) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " zoom " << zoom << " " << where);
+                const Vec2 world = picture.ToWorld(at);
+                ASSERT_TRUE(Pointer());
+                Pointer()->SetPosition({world.x, 0, world.y});
+                RunFor(0.5f);
+                const ui::Rect pin = picture.PinRect();
+                ASSERT_FALSE(pin.IsEmpty());
+                EXPECT_TRUE(pin.min.x >= -half.x && pin.max.x <= half.x && pin.min.y >= -half.y && pin.max.y <= half.y)
+                    << pin.min.x << "," << pin.min.y << " " << pin.max.x << "," << pin.max.y;
+                for (const char* name : chrome) {
+                    Object* part = FindObject(name);
+                    if (part && part->IsActive()) {
+                        EXPECT_TRUE(pin.Overlap(local(*part->Get<ui::Frame>())).IsEmpty()) << name;
+                    }
+                }
+            }
+            // The car dragged under the close button: its icon waits there.
+            Handler().RemoveMarker(false);
+            const ui::Rect close = local(*FindObject("close")->Get<ui::Frame>());
+            const Vec2 carAt = picture.ToLocal({car->Position().x, car->Position().z});
+            View().DragOffset += picture.ToWorld(carAt) - picture.ToWorld(close.Centre());
+            RunFor(1);
+            EXPECT_EQ(View().playerShown->alpha, 0.f);
+            Handler().CloseFullScreenMap();
+            RunFor(1);
+            EXPECT_EQ(View().playerShown->alpha, 1.f);
+        }
+    }
+}
+
+// The destination set on a place: its icon waits under the pin, which marks the place, and its name stays by it,
+// round the pin where a marker holds the spot under the place.
+TEST_F(MinimapTest, APlaceChosenAsTheDestinationShowsThePinInPlaceOfItsIconAndKeepsItsName) {
+    const MiniMapEntry& mall = Place("Places.TheMall");
+    Handler().FullScreenMap();
+    RunFor(1);
+    MiniMapPicture& picture = *View().fullPicture;
+    const Vec3 place = mall.Self().Position();
+    const Vec2 below = picture.ToWorld(picture.ToLocal({place.x, place.z}) + Vec2(0, -30));
+    Marker({below.x, 0, below.y}, MapIconKind::Passenger);
+    View().SetPointMark(place);
+    RunFor(1);
+    const ui::Rect pin = View().fullPicture->PinRect();
+    ASSERT_FALSE(pin.IsEmpty());
+    EXPECT_TRUE(mall.underPin);
+    EXPECT_LT(IconRect(mall).size.x, 1);
+    bool named = false;
+    for (ui::Text* text : FindObject("labels")->GetAllInChildren<ui::Text>()) {
+        if (text->text != mall.label || !text->Self().IsActive()) continue;
+        named = true;
+        ui::Frame& frame = *text->Self().Get<ui::Frame>();
+        EXPECT_TRUE(ui::Rect::Around(frame.Position(), frame.LaidOutSize()).Overlap(pin).IsEmpty());
+    }
+    EXPECT_TRUE(named);
+    // Cleared, the place's icon comes back.
+    Handler().RemoveMarker(false);
+    RunFor(1);
+    EXPECT_FALSE(mall.underPin);
+    EXPECT_GT(IconRect(mall).size.x, 30);
 }
 
 // Two markers of one lay-by, a passenger's spot and a test drive's bay, stand side by side on both maps, the first

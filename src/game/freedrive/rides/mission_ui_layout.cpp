@@ -40,7 +40,12 @@ void BuildOffer(Node screen, MissionUIManager& hub) {
                            .SlideIn({-160, 0})
                            .Hidden();
     intro.ThisPanal = panel;
-    theme::Caption(panel, Tr("Ride.Offer.Title")).Tint(theme::kAmber).Align(ui::kLeft).FillWidth().UpperCase();
+    theme::Caption(panel, Tr("Ride.Offer.Title"))
+        .Tint(theme::kAmber)
+        .Align(ui::kLeft)
+        .FillWidth()
+        .UpperCase()
+        .OneLine();
     const Node who = ui::Row(panel, theme::kGap).FillWidth();
     theme::Icon(who, "person", 40);
     intro.passengerText = TextOf(theme::Heading(who, "").Align(ui::kLeft).OneLine().Grow());
@@ -55,12 +60,16 @@ void BuildOffer(Node screen, MissionUIManager& hub) {
     intro.MaximumFareValue = TextOf(theme::Chip(facts, "ride_fare", "coin", ""));
     ui::Spacer(facts);
 
+    // Both answers keep to one line in every language: the accept button takes the room the decline leaves, and
+    // words longer than that shrink rather than wrap.
     const Node buttons = ui::Row(panel, theme::kGap).FillWidth();
     intro.RejectBtn =
         theme::Secondary(buttons, "ride_reject", Tr("Ride.Offer.Reject"), {intro, &MissionIntroScreen::RejectMission});
-    ui::Spacer(buttons);
-    intro.AcceptBtn = theme::Primary(buttons, "ride_accept", Tr("Ride.Offer.Accept"),
-                                     {intro, &MissionIntroScreen::AcceptMission}, "check");
+    const Node accept = theme::Primary(buttons, "ride_accept", Tr("Ride.Offer.Accept"),
+                                       {intro, &MissionIntroScreen::AcceptMission}, "check")
+                            .Grow();
+    intro.AcceptBtn = accept;
+    for (const Node button : {Node(*intro.RejectBtn), accept}) Node(button->Child(button->ChildCount() - 1)).OneLine();
 }
 
 void BuildResult(Node screen, MissionUIManager& hub) {

@@ -59,13 +59,47 @@ Vec2 MiniMapPicture::ToLocal(Vec2 world) const {
     return (Vec2(seen) - 0.5f) * Size();
 }
 
-ui::Rect MiniMapPicture::PinRect() const {
-    if (!MiniMap || !MiniMap->mapPointer) return {};
+namespace {
+
+/// The pin's rectangle from its tip up to the top of its head, which stands three quarters of its size over it.
+ui::Rect PinAround(Vec2 tip, float size) {
+    return {tip - Vec2(size / 2, 0), tip + Vec2(size / 2, size * 1.25f)};
+}
+
+constexpr float kPinClearance = 4;  ///< Units that the pin keeps from the frame's edge and from a button or note.
+constexpr int kPinSlideSteps = 48;
+
+}  // namespace
+
+std::optional<Vec2> MiniMapPicture::PinTip() const {
+    if (!MiniMap || !MiniMap->mapPointer) return std::nullopt;
     const float size = full ? kIconFull : kIconSmall;
     const Vec3 at = MiniMap->mapPointer->Position();
-    const Vec2 tip = ToLocal({at.x, at.z});
-    // From the tip up to the top of the head, which stands three quarters of the size over it.
-    return {tip - Vec2(size / 2, 0), tip + Vec2(size / 2, size * 1.25f)};
+    Vec2 tip = ToLocal({at.x, at.z});
+    const Vec2 half = Size() / 2.f;
+    if (round) {
+        const float reach = std::min(half.x, half.y) - size * 0.9f;
+        if (glm::length(tip) > reach) tip = glm::normalize(tip) * reach;
+    } else {
+        // The whole pin, head included, stays inside the frame.
+        const Vec2 low = -half + Vec2(size / 2, 0) + kPinClearance;
+        const Vec2 high = half - Vec2(size / 2, size * 1.25f) - kPinClearance;
+        tip = glm::clamp(tip, low, glm::max(low, high));
+    }
+    // Under a button or note it slides toward the middle, as it would at the border, until it stands clear: it shows
+    // the way to the destination rather than hide beneath what the player taps or reads.
+    const auto clear = [&](Vec2 point) { return !MeetsAny(PinAround(point, size).Grown(kPinClearance), keepClear); };
+    if (clear(tip)) return tip;
+    for (int step = 1; step <= kPinSlideSteps; ++step) {
+        const Vec2 point = tip * (1 - static_cast<float>(step) / kPinSlideSteps);
+        if (clear(point)) return point;
+    }
+    return tip;
+}
+
+ui::Rect MiniMapPicture::PinRect() const {
+    const std::optional<Vec2> tip = PinTip();
+    return tip ? PinAround(*tip, full ? kIconFull : kIconSmall) : ui::Rect{};
 }
 
 Vec2 MiniMapPicture::ToWorld(Vec2 local) const {
@@ -104,18 +138,8 @@ void MiniMapPicture::Paint(Painter& painter, const ui::Placement& placement) {
         painter.Rectangle(nullptr, screenMin, screenMax, kBeyond);
     }
 
-    // The destination's pin, held inside the disc or the frame.
-    if (MiniMap->mapPointer) {
-        const Vec3 at = MiniMap->mapPointer->Position();
-        const Vec2 local = ToLocal({at.x, at.z}) + rect.Centre();
-        const Vec2 offset = local - rect.Centre();
-        const float inset = iconSize * 0.9f;
-        const Vec2 held =
-            round ? (glm::length(offset) > radius - inset ? rect.Centre() + glm::normalize(offset) * (radius - inset)
-                                                          : local)
-                  : rect.Centre() + glm::clamp(offset, -(half - inset), half - inset);
-        pen.Pin(held, iconSize, theme::kAmber);
-    }
+    // The destination's pin, held inside the disc or the frame and clear of the full map's buttons and notes.
+    if (const std::optional<Vec2> tip = PinTip()) pen.Pin(rect.Centre() + *tip, iconSize, theme::kAmber);
 
     if (round) {
         painter.PopMask();

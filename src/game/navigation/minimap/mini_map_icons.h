@@ -60,7 +60,8 @@ public:
     Vec3 position{0};   ///< Units, in the icons' parent.
     Vec3 screenPos{0};  ///< The camera's viewport point of the place.
     bool clampedX = false, clampedY = false;
-    bool held = false;  ///< On the border or the compass ring, for a place beyond them: it shows a way, not a spot.
+    bool held = false;      ///< On the border or the compass ring, for a place beyond them: it shows a way, not a spot.
+    bool underPin = false;  ///< Waiting under the destination's pin, which marks the spot instead.
     Ref<Object> worldPosition;
     Ref<MiniMapView> miniMap;
     std::string label;  ///< As shown, upper case.

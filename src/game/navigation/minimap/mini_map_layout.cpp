@@ -102,22 +102,34 @@ public:
         auto inside = [&](Vec2 at, Vec2 size) {
             return std::abs(at.x) + size.x / 2 < half.x - 4 && std::abs(at.y) + size.y / 2 < half.y - 4;
         };
-        // A label keeps clear of every icon but its own place's, of the destination's pin, of the labels placed before
-        // it and of the full map's buttons and notes; where it would cover one it waits until the map is moved or
-        // zoomed.
+        // A label keeps clear of every icon but its own place's, of the destination's pin, of the car, of the labels
+        // placed before it and of the full map's buttons and notes; where it would cover one it waits until the map is
+        // moved or zoomed.
         std::vector<Box> icons;
         for (const Ref<MiniMapEntry>& item : map->miniMapItems) {
             if (!item || item->WantedSize() <= 0) continue;
             icons.push_back({item->IconAt(), Vec2(item->WantedSize()), item.Get()});
         }
         // Nor does one cover the destination's pin.
-        if (const ui::Rect pin = picture->PinRect(); !pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
+        const ui::Rect pin = picture->PinRect();
+        if (!pin.IsEmpty()) icons.push_back({pin.Centre(), pin.Size()});
         std::vector<Box> placed;
         const std::vector<ui::Rect> chrome = map->ChromeIn(*Self().Get<ui::Frame>());
+        // Nor the car, nor the note over it, which like the car's icon waits while a button or note would cover it.
+        if (map->PlayerIconTransform && (!map->playerShown || map->playerShown->alpha > 0))
+            icons.push_back({map->PlayerIconTransform->Position(), map->PlayerIconTransform->size});
+        if (youAreHere && map->m_Target) {
+            const Vec3 car = map->m_Target->Position();
+            const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
+            ui::Frame& note = *youAreHere->Get<ui::Frame>();
+            note.SetPosition(local);
+            const bool hidden = MeetsAny(ui::Rect::Around(local, note.LaidOutSize()).Grown(kLabelGap / 2), chrome);
+            youAreHere->Get<ui::Group>()->alpha = hidden ? 0.f : 1.f;
+            if (youAreHere->IsActive() && !hidden) icons.push_back({local, note.LaidOutSize()});
+        }
         auto clear = [&](const Box& label) {
             const ui::Rect own = ui::Rect::Around(label.at, label.size).Grown(kLabelGap / 2);
-            if (std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !own.Overlap(rect).IsEmpty(); }))
-                return false;
+            if (MeetsAny(own, chrome)) return false;
             const auto overlaps = [&](const Box& other, float gap) {
                 const Vec2 apart = (label.size + other.size) / 2.f + gap;
                 return std::abs(other.at.x - label.at.x) < apart.x && std::abs(other.at.y - label.at.y) < apart.y;
@@ -136,8 +148,8 @@ public:
                 label = words;
             }
             // A name goes with its icon: where the icon waits, or is held at the border for a place beyond it, so
-            // does the name.
-            if (item->WantedSize() <= 0 || item->held) {
+            // does the name. Under the destination's pin it stays, for the pin marks the place.
+            if ((item->WantedSize() <= 0 && !item->underPin) || item->held) {
                 label->SetActive(false);
                 continue;
             }
@@ -145,7 +157,8 @@ public:
             const Vec2 point = picture->ToLocal({at.x, at.z});
             const Vec2 size = label->Get<ui::Frame>()->LaidOutSize();
             // Under the place's point, else over its icon, else beside it on either hand.
-            const float icon = item->WantedSize();
+            // A place under the destination's pin is named round the pin, which stands in for its icon.
+            const float icon = item->underPin && !pin.IsEmpty() ? pin.Size().x : item->WantedSize();
             const float beside = icon / 2 + size.x / 2 + kLabelGap / 2;
             const Vec2 offsets[] = {
                 {0, kLabelBelow},
@@ -165,11 +178,6 @@ public:
             if (!spot) continue;
             placed.push_back(*spot);
             label->Get<ui::Frame>()->SetPosition(spot->at);
-        }
-        if (youAreHere && map->m_Target) {
-            const Vec3 car = map->m_Target->Position();
-            const Vec2 local = picture->ToLocal({car.x, car.z}) + Vec2(0, 40);
-            youAreHere->Get<ui::Frame>()->SetPosition(local);
         }
     }
 
@@ -217,6 +225,7 @@ void BuildRig(Object& root, MiniMapView& view) {
 void BuildPlayerIcon(Node icons, MiniMapView& view) {
     const Node player = ui::Picture(icons, "player", "ui/minimap/player").Size(kPlayerIcon);
     view.PlayerIcon = Ref<ui::Image>(&player.As<ui::Image>());
+    view.playerShown = Ref<ui::Group>(&player->Add<ui::Group>());
     view.PlayerIconSprite = "ui/minimap/player";
     const Node pulse = ui::Box(player, "pulse").Fill();
     const Node halo = ui::Shape(pulse, "halo", theme::kAmber.WithAlpha(0)).Size(kPlayerIcon * 1.4f).Round();
@@ -342,7 +351,9 @@ void BuildLesson(Node canvas, Node fullMap, MinimapUIHandler& handler, MinimapTu
     theme::Label(cue, Tr("Minimap.Onboarding.Drive")).OneLine();
     theme::Icon(drive, "down", 40).Tint(theme::kAmber).Pulsing(1.15f);
     lesson.startDrivingHand = drive;
-    for (const Node part : {mark, drive}) handler.miniMap->fullMapChrome.emplace_back(part->Get<ui::Frame>());
+    // The lesson's words and hands are notes of the full map too, while their step shows them.
+    for (const Node part : {go, Node(*lesson.markDestinationHand), mark, Node(*lesson.markerTutorialHand), drive})
+        handler.miniMap->fullMapChrome.emplace_back(part->Get<ui::Frame>());
     lesson.tutorialObjects.insert(lesson.tutorialObjects.end(),
                                   {lesson.overlay1, lesson.overlay2, lesson.overlay3, lesson.tapObject,
                                    lesson.markDestinationHand, lesson.markerTutorialHand, lesson.startDrivingHand});
@@ -360,6 +371,7 @@ void BuildFullMap(Node root, MiniMapView& view, MinimapUIHandler& handler, Minim
     labels.picture = picture;
     const Node here = theme::Glass(Node(labels.Self()), "you_are_here").Row(theme::kTight, {theme::kTight, 4});
     theme::Caption(here, Tr("Minimap.YouAreHere")).OneLine();
+    here->Add<ui::Group>();
     labels.youAreHere = here;
     lesson.youAreHereText = here;
 

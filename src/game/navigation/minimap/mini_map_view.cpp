@@ -485,7 +485,7 @@ void SetAside(MiniMapEntry& item, const std::vector<const MiniMapEntry*>& placed
 
 bool UnderChrome(const MiniMapEntry& item, const std::vector<ui::Rect>& chrome) {
     const ui::Rect icon = ui::Rect::Around(item.IconAt(), Vec2(item.WantedSize())).Grown(kIconGap);
-    return std::ranges::any_of(chrome, [&](const ui::Rect& rect) { return !icon.Overlap(rect).IsEmpty(); });
+    return MeetsAny(icon, chrome);
 }
 
 }  // namespace
@@ -513,6 +513,16 @@ void MiniMapView::UpdateItems(float dt) {
     // icons of another kind step aside. On the full map an icon under one of its buttons or notes waits until the map
     // is moved, so that nothing the player could tap or read lies beneath them.
     const std::vector<ui::Rect> chrome = IconsParent ? ChromeIn(*IconsParent) : std::vector<ui::Rect>();
+    // The destination's pin is held clear of the same buttons and notes, and the icons that it would stand over wait
+    // as they do under a button: the pin is what the player is driving to.
+    MiniMapPicture* shown = isFullScreen ? fullPicture.Get() : smallPicture.Get();
+    for (MiniMapPicture* picture : {smallPicture.Get(), fullPicture.Get()})
+        if (picture) picture->keepClear = picture == shown ? chrome : std::vector<ui::Rect>();
+    const ui::Rect pin = shown ? shown->PinRect() : ui::Rect{};
+    if (playerShown && PlayerIconTransform) {
+        const ui::Rect car = ui::Rect::Around(PlayerIconTransform->Position(), PlayerIconTransform->size);
+        playerShown->alpha = MeetsAny(car.Grown(kIconGap), chrome) ? 0.f : 1.f;
+    }
     std::vector<const MiniMapEntry*> placed;
     for (size_t i = 0; i < miniMapItems.size(); ++i) {
         if (!miniMapItems[i]) {
@@ -526,7 +536,8 @@ void MiniMapView::UpdateItems(float dt) {
                    glm::distance(Vec2(other->position), Vec2(item.position)) < 0.8f * item.WantedSize();
         });
         if (!covered) SetAside(item, placed);
-        covered = covered || UnderChrome(item, chrome);
+        item.underPin = !covered && !pin.IsEmpty() && UnderChrome(item, {pin});
+        covered = covered || item.underPin || UnderChrome(item, chrome);
         item.SetCovered(covered);
         if (!covered) placed.push_back(&item);
     }

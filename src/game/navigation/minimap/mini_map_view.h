@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,9 @@ public:
     Ref<Object> rig;
     Ref<MiniMapPicture> smallPicture, fullPicture;  ///< The small map shows the camera unless the full one is open.
     float fullZoom = 700;                           ///< Metres: where the full map's zoom is easing to.
-    /// The full map's own buttons and notes: no icon or place name stands under one that shows.
+    /// The full map's own buttons and notes: no icon, place name or pin stands under one that shows.
     std::vector<Ref<ui::Frame>> fullMapChrome;
+    Ref<ui::Group> playerShown;  ///< The car's icon, which on the full map waits while a button or note covers it.
 
     Object* Target() const { return m_Target.Get(); }
     void SetTarget(Object* target) { m_Target = target; }
@@ -173,6 +176,11 @@ private:
     int framesSinceSized = 0;
 };
 
+/// Whether a rectangle of the map meets any of these, as an icon, a name or the pin meets the full map's buttons.
+inline bool MeetsAny(const ui::Rect& rect, const std::vector<ui::Rect>& others) {
+    return std::ranges::any_of(others, [&](const ui::Rect& other) { return !rect.Overlap(other).IsEmpty(); });
+}
+
 /// Puts an in-world marker on the minimap: a child of the marker carries its icon, held at the map's border while the
 /// marker is far, until the child or the marker is destroyed. Null when there is no minimap.
 Object* AddMapIcon(Object& marker, MapIconKind kind);
@@ -195,6 +203,11 @@ public:
     Vec2 ToLocal(Vec2 world) const;
     /// Where the destination's pin stands, in the picture's own units from its middle; empty without a destination.
     ui::Rect PinRect() const;
+    /// The tip of the destination's pin in the picture's own units: at the destination, or held inside the disc or
+    /// the frame for one beyond it, and slid toward the middle off whatever `keepClear` holds. None without one.
+    std::optional<Vec2> PinTip() const;
+    /// The full map's buttons and notes that show, in the picture's own units: the pin never stands under one.
+    std::vector<ui::Rect> keepClear;
     /// Whether this picture is the one the camera draws for.
     bool Shows() const { return MiniMap && MiniMap->isFullScreen == full; }
 
