@@ -61,6 +61,12 @@ bool CanHaveLamps(const Camera& camera, float night) {
            });
 }
 
+/// The height of the lowest of them, if any.
+std::optional<float> LowestOf(std::span<const DrawItem> items) {
+    if (items.empty()) return std::nullopt;
+    return std::ranges::min(items, {}, [](const DrawItem& item) { return item.bounds.min.y; }).bounds.min.y;
+}
+
 void Clear(const Camera& camera, Vec2 surfaceSize) {
     const glm::ivec4 area(glm::round(camera.viewport * Vec4(surfaceSize, surfaceSize)));
     glViewport(area.x, area.y, area.z, area.w);
@@ -118,7 +124,7 @@ void ScenePass::FindHeadlights(View& view) {
     view.litFeatures |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
 }
 
-void ScenePass::CastSunlight(View& view) {
+void ScenePass::CastSunlight(View& view, std::optional<float> lowestSeen) {
     static const Light defaultSun;
     const Light* found = FindSun(view.camera);
     const Light& sun = found ? *found : defaultSun;
@@ -136,7 +142,8 @@ void ScenePass::CastSunlight(View& view) {
         ++kindsLeft;
         countedAllLeft = false;
     }
-    const ShadowPass::Result map = shadows.Draw(view.camera, toSun, newCasters, [this] { return MayWarmCaster(); });
+    const ShadowPass::Result map = shadows.Draw(
+        view.camera, toSun, newCasters, [this] { return MayWarmCaster(); }, lowestSeen);
     view.shadowed.emplace(map.viewProjection);
     view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
     view.uniforms.toSun.w = map.texelMetres;
@@ -355,10 +362,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     DescribeEye(view);
     DescribeEnvironment(view);
     FindHeadlights(view);
-    // Software GL draws the shadow map while this thread gathers what the camera sees.
-    CastSunlight(view);
+    // What the camera sees is gathered first: the shadow map then needs only the casters whose shadow falls in it.
     std::vector<DrawItem> items;
     if (!covered) items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+    CastSunlight(view, LowestOf(items));
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;
