@@ -28,7 +28,10 @@ const Light* FindSun(const Camera& camera) {
 }
 
 /// Software GL shades nothing until the commands it has gathered are handed over; handing them over now and then lets
-/// its threads shade while this one goes on gathering.
+/// its threads shade while this one goes on gathering. The first are handed over after a few draws and each next after
+/// twice as many, up to the most: its threads, done with the shadow map by then, would otherwise wait for a whole
+/// batch.
+constexpr int kFirstHandover = 8;
 constexpr int kDrawsBetweenHandovers = 128;
 
 /// Metres of distance within which solid surfaces are drawn grouped by material: software GL spends less on a draw that
@@ -390,10 +393,13 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
-    int drawn = 0;
+    int drawn = 0, batch = kFirstHandover, handover = batch;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
         DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
-        if (++drawn % kDrawsBetweenHandovers == 0) glFlush();
+        if (++drawn < handover) continue;
+        glFlush();
+        batch = std::min(2 * batch, kDrawsBetweenHandovers);
+        handover += batch;
     }
     glFlush();
     if (camera.background == Camera::Background::Sky) DrawSky(view.environment.sky.stars > 0 ? kStars : 0u);
