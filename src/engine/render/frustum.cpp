@@ -9,12 +9,17 @@ Frustum::Frustum(const Mat4& viewProjection) {
 }
 
 bool Frustum::Touches(const Bounds& box) const {
+    return Touches(box, Vec3(0));
+}
+
+bool Frustum::Touches(const Bounds& box, Vec3 sweep) const {
     if (box.IsEmpty()) return false;
     const Vec3 centre = box.Centre();
     const Vec3 half = box.Size() * 0.5f;
     for (const Vec4& plane : planes) {
         const Vec3 normal(plane);
-        if (glm::dot(normal, centre) + glm::dot(glm::abs(normal), half) + plane.w < 0) return false;
+        const float inmost = glm::dot(normal, centre) + glm::dot(glm::abs(normal), half) + plane.w;
+        if (inmost + std::max(0.f, glm::dot(normal, sweep)) < 0) return false;
     }
     return true;
 }

@@ -11,6 +11,9 @@ public:
 
     /// False only for a box that lies wholly outside.
     bool Touches(const Bounds& box) const;
+    /// False only for a box that lies wholly outside wherever along `sweep` it is moved, from not at all to all the
+    /// way: whether a shadow that the box casts along `sweep` may fall inside.
+    bool Touches(const Bounds& box, Vec3 sweep) const;
 
 private:
     std::array<Vec4, 6> planes;

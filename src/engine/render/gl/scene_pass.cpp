@@ -28,7 +28,10 @@ const Light* FindSun(const Camera& camera) {
 }
 
 /// Software GL shades nothing until the commands it has gathered are handed over; handing them over now and then lets
-/// its threads shade while this one goes on gathering.
+/// its threads shade while this one goes on gathering. The first are handed over after a few draws and each next after
+/// twice as many, up to the most: its threads, done with the shadow map by then, would otherwise wait for a whole
+/// batch.
+constexpr int kFirstHandover = 8;
 constexpr int kDrawsBetweenHandovers = 128;
 
 /// Metres of distance within which solid surfaces are drawn grouped by material: software GL spends less on a draw that
@@ -59,6 +62,12 @@ bool CanHaveLamps(const Camera& camera, float night) {
     return night > 0 || std::ranges::any_of(Light::All(), [&](const Light* light) {
                return light->kind != Light::Kind::Sun && (light->layerMask & camera.layerMask) != 0;
            });
+}
+
+/// The height of the lowest of them, if any.
+std::optional<float> LowestOf(std::span<const DrawItem> items) {
+    if (items.empty()) return std::nullopt;
+    return std::ranges::min(items, {}, [](const DrawItem& item) { return item.bounds.min.y; }).bounds.min.y;
 }
 
 void Clear(const Camera& camera, Vec2 surfaceSize) {
@@ -118,7 +127,7 @@ void ScenePass::FindHeadlights(View& view) {
     view.litFeatures |= kHeadlight | (render::Globals().GetTexture("_HeadlightTex") ? kHeadlightTexture : 0u);
 }
 
-void ScenePass::CastSunlight(View& view) {
+void ScenePass::CastSunlight(View& view, std::optional<float> lowestSeen) {
     static const Light defaultSun;
     const Light* found = FindSun(view.camera);
     const Light& sun = found ? *found : defaultSun;
@@ -136,7 +145,8 @@ void ScenePass::CastSunlight(View& view) {
         ++kindsLeft;
         countedAllLeft = false;
     }
-    const ShadowPass::Result map = shadows.Draw(view.camera, toSun, newCasters, [this] { return MayWarmCaster(); });
+    const ShadowPass::Result map = shadows.Draw(
+        view.camera, toSun, newCasters, [this] { return MayWarmCaster(); }, lowestSeen);
     view.shadowed.emplace(map.viewProjection);
     view.uniforms.shadowMatrix = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * map.viewProjection;
     view.uniforms.toSun.w = map.texelMetres;
@@ -355,10 +365,10 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     DescribeEye(view);
     DescribeEnvironment(view);
     FindHeadlights(view);
-    // Software GL draws the shadow map while this thread gathers what the camera sees.
-    CastSunlight(view);
+    // What the camera sees is gathered first: the shadow map then needs only the casters whose shadow falls in it.
     std::vector<DrawItem> items;
     if (!covered) items = CollectItems(camera, Frustum(view.uniforms.viewProjection), Purpose::Picture);
+    CastSunlight(view, LowestOf(items));
     if (const std::optional<Vec4> area = lamps.Draw(camera, view.environment.night, flat)) {
         view.uniforms.lampArea = *area;
         view.litFeatures |= kLamps;
@@ -383,10 +393,13 @@ void ScenePass::Draw(const Camera& camera, Vec2 surfaceSize, FlatPass& flat,
     std::ranges::stable_sort(items, {}, SortKey);
     lastSet = {};
     const auto firstBlended = std::ranges::find_if(items, &DrawItem::IsBlended);
-    int drawn = 0;
+    int drawn = 0, batch = kFirstHandover, handover = batch;
     for (const DrawItem& item : std::span(items.begin(), firstBlended)) {
         DrawSurface(item, view, FeaturesOf(item, view, SunReaches(item, view)));
-        if (++drawn % kDrawsBetweenHandovers == 0) glFlush();
+        if (++drawn < handover) continue;
+        glFlush();
+        batch = std::min(2 * batch, kDrawsBetweenHandovers);
+        handover += batch;
     }
     glFlush();
     if (camera.background == Camera::Background::Sky) DrawSky(view.environment.sky.stars > 0 ? kStars : 0u);

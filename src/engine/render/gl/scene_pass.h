@@ -91,7 +91,8 @@ private:
     static unsigned FeaturesOf(const DrawItem& item, const View& view, bool sunlit);
     void DrawSurface(const DrawItem& item, const View& view, unsigned features);
 
-    void CastSunlight(View& view);
+    /// `lowestSeen` is the height of the lowest surface in view, where known, which bounds the casters worth drawing.
+    void CastSunlight(View& view, std::optional<float> lowestSeen);
     void DrawSky(unsigned features) const;
     /// Draws each kind of surface of `unwarmed` that this framebuffer has not seen, within one pixel.
     void WarmUp(const View& view, Vec2 surfaceSize);

@@ -29,6 +29,33 @@ ShadowPass::Result Frame(const Camera& camera, Vec3 toSun, const render::Quality
     return {glm::translate(lens, -snapped) * view, texel, 1.f / quality.shadowMapSize};
 }
 
+/// Whether a caster's shadow may show in a camera's view. A shadow falls away from the sun and no lower than the
+/// lowest surface in view, which bounds how far it goes; and it shows only within the circle of the map that shadows
+/// fade out towards (surface.frag), a little farther for the texels that filtering and a surface's normal reach.
+class ShadowsSeen {
+public:
+    ShadowsSeen(const Camera& camera, Vec3 toSun, const Mat4& mapViewProjection, std::optional<float> lowestSeen)
+        : seen(camera.ViewProjection(camera.Aspect())), toSun(toSun), onMap(mapViewProjection), lowest(lowestSeen) {}
+
+    bool MayShow(const Bounds& caster) const {
+        constexpr float kFadedOut = 2 * (0.5f + 0.01f);  // In the map's clip space, which spans 2.
+        const Bounds mapped = caster.Transformed(onMap);
+        if (glm::length(glm::clamp(Vec2(0), Vec2(mapped.min), Vec2(mapped.max))) >= kFadedOut) return false;
+        // A sun this low casts shadows so long that they may fall anywhere.
+        constexpr float kLowSun = 0.05f;
+        if (!lowest || toSun.y < kLowSun) return true;
+        constexpr float kMarginMetres = 1;
+        const float fall = std::max(0.f, caster.max.y - *lowest + kMarginMetres) / toSun.y;
+        return seen.Touches(caster, -toSun * fall);
+    }
+
+private:
+    Frustum seen;
+    Vec3 toSun;
+    Mat4 onMap;
+    std::optional<float> lowest;
+};
+
 bool Casts(const DrawItem& item) {
     return !item.IsBlended() && !item.IsGround() && item.material->shader != Shader::Billboard &&
            item.material->depthBias == 0;
@@ -66,7 +93,7 @@ void ShadowPass::BindMap(int size) {
 }
 
 ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
-                                    const std::function<bool()>& mayWarm) {
+                                    const std::function<bool()>& mayWarm, std::optional<float> lowestSeen) {
     const render::Quality& quality = render::CurrentQuality();
     const Result result = Frame(camera, toSun, quality);
     BindMap(quality.shadowMapSize);
@@ -101,8 +128,9 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, Vec3 toSun, std::span<
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
 
+    const ShadowsSeen shadowsSeen(camera, toSun, result.viewProjection, lowestSeen);
     for (const DrawItem& item : CollectItems(camera, Frustum(result.viewProjection), Purpose::Shadow)) {
-        if (Casts(item)) DrawCaster(item, result.viewProjection);
+        if (Casts(item) && shadowsSeen.MayShow(item.bounds)) DrawCaster(item, result.viewProjection);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFlush();

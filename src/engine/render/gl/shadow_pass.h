@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -24,9 +25,10 @@ public:
     /// Leaves the map bound to kShadowUnit, and its own framebuffer bound; software GL has started drawing it. Also
     /// draws one caster of each kind among `unwarmed` that it has not drawn yet, so that software GL has its shader
     /// built before it comes near: each kind only if `mayWarm` allows it, else it waits for a later frame. `mayWarm` is
-    /// asked at most once for each kind that it refuses.
+    /// asked at most once for each kind that it refuses. `lowestSeen` is the height of the lowest surface in the
+    /// camera's view, where it is known: then only the casters whose shadow may fall in that view are drawn.
     Result Draw(const Camera& camera, Vec3 toSun, std::span<const MeshRenderer* const> unwarmed,
-                const std::function<bool()>& mayWarm);
+                const std::function<bool()>& mayWarm, std::optional<float> lowestSeen = std::nullopt);
 
     /// The programs have gone: casters are drawn out of sight again as they come.
     void ForgetWarmed() { warmed.clear(); }
