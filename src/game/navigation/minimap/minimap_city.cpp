@@ -63,15 +63,22 @@ CollisionMeshPtr RoadSurfacesOf(const City& city) {
     return found;
 }
 
-/// Ten metres a side, flat, its picture once across.
-MeshPtr UnitPlane(Vec2 tiling) {
+/// Ten metres a side, flat, its picture once across, and `reach` times as far each way with the picture's edge drawn
+/// on beyond it.
+MeshPtr UnitPlane(Vec2 tiling, float reach = 1) {
     MeshData data;
     const Vec2 min(-5), max(5);
-    for (const Vec2& corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)})
-        data.vertices.push_back({.position = {corner.x, 0, corner.y}, .uv = (corner - min) / (max - min) * tiling});
+    for (const Vec2& corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+        const Vec2 uv = ((corner - min) / (max - min) - 0.5f) * reach + 0.5f;
+        data.vertices.push_back({.position = {corner.x * reach, 0, corner.y * reach}, .uv = uv * tiling});
+    }
     data.slots.push_back({0, 1, 2, 0, 2, 3});
     return Mesh::Create(std::move(data));
 }
+
+/// How far a map picture that does not repeat is drawn on past its edge, in its own widths: its coast, river and land
+/// run on to the edges of the widest screen at the full map's farthest zoom, instead of stopping at a straight line.
+constexpr float kPictureReach = 5;
 
 }  // namespace
 
@@ -90,7 +97,8 @@ Object& BuildMapPlane(Object& parent, const TexturePtr& texture, Vec2 tiling) {
     MaterialPtr material = Material::Unlit(kWhite, texture, tiling == Vec2(1) ? Blend::Opaque : Blend::Alpha);
     material->fog = false;
     if (tiling != Vec2(1)) material->SetVector("_MainTex_ST", Vec4(tiling, 0, 0));
-    MeshRenderer& renderer = AddMesh(plane, UnitPlane(Vec2(1)), material);
+    const bool edged = texture && !texture->repeat && tiling == Vec2(1);
+    MeshRenderer& renderer = AddMesh(plane, UnitPlane(Vec2(1), edged ? kPictureReach : 1), material);
     renderer.castsShadows = false;
     plane.SetLayer(Layer(), true);
     return plane;
