@@ -11,19 +11,19 @@
 #include "game/core/constants/documents.h"
 #include "game/core/lib/server_time_manager.h"
 
-int RewardUnlockConfig::CountForKey(std::string_view key) const {
-    for (const Record& record : data)
+int RewardUnlockConfigSO::CountForKey(std::string_view key) const {
+    for (const RewardUnlockData& record : data)
         if (record.key == key) return record.count;
     return 0;
 }
 
-void RewardUnlockConfig::Init(std::string_view json) {
+void RewardUnlockConfigSO::Init(std::string_view json) {
     const std::optional<Json> document = Json::Parse(json);
     if (!document || !(*document)["data"].IsArray()) {
         LogWarning("An unlock table that is not one: " + std::string(json.substr(0, 80)));
         return;
     }
-    std::vector<Record> read;
+    std::vector<RewardUnlockData> read;
     for (const Json& item : (*document)["data"].Items()) {
         // Every count is a wait, a number of videos or a price: a negative one would unlock before the wait began, or
         // pay the player for unlocking.
@@ -43,24 +43,24 @@ namespace {
 
 constexpr double kSecondsADay = 24 * 60 * 60;
 
-std::shared_ptr<RewardUnlockConfig> ReadTable(const std::string& path) {
+std::shared_ptr<RewardUnlockConfigSO> ReadTable(const std::string& path) {
     const Json file = assets::ReadJson(path + ".json");
     if (file.IsNull()) return nullptr;
-    auto table = std::make_shared<RewardUnlockConfig>();
+    auto table = std::make_shared<RewardUnlockConfigSO>();
     table->Init(file.Dump());
     return table;
 }
 
 }  // namespace
 
-std::shared_ptr<RewardUnlockConfig> UnlockTable() {
+std::shared_ptr<RewardUnlockConfigSO> UnlockTable() {
     [[maybe_unused]] static const bool registered =
-        (assets::Register<RewardUnlockConfig>(kUnlockDataPath, [] { return ReadTable(kUnlockDataPath); }), true);
-    std::shared_ptr<RewardUnlockConfig> table = assets::Load<RewardUnlockConfig>(kUnlockDataPath);
-    return table ? table : std::make_shared<RewardUnlockConfig>();
+        (assets::Register<RewardUnlockConfigSO>(kUnlockDataPath, [] { return ReadTable(kUnlockDataPath); }), true);
+    std::shared_ptr<RewardUnlockConfigSO> table = assets::Load<RewardUnlockConfigSO>(kUnlockDataPath);
+    return table ? table : std::make_shared<RewardUnlockConfigSO>();
 }
 
-void ApplyRemoteData(RewardUnlockConfig& table) {
+void ApplyRemoteData(RewardUnlockConfigSO& table) {
     const std::string remote = VNLGameConstants::OpenWorldEntryData;
     if (!remote.empty()) table.Init(remote);
 }
@@ -75,11 +75,11 @@ void SetStartTime() {
     kStartTime = std::to_string(ServerTimeManager::NOW());
 }
 
-int WaitSeconds(const RewardUnlockConfig& table) {
+int WaitSeconds(const RewardUnlockConfigSO& table) {
     return table.CountForKey(kFirstPassDone == 1 ? "time" : "ftime");
 }
 
-double RemainingSeconds(const RewardUnlockConfig& table, int64_t startMs) {
+double RemainingSeconds(const RewardUnlockConfigSO& table, int64_t startMs) {
     const int64_t endMs = startMs + static_cast<int64_t>(WaitSeconds(table)) * 1000;
     return static_cast<double>(endMs - ServerTimeManager::NOW()) / 1000.0;
 }

@@ -8,13 +8,15 @@
 
 #include "engine/storage/stored.h"
 
+/// One count of an unlock table, under its key.
+struct RewardUnlockData {
+    std::string key;
+    int count = 0;
+};
+
 /// A table of counts by key, read from {"data":[{"key":"time","count":600},...]}.
-struct RewardUnlockConfig {
-    struct Record {
-        std::string key;
-        int count = 0;
-    };
-    std::vector<Record> data;
+struct RewardUnlockConfigSO {
+    std::vector<RewardUnlockData> data;
 
     /// The count of the first record with that key; 0 when there is none.
     int CountForKey(std::string_view key) const;
@@ -49,18 +51,18 @@ inline bool canSetTimer = false;
 inline bool isVideoWatched = false;
 
 /// The built-in table, with the remote values once `ApplyRemoteData` has run.
-std::shared_ptr<RewardUnlockConfig> UnlockTable();
+std::shared_ptr<RewardUnlockConfigSO> UnlockTable();
 /// Lays the remote table, when there is one, over `table`.
-void ApplyRemoteData(RewardUnlockConfig& table);
+void ApplyRemoteData(RewardUnlockConfigSO& table);
 
 /// The stamp in epoch milliseconds; the server's now when there is none.
 int64_t GetStartTime();
 /// Writes the stamp when there is none yet or `canSetTimer` allows it.
 void SetStartTime();
 /// The wait of the current pass in seconds: "time" after the first pass by timer or videos, else "ftime".
-int WaitSeconds(const RewardUnlockConfig& table);
+int WaitSeconds(const RewardUnlockConfigSO& table);
 /// Seconds from now to the end of the wait that started at `startMs`.
-double RemainingSeconds(const RewardUnlockConfig& table, int64_t startMs);
+double RemainingSeconds(const RewardUnlockConfigSO& table, int64_t startMs);
 /// Whether the current wait is over, to within a second.
 bool IsTimerFinished();
 /// "HH:MM:SS" under a day, else the whole days and the word for them.

@@ -19,9 +19,9 @@ protected:
         pass::kStartTime = std::to_string(ServerTimeManager::NOW() - static_cast<int64_t>((wait - remaining) * 1000));
     }
 
-    static std::vector<std::pair<std::string, int>> Records(const RewardUnlockConfig& table) {
+    static std::vector<std::pair<std::string, int>> Records(const RewardUnlockConfigSO& table) {
         std::vector<std::pair<std::string, int>> records;
-        for (const RewardUnlockConfig::Record& record : table.data) records.emplace_back(record.key, record.count);
+        for (const RewardUnlockData& record : table.data) records.emplace_back(record.key, record.count);
         return records;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(EntryPass, TheWaitIsOverOnlyWithinASecondOfItsEnd) {
 }
 
 TEST_F(EntryPass, AfterTheFirstPassTheLongerWaitCounts) {
-    const RewardUnlockConfig& table = *pass::UnlockTable();
+    const RewardUnlockConfigSO& table = *pass::UnlockTable();
     ASSERT_GT(table.CountForKey("time"), table.CountForKey("ftime"));
     LeaveOfTheWait(-1);
     EXPECT_TRUE(pass::IsTimerFinished());
@@ -79,9 +79,9 @@ TEST_F(EntryPass, TheStampIsWrittenOnceUnlessADriveInAllowsARewrite) {
 
 TEST_F(EntryPass, TheBuiltInTableIsTheShippedRemoteOneWithATimerAndVideos) {
     const Json shipped = assets::ReadJson("server/remote_config.json")["openworld_entry_data"];
-    RewardUnlockConfig remote;
+    RewardUnlockConfigSO remote;
     remote.Init(shipped.Dump());
-    const RewardUnlockConfig& builtIn = *pass::UnlockTable();
+    const RewardUnlockConfigSO& builtIn = *pass::UnlockTable();
     EXPECT_EQ(Records(builtIn), Records(remote));
     EXPECT_GE(builtIn.CountForKey("time"), 1);
     EXPECT_GE(builtIn.CountForKey("ftime"), 1);
@@ -89,7 +89,7 @@ TEST_F(EntryPass, TheBuiltInTableIsTheShippedRemoteOneWithATimerAndVideos) {
 }
 
 TEST_F(EntryPass, TheRemoteTableReplacesTheRecordsAndAnythingElseLeavesThem) {
-    RewardUnlockConfig table = *pass::UnlockTable();
+    RewardUnlockConfigSO table = *pass::UnlockTable();
     const auto authored = Records(table);
     pass::ApplyRemoteData(table);  // No remote table yet.
     EXPECT_EQ(Records(table), authored);

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/ads/ad_type.h"
 
-struct RewardUnlockConfig;
+struct RewardUnlockConfigSO;
 namespace ui {
 class Group;
 class Image;
@@ -20,7 +20,7 @@ class Text;
 /// city choice once the pass is earned. It sits on the popup, so the countdown runs while the popup shows.
 class EntryPassPopup : public Component {
 public:
-    std::shared_ptr<RewardUnlockConfig> unlockConfig;  ///< The popup's own table.
+    std::shared_ptr<RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
     bool isLocal = false;                              ///< Keeps the popup's table from the remote values.
 
     Ref<ui::Text> EntryPassTitle, EntryPassVideoText, timerText, coinText, orText;

@@ -247,9 +247,9 @@ int skipTimer = 3600;
 
 }  // namespace
 
-std::shared_ptr<RewardUnlockConfig> Table() {
-    static std::shared_ptr<RewardUnlockConfig> table = [] {
-        auto built = std::make_shared<RewardUnlockConfig>();
+std::shared_ptr<RewardUnlockConfigSO> Table() {
+    static std::shared_ptr<RewardUnlockConfigSO> table = [] {
+        auto built = std::make_shared<RewardUnlockConfigSO>();
         const Json file = assets::ReadJson(std::string(kTablePath) + ".json");
         if (!file.IsNull()) built->Init(file.Dump());
         return built;
@@ -287,7 +287,7 @@ int SkipSeconds() {
 }
 
 void Init() {
-    const std::shared_ptr<RewardUnlockConfig> table = Table();
+    const std::shared_ptr<RewardUnlockConfigSO> table = Table();
     if (!newSpinTime.Exists()) {
         interval = table->CountForKey("time");
         intervalFtue = table->CountForKey("ftue_time");
@@ -431,7 +431,7 @@ std::pair<int, int> ApplyVideoCut() {
 }
 
 void Reset() {
-    const std::shared_ptr<RewardUnlockConfig> table = Table();
+    const std::shared_ptr<RewardUnlockConfigSO> table = Table();
     interval = table->CountForKey("time");
     intervalFtue = table->CountForKey("ftue_time");
 }

@@ -179,7 +179,7 @@ inline Signal<> waitCut;
 inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, FirebaseEventSource) {}};
 
 /// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one.
-std::shared_ptr<RewardUnlockConfig> Table();
+std::shared_ptr<RewardUnlockConfigSO> Table();
 /// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
 void Init();
 int64_t Now();  ///< World-clock seconds.
