@@ -21,7 +21,7 @@ class Text;
 class EntryPassPopup : public Component {
 public:
     std::shared_ptr<RewardUnlockConfigSO> unlockConfig;  ///< The popup's own table.
-    bool isLocal = false;                              ///< Keeps the popup's table from the remote values.
+    bool isLocal = false;                                ///< Keeps the popup's table from the remote values.
 
     Ref<ui::Text> EntryPassTitle, EntryPassVideoText, timerText, coinText, orText;
     Ref<Object> timerPanel, videoOption, driveOption, coinOption;
