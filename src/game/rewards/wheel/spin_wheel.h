@@ -305,6 +305,19 @@ public:
     /// Where the doubled prize stands on the double-it offer. A doubled prize's icons leave from `claimTransform` all
     /// the same, as a claimed one's do.
     Ref<Object> claimMultiplierTransform;
+    /// The counter of a wallet item and the icon that flies to it; none for an item the wallet does not count.
+    struct Counter {
+        Ref<Object> transform;
+        std::string icon;
+    };
+    std::optional<Counter> CounterOf(int itemId) const {
+        switch (itemId) {
+            case 1000: return Counter{coinItemTransform, coinItemPrefab};
+            case 1001: return Counter{bpItemTransform, bpItemPrefab};
+            case 1002: return Counter{keyItemTransform, keyItemPrefab};
+            default: return std::nullopt;
+        }
+    }
     /// 1 until a video has doubled the prize on show; back to 1 whenever the panel goes.
     int currentMultiplier = 1;
     /// A video multiplied the prize: by how much.

@@ -549,19 +549,13 @@ void SpinWheelPopup::Pay(int times) {
         CloseDelay();
         return;
     }
-    const SpinWheelRewardHandler& prize = *rewardHandler;
-    const Ref<Object> target = reward.itemId == 1000   ? prize.coinItemTransform
-                               : reward.itemId == 1002 ? prize.keyItemTransform
-                                                       : prize.bpItemTransform;
-    if (!target || !prize.claimTransform) {
+    const std::optional<SpinWheelRewardHandler::Counter> counter = rewardHandler->CounterOf(reward.itemId);
+    if (!counter->transform || !rewardHandler->claimTransform) {
         ShowBalances();
         CloseDelay();
         return;
     }
-    const std::string icon = reward.itemId == 1000   ? prize.coinItemPrefab
-                             : reward.itemId == 1002 ? prize.keyItemPrefab
-                                                     : prize.bpItemPrefab;
-    CollectAnimation(*prize.claimTransform, *target, icon);
+    CollectAnimation(*rewardHandler->claimTransform, *counter->transform, counter->icon);
 }
 
 void SpinWheelPopup::CollectAnimation(Object& from, Object& to, const std::string& icon) {
@@ -602,10 +596,8 @@ void SpinWheelPopup::WatchVideoToDeductTimer() {
 
 void SpinWheelPopup::ShowBalances() {
     if (!rewardHandler) return;
-    const std::pair<Ref<Object>, int> counters[] = {{rewardHandler->coinItemTransform, 1000},
-                                                    {rewardHandler->bpItemTransform, 1001},
-                                                    {rewardHandler->keyItemTransform, 1002}};
-    for (const auto& [counter, item] : counters) {
+    for (const int item : {1000, 1001, 1002}) {
+        const Ref<Object> counter = rewardHandler->CounterOf(item)->transform;
         if (!counter) continue;
         if (ui::Text* label = counter->GetInChildren<ui::Text>(true)) {
             label->text = Format("{0:N0}", ItemManager::Instance().GetItemCount(item));
