@@ -22,7 +22,9 @@ constexpr int64_t kDefaultMaxBytes = 4 << 20;
 struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
 };
-using Value = std::variant<int, float, std::string>;
+/// A value the store cannot hold as one of its own kinds, under a key the game does not know, is kept as it was
+/// stored and written back so: a later version of the game may have left it.
+using Value = std::variant<int, float, std::string, Json>;
 using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
 Values& TheValues() {
@@ -158,11 +160,9 @@ std::string Shortened(const Json& value) {
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
-/// What is wrong with a stored object, or an empty text.
+/// What is wrong with a stored object, or an empty text. A value that cannot be read costs only its own key, and
+/// does not make the file damaged.
 std::string Damage(const Json& stored, const Json* copy) {
-    for (const auto& [key, value] : stored.Members()) {
-        if (!Read(key, value)) return Format("\"{0}\" holds {1}", key, Shortened(value));
-    }
     if (!copy) return {};
     if (stored.Size() == 0 && copy->Size() > 0) return "it is empty, and its copy is not";
     std::unordered_set<std::string_view> held;
@@ -174,6 +174,28 @@ std::string Damage(const Json& stored, const Json* copy) {
         }
     }
     return {};
+}
+
+/// The stored value as the game reads it: what was stored, else, for a key the game knows, the copy's value, else
+/// nothing, so that the key reads as its default.
+std::optional<Value> Mended(std::string_view key, const Json& value, const Json* copy) {
+    if (std::optional<Value> read = Read(key, value)) return read;
+    if (!TheExpectations().Of(key)) return value;
+    if (copy && copy->Has(key)) {
+        if (std::optional<Value> fromCopy = Read(key, (*copy)[key])) {
+            LogError(Format("The save's \"{0}\" holds {1}, which it cannot hold; the copy's {2} is used", key,
+                            Shortened(value), Shortened((*copy)[key])));
+            return fromCopy;
+        }
+    }
+    LogError(
+        Format("The save's \"{0}\" holds {1}, which it cannot hold; it reads as its default", key, Shortened(value)));
+    return {};
+}
+
+/// Whether a key may be left out of a save that would pass its cap: never one the game relies on.
+bool MayGiveWay(std::string_view key) {
+    return !TheExpectations().Of(key);
 }
 
 int64_t MaxBytes() {
@@ -236,14 +258,25 @@ void Open(std::span<const Expected> expected) {
     file.reset();
     TheExpectations().Set(expected);
     file = std::make_unique<SaveFile>(
-        "preferences", [] { frame::Post([] { saveFailed(); }); }, SaveRules{.maxBytes = MaxBytes(), .check = Damage});
+        "preferences", [] { frame::Post([] { saveFailed(); }); },
+        SaveRules{.maxBytes = MaxBytes(), .check = Damage, .mayGiveWay = MayGiveWay});
     TheValues().clear();
     SaveFile::Loaded loaded = file->Load();
     TheValues().reserve(loaded.content.Size());
-    // What was read passed the checks, so each value converts; it is held as what its key expects.
-    for (const auto& [key, value] : loaded.content.Members()) TheValues()[key] = Read(key, value).value();
-    reading = {.setAside = std::move(loaded.setAside), .progressLost = loaded.lost};
-    changed = false;
+    reading = {.setAside = std::move(loaded.setAside), .progressLost = loaded.lost, .refused = {}};
+    // Each value is held as what its key expects; one that cannot be is replaced, and only it.
+    const Json* copy = loaded.copy ? &*loaded.copy : nullptr;
+    for (const auto& [key, value] : loaded.content.Members()) {
+        std::optional<Value> read = Mended(key, value, copy);
+        if (TheExpectations().Of(key) && !Read(key, value)) reading.refused.push_back(key);
+        if (read) {
+            TheValues()[key] = std::move(*read);
+        } else {
+            TheValues().erase(key);
+        }
+    }
+    // What was mended is written back at the next save, so that it is read as the game holds it.
+    changed = !reading.refused.empty();
 }
 
 const Reading& LastReading() {

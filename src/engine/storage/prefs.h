@@ -12,10 +12,15 @@ class Json;
 /// The preference store: ints, floats and strings under case-sensitive keys, kept in one JSON file in the data folder.
 /// A value of another type reads as the fallback. Everything changed in one frame reaches the disk together.
 ///
-/// The file is read, never guessed. Every value must be an int that fits 32 bits, a finite float or a string; a key
-/// the game declares with `Expected` must hold what it expects or a value that converts to it exactly; and the main
-/// file must still hold the kept keys that its copy holds. A file that fails is damaged: it is set aside, and the
-/// copy is read instead.
+/// The file is read, never guessed. A key the game declares with `Expected` must hold what it expects or a value that
+/// converts to it exactly; one that does not costs only itself: it takes the copy's value when that one reads, else
+/// it reads as its default, and it is logged. A key the game does not declare reads by its own kind, and one holding
+/// what the store cannot hold (a flag, an object, a number beyond 32 bits) is kept as it is and written back so. A
+/// file is damaged when it cannot be parsed, is above the cap, or is a main file that lost kept keys its copy holds:
+/// it is set aside, and the copy is read instead.
+///
+/// A save that would pass the cap leaves out the largest strings under keys the game does not declare, until it
+/// fits; the player's own values are always written.
 namespace prefs {
 
 /// What a key that the game relies on must hold.
@@ -66,6 +71,7 @@ void Open(std::span<const Expected> expected = {});
 struct Reading {
     std::vector<std::string> setAside;  ///< Paths of the damaged files, kept as they were.
     bool progressLost = false;          ///< Something was stored and none of it could be read: a new game begins.
+    std::vector<std::string> refused;   ///< Keys whose value could not be read; each took the copy's or its default.
 };
 const Reading& LastReading();
 /// Writes any changes now and waits for the disk.

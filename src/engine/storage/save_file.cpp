@@ -35,6 +35,7 @@ SaveFile::Loaded SaveFile::Load() const {
     }
     if (main.content) {
         loaded.content = std::move(*main.content);
+        loaded.copy = std::move(copy.content);
     } else if (copy.content) {
         loaded.content = std::move(*copy.content);
     } else {
@@ -90,13 +91,43 @@ bool SaveFile::LastWriteFailed() {
     return failed;
 }
 
-bool SaveFile::WriteBoth(const std::string& text) const {
-    // A content the next start would refuse is not written: the files keep the last one it would read.
-    if (rules.maxBytes > 0 && static_cast<int64_t>(text.size()) > rules.maxBytes) {
+std::optional<std::string> SaveFile::Fitted(Json content) {
+    std::string text = content.Dump(1) + "\n";
+    const auto isOver = [this](const std::string& text) {
+        return rules.maxBytes > 0 && static_cast<int64_t>(text.size()) > rules.maxBytes;
+    };
+    std::vector<std::string> left;
+    if (isOver(text) && rules.mayGiveWay) {
+        // The largest strings that may give way go first, until the rest fits; what is left is the player's own.
+        std::vector<std::pair<int64_t, std::string>> strings;
+        for (const auto& [key, value] : content.Members()) {
+            if (value.IsString() && rules.mayGiveWay(key)) strings.emplace_back(value.String().size(), key);
+        }
+        std::ranges::sort(strings, std::greater{});
+        int64_t over = static_cast<int64_t>(text.size()) - rules.maxBytes;
+        for (const auto& [size, key] : strings) {
+            if (over <= 0) break;
+            over -= size + static_cast<int64_t>(key.size());
+            content.Remove(key);
+            left.push_back(key);
+        }
+        if (!left.empty()) text = content.Dump(1) + "\n";
+    }
+    if (isOver(text)) {
+        // A content the next start would refuse is not written: the files keep the last one it would read.
         LogError(Format("{0}{1} was not written: {2} bytes, above the cap of {3}", base, kMain, text.size(),
                         rules.maxBytes));
-        return false;
+        return {};
     }
+    if (left != leftOut && !left.empty()) {
+        LogError(Format("{0}{1} would pass its cap of {2} bytes; written without {3}", base, kMain, rules.maxBytes,
+                        Join(left, ", ")));
+    }
+    leftOut = std::move(left);
+    return text;
+}
+
+bool SaveFile::WriteBoth(const std::string& text) const {
     return files::Write(base + kMain, text) && files::Write(base + kCopy, text);
 }
 
@@ -107,7 +138,8 @@ void SaveFile::WriteUntilStopped(std::stop_token stop) {
         writing = true;
         lock.unlock();
 
-        const bool written = WriteBoth(content().Dump(1) + "\n");
+        const std::optional<std::string> text = Fitted(content());
+        const bool written = text && WriteBoth(*text);
 
         lock.lock();
         if (!written && !failed && onFailure) onFailure();

@@ -16,6 +16,9 @@ struct SaveRules {
     int64_t maxBytes =
         0;  ///< A longer file is damaged and is not read, and a longer content is not written. 0: no cap.
     Check check{};
+    /// Whether a member may be left out of a content that would pass the cap, so that the rest is still written.
+    /// Those that may give way do so largest first, and only strings. None: a content above the cap is not written.
+    std::function<bool(std::string_view key)> mayGiveWay{};
 };
 
 /// A JSON object in the data folder that is never lost: written whole and off the main thread, with a second copy
@@ -28,6 +31,7 @@ public:
     /// What `Load` found.
     struct Loaded {
         Json content;                       ///< The main file's, else the copy's, else an empty object.
+        std::optional<Json> copy;           ///< The copy, when it passed and differs from the main file read.
         std::vector<std::string> setAside;  ///< Where the damaged files went.
         bool lost = false;                  ///< There was something stored, and none of it could be read.
     };
@@ -56,6 +60,8 @@ private:
     Bytes ReadWithinCap(const std::string& path) const;
     Examined Examine(const Bytes& bytes, const Json* copy) const;
     std::string SetAside(const std::string& path, const std::string& damage) const;
+    /// The content as it is written: within the cap, when what may give way lets it.
+    std::optional<std::string> Fitted(Json content);
     bool WriteBoth(const std::string& text) const;
     void WriteUntilStopped(std::stop_token stop);
 
@@ -67,5 +73,6 @@ private:
     Content pending;
     bool writing = false;
     bool failed = false;
+    std::vector<std::string> leftOut;  ///< What the last write left out, on the writing thread.
     std::jthread writer;
 };

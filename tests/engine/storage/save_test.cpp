@@ -124,11 +124,12 @@ std::vector<std::string> DamagedFiles() {
 
 }  // namespace
 
-TEST_F(SaveTest, AValueIsReadAsWhatItsKeyExpectsOrTheFileIsDamaged) {
+TEST_F(SaveTest, AValueThatCannotBeReadCostsOnlyItsOwnKey) {
     struct Case {
         const char* key;
         const char* stored;
-        std::optional<int> read;  ///< None: the main file is damaged and the copy is read.
+        std::optional<int>
+            read;  ///< None: the key reads as the copy's value, or as its default when the copy has none.
     };
     const Case cases[] = {
         {"Coins", "3855", 3855},
@@ -141,9 +142,11 @@ TEST_F(SaveTest, AValueIsReadAsWhatItsKeyExpectsOrTheFileIsDamaged) {
         {"Coins", "{}", {}},
         {"Coins", "[3855]", {}},
         {"Coins", "1e20", {}},
+        {"Coins", "1e10", {}},
         {"Coins", "3855.5", {}},
         {"Coins", "2147483648", {}},
         {"Coins", R"("3855 coins")", {}},
+        {"Coins", R"("abc")", {}},
         {"Coins", R"(" 3855")", {}},
         {"Coins", R"("")", {}},
         {"Coins", R"("NaN")", {}},
@@ -155,40 +158,67 @@ TEST_F(SaveTest, AValueIsReadAsWhatItsKeyExpectsOrTheFileIsDamaged) {
         {"CarIsOwned_bus", "-1", {}},
         {"CarIsOwned_bus", "true", {}},
         {"CarIsOwned_bus", R"("yes")", {}},
-        // A key that nothing expects must hold what the store can hold.
-        {"Other", "true", {}},
-        {"Other", "5000000000", {}},
+        {"CarIsOwned_van", "2", {}},  // The copy has no van: it reads as not owned.
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(Format("{0} = {1}", each.key, each.stored));
-        for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
-        const std::string spoilt =
-            Format(R"({{"CarIsOwned_bus": 1, "Coins": 250, "Name": "Ann", "{0}": {1}}})", each.key, each.stored);
-        ASSERT_TRUE(files::Write(StorePath(".copy.json"), kGoodCopy));
-        ASSERT_TRUE(files::Write(StorePath(), spoilt));
-        prefs::Open(kExpected);
+    const Json copy = *Json::Parse(kGoodCopy);
+    for (const bool bothCopies : {false, true}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(Format("{0} = {1}{2}", each.key, each.stored, bothCopies ? " in both copies" : ""));
+            const std::string spoilt =
+                Format(R"({{"CarIsOwned_bus": 1, "Coins": 250, "Name": "Ann", "{0}": {1}}})", each.key, each.stored);
+            ASSERT_TRUE(files::Write(StorePath(".copy.json"), bothCopies ? spoilt : kGoodCopy));
+            ASSERT_TRUE(files::Write(StorePath(), spoilt));
+            prefs::Open(kExpected);
 
-        const bool isDamaged = !each.read;
-        EXPECT_EQ(prefs::LastReading().setAside.size(), isDamaged ? 1u : 0u);
-        EXPECT_FALSE(prefs::LastReading().progressLost);
-        EXPECT_EQ(prefs::GetString("Name"), "Ann");
-        if (isDamaged) {
-            EXPECT_EQ(prefs::GetInt("Coins"), 250) << "the copy was not read";
-            ASSERT_EQ(DamagedFiles().size(), 1u);
-            EXPECT_EQ(files::Read(DamagedFiles()[0]), spoilt) << "the damaged file was not kept as it was";
-        } else {
-            EXPECT_EQ(prefs::GetInt(each.key, -99), *each.read);
-            // Held as an int from now on, and written so.
+            EXPECT_TRUE(prefs::LastReading().setAside.empty()) << "a bad value made the whole file damaged";
+            EXPECT_TRUE(DamagedFiles().empty());
+            EXPECT_FALSE(prefs::LastReading().progressLost);
+            EXPECT_EQ(prefs::GetString("Name"), "Ann");
+            EXPECT_EQ(prefs::LastReading().refused,
+                      each.read ? std::vector<std::string>{} : std::vector<std::string>{each.key});
+            const bool fromCopy = !bothCopies && copy.Has(each.key);
+            const int wanted = each.read ? *each.read : fromCopy ? copy[each.key].Int() : -99;
+            EXPECT_EQ(prefs::GetInt(each.key, -99), wanted);
+            EXPECT_EQ(prefs::Has(each.key), each.read || fromCopy);
+            // Held as an int from now on, and written so; the other keys as they were.
             prefs::SetString("Name", "Bo");
             Restart();
-            EXPECT_TRUE((*Json::Parse(files::Read(StorePath()).value()))[each.key].IsInteger());
+            const Json written = *Json::Parse(files::Read(StorePath()).value());
+            EXPECT_EQ(written.Has(each.key), each.read || fromCopy);
+            if (written.Has(each.key)) {
+                EXPECT_TRUE(written[each.key].IsInteger());
+            }
+            if (std::string_view(each.key) != "Coins") {
+                EXPECT_EQ(written["Coins"].Int(), 250);
+            }
+            if (HasFailure()) return;
         }
     }
-    // A key that nothing expects reads by its own kind, as before.
-    ASSERT_TRUE(files::Write(StorePath(), R"({"CarIsOwned_bus": 1, "Coins": 250, "Other": "1"})"));
+}
+
+TEST_F(SaveTest, AKeyTheGameDoesNotKnowIsKeptAsItIsAndWrittenBackSo) {
+    const std::string stored =
+        R"({"CarIsOwned_bus": 1, "Coins": 250, "Later": true, "Long": 5000000000, "Nested": {"a": [1, null]},)"
+        R"( "Other": "1"})";
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), stored));
+    ASSERT_TRUE(files::Write(StorePath(), stored));
     prefs::Open(kExpected);
+    EXPECT_TRUE(prefs::LastReading().setAside.empty());
+    EXPECT_TRUE(prefs::LastReading().refused.empty());
+    EXPECT_EQ(prefs::GetInt("Coins"), 250);
+    // Read by its own kind, as before; what the store cannot hold reads as the fallback.
     EXPECT_EQ(prefs::GetString("Other"), "1");
     EXPECT_EQ(prefs::GetInt("Other", -1), -1);
+    EXPECT_EQ(prefs::GetInt("Later", -1), -1);
+    EXPECT_TRUE(prefs::Has("Later"));
+
+    prefs::SetInt("Coins", 300);
+    Restart();
+    const Json written = *Json::Parse(files::Read(StorePath()).value());
+    EXPECT_EQ(written["Coins"].Int(), 300);
+    for (const char* key : {"Later", "Long", "Nested", "Other"}) {
+        EXPECT_EQ(written[key], (*Json::Parse(stored))[key]) << key << " was not written back as it was";
+    }
 }
 
 TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
@@ -211,11 +241,11 @@ TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
     // A damaged copy beside a good main file is set aside as well, so that the next write does not go over it.
     for (const std::string& damaged : DamagedFiles()) files::Remove(damaged);
     ASSERT_TRUE(files::Write(StorePath(), kGoodCopy));
-    ASSERT_TRUE(files::Write(StorePath(".copy.json"), R"({"Coins": null})"));
+    ASSERT_TRUE(files::Write(StorePath(".copy.json"), R"({"Coins": 25)"));
     prefs::Open(kExpected);
     EXPECT_EQ(prefs::GetInt("Coins"), 250);
     ASSERT_EQ(DamagedFiles().size(), 1u);
-    EXPECT_EQ(files::Read(DamagedFiles()[0]), R"({"Coins": null})");
+    EXPECT_EQ(files::Read(DamagedFiles()[0]), R"({"Coins": 25)");
 
     // Without a copy to compare with, a store that lost nothing it must hold is read as it is.
     files::Remove(StorePath(".copy.json"));
@@ -226,7 +256,7 @@ TEST_F(SaveTest, AMainFileThatLostWhatItsCopyHoldsIsDamaged) {
 }
 
 TEST_F(SaveTest, WhenNeitherFileCanBeReadBothAreKeptAndTheLossIsReported) {
-    const std::string main = R"({"Coins": true})";
+    const std::string main = R"({"Coins": tr)";
     const std::string copy = std::string(5 << 20, ' ') + kGoodCopy;  // Above the cap of the settings file.
     ASSERT_TRUE(files::Write(StorePath(), main));
     ASSERT_TRUE(files::Write(StorePath(".copy.json"), copy));
@@ -251,18 +281,40 @@ TEST_F(SaveTest, WhenNeitherFileCanBeReadBothAreKeptAndTheLossIsReported) {
     EXPECT_FALSE(prefs::LastReading().progressLost);
 }
 
-TEST_F(SaveTest, AStoreAboveTheCapIsNeverWritten) {
+TEST_F(SaveTest, AStoreThatWouldPassTheCapStillWritesThePlayersOwnKeys) {
+    prefs::Open(kExpected);
     prefs::SetInt("Coins", 250);
     Restart();
     int told = 0;
     prefs::saveFailed.Add(Object::Create("Notice"), [&] { ++told; });
+    // Two documents that together pass the cap, and one that alone does; the player's own values beside them.
+    prefs::SetString("DocumentA", std::string(3 << 20, 'a'));
+    prefs::SetString("DocumentB", std::string(1 << 20, 'b'));
     prefs::SetString("Garage", std::string(5 << 20, 'g'));
+    prefs::SetString("Name", "Ann");
+    prefs::SetInt("Coins", 900);
+    prefs::SetInt("CarIsOwned_bus", 1);
+    prefs::Flush();
+    RunFrames(1);
+    EXPECT_EQ(told, 0) << "the save was refused";
+    prefs::Open(kExpected);
+    EXPECT_TRUE(prefs::LastReading().setAside.empty());
+    EXPECT_EQ(prefs::GetInt("Coins"), 900) << "the session's coins were lost";
+    EXPECT_TRUE(prefs::GetBool("CarIsOwned_bus"));
+    EXPECT_EQ(prefs::GetString("Name"), "Ann");
+    // The largest gave way, only as many as it took.
+    EXPECT_FALSE(prefs::Has("Garage"));
+    EXPECT_FALSE(prefs::Has("DocumentA"));
+    EXPECT_EQ(prefs::GetString("DocumentB").size(), 1u << 20);
+
+    // Where nothing may give way, nothing is written, and the old save stays.
+    prefs::SetInt("Coins", 5);
+    prefs::SetString("CarIsOwned_van", std::string(5 << 20, 'v'));
     prefs::Flush();
     RunFrames(1);
     EXPECT_EQ(told, 1);
     prefs::Open(kExpected);
-    EXPECT_EQ(prefs::GetInt("Coins"), 250);
-    EXPECT_TRUE(prefs::LastReading().setAside.empty());
+    EXPECT_EQ(prefs::GetInt("Coins"), 900);
 }
 
 TEST_F(SaveTest, WithTheDiskFullTheOldSaveStaysAndThePlayerIsTold) {
