@@ -11,6 +11,10 @@ namespace files {
 
 /// Makes `folder` the data folder and locks the folder itself against a second instance, for as long as the process
 /// runs. Throws with one clear line if it cannot.
+///
+/// Every path inside the data folder is then reached from the folder held open, name by name: a link in it is never
+/// followed, a file that is not a regular one is not read, and a folder renamed away while the game runs keeps the
+/// game's writes, never passing them to whatever takes its place.
 void OpenDataFolder(const std::string& folder);
 const std::string& DataFolder();
 
@@ -23,8 +27,9 @@ bool IsSafePath(std::string_view relativePath);
 std::string DataPath(std::string_view relativePath);
 
 std::optional<std::string> Read(const std::string& path);
-/// Writes the whole file or leaves the old one: temporary file, sync, rename. Makes missing folders.
+/// Writes the whole file or leaves the old one: a temporary file made anew, sync, rename. Makes missing folders.
 bool Write(const std::string& path, std::string_view bytes);
+/// Appends to a regular file of its own; a link or a file named twice in its place is replaced by a new file.
 bool Append(const std::string& path, std::string_view bytes);
 
 /// Writes a file piece by piece, as its bytes arrive, and puts it in place whole on `Commit`. Until then, and for
@@ -43,8 +48,8 @@ public:
     int64_t Written() const { return written; }
 
 private:
-    std::string path, temporary;
-    int number = -1;
+    std::string path, name, temporary;
+    int folder = -1, number = -1;
     bool failed = false;
     int64_t written = 0;
 };
