@@ -154,7 +154,7 @@ protected:
 TEST_F(DamagedSave, AValueOfAnotherTypeIsReadWhenItConvertsExactlyAndElseTheCopyIs) {
     struct Case {
         std::string key, value;
-        bool damaged;
+        bool refused;  ///< The copy's value is read in its place; the file is not damaged for it.
     };
     const Case cases[] = {
         {"coinbalance", R"("3855")", false},
@@ -175,13 +175,8 @@ TEST_F(DamagedSave, AValueOfAnotherTypeIsReadWhenItConvertsExactlyAndElseTheCopy
         SCOPED_TRACE(Format("{0} = {1}", each.key, each.value));
         const std::string spoilt = WithMember(good, each.key, each.value);
         StartAndCheck(normalStart, [&] { WriteFile(Main(), spoilt); });
-        const std::map<std::string, std::string> damaged = Damaged();
-        if (each.damaged) {
-            ASSERT_EQ(damaged.size(), 1u) << "the damaged file was not set aside";
-            EXPECT_EQ(damaged.begin()->second, spoilt) << "the damaged file was not kept as it was";
-        } else {
-            EXPECT_TRUE(damaged.empty()) << "a value that converts exactly was taken for damage";
-        }
+        EXPECT_TRUE(Damaged().empty()) << (each.refused ? "one bad value made the whole file damaged"
+                                                        : "a value that converts exactly was taken for damage");
         // The copy holds the progress, whatever the main file held.
         const Json copy = Json::Parse(ReadFile(Copy())).value_or(Json());
         EXPECT_EQ(copy["coinbalance"].Int(), 3855);
@@ -231,7 +226,7 @@ TEST_F(DamagedSave, AHugeOrRepetitiveSaveNeitherFreezesTheStartNorFillsMemory) {
 }
 
 TEST_F(DamagedSave, WhenNoCopyCanBeReadThePlayerIsToldWhereTheyWereKeptBeforeANewGame) {
-    const std::string main = WithMember(good, "coinbalance", "true");
+    const std::string main = goodText.substr(0, goodText.size() / 3);
     const std::string copy = goodText.substr(0, goodText.size() / 2);
     WriteFile(Main(), main);
     WriteFile(Copy(), copy);
