@@ -234,8 +234,7 @@ void PropertyInvestmentSnapshot::OnEnable() {
 Routine PropertyInvestmentSnapshot::CaptureAndShare() {
     co_await EndOfFrame();
     const std::string path = PicturePath();
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    files::MakeFolders(std::filesystem::path(path).parent_path());
     // Without a drawn frame there is nothing to capture; the message goes on its own.
     if (!render::HasDrawn() || !render::Capture(path)) LogWarning("PropertyInvestmentSnapshot: no picture taken");
     co_await RealSeconds(1.f);
