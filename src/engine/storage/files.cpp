@@ -79,11 +79,14 @@ struct Place {
 
 /// The names that lead from the data folder to `path`; none for a path outside it, or the folder itself.
 std::optional<std::vector<std::string>> NamesInside(const std::string& path) {
-    if (Folder().empty() || FolderNumber() < 0) return {};
-    const fs::path relative = fs::absolute(path).lexically_normal().lexically_relative(Folder());
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (Folder().empty() || FolderNumber() < 0 || error) return {};
+    const fs::path relative = absolute.lexically_normal().lexically_relative(Folder());
     std::vector<std::string> names;
     for (const fs::path& name : relative) {
-        if (name.empty() || name == "." || name == "..") return {};
+        if (name.empty() || name == ".") continue;  // As a path that ends in a separator does.
+        if (name == "..") return {};
         names.push_back(name);
     }
     if (names.empty()) return {};
@@ -97,7 +100,9 @@ Descriptor WalkInside(const std::vector<std::string>& names, size_t count, bool 
     for (size_t at = 0; at < count && folder.number >= 0; ++at) {
         const char* name = names[at].c_str();
         int next = openat(folder.number, name, O_RDONLY | O_DIRECTORY | kInside);
-        if (next < 0 && errno == ENOENT && make && mkdirat(folder.number, name, 0755) == 0) {
+        if (next < 0 && errno == ENOENT && make) {
+            // Another thread may make it first: the folder is opened either way.
+            mkdirat(folder.number, name, 0755);
             next = openat(folder.number, name, O_RDONLY | O_DIRECTORY | kInside);
         }
         folder = Descriptor(next);
