@@ -176,11 +176,9 @@ std::string Damage(const Json& stored, const Json* copy) {
     return {};
 }
 
-/// The stored value as the game reads it: what was stored, else, for a key the game knows, the copy's value, else
-/// nothing, so that the key reads as its default.
-std::optional<Value> Mended(std::string_view key, const Json& value, const Json* copy) {
-    if (std::optional<Value> read = Read(key, value)) return read;
-    if (!TheExpectations().Of(key)) return value;
+/// What takes the place of a value that cannot be what its key holds: the copy's, when that one can, else nothing,
+/// so that the key reads as its default. Either way it is logged.
+std::optional<Value> Replacement(std::string_view key, const Json& value, const Json* copy) {
     if (copy && copy->Has(key)) {
         if (std::optional<Value> fromCopy = Read(key, (*copy)[key])) {
             LogError(Format("The save's \"{0}\" holds {1}, which it cannot hold; the copy's {2} is used", key,
@@ -267,8 +265,12 @@ void Open(std::span<const Expected> expected) {
     // Each value is held as what its key expects; one that cannot be is replaced, and only it.
     const Json* copy = loaded.copy ? &*loaded.copy : nullptr;
     for (const auto& [key, value] : loaded.content.Members()) {
-        std::optional<Value> read = Mended(key, value, copy);
-        if (TheExpectations().Of(key) && !Read(key, value)) reading.refused.push_back(key);
+        std::optional<Value> read = Read(key, value);
+        if (!read && !TheExpectations().Of(key)) read = value;
+        if (!read) {
+            reading.refused.push_back(key);
+            read = Replacement(key, value, copy);
+        }
         if (read) {
             TheValues()[key] = std::move(*read);
         } else {
