@@ -42,10 +42,6 @@ Later::Later(std::string bytes, glm::ivec2 fit, bool keepPng) {
     }).detach();
 }
 
-bool Later::IsDone() const {
-    return IsReady(*result);
-}
-
 bool Later::TakeTurn(const std::shared_future<Decoded>& result) {
     if (!IsReady(result)) return false;
     // A picture that failed costs the frame nothing.

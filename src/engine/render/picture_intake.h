@@ -26,7 +26,6 @@ class Later {
 public:
     Later(std::string bytes, glm::ivec2 fit, bool keepPng = false);
 
-    bool IsDone() const;
     Until operator co_await() const;
     const Decoded& Get() const { return result->get(); }
 
