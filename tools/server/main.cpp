@@ -22,7 +22,7 @@ std::optional<int> ParsePort(std::string_view text) {
 }
 
 std::optional<services::ServerSettings> ParseArguments(std::span<char*> arguments) {
-    services::ServerSettings settings{.root = {}, .port = 8080, .threads = 16};
+    services::ServerSettings settings{.root = {}, .port = 8080, .threads = 16, .connectionsPerClient = 8};
     if (arguments.size() % 2 != 0) return std::nullopt;
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view option = arguments[i];

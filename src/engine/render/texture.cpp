@@ -1,8 +1,10 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <stb_image.h>
+#include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 #include <stdexcept>
@@ -98,6 +100,19 @@ TexturePtr Texture::DecodeKept(std::string bytes) {
     texture->kept = std::move(bytes);
     texture->ReleasePixels();
     return texture;
+}
+
+TexturePtr Texture::DecodeFitted(std::string_view bytes, glm::ivec2 fit) {
+    TexturePtr texture = Decode(bytes);
+    if (!texture || fit.x <= 0 || fit.y <= 0) return texture;
+    const double scale = std::min({1.0, double(fit.x) / texture->width, double(fit.y) / texture->height});
+    if (scale >= 1) return texture;
+    const int width = std::max(1, int(texture->width * scale + 0.5)),
+              height = std::max(1, int(texture->height * scale + 0.5));
+    std::vector<std::uint8_t> fitted(std::size_t(width) * height * 4);
+    stbir_resize_uint8_generic(texture->pixels.data(), texture->width, texture->height, 0, fitted.data(), width, height,
+                               0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+    return FromPixels(width, height, std::move(fitted));
 }
 
 TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {

@@ -34,6 +34,9 @@ public:
     /// fraction of its pixels' room, and lets its pixels go as a picture read from an asset does, to decode them
     /// again when next needed.
     static TexturePtr DecodeKept(std::string bytes);
+    /// Decode, shrunk to fit within `fit` pixels where it is larger, its shape kept: a picture from outside held to the
+    /// size it is drawn at. Touches nothing shared, so a worker thread may call it.
+    static TexturePtr DecodeFitted(std::string_view bytes, glm::ivec2 fit);
     static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
     /// Asks `colorAt(uv)` for the centre of every pixel.
     template <class ColorAt>

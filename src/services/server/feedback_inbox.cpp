@@ -61,7 +61,21 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-FeedbackInbox::FeedbackInbox(fs::path folder) : folder(std::move(folder)) {}
+FeedbackInbox::FeedbackInbox(fs::path inboxFolder, fs::path trustedFolder)
+    : folder(fs::absolute(inboxFolder).lexically_normal()),
+      trusted(trustedFolder.empty() ? folder.parent_path() : fs::absolute(trustedFolder).lexically_normal()) {}
+
+bool FeedbackInbox::IsLinkFree() const {
+    const fs::path below = File().lexically_relative(trusted);
+    if (below.empty() || below.native().starts_with("..")) return false;
+    fs::path at = trusted;
+    for (const fs::path& part : below) {
+        at /= part;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(at, error))) return false;
+    }
+    return true;
+}
 
 std::optional<std::map<std::string, std::string>> FeedbackInbox::DecodeForm(std::string_view body) {
     std::map<std::string, std::string> fields;
@@ -95,7 +109,9 @@ FeedbackInbox::Verdict FeedbackInbox::Keep(std::string_view body, int64_t nowMil
 
     const std::lock_guard lock(writing);
     std::error_code error;
+    if (!IsLinkFree()) return Verdict::Unwritable;
     fs::create_directories(folder, error);
+    if (!IsLinkFree()) return Verdict::Unwritable;
     // A link in place of the file could lead the write out of the folder.
     const fs::file_status status = fs::symlink_status(File(), error);
     if (fs::exists(status) && !fs::is_regular_file(status)) return Verdict::Unwritable;

@@ -12,7 +12,9 @@ namespace services {
 
 /// Where the server keeps what players write in the feedback form: one JSON object a line in "feedback.jsonl" of its
 /// folder, and nowhere else. The file never grows past `kMaxBytes`; a post that would pass it is refused, so that
-/// nothing already kept is lost. Posts arrive on the server's threads, so keeping one is locked.
+/// nothing already kept is lost. Posts arrive on the server's threads, so keeping one is locked. A link anywhere on the
+/// file's path below the trusted folder (the folder's own parent unless told) could lead the write elsewhere, so a post
+/// that meets one is refused as unwritable.
 class FeedbackInbox {
 public:
     static constexpr int64_t kMaxBytes = 1024 * 1024;
@@ -23,7 +25,7 @@ public:
 
     enum class Verdict { Kept, Malformed, Full, Unwritable };
 
-    explicit FeedbackInbox(std::filesystem::path folder);
+    explicit FeedbackInbox(std::filesystem::path folder, std::filesystem::path trusted = {});
 
     /// `body` is the form as posted, URL-encoded UTF-8.
     Verdict Keep(std::string_view body, int64_t nowMilliseconds);
@@ -33,7 +35,11 @@ public:
     static std::optional<std::map<std::string, std::string>> DecodeForm(std::string_view body);
 
 private:
+    /// Whether the folders from the trusted one down to the file, and the file, are no links.
+    bool IsLinkFree() const;
+
     std::filesystem::path folder;
+    std::filesystem::path trusted;
     std::mutex writing;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/base/json.h"
 
@@ -55,13 +56,18 @@ ServedFolder::ServedFolder(const fs::path& folder) : root(fs::weakly_canonical(f
     if (!root.has_filename()) root = root.parent_path();
 }
 
-std::optional<std::string> ServedFolder::Read(std::string_view name) const {
+std::optional<fs::path> ServedFolder::Locate(std::string_view name) const {
     if (!IsPlainRelative(name)) return std::nullopt;
     std::error_code error;
-    const fs::path file = fs::canonical(root / name, error);
+    fs::path file = fs::canonical(root / name, error);
     if (error || !IsInside(file, root) || !fs::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
 
-    std::ifstream stream(file, std::ios::binary);
+std::optional<std::string> ServedFolder::Read(std::string_view name) const {
+    const std::optional<fs::path> file = Locate(name);
+    if (!file) return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::ostringstream contents;
     contents << stream.rdbuf();
@@ -71,10 +77,23 @@ std::optional<std::string> ServedFolder::Read(std::string_view name) const {
 std::string ServedFolder::RemoteConfig(const std::map<std::string, std::string>& overrides) const {
     const Json document = ReadDocument(*this, "remote_config.json");
     if (!document.IsObject()) throw std::runtime_error("remote_config.json is not an object");
-    Json values = Json::Object();
-    for (const auto& [key, value] : document.Members()) values.Set(key, AsText(*this, value));
-    for (const auto& [key, text] : overrides) values.Set(key, text);
-    return values.Dump();
+    // The parsed document holds each key once, so only the overrides need looking up.
+    std::vector<Json::Member> values;
+    values.reserve(document.Size() + overrides.size());
+    std::unordered_map<std::string_view, size_t> places;
+    for (const auto& [key, value] : document.Members()) {
+        if (overrides.contains(key)) places.emplace(key, values.size());
+        values.emplace_back(key, AsText(*this, value));
+    }
+    for (const auto& [key, text] : overrides) {
+        const auto place = places.find(key);
+        if (place == places.end()) {
+            values.emplace_back(key, text);
+        } else {
+            values[place->second].second = text;
+        }
+    }
+    return Json::Object(std::move(values)).Dump();
 }
 
 std::string ServedFolder::ContentType(std::string_view name) {

@@ -1,4 +1,8 @@
 #include "engine/render/texture.h"
+
+#include "engine/base/clocks.h"
+#include "engine/render/picture_intake.h"
+#include "engine/scene/object.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -40,6 +44,60 @@ TEST_F(TextureTest, APictureKeptAsItsBytesDecodesThemAgainAfterLettingItsPixelsG
     kept->ReleasePixels();
     EXPECT_EQ(kept->Pixel(0, 0), Color(1, 0, 0, 1));
     EXPECT_FALSE(Texture::DecodeKept("not a picture"));
+}
+
+TEST_F(TextureTest, APictureFromOutsideIsShrunkToFitWhereItIsDrawnAndNeverEnlarged) {
+    const std::string wide = Texture::FromPixels(400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 200))->EncodePng();
+    const struct {
+        glm::ivec2 fit, size;
+    } kCases[] = {
+        {{100, 100}, {100, 25}},   // Its shape kept.
+        {{1000, 50}, {200, 50}},   // The tighter side rules.
+        {{800, 800}, {400, 100}},  // A smaller one stays as it is.
+        {{0, 0}, {400, 100}},      // No fit is none asked for.
+    };
+    for (const auto& [fit, size] : kCases) {
+        const TexturePtr fitted = Texture::DecodeFitted(wide, fit);
+        ASSERT_TRUE(fitted);
+        EXPECT_EQ(glm::ivec2(fitted->Width(), fitted->Height()), size) << fit.x << "x" << fit.y;
+        EXPECT_EQ(fitted->Pixels().at(0), 200) << "a plain picture stays plain";
+    }
+    EXPECT_FALSE(Texture::DecodeFitted("not a picture", {100, 100}));
+}
+
+class Receiver : public Component {
+public:
+    Routine Receive(std::string bytes) {
+        const pictures::Later later(std::move(bytes), {16, 16}, true);
+        co_await later;
+        frames.push_back(clocks::FrameCount());
+        pictures.push_back(later.Get().picture);
+        pngs.push_back(later.Get().png);
+    }
+
+    std::vector<int64_t> frames;
+    std::vector<TexturePtr> pictures;
+    std::vector<std::string> pngs;
+};
+
+TEST_F(TextureTest, PicturesDecodedAwayFromTheMainThreadAreHandedOverOneAFrame) {
+    const std::string file = Texture::FromPixels(64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255))->EncodePng();
+    Receiver& receiver = Object::Create("receiver").Add<Receiver>();
+    for (int picture = 0; picture < 3; ++picture) receiver.Start(receiver.Receive(file));
+    receiver.Start(receiver.Receive("not a picture"));
+    RunFrames(4);
+    ASSERT_EQ(receiver.frames.size(), 4u);
+    // The one that failed takes no turn; the others come in three frames in a row.
+    EXPECT_FALSE(receiver.pictures.at(1));
+    const std::vector<int64_t> turns = {receiver.frames[0], receiver.frames[2], receiver.frames[3]};
+    EXPECT_EQ(turns[1], turns[0] + 1);
+    EXPECT_EQ(turns[2], turns[1] + 1);
+    for (const size_t at : {0u, 2u, 3u}) {
+        ASSERT_TRUE(receiver.pictures.at(at));
+        EXPECT_EQ(receiver.pictures[at]->Width(), 16);
+        EXPECT_EQ(receiver.pictures[at]->Height(), 8);
+        EXPECT_EQ(Texture::Decode(receiver.pngs[at])->Width(), 16) << "the kept copy is the fitted picture";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "services/server/game_server.h"
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
 #include <regex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -109,6 +115,123 @@ TEST_F(GameServerTest, ServesNothingOutsideItsRootAndSurvivesNonsense) {
     }
     EXPECT_TRUE(SendRaw("\x01\x02 nonsense\r\n\r\n").starts_with("HTTP/1.1 400"));
     EXPECT_TRUE(Finish(http::Get(Url("/ping"))).Succeeded());
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A connection from `from` to the port, or -1.
+int Connect(const char* from, int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{AF_INET, 0, {}, {}};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+/// Sends a request and reads its whole answer, counting its bytes without keeping them.
+size_t Fetch(int port, const std::string& request) {
+    const int connection = Connect("127.0.0.1", port);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::vector<char> piece(64 * 1024);
+    size_t total = 0;
+    for (ssize_t got; (got = recv(connection, piece.data(), piece.size(), 0)) > 0;) total += static_cast<size_t>(got);
+    close(connection);
+    return total;
+}
+
+int64_t PeakKilobytes() {
+    const std::string status = files::Read("/proc/self/status").value_or("");
+    const size_t at = status.find("VmHWM:");
+    return at == std::string::npos ? 0 : std::stoll(status.substr(at + 6));
+}
+
+}  // namespace
+
+TEST_F(GameServerTest, ClientsThatSendTheirRequestsSlowlyHoldNoOneElseUp) {
+    const services::GameServer guarded(
+        {.root = files::DataPath("root"), .threads = 4, .connectionsPerClient = 2, .requestSeconds = 1});
+    // Eight clients from one address, each sending a byte of its headers every tenth of a second, for four seconds:
+    // never silent long enough for a read to time out.
+    std::atomic<int> cutOff = 0;
+    std::vector<std::thread> slow;
+    for (int client = 0; client < 8; ++client) {
+        slow.emplace_back([&, port = guarded.Port()] {
+            const int connection = Connect("127.0.0.2", port);
+            const std::string request = "GET /ping HTTP/1.1\r\nX-Padding: " + std::string(40, 'a');
+            const Clock::time_point start = Clock::now();
+            for (size_t at = 0; SecondsSince(start) < 4; ++at) {
+                char answer = 0;
+                if (send(connection, &request[at % request.size()], 1, MSG_NOSIGNAL) != 1 ||
+                    recv(connection, &answer, 1, MSG_DONTWAIT) >= 0) {
+                    if (SecondsSince(start) < 2) ++cutOff;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            close(connection);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point asked = Clock::now();
+    EXPECT_GT(Fetch(guarded.Port(), "GET /ping HTTP/1.1\r\n\r\n"), 0u);
+    const double waited = SecondsSince(asked);
+    for (std::thread& client : slow) client.join();
+    EXPECT_LT(waited, 0.5) << "another client's request waited behind the slow ones";
+    EXPECT_EQ(cutOff, 8) << "every slow client is refused or cut off at its request's deadline";
+}
+
+TEST_F(GameServerTest, SendsALargeFileAPieceAtATime) {
+    constexpr size_t kFileBytes = 100 << 20;
+    std::filesystem::resize_file(files::DataPath("root/content/bundle"), kFileBytes);
+    const services::GameServer wide({.root = files::DataPath("root"), .threads = 4});
+    const int64_t before = PeakKilobytes();
+    files::Write("/proc/self/clear_refs", "5");  // Starts the peak afresh.
+    std::vector<std::thread> clients;
+    std::atomic<size_t> received = 0;
+    for (int client = 0; client < 4; ++client) {
+        clients.emplace_back([&] { received += Fetch(wide.Port(), "GET /content/bundle HTTP/1.1\r\n\r\n"); });
+    }
+    for (std::thread& client : clients) client.join();
+    EXPECT_GT(received, 4 * kFileBytes);
+    const int64_t peak = PeakKilobytes();
+    std::cout << "peak memory " << peak / 1024 << " MB, " << before / 1024 << " MB before\n";
+    EXPECT_LT(peak - std::min(before, peak), 64 << 10) << "four answers of 100 MB held in memory";
+}
+
+TEST_F(GameServerTest, BuildsAHugeRemoteConfigurationAndExpandsItsDatesInOnePass) {
+    std::vector<Json::Member> keys;
+    for (int key = 0; key < 100'000; ++key) keys.emplace_back("key" + std::to_string(key), key);
+    std::string dates;
+    for (int token = 0; token < 125'000; ++token) dates += "{{end_of_day:1}}";
+    keys.emplace_back("dates", dates);
+    files::Write(files::DataPath("huge/remote_config.json"), Json::Object(std::move(keys)).Dump());
+    const services::GameServer huge({.root = files::DataPath("huge"),
+                                     .remoteOverrides = {{"key99999", "last"}, {"added", "new"}},
+                                     .clock = [] { return int64_t{1'893'493'800'000}; }});
+
+    const Clock::time_point start = Clock::now();
+    const std::string body = Finish(http::Get(huge.BaseUrl() + "/remote-config")).body;
+    const double seconds = SecondsSince(start);
+    const Json values = Json::Parse(body).value_or(Json());
+    EXPECT_LT(seconds, 2) << "a linear look-up per key, or a copy of the text per token";
+    EXPECT_EQ(values.Size(), 100'002u);
+    EXPECT_EQ(values["key5"].String(), "5");
+    EXPECT_EQ(values["key99999"].String(), "last");
+    EXPECT_EQ(values["added"].String(), "new");
+    std::string expanded;
+    for (int token = 0; token < 125'000; ++token) expanded += "2030-01-02T23:59";
+    EXPECT_TRUE(values["dates"].String() == expanded);
 }
 
 TEST_F(GameServerTest, RefusesAPortThatIsTaken) {
@@ -248,10 +371,22 @@ TEST_F(GameServerTest, RefusesFeedbackThatIsBrokenOversizeOrTooMuchForTheFile) {
 }
 
 TEST_F(GameServerTest, NeverWritesFeedbackThroughALink) {
-    const std::string outside = files::DataPath("outside.txt");
+    namespace fs = std::filesystem;
+    const std::string outside = files::DataPath("outside/feedback.jsonl");
     files::Write(outside, "mine");
-    std::filesystem::create_directories(server->FeedbackFile().parent_path());
-    std::filesystem::create_symlink(outside, server->FeedbackFile());
-    EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), kPost, kForm)).status, 507);
-    EXPECT_EQ(files::Read(outside), "mine");
+    const fs::path inbox = server->FeedbackFile().parent_path();
+    // A link in place of the file, and one in place of the hidden folder that holds it.
+    const std::function<void()> plant[] = {
+        [&] {
+            fs::create_directories(inbox);
+            fs::create_symlink(outside, server->FeedbackFile());
+        },
+        [&] { fs::create_directory_symlink(fs::path(outside).parent_path(), inbox); },
+    };
+    for (const auto& link : plant) {
+        fs::remove_all(inbox);
+        link();
+        EXPECT_EQ(Finish(http::Post(Url("/feedback/submit"), kPost, kForm)).status, 507);
+        EXPECT_EQ(files::Read(outside), "mine");
+    }
 }

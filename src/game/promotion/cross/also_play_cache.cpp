@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
@@ -18,6 +19,9 @@
 using namespace VNLGameConstants;
 
 namespace {
+
+/// The largest a tile's picture is drawn: a bigger one is shrunk to this as it is decoded.
+constexpr glm::ivec2 kTileFit(512, 512);
 
 constexpr std::array<const char*, DynamicAlsoPlay::kSlots> kSlotWords{"one", "two", "three", "four", "five", "six"};
 
@@ -90,12 +94,12 @@ Routine DynamicAlsoPlay::DownloadSlot(int slot, std::string imageUrl, bool& writ
     const http::Response answer = transfer.Result();
     transfer = {};
     if (!answer.Succeeded() || !intake::CheckPicture(answer.body).empty()) co_return;
-    const TexturePtr picture = Texture::Decode(answer.body);
-    if (!picture) co_return;
-
-    // Whatever format it came in, the tile's picture is kept as a PNG.
+    // Whatever format it came in, the tile's picture is kept as a PNG of the size it is shown at.
+    const pictures::Later later(answer.body, kTileFit, true);
+    co_await later;
+    if (!later.Get().picture) co_return;
     savedAlsoPlays.clear();
-    savedAlsoPlays[slot] = picture->EncodePng();
+    savedAlsoPlays[slot] = later.Get().png;
     // A slot whose file could not be written keeps its old addresses, so that a later run fetches it again.
     written = files::Write(PicturePath(slot), savedAlsoPlays[slot]);
     savedAlsoPlays.clear();

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
@@ -21,6 +22,8 @@ using namespace VNLGameConstants;
 namespace {
 
 constexpr Stored<int> yoyoCount{"yoyoCount", 0};
+/// The largest a promotion's picture is drawn: a bigger one is shrunk to this as it is decoded.
+constexpr glm::ivec2 kPictureFit(1024, 1024);
 constexpr Stored<int> currentyoyocount{"currentyoyocount", 0};
 
 std::string SlotKey(const char* name, int index) {
@@ -100,6 +103,13 @@ Routine VNLYoYocaching::CacheSlot(int index, int members, std::string imageUrl, 
         co_return;
     }
 
+    // Whatever format it came in, a picture is kept as a PNG of the size it is shown at.
+    std::optional<pictures::Later> picture;
+    if (!isVideo && intake::CheckPicture(answer.body).empty()) {
+        picture.emplace(answer.body, kPictureFit, true);
+        co_await *picture;
+    }
+
     yoyoCount = members;
     savedYoYos.clear();
     const std::string written = isVideo ? VideoPath(index) : PicturePath(index);
@@ -107,9 +117,8 @@ Routine VNLYoYocaching::CacheSlot(int index, int members, std::string imageUrl, 
     if (!RemoveIfThere(other)) LogWarning(isVideo ? "yoyo file delete fail" : "video yoyo file delete fail");
     if (isVideo) {
         savedYoYos[index] = answer.body;
-    } else if (const TexturePtr picture =
-                   intake::CheckPicture(answer.body).empty() ? Texture::Decode(answer.body) : nullptr) {
-        savedYoYos[index] = picture->EncodePng();
+    } else if (picture && picture->Get().picture) {
+        savedYoYos[index] = picture->Get().png;
     } else {
         LogError(
             Format("Error in yoyo caching error message: slot {0} is no picture , error message {1}", index, imageUrl));

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
@@ -45,9 +46,18 @@ std::string CachePath(const std::string& name) {
                            SpecialOfferManager::IMAGE_EXTENSION);
 }
 
-/// Kept as their file's bytes between showings: the offers' pictures would hold 14 MB decoded through every level.
-TexturePtr DecodePicture(const std::string& bytes) {
-    return intake::CheckPicture(bytes).empty() ? Texture::DecodeKept(bytes) : nullptr;
+/// About the largest a picture of that name is drawn in the offers' screens, on a large phone: a bigger one is shrunk
+/// to this as it is decoded.
+glm::ivec2 PictureFit(const std::string& name) {
+    if (name.starts_with("ic_") || name == "timer" || name == "plus") return {256, 256};  // Icons.
+    if (name.find("_bd_") != std::string::npos) return {1024, 512};                       // Badges and titles.
+    return {1600, 1024};                                                                  // Backgrounds and scenes.
+}
+
+/// Its header checked at once, then decoded off the main thread; none when the bytes are no picture.
+std::optional<pictures::Later> DecodePicture(std::string bytes, const std::string& name) {
+    if (!intake::CheckPicture(bytes).empty()) return std::nullopt;
+    return std::make_optional<pictures::Later>(std::move(bytes), PictureFit(name));
 }
 
 }  // namespace
@@ -144,16 +154,23 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
     }
     const std::string path = CachePath(asset.name);
     const std::string versionKey = KEY_VERSION_PREFIX + asset.name;
+    TexturePtr picture;
     if (files::Exists(path) && prefs::GetInt(versionKey, -1) == asset.ver) {
         const std::optional<std::string> bytes = files::Read(path);
-        const TexturePtr picture = bytes ? DecodePicture(*bytes) : nullptr;
-        if (!picture) {
-            VNL::Trace::Logger::LogException(VNL::Trace::HandledException("Reading failed for file " + path));
+        if (const std::optional<pictures::Later> later = bytes ? DecodePicture(*bytes, asset.name) : std::nullopt) {
+            co_await *later;
+            picture = later->Get().picture;
+        }
+        if (picture) {
+            images[asset.name] = picture;
+            ++assetsLoaded;
             co_return;
         }
-        images[asset.name] = picture;
-        ++assetsLoaded;
-        co_return;
+        // A copy that does not decode would hide its offer for good: it goes with its version, to be fetched again.
+        VNL::Trace::Logger::LogException(VNL::Trace::HandledException("Reading failed for file " + path));
+        files::Remove(path);
+        prefs::Delete(versionKey);
+        prefs::Save();
     }
 
     const std::string url = WebAddress(dataModel.asset_url) + asset.url;
@@ -165,7 +182,10 @@ Routine SpecialOfferManager::LoadImageAsset(SpecialOfferDataModel::ImageAsset as
     co_await transfer;
     if (!transfer.Result().Succeeded()) co_return;
     const std::string& bytes = transfer.Result().body;
-    const TexturePtr picture = DecodePicture(bytes);
+    if (const std::optional<pictures::Later> later = DecodePicture(bytes, asset.name)) {
+        co_await *later;
+        picture = later->Get().picture;
+    }
     if (!picture) {
         LogError("Special offer: " + url + " is no picture");
         co_return;

@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/net/http.h"
 #include "engine/net/intake.h"
+#include "engine/render/picture_intake.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/core/constants/documents.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr char kBannerFile[] = "summer_sale_image";
 constexpr float kFirstTry = 2;  ///< Seconds before each request for the time.
+/// The largest the banner is drawn: a bigger picture is shrunk to this as it is decoded.
+constexpr glm::ivec2 kBannerFit(1280, 720);
 
 bool IsWebAddress(const std::string& url) {
     return (url.starts_with("https://") || url.starts_with("http://")) && http::IsAllowed(url);
@@ -74,24 +77,27 @@ Routine SummerSpeciaManager::LoadBanner() {
     const std::string address = stored.starts_with('/') ? services::Url(stored) : stored;
     const std::string path = files::DataPath(kBannerFile);
     if (address.empty()) {
-        if (files::Exists(path)) ShowFile();
+        if (files::Exists(path)) co_await ShowFile();
         co_return;
     }
     if (!IsWebAddress(address)) co_return;
     const http::Transfer transfer = http::Send(intake::Get("picture", address));
     co_await transfer;
     if (!transfer.Result().Succeeded() || !intake::CheckPicture(transfer.Result().body).empty()) co_return;
-    // Whatever format it came in, the banner is kept as a PNG.
-    const TexturePtr picture = Texture::Decode(transfer.Result().body);
-    if (!picture || !files::Write(path, picture->EncodePng())) co_return;
+    // Whatever format it came in, the banner is kept as a PNG of the size it is shown at.
+    const pictures::Later later(transfer.Result().body, kBannerFit, true);
+    co_await later;
+    if (!later.Get().picture || !files::Write(path, later.Get().png)) co_return;
     prefs::SetString("summer_sale_image", stored);
-    if (files::Exists(path)) ShowFile();
+    if (summerSaleImgSp) summerSaleImgSp->texture = later.Get().picture;
 }
 
-void SummerSpeciaManager::ShowFile() {
+Routine SummerSpeciaManager::ShowFile() {
     const std::optional<std::string> bytes = files::Read(files::DataPath(kBannerFile));
-    if (!bytes || !intake::CheckPicture(*bytes).empty() || !summerSaleImgSp) return;
-    if (TexturePtr picture = Texture::Decode(*bytes)) summerSaleImgSp->texture = picture;
+    if (!bytes || !intake::CheckPicture(*bytes).empty() || !summerSaleImgSp) co_return;
+    const pictures::Later later(*bytes, kBannerFit);
+    co_await later;
+    if (later.Get().picture && summerSaleImgSp) summerSaleImgSp->texture = later.Get().picture;
 }
 
 Routine SummerSpeciaManager::InitializeDate() {

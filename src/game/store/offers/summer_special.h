@@ -36,7 +36,7 @@ public:
 private:
     Routine LoadBanner();
     Routine InitializeDate();
-    void ShowFile();
+    Routine ShowFile();
 };
 
 /// The banner, `width` wide (600 by 90 at full size) with its countdown beside it; it is hidden until it may show.

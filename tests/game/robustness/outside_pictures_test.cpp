@@ -1,0 +1,124 @@
+#include <filesystem>
+#include <iostream>
+
+#include "engine/base/json.h"
+#include "engine/render/texture.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "game_process.h"
+#include "services/server/game_server.h"
+#include "support/engine_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitized = 4;
+#else
+constexpr int kSanitized = 1;
+#endif
+
+constexpr int kLongestFrameMs = 100 * kSanitized;
+
+/// The game's own server, from a copy of the shipped folder, with its clock at the game's first day, so that its
+/// documents are current.
+class Server {
+public:
+    Server() : root(files::DataPath("server" + std::to_string(++made))) {
+        fs::copy(assets::Folder() + "/server", root, fs::copy_options::recursive);
+        server.emplace(services::ServerSettings{.root = root, .clock = [] { return int64_t{1'893'456'000'000}; }});
+    }
+
+    std::string BaseUrl() const { return server->BaseUrl(); }
+    const fs::path& Root() const { return root; }
+
+private:
+    static inline int made = 0;
+    fs::path root;
+    std::optional<services::GameServer> server;
+};
+
+/// Every picture of the offers, the sale and the other games' tiles, as the server sends them.
+std::vector<fs::path> ServedPictures(const Server& server) {
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(server.Root())) {
+        if (entry.path().extension() == ".png") pictures.push_back(entry.path());
+    }
+    return pictures;
+}
+
+/// A picture at the game's size cap, of smooth shades so that its file keeps within the download's cap; decoding
+/// still costs its every pixel.
+std::string PictureAtTheCap(int width, int height) {
+    std::vector<uint8_t> rgba;
+    rgba.reserve(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (const int channel : {x, y, x + y, 255}) rgba.push_back(static_cast<uint8_t>(channel));
+        }
+    }
+    return Texture::FromPixels(width, height, std::move(rgba))->EncodePng();
+}
+
+Json Answer(const std::string& line) {
+    return Json::Parse(line).value_or(Json())["value"];
+}
+
+class OutsidePictures : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!game.Available()) GTEST_SKIP() << "playtest is not built";
+    }
+
+    /// Starts the game against the server (none when offline), lets the pictures arrive, and holds it to the limits.
+    void Play(const Server& server, bool offline, const std::string& label) {
+        std::vector<std::string> options = {"--server", server.BaseUrl(), "--pref", "ftueIntroOver=1"};
+        if (offline) options.push_back("--offline");
+        const GameProcess::Result run = game.Run("hub\nwait 20\nshow stats\n", std::nullopt, options);
+        EXPECT_EQ(run.status, 0) << label << ": a command failed\n" << run.errors.substr(0, 2000);
+        ASSERT_FALSE(run.lines.empty()) << label;
+        const Json stats = Answer(run.lines.back());
+        std::cout << label << ": " << stats.Dump() << ", started in " << run.firstAnswer.count() << " ms\n";
+        EXPECT_EQ(stats["faults"].Int(-1), 0) << label;
+        EXPECT_LE(stats["longest_frame_ms"].Int(), kLongestFrameMs) << label << ": a frame held the game up";
+    }
+
+    fs::path CachedOffer(const std::string& name) const { return game.Data() / "SpecialOffer" / (name + ".offer"); }
+
+    GameProcess game;
+};
+
+TEST_F(OutsidePictures, PicturesAtTheSizeCapNeverHoldAFrameUpWhenFetchedOrWhenReadFromTheCache) {
+    const struct { int width, height; } kSizes[] = {{2048, 2048}, {8192, 512}};
+    for (const auto& [width, height] : kSizes) {
+        const std::string label = std::to_string(width) + "x" + std::to_string(height);
+        const Server server;
+        const std::string picture = PictureAtTheCap(width, height);
+        ASSERT_LT(picture.size(), 4u << 20);
+        const std::vector<fs::path> pictures = ServedPictures(server);
+        ASSERT_GE(pictures.size(), 23u);
+        for (const fs::path& path : pictures) ASSERT_TRUE(files::Write(path.string(), picture));
+
+        Play(server, false, label + " fetched");
+        ASSERT_TRUE(fs::exists(CachedOffer("starter_pack_main"))) << label << ": the offers' pictures were not taken";
+        Play(server, true, label + " from the cache, offline");
+        fs::remove_all(game.Data());
+        fs::create_directories(game.Data());
+    }
+}
+
+TEST_F(OutsidePictures, ACachedPictureThatFailsToDecodeIsFetchedAgain) {
+    const Server server;
+    Play(server, false, "first start");
+    const fs::path cached = CachedOffer("starter_pack_main");
+    const std::optional<std::string> good = files::Read(cached.string());
+    ASSERT_TRUE(good && good->size() > 100);
+    // Its header still reads as a picture of its size; the pixels after it are spoilt.
+    ASSERT_TRUE(files::Write(cached.string(), good->substr(0, 100) + std::string(good->size() - 100, 'x')));
+
+    Play(server, false, "with a damaged copy");
+    EXPECT_TRUE(files::Read(cached.string()) == good) << "the damaged copy was kept, and its offer never shows";
+}
+
+}  // namespace
