@@ -10,7 +10,12 @@
 #include "game/core/constants/packs.h"
 #include "game/core/constants/product_ids.h"
 #include "game/core/constants/scene_names.h"
+#include "game/core/lib/ui/popup_manager.h"
+#include "game/core/score_manager.h"
+#include "game/store/not_enough_popup.h"
+#include "game/store/not_enough_ui_handler.h"
 #include "game/store/offers/special_offer_manager.h"
+#include "game/store/offers/special_offer_popup.h"
 #include "game/store/store.h"
 #include "game/store/store_prices.h"
 #include "game/store/vnl_iap_helper.h"
@@ -87,6 +92,31 @@ TEST_F(PricesTest, EveryPriceOfTheStoreIsTheOneTheSheetAsksAndTheBackEndCharges)
                            IAP_PACK_3, IAP_PACK_4, IAP_PACK_5, IAP_No_Ads, IAP_Combo_MegaPack, IAP_VIP_Pack})
         EXPECT_TRUE(walked.contains(id)) << id << " was not on show";
     EXPECT_EQ(Coin_Pack_2_IAP.Get(), store_prices::Of(IAP_PACK_2));
+}
+
+TEST_F(PricesTest, TheOfferPopupAndTheShortfallPopupAskWhatTheirCardsSay) {
+    Launch();
+    LoadScene([](Object& root) { root.AddChild("popups").Add<PopupCanvas>("Test"); });
+    ASSERT_TRUE(RunUntil([] { return SpecialOfferManager::Instance && SpecialOfferManager::Instance->IsReady; }));
+    SpecialOfferManager::Instance->ShowOffer(0, "test");
+    RunFrames(6);
+    ASSERT_TRUE(FindObject("special_offer"));
+    const std::set<std::string> offers = WalkEveryPrice(*FindObject("special_offer"));
+    for (const char* id : {IAP_Special_Offer_1, IAP_Special_Offer_6, IAP_Special_Offer_7})
+        EXPECT_TRUE(offers.contains(id)) << id << " was not on show";
+    SpecialOfferPopup* popup = FindObject("special_offer")->GetInParents<SpecialOfferPopup>();
+    ASSERT_TRUE(popup);
+    popup->Close();
+    RunFor(1);
+
+    // A shortfall of coins offers packs and the starter pack on offer.
+    NotEnoughUIHandler::ShowNotEnoughPopup(
+        std::make_shared<NotEnoughPopup::NotEnoughPopupData>(NotEnoughPopup::NotEnoughPopupData{
+            .priceValue = ScoreManager::GetCoinBalance() + 5000, .offerTarget = NotEnoughPopup::OfferTarget::ITEM}));
+    RunFrames(4);
+    ASSERT_FALSE(NotEnoughUIHandler::Instance->popups.empty());
+    const std::set<std::string> packs = WalkEveryPrice(NotEnoughUIHandler::Instance->popups.back()->Self().Root());
+    EXPECT_FALSE(packs.empty()) << "the popup offered nothing to buy";
 }
 
 TEST_F(PricesTest, AnOfferTakesThePriceOfItsProductAndOfThePackItIsComparedWith) {
