@@ -1,5 +1,8 @@
 #include "game/store/deals.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
@@ -7,6 +10,7 @@
 #include "game/cars/car_dynamic_data.h"
 #include "game/cars/car_template_path.h"
 #include "game/chapters/chapters_state.h"
+#include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/run_state.h"
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
@@ -19,6 +23,7 @@ using namespace VNLGameConstants;
 namespace {
 
 constexpr char kDealsCarsView[] = "DealsCarsView";
+constexpr char kDealsScene[] = "Deals";
 constexpr float kPackWidth = 360, kPackHeight = 440, kCarCardWidth = 280;
 
 /// A pack of cars that the deals show: its name, picture and cars, by their catalogue ids.
@@ -50,14 +55,27 @@ std::vector<CarRecord> CarsOf(const DealPack& pack) {
     return cars;
 }
 
+/// Draws a car's picture into `picture`: at once when its model is built in, else once its bundle has brought it.
+/// Until then a silhouette stands in.
+void ShowCarPicture(Component& owner, Node picture, const CarRecord& car) {
+    if (HasTemplate(CarTemplatePath(car->_CarName)) || !car->isAssetBundle) {
+        picture.As<ui::Image>().sprite = CarImagePath(car->_CarName);
+        return;
+    }
+    picture.As<ui::Image>().sprite = IconSprite("car");
+    picture.Tint(kMuted.WithAlpha(0.5f));
+    const Ref<ui::Image> image(&picture.As<ui::Image>());
+    AssetBundleDownloadManager::LoadCarImage(car->_CarName, {owner, [image](const std::string& sprite) {
+                                                                 if (!image || sprite.empty()) return;
+                                                                 image->sprite = sprite;
+                                                                 image->color = kWhite;
+                                                             }});
+}
+
 void AddCarCard(Node row, Deals& deals, const CarRecord& car) {
     const Node card = Card(row, car->_CarName).Size(kCarCardWidth, 300).Column(kTight, kGap);
     card.Gradient(kNavyLight, kNavy).Shadow(12);
-    // A car still to be downloaded has no picture yet: it shows as a silhouette until it comes.
-    const bool here = HasTemplate(CarTemplatePath(car->_CarName));
-    ui::Picture(card, "car", here ? CarImagePath(car->_CarName) : IconSprite("car"))
-        .Size(kCarCardWidth - 2 * kGap, 150)
-        .Tint(here ? kWhite : kMuted.WithAlpha(0.5f));
+    ShowCarPicture(deals, ui::Picture(card, "car", "").Size(kCarCardWidth - 2 * kGap, 150), car);
     Title(card, car->title).FillWidth().OneLine();
     if (car->_IsCarUnlocked) Badge(card, Tr("Deals.Owned"), kGreen);
     ui::Spacer(card);
@@ -74,6 +92,18 @@ Node BuildPackScreen(Node page, Deals& deals, const DealPack& pack) {
     return screen;
 }
 
+/// A pack's tile shows its own cars, staggered front to back.
+void AddPackCars(Node card, Deals& deals, const DealPack& pack) {
+    const Node stage = ui::Box(card, "cars").Size(kPackWidth - 2 * kMargin, 220);
+    const std::vector<CarRecord> cars = CarsOf(pack);
+    const float step = cars.size() > 1 ? 150.f / static_cast<float>(cars.size() - 1) : 0.f;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        const float x = -75.f + step * static_cast<float>(i), y = 36.f - 36.f * static_cast<float>(i);
+        const Node picture = ui::Picture(stage, cars[i]->_CarName, "").Size(200, 113).Float().At(ui::kCentre, {x, y});
+        ShowCarPicture(deals, picture, cars[i]);
+    }
+}
+
 Node BuildMainScreen(Node page, Deals& deals) {
     const Node main = ui::Row(page, kMargin).Named("deals_main").FadeIn();
     int number = 1;
@@ -82,13 +112,33 @@ Node BuildMainScreen(Node page, Deals& deals) {
         card.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.35f), 2).Shadow(12);
         card.OnClick({deals, [&deals, number] { deals.OpenPack(number); }});
         Title(card, Tr(pack.key)).FillWidth().OneLine();
-        ui::Picture(card, "picture", pack.picture).Size(kPackWidth - 2 * kMargin, 220);
+        AddPackCars(card, deals, pack);
         Body(card, Tr("Deals.Cars", CarsOf(pack).size())).Tint(kMuted);
         ui::Spacer(card);
         Label(card, Tr("Deals.Look")).Tint(kAmber);
         ++number;
     }
     return main;
+}
+
+/// One line of a car's facts: a caption and its value.
+void AddFact(Node column, const std::string& caption, const std::string& value) {
+    const Node row = ui::Row(column, kGap).FillWidth();
+    Label(row, caption).Tint(kMuted).Grow().OneLine().Align(ui::kLeft);
+    Label(row, value).Font(text::Font::Bold).OneLine();
+}
+
+/// How the car is had: owned, or its price in each currency it can be unlocked with.
+std::string UnlockWords(const CarRecord& car) {
+    if (car->_IsCarUnlocked) return Tr("Deals.Owned");
+    std::vector<std::string> ways;
+    if (car->_UnlockByCoin) ways.push_back(Format("<sprite=ui/icons/coin> {0}", ConvertNumber(car->_CoinValue)));
+    if (car->_UnlockByKeys) ways.push_back(Format("<sprite=ui/icons/key> {0}", ConvertNumber(car->_KeysValue)));
+    if (car->_UnlockByBluePrints)
+        ways.push_back(Format("<sprite=ui/icons/blueprint> {0}", ConvertNumber(car->_BluePrintsValue)));
+    std::string words;
+    for (const std::string& way : ways) words += (words.empty() ? "" : "   ") + way;
+    return words;
 }
 
 }  // namespace
@@ -102,6 +152,8 @@ void Deals::OnCreate() {
 void Deals::OnStart() {
     VNLAdHelper::ToggleBanner(false);
     if (coinBalance) coinBalance->text = ConvertNumber(ScoreManager::GetCoinBalance());
+    // Back from a car shown on its own, its pack's screen opens again.
+    if (LastOpenPack >= 1) OpenPack(LastOpenPack);
 }
 
 void Deals::OnDestroy() {
@@ -155,7 +207,8 @@ void Deals::OpenStore() {
 }
 
 void DealsCarsView::Back() {
-    scenes::Load(sceneNameGarage);
+    // Back to the pack that the car was chosen from.
+    scenes::Load(kDealsScene);
 }
 
 // Layouts ----------------------------------------------------------------------------------------------------------
@@ -186,7 +239,21 @@ void BuildDealsCarsViewScene(Object& root) {
     const Node screen = Screen(root, "deals_car_screen");
     Backdrop(screen, "art/downtown", 0.5f);
     const CarRecord car = CarDynamicData::Find(Deals::CarViewin3D);
-    TopBar(screen, car ? car->title : "", {view, &DealsCarsView::Back});
-    if (car)
-        ui::Picture(screen, "car", CarImagePath(car->_CarName)).Size(900, 460).At(ui::kCentre, {0, -kTopBarHeight / 2});
+    TopBar(screen, Tr("Deals.Title"), {view, &DealsCarsView::Back});
+    if (!car) return;
+    const Node body = ui::Row(screen, kMargin).Named("car_view").At(ui::kCentre, {0, -kTopBarHeight / 2});
+    const Node stage = Card(body, "stage").Size(720, 440);
+    stage.Gradient(kNavyLight, kNavy).Rim(kAmber.WithAlpha(0.35f), 2).Shadow(12);
+    ShowCarPicture(view, ui::Picture(stage, "car", "").Size(680, 383).At(ui::kCentre), car);
+    const Node facts = Card(body, "facts").Size(360, 440).Column(kGap, kMargin);
+    facts.Gradient(kNavyLight, kNavy).Shadow(12);
+    Title(facts, car->title).FillWidth().OneLine();
+    for (const DealPack& pack : DealPacks()) {
+        if (std::ranges::find(pack.cars, car->_CarName) != pack.cars.end()) Caption(facts, Tr(pack.key)).Tint(kAmber);
+    }
+    AddFact(facts, Tr("Deals.TopSpeed"), Tr("Garage.Speed.Value", static_cast<int>(std::lround(car->_Speed / 1.3f))));
+    AddFact(facts, Tr("Garage.Health"), std::to_string(car->_Health));
+    ui::Spacer(facts);
+    if (const std::string ways = UnlockWords(car); !ways.empty()) Label(facts, ways).FillWidth().OneLine();
+    Primary(facts, "back_to_pack", Tr("Deals.BackToPack"), {view, &DealsCarsView::Back}, "back").FillWidth();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics.h"
 #include "game/core/constants/economy.h"
 #include "game/core/constants/product_ids.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/store/store_names.h"
 #include "game/store/vnl_iap_helper.h"
 
@@ -19,6 +20,17 @@ void CurrencyDiscountText::Init(const std::string& price, int discountPercentage
 void CurrencyDiscountText::Init(int price, int discountPercentage) {
     if (price < 1 || discountPercentage < 1) return;
     Init(ConvertNumber(price), discountPercentage);
+}
+
+void CurrencyDiscountAutoHandler::OnEnable() {
+    // The amount compared with is a coin text, written in the words of the language.
+    LocalisationListener::localisationChanged.Add(*this, [this] {
+        if (storeIAPDiscountPriceData) Init(pack);
+    });
+}
+
+void CurrencyDiscountAutoHandler::OnDisable() {
+    LocalisationListener::localisationChanged.Remove(*this);
 }
 
 void CurrencyDiscountAutoHandler::OnStart() {

@@ -30,6 +30,8 @@ public:
     Ref<CurrencyDiscountText> currencyDiscountText;
     const StoreIAPDiscountPriceData* storeIAPDiscountPriceData = nullptr;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void Init(IAP_StorePacks shown);
     /// Only the five coin packs have a label by product id.

@@ -187,11 +187,8 @@ void IAPButton::UpdateButtonStatus() {
 }
 
 void IAPButton::DynamicTextLocalisation() {
-    const IAPPack* pack = Get_IAPPack();
-    if (!pack || pack->_isConsumable || !pack->IsPurchased()) return;
-    for (const Ref<ui::Text>& text : {_IAPValue, _buttonText}) {
-        if (text) ShowCaption(*text, "Store.Purchased.Text", "");
-    }
+    // The whole redraw, for the description of a pack is written with its amounts in the words of the language.
+    if (Get_IAPPack()) UpdateButtonStatus();
 }
 
 void IAPButton::AnyProductPurchased(const std::string& productId) {

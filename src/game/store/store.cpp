@@ -29,10 +29,12 @@
 #include "game/core/constants/switches.h"
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
+#include "game/device/languages/localisation_listener.h"
 #include "game/device/settings/settings_state.h"
 #include "game/level/rewards_link.h"
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/rewards_state.h"
+#include "game/rewards/wheel/spin_wheel.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store_names.h"
 #include "game/store/store_state.h"
@@ -98,11 +100,13 @@ void Store::OnEnable() {
     CratePanel::OnDriveLaterButtonPressedEvent.Add(*this, [this](CratePanel& panel) {
         if (crateSystemUIHandler && &panel == crateSystemUIHandler.Get()) CrateDriveLater();
     });
+    LocalisationListener::localisationChanged.Add(*this, &Store::UpdateTextAfterLocalization);
 }
 
 void Store::OnDisable() {
     isStoreLoaded = false;
     CratePanel::OnDriveLaterButtonPressedEvent.Remove(*this);
+    LocalisationListener::localisationChanged.Remove(*this);
     VNLAdHelper::ToggleBanner(true);
 }
 
@@ -201,6 +205,12 @@ void Store::UpdateTextAfterLocalization() {
     AmountTexts();
     CarCountTexts();
     PurchasedStates();
+    // The wheel's key price is a text with a number in it, which a change of language leaves as it was.
+    if (wheelKeys) Show(wheelKeys, Tr("SpinWheel.Unlock.Button", SpinWheelStatus::KeyPrice()));
+}
+
+void Store::StarterOfferShown(bool shown) {
+    if (starterPack) starterPack->SetActive(!shown);
 }
 
 // Buying -----------------------------------------------------------------------------------------------------------

@@ -54,6 +54,8 @@ public:
     Ref<ui::Button> ComboButton, AllInOneButton, removeAdsButton;
     Ref<ui::Button> noAdsVideoButton;  ///< Gives the ads up for videos; its caption counts those left.
     Ref<ui::Text> TotalCoins, carCountText, AllInOneCarCountText;
+    Ref<ui::Text> wheelKeys;  ///< The caption of the wheel's unlock for keys.
+    Ref<Object> starterPack;  ///< The catalogue's starter pack, which gives way to a starter pack on offer.
     Ref<Object> mustHave, allinone, essential;  ///< The combo, all-in-one and no-ads tiles.
     Ref<Object> coinPackPanel, carPackPanel, coinPanelButton, carPanelButton;
     Ref<Object> scrollViewTransformContainerOfIAP;
@@ -97,6 +99,8 @@ public:
 
     /// Redraws the amounts, the car counts and the purchased states.
     void UpdateTextAfterLocalization();
+    /// The offer area shows a starter pack of its own, or no longer does.
+    void StarterOfferShown(bool shown);
     /// One more video watched towards removing the ads.
     void UnlockNoAdsByWatchAd();
     void ResetSpinWheelClickStatus();

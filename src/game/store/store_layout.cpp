@@ -233,6 +233,7 @@ void BuildStoreScene(Object& root) {
     const Ref<Object> starter =
         AddCataloguePackTile(row, "starter_pack", IAP_StorePacks::STARTER_PACK, IAP_STARTER_Pack,
                              "Store.StarterPack.Text", "Store.StarterPack.Details");
+    store.starterPack = starter;
     for (const Ref<Object>& tile : {store.essential, store.mustHave, store.allinone, vip, starter})
         coins.storeItemsTransform.push_back(tile);
 
@@ -245,5 +246,6 @@ void BuildStoreScene(Object& root) {
                             {BLUEPRINT_PACK_3, IAP_Blueprint_Pack3}})
         blueprints.storeItemsTransform.push_back(AddCurrencyPackTile(row, pack, id, kBlue));
     free.storeItemsTransform.push_back(AddCratePanel(row, screen, store));
-    BuildSpinWheel(row);
+    SpinWheelUIHandler& wheel = BuildSpinWheel(row);
+    if (Object* keys = wheel.Self().FindDescendant("wheel_keys")) store.wheelKeys = keys->GetInChildren<ui::Text>(true);
 }

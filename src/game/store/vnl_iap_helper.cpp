@@ -30,6 +30,7 @@
 #include "game/store/purchase_dialogs.h"
 #include "game/store/store.h"
 #include "game/store/store_names.h"
+#include "game/store/store_prices.h"
 #include "game/upsell/car_upsell_in_game_over.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
@@ -255,6 +256,7 @@ void VNLIAPHelper::OnCreate() {
     if (!KeepFirstInstance(instance, *this)) return;
     for (IAPPack& pack : Store_IAPPacks) pack._productID = Replace(pack._productID, "com.vornel.mq.", kPrefix);
     BindCatalogue();
+    store_prices::Receive(*this);
     services::Purchasing().confirmationNeeded.Add(*this, [](const Purchases::Question& question) {
         purchase_dialogs::Confirm(question.product.id, question.product.price);
     });

@@ -13,12 +13,14 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/constants/switches.h"
 #include "game/core/score_manager.h"
+#include "game/store/deals.h"
 #include "game/store/discount_labels.h"
 #include "game/store/pack_buttons.h"
 #include "game/store/store.h"
 #include "game/store/store_names.h"
 #include "game/store/store_state.h"
 #include "game/store/vnl_iap_helper.h"
+#include "game/theme/theme.h"
 #include "services/backends/analytics_log.h"
 #include "services/backends/purchases.h"
 #include "services/services.h"
@@ -267,3 +269,29 @@ TEST_F(StoreScreenTest, AKeyPackIsPaidInCoinsAtItsTablePriceAndTooFewCoinsChange
 }
 
 }  // namespace
+
+TEST_F(StoreScreenTest, TheDealsShowEveryCarOfTheirPacksAlsoOneThatIsDownloaded) {
+    Launch();
+    RunFor(10);
+    scenes::Load("Deals", scenes::Mode::Additive);
+    RunFrames(4);
+    ASSERT_TRUE(Deals::_inst);
+    const Deals& deals = *Deals::_inst;
+    const auto pictureOf = [](const Ref<Object>& holder, std::string_view car) -> ui::Image* {
+        Object* card = holder ? holder->FindDescendant(car) : nullptr;
+        if (!card) return nullptr;
+        Object* picture = card->FindDescendant("car");
+        return (picture ? picture : card)->Get<ui::Image>();
+    };
+    // Detention's model comes with a download; its card waits for its picture instead of keeping a silhouette.
+    ASSERT_TRUE(RunUntil([&] {
+        const ui::Image* bus = pictureOf(deals.FourCarPackScreen, "Monster_Bus");
+        return bus && bus->sprite != theme::IconSprite("car");
+    }));
+    // Each pack's tile shows its own cars, not one picture for all.
+    for (const char* car : {"Minibird_Bus", "Monster_Bus", "GMC_Yukov", "Lamborghini_PoliceCar"}) {
+        const ui::Image* picture = pictureOf(deals.DealsMainScreen, car);
+        ASSERT_TRUE(picture) << "no tile shows " << car;
+        EXPECT_NE(picture->sprite, theme::IconSprite("car")) << car;
+    }
+}

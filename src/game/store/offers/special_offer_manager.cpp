@@ -17,6 +17,7 @@
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/device/languages/dynamic_localisation.h"
 #include "game/store/offers/special_offer_popup.h"
+#include "game/store/store_prices.h"
 #include "game/store/vnl_iap_helper.h"
 #include "services/services.h"
 
@@ -106,6 +107,8 @@ void SpecialOfferManager::Populate() {
     if (dataModel.ver == stored->ver) return;
     offerDispCount = 0;
     dataModel = std::move(*stored);
+    // Its cards ask what the store will charge, whatever the document says.
+    store_prices::Apply(dataModel);
     if (dataModel.is_enabled) LoadAssets();
 }
 

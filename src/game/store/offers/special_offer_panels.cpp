@@ -1,5 +1,6 @@
 #include "game/store/offers/special_offer_panels.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/text/localisation.h"
@@ -154,6 +155,14 @@ void SpecialOfferUIHandlerStore::SetUpUI() {
         panel->Self().SetActive(true);
         shown.emplace_back(panel, index);
     }
+    TellStarterShown();
+}
+
+void SpecialOfferUIHandlerStore::TellStarterShown() const {
+    const bool starter = std::ranges::any_of(shown, [this](const auto& entry) {
+        return entry.first && entry.first == offerPrefabsStarterPack && entry.first->Self().IsActiveSelf();
+    });
+    if (Store::instance) Store::instance->StarterOfferShown(starter);
 }
 
 void SpecialOfferUIHandlerStore::CheckForRemainingTime() {
@@ -176,6 +185,7 @@ void SpecialOfferUIHandlerStore::ClosePopupTimerIsOver() {
         if (!canShow) panel->Self().SetActive(false);
         anyLeft = anyLeft || canShow;
     }
+    TellStarterShown();
     if (anyLeft) CheckForRemainingTime();
 }
 

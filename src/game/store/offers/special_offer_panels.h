@@ -46,6 +46,9 @@ public:
     void RefeshTheBackgroundIAPs();
 
 private:
+    /// Tells the store whether a starter pack is on offer here, so that it does not show two.
+    void TellStarterShown() const;
+
     /// The document index that each shown panel shows.
     std::vector<std::pair<Ref<SpecialOfferHandler>, int>> shown;
 };

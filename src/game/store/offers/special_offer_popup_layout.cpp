@@ -181,7 +181,8 @@ void BuildPopup(Object& root) {
                         .Float()
                         .At(ui::kRight, {88, 0});
     popup.pageIconHolder = ui::Row(frame, kTight).Named("pages").Float().At(ui::kBottom, {0, kGap});
-    CloseButton(frame, {popup, [&popup] { popup.Close(); }});
+    // Beside the carousel's corner rather than over it, where it would take a swipe of the pages.
+    CloseButton(frame, {popup, [&popup] { popup.Close(); }}).At(ui::kTopRight, {60, 0});
 }
 
 }  // namespace

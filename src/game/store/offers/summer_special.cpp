@@ -1,12 +1,19 @@
 #include "game/store/offers/summer_special.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/json.h"
 #include "engine/net/http.h"
 #include "engine/net/intake.h"
 #include "engine/render/picture_intake.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
 #include "game/core/constants/documents.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/texts.h"
+#include "game/store/offers/special_offer_manager.h"
 #include "game/theme/theme.h"
 #include "services/services.h"
 
@@ -152,12 +159,30 @@ void SummerSpeciaManager::Update() {
     if (timeLeftText) timeLeftText->text = Countdown(time);
 }
 
+void SummerSpeciaManager::OpenOffers() {
+    SpecialOfferManager* offers = SpecialOfferManager::Instance.Get();
+    if (!offers || !offers->CanShowSpecialOffer()) return;
+    if (!VNLGameConstants::IsInternetAvailable()) return VNLGameConstants::ShowNoInternetPopup();
+    int nearest = 0;
+    double gap = std::numeric_limits<double>::max();
+    for (int index = 0; index < std::ssize(offers->dataModel.offers); ++index) {
+        if (!offers->CanShowSpecialOffer(index)) continue;
+        const double apart = std::abs(offers->OfferTimeInSecs(index) - time);
+        if (apart < gap) {
+            gap = apart;
+            nearest = index;
+        }
+    }
+    offers->ShowOffer(nearest, "summer_special");
+}
+
 ui::Node BuildSummerSpecial(ui::Node parent, float width) {
     using namespace theme;
     const float height = width * 90 / 600;
     const ui::Node holder = ui::Row(parent).Named("summer_special");
     auto& manager = holder->Add<SummerSpeciaManager>();
-    const ui::Node panel = ui::Row(holder, kTight).Named("banner");
+    const ui::Node panel = ui::Row(holder, kTight).Named("summer_banner");
+    panel->Add<ui::Button>().clicked.Add(manager, &SummerSpeciaManager::OpenOffers);
     manager.summerSpecialAdPanel = panel;
     manager.summerSaleImgSp = ui::Picture(panel, "picture", "").Size(width, height).Round(kRadius).Shadow(12);
     const ui::Node clock = Glass(panel, "countdown").Row(kTight, {kGap, kTight}).Round();

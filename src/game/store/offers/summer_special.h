@@ -25,6 +25,8 @@ public:
 
     void OnStart() override;
     void Update() override;
+    /// A tap on the banner opens the special offers on the one whose end its countdown names, or the nearest.
+    void OpenOffers();
 
     /// "2030-01-01T07:00-05:00" as UTC; none for any other text.
     static std::optional<DateTime> ParseWorldTime(const std::string& text);
