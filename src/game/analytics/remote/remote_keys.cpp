@@ -84,13 +84,17 @@ void Read(const std::string& key, const Setting<Value>& setting) {
 }
 
 /// A document that the save keeps: taken once it parses as an object within the cap, else the stored one stays.
-template <template <class> class Setting>
-void ReadDocument(const std::string& key, const Setting<std::string>& setting) {
+void ReadDocument(const std::string& key, const Computed<std::string>& setting) {
     const std::string text = FetchString(key);
     if (!text.empty() && !intake::Document("storedDocument", text)) {
         return LogError("The server's document " + key + " was refused; the stored one stays");
     }
     setting = text;
+}
+
+/// The same for a stored one, which is dropped in its turn when it fails the same checks.
+void ReadDocument(const std::string& key, const Stored<std::string>& setting) {
+    KeepDocument(setting.Key(), FetchString(key));
 }
 
 /// A failure ends only these reads and logs `failure`, an empty one nothing. A message that ends in a blank is
