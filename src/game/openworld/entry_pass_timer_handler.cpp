@@ -1,5 +1,6 @@
 #include "game/openworld/entry_pass_timer_handler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,25 +18,39 @@ int RewardUnlockConfigSO::CountForKey(std::string_view key) const {
     return 0;
 }
 
-void RewardUnlockConfigSO::Init(std::string_view json) {
-    const std::optional<Json> document = Json::Parse(json);
-    if (!document || !(*document)["data"].IsArray()) {
-        LogWarning("An unlock table that is not one: " + std::string(json.substr(0, 80)));
-        return;
-    }
-    std::vector<RewardUnlockData> read;
-    for (const Json& item : (*document)["data"].Items()) {
+std::string RewardUnlockConfigSO::Fault(const Json& document, std::span<const UnlockNeed> needs) {
+    if (!document["data"].IsArray()) return "it holds no \"data\" list";
+    for (const Json& item : document["data"].Items()) {
         // Every count is a wait, a number of videos or a price: a negative one would unlock before the wait began, or
         // pay the player for unlocking.
         const Json& count = item["count"];
-        if (!count.IsNumber() || count.Double() < 0 || count.Double() > std::numeric_limits<int>::max()) {
-            LogWarning("An unlock table with a count that is no whole number of zero or more: " +
-                       std::string(json.substr(0, 80)));
-            return;
+        if (!item["key"].IsString() || !count.IsNumber() || count.Double() < 0 ||
+            count.Double() > std::numeric_limits<int>::max()) {
+            return "a record is no key with a whole count of zero or more";
         }
-        read.push_back({item["key"].String(), count.Int()});
     }
+    // A missing key would read as a count of 0: a wheel for no keys and no wait, a pass for no coins.
+    for (const UnlockNeed& need : needs) {
+        const std::vector<Json>& items = document["data"].Items();
+        const auto found =
+            std::ranges::find_if(items, [&](const Json& item) { return item["key"].String() == need.key; });
+        if (found == items.end()) return Format("it lacks \"{0}\"", need.key);
+        if ((*found)["count"].Int() < need.least) return Format("its \"{0}\" is below {1}", need.key, need.least);
+    }
+    return {};
+}
+
+bool RewardUnlockConfigSO::Init(std::string_view json, std::span<const UnlockNeed> needs) {
+    const std::optional<Json> document = Json::Parse(json);
+    const std::string fault = document ? Fault(*document, needs) : "it is no JSON";
+    if (!fault.empty()) {
+        LogWarning("An unlock table was refused, " + fault + ": " + std::string(json.substr(0, 80)));
+        return false;
+    }
+    std::vector<RewardUnlockData> read;
+    for (const Json& item : (*document)["data"].Items()) read.push_back({item["key"].String(), item["count"].Int()});
     data = std::move(read);
+    return true;
 }
 
 namespace EntryPassTimerHandler {
@@ -60,9 +75,13 @@ std::shared_ptr<RewardUnlockConfigSO> UnlockTable() {
     return table ? table : std::make_shared<RewardUnlockConfigSO>();
 }
 
+std::string TableFault(const Json& document) {
+    return RewardUnlockConfigSO::Fault(document, kTableNeeds);
+}
+
 void ApplyRemoteData(RewardUnlockConfigSO& table) {
     const std::string remote = VNLGameConstants::OpenWorldEntryData;
-    if (!remote.empty()) table.Init(remote);
+    if (!remote.empty()) table.Init(remote, kTableNeeds);
 }
 
 int64_t GetStartTime() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,25 @@ struct RewardUnlockData {
     int count = 0;
 };
 
+class Json;
+
+/// A key that the reader of an unlock table cannot do without, and the least count that makes sense for it.
+struct UnlockNeed {
+    std::string_view key;
+    int least = 0;
+};
+
 /// A table of counts by key, read from {"data":[{"key":"time","count":600},...]}.
 struct RewardUnlockConfigSO {
     std::vector<RewardUnlockData> data;
 
     /// The count of the first record with that key; 0 when there is none.
     int CountForKey(std::string_view key) const;
-    /// Replaces the records with those of the text. A text that is no such table leaves them, and is logged.
-    void Init(std::string_view json);
+    /// Replaces the records with those of the text. A text that is no such table, or that lacks one of `needs` or
+    /// holds less than its least, leaves them, is logged, and answers false.
+    bool Init(std::string_view json, std::span<const UnlockNeed> needs = {});
+    /// What keeps a document from being such a table, or an empty text.
+    static std::string Fault(const Json& document, std::span<const UnlockNeed> needs = {});
 };
 
 /// The one-time way into free drive while it is locked: wait out a timer, watch videos or pay coins. The wait is
@@ -50,9 +62,14 @@ inline bool canSetTimer = false;
 /// The videos of a pass were watched in this run and the player has not yet chosen a city.
 inline bool isVideoWatched = false;
 
+/// What the pass reads of its table: a wait of none is a pass bought with coins, so the coins are at least one.
+inline constexpr UnlockNeed kTableNeeds[] = {{"time", 0}, {"ftime", 0}, {"video", 0}, {"coin", 1}};
+/// What keeps a remote document from being a table the pass can use, or an empty text.
+std::string TableFault(const Json& document);
+
 /// The built-in table, with the remote values once `ApplyRemoteData` has run.
 std::shared_ptr<RewardUnlockConfigSO> UnlockTable();
-/// Lays the remote table, when there is one, over `table`.
+/// Lays the remote table, when there is one and it meets the pass's needs, over `table`.
 void ApplyRemoteData(RewardUnlockConfigSO& table);
 
 /// The stamp in epoch milliseconds; the server's now when there is none.

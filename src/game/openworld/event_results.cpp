@@ -1,11 +1,23 @@
 #include <algorithm>
 
+#include "engine/net/intake.h"
 #include "game/core/constants/level_results.h"
 #include "game/openworld/event_handler.h"
 
 namespace {
 
 constexpr int kMostDamages = 12;
+
+/// A count of hits or broken rules times a remote penalty, in 64 bits: a penalty below 0 would pay the player, and
+/// one near the top of an int would wrap round to a gift.
+int Penalty(int64_t count, int64_t amount) {
+    return static_cast<int>(intake::Amount(intake::Amount(count) * intake::Amount(amount)));
+}
+
+/// The reward less its penalty, each within 0 to a billion, so that the total always fits an int.
+int Total(int64_t reward, int penalty) {
+    return static_cast<int>(intake::Amount(reward) - penalty);
+}
 
 /// The record of the registry's active event if it is of that kind; the results read it, not their own event's.
 template <class Kind>
@@ -23,7 +35,7 @@ int SpeedLimitResult::GetDamageCount(int currentDamage, int maxDamage) {
 
 int SpeedLimitResult::GetDamagePenalty() const {
     const SpeedControlEventData* record = ActiveRecord<SpeedControlEvent>();
-    return record ? Damages * record->damagePenaltyAmount : 0;
+    return record ? Penalty(Damages, record->damagePenaltyAmount) : 0;
 }
 
 int SpeedLimitResult::CalculateStars() {
@@ -33,7 +45,7 @@ int SpeedLimitResult::CalculateStars() {
 
 int SpeedLimitResult::CalculateTotalReward() {
     const SpeedControlEventData* record = ActiveRecord<SpeedControlEvent>();
-    return (record ? record->rewardValue : 0) - GetDamagePenalty();
+    return Total(record ? record->rewardValue : 0, GetDamagePenalty());
 }
 
 int ValetparkingResult::GetRulesBroken() const {
@@ -42,7 +54,7 @@ int ValetparkingResult::GetRulesBroken() const {
 
 int ValetparkingResult::GetRlueBrokenPenalty() const {
     const ValetParkingEventdata* record = ActiveRecord<ValetParkingEvent>();
-    return record ? GetRulesBroken() * record->roadSignPenalty : 0;
+    return record ? Penalty(GetRulesBroken(), record->roadSignPenalty) : 0;
 }
 
 int ValetparkingResult::CalculateStars() {
@@ -53,13 +65,13 @@ int ValetparkingResult::CalculateStars() {
 
 int ValetparkingResult::CalculateTotalReward() {
     const ValetParkingEventdata* record = ActiveRecord<ValetParkingEvent>();
-    totalReward = (record ? record->rewardValue : 0) - GetRlueBrokenPenalty();
+    totalReward = Total(record ? record->rewardValue : 0, GetRlueBrokenPenalty());
     return totalReward;
 }
 
 int StuntEventResults::GetDamagePenalty() const {
     const StuntEventData* record = ActiveRecord<StuntEvent>();
-    return record ? Damages * record->penalty() : 0;
+    return record ? Penalty(Damages, record->penalty()) : 0;
 }
 
 int StuntEventResults::CalculateStars() {
@@ -69,6 +81,6 @@ int StuntEventResults::CalculateStars() {
 
 int StuntEventResults::CalculateTotalReward() {
     const StuntEventData* record = ActiveRecord<StuntEvent>();
-    totalReward = (record ? record->rewardValue : 0) - GetDamagePenalty();
+    totalReward = Total(record ? record->rewardValue : 0, GetDamagePenalty());
     return totalReward;
 }

@@ -23,6 +23,7 @@
 #include "game/cars/catalogue/dynamic_car_properties.h"
 #include "game/content/asset_bundle_download_manager.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
@@ -124,12 +125,12 @@ std::string CrateSystemManager::BuiltInDocumentText(CrateType type) {
 }
 
 CrateRewardData CrateSystemManager::SetCrateRewardData(const std::string& fileName, CrateType type) {
+    // A copy of an unreadable document that older builds set aside in the save; the save holds no such thing.
+    prefs::Delete(fileName + "_unreadable");
     const std::string stored = prefs::GetString(fileName);
-    if (!stored.empty()) {
+    if (!stored.empty() && KeepsToCap(fileName)) {
         if (std::optional<CrateRewardData> parsed = CrateRewardData::Parse(stored)) return *parsed;
-        // Set the unreadable text aside for a look later, and carry on with the built-in document.
-        LogError("The stored crate document " + fileName + " cannot be read; the built-in one is used");
-        prefs::SetString(fileName + "_unreadable", stored);
+        LogError("The stored crate document " + fileName + " cannot be read and is dropped; the built-in one is used");
     }
     LogInfo(std::string("Path ") + CrateRewardData::AssetPath);
     const std::string text = BuiltInDocumentText(type);

@@ -1,7 +1,9 @@
 #include "game/rewards/register.h"
 
+#include "engine/base/json.h"
 #include "engine/scene/object.h"
 #include "game/ads/rewards_link.h"
+#include "game/core/constants/documents.h"
 #include "game/core/lib/ui/popup.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/rewards/crate_system_manager.h"
@@ -38,6 +40,10 @@ void RegisterRewards() {
     JoinRewardsToCars();
     JoinRewardsToHub();
     RegisterCrateModels();
+    VNLGameConstants::crateDocumentFault.Join([](const Json& document) {
+        return VNL::CrateSystem::CrateRewardData::Parse(document.Dump()) ? std::string() : "it is no crate document";
+    });
+    VNLGameConstants::spinWheelTableFault.Join(SpinWheelStatus::TableFault);
     RegisterPopup<SpinWheelPopup>(SpinWheelPopup::ResourcePath, BuildSpinWheelPopup);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "event_test.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
@@ -165,6 +166,31 @@ TEST_F(EventTest, HitsAndBrokenRulesCostStarsAndCoinsUnclamped) {
     EXPECT_EQ(speed.result.CalculateTotalReward(), -140);
     EXPECT_EQ(speed.result.GetDamageCount(5, 3), 0);
     EXPECT_EQ(speed.result.CalculateStars(), 3);
+}
+
+TEST_F(EventTest, ARemotePenaltyNearTheTopOfAnIntOrBelowZeroNeitherWrapsNorPays) {
+    // Twelve damages by a penalty of a billion wrapped an int round to a gift; a penalty below 0 paid for each hit.
+    struct Case {
+        int count, reward, penalty, total;
+    };
+    const Case cases[] = {
+        {12, 100, 1'000'000'000, -999'999'900}, {12, 100, 2'147'483'647, -999'999'900},
+        {3, 100, -1'000'000'000, 100},          {2, -50, 10, -20},
+        {2, 2'147'483'647, 0, 1'000'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} by {1}", c.count, c.penalty));
+        StuntEvent& stunt = Open<StuntEvent>({{.rewardValue = c.reward}, c.penalty});
+        stunt.result.Damages = c.count;
+        EXPECT_EQ(stunt.result.CalculateTotalReward(), c.total);
+        EXPECT_GE(stunt.result.GetDamagePenalty(), 0);
+        ValetParkingEvent& valet = Open<ValetParkingEvent>({{.rewardValue = c.reward}, "", 1, c.penalty});
+        VNLGameConstants::noOfRulesNotFollowed = c.count;
+        EXPECT_EQ(valet.result.CalculateTotalReward(), c.total);
+        SpeedControlEvent& speed = Open<SpeedControlEvent>({{.rewardValue = c.reward}, 40, 10, c.penalty});
+        speed.result.GetDamageCount(0, c.count);
+        EXPECT_EQ(speed.result.CalculateTotalReward(), c.total);
+    }
 }
 
 }  // namespace

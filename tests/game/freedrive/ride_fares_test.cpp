@@ -74,4 +74,33 @@ TEST_F(RideFaresTest, PenaltiesScaleWithTheMultiplierAndMayTakeMoreThanTheFare) 
     EXPECT_EQ(result.earned, 10 - 60 - 15);
 }
 
+TEST_F(RideFaresTest, ARemoteMultiplierOrDeductionNearTheTopOfAnIntOrBelowZeroNeitherWrapsNorPays) {
+    // A multiplier of a billion times five damages of 20 coins wrapped an int round; one below 0 paid for each hit.
+    struct Case {
+        int multiplier, deduction;
+        int lowFare, highFare;  ///< Of a long route, both included.
+        int damagePenalty, rulesPenalty;
+    };
+    const Case cases[] = {
+        {1'000'000'000, 20, 1'000'000'000, 1'000'000'000, 1'000'000'000, 1'000'000'000},
+        {2'147'483'647, 2'147'483'647, 1'000'000'000, 1'000'000'000, 1'000'000'000, 1'000'000'000},
+        {-3, 20, 0, 0, 0, 0},
+        {1, -1'000'000, 275, 299, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        MissionVariables::FareMultiplier = c.multiplier;
+        MissionVariables::DeductAmount = c.deduction;
+        const int fare = MissionVariables::GetActualFareAmount(4);
+        EXPECT_GE(fare, c.lowFare);
+        EXPECT_LE(fare, c.highFare);
+        MissionVariables::ActualFareAmount = fare;
+        MissionVariables::Init(0, 0);
+        const RideResult result = RideResult::Of(0, 5, 1, 2);  // Five damages and a broken rule.
+        EXPECT_EQ(result.damagePenalty, c.damagePenalty);
+        EXPECT_EQ(result.rulesBrokenPenalty, c.rulesPenalty);
+        EXPECT_EQ(result.earned, int64_t{fare} - c.damagePenalty - c.rulesPenalty);
+    }
+}
+
 }  // namespace

@@ -98,11 +98,38 @@ TEST_F(EntryPass, TheRemoteTableReplacesTheRecordsAndAnythingElseLeavesThem) {
     pass::ApplyRemoteData(table);
     EXPECT_EQ(Records(table), authored);
 
-    VNLGameConstants::OpenWorldEntryData = R"({"data":[{"key":"time","count":5},{"key":"time","count":9}]})";
+    VNLGameConstants::OpenWorldEntryData = R"({"data":[{"key":"time","count":5},{"key":"time","count":9},)"
+                                           R"({"key":"ftime","count":0},{"key":"video","count":0},)"
+                                           R"({"key":"coin","count":300}]})";
     pass::ApplyRemoteData(table);
     EXPECT_EQ(table.CountForKey("time"), 5);  // The first record of a key counts.
-    EXPECT_EQ(table.CountForKey("coin"), 0);  // A key the table lacks counts nothing.
+    EXPECT_EQ(table.CountForKey("coin"), 300);
+    EXPECT_EQ(table.CountForKey("ftime"), 0);  // No wait at first: the pass is bought with coins.
     EXPECT_EQ(Records(*pass::UnlockTable()), authored);
+}
+
+TEST_F(EntryPass, ARemoteTableLackingAKeyOrItsCoinsKeepsTheOneInForce) {
+    // Each count the popup reads: a missing one read as 0 skipped the pass (no coins, no wait), and an empty table
+    // showed a button with no label.
+    const char* refused[] = {
+        R"({"data":[]})",
+        R"({"data":[{"key":"time","count":60},{"key":"ftime","count":60},{"key":"video","count":1}]})",
+        R"({"data":[{"key":"time","count":60},{"key":"ftime","count":60},{"key":"video","count":1},)"
+        R"({"key":"coin","count":0}]})",
+        R"({"data":[{"name":"time","value":60},{"name":"ftime","value":60},{"name":"video","value":1},)"
+        R"({"name":"coin","value":9}]})",
+        R"({"rows":[{"key":"coin","count":9}]})",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        RewardUnlockConfigSO table = *pass::UnlockTable();
+        const auto authored = Records(table);
+        VNLGameConstants::OpenWorldEntryData = std::string(text);
+        pass::ApplyRemoteData(table);
+        EXPECT_EQ(Records(table), authored);
+        EXPECT_GE(table.CountForKey("coin"), 1) << "the pass would be free";
+        EXPECT_FALSE(pass::TableFault(*Json::Parse(text)).empty());
+    }
 }
 
 }  // namespace

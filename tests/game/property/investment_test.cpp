@@ -356,6 +356,10 @@ TEST_F(Investing, RemotePlansChangeOnlyPropertiesNotInvestedAndProfitFollowsTheS
             R"({"collections":[{"investmentPlansData":[{"amount":"9","min_earning":1,"max_earning":1}]}]})",
             R"({"collections":[{"investmentPlansData":[{},{},{}]}]})",
             R"({"collections":[{"investmentPlansData":[{"amount":10,"min_earning":1,"max_earning":1,"max_pr":1e400}]}]})",
+            // The least earning above the most, and the least share above the most.
+            R"({"collections":[{"investmentPlansData":[{"amount":10,"min_earning":1000000,"max_earning":10}]}]})",
+            R"({"collections":[{"investmentPlansData":[{"amount":10,"min_earning":1,"max_earning":2,"min_P":0.9,)"
+            R"("max_P":0.1}]}]})",
         }) {
         SCOPED_TRACE(hostile);
         EXPECT_FALSE(keeper->Apply(hostile));

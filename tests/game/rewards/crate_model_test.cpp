@@ -3,12 +3,14 @@
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
 #include "game/core/constants/cars.h"
+#include "game/core/constants/documents.h"
 #include "game/core/constants/prompts.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/mission_event_tracker.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/crate_system_manager.h"
 #include "game/rewards/crates/crate_state.h"
+#include "game/rewards/register.h"
 #include "game/rewards/vip_progress_bar.h"
 #include "services/backends/ad_network.h"
 #include "support/engine_test.h"
@@ -94,15 +96,56 @@ TEST_F(CrateModelTest, BuiltInDocumentsAreSoundAndKeptInTheStore) {
     EXPECT_EQ(freeCrateVideoCount.Get(), model.FreeCratCrateRewardData().CrateUnlockCountByVideo);
 }
 
-TEST_F(CrateModelTest, AnUnreadableStoredDocumentFallsBackToTheBuiltInOneAndIsSetAside) {
+TEST_F(CrateModelTest, AnUnreadableStoredDocumentFallsBackToTheBuiltInOneAndIsDropped) {
+    // The save holds the player's state: an unreadable document is not kept in it, nor is the copy that older builds
+    // set aside, nor a stored one above the cap of the save's documents.
+    prefs::SetString("free_crate_reward_data_unreadable", R"({"CrateRewardsCollection": 5})");
     UseDocument(CrateType::FREE, R"({"CrateRewardsCollection": 5})");
     EXPECT_EQ(model.FreeCratCrateRewardData().CrateRewardsCollection.size(), 2u);
-    EXPECT_EQ(prefs::GetString("free_crate_reward_data_unreadable"), R"({"CrateRewardsCollection": 5})");
+    EXPECT_FALSE(prefs::Has("free_crate_reward_data_unreadable"));
+    EXPECT_NE(prefs::GetString("free_crate_reward_data"), R"({"CrateRewardsCollection": 5})");
+    const std::string huge = R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[)"
+                             R"({"Type":"KEYS","RewardAmount":9,"RewardProbability":100,"RewardName":")" +
+                             std::string(1 << 20, 'x') + R"("}]}]})";
+    UseDocument(CrateType::FREE, huge);
+    EXPECT_EQ(model.FreeCratCrateRewardData().CrateRewardsCollection.size(), 2u);
+    EXPECT_LT(prefs::GetString("free_crate_reward_data").size(), 64u << 10);
     // A remote document, once stored, is used on every later start.
     UseDocument(CrateType::FREE, R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[
         {"Type":"KEYS","RewardAmount":9,"RewardProbability":100}]}]})");
     model.Init();
     EXPECT_EQ(model.GetRewardForCrate(CrateType::FREE).RewardAmount, 9);
+}
+
+TEST_F(CrateModelTest, AServerDocumentIsStoredOnlyOnceItsReaderTakesItAndKeepsToTheCap) {
+    RegisterRewards();
+    const std::string sound = R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[)"
+                              R"({"Type":"KEYS","RewardAmount":9,"RewardProbability":100}]}]})";
+    SetFreeCrateData(sound);
+    SetVIPCrateData(sound);
+    const struct {
+        const char* what;
+        std::string text;
+    } refused[] = {
+        {"no JSON", "{not json"},
+        {"no crate document", R"({"CrateRewardsCollection": 5})"},
+        {"a megabyte", R"({"CrateRewardsCollection":[{"UseProbability":true,"RewardDataList":[)"
+                       R"({"Type":"KEYS","RewardAmount":9,"RewardProbability":100,"RewardName":")" +
+                           std::string(1 << 20, 'x') + R"("}]}]})"},
+    };
+    for (const auto& test : refused) {
+        SCOPED_TRACE(test.what);
+        SetFreeCrateData(test.text);
+        SetVIPCrateData(test.text);
+        EXPECT_EQ(prefs::GetString("free_crate_reward_data"), sound);
+        EXPECT_EQ(prefs::GetString("vip_crate_reward_data"), sound);
+    }
+    // A stored document that fails the checks, as an older build kept, goes when the next one is refused.
+    prefs::SetString("free_crate_reward_data", "{not json");
+    SetFreeCrateData("[]");
+    EXPECT_FALSE(prefs::Has("free_crate_reward_data"));
+    model.Init();
+    EXPECT_EQ(model.FreeCratCrateRewardData().CrateRewardsCollection.size(), 2u);
 }
 
 TEST_F(CrateModelTest, FreeCrateWaitsOnTheServerClockOrItsVideos) {

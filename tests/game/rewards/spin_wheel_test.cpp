@@ -12,12 +12,14 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/node.h"
+#include "game/core/constants/documents.h"
 #include "game/core/lib/server_time_manager.h"
 #include "game/core/lib/ui/popup_manager.h"
 #include "game/core/lib/ui/timer.h"
 #include "game/core/score_manager.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/item_manager.h"
+#include "game/rewards/register.h"
 #include "game/theme/theme.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -310,6 +312,38 @@ TEST_F(SpinWheelTableTest, TheFirstStartOfAnInstallTakesTheTablesSkipTime) {
     SpinWheelStatus::Init();
     EXPECT_EQ(SpinWheelStatus::SkipSeconds(), 1800);
     EXPECT_EQ(SpinWheelStatus::Timer(), 600);
+}
+
+TEST_F(SpinWheelTableTest, ATableLackingItsKeysOrPricedAtNothingKeepsTheWheelLocked) {
+    // Each counted its missing keys as 0 and freed the wheel for no keys and no wait, again and again. Neither the
+    // server's text nor one an older build stored is taken.
+    RegisterRewards();
+    const char* refused[] = {
+        R"({"data":[]})",
+        R"({"data":[{"name":"time","value":0},{"name":"ftue_time","value":0},{"name":"skip_time","value":0},)"
+        R"({"name":"key","value":0}]})",
+        R"({"data":[{"key":"time","count":14400},{"key":"ftue_time","count":300},{"key":"skip_time","count":3600}]})",
+        R"({"data":[{"key":"time","count":0},{"key":"ftue_time","count":0},{"key":"skip_time","count":0},)"
+        R"({"key":"key","count":0}]})",
+        R"({"rows":[]})",
+    };
+    for (const char* table : refused) {
+        SCOPED_TRACE(table);
+        VNLGameConstants::SetSpinWheelUnlockData(table);
+        EXPECT_FALSE(prefs::Has("spin_wheel_unlock")) << "an unusable table was stored";
+        prefs::SetString("spin_wheel_unlock", table);
+        SpinWheelStatus::Init();
+        SpinWheelStatus::StampFirstStart();
+        EXPECT_EQ(SpinWheelStatus::KeyPrice(), 2);
+        EXPECT_EQ(SpinWheelStatus::Timer(), 300);
+        EXPECT_FALSE(SpinWheelStatus::CanUnlockSpinWheel()) << "the wheel was freed";
+        prefs::Delete("spin_wheel_unlock");
+    }
+    const std::string sound = R"({"data":[{"key":"time","count":7200},{"key":"ftue_time","count":0},)"
+                              R"({"key":"skip_time","count":0},{"key":"key","count":5}]})";
+    VNLGameConstants::SetSpinWheelUnlockData(sound);
+    EXPECT_EQ(prefs::GetString("spin_wheel_unlock"), sound);
+    EXPECT_EQ(SpinWheelStatus::KeyPrice(), 5);
 }
 
 class SpinWheelPopupTest : public GameTest {

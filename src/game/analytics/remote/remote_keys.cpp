@@ -1,8 +1,10 @@
 #include "game/analytics/remote/remote_keys.h"
 
 #include <array>
+#include <type_traits>
 
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "game/analytics/remote/remote_state.h"
 #include "game/analytics/remote/vnl_firebase_remote_config.h"
 #include "game/core/constants/documents.h"
@@ -70,12 +72,29 @@ void Read(const std::string& key, TextList& field) {
     field = Split(FetchString(key), ',');
 }
 
-/// For a stored or computed setting.
+/// For a stored or computed setting. A text bound for the save keeps to the cap of the documents kept there.
 template <template <class> class Setting, class Value>
 void Read(const std::string& key, const Setting<Value>& setting) {
     Value value{};
     Read(key, value);
+    if constexpr (std::is_same_v<Value, std::string>) {
+        if (!intake::Fits("storedDocument", value)) return LogError(key + " is above the cap of the save's documents");
+    }
     setting = value;
+}
+
+/// A document that the save keeps: taken once it parses as an object within the cap, else the stored one stays.
+void ReadDocument(const std::string& key, const Computed<std::string>& setting) {
+    const std::string text = FetchString(key);
+    if (!text.empty() && !intake::Document("storedDocument", text)) {
+        return LogError("The server's document " + key + " was refused; the stored one stays");
+    }
+    setting = text;
+}
+
+/// The same for a stored one, which is dropped in its turn when it fails the same checks.
+void ReadDocument(const std::string& key, const Stored<std::string>& setting) {
+    KeepDocument(setting.Key(), FetchString(key));
 }
 
 /// A failure ends only these reads and logs `failure`, an empty one nothing. A message that ends in a blank is
@@ -184,7 +203,7 @@ void ReadUnlocksAndFreeDrive() {
     OpenWorldVariables::OpenWorldInterstitialTimer = static_cast<float>(FetchInt("open_world_interstitial_ad_timer"));
     Read("open_world_interstitial_coin_reward", OpenWorldVariables::OpenWorldInterstitialRewardAmount);
     Read("openworld_force_unlock", OpenWorldForceUnlock);
-    Read("openworld_entry_data", OpenWorldEntryData);
+    KeepDocument(OpenWorldEntryData.Key(), FetchString("openworld_entry_data"), EntryPassTimerHandler::TableFault);
     Read("show_interstitial_openworld_drive", EntryPassTimerHandler::show_interstitial_drive);
     Read("challenges_force_unlock", ChallengesForceUnlock);
     Read("unlock_challenges_after_event", UnlockChallengesAfterUnlockEvent);
@@ -201,8 +220,8 @@ void ReadCarsAndSales() {
     Read("percent_3_store", percent3);
     Read("percent_2_store", percent2);
     Read("percent_1_store", percent1);
-    Read("more_games", More_games);
-    Read("ingame_multi_promo", Ingame_multi_promo);
+    ReadDocument("more_games", More_games);
+    ReadDocument("ingame_multi_promo", Ingame_multi_promo);
 }
 
 void ReadWalletAndPolice() {
@@ -233,11 +252,11 @@ void ReadWalletAndPolice() {
 }
 
 void ReadOffersAndCrates() {
-    Read("special_offer", Special_Offer_Data);
+    ReadDocument("special_offer", Special_Offer_Data);
     Read("not_enough_coin_special_offer_list", NotEnoughCoinSpecialOfferList);
     Read("not_enough_coin_iap_list", NotEnoughCoinIAPList);
     Read("not_enough_coin_iap_list_offline", NotEnoughCoinIAPListOffline);
-    Read("loc_assets", LocalisationAssetData);
+    ReadDocument("loc_assets", LocalisationAssetData);
     Read("unlock_challenges_chapter_level", UnlockChallengeByLevelCompleteWithChapterDataString);
     Read("unlock_free_drive_chapter_level", UnlockFreeDriveByLevelCompleteWithChapterDataString);
     Read("popular_cars", PopularCars);
@@ -251,7 +270,7 @@ void ReadOffersAndCrates() {
 
 void ReadEventsAndUpsells() {
     Read("gift_rewards", GiftRewardsData);
-    Read("multiplier_data", MultiplierData);
+    ReadDocument("multiplier_data", MultiplierData);
     Read("sc_penalty_amount", EventResultParameters::SpeedControlPenaltyAmount);
     Read("vp_penalty_amount", EventResultParameters::ValetParkingPenaltyAmount);
     Read("vp_max_damage", EventResultParameters::ValetParkingMaxDamage);
@@ -266,7 +285,8 @@ void ReadEventsAndUpsells() {
               GetGameOverCarCategoryIAPOrder);
     Optional("GameOverBottomSlideUpDuration not available", ReadSlideUpDuration);
     Optional("GameOverUpSellBuyOptions are not available", ReadUpsellOptions);
-    Optional("store_iap_price_data is not avalible", [] { Read("store_iap_price_data", StoreIAPsDiscountPriceData); });
+    Optional("store_iap_price_data is not avalible",
+             [] { ReadDocument("store_iap_price_data", StoreIAPsDiscountPriceData); });
     ReadFeature("starter_pack");
     ReadFeature("day_night_cycle_duration");
     ReadFeature("instagram_reward");

@@ -1,7 +1,11 @@
 #include "game/core/constants/documents.h"
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/net/intake.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
 #include "services/services.h"
 
 namespace VNLGameConstants {
@@ -43,17 +47,51 @@ constinit const Computed<std::string> Ingame_multi_promo = kStoredOrBuiltIn<kInG
 constinit const Computed<std::string> CityDrivingDynamicLevelDataURL = kStoredOrBuiltIn<kLessonTargets>;
 constinit const Computed<std::string> MissionDynamicLevelDataURL = kStoredOrBuiltIn<kChallengeTargets>;
 
+namespace {
+
+/// The intake kind of the documents kept in the save.
+constexpr char kStoredKind[] = "storedDocument";
+
+intake::Result Checked(std::string_view text, const DocumentFault& fault) {
+    return intake::Document(kStoredKind, text, {.more = [&fault](const Json& document) {
+                                return fault ? fault(document) : std::string();
+                            }});
+}
+
+}  // namespace
+
+bool KeepDocument(std::string_view key, const std::string& text, const DocumentFault& fault) {
+    if (text.empty() || Checked(text, fault)) {
+        prefs::SetString(key, text);
+        return true;
+    }
+    LogError(Format("The server's document {0} was refused; the stored one stays", key));
+    const std::string stored = prefs::GetString(key);
+    if (!stored.empty() && !Checked(stored, fault)) {
+        LogError(Format("The stored document {0} fails the same checks and is dropped", key));
+        prefs::Delete(key);
+    }
+    return false;
+}
+
+bool KeepsToCap(std::string_view key) {
+    if (intake::Fits(kStoredKind, prefs::GetString(key))) return true;
+    LogError(Format("The stored document {0} is above the cap of stored documents and is dropped", key));
+    prefs::Delete(key);
+    return false;
+}
+
 void SetVIPCrateData(const std::string& document) {
-    LogInfo("Vip crate: data : " + document);
-    if (!document.empty()) prefs::SetString("vip_crate_reward_data", document);
+    LogInfo(Format("Vip crate: data of {0} bytes", document.size()));
+    if (!document.empty()) KeepDocument("vip_crate_reward_data", document, crateDocumentFault);
 }
 
 void SetFreeCrateData(const std::string& document) {
-    if (!document.empty()) prefs::SetString("free_crate_reward_data", document);
+    if (!document.empty()) KeepDocument("free_crate_reward_data", document, crateDocumentFault);
 }
 
 void SetSpinWheelUnlockData(const std::string& document) {
-    prefs::SetString("spin_wheel_unlock", document);
+    KeepDocument("spin_wheel_unlock", document, spinWheelTableFault);
 }
 
 std::string dynamicDataLink() {

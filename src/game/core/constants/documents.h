@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/stored.h"
 #include "game/core/constants/computed.h"
+#include "game/core/lib/answer.h"
+
+class Json;
 
 /// Lists, documents and addresses that remote configuration delivers. An empty text means no document.
 namespace VNLGameConstants {
@@ -22,6 +27,22 @@ extern const Computed<std::string> More_games;
 extern const Computed<std::string> Ingame_multi_promo;
 extern const Computed<std::string> CityDrivingDynamicLevelDataURL;
 extern const Computed<std::string> MissionDynamicLevelDataURL;
+
+/// What keeps a document from being one that its reader takes, or an empty text; `Json` is the parsed document.
+using DocumentFault = std::function<std::string(const Json&)>;
+
+/// Stores a server document under `key` only once it keeps to the cap of stored documents, parses as an object and
+/// `fault` finds nothing wrong with it: the save holds the player's state, not whatever the server sent. A refused
+/// one is logged and keeps the stored one, which is dropped in turn if it fails the same checks. An empty text means
+/// no document and is stored as such. Answers whether the text was taken.
+bool KeepDocument(std::string_view key, const std::string& text, const DocumentFault& fault = {});
+/// Whether a stored document still keeps to the cap of stored documents; one that does not is dropped and logged.
+bool KeepsToCap(std::string_view key);
+
+/// What keeps a document from being a crate document, or the wheel's unlock table, or an empty text; the rewards,
+/// which read them, answer.
+inline const Answer<std::string, const Json&> crateDocumentFault{[](const Json&) { return std::string(); }};
+inline const Answer<std::string, const Json&> spinWheelTableFault{[](const Json&) { return std::string(); }};
 
 /// An empty crate document keeps the stored one.
 void SetVIPCrateData(const std::string& document);

@@ -5,8 +5,18 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/net/intake.h"
 
 namespace MissionVariables {
+namespace {
+
+/// A count times a remote amount, in 64 bits and within 0 to a billion: a remote amount near the top of an int would
+/// wrap round, and one below 0 would pay for a hit.
+int64_t Times(int64_t count, int64_t amount) {
+    return intake::Amount(intake::Amount(count) * intake::Amount(amount));
+}
+
+}  // namespace
 
 void Init(int damageAtStart, int rulesBrokenAtStart) {
     damageAtMissionStart = damageAtStart;
@@ -23,7 +33,7 @@ int GetActualFareAmount(float distanceInMiles) {
     } else {
         fare = Rng().Range(275, 300);
     }
-    return fare * FareMultiplier.Get();
+    return static_cast<int>(Times(fare, FareMultiplier.Get()));
 }
 
 int GetDamageCount(int currentDamage, int maxDamage) {
@@ -35,11 +45,11 @@ int GetRulesBroken(int currentRulesBroken) {
 }
 
 int GetDamagePenalty(int damages) {
-    return damages * DeductAmount.Get() * FareMultiplier.Get();
+    return static_cast<int>(Times(Times(damages, DeductAmount.Get()), FareMultiplier.Get()));
 }
 
 int GetRulesBrokenPenalty(int rulesBroken) {
-    return rulesBroken * RuleDeductAmount * FareMultiplier.Get();
+    return static_cast<int>(Times(Times(rulesBroken, RuleDeductAmount), FareMultiplier.Get()));
 }
 
 int CalculateStarsWon(int damages, int rulesbroken) {
@@ -66,7 +76,9 @@ RideResult RideResult::Of(int currentHealth, int maxHealth, int rulesBrokenNow, 
     result.damagePenalty = GetDamagePenalty(result.damageCaused);
     result.rulesBrokenPenalty = GetRulesBrokenPenalty(result.rulesBroken);
     result.fare = ActualFareAmount;
-    result.earned = TotalEarnedAmount = ActualFareAmount - result.rulesBrokenPenalty - result.damagePenalty;
+    // Each term within 0 to a billion, so the difference fits an int.
+    result.earned = TotalEarnedAmount = static_cast<int>(intake::Amount(int64_t{ActualFareAmount}) -
+                                                         result.rulesBrokenPenalty - int64_t{result.damagePenalty});
     result.starsWon = CalculateStarsWon(result.damageCaused, result.rulesBroken);
     result.multipliedEarningsAmount = result.earned * (multiplier - 1);
     return result;

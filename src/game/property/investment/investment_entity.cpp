@@ -45,6 +45,10 @@ std::string ReadPlanRow(const Json& row, InvestmentPlanData& read) {
     read = {row["min_P"].Float(),     row["max_P"].Float(), row["max_pr"].Float(),
             row["min_earning"].Int(), row["amount"].Int(),  row["max_earning"].Int()};
     if (read.amount < 1) return "a plan row costs nothing";
+    // The days pay the most and the least by turns: the least above the most is no plan.
+    if (read.min_earning > read.max_earning) return "a plan row's least earning is above its most";
+    if (row.Has("min_P") && row.Has("max_P") && read.min_P > read.max_P)
+        return "a plan row's least share is above its most";
     return {};
 }
 

@@ -254,9 +254,16 @@ std::shared_ptr<RewardUnlockConfigSO> Table() {
         if (!file.IsNull()) built->Init(file.Dump());
         return built;
     }();
+    // Read again only when it changed, so that a refused one is logged once.
+    static std::string applied;
     const std::string remote = remoteTable.Get();
-    if (!remote.empty()) table->Init(remote);
+    if (!remote.empty() && remote != applied) table->Init(remote, kTableNeeds);
+    applied = remote;
     return table;
+}
+
+std::string TableFault(const Json& document) {
+    return RewardUnlockConfigSO::Fault(document, kTableNeeds);
 }
 
 namespace {

@@ -178,8 +178,13 @@ inline Signal<> waitCut;
 /// Offers the keys that fall short of a price, for the screen the wheel is on; the store answers.
 inline const Answer<void, int, FirebaseEventSource> showNotEnoughKeys{[](int, FirebaseEventSource) {}};
 
-/// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one.
+/// What the wheel reads of its table: a wait and a key price of none would free it for nothing, again and again.
+inline constexpr UnlockNeed kTableNeeds[] = {{"time", 1}, {"ftue_time", 0}, {"skip_time", 0}, {"key", 1}};
+/// The unlock table: "time", "ftue_time", "skip_time", "key"; the stored remote copy is laid over the authored one
+/// when it holds them all.
 std::shared_ptr<RewardUnlockConfigSO> Table();
+/// What keeps a remote document from being a table the wheel can use, or an empty text.
+std::string TableFault(const Json& document);
 /// Copies the wait lengths from the table the first time, and again where they ran out before the wheel was free.
 void Init();
 int64_t Now();  ///< World-clock seconds.
