@@ -98,10 +98,9 @@ public:
     /// Every purchase paid on this ledger, oldest first.
     const std::vector<Entry>& Ledger() const { return entries; }
 
+private:
     /// Where the entries that could not be read are kept, one JSON line each.
     std::string SetAsidePath() const;
-
-private:
     void Open();
     /// Takes an entry as stored; false when it cannot be read or names a transaction already taken.
     bool Take(const Json& stored);
