@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/strings.h"
 #include "engine/net/intake.h"
 #include "engine/storage/prefs.h"
 
@@ -20,6 +21,13 @@ double NumberOf(const Json& row, std::string_view key) {
 
 int WholeOf(const Json& row, std::string_view key) {
     return static_cast<int>(intake::Amount(NumberOf(row, key)));
+}
+
+/// Whether a row's value is the coins a pack gives or the coins it costs: either is at least one, or the pack would
+/// be paid for with nothing given, or given for nothing.
+bool ValueIsCoins(IAP_StorePacks pack) {
+    using enum IAP_StorePacks;
+    return (pack >= IAP_PACK_1 && pack <= IAP_PACK_5) || (pack >= BLUEPRINT_PACK_1 && pack <= KEY_PACK_3);
 }
 
 }  // namespace
@@ -101,6 +109,10 @@ void StoreIAPsDiscountPriceData::Init(const std::string& text) {
         parsed.SetStoreIAPDiscountPriceData(WholeOf(row, "value"), WholeOf(row, "discountValue"),
                                             static_cast<float>(NumberOf(row, "discountPercentage")),
                                             static_cast<IAPPack::PackDiscountType>(WholeOf(row, "packDiscountType")));
+        if (ValueIsCoins(parsed.iapStorePacks) && parsed.value < 1) {
+            throw std::runtime_error(
+                Format("the row of {0} holds {1} coins", EnumName(parsed.iapStorePacks), parsed.value));
+        }
         rows.push_back(parsed);
     }
     iapsData = std::move(rows);

@@ -83,7 +83,8 @@ struct StoreIAPsDiscountPriceData {
     std::vector<StoreIAPDiscountPriceData> iapsData;
 
     /// Replaces the rows with those of a store price document. Throws, leaving the rows as they were, for a text that
-    /// is no such document: also for one without an "iapsData" list, which would leave nothing to apply.
+    /// is no such document: also for one without an "iapsData" list, which would leave nothing to apply, and for one
+    /// whose coin pack gives, or whose key or blueprint pack costs, less than one coin.
     void Init(const std::string& text);
 };
 

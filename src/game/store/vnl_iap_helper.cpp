@@ -1,6 +1,8 @@
 #include "game/store/vnl_iap_helper.h"
 
 #include <algorithm>
+#include <span>
+#include <unordered_set>
 
 #include "engine/base/strings.h"
 #include "engine/storage/prefs.h"
@@ -47,6 +49,10 @@ constexpr Stored<std::vector<std::string>> kGrantedTransactions{"purchasesGrante
 constexpr Stored<bool> kRestored{"purchasesRestored", false};
 
 const std::string kPrefix = IAP_Prefix;
+
+/// How many purchases paid before this start are delivered a frame: a full ledger is delivered within seconds, and
+/// no frame is held long by it.
+constexpr size_t kDeliveriesAFrame = 100;
 
 std::string Id(std::string_view suffix) {
     return kPrefix + std::string(suffix);
@@ -276,7 +282,7 @@ void VNLIAPHelper::OnDisable() {
 
 void VNLIAPHelper::OnStart() {
     if (instance != this) return;
-    DeliverUndelivered();
+    Start(&VNLIAPHelper::DeliverUndelivered, services::Purchasing().Undelivered());
     if (!kRestored) {
         RestorePurchases();
         kRestored = true;
@@ -349,6 +355,13 @@ void VNLIAPHelper::SetStoreValues() {
         if (IAPPack* entry = GetIAPPack(row.iapStorePacks)) entry->SetSingleRewards(IAPRewardOptions::COINS, row.value);
         coins->coins = row.value;
     }
+    // An amount stored before such amounts were refused would sell the pack for nothing: the built-in one stands.
+    for (const CoinPack& coins : kCoinPacks) {
+        if (coins.coins >= 1) continue;
+        LogError(Format("{0} gives {1} coins, less than one: it gives the built-in amount", coins.productId,
+                        coins.coins.Get()));
+        coins.coins.Delete();
+    }
 }
 
 // Requests -----------------------------------------------------------------------------------------------------------
@@ -419,22 +432,26 @@ void VNLIAPHelper::Answered(int outcome, const std::string& transaction, const s
 
 // Delivery -----------------------------------------------------------------------------------------------------------
 
+bool VNLIAPHelper::GrantPaid(const std::string& productId, const Request* asked) {
+    // A requester that grants itself and has gone since it asked leaves the purchase to whoever can grant it.
+    const bool requesterGrants = asked && asked->requesterGrants;
+    if (requesterGrants && asked->finished) {
+        asked->finished(true);
+        RestoreIAPWithThisID(productId);
+    } else if ((asked && !requesterGrants) || KnowsGrantOf(productId)) {
+        Grant(productId);
+    } else if (grantUnclaimed && grantUnclaimed(productId)) {
+        RestoreIAPWithThisID(productId);
+    } else {
+        LogInfo("PURCHASES: nobody grants " + productId + " yet; it waits for the next start");
+        return false;
+    }
+    return true;
+}
+
 bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& productId, const Request* asked) {
-    std::vector<std::string> granted = kGrantedTransactions;
-    if (!InList(granted, transaction)) {
-        // A requester that grants itself and has gone since it asked leaves the purchase to whoever can grant it.
-        const bool requesterGrants = asked && asked->requesterGrants;
-        if (requesterGrants && asked->finished) {
-            asked->finished(true);
-            RestoreIAPWithThisID(productId);
-        } else if ((asked && !requesterGrants) || KnowsGrantOf(productId)) {
-            Grant(productId);
-        } else if (grantUnclaimed && grantUnclaimed(productId)) {
-            RestoreIAPWithThisID(productId);
-        } else {
-            LogInfo("PURCHASES: nobody grants " + productId + " yet; it waits for the next start");
-            return false;
-        }
+    if (std::vector<std::string> granted = kGrantedTransactions; !InList(granted, transaction)) {
+        if (!GrantPaid(productId, asked)) return false;
         granted.push_back(transaction);
         kGrantedTransactions = granted;
         // The grant and its note are on the disk before the back end hears of the delivery.
@@ -446,24 +463,48 @@ bool VNLIAPHelper::Deliver(const std::string& transaction, const std::string& pr
 
 bool VNLIAPHelper::KnowsGrantOf(const std::string& productId) const {
     const auto isPack = [&](const IAPPack& pack) { return pack._productID == productId && !pack.rewards.empty(); };
-    return isThisNonConsumableItem(productId) || InList(coinsIAPList, productId) ||
-           InList(blueprintsIAPList, productId) || InList(keysIAPList, productId) || productId == IAP_STARTER_Pack ||
-           productId == IAP_VIP_Pack || std::ranges::any_of(Store_IAPPacks, isPack);
+    // The lists first: the look through every car's options is the dear part, and a full ledger asks it of each.
+    return InList(coinsIAPList, productId) || InList(blueprintsIAPList, productId) || InList(keysIAPList, productId) ||
+           productId == IAP_STARTER_Pack || productId == IAP_VIP_Pack || std::ranges::any_of(Store_IAPPacks, isPack) ||
+           isThisNonConsumableItem(productId);
 }
 
-void VNLIAPHelper::DeliverUndelivered() {
-    const std::vector<Purchases::Receipt> waiting = services::Purchasing().Undelivered();
+Routine VNLIAPHelper::DeliverUndelivered(std::vector<Purchases::Receipt> waiting) {
+    std::unordered_set<std::string> undelivered;
+    for (const Purchases::Receipt& receipt : waiting) undelivered.insert(receipt.transaction);
     // A note of a transaction that the back end no longer holds as undelivered has done its work.
-    std::vector<std::string> granted = kGrantedTransactions;
-    std::erase_if(granted, [&](const std::string& transaction) {
-        return std::ranges::none_of(
-            waiting, [&](const Purchases::Receipt& receipt) { return receipt.transaction == transaction; });
-    });
-    if (granted != kGrantedTransactions.Get()) kGrantedTransactions = granted;
-    for (const Purchases::Receipt& receipt : waiting) {
-        LogInfo("PURCHASES: delivering " + receipt.productId + ", paid before the game last stopped");
-        Deliver(receipt.transaction, receipt.productId, nullptr);
+    std::vector<std::string> notes = kGrantedTransactions;
+    if (std::erase_if(notes, [&](const std::string& note) { return !undelivered.contains(note); }) > 0)
+        kGrantedTransactions = notes;
+    if (waiting.empty()) co_return;
+    LogInfo(Format("PURCHASES: delivering {0} purchases paid before the game last stopped", waiting.size()));
+    for (size_t next = 0; next < waiting.size(); next += kDeliveriesAFrame) {
+        if (next > 0) co_await NextFrame();
+        DeliverShare(std::span(waiting).subspan(next, std::min(kDeliveriesAFrame, waiting.size() - next)));
     }
+}
+
+void VNLIAPHelper::DeliverShare(std::span<const Purchases::Receipt> share) {
+    // Read again for each share: a purchase delivered in between has added its own note.
+    std::vector<std::string> notes = kGrantedTransactions;
+    std::unordered_set<std::string> granted(notes.begin(), notes.end());
+    std::vector<std::string> delivered;
+    const size_t noted = notes.size();
+    for (const Purchases::Receipt& receipt : share) {
+        if (!granted.contains(receipt.transaction)) {
+            if (!GrantPaid(receipt.productId, nullptr)) continue;
+            notes.push_back(receipt.transaction);
+            granted.insert(receipt.transaction);
+        }
+        delivered.push_back(receipt.transaction);
+    }
+    if (notes.size() > noted) kGrantedTransactions = notes;
+    if (delivered.empty()) return;
+    // One write of the save holds every grant of the share with its note, and only then does the back end hear of
+    // the deliveries, in one write of its ledger. Killed before the save is written, they all wait for the next start
+    // as they did; killed after it, the notes keep each from being granted again while the ledger is marked.
+    prefs::Flush();
+    services::Purchasing().Delivered(delivered);
 }
 
 void VNLIAPHelper::Grant(const std::string& productId) {

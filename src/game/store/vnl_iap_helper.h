@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 
 #include "engine/scene/component.h"
 #include "game/core/constants/customise_options.h"
 #include "game/core/constants/vehicle_category.h"
 #include "game/store/iap_pack.h"
+#include "services/backends/purchases.h"
 
 /// The pack catalogue, the buying of products through the purchase back end, and what every product grants. One lasts
 /// for the run.
@@ -125,9 +127,14 @@ private:
     void Ask(const std::string& productId, bool isConsumable, const std::string& price, const std::string& source,
              Request request);
     void Answered(int outcome, const std::string& transaction, const std::string& productId);
+    /// Grants a paid purchase through whoever grants it, the requester or this; false when nobody can yet.
+    bool GrantPaid(const std::string& productId, const Request* request);
     /// Grants what nobody has yet and tells the back end; false when nobody could grant it.
     bool Deliver(const std::string& transaction, const std::string& productId, const Request* request);
-    void DeliverUndelivered();
+    /// Delivers what was paid before this start, some each frame.
+    Routine DeliverUndelivered(std::vector<services::Purchases::Receipt> waiting);
+    /// Delivers these in one write of the save and one of the ledger.
+    void DeliverShare(std::span<const services::Purchases::Receipt> share);
     /// Whether this grants the product by itself, with nobody waiting for it.
     bool KnowsGrantOf(const std::string& productId) const;
     void Grant(const std::string& productId);

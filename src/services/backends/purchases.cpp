@@ -1,8 +1,11 @@
 #include "services/backends/purchases.h"
 
+#include <set>
+
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/scene/frame.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
 #include "services/services.h"
 
@@ -20,13 +23,75 @@ const char* KindName(Purchases::Kind kind) {
     return kind == Purchases::Kind::OneTime ? "one-time" : "consumable";
 }
 
-/// A ledger entry must name its transaction and product; anything else in the file is damage.
+/// Only a ledger without its list is damaged as a whole; its entries are read one by one.
 std::string LedgerDamage(const Json& stored, const Json*) {
-    if (!stored["purchases"].IsArray()) return "it has no list of purchases";
-    for (const Json& entry : stored["purchases"].Items()) {
-        if (!entry["transaction"].IsString() || !entry["product"].IsString()) return "a purchase lacks its names";
+    return stored["purchases"].IsArray() ? "" : "it has no list of purchases";
+}
+
+/// An entry as the ledger writes it, or none for one that cannot be read as one.
+std::optional<Purchases::Entry> EntryOf(const Json& stored) {
+    const Json &transaction = stored["transaction"], &product = stored["product"], &number = stored["number"],
+               &delivered = stored["delivered"];
+    const std::string kind = stored["kind"].String();
+    const bool readable = transaction.IsString() && product.IsString() && number.IsInteger() && delivered.IsBool() &&
+                          (kind == "one-time" || kind == "consumable");
+    if (!readable || transaction.String().empty() || product.String().empty()) return std::nullopt;
+    return Purchases::Entry{
+        .receipt = {.transaction = transaction.String(),
+                    .productId = product.String(),
+                    .kind = kind == "one-time" ? Purchases::Kind::OneTime : Purchases::Kind::Consumable},
+        .number = number.Long(),
+        .delivered = delivered.Bool()};
+}
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+/// Where the object that opens at `start` closes, one past its brace; none when the text ends first.
+std::optional<size_t> EndOfObject(std::string_view text, size_t start) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t at = start; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return at + 1;
+        }
     }
-    return "";
+    return std::nullopt;
+}
+
+/// The whole entries of a ledger's text that come before it breaks off or goes wrong, as a file cut short holds
+/// them. The ledger is written with its list first, so the list's name is not searched for inside an entry.
+std::vector<Json> EntriesBeforeTheDamage(std::string_view text) {
+    std::vector<Json> found;
+    const auto next = [&](size_t from) { return std::min(text.find_first_not_of(kBlanks, from), text.size()); };
+    const std::string_view key = "\"purchases\"";
+    size_t at = text.find(key);
+    if (at == std::string_view::npos) return found;
+    at = next(at + key.size());
+    if (at >= text.size() || text[at] != ':') return found;
+    at = next(at + 1);
+    if (at >= text.size() || text[at] != '[') return found;
+    for (at = next(at + 1); at < text.size() && text[at] == '{';) {
+        const std::optional<size_t> end = EndOfObject(text, at);
+        if (!end) break;
+        std::optional<Json> entry = Json::Parse(text.substr(at, *end - at));
+        if (!entry) break;
+        found.push_back(std::move(*entry));
+        at = next(*end);
+        if (at >= text.size() || text[at] != ',') break;
+        at = next(at + 1);
+    }
+    return found;
 }
 
 }  // namespace
@@ -43,20 +108,77 @@ Purchases::Purchases() {
 Purchases::~Purchases() = default;
 
 void Purchases::Open() {
-    const std::string name = Settings()["purchases"]["ledger"].String(kDefaultLedger);
+    name = Settings()["purchases"]["ledger"].String(kDefaultLedger);
     ledger = std::make_unique<SaveFile>(
         name, [] { LogError("The purchase ledger could not be written"); },
         SaveRules{.maxBytes = kLedgerCap, .check = LedgerDamage});
     entries.clear();
+    byTransaction.clear();
+    unplaced.clear();
     lastNumber = 0;
     const SaveFile::Loaded loaded = ledger->Load();
+    std::vector<Json> unreadable;
     for (const Json& stored : loaded.content["purchases"].Items()) {
-        const Receipt receipt{.transaction = stored["transaction"].String(),
-                              .productId = stored["product"].String(),
-                              .kind = stored["kind"].String() == "one-time" ? Kind::OneTime : Kind::Consumable};
-        entries.push_back(
-            {.receipt = receipt, .number = stored["number"].Long(), .delivered = stored["delivered"].Bool()});
-        lastNumber = std::max(lastNumber, entries.back().number);
+        if (!Take(stored)) unreadable.push_back(stored);
+    }
+    // A damaged copy may still hold paid purchases, all of them when both are damaged: each whole entry before the
+    // damage is taken back. The same purchase in the file read counts once, delivered if either says so. A file over
+    // the cap was never written by this ledger, which refuses to write one.
+    const size_t readable = entries.size();
+    for (const std::string& path : loaded.setAside) {
+        if (files::Size(path) > kLedgerCap) continue;
+        for (const Json& stored : EntriesBeforeTheDamage(files::Read(path).value_or(""))) {
+            if (!Take(stored)) unreadable.push_back(stored);
+        }
+    }
+    if (entries.size() > readable) {
+        LogError(Format("PURCHASES: {0} purchases were taken back from the damaged ledger", entries.size() - readable));
+    }
+    if (!unreadable.empty()) SetAside(unreadable);
+    // The ledger is made whole again at once, so that what was taken back does not hang on the damaged files.
+    if (!loaded.setAside.empty() || !unreadable.empty()) {
+        Write();
+        ledger->WaitUntilWritten();
+    }
+}
+
+bool Purchases::Take(const Json& stored) {
+    std::optional<Entry> entry = EntryOf(stored);
+    if (!entry) return false;
+    const auto [held, added] = byTransaction.try_emplace(entry->receipt.transaction, entries.size());
+    if (added) {
+        lastNumber = std::max(lastNumber, entry->number);
+        entries.push_back(std::move(*entry));
+        return true;
+    }
+    // Another purchase under a name already taken cannot be told from damage.
+    Entry& same = entries[held->second];
+    if (same.receipt.productId != entry->receipt.productId || same.receipt.kind != entry->receipt.kind) return false;
+    same.delivered = same.delivered || entry->delivered;
+    return true;
+}
+
+std::string Purchases::SetAsidePath() const {
+    return files::DataPath(name + ".unreadable.jsonl");
+}
+
+void Purchases::SetAside(const std::vector<Json>& unreadable) {
+    const std::string path = SetAsidePath();
+    std::string kept = files::Read(path).value_or("");
+    if (!kept.empty() && !kept.ends_with('\n')) kept += '\n';
+    const std::vector<std::string> lines = Split(kept, '\n');
+    std::set<std::string> known(lines.begin(), lines.end());
+    for (const Json& stored : unreadable) {
+        // An entry set aside at an earlier start that was killed before the ledger was written again.
+        if (std::string line = stored.Dump(); known.insert(line).second) kept += line + "\n";
+    }
+    if (files::Write(path, kept)) {
+        LogError(
+            Format("PURCHASES: {0} ledger entries could not be read and were moved to {1}", unreadable.size(), path));
+    } else {
+        LogError(Format("PURCHASES: {0} ledger entries could not be read, and stay in the ledger as they were",
+                        unreadable.size()));
+        unplaced = unreadable;
     }
 }
 
@@ -71,16 +193,19 @@ void Purchases::WaitUntilWritten() {
 }
 
 void Purchases::Write() {
-    Json list = Json::Array();
-    for (const Entry& entry : entries) {
-        list.Add(Json::Object({{"number", entry.number},
-                               {"transaction", entry.receipt.transaction},
-                               {"product", entry.receipt.productId},
-                               {"kind", KindName(entry.receipt.kind)},
-                               {"delivered", entry.delivered}}));
-    }
-    Json content = Json::Object({{"purchases", std::move(list)}});
-    ledger->Write([content = std::move(content)] { return content; });
+    // The text is made on the writing thread, from a copy of the entries as they are now.
+    ledger->Write([stored = entries, unplaced = unplaced] {
+        Json list = Json::Array();
+        for (const Entry& entry : stored) {
+            list.Add(Json::Object({{"number", entry.number},
+                                   {"transaction", entry.receipt.transaction},
+                                   {"product", entry.receipt.productId},
+                                   {"kind", KindName(entry.receipt.kind)},
+                                   {"delivered", entry.delivered}}));
+        }
+        for (const Json& kept : unplaced) list.Add(kept);
+        return Json::Object({{"purchases", std::move(list)}});
+    });
 }
 
 std::optional<Purchases::Product> Purchases::Find(const std::string& productId, Kind kind,
@@ -121,9 +246,12 @@ void Purchases::Confirm(bool buy) {
     if (answer == Answer::Fail) return Finish(Outcome::Failed);
     if (answer == Answer::Cancel) return Finish(Outcome::Cancelled);
 
-    ++lastNumber;
-    const Receipt receipt{
-        .transaction = Format("T{0}", lastNumber), .productId = asking->product.id, .kind = asking->product.kind};
+    std::string transaction;
+    do {
+        transaction = Format("T{0}", ++lastNumber);
+    } while (byTransaction.contains(transaction));
+    const Receipt receipt{.transaction = transaction, .productId = asking->product.id, .kind = asking->product.kind};
+    byTransaction.emplace(transaction, entries.size());
     entries.push_back({.receipt = receipt, .number = lastNumber, .delivered = false});
     Write();
     // Paid means on the disk: a kill from here on leaves the purchase to be delivered at the next start.
@@ -150,12 +278,21 @@ std::vector<Purchases::Receipt> Purchases::Undelivered() const {
     return waitingToDeliver;
 }
 
+bool Purchases::MarkDelivered(const std::string& transaction) {
+    const auto found = byTransaction.find(transaction);
+    if (found == byTransaction.end() || entries[found->second].delivered) return false;
+    entries[found->second].delivered = true;
+    return true;
+}
+
 void Purchases::Delivered(const std::string& transaction) {
-    for (Entry& entry : entries) {
-        if (entry.receipt.transaction != transaction || entry.delivered) continue;
-        entry.delivered = true;
-        Write();
-    }
+    if (MarkDelivered(transaction)) Write();
+}
+
+void Purchases::Delivered(const std::vector<std::string>& transactions) {
+    bool changed = false;
+    for (const std::string& transaction : transactions) changed = MarkDelivered(transaction) || changed;
+    if (changed) Write();
 }
 
 std::vector<std::string> Purchases::Owned() const {

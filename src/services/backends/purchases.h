@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/callback.h"
 #include "engine/base/signal.h"
 
+class Json;
 class SaveFile;
 
 namespace services {
@@ -17,6 +19,9 @@ namespace services {
 /// until the game says it has delivered it. The ledger is written through before a payment is reported, so that a
 /// purchase paid and never delivered, because the game was killed in between, is still there at the next start. No
 /// money moves.
+///
+/// The ledger is read entry by entry: an entry that cannot be read is moved to a side file and logged, and the rest
+/// still count. When both copies are damaged, every whole entry before the damage is taken back from them.
 ///
 /// Answers come on a later frame than the call that caused them.
 class Purchases {
@@ -75,6 +80,8 @@ public:
     std::vector<Receipt> Undelivered() const;
     /// The game has delivered it; a one-time product stays owned.
     void Delivered(const std::string& transaction);
+    /// The game has delivered all these: one write of the ledger for them all.
+    void Delivered(const std::vector<std::string>& transactions);
     /// The one-time products owned and delivered, for the game to restore.
     std::vector<std::string> Owned() const;
 
@@ -92,15 +99,26 @@ public:
     const std::vector<Entry>& Ledger() const { return entries; }
 
 private:
+    /// Where the entries that could not be read are kept, one JSON line each.
+    std::string SetAsidePath() const;
     void Open();
+    /// Takes an entry as stored; false when it cannot be read or names a transaction already taken.
+    bool Take(const Json& stored);
+    /// Marks one entry; whether it changed.
+    bool MarkDelivered(const std::string& transaction);
+    /// Adds the entries to the side file; those it could not keep stay in the ledger as they were.
+    void SetAside(const std::vector<Json>& unreadable);
     void Write();
     void Finish(Outcome outcome, Receipt receipt);
     void Finish(Outcome outcome) { Finish(outcome, Receipt{}); }
 
     std::vector<Product> products;
     std::vector<std::string> prefixes;
+    std::string name;  ///< The ledger's name in the data folder.
     std::unique_ptr<SaveFile> ledger;
     std::vector<Entry> entries;
+    std::unordered_map<std::string, size_t> byTransaction;  ///< Index into `entries`.
+    std::vector<Json> unplaced;  ///< Unreadable entries that the side file could not take, written back as they were.
     int64_t lastNumber = 0;
     Answer answer = Answer::Pay;
     std::optional<Question> asking;

@@ -1,8 +1,10 @@
 #include "game_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +37,20 @@ GameProcess::~GameProcess() {
 
 GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
                                      const std::vector<std::string>& options) const {
+    return Start(commands, killAfter, options, nullptr);
+}
+
+GameProcess::Result GameProcess::Run(const std::string& commands, const Moment& moment,
+                                     std::chrono::microseconds deadline,
+                                     const std::vector<std::string>& options) const {
+    return Start(commands, deadline, options, &moment);
+}
+
+GameProcess::Result GameProcess::Start(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
+                                       const std::vector<std::string>& options, const Moment* moment) const {
+    // Watched from before the start, so that no file put in place is missed.
+    const int watch = moment ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
+    if (watch >= 0) inotify_add_watch(watch, data.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -86,6 +102,7 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     if (spawned != 0) {
         close(in[1]);
         close(out[0]);
+        if (watch >= 0) close(watch);
         return {};
     }
     // The commands fit the pipe; a run that stops reading early must not block the writer.
@@ -98,7 +115,39 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     std::condition_variable ended;
     bool done = false, killed = false;
     std::thread killer;
-    if (killAfter) {
+    if (moment && watch >= 0) {
+        killer = std::thread([&, until = started + killAfter.value_or(std::chrono::hours(1))] {
+            const auto over = [&] {
+                std::lock_guard held(lock);
+                return done;
+            };
+            alignas(inotify_event) char events[4096];
+            while (!over()) {
+                if (std::chrono::steady_clock::now() > until) {
+                    killed = kill(child, SIGKILL) == 0;
+                    return;
+                }
+                pollfd ready{.fd = watch, .events = POLLIN, .revents = 0};
+                if (poll(&ready, 1, 20) <= 0) continue;
+                const ssize_t got = read(watch, events, sizeof events);
+                for (ssize_t at = 0; at < got;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                    if (event->len == 0 || moment->file != event->name) continue;
+                    // Stopped where it is; its end, if it ends first, is left for the reaping below.
+                    kill(child, SIGSTOP);
+                    siginfo_t state{};
+                    waitid(P_PID, static_cast<id_t>(child), &state, WSTOPPED | WEXITED | WNOWAIT);
+                    if (state.si_code != CLD_STOPPED) return;
+                    if (moment->now()) {
+                        killed = kill(child, SIGKILL) == 0;
+                        return;
+                    }
+                    kill(child, SIGCONT);
+                }
+            }
+        });
+    } else if (killAfter) {
         killer = std::thread([&, wait = *killAfter] {
             std::unique_lock held(lock);
             if (!ended.wait_for(held, wait, [&] { return done; })) killed = kill(child, SIGKILL) == 0;
@@ -121,6 +170,7 @@ GameProcess::Result GameProcess::Run(const std::string& commands, std::optional<
     }
     ended.notify_all();
     if (killer.joinable()) killer.join();
+    if (watch >= 0) close(watch);
     int status = 0;
     waitpid(child, &status, 0);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,21 @@ public:
     Result Run(const std::string& commands, std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                const std::vector<std::string>& options = {}) const;
 
+    /// A kill placed at a moment of the run rather than at a time: each time a file of this name is put in place in
+    /// the data folder, the run is stopped where it is and `now` is asked, with the files as they are then, whether
+    /// this is the moment. If so the run is killed there, else it goes on.
+    struct Moment {
+        std::string file;
+        std::function<bool()> now;
+    };
+    /// Starts a run that reads `commands` and kills it at `moment`, if that comes before `deadline`.
+    Result Run(const std::string& commands, const Moment& moment, std::chrono::microseconds deadline,
+               const std::vector<std::string>& options = {}) const;
+
 private:
+    Result Start(const std::string& commands, std::optional<std::chrono::microseconds> killAfter,
+                 const std::vector<std::string>& options, const Moment* moment) const;
+
     std::filesystem::path program;
     std::filesystem::path data;
     std::filesystem::path sandbox;

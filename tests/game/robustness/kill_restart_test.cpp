@@ -328,3 +328,56 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPayme
 }
 
 }  // namespace
+
+namespace {
+
+/// The coins the save in the data folder holds now; -1 without one.
+int SavedCoins(const std::filesystem::path& data) {
+    std::ifstream file(data / "preferences.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::optional<Json> stored = Json::Parse(text.str());
+    return stored ? (*stored)["coinbalance"].Int(-1) : -1;
+}
+
+TEST_F(KillAndRestart, AKillRightAfterAPaymentOrRightAfterItsGrantDeliversItOnceAtTheNextStart) {
+    constexpr int kPackCoins = 20000;  // The budget pack of the built-in store table.
+    const char* asked = std::getenv("PARDOVIX_KILL_ROUNDS");
+    const int rounds = asked ? std::max(std::atoi(asked) / 2, 2) : 12;
+    const std::string buy =
+        "hub\ntap store\nuntil control buy_budget within 10\ntap buy_budget\nwait 0.1\ntap ok\nwait 2\n";
+
+    Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
+    Holdings before = Restart();
+    Ledger paidBefore = ReadLedger(false);
+    for (int round = 0; round < rounds; ++round) {
+        // The payment is on the disk when its ledger is put in place, and the grant when the save that holds its
+        // coins is: the run is stopped at that moment and killed there, before the game goes on to the next step.
+        const bool granted = round % 2 == 1;
+        SCOPED_TRACE(Format("round {0}: killed right after the {1}", round, granted ? "grant" : "payment"));
+        const int coinsThen = before.coins + (granted ? kPackCoins : 0);
+        const GameProcess::Moment moment{
+            granted ? "preferences.json" : "purchases.json",
+            [&] { return ReadLedger(false).undelivered == 1 && SavedCoins(game.Data()) == coinsThen; }};
+        std::vector<std::string> options = {"--offline", "--pref", "ftueIntroOver=1"};
+        ASSERT_TRUE(game.Run(buy, moment, std::chrono::seconds(60), options).killed) << "the moment never came";
+        const Ledger atTheKill = ReadLedger(false);
+        EXPECT_EQ(atTheKill.coinPacks, paidBefore.coinPacks + 1);
+        EXPECT_EQ(atTheKill.undelivered, 1) << "the kill came after the ledger heard of the delivery";
+        EXPECT_EQ(SavedCoins(game.Data()), coinsThen);
+
+        // Delivered at the next start, once: a start after that gives nothing more.
+        const Holdings after = Restart();
+        const Ledger paid = ReadLedger(false);
+        EXPECT_EQ(paid.undelivered, 0) << "the payment was not delivered at the start";
+        EXPECT_EQ(paid.coinPacks, paidBefore.coinPacks + 1);
+        EXPECT_EQ(after.coins, before.coins + kPackCoins) << "the pack was granted other than once";
+        EXPECT_EQ(Restart().coins, after.coins);
+        EXPECT_EQ(after.keys, before.keys);
+        if (HasFailure()) return;
+        before = after;
+        paidBefore = paid;
+    }
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
 #include "game/core/constants/packs.h"
+#include "engine/base/strings.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
@@ -93,8 +95,12 @@ TEST_F(PacksTest, AStoreDocumentReplacesEveryRowAndOneThatIsNoDocumentOfRowsLeav
     EXPECT_EQ(Helper().GetIAPPackDiscountData(IAP_StorePacks::KEY_PACK_1)->value, 7);
     EXPECT_FALSE(Helper().GetIAPPackDiscountData(IAP_StorePacks::KEY_PACK_2)) << "all rows are replaced";
 
+    // A coin pack of less than one coin would be paid for with nothing given, a key pack for less than one given away.
     for (const char* spoilt :
-         {"not json", R"({"iapsWrong":[]})", R"({"iapsData":5})", R"({"iapsData":[{"value":"x"}]})", "[]"}) {
+         {"not json", R"({"iapsWrong":[]})", R"({"iapsData":5})", R"({"iapsData":[{"value":"x"}]})", "[]",
+          R"({"iapsData":[{"iapStorePacks":14,"value":0}]})", R"({"iapsData":[{"iapStorePacks":14,"value":-5000}]})",
+          R"({"iapsData":[{"iapStorePacks":14}]})",
+          R"({"iapsData":[{"iapStorePacks":14,"value":30000},{"iapStorePacks":24,"value":0}]})"}) {
         SCOPED_TRACE(spoilt);
         VNLGameConstants::StoreIAPsDiscountPriceData = spoilt;
         Helper().OnRemoteConfigReady();
@@ -152,6 +158,38 @@ TEST_F(PacksTest, APaymentThatWasNeverDeliveredIsGrantedAtTheNextStartAndOneAlre
     EXPECT_EQ(CoinsBought, 0) << "the coins of before are not given again";
     EXPECT_TRUE(services::Purchasing().Undelivered().empty());
     EXPECT_EQ(prefs::GetStringArray("purchasesGranted"), (std::vector<std::string>{coins, keys, noAds}));
+}
+
+TEST_F(PacksTest, AStoredCoinPackOfLessThanOneCoinGivesWayToTheBuiltInAmount) {
+    // Left by an older game that took such amounts, under a table without that pack's row.
+    CoinPack_2 = 0;
+    VNLGameConstants::StoreIAPsDiscountPriceData = R"({"iapsData":[{"iapStorePacks":23,"value":7}]})";
+    Launch();
+    EXPECT_EQ(CoinPack_2, 20000);
+}
+
+TEST_F(PacksTest, TwoThousandPurchasesWaitingAtTheStartAreEachGrantedOnceInAFewWritesOfTheSave) {
+    constexpr int kWaiting = 2000;
+    std::string entries;
+    for (int number = 1; number <= kWaiting; ++number) {
+        entries +=
+            Format(R"({0}{"number":{1},"transaction":"T{1}","product":"{2}","kind":"consumable","delivered":false})",
+                   number > 1 ? "," : "", number, IAP_PACK_2);
+    }
+    const std::string ledger = R"({"purchases":[)" + entries + "]}";
+    files::Write(files::DataPath("purchases.json"), ledger);
+    files::Write(files::DataPath("purchases.copy.json"), ledger);
+    services::Purchasing().Reopen();
+    // The first reached the save before the kill; only the ledger did not hear of it.
+    prefs::SetStringArray("purchasesGranted", {"T1"});
+    const int writes = prefs::WriteCount();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return services::Purchasing().Undelivered().empty(); }, 10));
+    EXPECT_EQ(CoinsBought, (kWaiting - 1) * CoinPack_2);
+    EXPECT_EQ(prefs::GetStringArray("purchasesGranted").size(), static_cast<size_t>(kWaiting));
+    EXPECT_LE(prefs::WriteCount() - writes, 2 * kWaiting / 100 + 5) << "a write of the save for each purchase";
+    services::Purchasing().Reopen();
+    EXPECT_TRUE(services::Purchasing().Undelivered().empty()) << "the ledger on the disk was not marked";
 }
 
 TEST_F(PacksTest, ANewSaveGetsBackTheOneTimeProductsOfTheLedger) {

@@ -112,6 +112,16 @@ void ReadOptional(const std::string& key, const Stored<int>& setting, const std:
     Optional(failure.empty() ? key + " fetch error " : failure, [&] { Read(key, setting); });
 }
 
+/// A coin pack gives at least one coin, or it would be paid for with nothing given: a smaller amount is refused and
+/// the pack keeps the one in force.
+void ReadCoinPack(const std::string& key, const Stored<int>& coins) {
+    if (const int offered = FetchInt(key); offered >= 1) {
+        coins = offered;
+    } else {
+        LogError(Format("{0} is {1}, less than one coin: the pack keeps its {2}", key, offered, coins.Get()));
+    }
+}
+
 void ReadOrder(const std::string& key, std::string& text, TextList& order, const Computed<TextList>& stored) {
     Read(key, text);
     Read(key, order);
@@ -155,11 +165,11 @@ void GiveAway(const Stored<int>& given, int amount, int balance, void (*credit)(
 
 void ReadPacksAndRuleCoins() {
     ReadOptional("interstitial_timer", InterstitialTimer, "interstitial_timer Exception ");
-    Read("coin_pack_1", CoinPack_1);
-    Read("coin_pack_2", CoinPack_2);
-    Read("coin_pack_3", CoinPack_3);
-    Read("coin_pack_4", CoinPack_4);
-    Read("coin_pack_5", CoinPack_5);
+    ReadCoinPack("coin_pack_1", CoinPack_1);
+    ReadCoinPack("coin_pack_2", CoinPack_2);
+    ReadCoinPack("coin_pack_3", CoinPack_3);
+    ReadCoinPack("coin_pack_4", CoinPack_4);
+    ReadCoinPack("coin_pack_5", CoinPack_5);
     Read("latest_version", LatestAppVersion);
     Read("color_slider_unlock_coins", colorsliderunlock_coins);
     Read("roadsigns_reward_coins", RoadSignsCoinsReward);
