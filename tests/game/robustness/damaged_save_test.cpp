@@ -104,14 +104,16 @@ protected:
         return game.Run(commands, std::nullopt, options);
     }
 
-    /// The fastest of a few starts after `spoil`: how long the game takes to answer, whatever the noise.
+    /// The least work of a few starts after `spoil`: the processor time the game takes to answer, which a loaded
+    /// machine stretches far less than the time on the clock.
     std::chrono::milliseconds FastestStart(const std::function<void()>& spoil) const {
         std::chrono::milliseconds fastest = std::chrono::hours(1);
         for (int start = 0; start < 3; ++start) {
             Restore();
             spoil();
-            fastest = std::min(fastest, Run("show stats\n").firstAnswer);
+            fastest = std::min(fastest, Run("show stats\n").firstAnswerCpu);
         }
+        EXPECT_GT(fastest.count(), 0) << "the start's processor time could not be read";
         return fastest;
     }
     std::chrono::milliseconds NormalStart() const {

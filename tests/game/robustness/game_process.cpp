@@ -19,6 +19,26 @@
 
 extern char** environ;
 
+namespace {
+
+/// The processor time that every thread of a child has used so far. It is read before the child is reaped, so its
+/// process id is still its own.
+std::chrono::milliseconds CpuTime(pid_t child) {
+    std::ifstream file(Format("/proc/{0}/stat", child));
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The name in brackets may hold spaces; the fields after it are plain numbers, user and system time the 12th
+    // and 13th of them, in clock ticks.
+    const size_t named = stat.rfind(')');
+    if (named == std::string::npos) return std::chrono::milliseconds(-1);
+    const std::vector<std::string> fields = Split(stat.substr(named + 2), ' ');
+    if (fields.size() < 13) return std::chrono::milliseconds(-1);
+    const long ticks = sysconf(_SC_CLK_TCK);
+    const long long used = static_cast<long long>(ParseInt(fields[11]).value_or(0)) + ParseInt(fields[12]).value_or(0);
+    return std::chrono::milliseconds(used * 1000 / ticks);
+}
+
+}  // namespace
+
 GameProcess::GameProcess() {
     const auto beside = std::filesystem::canonical("/proc/self/exe").parent_path() / "playtest";
     if (!std::filesystem::exists(beside)) return;
@@ -155,12 +175,13 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     }
     std::string printed;
     char buffer[4096];
-    std::chrono::milliseconds firstAnswer{-1};
+    std::chrono::milliseconds firstAnswer{-1}, firstAnswerCpu{-1};
     for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
         printed.append(buffer, got);
         if (firstAnswer.count() < 0 && printed.find('\n') != std::string::npos) {
             firstAnswer =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+            firstAnswerCpu = CpuTime(child);
         }
     }
     close(out[0]);
@@ -180,6 +201,7 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     result.killed = killed && WIFSIGNALED(status);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.firstAnswer = firstAnswer;
+    result.firstAnswerCpu = firstAnswerCpu;
     std::ifstream errorFile(errors);
     result.errors.assign(std::istreambuf_iterator<char>(errorFile), {});
     std::filesystem::remove(errors);

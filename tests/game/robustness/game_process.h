@@ -28,6 +28,9 @@ public:
         int status = -1;                            ///< Its exit status when it ended by itself; -1 for a signal.
         std::string errors;                         ///< What it wrote on standard error.
         std::chrono::milliseconds firstAnswer{-1};  ///< From its start to its first answer: how long it took to start.
+        /// The processor time all its threads had used by its first answer: how much work its start was, which,
+        /// unlike the time on the clock, other programs loading the machine hardly change.
+        std::chrono::milliseconds firstAnswerCpu{-1};
     };
 
     /// Every run after this is started with writes beyond this many bytes a file failing, as on a full disk; 0 lifts
