@@ -95,6 +95,12 @@ std::optional<Prize> ReadPrize(const Json& prefs, const char* key) {
 
 TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForTheNextStart) {
     Random random(2031);
+    // A free crate opened and collected, unkilled: on a quiet machine that takes about a second.
+    const double stretch =
+        Stretch(Run("hub\nads none\ntap store\nuntil scene Store within 10\ntap free\nwait 0.5\ntap open_free\n"
+                    "until control collect within 12\ntap collect\nwait 2\n",
+                    std::nullopt, {"--pref", R"(freeCrateClaimedTime="0")", "--pref", "freeCrateNoAdsWatched=0"}),
+                std::chrono::milliseconds(1000));
     Run("hub\n", std::nullopt, {"--pref", "coinbalance=1000"});
     Wallet before = Restart();
     ASSERT_FALSE(HasFailure());
@@ -120,8 +126,8 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForT
         } else {
             commands += "until control collect within 12\ntap collect\nwait 2\n";
         }
-        // The whole run takes under a second.
-        const auto moment = std::chrono::microseconds(random.Range(10'000, 900'000));
+        // The whole run takes under a second on a quiet machine.
+        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(10'000, 900'000) * stretch));
         SCOPED_TRACE(Format("round {0}: {1} crate killed {2} ms in", round, name, moment.count() / 1000));
         const GameProcess::Result run = Run(commands, moment, options);
         killed += run.killed;
@@ -170,8 +176,8 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfOpeningACrateGivesItsPrizeOnceOrKeepsItForT
         if (HasFailure()) return;
         before = after;
     }
-    std::printf("%d rounds, %d ended by the kill, %d crates collected, %d prizes kept over a kill\n", rounds, killed,
-                opened, keptAcross);
+    std::printf("%d rounds, %d ended by the kill, %d crates collected, %d prizes kept over a kill, moments x%.1f\n",
+                rounds, killed, opened, keptAcross, stretch);
     if (rounds >= 20) {
         EXPECT_GT(opened, 0) << "no crate was ever collected, so none was tested";
         EXPECT_GT(killed, rounds / 2) << "the kills came after the claiming, so they tested little";
@@ -191,6 +197,12 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfClaimingAMissionSetPaysItOnceOrNotAtAll) {
                                                     {"set_first_steps_belt_count", "2"},
                                                     {"set_first_steps_belt_complete", "1"}};
     Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
+    Restart(arm);
+    // A set claimed and collected, unkilled: on a quiet machine that takes half a second.
+    const double stretch = Stretch(Run("hub\nads none\ntap missions\nuntil control claim within 5\ntap claim\n"
+                                       "until control collect within 5\ntap collect\nwait 2\n",
+                                       std::nullopt),
+                                   std::chrono::milliseconds(500));
     Wallet before = Restart(arm);
     ASSERT_FALSE(HasFailure());
     int killed = 0, claims = 0, doubles = 0;
@@ -201,8 +213,8 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfClaimingAMissionSetPaysItOnceOrNotAtAll) {
                    doubled ? "online on\nads fill\n" : "ads none\n");
         commands +=
             doubled ? "tap claim_double\nuntil control close within 8\ntap close\nwait 2\n" : "tap collect\nwait 2\n";
-        // The whole run takes half a second, and the claim comes early in it.
-        const auto moment = std::chrono::microseconds(random.Range(10'000, 400'000));
+        // The whole run takes half a second on a quiet machine, and the claim comes early in it.
+        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(10'000, 400'000) * stretch));
         SCOPED_TRACE(Format("round {0}: mission claim killed {1} ms in", round, moment.count() / 1000));
         killed += Run(commands, moment).killed;
         const Wallet after = Restart(arm);
@@ -225,7 +237,8 @@ TEST_F(ClaimKills, AKillAtAnyMomentOfClaimingAMissionSetPaysItOnceOrNotAtAll) {
         if (HasFailure()) return;
         before = after;
     }
-    std::printf("%d rounds, %d ended by the kill, %d claims paid (%d doubled)\n", rounds, killed, claims, doubles);
+    std::printf("%d rounds, %d ended by the kill, %d claims paid (%d doubled), moments x%.1f\n", rounds, killed, claims,
+                doubles, stretch);
     if (rounds >= 20) {
         EXPECT_GT(claims, 0) << "no set was ever claimed, so none was tested";
         EXPECT_GT(killed, rounds / 2) << "the kills came after the claiming, so they tested little";

@@ -202,6 +202,7 @@ GameProcess::Result GameProcess::Start(const std::string& commands, std::optiona
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.firstAnswer = firstAnswer;
     result.firstAnswerCpu = firstAnswerCpu;
+    result.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::ifstream errorFile(errors);
     result.errors.assign(std::istreambuf_iterator<char>(errorFile), {});
     std::filesystem::remove(errors);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,7 @@ public:
         /// The processor time all its threads had used by its first answer: how much work its start was, which,
         /// unlike the time on the clock, other programs loading the machine hardly change.
         std::chrono::milliseconds firstAnswerCpu{-1};
+        std::chrono::milliseconds took{-1};  ///< From its start to its end.
     };
 
     /// Every run after this is started with writes beyond this many bytes a file failing, as on a full disk; 0 lifts
@@ -62,3 +64,10 @@ private:
     std::filesystem::path sandbox;
     int64_t fileSizeLimit = 0;
 };
+
+/// How many times longer than `quiet`, the time it takes on a quiet machine, the unkilled run `run` took here and
+/// now, and at least 1. Kill moments drawn for a quiet machine are stretched by it, so that under the sanitizers or
+/// on a loaded machine they still fall over the whole run, and not all before what the run is there to test.
+inline double Stretch(const GameProcess::Result& run, std::chrono::milliseconds quiet) {
+    return std::max(1.0, static_cast<double>(run.took.count()) / static_cast<double>(quiet.count()));
+}

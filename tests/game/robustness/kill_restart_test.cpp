@@ -221,6 +221,9 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
     const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
     Random random(2027);
 
+    // A round bought whole, unkilled: on a quiet machine that takes about a second.
+    Random sample(1);
+    const double stretch = Stretch(Run(CoinPacks(sample), std::nullopt, smallPack), std::chrono::milliseconds(1000));
     std::vector<std::string> first = smallPack;
     first.insert(first.end(), {"--pref", "coinbalance=0"});
     Run("hub\n", std::nullopt, first);
@@ -228,8 +231,9 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
     Ledger paidBefore = ReadLedger();
     int killed = 0, packsBought = 0, carsBought = 0, deliveredAtStart = 0;
     for (int round = 0; round < rounds; ++round) {
-        // The whole run takes about a second: a kill anywhere in it may fall between a payment and its grant.
-        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'500'000));
+        // The whole run takes about a second on a quiet machine: a kill anywhere in it may fall between a payment and
+        // its grant.
+        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(100'000, 1'500'000) * stretch));
         SCOPED_TRACE(Format("round {0}: killed {1} ms into buying", round, moment.count() / 1000));
         killed += Run(CoinPacks(random), moment, smallPack).killed;
         // Killed between a payment and its grant, the ledger holds it undelivered until the start below.
@@ -282,12 +286,15 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPayme
     const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
     Random random(2029);
 
+    // A round of shopping whole, unkilled: on a quiet machine that takes about a second.
+    Random sample(1);
+    const double stretch = Stretch(Run(StoreShopping(sample), std::nullopt), std::chrono::milliseconds(1000));
     Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
     Holdings before = Restart();
     Ledger paidBefore = ReadLedger(false);
     int killed = 0, payments = 0, keyPacks = 0, deliveredAtStart = 0;
     for (int round = 0; round < rounds; ++round) {
-        const auto moment = std::chrono::microseconds(random.Range(100'000, 1'300'000));
+        const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(100'000, 1'300'000) * stretch));
         SCOPED_TRACE(Format("round {0}: killed {1} ms into buying in the store", round, moment.count() / 1000));
         killed += Run(StoreShopping(random), moment).killed;
         deliveredAtStart += ReadLedger(false).undelivered;
