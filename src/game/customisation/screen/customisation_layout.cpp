@@ -162,6 +162,38 @@ CustomOptionStatus& AddStatus(Node card) {
     return status;
 }
 
+}  // namespace
+
+CarCustomOptionDisplay& BuildCarCustomOptionDisplay(Object& holder) {
+    const Node box(holder);
+    CarCustomOptionDisplay& display = holder.Add<CarCustomOptionDisplay>();
+    display.customImage = ui::Shape(box, "swatch", kWhite).Fill().Round(12).Rim(kWhite.WithAlpha(0.5f), 2);
+    display.customImage->fit = ui::Image::Fit::Stretch;
+    display.defaultImage = display.customImage->sprite;
+    display.colorOverlayImage = ui::Shape(box, "finish", kWhite).Fill().Round(12).Hidden();
+    display.colorOverlayImage->fit = ui::Image::Fit::Stretch;
+
+    const Node rim = ui::Box(box, "rim").Fill().Hidden();
+    display.carRimGO = rim;
+    display.carRimImage = ui::Shape(rim, "rim", kWhite).Fill();
+    const Node spoiler = ui::Box(box, "spoiler").Fill().Hidden();
+    display.carSpoilerGO = spoiler;
+    display.carSpoilerImage = ui::Shape(spoiler, "spoiler", kWhite).Fill();
+    const Node neon = ui::Box(box, "neon").Fill().Hidden();
+    display.carNeonGO = neon;
+    const Node glow = ui::Shape(neon, "glow", kWhite).Fill({-8, -8, -8, -8});
+    glow.As<ui::Image>().texture = Texture::SoftDot();
+    glow.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    display.carNeonImage = glow.As<ui::Image>();
+    Icon(neon, "neon", 34).Tint(kText);
+    const Node police = ui::Box(box, "police").Fill().Hidden();
+    display.carPoliceDecalGO = police;
+    Icon(police, "shield", 38).Tint(kBlue);
+    return display;
+}
+
+namespace {
+
 /// A card of a palette that is one of its segments; `look` is where its picture goes.
 template <class Button>
 Button& AddOption(Node row, SegmentedControl& palette, std::string_view name, Node* look) {
