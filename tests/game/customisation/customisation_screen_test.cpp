@@ -9,6 +9,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/customisation_keys.h"
 #include "game/customisation/screen/color_pickers.h"
 #include "game/customisation/screen/customise_option.h"
 #include "game/customisation/screen/option_buttons.h"
@@ -329,6 +330,49 @@ TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePr
     Car().colorSpectrumUnlockedEvent.Raise();
     EXPECT_TRUE(spectrum->Selected->IsActiveSelf());
     EXPECT_TRUE(PricingPanel::instance->IsShowing());
+}
+
+// The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never
+// painted from it takes the pixel where the handle stood and moves the handle to its default place, while one with a
+// stored place takes the stored shade numbers.
+TEST_F(CustomisationScreen, TheShadeFieldPicksUnderItsHandleAndTheShadesRowKeepsTheColourPerCar) {
+    UI().ShowColorButtons(true);
+    RunFrames();
+    UI().ShowColorSpectrumPanel();
+    RunFrames(2);
+    ColorPicker* field = UI()._SpectrumPenalGO->GetInChildren<ColorPicker>();
+    ASSERT_TRUE(field && field->pickerObj && field->image && field->image->texture);
+    const TexturePtr& texture = field->image->texture;
+    const std::string object = BaseGarage::_inst->CurrentVisibleCar()->name;
+    ASSERT_FALSE(prefs::Has(std::string(kCar) + "_Color"));
+
+    Tap("shade_field");  // The middle of the field.
+    EXPECT_EQ(field->XVal, texture->Width() / 2);
+    EXPECT_EQ(field->YVal, texture->Height() / 2);
+    EXPECT_EQ(field->pickedColor, texture->Pixel(field->XVal, texture->Height() - 1 - field->YVal));
+    EXPECT_EQ(prefs::GetFloatArray(std::string(kCar) + "_Color").size(), 2u);
+    EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), field->pickedColor);
+
+    prefs::Delete(object + "_Color");
+    field->pickerObj->SetLocalPosition({-field->MinX, -field->MinY, 0});
+    field->SetDefaultColor();
+    EXPECT_EQ(field->XVal, 0);
+    EXPECT_EQ(field->YVal, 0);
+    EXPECT_EQ(field->pickedColor, texture->Pixel(0, texture->Height() - 1));
+    EXPECT_EQ(field->pickerObj->LocalPosition(), ColorPicker::kDefaultHandle);
+
+    prefs::SetFloatArray(object + "_Color", {0, 0});
+    prefs::SetFloat("ColorCodeOf5thMat_red_" + object, 0.5f);
+    prefs::SetFloat("ColorCodeOf5thMat_blue_" + object, 0.25f);
+    field->SetDefaultColor();
+    EXPECT_EQ(field->pickedColor, Color(0.5f, 0, 0.25f, 1));
+
+    auto* shades = UI()._SpectrumPenalGO->GetInChildren<ColorPickerManager>();
+    ASSERT_TRUE(shades);
+    const Color red{0.72f, 0.1f, 0.12f, 1};
+    shades->ColorChangeInSpectrum(red);
+    EXPECT_EQ(prefs::GetFloatArray(std::string(kCar) + "_Color"), (std::vector<float>{red.r, red.g, red.b}));
+    EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), red);
 }
 
 TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {

@@ -384,6 +384,36 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     drag.pressed.Bind(picker, &ColorPickerXOnly::OnEnter);
     drag.dragged.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.released.Bind(picker, [&picker] { picker.OnExit(); });
+
+    const Node spectrum(*screen._SpectrumPenalGO);
+    const Node field = ui::Shape(spectrum, "shade_field", kWhite)
+                           .Size(4 * kOptionWidth + 3 * kTight, 84)
+                           .Round(14)
+                           .Rim(kWhite.WithAlpha(0.5f), 2);
+    field.As<ui::Image>().texture = ShadeFieldTexture();
+    field.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    ColorPicker& shades = field->Add<ColorPicker>();
+    shades.image = field.As<ui::Image>();
+    shades.pickerObj = ui::Shape(field, "handle", kClear).Size(26).Round().Rim(kWhite, 4).Shadow(8).Float();
+    shades.defaultPositionTransform = ui::Box(field, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
+    ui::Control& press = field->Add<ui::Control>();
+    press.pressed.Bind(shades, &ColorPicker::OnEnter);
+    press.dragged.Bind(shades, &ColorPicker::OnClick);
+    press.released.Bind(shades, [&shades] { shades.OnExit(); });
+
+    // Ready-mixed shades, for a colour without dragging.
+    const Node mixed = ui::Row(spectrum, kTight).Named("mixed_shades");
+    ColorPickerManager& manager = mixed->Add<ColorPickerManager>();
+    static constexpr Color kMixed[] = {{0.95f, 0.95f, 0.93f, 1}, {0.08f, 0.08f, 0.1f, 1}, {0.55f, 0.57f, 0.6f, 1},
+                                       {0.72f, 0.1f, 0.12f, 1},  {0.1f, 0.25f, 0.6f, 1},  {0.95f, 0.7f, 0.1f, 1}};
+    for (size_t shade = 0; shade < std::size(kMixed); ++shade) {
+        const Color colour = kMixed[shade];
+        ui::Shape(mixed, fmt::format("shade_{}", shade), colour)
+            .Size(34)
+            .Round()
+            .Rim(kWhite.WithAlpha(0.6f), 2)
+            .OnClick({manager, [&manager, colour] { manager.ColorChangeInSpectrum(colour); }});
+    }
 }
 
 void BuildNeonSpectrumPanel(Node panel, CarCustomisationUI& screen) {
