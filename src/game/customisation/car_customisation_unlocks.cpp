@@ -411,8 +411,13 @@ void CarCustomisation::Spend(const Currency& currency, const Kind& kind, int num
         };
         request->customisationVideosOwed = [self, paid, number]() -> int {
             if (!self || self->isOptionUnlocked(number, paid->kind)) return 0;
-            const CustomOptionPricing row = self->RowOf(paid->kind, number, self->selectedFinish);
+            // The videos are priced once for every finish, on the glossy row.
+            const CustomOptionPricing row = self->RowOf(paid->kind, number, PaintFinish::GLOSSY);
             return std::max(0, self->GetVideoCountRequired(paid->kind, number, row.VideoAds));
+        };
+        request->customisationNoVideoEvent = [self](const std::string& priceType, const std::string& kindName,
+                                                    const std::string& popup, int option) {
+            if (self) self->Unlock_NoAds_InternetEvent(priceType, kindName, popup, option);
         };
         NotEnoughUIHandler::ShowNotEnoughPopup(request);
         VNLGameConstants::currentcustomisationnumber = number;

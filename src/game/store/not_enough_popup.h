@@ -41,6 +41,8 @@ public:
         std::function<void()> customisationVideoWatchSucessEvent;
         /// The videos an option still needs, from the screen that asked; none counts as none owed.
         std::function<int()> customisationVideosOwed;
+        /// Reports an option's video that could not be shown: (price type, kind, popup type, option number).
+        std::function<void(const std::string&, const std::string&, const std::string&, int)> customisationNoVideoEvent;
         std::function<void()> PopupClosedEvent;
     };
     using Request = std::shared_ptr<NotEnoughPopupData>;

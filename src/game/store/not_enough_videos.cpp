@@ -189,10 +189,9 @@ void NotEnoughPopup::WatchVideoToSetCarCustomisation() {
     const auto noVideo = [this](const char* why) {
         ClearOptionSource();
         const NotEnoughPopupData& request = Data();
-        UnlockItemAttemptFirebaseEvent({.item_type = text::Lower(EnumName(request.customiseOptions)),
-                                        .type = "video",
-                                        .popup = why,
-                                        .customise_option_no = std::to_string(request.itemNumber)});
+        if (request.customisationNoVideoEvent)
+            request.customisationNoVideoEvent("video", text::Lower(EnumName(request.customiseOptions)), why,
+                                              request.itemNumber);
         DisplayNoAdsNoInternetFirebaseEvent(why, kOptionPlacement);
     };
     VNLAdHelper::OnRewardedVideo_NoAds.Add(*this, [noVideo] { noVideo("no_ads"); });

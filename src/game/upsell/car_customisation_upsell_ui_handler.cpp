@@ -69,7 +69,14 @@ void CarCustomisationUpsellUIHandler::Init(State state, CustomiseOptions kind, i
         });
     }
     UpdatePricing(kind, option);
-    if (carCustomOptionDisplay) carCustomOptionDisplay->sprite = theme::IconSprite(IconOf(kind));
+    UpsellCustomisation::OptionDisplay* display =
+        optionDisplayHolder ? UpsellCustomisation::optionDisplayIn(*optionDisplayHolder) : nullptr;
+    if (display) display->Show(kind, option, finish);
+    Show(optionDisplayHolder, display != nullptr);
+    if (carCustomOptionDisplay) {
+        carCustomOptionDisplay->sprite = theme::IconSprite(IconOf(kind));
+        carCustomOptionDisplay->Self().SetActive(!display);
+    }
     Show(carCustomisationGOParent, true);
 }
 

@@ -21,7 +21,8 @@ public:
     };
 
     Ref<Object> carCustomisationGOParent;
-    Ref<ui::Image> carCustomOptionDisplay;  ///< The option's picture.
+    Ref<ui::Image> carCustomOptionDisplay;  ///< The kind's icon, where no option display can be drawn.
+    Ref<Object> optionDisplayHolder;        ///< Where the customisation draws the option itself.
     Ref<ui::Text> optionName;
     Ref<Object> orText, selectButtonGO, selectedTextGO;
     Ref<Object> CoinButton, VideoAdsButton, KeysButton, BlueprintButton;

@@ -148,6 +148,7 @@ void CustomisationOffer(Node column, Offer& offer) {
     handler.carCustomisationGOParent = content;
     const Node prices = ui::Row(content, kTight).Named("prices");
     handler.carCustomOptionDisplay = Icon(prices, "paint", 48).Tint(kAmber);
+    handler.optionDisplayHolder = ui::Box(prices, "option_picture").Size(48).Hidden();
     const auto price = [&](std::string_view name, std::string_view icon, Tone tone,
                            void (CarCustomisationUpsellUIHandler::*pressed)()) {
         const Node holder = ui::Row(prices).Named(Format("{0}_holder", name)).Hidden();

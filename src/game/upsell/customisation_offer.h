@@ -77,6 +77,17 @@ public:
     virtual void SetCallback(std::function<void()> sold) = 0;
 };
 
+/// The picture and tier of one offered option, as the customisation draws it.
+class OptionDisplay {
+public:
+    virtual ~OptionDisplay() = default;
+    /// Clears what the last option left, then shows this one, always as locked.
+    virtual void Show(CustomiseOptions kind, int option, CarPaintFinish::Type finish) = 0;
+};
+
+/// The option display built in `holder`, made the first time it is asked; null where the customisation draws none.
+inline const Answer<OptionDisplay*, Object&> optionDisplayIn{[](Object&) -> OptionDisplay* { return nullptr; }};
+
 /// The police livery's purchase options built in `row`, made the first time it is asked; null where the
 /// customisation has none to offer.
 inline const Answer<PurchaseGroup*, Object&> purchaseGroupIn{[](Object&) -> PurchaseGroup* { return nullptr; }};

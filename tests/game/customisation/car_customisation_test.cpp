@@ -11,6 +11,8 @@
 #include "game/customisation/car_customisation_utility.h"
 #include "game/store/not_enough_popup.h"
 #include "game/vehicle/spawning/car_template.h"
+#include "services/backends/analytics_log.h"
+#include "services/services.h"
 #include "support/services_test.h"
 #include "world/cars/fleet.h"
 
@@ -217,6 +219,33 @@ TEST_F(Customisation, ShortagesOpenTheNotEnoughPopupAndTheSpectrumIsStoredOnlyOn
     EXPECT_EQ(static_cast<int>(car._colorNumber), 4);
     for (const PaintFinish finish : EnumValues<PaintFinish>())
         EXPECT_TRUE(car.isColorOptionUnlocked(4, finish)) << EnumName(finish);
+}
+
+// A finish changes what a colour costs in currency, not in videos: the popup counts the glossy row's videos, and a
+// video that cannot be shown is reported as the kind's own unlock-by-video event.
+TEST_F(Customisation, AColourShortOfCoinsOwesTheGlossyVideosAndReportsAMissingVideoAsItsKindsEvent) {
+    CarCustomisation& car = Car();
+    FinishOptionPricing& row = car.thisCar->_ColorPricing.at(2);
+    row.glossyPricing.VideoAds = 3;
+    row.metalPricing.VideoAds = 7;
+    row.metalPricing.Coins = 900;
+    car.selectedFinish = PaintFinish::METALLIC;
+    SetBalance(10, 0, 0);
+    NotEnoughPopup::notEnoughPopupData = nullptr;
+
+    car.SpendCoinsToSetColor(2);
+    ASSERT_TRUE(RunUntil([] { return NotEnoughPopup::notEnoughPopupData != nullptr; }, 5));
+    const NotEnoughPopup::Request request = NotEnoughPopup::notEnoughPopupData;
+    EXPECT_EQ(request->customisationVideosOwed(), 3);
+
+    ASSERT_TRUE(request->customisationNoVideoEvent);
+    request->customisationNoVideoEvent("video", "colors", "no_internet", 2);
+    const std::vector<services::LoggedEvent> sent = services::Analytics().Sent("colors_unlock_by_video");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json params = sent[0].Params();
+    EXPECT_EQ(params["car_name"].String(), kCar);
+    EXPECT_EQ(params["unlock_colors"].Int(-1), 2);
+    EXPECT_EQ(params["popup"].String(), "no_internet");
 }
 
 TEST_F(Customisation, ThePoliceLiveryBringsItsLightBarAndLeavesItWithThePaintMode) {

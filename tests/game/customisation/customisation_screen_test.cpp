@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -8,6 +9,7 @@
 #include "game/core/constants/scene_names.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_ui.h"
+#include "game/customisation/customisation_keys.h"
 #include "game/customisation/screen/color_pickers.h"
 #include "game/customisation/screen/customise_option.h"
 #include "game/customisation/screen/option_buttons.h"
@@ -131,8 +133,9 @@ TEST_F(OptionStatus, ShowsThePriceRowsThatTheRowAsks) {
         EXPECT_TRUE(status->Locked->IsActiveSelf());
     }
     status->SetStatus(false, CustomiseOptions::DECALS, 1, Row(500, 0, 3, 2), PaintFinish::GLOSSY);
-    EXPECT_EQ(Rows(), std::vector<bool>(5, false)) << "an owned option shows no price";
+    EXPECT_EQ(Rows(), (std::vector<bool>{false, true, true, true, false})) << "an owned option shows its price too";
     EXPECT_TRUE(status->Unlocked->IsActiveSelf());
+    EXPECT_FALSE(status->Locked->IsActiveSelf());
 }
 
 TEST_F(OptionStatus, HidesTheLabelOfABasicTierUnlessItNamesTheKind) {
@@ -252,6 +255,124 @@ TEST_F(CustomisationScreen, TheUpsellsColourIsPricedInTheCarsFinishAndShownLocke
     EXPECT_EQ(status.CoinsValue->text, ConvertNumber(glossy.Coins));
     EXPECT_TRUE(status.Locked->IsActiveSelf()) << "even one the player owns";
     EXPECT_EQ(display.customImage->color, Car()._ColorPalletes.at(1).WithAlpha(1));
+}
+
+// A tap on a locked colour writes its price row to the log; the other kinds do not.
+TEST_F(CustomisationScreen, OnlyALockedColoursTapLogsItsPriceRow) {
+    struct Case {
+        CustomiseOptions kind;
+        void (CarCustomisationUI::*open)(bool);
+        std::string prefix;
+        bool logged;
+    };
+    for (const Case& c : {Case{CustomiseOptions::RIMS, &CarCustomisationUI::ShowRimButtons, "rim_", false},
+                          Case{CustomiseOptions::COLORS, &CarCustomisationUI::ShowColorButtons, "color_", true}}) {
+        (UI().*c.open)(true);
+        RunFrames(2);
+        int n = 0;
+        while (n < 4 && (c.kind == CustomiseOptions::COLORS ? Car().isColorOptionUnlocked(n, Car().selectedFinish)
+                                                            : Car().isOptionUnlocked(n, c.kind)))
+            ++n;
+        ASSERT_LT(n, 4) << "a locked option to tap";
+        const std::string row =
+            Car().GetCustomOptionPricings(c.kind, Car().selectedFinish).at(static_cast<size_t>(n)).Serialize().Dump();
+        SetLogging(true);
+        testing::internal::CaptureStderr();
+        Tap(c.prefix + std::to_string(n));
+        const std::string log = testing::internal::GetCapturedStderr();
+        SetLogging(false);
+        EXPECT_EQ(log.find("] " + row + "\n") != std::string::npos, c.logged) << EnumName(c.kind);
+        ASSERT_TRUE(UI().BackButtonPressed());
+        RunFrames(2);
+    }
+}
+
+// Each kind brings up its own picture and hides those that would cover it, leaving the rest as they were.
+TEST_F(CustomisationScreen, TheUpsellsPictureOfEachKindLeavesThePicturesItDoesNotNameAlone) {
+    Object& shown = Object::Create("offer");
+    CarCustomOptionDisplay& display = shown.Add<CarCustomOptionDisplay>();
+    display.customImage = shown.AddChild("picture").Add<ui::Image>();
+    display.carNeonGO = shown.AddChild("neon");
+    display.carSpoilerGO = shown.AddChild("spoiler");
+    display.carRimGO = shown.AddChild("rim");
+    display.carPoliceDecalGO = shown.AddChild("police");
+    RunFrames();
+    struct Case {
+        CustomiseOptions kind;
+        std::vector<bool> shown;  ///< Neon, spoiler, rim, police livery, all shown before.
+    };
+    for (const Case& c : {Case{CustomiseOptions::RIMS, {true, false, true, false}},
+                          Case{CustomiseOptions::SPOILERS, {true, true, false, false}},
+                          Case{CustomiseOptions::NEONS, {true, true, false, false}},
+                          Case{CustomiseOptions::POLICE_DECAL, {true, false, false, true}}}) {
+        for (const Ref<Object>& picture : {display.carNeonGO, display.carSpoilerGO, display.carRimGO,
+                                           display.carPoliceDecalGO, Ref<Object>(display.customImage->Self())})
+            picture->SetActive(true);
+        display.Init(c.kind, 0, PaintFinish::GLOSSY);
+        EXPECT_EQ((std::vector<bool>{display.carNeonGO->IsActiveSelf(), display.carSpoilerGO->IsActiveSelf(),
+                                     display.carRimGO->IsActiveSelf(), display.carPoliceDecalGO->IsActiveSelf()}),
+                  c.shown)
+            << EnumName(c.kind);
+        EXPECT_FALSE(display.customImage->Self().IsActiveSelf()) << EnumName(c.kind);
+    }
+}
+
+// The spectrum's card shows it is selected once its unlock refreshes it, and the price panel is left as it stands.
+TEST_F(CustomisationScreen, AnUnlockedSpectrumMarksItsCardSelectedAndLeavesThePricePanel) {
+    UI().ShowColorButtons(true);
+    RunFrames(2);
+    auto* spectrum = UI()._ColorPallete->Self().GetInChildren<ColorSpectrumCustomOptionButton>();
+    ASSERT_TRUE(spectrum && spectrum->Selected);
+    UI()._ColorPallete->SetSelectedIndex(ColorSpectrumIndex);
+    spectrum->Selected->SetActive(false);
+    PricingPanel::instance->SetIsShowing(true);
+
+    Car().colorSpectrumUnlockedEvent.Raise();
+    EXPECT_TRUE(spectrum->Selected->IsActiveSelf());
+    EXPECT_TRUE(PricingPanel::instance->IsShowing());
+}
+
+// The shade field reads the pixel under its handle, rows counted from the bottom; a default colour for a car never
+// painted from it takes the pixel where the handle stood and moves the handle to its default place, while one with a
+// stored place takes the stored shade numbers.
+TEST_F(CustomisationScreen, TheShadeFieldPicksUnderItsHandleAndTheShadesRowKeepsTheColourPerCar) {
+    UI().ShowColorButtons(true);
+    RunFrames();
+    UI().ShowColorSpectrumPanel();
+    RunFrames(2);
+    ColorPicker* field = UI()._SpectrumPenalGO->GetInChildren<ColorPicker>();
+    ASSERT_TRUE(field && field->pickerObj && field->image && field->image->texture);
+    const TexturePtr& texture = field->image->texture;
+    const std::string object = BaseGarage::_inst->CurrentVisibleCar()->name;
+    ASSERT_FALSE(prefs::Has(std::string(kCar) + "_Color"));
+
+    Tap("shade_field");  // The middle of the field.
+    EXPECT_EQ(field->XVal, texture->Width() / 2);
+    EXPECT_EQ(field->YVal, texture->Height() / 2);
+    EXPECT_EQ(field->pickedColor, texture->Pixel(field->XVal, texture->Height() - 1 - field->YVal));
+    EXPECT_EQ(prefs::GetFloatArray(std::string(kCar) + "_Color").size(), 2u);
+    EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), field->pickedColor);
+
+    prefs::Delete(object + "_Color");
+    field->pickerObj->SetLocalPosition({-field->MinX, -field->MinY, 0});
+    field->SetDefaultColor();
+    EXPECT_EQ(field->XVal, 0);
+    EXPECT_EQ(field->YVal, 0);
+    EXPECT_EQ(field->pickedColor, texture->Pixel(0, texture->Height() - 1));
+    EXPECT_EQ(field->pickerObj->LocalPosition(), ColorPicker::kDefaultHandle);
+
+    prefs::SetFloatArray(object + "_Color", {0, 0});
+    prefs::SetFloat("ColorCodeOf5thMat_red_" + object, 0.5f);
+    prefs::SetFloat("ColorCodeOf5thMat_blue_" + object, 0.25f);
+    field->SetDefaultColor();
+    EXPECT_EQ(field->pickedColor, Color(0.5f, 0, 0.25f, 1));
+
+    auto* shades = UI()._SpectrumPenalGO->GetInChildren<ColorPickerManager>();
+    ASSERT_TRUE(shades);
+    const Color red{0.72f, 0.1f, 0.12f, 1};
+    shades->ColorChangeInSpectrum(red);
+    EXPECT_EQ(prefs::GetFloatArray(std::string(kCar) + "_Color"), (std::vector<float>{red.r, red.g, red.b}));
+    EXPECT_EQ(customisation_keys::ReadColor(std::string(kCar) + "_color_selected"), red);
 }
 
 TEST_F(CustomisationScreen, PopupsComeFromTheirTemplatesInTurn) {

@@ -342,6 +342,34 @@ TEST_F(NotEnoughTest, AnOptionIsOfferedVideosOnlyWhenItsScreenCountsThem) {
     EXPECT_FALSE(popup);
 }
 
+// A video that cannot be shown is reported by the screen that asked, under the kind's own name; the popup stays.
+TEST_F(NotEnoughTest, AnOptionsMissingVideoIsReportedAsTheKindsUnlockByVideo) {
+    for (const auto& [refuse, popupType] : {std::pair{&VNLAdHelper::OnRewardedVideo_NoAds, "no_ads"},
+                                            std::pair{&VNLAdHelper::OnRewardedVideo_NoInternet, "no_internet"}}) {
+        std::vector<std::string> reported;
+        Data data{.priceValue = 5000,
+                  .offerTarget = Target::ITEM,
+                  .itemNumber = 3,
+                  .customiseOptions = CustomiseOptions::SPOILERS,
+                  .customisationVideoWatchSucessEvent = [] {},
+                  .customisationVideosOwed = [] { return 2; }};
+        data.customisationNoVideoEvent = [&reported](const std::string& price, const std::string& kind,
+                                                     const std::string& popup, int option) {
+            reported = {price, kind, popup, std::to_string(option)};
+        };
+        const size_t attempts = services::Analytics().Sent("unlock_item_attempt").size();
+        const Ref<NotEnoughPopup> popup = Show(data);
+        ASSERT_TRUE(popup && popup->videoHandlerRef);
+        popup->WatchVideoButtonPressed();
+        refuse->Raise();
+        EXPECT_EQ(reported, (std::vector<std::string>{"video", "spoilers", popupType, "3"}));
+        EXPECT_EQ(services::Analytics().Sent("unlock_item_attempt").size(), attempts);
+        ASSERT_TRUE(popup);
+        popup->Close();
+        RunFrames(2);
+    }
+}
+
 TEST_F(NotEnoughTest, TheFreeVideoAsksForANamedPlacementWhereNoScreenGivesOne) {
     const std::pair<CustomiseOptions, std::string> cases[] = {
         {static_cast<CustomiseOptions>(0), "insufficnt_currency_car"},

@@ -1,4 +1,5 @@
 #include "engine/storage/assets.h"
+#include "engine/ui/node.h"
 #include "game/ads/ad_state.h"
 #include "game/analytics/play_sources.h"
 #include "game/cars/car_dynamic_data.h"
@@ -262,9 +263,19 @@ TEST_F(CarUpsellTest, APoliceLiverySellsThroughItsOwnPurchaseOptions) {
         EXPECT_GT(way.unlockByOptionCount, 0) << way.unlockByOption;
     }
 
-    // A paint again shows its price buttons and hides the livery's options.
+    // The offer draws the livery itself, in place of the kind's icon.
+    ASSERT_TRUE(offer.optionDisplayHolder);
+    const ui::Node picture(*offer.optionDisplayHolder);
+    EXPECT_TRUE(offer.optionDisplayHolder->IsActiveSelf());
+    EXPECT_FALSE(offer.carCustomOptionDisplay->Self().IsActiveSelf());
+    EXPECT_TRUE(picture.Find("police")->IsActiveSelf());
+    EXPECT_FALSE(picture.Find("swatch")->IsActiveSelf());
+
+    // A paint again shows its price buttons and hides the livery's options, and its swatch takes the livery's place.
     offer.Init(UpsellCustomisation::State::NotUnlocked, CustomiseOptions::COLORS, 1, CarPaintFinish::Type::GLOSSY);
     EXPECT_FALSE(offer.currencyButtonController->IsActiveSelf());
+    EXPECT_FALSE(picture.Find("police")->IsActiveSelf());
+    EXPECT_TRUE(picture.Find("swatch")->IsActiveSelf());
 }
 
 }  // namespace

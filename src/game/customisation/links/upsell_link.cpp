@@ -3,7 +3,9 @@
 #include "engine/storage/prefs.h"
 #include "game/customisation/car_customisation.h"
 #include "game/customisation/car_customisation_utility.h"
+#include "game/customisation/screen/customisation_layout.h"
 #include "game/customisation/screen/customise_option.h"
+#include "game/customisation/screen/option_buttons.h"
 #include "game/store/pack_buttons.h"
 #include "game/theme/theme.h"
 #include "game/upsell/customisation_offer.h"
@@ -67,6 +69,18 @@ public:
     Signal<>& VideoCountUpdated() override { return options->VideoCountUpdated; }
 };
 
+/// The offered option's picture in the level end's offer.
+class UpsellOptionDisplay final : public Component, public UpsellCustomisation::OptionDisplay {
+public:
+    Ref<CarCustomOptionDisplay> display;
+
+    void Show(CustomiseOptions kind, int option, CarPaintFinish::Type finish) override {
+        if (!display) return;
+        display->ResetTheButtonUIForTesting();
+        display->Init(kind, option, finish);
+    }
+};
+
 /// The police livery's purchase options in the level end's offer: one slot a way its price row offers.
 class UpsellPurchaseGroup final : public Component, public UpsellCustomisation::PurchaseGroup {
 public:
@@ -126,6 +140,12 @@ void JoinCustomisationToUpsell() {
     UpsellCustomisation::purchaseGroupIn.Join([](Object& row) -> UpsellCustomisation::PurchaseGroup* {
         if (UpsellPurchaseGroup* group = row.Get<UpsellPurchaseGroup>()) return group;
         return &UpsellPurchaseGroup::Build(row);
+    });
+    UpsellCustomisation::optionDisplayIn.Join([](Object& holder) -> UpsellCustomisation::OptionDisplay* {
+        if (UpsellOptionDisplay* shown = holder.Get<UpsellOptionDisplay>()) return shown;
+        UpsellOptionDisplay& shown = holder.Add<UpsellOptionDisplay>();
+        shown.display = BuildCarCustomOptionDisplay(holder);
+        return &shown;
     });
     UpsellCustomisation::modelOf.Join([](Object& model) -> UpsellCustomisation::Model* {
         CarCustomisation* options = model.GetInChildren<CarCustomisation>(true);

@@ -26,6 +26,13 @@ TexturePtr HueBarTexture() {
     return bar;
 }
 
+TexturePtr ShadeFieldTexture() {
+    // Deep along the top, pale along the bottom.
+    static const TexturePtr field = Texture::Generate(
+        256, 64, [](Vec2 uv) { return Color::Hsv(std::min(uv.x, 0.999f), 0.12f + 0.88f * uv.y, 1 - 0.3f * uv.y); });
+    return field;
+}
+
 TexturePtr NeonFieldTexture() {
     static const TexturePtr field =
         Texture::Generate(128, 64, [](Vec2 uv) { return Color::Hsv(std::min(uv.x, 0.999f), 0.25f + 0.75f * uv.y, 1); });
@@ -78,7 +85,8 @@ void ColorPickerXOnly::SetPickerPosition() {
     Measure();
     Vec3 place(0);
     const std::vector<float> stored = prefs::GetFloatArray(car + "_Color");
-    if (stored.size() == 2) {
+    // A colour taken from the shades row is kept as three numbers; its first stands for the handle's place.
+    if (stored.size() >= 2) {
         LogInfo("COLOR SPECTRUM:- setting picker position as per selected color");
         place = {std::clamp(stored[0], -MinX, MaxX), 0, 0};
     } else {
@@ -124,6 +132,133 @@ void ColorPickerXOnly::OnClick(const ui::Touch& touch) {
 
 void ColorPickerXOnly::ChangedTheColorIfPossible() {
     if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->ColorChangeInSpectrum(pickedColor);
+}
+
+// ColorPicker and ColorPickerManager ---------------------------------------------------------------------------------
+
+namespace {
+
+/// The car on show, or none outside the garage.
+Cars* CarOnShow() {
+    const Ref<BaseGarage> garage = BaseGarage::_inst;
+    if (!garage || !garage->CurrentVisibleCar()) return nullptr;
+    return garage->CurrentVisibleCar()->Get<Cars>();
+}
+
+/// The garage's own step for a default colour, which only tells the log.
+void SliderColorApplication(Color color, bool checkOldColor) {
+    (void)checkOldColor;
+    LogInfo(Format("Color RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", color.r, color.g, color.b, color.a));
+}
+
+void HandOn(Color color) {
+    if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->ColorChangeInSpectrum(color);
+}
+
+}  // namespace
+
+void ColorPicker::Measure() {
+    if (const ui::Frame* frame = Self().Get<ui::Frame>()) {
+        MinX = MaxX = frame->size.x / 2;
+        MinY = MaxY = frame->size.y / 2;
+    }
+    if (image && image->texture) {
+        PalleteWidth = static_cast<float>(image->texture->Width());
+        PalleteHeight = static_cast<float>(image->texture->Height());
+    }
+}
+
+Color ColorPicker::PixelAt(Vec2 local) {
+    XVal = PickerColumn(local.x, MinX, MaxX, PalleteWidth);
+    YVal = PickerColumn(local.y, MinY, MaxY, PalleteHeight);
+    if (!image || !image->texture) return pickedColor;
+    // A transparent pixel is a colour like any other.
+    return image->texture->Pixel(XVal, image->texture->Height() - 1 - YVal);
+}
+
+void ColorPicker::OnStart() {
+    Measure();
+}
+
+void ColorPicker::OnEnable() {
+    Cars* shown = CarOnShow();
+    if (!shown || !pickerObj) return;
+    const std::vector<float> stored = prefs::GetFloatArray(shown->carName + "_Color");
+    if (stored.size() >= 2) {
+        pickerObj->SetLocalPosition({stored[0], stored[1], 0});
+    } else if (defaultPositionTransform) {
+        pickerObj->SetLocalPosition(defaultPositionTransform->LocalPosition());
+    }
+}
+
+void ColorPicker::OnEnter(const ui::Touch& touch) {
+    isDraggable = true;
+    OnClick(touch);
+}
+
+void ColorPicker::OnClick(const ui::Touch& touch) {
+    Cars* shown = CarOnShow();
+    ui::Frame* frame = Self().Get<ui::Frame>();
+    if (!isDraggable || !shown || !pickerObj || !frame) return;
+    cars = *shown;
+    Measure();
+    pos = frame->ToLocal(touch.position) - frame->placement.rect.Centre();
+    // The handle follows the finger unclamped; the column and row read the field's edge beyond it.
+    pickerObj->SetLocalPosition({pos, 0});
+    prefs::SetFloatArray(shown->carName + "_Color", {pos.x, pos.y});
+    pickedColor = PixelAt(pos);
+    keys::WriteColor(keys::SpectrumColor(shown->carName), pickedColor);
+    ChangedTheColorIfPossible();
+}
+
+void ColorPicker::SetDefaultColor() {
+    Cars* shown = CarOnShow();
+    if (!shown || !pickerObj) return;
+    carNameLocal = shown->Self().name;
+    Measure();
+    const std::vector<float> stored = prefs::GetFloatArray(carNameLocal + "_Color");
+    const bool placed = stored.size() >= 2;
+    if (placed) pickerObj->SetLocalPosition({stored[0], stored[1], 0});
+    const Color under = PixelAt(Vec2(pickerObj->LocalPosition()));
+    if (!placed) {
+        pickedColor = under;
+        pickerObj->SetLocalPosition(kDefaultHandle);
+        SliderColorApplication(pickedColor, false);
+    } else {
+        pickedColor = Color(prefs::GetFloat("ColorCodeOf5thMat_red_" + carNameLocal, 0),
+                            prefs::GetFloat("ColorCodeOf5thMat_green_" + carNameLocal, 0),
+                            prefs::GetFloat("ColorCodeOf5thMat_blue_" + carNameLocal, 0), under.a);
+    }
+    ChangedTheColorIfPossible();
+}
+
+void ColorPicker::ChangedTheColorIfPossible() {
+    HandOn(pickedColor);
+}
+
+void ColorPickerManager::OnEnable() {
+    if (Cars* shown = CarOnShow()) cars = *shown;
+}
+
+void ColorPickerManager::ColorChangeInSpectrum(Color color) {
+    Cars* shown = CarOnShow();
+    if (!shown) return;
+    cars = *shown;
+    prefs::SetFloatArray(shown->carName + "_Color", {color.r, color.g, color.b});
+    pickedColor = color;
+    keys::WriteColor(keys::SpectrumColor(shown->carName), color);
+    ChangedTheColorIfPossible();
+}
+
+void ColorPickerManager::SetDefaultColor() {
+    Cars* shown = CarOnShow();
+    if (!shown) return;
+    carNameLocal = shown->Self().name;
+    ChangedTheColorIfPossible();
+}
+
+void ColorPickerManager::ChangedTheColorIfPossible() {
+    HandOn(pickedColor);
 }
 
 // UIColorPicker ------------------------------------------------------------------------------------------------------

@@ -162,6 +162,38 @@ CustomOptionStatus& AddStatus(Node card) {
     return status;
 }
 
+}  // namespace
+
+CarCustomOptionDisplay& BuildCarCustomOptionDisplay(Object& holder) {
+    const Node box(holder);
+    CarCustomOptionDisplay& display = holder.Add<CarCustomOptionDisplay>();
+    display.customImage = ui::Shape(box, "swatch", kWhite).Fill().Round(12).Rim(kWhite.WithAlpha(0.5f), 2);
+    display.customImage->fit = ui::Image::Fit::Stretch;
+    display.defaultImage = display.customImage->sprite;
+    display.colorOverlayImage = ui::Shape(box, "finish", kWhite).Fill().Round(12).Hidden();
+    display.colorOverlayImage->fit = ui::Image::Fit::Stretch;
+
+    const Node rim = ui::Box(box, "rim").Fill().Hidden();
+    display.carRimGO = rim;
+    display.carRimImage = ui::Shape(rim, "rim", kWhite).Fill();
+    const Node spoiler = ui::Box(box, "spoiler").Fill().Hidden();
+    display.carSpoilerGO = spoiler;
+    display.carSpoilerImage = ui::Shape(spoiler, "spoiler", kWhite).Fill();
+    const Node neon = ui::Box(box, "neon").Fill().Hidden();
+    display.carNeonGO = neon;
+    const Node glow = ui::Shape(neon, "glow", kWhite).Fill({-8, -8, -8, -8});
+    glow.As<ui::Image>().texture = Texture::SoftDot();
+    glow.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    display.carNeonImage = glow.As<ui::Image>();
+    Icon(neon, "neon", 34).Tint(kText);
+    const Node police = ui::Box(box, "police").Fill().Hidden();
+    display.carPoliceDecalGO = police;
+    Icon(police, "shield", 38).Tint(kBlue);
+    return display;
+}
+
+namespace {
+
 /// A card of a palette that is one of its segments; `look` is where its picture goes.
 template <class Button>
 Button& AddOption(Node row, SegmentedControl& palette, std::string_view name, Node* look) {
@@ -352,6 +384,36 @@ void BuildSpectrumPanel(Node panel, CarCustomisationUI& screen) {
     drag.pressed.Bind(picker, &ColorPickerXOnly::OnEnter);
     drag.dragged.Bind(picker, &ColorPickerXOnly::OnClick);
     drag.released.Bind(picker, [&picker] { picker.OnExit(); });
+
+    const Node spectrum(*screen._SpectrumPenalGO);
+    const Node field = ui::Shape(spectrum, "shade_field", kWhite)
+                           .Size(4 * kOptionWidth + 3 * kTight, 84)
+                           .Round(14)
+                           .Rim(kWhite.WithAlpha(0.5f), 2);
+    field.As<ui::Image>().texture = ShadeFieldTexture();
+    field.As<ui::Image>().fit = ui::Image::Fit::Stretch;
+    ColorPicker& shades = field->Add<ColorPicker>();
+    shades.image = field.As<ui::Image>();
+    shades.pickerObj = ui::Shape(field, "handle", kClear).Size(26).Round().Rim(kWhite, 4).Shadow(8).Float();
+    shades.defaultPositionTransform = ui::Box(field, "default").Size(1).Float().At(ui::kCentre, {-110, 0});
+    ui::Control& press = field->Add<ui::Control>();
+    press.pressed.Bind(shades, &ColorPicker::OnEnter);
+    press.dragged.Bind(shades, &ColorPicker::OnClick);
+    press.released.Bind(shades, [&shades] { shades.OnExit(); });
+
+    // Ready-mixed shades, for a colour without dragging.
+    const Node mixed = ui::Row(spectrum, kTight).Named("mixed_shades");
+    ColorPickerManager& manager = mixed->Add<ColorPickerManager>();
+    static constexpr Color kMixed[] = {{0.95f, 0.95f, 0.93f, 1}, {0.08f, 0.08f, 0.1f, 1}, {0.55f, 0.57f, 0.6f, 1},
+                                       {0.72f, 0.1f, 0.12f, 1},  {0.1f, 0.25f, 0.6f, 1},  {0.95f, 0.7f, 0.1f, 1}};
+    for (size_t shade = 0; shade < std::size(kMixed); ++shade) {
+        const Color colour = kMixed[shade];
+        ui::Shape(mixed, fmt::format("shade_{}", shade), colour)
+            .Size(34)
+            .Round()
+            .Rim(kWhite.WithAlpha(0.6f), 2)
+            .OnClick({manager, [&manager, colour] { manager.ColorChangeInSpectrum(colour); }});
+    }
 }
 
 void BuildNeonSpectrumPanel(Node panel, CarCustomisationUI& screen) {

@@ -8,6 +8,10 @@ class Object;
 /// screen, already holding the garage's own controls.
 void BuildCustomisationScreen(Object& screen, BaseGarage& garage);
 
+class CarCustomOptionDisplay;
+/// The picture of an option offered elsewhere than on this screen, with its tier, built in `holder`.
+CarCustomOptionDisplay& BuildCarCustomOptionDisplay(Object& holder);
+
 // The purchase popups, as templates.
 void BuildColorSpectrumPopup(Object& root);
 void BuildNeonSpectrumPopup(Object& root);

@@ -69,11 +69,6 @@ void CustomOptionStatus::SetStatus(bool isLocked, CustomiseOptions custOption, i
     ShowIf(CoinsOption, pricing.Coins > 0);
     ShowIf(KeysOption, pricing.Keys > 0);
     ShowIf(BlueprintsOption, pricing.Blueprints > 0);
-    // An unlocked option shows no price: what it cost is no longer the player's concern.
-    if (!isLocked) {
-        for (const Ref<Object>& row : {OnlyVideoOption, VideoOption, CoinsOption, KeysOption, BlueprintsOption})
-            ShowIf(row, false);
-    }
     ShowLabel(custOption, pricing.Label, finishType);
 }
 
@@ -216,7 +211,7 @@ void PricedOptionButton::OnButtonClick() {
     if (!row) return;
     const Ref<PricingPanel> panel = PricingPanel::instance;
     if (panel) panel->SetPricing(*row);
-    LogInfo(row->Serialize().Dump());
+    if (kind.kind == CustomiseOptions::COLORS) LogInfo(row->Serialize().Dump());
 
     if (row->VideoAds == 1 && row->Keys + row->Coins + row->Blueprints == 0) {
         car->WatchVideoToSetOption(n, kind.kind);
@@ -324,10 +319,10 @@ void SpectrumCustomOptionButton::Refresh(bool fromUnlock) {
         ShowIf(LockedGO, _isLocked);
         ShowIf(UnlockedGO, !_isLocked);
     }
-    if (fromUnlock) return;
+    // The marker follows the selection either way; an unlock leaves the price panel to the popup that sold it.
     if (IsSelected()) {
         LogInfo(Format("CUSTOMISE --> {0} Option {1} Button Selected", word, n));
-        PricingPanel::Hide();
+        if (!fromUnlock) PricingPanel::Hide();
     }
 }
 
@@ -369,11 +364,11 @@ void CarCustomOptionDisplay::Init(CustomiseOptions customiseOptions, int optionI
     if (!car || !customImage) return;
     defaultImage = customImage->sprite;
     const int n = optionIndex;
-    const auto show = [](const Ref<Object>& object, bool shown) { ShowIf(object, shown); };
-    const auto pictureOnly = [&](const Ref<Object>& kept) {
+    // The kind's picture comes up over the swatch; the pictures each kind leaves alone stay as they were.
+    const auto pictureOnly = [&](const Ref<Object>& shown, std::initializer_list<Ref<Object>> hidden) {
         customImage->Self().SetActive(false);
-        for (const Ref<Object>& other : {carNeonGO, carSpoilerGO, carRimGO, carPoliceDecalGO})
-            show(other, other == kept);
+        for (const Ref<Object>& other : hidden) ShowIf(other, false);
+        ShowIf(shown, true);
     };
     switch (customiseOptions) {
         case CustomiseOptions::COLORS:
@@ -390,7 +385,7 @@ void CarCustomOptionDisplay::Init(CustomiseOptions customiseOptions, int optionI
             break;
         case CustomiseOptions::DECALS: customImage->texture = car->GetDecalIcon(n); break;
         case CustomiseOptions::RIMS:
-            pictureOnly(carRimGO);
+            pictureOnly(carRimGO, {carSpoilerGO, carPoliceDecalGO});
             if (n >= 0 && n < static_cast<int>(car->_rimObjects.size())) {
                 const TexturePtr icon = car->GetRimIcon(n);
                 if (carRimImage) carRimImage->texture = icon;
@@ -398,16 +393,16 @@ void CarCustomOptionDisplay::Init(CustomiseOptions customiseOptions, int optionI
             }
             break;
         case CustomiseOptions::SPOILERS:
-            pictureOnly(carSpoilerGO);
+            pictureOnly(carSpoilerGO, {carRimGO, carPoliceDecalGO});
             if (carSpoilerImage && n >= 0 && n < static_cast<int>(car->_spoilerObjects.size()))
                 carSpoilerImage->texture = car->GetSpoilerIcon(n);
             break;
         case CustomiseOptions::NEONS:
-            pictureOnly(carNeonGO);
+            pictureOnly(carNeonGO, {carRimGO, carPoliceDecalGO});
             if (carNeonImage && n >= 0 && n < static_cast<int>(car->_neonColors.size()))
                 carNeonImage->color = car->_neonColors[static_cast<size_t>(n)].WithAlpha(1);
             break;
-        case CustomiseOptions::POLICE_DECAL: pictureOnly(carPoliceDecalGO); break;
+        case CustomiseOptions::POLICE_DECAL: pictureOnly(carPoliceDecalGO, {carSpoilerGO, carRimGO}); break;
         default: break;
     }
     if (!customOptionStatus) return;
