@@ -149,6 +149,8 @@ private:
 
     void OpenOn(VehicleCategory category, bool force);
     void TakeListOfStoredCategory();
+    /// Where a category opens: the player's own cars on the car they drive, every other list on its first car.
+    int OpeningIndex() const;
     void Step(int by);
     void PutAwayCar();
     void ShowCarAtIndex();
