@@ -19,7 +19,9 @@
 namespace {
 
 constexpr float kPopupAfterPurchase = 0.5f;  ///< Seconds of game time.
-constexpr char kRentInfoKey[] = "Rentals.Garage.RentInfo.Text";
+constexpr char kDailyKey[] = "Rentals.Garage.Daily.Text";
+constexpr char kLockedKey[] = "Rentals.Garage.Locked.Title";
+constexpr char kRentedOutKey[] = "Rentals.Garage.RentedOut.Text";
 
 std::string CategoryOf(const CarRentData& car) {
     return std::string(EnumName(car.category));
@@ -128,16 +130,18 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
     if (!car || !rentalsDataSO->Find(car->_CarName)) {
         LogInfo("");
         if (rentalButton) rentalButton->SetActive(false);
+        if (infoHand) infoHand->SetActive(false);
         return;
     }
     LogInfo("SHOW RENTAL OPTION");
     if (rentalButton) rentalButton->SetActive(true);
+    // The daily rent, and what it means for this car: one to buy and rent out, or one that already earns it.
     const int rent = RentOf(car->_CarName);
-    if (rentText) rentText->text = std::to_string(rent) + " ON";
-    if (rentCoinImageText) rentCoinImageText->text = Tr(kRentInfoKey, rent);
-    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr)
-        other->text = Tr(kRentInfoKey, rent);
     const bool owned = car->_IsCarUnlocked;
+    const std::string meaning = Tr(owned ? kRentedOutKey : kLockedKey);
+    if (rentText) rentText->text = Tr(kDailyKey, Format("{0:N0}", rent));
+    if (rentCoinImageText) rentCoinImageText->text = meaning;
+    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr) other->text = meaning;
     const bool hand = owned ? VNLGameConstants::isUnlockedHandFtue.Get() : VNLGameConstants::isLockedHandFtue.Get();
     if (infoHand) infoHand->SetActive(hand);
     const bool english = localisation::Language() == localisation::kEnglish;
@@ -215,6 +219,7 @@ void CarRentalsGaragePopup::Init(bool isNewUnlock) {
     show(lockContent, !owned);
     show(readyContent, false);
     show(readyButtons, false);
+    show(confirmButtons, false);
     if (owned && !isNewUnlock) {
         show(unlockContent, false);
         show(readyContent, true);
@@ -243,7 +248,19 @@ void CarRentalsGaragePopup::ReportTap(const std::string& buttonName, const Store
     }
 }
 
+void CarRentalsGaragePopup::AskToBuy() {
+    if (confirmText) confirmText->text = Tr("Purchase.Confirm.Button", Format("{0:N0}", rentalData.carPrice));
+    if (buyButton) buyButton->SetActive(false);
+    if (confirmButtons) confirmButtons->SetActive(true);
+}
+
+void CarRentalsGaragePopup::CancelBuy() {
+    if (confirmButtons) confirmButtons->SetActive(false);
+    if (buyButton) buyButton->SetActive(!rentalData.isUnLocked);
+}
+
 void CarRentalsGaragePopup::BuyThisCar() {
+    CancelBuy();
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";

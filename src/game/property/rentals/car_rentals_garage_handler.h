@@ -85,11 +85,17 @@ public:
     Ref<ui::Image> carImage;
     Ref<ui::Text> priceText;
     Ref<Object> buyButton, driveButton, lockContent, unlockContent, readyContent, readyButtons, readyHeader;
+    /// The question before the coins go: "no", and the button that buys, with the price on it.
+    Ref<Object> confirmButtons;
+    Ref<ui::Text> confirmText;
     CarRentData rentalData;
 
     void Init(bool isNewUnlock);
     void Show();
     void Close();
+    /// The buy button's tap: the price is asked to be confirmed first.
+    void AskToBuy();
+    void CancelBuy();
     void BuyThisCar();
     void Drive();
     void DriveEvent();
