@@ -188,6 +188,14 @@ void CarRentalsGarageHandler::ShowGarageRentalsPopup() {
         .Set(false);
 }
 
+bool CarRentalsGarageHandler::AskBeforeBuying(const std::string& carName) {
+    if (!rentalsDataSO->Find(carName) || !_car || _car->_CarName != carName) return false;
+    ShowGarageRentalsPopup();
+    if (!carRantalsPrefab || !carRantalsPrefab->IsOpen()) return false;
+    carRantalsPrefab->AskToBuy();
+    return true;
+}
+
 void CarRentalsGarageHandler::AddCarUIShowAndHide(bool shown) {
     if (rentalBtnParent) rentalBtnParent->SetActive(!shown);
 }
@@ -264,7 +272,7 @@ void CarRentalsGaragePopup::BuyThisCar() {
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";
-    if (BaseGarage* garage = Garage()) garage->CoinPurchaseButton();
+    if (BaseGarage* garage = Garage()) garage->CoinPurchaseConfirmed();
     // Too few coins: the not-enough popup opens over this one, which keeps its locked look. A purchase gives the
     // garage its screen for the new car; its car-bought signal brings the popup back in its unlocked look.
     const CarRecord car = CarDynamicData::Find(rentalData.carName);

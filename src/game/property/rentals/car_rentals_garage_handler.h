@@ -72,6 +72,9 @@ public:
     void CarpurchaseSuccessDone(const std::string& carName);
     void ShowGarageRentalsPopup();
     void AddCarUIShowAndHide(bool shown);
+    /// The garage's coin button on a rental car: its popup opens on the question whether to buy. False for a car that
+    /// is not a rental car.
+    bool AskBeforeBuying(const std::string& carName);
     /// Closes the popup when it is open; false when it was not.
     bool CloseOpenPopup();
     /// The rent of a rental car after the remote rents, or 0.
