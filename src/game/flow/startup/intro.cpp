@@ -88,8 +88,8 @@ void Intro::OnStart() {
     migrations::RunIfUpdated();
     SignInOnce();
     LoadWallet();
-    // The hub's back key used to pass through here and back to the hub before a second press could reach the
-    // question, so that it seemed to do nothing: from the hub the question is asked at once.
+    // From the hub the question is asked at once: were the screen to wait for a second press, its own continue would
+    // take the player back to the hub first, and the key would seem to do nothing.
     if (askedFromHub) {
         isExitGamePopupActive = true;
         exitGamePanel->SetActive(true);
