@@ -102,5 +102,12 @@ CarRentalUIHandler& BuildCarRentalsScreen(Object& parent) {
 
     for (const Ref<Object>& page : {screen.tutorialPage1, screen.tutorialPage2, screen.tutorialPage3})
         page->SetActive(false);
+
+    // Coins go only after a second look at the price.
+    const Node confirm = Dialog(root, "confirm_rental", Tr("Purchase.Confirm.Title"),
+                                {Secondary("no", Tr("Button.No"), {screen, &CarRentalUIHandler::CancelBuy}),
+                                 Primary("confirm_buy", " ", {screen, &CarRentalUIHandler::ConfirmBuy})});
+    screen.buyConfirm = confirm;
+    screen.buyConfirmText = Ref<ui::Text>(&confirm.Find("confirm_buy").As<ui::Text>());
     return screen;
 }
