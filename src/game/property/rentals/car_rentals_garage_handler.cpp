@@ -14,6 +14,7 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/openworld/free_drive_state.h"
+#include "game/property/rentals/car_rental_ui_handler.h"
 #include "game/property/rentals/rentals_garage_link.h"
 
 namespace {
@@ -206,6 +207,12 @@ bool CarRentalsGarageHandler::CloseOpenPopup() {
         return true;
     }
     if (rentalButtonControler && rentalButtonControler->parent && rentalButtonControler->parent->IsActiveSelf()) {
+        // A purchase waiting for its answer is answered "no" first.
+        CarRentalUIHandler* rentals = FindComponent<CarRentalUIHandler>();
+        if (rentals && rentals->buyConfirm && rentals->buyConfirm->IsActive()) {
+            rentals->CancelBuy();
+            return true;
+        }
         rentals_garage::closed.Raise();
         return true;
     }
