@@ -1,14 +1,14 @@
 #include "game/widgets/balance_labels.h"
 
-#include <string>
-
+#include "engine/base/strings.h"
 #include "engine/ui/graphics.h"
 #include "game/core/score_manager.h"
 
 namespace {
 
+// Grouped as every other amount of the game reads ("9,875"), whichever screen built the label.
 void Show(const Ref<ui::Text>& label, int balance) {
-    if (label) label->text = std::to_string(balance);
+    if (label) label->text = Format("{0:N0}", balance);
 }
 
 /// Shows the balance and follows its event while `label` is active.

@@ -1,5 +1,6 @@
 #include "game/widgets/wallet_bar.h"
 
+#include "engine/base/strings.h"
 #include "game/core/score_manager.h"
 #include "game/theme/theme.h"
 #include "game/widgets/balance_labels.h"
@@ -9,7 +10,7 @@ namespace {
 /// A chip with the balance's icon; its label component keeps the amount.
 template <class Label>
 ui::Node Counter(ui::Node row, std::string_view name, std::string_view icon, int balance, Ref<ui::Text> Label::*field) {
-    const ui::Node chip = theme::Chip(row, name, icon, std::to_string(balance));
+    const ui::Node chip = theme::Chip(row, name, icon, Format("{0:N0}", balance));
     Label& label = chip->Add<Label>();
     label.*field = Ref<ui::Text>(&chip.As<ui::Text>());
     return chip;

@@ -236,7 +236,9 @@ TEST_F(Chapter, OfflineOnlyTheGraceLevelsStart) {
     EXPECT_EQ(levelNo, "Level_1_3");
 }
 
-TEST_F(Chapter, PlayMoreLevelsGoesOnOnlyWithTheLessonsAndTheChallenges) {
+// The challenges go on with the challenges; after anything else (the lessons, but also a night drive, the seasons or
+// free drive, which have no next level of their own) the button goes on with the lessons.
+TEST_F(Chapter, PlayMoreLevelsGoesOnWithTheChallengesOrElseWithTheLessons) {
     ChallengesUnlocked = true;
     Complete(ChapterMode::SCOLVAR, 4);
     Complete(ChapterMode::CHALLENGES, 2);
@@ -245,18 +247,16 @@ TEST_F(Chapter, PlayMoreLevelsGoesOnOnlyWithTheLessonsAndTheChallenges) {
         std::string level;
     } cases[] = {{ChapterMode::SCOLVAR, "Level_1_5"},
                  {ChapterMode::CHALLENGES, "Mission_1_3"},
-                 {ChapterMode::NIGHT, ""},
-                 {ChapterMode::FREE, ""}};
+                 {ChapterMode::NIGHT, "Level_1_5"},
+                 {ChapterMode::SEASONS, "Level_1_5"},
+                 {ChapterMode::FREE, "Level_1_5"}};
     for (const auto& [last, level] : cases) {
         LastPlayedChapter = last;
         levelNo = "";
         Open("ChapterSelect");
-        EXPECT_EQ(ui::FindTappable("continue").has_value(), !level.empty()) << EnumName(last);
-        ChapterSelect& hub = *ChapterSelect::_inst;
-        hub.FreeDriveLockedPopUp->SetActive(true);
-        hub.OpenLastPlayedChapter();
+        EXPECT_TRUE(ui::FindTappable("continue").has_value()) << EnumName(last);
+        ChapterSelect::_inst->OpenLastPlayedChapter();
         EXPECT_EQ(levelNo, level) << EnumName(last);
-        EXPECT_EQ(hub.FreeDriveLockedPopUp->IsActiveSelf(), !level.empty()) << EnumName(last);
         EXPECT_EQ(isMissionMode, last == ChapterMode::CHALLENGES);
     }
 }

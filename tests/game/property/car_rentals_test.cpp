@@ -1,4 +1,5 @@
-#include "engine/storage/prefs.h"
+#include "engine//storage/prefs.h"
+#include "engine/base/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphics.h"
@@ -81,8 +82,22 @@ TEST_F(CarRentalsTest, ABoughtCarPaysItsRentAtOnceAndThenCountsDownADay) {
     const int price = Tile(car).carRentalData.carPrice;
     ASSERT_FALSE(Tile(car).carRentalData.isUnLocked);
 
+    // The tile's buy asks first: nothing is spent until the price is confirmed, and "no" spends nothing.
+    SetCoins(price + 10);
+    Tile(car).Buy();
+    RunFrames(2);
+    EXPECT_TRUE(Shown(screen->buyConfirm));
+    EXPECT_EQ(screen->buyConfirmText->text, Format("Buy for {0:N0}", price));
+    screen->CancelBuy();
+    screen->ConfirmBuy();  // after "no", nothing is left to confirm
+    RunFrames(2);
+    EXPECT_FALSE(Shown(screen->buyConfirm));
+    EXPECT_EQ(Coins(), price + 10);
+    EXPECT_FALSE(CarDynamicData::IsCarUnlocked(car));
+
     SetCoins(price - 1);
     Tile(car).Buy();
+    screen->ConfirmBuy();
     RunFrames(2);
     EXPECT_EQ(Coins(), price - 1);
     EXPECT_FALSE(CarDynamicData::IsCarUnlocked(car));
@@ -90,6 +105,7 @@ TEST_F(CarRentalsTest, ABoughtCarPaysItsRentAtOnceAndThenCountsDownADay) {
 
     SetCoins(price + 10);
     Tile(car).Buy();
+    screen->ConfirmBuy();
     RunFrames(2);
     EXPECT_EQ(Coins(), 10);
     EXPECT_TRUE(CarDynamicData::IsCarUnlocked(car));

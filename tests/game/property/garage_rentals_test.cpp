@@ -42,7 +42,8 @@ protected:
     }
 };
 
-/// The rental button shows exactly for the rental cars, with the car's daily rent followed by " ON".
+/// The rental button shows exactly for the rental cars, with the car's daily rent and what it means for that car: one
+/// to buy and rent out, or one already rented out. Its hand never stays over a car that is not a rental car.
 TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
     const std::shared_ptr<RentalData> rents = RentalData::Load();
     int rentalCarsSeen = 0, othersSeen = 0;
@@ -52,9 +53,12 @@ TEST_F(GarageRentalsTest, TheRentalButtonShowsARentalCarsDailyRent) {
         const CarRent* rent = rents->Find(car);
         EXPECT_EQ(ButtonShown(), rent != nullptr);
         if (rent) {
-            EXPECT_EQ(Rentals()->rentText->text, std::to_string(rent->rent) + " ON");
+            EXPECT_EQ(Rentals()->rentText->text, std::to_string(rent->rent) + " a day");
+            const bool owned = CarDynamicData::Find(car)->_IsCarUnlocked;
+            EXPECT_EQ(Rentals()->rentCoinImageText->text, owned ? "Rented out" : "Buy it and rent it out");
             ++rentalCarsSeen;
         } else {
+            EXPECT_FALSE(Rentals()->infoHand->IsActiveSelf());
             ++othersSeen;
         }
         Garage()._Next();
@@ -82,7 +86,21 @@ TEST_F(GarageRentalsTest, BuyingARentalCarBringsThePopupBackInItsJustBoughtLook)
     EXPECT_FALSE(VNLGameConstants::isLockedHandFtue.Get());
     EXPECT_TRUE(VNLGameConstants::isUnlockedHandFtue.Get()) << "the owned cars' hand is a hint of its own";
 
+    // The buy button asks first, with the price on the button that buys; "no" spends nothing.
+    const int coins = ScoreManager::GetCoinBalance();
+    Popup().AskToBuy();
+    EXPECT_TRUE(Shown(Popup().confirmButtons));
+    EXPECT_FALSE(Shown(Popup().buyButton));
+    EXPECT_EQ(Popup().confirmText->text, "Buy for 1,950");
+    Popup().CancelBuy();
+    EXPECT_FALSE(Shown(Popup().confirmButtons));
+    EXPECT_TRUE(Shown(Popup().buyButton));
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
+    EXPECT_FALSE(CarDynamicData::Find("hm_mus_005")->_IsCarUnlocked);
+
+    Popup().AskToBuy();
     Popup().BuyThisCar();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins - 1950);
     RunFor(0.3f);
     EXPECT_FALSE(Popup().IsOpen());
     RunFor(0.5f);

@@ -190,11 +190,13 @@ TEST_F(InvestmentFile, TheNewerOfFileAndCopyIsRead) {
     JsonInvestmentDataContext::InvestmentData = older;
     EXPECT_EQ(LoadFresh().investments.size(), 2u);
 
-    // No file: the copy of the preference store.
+    // No file: the copy of the preference store, read without a word to the player, since nothing was spoilt.
     files::Remove(Path());
     JsonInvestmentDataContext::InvestmentData.clear();
     prefs::SetString(JsonInvestmentDataContext::kCopyKey, older);
-    EXPECT_EQ(LoadFresh().investments.size(), 1u);
+    std::string problem = "unset";
+    EXPECT_EQ(LoadFresh(&problem).investments.size(), 1u);
+    EXPECT_EQ(problem, "");
 }
 
 TEST(InvestmentCatalogue, TwentyPropertiesWithPicturesAndFullWeeklyThenMonthlyPlans) {

@@ -351,8 +351,12 @@ protected:
     SpinWheelUIHandler* entry = nullptr;
     Ref<SpinWheelPopup> popup;
 
+    /// The unlock table the first start of this install reads; empty for the authored one.
+    virtual std::string Table() const { return ""; }
+
     void SetUp() override {
         Prepare();
+        if (!Table().empty()) prefs::SetString("spin_wheel_unlock", Table());
         ItemManager::Instance().AddManager(std::make_shared<ScoreManager>(), 1000, 1002);
         LoadScene([this](Object& root) {
             root.AddChild("PopupManager").Add<PopupManager>();
@@ -535,6 +539,28 @@ TEST_F(SpinWheelPopupTest, KeysPaidWhileAPrizeIsOnShowTakeTheWaitAwayAndLeaveThe
     EXPECT_TRUE(popup->rewardHandler->rewardPanel->IsActive());
     EXPECT_FALSE(popup->IsPaid());
     EXPECT_FALSE(popup->wheelController->IsTurning());
+}
+
+/// A table whose video cuts half an hour.
+class SpinWheelHalfHourCutTest : public SpinWheelPopupTest {
+protected:
+    std::string Table() const override {
+        return R"({"data":[{"key":"time","count":14400},{"key":"ftue_time","count":300},)"
+               R"({"key":"skip_time","count":1800},{"key":"key","count":2}]})";
+    }
+};
+
+TEST_F(SpinWheelHalfHourCutTest, ACutOfLessThanAnHourIsNamedInMinutes) {
+    SpinWheelStatusHandler& status = *entry->statusHandler;
+    ASSERT_EQ(SpinWheelStatus::SkipSeconds(), 1800);
+    SpinWheelStatus::RewardSelected();
+    status.UpdateUI();
+    RunFrames();
+    ASSERT_TRUE(status.timerText->Self().IsActiveSelf());
+    EXPECT_EQ(status.timerText->text, "-30 MIN");
+    // Whole hours and what is not are named each in their unit.
+    EXPECT_EQ(status.CutWords(7200), "-2 HOUR");
+    EXPECT_EQ(status.CutWords(5400), "-90 MIN");
 }
 
 TEST_F(SpinWheelPopupTest, APrizeLeftUnclaimedIsCreditedOnceAsThePopupGoes) {

@@ -32,7 +32,7 @@ TEST_F(WalletWidgetsTest, LabelsFollowOnlyTheirOwnBalanceWhileActive) {
     auto& coins = Place<CoinBalanceUpdate>("Coins", &CoinBalanceUpdate::coinValueText);
     auto& blueprints = Place<BluePrintBalanceUpdate>("Blueprints", &BluePrintBalanceUpdate::bpValueText);
     auto& keys = Place<KayBalanceUpdate>("Keys", &KayBalanceUpdate::keyValueText);
-    EXPECT_EQ(Shown(coins.coinValueText), "1234567");  // Plain decimal, no grouping.
+    EXPECT_EQ(Shown(coins.coinValueText), "1,234,567");  // Grouped, as every other amount of the game.
 
     ScoreManager::UpdateKeysBalance(4, ConsumableChangeType::None);
     EXPECT_EQ(Shown(keys.keyValueText), "4");
@@ -52,7 +52,7 @@ TEST_F(WalletWidgetsTest, LabelsFollowOnlyTheirOwnBalanceWhileActive) {
     Object& bare = Object::Create("Bare");
     bare.Add<CoinBalanceUpdate>();
     ScoreManager::UpdateCoinBalance(1, ConsumableChangeType::None);
-    EXPECT_EQ(Shown(coins.coinValueText), "1234568");
+    EXPECT_EQ(Shown(coins.coinValueText), "1,234,568");  // The change is grouped too.
 }
 
 TEST_F(WalletWidgetsTest, PurchasersPayTheWholePriceOrNothing) {

@@ -1,5 +1,7 @@
 #include "game/cars/garage/base_garage.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/network.h"
@@ -94,9 +96,10 @@ void BaseGarage::OnStart() {
     LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     LogInfo(Format("Coin Val : {0}", ScoreManager::GetCoinBalance()));
 
-    const bool isFirstVisit = !isMyCarFtueDone;
-    isFirstVisit ? SetMyCarCategoryDrivingCar() : SetPopularCategoryFirstCar();
-    OnSetCategoryForFirstTimeTrigger(isFirstVisit ? VehicleCategory::MYCARS : VehicleCategory::POPULAR);
+    // Every visit, after a restart too, opens on the player's own cars with the car they drive on the turntable: the
+    // popular list is one tap away, and a player coming back looks for their car first.
+    SetMyCarCategoryDrivingCar();
+    OnSetCategoryForFirstTimeTrigger(VehicleCategory::MYCARS);
     isMyCarFtueDone = true;
     _vehicleChanged.Add(*this, &BaseGarage::StartBackgroundDownload);
 }
@@ -149,12 +152,19 @@ void BaseGarage::SetCarCategory(const std::string& category, float delay, bool f
     CurrentCarCategory = category;
     LogInfo("SetCarCategory CurrentCar " + CurrentCar.Get());
     PutAwayCar();
-    Last_Current_Index = 0;
     TakeListOfStoredCategory();
+    Last_Current_Index = OpeningIndex();
     LogInfo(Format("count : {0}", LocalGarageOrder.size()));
     if (CarCategoryScroll)
         CarCategoryScroll->MoveTo(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::POPULAR));
     delay > 0 ? After(delay, [this] { GenerateCar(); }) : GenerateCar();
+}
+
+int BaseGarage::OpeningIndex() const {
+    if (CategoryNamed(CurrentCarCategory) != VehicleCategory::MYCARS) return 0;
+    const auto driven =
+        std::ranges::find_if(LocalGarageOrder, [](const CarRecord& car) { return car->_CarName == CurrentCar.Get(); });
+    return driven == LocalGarageOrder.end() ? 0 : static_cast<int>(driven - LocalGarageOrder.begin());
 }
 
 void BaseGarage::TakeListOfStoredCategory() {

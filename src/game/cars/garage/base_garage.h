@@ -117,7 +117,10 @@ public:
 
     // Unlocking.
 
+    /// The coin button's tap; a rental car is asked about first, by its popup.
     void CoinPurchaseButton();
+    /// Buys the car on show with coins, without another question.
+    void CoinPurchaseConfirmed();
     void BluePrintPurchaseButton();
     void KeyPurchaseButton();
     void WatchVideoToUnlockCar();
@@ -149,6 +152,8 @@ private:
 
     void OpenOn(VehicleCategory category, bool force);
     void TakeListOfStoredCategory();
+    /// Where a category opens: the player's own cars on the car they drive, every other list on its first car.
+    int OpeningIndex() const;
     void Step(int by);
     void PutAwayCar();
     void ShowCarAtIndex();

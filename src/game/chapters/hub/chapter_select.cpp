@@ -240,14 +240,15 @@ void ChapterSelect::OpenFreeDrive() {
     ChooseCity();
 }
 
+// Free drive, the night drives and the seasons have no next level of their own: after them the button goes on with
+// the lessons, so that a drive in the city never takes the way back to the next lesson away.
 ChapterMode ChapterSelect::ChapterToContinue() {
-    const ChapterMode last = LastPlayedChapter;
-    return last == ChapterMode::CHALLENGES || last == ChapterMode::SCOLVAR ? last : ChapterMode::OTHER;
+    return LastPlayedChapter == ChapterMode::CHALLENGES ? ChapterMode::CHALLENGES : ChapterMode::SCOLVAR;
 }
 
 void ChapterSelect::OpenLastPlayedChapter() {
     ScreenButtonTap("play_more_levels", "home");
-    curMode = LastPlayedChapter;
+    curMode = ChapterToContinue();
     switch (curMode) {
         case ChapterMode::CHALLENGES: {
             const LockedChapter& challenges = LockedChapter::Of(curMode);

@@ -115,7 +115,6 @@ void BuildTopBar(Node screen, ChapterSelect& hub) {
 
 std::string ContinueWords() {
     const ChapterMode mode = ChapterSelect::ChapterToContinue();
-    if (mode == ChapterMode::OTHER) return "";
     return Tr("Hub.Continue." + EnumName(mode), ScoreManager::GetLastUnlockLevelForChapter(mode));
 }
 
@@ -164,12 +163,7 @@ void BuildBottomBar(Node screen, Node popups, ChapterSelect& hub) {
 
     const Node resume =
         Primary(row, "continue", ContinueWords(), {hub, &ChapterSelect::OpenLastPlayedChapter}, "play").MinSize(288);
-    // Play more levels goes on only with the lessons and the challenges.
-    if (ChapterSelect::ChapterToContinue() == ChapterMode::OTHER) {
-        resume->SetActive(false);
-    } else {
-        resume->Add<FTUEButtonDisable>();
-    }
+    resume->Add<FTUEButtonDisable>();
     ui::Text& words = resume.As<ui::Text>();
     hub.textsOutdated.Bind(words, [&words] { words.text = ContinueWords(); });
 }

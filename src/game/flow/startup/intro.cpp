@@ -77,6 +77,7 @@ void Intro::OnCreate() {
     // The title shows once a run. Later the screen is a step on the way from the hub's back key to the hub again
     // (or to the question whether to leave), and the hub stays in sight throughout.
     const bool isReturn = ++showings > 1 && VNLGDPRPopupShown;
+    askedFromHub = isReturn && gameState == GameStates::INTRO;
     if (isReturn && render::HasDrawn()) antiFlickr->texture = render::ReadFrame();
     antiFlickr->Self().SetActive(isReturn && antiFlickr->texture);
     continueText->SetActive(!antiFlickr->Self().IsActiveSelf());
@@ -87,7 +88,14 @@ void Intro::OnStart() {
     migrations::RunIfUpdated();
     SignInOnce();
     LoadWallet();
-    After(kContinueDelay, &Intro::TapToContinue);
+    // From the hub the question is asked at once: were the screen to wait for a second press, its own continue would
+    // take the player back to the hub first, and the key would seem to do nothing.
+    if (askedFromHub) {
+        isExitGamePopupActive = true;
+        exitGamePanel->SetActive(true);
+    } else {
+        After(kContinueDelay, &Intro::TapToContinue);
+    }
     if (MarkFirstTime("FTUE_Intro_show")) AnalyticsEvent("display_ftue_intro_screen").Add("shown", "shown").LeaveOpen();
     StartRewardTimersOnce();
 }
@@ -170,5 +178,6 @@ void Intro::ExitGameNo() {
     isExitGamePopupActive = false;
     exitGamePanel->SetActive(false);
     Cancel(&Intro::TapToContinue);
+    if (askedFromHub) return TapToContinue();
     After(kContinueDelayAfterExitPanel, &Intro::TapToContinue);
 }

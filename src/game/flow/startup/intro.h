@@ -49,6 +49,9 @@ private:
     void BackPressed();
 
     bool TapToContinuePressed = false;
+    /// Shown by the hub's back key or arrow: the screen opens on the question whether to leave, and "no" returns at
+    /// once.
+    bool askedFromHub = false;
     static inline int showings = 0;  ///< Of this screen in this run.
 };
 

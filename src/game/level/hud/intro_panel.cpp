@@ -1,18 +1,24 @@
 #include "game/level/hud/intro_panel.h"
 
+#include "engine/base/clocks.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/localisation.h"
 #include "game/analytics/analytics.h"
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/progress.h"
 #include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/constants/settings.h"
 #include "game/core/constants/texts.h"
 #include "game/core/lib/device_size.h"
+#include "game/device/audio_manager.h"
 #include "game/level/hud/hud_context.h"
 #include "game/level/hud/hud_prefs.h"
 #include "game/level/hud/ui_manager.h"
 #include "game/level/level_state.h"
+#include "game/level/screens/screen_flow.h"
 #include "game/openworld/event_handler.h"
 
 using namespace VNLGameConstants;
@@ -67,6 +73,27 @@ void InGameHUD::NextPage() {
     }
     VNLFirebaseEventsManager::DisplayLevelIntro("tap");
     hud::SwitchEffectSounds(true);
+}
+
+bool InGameHUD::IsBriefing() const {
+    return islevelIntroOn && !allPages.empty() && allPages.front()->IsActiveSelf();
+}
+
+void InGameHUD::Update() {
+    if (IsBriefing() && input::KeyDown(Key::Escape)) Back();
+}
+
+void InGameHUD::Back() {
+    islevelIntroOn = false;
+    VNLFirebaseEventsManager::DisplayLevelIntro("back");
+    clocks::SetTimeScale(1);
+    if (hud::IsMode(ChapterMode::SCOLVAR) && prefs::Has(KEY_FTUE_INTRO_OVER_LEVEL_1)) {
+        gameState = GameStates::LEVEL_SELECT;
+        scenes::Load(sceneNameLevelSelectScolvar);
+    } else {
+        screen_flow::OpenChapterSelect();
+    }
+    if (AudioManager::aud) AudioManager::aud->ToggleMenuMusic(true);
 }
 
 void InGameHUD::StartGameMission() {

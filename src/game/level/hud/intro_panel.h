@@ -18,6 +18,8 @@ public:
     Ref<Object> freeDriveTextiphone, freeDriveTextipad;
 
     void NextPage();
+    /// Leaves the level before it starts: to the lessons' list once the first lesson has a result, else to the hub.
+    void Back();
     void ShowTutorial() { ShowPage(0); }
     void ShowInitialControlSelection();
     /// 1 puts the wheel on the right, 2 on the left.
@@ -25,6 +27,9 @@ public:
     void ContinuePressedSelectControlScreen();
 
     void OnStart() override { Start(Open()); }
+    /// The lesson's briefing shows, whose way back the back key takes.
+    bool IsBriefing() const;
+    void Update() override;
 
 private:
     Routine Open();

@@ -27,6 +27,9 @@ void AddLessonSign(Node row) {
 
 Node BriefingPage(Node screen, InGameHUD& intro) {
     const Node page = theme::Scrim(screen, "page").Gradient(theme::kNight.WithAlpha(0), theme::kScrim).Hidden();
+    // Nothing has been driven yet: the way back needs no question.
+    theme::IconButton(page, "back", "back", {intro, &InGameHUD::Back})
+        .At(ui::kTopLeft, {theme::kMargin, -theme::kMargin});
     const Node panel = theme::Panel(page, "panel")
                            .Width(880)
                            .At(ui::kBottom, {0, 40})

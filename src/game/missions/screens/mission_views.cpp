@@ -20,6 +20,8 @@ std::string RewardText(const MissionRewardData& reward, const char* coin, const 
         case Reward::Coin: return text::Upper(Tr(coin, reward.rewardCount));
         case Reward::Blueprint: return text::Upper(Tr(blueprint, reward.rewardCount));
         case Reward::Keys: return text::Upper(Tr(key, reward.rewardCount));
+        // A car is named as such wherever a card shows it, selected or not, like every other reward.
+        case Reward::Car: return text::Upper(Tr("MissionSystem.RewardCar.Text"));
         default: return "";
     }
 }
@@ -65,7 +67,7 @@ void MissionSetUIHandler::Init(const MissionRewardData* reward, int setPosition,
     if (!reward) return;
     if (missionStatusText) {
         if (IsBeforeClaim(status)) {
-            missionStatusText->Self().SetActive(!reward->IsCarReward());
+            missionStatusText->Self().SetActive(true);
             SetText(missionStatusText,
                     RewardText(*reward, "CoinsReward.Text", "BlueprintsReward.Text", "KeysReward.Text"));
         } else if (status == Status::Claimed) {
@@ -88,15 +90,10 @@ void MissionSetUIHandlerList::Init(const MissionRewardData* reward, int setPosit
                                                "MissionSystem.RewardBlueprint.Text", "MissionSystem.RewardKey.Text");
     if (nonSelectedMissionStatusText) {
         if (IsBeforeClaim(status)) {
-            if (reward->IsCarReward()) {
-                SetText(selectedMissionStatusText, text::Upper(Tr("MissionSystem.RewardCar.Text")));
-                SetText(nonSelectedMissionStatusText, "");
-            } else {
-                SetText(nonSelectedMissionStatusText, rewardWords);
-                SetText(selectedMissionStatusText, rewardWords);
-            }
+            SetText(nonSelectedMissionStatusText, rewardWords);
+            SetText(selectedMissionStatusText, rewardWords);
         } else if (status == Status::Claimed) {
-            SetText(nonSelectedMissionStatusText, reward->IsCarReward() ? std::string() : rewardWords);
+            SetText(nonSelectedMissionStatusText, rewardWords);
             if (nonSelectedMissionSetTextNumber) nonSelectedMissionSetTextNumber->color = {0.5f, 0.5f, 0.5f, 1};
         }
     }

@@ -152,7 +152,8 @@ Routine JsonInvestmentDataContext::Load() {
         if (fileText && !loadProblem.empty()) loadProblem += " No copy was left to read them from.";
         co_return;
     }
-    if (!fileIsGood && copyIsGood) loadProblem += " They were taken from their copy.";
+    // Only a spoilt file is news to the player: without a file yet (or one never written) the copy simply stands in.
+    if (fileText && !fileIsGood && copyIsGood) loadProblem += " They were taken from their copy.";
 
     co_await NextFrame();
     // The file stands unless its copy was saved after it: a save whose file write never happened.

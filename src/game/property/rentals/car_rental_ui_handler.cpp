@@ -230,10 +230,28 @@ void CarRentalUIHandler::InitList() {
                               car->_IsCarUnlocked, entry.rent,      car->_CarCategory};
         tile.Init();
         tile.onBuy = [screen = Ref<CarRentalUIHandler>(this)](const CarRentData& data) {
-            if (screen) screen->BuyTheCar(data);
+            if (screen) screen->AskToBuy(data);
         };
     }
     if (carsOnRentText) carsOnRentText->text = Tr(kCarsOnRentKey) + " " + std::to_string(TotalCarsEligableForRent());
+}
+
+void CarRentalUIHandler::AskToBuy(const CarRentData& data) {
+    if (!buyConfirm) return BuyTheCar(data);
+    pendingPurchase = data;
+    if (buyConfirmText) buyConfirmText->text = Tr("Purchase.Confirm.Button", Format("{0:N0}", data.carPrice));
+    buyConfirm->SetActive(true);
+}
+
+void CarRentalUIHandler::ConfirmBuy() {
+    const std::optional<CarRentData> data = std::exchange(pendingPurchase, std::nullopt);
+    if (buyConfirm) buyConfirm->SetActive(false);
+    if (data) BuyTheCar(*data);
+}
+
+void CarRentalUIHandler::CancelBuy() {
+    pendingPurchase.reset();
+    if (buyConfirm) buyConfirm->SetActive(false);
 }
 
 void CarRentalUIHandler::BuyTheCar(const CarRentData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     Ref<Object> scrollPanel;  ///< Holds the tiles.
     Ref<ui::Text> carsOnRentText;
     Ref<Object> totalEarningsBanner;
+    Ref<Object> buyConfirm;
+    Ref<ui::Text> buyConfirmText;
+    std::optional<CarRentData> pendingPurchase;
     /// Makes a tile under the scroll panel; the layout supplies it.
     std::function<CarRentItem&(Object& parent)> tileTemplate;
 
@@ -51,6 +55,10 @@ public:
     void ShowTutorial3();
     void FinishTutorial();
     void InitList();
+    /// A tile's buy button: the purchase waits for "yes" in `buyConfirm`, whose button carries the price.
+    void AskToBuy(const CarRentData& data);
+    void ConfirmBuy();
+    void CancelBuy();
     void BuyTheCar(const CarRentData& data);
     void Close();
 

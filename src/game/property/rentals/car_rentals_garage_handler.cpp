@@ -14,12 +14,15 @@
 #include "game/core/constants/mode_words.h"
 #include "game/core/constants/progress.h"
 #include "game/openworld/free_drive_state.h"
+#include "game/property/rentals/car_rental_ui_handler.h"
 #include "game/property/rentals/rentals_garage_link.h"
 
 namespace {
 
 constexpr float kPopupAfterPurchase = 0.5f;  ///< Seconds of game time.
-constexpr char kRentInfoKey[] = "Rentals.Garage.RentInfo.Text";
+constexpr char kDailyKey[] = "Rentals.Garage.Daily.Text";
+constexpr char kLockedKey[] = "Rentals.Garage.Locked.Title";
+constexpr char kRentedOutKey[] = "Rentals.Garage.RentedOut.Text";
 
 std::string CategoryOf(const CarRentData& car) {
     return std::string(EnumName(car.category));
@@ -128,16 +131,18 @@ void CarRentalsGarageHandler::VehicleChanged(const CarRecord& car) {
     if (!car || !rentalsDataSO->Find(car->_CarName)) {
         LogInfo("");
         if (rentalButton) rentalButton->SetActive(false);
+        if (infoHand) infoHand->SetActive(false);
         return;
     }
     LogInfo("SHOW RENTAL OPTION");
     if (rentalButton) rentalButton->SetActive(true);
+    // The daily rent, and what it means for this car: one to buy and rent out, or one that already earns it.
     const int rent = RentOf(car->_CarName);
-    if (rentText) rentText->text = std::to_string(rent) + " ON";
-    if (rentCoinImageText) rentCoinImageText->text = Tr(kRentInfoKey, rent);
-    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr)
-        other->text = Tr(kRentInfoKey, rent);
     const bool owned = car->_IsCarUnlocked;
+    const std::string meaning = Tr(owned ? kRentedOutKey : kLockedKey);
+    if (rentText) rentText->text = Tr(kDailyKey, Format("{0:N0}", rent));
+    if (rentCoinImageText) rentCoinImageText->text = meaning;
+    if (ui::Text* other = otherLanguageField ? otherLanguageField->Get<ui::Text>() : nullptr) other->text = meaning;
     const bool hand = owned ? VNLGameConstants::isUnlockedHandFtue.Get() : VNLGameConstants::isLockedHandFtue.Get();
     if (infoHand) infoHand->SetActive(hand);
     const bool english = localisation::Language() == localisation::kEnglish;
@@ -184,6 +189,14 @@ void CarRentalsGarageHandler::ShowGarageRentalsPopup() {
         .Set(false);
 }
 
+bool CarRentalsGarageHandler::AskBeforeBuying(const std::string& carName) {
+    if (!rentalsDataSO->Find(carName) || !_car || _car->_CarName != carName) return false;
+    ShowGarageRentalsPopup();
+    if (!carRantalsPrefab || !carRantalsPrefab->IsOpen()) return false;
+    carRantalsPrefab->AskToBuy();
+    return true;
+}
+
 void CarRentalsGarageHandler::AddCarUIShowAndHide(bool shown) {
     if (rentalBtnParent) rentalBtnParent->SetActive(!shown);
 }
@@ -194,6 +207,12 @@ bool CarRentalsGarageHandler::CloseOpenPopup() {
         return true;
     }
     if (rentalButtonControler && rentalButtonControler->parent && rentalButtonControler->parent->IsActiveSelf()) {
+        // A purchase waiting for its answer is answered "no" first.
+        CarRentalUIHandler* rentals = FindComponent<CarRentalUIHandler>();
+        if (rentals && rentals->buyConfirm && rentals->buyConfirm->IsActive()) {
+            rentals->CancelBuy();
+            return true;
+        }
         rentals_garage::closed.Raise();
         return true;
     }
@@ -215,6 +234,7 @@ void CarRentalsGaragePopup::Init(bool isNewUnlock) {
     show(lockContent, !owned);
     show(readyContent, false);
     show(readyButtons, false);
+    show(confirmButtons, false);
     if (owned && !isNewUnlock) {
         show(unlockContent, false);
         show(readyContent, true);
@@ -243,11 +263,23 @@ void CarRentalsGaragePopup::ReportTap(const std::string& buttonName, const Store
     }
 }
 
+void CarRentalsGaragePopup::AskToBuy() {
+    if (confirmText) confirmText->text = Tr("Purchase.Confirm.Button", Format("{0:N0}", rentalData.carPrice));
+    if (buyButton) buyButton->SetActive(false);
+    if (confirmButtons) confirmButtons->SetActive(true);
+}
+
+void CarRentalsGaragePopup::CancelBuy() {
+    if (confirmButtons) confirmButtons->SetActive(false);
+    if (buyButton) buyButton->SetActive(!rentalData.isUnLocked);
+}
+
 void CarRentalsGaragePopup::BuyThisCar() {
+    CancelBuy();
     BaseGarage::NotEnougToBuyCarSource = FirebaseEventSource::property_investment;
     ReportTap("catalog_rental_unlock_car", &VNLGameConstants::BuyThisCarFTUE);
     VNLGameConstants::levelFromSource = "catalog_rental_unlock_car";
-    if (BaseGarage* garage = Garage()) garage->CoinPurchaseButton();
+    if (BaseGarage* garage = Garage()) garage->CoinPurchaseConfirmed();
     // Too few coins: the not-enough popup opens over this one, which keeps its locked look. A purchase gives the
     // garage its screen for the new car; its car-bought signal brings the popup back in its unlocked look.
     const CarRecord car = CarDynamicData::Find(rentalData.carName);

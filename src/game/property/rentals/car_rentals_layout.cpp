@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kTileWidth = 300, kTileHeight = 372;
 constexpr float kPictureWidth = 268, kPictureHeight = 151;  ///< 16:9, as the car pictures are drawn.
+constexpr float kHintRoom = 96;                             ///< Below the list, for a hint of one or two lines.
 
 /// A tile: the car on its stage, its name and daily rent, and either its price and buy button or its collect button
 /// and the countdown to the next rent.
@@ -74,7 +75,8 @@ CarRentalUIHandler& BuildCarRentalsScreen(Object& parent) {
     IconButton(header, "close", "close", {screen, &CarRentalUIHandler::Close});
 
     const ui::Scroller list = ui::Scroll(root, "rentals_list", ui::ScrollView::Axis::Horizontal, kGap, {kMargin});
-    list.view.Fill({0, 96, 0, kGap});
+    // The tutorial's hints stand below the tiles, never over their buttons.
+    list.view.Fill({0, 96, 0, kHintRoom});
     screen.listView = list.view;
     screen.scrollPanel = list.content;
 
@@ -100,5 +102,12 @@ CarRentalUIHandler& BuildCarRentalsScreen(Object& parent) {
 
     for (const Ref<Object>& page : {screen.tutorialPage1, screen.tutorialPage2, screen.tutorialPage3})
         page->SetActive(false);
+
+    // Coins go only after a second look at the price.
+    const Node confirm = Dialog(root, "confirm_rental", Tr("Purchase.Confirm.Title"),
+                                {Secondary("no", Tr("Button.No"), {screen, &CarRentalUIHandler::CancelBuy}),
+                                 Primary("confirm_buy", " ", {screen, &CarRentalUIHandler::ConfirmBuy})});
+    screen.buyConfirm = confirm;
+    screen.buyConfirmText = Ref<ui::Text>(&confirm.Find("confirm_buy").As<ui::Text>());
     return screen;
 }

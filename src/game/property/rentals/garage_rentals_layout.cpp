@@ -7,9 +7,10 @@ using namespace theme;
 
 namespace {
 
-/// The button beside the car on show: its daily rent, with a hand that points at it until it has been opened.
+/// The button above the car on show, clear of its roof: its daily rent and what it means, with a hand below it that
+/// points at it until it has been opened. The hand belongs to the button and goes with it.
 void BuildRentalButton(Node stage, CarRentalsGarageHandler& handler) {
-    const Node holder = ui::Box(stage, "rental_holder").Size(300, 72).At(ui::kTopLeft, {0, -84});
+    const Node holder = ui::Box(stage, "rental_holder").Size(280, 64).At(ui::kTopLeft, {0, -40});
     handler.rentalBtnParent = holder;
     const Node button = Card(holder, "rental")
                             .Row(kTight, {kGap, kTight})
@@ -20,13 +21,13 @@ void BuildRentalButton(Node stage, CarRentalsGarageHandler& handler) {
     handler.rentalButton = button;
     Icon(button, "coins", 40);
     const Node words = ui::Column(button, 0).Align(ui::kLeft).Grow();
-    handler.rentText = Label(words, "");
+    handler.rentText = Label(words, "").OneLine();
     handler.rentText->color = kAmber;
-    const Node english = Caption(words, "");
+    const Node english = Caption(words, "").OneLine();
     handler.rentCoinImageText = english;
     handler.englishField = english;
-    handler.otherLanguageField = Caption(words, "");
-    const Node hand = Icon(holder, "hand", 44).Float().At(ui::kRight, {36, -20});
+    handler.otherLanguageField = Caption(words, "").OneLine();
+    const Node hand = Icon(button, "hand", 44).Float().At(ui::kBottomLeft, {28, -36});
     hand.Pulsing(1.15f);
     handler.infoHand = hand;
     button->SetActive(false);
@@ -70,8 +71,14 @@ void BuildPopup(Object& root, CarRentalsGarageHandler& handler) {
     popup.priceText = Title(price, "0");
     popup.lockContent = locked;
     popup.buyButton =
-        Primary(panel, "buy_rental_car", Tr("Rentals.Buy.Text"), {popup, &CarRentalsGaragePopup::BuyThisCar}, "coin")
+        Primary(panel, "buy_rental_car", Tr("Rentals.Buy.Text"), {popup, &CarRentalsGaragePopup::AskToBuy}, "coin")
             .FillWidth();
+    const Node confirm = ui::Row(panel, kGap).Named("confirm_buttons").FillWidth();
+    Secondary(confirm, "no", Tr("Button.No"), {popup, &CarRentalsGaragePopup::CancelBuy}).Grow();
+    const Node yes = Primary(confirm, "confirm_buy", "", {popup, &CarRentalsGaragePopup::BuyThisCar}, "coin").Grow();
+    popup.confirmText = Ref<ui::Text>(&yes.As<ui::Text>());
+    popup.confirmButtons = confirm;
+    confirm->SetActive(false);
 
     const Node unlocked = ui::Column(panel, kTight).Named("unlock_content").FillWidth();
     Title(unlocked, Tr("Rentals.Garage.Unlocked.Title"));

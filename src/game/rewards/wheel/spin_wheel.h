@@ -252,6 +252,8 @@ public:
     std::string spinAgainButtonName = "on_screen";
     std::string watchVideoTextKeyTimerHour = "Timer.skiphour.Text";
     std::string watchVideoTextKeyMinutes = "Timer.SkipMinutes.text";
+    /// What a video cuts when that is not a whole number of hours.
+    std::string watchVideoTextKeyCutMinutes = "Timer.skipminutes.Text";
     /// The popup's own face of the wait, which goes with the popup: its going leaves the popups queued behind it.
     bool partOfPopup = false;
 
@@ -272,6 +274,7 @@ public:
     /// The wheel free: the panel goes and "SpinWheel_Unlocked" is told; else the countdown runs to the end of the wait.
     void UpdateUI();
     void UpdateTimer();
+    std::string CutWords(int skip) const;
     void OnTimerFired();
     /// The wait lengths come back from the table.
     void Reset();

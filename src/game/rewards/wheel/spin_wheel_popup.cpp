@@ -182,12 +182,19 @@ void SpinWheelStatusHandler::UpdateTimer() {
     const bool minutes = left < skip;
     if (timerText) {
         timerText->Self().SetActive(!minutes);
-        if (!minutes) timerText->text = Tr(watchVideoTextKeyTimerHour, skip / 3600);
+        if (!minutes) timerText->text = CutWords(skip);
     }
     if (timerTextMins) {
         timerTextMins->Self().SetActive(minutes);
         if (minutes) timerTextMins->text = Tr(watchVideoTextKeyMinutes, left / 60, left % 60);
     }
+}
+
+// A cut of half an hour would read "-0 HOUR" in hours: it is named in minutes unless it is whole hours.
+std::string SpinWheelStatusHandler::CutWords(int skip) const {
+    constexpr int kHour = 3600;
+    if (skip >= kHour && skip % kHour == 0) return Tr(watchVideoTextKeyTimerHour, skip / kHour);
+    return Tr(watchVideoTextKeyCutMinutes, (skip + 59) / 60);
 }
 
 void SpinWheelStatusHandler::OnTimerFired() {

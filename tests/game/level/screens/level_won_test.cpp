@@ -132,17 +132,23 @@ TEST_F(LevelWonTest, ATestDriveCountsEachLevelOnceAndThenHandsBackTheOwnCar) {
     EXPECT_EQ(CurrentCar.Get(), DefaultCar);
 }
 
-TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItBy) {
+TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItByAndItsAnswerLeadsBackToTheButtons) {
     Win(3, 3, 0.2f);
     Screen().OpenVipCratePanel();
     RunFor(5.5f);
     EXPECT_TRUE(ui::FindTappable("next"));
     EXPECT_FALSE(ui::FindTappable("replay"));
 
+    // Claimed, the crate hides the buttons; its reward panel closed, they come back, and the screen stays.
     Screen().crateSystemUIHandler->vipRewardClaimed();
-    CratePanel::OnRewardPanelCloseButtonPressedEvent(*Screen().crateSystemUIHandler);
-    RunFor(1);
+    RunFor(0.5f);
     EXPECT_FALSE(ui::FindTappable("next"));
+    CratePanel::OnRewardPanelCloseButtonPressedEvent(*Screen().crateSystemUIHandler);
+    RunFor(3);
+    EXPECT_FALSE(scenes::IsLoaded("GameOver"));
+    EXPECT_TRUE(ui::FindTappable("next"));
+    EXPECT_TRUE(ui::FindTappable("replay"));
+    Screen().NextButtonPressed();
     RunFor(1);
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
 }

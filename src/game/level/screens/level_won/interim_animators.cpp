@@ -73,9 +73,12 @@ Animator& Buttons(ui::Node holder, ui::Node row, ui::Node replay) {
     animator.AddState("away")
         .OnTrigger(Screen::triggerStartConst, "all")
         .OnTrigger(Screen::triggerMissItOnlyConst, "next");
-    animator.AddState("all").OnEnter(Showing(row.Hidden()));
-    animator.AddState("next").OnEnter(Showing(row)).OnEnter(Showing(replay, false));
-    animator.AddState("gone").OnEnter(Showing(row, false));
+    animator.AddState("all").OnEnter(Showing(row.Hidden())).OnEnter(Showing(replay));
+    animator.AddState("next")
+        .OnEnter(Showing(row))
+        .OnEnter(Showing(replay, false))
+        .OnTrigger(Screen::triggerStartConst, "all");
+    animator.AddState("gone").OnEnter(Showing(row, false)).OnTrigger(Screen::triggerStartConst, "all");
     animator.AnyState().OnTrigger(Screen::triggerTurnOffNextButtonConst, "gone");
     return animator;
 }

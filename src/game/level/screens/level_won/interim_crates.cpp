@@ -10,12 +10,6 @@
 using VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent;
 using enum InterimScreen::RightSidePanelType;
 
-namespace {
-
-constexpr float kLeaveAfterCrate = 1;  // Seconds.
-
-}  // namespace
-
 bool InterimScreen::HoldsFreeCrate() const {
     return rightSidePanelType == FreeCrateDirectlyAvailable || rightSidePanelType == FreeCrateDirectlyNotAvailable;
 }
@@ -55,8 +49,10 @@ void InterimScreen::WaitForCrateClaim() {
     });
 }
 
-void InterimScreen::CrateScreenGoToNextScreen(CratePanel& panel) {
-    if (crateSystemUIHandler == &panel) LeaveAfter(kLeaveAfterCrate);
+// The crate's answer brings the player back to this screen with its buttons, not on to the next level: going on is
+// theirs to choose, after a video as after a plain collect.
+void InterimScreen::CrateAnswered(CratePanel& panel) {
+    if (crateSystemUIHandler == &panel) nextReplayPanelLeftPanelAnimator->SetTrigger(triggerStartConst);
 }
 
 void InterimScreen::HighlightRightPanel() {

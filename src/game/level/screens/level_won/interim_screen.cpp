@@ -63,8 +63,8 @@ void InterimScreen::OnCreate() {
 }
 
 void InterimScreen::OnEnable() {
-    CratePanel::OnDriveLaterButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
-    CratePanel::OnRewardPanelCloseButtonPressedEvent.Add(*this, &InterimScreen::CrateScreenGoToNextScreen);
+    CratePanel::OnDriveLaterButtonPressedEvent.Add(*this, &InterimScreen::CrateAnswered);
+    CratePanel::OnRewardPanelCloseButtonPressedEvent.Add(*this, &InterimScreen::CrateAnswered);
 }
 
 void InterimScreen::OnDisable() {

@@ -147,7 +147,7 @@ private:
     bool HoldsFreeCrate() const;
     bool HoldsVipCrate() const;
     void WaitForCrateClaim();
-    void CrateScreenGoToNextScreen(CratePanel& panel);
+    void CrateAnswered(CratePanel& panel);
     void OnCrateClaimed();
 
     RightSidePanelType rightSidePanelType = RightSidePanelType::None;
