@@ -3,6 +3,7 @@
 #include "game/navigation/minimap/minimap_links.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -644,6 +645,22 @@ void MinimapUIHandler::OnStart() {
     DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
 }
 
+void MinimapUIHandler::OnDestroy() {
+    HoldTheWorld(false);
+}
+
+void MinimapUIHandler::HoldTheWorld(bool hold) {
+    if (hold) {
+        // Something else that holds the world (the pause, a popup) keeps it.
+        if (clocks::TimeScale() != 1) return;
+        clocks::SetTimeScale(0);
+        holdingTheWorld = true;
+        return;
+    }
+    if (!std::exchange(holdingTheWorld, false)) return;
+    if (clocks::TimeScale() == 0) clocks::SetTimeScale(1);
+}
+
 bool MinimapUIHandler::IsShown() const {
     return minimapCanvasGroup && minimapCanvasGroup->alpha > 0 && minimapCanvasGroup->Self().IsActive();
 }
@@ -723,6 +740,7 @@ void MinimapUIHandler::FullScreenMap() {
         camera.orthographicSize = miniMap->fullHalfHeight;
     }
     MiniMapVariables::isFullScreen = true;
+    HoldTheWorld(true);
     Parameters shown{{"content_name", Mode()}, {"city_name", CityWord(washington)}};
     AddCar(shown, minimap::selectedCar(), false);
     // The selected car goes out as stored: name, category, number.
@@ -768,6 +786,7 @@ void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
         camera.fieldOfView = MiniMapView::kFieldOfView;
     }
     MiniMapVariables::isFullScreen = false;
+    HoldTheWorld(false);
     Parameters shown{{"content_name", Mode()}, {"action", "tap"}, {minimap::kChapterInfo, ""}};
     if (!destination.empty()) shown.emplace_back("destination", destination);
     shown.emplace_back("button_name", buttonName);

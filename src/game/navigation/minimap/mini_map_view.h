@@ -295,8 +295,13 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
+    /// The full map holds the world still while it is open, as the pause does; only what it froze is let go.
+    void HoldTheWorld(bool hold);
+
+    bool holdingTheWorld = false;
     Routine Show(float time);
     Routine Hide(float time);
     Routine PlaceAtFrameEnd(Vec3 point, bool road);
