@@ -25,8 +25,10 @@ void JoinEventsToLevel() {
         return Screens() && Screens()->eventsButtonAnimPoint ? Screens()->eventsButtonAnimPoint->LocalPosition()
                                                              : Vec3(0);
     });
-    LevelEvents::screensShowing.Join(
-        [] { return Screens() && (Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive()); });
+    LevelEvents::screensShowing.Join([] {
+        return Screens() && (Screens()->IsIntroShowing() || Screens()->IsLoseScreenShowing() ||
+                             Screens()->AnyResultsScreensActive());
+    });
     LevelEvents::resultsShowing.Join([] { return Screens() && Screens()->AnyResultsScreensActive(); });
     free_drive_results::challengeShowing.Join(
         [] { return Screens() && (Screens()->AnyResultsScreensActive() || Screens()->IsLoseScreenShowing()); });
