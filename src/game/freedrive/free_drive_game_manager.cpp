@@ -5,6 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
+#include "game/analytics/play_sources.h"
 #include "game/chapters/catalogue/level_data_manager.h"
 #include "game/core/constants/level_results.h"
 #include "game/core/game_events.h"
@@ -21,6 +22,7 @@
 #include "game/openworld/free_drive_state.h"
 #include "game/property/property_markers_holder.h"
 #include "game/vehicle/cameras/my_car_camera.h"
+#include "game/vehicle/cars.h"
 #include "game/vehicle/my_car_control.h"
 #include "game/vehicle/respawn/safe_point_respawn.h"
 
@@ -124,6 +126,10 @@ void FreeDriveGameManager::InitGame() {
 
 void FreeDriveGameManager::OnCarSpawned(Object& car, bool needToRespawn) {
     using namespace VNLGameConstants;
+    // The reports of events and of the map name the car that is driven, the one the city starts with included.
+    if (const Cars* model = car.Get<Cars>(); model && !model->carName.empty()) {
+        currentCarSelectedForEvent = model->carName;
+    }
     const bool promoted = cameFromPassengerPromoPopup || cameFromSpeedControlPromoPopup ||
                           cameFromValetParkingPromoPopup || cameFromGarageRentalPopup;
     if (promoted) {

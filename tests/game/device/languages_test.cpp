@@ -1,6 +1,7 @@
 #include <ranges>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
@@ -171,7 +172,8 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
     const Case cases[] = {
         {ChapterMode::SCOLVAR, true, text::Upper(Tr("Scolvar.Title.L12")), false},
         {ChapterMode::SCOLVAR, false, Tr("Scolvar.Description.L12"), true},
-        {ChapterMode::FREE, false, Tr("OpenWorld.Tip4.Text"), true},
+        // The stored count names the snow tip, which suits no arrival in the city: the first tip comes instead.
+        {ChapterMode::FREE, false, Tr("OpenWorld.Tip1.Text"), true},
         {ChapterMode::CHALLENGES, false, "as authored", false},
         {ChapterMode::SEASONS, true, "as authored", false},
     };
@@ -192,20 +194,23 @@ TEST_F(LanguagesTest, TheLoadingTextsOfLessonsAndFreeDriveAreFilledAndFittedAndO
         EXPECT_EQ(text->lineSpacing, c.shown == "as authored" ? -1 : 1)
             << name << " has the line spacing of its language";
     }
-    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0) << "the fourth tip is followed by the first";
+    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 1) << "the first tip shown is followed by the second";
 
-    // A stored count past the last tip, which would name a tip there is no text for, shows the last one.
+    // A stored count past the last tip, which would name a tip there is no text for, is taken as the last one, and
+    // the tips that do not suit are passed over as before: the coast road's tip suits Sunset Bay.
     curMode = ChapterMode::FREE;
-    VNLGameConstants::OpenWorldTipCount = 9;
-    ui::Text* tip = nullptr;
-    LoadScene([&](Object& root) {
-        Object& holder = root.AddChild("loading_text");
-        tip = &holder.Add<ui::Text>();
-        holder.Add<LevelIntroLocalisationScript>();
-    });
-    RunFrames();
-    EXPECT_EQ(tip->text, Tr("OpenWorld.Tip4.Text"));
-    EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), 0);
+    for (const auto& [stored, shown, next] : {std::tuple{9, 1, 1}, std::tuple{2, 3, 3}}) {
+        VNLGameConstants::OpenWorldTipCount = stored;
+        ui::Text* tip = nullptr;
+        LoadScene([&](Object& root) {
+            Object& holder = root.AddChild("loading_text");
+            tip = &holder.Add<ui::Text>();
+            holder.Add<LevelIntroLocalisationScript>();
+        });
+        RunFrames();
+        EXPECT_EQ(tip->text, Tr(Format("OpenWorld.Tip{0}.Text", shown))) << "stored " << stored;
+        EXPECT_EQ(VNLGameConstants::OpenWorldTipCount.Get(), next) << "stored " << stored;
+    }
     curMode = ChapterMode::SCOLVAR;
 }
 

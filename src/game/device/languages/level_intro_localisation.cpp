@@ -1,5 +1,7 @@
 #include "game/device/languages/level_intro_localisation.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/text/localisation.h"
 #include "game/core/constants/prompts.h"
@@ -29,11 +31,16 @@ void LevelIntroLocalisationScript::OnStart() {
 }
 
 std::string LevelIntroLocalisationScript::TakeNextTip() {
-    if (DeviceChapters::lastFreeDriveInWashington()) {
+    const bool washington = DeviceChapters::lastFreeDriveInWashington();
+    const std::vector<int>& suited = washington ? WashingtonTipsList : LaTipsList;
+    if (washington) {
         OpenWorldTipCount = Rng().Pick(WashingtonTipsList);
         LogError(Format("WASHINGTON OpenWorldTipCount{0}", OpenWorldTipCount.Get()));
     }
-    const int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
+    // The tips go round in turn; one that does not suit the city is passed over.
+    int tip = std::clamp(OpenWorldTipCount.Get(), 0, OpenWorldMaxTips - 1);
+    for (int tries = 0; tries < OpenWorldMaxTips && std::ranges::find(suited, tip) == suited.end(); ++tries)
+        tip = (tip + 1) % OpenWorldMaxTips;
     OpenWorldTipCount = (tip + 1) % OpenWorldMaxTips;
     return Tr(Format("OpenWorld.Tip{0}.Text", tip + 1));
 }

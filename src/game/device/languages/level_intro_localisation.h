@@ -6,7 +6,10 @@
 class LevelIntroLocalisationScript : public Component {
 public:
     bool isTitle = false;
-    std::vector<int> WashingtonTipsList{0, 3};  ///< The tips, from 0, that suit that city.
+    /// The tips, from 0, that suit each city and the clear weather free drive starts in: the coast road is Sunset
+    /// Bay's, and the snow tip suits no arrival.
+    std::vector<int> WashingtonTipsList{0, 1};
+    std::vector<int> LaTipsList{0, 1, 2};
 
     void OnStart() override;
 

@@ -4,6 +4,7 @@
 #include "game/events/list/event_list_layout.h"
 #include "game/events/screens/open_world_events_reward_screen.h"
 #include "game/events/screens/open_world_events_ui_manager.h"
+#include "game/freedrive/result_screens.h"
 #include "game/level/events_link.h"
 
 namespace {
@@ -24,9 +25,13 @@ void JoinEventsToLevel() {
         return Screens() && Screens()->eventsButtonAnimPoint ? Screens()->eventsButtonAnimPoint->LocalPosition()
                                                              : Vec3(0);
     });
-    LevelEvents::screensShowing.Join(
-        [] { return Screens() && (Screens()->IsIntroShowing() || Screens()->AnyResultsScreensActive()); });
+    LevelEvents::screensShowing.Join([] {
+        return Screens() && (Screens()->IsIntroShowing() || Screens()->IsLoseScreenShowing() ||
+                             Screens()->AnyResultsScreensActive());
+    });
     LevelEvents::resultsShowing.Join([] { return Screens() && Screens()->AnyResultsScreensActive(); });
+    free_drive_results::challengeShowing.Join(
+        [] { return Screens() && (Screens()->AnyResultsScreensActive() || Screens()->IsLoseScreenShowing()); });
     LevelEvents::learnRoadSigns.Add(Forever(), [] {
         if (Screens()) Screens()->LearnRoadSigns();
     });

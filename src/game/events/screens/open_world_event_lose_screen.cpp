@@ -381,6 +381,8 @@ void OpenWorldEventLoseScreen::Retry() {
     BaseEvent* event = EventHandler::Registered();
     if (kind != ChallengeKind::Other && event) {
         LogInfo("retry 2");
+        // The reports name the car the lost run was driven with, looked up before another car is put back.
+        const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
         const auto hud = UIManager::ui();
         if (hud && kind != ChallengeKind::SpeedControl) hud->ResetSeatBelt();
         if (kind != ChallengeKind::ValetParking) {
@@ -391,7 +393,6 @@ void OpenWorldEventLoseScreen::Retry() {
             }
         }
         event->Retry();
-        const auto eventCar = CarRecordOf(currentCarSelectedForEvent);
         if (kind != ChallengeKind::ValetParking) ReportRestart(*event, eventCar.get());
         AnalyticsEvent report(TapEventName(kind));
         AddTapHead(report, *event, "level", false);

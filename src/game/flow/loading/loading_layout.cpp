@@ -91,7 +91,9 @@ std::vector<LoadingPics> PictureSets() {
     const std::vector<std::string> bySeason{VNLGameConstants::curSeason == SeasonsMode::FOG ? "art/fog" : "art/winter"};
     const bool atNight = curMode == ChapterMode::NIGHT || LevelDataManager::isNight();
     const auto& town = curMode == ChapterMode::SEASONS ? bySeason : atNight ? byNight : byDay;
-    return {{"NONE", town}, {"LA", town}, {"WASHINGTON", {"art/downtown", "art/winter"}}};
+    // The capital is reached in free drive only, under the clear sky it starts with: its streets, never snow.
+    const std::vector<std::string> capital = atNight ? byNight : std::vector<std::string>{"art/downtown"};
+    return {{"NONE", town}, {"LA", town}, {"WASHINGTON", capital}};
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/core/constants/texts.h"
 #include "game/core/score_manager.h"
 #include "game/freedrive/parking/main_parker_point.h"
+#include "game/freedrive/result_screens.h"
 #include "game/freedrive/rides/mission_ui_manager.h"
 #include "game/level/events_link.h"
 #include "game/level/property_link.h"
@@ -148,7 +149,7 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
     const Object* eventList = LevelEvents::eventListPanel();
     const bool elsewhere =
         MiniMapVariables::isFullScreen || EventHandler::IsEventActive() || LevelProperty::investing() ||
-        LevelProperty::sharing() || MissionManager::IsMissionActive() || MissionUIManager::IsRewardScreenShowing() ||
+        LevelProperty::sharing() || MissionManager::IsMissionActive() || free_drive_results::Showing() ||
         MissionUIManager::IsIntroScreenShowing() || TestDriveOffer::IsActive() || (eventList && eventList->IsActive());
     if (elsewhere) return Interruption::Reset;
     if (NoAdsPurchased || !IsTimerActive || !IsFree()) return Interruption::Hold;
@@ -157,7 +158,9 @@ FreeDriveGameplayIntervalManager::Interruption FreeDriveGameplayIntervalManager:
 
 void FreeDriveGameplayIntervalManager::Update() {
     if (IsFree() && !IsInternetAvailable()) {
-        if (noInternetPopup && !NoInternetPopup::IsActive) noInternetPopup->Show();
+        // The notice is about driving in the city: a result screen answers its own taps offline, and the notice
+        // waits until the player is back on the road.
+        if (noInternetPopup && !NoInternetPopup::IsActive && !free_drive_results::Showing()) noInternetPopup->Show();
         return;
     }
     const Interruption interruption = WhatHolds();

@@ -150,7 +150,8 @@ bool UIManager::HandleBackButton() {
         PoliceDecalOffer* offer = FindComponent<PoliceDecalOffer>();
         if (!offer) return false;
         offer->Close();
-    } else if (!OpenWorldEventsUIEnabled()) {
+    } else if (!OpenWorldEventsUIEnabled() && !LevelFreeDrive::rideRewardShowing()) {
+        // A result screen, the challenges' or the ride's, is no place for the driving pause: the key does nothing.
         if (IsEscapePause) return false;
         _Pause();
     }

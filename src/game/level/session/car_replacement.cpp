@@ -122,8 +122,16 @@ void GameManager::InstantiateCarAtPassenger(const _DynamicCarProperties& car, Ac
 
 void GameManager::Replace(const CarOrder& order) {
     Object* old = myCar ? &myCar->Self() : nullptr;
-    if (temp && temp.Get() != old) Destroy(*temp);
-    if (old) Destroy(*old);
+    // Destruction waits for the frame's end; the old car leaves the road at once, so that a new car placed where it
+    // stands never meets it.
+    if (temp && temp.Get() != old) {
+        temp->SetActive(false);
+        Destroy(*temp);
+    }
+    if (old) {
+        old->SetActive(false);
+        Destroy(*old);
+    }
     temp = nullptr;
     myCar = nullptr;
     curCar = nullptr;

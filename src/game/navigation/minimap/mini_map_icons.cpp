@@ -372,6 +372,7 @@ Routine MiniMapIcon::InfoFade(bool fadeOut) {
 // Masks.
 
 void MiniMapMaskSwitch::ChangeMask(bool full) {
+    if (Mask) Mask->sprite = full ? WorldMapMask : MiniMapMask;
     if (Background) {
         Background->sprite = full ? WorldMapBackGround : MiniMapBackGround;
         Background->radius = full ? 0 : 9999;

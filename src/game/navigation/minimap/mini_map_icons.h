@@ -160,7 +160,9 @@ class MiniMapMaskSwitch : public Component {
 public:
     static inline Ref<MiniMapMaskSwitch> instance;
 
-    std::string MiniMapMask, WorldMapMask;  ///< Sprites of the mask image.
+    /// The mask image and its sprites; the small map's disc is round of itself, so our own layout sets none.
+    Ref<ui::Image> Mask;
+    std::string MiniMapMask, WorldMapMask;
     Ref<ui::Image> Background;
     std::string MiniMapBackGround, WorldMapBackGround;
     Ref<ui::Frame> MaskIconRoot;  ///< Circle areas are drawn under it.

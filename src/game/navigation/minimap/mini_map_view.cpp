@@ -3,6 +3,7 @@
 #include "game/navigation/minimap/minimap_links.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -562,12 +563,16 @@ void MiniMapView::Redraw() {
                        (isFullScreen && std::abs(miniMapCamera->orthographicSize - rigZoom) > rigZoom * 0.002f);
     // Frames that are not drawn (a hidden window) leave the camera waiting, at the newest view.
     const bool waiting = miniMapCamera->IsEnabled() && miniMapCamera->drawnFrames == drawnFramesWhenAsked;
-    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized;
+    // A still map is drawn again now and then too: a picture drawn while the city's surfaces were still being got
+    // ready would otherwise stand, empty, until the car moves.
+    const bool stale = clocks::UnscaledTime() - drawnAt >= kStillRedrawSeconds;
+    const bool changed = !redrawn || moved || routeSignature != drawnRoute || resized || stale;
     const int every = isFullScreen ? 1 : kSmallRedrawEvery;
     const bool redraw = waiting || (changed && (!redrawn || ++framesSinceDrawn >= every));
     if (miniMapCamera->IsEnabled() != redraw) miniMapCamera->SetEnabled(redraw);
     if (!redraw) return;
     drawnFramesWhenAsked = miniMapCamera->drawnFrames;
+    drawnAt = clocks::UnscaledTime();
     framesSinceDrawn = 0;
     redrawn = true;
     resized = false;
@@ -642,6 +647,22 @@ void MinimapUIHandler::OnStart() {
     if (waterMarkText)
         waterMarkText->text = Tr(washington ? "MapDownloads.Washington.Text" : "MapDownloads.LosAngeles.text");
     DynamicNavigationManager::Instance().Init(true, false, DynamicNavigationManager::DynamicPathViewType::ARROW);
+}
+
+void MinimapUIHandler::OnDestroy() {
+    HoldTheWorld(false);
+}
+
+void MinimapUIHandler::HoldTheWorld(bool hold) {
+    if (hold) {
+        // Something else that holds the world (the pause, a popup) keeps it.
+        if (clocks::TimeScale() != 1) return;
+        clocks::SetTimeScale(0);
+        holdingTheWorld = true;
+        return;
+    }
+    if (!std::exchange(holdingTheWorld, false)) return;
+    if (clocks::TimeScale() == 0) clocks::SetTimeScale(1);
 }
 
 bool MinimapUIHandler::IsShown() const {
@@ -723,6 +744,7 @@ void MinimapUIHandler::FullScreenMap() {
         camera.orthographicSize = miniMap->fullHalfHeight;
     }
     MiniMapVariables::isFullScreen = true;
+    HoldTheWorld(true);
     Parameters shown{{"content_name", Mode()}, {"city_name", CityWord(washington)}};
     AddCar(shown, minimap::selectedCar(), false);
     // The selected car goes out as stored: name, category, number.
@@ -768,6 +790,7 @@ void MinimapUIHandler::CloseFullScreen(const std::string& buttonName) {
         camera.fieldOfView = MiniMapView::kFieldOfView;
     }
     MiniMapVariables::isFullScreen = false;
+    HoldTheWorld(false);
     Parameters shown{{"content_name", Mode()}, {"action", "tap"}, {minimap::kChapterInfo, ""}};
     if (!destination.empty()) shown.emplace_back("destination", destination);
     shown.emplace_back("button_name", buttonName);

@@ -185,8 +185,10 @@ void GameOver::FeedbackFormShown(bool isShown) {
 }
 
 void GameOver::FeedbackButton() {
-    if (IsInternetAvailable()) level_end_reports::Opened("feedback");
-    RateUs();
+    // The envelope is a way to write to us: it opens the same form as the corner's button.
+    if (!IsInternetAvailable()) return ShowNoInternetPopup();
+    level_end_reports::Opened("feedback");
+    ShowFeedbackForm();
 }
 
 void GameOver::RateUs() {
