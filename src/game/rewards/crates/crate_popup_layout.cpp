@@ -32,8 +32,8 @@ Ref<T> RefOf(Node node) {
 constexpr float kCrateCardWidth = 480, kCrateCardHeight = 424;
 constexpr float kReelWidth = 940;
 
-/// The chest of a crate card: its light, base and lid.
-void CardChest(Node card, const char* prefix, Color glow) {
+/// The chest of a crate card: its light, base and lid, and the padlock that hangs on it while it is locked.
+Ref<Object> CardChest(Node card, const char* prefix, Color glow) {
     const Node chest = ui::Box(card, "chest").Size(260, 170);
     ui::Picture(chest, "light", "Crate/glow").Size(300).Float().At(ui::kCentre, {0, 10}).Tint(glow);
     ui::Picture(chest, "base", fmt::format("Crate/Model/{}_chest_base", prefix)).Size(200, 131).Float().At(ui::kBottom);
@@ -41,6 +41,9 @@ void CardChest(Node card, const char* prefix, Color glow) {
         .Size(200, 85)
         .Float()
         .At(ui::kTop, {0, 4});
+    const Node lock = Glass(chest, "unlock_panel").Round().Rim(glow, 2).Size(52).Float().At(ui::kBottom, {0, -6});
+    Icon(lock, "lock", 30).Float().At(ui::kCentre);
+    return Ref<Object>(&static_cast<Object&>(lock));
 }
 
 /// The open button and, over it while the crate is locked, the video button, which it returns.
@@ -74,7 +77,7 @@ void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     FreeCrateUIHandler& panel = card->Add<FreeCrateUIHandler>();
     popup.FreeCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
-    CardChest(card, "free", kBlue);
+    panel.unlockPanel = CardChest(card, "free", kBlue);
     const Node timer = Glass(card, "free_timer").Round().Row(kTight, {kGap, kTight}).Height(44);
     Icon(timer, "clock", 28).Tint(kMuted);
     panel.FreeCrateTimerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
@@ -91,7 +94,7 @@ void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     VIPCrateUIHandler& panel = card->Add<VIPCrateUIHandler>();
     popup.VIPCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
-    CardChest(card, "vip", kPurple);
+    panel.unlockPanel = CardChest(card, "vip", kPurple);
     VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
     bar.Self().SetActive(true);
     panel.viprogression = bar;
