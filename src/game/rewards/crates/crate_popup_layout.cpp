@@ -14,6 +14,7 @@
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wallet_widgets.h"
 #include "game/theme/theme.h"
 #include "game/upsell/upsell_stage.h"
 
@@ -214,6 +215,11 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     const Node collected = ui::Box(show, "crate_result").Fill().Hidden();
     popup.CrateRewardCollectedView = collected;
     collected->Add<CrateCollectedViewUIHandler>().Init(&popup);
+    // Away from the store, the result carries the coins and a way into the store; in the store the store's own
+    // counter stands above it.
+    if (popup.crateSource != CrateSource::Store) {
+        Node(BuildCoinBalance(collected).Self()).Float().At(ui::kTopRight, {-kWide, -kWide});
+    }
 
     const Node cash =
         Panel(collected, "crate_cash").Size(600, 560).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();
