@@ -15,7 +15,6 @@
 #include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/theme/theme.h"
-#include "game/widgets/balance_labels.h"
 
 using namespace VNLGameConstants;
 
@@ -68,7 +67,9 @@ CoinBalance& BuildCoinBalance(ui::Node parent) {
     const ui::Node chip = theme::Chip(parent, "coin_balance", "coin", std::to_string(ScoreManager::GetCoinBalance()));
     theme::Icon(chip, "plus", 26).Tint(theme::kAmber);
     chip->Add<ui::Button>();
-    // The counter itself shows the balance only when asked; its label follows the wallet.
-    chip->Add<CoinBalanceUpdate>().coinValueText = Ref<ui::Text>(&chip.As<ui::Text>());
+    // The counter itself shows the balance only when asked; the pill's view is bound to the wallet's changes.
+    CoinBalanceView& view = chip->Add<CoinBalanceView>();
+    view.coinValue = Ref<ui::Text>(&chip.As<ui::Text>());
+    ScoreManager::OnCoinValueUpdate.Bind(view, &CoinBalanceView::UpdateCoinBalance);
     return chip->Add<CoinBalance>();
 }

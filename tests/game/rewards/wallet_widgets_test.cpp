@@ -104,7 +104,9 @@ TEST_F(CoinBalanceTest, ThePlusOpensTheStoreFromTheGiftScreen) {
     ASSERT_TRUE(balance->CoinValue && balance->PlusStoreButton);
     EXPECT_EQ(balance->CoinValue->text, "400");
     ScoreManager::UpdateCoinBalance(1000, ConsumableChangeType::None);
-    EXPECT_EQ(balance->CoinValue->text, "1400");  // The pill's own label follows the wallet.
+    EXPECT_EQ(balance->CoinValue->text, "1400");  // The pill's view is bound to the wallet's changes.
+    ASSERT_TRUE(balance->Self().Get<CoinBalanceView>());
+    EXPECT_EQ(balance->Self().Get<CoinBalanceView>()->coinValue, balance->CoinValue);
 
     Tap("coin_balance");
     EXPECT_TRUE(scenes::IsLoaded(StoreSceneName));
