@@ -40,6 +40,7 @@ void BuildKeys(Object& parent, const RoadNetwork& roads, int first) {
     }
     if (kerbside.empty()) return;
     Object& keys = parent.AddChild("Keys");
+    keys.Add<KeyCollector>();
     const MeshPtr mesh = KeyMesh();
     const MaterialPtr material = Material::Lit();
     const int count = std::min<int>(kKeysPerCity, static_cast<int>(kerbside.size()));
