@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/cars/car_dynamic_data.h"
 #include "game/level/rewards_link.h"
+#include "game/openworld/entry_pass_timer_handler.h"
 #include "game/rewards/crate_system_manager.h"
 
 namespace ui {
@@ -61,12 +63,15 @@ public:
 
     Ref<Object> openButton;
     Ref<Object> readyGlow;
+    Ref<Object> unlockPanel;  ///< Covers the crate while it is locked; hidden after a claim.
 
     virtual void Init(CrateSystemUIHandler* popup);
 
 protected:
     /// Locked, the video button covers the open button; ready, the open button shows alone.
     void ShowLocked(bool locked, const Ref<Object>& videoButton);
+    /// After a claim: says so, and the locked-state panel hides.
+    void EndClaim();
 };
 
 /// The free crate: a countdown on the server clock, or skip videos.
@@ -335,6 +340,11 @@ protected:
 /// A dot on a button that shows while a crate can be opened or the spin wheel is free.
 class CrateAndSpinWheelButtonBlipShow : public CrateButtonBlipShow {
 public:
+    /// The wheel's unlock table; the wheel's own until set. Reloaded from the delivered text on every showing.
+    std::shared_ptr<RewardUnlockConfigSO> rewardUnlockConfig;
+    std::string unlockKey = "SpinWheel_last_unlock";
+    std::string timeKey = "time";
+
     void OnEnable() override;
     void OnDisable() override;
     /// Whether the spin wheel can be turned now.

@@ -42,6 +42,10 @@ void VIPCrateProgressionUIHandler::Init(bool animate) {
     Refresh();
 }
 
+void VIPCrateProgressionUIHandler::ShowUnlockedSpritForFollowingCount(int count) {
+    if (ProgressSlider) ProgressSlider->fillAmount = std::clamp(Share(count, maxSlots), 0.0f, 1.0f);
+}
+
 void VIPCrateProgressionUIHandler::Refresh() {
     if (claimAvailableAnimation) claimAvailableAnimation->SetActive(false);
     maxSlots = VIPCrateMaxLevelCount();

@@ -33,6 +33,8 @@ public:
     static constexpr float kFillSeconds = 0.6f;
 
     void Init(bool animate = false);
+    /// Sets the bar to `count` of the levels needed, as last read; the text and the shine stay as they are.
+    void ShowUnlockedSpritForFollowingCount(int count);
     /// The levels that open the VIP crate.
     int VIPCrateMaxLevelCount() const;
     void OnEnable() override;

@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "engine/base/json.h"
+#include "engine/base/random.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/cars/car_dynamic_data.h"
@@ -73,6 +76,39 @@ TEST(CrateDocumentTest, WeightedPickWalksTheWeightsInOrder) {
     const CRewardData fallback = PickByWeight(collection, 10);
     EXPECT_EQ(fallback.RewardAmount, 250);
     EXPECT_EQ(fallback.RewardMultiplier, 2);
+}
+
+TEST(CrateDocumentTest, RandomRangeDrawsInsideARangeChosenByWeight) {
+    // Ranges of one weight class each: over many draws every number falls in a weighted range, each weighted
+    // range is reached, and the share follows the weights.
+    const CrateRange ranges[] = {{0, 10, 3}, {100, 101, 0}, {200, 205, 1}, {300, 300, -4}};
+    Random random(7);
+    int low = 0, high = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const int n = RandomRange::Range(ranges, random);
+        if (n >= 0 && n < 10) {
+            ++low;
+        } else if (n >= 200 && n < 205) {
+            ++high;
+        } else {
+            ADD_FAILURE() << n << " is outside every weighted range";
+        }
+    }
+    EXPECT_NEAR(low / 4000.0, 0.75, 0.04);
+    EXPECT_NEAR(high / 4000.0, 0.25, 0.04);
+
+    // No positive weight: the first range stands; an empty range gives its low end.
+    const CrateRange unweighted[] = {{40, 41, 0}, {50, 60, 0}};
+    EXPECT_EQ(RandomRange::Range(unweighted, random), 40);
+    const CrateRange empty[] = {{9, 9, 1}};
+    EXPECT_EQ(RandomRange::Range(empty, random), 9);
+
+    try {
+        RandomRange::Range(std::span<const CrateRange>{}, random);
+        ADD_FAILURE() << "no range was accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "At least one range must be included.");
+    }
 }
 
 TEST_F(CrateModelTest, BuiltInDocumentsAreSoundAndKeptInTheStore) {

@@ -238,6 +238,43 @@ TEST_F(CratePopupTest, AtZeroTheFreePanelTurnsReadyOnEveryTickOfItsOneCountdown)
 
 namespace {
 
+TEST_F(CratePopupTest, EachPanelsPadlockCoversItsLockedCrateAndHidesAfterAClaim) {
+    struct Case {
+        CrateUIHandlerBase* panel;
+        void (*lock)();
+        void (*ready)();
+    };
+    const Case cases[] = {
+        {&*popup->FreeCrateUIHandler,
+         [] { CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow()), freeCrateNoAdsWatched = 1; },
+         [] { CrateSystemManager::UpdateFreeCrateClaimTime(RewardSystem::ServerNow() - 11 * 60'000); }},
+        {&*popup->VIPCrateUIHandler, [] { vipCrateUnlockByCount = 0; }, [] { vipCrateUnlockByCount = 5; }},
+    };
+    for (const Case& one : cases) {
+        CrateUIHandlerBase& panel = *one.panel;
+        ASSERT_TRUE(panel.unlockPanel);
+        int claimed = 0;
+        panel.onRewardClaimedEvent.Add(panel, [&claimed] { ++claimed; });
+        one.lock();
+        panel.Init(nullptr);
+        EXPECT_TRUE(panel.unlockPanel->IsActiveSelf()) << panel.Self().name;
+        one.ready();
+        panel.Init(nullptr);
+        EXPECT_FALSE(panel.unlockPanel->IsActiveSelf()) << panel.Self().name;
+        // Claimed, the crate is locked again, yet the padlock stays off until the panel is set up anew.
+        one.lock();
+        panel.isOpened = true;
+        panel.Init(nullptr);
+        EXPECT_EQ(claimed, 1) << panel.Self().name;
+        EXPECT_FALSE(panel.unlockPanel->IsActiveSelf()) << panel.Self().name;
+        EXPECT_FALSE(panel.isOpened);
+        panel.Init(nullptr);
+        EXPECT_EQ(claimed, 1) << panel.Self().name;
+        EXPECT_TRUE(panel.unlockPanel->IsActiveSelf()) << panel.Self().name;
+        panel.onRewardClaimedEvent.Remove(panel);
+    }
+}
+
 class CrateBlipTest : public EngineTest {};
 
 TEST_F(CrateBlipTest, TheBlipsShowExactlyWhileACrateCanBeOpenedOrForTheHubsAlsoWhileTheWheelIsFree) {
@@ -277,6 +314,30 @@ TEST_F(CrateBlipTest, TheBlipsShowExactlyWhileACrateCanBeOpenedOrForTheHubsAlsoW
     SpinWheelStatus::RewardSelected();
     SpinWheelController::WheelRewardEvent(true);
     EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(CrateBlipTest, TheHubsBlipLoadsTheDeliveredWheelTableEachTimeItShows) {
+    CrateSystemManager::Instance().Init();
+    CrateAndSpinWheelButtonBlipShow* hub = nullptr;
+    auto table = std::make_shared<RewardUnlockConfigSO>();
+    LoadScene([&hub, &table](Object& root) {
+        Object& button = root.AddChild("crates");
+        hub = &button.Add<CrateAndSpinWheelButtonBlipShow>();
+        hub->rewardUnlockConfig = table;
+        hub->blipImage = button.AddChild("blip");
+    });
+    EXPECT_EQ(table->CountForKey("time"), 0);  // Nothing delivered: the table is left as it is.
+    prefs::SetString("spin_wheel_unlock", R"({"data":[{"key":"time","count":77}]})");
+    hub->Self().SetActive(false);
+    hub->Self().SetActive(true);
+    EXPECT_EQ(table->CountForKey("time"), 77);
+    EXPECT_EQ(hub->rewardUnlockConfig, table);
+
+    // Without a table of its own it takes the wheel's.
+    Object& other = Object::Create("other");
+    auto& plain = other.Add<CrateAndSpinWheelButtonBlipShow>();
+    other.SetActive(false).SetActive(true);
+    EXPECT_EQ(plain.rewardUnlockConfig, SpinWheelStatus::Table());
 }
 
 }  // namespace
@@ -417,6 +478,13 @@ TEST_F(VipBarTest, TheBarFillsOnlyFromARecordedCountAndAfterAnUnloadShowsWhereIt
     RunFor(1);
     EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
     EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.8f);
+
+    // A count of its own moves the bar alone, within its ends.
+    bar->ShowUnlockedSpritForFollowingCount(2);
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 0.4f);
+    EXPECT_EQ(bar->VIPProgessCount->text, "4/5");
+    bar->ShowUnlockedSpritForFollowingCount(9);
+    EXPECT_FLOAT_EQ(bar->ProgressSlider->fillAmount, 1.0f);
 }
 
 }  // namespace

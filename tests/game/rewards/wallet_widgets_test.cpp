@@ -1,10 +1,20 @@
+#include "game/rewards/wallet_widgets.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "game/analytics/analytics_event.h"
 #include "game/core/constants/bookkeeping.h"
+#include "game/core/constants/run_state.h"
+#include "game/core/constants/scene_names.h"
 #include "game/core/score_manager.h"
 #include "game/store/currency_purchaser.h"
+#include "game/theme/theme.h"
 #include "game/widgets/balance_labels.h"
 #include "support/engine_test.h"
+#include "support/services_test.h"
 
 namespace {
 
@@ -76,6 +86,106 @@ TEST_F(WalletWidgetsTest, PurchasersPayTheWholePriceOrNothing) {
         EXPECT_EQ(test.balance(), 0);
         EXPECT_EQ(test.spent.Get(), spentBefore + 10);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace VNLGameConstants;
+
+class CoinBalanceTest : public ServicesTest {};
+
+TEST_F(CoinBalanceTest, ThePlusOpensTheStoreFromTheGiftScreen) {
+    LaunchToEmptyScene();
+    ScoreManager::UpdateCoinBalance(400 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
+    CoinBalance* balance = nullptr;
+    LoadScene([&balance](Object& root) { balance = &BuildCoinBalance(theme::Screen(root, "screen")); });
+    ASSERT_TRUE(balance->CoinValue && balance->PlusStoreButton);
+    EXPECT_EQ(balance->CoinValue->text, "400");
+    ScoreManager::UpdateCoinBalance(1000, ConsumableChangeType::None);
+    EXPECT_EQ(balance->CoinValue->text, "1400");  // The pill's view is bound to the wallet's changes.
+    ASSERT_TRUE(balance->Self().Get<CoinBalanceView>());
+    EXPECT_EQ(balance->Self().Get<CoinBalanceView>()->coinValue, balance->CoinValue);
+
+    Tap("coin_balance");
+    EXPECT_TRUE(scenes::IsLoaded(StoreSceneName));
+    EXPECT_EQ(storeComingFrom, "gift_screen_store_button");
+    AnalyticsEvent("next").Send();
+    EXPECT_NE(LastSent("open_store").find("source='gift_screen'"), std::string::npos) << LastSent("open_store");
+}
+
+TEST_F(CoinBalanceTest, ACounterThatIsNoStoreButtonOpensNothingAndShowsTheBalanceWhenAsked) {
+    LaunchToEmptyScene();
+    Object& chip = Object::Create("chip");
+    chip.AddChild("amount").Add<ui::Text>();
+    ui::Button& button = chip.Add<ui::Button>();
+    Build([&chip] { chip.Add<CoinBalance>().isStoreButton = false; });
+    CoinBalance& balance = *chip.Get<CoinBalance>();
+    ASSERT_TRUE(balance.CoinValue);
+    EXPECT_FALSE(balance.PlusStoreButton);
+    // Alone, the counter shows the balance only when asked.
+    ScoreManager::UpdateCoinBalance(25 - ScoreManager::GetCoinBalance(), ConsumableChangeType::None);
+    EXPECT_EQ(balance.CoinValue->text, "");
+    balance.UpdateDisplayCoins();
+    EXPECT_EQ(balance.CoinValue->text, "25");
+    button.Click();
+    RunFrames(3);
+    EXPECT_FALSE(scenes::IsLoaded(StoreSceneName));
+
+    CoinBalanceView& view = chip.Add<CoinBalanceView>();
+    view.UpdateCoinBalance(5);  // Without its text it does nothing.
+    view.coinValue = Ref<ui::Text>(chip.GetInChildren<ui::Text>());
+    view.UpdateCoinBalance(1234567);
+    EXPECT_EQ(view.coinValue->text, "1234567");
+}
+
+class KeyPickupTest : public EngineTest {
+protected:
+    /// A key numbered `number` with a trigger, in a loaded scene.
+    static VNL::Key* PlaceKey(int number) {
+        VNL::Key* key = nullptr;
+        LoadScene([&key, number](Object& root) {
+            Object& object = root.AddChild("key");
+            object.Add<SphereCollider>(1).SetTrigger();
+            key = &object.Add<VNL::Key>();
+            key->myNumber = number;
+        });
+        RunFrames(2);
+        return key;
+    }
+};
+
+TEST_F(KeyPickupTest, ACarCollectsTheKeyForGoodUnderItsNumberAndNothingElseDoes) {
+    prefs::SetInt("key4", 1);
+    EXPECT_EQ(FindObject("key"), nullptr);
+    PlaceKey(4);
+    EXPECT_EQ(FindObject("key"), nullptr) << "collected before, gone at once";
+
+    VNL::Key* key = PlaceKey(3);
+    ASSERT_TRUE(key);
+    Object& keyObject = key->Self();
+    const float before = keyObject.EulerAngles().y;
+    RunFor(1);
+    EXPECT_NEAR(keyObject.EulerAngles().y - before, 10, 0.5f);
+
+    const int keys = ScoreManager::GetKeysBalance();
+    struct Case {
+        const char* tag;
+        bool collects;
+    };
+    for (const Case& one : {Case{"Untagged", false}, Case{"Car", true}}) {
+        Object& other = Object::Create("other");
+        other.tag = one.tag;
+        Collider& collider = other.Add<SphereCollider>(1);
+        key->OnTriggerEnter(collider);
+        RunFrames(2);
+        EXPECT_EQ(prefs::GetInt("key3"), one.collects ? 1 : 0) << one.tag;
+        EXPECT_EQ(FindObject("key") == nullptr, one.collects) << one.tag;
+        Destroy(other);
+    }
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), keys);
+    EXPECT_EQ(prefs::GetInt("key33"), 0);
 }
 
 }  // namespace

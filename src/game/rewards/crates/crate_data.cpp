@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 
 namespace VNL::CrateSystem {
 
@@ -145,6 +147,31 @@ CRewardData PickByWeight(const RewardCollectionData& collection, float draw) {
         "ERROR, HEY PROGRAMMER, Here is the error reward probaliblty is not set properly no rewarded data is "
         "triggered");
     return collection.RewardDataList.front();
+}
+
+int RandomRange::Range(std::span<const CrateRange> ranges, Random& random) {
+    if (ranges.empty()) throw std::invalid_argument("At least one range must be included.");
+    int64_t total = 0;
+    for (const CrateRange& range : ranges) total += std::max(range.Weight, 0);
+    const CrateRange* chosen = &ranges.front();
+    if (total > 0) {
+        // The draw lands in one range's share of the total; the shares follow the list's order.
+        const int64_t top = std::min<int64_t>(total, std::numeric_limits<int>::max());
+        int64_t draw = random.Range(0, static_cast<int>(top));
+        for (const CrateRange& range : ranges) {
+            const int weight = std::max(range.Weight, 0);
+            if (draw < weight) {
+                chosen = &range;
+                break;
+            }
+            draw -= weight;
+        }
+    }
+    return random.Range(chosen->Min, chosen->Max);
+}
+
+int RandomRange::Range(std::span<const CrateRange> ranges) {
+    return Range(ranges, Rng());
 }
 
 }  // namespace VNL::CrateSystem

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/base/enum_names.h"
 
 class Json;
+class Random;
 
 namespace VNL::CrateSystem {
 
@@ -77,5 +79,21 @@ struct CrateRewardData {
 /// The weighted pick inside a collection: a draw in 0..100 (both ends included) walks the weights in order.
 /// `draw` is the drawn value.
 CRewardData PickByWeight(const RewardCollectionData& collection, float draw);
+
+/// A span of whole numbers and its weight among others.
+struct CrateRange {
+    int Min = 0;
+    int Max = 0;  ///< Excluded, as in the engine's integer draw; a range with Max at or below Min gives Min.
+    int Weight = 0;
+};
+
+namespace RandomRange {
+
+/// A range chosen by weight, then a number drawn inside it. Ranges without a positive weight are never
+/// chosen, unless no range has one: then the first stands. Throws std::invalid_argument given no range.
+int Range(std::span<const CrateRange> ranges, Random& random);
+int Range(std::span<const CrateRange> ranges);
+
+}  // namespace RandomRange
 
 }  // namespace VNL::CrateSystem

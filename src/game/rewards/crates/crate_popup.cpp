@@ -130,6 +130,15 @@ void CrateUIHandlerBase::ShowLocked(bool locked, const Ref<Object>& videoButton)
     SetShown(videoButton, locked);
     SetShown(openButton, !locked);
     SetShown(readyGlow, !locked);
+    SetShown(unlockPanel, locked);
+}
+
+void CrateUIHandlerBase::EndClaim() {
+    if (isOpened) {
+        onRewardClaimedEvent();
+        SetShown(unlockPanel, false);
+    }
+    isOpened = false;
 }
 
 void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
@@ -144,8 +153,7 @@ void FreeCrateUIHandler::Init(CrateSystemUIHandler* popup) {
         SetWords(FreeCrateUnlockByVideoText, Tr(owed > 1 ? "Text.Videos" : "Text.Video", owed));
         SetShown(FreeCrateTimer, true);
     }
-    if (isOpened) onRewardClaimedEvent();
-    isOpened = false;
+    EndClaim();
 }
 
 void FreeCrateUIHandler::InitTimer() {
@@ -200,8 +208,7 @@ void VIPCrateUIHandler::Init(CrateSystemUIHandler* popup) {
         ShowLocked(true, VIPCrateUnlockByVideo);
         SetWords(VIPCrateUnlockByVideoText, Tr("Crate.VIP.SkipLevel.Button"));
     }
-    if (isOpened) onRewardClaimedEvent();
-    isOpened = false;
+    EndClaim();
 }
 
 void VIPCrateUIHandler::OnVipCrate() {
@@ -905,6 +912,9 @@ bool CrateButtonBlipShow::Available() const {
 }
 
 void CrateAndSpinWheelButtonBlipShow::OnEnable() {
+    if (!rewardUnlockConfig) rewardUnlockConfig = SpinWheelStatus::Table();
+    const std::string delivered = prefs::GetString("spin_wheel_unlock");
+    if (!delivered.empty()) rewardUnlockConfig->Init(delivered);
     CrateButtonBlipShow::OnEnable();
     scenes::unloaded.Add(*this, &CrateAndSpinWheelButtonBlipShow::SceneUnloaded);
     SpinWheelController::WheelRewardEvent.Add(*this, &CrateAndSpinWheelButtonBlipShow::WheelRewarded);

@@ -14,6 +14,7 @@
 #include "game/rewards/crate_system_ui_handler.h"
 #include "game/rewards/item_collector.h"
 #include "game/rewards/vip_progress_bar.h"
+#include "game/rewards/wallet_widgets.h"
 #include "game/theme/theme.h"
 #include "game/upsell/upsell_stage.h"
 
@@ -32,8 +33,8 @@ Ref<T> RefOf(Node node) {
 constexpr float kCrateCardWidth = 480, kCrateCardHeight = 424;
 constexpr float kReelWidth = 940;
 
-/// The chest of a crate card: its light, base and lid.
-void CardChest(Node card, const char* prefix, Color glow) {
+/// The chest of a crate card: its light, base and lid, and the padlock that hangs on it while it is locked.
+Ref<Object> CardChest(Node card, const char* prefix, Color glow) {
     const Node chest = ui::Box(card, "chest").Size(260, 170);
     ui::Picture(chest, "light", "Crate/glow").Size(300).Float().At(ui::kCentre, {0, 10}).Tint(glow);
     ui::Picture(chest, "base", fmt::format("Crate/Model/{}_chest_base", prefix)).Size(200, 131).Float().At(ui::kBottom);
@@ -41,6 +42,9 @@ void CardChest(Node card, const char* prefix, Color glow) {
         .Size(200, 85)
         .Float()
         .At(ui::kTop, {0, 4});
+    const Node lock = Glass(chest, "unlock_panel").Round().Rim(glow, 2).Size(52).Float().At(ui::kBottom, {0, -6});
+    Icon(lock, "lock", 30).Float().At(ui::kCentre);
+    return Ref<Object>(&static_cast<Object&>(lock));
 }
 
 /// The open button and, over it while the crate is locked, the video button, which it returns.
@@ -74,7 +78,7 @@ void BuildFreeCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     FreeCrateUIHandler& panel = card->Add<FreeCrateUIHandler>();
     popup.FreeCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
-    CardChest(card, "free", kBlue);
+    panel.unlockPanel = CardChest(card, "free", kBlue);
     const Node timer = Glass(card, "free_timer").Round().Row(kTight, {kGap, kTight}).Height(44);
     Icon(timer, "clock", 28).Tint(kMuted);
     panel.FreeCrateTimerText = RefOf<ui::Text>(Label(timer, "00:00:00").Font(text::Font::Bold).OneLine());
@@ -91,7 +95,7 @@ void BuildVipCard(Node row, CrateSystemUIHandler& popup, bool fill) {
     VIPCrateUIHandler& panel = card->Add<VIPCrateUIHandler>();
     popup.VIPCrateUIHandler = panel;
     panel.crateSystemUIHandlerRef = popup;
-    CardChest(card, "vip", kPurple);
+    panel.unlockPanel = CardChest(card, "vip", kPurple);
     VIPCrateProgressionUIHandler& bar = BuildVipProgressBar(card, false);  // The card names the crate.
     bar.Self().SetActive(true);
     panel.viprogression = bar;
@@ -211,6 +215,11 @@ void BuildResult(Node show, Object& screen, CrateSystemUIHandler& popup) {
     const Node collected = ui::Box(show, "crate_result").Fill().Hidden();
     popup.CrateRewardCollectedView = collected;
     collected->Add<CrateCollectedViewUIHandler>().Init(&popup);
+    // Away from the store, the result carries the coins and a way into the store; in the store the store's own
+    // counter stands above it.
+    if (popup.crateSource != CrateSource::Store) {
+        Node(BuildCoinBalance(collected).Self()).Float().At(ui::kTopRight, {-kWide, -kWide});
+    }
 
     const Node cash =
         Panel(collected, "crate_cash").Size(600, 560).Float().At(ui::kCentre).Column(kGap, kWide).Hidden();

@@ -5,9 +5,11 @@
 #include "game/ads/ad_state.h"
 #include "game/analytics/play_sources.h"
 #include "game/core/constants/cars.h"
+#include "game/core/lib/server_time_manager.h"
 #include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
 #include "game/level/screens/level_won/interim_screen.h"
+#include "game/rewards/crate_system_manager.h"
 #include "services/backends/ad_network.h"
 
 using namespace VNLGameConstants;
@@ -153,12 +155,12 @@ TEST_F(LevelWonTest, AWaitingCrateOffersOnlyToPassItByAndItsAnswerLeadsBackToThe
     EXPECT_TRUE(scenes::IsLoaded("GameOver"));
 }
 
-// Nothing in play opens the crate tutorial; wired by hand, it dims the rest of the screen until the crate is claimed.
+// The first free crate on the screen brings the crate tutorial: it dims the rest of the screen until the crate is
+// claimed.
 TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
     Win(3, 3, 0.2f);
     Screen().OpenFreeCratePanel();
     EXPECT_TRUE(Screen().freeCratePanel->IsActiveSelf());
-    CrateTutorial::crateDisplayed.Add(Screen(), &InterimScreen::HighlightRightPanel);
     CrateTutorial::crateDisplayed();
     RunFor(1.2f);
     EXPECT_TRUE(Screen().highlighter->IsHighlightApplied());
@@ -169,6 +171,22 @@ TEST_F(LevelWonTest, TheCrateTutorialDimsTheRestUntilTheCrateIsClaimed) {
     CrateTutorial::crateClaimed();
     EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
     EXPECT_NE(LastSent("display_ftue_level").find("action='tap'"), std::string::npos);
+}
+
+// A ready free crate takes the multiplier's place; once it has slid in, the tutorial dims the rest, the first time
+// only.
+TEST_F(LevelWonTest, AReadyFreeCrateStartsTheCrateTutorialOnce) {
+    for (const bool first : {true, false}) {
+        CrateSystemManager::Instance().Init();
+        CrateSystemManager::UpdateFreeCrateClaimTime(ServerTimeManager::NOW() - 60 * 60 * 1000);
+        const size_t sent = CountSent("display_ftue_level");
+        Win(3, 3, 6);
+        ASSERT_TRUE(Screen().freeCratePanel->IsActiveSelf()) << first;
+        EXPECT_EQ(Screen().highlighter->IsHighlightApplied(), first);
+        EXPECT_EQ(CountSent("display_ftue_level") - sent, first ? 1u : 0u);
+        CrateTutorial::crateClaimed();
+        EXPECT_FALSE(Screen().highlighter->IsHighlightApplied());
+    }
 }
 
 // After the crate tutorial the player goes straight on to the next level, past the level-end screen.

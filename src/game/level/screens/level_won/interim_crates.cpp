@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/analytics/analytics.h"
+#include "game/core/constants/prompts.h"
 #include "game/core/constants/run_state.h"
 #include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_highlighter.h"
@@ -9,6 +10,12 @@
 
 using VNLFirebaseEventsManager::DisplayInterimRightPanelFirebaseEvent;
 using enum InterimScreen::RightSidePanelType;
+
+namespace {
+
+constexpr char kFirstFreeCrate[] = "FTUE_free_crate";
+
+}  // namespace
 
 bool InterimScreen::HoldsFreeCrate() const {
     return rightSidePanelType == FreeCrateDirectlyAvailable || rightSidePanelType == FreeCrateDirectlyNotAvailable;
@@ -30,6 +37,9 @@ void InterimScreen::OpenFreeCratePanel() {
     if (!crateSystemUIHandler || !freeCratePanel) return;
     crateSystemUIHandler->InitFreeCrate();
     freeCratePanel->SetActive(true);
+    // The first free crate on this screen is shown off: the rest dims once the crate has come in, until it is opened.
+    if (VNLGameConstants::MarkFirstTime(kFirstFreeCrate))
+        CrateTutorial::crateDisplayed.Add(*this, &InterimScreen::HighlightRightPanel);
     const bool isReady = crateSystemUIHandler->IsFreeCrateReady();
     rightSidePanelType = isReady ? FreeCrateDirectlyAvailable : FreeCrateDirectlyNotAvailable;
     DisplayInterimRightPanelFirebaseEvent("show", "crate_free", isReady ? "claim" : "video", 0,

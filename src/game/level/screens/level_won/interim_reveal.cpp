@@ -5,6 +5,7 @@
 #include "game/core/constants/level_results.h"
 #include "game/core/score_manager.h"
 #include "game/device/audio_manager.h"
+#include "game/level/rewards_link.h"
 #include "game/level/screens/level_won/interim_screen.h"
 #include "game/level/screens/screen_flow.h"
 
@@ -120,6 +121,8 @@ Routine InterimScreen::StartMoveLeftAnimation(float delay) {
     co_await RealSeconds(kRightPanelLag);
     if (HoldsFreeCrate()) {
         rightPanelCoinMultiplerAnimator->SetTrigger(triggerMoveLeftFreeConst);
+        // The free crate stands in its place: the crate tutorial may begin.
+        CrateTutorial::crateDisplayed();
     } else if (HoldsVipCrate()) {
         rightPanelCoinMultiplerAnimator->SetTrigger(triggerMoveLeftVIPConst);
     } else {

@@ -70,6 +70,7 @@ void InterimScreen::OnEnable() {
 void InterimScreen::OnDisable() {
     CratePanel::OnDriveLaterButtonPressedEvent.Remove(*this);
     CratePanel::OnRewardPanelCloseButtonPressedEvent.Remove(*this);
+    CrateTutorial::crateDisplayed.Remove(*this);
 }
 
 void InterimScreen::OnDestroy() {
