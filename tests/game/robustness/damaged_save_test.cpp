@@ -15,16 +15,10 @@ namespace {
 
 constexpr std::string_view kCar = "CarIsUnlock_hm_mus_001";
 constexpr std::string_view kStars = "levelstars_Level_1_1";
-/// The sanitizers slow the game down and hold freed memory back; these limits are the plain build's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitized = 4;
-#else
-constexpr int kSanitized = 1;
-#endif
-
+/// The most memory a spoilt save may make the game hold.
 constexpr int kMostMegabytes = 400 * kSanitized;
 /// What a spoilt save may add to the start of the game, on its main thread.
-constexpr std::chrono::milliseconds kLongestFreeze{100 * kSanitized};
+constexpr std::chrono::milliseconds kLongestFreeze{kLongestFrameMs};
 
 /// The player's progress before the save is spoilt: coins, a car bought and a lesson won.
 const std::vector<std::string> kProgress = {"--pref", "coinbalance=3855",        "--pref", std::string(kCar) + "=1",

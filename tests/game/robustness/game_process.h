@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+/// How many times the sanitizers stretch what the game costs: they slow every frame down and hold freed memory back.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kSanitized = 4;
+#else
+inline constexpr int kSanitized = 1;
+#endif
+/// The longest a frame of the game's main thread may take while it copes with what a test throws at it.
+inline constexpr int kLongestFrameMs = 100 * kSanitized;
+
 /// The real game as the playtest tool plays it from standard input, in a process of its own and a data folder that
 /// outlives each run: a second run on the same folder is the player starting the game again.
 class GameProcess {

@@ -20,15 +20,7 @@ using VNL::AssetBundleHandler::AssetBundle;
 
 namespace {
 
-/// The sanitizers slow the game down and hold freed memory back; these limits are the plain build's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitized = 4;
-#else
-constexpr int kSanitized = 1;
-#endif
-
-/// What the game may cost at worst while it takes in what a hostile server sends.
-constexpr int kLongestFrameMs = 100 * kSanitized;
+/// The most memory the game may hold while it takes in what a hostile server sends.
 constexpr int kMostMegabytes = 400 * kSanitized;
 
 /// A lesson won and a car bought before the server turned hostile: nothing it sends may take them.

@@ -221,9 +221,9 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
     const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
     Random random(2027);
 
-    // A round bought whole, unkilled: on a quiet machine that takes about a second.
-    Random sample(1);
-    const double stretch = Stretch(Run(CoinPacks(sample), std::nullopt, smallPack), std::chrono::milliseconds(1000));
+    // The moments fall in the first second or so of a long run: they are stretched by how long a start takes here,
+    // half a second on a quiet machine.
+    const double stretch = Stretch(Run("hub\n", std::nullopt, smallPack), std::chrono::milliseconds(500));
     std::vector<std::string> first = smallPack;
     first.insert(first.end(), {"--pref", "coinbalance=0"});
     Run("hub\n", std::nullopt, first);
@@ -231,8 +231,8 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingCoinPacksGrantsEachPaymentOnceAtTheLa
     Ledger paidBefore = ReadLedger();
     int killed = 0, packsBought = 0, carsBought = 0, deliveredAtStart = 0;
     for (int round = 0; round < rounds; ++round) {
-        // The whole run takes about a second on a quiet machine: a kill anywhere in it may fall between a payment and
-        // its grant.
+        // The buying starts within a second of the start on a quiet machine: a kill anywhere in it may fall between a
+        // payment and its grant.
         const auto moment = std::chrono::microseconds(static_cast<int64_t>(random.Range(100'000, 1'500'000) * stretch));
         SCOPED_TRACE(Format("round {0}: killed {1} ms into buying", round, moment.count() / 1000));
         killed += Run(CoinPacks(random), moment, smallPack).killed;
@@ -286,9 +286,8 @@ TEST_F(KillAndRestart, EveryKillWhileBuyingInTheStoreLeavesNoPackWithoutItsPayme
     const int rounds = asked ? std::max(std::atoi(asked), 1) * 5 / 2 : 100;
     Random random(2029);
 
-    // A round of shopping whole, unkilled: on a quiet machine that takes about a second.
-    Random sample(1);
-    const double stretch = Stretch(Run(StoreShopping(sample), std::nullopt), std::chrono::milliseconds(1000));
+    // As above, the moments are stretched by how long a start takes here.
+    const double stretch = Stretch(Run("hub\n", std::nullopt), std::chrono::milliseconds(500));
     Run("hub\n", std::nullopt, {"--pref", "coinbalance=0"});
     Holdings before = Restart();
     Ledger paidBefore = ReadLedger(false);

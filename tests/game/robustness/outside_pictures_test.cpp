@@ -13,14 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitized = 4;
-#else
-constexpr int kSanitized = 1;
-#endif
-
-constexpr int kLongestFrameMs = 100 * kSanitized;
-
 /// The game's own server, from a copy of the shipped folder, with its clock at the game's first day, so that its
 /// documents are current.
 class Server {

@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSanitized = 4;
-#else
-constexpr int kSanitized = 1;
-#endif
-constexpr int kLongestFrameMs = 100 * kSanitized;
 constexpr const char* kPack = "com.vornel.qmrt.pack2";
 constexpr int kPackCoins = 20000;  // Its coins in the built-in store table.
 
