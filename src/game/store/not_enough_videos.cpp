@@ -189,7 +189,7 @@ void NotEnoughPopup::WatchVideoToSetCarCustomisation() {
     const auto noVideo = [this](const char* why) {
         ClearOptionSource();
         const NotEnoughPopupData& request = Data();
-        UnlockItemAttemptFirebaseEvent({.item_type = text::Lower(EnumName(request.customiseOptions)),
+        UnlockItemAttemptFirebaseEvent({.item_type = ToLower(EnumName(request.customiseOptions)),
                                         .type = "video",
                                         .popup = why,
                                         .customise_option_no = std::to_string(request.itemNumber)});
