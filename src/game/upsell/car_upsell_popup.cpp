@@ -7,7 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/prefs.h"
-#include "engine/text/localisation.h"
 #include "engine/ui/graphics.h"
 #include "game/ads/vnl_ad_helper.h"
 #include "game/analytics/analytics.h"
@@ -105,7 +104,7 @@ void UpsellHandler::Init(const CarUpsellDataToShow& card, const std::string& cur
                 healthBars[static_cast<size_t>(bar)]->color = bar < car->Health ? barON : barOFF;
         }
         // Single precision, and halves to the even neighbour, as every speed of the game is shown.
-        SetText(carSpeedText, Tr("Garage.Speed.Value", RoundToInt(static_cast<float>(car->Speed) / kSpeedPerMph)));
+        SetText(carSpeedText, Format("{0}mph", RoundToInt(static_cast<float>(car->Speed) / kSpeedPerMph)));
         const CarRecord record = CarDynamicData::Find(car->CarName);
         SetText(carNameText, record ? record->title : std::string());
     }

@@ -128,7 +128,7 @@ void BaseGarageUIManager::ShowStats(const _DynamicCarProperties& car) {
     carnumb = Last_Current_Index + 1;
     CarNumber->text = Format("{0}/ {1}", carnumb, BaseGarage::_inst->LocalGarageOrder.size());
     for (int bar = 0; bar < std::ssize(healthBars); ++bar) healthBars[bar]->color = bar < car._Health ? barON : barOFF;
-    CarSpeed->text = Tr("Garage.Speed.Value", RoundToInt(car._Speed / kSpeedPerMph));
+    CarSpeed->text = Format("{0}mph", RoundToInt(car._Speed / kSpeedPerMph));
     speedFill->fillAmount = Clamp01(car._Speed / kTopOfSpeedBar);
     Show(UnlockVehicleLabel, !car._IsCarUnlocked);
     Show(ownedLabel, car._IsCarUnlocked);
