@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/storage/assets.h"
+#include "engine/text/markup.h"
 
 namespace localisation {
 namespace {
@@ -149,12 +150,15 @@ bool IsName(std::string_view key) {
 
 namespace {
 
-/// A text as the pieces between its placeholders, in the capitals of the language it is matched in.
+/// A text's words as a label shows them, without its tags, as the pieces between its placeholders, in the capitals
+/// of the language it is matched in.
 struct Pattern {
     std::vector<std::string> pieces;
 
-    explicit Pattern(std::string_view words) {
+    explicit Pattern(std::string_view tagged) {
         static const std::regex placeholder(R"(\{\d(:[^}]*)?\})");
+        std::string words;
+        for (const text::Span& span : text::ParseMarkup(tagged)) words += span.words;
         const std::string upper = text::Upper(words);
         size_t at = 0;
         for (auto found = std::sregex_iterator(upper.begin(), upper.end(), placeholder);

@@ -104,7 +104,8 @@ TEST_F(TextTest, CasingKnowsUnicodeAndTheRulesOfTheLanguage) {
 TEST_F(TextTest, EnglishInAnotherLanguageIsToldFromWordsThatReadAlike) {
     const auto table = localisation::ParseTable(
         "Key,English,French\r\nT.Welcome,Welcome to {0},Bienvenue à {0}\r\nT.Ok,OK,OK\r\nT.Choose,Choose a city,\r\n"
-        "T.Halt,Halt here,Stop ici\r\nT.Sign,Stop ici,Panneau\r\nT.Count,{0}/{1},{0} sur {1}\r\n");
+        "T.Halt,Halt here,Stop ici\r\nT.Sign,Stop ici,Panneau\r\nT.Count,{0}/{1},{0} sur {1}\r\n"
+        "T.Reach,Reach <color=yellow>{0} mph</color> now,Atteins <color=yellow>{0} mph</color>\r\n");
     ASSERT_TRUE(table);
     localisation::SetExtraTables({*table});
     const struct {
@@ -114,6 +115,7 @@ TEST_F(TextTest, EnglishInAnotherLanguageIsToldFromWordsThatReadAlike) {
         {"Welcome to Sunset Bay", true},  // a translation exists and was not used
         {"WELCOME TO SUNSET BAY", true},  // in capitals too
         {"Choose a city", true},          // the table lacks it
+        {"Reach 40 mph now", true},       // as a label shows it, without its tags
         {"Bienvenue à Sunset Bay", false},
         {"OK", false},        // the same word in both
         {"Stop ici", false},  // English for one key, French for another
